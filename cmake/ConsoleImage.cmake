@@ -1,0 +1,34 @@
+# Every executable that runs console code is linked non-PIE with its image at the
+# console's user-memory address, so that static areas, stacks from the pool and
+# text all have 32-bit console addresses.
+set(CONSOLE_IMAGE_BASE 0x08804000)
+
+function(console_image target)
+  target_link_options(${target} PRIVATE -no-pie -Wl,-Ttext-segment=${CONSOLE_IMAGE_BASE})
+endfunction()
+
+# console_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
+# One test executable per folder; every test case becomes its own ctest entry, so
+# each case runs in a fresh process with fresh static areas.
+function(console_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
+  console_image(${name})
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SHELF_TEST_DISC=${CMAKE_BINARY_DIR}/testdisc"
+    DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# shelf_library(<name> <deps> <sources...>): a static library of the sources, or
+# an empty interface library while a folder has none yet.
+function(shelf_library name deps)
+  if(ARGN)
+    add_library(${name} STATIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${deps})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+endfunction()

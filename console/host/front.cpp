@@ -1,0 +1,108 @@
+// The host front: `<module> [options] [-- start arguments]`.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/host/module_entry.h"
+#include "console/host/start_arguments.h"
+#include "console/run.h"
+
+#ifndef SHELF_DEFAULT_DISC
+#define SHELF_DEFAULT_DISC "testdisc"
+#endif
+
+namespace {
+
+void usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: %s [options] [-- start arguments]\n"
+                 "  --disc DIR        the disc's module folder (\"disc0:/PSP_GAME/USRDIR/\");\n"
+                 "                    default: the test disc the build made (%s)\n"
+                 "  --memstick DIR    the memory stick (\"ms0:\"); default: ./memstick\n"
+                 "  --state DIR       the console run's state: video memory and the program start\n"
+                 "                    are kept there for the next program\n"
+                 "  --frames N        stop after N frames (vertical blanks)\n"
+                 "  --help            this text\n"
+                 "Start arguments: each word is one NUL-terminated string of the argument block,\n"
+                 "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
+                 "Exit codes: 0 normal end or program start, 2 bad options, 3 missing data file,\n"
+                 "4 stall, 5 a console thread died.\n",
+                 kModuleName, SHELF_DEFAULT_DISC);
+}
+
+bool is_dir(const std::string& p) {
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int bad(const char* fmt, const char* what) {
+    std::fprintf(stderr, "%s: ", kModuleName);
+    std::fprintf(stderr, fmt, what);
+    std::fputc('\n', stderr);
+    usage(stderr);
+    return console::kExitBadOptions;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    console::RunConfig c;
+    c.disc_dir = SHELF_DEFAULT_DISC;
+    c.memstick_dir = "memstick";
+    std::vector<std::string> words;
+    bool have_words = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (a == "--") {
+            have_words = true;
+            for (++i; i < argc; ++i) words.emplace_back(argv[i]);
+            break;
+        } else if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames") {
+            const char* v = value(a.c_str());
+            if (v == nullptr) return bad("%s needs a value", a.c_str());
+            if (a == "--disc") c.disc_dir = v;
+            if (a == "--memstick") c.memstick_dir = v;
+            if (a == "--state") c.state_dir = v;
+            if (a == "--frames") {
+                char* end = nullptr;
+                const long long n = std::strtoll(v, &end, 10);
+                if (end == v || *end != 0 || n < 0) return bad("--frames needs a count, not '%s'", v);
+                c.frames = n;
+            }
+        } else {
+            return bad("unknown option '%s'", a.c_str());
+        }
+    }
+    if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
+    mkdir(c.memstick_dir.c_str(), 0777);
+    if (!c.state_dir.empty()) mkdir(c.state_dir.c_str(), 0777);
+    if (have_words && !words.empty()) {
+        if (!console::host::parse_start_arguments(words, &c.start_arguments))
+            return bad("malformed escape in the start arguments%s", "");
+        c.has_start_arguments = true;
+    }
+
+    const console::RunResult r = console::run(c, module_main);
+    if (r.end == console::RunEnd::ProgramStart) {
+        std::fprintf(stderr, "%s: program start: %s", kModuleName, r.program_start.path.c_str());
+        if (r.program_start.has_arguments)
+            std::fprintf(stderr, " -- %s",
+                         console::host::format_start_arguments(r.program_start.arguments).c_str());
+        std::fputc('\n', stderr);
+    } else if (!r.message.empty()) {
+        std::fprintf(stderr, "%s: %s\n", kModuleName, r.message.c_str());
+    }
+    return r.exit_code;
+}

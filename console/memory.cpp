@@ -1,0 +1,150 @@
+#include "console/memory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace console {
+
+namespace {
+
+#ifdef SHELF_SANITIZE
+constexpr size_t kStackMinimum = 512 * 1024;
+constexpr size_t kPoolSize = 14 * 1024 * 1024;
+#else
+constexpr size_t kStackMinimum = 128 * 1024;
+constexpr size_t kPoolSize = 6 * 1024 * 1024;
+#endif
+constexpr size_t kPage = 4096;
+constexpr size_t kArenaSize = 4 * 1024 * 1024;
+
+alignas(kPage) uint8_t g_stack_pool[kPoolSize];
+alignas(64) uint8_t g_arena[kArenaSize];
+
+std::mutex g_pool_mutex;
+// Free runs of the pool: offset -> length. First fit, coalescing on give.
+std::map<size_t, size_t> g_pool_free = {{0, kPoolSize}};
+std::map<size_t, size_t> g_arena_free = {{0, kArenaSize}};
+std::map<uintptr_t, size_t> g_arena_used;
+
+bool g_mapped = false;
+
+size_t round_up(size_t v, size_t a) { return (v + a - 1) / a * a; }
+
+bool take_run(std::map<size_t, size_t>& free, size_t size, size_t align, size_t& out) {
+    for (auto it = free.begin(); it != free.end(); ++it) {
+        const size_t start = round_up(it->first, align);
+        const size_t end = it->first + it->second;
+        if (start + size > end) continue;
+        const size_t run_start = it->first;
+        free.erase(it);
+        if (start > run_start) free[run_start] = start - run_start;
+        if (start + size < end) free[start + size] = end - (start + size);
+        out = start;
+        return true;
+    }
+    return false;
+}
+
+void give_run(std::map<size_t, size_t>& free, size_t start, size_t size) {
+    auto [it, ok] = free.emplace(start, size);
+    (void)ok;
+    auto next = std::next(it);
+    if (next != free.end() && it->first + it->second == next->first) {
+        it->second += next->second;
+        free.erase(next);
+    }
+    if (it != free.begin()) {
+        auto prev = std::prev(it);
+        if (prev->first + prev->second == it->first) {
+            prev->second += it->second;
+            free.erase(it);
+        }
+    }
+}
+
+void* map_fixed(uint32_t address, uint32_t size, const char* what) {
+    void* p = mmap(reinterpret_cast<void*>(static_cast<uintptr_t>(address)), size,
+                   PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (p == MAP_FAILED || p != reinterpret_cast<void*>(static_cast<uintptr_t>(address)))
+        fatal("cannot map the console's %s at 0x%08x (%s); this host refuses the mapping", what,
+              address, std::strerror(errno));
+    return p;
+}
+
+}  // namespace
+
+void fatal(const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    std::fputs("console: ", stderr);
+    std::vfprintf(stderr, format, ap);
+    std::fputc('\n', stderr);
+    va_end(ap);
+    std::abort();
+}
+
+bool is_console_address(uintptr_t a) {
+    return (a >= kUserMemoryBase && a < kUserMemoryEnd) ||
+           (a >= kEdramBase && a < kEdramBase + kEdramSize) ||
+           (a >= kScratchpadBase && a < kScratchpadBase + kScratchpadSize);
+}
+
+void map_console_memory() {
+    if (g_mapped) return;
+    if (reinterpret_cast<uintptr_t>(&g_stack_pool[0]) + kPoolSize > kUserMemoryEnd ||
+        reinterpret_cast<uintptr_t>(&g_stack_pool[0]) < kUserMemoryBase)
+        fatal("the program image does not lie in console memory (linked without the console image options?)");
+    map_fixed(kEdramBase, kEdramSize, "video memory");
+    map_fixed(kScratchpadBase, kScratchpadSize, "scratchpad");
+    g_mapped = true;
+}
+
+uint8_t* edram() { return reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(kEdramBase)); }
+uint8_t* scratchpad() { return reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(kScratchpadBase)); }
+
+size_t stack_pool_minimum() { return kStackMinimum; }
+
+PoolStack stack_pool_take(size_t requested) {
+    const size_t size = round_up(requested < kStackMinimum ? kStackMinimum : requested, kPage);
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    size_t offset = 0;
+    if (!take_run(g_pool_free, size + kPage, kPage, offset)) return {};
+    uint8_t* guard = g_stack_pool + offset;
+    mprotect(guard, kPage, PROT_NONE);
+    return {guard + kPage, size};
+}
+
+void stack_pool_give(PoolStack s) {
+    if (s.base == nullptr) return;
+    uint8_t* guard = s.base - kPage;
+    mprotect(guard, kPage, PROT_READ | PROT_WRITE);
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    give_run(g_pool_free, static_cast<size_t>(guard - g_stack_pool), s.size + kPage);
+}
+
+void* arena_alloc(size_t size, size_t align) {
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    size = round_up(size == 0 ? 1 : size, 16);
+    size_t offset = 0;
+    if (!take_run(g_arena_free, size, align < 16 ? 16 : align, offset)) return nullptr;
+    uint8_t* p = g_arena + offset;
+    g_arena_used[reinterpret_cast<uintptr_t>(p)] = size;
+    return p;
+}
+
+void arena_free(void* p) {
+    if (p == nullptr) return;
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    auto it = g_arena_used.find(reinterpret_cast<uintptr_t>(p));
+    if (it == g_arena_used.end()) fatal("arena_free: %p was not taken from the arena", p);
+    give_run(g_arena_free, static_cast<size_t>(static_cast<uint8_t*>(p) - g_arena), it->second);
+    g_arena_used.erase(it);
+}
+
+}  // namespace console

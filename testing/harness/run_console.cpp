@@ -1,0 +1,43 @@
+#include "testing/harness/run_console.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace harness {
+
+std::string temp_dir(const std::string& tag) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("shelf-" + tag + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+console::RunConfig test_config() {
+    console::RunConfig c;
+    c.disc_dir = temp_dir("disc");
+    c.memstick_dir = temp_dir("ms");
+    c.host_dir = temp_dir("host");
+    return c;
+}
+
+void write_file(const std::string& path, const void* data, size_t length) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(length));
+}
+
+std::string test_disc_dir() {
+    const char* d = std::getenv("SHELF_TEST_DISC");
+    return d != nullptr ? d : "build/default/testdisc";
+}
+
+console::RunResult run_console(const console::RunConfig& config, const std::function<void()>& body) {
+    return console::run(config, [&body](int, char**) {
+        body();
+        return 0;
+    });
+}
+
+}  // namespace harness

@@ -1,0 +1,28 @@
+// Runs test code on the console stand-in: the body runs on "user_main" of a
+// fresh console run, which ends when the body returns (or earlier, by a
+// program start, a game exit, the frame budget or a stall).
+#pragma once
+#include <functional>
+#include <string>
+
+#include "console/run.h"
+
+namespace harness {
+
+// A configuration with fresh, empty folders for the disc, the memory stick and
+// host0:, and no state folder.
+console::RunConfig test_config();
+
+console::RunResult run_console(const console::RunConfig& config, const std::function<void()>& body);
+inline console::RunResult run_console(const std::function<void()>& body) {
+    return run_console(test_config(), body);
+}
+
+// A new empty folder under the system's temporary folder.
+std::string temp_dir(const std::string& tag);
+// Writes a file (creating its folders).
+void write_file(const std::string& path, const void* data, size_t length);
+// The test disc the build made (its folder stands for "disc0:/PSP_GAME/USRDIR/").
+std::string test_disc_dir();
+
+}  // namespace harness
