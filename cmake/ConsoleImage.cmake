@@ -32,3 +32,10 @@ function(shelf_library name deps)
     target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
+
+# module_executable(<target>): a module's program, linked at the console image
+# address, placed in <build>/bin.
+function(module_executable target)
+  console_image(${target})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()

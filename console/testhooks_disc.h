@@ -12,7 +12,8 @@ namespace console::test {
 // console::kErrorMediumRemoved until insert(). Descriptors opened before the
 // eject stay unusable; the file must be opened again.
 void eject();
-// The disc goes back in: the drive state is what it was before the eject.
+// The disc goes back in: medium present is set, and ready again when the drive
+// was ready before the eject (a drive left at exactly 0x20 then reads 0x22).
 void insert();
 // The disc is taken out once `bytes` more bytes have been read from disc0:
 // (synchronous reads and completed asynchronous ones). A read that would pass

@@ -1,0 +1,125 @@
+#include "shell/graphics/option_menu.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/platform/settings_store.h"
+#include "shell/save/system_data.h"
+
+namespace {
+
+COptionMenu* g_option_menu = nullptr;
+SystemDataRef g_system_data;
+
+void copy_table_out(int32_t* to) { std::memcpy(to, g_system_data->customOptions, kOptionTableBytes); }
+
+void copy_table_in(const int32_t* from) {
+    std::memcpy(g_system_data->customOptions, from, kOptionTableBytes);
+    g_system_data->gameLevel = settings_game_level();
+}
+
+}  // namespace
+
+static_assert(sizeof(CSystemData::customOptions) == kOptionTableBytes);
+
+// ---- Life and selectors ----------------------------------------------------------
+
+COptionMenu::~COptionMenu() { COptionMenu::ReleaseBuffers(); }
+
+void COptionMenu::Destroy() {
+    ReleaseBuffers();
+    delete this;
+}
+
+void COptionMenu::ReleaseBuffers() {
+    packBuffer_.reset();
+    unlockEdit_.reset();
+    unlockSaved_.reset();
+}
+
+void COptionMenu::SetPlayer(int32_t player) { player_ = player; }
+void COptionMenu::SetMode(int32_t mode) { mode_ = mode; }
+
+void COptionMenu::AllocatePackBuffer(int32_t size) {
+    packBuffer_.reset(size > 0 ? new uint8_t[static_cast<size_t>(size)]() : nullptr);
+}
+
+// ---- The option table ------------------------------------------------------------
+
+int32_t COptionMenu::OptionsSize() { return kOptionTableBytes; }
+
+int32_t* COptionMenu::LoadOptions() {
+    copy_table_out(optionsB_);
+    return optionsB_;
+}
+
+void COptionMenu::StoreOptions() { copy_table_in(optionsB_); }
+void COptionMenu::LoadOptions2() { copy_table_out(optionsA_); }
+void COptionMenu::StoreOptions2() { copy_table_in(optionsA_); }
+
+// ---- Cheat switches --------------------------------------------------------------
+
+int32_t COptionMenu::UnlockByte(int32_t position) {
+    if (!unlockEdit_ || position < 0 || position >= unlockLength_) return 0;
+    return static_cast<int8_t>(unlockEdit_[static_cast<size_t>(position)]);
+}
+
+int32_t COptionMenu::UnlockLength() { return unlockLength_; }
+
+uint8_t* COptionMenu::UnlockData() { return unlockEdit_.get(); }
+
+void COptionMenu::CommitUnlocks() {
+    if (!unlockEdit_ || !unlockSaved_) return;
+    CByteBlock& switches = g_system_data->cheatSwitches;
+    const int32_t n = std::min(unlockLength_, switches.Count());
+    for (int32_t i = 0; i < n; ++i) switches[i] = unlockEdit_[static_cast<size_t>(i)] != 0 ? 1 : 0;
+}
+
+void COptionMenu::ClearUnlocks() {
+    CByteBlock& switches = g_system_data->cheatSwitches;
+    if (switches.Count() > 0) std::memset(switches.Data(), 0, static_cast<size_t>(switches.Count()));
+    if (unlockEdit_ && unlockSaved_) std::memset(unlockEdit_.get(), 0, static_cast<size_t>(unlockLength_));
+}
+
+void COptionMenu::LoadUnlocks() {
+    const CByteBlock& switches = g_system_data->cheatSwitches;
+    if (unlockLength_ == 0) {
+        unlockLength_ = switches.Count();
+        const size_t n = static_cast<size_t>(std::max(unlockLength_, 0));
+        unlockEdit_.reset(new uint8_t[n]());
+        unlockSaved_.reset(new uint8_t[n]());
+    }
+    if (!unlockEdit_ || !unlockSaved_) return;
+    const int32_t n = std::min(unlockLength_, switches.Count());
+    std::copy(switches.Data(), switches.Data() + n, unlockEdit_.get());
+    std::copy(switches.Data(), switches.Data() + n, unlockSaved_.get());
+}
+
+void COptionMenu::CommitUnlocks2() {
+    if (!unlockSaved_) return;
+    CByteBlock& switches = g_system_data->cheatSwitches;
+    const int32_t n = std::min(unlockLength_, switches.Count());
+    for (int32_t i = 0; i < n; ++i) switches[i] = unlockSaved_[static_cast<size_t>(i)] != 0 ? 1 : 0;
+}
+
+// ---- OptionCategory defaults --------------------------------------------------------
+
+void OptionCategory::ApplyPreset(int32_t) {}
+const int32_t* OptionCategory::CategoryMask() { return nullptr; }
+int32_t OptionCategory::GetDifficulty() { return 0; }
+int32_t OptionCategory::GetPlayers() { return 0; }
+void OptionCategory::GetPlLevel(const char**) {}
+void OptionCategory::GetExtend(const char* const**, int32_t*) {}
+int32_t OptionCategory::GetTimeLimit() { return 0; }
+int32_t OptionCategory::GetStageSelect() { return 0; }
+
+// ---- The shell's pointer ------------------------------------------------------------
+
+void create_option_menu() { g_option_menu = game_option_menu_factory(); }
+
+void destroy_option_menu() {
+    if (COptionMenu* menu = game_option_menu_take()) menu->Destroy();
+    g_option_menu = nullptr;
+}
+
+COptionMenu* get_option_menu() { return g_option_menu; }
