@@ -9,19 +9,25 @@
 #include <map>
 #include <mutex>
 
+// The end of the image (text, data and uninitialised data), from the linker.
+extern "C" char _end[];
+
 namespace console {
 
 namespace {
 
+// The sanitizers' frames are larger, and so is the image they build; the pool
+// and the arena must still end below the top of console memory.
 #ifdef SHELF_SANITIZE
-constexpr size_t kStackMinimum = 512 * 1024;
-constexpr size_t kPoolSize = 14 * 1024 * 1024;
+constexpr size_t kStackMinimum = 256 * 1024;
+constexpr size_t kPoolSize = 8 * 1024 * 1024;
+constexpr size_t kArenaSize = 2 * 1024 * 1024;
 #else
 constexpr size_t kStackMinimum = 128 * 1024;
 constexpr size_t kPoolSize = 6 * 1024 * 1024;
+constexpr size_t kArenaSize = 4 * 1024 * 1024;
 #endif
 constexpr size_t kPage = 4096;
-constexpr size_t kArenaSize = 4 * 1024 * 1024;
 
 alignas(kPage) uint8_t g_stack_pool[kPoolSize];
 alignas(64) uint8_t g_arena[kArenaSize];
@@ -97,9 +103,12 @@ bool is_console_address(uintptr_t a) {
 
 void map_console_memory() {
     if (g_mapped) return;
-    if (reinterpret_cast<uintptr_t>(&g_stack_pool[0]) + kPoolSize > kUserMemoryEnd ||
-        reinterpret_cast<uintptr_t>(&g_stack_pool[0]) < kUserMemoryBase)
+    const uintptr_t image_end = reinterpret_cast<uintptr_t>(_end);
+    if (reinterpret_cast<uintptr_t>(&g_stack_pool[0]) < kUserMemoryBase)
         fatal("the program image does not lie in console memory (linked without the console image options?)");
+    if (image_end > kUserMemoryEnd)
+        fatal("the program image ends at 0x%08lx, above the top of console memory (0x%08x)",
+              static_cast<unsigned long>(image_end), kUserMemoryEnd);
     map_fixed(kEdramBase, kEdramSize, "video memory");
     map_fixed(kScratchpadBase, kScratchpadSize, "scratchpad");
     g_mapped = true;

@@ -115,6 +115,11 @@ void advance(Lock& lock, Kernel& k) {
             make_ready(t.get(), kErrorWaitTimeout);
         }
     }
+    const uint64_t limit = config().time_limit_seconds * kUnitsPerSecond;
+    if (!k.ending && limit != 0 && k.now >= limit)
+        request_end_locked(RunEnd::Stall, kExitStall,
+                           "stall: the run reached its limit of " + std::to_string(config().time_limit_seconds) +
+                               " s of console time\n" + thread_dump(k));
     const uint64_t stall = static_cast<uint64_t>(config().stall_seconds) * kUnitsPerSecond;
     if (!k.ending && k.user_main != nullptr && k.user_main->state != ThreadState::Ended &&
         k.now - k.user_main_last_run > stall) {

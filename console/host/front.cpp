@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -86,8 +88,9 @@ int main(int argc, char** argv) {
         }
     }
     if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
-    mkdir(c.memstick_dir.c_str(), 0777);
-    if (!c.state_dir.empty()) mkdir(c.state_dir.c_str(), 0777);
+    std::error_code ignored;
+    std::filesystem::create_directories(c.memstick_dir, ignored);
+    if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
     if (have_words && !words.empty()) {
         if (!console::host::parse_start_arguments(words, &c.start_arguments))
             return bad("malformed escape in the start arguments%s", "");

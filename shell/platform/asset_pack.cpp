@@ -153,7 +153,10 @@ int32_t pack_seek(const char* path, int32_t offset) {
     if (g_pack.handle == -1) return 0;
     PackLock lock;
     const std::string p = normalise(path);
-    if (!is_current(p) && pack_find(p.c_str(), nullptr, 0, 0) == 0 && !is_current(p)) return 0;
+    if (!is_current(p)) {
+        pack_find(p.c_str(), nullptr, 0, 0);  // a hit makes the member current
+        if (!is_current(p)) return 0;
+    }
     return pack_seek_member(g_pack.current, offset);
 }
 

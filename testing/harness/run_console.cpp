@@ -19,6 +19,9 @@ console::RunConfig test_config() {
     c.disc_dir = temp_dir("disc");
     c.memstick_dir = temp_dir("ms");
     c.host_dir = temp_dir("host");
+    // A test that never ends in console time fails as a stall instead of
+    // spinning until the test runner's time-out.
+    c.time_limit_seconds = 3600;
     return c;
 }
 

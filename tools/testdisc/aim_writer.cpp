@@ -11,36 +11,36 @@ uint32_t aim_data_size(AimFormat format, uint32_t buffer_width, uint32_t buffer_
     return static_cast<uint32_t>(uint64_t{buffer_width} * buffer_height * aim_bits_per_pixel(format) / 8);
 }
 
-std::vector<uint8_t> build_aim(const AimSpec& spec) {
-    const uint32_t bits = aim_bits_per_pixel(spec.format);
+std::vector<uint8_t> build_aim(const AimDesc& desc) {
+    const uint32_t bits = aim_bits_per_pixel(desc.format);
     if (bits == 0) throw std::invalid_argument("unknown AIM pixel format");
-    const uint16_t bw = spec.buffer_width ? spec.buffer_width : spec.width;
-    const uint16_t bh = spec.buffer_height ? spec.buffer_height : spec.height;
+    const uint16_t bw = desc.buffer_width ? desc.buffer_width : desc.width;
+    const uint16_t bh = desc.buffer_height ? desc.buffer_height : desc.height;
     if (bw == 0 || bh == 0) throw std::invalid_argument("AIM image without pixels");
-    if (spec.width > bw || spec.height > bh)
+    if (desc.width > bw || desc.height > bh)
         throw std::invalid_argument("AIM visible size exceeds its buffer");
     if (bits == 4 && bw % 2 != 0) throw std::invalid_argument("4-bit AIM rows must fill whole bytes");
-    const uint32_t size = aim_data_size(spec.format, bw, bh);
-    if (spec.data.size() != size)
-        throw std::invalid_argument("AIM data holds " + std::to_string(spec.data.size()) +
+    const uint32_t size = aim_data_size(desc.format, bw, bh);
+    if (desc.data.size() != size)
+        throw std::invalid_argument("AIM data holds " + std::to_string(desc.data.size()) +
                                     " bytes, the buffer needs " + std::to_string(size));
-    if (aim_is_indexed(spec.format) && spec.palette.empty())
+    if (aim_is_indexed(desc.format) && desc.palette.empty())
         throw std::invalid_argument("AIM index format without a palette");
-    if (spec.palette.size() > 0xFFFF) throw std::invalid_argument("AIM palette too long");
+    if (desc.palette.size() > 0xFFFF) throw std::invalid_argument("AIM palette too long");
 
     std::vector<uint8_t> out;
-    out.reserve(kAimHeaderSize + size + spec.palette.size() * 4);
+    out.reserve(kAimHeaderSize + size + desc.palette.size() * 4);
     append_le16(out, kAimHeaderSize);
-    append_le16(out, static_cast<uint32_t>(spec.palette.size()));
-    append_le16(out, static_cast<uint16_t>(spec.format));
-    append_le16(out, spec.width);
-    append_le16(out, spec.height);
+    append_le16(out, static_cast<uint32_t>(desc.palette.size()));
+    append_le16(out, static_cast<uint16_t>(desc.format));
+    append_le16(out, desc.width);
+    append_le16(out, desc.height);
     append_le16(out, bw);
     append_le16(out, bh);
     out.resize(28, 0);  // reserved
     append_le32(out, size);
-    out.insert(out.end(), spec.data.begin(), spec.data.end());
-    for (uint32_t c : spec.palette) append_le32(out, c);
+    out.insert(out.end(), desc.data.begin(), desc.data.end());
+    for (uint32_t c : desc.palette) append_le32(out, c);
     return out;
 }
 

@@ -42,7 +42,7 @@ constexpr bool aim_is_indexed(AimFormat f) { return static_cast<uint16_t>(f) >= 
 // Bytes of pixel data for buffer_width x buffer_height pixels.
 uint32_t aim_data_size(AimFormat format, uint32_t buffer_width, uint32_t buffer_height);
 
-struct AimSpec {
+struct AimDesc {
     AimFormat format = AimFormat::k8888;
     uint16_t width = 0, height = 0;                // visible size
     uint16_t buffer_width = 0, buffer_height = 0;  // 0 = the visible size
@@ -53,7 +53,7 @@ struct AimSpec {
 // Throws std::invalid_argument when the data size does not match the buffer,
 // the visible size exceeds it, a 4-bit row does not end on a byte, or an
 // index format has no palette.
-std::vector<uint8_t> build_aim(const AimSpec& spec);
+std::vector<uint8_t> build_aim(const AimDesc& desc);
 
 // One 32-bit colour in a direct 16-bit format (the top bits of each channel).
 uint16_t pack_colour16(AimFormat format, uint32_t rgba);

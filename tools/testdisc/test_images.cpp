@@ -13,19 +13,19 @@ std::vector<uint8_t> checker_aim(AimFormat format, uint16_t width, uint16_t heig
             const bool second = ((x / cell) + (y / cell)) % 2 != 0;
             pixels[size_t{y} * width + x] = indexed ? (second ? 1u : 0u) : (second ? b : a);
         }
-    AimSpec spec;
-    spec.format = format;
-    spec.width = width;
-    spec.height = height;
-    spec.data = pack_pixels(format, pixels);
+    AimDesc desc;
+    desc.format = format;
+    desc.width = width;
+    desc.height = height;
+    desc.data = pack_pixels(format, pixels);
     if (indexed) {
-        spec.palette.resize(format == AimFormat::kIndex4 ? 16 : 256);
-        for (size_t i = 0; i < spec.palette.size(); ++i)  // a grey ramp behind the two colours
-            spec.palette[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x010101u * (256 / spec.palette.size()));
-        spec.palette[0] = a;
-        spec.palette[1] = b;
+        desc.palette.resize(format == AimFormat::kIndex4 ? 16 : 256);
+        for (size_t i = 0; i < desc.palette.size(); ++i)  // a grey ramp behind the two colours
+            desc.palette[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x010101u * (256 / desc.palette.size()));
+        desc.palette[0] = a;
+        desc.palette[1] = b;
     }
-    return build_aim(spec);
+    return build_aim(desc);
 }
 
 std::vector<uint8_t> loading_aim() {
@@ -42,12 +42,12 @@ std::vector<uint8_t> loading_aim() {
                 if (x < 173) p = kLoadingBarBack;
             }
         }
-    AimSpec spec;
-    spec.format = AimFormat::k8888;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    spec.data = pack_pixels(spec.format, pixels);
-    return build_aim(spec);
+    AimDesc desc;
+    desc.format = AimFormat::k8888;
+    desc.width = kWidth;
+    desc.height = kHeight;
+    desc.data = pack_pixels(desc.format, pixels);
+    return build_aim(desc);
 }
 
 }  // namespace testdisc

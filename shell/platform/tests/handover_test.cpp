@@ -10,6 +10,8 @@
 
 #include "console/memory.h"
 #include "console/program.h"
+#include "shell/platform/asset_pack.h"
+#include "shell/platform/disc_access.h"
 #include "shell/platform/exits.h"
 #include "shell/platform/handover.h"
 #include "shell/platform/settings_store.h"
@@ -47,6 +49,13 @@ console::RunConfig config_with(const std::vector<uint8_t>* args, const std::stri
 }
 
 std::vector<uint8_t> bytes(const char* s, size_t n) { return {s, s + n}; }
+
+// A second console run in the same process: the disc access and the pack must
+// not keep the first run's descriptors and semaphores.
+void next_run() {
+    disc_access_reset();
+    pack_reset();
+}
 
 // Memory as a previous program might have left it: nothing of it may survive a
 // cold start.
@@ -97,6 +106,7 @@ TEST(ShellStartup, ColdStartsGiveDefaultsAndAnEmptyCheckpoint) {
             EXPECT_EQ(settings_display_mode(), 3);
             EXPECT_EQ(settings_screen_size(), 2);
             EXPECT_EQ(settings_game_level(), 0);
+            EXPECT_GT(pack_load("data/loading/loading.aim", nullptr, 0), 0);  // the pack is open
         });
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
         EXPECT_EQ(flag, k.from_front_end);
@@ -139,6 +149,7 @@ TEST(ShellStartup, HandoverBlockIsWrittenBelowTheEndWithItsChecksumInTheArgument
     EXPECT_EQ(start.arguments[9], 0);
     // The next program reads the block from the same video memory.
     auto r = harness::run_console(config_with(nullptr, state), [&] {
+        next_run();
         const uint8_t* e = console::edram();
         const uint32_t total = static_cast<uint32_t>(kSystemDataStreamSize) + kHandoverFixedSize;
         const uint8_t* block = e + kHandoverEnd - total;
@@ -157,6 +168,7 @@ TEST(ShellStartup, ReturnWithAGoodBlockRestoresEverything) {
     const std::string state = harness::temp_dir("state");
     const console::ProgramStartRecord start = hand_over(state);
     auto r = harness::run_console(config_with(&start.arguments, state), [] {
+        next_run();
         // Nothing of run one may still be in memory.
         dirty_static_areas();
         CSharedRef<CSystemData> sd;
@@ -177,6 +189,7 @@ TEST(ShellStartup, ReturnWithAGoodBlockRestoresEverything) {
         EXPECT_EQ(settings_se_master_volume(), 0.5f);
         EXPECT_EQ(fake_game::game().lives, 4);  // applied to the game
         for (size_t i = 844; i < 900; ++i) ASSERT_EQ(CheckpointBlock[i], static_cast<uint8_t>(i));
+        EXPECT_GT(pack_load("DATA/LOADING/LOADING.AIM", nullptr, 0), 0);
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
@@ -221,6 +234,7 @@ TEST(ShellStartup, DamagedHandoverRebootsTheFrontEndAtOnce) {
         });
         bool went_on = false;
         auto r = harness::run_console(config_with(&start.arguments, state), [&] {
+            next_run();
             char ret[] = "Return";
             char* argv[] = {ret};
             shell_startup(1, argv);
@@ -248,6 +262,7 @@ TEST(ShellStartup, BlockWithAValidChecksumButADamagedStreamIsRefused) {
             start.arguments[8] = static_cast<uint8_t>(sum >> 8);
         });
         auto r = harness::run_console(config_with(&start.arguments, state), [] {
+            next_run();
             char ret[] = "Return";
             char* argv[] = {ret};
             shell_startup(1, argv);

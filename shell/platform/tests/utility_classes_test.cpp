@@ -153,7 +153,7 @@ TEST(TickTimer, FailedClockReads) {
 using testdisc::AimFormat;
 
 std::vector<uint8_t> aim(AimFormat format, uint16_t w, uint16_t h, size_t palette) {
-    testdisc::AimSpec s;
+    testdisc::AimDesc s;
     s.format = format;
     s.width = w;
     s.height = h;

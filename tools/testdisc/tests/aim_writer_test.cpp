@@ -27,18 +27,18 @@ TEST(AimWriter, HeaderDataAndPaletteForEveryFormat) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.format));
-        AimSpec spec;
-        spec.format = c.format;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.buffer_width = c.buffer_width;
-        spec.buffer_height = c.buffer_height;
+        AimDesc desc;
+        desc.format = c.format;
+        desc.width = c.width;
+        desc.height = c.height;
+        desc.buffer_width = c.buffer_width;
+        desc.buffer_height = c.buffer_height;
         ASSERT_EQ(aim_data_size(c.format, c.buffer_width ? c.buffer_width : c.width,
                                 c.buffer_height ? c.buffer_height : c.height),
                   c.data_size);
-        for (uint32_t i = 0; i < c.data_size; ++i) spec.data.push_back(static_cast<uint8_t>(i * 7 + 1));
-        for (size_t i = 0; i < c.palette; ++i) spec.palette.push_back(0x80000000u + static_cast<uint32_t>(i));
-        const std::vector<uint8_t> im = build_aim(spec);
+        for (uint32_t i = 0; i < c.data_size; ++i) desc.data.push_back(static_cast<uint8_t>(i * 7 + 1));
+        for (size_t i = 0; i < c.palette; ++i) desc.palette.push_back(0x80000000u + static_cast<uint32_t>(i));
+        const std::vector<uint8_t> im = build_aim(desc);
 
         ASSERT_EQ(im.size(), 32 + c.data_size + 4 * c.palette);
         EXPECT_EQ(get_le16(im, 0), 32u);
@@ -50,9 +50,9 @@ TEST(AimWriter, HeaderDataAndPaletteForEveryFormat) {
         EXPECT_EQ(get_le16(im, 12), c.buffer_height ? c.buffer_height : c.height);
         for (size_t i = 14; i < 28; ++i) EXPECT_EQ(im[i], 0) << "reserved byte " << i;
         EXPECT_EQ(get_le32(im, 28), c.data_size);
-        EXPECT_EQ(std::vector<uint8_t>(im.begin() + 32, im.begin() + 32 + c.data_size), spec.data);
+        EXPECT_EQ(std::vector<uint8_t>(im.begin() + 32, im.begin() + 32 + c.data_size), desc.data);
         for (size_t i = 0; i < c.palette; ++i)
-            EXPECT_EQ(get_le32(im, 32 + c.data_size + 4 * i), spec.palette[i]);
+            EXPECT_EQ(get_le32(im, 32 + c.data_size + 4 * i), desc.palette[i]);
     }
 }
 
@@ -81,8 +81,8 @@ TEST(AimWriter, PixelPacking) {
 }
 
 TEST(AimWriter, RefusesImagesThatDoNotHoldTogether) {
-    auto spec = [](AimFormat f, uint16_t w, uint16_t h, uint16_t bw, uint16_t bh, size_t data, size_t palette) {
-        AimSpec s;
+    auto desc = [](AimFormat f, uint16_t w, uint16_t h, uint16_t bw, uint16_t bh, size_t data, size_t palette) {
+        AimDesc s;
         s.format = f;
         s.width = w;
         s.height = h;
@@ -94,18 +94,18 @@ TEST(AimWriter, RefusesImagesThatDoNotHoldTogether) {
     };
     const struct {
         const char* what;
-        AimSpec spec;
+        AimDesc desc;
     } cases[] = {
-        {"data one byte short", spec(AimFormat::k8888, 2, 2, 0, 0, 15, 0)},
-        {"data one byte long", spec(AimFormat::k5650, 2, 2, 0, 0, 9, 0)},
-        {"wider than its buffer", spec(AimFormat::k8888, 5, 2, 4, 2, 32, 0)},
-        {"taller than its buffer", spec(AimFormat::k8888, 4, 3, 4, 2, 32, 0)},
-        {"4-bit row in half a byte", spec(AimFormat::kIndex4, 3, 1, 0, 0, 2, 16)},
-        {"index format without palette", spec(AimFormat::kIndex8, 2, 2, 0, 0, 4, 0)},
-        {"no pixels", spec(AimFormat::k8888, 0, 0, 0, 0, 0, 0)},
-        {"unknown format", spec(static_cast<AimFormat>(8), 1, 1, 0, 0, 4, 0)},
+        {"data one byte short", desc(AimFormat::k8888, 2, 2, 0, 0, 15, 0)},
+        {"data one byte long", desc(AimFormat::k5650, 2, 2, 0, 0, 9, 0)},
+        {"wider than its buffer", desc(AimFormat::k8888, 5, 2, 4, 2, 32, 0)},
+        {"taller than its buffer", desc(AimFormat::k8888, 4, 3, 4, 2, 32, 0)},
+        {"4-bit row in half a byte", desc(AimFormat::kIndex4, 3, 1, 0, 0, 2, 16)},
+        {"index format without palette", desc(AimFormat::kIndex8, 2, 2, 0, 0, 4, 0)},
+        {"no pixels", desc(AimFormat::k8888, 0, 0, 0, 0, 0, 0)},
+        {"unknown format", desc(static_cast<AimFormat>(8), 1, 1, 0, 0, 4, 0)},
     };
-    for (const auto& c : cases) EXPECT_THROW(build_aim(c.spec), std::invalid_argument) << c.what;
+    for (const auto& c : cases) EXPECT_THROW(build_aim(c.desc), std::invalid_argument) << c.what;
 }
 
 uint32_t pixel32(const std::vector<uint8_t>& im, uint32_t x, uint32_t y) {
