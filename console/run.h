@@ -22,6 +22,10 @@ struct RunConfig {
     bool has_start_arguments = false;
     std::vector<uint8_t> start_arguments;  // the argument block's bytes
     int64_t frames = -1;        // end the run after this many vertical blanks; -1 = no limit
+    std::string pad_script;     // the pad script played from the first frame; empty = no input
+    uint32_t screenshot_every = 0;  // write the shown frame as PNG every N frames; 0 = never
+    std::string out_dir;        // where PNG frames (and other captures) go
+    std::string wav_path;       // the mix of every audio channel as a WAV file; empty = none
     DateTime start_time = {2026, 1, 1, 9, 0, 0, 0};
     uint32_t stall_seconds = 120;  // "user_main" idle this long in console time stops the run
     uint64_t time_limit_seconds = 0;  // console time after which the run stops as a stall; 0 = none

@@ -28,6 +28,10 @@ void usage(FILE* out) {
                  "  --state DIR       the console run's state: video memory and the program start\n"
                  "                    are kept there for the next program\n"
                  "  --frames N        stop after N frames (vertical blanks)\n"
+                 "  --pad-script FILE play the pad from a script (see the README)\n"
+                 "  --screenshot-every N  write the shown frame as a PNG file every N frames\n"
+                 "  --out DIR         where PNG frames go (default ./out)\n"
+                 "  --wav FILE        write the sound of every audio channel, mixed, as a WAV file\n"
                  "  --help            this text\n"
                  "Start arguments: each word is one NUL-terminated string of the argument block,\n"
                  "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
@@ -71,24 +75,33 @@ int main(int argc, char** argv) {
         } else if (a == "--help" || a == "-h") {
             usage(stdout);
             return 0;
-        } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames") {
+        } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames" ||
+                   a == "--pad-script" || a == "--screenshot-every" || a == "--out" || a == "--wav") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
             if (a == "--disc") c.disc_dir = v;
             if (a == "--memstick") c.memstick_dir = v;
             if (a == "--state") c.state_dir = v;
-            if (a == "--frames") {
+            if (a == "--pad-script") c.pad_script = v;
+            if (a == "--out") c.out_dir = v;
+            if (a == "--wav") c.wav_path = v;
+            if (a == "--frames" || a == "--screenshot-every") {
                 char* end = nullptr;
                 const long long n = std::strtoll(v, &end, 10);
-                if (end == v || *end != 0 || n < 0) return bad("--frames needs a count, not '%s'", v);
-                c.frames = n;
+                if (end == v || *end != 0 || n < 0) return bad("this option needs a count, not '%s'", v);
+                if (a == "--frames") c.frames = n;
+                else c.screenshot_every = static_cast<uint32_t>(n);
             }
         } else {
             return bad("unknown option '%s'", a.c_str());
         }
     }
     if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
+    if (c.screenshot_every > 0 && c.out_dir.empty()) c.out_dir = "out";
     std::error_code ignored;
+    if (!c.out_dir.empty()) std::filesystem::create_directories(c.out_dir, ignored);
+    if (!c.pad_script.empty() && !std::filesystem::is_regular_file(c.pad_script))
+        return bad("the pad script '%s' does not exist", c.pad_script.c_str());
     std::filesystem::create_directories(c.memstick_dir, ignored);
     if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
     if (have_words && !words.empty()) {
