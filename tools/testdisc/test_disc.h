@@ -12,6 +12,12 @@ namespace testdisc {
 // The asset pack's members, in the order they are stored.
 std::vector<PackMember> shell_pack_members();
 
+// What each area of the shell adds to the pack, one file each:
+std::vector<PackMember> graphics_pack_members();  // disc_graphics.cpp: wallpapers, pictures
+std::vector<PackMember> message_pack_members();   // disc_messages.cpp: fonts, message files
+// Files outside the pack: disc_sound.cpp (music and sound banks).
+void write_sound_files(const std::string& out_dir);
+
 // The folders of the disc that are made empty for the data written later.
 std::vector<std::string> disc_folders();
 
