@@ -113,6 +113,7 @@ struct Kernel {
 
     uint64_t now = 0;            // units
     uint32_t vblanks = 0;
+    uint64_t switches = 0;       // hand-overs of the processor, for the host-time watchdog
     uint64_t user_main_last_run = 0;
 
     std::map<int, Sema> semas;

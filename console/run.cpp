@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "console/display.h"
 #include "console/internal.h"
@@ -167,6 +169,62 @@ bool read_program_start(const std::string& dir, ProgramStartRecord* out) {
     return !out->path.empty();
 }
 
+// A console thread that loops without ever blocking keeps the virtual clock
+// still, and nothing inside the console can end the run. The watchdog looks at
+// it from the host: when neither the clock nor the running thread has changed
+// for RunConfig::watchdog_seconds of host time, the program stops with a
+// message naming the thread.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    void watch() {
+        Kernel& k = kernel();
+        uint64_t last_now = 0, last_switches = 0;
+        int still = 0;
+        std::unique_lock<std::mutex> l(m_);
+        while (!cv_.wait_for(l, std::chrono::seconds(1), [this] { return stop_; })) {
+            std::string name;
+            bool same = false;
+            {
+                Lock kl(k.mutex, std::try_to_lock);
+                if (!kl.owns_lock()) {
+                    // The kernel mutex is held only briefly; a miss is no sign of a spin.
+                    continue;
+                }
+                same = k.current != nullptr && !k.ending && k.now == last_now && k.switches == last_switches;
+                last_now = k.now;
+                last_switches = k.switches;
+                if (k.current != nullptr) name = k.current->name;
+            }
+            still = same ? still + 1 : 0;
+            const int limit = static_cast<int>(config().watchdog_seconds);
+            if (limit > 0 && still >= limit) {
+                std::fprintf(stderr,
+                             "console: watchdog: thread \"%s\" has run for %d s of host time without "
+                             "waiting for anything; the console clock cannot move on\n",
+                             name.c_str(), limit);
+                std::fflush(stderr);
+                std::_Exit(kExitStall);
+            }
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     map_console_memory();
     g_config = c;
@@ -187,6 +245,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     });
 
     Kernel& k = kernel();
+    Watchdog watchdog;
     {
         Lock lock(k.mutex);
         KThread* um = k.user_main;

@@ -40,6 +40,7 @@ KThread* pick_ready(Kernel& k) {
 }
 
 void dispatch(Kernel& k, KThread* next) {
+    ++k.switches;
     next->state = ThreadState::Running;
     k.current = next;
     if (next == k.user_main) k.user_main_last_run = k.now;

@@ -223,6 +223,15 @@ TEST(Kernel, TerminateDeleteUnwindsTheTargetWhichNeverRunsAgain) {
     EXPECT_EQ(g_log, std::vector<std::string>{"task runs"});
 }
 
+TEST(KernelDeathTest, WatchdogStopsAThreadThatNeverBlocks) {
+    auto c = harness::test_config();
+    c.watchdog_seconds = 2;
+    EXPECT_EXIT(harness::run_console(c, [] {
+        volatile uint64_t sink = 0;
+        for (;;) sink = sink + console::now_us();  // the clock cannot move on
+    }), ::testing::ExitedWithCode(console::kExitStall), "watchdog: thread \"user_main\"");
+}
+
 int exits_deleted(uint32_t, void*) { console::ExitDeleteThread(3); }
 
 TEST(Kernel, ThreadCreationFailureCanBeInjectedByName) {
