@@ -1,9 +1,11 @@
 // Display: the frame buffer shown changes only at a vertical blank.
 #include "console/display.h"
 
+#include "console/ge_state.h"
 #include "console/internal.h"
 #include "console/kernel_internal.h"
 #include "console/memory.h"
+#include "console/screenshot.h"
 
 namespace console::display {
 
@@ -12,6 +14,8 @@ Shown g_shown{kEdramBase, 512, kFormat5551};
 Shown g_pending{};
 bool g_has_pending = false;
 bool g_hold = false;
+uint32_t g_presented = 0;
+int g_background_calls = 0;  // IsForeground answers 0 this many more times
 }  // namespace
 
 int SetFrameBuf(const void* address, int line_width, int pixel_format, int sync) {
@@ -24,6 +28,7 @@ int SetFrameBuf(const void* address, int line_width, int pixel_format, int sync)
     if (sync == kSetImmediate) {
         g_shown = s;
         g_has_pending = false;
+        ++g_presented;
     } else {
         g_pending = s;
         g_has_pending = true;
@@ -55,7 +60,13 @@ int SetHoldMode(int on) {
     return 0;
 }
 
-int IsForeground() { return 1; }
+int IsForeground() {
+    if (g_background_calls > 0) {
+        --g_background_calls;
+        return 0;
+    }
+    return 1;
+}
 
 uint32_t GetVcount() {
     auto& k = internal::kernel();
@@ -68,12 +79,24 @@ bool hold_mode() { return g_hold; }
 
 }  // namespace console::display
 
+namespace console::test {
+
+uint32_t presented_frames() { return display::g_presented; }
+void script_background(int calls) { display::g_background_calls = calls > 0 ? calls : 0; }
+
+}  // namespace console::test
+
 namespace console::internal {
 
+// The display and the graphics engine start each run from power-on.
 void display_reset() {
     display::g_shown = {kEdramBase, 512, display::kFormat5551};
     display::g_has_pending = false;
     display::g_hold = false;
+    display::g_presented = 0;
+    display::g_background_calls = 0;
+    ge::reset();
+    screenshot_reset();
 }
 
 // Called with the kernel mutex held.
@@ -81,7 +104,9 @@ void display_on_vblank() {
     if (display::g_has_pending) {
         display::g_shown = display::g_pending;
         display::g_has_pending = false;
+        ++display::g_presented;
     }
+    screenshot_on_vblank(kernel().vblanks);
 }
 
 }  // namespace console::internal

@@ -24,7 +24,13 @@ ProgramStartRecord& program_start_record();
 void kernel_reset();
 void clock_reset();
 void io_reset();
+void savedata_reset();
+void dialogs_reset();
 void io_teardown();
+void pad_reset();
+// Audio: channels, mixer and decoder state; the teardown writes the WAV file.
+void audio_reset();
+void audio_teardown();
 void umd_reset();
 void modules_reset();
 void display_reset();

@@ -7,6 +7,7 @@
 
 #include "console/errors.h"
 #include "console/io.h"
+#include "console/savedata_internal.h"
 
 namespace console::io {
 
@@ -19,8 +20,10 @@ struct DevctlCommand {
     DevctlHandler handler;
 };
 
-// No rows yet.
-constexpr std::array<DevctlCommand, 0> kCommands{};
+constexpr std::array<DevctlCommand, 2> kCommands{{
+    {"fatms0:", kDevctlMemstickPresent, internal::memstick_devctl_present},
+    {"fatms0:", kDevctlMemstickRegisterCallback, internal::memstick_devctl_register},
+}};
 }  // namespace
 
 int Devctl(const char* device, uint32_t command, const void* in, int in_length, void* out,

@@ -16,21 +16,22 @@ namespace console {
 
 namespace {
 
-// The sanitizers' frames are larger, and so is the image they build; the pool
-// and the arena must still end below the top of console memory.
+// Stacks and arena blocks live in the console's kernel-memory range
+// (0x08000000-0x08800000), mapped at start: there they have console addresses
+// whatever the size of the image, which the sanitizers make much larger.
+constexpr uint32_t kPoolBase = 0x08000000;
 #ifdef SHELF_SANITIZE
-constexpr size_t kStackMinimum = 256 * 1024;
-constexpr size_t kPoolSize = 8 * 1024 * 1024;
-constexpr size_t kArenaSize = 2 * 1024 * 1024;
+constexpr size_t kStackMinimum = 256 * 1024;  // the sanitizers' frames are larger
+constexpr size_t kPoolSize = 7 * 1024 * 1024;
 #else
 constexpr size_t kStackMinimum = 128 * 1024;
 constexpr size_t kPoolSize = 6 * 1024 * 1024;
-constexpr size_t kArenaSize = 4 * 1024 * 1024;
 #endif
+constexpr size_t kArenaSize = 0x00800000 - kPoolSize;
 constexpr size_t kPage = 4096;
 
-alignas(kPage) uint8_t g_stack_pool[kPoolSize];
-alignas(64) uint8_t g_arena[kArenaSize];
+uint8_t* const g_stack_pool = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(kPoolBase));
+uint8_t* const g_arena = g_stack_pool + kPoolSize;
 
 std::mutex g_pool_mutex;
 // Free runs of the pool: offset -> length. First fit, coalescing on give.
@@ -96,7 +97,7 @@ void fatal(const char* format, ...) {
 }
 
 bool is_console_address(uintptr_t a) {
-    return (a >= kUserMemoryBase && a < kUserMemoryEnd) ||
+    return (a >= kPoolBase && a < kUserMemoryEnd) ||
            (a >= kEdramBase && a < kEdramBase + kEdramSize) ||
            (a >= kScratchpadBase && a < kScratchpadBase + kScratchpadSize);
 }
@@ -104,13 +105,14 @@ bool is_console_address(uintptr_t a) {
 void map_console_memory() {
     if (g_mapped) return;
     const uintptr_t image_end = reinterpret_cast<uintptr_t>(_end);
-    if (reinterpret_cast<uintptr_t>(&g_stack_pool[0]) < kUserMemoryBase)
+    if (reinterpret_cast<uintptr_t>(&g_mapped) < kImageBase)
         fatal("the program image does not lie in console memory (linked without the console image options?)");
     if (image_end > kUserMemoryEnd)
         fatal("the program image ends at 0x%08lx, above the top of console memory (0x%08x)",
               static_cast<unsigned long>(image_end), kUserMemoryEnd);
     map_fixed(kEdramBase, kEdramSize, "video memory");
     map_fixed(kScratchpadBase, kScratchpadSize, "scratchpad");
+    map_fixed(kPoolBase, static_cast<uint32_t>(kPoolSize + kArenaSize), "stack pool and arena");
     g_mapped = true;
 }
 

@@ -58,9 +58,9 @@ private:
 };
 static_assert(sizeof(Ref32<int>) == 4);
 
-// Stacks of console threads and fibres come from a static pool inside the
-// image, so a stack address is a console address too. Each stack has a guard
-// page below it.
+// Stacks of console threads and fibres come from a pool at a fixed console
+// address (0x08000000, below the image), so a stack address is a console
+// address too. Each stack has a guard page below it.
 struct PoolStack {
     uint8_t* base = nullptr;  // lowest usable byte
     size_t size = 0;
@@ -69,7 +69,7 @@ PoolStack stack_pool_take(size_t requested);
 void stack_pool_give(PoolStack s);
 size_t stack_pool_minimum();
 
-// A small arena inside the image for heap blocks that 32-bit fields refer to.
+// A small arena beside the pool for heap blocks that 32-bit fields refer to.
 void* arena_alloc(size_t size, size_t align = 16);
 void arena_free(void* p);
 

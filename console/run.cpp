@@ -232,6 +232,10 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     kernel_reset();
     clock_reset();
     io_reset();
+    pad_reset();
+    audio_reset();
+    savedata_reset();
+    dialogs_reset();
     umd_reset();
     modules_reset();
     display_reset();
@@ -273,6 +277,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
         lock_free_graveyard(k);
     }
     io_teardown();
+    audio_teardown();
 
     RunResult r;
     {

@@ -46,6 +46,7 @@ enum class RunEnd {
     Stall,           // "user_main" did not run for stall_seconds
     MissingFile,     // a disc file the module keeps asking for is not there
     Fatal,           // a console thread died of an exception
+    BadOptions,      // the run's own input (such as the pad script) cannot be used
 };
 
 struct ProgramStartRecord {

@@ -1,0 +1,23 @@
+// What tests use to look at and steer the music decoder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace console::test {
+
+struct MusicLogEntry {
+    std::string call;     // "set_data", "loop_num", "decode", "stream_info", "add", "release"
+    int id;
+    int64_t value;        // bytes, loop count, frames decoded, writable bytes
+    uint32_t position;    // file position within the track (stream requests)
+};
+
+std::vector<MusicLogEntry> music_log();
+// The next Decode of any id fails with kErrorInjected.
+void music_fail_next_decode();
+// While on, the decoder asks for no stream data (writable bytes 0), so a
+// stream that needs data starves: remain 0 and no frames.
+void music_starve(bool on);
+
+}  // namespace console::test

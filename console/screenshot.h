@@ -1,0 +1,49 @@
+// Display capture: the shown frame as RGBA and as a PNG file, and the periodic
+// screenshots of a run (--screenshot-every N --out DIR).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace console {
+
+constexpr int kScreenWidth = 480, kScreenHeight = 272;
+
+// An RGBA picture, 4 bytes a pixel, rows of width pixels, red first.
+struct Rgba {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// The 480 x 272 frame the display shows now, converted from its format.
+Rgba capture_shown();
+// Converts a buffer of video memory (offset, stride and format of the display).
+Rgba capture_buffer(uint32_t edram_offset, int stride, int pixel_format, int width, int height);
+// A 64-bit FNV-1a hash of the RGBA bytes (golden values in tests).
+uint64_t rgba_hash(const Rgba& picture);
+
+// Writes / reads an 8-bit RGBA PNG. Returns false with *error set on failure.
+bool png_write(const std::string& path, const Rgba& picture, std::string* error);
+bool png_read(const std::string& path, Rgba* picture, std::string* error);
+
+}  // namespace console
+
+namespace console::internal {
+
+// Per run: forget the captures asked for. Per vertical blank (kernel mutex
+// held, after the shown buffer was updated): take them and write the periodic
+// screenshot.
+void screenshot_reset();
+void screenshot_on_vblank(uint32_t vblank);
+
+}  // namespace console::internal
+
+namespace console::test {
+
+// Keeps a copy of the frame shown at vertical blank n (counted from the start
+// of the run); read it back with shown_at.
+void capture_at_vblank(uint32_t vblank);
+// The captured frame, or an empty picture when vblank n was not captured.
+Rgba shown_at(uint32_t vblank);
+
+}  // namespace console::test

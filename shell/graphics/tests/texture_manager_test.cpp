@@ -1,0 +1,225 @@
+// The texture manager: slot allocation and release, every AIM pixel format
+// loading, binding and drawing, the bound-slot bookkeeping, failed loads, and
+// uploads that stay above the platform layer's page cache.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/memory.h"
+#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/tests/graphics_test_support.h"
+#include "shell/graphics/texture_manager.h"
+#include "shell/platform/psx_draw_layout.h"
+#include "shell/platform/singleton.h"
+#include "tools/testdisc/le_bytes.h"
+#include "tools/testdisc/aim_writer.h"
+#include "tools/testdisc/test_images.h"
+
+namespace {
+
+using namespace gtest_support;
+using testdisc::AimFormat;
+
+constexpr uint32_t kRed = 0xFF0000FF, kBlue = 0xFFFF0000;
+
+std::vector<uint8_t> small_image(AimFormat f = AimFormat::k8888, uint32_t a = kRed, uint32_t b = kBlue) {
+    return testdisc::checker_aim(f, 16, 16, a, b, 8);
+}
+
+// Draws slot `slot` as a 16 x 16 textured rectangle at (0, 0), unblended,
+// texture colours as they are.
+void draw_slot(int32_t slot) {
+    CSharedRef<CSpriteMng> m;
+    SprRectTex r{};
+    r.head = spr_header(kSprRectTex, slot);
+    r.head.blend = kSprBlendOff;
+    r.head.tex_func = kSprTexReplace;
+    r.head.min_filter = r.head.mag_filter = kSprFilterNearest;
+    r.x = 0, r.y = 0, r.w = 16, r.h = 16;
+    r.color = 0xFFFFFFFF;
+    r.uv[0] = {0, 0}, r.uv[1] = {16, 0}, r.uv[2] = {0, 16}, r.uv[3] = {16, 16};
+    m->DrawPrim(reinterpret_cast<uint8_t*>(&r));
+}
+
+TEST(TextureManager, PowerOfTwoAndTexelBytes) {
+    const struct { int32_t n, pow2; } sizes[] = {{0, 1}, {1, 1}, {3, 4}, {300, 512}, {512, 512}, {513, 0}};
+    for (const auto& c : sizes) EXPECT_EQ(texture_pow2(c.n), c.pow2) << c.n;
+    const int32_t bytes[] = {2, 2, 2, 4, 1, 1, 2, 4};
+    for (int32_t f = 0; f < 8; ++f) EXPECT_EQ(texel_bytes(f), bytes[f]) << f;
+    EXPECT_EQ(texel_bytes(8), 0);
+    EXPECT_EQ(texel_bytes(-1), 0);
+}
+
+TEST(TextureManager, OnDemandSlotsRunOutAndReleaseLeavesFixedSlotsAndTheBoundIndex) {
+    with_pack({{"DATA/FIXED.AIM", small_image()}}, [] {
+        CTextureMng tm;
+        tm.FixLoad(4, "DATA/FIXED.AIM");
+        ASSERT_NE(tm.Slot(4)->format, -1);
+        const std::vector<uint8_t> img = small_image();
+        for (int32_t i = 10; i < 127; ++i) ASSERT_EQ(tm.LoadFromMemory(img.data()), i);
+        EXPECT_EQ(tm.LoadFromMemory(img.data()), 127);
+        EXPECT_EQ(tm.LoadFromMemory(img.data()), -1);
+        EXPECT_EQ(tm.CreateEmpty(5, 8, 8), -1);
+        tm.Bind(4);
+        tm.Release(kTextureAllOnDemand);
+        for (int32_t i = 10; i < 128; ++i) EXPECT_EQ(tm.Slot(i)->format, -1) << i;
+        EXPECT_NE(tm.Slot(4)->format, -1);
+        EXPECT_EQ(tm.Bound(), 4);
+        tm.Release(4);
+        EXPECT_EQ(tm.Bound(), -1);
+        // Numbers that name no slot change nothing.
+        tm.Release(-1);
+        tm.Release(200);
+        tm.Bind(500);
+        EXPECT_EQ(tm.Bound(), -1);
+    });
+}
+
+TEST(TextureManager, EveryPixelFormatLoadsBindsAndDraws) {
+    const AimFormat formats[] = {AimFormat::k5650,   AimFormat::k5551,  AimFormat::k4444,   AimFormat::k8888,
+                                 AimFormat::kIndex4, AimFormat::kIndex8, AimFormat::kIndex16, AimFormat::kIndex32};
+    with_pack({}, [&] {
+        for (AimFormat f : formats) {
+            SCOPED_TRACE(static_cast<int>(f));
+            CTextureMng& tm = *CSharedInstance<CTextureMng>::Acquire();
+            const std::vector<uint8_t> img = small_image(f);
+            const int32_t slot = tm.LoadFromMemory(img.data());
+            ASSERT_GE(slot, 10);
+            EXPECT_EQ(tm.Slot(slot)->format, static_cast<int32_t>(f));
+            int32_t w = 0, h = 0;
+            tm.GetImageSize(slot, &w, &h);
+            EXPECT_EQ(w, 16);
+            EXPECT_EQ(h, 16);
+            begin_target();
+            draw_slot(slot);
+            EXPECT_EQ(pixel(3, 3), as5551(kRed));
+            EXPECT_EQ(pixel(12, 3), as5551(kBlue));
+            EXPECT_EQ(pixel(12, 12), as5551(kRed));
+            tm.Release(slot);
+            CSharedInstance<CTextureMng>::Release();
+        }
+    });
+}
+
+TEST(TextureManager, BindsOnceAndLoadsThePaletteInWholeBlocks) {
+    const struct { uint16_t entries; int blocks; } palettes[] = {{16, 2}, {12, 1}, {256, 32}};
+    with_pack({}, [&] {
+        for (const auto& p : palettes) {
+            testdisc::AimDesc d;
+            d.format = p.entries > 16 ? AimFormat::kIndex8 : AimFormat::kIndex4;
+            d.width = d.height = 8;
+            d.data.assign(testdisc::aim_data_size(d.format, 8, 8), 0);
+            d.palette.assign(p.entries, 0xFF00FF00);
+            const std::vector<uint8_t> img = testdisc::build_aim(d);
+            CTextureMng tm;
+            const int32_t slot = tm.LoadFromMemory(img.data());
+            begin_target();
+            console::test::ge_log(true);
+            console::test::ge_counters_reset();
+            tm.Bind(slot);
+            tm.Bind(slot);
+            EXPECT_EQ(console::test::ge_counters().texture_binds, 1u);
+            EXPECT_EQ(console::test::ge_counters().clut_loads, 1u);
+            const auto lines = console::test::ge_log_lines();
+            EXPECT_NE(std::find(lines.begin(), lines.end(), "clut " + std::to_string(p.blocks)), lines.end())
+                << p.entries;
+            console::test::ge_log(false);
+        }
+    });
+}
+
+// After a release of every on-demand slot the remembered binding must not
+// hide a new image loaded into the same slot.
+TEST(TextureManager, AReloadedSlotIsBoundAfresh) {
+    with_pack({}, [] {
+        CTextureMng& tm = *CSharedInstance<CTextureMng>::Acquire();
+        const std::vector<uint8_t> red = small_image(AimFormat::k8888, kRed, kRed);
+        const std::vector<uint8_t> blue = small_image(AimFormat::k8888, kBlue, kBlue);
+        const int32_t first = tm.LoadFromMemory(red.data());
+        tm.Bind(first);
+        tm.Release(kTextureAllOnDemand);
+        ASSERT_EQ(tm.LoadFromMemory(blue.data()), first);
+        begin_target();
+        draw_slot(first);
+        EXPECT_EQ(pixel(5, 5), as5551(kBlue));
+        CSharedInstance<CTextureMng>::Release();
+    });
+}
+
+TEST(TextureManager, ImagesThatDoNotLoadLeaveTheSlotFree) {
+    std::vector<uint8_t> too_wide = small_image();
+    testdisc::put_le16(too_wide, 10, 513);  // buffer width beyond the engine's 512
+    std::vector<uint8_t> short_file = small_image();
+    short_file.resize(100);
+    with_pack({{"DATA/WIDE.AIM", too_wide}, {"DATA/SHORT.AIM", short_file}}, [&] {
+        CTextureMng tm;
+        for (const char* path : {"DATA/MISSING.AIM", "DATA/WIDE.AIM", "DATA/SHORT.AIM"}) {
+            EXPECT_EQ(tm.Load(path), -1) << path;
+            EXPECT_EQ(tm.Slot(10)->format, -1) << path;
+            EXPECT_EQ(tm.Slot(10)->aim, nullptr) << path;
+        }
+        tm.FixLoad(3, "DATA/MISSING.AIM");
+        EXPECT_EQ(tm.Slot(3)->format, -1);
+        EXPECT_EQ(tm.Slot(3)->texels, nullptr);
+        int32_t w = 7, h = 7;
+        tm.GetImageSize(3, &w, &h);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, 0);
+        EXPECT_EQ(tm.LoadFromMemory(short_file.data(), short_file.size()), -1);
+        EXPECT_EQ(tm.Slot(10)->format, -1);
+    });
+}
+
+// Uploads go to the top of video memory but never below the end of the page
+// cache; what does not fit keeps drawing from main memory.
+TEST(TextureManager, UploadsStayAboveThePageCache) {
+    const struct { AimFormat format; uint16_t w, h; bool fits; } cases[] = {
+        {AimFormat::kIndex8, 64, 64, true},     // 4096 bytes
+        {AimFormat::k8888, 64, 64, true},       // 16384: the whole area
+        {AimFormat::kIndex8, 100, 100, true},   // 128 x 128 texture from 10000 bytes of data
+        {AimFormat::k8888, 64, 128, false},     // 32768
+        {AimFormat::kIndex8, 256, 256, false},  // 65536
+        {AimFormat::k8888, 256, 256, false},    // at the engine's own limit
+    };
+    with_pack({}, [&] {
+        uint8_t* edram = console::edram();
+        uint8_t* cache_end = edram + kEdramTextureCacheEnd;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+            std::memset(cache_end - 64, 0x5A, 64);
+            std::memset(cache_end, 0xEE, 0x4000);
+            const std::vector<uint8_t> img = testdisc::checker_aim(c.format, c.w, c.h, kRed, kBlue, 8);
+            CTextureMng tm;
+            const int32_t slot = tm.LoadFromMemory(img.data());
+            ASSERT_GE(slot, 10);
+            void* before = tm.Slot(slot)->texels;
+            EXPECT_EQ(tm.Upload(slot), c.fits ? 1 : 0);
+            uint8_t* texels = static_cast<uint8_t*>(tm.Slot(slot)->texels);
+            for (int i = 0; i < 64; ++i) ASSERT_EQ(cache_end[-1 - i], 0x5A);
+            if (!c.fits) {
+                EXPECT_EQ(texels, before);
+                continue;
+            }
+            EXPECT_GE(texels, cache_end);
+            EXPECT_EQ(texels + texel_bytes(tm.Slot(slot)->format) * tm.Slot(slot)->width * tm.Slot(slot)->height,
+                      edram + console::edram_size());
+            const size_t n = static_cast<size_t>(testdisc::get_le32(img, 28));
+            EXPECT_EQ(std::memcmp(texels, img.data() + 32, n), 0);
+            const size_t size = static_cast<size_t>(edram + console::edram_size() - texels);
+            for (size_t i = n; i < size; ++i) ASSERT_EQ(texels[i], 0) << i;
+            tm.Restore(slot);
+            EXPECT_EQ(tm.Slot(slot)->texels, before);
+        }
+        CTextureMng tm;
+        const int32_t empty = tm.CreateEmpty(5, 100, 100);
+        ASSERT_GE(empty, 10);
+        EXPECT_GE(static_cast<uint8_t*>(tm.Slot(empty)->texels), cache_end);
+        EXPECT_EQ(tm.CreateEmpty(3, 256, 256), -1);
+        EXPECT_EQ(tm.Slot(empty + 1)->format, -1);
+    });
+}
+
+}  // namespace
