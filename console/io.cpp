@@ -2,6 +2,7 @@
 // Only reading is offered: no caller of this system writes a file through
 // these calls (save data goes through the save-data utility).
 #include "console/io.h"
+#include "console/savedata_internal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,6 +113,8 @@ int Open(const char* path, int flags, int) {
     if ((flags & kReadWrite) != kReadOnly) return kErrorNotSupported;
     const ResolvedPath r = resolve_path(config(), path);
     if (r.device == Device::Disc && !disc_in_drive()) return kErrorMediumRemoved;
+    // Without a stick in the slot nothing on it can be opened or found.
+    if (r.device == Device::Memstick && !internal::memstick().present) return kErrorFileNotFound;
     const bool openable = r.found && !r.is_directory &&
                           (r.device == Device::Disc || r.device == Device::Host || r.device == Device::Memstick);
     int host_fd = -1;
@@ -177,6 +180,7 @@ int Getstat(const char* path, Stat* stat) {
     if (stat == nullptr) return kErrorInvalidArgument;
     const ResolvedPath r = resolve_path(config(), path);
     if (r.device == Device::Disc && !disc_in_drive()) return kErrorMediumRemoved;
+    if (r.device == Device::Memstick && !internal::memstick().present) return kErrorFileNotFound;
     struct stat st;
     if (!r.found || ::stat(r.host_path.c_str(), &st) != 0) return kErrorFileNotFound;
     std::memset(stat, 0, sizeof *stat);

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "console/gu.h"
+#include "shell/graphics/texture_manager.h"
 #include "shell/platform/psx_draw.h"
 #include "shell/platform/psx_draw_internal.h"
 #include "shell/platform/psx_env.h"
 #include "shell/platform/psx_ot.h"
 #include "shell/platform/psx_pad.h"
 #include "shell/platform/replaceable.h"
+#include "shell/platform/singleton.h"
 
 namespace gu = console::gu;
 using namespace psx_draw_internal;
@@ -72,6 +74,9 @@ SHELL_REPLACEABLE void psx_draw_begin() {
     gu::Enable(gu::kBlend);
     gu::Enable(gu::kAlphaTest);
     gu::Enable(gu::kTexture2D);
+    // The walk sets the engine's texture and CLUT itself: the texture
+    // manager's next bind must set its slot again.
+    if (CTextureMng* tm = CSharedInstance<CTextureMng>::Existing()) tm->Unbind();
     psx_draw_to_frame_image();
     psx_screen_clear();
 }

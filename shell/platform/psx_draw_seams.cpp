@@ -26,6 +26,7 @@ std::string g_wall_name;
 
 namespace psx_draw_internal {
 void wallpaper_background_forget() {
+    if (CTextureMng* tm = CSharedInstance<CTextureMng>::Existing()) tm->Release(g_wall_slot);
     g_wall_slot = -1;
     g_wall_name.clear();
 }

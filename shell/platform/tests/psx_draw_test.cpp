@@ -360,6 +360,38 @@ TEST(PsxDraw, SkippedFramesShowNothingNew) {
     });
 }
 
+// A scene's frames and the network waits present the game's last picture
+// again; a scene frame swaps even while the game holds swapping off or skips,
+// and leaves both settings as they were.
+TEST(PsxDraw, TheShellsOwnFramesKeepTheGamesPicture) {
+    harness::run_console([] {
+        start_display(3, 1);
+        upload_textures();
+        build_frame();
+        psx_ot_draw(g_frame.ot);
+        next_vblank();
+        const uint32_t red = as5551(0xFF0000C8);
+        ASSERT_EQ(shown_pixel(60 + 82, 45 + 12), red);
+        psx_wait_frame();
+        next_vblank();
+        EXPECT_EQ(shown_pixel(60 + 82, 45 + 12), red);
+        psx_frame_swap_enable(0);
+        psx_frame_skip_set(3);
+        const uint32_t before = console::display::shown().address;
+        psx_scene_frame_present();
+        next_vblank();
+        const uint32_t after = console::display::shown().address;
+        EXPECT_NE(after, before);
+        // The scene's next frame is composed over the same picture.
+        psx_scene_frame_present();
+        next_vblank();
+        EXPECT_EQ(shown_pixel(60 + 82, 45 + 12), red);
+        psx_ot_draw(g_frame.ot);
+        next_vblank();
+        EXPECT_EQ(console::display::shown().address, before);  // settings restored: no swap
+    });
+}
+
 int g_vblank_calls = 0;
 void count_vblank(int32_t arg) {
     if (arg == 0) ++g_vblank_calls;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/platform/psx_ot.h"
+#include "testing/harness/run_console.h"
 
 extern "C" char _end[];
 
@@ -84,8 +85,23 @@ TEST(PsxOt, WalkEndsAtLinksThatNameNoRecord) {
         g_a.link = c.link;
         EXPECT_EQ(psx_ot_walk_next(reinterpret_cast<const PsxPrim*>(&g_a)), nullptr);
     }
-    g_a.link = at(&g_c);
-    EXPECT_EQ(psx_ot_walk_next(reinterpret_cast<const PsxPrim*>(&g_a)), reinterpret_cast<const PsxPrim*>(&g_c));
+    // Records in the image, on a console thread's stack or in the arena are followed.
+    console::map_console_memory();
+    void* block = console::arena_alloc(sizeof(PsxTile));
+    const uint32_t targets[] = {at(&g_c), at(block)};
+    for (uint32_t target : targets) {
+        g_a.link = target;
+        EXPECT_EQ(at(psx_ot_walk_next(reinterpret_cast<const PsxPrim*>(&g_a))), target);
+    }
+    console::arena_free(block);
+    PsxTile on_stack[2]{};
+    const auto result = harness::run_console([&] {
+        PsxTile local{};
+        psx_prim_set_next(&on_stack[0], &local);
+        on_stack[1].link = psx_ot_walk_next(reinterpret_cast<const PsxPrim*>(&on_stack[0])) != nullptr;
+    });
+    EXPECT_EQ(result.end, console::RunEnd::EntryReturned) << result.message;
+    EXPECT_EQ(on_stack[1].link, 1u);
 }
 
 }  // namespace
