@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 
 // The end of the image (text, data and uninitialised data), from the linker.
 extern "C" char _end[];
@@ -34,6 +35,7 @@ uint8_t* const g_stack_pool = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(
 uint8_t* const g_arena = g_stack_pool + kPoolSize;
 
 std::mutex g_pool_mutex;
+std::set<uintptr_t> g_guard_pages;  // guard pages of the stacks handed out
 // Free runs of the pool: offset -> length. First fit, coalescing on give.
 std::map<size_t, size_t> g_pool_free = {{0, kPoolSize}};
 std::map<size_t, size_t> g_arena_free = {{0, kArenaSize}};
@@ -102,6 +104,19 @@ bool is_console_address(uintptr_t a) {
            (a >= kScratchpadBase && a < kScratchpadBase + kScratchpadSize);
 }
 
+bool is_readable(uintptr_t a, size_t n) {
+    const uint64_t end = uint64_t{a} + n;
+    const auto inside = [&](uint64_t lo, uint64_t hi) { return a >= lo && end <= hi; };
+    if (inside(kImageBase, reinterpret_cast<uintptr_t>(_end)) || inside(kEdramBase, uint64_t{kEdramBase} + kEdramSize) ||
+        inside(kScratchpadBase, uint64_t{kScratchpadBase} + kScratchpadSize))
+        return g_mapped || inside(kImageBase, reinterpret_cast<uintptr_t>(_end));
+    if (!g_mapped || !inside(kPoolBase, uint64_t{kPoolBase} + kPoolSize + kArenaSize)) return false;
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    for (uintptr_t page = a & ~(kPage - 1); page < end; page += kPage)
+        if (g_guard_pages.count(page) != 0) return false;
+    return true;
+}
+
 void map_console_memory() {
     if (g_mapped) return;
     const uintptr_t image_end = reinterpret_cast<uintptr_t>(_end);
@@ -128,6 +143,7 @@ PoolStack stack_pool_take(size_t requested) {
     if (!take_run(g_pool_free, size + kPage, kPage, offset)) return {};
     uint8_t* guard = g_stack_pool + offset;
     mprotect(guard, kPage, PROT_NONE);
+    g_guard_pages.insert(reinterpret_cast<uintptr_t>(guard));
     return {guard + kPage, size};
 }
 
@@ -136,6 +152,7 @@ void stack_pool_give(PoolStack s) {
     uint8_t* guard = s.base - kPage;
     mprotect(guard, kPage, PROT_READ | PROT_WRITE);
     std::lock_guard<std::mutex> lock(g_pool_mutex);
+    g_guard_pages.erase(reinterpret_cast<uintptr_t>(guard));
     give_run(g_pool_free, static_cast<size_t>(guard - g_stack_pool), s.size + kPage);
 }
 

@@ -20,6 +20,12 @@ constexpr uint32_t kScratchpadSize = 0x00004000;
 // True when the address lies in one of the console's memory areas.
 bool is_console_address(uintptr_t address);
 
+// True when the whole range [address, address + length) is mapped, readable
+// console memory: the image, the stack pool and arena (not a guard page),
+// video memory or the scratchpad. Walks over data from a game's memory use it
+// to stop at a damaged link instead of faulting.
+bool is_readable(uintptr_t address, size_t length);
+
 // Maps EDRAM (and the scratchpad) at their console addresses; idempotent.
 // Stops the program with a clear message when the host refuses the mapping.
 void map_console_memory();

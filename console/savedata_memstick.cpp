@@ -90,7 +90,7 @@ std::optional<SaveDataSlotInfo> savedata_slot_info(const std::string& game_name,
     info.savedata_title = r->savedata_title;
     info.detail = r->detail;
     info.parental_level = r->parental_level;
-    info.key.assign(r->key, r->key + 16);
+    info.key_digest.assign(r->key_digest, r->key_digest + 16);
     info.data_file = r->data_file;
     info.data_size = r->data_size;
     return info;

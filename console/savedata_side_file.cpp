@@ -1,13 +1,26 @@
 // Layout: "SDSI", version 1, parental level (4 bytes), secure version, key
-// (16), data file name (16, zero-padded), data size, data CRC-32, title (128),
+// digest (16), data file name (16, zero-padded), data size, data CRC-32, title (128),
 // save-data title (128), detail (1024), then the CRC-32 of everything before.
 #include "console/savedata_side_file.h"
 
+#include <openssl/sha.h>
 #include <zlib.h>
 
 #include <cstring>
 
 namespace console::internal {
+
+void side_key_digest(const uint8_t key[16], uint8_t digest[16]) {
+    uint8_t full[SHA256_DIGEST_LENGTH];
+    SHA256(key, 16, full);
+    std::memcpy(digest, full, 16);
+}
+
+bool side_key_matches(const SideRecord& r, const uint8_t key[16]) {
+    uint8_t d[16];
+    side_key_digest(key, d);
+    return std::memcmp(d, r.key_digest, 16) == 0;
+}
 
 namespace {
 
@@ -41,7 +54,7 @@ std::vector<uint8_t> encode_side_record(const SideRecord& r) {
     put32(o, kVersion);
     put32(o, r.parental_level);
     put32(o, r.secure_version);
-    for (uint8_t b : r.key) o.push_back(b);
+    for (uint8_t b : r.key_digest) o.push_back(b);
     put_text(o, r.data_file, 16);
     put32(o, r.data_size);
     put32(o, r.data_crc);
@@ -60,7 +73,7 @@ std::optional<SideRecord> decode_side_record(const std::vector<uint8_t>& b) {
     SideRecord r;
     r.parental_level = static_cast<uint8_t>(get32(p + 8));
     r.secure_version = get32(p + 12);
-    std::memcpy(r.key, p + 16, 16);
+    std::memcpy(r.key_digest, p + 16, 16);
     r.data_file = get_text(p + 32, 16);
     r.data_size = get32(p + 48);
     r.data_crc = get32(p + 52);

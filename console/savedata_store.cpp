@@ -139,7 +139,7 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
     if (ms.write_protected) return savedata_code(mode, kSaveWriteProtected);
     const std::string folder = slot_folder(game, save_name);
     const std::optional<SideRecord> old = read_side(folder);
-    if (old && std::memcmp(old->key, p.key, 16) != 0) return savedata_code(mode, kSaveBroken);
+    if (old && !side_key_matches(*old, p.key)) return savedata_code(mode, kSaveBroken);
 
     SideRecord side;
     side.title.assign(p.title, strnlen(p.title, sizeof p.title));
@@ -147,7 +147,7 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
     side.detail.assign(p.detail, strnlen(p.detail, sizeof p.detail));
     side.parental_level = p.parental_level;
     side.secure_version = p.secure_version;
-    std::memcpy(side.key, p.key, 16);
+    side_key_digest(p.key, side.key_digest);
     side.data_file = file;
     side.data_size = p.data_size;
     side.data_crc = static_cast<uint32_t>(
@@ -194,7 +194,7 @@ int32_t store_load(SaveDataParams& p, const std::string& save_name) {
     const std::string folder = slot_folder(game, save_name);
     if (!slot_exists(game, save_name)) return savedata_code(mode, kSaveNoData);
     const std::optional<SideRecord> side = read_side(folder);
-    if (!side || std::memcmp(side->key, p.key, 16) != 0) return savedata_code(mode, kSaveBroken);
+    if (!side || !side_key_matches(*side, p.key)) return savedata_code(mode, kSaveBroken);
     put_field(p.title, side->title);
     put_field(p.savedata_title, side->savedata_title);
     put_field(p.detail, side->detail);
@@ -224,7 +224,7 @@ int32_t store_delete(SaveDataParams& p, const std::string& save_name) {
     const std::string folder = slot_folder(game, save_name);
     // Data whose side file is damaged may still be deleted; another key may not.
     const std::optional<SideRecord> side = read_side(folder);
-    if (side && std::memcmp(side->key, p.key, 16) != 0) return savedata_code(mode, kSaveBroken);
+    if (side && !side_key_matches(*side, p.key)) return savedata_code(mode, kSaveBroken);
     uint32_t used = 0, used_32k = 0;
     folder_usage(folder, &used, &used_32k);
     std::error_code ec;

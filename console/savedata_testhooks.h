@@ -62,7 +62,7 @@ std::optional<std::vector<uint8_t>> savedata_read_stored(const std::string& game
 struct SaveDataSlotInfo {
     std::string title, savedata_title, detail;
     int parental_level = 0;
-    std::vector<uint8_t> key;
+    std::vector<uint8_t> key_digest;  // what the side file keeps of the key
     std::string data_file;
     uint32_t data_size = 0;
 };

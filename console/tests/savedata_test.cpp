@@ -4,6 +4,7 @@
 // system-dialog slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "console/io.h"
 #include "console/kernel.h"
 #include "console/savedata.h"
+#include "console/savedata_side_file.h"
 #include "console/savedata_testhooks.h"
 #include "testing/harness/run_console.h"
 
@@ -101,7 +103,12 @@ TEST(SaveData, SaveThenLoadRoundTripsThroughTheStickFolder) {
         EXPECT_EQ(info->savedata_title, "SYSTEM DATA");
         EXPECT_EQ(info->detail, "line 1\nline 2");
         EXPECT_EQ(info->parental_level, 5);
-        EXPECT_EQ(info->key, std::vector<uint8_t>(kKeyA, kKeyA + 16));
+        // The side file keeps a digest of the key, never the key itself.
+        uint8_t digest[16];
+        console::internal::side_key_digest(kKeyA, digest);
+        EXPECT_EQ(info->key_digest, std::vector<uint8_t>(digest, digest + 16));
+        const auto side = *t::savedata_read_stored("GAME00001", "U000", t::kSaveDataSideFile);
+        EXPECT_EQ(std::search(side.begin(), side.end(), kKeyA, kKeyA + 16), side.end());
 
         // An overwrite by the automatic save, then an automatic load.
         ASSERT_EQ(run(request(kSaveModeAutoSave, "second")), 0);

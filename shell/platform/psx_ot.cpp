@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
+#include "console/memory.h"
 #include "shell/platform/replaceable.h"
-
-// The end of the program image (text, data and uninitialised data), from the
-// linker: records of the games live below it.
-extern "C" char _end[];
 
 namespace {
 
@@ -14,20 +11,9 @@ int32_t g_length = 0;
 
 uint32_t& link_of(void* prim) { return static_cast<PsxPrim*>(prim)->link; }
 
-// Console threads' stacks and the arena lie below user memory, from here.
-constexpr uint32_t kPoolAndArenaBase = 0x08000000;
-
-// True when the 8-byte head at `a` lies wholly inside mapped console memory:
-// the program image, the stack pool and arena, EDRAM or the scratchpad.
-bool readable_head(uint32_t a) {
-    if ((a & 3u) != 0) return false;
-    const uint64_t end = uint64_t{a} + sizeof(PsxPrim);
-    const auto inside = [&](uint64_t lo, uint64_t hi) { return a >= lo && end <= hi; };
-    const uint64_t image_end = std::min<uint64_t>(reinterpret_cast<uintptr_t>(_end), console::kUserMemoryEnd);
-    return inside(console::kImageBase, image_end) || inside(kPoolAndArenaBase, console::kUserMemoryBase) ||
-           inside(console::kEdramBase, uint64_t{console::kEdramBase} + console::kEdramSize) ||
-           inside(console::kScratchpadBase, uint64_t{console::kScratchpadBase} + console::kScratchpadSize);
-}
+// True when the 8-byte head at `a` is aligned and lies wholly inside mapped
+// console memory.
+bool readable_head(uint32_t a) { return (a & 3u) == 0 && console::is_readable(a, sizeof(PsxPrim)); }
 
 }  // namespace
 

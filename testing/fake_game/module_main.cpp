@@ -1,9 +1,11 @@
 // The fake module as a program: it starts like every module (callback thread,
-// system modules, shell start-up), then plays a short scripted session.
+// system modules, shell start-up, loading screen, video and sound set-up, its
+// vertical-blank function and pad buffers), then plays a short session: a
+// picture with a cursor the pad moves, music and two effects.
 //
-// A cold start plays 30 frames in which the player changes options and earns
+// A cold start plays 120 frames in which the player changes options and earns
 // records, unlocks and a checkpoint, then returns to the front end with the
-// hand-over block. A start with a hand-over block plays 30 frames without
+// hand-over block. A start with a hand-over block plays 120 frames without
 // changing anything and returns again, so the block it leaves shows what it
 // restored.
 #include <cstring>
@@ -12,6 +14,10 @@
 #include "console/host/module_entry.h"
 #include "shell/platform/callback_thread.h"
 #include "shell/platform/exits.h"
+#include "shell/platform/loading_screen.h"
+#include "shell/platform/psx_draw.h"
+#include "shell/platform/psx_pad.h"
+#include "shell/platform/sound_api.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/singleton.h"
 #include "shell/platform/startup.h"
@@ -19,13 +25,24 @@
 #include "shell/platform/system_modules.h"
 #include "shell/save/system_data.h"
 #include "testing/fake_game/fake_game.h"
+#include "testing/fake_game/fake_picture.h"
 
 const char kModuleName[] = "fakegame";
 
 namespace {
 
-constexpr int kSessionFrames = 30;
+constexpr int kSessionFrames = 120;
 constexpr int kChangeFrame = 10;
+
+PsxPadBuffer g_pads[2];
+
+// Called from the vertical-blank interrupt: steps the music's fades.
+void fake_vblank(int32_t) { sound_api_update(); }
+
+// The pad buffer's active-low word, as pressed bits.
+uint16_t pressed(const PsxPadBuffer& pad) {
+    return static_cast<uint16_t>(~((pad.buttons[0] << 8) | pad.buttons[1]));
+}
 
 // What the player does in the scripted session of a cold start.
 void play_changes() {
@@ -64,10 +81,27 @@ int module_main(int argc, char** argv) {
     load_system_modules();
     shell_startup(argc, argv);
     const bool cold = shell_start_kind() == StartKind::Cold;
+
+    loading_screen_set_step(0.065f);
+    psx_gpu_reset(3);
+    psx_frame_swap_enable(0);
+    loading_screen_step();
+    fake_game::picture_init();
+    loading_screen_step();
+    sound_api_init();
+    psx_vsync_set_callback(fake_vblank);
+    psx_pad_init_buffers(&g_pads[0], &g_pads[1]);
+    loading_screen_step();
+    psx_frame_swap_enable(1);
+    loading_screen_end();
+
+    sound_api_bgm_play(0);
     for (int frame = 1; frame <= kSessionFrames; ++frame) {
         if (cold && frame == kChangeFrame) play_changes();
-        console::display::WaitVblankStart();
+        if (frame == 5 || frame == 60) sound_api_se_play(0);
+        fake_game::picture_draw(frame, pressed(g_pads[0]));
     }
+    sound_api_shutdown();
     return_to_frontend();
     return 0;
 }

@@ -1,8 +1,96 @@
+#include "tools/testdisc/disc_messages.h"
+
+#include <string>
+
+#include "shell/graphics/font_metrics.h"
+#include "tools/testdisc/aim_writer.h"
+#include "tools/testdisc/mes_writer.h"
 #include "tools/testdisc/test_disc.h"
 
 namespace testdisc {
 
+std::vector<uint8_t> font_aim(int page) {
+    const auto& metrics = page == 0 ? kFontPage0 : kFontPage1;
+    const uint16_t width = 256, height = page == 0 ? 256 : 16;
+    std::vector<uint32_t> pixels(size_t{width} * height, 0);
+    for (int cell = 0; cell < kFontCells; ++cell) {
+        const int u = (cell % kFontCellsPerRow) * kFontCellSize, v = (cell / kFontCellsPerRow) * kFontCellSize;
+        if (v >= height) break;
+        if (page == 0 && cell == ' ' - 31) continue;  // space is never drawn
+        const GlyphMetric& g = metrics[static_cast<size_t>(cell)];
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x + 1 < g.width; ++x) pixels[size_t(v + y) * width + size_t(u + x)] = 1;
+    }
+    AimDesc desc;
+    desc.format = AimFormat::kIndex4;
+    desc.width = width;
+    desc.height = height;
+    desc.data = pack_pixels(desc.format, pixels);
+    desc.palette.assign(16, 0);
+    desc.palette[1] = kFontInk;
+    return build_aim(desc);
+}
+
+namespace {
+
+struct Known {
+    int id;
+    const char* text;
+};
+
+// Numbered texts: the known ones, and a plain "<prefix> <n>" elsewhere.
+std::vector<uint8_t> message_file(int count, const char* prefix, std::initializer_list<Known> known) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) texts.push_back(std::string(prefix) + " " + std::to_string(i));
+    for (const Known& k : known) texts.at(static_cast<size_t>(k.id)) = k.text;
+    return build_mes_texts(texts);
+}
+
+}  // namespace
+
 // The fonts and message files of the message manager.
-std::vector<PackMember> message_pack_members() { return {}; }
+std::vector<PackMember> message_pack_members() {
+    const std::string dir = "DATA/MESSAGE/USA/";
+    std::vector<PackMember> members;
+    members.push_back({dir + "FONT0.AIM", font_aim(0)});
+    members.push_back({dir + "FONT1.AIM", font_aim(1)});
+    members.push_back({dir + "MENU.MES",
+                       message_file(118, "Menu",
+                                    {{0, "Resume"}, {1, "Options"}, {2, "Controls"}, {3, "Sound"}, {4, "Display"},
+                                     {5, "Quit game"}, {13, "Back"}, {16, "Defaults"},
+                                     {18, "Quit the game?"}, {19, "Restart?"}, {20, "Save the record?"},
+                                     {21, "Return to the menu?"}, {22, "Save now?"}, {23, "Screen size"},
+                                     {24, "Display mode"}, {25, "BGM"}, {26, "SE"}, {39, "Stop sharing?"},
+                                     {116, "Yes"}, {117, "No"}})});
+    members.push_back({dir + "CONTROLS.MES",
+                       message_file(32, "Button", {{0, "Fire"}, {1, "Jump"}, {2, "Bomb"}, {3, "Special"}})});
+    members.push_back({dir + "SAVEMES.MES",
+                       message_file(40, "Save message",
+                                    {{13, "Saving. Do not remove the\nmemory stick."},
+                                     {16, "The data was saved."},
+                                     {17, "Save the system data?"},
+                                     {18, "Continue without saving?"},
+                                     {20, "No memory stick is inserted."},
+                                     {21, "There is not enough free space."},
+                                     {22, "The memory stick is protected."},
+                                     {23, "The data could not be read."},
+                                     {24, "The data is damaged.\nCreate new data?"},
+                                     {25, "No data was found.\nCreate new data?"},
+                                     {31, "Retry?"}})});
+    members.push_back({dir + "SAVEMES_V.MES",
+                       message_file(40, "Save\nmessage",
+                                    {{13, "Saving.\nDo not remove\nthe memory stick."},
+                                     {16, "The data\nwas saved."},
+                                     {17, "Save the\nsystem data?"},
+                                     {18, "Continue\nwithout saving?"},
+                                     {20, "No memory stick\nis inserted."},
+                                     {21, "Not enough\nfree space."},
+                                     {22, "The memory stick\nis protected."},
+                                     {23, "The data could\nnot be read."},
+                                     {24, "The data is\ndamaged. Create\nnew data?"},
+                                     {25, "No data found.\nCreate new data?"},
+                                     {31, "Retry?"}})});
+    return members;
+}
 
 }  // namespace testdisc

@@ -10,6 +10,7 @@
 
 #include "console/kernel.h"
 #include "console/savedata.h"
+#include "console/savedata_side_file.h"
 #include "console/savedata_testhooks.h"
 #include "shell/platform/system_dialogs.h"
 #include "shell/save/savedata_keys.h"
@@ -175,7 +176,9 @@ TEST(SaveDataUtility, InteractiveAutoSaveAsksThenWrites) {
                 EXPECT_EQ(info->detail, "two\nlines");
                 EXPECT_EQ(info->parental_level, 5);
                 const SaveSlotKey& key = savedata_slot_key(SaveSlot::SystemData);
-                EXPECT_EQ(info->key, std::vector<uint8_t>(key.bytes, key.bytes + 16));
+                uint8_t digest[16];  // the slot's key reached the console (as its digest)
+                console::internal::side_key_digest(key.bytes, digest);
+                EXPECT_EQ(info->key_digest, std::vector<uint8_t>(digest, digest + 16));
             }
             EXPECT_EQ(savedata_result(), c.result);
             EXPECT_EQ(utility_dialog_active(), 0);
