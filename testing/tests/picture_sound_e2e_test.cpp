@@ -40,6 +40,17 @@ double cursor_x(const console::Rgba& f) {
     return n > 0 ? sum / n : -1;
 }
 
+uint64_t fnv1a(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ull;
+    return h;
+}
+
+uint32_t rgba_at(const console::Rgba& f, int x, int y) {
+    const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
 console::Rgba frame(const std::string& dir, int vblank) {
     console::Rgba f;
     std::string error;
@@ -67,6 +78,13 @@ TEST(PictureAndSound, FramesShowTheCursorWhereThePadMovedIt) {
     const console::Rgba a = frame(still, 12), b = frame(still, 16), c = frame(moved, 12), d = frame(moved, 16);
     ASSERT_EQ(a.width, 480);
     ASSERT_EQ(a.height, 272);
+    // The first frame of play is the checked-in reference: the background
+    // (8, 16, 48 doubled, through 5551) and the cursor's red centre in the
+    // middle of the full-screen picture.
+    EXPECT_EQ(fnv1a(a.pixels), 0x5e4c67dda88b3912ull);
+    EXPECT_EQ(rgba_at(a, 10, 200), 0x102163FFu);
+    EXPECT_EQ(rgba_at(a, 470, 260), 0x102163FFu);
+    EXPECT_EQ(rgba_at(a, 240, 136), 0xFF0000FFu);
     const double xa = cursor_x(a), xb = cursor_x(b), xc = cursor_x(c), xd = cursor_x(d);
     ASSERT_GT(xa, 0);
     EXPECT_NEAR(xa, xb, 0.5);
