@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "console/display.h"
+#include "console/font_testhooks.h"
 #include "console/internal.h"
 #include "console/kernel_internal.h"
 #include "console/memory.h"
@@ -238,6 +239,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     dialogs_reset();
     umd_reset();
     modules_reset();
+    console::test::font_reset();
     display_reset();
     power_reset();
     program_reset();

@@ -93,9 +93,11 @@ void wallpaper_frame_reset();
 const char* wallpaper_table_row(int32_t row);
 constexpr int32_t kWallpaperRows = 38;
 
-// What the shell's later parts provide (weak defaults here do nothing): the
-// scene manager's per-frame update, the screen overlay, and the wallpaper's
-// tile background (default: the image stretched over the screen on layer 0).
+// What the shell's other parts provide to the frame: the scene manager's
+// per-frame update (a default that does nothing until the scene manager
+// exists), the screen overlay (shell/graphics/fade_overlay.cpp), and the
+// wallpaper's tile background (default: the image stretched over the screen
+// on layer 0).
 void scene_manager_update();
 void overlay_init();
 void overlay_shutdown();

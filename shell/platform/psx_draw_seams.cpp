@@ -1,6 +1,6 @@
 // Defaults for what the shell's later parts provide to the frame: the scene
-// manager's per-frame update and the screen overlay do nothing until their
-// units replace them; the wallpaper's tile background is, until then, the
+// manager's per-frame update does nothing until its unit replaces it; the
+// wallpaper's tile background is, until then, the
 // wallpaper image stretched over the whole screen on layer 0 (the game's
 // picture is composed over its middle).
 #include <string>
@@ -13,11 +13,6 @@
 #include "shell/platform/singleton.h"
 
 SHELL_REPLACEABLE void scene_manager_update() {}
-SHELL_REPLACEABLE void overlay_init() {}
-SHELL_REPLACEABLE void overlay_shutdown() {}
-SHELL_REPLACEABLE void overlay_update() {}
-SHELL_REPLACEABLE void overlay_draw() {}
-SHELL_REPLACEABLE void overlay_set_rect(int32_t, int32_t, int32_t, int32_t) {}
 
 namespace {
 int32_t g_wall_slot = -1;
