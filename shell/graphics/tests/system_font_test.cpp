@@ -13,9 +13,11 @@
 #include "console/font_testhooks.h"
 #include "console/kernel.h"
 #include "console/modules.h"
+#include "console/screenshot.h"
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/system_font.h"
 #include "shell/graphics/tests/graphics_test_support.h"
+#include "testing/harness/run_console.h"
 
 namespace {
 
@@ -99,6 +101,18 @@ TEST(SystemFont, TextShowsRealGlyphsWhereItIsPlaced) {
         EXPECT_NE(pixel(one.x0, top) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_NE(pixel(one.x1, top) & 0xFFFFFF, 0xFFFFFFu);
         EXPECT_EQ(pixel(mid, top) & 0xFFFFFF, 0xFFFFFFu);
+        // The same glyph in the shown frame written as a PNG file and read back.
+        const std::string png = harness::temp_dir("glyph") + "/frame.png";
+        std::string error;
+        ASSERT_TRUE(console::png_write(png, console::capture_shown(), &error)) << error;
+        console::Rgba back;
+        ASSERT_TRUE(console::png_read(png, &back, &error)) << error;
+        const auto png_rgb = [&](int x, int y) {
+            const uint8_t* q = &back.pixels[(y * back.width + x) * 4];
+            return uint32_t(q[0]) | uint32_t(q[1]) << 8 | uint32_t(q[2]) << 16;
+        };
+        EXPECT_NE(png_rgb(one.x0, top), 0xFFFFFFu);
+        EXPECT_EQ(png_rgb(mid, top), 0xFFFFFFu);
         // A second 'H' lands one advance further on.
         f.SetText(&t, u(u"HH"), 3, 40, 60);
         const Box two = draw_alone(f, t);
