@@ -14,6 +14,7 @@
 #include "console/display.h"
 #include "console/ge_testhooks.h"
 #include "console/memory.h"
+#include "console/screenshot.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/psx_draw.h"
 #include "shell/platform/psx_draw_layout.h"
@@ -173,15 +174,16 @@ const Place kPlaces[] = {
 
 struct Layout {
     int32_t mode;
+    uint64_t hash;  // of the shown frame: the checked-in reference
     // Screen position of a picture point (display 320 x 240, size 1).
     int (*sx)(int px, int py);
     int (*sy)(int px, int py);
 };
 const Layout kLayouts[] = {
     // Plain: rectangle 87, 20 to 393, 252 over picture 5, 8 to 311, 240.
-    {3, [](int px, int) { return px + 82; }, [](int, int py) { return py + 12; }},
+    {3, 0xb99213b6a81eeae5ull, [](int px, int) { return px + 82; }, [](int, int py) { return py + 12; }},
     // Rotated: rectangle 124, -17 to 356, 289; the picture's left edge along the top.
-    {2, [](int, int py) { return 124 + (240 - py) - 1; }, [](int px, int) { return px - 22; }},
+    {2, 0xc295c124b0b4a775ull, [](int, int py) { return 124 + (240 - py) - 1; }, [](int px, int) { return px - 22; }},
 };
 
 TEST(PsxDraw, AGameFrameShowsEveryPrimitiveInPlainAndRotatedDisplays) {
@@ -205,6 +207,8 @@ TEST(PsxDraw, AGameFrameShowsEveryPrimitiveInPlainAndRotatedDisplays) {
             }
             // Outside the picture's rectangle the screen stays black.
             EXPECT_EQ(shown_pixel(lay.mode == 2 ? 100 : 40, 136) & 0xFFFFFF, 0u);
+            // And the whole frame is the checked-in reference.
+            EXPECT_EQ(console::rgba_hash(console::capture_shown()), lay.hash) << std::hex;
         });
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     }
