@@ -54,13 +54,17 @@ bool record(Command code, uint32_t arg) {
     List& l = engine().list;
     if (!l.open) return true;  // outside a list: executed at once, nothing stored
     if (l.overflowed) return false;
-    if (l.size - l.used < 8) {
-        overflow(l, 8);
+    // One word a command, as the console's engine takes them: the command in
+    // the top byte, the low 24 bits of its argument below. The list is not
+    // read back (commands run as they are issued), so the word only takes the
+    // room the command takes on the console.
+    if (l.size - l.used < 4) {
+        overflow(l, 4);
         return false;
     }
-    const uint32_t words[2] = {uint32_t(code), arg};
-    std::memcpy(l.base + l.used, words, 8);
-    l.used += 8;
+    const uint32_t word = uint32_t(code) << 24 | (arg & 0xFFFFFFu);
+    std::memcpy(l.base + l.used, &word, 4);
+    l.used += 4;
     return true;
 }
 
