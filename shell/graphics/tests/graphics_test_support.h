@@ -13,6 +13,7 @@
 #include "shell/platform/asset_pack.h"
 #include "shell/platform/singleton.h"
 #include "shell/platform/disc_access.h"
+#include "testing/harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/pack_writer.h"
 
@@ -22,19 +23,8 @@ namespace gu = console::gu;
 
 // Runs the body on a console whose pack holds `members` (no pack without any).
 inline void with_pack(const std::vector<testdisc::PackMember>& members, const std::function<void()>& body) {
-    console::RunConfig config = harness::test_config();
-    if (!members.empty()) {
-        const std::vector<uint8_t> pack = testdisc::build_pack(members).bytes;
-        harness::write_file(config.disc_dir + "/DATA.DPC", pack.data(), pack.size());
-    }
-    const console::RunResult r = harness::run_console(config, [&] {
-        if (!members.empty()) {
-            disc_access_reset();
-            pack_reset();
-            umd_io_sema_create();
-            pack_open("DATA.DPC");
-            ASSERT_TRUE(pack_is_open());
-        }
+    const console::RunResult r = harness::run_with_pack(members, [&] {
+        if (!members.empty()) ASSERT_TRUE(pack_is_open());
         body();
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;

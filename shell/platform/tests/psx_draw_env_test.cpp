@@ -18,6 +18,7 @@
 #include "shell/platform/psx_env.h"
 #include "shell/platform/psx_ot.h"
 #include "shell/platform/settings_store.h"
+#include "testing/harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/disc_graphics.h"
 #include "tools/testdisc/test_images.h"
@@ -174,10 +175,7 @@ TEST(LoadingScreen, TheBarGrowsByTheStepUntilFull) {
     console::RunConfig config = harness::test_config();
     config.disc_dir = harness::test_disc_dir();
     const console::RunResult r = harness::run_console(config, [] {
-        disc_access_reset();
-        pack_reset();
-        umd_io_sema_create();
-        pack_open("DATA.DPC");
+        harness::pack_open_fresh();
         ASSERT_TRUE(pack_is_open());
         psx_draw_reset();
         loading_screen_reset();
@@ -214,10 +212,7 @@ TEST(Wallpaper, FramesThePictureWithTheChosenMember) {
         console::RunConfig config = harness::test_config();
         config.disc_dir = harness::test_disc_dir();
         const console::RunResult r = harness::run_console(config, [&] {
-            disc_access_reset();
-            pack_reset();
-            umd_io_sema_create();
-            pack_open("DATA.DPC");
+            harness::pack_open_fresh();
             with_settings(3, 1);
             settings_set_wallpaper_set(c.set);
             psx_draw_reset();

@@ -19,6 +19,7 @@
 #include "shell/platform/object_list.h"
 #include "shell/platform/palette_holder.h"
 #include "shell/platform/tick_timer.h"
+#include "testing/harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/le_bytes.h"
@@ -178,14 +179,7 @@ void expect_holds(const CAimImage& im, const std::vector<uint8_t>& file) {
 }
 
 void with_images(const std::vector<testdisc::PackMember>& members, const std::function<void()>& body) {
-    const std::vector<uint8_t> pack = testdisc::build_pack(members).bytes;
-    console::RunConfig config = harness::test_config();
-    harness::write_file(config.disc_dir + "/DATA.DPC", pack.data(), pack.size());
-    const console::RunResult r = harness::run_console(config, [&] {
-        disc_access_reset();
-        pack_reset();
-        umd_io_sema_create();
-        pack_open("DATA.DPC");
+    const console::RunResult r = harness::run_with_pack(members, [&] {
         ASSERT_TRUE(pack_is_open());
         body();
     });
