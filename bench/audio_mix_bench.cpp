@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "console/sas_mixer.h"
+#include "console/audio/sas_mixer.h"
 #include "tools/testdisc/adpcm_writer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "console/gu.h"
-#include "console/memory.h"
+#include "console/graphics/gu.h"
+#include "console/kernel/memory.h"
 
 namespace {
 

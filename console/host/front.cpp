@@ -11,7 +11,7 @@
 
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
-#include "console/run.h"
+#include "console/kernel/run.h"
 
 #ifndef SHELF_DEFAULT_DISC
 #define SHELF_DEFAULT_DISC "testdisc"

@@ -2,10 +2,10 @@
 #include "shell/graphics/fade_overlay.h"
 
 #include "shell/graphics/sprite_manager.h"
-#include "shell/platform/bgm.h"
-#include "shell/platform/psx_draw.h"
-#include "shell/platform/singleton.h"
-#include "shell/platform/sound_api.h"
+#include "shell/platform/sound/bgm.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/platform/sound/sound_api.h"
 
 namespace {
 

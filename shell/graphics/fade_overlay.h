@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "shell/graphics/linear.h"
-#include "shell/platform/object_list.h"
+#include "shell/platform/util/object_list.h"
 
 constexpr int32_t kOverlayLayer = 10;
 

@@ -1,7 +1,7 @@
 // The CLinear instances and their steps.
 #include "shell/graphics/linear.h"
 
-#include "shell/platform/debug_checkf.h"
+#include "shell/platform/util/debug_checkf.h"
 
 float linear_step(float from, float to, int32_t frames) { return (to - from) / static_cast<float>(frames); }
 double linear_step(double from, double to, int32_t frames) { return (to - from) / frames; }

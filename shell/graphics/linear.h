@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "shell/platform/object_list.h"
+#include "shell/platform/util/object_list.h"
 
 struct Vec3 {
     float x, y, z;

@@ -7,7 +7,7 @@
 
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/sprite_records.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 
 namespace {
 CSharedRef<CSpriteMng> g_sprites;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "shell/graphics/linear.h"
-#include "shell/platform/object_list.h"
+#include "shell/platform/util/object_list.h"
 
 // The quad's geometry and picture. Vertices: top-left, top-right, bottom-left,
 // bottom-right; the centre is the point it turns and scales about.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/graphics/font_metrics.h"
-#include "shell/platform/asset_pack.h"
+#include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/debug_print.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 
 constexpr int32_t kMesSlots = 10;
 constexpr int32_t kMesFixedSlots = 4;       // slots 0-3

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "console/gu.h"
-#include "console/modules.h"
+#include "console/graphics/gu.h"
+#include "console/kernel/modules.h"
 
 namespace gu = console::gu;
 

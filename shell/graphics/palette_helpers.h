@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/platform/palette_holder.h"
+#include "shell/platform/util/palette_holder.h"
 
 // Colour-table mode = the holder's format (shift 0, mask 255, offset 0), then
 // count / 8 blocks; nothing for a holder without entries.

@@ -1,7 +1,7 @@
 // The sprite manager's engine emitters: each builds four 16-byte vertices in
 // the display list and draws them as one four-vertex strip.
-#include "console/gu.h"
-#include "console/modules.h"
+#include "console/graphics/gu.h"
+#include "console/kernel/modules.h"
 #include "shell/graphics/sprite_manager.h"
 
 namespace gu = console::gu;

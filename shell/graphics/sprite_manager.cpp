@@ -3,13 +3,13 @@
 #include <cstring>
 #include <memory>
 
-#include "console/gu.h"
+#include "console/graphics/gu.h"
 #include "shell/graphics/palette_helpers.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/aligned_block.h"
-#include "shell/platform/asset_pack.h"
+#include "shell/platform/util/aligned_block.h"
+#include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/debug_print.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 
 namespace gu = console::gu;
 

@@ -5,9 +5,9 @@
 
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/aligned_block.h"
-#include "shell/platform/asset_pack.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/aligned_block.h"
+#include "shell/platform/disc/asset_pack.h"
+#include "shell/platform/util/singleton.h"
 
 namespace {
 

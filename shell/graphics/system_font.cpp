@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/kernel.h"
+#include "console/kernel/kernel.h"
 
 namespace font = console::font;
 

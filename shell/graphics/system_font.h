@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "console/font.h"
+#include "console/text/font.h"
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/system_font_glyphs.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 
 // A line of text with a home position, a box it is fitted into and an
 // alignment. Owned by its user; the string is the object's own copy.

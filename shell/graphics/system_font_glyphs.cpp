@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 
 const SysFontGlyph* CSysFontGlyphMap::Find(uint16_t code) const {
     auto it = index_.find(code);

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <new>
 
-#include "console/gu.h"
-#include "console/memory.h"
-#include "console/modules.h"
+#include "console/graphics/gu.h"
+#include "console/kernel/memory.h"
+#include "console/kernel/modules.h"
 #include "shell/platform/debug_print.h"
-#include "shell/platform/psx_draw_layout.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/util/singleton.h"
 
 namespace gu = console::gu;
 

@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/platform/aim_image.h"
+#include "shell/platform/util/aim_image.h"
 
 constexpr int32_t kTextureSlotCount = 128;
 constexpr int32_t kTextureFixedSlots = 10;   // slots 0-9

@@ -1,7 +1,7 @@
 // The controller object, the key configuration and the per-frame key states.
 #include "shell/platform/controller.h"
 
-#include "shell/platform/power_control.h"
+#include "shell/platform/startup/power_control.h"
 #include "shell/platform/replaceable.h"
 
 const uint32_t kPadInputCodes[kPadInputs] = {

@@ -6,8 +6,8 @@
 #pragma once
 #include <cstdint>
 
-#include "console/pad.h"
-#include "shell/platform/singleton.h"
+#include "console/input/pad.h"
+#include "shell/platform/util/singleton.h"
 
 constexpr int kPadSets = 3;
 constexpr int kPadInputs = 18;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "shell/platform/game_interface.h"
-#include "shell/platform/sound_api.h"
+#include "shell/platform/sound/sound_api.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"
 

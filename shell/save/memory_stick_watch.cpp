@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "console/io.h"
-#include "console/kernel.h"
-#include "console/savedata.h"
-#include "shell/platform/power_control.h"
+#include "console/io/io.h"
+#include "console/kernel/kernel.h"
+#include "console/utility/savedata.h"
+#include "shell/platform/startup/power_control.h"
 #include "shell/save/savedata_utility.h"
 
 namespace {

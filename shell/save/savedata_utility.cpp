@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "console/errors.h"
-#include "console/io.h"
-#include "console/sysparam.h"
-#include "shell/platform/system_dialogs.h"
+#include "console/io/io.h"
+#include "console/utility/sysparam.h"
+#include "shell/platform/dialogs/system_dialogs.h"
 
 SaveUtilState save_util_state = {0, 0, -2, kSaveOpNone, -1, 0, 0, 0};
 SaveDataRequest save_request;

@@ -11,7 +11,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/savedata.h"
+#include "console/utility/savedata.h"
 
 constexpr int32_t kSaveSelect = 0x10000000;
 constexpr int32_t kSaveAsk = 0x20000000;

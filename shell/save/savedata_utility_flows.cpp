@@ -4,7 +4,7 @@
 // Steps marked "same frame" go straight on to the next one.
 #include <cstring>
 
-#include "console/kernel.h"
+#include "console/kernel/kernel.h"
 #include "shell/save/savedata_utility.h"
 #include "shell/save/savedata_utility_internal.h"
 

@@ -14,8 +14,8 @@
 #include <span>
 #include <vector>
 
-#include "console/clock.h"
-#include "shell/platform/singleton.h"
+#include "console/kernel/clock.h"
+#include "shell/platform/util/singleton.h"
 #include "shell/save/archive.h"
 
 constexpr int kTitleCount = 19;

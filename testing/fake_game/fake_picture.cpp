@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "shell/platform/psx_draw.h"
-#include "shell/platform/psx_env.h"
-#include "shell/platform/psx_ot.h"
-#include "shell/platform/psx_pad.h"
-#include "shell/platform/psx_prim.h"
-#include "shell/platform/psx_vram.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/psx/env.h"
+#include "shell/platform/psx/ot.h"
+#include "shell/platform/psx/pad.h"
+#include "shell/platform/psx/prim.h"
+#include "shell/platform/psx/vram.h"
 #include "testing/fake_game/fake_game.h"
 
 namespace fake_game {

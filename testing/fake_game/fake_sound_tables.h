@@ -2,7 +2,7 @@
 // test hands in tables of its own (an effect that loops, one with a next
 // entry, a short music file).
 #pragma once
-#include "shell/platform/sound_api_game_tables.h"
+#include "shell/platform/sound/game_sound_tables.h"
 
 namespace fake_game {
 

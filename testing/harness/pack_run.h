@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "shell/platform/asset_pack.h"
-#include "shell/platform/disc_access.h"
+#include "shell/platform/disc/asset_pack.h"
+#include "shell/platform/disc/disc_access.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/pack_writer.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "console/run.h"
+#include "console/kernel/run.h"
 
 namespace harness {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "console/memory.h"
-#include "console/run.h"
-#include "shell/platform/handover.h"
+#include "console/kernel/memory.h"
+#include "console/kernel/run.h"
+#include "shell/platform/startup/handover.h"
 #include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 

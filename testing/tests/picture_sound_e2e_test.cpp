@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screenshot.h"
+#include "console/host/headless/screenshot.h"
 #include "testing/harness/run_console.h"
 
 namespace {

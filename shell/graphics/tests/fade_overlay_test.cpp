@@ -12,12 +12,12 @@
 
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
-#include "shell/platform/bgm.h"
-#include "shell/platform/bgm_internal.h"
-#include "shell/platform/psx_draw.h"
-#include "shell/platform/se_mixer.h"
-#include "shell/platform/singleton.h"
-#include "shell/platform/sound_api.h"
+#include "shell/platform/sound/bgm.h"
+#include "shell/platform/sound/bgm_internal.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/sound/se_mixer.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/platform/sound/sound_api.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include "console/ge_testhooks.h"
-#include "console/gu.h"
+#include "console/graphics/ge_testhooks.h"
+#include "console/graphics/gu.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/asset_pack.h"
-#include "shell/platform/singleton.h"
-#include "shell/platform/disc_access.h"
+#include "shell/platform/disc/asset_pack.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/platform/disc/disc_access.h"
 #include "testing/harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/pack_writer.h"
@@ -24,7 +24,9 @@ namespace gu = console::gu;
 // Runs the body on a console whose pack holds `members` (no pack without any).
 inline void with_pack(const std::vector<testdisc::PackMember>& members, const std::function<void()>& body) {
     const console::RunResult r = harness::run_with_pack(members, [&] {
-        if (!members.empty()) ASSERT_TRUE(pack_is_open());
+        if (!members.empty()) {
+            ASSERT_TRUE(pack_is_open());
+        }
         body();
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;

@@ -11,8 +11,8 @@
 
 #include "shell/graphics/linear_quad.h"
 #include "shell/graphics/sprite_manager.h"
-#include "shell/platform/object_list.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/object_list.h"
+#include "shell/platform/util/singleton.h"
 
 namespace {
 

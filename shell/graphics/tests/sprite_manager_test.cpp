@@ -12,7 +12,7 @@
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/util/singleton.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/disc_graphics.h"
 #include "tools/testdisc/le_bytes.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "console/font.h"
-#include "console/font_testhooks.h"
-#include "console/kernel.h"
-#include "console/modules.h"
-#include "console/screenshot.h"
+#include "console/text/font.h"
+#include "console/text/font_testhooks.h"
+#include "console/kernel/kernel.h"
+#include "console/kernel/modules.h"
+#include "console/host/headless/screenshot.h"
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/system_font.h"
 #include "shell/graphics/tests/graphics_test_support.h"

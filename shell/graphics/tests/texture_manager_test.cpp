@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "console/memory.h"
+#include "console/kernel/memory.h"
 #include "shell/graphics/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "shell/graphics/texture_manager.h"
-#include "shell/platform/psx_draw_layout.h"
-#include "shell/platform/singleton.h"
+#include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/util/singleton.h"
 #include "tools/testdisc/le_bytes.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/test_images.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/platform/settings_store.h"
-#include "shell/platform/sound_api.h"
+#include "shell/platform/sound/sound_api.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"
 #include "testing/fake_game/fake_game.h"

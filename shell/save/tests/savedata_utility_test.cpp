@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console/kernel.h"
-#include "console/savedata.h"
-#include "console/savedata_side_file.h"
-#include "console/savedata_testhooks.h"
-#include "shell/platform/system_dialogs.h"
+#include "console/kernel/kernel.h"
+#include "console/utility/savedata.h"
+#include "console/utility/savedata_side_file.h"
+#include "console/utility/savedata_testhooks.h"
+#include "shell/platform/dialogs/system_dialogs.h"
 #include "shell/save/savedata_keys.h"
 #include "shell/save/savedata_utility.h"
 #include "testing/harness/run_console.h"

@@ -1,0 +1,303 @@
+// The music decoder for the stand-in's own track format (music_format.h).
+// The decoder reads the track in play order: the bytes up to the loop end,
+// the loop part again for each jump back, then the rest. That order is the
+// "play stream"; the ring holds a window of it (play byte v at ring[v mod
+// ring size]), and the decoder asks for the window's next bytes, giving their
+// position in the file, so the loop start's bytes arrive before the loop end
+// is reached. A track that fits in the ring whole stays there instead and
+// loops without more data.
+#include "console/audio/music.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "console/audio/audio_internal.h"
+#include "console/kernel/modules.h"
+#include "console/audio/music_format.h"
+#include "console/audio/music_testhooks.h"
+
+namespace console::music {
+
+namespace {
+
+constexpr const char* kCodecModule = "disc0:/PSP_GAME/USRDIR/KMODULE/AUDIOCODEC.PRX";
+constexpr const char* kLibraryModule = "disc0:/PSP_GAME/USRDIR/MODULE/LIBATRAC3PLUS.PRX";
+constexpr uint64_t kEndless = UINT64_MAX;
+
+struct Decoder {
+    bool used = false;
+    bool has_data = false;
+    uint8_t* ring = nullptr;
+    uint32_t ring_size = 0;
+    TrackHeader header;
+    uint64_t track_size = 0;
+    bool resident = false;   // the whole track is in the ring for good (file byte p at ring[p])
+    int loops = 0;           // jumps back; -1 for ever
+    uint64_t pos = 0;        // next play-stream byte to decode
+    uint64_t hi = 0;         // end of the play-stream bytes that have arrived
+    uint64_t cut = kEndless; // play-stream end when the file ended early
+    uint32_t asked = 0;      // writable bytes last reported
+    bool ended = false;
+};
+
+struct State {
+    Decoder decoders[kMaxIds];
+    std::vector<test::MusicLogEntry> log;
+    bool fail_next_decode = false;
+    bool starve = false;
+};
+
+State g;
+
+bool modules_ready() { return module_started(kCodecModule) && module_started(kLibraryModule); }
+
+Decoder* find(int id, int* error) {
+    if (!modules_ready()) {
+        *error = kErrorNotInitialised;
+        return nullptr;
+    }
+    if (id < 0 || id >= kMaxIds || !g.decoders[id].used) {
+        *error = kErrorBadId;
+        return nullptr;
+    }
+    return &g.decoders[id];
+}
+
+void note(const char* call, int id, int64_t value, uint32_t position = 0) {
+    g.log.push_back({call, id, value, position});
+}
+
+uint64_t frame_byte(uint32_t frame) { return kTrackHeaderBytes + uint64_t{frame} * kTrackFrameBytes; }
+
+// File bytes of the loop's end and start; the loop part's length.
+uint64_t loop_end_byte(const Decoder& d) { return d.loops != 0 ? frame_byte(d.header.loop_end) : d.track_size; }
+uint64_t loop_start_byte(const Decoder& d) { return frame_byte(d.header.loop_start); }
+uint64_t loop_length(const Decoder& d) { return loop_end_byte(d) - loop_start_byte(d); }
+
+// Length of the play stream (kEndless when it loops for ever).
+uint64_t stream_length(const Decoder& d) {
+    uint64_t n = d.track_size;
+    if (d.loops < 0) n = kEndless;
+    else if (d.loops > 0) n = d.track_size + uint64_t(d.loops) * loop_length(d);
+    return std::min(n, d.cut);
+}
+
+// The file position of play-stream byte v, and the play-stream end of the
+// piece of the file that runs on from there.
+uint64_t file_position(const Decoder& d, uint64_t v, uint64_t* piece_end) {
+    const uint64_t e = loop_end_byte(d);
+    if (d.loops == 0 || v < e) {
+        *piece_end = d.loops == 0 ? d.track_size : e;
+        return v;
+    }
+    const uint64_t k = (v - e) / loop_length(d);
+    if (d.loops < 0 || k < uint64_t(d.loops)) {
+        *piece_end = e + (k + 1) * loop_length(d);
+        return loop_start_byte(d) + (v - e) % loop_length(d);
+    }
+    const uint64_t tail = e + uint64_t(d.loops) * loop_length(d);
+    *piece_end = tail + (d.track_size - e);
+    return e + (v - tail);
+}
+
+bool all_in_memory(const Decoder& d) { return d.resident || d.hi >= stream_length(d); }
+
+int remain_value(const Decoder& d) {
+    if (d.ended || all_in_memory(d)) return kRemainAllInMemory;
+    const uint64_t frames = (d.hi - d.pos) / kTrackFrameBytes;
+    return static_cast<int>(std::min<uint64_t>(frames / kFramesPerDecode, 0x7FFFFFFF));
+}
+
+// Copies `count` frames from play-stream byte `at` out of the ring.
+void copy_out(const Decoder& d, uint64_t at, uint32_t count, int16_t* out) {
+    auto* dst = reinterpret_cast<uint8_t*>(out);
+    uint64_t bytes = uint64_t{count} * kTrackFrameBytes;
+    while (bytes > 0) {
+        uint64_t n = 0, off = 0;
+        if (d.resident) {
+            uint64_t piece_end = 0;
+            off = file_position(d, at, &piece_end);
+            n = std::min(bytes, piece_end - at);
+        } else {
+            off = at % d.ring_size;
+            n = std::min<uint64_t>(bytes, d.ring_size - off);
+        }
+        std::memcpy(dst, d.ring + off, n);
+        dst += n;
+        at += n;
+        bytes -= n;
+    }
+}
+
+}  // namespace
+
+int GetId(uint32_t codec) {
+    if (!modules_ready()) return kErrorNotInitialised;
+    if (codec != kCodecMusic) return kErrorUnknownCodec;
+    for (int id = 0; id < kMaxIds; ++id) {
+        if (!g.decoders[id].used) {
+            g.decoders[id] = Decoder{};
+            g.decoders[id].used = true;
+            return id;
+        }
+    }
+    return kErrorNoFreeId;
+}
+
+int ReleaseId(int id) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    *d = Decoder{};
+    note("release", id, 0);
+    return 0;
+}
+
+int SetData(int id, void* buffer, uint32_t size) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (buffer == nullptr || size == 0) return kErrorBadArgument;
+    note("set_data", id, size);
+    TrackHeader h;
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    if (!parse_track_header(bytes, size, &h) || h.sample_rate != 44100 || h.channels != 2)
+        return kErrorUnknownFormat;
+    if (h.loop_start == h.loop_end) {
+        h.loop_start = 0;
+        h.loop_end = h.total_frames;
+    }
+    Decoder fresh;
+    fresh.used = true;
+    fresh.has_data = true;
+    fresh.ring = bytes;
+    fresh.ring_size = size;
+    fresh.header = h;
+    fresh.track_size = track_bytes(h);
+    fresh.resident = fresh.track_size <= size;
+    fresh.pos = kTrackHeaderBytes;
+    // Bytes past the track's end belong to whatever follows it in the file.
+    fresh.hi = std::min<uint64_t>(size, fresh.track_size);
+    *d = fresh;
+    return 0;
+}
+
+int SetLoopNum(int id, int loops) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (!d->has_data) return kErrorNoData;
+    if (loops < -1) return kErrorBadArgument;
+    // A track without a loop part plays once; so does one already past its loop end.
+    const bool can_loop = d->header.loop_end > d->header.loop_start &&
+                          d->pos <= frame_byte(d->header.loop_end);
+    d->loops = can_loop ? loops : 0;
+    // The bytes after the loop end come later in the play stream than the loop part.
+    if (!d->resident) d->hi = std::min(d->hi, loop_end_byte(*d));
+    note("loop_num", id, loops);
+    return 0;
+}
+
+int GetRemainFrame(int id, int* remain) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (!d->has_data) return kErrorNoData;
+    if (remain == nullptr) return kErrorBadArgument;
+    *remain = remain_value(*d);
+    return 0;
+}
+
+int Decode(int id, int16_t* out, int* frames, int* end, int* remain) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (!d->has_data) return kErrorNoData;
+    if (out == nullptr || frames == nullptr || end == nullptr) return kErrorBadArgument;
+    *frames = 0;
+    *end = 0;
+    if (g.fail_next_decode) {
+        g.fail_next_decode = false;
+        note("decode", id, -1);
+        return kErrorInjected;
+    }
+    if (d->ended) {
+        *end = 1;
+        if (remain) *remain = kRemainAllInMemory;
+        note("decode", id, 0);
+        return kAllDataDecoded;
+    }
+    const uint64_t length = stream_length(*d);
+    const uint64_t limit = d->resident ? length : std::min(d->hi, length);
+    const uint64_t available = limit > d->pos ? (limit - d->pos) / kTrackFrameBytes : 0;
+    const auto n = static_cast<uint32_t>(std::min<uint64_t>(available, kFramesPerDecode));
+    if (n > 0) copy_out(*d, d->pos, n, out);
+    d->pos += uint64_t{n} * kTrackFrameBytes;
+    if (d->pos + kTrackFrameBytes > length) {
+        d->ended = true;
+        *end = 1;
+    }
+    *frames = static_cast<int>(n);
+    if (remain) *remain = remain_value(*d);
+    note("decode", id, n);
+    return 0;
+}
+
+int GetStreamDataInfo(int id, uint8_t** write_pointer, uint32_t* writable_bytes, uint32_t* file_pos) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (!d->has_data) return kErrorNoData;
+    if (write_pointer == nullptr || writable_bytes == nullptr || file_pos == nullptr)
+        return kErrorBadArgument;
+    const uint64_t off = d->hi % d->ring_size;
+    uint64_t piece_end = 0;
+    const uint64_t position = file_position(*d, d->hi, &piece_end);
+    uint64_t writable = 0;
+    if (!d->resident && !d->ended && !g.starve) {
+        const uint64_t held = d->hi - d->pos;
+        const uint64_t free_bytes = d->ring_size - std::min<uint64_t>(held, d->ring_size);
+        const uint64_t wanted = std::min(piece_end, stream_length(*d)) - std::min(d->hi, piece_end);
+        writable = std::min({free_bytes, d->ring_size - off, wanted});
+    }
+    d->asked = static_cast<uint32_t>(writable);
+    *write_pointer = d->ring + off;
+    *writable_bytes = d->asked;
+    *file_pos = static_cast<uint32_t>(position);
+    note("stream_info", id, d->asked, *file_pos);
+    return 0;
+}
+
+int AddStreamData(int id, uint32_t bytes) {
+    int error = 0;
+    Decoder* d = find(id, &error);
+    if (d == nullptr) return error;
+    if (!d->has_data) return kErrorNoData;
+    if (bytes > d->asked) return kErrorTooMuchData;
+    note("add", id, bytes, static_cast<uint32_t>(d->hi));
+    if (bytes == 0 && d->asked > 0 && d->hi - d->pos < kTrackFrameBytes) {
+        // Nothing came where data was wanted and nothing is left to decode:
+        // the file ends early. The track ends after what has arrived.
+        d->cut = d->hi;
+    }
+    d->hi += bytes;
+    d->asked -= bytes;
+    return 0;
+}
+
+}  // namespace console::music
+
+namespace console::internal {
+
+void music_reset() { music::g = music::State{}; }
+
+}  // namespace console::internal
+
+namespace console::test {
+
+std::vector<MusicLogEntry> music_log() { return music::g.log; }
+void music_fail_next_decode() { music::g.fail_next_decode = true; }
+void music_starve(bool on) { music::g.starve = on; }
+
+}  // namespace console::test

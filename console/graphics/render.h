@@ -1,0 +1,87 @@
+// The software renderer's shared pieces: colours and their pixel formats, the
+// prepared texture and the prepared draw. Internal to console/'s graphics files.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "console/graphics/ge_state.h"
+
+namespace console::ge {
+
+struct Color8 {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+inline Color8 unpack8888(uint32_t c) {
+    return {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF), int(c >> 24)};
+}
+inline uint32_t pack8888(Color8 c) {
+    return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
+}
+inline int expand5(int v) { return (v << 3) | (v >> 2); }
+inline int expand6(int v) { return (v << 2) | (v >> 4); }
+inline int expand4(int v) { return v * 17; }
+
+// A 16- or 32-bit colour of pixel format psm (5650, 5551, 4444, 8888) as 8888;
+// and back, the 5551 alpha bit set for alpha >= 0x80.
+inline Color8 decode_color(int psm, uint32_t raw) {
+    switch (psm) {
+        case gu::kPsm5650:
+            return {expand5(raw & 0x1F), expand6((raw >> 5) & 0x3F), expand5((raw >> 11) & 0x1F), 255};
+        case gu::kPsm5551:
+            return {expand5(raw & 0x1F), expand5((raw >> 5) & 0x1F), expand5((raw >> 10) & 0x1F),
+                    (raw & 0x8000) ? 255 : 0};
+        case gu::kPsm4444:
+            return {expand4(raw & 0xF), expand4((raw >> 4) & 0xF), expand4((raw >> 8) & 0xF),
+                    expand4((raw >> 12) & 0xF)};
+        default:
+            return unpack8888(raw);
+    }
+}
+
+inline uint32_t encode_color(int psm, Color8 c) {
+    switch (psm) {
+        case gu::kPsm5650:
+            return uint32_t(c.r >> 3) | uint32_t(c.g >> 2) << 5 | uint32_t(c.b >> 3) << 11;
+        case gu::kPsm5551:
+            return uint32_t(c.r >> 3) | uint32_t(c.g >> 3) << 5 | uint32_t(c.b >> 3) << 10 |
+                   (c.a >= 0x80 ? 0x8000u : 0u);
+        case gu::kPsm4444:
+            return uint32_t(c.r >> 4) | uint32_t(c.g >> 4) << 4 | uint32_t(c.b >> 4) << 8 | uint32_t(c.a >> 4) << 12;
+        default:
+            return pack8888(c);
+    }
+}
+
+// The bound texture prepared for sampling.
+struct Sampler {
+    const Texture* tex = nullptr;
+    const Clut* clut = nullptr;
+    int wrap_u = 0, wrap_v = 0;
+    const uint8_t* limit = nullptr;  // end of readable texels (video memory), null = unchecked
+    bool usable = false;
+    int bits = 16;                   // per texel
+    size_t bytes = 2;                // read per texel
+    size_t row_bytes = 0, blocks_per_row = 1;
+};
+Sampler make_sampler(const State& s);
+
+// A prepared draw: the target and depth buffer clipped to video memory and
+// the scissor, and the state of the fragment pipeline.
+struct Raster {
+    const State* s = nullptr;
+    uint8_t* target = nullptr;
+    int stride = 512, psm = 1, bpp = 2;
+    uint8_t* depth = nullptr;  // null when the depth buffer lies outside video memory
+    int depth_stride = 512, depth_rows = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels drawn: x0 <= x < x1, y0 <= y < y1
+    bool texturing = false;
+    bool linear = false;  // the filter chosen for this primitive
+    Sampler sampler;
+};
+// False when nothing can be drawn (an empty clip rectangle).
+bool make_raster(const State& s, Raster* r, bool always_scissor = false);
+// Chooses magnification or minification from the texels per pixel.
+void choose_filter(Raster* r, float texels_per_pixel);
+
+}  // namespace console::ge

@@ -1,0 +1,88 @@
+// Per-draw set-up: the target and depth buffer clipped to video memory and
+// the scissor, the bound texture, and the choice of filter.
+#include <algorithm>
+#include <cstring>
+
+#include "console/kernel/memory.h"
+#include "console/graphics/render.h"
+
+namespace console::ge {
+
+namespace {
+
+// Buffers lie in video memory with rows of at most 4096 pixels.
+bool fits(uint32_t offset, int stride, int bpp, int* rows) {
+    if (offset >= kEdramSize || stride <= 0 || stride > 4096) return false;
+    *rows = int((kEdramSize - offset) / (uint32_t(stride) * uint32_t(bpp)));
+    return *rows > 0;
+}
+
+}  // namespace
+
+void decode_clut(Clut& clut) {
+    for (int i = 0; i < 512; ++i) {
+        if (clut.psm == gu::kPsm8888) {
+            std::memcpy(&clut.decoded[i], clut.entries + (i & 0xFF) * 4, 4);
+        } else {
+            uint16_t raw;
+            std::memcpy(&raw, clut.entries + i * 2, 2);
+            clut.decoded[i] = pack8888(decode_color(clut.psm, raw));
+        }
+    }
+}
+
+Sampler make_sampler(const State& s) {
+    Sampler sm;
+    sm.tex = &s.texture;
+    sm.clut = &s.clut;
+    sm.wrap_u = s.wrap_u;
+    sm.wrap_v = s.wrap_v;
+    const uintptr_t a = reinterpret_cast<uintptr_t>(s.texture.texels);
+    if (a >= kEdramBase && a < kEdramBase + kEdramSize) sm.limit = edram() + kEdramSize;
+    sm.usable = s.texture.texels != nullptr && s.texture.width > 0 && s.texture.height > 0 && s.texture.stride > 0;
+    switch (s.texture.psm) {
+        case gu::kPsmT4: sm.bits = 4; break;
+        case gu::kPsmT8: sm.bits = 8; break;
+        case gu::kPsm8888:
+        case gu::kPsmT32: sm.bits = 32; break;
+        default: sm.bits = 16; break;
+    }
+    sm.bytes = sm.bits >= 8 ? size_t(sm.bits / 8) : 1;
+    sm.row_bytes = size_t(s.texture.stride) * size_t(sm.bits) / 8;
+    sm.blocks_per_row = sm.row_bytes / 16 ? sm.row_bytes / 16 : 1;
+    return sm;
+}
+
+bool make_raster(const State& s, Raster* r, bool always_scissor) {
+    r->s = &s;
+    r->psm = s.draw.psm;
+    r->bpp = s.draw.psm == gu::kPsm8888 ? 4 : 2;
+    r->stride = s.draw.stride;
+    int rows = 0;
+    if (!fits(s.draw.offset, r->stride, r->bpp, &rows)) return false;
+    r->target = edram() + s.draw.offset;
+    r->x0 = 0;
+    r->y0 = 0;
+    r->x1 = r->stride;
+    r->y1 = rows;
+    if (always_scissor || s.enabled[gu::kScissorTest]) {
+        r->x0 = std::max(r->x0, s.scissor_x0);
+        r->y0 = std::max(r->y0, s.scissor_y0);
+        r->x1 = std::min(r->x1, s.scissor_x1);
+        r->y1 = std::min(r->y1, s.scissor_y1);
+    }
+    r->depth = nullptr;
+    r->depth_stride = s.depth.stride;
+    if (fits(s.depth.offset, s.depth.stride, 2, &r->depth_rows)) r->depth = edram() + s.depth.offset;
+    r->texturing = s.enabled[gu::kTexture2D];
+    r->sampler = make_sampler(s);
+    r->linear = false;
+    return r->x0 < r->x1 && r->y0 < r->y1;
+}
+
+void choose_filter(Raster* r, float texels_per_pixel) {
+    const int filter = texels_per_pixel > 1.0001f ? r->s->min_filter : r->s->mag_filter;
+    r->linear = (filter & 1) != 0;
+}
+
+}  // namespace console::ge

@@ -1,0 +1,56 @@
+#include "console/host/headless/wav_writer.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace console::audio {
+
+namespace {
+
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+void put16(std::vector<uint8_t>& b, uint32_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+void put_tag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+
+}  // namespace
+
+bool write_wav(const std::string& path, const std::vector<int16_t>& frames, int sample_rate,
+               std::string* error) {
+    const uint32_t data_bytes = static_cast<uint32_t>(frames.size() * 2);
+    std::vector<uint8_t> b;
+    b.reserve(44 + data_bytes);
+    put_tag(b, "RIFF");
+    put32(b, 36 + data_bytes);
+    put_tag(b, "WAVE");
+    put_tag(b, "fmt ");
+    put32(b, 16);
+    put16(b, 1);                        // PCM
+    put16(b, 2);                        // stereo
+    put32(b, static_cast<uint32_t>(sample_rate));
+    put32(b, static_cast<uint32_t>(sample_rate) * 4);  // bytes per second
+    put16(b, 4);                        // bytes per frame
+    put16(b, 16);                       // bits per sample
+    put_tag(b, "data");
+    put32(b, data_bytes);
+    for (int16_t s : frames) put16(b, static_cast<uint16_t>(s));
+
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool ok = std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!(ok && closed)) {
+        if (error) *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace console::audio

@@ -1,0 +1,170 @@
+// The kernel's own state, shared by its source files (scheduler, threads,
+// synchronisation, interrupts). Everything here is guarded by Kernel::mutex.
+#pragma once
+#include <pthread.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "console/kernel/kernel.h"
+#include "console/kernel/memory.h"
+#include "console/kernel/run.h"
+#include "console/kernel/kernel_testhooks.h"
+
+namespace console::internal {
+
+// Console time runs in units of 1/441000000 s, so that microseconds (441),
+// audio sample frames at 44100 Hz (10000) and vertical blanks at 60 Hz
+// (7350000) are all whole numbers.
+constexpr uint64_t kUnitsPerSecond = 441000000;
+constexpr uint64_t kUnitsPerMicrosecond = 441;
+constexpr uint64_t kUnitsPerVblank = kUnitsPerSecond / 60;
+constexpr uint64_t kNever = UINT64_MAX;
+
+enum class ThreadState { Dormant, Ready, Running, Waiting, Ended };
+enum class WaitKind { None, Sleep, Delay, Sema, ThreadEnd, Vblank, Event };
+
+// Thrown inside a console thread to unwind it: the run ends, or another
+// thread terminated it.
+struct ThreadUnwind {};
+struct ThreadExit {
+    int status;
+};
+
+struct KThread {
+    int id = 0;
+    std::string name;
+    int priority = 0;
+    ThreadEntry entry = nullptr;
+    std::function<int()> host_entry;  // used for "user_main"
+    uint32_t requested_stack = 0;
+    PoolStack stack;
+    pthread_t host{};
+    bool host_started = false;
+    bool host_done = false;
+    bool deleted = false;  // removed from the thread table
+
+    ThreadState state = ThreadState::Dormant;
+    WaitKind wait = WaitKind::None;
+    bool callback_wait = false;  // the wait services callbacks
+    int64_t ready_order = 0;
+    uint64_t wake_at = kNever;   // delay end or time-out, in units
+    int wait_result = 0;
+    int wait_object = 0;         // semaphore or thread id waited on
+    int wait_count = 0;
+    int wakeups = 0;
+    bool terminate = false;
+    bool delete_on_end = false;
+    KThread* return_to = nullptr;  // who gets the processor back after a terminate
+    int exit_status = 0;
+    std::vector<uint8_t> args;
+    std::deque<int> pending_callbacks;
+    std::condition_variable cv;
+};
+
+struct Sema {
+    int id;
+    std::string name;
+    int count;
+    int maximum;
+    std::deque<KThread*> waiters;
+};
+
+struct Callback {
+    int id;
+    std::string name;
+    CallbackFunction function;
+    void* common;
+    KThread* owner;
+    int notify_count = 0;
+    int notify_arg = 0;
+};
+
+struct SubInterrupt {
+    InterruptHandler handler = nullptr;
+    void* arg = nullptr;
+    bool enabled = false;
+};
+
+struct TimedEvent {
+    std::function<void()> fn;
+};
+
+struct Kernel {
+    std::mutex mutex;
+    std::condition_variable harness_cv;
+
+    std::map<int, std::unique_ptr<KThread>> threads;
+    std::vector<std::unique_ptr<KThread>> graveyard;  // deleted, host thread to be joined
+    int next_id = 0x100;
+    KThread* current = nullptr;
+    KThread* user_main = nullptr;
+    int64_t order_back = 0;
+    int64_t order_front = 0;
+    bool in_interrupt = false;
+
+    uint64_t now = 0;            // units
+    uint32_t vblanks = 0;
+    uint64_t switches = 0;       // hand-overs of the processor, for the host-time watchdog
+    uint64_t user_main_last_run = 0;
+
+    std::map<int, Sema> semas;
+    std::map<int, Callback> callbacks;
+    int exit_callback = 0;
+    SubInterrupt vblank_handlers[32];
+    std::multimap<uint64_t, TimedEvent> events;
+
+    bool ending = false;
+    RunResult result;
+
+    // Test hooks.
+    std::vector<std::string> fail_thread_names;
+    int fail_thread_call = 0;
+    int create_thread_calls = 0;
+    bool trace = false;
+    std::vector<std::string> switch_trace;
+    std::vector<console::test::CallbackRun> callback_runs;
+};
+
+Kernel& kernel();
+using Lock = std::unique_lock<std::mutex>;
+
+// The console thread that is running, or null inside interrupt handlers.
+KThread* self();
+
+// Called at the top of every kernel call by a console thread: unwinds a thread
+// that was terminated or whose run is ending. Returns false (and the caller
+// returns kErrorIllegalContext) when the thread is already unwinding.
+bool enter_call(KThread* t);
+
+// The calling thread stops running (it blocked, yielded or ended); the next
+// ready thread runs, the clock advancing while none is ready. Unless the
+// caller is leaving for good, returns once it is given the processor again.
+void reschedule(Lock& lock, KThread* t, bool leaving = false);
+
+// Makes a waiting or dormant thread ready (at the back of its priority).
+void make_ready(KThread* t, int result);
+// After readying threads from a running thread: hands over when one of them
+// outranks the caller.
+void preempt_if_needed(Lock& lock, KThread* t);
+// Blocks the calling thread in the given wait; returns the wait result.
+int block(Lock& lock, KThread* t, WaitKind kind, uint64_t wake_at = kNever, bool callbacks = false);
+
+// Runs the callbacks queued for the thread (unlocking around each).
+void run_pending_callbacks(Lock& lock, KThread* t);
+// Notifies a callback (its owner runs it in its next callback-servicing wait).
+int notify_locked(Lock& lock, int id, int arg);
+
+KThread* find_thread(int id);
+void lock_free_graveyard(Kernel& k);
+int create_user_main(std::function<int()> entry);
+
+}  // namespace console::internal

@@ -1,0 +1,55 @@
+// Program start and game exit: recorded, then the run ends.
+#include "console/kernel/program.h"
+
+#include <string>
+
+#include "console/errors.h"
+#include "console/kernel/services.h"
+#include "console/kernel/kernel_testhooks.h"
+
+namespace console {
+
+namespace {
+bool g_refuse_next = false;
+bool g_replace_prohibited = false;
+}  // namespace
+
+int LoadExec(const char* path, const LoadExecParam* param) {
+    if (path == nullptr) return kErrorInvalidArgument;
+    if (g_refuse_next) {
+        g_refuse_next = false;
+        return kErrorLoadExecRefused;
+    }
+    ProgramStartRecord& r = internal::program_start_record();
+    r.path = path;
+    r.has_arguments = param != nullptr;
+    r.arguments.clear();
+    if (param != nullptr && param->argp != nullptr && param->args > 0) {
+        const uint8_t* p = static_cast<const uint8_t*>(param->argp);
+        r.arguments.assign(p, p + param->args);
+    }
+    internal::end_run(RunEnd::ProgramStart, kExitOk, std::string("program start: ") + path);
+}
+
+void ExitGame() { internal::end_run(RunEnd::GameExit, kExitOk, "game exit"); }
+
+int UmdReplaceProhibit() { g_replace_prohibited = true; return 0; }
+int UmdReplacePermit() { g_replace_prohibited = false; return 0; }
+
+StartArguments start_arguments() {
+    const RunConfig& c = internal::config();
+    return {c.start_arguments.data(), static_cast<uint32_t>(c.start_arguments.size())};
+}
+
+}  // namespace console
+
+namespace console::internal {
+void program_reset() {
+    g_refuse_next = false;
+    g_replace_prohibited = false;
+}
+}  // namespace console::internal
+
+namespace console::test {
+void refuse_next_load_exec() { console::g_refuse_next = true; }
+}  // namespace console::test

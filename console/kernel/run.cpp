@@ -1,0 +1,297 @@
+// One console run: set-up of every service, "user_main" with the module's
+// entry, the wait for the run's end, and the teardown that unwinds every
+// console thread one at a time.
+#include "console/kernel/run.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "console/graphics/display.h"
+#include "console/text/font_testhooks.h"
+#include "console/kernel/services.h"
+#include "console/kernel/kernel_internal.h"
+#include "console/kernel/memory.h"
+
+namespace console::internal {
+
+namespace {
+RunConfig g_config;
+ProgramStartRecord g_program_start;
+std::vector<std::string> g_arg_strings;
+std::vector<char*> g_argv;
+}  // namespace
+
+const RunConfig& config() { return g_config; }
+ProgramStartRecord& program_start_record() { return g_program_start; }
+
+void request_end_locked(RunEnd end, int exit_code, const std::string& message) {
+    Kernel& k = kernel();
+    if (k.ending) return;
+    k.ending = true;
+    k.result.end = end;
+    k.result.exit_code = exit_code;
+    k.result.message = message;
+}
+
+void request_end(RunEnd end, int exit_code, const std::string& message) {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    request_end_locked(end, exit_code, message);
+}
+
+bool run_ending() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    return k.ending;
+}
+
+void end_run(RunEnd end, int exit_code, const std::string& message) {
+    request_end(end, exit_code, message);
+    throw ThreadUnwind{};
+}
+
+void kernel_reset() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    k.threads.clear();
+    k.graveyard.clear();
+    k.next_id = 0x100;
+    k.current = nullptr;
+    k.user_main = nullptr;
+    k.order_back = k.order_front = 0;
+    k.in_interrupt = false;
+    k.now = 0;
+    k.vblanks = 0;
+    k.user_main_last_run = 0;
+    k.semas.clear();
+    k.callbacks.clear();
+    k.exit_callback = 0;
+    for (auto& h : k.vblank_handlers) h = {};
+    k.events.clear();
+    k.ending = false;
+    k.result = {};
+    k.fail_thread_names.clear();
+    k.fail_thread_call = 0;
+    k.create_thread_calls = 0;
+    k.trace = false;
+    k.switch_trace.clear();
+    k.callback_runs.clear();
+}
+
+}  // namespace console::internal
+
+namespace console {
+
+using namespace internal;
+
+std::string state_edram_path(const std::string& dir) { return dir + "/edram.bin"; }
+std::string state_program_start_path(const std::string& dir) { return dir + "/program_start.txt"; }
+
+namespace {
+
+void load_edram(const RunConfig& c) {
+    std::memset(edram(), 0, kEdramSize);
+    std::memset(scratchpad(), 0, kScratchpadSize);
+    if (c.state_dir.empty()) return;
+    std::ifstream in(state_edram_path(c.state_dir), std::ios::binary);
+    if (in) in.read(reinterpret_cast<char*>(edram()), kEdramSize);
+}
+
+void write_state(const RunConfig& c, const RunResult& r) {
+    if (c.state_dir.empty()) return;
+    mkdir(c.state_dir.c_str(), 0777);
+    const std::string edram_file = state_edram_path(c.state_dir);
+    const std::string start_file = state_program_start_path(c.state_dir);
+    // Video memory survives a program start only while the display holds it.
+    if (r.end == RunEnd::ProgramStart && display::hold_mode()) {
+        std::ofstream out(edram_file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(edram()), kEdramSize);
+    } else {
+        std::remove(edram_file.c_str());
+    }
+    if (r.end == RunEnd::ProgramStart) {
+        std::ofstream out(start_file, std::ios::trunc);
+        out << "path " << r.program_start.path << "\nargs ";
+        if (!r.program_start.has_arguments) {
+            out << "none";
+        } else {
+            char hex[3];
+            for (uint8_t b : r.program_start.arguments) {
+                std::snprintf(hex, sizeof hex, "%02x", b);
+                out << hex;
+            }
+        }
+        out << "\n";
+    } else {
+        std::remove(start_file.c_str());
+    }
+}
+
+void split_arguments(const RunConfig& c) {
+    g_arg_strings.clear();
+    g_argv.clear();
+    if (c.has_start_arguments) {
+        const auto& b = c.start_arguments;
+        size_t i = 0;
+        while (i < b.size() && g_arg_strings.size() < 20) {
+            size_t j = i;
+            while (j < b.size() && b[j] != 0) ++j;
+            g_arg_strings.emplace_back(reinterpret_cast<const char*>(b.data() + i), j - i);
+            i = j + 1;
+        }
+    }
+    for (auto& s : g_arg_strings) g_argv.push_back(s.data());
+    g_argv.push_back(nullptr);
+}
+
+}  // namespace
+
+bool read_program_start(const std::string& dir, ProgramStartRecord* out) {
+    std::ifstream in(state_program_start_path(dir));
+    if (!in) return false;
+    std::string line;
+    *out = {};
+    while (std::getline(in, line)) {
+        if (line.rfind("path ", 0) == 0) out->path = line.substr(5);
+        if (line.rfind("args ", 0) == 0) {
+            const std::string hex = line.substr(5);
+            if (hex == "none") continue;
+            out->has_arguments = true;
+            for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                out->arguments.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        }
+    }
+    return !out->path.empty();
+}
+
+// A console thread that loops without ever blocking keeps the virtual clock
+// still, and nothing inside the console can end the run. The watchdog looks at
+// it from the host: when neither the clock nor the running thread has changed
+// for RunConfig::watchdog_seconds of host time, the program stops with a
+// message naming the thread.
+class Watchdog {
+public:
+    Watchdog() : thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    void watch() {
+        Kernel& k = kernel();
+        uint64_t last_now = 0, last_switches = 0;
+        int still = 0;
+        std::unique_lock<std::mutex> l(m_);
+        while (!cv_.wait_for(l, std::chrono::seconds(1), [this] { return stop_; })) {
+            std::string name;
+            bool same = false;
+            {
+                Lock kl(k.mutex, std::try_to_lock);
+                if (!kl.owns_lock()) {
+                    // The kernel mutex is held only briefly; a miss is no sign of a spin.
+                    continue;
+                }
+                same = k.current != nullptr && !k.ending && k.now == last_now && k.switches == last_switches;
+                last_now = k.now;
+                last_switches = k.switches;
+                if (k.current != nullptr) name = k.current->name;
+            }
+            still = same ? still + 1 : 0;
+            const int limit = static_cast<int>(config().watchdog_seconds);
+            if (limit > 0 && still >= limit) {
+                std::fprintf(stderr,
+                             "console: watchdog: thread \"%s\" has run for %d s of host time without "
+                             "waiting for anything; the console clock cannot move on\n",
+                             name.c_str(), limit);
+                std::fflush(stderr);
+                std::_Exit(kExitStall);
+            }
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+RunResult run(const RunConfig& c, const ModuleEntry& entry) {
+    map_console_memory();
+    g_config = c;
+    g_program_start = {};
+    kernel_reset();
+    clock_reset();
+    io_reset();
+    pad_reset();
+    audio_reset();
+    savedata_reset();
+    dialogs_reset();
+    umd_reset();
+    modules_reset();
+    console::test::font_reset();
+    display_reset();
+    power_reset();
+    program_reset();
+    load_edram(c);
+    split_arguments(c);
+
+    create_user_main([&entry] {
+        return entry(static_cast<int>(g_argv.size() - 1), g_argv.data());
+    });
+
+    Kernel& k = kernel();
+    Watchdog watchdog;
+    {
+        Lock lock(k.mutex);
+        KThread* um = k.user_main;
+        um->state = ThreadState::Running;
+        k.current = um;
+        um->cv.notify_one();
+        k.harness_cv.wait(lock, [&] { return k.ending && k.current == nullptr; });
+        // Unwind every console thread that has a host thread, one at a time.
+        for (auto& [id, t] : k.threads) {
+            if (!t->host_started || t->host_done) continue;
+            t->terminate = true;
+            t->state = ThreadState::Running;
+            k.current = t.get();
+            t->cv.notify_one();
+            KThread* raw = t.get();
+            k.harness_cv.wait(lock, [&] { return raw->host_done; });
+        }
+        k.current = nullptr;
+        for (auto& [id, t] : k.threads) {
+            if (t->host_started) pthread_join(t->host, nullptr);
+            t->host_started = false;
+            stack_pool_give(t->stack);
+            t->stack = {};
+        }
+        lock_free_graveyard(k);
+    }
+    io_teardown();
+    audio_teardown();
+
+    RunResult r;
+    {
+        Lock lock(k.mutex);
+        r = k.result;
+        r.vblanks = k.vblanks;
+        r.time_us = k.now / kUnitsPerMicrosecond;
+        k.threads.clear();
+    }
+    r.program_start = g_program_start;
+    write_state(c, r);
+    return r;
+}
+
+}  // namespace console

@@ -1,0 +1,305 @@
+// The scheduler: one console thread runs at a time. Each console thread is a
+// host thread that waits on its own condition variable until the kernel hands
+// it the processor (Kernel::current); the hand-over happens under the kernel
+// mutex, which makes it a full memory barrier between the threads.
+//
+// The clock is virtual: when no thread is ready it jumps to the next event (a
+// delay's end, a time-out, a vertical blank, a service's timed event), so a
+// headless run is deterministic and as fast as the host allows.
+#include <algorithm>
+#include <cstdio>
+
+#include "console/kernel/services.h"
+#include "console/kernel/kernel_internal.h"
+
+namespace console::internal {
+
+namespace {
+Kernel g_kernel;
+
+const char* state_name(ThreadState s) {
+    switch (s) {
+        case ThreadState::Dormant: return "dormant";
+        case ThreadState::Ready: return "ready";
+        case ThreadState::Running: return "running";
+        case ThreadState::Waiting: return "waiting";
+        case ThreadState::Ended: return "ended";
+    }
+    return "?";
+}
+
+KThread* pick_ready(Kernel& k) {
+    KThread* best = nullptr;
+    for (auto& [id, t] : k.threads) {
+        if (t->state != ThreadState::Ready) continue;
+        if (best == nullptr || t->priority < best->priority ||
+            (t->priority == best->priority && t->ready_order < best->ready_order))
+            best = t.get();
+    }
+    return best;
+}
+
+void dispatch(Kernel& k, KThread* next) {
+    ++k.switches;
+    next->state = ThreadState::Running;
+    k.current = next;
+    if (next == k.user_main) k.user_main_last_run = k.now;
+    if (k.trace) k.switch_trace.push_back(next->name);
+    next->cv.notify_one();
+}
+
+std::string thread_dump(Kernel& k) {
+    std::string out;
+    for (auto& [id, t] : k.threads) {
+        char line[256];
+        std::snprintf(line, sizeof line, "  thread 0x%x \"%s\" priority %d %s wake-ups %d\n", id,
+                      t->name.c_str(), t->priority, state_name(t->state), t->wakeups);
+        out += line;
+    }
+    return out;
+}
+
+// Runs handlers and events in interrupt context: no console thread runs, the
+// kernel mutex is released around each call.
+template <typename F>
+void in_interrupt(Lock& lock, Kernel& k, F&& f) {
+    k.in_interrupt = true;
+    lock.unlock();
+    f();
+    lock.lock();
+    k.in_interrupt = false;
+}
+
+void vblank(Lock& lock, Kernel& k) {
+    ++k.vblanks;
+    display_on_vblank();
+    for (int sub = 0; sub < 32; ++sub) {
+        SubInterrupt h = k.vblank_handlers[sub];
+        if (h.handler != nullptr && h.enabled) in_interrupt(lock, k, [&] { h.handler(sub, h.arg); });
+    }
+    for (auto& [id, t] : k.threads)
+        if (t->state == ThreadState::Waiting && t->wait == WaitKind::Vblank) make_ready(t.get(), 0);
+    const int64_t frames = config().frames;
+    if (frames >= 0 && k.vblanks >= static_cast<uint64_t>(frames) && !k.ending) {
+        char msg[64];
+        std::snprintf(msg, sizeof msg, "ran %u frames", k.vblanks);
+        request_end_locked(RunEnd::FramesDone, kExitOk, msg);
+    }
+}
+
+// Advances the clock to the next event and delivers everything due then.
+void advance(Lock& lock, Kernel& k) {
+    uint64_t next = (static_cast<uint64_t>(k.vblanks) + 1) * kUnitsPerVblank;
+    for (auto& [id, t] : k.threads)
+        if (t->state == ThreadState::Waiting && t->wake_at < next) next = t->wake_at;
+    if (!k.events.empty() && k.events.begin()->first < next) next = k.events.begin()->first;
+    if (next > k.now) k.now = next;
+
+    if (k.now >= (static_cast<uint64_t>(k.vblanks) + 1) * kUnitsPerVblank) vblank(lock, k);
+    while (!k.events.empty() && k.events.begin()->first <= k.now) {
+        TimedEvent ev = std::move(k.events.begin()->second);
+        k.events.erase(k.events.begin());
+        in_interrupt(lock, k, [&] { ev.fn(); });
+    }
+    for (auto& [id, t] : k.threads) {
+        if (t->state != ThreadState::Waiting || t->wake_at > k.now) continue;
+        if (t->wait == WaitKind::Delay) {
+            make_ready(t.get(), 0);
+        } else {
+            if (t->wait == WaitKind::Sema) {
+                auto it = k.semas.find(t->wait_object);
+                if (it != k.semas.end()) {
+                    auto& w = it->second.waiters;
+                    w.erase(std::remove(w.begin(), w.end(), t.get()), w.end());
+                }
+            }
+            make_ready(t.get(), kErrorWaitTimeout);
+        }
+    }
+    const uint64_t limit = config().time_limit_seconds * kUnitsPerSecond;
+    if (!k.ending && limit != 0 && k.now >= limit)
+        request_end_locked(RunEnd::Stall, kExitStall,
+                           "stall: the run reached its limit of " + std::to_string(config().time_limit_seconds) +
+                               " s of console time\n" + thread_dump(k));
+    const uint64_t stall = static_cast<uint64_t>(config().stall_seconds) * kUnitsPerSecond;
+    if (!k.ending && k.user_main != nullptr && k.user_main->state != ThreadState::Ended &&
+        k.now - k.user_main_last_run > stall) {
+        request_end_locked(RunEnd::Stall, kExitStall,
+                    "stall: \"user_main\" has not run for " + std::to_string(config().stall_seconds) +
+                        " s of console time\n" + thread_dump(k));
+    }
+}
+
+}  // namespace
+
+Kernel& kernel() { return g_kernel; }
+
+KThread* self() {
+    Kernel& k = g_kernel;
+    return k.in_interrupt ? nullptr : k.current;
+}
+
+bool enter_call(KThread* t) {
+    if (t == nullptr) return true;
+    if (t->terminate || g_kernel.ending) {
+        if (std::uncaught_exceptions() > 0) return false;
+        throw ThreadUnwind{};
+    }
+    return true;
+}
+
+void make_ready(KThread* t, int result) {
+    Kernel& k = g_kernel;
+    t->state = ThreadState::Ready;
+    t->wait = WaitKind::None;
+    t->callback_wait = false;
+    t->wake_at = kNever;
+    t->wait_result = result;
+    t->ready_order = ++k.order_back;
+}
+
+void reschedule(Lock& lock, KThread* t, bool leaving) {
+    Kernel& k = g_kernel;
+    for (;;) {
+        if (k.ending) {
+            k.current = nullptr;
+            k.harness_cv.notify_all();
+            break;
+        }
+        if (KThread* next = pick_ready(k)) {
+            if (next == t) {
+                next->state = ThreadState::Running;
+                k.current = t;
+                if (t == k.user_main) k.user_main_last_run = k.now;
+                return;
+            }
+            dispatch(k, next);
+            break;
+        }
+        advance(lock, k);
+    }
+    if (leaving) return;
+    t->cv.wait(lock, [&] { return k.current == t; });
+    if ((t->terminate || k.ending) && std::uncaught_exceptions() == 0) throw ThreadUnwind{};
+}
+
+void preempt_if_needed(Lock& lock, KThread* t) {
+    Kernel& k = g_kernel;
+    if (t == nullptr || k.in_interrupt) return;
+    KThread* next = pick_ready(k);
+    if (next == nullptr || next->priority >= t->priority) return;
+    // Preempted: back to the head of its priority, it did not give way itself.
+    t->state = ThreadState::Ready;
+    t->ready_order = --k.order_front;
+    reschedule(lock, t);
+}
+
+int block(Lock& lock, KThread* t, WaitKind kind, uint64_t wake_at, bool callbacks) {
+    t->state = ThreadState::Waiting;
+    t->wait = kind;
+    t->wake_at = wake_at;
+    t->callback_wait = callbacks;
+    t->wait_result = 0;
+    reschedule(lock, t);
+    return t->wait_result;
+}
+
+void schedule_event(uint64_t at_us, void (*fn)(void*), void* arg) {
+    Kernel& k = g_kernel;
+    // Called from console threads or interrupt context with the mutex free.
+    Lock lock(k.mutex);
+    k.events.emplace(at_us * kUnitsPerMicrosecond, TimedEvent{[fn, arg] { fn(arg); }});
+}
+
+}  // namespace console::internal
+
+namespace console {
+
+using namespace internal;
+
+uint64_t now_us() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    return k.now / kUnitsPerMicrosecond;
+}
+
+bool InInterrupt() { return kernel().in_interrupt; }
+
+int RegisterSubIntrHandler(int interrupt, int sub, InterruptHandler handler, void* arg) {
+    if (interrupt != kVblankInterrupt || sub < 0 || sub >= 32) return kErrorInvalidArgument;
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    if (k.vblank_handlers[sub].handler != nullptr) return code(0x80020067);  // already registered
+    k.vblank_handlers[sub] = {handler, arg, false};
+    return 0;
+}
+
+int ReleaseSubIntrHandler(int interrupt, int sub) {
+    if (interrupt != kVblankInterrupt || sub < 0 || sub >= 32) return kErrorInvalidArgument;
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    if (k.vblank_handlers[sub].handler == nullptr) return code(0x80020068);  // not registered
+    k.vblank_handlers[sub] = {};
+    return 0;
+}
+
+int EnableSubIntr(int interrupt, int sub) {
+    if (interrupt != kVblankInterrupt || sub < 0 || sub >= 32) return kErrorInvalidArgument;
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    if (k.vblank_handlers[sub].handler == nullptr) return code(0x80020068);
+    k.vblank_handlers[sub].enabled = true;
+    return 0;
+}
+
+int DisableSubIntr(int interrupt, int sub) {
+    if (interrupt != kVblankInterrupt || sub < 0 || sub >= 32) return kErrorInvalidArgument;
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    k.vblank_handlers[sub].enabled = false;
+    return 0;
+}
+
+}  // namespace console
+
+namespace console::test {
+
+using namespace console::internal;
+
+void at_time(uint64_t at_us, std::function<void()> fn) {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    k.events.emplace(at_us * kUnitsPerMicrosecond, TimedEvent{std::move(fn)});
+}
+
+void at_vblank(uint32_t n, std::function<void()> fn) {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    // Just after the vertical blank's handlers.
+    k.events.emplace(static_cast<uint64_t>(n) * kUnitsPerVblank, TimedEvent{std::move(fn)});
+}
+
+void trace_switches(bool on) {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    k.trace = on;
+    k.switch_trace.clear();
+}
+
+std::vector<std::string> switch_trace() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    return k.switch_trace;
+}
+
+std::vector<ThreadInfo> threads() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    std::vector<ThreadInfo> out;
+    for (auto& [id, t] : k.threads)
+        out.push_back({id, t->name, t->priority, state_name(t->state), t->wakeups,
+                       static_cast<uint32_t>(t->stack.size)});
+    return out;
+}
+
+}  // namespace console::test

@@ -1,0 +1,328 @@
+// The save-data dialog and the memory stick: saves land in the stick's folder
+// and load back, every fault gives its result code, a save cut short keeps
+// the old data, another key reads as broken, and the dialog shares the one
+// system-dialog slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/utility/dialogs.h"
+#include "console/utility/dialogs_testhooks.h"
+#include "console/io/io.h"
+#include "console/kernel/kernel.h"
+#include "console/utility/savedata.h"
+#include "console/utility/savedata_side_file.h"
+#include "console/utility/savedata_testhooks.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+using namespace console;
+namespace t = console::test;
+
+// Blocks and buffers the dialog refers to must have console addresses.
+SaveDataParams g_params;
+uint8_t g_data[4096];
+uint8_t g_icon[300];
+SaveName g_list[3];
+SaveDataFreeSpace g_free;
+SaveDataStickData g_stick;
+SaveDataUtilityData g_utility;
+MsgDialogParams g_msg;
+
+const uint8_t kKeyA[16] = {'K', 'E', 'Y', 'A'};
+const uint8_t kKeyB[16] = {'K', 'E', 'Y', 'B'};
+
+void set_text(char* field, size_t size, const std::string& s) {
+    std::memset(field, 0, size);
+    std::memcpy(field, s.data(), std::min(s.size(), size - 1));
+}
+
+// A request of this mode on save "U000" of "GAME00001", file "SAVE.DAT".
+SaveDataParams& request(int mode, const std::string& payload = "", const uint8_t* key = kKeyA) {
+    g_params = SaveDataParams{};
+    g_params.header.size = sizeof g_params;
+    g_params.mode = mode;
+    set_text(g_params.game_name, sizeof g_params.game_name, "GAME00001");
+    set_text(g_params.save_name, sizeof g_params.save_name, "U000");
+    set_text(g_params.file_name, sizeof g_params.file_name, "SAVE.DAT");
+    std::memset(g_data, 0, sizeof g_data);
+    std::memcpy(g_data, payload.data(), payload.size());
+    g_params.data_buffer = g_data;
+    g_params.data_buffer_size = sizeof g_data;
+    g_params.data_size = static_cast<uint32_t>(payload.size());
+    set_text(g_params.title, sizeof g_params.title, "Shelf");
+    set_text(g_params.savedata_title, sizeof g_params.savedata_title, "SYSTEM DATA");
+    set_text(g_params.detail, sizeof g_params.detail, "line 1\nline 2");
+    g_params.parental_level = 5;
+    for (size_t i = 0; i < sizeof g_icon; ++i) g_icon[i] = static_cast<uint8_t>(i * 7);
+    g_params.icon0 = {g_icon, sizeof g_icon, sizeof g_icon, 0};
+    std::memcpy(g_params.key, key, 16);
+    return g_params;
+}
+
+// Runs the dialog frame by frame as a caller would; `after_start` runs once
+// the dialog is open. The block's result, or the start's error.
+int32_t run(SaveDataParams& p, const std::function<void()>& after_start = {}) {
+    const int r = SavedataInitStart(&p);
+    if (r < 0) return r;
+    if (after_start) after_start();
+    for (int frame = 0; frame < 100; ++frame) {
+        const int s = SavedataGetStatus();
+        if (s == kDialogVisible) SavedataUpdate(2);
+        else if (s == kDialogQuit) SavedataShutdownStart();
+        else if (s == kDialogNone) return p.header.result;
+        DelayThread(16667);
+    }
+    return INT_MIN;  // never closed
+}
+
+std::string stored(const std::string& file = "SAVE.DAT") {
+    const auto bytes = t::savedata_read_stored("GAME00001", "U000", file);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
+}
+
+TEST(SaveData, SaveThenLoadRoundTripsThroughTheStickFolder) {
+    const console::RunConfig c = harness::test_config();
+    harness::run_console(c, [&] {
+        ASSERT_EQ(run(request(kSaveModeSave, "first contents")), 0);
+        EXPECT_EQ(stored(), "first contents");
+        EXPECT_TRUE(std::filesystem::is_regular_file(c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000/SAVE.DAT"));
+        EXPECT_EQ(*t::savedata_read_stored("GAME00001", "U000", "ICON0.PNG"),
+                  std::vector<uint8_t>(g_icon, g_icon + sizeof g_icon));
+        const auto info = t::savedata_slot_info("GAME00001", "U000");
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->title, "Shelf");
+        EXPECT_EQ(info->savedata_title, "SYSTEM DATA");
+        EXPECT_EQ(info->detail, "line 1\nline 2");
+        EXPECT_EQ(info->parental_level, 5);
+        // The side file keeps a digest of the key, never the key itself.
+        uint8_t digest[16];
+        console::internal::side_key_digest(kKeyA, digest);
+        EXPECT_EQ(info->key_digest, std::vector<uint8_t>(digest, digest + 16));
+        const auto side = *t::savedata_read_stored("GAME00001", "U000", t::kSaveDataSideFile);
+        EXPECT_EQ(std::search(side.begin(), side.end(), kKeyA, kKeyA + 16), side.end());
+
+        // An overwrite by the automatic save, then an automatic load.
+        ASSERT_EQ(run(request(kSaveModeAutoSave, "second")), 0);
+        SaveDataParams& load = request(kSaveModeAutoLoad);
+        ASSERT_EQ(run(load), 0);
+        EXPECT_EQ(load.data_size, 6u);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(g_data), 6), "second");
+        EXPECT_EQ(g_data[6], 0);
+
+        // A load without a file name only checks the save.
+        SaveDataParams& check = request(kSaveModeAutoLoad);
+        check.file_name[0] = 0;
+        EXPECT_EQ(run(check), 0);
+        EXPECT_EQ(check.data_size, 0u);
+
+        // The list load takes the first listed save that exists.
+        SaveDataParams& list = request(kSaveModeListLoad);
+        set_text(g_list[0], 20, "U009");
+        set_text(g_list[1], 20, "U000");
+        g_list[2][0] = 0;
+        list.save_name_list = g_list;
+        std::memset(list.save_name, 0, sizeof list.save_name);
+        EXPECT_EQ(run(list), 0);
+        EXPECT_STREQ(list.save_name, "U000");
+
+        ASSERT_EQ(run(request(kSaveModeDelete)), 0);
+        EXPECT_FALSE(std::filesystem::exists(c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000"));
+    });
+}
+
+struct FaultCase {
+    const char* name;
+    int mode;
+    std::function<void(const console::RunConfig&)> before;  // inside the run, before the request
+    bool remove_during;
+    std::function<void(SaveDataParams&)> edit;
+    int32_t expect;
+    bool old_stays = false;  // the saved "old data" must still be there afterwards
+};
+
+TEST(SaveData, EveryFaultGivesItsResultCode) {
+    const auto existing = [](const console::RunConfig&) { ASSERT_EQ(run(request(kSaveModeSave, "old data")), 0); };
+    const auto damage = [existing](const std::string& file, size_t keep) {
+        return [existing, file, keep](const console::RunConfig& c) {
+            existing(c);
+            std::filesystem::resize_file(c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000/" + file, keep);
+        };
+    };
+    const auto flip = [existing](const console::RunConfig& c) {
+        existing(c);
+        std::fstream f(c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000/SAVE.DAT", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(2);
+        f.put('X');
+    };
+    const auto no_stick = [](const console::RunConfig&) { t::memstick_set_present(false); };
+    const auto other_key = [](SaveDataParams& p) { std::memcpy(p.key, kKeyB, 16); };
+    const FaultCase cases[] = {
+        {"no stick, load", kSaveModeAutoLoad, no_stick, false, {}, code(0x80110301)},
+        {"no stick, sizes", kSaveModeSizes, no_stick, false, {}, code(0x80110341)},
+        {"no stick, save", kSaveModeAutoSave, no_stick, false, {}, code(0x80110381)},
+        {"no stick, delete", kSaveModeDelete, no_stick, false, {}, code(0x801103C1)},
+        {"removed during a save", kSaveModeSave, {}, true, {}, code(0x80110382)},
+        {"removed during a load", kSaveModeLoad, existing, true, {}, code(0x80110302), true},
+        {"full", kSaveModeSave, [](const console::RunConfig&) { t::memstick_set_free(0); }, false, {}, code(0x80110383)},
+        {"write-protected save", kSaveModeAutoSave, [](const console::RunConfig&) { t::memstick_set_write_protected(true); }, false, {}, code(0x80110384)},
+        {"write-protected delete", kSaveModeDelete, [existing](const console::RunConfig& c) { existing(c); t::memstick_set_write_protected(true); }, false, {}, code(0x801103C5), true},
+        {"load with another key", kSaveModeAutoLoad, existing, false, other_key, code(0x80110306), true},
+        {"save over another key", kSaveModeAutoSave, existing, false, other_key, code(0x80110386), true},
+        {"delete with another key", kSaveModeDelete, existing, false, other_key, code(0x801103C6), true},
+        {"truncated data file", kSaveModeAutoLoad, damage("SAVE.DAT", 3), false, {}, code(0x80110306)},
+        {"changed data file", kSaveModeAutoLoad, flip, false, {}, code(0x80110306)},
+        {"damaged side file", kSaveModeAutoLoad, damage(t::kSaveDataSideFile, 40), false, {}, code(0x80110306)},
+        {"no data, load", kSaveModeLoad, {}, false, {}, code(0x80110307)},
+        {"no data, sizes", kSaveModeSizes, {}, false, {}, code(0x80110347)},
+        {"no data, delete", kSaveModeDelete, {}, false, {}, code(0x801103C7)},
+        {"data larger than its buffer", kSaveModeAutoSave, {}, false, [](SaveDataParams& p) { p.data_size = p.data_buffer_size + 1; }, code(0x80110388)},
+        {"file name that leaves the folder", kSaveModeAutoSave, {}, false, [](SaveDataParams& p) { set_text(p.file_name, 13, "../X"); }, code(0x80110388)},
+        {"injected any", kSaveModeAutoSave, [](const console::RunConfig&) { t::savedata_inject_result(-1, code(0x8011038B)); }, false, {}, code(0x8011038B)},
+        {"injected for its mode only", kSaveModeAutoLoad, [existing](const console::RunConfig& c) { t::savedata_inject_result(kSaveModeSizes, code(0x80110300)); existing(c); }, false, {}, 0, true},
+        {"cancelled", kSaveModeSave, [](const console::RunConfig&) { t::savedata_queue_answer({t::SaveDataAnswer::Cancel}); }, false, {}, 1},
+        {"incomplete", kSaveModeLoad, [](const console::RunConfig&) { t::savedata_queue_answer({t::SaveDataAnswer::Incomplete, -1, 7}); }, false, {}, 2},
+    };
+    for (const FaultCase& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        const console::RunConfig c = harness::test_config();
+        harness::run_console(c, [&] {
+            if (fc.before) fc.before(c);
+            SaveDataParams& p = request(fc.mode, fc.mode == kSaveModeAutoSave || fc.mode == kSaveModeSave ? "new data" : "");
+            if (fc.mode == kSaveModeSizes) {
+                p.stick_data = &g_stick;
+                g_stick = {};
+                set_text(g_stick.game_name, 13, "GAME00001");
+                set_text(g_stick.save_name, 20, "U000");
+            }
+            if (fc.edit) fc.edit(p);
+            EXPECT_EQ(run(p, fc.remove_during ? [] { t::memstick_remove(); } : std::function<void()>{}), fc.expect);
+            if (fc.expect == 2) {
+                EXPECT_EQ(p.abort_status, 7);
+            }
+            if (fc.old_stays) {
+                EXPECT_EQ(stored(), "old data");
+            }
+        });
+    }
+}
+
+TEST(SaveData, PowerCutBetweenWriteAndRenameKeepsTheOldFile) {
+    const console::RunConfig c = harness::test_config();
+    harness::run_console(c, [&] { ASSERT_EQ(run(request(kSaveModeAutoSave, "old data")), 0); });
+    const console::RunResult cut = harness::run_console(c, [&] {
+        t::savedata_cut_power_before_rename();
+        run(request(kSaveModeAutoSave, "new data, longer than the old"));
+        ADD_FAILURE() << "the run went on after the power cut";
+    });
+    EXPECT_EQ(cut.end, console::RunEnd::Fatal);
+    harness::run_console(c, [&] {
+        EXPECT_EQ(stored(), "old data");
+        SaveDataParams& load = request(kSaveModeAutoLoad);
+        ASSERT_EQ(run(load), 0);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(g_data), load.data_size), "old data");
+        // The next save replaces the leftovers of the cut one.
+        ASSERT_EQ(run(request(kSaveModeAutoSave, "third")), 0);
+        EXPECT_EQ(stored(), "third");
+    });
+}
+
+TEST(SaveData, SizeQueryAnswersFreeAndUsedSpace) {
+    harness::run_console([&] {
+        t::memstick_set_free(1000, 1024);
+        ASSERT_EQ(run(request(kSaveModeAutoSave, std::string(2500, 'x'))), 0);
+        SaveDataParams& p = request(kSaveModeSizes, std::string(4000, 'y'));
+        g_free = {};
+        g_stick = {};
+        g_utility = {};
+        set_text(g_stick.game_name, 13, "GAME00001");
+        set_text(g_stick.save_name, 20, "U000");
+        p.free_space = &g_free;
+        p.stick_data = &g_stick;
+        p.utility_data = &g_utility;
+        ASSERT_EQ(run(p), 0);
+        // The save took 3 (data) + 1 (icon) + 2 (side file) clusters of 1 KB.
+        EXPECT_EQ(g_free.cluster_size, 1024u);
+        EXPECT_EQ(g_free.free_kb, 1000u - 6u);
+        EXPECT_EQ(g_free.free_clusters, 994u);
+        EXPECT_STREQ(g_free.free_text, "994 KB");
+        EXPECT_EQ(g_stick.used_clusters, 6u);
+        EXPECT_EQ(g_stick.used_kb, 6u);
+        EXPECT_EQ(g_stick.used_kb_32k, 96u);
+        // The request's data would take 4 + 1 + 2 clusters.
+        EXPECT_EQ(g_utility.used_kb, 7u);
+        EXPECT_EQ(g_utility.used_kb_32k, 96u);
+    });
+}
+
+TEST(SaveData, SharesTheOneDialogSlotAndGoesThroughItsStatuses) {
+    harness::run_console([&] {
+        t::dialog_polls(2, 2);
+        t::savedata_queue_answer({t::SaveDataAnswer::Confirm, -1, 1, 3});
+        SaveDataParams& p = request(kSaveModeSave, "data");
+        ASSERT_EQ(SavedataInitStart(&p), 0);
+        EXPECT_EQ(SavedataInitStart(&p), kErrorDialogBusy);
+        g_msg = MsgDialogParams{};
+        g_msg.header.size = sizeof g_msg;
+        EXPECT_EQ(MsgDialogInitStart(&g_msg), kErrorDialogBusy);
+        std::vector<int> seen;
+        for (int i = 0; i < 20; ++i) {
+            const int s = SavedataGetStatus();
+            seen.push_back(s);
+            if (s == kDialogVisible) SavedataUpdate(2);
+            if (s == kDialogQuit) SavedataShutdownStart();
+            if (s == kDialogNone) break;
+        }
+        EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 2, 3, 4, 4, 0}));
+        EXPECT_EQ(p.header.result, 0);
+        EXPECT_EQ(stored(), "data");
+        EXPECT_EQ(MsgDialogInitStart(&g_msg), 0);
+        const auto log = t::savedata_requests();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].mode, kSaveModeSave);
+        EXPECT_EQ(log[0].save_name, "U000");
+        EXPECT_EQ(log[0].data_size, 4u);
+    });
+}
+
+int g_stick_events[4];
+int g_stick_event_count = 0;
+int on_stick(int, int event, void*) {
+    if (g_stick_event_count < 4) g_stick_events[g_stick_event_count++] = event;
+    return 0;
+}
+
+TEST(SaveData, StickPresenceAndInsertionCallbacks) {
+    harness::run_console([&] {
+        uint32_t present = 7;
+        ASSERT_EQ(io::Devctl("fatms0:", kDevctlMemstickPresent, nullptr, 0, &present, 4), 0);
+        EXPECT_EQ(present, 1u);
+        const int id = CreateCallback("stick", on_stick, nullptr);
+        ASSERT_GT(id, 0);
+        int arg = id;
+        ASSERT_EQ(io::Devctl("fatms0:", kDevctlMemstickRegisterCallback, &arg, 4, nullptr, 0), 0);
+        int bad = 0x7FFFFFFF;
+        EXPECT_LT(io::Devctl("fatms0:", kDevctlMemstickRegisterCallback, &bad, 4, nullptr, 0), 0);
+        EXPECT_LT(io::Devctl("ms0:", kDevctlMemstickPresent, nullptr, 0, &present, 4), 0);
+
+        t::memstick_remove();
+        DelayThreadCB(1000);
+        ASSERT_EQ(io::Devctl("fatms0:", kDevctlMemstickPresent, nullptr, 0, &present, 4), 0);
+        EXPECT_EQ(present, 0u);
+        t::memstick_insert();
+        DelayThreadCB(1000);
+        ASSERT_EQ(g_stick_event_count, 2);
+        EXPECT_EQ(g_stick_events[0], kMemstickRemoved);
+        EXPECT_EQ(g_stick_events[1], kMemstickInserted);
+    });
+}
+
+}  // namespace

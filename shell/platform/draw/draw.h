@@ -1,0 +1,111 @@
+// The platform layer's ordering-table draw and frame presentation: the walk
+// that turns a game's primitives into engine commands painting the emulated
+// frame image, the compose of that image (scaled and placed by the display
+// settings, with the wallpaper frame) onto the screen, the shell's overlays
+// on top, and the present with its pacing on the vertical blank. Also the
+// graphics set-up and shutdown, the vertical-blank hook that runs the game's
+// function, the two display lists, and the shell's own frames while a scene
+// or a network wait holds the game. Main thread only, except the
+// vertical-blank handler.
+#pragma once
+#include <cstdint>
+
+#include "shell/platform/psx/prim.h"
+
+using PsxVsyncFunction = void (*)(int32_t);
+
+// The module-wide drawing state, reset per ordering table.
+struct PsxDrawState {
+    int16_t page = -1;          // current texture page (word & 0x1F), -1 none
+    int16_t clut = -1;          // current CLUT id
+    int16_t colour_mode = -1;   // 4, 8, or -1 (none or unsupported)
+    int16_t engine_page = -1;   // last given to the engine
+    int16_t engine_clut = -1;
+    int16_t engine_mode = -1;
+    int32_t batch_start = 0;    // textured pieces of the current vertex buffer
+    int32_t offset_x = 0;       // drawing offset added to every vertex
+    int32_t offset_y = 0;
+};
+PsxDrawState& psx_draw_state();
+
+// Set-up and shutdown.
+int32_t psx_gpu_reset(int32_t mode);
+int32_t psx_gpu_init();
+void psx_gpu_shutdown();
+PsxVsyncFunction psx_vsync_set_callback(PsxVsyncFunction function);
+void psx_vblank_handler(int sub_number, void* arg);
+bool psx_gpu_initialised();
+
+// Display lists and engine switches.
+void psx_gpu_list_begin();
+void psx_gpu_list_end();
+void psx_gpu_list_restart();
+void psx_gpu_list_begin_entry();
+int32_t psx_gpu_list_index();
+void psx_screen_clear();
+void psx_draw_to_back_buffer();
+void psx_draw_to_frame_image();
+void psx_blend_enable();
+void psx_blend_disable();
+void psx_texture_enable();
+void psx_texture_disable();
+// EDRAM offset of the buffer drawn into next (the one not shown).
+uint32_t psx_back_buffer_offset();
+// The drawing offset (the Gs-style helpers centre the origin with it).
+void psx_draw_offset_set(int32_t x, int32_t y);
+
+// Drawing.
+void psx_ot_draw(const void* first_node);
+void psx_ot_draw_env(const void* table, struct PsxDrawEnv* env);
+void psx_draw_begin();
+int32_t psx_draw_poly_f4(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_tile(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_sprite8(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_sprite16(const void* prim, int32_t index, int32_t flags);
+int32_t psx_draw_area(const void* prim, int32_t index, int32_t flags);
+int32_t psx_prim_apply_tpage(const void* prim, int32_t index, int32_t flags);
+int32_t psx_prim_apply_draw_mode(const void* prim, int32_t index, int32_t flags);
+int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t flags);
+// A textured quad (PsxPolyFT4 layout, its own page word and CLUT) into the batch.
+int32_t psx_draw_sprite_batched(const PsxPolyFT4* quad, int32_t index, int32_t flags);
+int32_t psx_batch_flush(int32_t end);
+void psx_draw_flat_record(int32_t ignored, uint16_t tpage);
+int32_t psx_draw_border_bands(int32_t index);
+
+// Frame end and presentation.
+int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height);
+void psx_frame_finish();
+void psx_frame_present();
+void psx_frame_skip_set(int32_t frames);
+void psx_frame_swap_enable(int32_t flag);
+void psx_scene_frame_present();
+void psx_wait_frame();
+
+// The wallpaper frame around the game's picture.
+void wallpaper_frame_draw();
+const char* wallpaper_image_name();
+void wallpaper_frame_enable(int32_t flag);
+int32_t wallpaper_frame_enabled();
+void wallpaper_frame_reset();
+// Row 0-37 of the wallpaper table, null outside it.
+const char* wallpaper_table_row(int32_t row);
+constexpr int32_t kWallpaperRows = 38;
+
+// What the shell's other parts provide to the frame: the scene manager's
+// per-frame update (a default that does nothing until the scene manager
+// exists), the screen overlay (shell/graphics/fade_overlay.cpp), and the
+// wallpaper's tile background (default: the image stretched over the screen
+// on layer 0).
+void scene_manager_update();
+void overlay_init();
+void overlay_shutdown();
+void overlay_update();
+void overlay_draw();
+void overlay_set_rect(int32_t x, int32_t y, int32_t w, int32_t h);
+void wallpaper_background_draw(const char* image, int32_t rotated, int32_t left, int32_t top, int32_t right,
+                               int32_t bottom);
+
+// Between console runs in one process: every flag, counter and state as at start.
+void psx_draw_reset();

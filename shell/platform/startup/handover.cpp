@@ -1,0 +1,116 @@
+#include "shell/platform/startup/handover.h"
+
+#include <cstring>
+#include <vector>
+
+#include "console/graphics/display.h"
+#include "console/kernel/memory.h"
+#include "shell/platform/debug_print.h"
+#include "shell/platform/settings_store.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/platform/static_areas.h"
+#include "shell/save/archive.h"
+#include "shell/save/save_content.h"
+#include "shell/save/system_data.h"
+
+namespace {
+
+uint32_t folded_sum(const void* data, uint32_t length) {
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    uint32_t s = 0;
+    uint32_t i = 0;
+    for (; i + 1 < length; i += 2) s += static_cast<uint32_t>(p[i]) | (static_cast<uint32_t>(p[i + 1]) << 8);
+    if (i < length) s += p[i];
+    s = (s & 0xFFFF) + (s >> 16);
+    s = (s & 0xFFFF) + (s >> 16);
+    return s & 0xFFFF;
+}
+
+bool fits(uint32_t length) { return length <= kHandoverEnd - sizeof(HandoverHeader); }
+
+// This unit's references keep the shared objects for the whole run.
+CSharedRef<CSystemData> g_system_data;
+CSharedRef<CHandoverBuffer> g_handover;
+
+}  // namespace
+
+uint16_t checksum16(const void* data, uint32_t length) {
+    return static_cast<uint16_t>(~folded_sum(data, length) & 0xFFFF);
+}
+
+int checksum16_check(const void* data, uint32_t length, uint16_t checksum) {
+    return (folded_sum(data, length) & checksum) == 0 ? 1 : 0;
+}
+
+int CHandoverBuffer::Write(const uint8_t* data, const uint32_t* length) {
+    uint8_t* e = console::edram();
+    if (!fits(*length)) return 0;
+    console::display::SetFrameBuf(e, 512, console::display::kFormat5551, console::display::kSetNextFrame);
+    console::display::WaitVblankStart();
+    console::display::SetHoldMode(1);
+    checksum = checksum16(data, *length);
+    header.flag = receiveFailed;
+    uint8_t* block = e + kHandoverEnd - *length;
+    std::memcpy(block - sizeof header, &header, sizeof header);
+    std::memcpy(block, data, *length);
+    return 1;
+}
+
+int CHandoverBuffer::Read(uint8_t* destination, uint32_t length) {
+    const uint8_t* e = console::edram();
+    if (fits(length)) {
+        const uint8_t* block = e + kHandoverEnd - length;
+        bool present = false;
+        for (uint32_t i = 0; i < length && !present; ++i) present = block[i] != 0;
+        if (present && checksum16_check(block, length, checksum)) {
+            std::memcpy(&header, block - sizeof header, sizeof header);
+            std::memcpy(destination, block, length);
+            return 1;
+        }
+    }
+    receiveFailed = 1;
+    debug_printf("Waring : Receive Data Is Corrupted!\n");
+    return 0;
+}
+
+uint8_t* handover_build(int* length) {
+    CSystemData* sd = g_system_data.get();
+    CHandoverBuffer* hb = g_handover.get();
+    settings_store_from_game();
+    save_content_store_to_checkpoint();
+    hb->header.titleIndex = sd->GetTitleIndex();
+
+    CArchive stream;
+    stream.WriteObject(*sd);
+    const std::vector<uint8_t>& bytes = stream.Buffer();
+    const uint32_t n = static_cast<uint32_t>(bytes.size());
+    const uint32_t total = n + kHandoverFixedSize;
+    std::vector<uint8_t> block(total);
+    uint8_t* p = block.data();
+    std::memcpy(p, bytes.data(), n);
+    p += n;
+    const auto relay = sd->RelayRecordBytes();
+    std::memcpy(p, relay.data(), relay.size());
+    p += relay.size();
+    std::memcpy(p, SettingsStoreBlock, kSettingsStoreSize);
+    p += kSettingsStoreSize;
+    std::memcpy(p, CheckpointBlock, kCheckpointBlockSize);
+    p += kCheckpointBlockSize;
+    const auto words = sd->FrontEndWordBytes();
+    std::memcpy(p, words.data(), words.size());
+    hb->Write(block.data(), &total);
+
+    std::memset(SaveDataBuffer, 0, kSaveDataBufferSize);
+    std::memcpy(SaveDataBuffer, "Return", 7);
+    SaveDataBuffer[7] = static_cast<uint8_t>(hb->checksum & 0xFF);
+    SaveDataBuffer[8] = static_cast<uint8_t>(hb->checksum >> 8);
+    SaveDataBuffer[9] = 0;
+    *length = static_cast<int>(kHandoverArgumentLength);
+    return SaveDataBuffer;
+}
+
+void checkpoint_clear() {
+    // An empty checkpoint header (19 title records with their flags and
+    // counters at 0, every other byte 0) is all zeros, like the rest.
+    std::memset(CheckpointBlock, 0, kCheckpointBlockSize);
+}

@@ -1,0 +1,118 @@
+#include "shell/platform/startup/startup.h"
+
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "console/kernel/program.h"
+#include "shell/platform/disc/asset_pack.h"
+#include "shell/platform/startup/exits.h"
+#include "shell/platform/game_interface.h"
+#include "shell/platform/startup/handover.h"
+#include "shell/platform/settings_store.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/platform/static_areas.h"
+#include "shell/save/archive.h"
+#include "shell/save/play_recorder.h"
+#include "shell/save/save_content.h"
+#include "shell/save/savedata_startup.h"
+#include "shell/save/system_data.h"
+
+namespace {
+
+CSharedRef<CSystemData> g_system_data;
+CSharedRef<CHandoverBuffer> g_handover;
+StartKind g_kind = StartKind::Cold;
+
+// The checksum bytes follow the NUL of "Return" in the raw argument block;
+// false when the block ends before them.
+bool checksum_from_arguments(uint16_t* checksum) {
+    const console::StartArguments a = console::start_arguments();
+    if (a.length < 9) return false;
+    *checksum = static_cast<uint16_t>(a.data[7] | (a.data[8] << 8));
+    return true;
+}
+
+// Unpacks an accepted block. False when its system-data stream is damaged (it
+// does not read back to exactly its length), in which case nothing is taken.
+bool unpack(CSystemData& sd, const std::vector<uint8_t>& block, uint32_t n) {
+    size_t used = 0;
+    if (!system_data_read_stream(sd, std::span<const uint8_t>(block.data(), n), &used) || used != n) return false;
+    const uint8_t* p = block.data() + n;
+    sd.SetRelayRecordBytes(std::span<const uint8_t, kRelayRecordSize>(p, kRelayRecordSize));
+    p += kRelayRecordSize;
+    std::memcpy(SettingsStoreBlock, p, kSettingsStoreSize);
+    p += kSettingsStoreSize;
+    std::memcpy(CheckpointBlock, p, kCheckpointBlockSize);
+    p += kCheckpointBlockSize;
+    sd.SetFrontEndWordBytes(std::span<const uint8_t, kFrontEndWordsSize>(p, kFrontEndWordsSize));
+    return true;
+}
+
+void receive_handover(CSystemData& sd, bool checksum_given) {
+    CArchive probe;
+    probe.WriteObject(sd);
+    const uint32_t n = static_cast<uint32_t>(probe.Buffer().size());
+    const uint32_t total = n + kHandoverFixedSize;
+    std::vector<uint8_t> block(total);
+    CHandoverBuffer* hb = g_handover.get();
+    bool accepted = checksum_given && hb->Read(block.data(), total) == 1;
+    if (accepted && !unpack(sd, block, n)) {
+        hb->receiveFailed = 1;
+        accepted = false;
+    } else if (!checksum_given) {
+        hb->receiveFailed = 1;
+    }
+    if (!accepted) {
+        // Starts the front end with "Reboot"; comes back only when the console
+        // refuses the start, and then the module goes on with what it has.
+        reboot_frontend();
+        return;
+    }
+    settings_apply_to_game();
+}
+
+}  // namespace
+
+StartKind shell_start_kind() { return g_kind; }
+
+void session_begin() {
+    g_system_data->ResetPlayState();
+    cheats_validate();
+    pack_open("DATA.DPC");
+}
+
+void shell_startup(int argc, char** argv) {
+    CSystemData& sd = *g_system_data.get();
+    savedata_startup();
+    game_interface_attach();
+
+    g_kind = StartKind::Cold;
+    bool checksum_given = false;
+    if (argc <= 0 || argv == nullptr || argv[0] == nullptr) {
+        sd.fromFrontEnd = 0;
+    } else if (std::strcmp(argv[0], "Return") == 0) {
+        sd.fromFrontEnd = 1;
+        uint16_t checksum = 0;
+        checksum_given = checksum_from_arguments(&checksum);
+        g_handover->checksum = checksum;
+        g_kind = StartKind::Handover;
+    } else if (std::strcmp(argv[0], "Reboot") == 0) {
+        sd.fromFrontEnd = 1;
+    } else {
+        sd.fromFrontEnd = 0;
+    }
+
+    std::memset(SaveDataBuffer, 0, kSaveDataBufferSize);
+    if (g_kind == StartKind::Cold) {
+        settings_reset_defaults();
+        settings_apply_to_game();
+        checkpoint_clear();
+    } else {
+        receive_handover(sd, checksum_given);
+    }
+    settings_apply_key_config(0, 0);
+    play_recorder_startup();
+    save_content_load_from_checkpoint();
+    session_begin();
+}
