@@ -1,7 +1,7 @@
 // The screen overlay and its fades.
 #include "shell/graphics/fade_overlay.h"
 
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/util/singleton.h"

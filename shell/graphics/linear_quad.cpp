@@ -5,8 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/sprite_records.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_records.h"
 #include "shell/platform/util/singleton.h"
 
 namespace {

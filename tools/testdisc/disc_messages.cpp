@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/graphics/font_metrics.h"
+#include "shell/graphics/text/font_metrics.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/mes_writer.h"
 #include "tools/testdisc/test_disc.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/bgm_internal.h"

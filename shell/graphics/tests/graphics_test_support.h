@@ -9,7 +9,7 @@
 
 #include "console/graphics/ge_testhooks.h"
 #include "console/graphics/gu.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/disc/disc_access.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "shell/graphics/linear_quad.h"
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/platform/util/object_list.h"
 #include "shell/platform/util/singleton.h"
 

@@ -5,7 +5,7 @@
 
 #include "console/utility/sysparam.h"
 #include "shell/platform/dialogs/dialogs_common.h"
-#include "shell/save/savedata_utility.h"
+#include "shell/save/savedata/savedata_utility.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "console/graphics/gu.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/psx/env.h"

@@ -5,8 +5,8 @@
 // picture is composed over its middle).
 #include <string>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/replaceable.h"

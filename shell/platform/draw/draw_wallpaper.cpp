@@ -2,8 +2,8 @@
 // wallpaper setting from a table of two sets of 19 titles.
 #include <string>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"

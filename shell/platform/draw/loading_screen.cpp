@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/util/singleton.h"

@@ -5,7 +5,7 @@
 #include "shell/platform/startup/exits.h"
 #include "shell/platform/startup/power_control.h"
 #include "shell/platform/util/singleton.h"
-#include "shell/save/memory_stick_watch.h"
+#include "shell/save/savedata/memory_stick_watch.h"
 
 namespace {
 

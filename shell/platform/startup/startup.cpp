@@ -15,7 +15,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/save_content.h"
-#include "shell/save/savedata_startup.h"
+#include "shell/save/savedata/savedata_startup.h"
 #include "shell/save/system_data.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/graphics/sprite_records.h"
+#include "shell/graphics/sprites/sprite_records.h"
 
 constexpr int32_t kSprLayers = 11;
 constexpr int32_t kSprSprites = 48;

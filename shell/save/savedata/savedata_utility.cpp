@@ -1,6 +1,6 @@
 // The save-data utility's state, its request block and setters, the start of
 // a request, the player's answers and the shell's result numbers.
-#include "shell/save/savedata_utility.h"
+#include "shell/save/savedata/savedata_utility.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "shell/graphics/sprite_records.h"
+#include "shell/graphics/sprites/sprite_records.h"
 
 #include <utility>
 

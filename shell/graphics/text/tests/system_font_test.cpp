@@ -14,8 +14,8 @@
 #include "console/kernel/kernel.h"
 #include "console/kernel/modules.h"
 #include "console/host/headless/screenshot.h"
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/system_font.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/text/system_font.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "testing/harness/run_console.h"
 

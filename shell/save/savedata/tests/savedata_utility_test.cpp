@@ -13,8 +13,8 @@
 #include "console/utility/savedata_side_file.h"
 #include "console/utility/savedata_testhooks.h"
 #include "shell/platform/dialogs/system_dialogs.h"
-#include "shell/save/savedata_keys.h"
-#include "shell/save/savedata_utility.h"
+#include "shell/save/savedata/savedata_keys.h"
+#include "shell/save/savedata/savedata_utility.h"
 #include "testing/harness/run_console.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "console/kernel/memory.h"
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/util/singleton.h"
 #include "tools/testdisc/le_bytes.h"

@@ -2,7 +2,7 @@
 // the display list and draws them as one four-vertex strip.
 #include "console/graphics/gu.h"
 #include "console/kernel/modules.h"
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 
 namespace gu = console::gu;
 

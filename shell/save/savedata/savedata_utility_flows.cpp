@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "console/kernel/kernel.h"
-#include "shell/save/savedata_utility.h"
-#include "shell/save/savedata_utility_internal.h"
+#include "shell/save/savedata/savedata_utility.h"
+#include "shell/save/savedata/savedata_utility_internal.h"
 
 int32_t save_util_phase = 0;
 

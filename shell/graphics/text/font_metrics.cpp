@@ -1,4 +1,4 @@
-#include "shell/graphics/font_metrics.h"
+#include "shell/graphics/text/font_metrics.h"
 
 #include <cstddef>
 

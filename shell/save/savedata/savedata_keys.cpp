@@ -1,6 +1,6 @@
 // The configured slot keys: system data ("U000") four ASCII letters and twelve
 // zero bytes, checkpoint data ("U001") three bytes and thirteen zero bytes.
-#include "shell/save/savedata_keys.h"
+#include "shell/save/savedata/savedata_keys.h"
 
 namespace {
 

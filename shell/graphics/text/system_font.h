@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "console/text/font.h"
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/system_font_glyphs.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/text/system_font_glyphs.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/singleton.h"
 
 // A line of text with a home position, a box it is fitted into and an

@@ -1,4 +1,4 @@
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 
 #include <algorithm>
 #include <cstring>

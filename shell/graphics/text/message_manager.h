@@ -15,8 +15,8 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/singleton.h"
 
 constexpr int32_t kMesSlots = 10;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/graphics/palette_helpers.h"
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/palette_helpers.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/singleton.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/disc_graphics.h"

@@ -1,6 +1,6 @@
 // The message manager's files, fonts, scales and measures. Drawing is in
 // message_manager_draw.cpp.
-#include "shell/graphics/message_manager.h"
+#include "shell/graphics/text/message_manager.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/graphics/font_metrics.h"
+#include "shell/graphics/text/font_metrics.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/debug_print.h"
 

@@ -1,4 +1,4 @@
-#include "shell/graphics/palette_helpers.h"
+#include "shell/graphics/sprites/palette_helpers.h"
 
 #include <algorithm>
 #include <cmath>

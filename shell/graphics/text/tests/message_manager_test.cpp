@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/graphics/font_metrics.h"
-#include "shell/graphics/message_manager.h"
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/text/font_metrics.h"
+#include "shell/graphics/text/message_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "tools/testdisc/disc_messages.h"
 #include "tools/testdisc/le_bytes.h"

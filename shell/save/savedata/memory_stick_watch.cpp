@@ -1,7 +1,7 @@
 // The memory-stick watch: presence through device control of "fatms0:", and
 // the "memorystick_check" callback, which the system calls on the callback
 // thread when a stick goes in (1) or comes out (2).
-#include "shell/save/memory_stick_watch.h"
+#include "shell/save/savedata/memory_stick_watch.h"
 
 #include <cstring>
 
@@ -9,7 +9,7 @@
 #include "console/kernel/kernel.h"
 #include "console/utility/savedata.h"
 #include "shell/platform/startup/power_control.h"
-#include "shell/save/savedata_utility.h"
+#include "shell/save/savedata/savedata_utility.h"
 
 namespace {
 

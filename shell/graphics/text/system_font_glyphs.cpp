@@ -1,8 +1,8 @@
-#include "shell/graphics/system_font_glyphs.h"
+#include "shell/graphics/text/system_font_glyphs.h"
 
 #include <vector>
 
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/singleton.h"
 
 const SysFontGlyph* CSysFontGlyphMap::Find(uint16_t code) const {

@@ -1,11 +1,11 @@
-#include "shell/graphics/sprite_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
 
 #include <cstring>
 #include <memory>
 
 #include "console/graphics/gu.h"
-#include "shell/graphics/palette_helpers.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/palette_helpers.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/aligned_block.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/debug_print.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/graphics/font_metrics.h"
-#include "shell/graphics/message_manager.h"
+#include "shell/graphics/text/font_metrics.h"
+#include "shell/graphics/text/message_manager.h"
 #include "shell/platform/debug_print.h"
 
 namespace {

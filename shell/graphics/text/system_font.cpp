@@ -1,4 +1,4 @@
-#include "shell/graphics/system_font.h"
+#include "shell/graphics/text/system_font.h"
 
 #include <cstdlib>
 #include <cstring>

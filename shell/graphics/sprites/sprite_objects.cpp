@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/graphics/sprite_manager.h"
-#include "shell/graphics/texture_manager.h"
+#include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/aligned_block.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/util/singleton.h"
