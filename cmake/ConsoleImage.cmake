@@ -43,10 +43,3 @@ function(module_executable target)
   console_image(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
-
-# link_module(<target> <game library> <wireless library>): a module's game and the
-# shell call each other (the shell reaches the game through its per-game
-# interfaces), so the three libraries are linked as one group.
-function(link_module target game wireless)
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${game},shell_common,${wireless}>")
-endfunction()

@@ -15,7 +15,7 @@
 #include "console/audio/audio_internal.h"
 #include "console/kernel/modules.h"
 #include "console/audio/music_format.h"
-#include "console/audio/music_testhooks.h"
+#include "console/kernel/services.h"
 
 namespace console::music {
 
@@ -43,7 +43,8 @@ struct Decoder {
 
 struct State {
     Decoder decoders[kMaxIds];
-    std::vector<test::MusicLogEntry> log;
+    bool keep_log = false;   // for tests, on request
+    std::vector<internal::MusicCallRecord> log;
     bool fail_next_decode = false;
     bool starve = false;
 };
@@ -65,7 +66,7 @@ Decoder* find(int id, int* error) {
 }
 
 void note(const char* call, int id, int64_t value, uint32_t position = 0) {
-    g.log.push_back({call, id, value, position});
+    if (g.keep_log) g.log.push_back({call, id, value, position});
 }
 
 uint64_t frame_byte(uint32_t frame) { return kTrackHeaderBytes + uint64_t{frame} * kTrackFrameBytes; }
@@ -292,12 +293,15 @@ namespace console::internal {
 
 void music_reset() { music::g = music::State{}; }
 
+std::vector<MusicCallRecord> music_calls_kept() { return music::g.log; }
+void music_fail_next_decode_once() { music::g.fail_next_decode = true; }
+void music_starve_on(bool on) { music::g.starve = on; }
+
+const TestLog kMusicDecoderLog{"music decoder",
+                               [](bool on) {
+                                   if (on) music::g.log.clear();
+                                   music::g.keep_log = on;
+                               },
+                               [] { return music::g.log.size(); }};
+
 }  // namespace console::internal
-
-namespace console::test {
-
-std::vector<MusicLogEntry> music_log() { return music::g.log; }
-void music_fail_next_decode() { music::g.fail_next_decode = true; }
-void music_starve(bool on) { music::g.starve = on; }
-
-}  // namespace console::test

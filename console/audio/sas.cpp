@@ -8,7 +8,7 @@
 #include "console/kernel/modules.h"
 #include "console/audio/audio_internal.h"
 #include "console/audio/sas_mixer.h"
-#include "console/audio/sas_testhooks.h"
+#include "console/kernel/services.h"
 
 namespace console::sas {
 
@@ -20,13 +20,14 @@ struct State {
     std::unique_ptr<CMixer> mixer;
     uint64_t blocks = 0;
     int effect_type = 0;
-    std::vector<test::SasVoiceEvent> log;
+    bool keep_log = false;   // for tests, on request
+    std::vector<internal::SasVoiceRecord> log;
 };
 
 State g;
 
 void note(const char* call, int voice, uint32_t address, int value) {
-    g.log.push_back({call, voice, address, value, g.blocks});
+    if (g.keep_log) g.log.push_back({call, voice, address, value, g.blocks});
 }
 
 // Returns 0 when the voice call may go on.
@@ -150,10 +151,13 @@ namespace console::internal {
 
 void sas_reset() { sas::g = sas::State{}; }
 
+std::vector<SasVoiceRecord> sas_voices_kept() { return sas::g.log; }
+
+const TestLog kMixerVoiceLog{"mixer voices",
+                             [](bool on) {
+                                 if (on) sas::g.log.clear();
+                                 sas::g.keep_log = on;
+                             },
+                             [] { return sas::g.log.size(); }};
+
 }  // namespace console::internal
-
-namespace console::test {
-
-std::vector<SasVoiceEvent> sas_voice_log() { return sas::g.log; }
-
-}  // namespace console::test

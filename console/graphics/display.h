@@ -26,13 +26,3 @@ Shown shown();
 bool hold_mode();
 
 }  // namespace console::display
-
-namespace console::test {
-
-// Frames presented: changes of the shown buffer taken at a vertical blank or
-// set at once.
-uint32_t presented_frames();
-// The next `calls` calls of IsForeground return 0, then 1 again.
-void script_background(int calls);
-
-}  // namespace console::test

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/graphics/ge_testhooks.h"
 #include "console/graphics/gu.h"
 
 namespace console::ge {
@@ -73,13 +72,18 @@ struct List {
     bool overflowed = false;
 };
 
+// Commands executed, for tests (ge_testhooks.h).
+struct Counters {
+    uint32_t lists = 0, draws = 0, primitives = 0, texture_binds = 0, clut_loads = 0, clears = 0, overflows = 0;
+};
+
 struct Engine {
     State state;
     List list;
     bool last_list_overflowed = false;
     bool logging = false;
     std::vector<std::string> log;
-    test::GeCounters counters;
+    Counters counters;
 };
 
 Engine& engine();

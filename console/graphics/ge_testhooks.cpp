@@ -1,9 +1,12 @@
-// Test views of the graphics engine.
+// Test views of the graphics engine, and its command log.
+#include "console/graphics/ge_testhooks.h"
+
 #include <cstring>
 
 #include "console/graphics/ge_state.h"
 #include "console/kernel/memory.h"
 #include "console/graphics/render.h"
+#include "console/kernel/services.h"
 
 namespace console::test {
 
@@ -20,7 +23,10 @@ uint32_t edram_pixel_rgba(uint32_t offset, int x, int y, int stride) {
     return ge::pack8888(ge::decode_color(1, edram_pixel16(offset, x, y, stride)));
 }
 
-GeCounters ge_counters() { return ge::engine().counters; }
+GeCounters ge_counters() {
+    const ge::Counters& c = ge::engine().counters;
+    return {c.lists, c.draws, c.primitives, c.texture_binds, c.clut_loads, c.clears, c.overflows};
+}
 void ge_counters_reset() { ge::engine().counters = {}; }
 
 void ge_log(bool on) {
@@ -30,3 +36,14 @@ void ge_log(bool on) {
 std::vector<std::string> ge_log_lines() { return ge::engine().log; }
 
 }  // namespace console::test
+
+namespace console::internal {
+
+const TestLog kGraphicsCommandLog{"graphics commands",
+                                  [](bool on) {
+                                      ge::engine().logging = on;
+                                      if (on) ge::engine().log.clear();
+                                  },
+                                  [] { return ge::engine().log.size(); }};
+
+}  // namespace console::internal

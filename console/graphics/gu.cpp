@@ -259,6 +259,4 @@ void Clear(int flags) {
     clear(e.state, flags);
 }
 
-void DebugPrint(int, int, uint32_t, const char*) {}
-
 }  // namespace console::gu

@@ -162,7 +162,11 @@ void DrawArray(int prim, uint32_t vtype, int count, const void* indices, const v
 // Draws `prims` primitives of `count` vertices each, read one after the other.
 void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indices, const void* vertices);
 
-// Debug text print: a stub that draws nothing.
+// Debug text: draws `text` at once into the current draw buffer with its top
+// left at (x, y), in colour (8888) and the library's own 8 x 8 font, one cell
+// of 8 x 8 pixels a character: characters 32-126 as glyphs (only their set
+// pixels are written; no blending or tests), '\n' a new line 8 pixels down at
+// x, any other character a hollow box. Clipped to the buffer and the scissor.
 void DebugPrint(int x, int y, uint32_t color, const char* text);
 
 }  // namespace console::gu

@@ -2,7 +2,6 @@
 // Only reading is offered: no caller of this system writes a file through
 // these calls (save data goes through the save-data utility).
 #include "console/io/io.h"
-#include "console/utility/savedata_internal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +15,8 @@
 #include "console/errors.h"
 #include "console/kernel/services.h"
 #include "console/io/io_state.h"
-#include "console/io/io_testhooks.h"
 #include "console/io/umd_internal.h"
+#include "console/utility/memstick.h"
 
 namespace console::internal {
 
@@ -114,7 +113,7 @@ int Open(const char* path, int flags, int) {
     const ResolvedPath r = resolve_path(config(), path);
     if (r.device == Device::Disc && !disc_in_drive()) return kErrorMediumRemoved;
     // Without a stick in the slot nothing on it can be opened or found.
-    if (r.device == Device::Memstick && !internal::memstick().present) return kErrorFileNotFound;
+    if (r.device == Device::Memstick && !internal::memstick_present()) return kErrorFileNotFound;
     const bool openable = r.found && !r.is_directory &&
                           (r.device == Device::Disc || r.device == Device::Host || r.device == Device::Memstick);
     int host_fd = -1;
@@ -151,7 +150,7 @@ int Close(int fd) {
 int Read(int fd, void* buffer, uint32_t length) {
     FileEntry* f = file_entry(fd);
     if (f == nullptr) return kErrorBadFileDescriptor;
-    io_state().read_log[f->console_path].push_back(length);
+    if (io_state().keep_read_log) io_state().read_log[f->console_path].push_back(length);
     const bool fail = take_read_error();
     if (f->async_pending) return kErrorAsyncBusy;
     if (length > INT32_MAX || (buffer == nullptr && length > 0)) return kErrorInvalidArgument;
@@ -180,7 +179,7 @@ int Getstat(const char* path, Stat* stat) {
     if (stat == nullptr) return kErrorInvalidArgument;
     const ResolvedPath r = resolve_path(config(), path);
     if (r.device == Device::Disc && !disc_in_drive()) return kErrorMediumRemoved;
-    if (r.device == Device::Memstick && !internal::memstick().present) return kErrorFileNotFound;
+    if (r.device == Device::Memstick && !internal::memstick_present()) return kErrorFileNotFound;
     struct stat st;
     if (!r.found || ::stat(r.host_path.c_str(), &st) != 0) return kErrorFileNotFound;
     std::memset(stat, 0, sizeof *stat);
@@ -192,32 +191,17 @@ int Getstat(const char* path, Stat* stat) {
 
 }  // namespace console::io
 
-namespace console::test {
+namespace console::internal {
 
-using namespace console::internal;
+const TestLog kFileReadLog{"file reads",
+                           [](bool on) {
+                               if (on) io_state().read_log.clear();
+                               io_state().keep_read_log = on;
+                           },
+                           [] {
+                               size_t n = 0;
+                               for (const auto& [path, reads] : io_state().read_log) n += reads.size();
+                               return n;
+                           }};
 
-void eject_after_bytes(uint64_t bytes) {
-    if (bytes == 0) {
-        eject();
-        return;
-    }
-    io_state().eject_budget_set = true;
-    io_state().eject_budget = bytes;
-}
-
-void read_error_on_call(int k) { io_state().read_error_countdown = k > 0 ? k : 0; }
-
-void async_polls(int n) { io_state().async_polls = n > 0 ? n : 0; }
-
-int open_descriptor_count() {
-    int n = 0;
-    for (const FileEntry& f : io_state().files) n += f.used ? 1 : 0;
-    return n;
-}
-
-std::vector<uint32_t> read_log(const std::string& path) {
-    const auto it = io_state().read_log.find(canonical_console_path(path.c_str()));
-    return it == io_state().read_log.end() ? std::vector<uint32_t>{} : it->second;
-}
-
-}  // namespace console::test
+}  // namespace console::internal

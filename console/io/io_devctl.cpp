@@ -7,7 +7,8 @@
 
 #include "console/errors.h"
 #include "console/io/io.h"
-#include "console/utility/savedata_internal.h"
+#include "console/utility/memstick.h"
+#include "console/utility/savedata.h"
 
 namespace console::io {
 

@@ -30,6 +30,7 @@ struct FileEntry {
 struct IoState {
     FileEntry files[kMaxDescriptors];
     std::map<std::string, uint32_t> missing_opens;  // failed disc0: opens in a row, by path
+    bool keep_read_log = false;     // for tests, on request
     std::map<std::string, std::vector<uint32_t>> read_log;
     bool eject_budget_set = false;
     uint64_t eject_budget = 0;

@@ -1,5 +1,5 @@
 // The disc drive: its state word, activation, and the waits for a state.
-// Tests take the disc out and put it back (testhooks_disc.h).
+// Tests take the disc out and put it back (io_testhooks.h).
 #include "console/io/umd.h"
 
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "console/errors.h"
 #include "console/kernel/services.h"
 #include "console/kernel/kernel.h"
-#include "console/io/io_testhooks.h"
 #include "console/io/umd_internal.h"
 
 namespace console::internal {
@@ -22,6 +21,7 @@ struct Drive {
     bool ready_before_eject = false;  // insert makes the drive ready again
     uint64_t generation = 0;
     uint64_t cancels = 0;
+    bool keep_calls = false;  // for tests, on request
     std::vector<std::string> calls;
 };
 Drive g_drive;
@@ -29,6 +29,7 @@ Drive g_drive;
 bool is_disc(const char* device) { return device != nullptr && std::strcmp(device, "disc0:") == 0; }
 
 void log_call(const char* what, int mode, const char* device) {
+    if (!g_drive.keep_calls) return;
     char line[96];
     std::snprintf(line, sizeof line, "%s %d %.64s", what, mode, device != nullptr ? device : "(null)");
     g_drive.calls.emplace_back(line);
@@ -50,9 +51,30 @@ int wait_for(int state, uint64_t deadline_us) {
 
 bool disc_in_drive() { return g_drive.in_drive; }
 uint64_t disc_generation() { return g_drive.generation; }
-void disc_take_out() { test::eject(); }
+void disc_take_out() {
+    if (!g_drive.in_drive) return;
+    g_drive.in_drive = false;
+    g_drive.ready_before_eject = (g_drive.word & umd::kReady) != 0;
+    g_drive.word &= ~kOutBits;
+    ++g_drive.generation;
+}
+
+void disc_put_back() {
+    if (g_drive.in_drive) return;
+    g_drive.in_drive = true;
+    g_drive.word |= umd::kMediumPresent | (g_drive.ready_before_eject ? umd::kReady : 0);
+}
+
+std::vector<std::string> drive_calls_kept() { return g_drive.calls; }
 
 void umd_reset() { g_drive = Drive{}; }
+
+const TestLog kDriveCallLog{"drive calls",
+                            [](bool on) {
+                                if (on) g_drive.calls.clear();
+                                g_drive.keep_calls = on;
+                            },
+                            [] { return g_drive.calls.size(); }};
 
 }  // namespace console::internal
 
@@ -93,25 +115,3 @@ int CancelWaitDriveStat() {
 }
 
 }  // namespace console::umd
-
-namespace console::test {
-
-using console::internal::g_drive;
-
-void eject() {
-    if (!g_drive.in_drive) return;
-    g_drive.in_drive = false;
-    g_drive.ready_before_eject = (g_drive.word & umd::kReady) != 0;
-    g_drive.word &= ~internal::kOutBits;
-    ++g_drive.generation;
-}
-
-void insert() {
-    if (g_drive.in_drive) return;
-    g_drive.in_drive = true;
-    g_drive.word |= umd::kMediumPresent | (g_drive.ready_before_eject ? umd::kReady : 0);
-}
-
-std::vector<std::string> drive_calls() { return g_drive.calls; }
-
-}  // namespace console::test

@@ -4,7 +4,6 @@
 #include "console/kernel/services.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/kernel_internal.h"
-#include "console/kernel/kernel_testhooks.h"
 
 namespace console {
 
@@ -90,8 +89,5 @@ int GetCurrentClockLocalTime(DateTime* out) {
 
 namespace console::internal {
 void clock_reset() { g_fail_reads = 0; }
+void clock_fail_reads(int count) { console::g_fail_reads = count; }
 }  // namespace console::internal
-
-namespace console::test {
-void fail_clock_reads(int count) { console::g_fail_reads = count; }
-}  // namespace console::test

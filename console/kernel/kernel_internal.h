@@ -3,6 +3,7 @@
 #pragma once
 #include <pthread.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,16 +18,11 @@
 #include "console/kernel/kernel.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/run.h"
-#include "console/kernel/kernel_testhooks.h"
+#include "console/kernel/services.h"
 
 namespace console::internal {
 
-// Console time runs in units of 1/441000000 s, so that microseconds (441),
-// audio sample frames at 44100 Hz (10000) and vertical blanks at 60 Hz
-// (7350000) are all whole numbers.
-constexpr uint64_t kUnitsPerSecond = 441000000;
-constexpr uint64_t kUnitsPerMicrosecond = 441;
-constexpr uint64_t kUnitsPerVblank = kUnitsPerSecond / 60;
+// Console time units: services.h.
 constexpr uint64_t kNever = UINT64_MAX;
 
 enum class ThreadState { Dormant, Ready, Running, Waiting, Ended };
@@ -98,6 +94,13 @@ struct TimedEvent {
     std::function<void()> fn;
 };
 
+// A callback that ran (kept for tests, on request).
+struct CallbackRecord {
+    std::string callback;
+    std::string thread;
+    int arg;
+};
+
 struct Kernel {
     std::mutex mutex;
     std::condition_variable harness_cv;
@@ -125,13 +128,19 @@ struct Kernel {
     bool ending = false;
     RunResult result;
 
-    // Test hooks.
+    // The back end's clock mode: in real time the clock waits for the host's
+    // before it moves on (host_start is console time 0).
+    bool real_time = false;
+    std::chrono::steady_clock::time_point host_start;
+
+    // Steered and kept for tests (kernel_testhooks.cpp).
     std::vector<std::string> fail_thread_names;
     int fail_thread_call = 0;
     int create_thread_calls = 0;
     bool trace = false;
     std::vector<std::string> switch_trace;
-    std::vector<console::test::CallbackRun> callback_runs;
+    bool keep_callback_runs = false;
+    std::vector<CallbackRecord> callback_runs;
 };
 
 Kernel& kernel();
@@ -164,7 +173,22 @@ void run_pending_callbacks(Lock& lock, KThread* t);
 int notify_locked(Lock& lock, int id, int arg);
 
 KThread* find_thread(int id);
+const char* thread_state_name(ThreadState s);
 void lock_free_graveyard(Kernel& k);
 int create_user_main(std::function<int()> entry);
+
+// What the kernel folder's other services keep for tests and take from them
+// (kernel_testhooks.cpp).
+void clock_fail_reads(int count);
+void program_refuse_next_load_exec();
+void modules_fail_load(const std::string& path);
+void modules_fail_start(const std::string& path);
+struct ModuleRecord {
+    std::string path;
+    int partition;
+    bool started;
+};
+std::vector<ModuleRecord> modules_loaded();
+std::vector<std::string> power_calls_kept();
 
 }  // namespace console::internal

@@ -1,12 +1,30 @@
-// Hooks through which tests (and the host front's scripts) steer the stand-in:
-// timed events, injected callbacks and failures, and views of kernel state.
+// Hooks through which tests steer the stand-in: timed events, injected
+// callbacks and failures, views of kernel state, and the switch of every
+// console log kept for tests.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace console::test {
+
+// The console's logs for tests (the switch trace, callback runs, power calls,
+// graphics commands, audio writes and the audio capture, mixer voices, the
+// music decoder's calls, file reads, drive calls, font glyphs, dialogs and
+// save-data requests) are kept only while a test asks for them: every run
+// starts with them off. On clears them (the audio capture excepted: it is the
+// channels' sound from console time 0) and keeps them from then on; off stops
+// keeping them, and what was kept can still be read. ge_log, trace_switches
+// and audio_capture switch one log alone.
+void keep_logs(bool on);
+struct LogSize {
+    std::string name;
+    size_t entries;
+};
+// Every log and the entries it holds now.
+std::vector<LogSize> log_sizes();
 
 // Runs fn between console threads once the clock reaches the time or vertical
 // blank (counted from the start of the run). fn may call the hooks below and
@@ -40,6 +58,9 @@ struct ThreadInfo {
     uint32_t stack_size;
 };
 std::vector<ThreadInfo> threads();
+
+// Whether a handler is registered for that sub-interrupt of the vertical blank.
+bool vblank_handler_registered(int sub);
 
 // Names of the threads in the order they were given the processor, as far as
 // the trace reaches (enabled with trace_switches(true)).

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/errors.h"
+#include "console/kernel/kernel_internal.h"
 #include "console/kernel/services.h"
-#include "console/kernel/kernel_testhooks.h"
 
 namespace console {
 
@@ -113,14 +113,11 @@ void modules_reset() {
     g_fail_start.clear();
     g_net[0] = g_net[1] = g_net[2] = false;
 }
-}  // namespace console::internal
-
-namespace console::test {
-void fail_module_load(const std::string& path) { console::g_fail_load.push_back(path); }
-void fail_module_start(const std::string& path) { console::g_fail_start.push_back(path); }
-std::vector<ModuleLoad> module_loads() {
-    std::vector<ModuleLoad> out;
+void modules_fail_load(const std::string& path) { console::g_fail_load.push_back(path); }
+void modules_fail_start(const std::string& path) { console::g_fail_start.push_back(path); }
+std::vector<ModuleRecord> modules_loaded() {
+    std::vector<ModuleRecord> out;
     for (const auto& l : console::g_loaded) out.push_back({l.path, l.partition, l.started});
     return out;
 }
-}  // namespace console::test
+}  // namespace console::internal

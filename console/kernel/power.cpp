@@ -4,22 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "console/kernel/services.h"
+#include "console/errors.h"
 #include "console/kernel/kernel_internal.h"
-#include "console/kernel/kernel_testhooks.h"
+#include "console/kernel/services.h"
 
 namespace console::power {
 
 namespace {
 constexpr int kSlots = 16;
 int g_slots[kSlots];
-std::vector<std::string> g_calls;
+std::vector<std::string> g_calls;  // kept for tests, on request
+bool g_keep_calls = false;
+
+void note(const char* call, int type) {
+    if (g_keep_calls) g_calls.push_back(std::string(call) + " " + std::to_string(type));
+}
 }  // namespace
 
 int RegisterCallback(int slot, int callback_id) {
-    auto& k = internal::kernel();
-    internal::Lock lock(k.mutex);
-    if (k.callbacks.find(callback_id) == k.callbacks.end()) return kErrorUnknownCallbackId;
+    if (!internal::callback_exists(callback_id)) return kErrorUnknownCallbackId;
     if (slot == -1) {
         for (int i = 0; i < kSlots; ++i)
             if (g_slots[i] == 0) { slot = i; break; }
@@ -37,9 +40,9 @@ int UnregisterCallback(int slot) {
     return 0;
 }
 
-int Lock(int type) { g_calls.push_back("lock " + std::to_string(type)); return 0; }
-int Unlock(int type) { g_calls.push_back("unlock " + std::to_string(type)); return 0; }
-int Tick(int type) { g_calls.push_back("tick " + std::to_string(type)); return 0; }
+int Lock(int type) { note("lock", type); return 0; }
+int Unlock(int type) { note("unlock", type); return 0; }
+int Tick(int type) { note("tick", type); return 0; }
 
 }  // namespace console::power
 
@@ -48,18 +51,21 @@ namespace console::internal {
 void power_reset() {
     for (int& s : power::g_slots) s = 0;
     power::g_calls.clear();
+    power::g_keep_calls = false;
 }
 
+const TestLog kPowerCallLog{"power calls",
+                            [](bool on) {
+                                if (on) power::g_calls.clear();
+                                power::g_keep_calls = on;
+                            },
+                            [] { return power::g_calls.size(); }};
+
+std::vector<std::string> power_calls_kept() { return power::g_calls; }
+
 void notify_power_callbacks(uint32_t word) {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
     for (int id : power::g_slots)
-        if (id != 0) notify_locked(lock, id, static_cast<int>(word));
+        if (id != 0) notify_callback(id, static_cast<int>(word));
 }
 
 }  // namespace console::internal
-
-namespace console::test {
-void power_event(uint32_t word) { console::internal::notify_power_callbacks(word); }
-std::vector<std::string> power_calls() { return console::power::g_calls; }
-}  // namespace console::test

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/errors.h"
+#include "console/kernel/kernel_internal.h"
 #include "console/kernel/services.h"
-#include "console/kernel/kernel_testhooks.h"
 
 namespace console {
 
@@ -48,8 +48,5 @@ void program_reset() {
     g_refuse_next = false;
     g_replace_prohibited = false;
 }
+void program_refuse_next_load_exec() { console::g_refuse_next = true; }
 }  // namespace console::internal
-
-namespace console::test {
-void refuse_next_load_exec() { console::g_refuse_next = true; }
-}  // namespace console::test

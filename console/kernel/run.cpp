@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "console/graphics/display.h"
-#include "console/text/font_testhooks.h"
+#include "console/host/backend.h"
 #include "console/kernel/services.h"
 #include "console/kernel/kernel_internal.h"
 #include "console/kernel/memory.h"
@@ -22,12 +22,15 @@ namespace console::internal {
 
 namespace {
 RunConfig g_config;
+host::CBackend* g_backend = nullptr;
 ProgramStartRecord g_program_start;
 std::vector<std::string> g_arg_strings;
 std::vector<char*> g_argv;
 }  // namespace
 
 const RunConfig& config() { return g_config; }
+// Between runs (after a test's own back end is gone), the default back end.
+host::CBackend& backend() { return g_backend != nullptr ? *g_backend : host::backend_for(RunConfig{}); }
 ProgramStartRecord& program_start_record() { return g_program_start; }
 
 void request_end_locked(RunEnd end, int exit_code, const std::string& message) {
@@ -81,7 +84,9 @@ void kernel_reset() {
     k.create_thread_calls = 0;
     k.trace = false;
     k.switch_trace.clear();
+    k.keep_callback_runs = false;
     k.callback_runs.clear();
+    k.real_time = false;
 }
 
 }  // namespace console::internal
@@ -229,6 +234,7 @@ private:
 RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     map_console_memory();
     g_config = c;
+    g_backend = &host::backend_for(c);
     g_program_start = {};
     kernel_reset();
     clock_reset();
@@ -239,12 +245,17 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     dialogs_reset();
     umd_reset();
     modules_reset();
-    console::test::font_reset();
+    font_reset();
     display_reset();
     power_reset();
     program_reset();
     load_edram(c);
     split_arguments(c);
+    std::string backend_error;
+    if (!g_backend->begin_run(c, &backend_error)) {
+        // Nothing of the module runs: the run ends before "user_main" starts.
+        request_end(RunEnd::BadOptions, kExitBadOptions, backend_error);
+    }
 
     create_user_main([&entry] {
         return entry(static_cast<int>(g_argv.size() - 1), g_argv.data());
@@ -254,6 +265,8 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     Watchdog watchdog;
     {
         Lock lock(k.mutex);
+        k.real_time = g_backend->clock_mode() == host::ClockMode::RealTime;
+        k.host_start = std::chrono::steady_clock::now();
         KThread* um = k.user_main;
         um->state = ThreadState::Running;
         k.current = um;
@@ -280,6 +293,8 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     }
     io_teardown();
     audio_teardown();
+    g_backend->end_run();
+    g_backend = nullptr;
 
     RunResult r;
     {

@@ -9,7 +9,17 @@
 
 #include "console/kernel/clock.h"
 
+namespace console::host {
+class CBackend;
+}
+
 namespace console {
+
+// Where the display, audio output, pad and clock meet the host
+// (console/host/backend.h).
+enum class Backend {
+    Headless,   // screenshots, the WAV file, the pad script, the virtual clock
+};
 
 // The module's entry, called on "user_main" with the split start arguments.
 using ModuleEntry = std::function<int(int argc, char** argv)>;
@@ -22,10 +32,13 @@ struct RunConfig {
     bool has_start_arguments = false;
     std::vector<uint8_t> start_arguments;  // the argument block's bytes
     int64_t frames = -1;        // end the run after this many vertical blanks; -1 = no limit
+    // The headless back end's input and captures.
     std::string pad_script;     // the pad script played from the first frame; empty = no input
     uint32_t screenshot_every = 0;  // write the shown frame as PNG every N frames; 0 = never
     std::string out_dir;        // where PNG frames (and other captures) go
     std::string wav_path;       // the mix of every audio channel as a WAV file; empty = none
+    Backend backend = Backend::Headless;
+    host::CBackend* custom_backend = nullptr;  // tests: a back end of their own instead (not owned)
     DateTime start_time = {2026, 1, 1, 9, 0, 0, 0};
     uint32_t stall_seconds = 120;  // "user_main" idle this long in console time stops the run
     uint64_t time_limit_seconds = 0;  // console time after which the run stops as a stall; 0 = none

@@ -5,9 +5,11 @@
 //
 // The clock is virtual: when no thread is ready it jumps to the next event (a
 // delay's end, a time-out, a vertical blank, a service's timed event), so a
-// headless run is deterministic and as fast as the host allows.
+// headless run is deterministic and as fast as the host allows. A back end in
+// real time makes each jump wait until the host's clock has caught up.
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "console/kernel/services.h"
 #include "console/kernel/kernel_internal.h"
@@ -16,8 +18,9 @@ namespace console::internal {
 
 namespace {
 Kernel g_kernel;
+}  // namespace
 
-const char* state_name(ThreadState s) {
+const char* thread_state_name(ThreadState s) {
     switch (s) {
         case ThreadState::Dormant: return "dormant";
         case ThreadState::Ready: return "ready";
@@ -27,6 +30,8 @@ const char* state_name(ThreadState s) {
     }
     return "?";
 }
+
+namespace {
 
 KThread* pick_ready(Kernel& k) {
     KThread* best = nullptr;
@@ -44,7 +49,7 @@ void dispatch(Kernel& k, KThread* next) {
     next->state = ThreadState::Running;
     k.current = next;
     if (next == k.user_main) k.user_main_last_run = k.now;
-    if (k.trace) k.switch_trace.push_back(next->name);
+    if (k.trace) k.switch_trace.push_back(next->name);  // kept for tests, on request
     next->cv.notify_one();
 }
 
@@ -53,7 +58,7 @@ std::string thread_dump(Kernel& k) {
     for (auto& [id, t] : k.threads) {
         char line[256];
         std::snprintf(line, sizeof line, "  thread 0x%x \"%s\" priority %d %s wake-ups %d\n", id,
-                      t->name.c_str(), t->priority, state_name(t->state), t->wakeups);
+                      t->name.c_str(), t->priority, thread_state_name(t->state), t->wakeups);
         out += line;
     }
     return out;
@@ -72,7 +77,7 @@ void in_interrupt(Lock& lock, Kernel& k, F&& f) {
 
 void vblank(Lock& lock, Kernel& k) {
     ++k.vblanks;
-    display_on_vblank();
+    display_on_vblank(k.vblanks);
     for (int sub = 0; sub < 32; ++sub) {
         SubInterrupt h = k.vblank_handlers[sub];
         if (h.handler != nullptr && h.enabled) in_interrupt(lock, k, [&] { h.handler(sub, h.arg); });
@@ -87,12 +92,24 @@ void vblank(Lock& lock, Kernel& k) {
     }
 }
 
+// In real time: waits (the kernel mutex let go) until the host's clock has
+// reached console time `at`. No console thread runs meanwhile: the processor
+// stays with the thread that is blocking.
+void keep_pace(Lock& lock, Kernel& k, uint64_t at) {
+    const auto due = k.host_start + std::chrono::nanoseconds(at * 1000 / 441);  // 441 units a microsecond
+    if (std::chrono::steady_clock::now() >= due) return;
+    lock.unlock();
+    std::this_thread::sleep_until(due);
+    lock.lock();
+}
+
 // Advances the clock to the next event and delivers everything due then.
 void advance(Lock& lock, Kernel& k) {
     uint64_t next = (static_cast<uint64_t>(k.vblanks) + 1) * kUnitsPerVblank;
     for (auto& [id, t] : k.threads)
         if (t->state == ThreadState::Waiting && t->wake_at < next) next = t->wake_at;
     if (!k.events.empty() && k.events.begin()->first < next) next = k.events.begin()->first;
+    if (k.real_time && next > k.now) keep_pace(lock, k, next);
     if (next > k.now) k.now = next;
 
     if (k.now >= (static_cast<uint64_t>(k.vblanks) + 1) * kUnitsPerVblank) vblank(lock, k);
@@ -261,45 +278,3 @@ int DisableSubIntr(int interrupt, int sub) {
 }
 
 }  // namespace console
-
-namespace console::test {
-
-using namespace console::internal;
-
-void at_time(uint64_t at_us, std::function<void()> fn) {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    k.events.emplace(at_us * kUnitsPerMicrosecond, TimedEvent{std::move(fn)});
-}
-
-void at_vblank(uint32_t n, std::function<void()> fn) {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    // Just after the vertical blank's handlers.
-    k.events.emplace(static_cast<uint64_t>(n) * kUnitsPerVblank, TimedEvent{std::move(fn)});
-}
-
-void trace_switches(bool on) {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    k.trace = on;
-    k.switch_trace.clear();
-}
-
-std::vector<std::string> switch_trace() {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    return k.switch_trace;
-}
-
-std::vector<ThreadInfo> threads() {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    std::vector<ThreadInfo> out;
-    for (auto& [id, t] : k.threads)
-        out.push_back({id, t->name, t->priority, state_name(t->state), t->wakeups,
-                       static_cast<uint32_t>(t->stack.size)});
-    return out;
-}
-
-}  // namespace console::test

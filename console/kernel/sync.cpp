@@ -16,7 +16,7 @@ void run_pending_callbacks(Lock& lock, KThread* t) {
         if (it == k.callbacks.end()) continue;
         Callback cb = it->second;
         it->second.notify_count = 0;
-        k.callback_runs.push_back({cb.name, t->name, cb.notify_arg});
+        if (k.keep_callback_runs) k.callback_runs.push_back({cb.name, t->name, cb.notify_arg});
         lock.unlock();
         const int r = cb.function(cb.notify_count, cb.notify_arg, cb.common);
         lock.lock();
@@ -186,21 +186,3 @@ int RegisterExitCallback(int callback_id) {
 }
 
 }  // namespace console
-
-namespace console::test {
-
-using namespace console::internal;
-
-void request_exit() {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    if (k.exit_callback != 0) notify_locked(lock, k.exit_callback, 0);
-}
-
-std::vector<CallbackRun> callback_runs() {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    return k.callback_runs;
-}
-
-}  // namespace console::test

@@ -392,19 +392,3 @@ int DelayThreadCB(uint32_t us) {
 }
 
 }  // namespace console
-
-namespace console::test {
-
-void fail_create_thread(const std::string& name) {
-    auto& k = console::internal::kernel();
-    console::internal::Lock lock(k.mutex);
-    k.fail_thread_names.push_back(name);
-}
-
-void fail_create_thread_call(int n) {
-    auto& k = console::internal::kernel();
-    console::internal::Lock lock(k.mutex);
-    k.fail_thread_call = n;
-}
-
-}  // namespace console::test

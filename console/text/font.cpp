@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "console/text/font_testhooks.h"
+#include "console/text/font_internal.h"
 #include "console/kernel/modules.h"
+#include "console/kernel/services.h"
 
 namespace console::font {
 namespace {
@@ -39,6 +40,7 @@ struct State {
     std::map<int32_t, Font> fonts;
     int32_t next_handle = 1;
     bool fail_new_lib = false, fail_open = false, fail_info = false;
+    bool keep_glyph_log = false;  // for tests, on request
     std::vector<uint32_t> glyph_log;
 };
 
@@ -259,7 +261,7 @@ int32_t GetCharGlyphImage(FontHandle h, uint32_t code, GlyphImage* image) {
     if (!module_ready()) return kFontErrModuleNotStarted;
     const Font* f = find_font(h);
     if (f == nullptr) return kFontErrBadHandle;
-    state().glyph_log.push_back(code);
+    if (state().keep_glyph_log) state().glyph_log.push_back(code);
     if (image == nullptr || image->buffer == nullptr || image->pixel_format != kPixel8 ||
         image->bytes_per_line < image->buf_width)
         return kFontErrBadArgument;
@@ -285,20 +287,26 @@ int32_t GetCharGlyphImage(FontHandle h, uint32_t code, GlyphImage* image) {
 
 }  // namespace console::font
 
-namespace console::test {
+namespace console::internal {
 
-void font_fail(FontCall call, bool on) {
+void font_fail_calls(bool new_lib, bool open, bool info) {
     auto& s = font::state();
-    switch (call) {
-        case FontCall::NewLib: s.fail_new_lib = on; break;
-        case FontCall::OpenFont: s.fail_open = on; break;
-        case FontCall::GetFontInfo: s.fail_info = on; break;
-    }
+    s.fail_new_lib = new_lib;
+    s.fail_open = open;
+    s.fail_info = info;
 }
 
-std::vector<uint32_t> font_glyph_log() { return font::state().glyph_log; }
-void font_glyph_log_clear() { font::state().glyph_log.clear(); }
+void font_failing_calls(bool* new_lib, bool* open, bool* info) {
+    const auto& s = font::state();
+    *new_lib = s.fail_new_lib;
+    *open = s.fail_open;
+    *info = s.fail_info;
+}
 
+std::vector<uint32_t> font_glyphs_kept() { return font::state().glyph_log; }
+void font_glyphs_clear() { font::state().glyph_log.clear(); }
+
+// Every library, font, failure and the log go: a fresh console.
 void font_reset() {
     auto& s = font::state();
     for (auto& [h, f] : s.fonts) FT_Done_Face(f.face);
@@ -306,4 +314,11 @@ void font_reset() {
     s = font::State{};
 }
 
-}  // namespace console::test
+const TestLog kFontGlyphLog{"font glyphs",
+                            [](bool on) {
+                                if (on) font::state().glyph_log.clear();
+                                font::state().keep_glyph_log = on;
+                            },
+                            [] { return font::state().glyph_log.size(); }};
+
+}  // namespace console::internal

@@ -11,11 +11,9 @@ enum class FontCall { NewLib, OpenFont, GetFontInfo };
 // kFontErrNoMemory, GetFontInfo with kFontErrBadHandle) and changes nothing.
 void font_fail(FontCall call, bool on);
 
-// The codes of every GetCharGlyphImage call, in order, since the last clear.
+// The codes of every GetCharGlyphImage call, in order, since the last clear
+// (kept while keep_logs is on, kernel_testhooks.h).
 std::vector<uint32_t> font_glyph_log();
 void font_glyph_log_clear();
-
-// Forgets every library, font, failure and the log (a fresh console).
-void font_reset();
 
 }  // namespace console::test

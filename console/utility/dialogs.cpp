@@ -11,7 +11,6 @@
 
 #include "console/utility/dialogs.h"
 #include "console/utility/dialogs_internal.h"
-#include "console/utility/dialogs_testhooks.h"
 #include "console/errors.h"
 #include "console/kernel/services.h"
 
@@ -20,11 +19,18 @@ namespace console::internal {
 namespace {
 DialogLife g_open;
 DialogTiming g_timing;
-std::map<console::test::Dialog, std::deque<console::test::DialogOutcome>> g_outcomes;
+std::map<DialogKind, std::deque<DialogOutcome>> g_outcomes;
+bool g_keep_log = false;  // for tests, on request
 std::vector<std::string> g_log;
+
+void note(std::string line) {
+    if (g_keep_log) g_log.push_back(std::move(line));
+}
 }  // namespace
 
 DialogLife& open_dialog() { return g_open; }
+void dialog_queue_outcome(DialogKind kind, const DialogOutcome& outcome) { g_outcomes[kind].push_back(outcome); }
+std::vector<std::string> dialog_log_kept() { return g_log; }
 DialogTiming& dialog_timing() { return g_timing; }
 
 void dialogs_reset() {
@@ -32,7 +38,15 @@ void dialogs_reset() {
     g_timing = {};
     g_outcomes.clear();
     g_log.clear();
+    g_keep_log = false;
 }
+
+const TestLog kDialogLog{"dialogs",
+                         [](bool on) {
+                             if (on) g_log.clear();
+                             g_keep_log = on;
+                         },
+                         [] { return g_log.size(); }};
 
 int dialog_open(DialogKind kind, int visible_updates, std::function<void()> on_quit) {
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
@@ -85,12 +99,10 @@ int dialog_shutdown_start(DialogKind kind) {
 namespace console {
 
 using namespace internal;
-using test::Dialog;
-using test::DialogOutcome;
 
 namespace {
 
-DialogOutcome take_outcome(Dialog d) {
+DialogOutcome take_outcome(DialogKind d) {
     auto& q = g_outcomes[d];
     if (q.empty()) return {};
     DialogOutcome o = q.front();
@@ -118,12 +130,12 @@ std::string hex(uint32_t v) {
 int MsgDialogInitStart(MsgDialogParams* p) {
     if (p == nullptr || p->header.size != sizeof(MsgDialogParams)) return kErrorInvalidArgument;
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
-    const DialogOutcome o = take_outcome(Dialog::Message);
+    const DialogOutcome o = take_outcome(DialogKind::Message);
     if (o.start_error == 0) {
         if (p->mode == kMsgDialogModeText)
-            g_log.push_back("message text " + std::string(p->text, strnlen(p->text, sizeof p->text)));
+            note("message text " + std::string(p->text, strnlen(p->text, sizeof p->text)));
         else
-            g_log.push_back("message error " + hex(p->error_code));
+            note("message error " + hex(p->error_code));
     }
     return start_dialog(DialogKind::Message, o, [p, o] {
         p->header.result = o.result;
@@ -137,11 +149,11 @@ int MsgDialogShutdownStart() { return dialog_shutdown_start(DialogKind::Message)
 int NetconfInitStart(NetconfParams* p) {
     if (p == nullptr || p->header.size != sizeof(NetconfParams)) return kErrorInvalidArgument;
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
-    const DialogOutcome o = take_outcome(Dialog::Netconf);
+    const DialogOutcome o = take_outcome(DialogKind::Netconf);
     if (o.start_error == 0) {
         std::string group;
         if (p->adhoc) group.assign(p->adhoc->group_name, strnlen(p->adhoc->group_name, 8));
-        g_log.push_back("netconf " + std::to_string(p->action) + " " + group);
+        note("netconf " + std::to_string(p->action) + " " + group);
     }
     return start_dialog(DialogKind::Netconf, o, [p, o] { p->header.result = o.result; });
 }
@@ -152,10 +164,10 @@ int NetconfShutdownStart() { return dialog_shutdown_start(DialogKind::Netconf); 
 int GameSharingInitStart(GameSharingParams* p) {
     if (p == nullptr || p->header.size != sizeof(GameSharingParams)) return kErrorInvalidArgument;
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
-    const DialogOutcome o = take_outcome(Dialog::GameSharing);
+    const DialogOutcome o = take_outcome(DialogKind::GameSharing);
     // Nothing is sent: the stand-in has no other console to send the file to.
     if (o.start_error == 0)
-        g_log.push_back("sharing " + std::string(p->file_path ? p->file_path.get() : ""));
+        note("sharing " + std::string(p->file_path ? p->file_path.get() : ""));
     return start_dialog(DialogKind::GameSharing, o, [p, o] {
         p->header.result = o.result;
         p->result = o.own_result;
@@ -166,18 +178,3 @@ int GameSharingUpdate(int) { return dialog_update(DialogKind::GameSharing); }
 int GameSharingShutdownStart() { return dialog_shutdown_start(DialogKind::GameSharing); }
 
 }  // namespace console
-
-namespace console::test {
-
-void queue_dialog_outcome(Dialog dialog, const DialogOutcome& outcome) {
-    internal::g_outcomes[dialog].push_back(outcome);
-}
-
-void dialog_polls(int starting_polls, int finishing_polls) {
-    internal::g_timing.starting_polls = starting_polls;
-    internal::g_timing.finishing_polls = finishing_polls;
-}
-
-std::vector<std::string> dialog_log() { return internal::g_log; }
-
-}  // namespace console::test

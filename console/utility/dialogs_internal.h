@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace console::internal {
 
@@ -23,6 +25,21 @@ struct DialogLife {
     int32_t status_error = 0; // returned once by the next status call, when not 0
     std::function<void()> on_quit;  // the dialog's work, done as it quits
 };
+
+// What the player does in the next dialog of a kind (queued by tests; with
+// none queued the dialog closes at its first update with result 0 and, for
+// the message dialog, the yes button). Fields as in dialogs_testhooks.h.
+struct DialogOutcome {
+    int32_t start_error = 0;
+    int32_t result = 0;
+    int32_t button = 1;
+    int32_t own_result = 1;
+    int visible_updates = 1;
+    int32_t status_error = 0;
+};
+void dialog_queue_outcome(DialogKind kind, const DialogOutcome& outcome);
+// What the dialogs were started with, kept while the logs are on.
+std::vector<std::string> dialog_log_kept();
 
 // The dialog open now (kind None when none is).
 DialogLife& open_dialog();

@@ -10,7 +10,6 @@
 #include "console/errors.h"
 #include "console/kernel/services.h"
 #include "console/utility/savedata_internal.h"
-#include "console/utility/savedata_testhooks.h"
 
 namespace console::internal {
 
@@ -22,8 +21,9 @@ struct Injected {
 };
 
 std::deque<Injected> g_injected;
-std::deque<console::test::SaveDataAnswer> g_answers;
-std::vector<console::test::SaveDataRequestRecord> g_requests;
+std::deque<SaveDataAnswer> g_answers;
+bool g_keep_requests = false;  // for tests, on request
+std::vector<SaveDataRequest> g_requests;
 
 constexpr int kMaxListEntries = 256;
 
@@ -61,7 +61,7 @@ std::string list_choice(const SaveDataParams& p, int choice) {
     return "";
 }
 
-int32_t do_request(SaveDataParams& p, const console::test::SaveDataAnswer& answer) {
+int32_t do_request(SaveDataParams& p, const SaveDataAnswer& answer) {
     const int32_t mode = p.mode;
     int32_t injected = 0;
     if (take_injected(mode, &injected)) return injected;
@@ -69,8 +69,8 @@ int32_t do_request(SaveDataParams& p, const console::test::SaveDataAnswer& answe
     if (ms.removed_while_open) return savedata_code(mode, kSaveRemoved);
     if (!ms.present || config().memstick_dir.empty()) return savedata_code(mode, kSaveNoStick);
     if (mode == kSaveModeSizes) return store_sizes(p);
-    if (answer.kind == console::test::SaveDataAnswer::Cancel) return kSaveResultCancelled;
-    if (answer.kind == console::test::SaveDataAnswer::Incomplete) {
+    if (answer.kind == SaveDataAnswer::Cancel) return kSaveResultCancelled;
+    if (answer.kind == SaveDataAnswer::Incomplete) {
         p.abort_status = answer.abort_status;
         return kSaveResultIncomplete;
     }
@@ -93,12 +93,24 @@ std::string text_of(const char* field, size_t size) { return std::string(field, 
 
 }  // namespace
 
+void savedata_queue(const SaveDataAnswer& answer) { g_answers.push_back(answer); }
+void savedata_inject(int mode, int32_t code) { g_injected.push_back({mode, code}); }
+std::vector<SaveDataRequest> savedata_requests_kept() { return g_requests; }
+
 void savedata_reset() {
     memstick() = {};
     g_injected.clear();
     g_answers.clear();
     g_requests.clear();
+    g_keep_requests = false;
 }
+
+const TestLog kSaveDataRequestLog{"save-data requests",
+                                  [](bool on) {
+                                      if (on) g_requests.clear();
+                                      g_keep_requests = on;
+                                  },
+                                  [] { return g_requests.size(); }};
 
 }  // namespace console::internal
 
@@ -117,7 +129,7 @@ int SavedataInitStart(SaveDataParams* p) {
     if (p == nullptr || p->header.size != sizeof(SaveDataParams) || p->mode < 0 || p->mode > 9)
         return kErrorInvalidArgument;
     if (open_dialog().kind != DialogKind::None) return kErrorDialogBusy;
-    console::test::SaveDataAnswer answer;
+    SaveDataAnswer answer;
     if (interactive(p->mode) && !g_answers.empty()) {
         answer = g_answers.front();
         g_answers.pop_front();
@@ -127,6 +139,7 @@ int SavedataInitStart(SaveDataParams* p) {
         p->abort_status = 0;
         const int32_t result = do_request(*p, answer);
         p->header.result = result;
+        if (!g_keep_requests) return;
         g_requests.push_back({p->mode, text_of(p->game_name, sizeof p->game_name),
                               text_of(p->save_name, sizeof p->save_name),
                               text_of(p->file_name, sizeof p->file_name), p->data_size,
@@ -139,18 +152,3 @@ int SavedataUpdate(int) { return dialog_update(DialogKind::SaveData); }
 int SavedataShutdownStart() { return dialog_shutdown_start(DialogKind::SaveData); }
 
 }  // namespace console
-
-namespace console::test {
-
-using namespace console::internal;
-
-void savedata_inject_result(int mode, int32_t code) { g_injected.push_back({mode, code}); }
-void savedata_cut_power_before_rename() { memstick().cut_power_before_rename = true; }
-void savedata_queue_answer(const SaveDataAnswer& answer) { g_answers.push_back(answer); }
-std::vector<SaveDataRequestRecord> savedata_requests() { return g_requests; }
-
-std::string savedata_slot_folder(const std::string& game_name, const std::string& save_name) {
-    return slot_folder(game_name, save_name);
-}
-
-}  // namespace console::test

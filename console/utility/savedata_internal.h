@@ -1,5 +1,6 @@
 // Between the save-data dialog, its storage and the memory stick. Not for
-// callers outside console/.
+// callers outside this folder: the file service sees the stick through
+// memstick.h.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +20,31 @@ struct MemstickState {
     std::vector<int> callbacks;       // registered with device control
 };
 MemstickState& memstick();
+// The stick went in or out: its registered callbacks are notified.
+void memstick_notify(int event);
+
+// What the player does in the next interactive request (queued by tests;
+// without one the request is confirmed at once). Fields as in
+// savedata_testhooks.h.
+struct SaveDataAnswer {
+    enum Kind { Confirm, Cancel, Incomplete } kind = Confirm;
+    int list_choice = -1;
+    int32_t abort_status = 1;
+    int visible_updates = 1;
+};
+void savedata_queue(const SaveDataAnswer& answer);
+// The next request of this mode (-1: any) ends with this code.
+void savedata_inject(int mode, int32_t code);
+
+// One request as the dialog saw it, kept while the logs are on.
+struct SaveDataRequest {
+    int mode;
+    std::string game_name, save_name, file_name;
+    uint32_t data_size;
+    std::vector<uint8_t> key;
+    int32_t result;
+};
+std::vector<SaveDataRequest> savedata_requests_kept();
 
 // A name field of the block as text: empty when it is not terminated within
 // the field or holds anything but letters, digits, '_', '-' (and '.' for file
@@ -33,9 +59,5 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name);
 int32_t store_load(SaveDataParams& p, const std::string& save_name);
 int32_t store_delete(SaveDataParams& p, const std::string& save_name);
 int32_t store_sizes(SaveDataParams& p);
-
-// Device-control rows of "fatms0:".
-int memstick_devctl_present(const void* in, int in_length, void* out, int out_length);
-int memstick_devctl_register(const void* in, int in_length, void* out, int out_length);
 
 }  // namespace console::internal

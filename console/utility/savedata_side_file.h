@@ -11,6 +11,9 @@
 
 namespace console::internal {
 
+// The side file's name inside a save's folder.
+constexpr const char* kSideFileName = "PARAM.BIN";
+
 struct SideRecord {
     std::string title, savedata_title, detail;  // at most 128, 128, 1024 bytes
     uint8_t parental_level = 0;

@@ -13,13 +13,8 @@
 #include "console/kernel/services.h"
 #include "console/utility/savedata_internal.h"
 #include "console/utility/savedata_side_file.h"
-#include "console/utility/savedata_testhooks.h"
 
 namespace fs = std::filesystem;
-
-namespace console::test {
-const char* const kSaveDataSideFile = "PARAM.BIN";
-}
 
 namespace console::internal {
 
@@ -82,7 +77,7 @@ void size_text(char (&text)[8], uint32_t kb) {
 }
 
 std::optional<SideRecord> read_side(const std::string& folder) {
-    const auto bytes = read_all(folder + "/" + console::test::kSaveDataSideFile);
+    const auto bytes = read_all(folder + "/" + kSideFileName);
     if (!bytes) return std::nullopt;
     return decode_side_record(*bytes);
 }
@@ -97,7 +92,7 @@ std::vector<OutFile> save_files(const SaveDataParams& p, const std::string& file
     for (const auto& [f, name] : extras)
         if (f->buffer && f->size > 0 && f->size <= f->buffer_size)
             files.push_back({name, static_cast<const uint8_t*>(f->buffer.get()), f->size});
-    files.push_back({console::test::kSaveDataSideFile, side.data(), static_cast<uint32_t>(side.size())});
+    files.push_back({kSideFileName, side.data(), static_cast<uint32_t>(side.size())});
     return files;
 }
 
@@ -132,7 +127,7 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
     const int32_t mode = p.mode;
     const std::string game = field_name(p.game_name, sizeof p.game_name, false);
     const std::string file = field_name(p.file_name, sizeof p.file_name, true);
-    if (game.empty() || file.empty() || file == console::test::kSaveDataSideFile ||
+    if (game.empty() || file.empty() || file == kSideFileName ||
         (p.data_size > 0 && !p.data_buffer) || p.data_size > p.data_buffer_size)
         return savedata_code(mode, kSaveBadParameter);
     MemstickState& ms = memstick();

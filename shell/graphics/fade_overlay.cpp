@@ -3,9 +3,9 @@
 
 #include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/platform/sound/bgm.h"
-#include "shell/platform/draw/draw.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/sound/sound_api.h"
+#include "shell/shell_reset.h"
 
 namespace {
 

@@ -49,14 +49,16 @@ public:
 // overlay_shutdown). Null before overlay_init and after overlay_shutdown.
 CFadeOverlay* overlay_object();
 
-// overlay_init, overlay_shutdown, overlay_update, overlay_draw and
-// overlay_set_rect are declared with the frame presentation that calls them
-// (shell/platform/psx_draw.h).
+// What the frame presentation calls: the graphics start-up creates the list
+// and the overlay, the shutdown deletes the overlay, every frame updates and
+// draws the list, and the overlay covers the layout rectangle of the frame.
+void overlay_init();
+void overlay_shutdown();
+void overlay_update();
+void overlay_draw();
+void overlay_set_rect(int32_t x, int32_t y, int32_t w, int32_t h);
 void overlay_start_fade(int32_t delay, uint32_t argb, int32_t frames);
 // The colour and its alpha hold from the next update pass.
 void overlay_set_colour(uint32_t argb);
 // Non-zero while the alpha has frames left (0 without an overlay).
 int32_t overlay_is_fading();
-
-// Between console runs in one process: no overlay and no list.
-void overlay_reset();

@@ -1,8 +1,8 @@
 // The controller object, the key configuration and the per-frame key states.
 #include "shell/platform/controller.h"
 
-#include "shell/platform/startup/power_control.h"
-#include "shell/platform/replaceable.h"
+#include "shell/platform/power/power_control.h"
+#include "shell/shell_reset.h"
 
 const uint32_t kPadInputCodes[kPadInputs] = {
     console::ctrl::kSelect, console::ctrl::kStart, console::ctrl::kUp, console::ctrl::kRight,
@@ -70,7 +70,7 @@ int32_t CController::InputTest(const CPadSample& s, uint32_t code) {
     return (s.data.buttons & code) != 0;
 }
 
-SHELL_REPLACEABLE void key_config_reset() {
+void key_config_reset() {
     static constexpr PadInput kDefaultOrder[16] = {
         kInputUp,     kInputDown,  kInputLeft,  kInputRight,    kInputStickUp, kInputStickDown,
         kInputStickLeft, kInputStickRight, kInputCircle, kInputCross, kInputTriangle, kInputSquare,
@@ -84,7 +84,7 @@ SHELL_REPLACEABLE void key_config_reset() {
     key_config_select_directions(0);
 }
 
-SHELL_REPLACEABLE void key_config_select_directions(int32_t mode) {
+void key_config_select_directions(int32_t mode) {
     CController* c = controller();
     if (mode == 0) {
         c->SetMapping(0, kKeyUp, kInputStickUp, 0);
@@ -101,7 +101,7 @@ SHELL_REPLACEABLE void key_config_select_directions(int32_t mode) {
     }
 }
 
-SHELL_REPLACEABLE void key_config_update() {
+void key_config_update() {
     CController* c = controller();
     const bool hold_switch = power_hold_switch_on() != 0;
     for (int32_t p = 0; p < kPadSets; ++p) {

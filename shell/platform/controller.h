@@ -93,5 +93,3 @@ void key_config_reset();
 void key_config_select_directions(int32_t mode);
 // Once per frame: every pad's mapped bits, edges and repeat.
 void key_config_update();
-// The key states as at start-up (between console runs in one process).
-void key_states_reset();

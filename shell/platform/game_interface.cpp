@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 
 namespace {
@@ -51,8 +50,8 @@ void game_interface_detach() {
 
 // ---- Hooks --------------------------------------------------------------------------
 
-SHELL_REPLACEABLE void game_system_hook(int32_t) {}
-SHELL_REPLACEABLE void game_event_hook(int32_t, int32_t) {}
-SHELL_REPLACEABLE void game_loop_hook() {}
-SHELL_REPLACEABLE int32_t game_quit_query() { return 0; }
-SHELL_REPLACEABLE CDebugScoreSource* debug_score_source_create() { return new (std::nothrow) CDebugScoreSource(); }
+void game_system_hook(int32_t) {}
+void game_event_hook(int32_t, int32_t) {}
+void game_loop_hook() {}
+int32_t game_quit_query() { return 0; }
+CDebugScoreSource* debug_score_source_create() { return new (std::nothrow) CDebugScoreSource(); }

@@ -1,6 +1,10 @@
-// Marks a shell function that a module (or a later part of the shell) may
-// replace: the shell's definition is a weak default, and a strong definition
-// with the same name elsewhere in the program takes its place at link time.
+// Marks a shell function that some module replaces with a version of its own:
+// the shell's definition is a weak default, and the module's strong definition
+// with the same name takes its place at link time. A module's game is linked as
+// object files (cmake/ShelfModule.cmake), so its version is always in the
+// program. games/README.md lists the marked functions and who replaces them;
+// mark nothing else. A placeholder for a shell unit not built yet is a plain
+// function in a *_seam.cpp file, deleted when the unit lands.
 #pragma once
 
 #define SHELL_REPLACEABLE __attribute__((weak))

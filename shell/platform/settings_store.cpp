@@ -5,7 +5,6 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/platform/static_areas.h"
-#include "shell/save/system_data.h"
 
 namespace {
 
@@ -34,8 +33,6 @@ int32_t read_word(int word, int32_t fallback) {
 void write_word(int word, int32_t value) {
     if (GameSettings* s = settings_block()) s->words[word] = value;
 }
-
-SystemDataRef g_system_data;
 
 }  // namespace
 
@@ -156,23 +153,4 @@ void settings_export_high_scores2(uint8_t* buffer) {
 
 void cheats_validate() {
     if (CGameInterface* gi = game_interface()) gi->SyncUnlocks();
-}
-
-int32_t cheat_is_on(int32_t cheatId) {
-    CGameInterface* gi = game_interface();
-    if (gi == nullptr) return 0;
-    const int32_t index = gi->UnlockIndex(cheatId);
-    if (index < 0 || index >= kCheatCount) return 0;
-    return g_system_data->CheatSwitch(index) != 0 ? 1 : 0;
-}
-
-int32_t key_config_value_saturated(int32_t action) {
-    GameSettings* s = settings_block();
-    const int32_t player = g_system_data->localPlayer;
-    if (s == nullptr || action == 0 || !valid_player(player)) return 0;
-    const int32_t* words = s->Player(player);
-    int count = 0;
-    for (int i = 0; i < 8; ++i) count += words[GameSettings::kMainButtons + i] == action;
-    for (int i = 0; i < 4; ++i) count += words[GameSettings::kExtraButtons + i] == action;
-    return count > 5 ? 1 : 0;
 }

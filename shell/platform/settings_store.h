@@ -80,8 +80,6 @@ void settings_export_high_scores(uint8_t* buffer);
 void settings_export_high_scores2(uint8_t* buffer);
 void cheats_validate();
 
-// 1 when the cheat's switch is on; 0 for a cheat the module does not map.
-int32_t cheat_is_on(int32_t cheatId);
-// 1 when 6 or more of the configured player's 12 assignable words already
-// hold the action (so one more would be too many).
-int32_t key_config_value_saturated(int32_t action);
+// cheat_is_on and key_config_value_saturated read the system data as well and
+// live with it (shell/save/system_data.h), so that the settings store stays
+// below the system data.

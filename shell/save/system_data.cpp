@@ -232,3 +232,28 @@ bool system_data_read_stream(CSystemData& target, std::span<const uint8_t> bytes
     if (used != nullptr) *used = static_cast<size_t>(archive.Cursor());
     return true;
 }
+
+// ---- The settings questions that read the system data ---------------------------------
+
+namespace {
+SystemDataRef g_system_data;
+}  // namespace
+
+int32_t cheat_is_on(int32_t cheatId) {
+    CGameInterface* gi = game_interface();
+    if (gi == nullptr) return 0;
+    const int32_t index = gi->UnlockIndex(cheatId);
+    if (index < 0 || index >= kCheatCount) return 0;
+    return g_system_data->CheatSwitch(index) != 0 ? 1 : 0;
+}
+
+int32_t key_config_value_saturated(int32_t action) {
+    GameSettings* s = settings_block();
+    const int32_t player = g_system_data->localPlayer;
+    if (s == nullptr || action == 0 || player < 0 || player >= kSettingsPlayers) return 0;
+    const int32_t* words = s->Player(player);
+    int count = 0;
+    for (int i = 0; i < 8; ++i) count += words[GameSettings::kMainButtons + i] == action;
+    for (int i = 0; i < 4; ++i) count += words[GameSettings::kExtraButtons + i] == action;
+    return count > 5 ? 1 : 0;
+}

@@ -140,3 +140,11 @@ int32_t next_play_days(const console::DateTime& stored, const console::DateTime&
 bool system_data_read_stream(CSystemData& target, std::span<const uint8_t> bytes, size_t* used);
 
 using SystemDataRef = CSharedRef<CSystemData>;
+
+// The settings questions that need the system data (the game interface maps
+// the cheat, the system data holds the switch and the player being configured):
+// 1 when the cheat's switch is on; 0 for a cheat the module does not map.
+int32_t cheat_is_on(int32_t cheatId);
+// 1 when 6 or more of the configured player's 12 assignable words already
+// hold the action (so one more would be too many).
+int32_t key_config_value_saturated(int32_t action);

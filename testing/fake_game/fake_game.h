@@ -61,7 +61,8 @@ void reset();
 // The default table of one mode, entry 0 the best.
 void default_scores(int32_t mode, HighScore out[kEntries]);
 
-// Slot calls of the shell, in order, such as "ResetKeyConfig 1".
+// Slot calls of the shell, in order, such as "ResetKeyConfig 1", and the
+// program's shutdown steps on its way out ("psx_gpu_shutdown", "sound_api_shutdown").
 const std::vector<std::string>& calls();
 void clear_calls();
 void log_call(const std::string& call);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/platform/draw/draw.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/psx/prim.h"

@@ -4,7 +4,8 @@
 // picture with a cursor the pad moves, music and two effects.
 //
 // A cold start plays 120 frames in which the player changes options and earns
-// records, unlocks and a checkpoint, then returns to the front end with the
+// records, unlocks and a checkpoint, then shuts the graphics and the sound down
+// (in that order, as every module does) and returns to the front end with the
 // hand-over block. A start with a hand-over block plays 120 frames without
 // changing anything and returns again, so the block it leaves shows what it
 // restored.
@@ -101,6 +102,11 @@ int module_main(int argc, char** argv) {
         if (frame == 5 || frame == 60) sound_api_se_play(0);
         fake_game::picture_draw(frame, pressed(g_pads[0]));
     }
+    // The way out of every module: the graphics first (which also stops the
+    // vertical-blank function that steps the music), then the sound.
+    fake_game::log_call("psx_gpu_shutdown");
+    psx_gpu_shutdown();
+    fake_game::log_call("sound_api_shutdown");
     sound_api_shutdown();
     return_to_frontend();
     return 0;

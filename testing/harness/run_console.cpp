@@ -5,8 +5,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace harness {
+
+namespace {
+
+// Filled during static initialisation of the registering libraries.
+std::vector<void (*)()>& run_start_work() {
+    static std::vector<void (*)()> work;
+    return work;
+}
+
+}  // namespace
+
+void on_run_start(void (*work)()) { run_start_work().push_back(work); }
 
 std::string temp_dir(const std::string& tag) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("shelf-" + tag + "-XXXXXX")).string();
@@ -38,6 +51,7 @@ std::string test_disc_dir() {
 
 console::RunResult run_console(const console::RunConfig& config, const std::function<void()>& body) {
     return console::run(config, [&body](int, char**) {
+        for (void (*work)() : run_start_work()) work();
         body();
         return 0;
     });

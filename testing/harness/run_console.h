@@ -13,10 +13,17 @@ namespace harness {
 // host0:, and no state folder.
 console::RunConfig test_config();
 
+// Runs `body` on "user_main" of a fresh console run, after the run-start work.
 console::RunResult run_console(const console::RunConfig& config, const std::function<void()>& body);
 inline console::RunResult run_console(const std::function<void()>& body) {
     return run_console(test_config(), body);
 }
+
+// Work to run at the start of every run, on "user_main" before the body, in
+// the order given. The libraries above the console register theirs (the shell's
+// harness registers the shell's reset, testing/shell_harness/), so this
+// harness needs nothing above console/.
+void on_run_start(void (*work)());
 
 // A new empty folder under the system's temporary folder.
 std::string temp_dir(const std::string& tag);

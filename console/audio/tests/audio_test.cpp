@@ -8,6 +8,7 @@
 #include "console/audio/audio.h"
 #include "console/audio/audio_testhooks.h"
 #include "console/kernel/kernel.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -58,6 +59,7 @@ TEST(AudioChannel, WritesArePacedByTheClockAndTheRestLengthRunsDown) {
 TEST(AudioChannel, CapturesEachChannelAfterVolumeWithoutGapsAtTheSeams) {
     auto r = harness::run_console([] {
         fill_blocks();
+        console::test::keep_logs(true);
         console::test::audio_capture(true);
         ASSERT_EQ(audio::WaveInit(), 0);
         ASSERT_EQ(audio::SetBlockLength(1, 2048), 0);

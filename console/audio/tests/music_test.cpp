@@ -11,6 +11,7 @@
 #include "console/audio/music.h"
 #include "console/audio/music_format.h"
 #include "console/audio/music_testhooks.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/audio/tests/audio_test_support.h"
 
 namespace {
@@ -135,6 +136,7 @@ TEST(AudioMusic, PlaysTracksWholeAndStreamedWithTheirLoops) {
 
 TEST(AudioMusic, LoopingForEverKeepsAskingForTheLoopsBytes) {
     audio_test::start_sound_modules();
+    console::test::keep_logs(true);
     Player p;
     p.file = make_track(20000, 5000, 15000);
     p.start(32768, music::kLoopForever);

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "console/graphics/display.h"
+#include "console/graphics/display_testhooks.h"
+#include "console/host/headless/headless_testhooks.h"
 #include "console/host/headless/screenshot.h"
 #include "console/graphics/tests/ge_test_util.h"
 #include "testing/harness/run_console.h"

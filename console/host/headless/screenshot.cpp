@@ -1,14 +1,9 @@
-// The shown frame as RGBA, its hash, captures at chosen vertical blanks and
-// the periodic screenshots of a run.
+// The shown frame as RGBA and its hash.
 #include "console/host/headless/screenshot.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <map>
 
 #include "console/graphics/display.h"
-#include "console/kernel/services.h"
 #include "console/kernel/memory.h"
 #include "console/graphics/render.h"
 
@@ -53,47 +48,3 @@ uint64_t rgba_hash(const Rgba& picture) {
 }
 
 }  // namespace console
-
-namespace console::internal {
-
-namespace {
-std::map<uint32_t, Rgba> g_captures;    // vblank -> frame (empty until taken)
-bool g_screenshot_error_reported = false;
-}  // namespace
-
-void screenshot_reset() {
-    g_captures.clear();
-    g_screenshot_error_reported = false;
-}
-
-// At every vertical blank, after the shown buffer was updated.
-void screenshot_on_vblank(uint32_t vblank) {
-    auto it = g_captures.find(vblank);
-    if (it != g_captures.end()) it->second = capture_shown();
-    const uint32_t every = config().screenshot_every;
-    if (every == 0 || vblank % every != 0) return;
-    const std::string dir = config().out_dir.empty() ? std::string(".") : config().out_dir;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    char name[40];
-    std::snprintf(name, sizeof name, "frame_%u.png", vblank);
-    std::string error;
-    if (!png_write((std::filesystem::path(dir) / name).string(), capture_shown(), &error) &&
-        !g_screenshot_error_reported) {
-        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
-        g_screenshot_error_reported = true;
-    }
-}
-
-}  // namespace console::internal
-
-namespace console::test {
-
-void capture_at_vblank(uint32_t vblank) { internal::g_captures.emplace(vblank, Rgba{}); }
-
-Rgba shown_at(uint32_t vblank) {
-    auto it = internal::g_captures.find(vblank);
-    return it == internal::g_captures.end() ? Rgba{} : it->second;
-}
-
-}  // namespace console::test

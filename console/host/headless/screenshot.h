@@ -1,5 +1,6 @@
-// Display capture: the shown frame as RGBA and as a PNG file, and the periodic
-// screenshots of a run (--screenshot-every N --out DIR).
+// Display capture: the shown frame as RGBA and as a PNG file. The headless
+// back end writes a run's periodic screenshots with these (--screenshot-every
+// N --out DIR); tests compare pictures by their hash.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,23 +28,3 @@ bool png_write(const std::string& path, const Rgba& picture, std::string* error)
 bool png_read(const std::string& path, Rgba* picture, std::string* error);
 
 }  // namespace console
-
-namespace console::internal {
-
-// Per run: forget the captures asked for. Per vertical blank (kernel mutex
-// held, after the shown buffer was updated): take them and write the periodic
-// screenshot.
-void screenshot_reset();
-void screenshot_on_vblank(uint32_t vblank);
-
-}  // namespace console::internal
-
-namespace console::test {
-
-// Keeps a copy of the frame shown at vertical blank n (counted from the start
-// of the run); read it back with shown_at.
-void capture_at_vblank(uint32_t vblank);
-// The captured frame, or an empty picture when vblank n was not captured.
-Rgba shown_at(uint32_t vblank);
-
-}  // namespace console::test

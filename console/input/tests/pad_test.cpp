@@ -9,6 +9,7 @@
 #include "console/graphics/display.h"
 #include "console/kernel/kernel.h"
 #include "console/input/pad.h"
+#include "console/host/headless/headless_testhooks.h"
 #include "console/host/headless/pad_script.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "console/input/pad_testhooks.h"

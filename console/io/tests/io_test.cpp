@@ -10,6 +10,7 @@
 #include "console/errors.h"
 #include "console/io/io.h"
 #include "console/io/io_testhooks.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -200,6 +201,7 @@ TEST(Files, InjectedReadErrorHitsTheAskedCallOnly) {
     const std::vector<uint8_t> data = pattern(64);
     harness::write_file(c.disc_dir + "/A.BIN", data.data(), data.size());
     harness::run_console(c, [&] {
+        console::test::keep_logs(true);
         const int fd = io::Open(usrdir("A.BIN").c_str(), io::kReadOnly);
         uint8_t b[64];
         int64_t result = 0;

@@ -56,6 +56,7 @@ TEST(Drive, StateWordFollowsActivationEjectAndInsert) {
         {"insert", [] { hooks::insert(); return 0; }, 0, 0x12, 1},
     };
     harness::run_console([&] {
+        console::test::keep_logs(true);
         for (const DriveStep& s : steps) {
             SCOPED_TRACE(s.what);
             EXPECT_EQ(s.act(), s.result);

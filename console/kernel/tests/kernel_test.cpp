@@ -148,6 +148,7 @@ TEST(Kernel, CallbacksRunOnlyInServicingWaitsOnTheirThread) {
     g_log.clear();
     g_cb_runs = 0;
     harness::run_console([] {
+        console::test::keep_logs(true);
         console::StartThread(console::CreateThread("owner", callback_owner, 40, 0));
         console::DelayThread(1000);
         console::NotifyCallback(g_sema, 3);

@@ -11,6 +11,7 @@
 
 #include "console/text/font.h"
 #include "console/text/font_testhooks.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/kernel/modules.h"
 #include "testing/harness/run_console.h"
 
@@ -232,6 +233,7 @@ TEST(Font, FailureHooksAndTheGlyphLog) {
             if (lib != 0) font::DoneLib(lib);
             const Opened o = open_system_font();
             EXPECT_EQ(font::GetFontInfo(o.font, &info), font::kFontOk);
+            console::test::keep_logs(true);
             console::test::font_glyph_log_clear();
             std::vector<uint8_t> buf(256 * 256);
             font::GlyphImage img{font::kPixel8, 0, 0, 256, 256, 256, 0, buf.data()};

@@ -17,6 +17,7 @@
 #include "console/utility/dialogs_testhooks.h"
 #include "console/io/io.h"
 #include "console/kernel/kernel.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/utility/savedata.h"
 #include "console/utility/savedata_side_file.h"
 #include "console/utility/savedata_testhooks.h"
@@ -265,6 +266,7 @@ TEST(SaveData, SizeQueryAnswersFreeAndUsedSpace) {
 
 TEST(SaveData, SharesTheOneDialogSlotAndGoesThroughItsStatuses) {
     harness::run_console([&] {
+        console::test::keep_logs(true);
         t::dialog_polls(2, 2);
         t::savedata_queue_answer({t::SaveDataAnswer::Confirm, -1, 1, 3});
         SaveDataParams& p = request(kSaveModeSave, "data");

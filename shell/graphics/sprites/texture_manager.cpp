@@ -8,7 +8,7 @@
 #include "console/kernel/memory.h"
 #include "console/kernel/modules.h"
 #include "shell/platform/debug_print.h"
-#include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/psx/texture_cache.h"
 #include "shell/platform/util/singleton.h"
 
 namespace gu = console::gu;
@@ -28,13 +28,11 @@ int32_t texel_bytes(int32_t format) {
     }
 }
 
-// Uploads share one area at the top of video memory. It starts where the
-// platform layer's texture cache ends, so an upload never overwrites a cached
-// game page.
+// Uploads share one area: the last `size` bytes of video memory. A large one
+// reaches down over the platform layer's texture cache; the cache slots it
+// overwrites are freed, so those pages are loaded again before they are drawn
+// from the cache.
 uint8_t* texture_upload_area_end() { return console::edram() + console::edram_size(); }
-int32_t texture_upload_area_size() {
-    return static_cast<int32_t>(console::edram_size() - kEdramTextureCacheEnd);
-}
 
 // ---- CTextureBase / CTextureSlot ----
 
@@ -116,8 +114,9 @@ int CTextureSlot::InitEmpty(int32_t pixel_format, int32_t w, int32_t h) {
 
 int CTextureSlot::Upload() {
     const int64_t size = int64_t{texel_bytes(format)} * width * height;
-    if (size >= kTextureUploadLimit || size > texture_upload_area_size() || size <= 0) return 0;
+    if (size >= kTextureUploadLimit || size <= 0) return 0;
     uint8_t* dst = texture_upload_area_end() - size;
+    psx_texture_cache_invalidate_range(dst, texture_upload_area_end());
     // Copy what the source holds and clear the rest: the power-of-two size can
     // exceed the image's own rows, and an empty slot has no source at all.
     int64_t have = 0;

@@ -114,7 +114,6 @@ private:
     int32_t bound_ = -1;
 };
 
-// Where uploads go: the top of video memory above the platform layer's
-// texture cache; its size in bytes.
+// Where uploads go: an upload of n bytes takes the last n bytes of video
+// memory, below this end.
 uint8_t* texture_upload_area_end();
-int32_t texture_upload_area_size();

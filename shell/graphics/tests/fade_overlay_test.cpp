@@ -18,6 +18,7 @@
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/sound/sound_api.h"
+#include "shell/shell_reset.h"
 
 namespace {
 

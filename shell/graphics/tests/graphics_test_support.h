@@ -13,7 +13,7 @@
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/disc/disc_access.h"
-#include "testing/harness/pack_run.h"
+#include "testing/shell_harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/pack_writer.h"
 

@@ -11,6 +11,7 @@
 #include "shell/graphics/text/font_metrics.h"
 #include "shell/graphics/text/message_manager.h"
 #include "shell/platform/debug_print.h"
+#include "shell/platform/replaceable.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void CMessageManager::Draw(int32_t slot, int32_t message, int32_t x, int32_t y, 
     sprites_->SetPrimBuffer(&layer, records + n, n);
 }
 
-void CMessageManager::DrawAligned(int32_t slot, int32_t message, int32_t x, int32_t y, int32_t layer,
+SHELL_REPLACEABLE void CMessageManager::DrawAligned(int32_t slot, int32_t message, int32_t x, int32_t y, int32_t layer,
                                   uint32_t colour, int32_t group, int32_t alignment) {
     debug_check(display_mode != kMesDisplayUnset, "CMessageManager::Draw() _displaymode Error!!");
     const uint16_t* c = Codes(slot, message);

@@ -5,15 +5,14 @@
 
 #include "console/utility/sysparam.h"
 #include "shell/platform/dialogs/dialogs_common.h"
-#include "shell/save/savedata/savedata_utility.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
 int32_t g_active = 0;
 
-using DialogHandler = void (*)();
-constexpr DialogHandler kHandlers[7] = {
-    nullptr, nullptr, savedata_step, nullptr, netconf_step, game_sharing_step, msg_dialog_step,
+UtilityDialogStep g_steps[7] = {
+    nullptr, nullptr, nullptr, nullptr, netconf_step, game_sharing_step, msg_dialog_step,
 };
 
 int param_or_zero(int id) {
@@ -22,6 +21,10 @@ int param_or_zero(int id) {
 }
 
 }  // namespace
+
+void utility_dialog_set_step(int32_t index, UtilityDialogStep step) {
+    if (index == kDialogSlotSaveData) g_steps[index] = step;
+}
 
 void utility_dialog_claim(int32_t index) {
     if (index < 1 || index > 6 || g_active != 0) return;
@@ -33,7 +36,7 @@ int32_t utility_dialog_active() { return g_active; }
 
 void utility_dialog_update() {
     if (g_active < 0 || g_active > 6) return;
-    if (DialogHandler h = kHandlers[g_active]) h();
+    if (UtilityDialogStep step = g_steps[g_active]) step();
 }
 
 void system_dialogs_reset() {

@@ -20,13 +20,15 @@ constexpr int32_t kDialogStateFinished = 1;
 constexpr int32_t kDialogStateRequested = 2;
 
 // Dispatcher.
+using UtilityDialogStep = void (*)();
+// The per-frame step of a slot whose wrapper lives outside this folder: the
+// save-data utility (shell/save/savedata) gives its step before it claims slot
+// 2. The other slots' steps are this folder's wrappers.
+void utility_dialog_set_step(int32_t index, UtilityDialogStep step);
 void utility_dialog_claim(int32_t index);
 void utility_dialog_release();
 int32_t utility_dialog_active();
 void utility_dialog_update();
-// No dialog active and every wrapper idle with a clear block (between two
-// console runs in one process).
-void system_dialogs_reset();
 
 // Message dialog: kind 0 shows the text, 1 the error code (the other is unused).
 constexpr int32_t kMsgKindText = 0;
@@ -39,6 +41,11 @@ int32_t msg_dialog_state();
 int32_t msg_dialog_result();
 void msg_dialog_close();
 
+// The network dialogs: network configuration and game sharing. Defined by the
+// library shell_netdialogs (netconf_dialog.cpp, sharing_dialog.cpp) in the
+// configurations with network code, by its inert form (inert/) without: there
+// no such dialog opens, requests are refused or ignored, states stay idle.
+//
 // Network configuration.
 int32_t netconf_start(int32_t action, const console::NetconfAdhoc* adhoc);
 int32_t netconf_request(int32_t action, const console::NetconfAdhoc* adhoc);

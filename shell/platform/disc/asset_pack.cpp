@@ -8,6 +8,7 @@
 #include "console/kernel/kernel.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/disc/disc_access.h"
+#include "shell/shell_reset.h"
 
 namespace {
 

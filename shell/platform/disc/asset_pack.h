@@ -49,7 +49,3 @@ int32_t pack_seek_member(const PackFileEntry* entry, int32_t offset);
 int32_t LoadfromPackFile(const PackFileEntry* entry, void* buffer, int32_t size);
 
 bool pack_is_open();
-
-// Between console runs in one process: forgets the handle, the directory, the
-// current member and the lock, as at program start.
-void pack_reset();

@@ -11,13 +11,13 @@
 #include "shell/platform/debug_print.h"
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/disc/disc_access_internal.h"
-#include "shell/platform/draw/loading_screen.h"
 
 namespace {
 
 AsyncFileSlot g_slots[kAsyncFileSlots];
 bool g_slots_built = false;
 int32_t g_shutdown = 0;
+AsyncOpenStep g_open_step = nullptr;
 uint8_t g_bounce[kReaderChunk];
 
 AsyncFileSlot* slot_of(int slot) {
@@ -50,8 +50,10 @@ bool has_device(const char* path, const char* device) { return std::strncmp(path
 
 }  // namespace
 
+void async_file_set_open_step(AsyncOpenStep step) { g_open_step = step; }
+
 int async_file_open(const char* path, int, int) {
-    loading_screen_step();
+    if (g_open_step != nullptr) g_open_step();
     if (path == nullptr || (!has_device(path, "host0:") && !has_device(path, "disc0:"))) return -1;
     if (std::strlen(path) >= static_cast<size_t>(kAsyncFilePathSize)) {
         debug_check(false, "async_file_open: path too long");

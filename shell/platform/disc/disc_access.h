@@ -74,6 +74,12 @@ struct AsyncFileSlot {
     int64_t position;
 };
 
+// What every open runs first: one step of the loading screen. The loading
+// screen draws through the graphics layers above this one, so the start-up
+// gives it here (shell_startup); until then an open runs no step.
+using AsyncOpenStep = void (*)();
+void async_file_set_open_step(AsyncOpenStep step);
+
 // Opens a "host0:" or "disc0:" path read-only (the flags and mode of callers
 // that pass them change nothing). The slot, 0x80010002 for a missing file, -1
 // for another device, a path that does not fit, or no free slot.
@@ -89,8 +95,3 @@ int async_file_poll(int slot, int64_t* result);
 int async_file_wait(int slot, int64_t* result);
 int async_file_reopen(int slot);
 void async_reader_shutdown();
-
-// ---- Between console runs in one process ---------------------------------
-
-// Forgets the lock, the slots and the shutdown flags, as at program start.
-void disc_access_reset();

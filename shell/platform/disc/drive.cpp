@@ -6,6 +6,7 @@
 #include "console/io/umd.h"
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/disc/disc_access_internal.h"
+#include "shell/shell_reset.h"
 
 namespace {
 

@@ -94,18 +94,10 @@ const char* wallpaper_table_row(int32_t row);
 constexpr int32_t kWallpaperRows = 38;
 
 // What the shell's other parts provide to the frame: the scene manager's
-// per-frame update (a default that does nothing until the scene manager
-// exists), the screen overlay (shell/graphics/fade_overlay.cpp), and the
-// wallpaper's tile background (default: the image stretched over the screen
-// on layer 0).
+// per-frame update and the wallpaper's tile background. Until those units
+// land, scene_seam.cpp (no scenes) and tile_background_seam.cpp (the image
+// stretched over the screen on layer 0) stand in for them. The screen overlay
+// the frame updates and draws is shell/graphics/fade_overlay.h.
 void scene_manager_update();
-void overlay_init();
-void overlay_shutdown();
-void overlay_update();
-void overlay_draw();
-void overlay_set_rect(int32_t x, int32_t y, int32_t w, int32_t h);
 void wallpaper_background_draw(const char* image, int32_t rotated, int32_t left, int32_t top, int32_t right,
                                int32_t bottom);
-
-// Between console runs in one process: every flag, counter and state as at start.
-void psx_draw_reset();

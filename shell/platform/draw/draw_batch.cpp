@@ -4,7 +4,7 @@
 #include "console/kernel/modules.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/texture_cache.h"
 #include "shell/platform/psx/vram.h"
 #include "shell/platform/replaceable.h"
@@ -49,7 +49,7 @@ void draw_flat(const int32_t xs[4], const int32_t ys[4], uint32_t colour) {
 
 }  // namespace psx_draw_internal
 
-void psx_draw_flat_record(int32_t, uint16_t tpage) {
+SHELL_REPLACEABLE void psx_draw_flat_record(int32_t, uint16_t tpage) {
     const bool darken = ((tpage >> 5) & 3) == 2;
     if (darken) gu::BlendFunc(gu::kAdd, gu::kFix, gu::kOneMinusSrcColor, 0, 0);
     gu::Disable(gu::kTexture2D);

@@ -5,11 +5,12 @@
 #include "console/graphics/gu.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/modules.h"
+#include "shell/graphics/fade_overlay.h"
 #include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
@@ -114,7 +115,7 @@ SHELL_REPLACEABLE void psx_frame_present() {
 }
 
 void psx_frame_skip_set(int32_t frames) { g_flags.frames_to_skip = frames; }
-void psx_frame_swap_enable(int32_t flag) { g_flags.swap_enabled = flag; }
+SHELL_REPLACEABLE void psx_frame_swap_enable(int32_t flag) { g_flags.swap_enabled = flag; }
 
 SHELL_REPLACEABLE void psx_scene_frame_present() {
     sprites_draw_and_reset();

@@ -4,12 +4,14 @@
 #include "console/graphics/gu.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/memory.h"
+#include "shell/graphics/fade_overlay.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/draw/draw_layout.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/texture_cache.h"
 #include "shell/platform/replaceable.h"
+#include "shell/shell_reset.h"
 
 namespace gu = console::gu;
 
@@ -81,7 +83,7 @@ SHELL_REPLACEABLE int32_t psx_gpu_init() {
     return 0;
 }
 
-SHELL_REPLACEABLE void psx_gpu_shutdown() {
+void psx_gpu_shutdown() {
     empty_hook();
     overlay_shutdown();
     console::ReleaseSubIntrHandler(console::kVblankInterrupt, 0);
@@ -99,7 +101,7 @@ void psx_vblank_handler(int, void*) {
     if (PsxVsyncFunction f = g_flags.vsync_function) f(0);
 }
 
-SHELL_REPLACEABLE void psx_gpu_list_begin() {
+void psx_gpu_list_begin() {
     if (g_flags.list_open) psx_gpu_list_end();  // the engine takes one list at a time
     g_flags.list_index ^= 1;
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
@@ -107,13 +109,13 @@ SHELL_REPLACEABLE void psx_gpu_list_begin() {
     g_flags.list_open = 1;
 }
 
-SHELL_REPLACEABLE void psx_gpu_list_end() {
+void psx_gpu_list_end() {
     empty_hook();
     gu::Finish();
     g_flags.list_open = 0;
 }
 
-SHELL_REPLACEABLE void psx_gpu_list_restart() {
+void psx_gpu_list_restart() {
     psx_gpu_list_end();
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
     psx_gpu_list_begin();
@@ -121,7 +123,7 @@ SHELL_REPLACEABLE void psx_gpu_list_restart() {
 
 void psx_gpu_list_begin_entry() { psx_gpu_list_begin(); }
 
-SHELL_REPLACEABLE void psx_screen_clear() {
+void psx_screen_clear() {
     const bool own = !g_flags.list_open;
     if (own) {
         gu::Start(gu::kDirect, g_lists[g_flags.list_index], kDisplayListSize);

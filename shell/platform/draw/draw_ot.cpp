@@ -7,7 +7,7 @@
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/replaceable.h"
@@ -64,7 +64,7 @@ void psx_draw_offset_set(int32_t x, int32_t y) {
 // The table the draw last drew for the current display-list buffer.
 uint32_t* psx_ot_current_table() { return static_cast<uint32_t*>(const_cast<void*>(g_flags.last_table[g_flags.list_index])); }
 
-SHELL_REPLACEABLE void psx_draw_begin() {
+void psx_draw_begin() {
     g_state.page = g_state.clut = g_state.colour_mode = -1;
     g_state.batch_start = 0;
     psx_gpu_list_begin();
@@ -131,7 +131,7 @@ SHELL_REPLACEABLE int32_t psx_draw_poly_f4(const void* prim, int32_t index, int3
     return index + 1;
 }
 
-SHELL_REPLACEABLE int32_t psx_draw_tile(const void* prim, int32_t index, int32_t flags) {
+int32_t psx_draw_tile(const void* prim, int32_t index, int32_t flags) {
     const auto t = read_prim<PsxTile>(prim);
     const int32_t xs[4] = {t.x, t.x + t.w, t.x, t.x + t.w}, ys[4] = {t.y, t.y, t.y + t.h, t.y + t.h};
     draw_flat(xs, ys, rgba(doubled(t.r), doubled(t.g), doubled(t.b), (flags & kPsxFlagSemiTrans) ? 0x80 : 0xFF));
@@ -212,10 +212,10 @@ PsxSprite sized(const void* prim, int16_t size) {
 SHELL_REPLACEABLE int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags) {
     return sprite_common(read_prim<PsxSprite>(prim), index, flags);
 }
-SHELL_REPLACEABLE int32_t psx_draw_sprite8(const void* prim, int32_t index, int32_t flags) {
+int32_t psx_draw_sprite8(const void* prim, int32_t index, int32_t flags) {
     return sprite_common(sized(prim, 8), index, flags);
 }
-SHELL_REPLACEABLE int32_t psx_draw_sprite16(const void* prim, int32_t index, int32_t flags) {
+int32_t psx_draw_sprite16(const void* prim, int32_t index, int32_t flags) {
     return sprite_common(sized(prim, 16), index, flags);
 }
 
@@ -237,7 +237,7 @@ int32_t psx_prim_apply_draw_mode(const void* prim, int32_t index, int32_t) {
     return index;
 }
 
-int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t) {
+SHELL_REPLACEABLE int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t) {
     PsxDrawEnv& env = psx_current_draw_env();
     env.tpage = read16(prim, 8);
     env.clip = {static_cast<int16_t>(read16(prim, 10)), mod240(static_cast<int16_t>(read16(prim, 12))),

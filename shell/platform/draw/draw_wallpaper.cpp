@@ -7,7 +7,7 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"

@@ -7,6 +7,7 @@
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/util/singleton.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ void sprite(SprRectTex* r, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t 
 
 }  // namespace
 
-void loading_screen_set_step(float step) { g_step = step; }
+SHELL_REPLACEABLE void loading_screen_set_step(float step) { g_step = step; }
 float loading_screen_progress() { return g_progress; }
 
-void loading_screen_end() {
+SHELL_REPLACEABLE void loading_screen_end() {
     if (g_ended) return;
     g_slot = -1;
     g_ended = 1;

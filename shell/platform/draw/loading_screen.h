@@ -10,5 +10,3 @@ void loading_screen_set_step(float step);
 void loading_screen_end();
 // The bar's progress, 0.0 to 1.0.
 float loading_screen_progress();
-// Between console runs in one process: not started, not ended, no progress.
-void loading_screen_reset();

@@ -2,9 +2,8 @@
 #include "shell/platform/psx/file.h"
 
 #include "shell/platform/disc/disc_access.h"
-#include "shell/platform/replaceable.h"
 
-SHELL_REPLACEABLE void psx_file_error_hook() {}
+void psx_file_error_hook() {}
 
 int psx_file_open(const char* name, int mode) {
     if (mode != 0) return -1;  // no file of the disc is written

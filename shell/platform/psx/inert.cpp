@@ -1,7 +1,5 @@
 #include "shell/platform/psx/inert.h"
 
-#include "shell/platform/replaceable.h"
-
 extern "C" {
 
 int32_t psx_callbacks_reset() { return 0; }
@@ -13,10 +11,10 @@ int32_t psx_event_test(uint32_t) { return 0; }
 void psx_pad_set_interrupt_clear(int32_t) {}
 int32_t psx_root_counter_stop(int32_t) { return 0; }
 // Pacing comes from the frame present, not from here.
-SHELL_REPLACEABLE int32_t psx_vsync(int32_t) { return 0; }
-SHELL_REPLACEABLE int32_t psx_draw_sync(int32_t) { return 0; }
+int32_t psx_vsync(int32_t) { return 0; }
+int32_t psx_draw_sync(int32_t) { return 0; }
 int32_t psx_gpu_set_debug(int32_t) { return 0; }
-SHELL_REPLACEABLE int32_t psx_vram_clear_rect(const PsxRect*) { return 0; }
+int32_t psx_vram_clear_rect(const PsxRect*) { return 0; }
 void psx_graphics_aux_call(void*, ...) {}
 
 void psx_card_setup_a() {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "console/kernel/memory.h"
-#include "shell/platform/replaceable.h"
 
 namespace {
 
@@ -34,8 +33,6 @@ int32_t psx_ot_clear_reverse(uint32_t* table, int32_t count) {
     g_length = count;
     return 0;
 }
-
-SHELL_REPLACEABLE uint32_t* psx_ot_current_table() { return nullptr; }
 
 int32_t psx_ot_clear_current() {
     if (uint32_t* table = psx_ot_current_table()) psx_ot_clear(table, g_length);

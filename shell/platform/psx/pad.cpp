@@ -2,10 +2,11 @@
 #include "shell/platform/psx/pad.h"
 
 #include "shell/platform/controller.h"
-#include "shell/platform/startup/power_control.h"
+#include "shell/platform/power/power_control.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/save/system_data.h"
+#include "shell/shell_reset.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace {
@@ -107,11 +108,11 @@ SHELL_REPLACEABLE void psx_pad_update() {
     key_config_update();
 }
 
-SHELL_REPLACEABLE void psx_pad_sample_hw() {
+void psx_pad_sample_hw() {
     if (g_layer.samples[0] != nullptr) console::ctrl::ReadBufferPositive(&g_layer.samples[0]->data, 1);
 }
 
-SHELL_REPLACEABLE void psx_pad_build_buttons(int32_t pad, uint8_t* word) {
+void psx_pad_build_buttons(int32_t pad, uint8_t* word) {
     if (!valid_pad(pad) || word == nullptr) return;
     const bool active = power_hold_switch_on() == 0;
     g_layer.active[pad] = active ? 1 : 0;
@@ -134,7 +135,7 @@ SHELL_REPLACEABLE void psx_pad_build_buttons(int32_t pad, uint8_t* word) {
     word[1] &= static_cast<uint8_t>(w);
 }
 
-SHELL_REPLACEABLE uint16_t psx_pad_stick_buttons(uint8_t x, uint8_t y) {
+uint16_t psx_pad_stick_buttons(uint8_t x, uint8_t y) {
     const int32_t p = local_player();
     const bool has_player = valid_pad(p);
     const int32_t old = has_player ? g_layer.stickFlags[p] : 0;
@@ -217,18 +218,18 @@ SHELL_REPLACEABLE void psx_pad_convert(int32_t pad) {
     }
 }
 
-SHELL_REPLACEABLE int32_t psx_pad_button_down(int32_t pad, uint16_t mask) {
+int32_t psx_pad_button_down(int32_t pad, uint16_t mask) {
     if (pad != 0 && pad != 1) return mask != 0 ? 1 : 0;
     const uint8_t* b = g_layer.buffers[pad];
     if (b == nullptr) return 0;
     return (static_cast<uint16_t>(~buffer_word(b)) & mask) != 0 ? 1 : 0;
 }
 
-SHELL_REPLACEABLE void psx_pad_hold_until_release(uint16_t buttons, int32_t pad) {
+void psx_pad_hold_until_release(uint16_t buttons, int32_t pad) {
     if (valid_pad(pad)) g_layer.hold[pad] |= buttons;
 }
 
-SHELL_REPLACEABLE void psx_pad_clear_holds(int32_t pad) {
+void psx_pad_clear_holds(int32_t pad) {
     if (pad == -1) {
         for (uint16_t& h : g_layer.hold) h = 0;
     } else if (valid_pad(pad)) {
@@ -236,26 +237,26 @@ SHELL_REPLACEABLE void psx_pad_clear_holds(int32_t pad) {
     }
 }
 
-SHELL_REPLACEABLE uint32_t psx_pad_raw_buttons(int32_t pad) {
+uint32_t psx_pad_raw_buttons(int32_t pad) {
     if (!valid_pad(pad) || g_layer.samples[pad] == nullptr) return 0;
     return g_layer.samples[pad]->data.buttons;
 }
 
-SHELL_REPLACEABLE int32_t psx_pad_stick_directions(int32_t player) {
+int32_t psx_pad_stick_directions(int32_t player) {
     return valid_pad(player) ? g_layer.stickFlags[player] : 0;
 }
 
-SHELL_REPLACEABLE int32_t psx_pad_stick_directions_new(int32_t player) {
+int32_t psx_pad_stick_directions_new(int32_t player) {
     return valid_pad(player) ? g_layer.stickFlagsNew[player] : 0;
 }
 
-SHELL_REPLACEABLE int32_t psx_pad_present_count() {
+int32_t psx_pad_present_count() {
     int32_t n = 0;
     for (int32_t a : g_layer.active) n += a != 0 ? 1 : 0;
     return n;
 }
 
-SHELL_REPLACEABLE int32_t psx_pad_take_read_flag() {
+int32_t psx_pad_take_read_flag() {
     const int32_t f = g_layer.readFlag;
     g_layer.readFlag = 0;
     return f;

@@ -55,7 +55,3 @@ int32_t psx_pad_get_mode_info(int32_t port, int32_t query, int32_t index);
 int32_t psx_pad_set_actuator_align(int32_t port, const uint8_t* data);
 void psx_pad_set_actuators(int32_t port, const uint8_t* data, int32_t length);
 int32_t psx_pad_get_actuator_info(int32_t port, int32_t actuator, int32_t query);
-
-// The layer as at start-up, key states included (between console runs in one
-// process).
-void psx_pad_reset();

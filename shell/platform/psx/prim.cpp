@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "shell/platform/replaceable.h"
+
 namespace {
 
 uint8_t& code_of(void* prim) { return static_cast<PsxPrim*>(prim)->code; }
@@ -18,7 +20,7 @@ void psx_prim_terminate(void* prim) { static_cast<PsxPrim*>(prim)->link = 0xFFFF
 
 void psx_prim_init_poly_f4(PsxPolyF4* prim) { prim->code = kPsxCodePolyF4; }
 
-void psx_prim_init_poly_ft4(PsxPolyFT4* prim) {
+SHELL_REPLACEABLE void psx_prim_init_poly_ft4(PsxPolyFT4* prim) {
     prim->code = kPsxCodePolyFT4;
     prim->pad2 = 16;
     prim->pad3 = 16;

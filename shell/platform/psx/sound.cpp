@@ -7,6 +7,7 @@
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/platform/sound/game_sound_tables.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const uint8_t* tone_record(const uint8_t* header, int program_index, int tone) {
 
 }  // namespace
 
-SHELL_REPLACEABLE int psx_sound_init() { return sound_api_init(); }
+int psx_sound_init() { return sound_api_init(); }
 
 int psx_sound_bank_open(const uint8_t* header) {
     if (header == nullptr) return -1;
@@ -74,7 +75,7 @@ void psx_voice_volume_from_pan(int* out_left, int* out_right, int left, int righ
     }
 }
 
-int psx_voice_key_on(int voice, int bank, int program, int tone, int, int, int left, int right) {
+SHELL_REPLACEABLE int psx_voice_key_on(int voice, int bank, int program, int tone, int, int, int left, int right) {
     // Voices past the mixer's 24, unregistered banks, program numbers past
     // the map and tones past a program's 16 play nothing.
     if (voice < 0 || voice >= kSeVoices || bank < 0 || bank >= kPsxSoundBanks) return 0;

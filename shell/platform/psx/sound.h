@@ -23,7 +23,7 @@ struct PsxSoundBank {
     uint8_t program_map[kPsxBankPrograms];
 };
 
-// Starts the shell's sound; replaceable: a module may bring its own start.
+// Starts the shell's sound.
 int psx_sound_init();
 // Registers a bank header in the first free slot; the slot (0-7) or -1. The
 // header must stay in memory while voices use it.
@@ -47,5 +47,3 @@ void psx_cd_audio_volume(int channel, int left, int right);
 int psx_seq_pair_call(int sequence_a, int sequence_b);
 
 const PsxSoundBank& psx_sound_bank(int slot);
-// Between console runs in one process: every slot free.
-void psx_sound_reset();

@@ -1,6 +1,7 @@
 #include "shell/platform/psx/texture_cache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -40,7 +41,7 @@ SHELL_REPLACEABLE void psx_texture_cache_init() {
 
 int32_t psx_texture_cache_slots() { return g_slots; }
 
-SHELL_REPLACEABLE uint8_t* psx_texture_cache_find(int32_t page) {
+uint8_t* psx_texture_cache_find(int32_t page) {
     const int s = slot_of(page);
     return s < 0 ? nullptr : g_base + static_cast<uint32_t>(s) * kPsxPageBytes;
 }
@@ -59,9 +60,17 @@ SHELL_REPLACEABLE void psx_texture_cache_load(int32_t page) {
     console::DcacheWritebackRange(slot, kPsxPageBytes);
 }
 
-SHELL_REPLACEABLE void psx_texture_cache_release(int32_t page) {
+void psx_texture_cache_release(int32_t page) {
     for (int32_t& key : g_keys)
         if (key == page) key = -1;
+}
+
+void psx_texture_cache_invalidate_range(const void* begin, const void* end) {
+    const uintptr_t b = reinterpret_cast<uintptr_t>(begin), e = reinterpret_cast<uintptr_t>(end);
+    for (int s = 0; s < g_slots; ++s) {
+        const uintptr_t slot = reinterpret_cast<uintptr_t>(g_base) + static_cast<uint32_t>(s) * kPsxPageBytes;
+        if (b < slot + kPsxPageBytes && slot < e) g_keys[s] = -1;
+    }
 }
 
 SHELL_REPLACEABLE uint8_t* psx_texture_page_address(int32_t page) {

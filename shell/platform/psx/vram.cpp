@@ -92,7 +92,7 @@ SHELL_REPLACEABLE int32_t psx_vram_load_image(const PsxRect* rect, const uint16_
     return 0;
 }
 
-SHELL_REPLACEABLE int32_t psx_vram_load_image_alt(const PsxRect* rect, const uint16_t* pixels) {
+int32_t psx_vram_load_image_alt(const PsxRect* rect, const uint16_t* pixels) {
     return psx_vram_load_image(rect, pixels);
 }
 
@@ -149,8 +149,8 @@ SHELL_REPLACEABLE int32_t psx_frame_image_to_vram(const PsxRect* position, const
     return 0;
 }
 
-SHELL_REPLACEABLE void psx_image_upload_done() {}
-SHELL_REPLACEABLE void psx_texture_upload_done() {}
-SHELL_REPLACEABLE void psx_clut_upload_done() {}
+void psx_image_upload_done() {}
+void psx_texture_upload_done() {}
+void psx_clut_upload_done() {}
 
 }  // extern "C"

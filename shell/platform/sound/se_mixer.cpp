@@ -10,6 +10,7 @@
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/se_mixer_internal.h"
 #include "shell/platform/sound/sound_api.h"
+#include "shell/shell_reset.h"
 
 namespace {
 

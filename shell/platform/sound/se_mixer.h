@@ -60,5 +60,3 @@ const SeVoice& se_voice(int voice);
 // Bytes read into a bank image at start-up (0 when its file was missing or
 // larger than the image).
 int32_t se_bank_loaded(int bank);
-// Between console runs in one process.
-void se_reset();

@@ -4,8 +4,8 @@
 
 #include "console/audio/audio.h"
 #include "shell/platform/sound/bgm.h"
-#include "shell/platform/replaceable.h"
 #include "shell/platform/sound/se_mixer.h"
+#include "shell/shell_reset.h"
 
 namespace {
 int32_t g_initialised = 0;
@@ -41,7 +41,7 @@ void sound_pause_all() {
 
 void sound_resume_all() { bgm_resume(); }
 
-SHELL_REPLACEABLE int sound_api_init() { return sound_init(); }
+int sound_api_init() { return sound_init(); }
 void sound_api_update() { sound_update(); }
 void sound_api_shutdown() { sound_shutdown(); }
 

@@ -15,7 +15,7 @@ void sound_resume_all();
 // The sound-initialised flag.
 bool sound_initialised();
 
-// Start-up (replaceable: a module may bring its own sound start), per frame
+// Start-up, per frame
 // (from the game's frame or vertical-blank function) and shutdown.
 int sound_api_init();
 void sound_api_update();
@@ -64,8 +64,3 @@ double sound_api_set_bgm_master_volume(double volume);
 double sound_api_set_se_master_volume(double volume);
 double sound_api_bgm_master_volume();
 double sound_api_se_master_volume();
-
-// Between console runs in one process: the flag and the master volumes as at
-// load (sound_api_reset also resets the music and effect state).
-void sound_api_reset();
-void sound_api_master_reset();

@@ -3,6 +3,8 @@
 // music streamer and the effect mixer.
 #include "shell/platform/sound/sound_api.h"
 
+#include "shell/shell_reset.h"
+
 namespace {
 float g_bgm_master = 1.0f;
 float g_se_master = 1.0f;

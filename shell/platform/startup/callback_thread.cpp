@@ -3,33 +3,31 @@
 #include "console/kernel/kernel.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/startup/exits.h"
-#include "shell/platform/startup/power_control.h"
+#include "shell/platform/power/callback_hold.h"
+#include "shell/platform/power/power_control.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/savedata/memory_stick_watch.h"
 
 namespace {
 
 int g_thread_id = -1;
-int g_sema_id = -1;
-volatile uint8_t g_hold = 0;
 
 int callback_thread_main(uint32_t, void*) {
     exit_callback_register();
     memorystick_callback_register();
     CPowerControl* power = CSharedInstance<CPowerControl>::Acquire();
     power->Register();
-    g_sema_id = console::CreateSema("CALLBACK_SEMA", 0, 1, 1);
-    if (g_sema_id < 0) {
+    if (callback_sema_create() < 0) {
         CSharedInstance<CPowerControl>::Release();
         return 0;
     }
     for (;;) {
-        if (g_hold) {
+        if (callbacks_held()) {
             console::DelayThread(10000);
         } else {
-            console::WaitSema(g_sema_id, 1);
+            callback_sema_wait();
             console::DelayThreadCB(10000);
-            console::SignalSema(g_sema_id, 1);
+            callback_sema_signal();
         }
     }
 }
@@ -44,20 +42,3 @@ void callback_thread_start() {
     }
     debug_printf("! error : failed CreateCBWatchThread...\n");
 }
-
-void callback_sema_wait() { console::WaitSema(g_sema_id, 1); }
-void callback_sema_signal() { console::SignalSema(g_sema_id, 1); }
-
-void callbacks_hold() {
-    callback_sema_wait();
-    g_hold = 1;
-    callback_sema_signal();
-}
-
-void callbacks_release() {
-    callback_sema_wait();
-    g_hold = 0;
-    callback_sema_signal();
-}
-
-int callbacks_held() { return g_hold; }

@@ -5,11 +5,12 @@
 #include "console/kernel/kernel.h"
 #include "console/utility/sysparam.h"
 #include "shell/graphics/sprites/sprite_manager.h"
-#include "shell/graphics/text/system_font.h"
+#include "shell/graphics/text/system_font_text.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/startup/callback_thread.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/disc/disc_access.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/settings_store.h"
@@ -34,12 +35,6 @@ void wait_foreground() {
     while (console::display::IsForeground() != 1) console::DelayThread(1000);
 }
 
-// Closes the system font before the game ends, when one was made; a thread
-// that reaches the font afterwards parks instead of calling the closed library.
-void system_font_close_for_exit() {
-    if (CSystemFont* font = CSharedInstance<CSystemFont>::Existing()) font->CloseForExit();
-}
-
 // The end of one frame: the list finished, the vertical blank, the drawing
 // done, the buffers swapped and the platform layer's next list opened.
 void present_and_reopen() {
@@ -50,8 +45,9 @@ void present_and_reopen() {
     psx_gpu_list_begin();
 }
 
-// A program start the console refused: the shell is shut down already, so the
-// module cannot go back to play; it ends the game through the console.
+// A program start the console refused after a shutdown sequence: the shell is
+// shut down already, so the module cannot go back to play; it ends the game
+// through the console.
 [[noreturn]] void start_program(const char* path, const console::LoadExecParam* param) {
     load_exec(path, param);
     debug_printf("! error : program start refused\n");
@@ -83,7 +79,10 @@ void shell_exit_with_path(const char* path) { exit_to_module(path != nullptr ? p
 void reboot_frontend() {
     static const char kReboot[] = "Reboot";
     const console::LoadExecParam param{16, 7, kReboot, nullptr};
-    start_program(kFrontEndPath, &param);
+    // Nothing has been shut down: when the console refuses the start, the
+    // caller (the start-up) goes on with what it has.
+    load_exec(kFrontEndPath, &param);
+    debug_printf("! error : program start refused\n");
 }
 
 void exit_to_boot() {
@@ -101,7 +100,7 @@ void exit_to_boot() {
     start_program(kBootPath, nullptr);
 }
 
-void exit_screen_draw() {
+SHELL_REPLACEABLE void exit_screen_draw() {
     // The game may have closed its list (or shut its graphics down) on its way
     // out; the picture is drawn into a list of its own either way.
     psx_gpu_list_begin();

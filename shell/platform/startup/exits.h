@@ -1,8 +1,9 @@
 // The ways out of a module: a program start (the front end with the hand-over
 // block, the front end with "Reboot", another program the game names, the
 // disc's boot program) or the end of the game, each after its shutdown
-// sequence. A program start the console refuses ends the game through the
-// console instead: the shell is already shut down and cannot go on.
+// sequence. A program start the console refuses after a shutdown sequence
+// ends the game through the console instead: the shell is already shut down
+// and cannot go on. "Reboot" shuts nothing down, so its refusal comes back.
 #pragma once
 #include <string>
 
@@ -18,6 +19,7 @@ void exit_to_module(const std::string& path);
 void return_to_frontend();
 void shell_exit_with_path(const char* path);
 // Starts the front end with "Reboot": no hand-over, no shutdown, nothing drawn.
+// Returns only when the console refuses the start; the caller goes on.
 void reboot_frontend();
 // Restarts the disc's boot program: no hand-over, no parameter record.
 void exit_to_boot();

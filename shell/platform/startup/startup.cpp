@@ -6,8 +6,11 @@
 
 #include "console/kernel/program.h"
 #include "shell/platform/disc/asset_pack.h"
+#include "shell/platform/disc/disc_access.h"
+#include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/startup/exits.h"
 #include "shell/platform/game_interface.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
@@ -34,18 +37,23 @@ bool checksum_from_arguments(uint16_t* checksum) {
 }
 
 // Unpacks an accepted block. False when its system-data stream is damaged (it
-// does not read back to exactly its length), in which case nothing is taken.
+// does not read back to exactly its length), in which case nothing is taken:
+// the stream is read into a copy, so a refused block leaves the system data as
+// it was for a start-up that goes on.
 bool unpack(CSystemData& sd, const std::vector<uint8_t>& block, uint32_t n) {
+    CSystemData received = sd;
     size_t used = 0;
-    if (!system_data_read_stream(sd, std::span<const uint8_t>(block.data(), n), &used) || used != n) return false;
+    if (!system_data_read_stream(received, std::span<const uint8_t>(block.data(), n), &used) || used != n)
+        return false;
     const uint8_t* p = block.data() + n;
-    sd.SetRelayRecordBytes(std::span<const uint8_t, kRelayRecordSize>(p, kRelayRecordSize));
+    received.SetRelayRecordBytes(std::span<const uint8_t, kRelayRecordSize>(p, kRelayRecordSize));
     p += kRelayRecordSize;
     std::memcpy(SettingsStoreBlock, p, kSettingsStoreSize);
     p += kSettingsStoreSize;
     std::memcpy(CheckpointBlock, p, kCheckpointBlockSize);
     p += kCheckpointBlockSize;
-    sd.SetFrontEndWordBytes(std::span<const uint8_t, kFrontEndWordsSize>(p, kFrontEndWordsSize));
+    received.SetFrontEndWordBytes(std::span<const uint8_t, kFrontEndWordsSize>(p, kFrontEndWordsSize));
+    sd = received;
     return true;
 }
 
@@ -65,7 +73,8 @@ void receive_handover(CSystemData& sd, bool checksum_given) {
     }
     if (!accepted) {
         // Starts the front end with "Reboot"; comes back only when the console
-        // refuses the start, and then the module goes on with what it has.
+        // refuses the start, and then the start-up goes on with the system
+        // data, settings store and checkpoint block as they are.
         reboot_frontend();
         return;
     }
@@ -82,7 +91,9 @@ void session_begin() {
     pack_open("DATA.DPC");
 }
 
-void shell_startup(int argc, char** argv) {
+SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
+    // Every disc open from here on advances the loading screen.
+    async_file_set_open_step(loading_screen_step);
     CSystemData& sd = *g_system_data.get();
     savedata_startup();
     game_interface_attach();

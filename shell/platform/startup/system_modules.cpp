@@ -3,7 +3,7 @@
 #include "console/kernel/kernel.h"
 #include "console/kernel/modules.h"
 #include "shell/platform/disc/disc_access.h"
-#include "shell/wireless/configuration.h"
+#include "shell/platform/replaceable.h"
 
 SystemModuleRecord g_system_modules[kSystemModuleRecords] = {
     {"disc0:/PSP_GAME/USRDIR/KMODULE/SC_SASCORE.PRX", -1, 1},
@@ -17,8 +17,6 @@ namespace {
 // after this many re-activations the load error is returned.
 constexpr int kReactivationsPerLoad = 3;
 }  // namespace
-
-int system_module_count() { return kShellWirelessLobby ? 4 : 3; }
 
 int module_load_start(SystemModuleRecord& record) {
     console::ModuleLoadOption option{};
@@ -50,7 +48,7 @@ void module_stop_unload(int32_t id) {
     console::UnloadModule(id);
 }
 
-int load_system_modules() {
+SHELL_REPLACEABLE int load_system_modules() {
     umd_io_sema_create();
     umd_activate();
     for (int i = 0; i < system_module_count(); ++i) {
@@ -58,7 +56,7 @@ int load_system_modules() {
         g_system_modules[i].moduleId = id;
         if (id < 0) return -1;
     }
-    if (kShellWirelessLobby) {
+    if (system_modules_load_network()) {
         if (console::UtilityLoadNetModule(1) < 0) return -1;
         if (console::UtilityLoadNetModule(2) < 0) return -1;
     }
@@ -72,7 +70,7 @@ int unload_system_modules() {
         module_stop_unload(g_system_modules[i].moduleId);
         g_system_modules[i].moduleId = -1;
     }
-    if (kShellWirelessLobby) {
+    if (system_modules_load_network()) {
         result = console::UtilityUnloadNetModule(2);
         result = console::UtilityUnloadNetModule(1);
     }

@@ -12,11 +12,15 @@ struct SystemModuleRecord {
 
 constexpr int kSystemModuleRecords = 4;
 extern SystemModuleRecord g_system_modules[kSystemModuleRecords];
-// How many records this configuration loads (3 without the lobby).
+// What the module's shell configuration loads: how many records of the table
+// (all 4 with the lobby, 3 without the font library otherwise) and whether the
+// system's network modules follow. Defined by the lobby library
+// (shell/wireless/) or its inert form (shell/wireless/inert/).
 int system_module_count();
+bool system_modules_load_network();
 
 // 0, or -1 when a module failed (later records stay unloaded) or a network
-// module failed.
+// module failed. Replaceable: a module may load a table of its own.
 int load_system_modules();
 int unload_system_modules();
 int module_load_start(SystemModuleRecord& record);

@@ -12,7 +12,7 @@
 #include "console/kernel/power.h"
 #include "console/input/pad_testhooks.h"
 #include "shell/platform/controller.h"
-#include "shell/platform/startup/power_control.h"
+#include "shell/platform/power/power_control.h"
 #include "shell/platform/psx/pad.h"
 #include "testing/harness/run_console.h"
 

@@ -8,7 +8,7 @@
 #include "console/io/io.h"
 #include "console/kernel/kernel.h"
 #include "console/utility/savedata.h"
-#include "shell/platform/startup/power_control.h"
+#include "shell/platform/power/power_control.h"
 #include "shell/save/savedata/savedata_utility.h"
 
 namespace {

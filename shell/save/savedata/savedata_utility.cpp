@@ -207,6 +207,7 @@ int32_t savedata_start() {
     save_util_state.status = 1;
     save_util_state.result = 0;
     save_util_state.step = 0;
+    utility_dialog_set_step(kDialogSlotSaveData, savedata_step);
     utility_dialog_claim(kDialogSlotSaveData);
     return 0;
 }

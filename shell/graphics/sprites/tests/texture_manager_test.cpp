@@ -1,6 +1,7 @@
 // The texture manager: slot allocation and release, every AIM pixel format
 // loading, binding and drawing, the bound-slot bookkeeping, failed loads, and
-// uploads that stay above the platform layer's page cache.
+// uploads into the last bytes of video memory, which free the platform
+// layer's page-cache slots they overwrite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,16 @@
 #include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/tests/graphics_test_support.h"
 #include "shell/graphics/sprites/texture_manager.h"
+#include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/game_interface.h"
+#include "shell/platform/draw/env.h"
+#include "shell/platform/psx/ot.h"
+#include "shell/platform/psx/prim.h"
+#include "shell/platform/psx/texture_cache.h"
+#include "shell/platform/psx/vram.h"
 #include "shell/platform/util/singleton.h"
+#include "shell/shell_reset.h"
 #include "tools/testdisc/le_bytes.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/test_images.h"
@@ -173,52 +182,123 @@ TEST(TextureManager, ImagesThatDoNotLoadLeaveTheSlotFree) {
     });
 }
 
-// Uploads go to the top of video memory but never below the end of the page
-// cache; what does not fit keeps drawing from main memory.
-TEST(TextureManager, UploadsStayAboveThePageCache) {
+// An upload of n bytes takes the last n bytes of video memory; what is too
+// large (0x28000 bytes and over) keeps drawing from main memory.
+TEST(TextureManager, UploadsTakeTheLastBytesOfVideoMemory) {
     const struct { AimFormat format; uint16_t w, h; bool fits; } cases[] = {
         {AimFormat::kIndex8, 64, 64, true},     // 4096 bytes
-        {AimFormat::k8888, 64, 64, true},       // 16384: the whole area
         {AimFormat::kIndex8, 100, 100, true},   // 128 x 128 texture from 10000 bytes of data
-        {AimFormat::k8888, 64, 128, false},     // 32768
-        {AimFormat::kIndex8, 256, 256, false},  // 65536
-        {AimFormat::k8888, 256, 256, false},    // at the engine's own limit
+        {AimFormat::k8888, 64, 128, true},      // 32768
+        {AimFormat::kIndex8, 256, 256, true},   // 65536
+        {AimFormat::k8888, 256, 128, true},     // 131072: the largest below the limit
+        {AimFormat::k8888, 256, 256, false},    // 262144
     };
     with_pack({}, [&] {
-        uint8_t* edram = console::edram();
-        uint8_t* cache_end = edram + kEdramTextureCacheEnd;
+        uint8_t* top = console::edram() + console::edram_size();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-            std::memset(cache_end - 64, 0x5A, 64);
-            std::memset(cache_end, 0xEE, 0x4000);
             const std::vector<uint8_t> img = testdisc::checker_aim(c.format, c.w, c.h, kRed, kBlue, 8);
-            CTextureMng tm;
+            CTextureMng& tm = *CSharedInstance<CTextureMng>::Acquire();
             const int32_t slot = tm.LoadFromMemory(img.data());
             ASSERT_GE(slot, 10);
             void* before = tm.Slot(slot)->texels;
+            std::memset(top - 0x40000, 0xEE, 0x40000);
             EXPECT_EQ(tm.Upload(slot), c.fits ? 1 : 0);
             uint8_t* texels = static_cast<uint8_t*>(tm.Slot(slot)->texels);
-            for (int i = 0; i < 64; ++i) ASSERT_EQ(cache_end[-1 - i], 0x5A);
-            if (!c.fits) {
+            const size_t size = size_t(texel_bytes(tm.Slot(slot)->format)) * tm.Slot(slot)->width * tm.Slot(slot)->height;
+            if (c.fits) {
+                EXPECT_EQ(texels, top - size);
+                const size_t n = static_cast<size_t>(testdisc::get_le32(img, 28));
+                EXPECT_EQ(std::memcmp(texels, img.data() + 32, n), 0);
+                for (size_t i = n; i < size; ++i) ASSERT_EQ(texels[i], 0) << i;
+                EXPECT_EQ(texels[-1], 0xEE);  // nothing below the area
+            } else {
                 EXPECT_EQ(texels, before);
-                continue;
+                EXPECT_EQ(top[-1], 0xEE);  // video memory untouched
             }
-            EXPECT_GE(texels, cache_end);
-            EXPECT_EQ(texels + texel_bytes(tm.Slot(slot)->format) * tm.Slot(slot)->width * tm.Slot(slot)->height,
-                      edram + console::edram_size());
-            const size_t n = static_cast<size_t>(testdisc::get_le32(img, 28));
-            EXPECT_EQ(std::memcmp(texels, img.data() + 32, n), 0);
-            const size_t size = static_cast<size_t>(edram + console::edram_size() - texels);
-            for (size_t i = n; i < size; ++i) ASSERT_EQ(texels[i], 0) << i;
+            begin_target();
+            draw_slot(slot);
+            EXPECT_EQ(pixel(3, 3), as5551(kRed));
+            EXPECT_EQ(pixel(12, 3), as5551(kBlue));
             tm.Restore(slot);
             EXPECT_EQ(tm.Slot(slot)->texels, before);
+            tm.Release(slot);
+            CSharedInstance<CTextureMng>::Release();
         }
         CTextureMng tm;
-        const int32_t empty = tm.CreateEmpty(5, 100, 100);
+        const int32_t empty = tm.CreateEmpty(5, 256, 256);
         ASSERT_GE(empty, 10);
-        EXPECT_GE(static_cast<uint8_t*>(tm.Slot(empty)->texels), cache_end);
+        EXPECT_EQ(static_cast<uint8_t*>(tm.Slot(empty)->texels), top - 65536);
+        for (size_t i = 0; i < 65536; ++i) ASSERT_EQ(top[-1 - static_cast<ptrdiff_t>(i)], 0) << i;
         EXPECT_EQ(tm.CreateEmpty(3, 256, 256), -1);
         EXPECT_EQ(tm.Slot(empty + 1)->format, -1);
+    });
+}
+
+// The upload area reaches down over the last slots of the platform layer's
+// page cache: the slots it overwrites are freed, so their pages draw their own
+// pixels (from main memory, then from wherever the game loads them again),
+// never the uploaded image's bytes; the slots below keep their pages.
+TEST(TextureManager, AnUploadOverCacheSlotsFreesThem) {
+    with_pack({}, [] {
+        game_interface_attach();
+        psx_draw_reset();
+        psx_gpu_reset(0);
+        PsxDrawEnv env{};
+        psx_draw_env_default(&env, 0, 0, 320, 240);
+        psx_draw_env_put(&env);
+        // Page 15 (x 576, y 256), 8-bit: colour 5 everywhere, white in the CLUT.
+        // The image's indices 0 and 1 would show as nothing and red.
+        psx_vram_clear();
+        const std::vector<uint16_t> pixels(64 * 256, 0x0505);
+        const PsxRect r{576, 256, 64, 256};
+        psx_vram_load_image(&r, pixels.data());
+        uint16_t colours[256] = {};
+        colours[1] = 0x001F;
+        colours[5] = 0x7FFF;
+        const uint16_t clut = psx_load_clut256(colours, 0, 490);
+        for (int32_t page = 0; page < 16; ++page) psx_texture_cache_load(page);  // page n in slot n
+        uint8_t* cache = console::edram() + kPsxTextureCacheOffset;
+
+        auto page15_drawn = [&] {
+            static uint32_t ot[1];
+            static PsxTPagePrim tpage;
+            static PsxSprite sprite;
+            psx_ot_clear(ot, 1);
+            psx_prim_init_tpage(&tpage, 0, 0, 0x80 | 15);
+            psx_prim_init_sprite(&sprite);
+            sprite.x = 0, sprite.y = 0, sprite.u = 0, sprite.v = 0, sprite.w = 16, sprite.h = 16;
+            sprite.clut = clut;
+            sprite.r = sprite.g = sprite.b = 128;
+            psx_ot_add_prim(&ot[0], &sprite);
+            psx_ot_add_prim(&ot[0], &tpage);
+            psx_ot_draw(ot);
+            return console::test::edram_pixel_rgba(kEdramFrameImage, 4, 4);
+        };
+        ASSERT_EQ(page15_drawn(), 0xFFFFFFFFu);
+
+        // 65536 bytes from 0x1F0000: the upper half of slot 14 and all of slot 15.
+        CTextureMng& tm = *CSharedInstance<CTextureMng>::Acquire();
+        const std::vector<uint8_t> img = testdisc::checker_aim(AimFormat::kIndex8, 256, 256, kRed, kBlue, 8);
+        const int32_t slot = tm.LoadFromMemory(img.data());
+        ASSERT_EQ(tm.Upload(slot), 1);
+        EXPECT_EQ(psx_texture_cache_find(13), cache + 13 * kPsxPageBytes);
+        EXPECT_EQ(psx_texture_cache_find(14), nullptr);
+        EXPECT_EQ(psx_texture_cache_find(15), nullptr);
+        EXPECT_EQ(psx_texture_page_address(15), reinterpret_cast<uint8_t*>(psx_vram_page(15)));
+        EXPECT_EQ(page15_drawn(), 0xFFFFFFFFu);
+        // Loaded again, the page goes to the next slot in turn, with its pixels.
+        psx_texture_cache_load(15);
+        EXPECT_EQ(psx_texture_cache_find(15), cache);
+        EXPECT_EQ(page15_drawn(), 0xFFFFFFFFu);
+
+        // And the uploaded image draws its own.
+        begin_target();
+        draw_slot(slot);
+        EXPECT_EQ(pixel(3, 3), as5551(kRed));
+        EXPECT_EQ(pixel(12, 3), as5551(kBlue));
+        tm.Release(slot);
+        CSharedInstance<CTextureMng>::Release();
     });
 }
 

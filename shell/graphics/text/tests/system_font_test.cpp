@@ -12,6 +12,7 @@
 #include "console/text/font.h"
 #include "console/text/font_testhooks.h"
 #include "console/kernel/kernel.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/kernel/modules.h"
 #include "console/host/headless/screenshot.h"
 #include "shell/graphics/sprites/sprite_manager.h"
@@ -132,7 +133,7 @@ TEST(SystemFont, EachCharacterIsRenderedOnceAndSpacesNever) {
         namespace ct = console::test;
         EXPECT_TRUE(f.Pages()->Pages().empty());
         SysFontText t = new_text();
-        ct::font_glyph_log_clear();
+        ct::keep_logs(true);
         f.SetText(&t, u(u"aba"), 3, 0, 0);
         EXPECT_EQ(ct::font_glyph_log(), (std::vector<uint32_t>{'a', 'b'}));
         ASSERT_EQ(f.Pages()->Pages().size(), 1u);  // the first new character opens the first page
@@ -381,7 +382,7 @@ TEST(SystemFont, AfterCloseForExitAUserSleepsForGood) {
         f.CloseForExit();
         // Texts already set still draw from the cache.
         EXPECT_FALSE(draw_alone(f, t).empty());
-        console::test::font_glyph_log_clear();
+        console::test::keep_logs(true);
         g_log.clear();
         g_late = new_text();
         const int id = console::CreateThread("late_font_user", late_user, 20, 0x10000, 0, nullptr);

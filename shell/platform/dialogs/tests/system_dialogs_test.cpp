@@ -10,7 +10,9 @@
 #include "console/utility/dialogs.h"
 #include "console/utility/dialogs_testhooks.h"
 #include "console/kernel/kernel.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "shell/platform/dialogs/system_dialogs.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -31,6 +33,7 @@ std::vector<int32_t> run_frames(const std::function<int32_t()>& state) {
 
 TEST(SystemDialogs, DispatcherStepsOnlyTheActiveDialog) {
     harness::run_console([] {
+        console::test::keep_logs(true);
         system_dialogs_reset();
         ASSERT_EQ(msg_dialog_request(kMsgKindText, "hello", 0, 0), 0);
         // Nothing active: the requested dialog is never started.
@@ -60,6 +63,27 @@ TEST(SystemDialogs, DispatcherStepsOnlyTheActiveDialog) {
     });
 }
 
+
+int g_save_steps = 0;
+
+TEST(SystemDialogs, TheSaveDataSlotRunsTheStepItIsGiven) {
+    harness::run_console([] {
+        g_save_steps = 0;
+        utility_dialog_set_step(kDialogSlotSaveData, [] { ++g_save_steps; });
+        utility_dialog_set_step(kDialogSlotMessage, [] { g_save_steps += 100; });  // not this folder's to give
+        for (int i = 0; i < 2; ++i) utility_dialog_update();
+        EXPECT_EQ(g_save_steps, 0) << "only while the slot is held";
+        utility_dialog_claim(kDialogSlotSaveData);
+        for (int i = 0; i < 3; ++i) utility_dialog_update();
+        EXPECT_EQ(g_save_steps, 3);
+        utility_dialog_release();
+        ASSERT_EQ(msg_dialog_request(kMsgKindText, "hello", 0, 0), 0);
+        utility_dialog_claim(kDialogSlotMessage);
+        utility_dialog_update();
+        EXPECT_EQ(g_save_steps, 3);
+        EXPECT_EQ(msg_dialog_state(), kDialogStateRunning) << "the message slot keeps its own step";
+    });
+}
 TEST(SystemDialogs, MessageDialogResults) {
     struct Case {
         const char* name;
@@ -80,6 +104,7 @@ TEST(SystemDialogs, MessageDialogResults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         harness::run_console([&] {
+            console::test::keep_logs(true);
             system_dialogs_reset();
             t::queue_dialog_outcome(t::Dialog::Message, c.outcome);
             ASSERT_EQ(msg_dialog_request(kMsgKindErrorCode, nullptr, 0x80110383, 0), 0);
@@ -111,6 +136,7 @@ TEST(SystemDialogs, GameSharingAndNetworkConfigurationResults) {
     for (const Case& c : sharing) {
         SCOPED_TRACE(c.own_result);
         harness::run_console([&] {
+            console::test::keep_logs(true);
             system_dialogs_reset();
             t::queue_dialog_outcome(t::Dialog::GameSharing, {0, c.header_result, 1, c.own_result, 1, 0});
             static const char kPath[] = "disc0:/PSP_GAME/USRDIR/GAME.BIN";
@@ -125,6 +151,7 @@ TEST(SystemDialogs, GameSharingAndNetworkConfigurationResults) {
         });
     }
     harness::run_console([&] {
+        console::test::keep_logs(true);
         system_dialogs_reset();
         t::queue_dialog_outcome(t::Dialog::Netconf, {0, console::code(0x80110701), 1, 1, 1, 0});
         static const console::NetconfAdhoc kAdhoc = {{'G', 'R', 'O', 'U', 'P', '0', '0', '1'}, 5};

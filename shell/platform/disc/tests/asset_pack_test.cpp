@@ -10,6 +10,7 @@
 
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/disc/disc_access.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/le_bytes.h"
 #include "tools/testdisc/pack_writer.h"

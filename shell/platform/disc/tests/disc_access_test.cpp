@@ -13,6 +13,7 @@
 #include "console/io/io_testhooks.h"
 #include "console/io/umd.h"
 #include "shell/platform/disc/disc_access.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -34,9 +35,11 @@ console::RunConfig disc_with(const std::string& name, size_t size) {
     return c;
 }
 
-// A console run whose body starts from the program-start state of disc access.
+// A console run whose body starts from the program-start state of disc access,
+// with the console's logs kept (the reads and drive calls are checked).
 console::RunResult run_shell(const console::RunConfig& config, const std::function<void()>& body) {
     return harness::run_console(config, [&] {
+        console::test::keep_logs(true);
         disc_access_reset();
         body();
     });
@@ -118,6 +121,30 @@ TEST(AsyncReader, OpenTakesOnlyDiscAndHostPathsAndFreesSlotsOfMissingFiles) {
         EXPECT_EQ(hooks::open_descriptor_count(), kAsyncFileSlots);
         async_reader_shutdown();
         EXPECT_EQ(hooks::open_descriptor_count(), 0);
+    });
+}
+
+int g_open_steps = 0;
+
+TEST(AsyncReader, EveryOpenRunsTheOpenStepFirst) {
+    console::RunConfig c = disc_with("A.BIN", 10);
+    run_shell(c, [] {
+        umd_io_sema_create();
+        g_open_steps = 0;
+        async_file_set_open_step([] { ++g_open_steps; });
+        const int slot = async_file_open("disc0:/PSP_GAME/USRDIR/A.BIN");
+        EXPECT_GE(slot, 0);
+        EXPECT_EQ(async_file_open("disc0:/PSP_GAME/USRDIR/NONE.BIN"), console::kErrorFileNotFound);
+        EXPECT_EQ(async_file_open("ms0:/M.BIN"), -1);
+        EXPECT_EQ(g_open_steps, 3) << "refused opens run it too";
+        // Reads, reopens and closes run no step; without a step an open runs none.
+        uint8_t b[4];
+        EXPECT_EQ(async_file_read(slot, b, 4), 4);
+        EXPECT_GE(async_file_reopen(slot), 0);
+        EXPECT_EQ(async_file_close(slot), 0);
+        async_file_set_open_step(nullptr);
+        EXPECT_GE(async_file_open("disc0:/PSP_GAME/USRDIR/A.BIN"), 0);
+        EXPECT_EQ(g_open_steps, 3);
     });
 }
 

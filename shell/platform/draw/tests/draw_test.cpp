@@ -18,11 +18,12 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
-#include "shell/platform/psx/env.h"
+#include "shell/platform/draw/env.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
 #include "shell/platform/settings_store.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "games/pellam/data/sound_tables.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/psx/file.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/tests/sound_test_files.h"
+#include "shell/shell_reset.h"
+#include "testing/fake_game/fake_sound_tables.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(PsxSound, BanksAndKeyOnsReachTheEffectMixer) {
     // Static: the header stays in memory (at a console address) while voices use it.
     static std::vector<uint8_t> header = bank_header(3, 20, 127, 5, 127, 65);
     static std::vector<uint8_t> wide = bank_header(2, 2, 127, 200, 127, 65);  // program numbers past the map
-    harness::run_console(sound_test::sound_disc(pellam::sound_tables()), [] {
+    harness::run_console(sound_test::sound_disc(fake_game::sound_tables()), [] {
         sound_test::start_sound();
         ASSERT_EQ(psx_sound_bank_open(header.data()), 0);
         const PsxSoundBank& b = psx_sound_bank(0);
@@ -137,7 +138,7 @@ TEST(PsxSound, BanksAndKeyOnsReachTheEffectMixer) {
 }
 
 TEST(PsxSound, SequencesAreTheModulesMusicTracks) {
-    harness::run_console(sound_test::sound_disc(pellam::sound_tables()), [] {
+    harness::run_console(sound_test::sound_disc(fake_game::sound_tables()), [] {
         sound_test::start_sound();
         EXPECT_EQ(psx_seq_play(22, 0, 1), -1) << "no track 22";
         EXPECT_EQ(psx_seq_play(-1, 0, 1), -1);

@@ -1,5 +1,6 @@
 // The texture cache: slots reused strictly in turn, reloads into the same
-// slot, release, and the page address the draw textures from.
+// slot, release, freeing the slots a range of EDRAM overlaps, and the page
+// address the draw textures from.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -64,6 +65,39 @@ TEST(PsxTextureCache, ReleaseFreesOnlyThatPage) {
     // The freed slot is not reused out of turn.
     psx_texture_cache_load(6);
     EXPECT_EQ(psx_texture_cache_find(6), slot(2));
+}
+
+// A range of EDRAM frees exactly the slots it overlaps, however little.
+TEST(PsxTextureCache, InvalidatingARangeFreesTheSlotsItOverlaps) {
+    console::map_console_memory();
+    psx_texture_cache_init();
+    uint8_t* top = console::edram() + console::edram_size();
+    const struct {
+        const char* name;
+        uint8_t* begin;
+        uint8_t* end;
+        int first, last;  // slots freed; first > last: none
+    } cases[] = {
+        {"above the cache", slot(16), top, 0, -1},
+        {"last byte of slot 15", slot(16) - 1, top, 15, 15},
+        {"from the middle of slot 14", slot(14) + 0x4000, top, 14, 15},
+        {"ending where slot 3 begins", slot(1), slot(3), 1, 2},
+        {"below the cache", console::edram(), slot(0), 0, -1},
+        {"empty", slot(5), slot(5), 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        psx_texture_cache_init();
+        for (int page = 0; page < 16; ++page) psx_texture_cache_load(page);
+        psx_texture_cache_invalidate_range(c.begin, c.end);
+        for (int page = 0; page < 16; ++page) {
+            const bool freed = page >= c.first && page <= c.last;
+            EXPECT_EQ(psx_texture_cache_find(page), freed ? nullptr : slot(page)) << page;
+        }
+    }
+    // Freed slots are not reused out of turn either.
+    psx_texture_cache_load(16);
+    EXPECT_EQ(psx_texture_cache_find(16), slot(0));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/platform/psx/gs.h"
+#include "shell/platform/draw/gs.h"
 #include "shell/platform/psx/vram.h"
 
 namespace {

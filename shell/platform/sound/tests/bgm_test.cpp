@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "console/kernel/kernel_testhooks.h"
-#include "games/pellam/data/sound_tables.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/tests/sound_test_files.h"
+#include "shell/shell_reset.h"
+#include "testing/fake_game/fake_sound_tables.h"
 
 namespace {
 
 using sound_test::Frame;
 
-const GameSoundTables& pellam_tables() { return pellam::sound_tables(); }
+const GameSoundTables& game_tables() { return fake_game::sound_tables(); }
 
-int32_t frames_of(int track) { return (pellam_tables().bgm_tracks[track].size - 24) / 4; }
+int32_t frames_of(int track) { return (game_tables().bgm_tracks[track].size - 24) / 4; }
 
 bool silent(const Frame& f) { return f.left == 0 && f.right == 0; }
 
@@ -37,7 +38,7 @@ TEST(Music, ChainsIntoTheNextTrackWithoutGapOrRepeat) {
         std::vector<Frame> pcm;
         int64_t wanted = 1000;
         for (int t : c.tracks) wanted += frames_of(t);
-        harness::run_console(sound_test::sound_disc(pellam_tables()), [&] {
+        harness::run_console(sound_test::sound_disc(game_tables()), [&] {
             sound_test::start_sound();
             ASSERT_EQ(bgm_play_track(c.start), 0);
             sound_test::run_frames(static_cast<int>(wanted / 735) + 20);
@@ -66,7 +67,7 @@ TEST(Music, ChainsIntoTheNextTrackWithoutGapOrRepeat) {
 TEST(Music, ANewRequestReplacesTheTrackOnTheSameThread) {
     std::vector<Frame> pcm;
     int most_threads = 0;
-    harness::run_console(sound_test::sound_disc(pellam_tables()), [&] {
+    harness::run_console(sound_test::sound_disc(game_tables()), [&] {
         sound_test::start_sound();
         ASSERT_EQ(bgm_play_track(0), 0);
         sound_test::run_frames(10);
@@ -117,7 +118,7 @@ TEST(Music, PauseAndHoldSilenceTheMusicAndResumeWhereItStopped) {
     for (const Interruption& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Frame> pcm;
-        harness::run_console(sound_test::sound_disc(pellam_tables()), [&] {
+        harness::run_console(sound_test::sound_disc(game_tables()), [&] {
             sound_test::start_sound();
             ASSERT_EQ(bgm_play_track(0), 0);
             sound_test::run_frames(20);
@@ -159,7 +160,7 @@ TEST(Music, PauseAndHoldSilenceTheMusicAndResumeWhereItStopped) {
 
 TEST(Music, VolumeChangesAndFadeOutShowInThePcmAndTheFadeEndsTheMusic) {
     std::vector<Frame> pcm;
-    harness::run_console(sound_test::sound_disc(pellam_tables()), [&] {
+    harness::run_console(sound_test::sound_disc(game_tables()), [&] {
         sound_test::start_sound();
         ASSERT_EQ(bgm_play_track(0), 0);
         sound_test::run_frames(10);
@@ -203,7 +204,7 @@ TEST(Music, VolumeChangesAndFadeOutShowInThePcmAndTheFadeEndsTheMusic) {
 }
 
 TEST(Music, StartFailuresLeaveNoPlayingStateAndNoEndlessRetry) {
-    auto disc = sound_test::sound_disc(pellam_tables());
+    auto disc = sound_test::sound_disc(game_tables());
     harness::run_console(disc, [&] {
         sound_test::start_sound();
         console::test::fail_create_thread("bgm_thread");

@@ -7,7 +7,6 @@
 
 #include "console/kernel/kernel.h"
 #include "console/audio/sas_testhooks.h"
-#include "games/pellam/data/sound_tables.h"
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/tests/sound_test_files.h"
 #include "testing/fake_game/fake_sound_tables.h"
@@ -16,7 +15,7 @@ namespace {
 
 using console::test::SasVoiceEvent;
 
-const GameSoundTables& pellam_tables() { return pellam::sound_tables(); }
+const GameSoundTables& game_tables() { return fake_game::sound_tables(); }
 
 // Waits for mixer blocks (a vertical blank is a little under three of them).
 void blocks(int n) {
@@ -31,7 +30,7 @@ std::vector<SasVoiceEvent> events(const std::string& call, int voice) {
 }
 
 TEST(Effects, TwentyFourVoicesThenRefusals) {
-    harness::run_console(sound_test::sound_disc(pellam_tables()), [] {
+    harness::run_console(sound_test::sound_disc(game_tables()), [] {
         sound_test::start_sound();
         for (int i = 0; i < kSeVoices; ++i) {
             EXPECT_EQ(se_play(1), 0) << i;  // effect 1 is long enough to outlast the test
@@ -74,7 +73,7 @@ const SeBankEntry kChainEffects[] = {
 };
 
 GameSoundTables chain_tables() {
-    GameSoundTables t = pellam_tables();
+    GameSoundTables t = game_tables();
     t.se_entries = kChainEffects;
     t.se_entry_count = 3;
     return t;
@@ -113,7 +112,7 @@ TEST(Effects, NextEntriesChainLoopsLoopAndEndFlagsFreeVoices) {
 }
 
 TEST(Effects, CommonSoundsMoveOffGameVoicesAndReplaceMenuVoices) {
-    harness::run_console(sound_test::sound_disc(pellam_tables()), [] {
+    harness::run_console(sound_test::sound_disc(game_tables()), [] {
         sound_test::start_sound();
         ASSERT_EQ(se_play_on_voice(0, 1), 0);
         ASSERT_EQ(se_play_on_voice(1, 3), 0);
@@ -139,7 +138,7 @@ TEST(Effects, VolumesAndFadesReachTheMixerAndThePcm) {
         {0.5, false, 100, 12900}, {1.0, true, 1000, 2000},  {1.0, false, -3, 0},
     };
     std::vector<int16_t> loud, quiet;
-    harness::run_console(sound_test::sound_disc(pellam_tables()), [&] {
+    harness::run_console(sound_test::sound_disc(game_tables()), [&] {
         sound_test::start_sound();
         for (const Volume& v : volumes) {
             sound_api_set_se_master_volume(v.master);
@@ -188,13 +187,13 @@ TEST(Effects, VolumesAndFadesReachTheMixerAndThePcm) {
 }
 
 TEST(Effects, BanksLargerThanTheirImagesAreNotRead) {
-    console::RunConfig disc = sound_test::sound_disc(pellam_tables());
+    console::RunConfig disc = sound_test::sound_disc(game_tables());
     std::vector<uint8_t> big(static_cast<size_t>(kSeCommonBankCapacity) + 16, 0x11);
     harness::write_file(sound_test::disc_path(disc.disc_dir, kCommonSePath), big.data(), big.size());
     harness::run_console(disc, [] {
         sound_test::start_sound();
         EXPECT_EQ(se_bank_loaded(kSeBankCommon), 0);
-        const SeBankEntry& last = pellam_tables().se_entries[13];
+        const SeBankEntry& last = game_tables().se_entries[13];
         EXPECT_EQ(se_bank_loaded(kSeBankGame), last.offset + last.size);
         EXPECT_EQ(se_play_common_on_voice(0, 0), 0) << "its sounds play silence";
     });

@@ -6,9 +6,10 @@
 
 #include "console/audio/audio_testhooks.h"
 #include "console/kernel/kernel_testhooks.h"
-#include "games/pellam/data/sound_tables.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/tests/sound_test_files.h"
+#include "shell/shell_reset.h"
+#include "testing/fake_game/fake_sound_tables.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int threads_named(const std::string& name) {
 }
 
 TEST(SoundApi, StartsOnceAndReportsARefusedReservation) {
-    auto disc = sound_test::sound_disc(pellam::sound_tables());
+    auto disc = sound_test::sound_disc(fake_game::sound_tables());
     harness::run_console(disc, [] {
         sound_test::start_sound();
         EXPECT_TRUE(sound_initialised());
@@ -41,7 +42,7 @@ TEST(SoundApi, StartsOnceAndReportsARefusedReservation) {
 }
 
 TEST(SoundApi, PauseAllStopsEffectsAndHoldsMusicUntilResumeAll) {
-    harness::run_console(sound_test::sound_disc(pellam::sound_tables()), [] {
+    harness::run_console(sound_test::sound_disc(fake_game::sound_tables()), [] {
         sound_test::start_sound();
         ASSERT_EQ(sound_api_bgm_play(0), 0);
         ASSERT_EQ(sound_api_se_play(1), 0);

@@ -8,6 +8,7 @@
 
 #include "console/audio/adpcm.h"
 #include "console/audio/audio_testhooks.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/graphics/display.h"
 #include "console/audio/music_format.h"
 #include "shell/platform/disc/disc_access.h"
@@ -16,6 +17,7 @@
 #include "shell/platform/sound/sound_api.h"
 #include "shell/platform/sound/game_sound_tables.h"
 #include "shell/platform/startup/system_modules.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace sound_test {
@@ -92,8 +94,9 @@ inline console::RunConfig sound_disc(const GameSoundTables& t) {
 }
 
 // Program-start state of disc access and sound, the system modules loaded,
-// the channels captured, the sound started.
+// the console's logs kept and the channels captured, the sound started.
 inline void start_sound() {
+    console::test::keep_logs(true);
     disc_access_reset();
     umd_io_sema_create();
     load_system_modules();

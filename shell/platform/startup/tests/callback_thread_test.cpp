@@ -9,7 +9,7 @@
 #include "console/kernel/power.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "shell/platform/startup/callback_thread.h"
-#include "shell/platform/startup/power_control.h"
+#include "shell/platform/power/power_control.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/startup/system_modules.h"
 #include "testing/harness/run_console.h"
@@ -24,6 +24,7 @@ TEST(CallbackThread, ExitRequestWaitsWhileCallbacksAreHeld) {
     uint64_t released_at = 0;
     bool ran_past_hold = false;
     auto r = harness::run_console([&] {
+        console::test::keep_logs(true);
         callback_thread_start();
         console::DelayThread(50000);  // it registers its callbacks
         callbacks_hold();
@@ -80,6 +81,7 @@ TEST(CallbackThread, PowerWordsSetThePowerState) {
 
 TEST(CallbackThread, PowerLockIsNotCounted) {
     harness::run_console([] {
+        console::test::keep_logs(true);
         callback_thread_start();
         console::DelayThread(50000);
         CPowerControl* p = CSharedInstance<CPowerControl>::Acquire();

@@ -1,7 +1,8 @@
 // The exits: each runs its shutdown sequence and ends in the program start or
 // game exit it names, with the argument record that goes with it; the exit
 // picture and the clears come before the graphics end; a refused program start
-// ends the game instead of going back to a shut-down shell.
+// after a shutdown ends the game instead of going back to a shut-down shell,
+// while a refused "Reboot", which shuts nothing down, comes back to its caller.
 #include "shell/platform/startup/exits.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,9 @@
 #include <vector>
 
 #include "console/graphics/display.h"
+#include "console/graphics/display_testhooks.h"
 #include "console/graphics/ge_testhooks.h"
 #include "console/kernel/kernel.h"
-#include "console/kernel/kernel_internal.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "shell/platform/startup/callback_thread.h"
@@ -43,6 +44,7 @@ struct ExitCase {
     int clears;               // full clears (0x17) before the graphics end
     bool unlocks_synced;      // cheats_validate ran
     bool callbacks_held;
+    bool comes_back = false;  // the exit returns to its caller
 };
 
 std::vector<uint8_t> text(const char* s, size_t n) { return {s, s + n}; }
@@ -71,7 +73,7 @@ TEST_P(Exits, RunsItsShutdownAndEndsInTheStartItNames) {
         c.leave();
         went_on = true;
     });
-    EXPECT_FALSE(went_on);
+    EXPECT_EQ(went_on, c.comes_back);
     ASSERT_EQ(r.end, c.end) << r.message;
     if (c.path != nullptr) {
         EXPECT_EQ(r.program_start.path, c.path);
@@ -114,7 +116,7 @@ TEST_P(Exits, RunsItsShutdownAndEndsInTheStartItNames) {
     }
     EXPECT_EQ(term, c.graphics_end);
     EXPECT_FALSE(after_term) << "drawing after the graphics ended";
-    EXPECT_EQ(console::internal::kernel().vblank_handlers[0].handler == nullptr, c.graphics_end);
+    EXPECT_EQ(!console::test::vblank_handler_registered(0), c.graphics_end);
     if (c.graphics_end) {
         EXPECT_EQ(swaps, c.exit_picture_frames + c.clears);
         EXPECT_EQ(clears, c.clears);
@@ -151,11 +153,14 @@ const ExitCase kExits[] = {
          exit_if_requested();
      },
      false, console::RunEnd::GameExit, nullptr, false, {}, false, false, 0, 0, false, false},
-    // A refused start: the shell is already down, so the game ends.
+    // A refused start after a shutdown: the shell is already down, so the game ends.
     {"refused return_to_frontend", return_to_frontend, true, console::RunEnd::GameExit, nullptr, false, {}, true,
      true, 2, 0, true, false},
-    {"refused reboot_frontend", reboot_frontend, true, console::RunEnd::GameExit, nullptr, false, {}, false, false,
-     0, 0, false, false},
+    {"refused exit_to_boot", exit_to_boot, true, console::RunEnd::GameExit, nullptr, false, {}, false, true, 0, 2,
+     true, true},
+    // "Reboot" shut nothing down: its caller goes on, nothing drawn or written.
+    {"refused reboot_frontend", reboot_frontend, true, console::RunEnd::EntryReturned, nullptr, false, {}, false,
+     false, 0, 0, false, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryExit, Exits, testing::ValuesIn(kExits),

@@ -1,5 +1,6 @@
 // The hand-over: the checksum and its accept test, the block below byte
-// 0x1E0000 of video memory, the start classes and the refusal through "Reboot".
+// 0x1E0000 of video memory, the start classes, the refusal through "Reboot" and
+// the start-up that goes on when the console refuses the "Reboot" start.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/kernel_testhooks.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/program.h"
 #include "shell/platform/disc/asset_pack.h"
@@ -20,6 +22,7 @@
 #include "shell/platform/static_areas.h"
 #include "shell/save/archive.h"
 #include "shell/save/system_data.h"
+#include "shell/shell_reset.h"
 #include "testing/fake_game/fake_game.h"
 #include "testing/harness/run_console.h"
 
@@ -269,6 +272,69 @@ TEST(ShellStartup, BlockWithAValidChecksumButADamagedStreamIsRefused) {
         });
         EXPECT_EQ(r.end, console::RunEnd::ProgramStart);
         EXPECT_EQ(r.program_start.arguments, bytes("Reboot", 7));
+    }
+}
+
+// The console refuses the "Reboot" start: the start-up goes on with the system
+// data, settings store and checkpoint block it had, and nothing of the refused
+// block is taken (not even a stream that reads but is one byte short).
+TEST(ShellStartup, ARefusedRebootGoesOnWithWhatTheModuleHas) {
+    const struct { const char* name; bool short_stream; } cases[] = {
+        {"checksum refused", false},
+        {"stream one byte short", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string state = harness::temp_dir("state");
+        console::ProgramStartRecord start = hand_over(state);
+        patch_edram(state, [&](uint8_t* e) {
+            uint8_t* block = e + kHandoverEnd - kBlockLength;
+            if (!k.short_stream) {
+                block[20] ^= 0x10;
+                return;
+            }
+            // One art unlock fewer (its count follows the stream's 240 fixed
+            // bytes) and the rest moved up: a whole stream, one byte short.
+            const uint32_t n = static_cast<uint32_t>(kSystemDataStreamSize);
+            uint32_t count = 0;
+            std::memcpy(&count, block + 240, 4);
+            --count;
+            std::memcpy(block + 240, &count, 4);
+            std::memmove(block + 244 + count, block + 244 + count + 1, n - (244 + count + 1));
+            block[n - 1] = 0;
+            const uint16_t sum = checksum16(block, kBlockLength);
+            start.arguments[7] = static_cast<uint8_t>(sum & 0xFF);
+            start.arguments[8] = static_cast<uint8_t>(sum >> 8);
+        });
+        bool went_on = false;
+        auto r = harness::run_console(config_with(&start.arguments, state), [&] {
+            next_run();
+            CSharedRef<CSystemData> sd;
+            *sd = CSystemData();
+            sd->coinBalance = 17;
+            fake_game::reset();
+            fake_game::game().lives = 1;
+            settings_set_display_mode(1);
+            settings_set_se_master_volume(0.25f);
+            std::memset(CheckpointBlock + 844, 0x3C, 56);
+            console::test::refuse_next_load_exec();
+            char ret[] = "Return";
+            char* argv[] = {ret};
+            shell_startup(1, argv);
+            went_on = true;
+            EXPECT_EQ(shell_start_kind(), StartKind::Handover);
+            EXPECT_EQ(sd->fromFrontEnd, 1);
+            EXPECT_EQ(sd->coinBalance, 17u);  // not the block's 4242
+            EXPECT_EQ(sd->frontEndWords[5], 0);
+            EXPECT_EQ(settings_display_mode(), 1);
+            EXPECT_EQ(settings_se_master_volume(), 0.25f);
+            EXPECT_EQ(fake_game::game().lives, 1);  // nothing applied to the game
+            for (size_t i = 844; i < 900; ++i) ASSERT_EQ(CheckpointBlock[i], 0x3C) << i;
+            EXPECT_GT(pack_load("DATA/LOADING/LOADING.AIM", nullptr, 0), 0);  // the session began
+        });
+        EXPECT_TRUE(went_on);
+        EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+        EXPECT_TRUE(r.program_start.path.empty());
     }
 }
 

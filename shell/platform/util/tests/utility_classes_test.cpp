@@ -19,7 +19,7 @@
 #include "shell/platform/util/object_list.h"
 #include "shell/platform/util/palette_holder.h"
 #include "shell/platform/util/tick_timer.h"
-#include "testing/harness/pack_run.h"
+#include "testing/shell_harness/pack_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/aim_writer.h"
 #include "tools/testdisc/le_bytes.h"

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "console/kernel/kernel.h"
+#include "console/kernel/kernel_testhooks.h"
 #include "console/utility/savedata.h"
 #include "console/utility/savedata_side_file.h"
 #include "console/utility/savedata_testhooks.h"
 #include "shell/platform/dialogs/system_dialogs.h"
 #include "shell/save/savedata/savedata_keys.h"
 #include "shell/save/savedata/savedata_utility.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -97,6 +99,7 @@ TEST(SaveDataUtility, EveryInjectedFaultMapsToItsResultNumber) {
         {2, 2},
     };
     harness::run_console([&] {
+        console::test::keep_logs(true);
         system_dialogs_reset();
         savedata_init();
         for (const Case& c : cases) {
@@ -206,6 +209,7 @@ TEST(SaveDataUtility, InteractiveAutoSaveOnAFullStickAsksAboutSpace) {
 
 TEST(SaveDataUtility, InteractiveAutoLoad) {
     harness::run_console([&] {
+        console::test::keep_logs(true);
         system_dialogs_reset();
         savedata_init();
         // No data yet: the question, a retry that asks again, then giving up.

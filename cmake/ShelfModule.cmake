@@ -1,0 +1,119 @@
+# How a module's program is put together: the module's game as object files,
+# the shell as archives, in the libraries of one shell configuration.
+#
+# A shell configuration is a choice of libraries (shell/CMakeLists.txt):
+#   lobby       tallowmere, galvo, qv2, mira2, pellam: wireless play with its
+#               lobby, the network dialogs, the system-font text
+#   netdialogs  fennimor: the network dialogs; no lobby, no system-font text
+#   offline     morevant, vantrel: no network code at all (no lobby, no ad hoc
+#               transport, no wireless screens, no system-font text)
+# The common shell (shell_common) calls the entry points of the three units it
+# may go without; each unit's library, or its inert form, defines them.
+#
+# A module's game is linked as object files, never as an archive: a module's
+# own version of a shell function (shell/platform/replaceable.h) alone in an
+# archive member would never be pulled in once the shell's weak default is
+# defined, and the default would run silently.
+
+# shelf_configuration_libraries(<out var> <configuration>): the unit libraries
+# that go with shell_common in the configuration.
+function(shelf_configuration_libraries out config)
+  if(config STREQUAL "lobby")
+    set(libs shell_lobby shell_netdialogs shell_sysfont)
+  elseif(config STREQUAL "netdialogs")
+    set(libs shell_lobby_inert shell_netdialogs shell_sysfont_inert)
+  elseif(config STREQUAL "offline")
+    set(libs shell_lobby_inert shell_netdialogs_inert shell_sysfont_inert)
+  else()
+    message(FATAL_ERROR "shell configuration '${config}': choose lobby, netdialogs or offline")
+  endif()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+# link_shell(<target> <unit libraries...>): shell_common and the given units as
+# one group (the common code calls the units, the units call the common code).
+function(link_shell target)
+  string(JOIN "," group shell_common ${ARGN})
+  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>")
+endfunction()
+
+function(_shelf_require_object_library game)
+  get_target_property(type ${game} TYPE)
+  if(NOT type STREQUAL "OBJECT_LIBRARY")
+    message(FATAL_ERROR "${game}: a module's game is linked as object files (an OBJECT library), "
+                        "so that every one of its versions of shell functions is in the program")
+  endif()
+endfunction()
+
+# link_module(<target> <configuration> <game object libraries...>): the game's
+# objects, then the shell of the configuration.
+function(link_module target config)
+  shelf_configuration_libraries(libs ${config})
+  foreach(game ${ARGN})
+    # Checked once every folder is read (the game may be defined after its
+    # user); a deferred call reads its arguments when it runs, so the name is
+    # put in as text.
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _shelf_require_object_library [[${game}]])")
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  link_shell(${target} ${libs})
+endfunction()
+
+# shelf_module(<name> CONFIG <lobby|netdialogs|offline> TITLE <title index>
+#              [ENGINE <object libraries...>] [LIBS <libraries...>])
+# Builds games/<name>/ after the module template (games/README.md):
+#   data/*.cpp                          -> <name>_data, an object library
+#   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
+#                                          with SHELF_MODULE_NAME="<name>" and
+#                                          SHELF_MODULE_TITLE=<title index>
+#   the game, its data and ENGINE       -> the program <name> in <build>/bin, linked
+#     (a shared engine's objects)          with the host front and the shell of CONFIG
+#   tests/*_test.cpp                    -> <name>_tests (ctest label <name>)
+# While a module has no game sources yet there is no program, and its tests link
+# its data alone.
+function(shelf_module name)
+  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS" ${ARGN})
+  if(M_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "shelf_module(${name}): unknown arguments ${M_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT M_CONFIG)
+    message(FATAL_ERROR "shelf_module(${name}): CONFIG lobby, netdialogs or offline is missing")
+  endif()
+  shelf_configuration_libraries(unused ${M_CONFIG})
+  if(NOT M_TITLE MATCHES "^[0-9]+$" OR M_TITLE GREATER 18)
+    message(FATAL_ERROR "shelf_module(${name}): TITLE is the module's row 0-18 of the title table")
+  endif()
+
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp)
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${dir}/program/*.cpp ${dir}/port/*.cpp ${dir}/interfaces/*.cpp)
+  list(FILTER game_sources EXCLUDE REGEX "/tests/")
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+
+  set(objects)
+  if(data_sources)
+    add_library(${name}_data OBJECT ${data_sources})
+    list(APPEND objects ${name}_data)
+  endif()
+  if(game_sources)
+    add_library(${name}_game OBJECT ${game_sources})
+    target_compile_definitions(${name}_game PRIVATE SHELF_MODULE_NAME="${name}" SHELF_MODULE_TITLE=${M_TITLE})
+    list(APPEND objects ${name}_game ${M_ENGINE})
+
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE console_host ${M_LIBS})
+    link_module(${name} ${M_CONFIG} ${objects})
+    module_executable(${name})
+    add_dependencies(${name} testdisc)
+  endif()
+
+  if(test_sources)
+    console_test(${name}_tests LABEL ${name} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
+    if(game_sources)
+      link_module(${name}_tests ${M_CONFIG} ${objects})
+    elseif(objects)
+      target_link_libraries(${name}_tests PRIVATE ${objects})
+    endif()
+  endif()
+endfunction()

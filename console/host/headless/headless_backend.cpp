@@ -1,0 +1,89 @@
+#include "console/host/headless/headless_backend.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "console/audio/audio.h"
+#include "console/host/headless/wav_writer.h"
+#include "console/kernel/run.h"
+
+namespace console::host {
+
+using Guard = std::lock_guard<std::mutex>;
+
+bool CHeadlessBackend::begin_run(const RunConfig& config, std::string* error) {
+    screenshot_every_ = config.screenshot_every;
+    out_dir_ = config.out_dir.empty() ? std::string(".") : config.out_dir;
+    screenshot_error_reported_ = false;
+    {
+        Guard g(frames_mutex_);
+        kept_frames_.clear();
+    }
+    wav_path_ = config.wav_path;
+    wav_.clear();
+    pad_.clear();
+    if (config.pad_script.empty()) return true;
+    std::vector<PadEvent> changes;
+    if (!load_pad_script(config.pad_script, &changes, error)) return false;
+    for (const PadEvent& e : changes) pad_.add(e);
+    return true;
+}
+
+void CHeadlessBackend::end_run() {
+    if (wav_path_.empty()) return;
+    std::string error;
+    if (!audio::write_wav(wav_path_, wav_.mix(), audio::kSampleRate, &error))
+        std::fprintf(stderr, "console: %s\n", error.c_str());
+    wav_.clear();
+}
+
+void CHeadlessBackend::present(const Frame& frame) {
+    {
+        Guard g(frames_mutex_);
+        auto it = kept_frames_.find(frame.vblank);
+        if (it != kept_frames_.end())
+            it->second = capture_buffer(frame.edram_offset, frame.line_width, frame.pixel_format,
+                                        kScreenWidth, kScreenHeight);
+    }
+    if (screenshot_every_ != 0 && frame.vblank % screenshot_every_ == 0) write_screenshot(frame);
+}
+
+void CHeadlessBackend::write_screenshot(const Frame& frame) {
+    std::error_code ec;
+    std::filesystem::create_directories(out_dir_, ec);
+    char name[40];
+    std::snprintf(name, sizeof name, "frame_%u.png", frame.vblank);
+    const Rgba picture =
+        capture_buffer(frame.edram_offset, frame.line_width, frame.pixel_format, kScreenWidth, kScreenHeight);
+    std::string error;
+    if (!png_write((std::filesystem::path(out_dir_) / name).string(), picture, &error) &&
+        !screenshot_error_reported_) {
+        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+        screenshot_error_reported_ = true;
+    }
+}
+
+void CHeadlessBackend::take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) {
+    if (!wav_path_.empty()) wav_.add(channel, start_frame, pcm, frames);
+}
+
+PadRecord CHeadlessBackend::poll_pad(uint32_t vblank) { return pad_.poll(vblank); }
+
+void CHeadlessBackend::keep_frame_at(uint32_t vblank) {
+    Guard g(frames_mutex_);
+    kept_frames_.emplace(vblank, Rgba{});
+}
+
+Rgba CHeadlessBackend::frame_at(uint32_t vblank) {
+    Guard g(frames_mutex_);
+    auto it = kept_frames_.find(vblank);
+    return it == kept_frames_.end() ? Rgba{} : it->second;
+}
+
+CHeadlessBackend& headless_backend() {
+    static CHeadlessBackend backend;
+    return backend;
+}
+
+}  // namespace console::host

@@ -1,0 +1,54 @@
+// The headless back end: no window and no sound device. It writes the shown
+// frame as a PNG file every N vertical blanks (RunConfig::screenshot_every,
+// into out_dir), keeps the frames tests asked for, gathers every audio block
+// for the WAV file written at the end of the run (wav_path), plays the pad
+// from the run's pad script and the tests' changes, and keeps the virtual
+// clock.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "console/audio/pcm_capture.h"
+#include "console/host/backend.h"
+#include "console/host/headless/pad_timeline.h"
+#include "console/host/headless/screenshot.h"
+
+namespace console::host {
+
+class CHeadlessBackend final : public CBackend {
+public:
+    bool begin_run(const RunConfig& config, std::string* error) override;
+    void end_run() override;
+    void present(const Frame& frame) override;
+    void take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) override;
+    PadRecord poll_pad(uint32_t vblank) override;
+    ClockMode clock_mode() const override { return ClockMode::Virtual; }
+
+    // For the test hooks (headless_testhooks.h): the pad's timeline, and the
+    // frames kept at chosen vertical blanks (empty until shown).
+    CPadTimeline& pad() { return pad_; }
+    void keep_frame_at(uint32_t vblank);
+    Rgba frame_at(uint32_t vblank);
+
+private:
+    void write_screenshot(const Frame& frame);
+
+    uint32_t screenshot_every_ = 0;
+    std::string out_dir_;
+    bool screenshot_error_reported_ = false;
+    std::mutex frames_mutex_;
+    std::map<uint32_t, Rgba> kept_frames_;
+
+    std::string wav_path_;
+    audio::CPcmCapture wav_;
+
+    CPadTimeline pad_;
+};
+
+// The one headless back end of the process; its state is that of the last
+// run that used it.
+CHeadlessBackend& headless_backend();
+
+}  // namespace console::host

@@ -1,0 +1,32 @@
+// Test support: the shell's state between console runs in one process. A
+// module's program makes one console run, so it never needs this; the tests
+// run the console many times in one process, and the test harness
+// (testing/shell_harness/) calls shell_reset_for_run at the start of every run
+// of a program that links the shell, as the console resets its own services.
+//
+// Each unit with state bound to a run defines its reset here and in no public
+// header; a unit with such state adds its reset to this list and to
+// shell_reset_for_run. State that a run hands to the next one (the settings
+// store, the system data, the static areas) is not reset: a test that wants it
+// clear clears it.
+#pragma once
+
+// Every unit below, in order, as at program start; then the disc reader's
+// open step is connected to the loading screen, as shell_startup connects them
+// in a module.
+void shell_reset_for_run();
+
+// Per unit. Tests may call one of them in the middle of a run.
+void system_dialogs_reset();  // no dialog active, every wrapper idle with a clear block
+void overlay_reset();         // no overlay and no list
+void psx_draw_reset();        // every flag, counter and state of the draw as at start, the environments too
+void psx_env_reset();         // the environments and layout as at start
+void loading_screen_reset();  // not started, not ended, no progress
+void psx_pad_reset();         // the pad layer as at start, key states included
+void key_states_reset();      // the key states as at start
+void psx_sound_reset();       // every platform-layer sound slot free
+void sound_api_reset();       // the flag and the master volumes as at load, the music and effect state too
+void sound_api_master_reset();  // both master volumes 1.0
+void se_reset();              // the effect mixer as at load
+void pack_reset();            // no handle, directory, current member or lock
+void disc_access_reset();     // no drive lock, slots free, no shutdown
