@@ -10,8 +10,15 @@ endfunction()
 # console_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
 # One test executable per folder; every test case becomes its own ctest entry, so
 # each case runs in a fresh process with fresh static areas.
+# The fuzz preset builds no tests: their programs are defined but left out of the
+# build, and ctest has none.
 function(console_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(SHELF_FUZZ)
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
   console_image(${name})

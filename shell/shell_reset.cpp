@@ -5,15 +5,19 @@
 
 void shell_reset_for_run() {
     // From the top down, so that nothing is left pointing into a unit already
-    // reset: the dialogs and the overlay, the draw and the loading screen, the
+    // reset: the dialogs, the scenes, the windows and the overlay, the draw and the loading screen, the
     // pads, the sound, then the pack and the disc access under them.
     system_dialogs_reset();
+    scene_manager_reset();
+    window_mng_reset();
+    popup_frame_reset();
     overlay_reset();
     psx_draw_reset();
     loading_screen_reset();
     psx_pad_reset();
     psx_sound_reset();
     sound_api_reset();
+    menu_se_reset();
     pack_reset();
     disc_access_reset();
     async_file_set_open_step(loading_screen_step);

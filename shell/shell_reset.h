@@ -18,6 +18,11 @@ void shell_reset_for_run();
 
 // Per unit. Tests may call one of them in the middle of a run.
 void system_dialogs_reset();  // no dialog active, every wrapper idle with a clear block
+void scene_manager_reset();   // no scene open or queued, no lock or hold-back, no frame or exit hook, the table's rows as built
+void scene_table_reset();     // the scene table's rows as built
+void window_mng_reset();      // the window resources released, no widget registered, no group
+void popup_frame_reset();     // no popup frame closing
+void menu_se_reset();         // the menu sounds' rotation from voice 3, no reserved voice busy
 void overlay_reset();         // no overlay and no list
 void psx_draw_reset();        // every flag, counter and state of the draw as at start, the environments too
 void psx_env_reset();         // the environments and layout as at start

@@ -104,10 +104,15 @@ Vertex decode_vertex(uint32_t vtype, const uint8_t* p);
 
 // True for a 4-vertex strip that is an axis-aligned, uniformly coloured rectangle.
 bool is_rectangle(const Vertex* quad);
+// True for a 4-vertex strip that is an axis-aligned, uniformly coloured
+// rectangle whose texture is turned a quarter (u runs along y, v along x).
+bool is_turned_rectangle(const Vertex* quad);
 
 // Counts of primitives drawn (for the counters).
 int draw_triangle(const State& s, const Vertex& a, const Vertex& b, const Vertex& c);
 int draw_sprite(const State& s, const Vertex& a, const Vertex& b);
 void clear(const State& s, int flags);
+// A turned rectangle (is_turned_rectangle): the same pixels as its strip's two triangles.
+int draw_turned_rectangle(const State& s, const Vertex* quad);
 
 }  // namespace console::ge

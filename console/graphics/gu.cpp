@@ -230,6 +230,10 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
                         drawn += 2 * draw_sprite(s, q[0], q[3]);
                         break;
                     }
+                    if (is_turned_rectangle(q)) {
+                        drawn += draw_turned_rectangle(s, q);
+                        break;
+                    }
                 }
                 for (int i = 0; i + 2 < count; ++i) drawn += draw_triangle(s, at(i), at(i + 1), at(i + 2));
                 break;

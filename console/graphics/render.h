@@ -63,6 +63,7 @@ struct Sampler {
     int bits = 16;                   // per texel
     size_t bytes = 2;                // read per texel
     size_t row_bytes = 0, blocks_per_row = 1;
+    uint32_t palette4[16] = {};      // T4: the colour of each index, through the table's mode
 };
 Sampler make_sampler(const State& s);
 
@@ -83,5 +84,7 @@ struct Raster {
 bool make_raster(const State& s, Raster* r, bool always_scissor = false);
 // Chooses magnification or minification from the texels per pixel.
 void choose_filter(Raster* r, float texels_per_pixel);
+// The texels per pixel of a triangle, from the gradient of its texture coordinates.
+float triangle_texels_per_pixel(const Vertex& a, const Vertex& b, const Vertex& c);
 
 }  // namespace console::ge

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 #include "console/kernel/memory.h"
-#include "console/graphics/render_fragment.h"
+#include "console/graphics/render_fetch.h"
+#include "console/graphics/render_span.h"
 
 namespace console::ge {
 
@@ -34,7 +34,47 @@ inline int round_channel(double v) { return std::clamp(int(std::floor(v + 0.5)),
 
 inline uint16_t round_depth(double v) { return uint16_t(std::clamp(std::floor(v + 0.5), 0.0, 65535.0)); }
 
+// The pixels of row centre cy covered by the triangle: [xs, xe). Each edge
+// function is monotonic along the row (also as computed), so the covered
+// pixels are one run; the edges' crossings bound it to within a pixel or two,
+// and the exact test `covered` decides the ends.
+template <typename Covered>
+bool row_span(const Edge& e0, const Edge& e1, const Edge& e2, double cy, int px0, int px1, Covered covered, int* xs,
+              int* xe) {
+    double lo = px0, hi = px1;
+    for (const Edge* e : {&e0, &e1, &e2}) {
+        if (e->gx == 0) continue;
+        const double cross = -(e->gy * cy + e->c) / e->gx - 0.5;  // the pixel whose centre is on the edge
+        if (e->gx > 0) lo = std::max(lo, cross - 2);
+        else hi = std::min(hi, cross + 3);
+    }
+    int x = int(std::clamp(std::floor(lo), double(px0), double(px1)));
+    const int end = int(std::clamp(std::ceil(hi), double(px0), double(px1)));
+    while (x < end && !covered(x)) ++x;
+    if (x >= end) return false;
+    int last = end - 1;
+    while (last > x && !covered(last)) --last;
+    *xs = x;
+    *xe = last + 1;
+    return true;
+}
+
 }  // namespace
+
+float triangle_texels_per_pixel(const Vertex& a_in, const Vertex& b_in, const Vertex& c_in) {
+    Vertex a = a_in, b = b_in, c = c_in;
+    const double orient = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+    if (orient < 0) std::swap(b, c);
+    const Edge e0 = make_edge(b, c), e1 = make_edge(c, a), e2 = make_edge(a, b);
+    const double area = e2.at(c.x, c.y);
+    // The gradient of the texture coordinates.
+    auto grad = [&](double qa, double qb, double qc, bool along_x) {
+        return along_x ? (qa * e0.gx + qb * e1.gx + qc * e2.gx) / area : (qa * e0.gy + qb * e1.gy + qc * e2.gy) / area;
+    };
+    const double dudx = grad(a.u, b.u, c.u, true), dvdx = grad(a.v, b.v, c.v, true);
+    const double dudy = grad(a.u, b.u, c.u, false), dvdy = grad(a.v, b.v, c.v, false);
+    return float(std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy)));
+}
 
 int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const Vertex& c_in) {
     Raster r;
@@ -46,15 +86,7 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
     const Edge e0 = make_edge(b, c), e1 = make_edge(c, a), e2 = make_edge(a, b);
     const double area = e2.at(c.x, c.y);
 
-    // Texels per pixel from the gradient of the texture coordinates.
-    auto grad = [&](double qa, double qb, double qc, bool along_x) {
-        return along_x ? (qa * e0.gx + qb * e1.gx + qc * e2.gx) / area : (qa * e0.gy + qb * e1.gy + qc * e2.gy) / area;
-    };
-    if (r.texturing) {
-        const double dudx = grad(a.u, b.u, c.u, true), dvdx = grad(a.v, b.v, c.v, true);
-        const double dudy = grad(a.u, b.u, c.u, false), dvdy = grad(a.v, b.v, c.v, false);
-        choose_filter(&r, float(std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy))));
-    }
+    if (r.texturing) choose_filter(&r, triangle_texels_per_pixel(a_in, b_in, c_in));
 
     const bool flat = s.shade == gu::kFlat || (a.color == b.color && b.color == c.color);
     const Color8 flat_color = unpack8888(c_in.color);
@@ -69,57 +101,37 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
     const int py0 = std::max(r.y0, int(std::max(std::floor(miny), -1e6)));
     const int py1 = std::min(r.y1, int(std::min(std::ceil(maxy), 1e6)));
 
+    const SpanWriteFn write = span_write_for(r);
+    const bool per_fragment = span_is_per_fragment(write);
+    const SampleFn sample_at = r.texturing && r.sampler.usable ? sample_for(r.sampler, r.linear) : nullptr;
+    uint32_t* colors = span_colors();
     for (int y = py0; y < py1; ++y) {
         const double cy = y + 0.5;
-        for (int x = px0; x < px1; ++x) {
+        auto covered = [&](int x) {
+            const double cx = x + 0.5;
+            return inside(e0, e0.at(cx, cy)) && inside(e1, e1.at(cx, cy)) && inside(e2, e2.at(cx, cy));
+        };
+        int xs = 0, xe = 0;
+        if (!row_span(e0, e1, e2, cy, px0, px1, covered, &xs, &xe)) continue;
+        for (int x = xs; x < xe; ++x) {
             const double cx = x + 0.5;
             const double w0 = e0.at(cx, cy), w1 = e1.at(cx, cy), w2 = e2.at(cx, cy);
-            if (!inside(e0, w0) || !inside(e1, w1) || !inside(e2, w2)) continue;
             const double l0 = w0 / area, l1 = w1 / area, l2 = w2 / area;
             Color8 col = flat_color;
             if (!flat)
                 col = {round_channel(ca.r * l0 + cb.r * l1 + cc.r * l2), round_channel(ca.g * l0 + cb.g * l1 + cc.g * l2),
                        round_channel(ca.b * l0 + cb.b * l1 + cc.b * l2), round_channel(ca.a * l0 + cb.a * l1 + cc.a * l2)};
-            const float u = float(a.u * l0 + b.u * l1 + c.u * l2);
-            const float v = float(a.v * l0 + b.v * l1 + c.v * l2);
-            fragment(r, x, y, u, v, col, round_depth(a.z * l0 + b.z * l1 + c.z * l2));
+            if (sample_at != nullptr) {
+                const float u = float(a.u * l0 + b.u * l1 + c.u * l2);
+                const float v = float(a.v * l0 + b.v * l1 + c.v * l2);
+                col = texture_function(s, unpack8888(sample_at(r.sampler, u, v)), col);
+            }
+            if (per_fragment)  // the depth is worked out only for the tests that read it
+                fragment_shaded(r, x, y, col, round_depth(a.z * l0 + b.z * l1 + c.z * l2));
+            else
+                colors[x - xs] = pack8888(col);
         }
-    }
-    return 1;
-}
-
-int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
-    Raster r;
-    if (!make_raster(s, &r)) return 0;
-    if (a.x == b.x || a.y == b.y) return 0;
-    const double dudx = (double(b.u) - a.u) / (double(b.x) - a.x);
-    const double dvdy = (double(b.v) - a.v) / (double(b.y) - a.y);
-    if (r.texturing) choose_filter(&r, float(std::max(std::fabs(dudx), std::fabs(dvdy))));
-    // Centres inside [min, max): the first column is ceil(min - 0.5).
-    const double minx = std::min(a.x, b.x), maxx = std::max(a.x, b.x);
-    const double miny = std::min(a.y, b.y), maxy = std::max(a.y, b.y);
-    const int px0 = std::max(r.x0, int(std::max(std::ceil(minx - 0.5), -1e6)));
-    const int px1 = std::min(r.x1, int(std::min(std::ceil(maxx - 0.5), 1e6)));
-    const int py0 = std::max(r.y0, int(std::max(std::ceil(miny - 0.5), -1e6)));
-    const int py1 = std::min(r.y1, int(std::min(std::ceil(maxy - 0.5), 1e6)));
-    const Color8 col = unpack8888(b.color);
-    const uint16_t z = round_depth(b.z);
-    if (px0 >= px1 || py0 >= py1) return 1;
-    auto u_at = [&](int x) { return float(a.u + (x + 0.5 - a.x) * dudx); };
-    if (r.texturing && r.sampler.usable && !r.linear) {
-        // Nearest: the texel column of each pixel column is the same on every row.
-        std::vector<int> column(size_t(px1 - px0));
-        for (int x = px0; x < px1; ++x) column[size_t(x - px0)] = ifloor(u_at(x));
-        for (int y = py0; y < py1; ++y) {
-            const int ty = ifloor(float(a.v + (y + 0.5 - a.y) * dvdy));
-            for (int x = px0; x < px1; ++x)
-                fragment_shaded(r, x, y, texture_function(s, texel(r.sampler, column[size_t(x - px0)], ty), col), z);
-        }
-        return 1;
-    }
-    for (int y = py0; y < py1; ++y) {
-        const float v = float(a.v + (y + 0.5 - a.y) * dvdy);
-        for (int x = px0; x < px1; ++x) fragment(r, x, y, u_at(x), v, col, z);
+        if (!per_fragment) write(r, xs, y, colors, xe - xs, 0);
     }
     return 1;
 }
@@ -142,36 +154,26 @@ void clear(const State& s, int flags) {
     if (flags & gu::kColorBufferBit) write_mask |= rgb_bits, value |= color_raw & rgb_bits;
     if (flags & gu::kStencilBufferBit) write_mask |= alpha_bits, value |= stencil_raw;
     const uint32_t full = r.bpp == 4 ? 0xFFFFFFFFu : 0xFFFFu;
-    if (write_mask != 0) {
+    const int n = r.x1 - r.x0;
+    uint8_t* pattern = reinterpret_cast<uint8_t*>(span_colors());  // kMaxRow x 4 bytes
+    if (write_mask == full) {
+        // Every bit is written: one row of the value, copied to each row.
+        for (int i = 0; i < n; ++i) store(pattern + size_t(i) * size_t(r.bpp), r.bpp, value);
+        for (int y = r.y0; y < r.y1; ++y)
+            std::memcpy(r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp), pattern,
+                        size_t(n) * size_t(r.bpp));
+    } else if (write_mask != 0) {
         for (int y = r.y0; y < r.y1; ++y) {
-            uint8_t* row = r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp);
-            const int n = r.x1 - r.x0;
-            if (r.bpp == 2 && write_mask == full) {
-                const uint16_t v16 = uint16_t(value);
-                for (int i = 0; i < n; ++i) std::memcpy(row + i * 2, &v16, 2);
-                continue;
-            }
-            for (int i = 0; i < n; ++i) {
-                uint8_t* p = row + size_t(i) * size_t(r.bpp);
-                if (r.bpp == 4) {
-                    uint32_t raw;
-                    std::memcpy(&raw, p, 4);
-                    raw = (raw & ~write_mask) | value;
-                    std::memcpy(p, &raw, 4);
-                } else {
-                    uint16_t raw;
-                    std::memcpy(&raw, p, 2);
-                    raw = uint16_t((raw & ~write_mask) | value);
-                    std::memcpy(p, &raw, 2);
-                }
-            }
+            uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp);
+            for (int i = 0; i < n; ++i, p += r.bpp) store(p, r.bpp, (load(p, r.bpp) & ~write_mask) | value);
         }
     }
-    if ((flags & gu::kDepthBufferBit) && r.depth != nullptr) {
+    if ((flags & gu::kDepthBufferBit) && r.depth != nullptr && r.x0 < r.depth_stride) {
         const uint16_t z = uint16_t(s.clear_depth);
+        const int dn = std::min(r.x1, r.depth_stride) - r.x0;
+        for (int i = 0; i < dn; ++i) std::memcpy(pattern + i * 2, &z, 2);
         for (int y = r.y0; y < std::min(r.y1, r.depth_rows); ++y)
-            for (int x = r.x0; x < std::min(r.x1, r.depth_stride); ++x)
-                std::memcpy(r.depth + (size_t(y) * size_t(r.depth_stride) + size_t(x)) * 2, &z, 2);
+            std::memcpy(r.depth + (size_t(y) * size_t(r.depth_stride) + size_t(r.x0)) * 2, pattern, size_t(dn) * 2);
     }
 }
 

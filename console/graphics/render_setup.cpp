@@ -37,8 +37,6 @@ Sampler make_sampler(const State& s) {
     sm.clut = &s.clut;
     sm.wrap_u = s.wrap_u;
     sm.wrap_v = s.wrap_v;
-    const uintptr_t a = reinterpret_cast<uintptr_t>(s.texture.texels);
-    if (a >= kEdramBase && a < kEdramBase + kEdramSize) sm.limit = edram() + kEdramSize;
     sm.usable = s.texture.texels != nullptr && s.texture.width > 0 && s.texture.height > 0 && s.texture.stride > 0;
     switch (s.texture.psm) {
         case gu::kPsmT4: sm.bits = 4; break;
@@ -50,6 +48,24 @@ Sampler make_sampler(const State& s) {
     sm.bytes = sm.bits >= 8 ? size_t(sm.bits / 8) : 1;
     sm.row_bytes = size_t(s.texture.stride) * size_t(sm.bits) / 8;
     sm.blocks_per_row = sm.row_bytes / 16 ? sm.row_bytes / 16 : 1;
+    // Texels in video memory are read up to its end; texels in main memory only
+    // as far as the texture's own footprint reaches (its power-of-two size with
+    // the buffer width as stride), so a block that holds less is never read past.
+    const uintptr_t a = reinterpret_cast<uintptr_t>(s.texture.texels);
+    if (a >= kEdramBase && a < kEdramBase + kEdramSize) {
+        sm.limit = edram() + kEdramSize;
+    } else if (sm.usable) {
+        const size_t w = size_t(s.texture.width), h = size_t(s.texture.height);
+        const size_t last_x = (w - 1) * size_t(sm.bits) / 8;
+        const size_t footprint =
+            s.texture.swizzle ? (((h - 1) / 8) * sm.blocks_per_row + last_x / 16) * 128 + 7 * 16 + 16
+                              : (h - 1) * sm.row_bytes + last_x + sm.bytes;
+        sm.limit = s.texture.texels + footprint;
+    }
+    if (s.texture.psm == gu::kPsmT4)
+        for (uint32_t i = 0; i < 16; ++i)
+            sm.palette4[i] =
+                s.clut.decoded[(((i >> s.clut.shift) & uint32_t(s.clut.mask)) | (uint32_t(s.clut.start & 0x1F) << 4)) & 0x1FF];
     return sm;
 }
 

@@ -1,10 +1,10 @@
 // The kernel's own state, shared by its source files (scheduler, threads,
-// synchronisation, interrupts). Everything here is guarded by Kernel::mutex.
+// synchronisation, interrupts). Console threads are fibres on the one host
+// thread that runs the console, so only that host thread touches this state
+// and it needs no lock; the host-time watchdog reads the two atomics alone.
 #pragma once
-#include <pthread.h>
-
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/fibre.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/run.h"
@@ -43,9 +44,9 @@ struct KThread {
     std::function<int()> host_entry;  // used for "user_main"
     uint32_t requested_stack = 0;
     PoolStack stack;
-    pthread_t host{};
-    bool host_started = false;
-    bool host_done = false;
+    Fibre fibre;
+    bool fibre_started = false;  // its fibre was set up on its stack
+    bool fibre_done = false;     // its fibre ended and is off its stack for good
     bool deleted = false;  // removed from the thread table
 
     ThreadState state = ThreadState::Dormant;
@@ -59,11 +60,10 @@ struct KThread {
     int wakeups = 0;
     bool terminate = false;
     bool delete_on_end = false;
-    KThread* return_to = nullptr;  // who gets the processor back after a terminate
+    Fibre* return_to = nullptr;  // the context that gets the processor back after a terminate
     int exit_status = 0;
     std::vector<uint8_t> args;
     std::deque<int> pending_callbacks;
-    std::condition_variable cv;
 };
 
 struct Sema {
@@ -101,12 +101,21 @@ struct CallbackRecord {
     int arg;
 };
 
+// Kept at every kernel call as the mark of kernel context; there is nothing
+// to lock, as only the console's host thread runs console threads.
+struct NoMutex {
+    void lock() {}
+    void unlock() {}
+};
+
 struct Kernel {
-    std::mutex mutex;
-    std::condition_variable harness_cv;
+    NoMutex mutex;
+    Fibre host;                  // the host thread's own context: the run waits there
+    Fibre* running = nullptr;    // the context the host thread runs now
+    KThread* dying = nullptr;    // ended and switched away from: off its stack at the next resume
 
     std::map<int, std::unique_ptr<KThread>> threads;
-    std::vector<std::unique_ptr<KThread>> graveyard;  // deleted, host thread to be joined
+    std::vector<std::unique_ptr<KThread>> graveyard;  // deleted, stack to be given back
     int next_id = 0x100;
     KThread* current = nullptr;
     KThread* user_main = nullptr;
@@ -116,7 +125,12 @@ struct Kernel {
 
     uint64_t now = 0;            // units
     uint32_t vblanks = 0;
-    uint64_t switches = 0;       // hand-overs of the processor, for the host-time watchdog
+    uint64_t switches = 0;       // hand-overs of the processor
+    // For the host-time watchdog, the one reader from another host thread: a
+    // count that moves at every switch and clock step, and the name of the
+    // console thread that runs (null while none does).
+    std::atomic<uint64_t> progress{0};
+    std::atomic<const char*> running_name{nullptr};
     uint64_t user_main_last_run = 0;
 
     std::map<int, Sema> semas;
@@ -144,7 +158,7 @@ struct Kernel {
 };
 
 Kernel& kernel();
-using Lock = std::unique_lock<std::mutex>;
+using Lock = std::unique_lock<NoMutex>;
 
 // The console thread that is running, or null inside interrupt handlers.
 KThread* self();
@@ -159,6 +173,15 @@ bool enter_call(KThread* t);
 // caller is leaving for good, returns once it is given the processor again.
 void reschedule(Lock& lock, KThread* t, bool leaving = false);
 
+// Hands the host thread to `to` (a console thread's fibre, or the host's own
+// context with `who` null); returns when something hands it back. leave_to:
+// the same from a fibre that has ended and never comes back.
+void switch_to(Kernel& k, Fibre& to, KThread* who);
+[[noreturn]] void leave_to(Kernel& k, Fibre& to, KThread* who);
+// First thing at every resume: a fibre that ended before the switch is off
+// its stack now.
+void resumed(Kernel& k);
+
 // Makes a waiting or dormant thread ready (at the back of its priority).
 void make_ready(KThread* t, int result);
 // After readying threads from a running thread: hands over when one of them
@@ -167,7 +190,7 @@ void preempt_if_needed(Lock& lock, KThread* t);
 // Blocks the calling thread in the given wait; returns the wait result.
 int block(Lock& lock, KThread* t, WaitKind kind, uint64_t wake_at = kNever, bool callbacks = false);
 
-// Runs the callbacks queued for the thread (unlocking around each).
+// Runs the callbacks queued for the thread.
 void run_pending_callbacks(Lock& lock, KThread* t);
 // Notifies a callback (its owner runs it in its next callback-servicing wait).
 int notify_locked(Lock& lock, int id, int arg);

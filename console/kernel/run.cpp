@@ -1,14 +1,17 @@
 // One console run: set-up of every service, "user_main" with the module's
-// entry, the wait for the run's end, and the teardown that unwinds every
-// console thread one at a time.
+// entry, the console threads run as fibres on the calling host thread until
+// the run ends, and the teardown that unwinds every console thread one at a
+// time.
 #include "console/kernel/run.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -66,6 +69,7 @@ void kernel_reset() {
     k.graveyard.clear();
     k.next_id = 0x100;
     k.current = nullptr;
+    k.dying = nullptr;
     k.user_main = nullptr;
     k.order_back = k.order_front = 0;
     k.in_interrupt = false;
@@ -157,19 +161,37 @@ void split_arguments(const RunConfig& c) {
 
 }  // namespace
 
-bool read_program_start(const std::string& dir, ProgramStartRecord* out) {
+bool read_program_start(const std::string& dir, ProgramStartRecord* out, std::string* error) {
+    *out = {};
+    if (error != nullptr) error->clear();
     std::ifstream in(state_program_start_path(dir));
     if (!in) return false;
+    auto refuse = [&](const std::string& why) {
+        *out = {};
+        if (error != nullptr) *error = state_program_start_path(dir) + ": " + why;
+        return false;
+    };
+    auto hex_digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
     std::string line;
-    *out = {};
     while (std::getline(in, line)) {
         if (line.rfind("path ", 0) == 0) out->path = line.substr(5);
         if (line.rfind("args ", 0) == 0) {
             const std::string hex = line.substr(5);
             if (hex == "none") continue;
+            // Two hex digits a byte; anything else is a damaged record, refused
+            // whole rather than read in part.
+            if (hex.size() % 2 != 0) return refuse("the argument bytes have an odd number of hex digits");
             out->has_arguments = true;
-            for (size_t i = 0; i + 1 < hex.size(); i += 2)
-                out->arguments.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+            for (size_t i = 0; i < hex.size(); i += 2) {
+                const int hi = hex_digit(hex[i]), lo = hex_digit(hex[i + 1]);
+                if (hi < 0 || lo < 0) return refuse("bad hex word \"" + hex.substr(i, 2) + "\" in the argument bytes");
+                out->arguments.push_back(static_cast<uint8_t>(hi * 16 + lo));
+            }
         }
     }
     return !out->path.empty();
@@ -177,9 +199,10 @@ bool read_program_start(const std::string& dir, ProgramStartRecord* out) {
 
 // A console thread that loops without ever blocking keeps the virtual clock
 // still, and nothing inside the console can end the run. The watchdog looks at
-// it from the host: when neither the clock nor the running thread has changed
-// for RunConfig::watchdog_seconds of host time, the program stops with a
-// message naming the thread.
+// it from a host thread of its own: when the kernel's progress count (every
+// switch and every step of the clock) has not moved for
+// RunConfig::watchdog_seconds of host time while a console thread runs, the
+// program stops with a message naming the thread.
 class Watchdog {
 public:
     Watchdog() : thread_([this] { watch(); }) {}
@@ -195,30 +218,21 @@ public:
 private:
     void watch() {
         Kernel& k = kernel();
-        uint64_t last_now = 0, last_switches = 0;
+        uint64_t last = k.progress.load(std::memory_order_relaxed);
         int still = 0;
         std::unique_lock<std::mutex> l(m_);
         while (!cv_.wait_for(l, std::chrono::seconds(1), [this] { return stop_; })) {
-            std::string name;
-            bool same = false;
-            {
-                Lock kl(k.mutex, std::try_to_lock);
-                if (!kl.owns_lock()) {
-                    // The kernel mutex is held only briefly; a miss is no sign of a spin.
-                    continue;
-                }
-                same = k.current != nullptr && !k.ending && k.now == last_now && k.switches == last_switches;
-                last_now = k.now;
-                last_switches = k.switches;
-                if (k.current != nullptr) name = k.current->name;
-            }
-            still = same ? still + 1 : 0;
+            const uint64_t now = k.progress.load(std::memory_order_relaxed);
+            // The name stays valid while its thread runs without a switch.
+            const char* name = k.running_name.load(std::memory_order_relaxed);
+            still = now == last && name != nullptr ? still + 1 : 0;
+            last = now;
             const int limit = static_cast<int>(config().watchdog_seconds);
             if (limit > 0 && still >= limit) {
                 std::fprintf(stderr,
                              "console: watchdog: thread \"%s\" has run for %d s of host time without "
                              "waiting for anything; the console clock cannot move on\n",
-                             name.c_str(), limit);
+                             name, limit);
                 std::fflush(stderr);
                 std::_Exit(kExitStall);
             }
@@ -267,29 +281,34 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
         Lock lock(k.mutex);
         k.real_time = g_backend->clock_mode() == host::ClockMode::RealTime;
         k.host_start = std::chrono::steady_clock::now();
+        // The console threads run as fibres on this host thread, from here
+        // until the run ends and the last of them hands it back.
+        k.host = Fibre{};
+        k.running = &k.host;
         KThread* um = k.user_main;
         um->state = ThreadState::Running;
         k.current = um;
-        um->cv.notify_one();
-        k.harness_cv.wait(lock, [&] { return k.ending && k.current == nullptr; });
-        // Unwind every console thread that has a host thread, one at a time.
+        switch_to(k, um->fibre, um);  // back here once the run is ending
+        // Unwind every console thread that has a fibre, one at a time. A thread
+        // that blocks again while it unwinds is handed the processor again.
         for (auto& [id, t] : k.threads) {
-            if (!t->host_started || t->host_done) continue;
-            t->terminate = true;
-            t->state = ThreadState::Running;
-            k.current = t.get();
-            t->cv.notify_one();
-            KThread* raw = t.get();
-            k.harness_cv.wait(lock, [&] { return raw->host_done; });
+            for (int tries = 0; t->fibre_started && !t->fibre_done && tries < 16; ++tries) {
+                t->terminate = true;
+                t->state = ThreadState::Running;
+                k.current = t.get();
+                switch_to(k, t->fibre, t.get());
+            }
         }
         k.current = nullptr;
         for (auto& [id, t] : k.threads) {
-            if (t->host_started) pthread_join(t->host, nullptr);
-            t->host_started = false;
+            if (t->fibre_started && !t->fibre_done)
+                fatal("thread \"%s\" did not unwind at the end of the run", t->name.c_str());
+            t->fibre_started = false;
             stack_pool_give(t->stack);
             t->stack = {};
         }
         lock_free_graveyard(k);
+        k.running = nullptr;
     }
     io_teardown();
     audio_teardown();

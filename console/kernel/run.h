@@ -88,7 +88,10 @@ RunResult run(const RunConfig& config, const ModuleEntry& entry);
 // The state folder's files.
 std::string state_edram_path(const std::string& state_dir);
 std::string state_program_start_path(const std::string& state_dir);
-// Reads the program start the last run in that folder recorded.
-bool read_program_start(const std::string& state_dir, ProgramStartRecord* out);
+// Reads the program start the last run in that folder recorded. False when
+// there is none, or when the record is damaged (an argument byte that is not
+// two hex digits): `error`, when given, then says why (empty for no record).
+bool read_program_start(const std::string& state_dir, ProgramStartRecord* out,
+                        std::string* error = nullptr);
 
 }  // namespace console

@@ -1,7 +1,7 @@
 // The scheduler: one console thread runs at a time. Each console thread is a
-// host thread that waits on its own condition variable until the kernel hands
-// it the processor (Kernel::current); the hand-over happens under the kernel
-// mutex, which makes it a full memory barrier between the threads.
+// fibre (fibre.h) on the host thread that runs the console: the thread that
+// stops running picks the next ready one and switches to it directly, or back
+// to the host's own context when the run ends.
 //
 // The clock is virtual: when no thread is ready it jumps to the next event (a
 // delay's end, a time-out, a vertical blank, a service's timed event), so a
@@ -50,7 +50,6 @@ void dispatch(Kernel& k, KThread* next) {
     k.current = next;
     if (next == k.user_main) k.user_main_last_run = k.now;
     if (k.trace) k.switch_trace.push_back(next->name);  // kept for tests, on request
-    next->cv.notify_one();
 }
 
 std::string thread_dump(Kernel& k) {
@@ -64,14 +63,13 @@ std::string thread_dump(Kernel& k) {
     return out;
 }
 
-// Runs handlers and events in interrupt context: no console thread runs, the
-// kernel mutex is released around each call.
+// Runs handlers and events in interrupt context: no console thread runs (the
+// handler runs on the stack of the thread that gave up the processor).
 template <typename F>
 void in_interrupt(Lock& lock, Kernel& k, F&& f) {
+    (void)lock;
     k.in_interrupt = true;
-    lock.unlock();
     f();
-    lock.lock();
     k.in_interrupt = false;
 }
 
@@ -92,15 +90,14 @@ void vblank(Lock& lock, Kernel& k) {
     }
 }
 
-// In real time: waits (the kernel mutex let go) until the host's clock has
-// reached console time `at`. No console thread runs meanwhile: the processor
-// stays with the thread that is blocking.
+// In real time: waits until the host's clock has reached console time `at`.
+// No console thread runs meanwhile: the processor stays with the thread that
+// is blocking.
 void keep_pace(Lock& lock, Kernel& k, uint64_t at) {
     const auto due = k.host_start + std::chrono::nanoseconds(at * 1000 / 441);  // 441 units a microsecond
     if (std::chrono::steady_clock::now() >= due) return;
-    lock.unlock();
+    (void)lock;
     std::this_thread::sleep_until(due);
-    lock.lock();
 }
 
 // Advances the clock to the next event and delivers everything due then.
@@ -111,6 +108,7 @@ void advance(Lock& lock, Kernel& k) {
     if (!k.events.empty() && k.events.begin()->first < next) next = k.events.begin()->first;
     if (k.real_time && next > k.now) keep_pace(lock, k, next);
     if (next > k.now) k.now = next;
+    k.progress.fetch_add(1, std::memory_order_relaxed);
 
     if (k.now >= (static_cast<uint64_t>(k.vblanks) + 1) * kUnitsPerVblank) vblank(lock, k);
     while (!k.events.empty() && k.events.begin()->first <= k.now) {
@@ -175,15 +173,39 @@ void make_ready(KThread* t, int result) {
     t->ready_order = ++k.order_back;
 }
 
+void resumed(Kernel& k) {
+    if (KThread* d = k.dying) {
+        d->fibre_done = true;
+        k.dying = nullptr;
+    }
+}
+
+void switch_to(Kernel& k, Fibre& to, KThread* who) {
+    Fibre& from = *k.running;
+    k.running = &to;
+    k.running_name.store(who != nullptr ? who->name.c_str() : nullptr, std::memory_order_relaxed);
+    k.progress.fetch_add(1, std::memory_order_relaxed);
+    fibre_switch(from, to);
+    resumed(k);
+}
+
+void leave_to(Kernel& k, Fibre& to, KThread* who) {
+    Fibre& from = *k.running;
+    k.running = &to;
+    k.running_name.store(who != nullptr ? who->name.c_str() : nullptr, std::memory_order_relaxed);
+    k.progress.fetch_add(1, std::memory_order_relaxed);
+    fibre_leave(from, to);
+}
+
 void reschedule(Lock& lock, KThread* t, bool leaving) {
     Kernel& k = g_kernel;
+    KThread* next = nullptr;
     for (;;) {
         if (k.ending) {
             k.current = nullptr;
-            k.harness_cv.notify_all();
             break;
         }
-        if (KThread* next = pick_ready(k)) {
+        if ((next = pick_ready(k)) != nullptr) {
             if (next == t) {
                 next->state = ThreadState::Running;
                 k.current = t;
@@ -195,8 +217,12 @@ void reschedule(Lock& lock, KThread* t, bool leaving) {
         }
         advance(lock, k);
     }
-    if (leaving) return;
-    t->cv.wait(lock, [&] { return k.current == t; });
+    Fibre& to = next != nullptr ? next->fibre : k.host;
+    if (leaving) {
+        k.dying = t;
+        leave_to(k, to, next);
+    }
+    switch_to(k, to, next);
     if ((t->terminate || k.ending) && std::uncaught_exceptions() == 0) throw ThreadUnwind{};
 }
 
@@ -223,7 +249,6 @@ int block(Lock& lock, KThread* t, WaitKind kind, uint64_t wake_at, bool callback
 
 void schedule_event(uint64_t at_us, void (*fn)(void*), void* arg) {
     Kernel& k = g_kernel;
-    // Called from console threads or interrupt context with the mutex free.
     Lock lock(k.mutex);
     k.events.emplace(at_us * kUnitsPerMicrosecond, TimedEvent{[fn, arg] { fn(arg); }});
 }

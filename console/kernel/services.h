@@ -31,7 +31,7 @@ host::CBackend& backend();
 // interrupt handler or the scheduler, marks it to end.
 [[noreturn]] void end_run(RunEnd end, int exit_code, const std::string& message);
 void request_end(RunEnd end, int exit_code, const std::string& message);
-// The same, with the kernel mutex already held.
+// The same, from inside the kernel (the scheduler, a kernel call).
 void request_end_locked(RunEnd end, int exit_code, const std::string& message);
 bool run_ending();
 // The program start recorded by LoadExec in this run.
@@ -57,7 +57,7 @@ void program_reset();
 void font_reset();
 
 // Called by the kernel at vertical blank n (counted from the start of the
-// run), before the handlers run, with the kernel mutex held.
+// run), before the handlers run, from inside the scheduler.
 void display_on_vblank(uint32_t vblank);
 
 // Timed events for services (async I/O completion, drive state changes):

@@ -8,6 +8,7 @@
 namespace console::internal {
 
 void run_pending_callbacks(Lock& lock, KThread* t) {
+    (void)lock;
     Kernel& k = kernel();
     while (!t->pending_callbacks.empty()) {
         const int id = t->pending_callbacks.front();
@@ -17,9 +18,7 @@ void run_pending_callbacks(Lock& lock, KThread* t) {
         Callback cb = it->second;
         it->second.notify_count = 0;
         if (k.keep_callback_runs) k.callback_runs.push_back({cb.name, t->name, cb.notify_arg});
-        lock.unlock();
         const int r = cb.function(cb.notify_count, cb.notify_arg, cb.common);
-        lock.lock();
         if (r != 0) k.callbacks.erase(id);
         if (!enter_call(t)) return;
     }

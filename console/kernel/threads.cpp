@@ -30,14 +30,15 @@ void finish_thread(Lock& lock, Kernel& k, KThread* t, int status) {
     (void)lock;
 }
 
-void* host_main(void* arg) {
+// The bottom of every console thread's fibre: the entry, then the end. A
+// thread that unwinds (terminated, or its run ending) ends here too; nothing
+// of it is left on the stack when it switches away for good.
+void fibre_main(void* arg) {
+    fibre_started();
     KThread* t = static_cast<KThread*>(arg);
     Kernel& k = kernel();
+    resumed(k);
     int status = 0;
-    {
-        Lock lock(k.mutex);
-        t->cv.wait(lock, [&] { return k.current == t; });
-    }
     bool unwound = false;
     try {
         if (t->terminate || k.ending) throw ThreadUnwind{};
@@ -55,55 +56,44 @@ void* host_main(void* arg) {
     }
     Lock lock(k.mutex);
     if (!k.ending && (!unwound || t->terminate)) finish_thread(lock, k, t, status);
-    t->host_done = true;
-    if (KThread* back = t->return_to) {
-        // A terminate: the thread that asked gets the processor back at once.
+    if (Fibre* back = t->return_to) {
+        // A terminate: the context that asked gets the processor back at once.
         t->return_to = nullptr;
-        back->state = ThreadState::Running;
-        k.current = back;
-        back->cv.notify_one();
-    } else if (k.ending) {
-        k.current = nullptr;
-        k.harness_cv.notify_all();
-    } else {
-        reschedule(lock, t, /*leaving=*/true);
+        k.dying = t;
+        leave_to(k, *back, nullptr);
     }
-    return nullptr;
+    if (k.ending) {
+        k.current = nullptr;
+        k.dying = t;
+        leave_to(k, k.host, nullptr);
+    }
+    reschedule(lock, t, /*leaving=*/true);
+    std::abort();  // a leaving thread is never resumed
 }
 
-bool start_host(Kernel& k, KThread* t) {
+bool start_fibre(Kernel& k, KThread* t) {
     t->stack = stack_pool_take(t->requested_stack);
     if (t->stack.base == nullptr) {
-        // Stacks of ended threads may still be held: join them and retry.
+        // Stacks of ended threads may still be held: give them back and retry.
         lock_free_graveyard(k);
         t->stack = stack_pool_take(t->requested_stack);
         if (t->stack.base == nullptr) return false;
     }
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstack(&attr, t->stack.base, t->stack.size);
-    const int rc = pthread_create(&t->host, &attr, host_main, t);
-    pthread_attr_destroy(&attr);
-    if (rc != 0) {
-        stack_pool_give(t->stack);
-        t->stack = {};
-        return false;
-    }
-    t->host_started = true;
+    fibre_init(t->fibre, t->stack.base, t->stack.size, fibre_main, t);
+    t->fibre_started = true;
+    t->fibre_done = false;
     return true;
 }
 
 }  // namespace
 
-// Joins the host threads of deleted console threads whose host side is done
-// and returns their stacks to the pool. Called with the kernel mutex held; a
-// done host thread needs the mutex no more, so the join cannot deadlock.
+// Returns the stacks of deleted console threads whose fibre is done to the
+// pool (a fibre still on its stack keeps it until a later call).
 void lock_free_graveyard(Kernel& k) {
     auto& g = k.graveyard;
     for (auto it = g.begin(); it != g.end();) {
         KThread* t = it->get();
-        if (t->host_started && !t->host_done) { ++it; continue; }
-        if (t->host_started) pthread_join(t->host, nullptr);
+        if (t->fibre_started && !t->fibre_done) { ++it; continue; }
         stack_pool_give(t->stack);
         it = g.erase(it);
     }
@@ -128,7 +118,7 @@ int create_user_main(std::function<int()> entry) {
     KThread* raw = t.get();
     k.threads[t->id] = std::move(t);
     k.user_main = raw;
-    if (!start_host(k, raw)) fatal("cannot start \"user_main\"");
+    if (!start_fibre(k, raw)) fatal("cannot start \"user_main\"");
     make_ready(raw, 0);
     return raw->id;
 }
@@ -172,17 +162,16 @@ int StartThread(int id, uint32_t arg_length, const void* args) {
     KThread* t = find_thread(id);
     if (t == nullptr || id == 0) return kErrorIllegalThreadId;
     if (t->state != ThreadState::Dormant) return kErrorNotDormant;
-    if (t->host_started) {
-        // A thread that ended and is started again runs on a fresh host thread.
-        if (!t->host_done) return kErrorNotDormant;
-        pthread_join(t->host, nullptr);
+    if (t->fibre_started) {
+        // A thread that ended and is started again runs on a fresh fibre.
+        if (!t->fibre_done) return kErrorNotDormant;
         stack_pool_give(t->stack);
         t->stack = {};
-        t->host_started = t->host_done = false;
+        t->fibre_started = t->fibre_done = false;
     }
     t->args.assign(static_cast<const uint8_t*>(args), static_cast<const uint8_t*>(args) + (args ? arg_length : 0));
     t->terminate = false;
-    if (!start_host(k, t)) return kErrorNoMemory;
+    if (!start_fibre(k, t)) return kErrorNoMemory;
     make_ready(t, 0);
     preempt_if_needed(lock, caller);
     return 0;
@@ -223,7 +212,8 @@ int TerminateThread(int id) {
     KThread* caller = self();
     if (!enter_call(caller)) return kErrorIllegalContext;
     KThread* t = find_thread(id);
-    if (t == nullptr || id == 0 || t == caller) return kErrorIllegalThreadId;
+    // Not itself, nor (from an interrupt handler) the thread whose stack runs the handler.
+    if (t == nullptr || id == 0 || t == caller || &t->fibre == k.running) return kErrorIllegalThreadId;
     if (t->state == ThreadState::Dormant || t->state == ThreadState::Ended) return 0;
     if (t->state == ThreadState::Waiting && t->wait == WaitKind::Sema) {
         auto s = k.semas.find(t->wait_object);
@@ -234,18 +224,22 @@ int TerminateThread(int id) {
     }
     // The target unwinds now, inside the kernel call it is blocked in, and never
     // runs game code again; then the caller goes on.
+    // From an interrupt handler the target unwinds as a thread, and the
+    // handler goes on in interrupt context afterwards.
     t->terminate = true;
     t->state = ThreadState::Running;
-    t->return_to = caller;
+    t->return_to = k.running;
     if (caller != nullptr) caller->state = ThreadState::Ready;
+    KThread* const was_current = k.current;
+    const bool was_interrupt = k.in_interrupt;
+    k.in_interrupt = false;
     k.current = t;
-    t->cv.notify_one();
-    if (caller != nullptr) {
-        caller->cv.wait(lock, [&] { return k.current == caller; });
-        caller->state = ThreadState::Running;
-    } else {
-        k.harness_cv.wait(lock, [&] { return t->host_done; });
-    }
+    switch_to(k, t->fibre, t);
+    t->return_to = nullptr;  // taken, unless the target blocked again while it unwound
+    k.in_interrupt = was_interrupt;
+    k.current = was_current;
+    k.running_name.store(was_current != nullptr ? was_current->name.c_str() : nullptr, std::memory_order_relaxed);
+    if (caller != nullptr) caller->state = ThreadState::Running;
     t->terminate = false;
     t->state = ThreadState::Dormant;
     return 0;

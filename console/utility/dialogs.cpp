@@ -23,8 +23,10 @@ std::map<DialogKind, std::deque<DialogOutcome>> g_outcomes;
 bool g_keep_log = false;  // for tests, on request
 std::vector<std::string> g_log;
 
-void note(std::string line) {
-    if (g_keep_log) g_log.push_back(std::move(line));
+// The line is made only while the log is kept: a run with the logs off builds no text.
+template <class MakeLine>
+void note(MakeLine make_line) {
+    if (g_keep_log) g_log.push_back(make_line());
 }
 }  // namespace
 
@@ -133,9 +135,9 @@ int MsgDialogInitStart(MsgDialogParams* p) {
     const DialogOutcome o = take_outcome(DialogKind::Message);
     if (o.start_error == 0) {
         if (p->mode == kMsgDialogModeText)
-            note("message text " + std::string(p->text, strnlen(p->text, sizeof p->text)));
+            note([p] { return "message text " + std::string(p->text, strnlen(p->text, sizeof p->text)); });
         else
-            note("message error " + hex(p->error_code));
+            note([p] { return "message error " + hex(p->error_code); });
     }
     return start_dialog(DialogKind::Message, o, [p, o] {
         p->header.result = o.result;
@@ -150,11 +152,12 @@ int NetconfInitStart(NetconfParams* p) {
     if (p == nullptr || p->header.size != sizeof(NetconfParams)) return kErrorInvalidArgument;
     if (g_open.kind != DialogKind::None) return kErrorDialogBusy;
     const DialogOutcome o = take_outcome(DialogKind::Netconf);
-    if (o.start_error == 0) {
-        std::string group;
-        if (p->adhoc) group.assign(p->adhoc->group_name, strnlen(p->adhoc->group_name, 8));
-        note("netconf " + std::to_string(p->action) + " " + group);
-    }
+    if (o.start_error == 0)
+        note([p] {
+            std::string group;
+            if (p->adhoc) group.assign(p->adhoc->group_name, strnlen(p->adhoc->group_name, 8));
+            return "netconf " + std::to_string(p->action) + " " + group;
+        });
     return start_dialog(DialogKind::Netconf, o, [p, o] { p->header.result = o.result; });
 }
 int NetconfGetStatus() { return dialog_get_status(DialogKind::Netconf); }
@@ -167,7 +170,7 @@ int GameSharingInitStart(GameSharingParams* p) {
     const DialogOutcome o = take_outcome(DialogKind::GameSharing);
     // Nothing is sent: the stand-in has no other console to send the file to.
     if (o.start_error == 0)
-        note("sharing " + std::string(p->file_path ? p->file_path.get() : ""));
+        note([p] { return "sharing " + std::string(p->file_path ? p->file_path.get() : ""); });
     return start_dialog(DialogKind::GameSharing, o, [p, o] {
         p->header.result = o.result;
         p->result = o.own_result;

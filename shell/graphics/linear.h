@@ -36,10 +36,11 @@ public:
     // below 1 are a caller error: the movement is refused (the value stays
     // where it is, at rest), never divided by.
     void Set(int32_t frames, T to);
-    // The position offset's form: target (x, y, 0).
-    void Set(int32_t frames, float x, float y)
-        requires std::is_same_v<T, Vec3>
-    {
+    // The position offset's form: target (x, y, 0). A member template, so that
+    // the explicit instantiations of the other types leave it out.
+    template <typename U = T>
+        requires std::is_same_v<U, Vec3>
+    void Set(int32_t frames, float x, float y) {
         Set(frames, Vec3{x, y, 0.0f});
     }
 

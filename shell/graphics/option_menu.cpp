@@ -21,6 +21,7 @@ void copy_table_in(const int32_t* from) {
 }  // namespace
 
 static_assert(sizeof(CSystemData::customOptions) == kOptionTableBytes);
+static_assert(kOptionCategoryValues == kCustomOptionCount);
 
 // ---- Life and selectors ----------------------------------------------------------
 
@@ -100,6 +101,68 @@ void COptionMenu::CommitUnlocks2() {
     CByteBlock& switches = g_system_data->cheatSwitches;
     const int32_t n = std::min(unlockLength_, switches.Count());
     for (int32_t i = 0; i < n; ++i) switches[i] = unlockSaved_[static_cast<size_t>(i)] != 0 ? 1 : 0;
+}
+
+// ---- A peer's blocks ----------------------------------------------------------------
+
+bool COptionMenu::PackValid(const uint8_t*) { return true; }
+
+int32_t COptionMenu::UnpackPeer(const uint8_t* block, int32_t size) {
+    if (block == nullptr || !packBuffer_ || size != PackSize() || !PackValid(block)) return 0;
+    std::memcpy(packBuffer_.get(), block, static_cast<size_t>(size));
+    Unpack();
+    return 1;
+}
+
+int32_t COptionMenu::StorePeerOptions(const void* block, int32_t size) {
+    if (block == nullptr || size != OptionsSize()) return 0;
+    std::memcpy(optionsB_, block, kOptionTableBytes);
+    StoreOptions();
+    return 1;
+}
+
+int32_t COptionMenu::CommitPeerUnlocks(const uint8_t* block, int32_t size) {
+    if (block == nullptr || !unlockEdit_ || !unlockSaved_) return 0;
+    if (size != unlockLength_ || size > kCheatCount) return 0;
+    std::memcpy(unlockEdit_.get(), block, static_cast<size_t>(size));
+    CommitUnlocks();
+    return 1;
+}
+
+bool option_settings_in_range(int32_t displayMode, int32_t screenSize, int32_t gameLevel) {
+    return displayMode >= 0 && displayMode <= 3 && screenSize >= 0 && screenSize <= 2 && gameLevel >= 0 &&
+           gameLevel <= 2;
+}
+
+// ---- The option adjustment and the digits ------------------------------------------------
+
+void option32_step_back() {
+    OptionCategory* category = game_option_category_create();
+    if (category == nullptr) return;
+    category->Load();
+    if (category->IsOption32Set() == 1) {
+        int32_t index = -1, count = 0;
+        category->Lookup(32, &index, &count);
+        // A lookup that names no value of the seven changes nothing.
+        if (index >= 0 && index < kOptionCategoryValues && count > 0) {
+            int32_t& v = category->values[index];
+            v = (v + count - 1) % count;
+        }
+    }
+    category->Store(1);
+    delete category;
+    settings_apply_to_game();
+}
+
+int32_t digits_to_int(const uint8_t digits[8]) {
+    uint32_t result = 0;
+    double scale = 10000000.0;
+    for (int i = 0; i < 8; ++i) {
+        const double sum = static_cast<double>(result) + static_cast<double>(digits[i]) * scale;
+        result = static_cast<uint32_t>(static_cast<uint64_t>(sum));
+        scale /= 10.0;
+    }
+    return static_cast<int32_t>(result);
 }
 
 // ---- OptionCategory defaults --------------------------------------------------------

@@ -62,6 +62,23 @@ public:
     virtual void MergeScores(int32_t player) = 0;
     virtual void StoreScores() = 0;
 
+    // A peer's blocks, checked before they are stored: a block of the wrong
+    // size or with a value outside its range is refused (0) and changes
+    // nothing; 1 when stored. The packed settings go through PackValid into
+    // the pack buffer and Unpack; the option table into copy B and
+    // StoreOptions; the unlock bytes (one per cheat switch, as many as
+    // LoadUnlocks took, at most the 53 switches) into the edit copy and
+    // CommitUnlocks.
+    int32_t UnpackPeer(const uint8_t* block, int32_t size);
+    int32_t StorePeerOptions(const void* block, int32_t size);
+    int32_t CommitPeerUnlocks(const uint8_t* block, int32_t size);
+
+    // The game's check of a packed settings record (PackSize bytes) before it
+    // is unpacked: its display mode, screen size and game level within the
+    // settings' ranges (option_settings_in_range), its own fields within
+    // theirs. The base accepts every record.
+    virtual bool PackValid(const uint8_t* record);
+
     int32_t Player() const { return player_; }
     int32_t Mode() const { return mode_; }
 
@@ -77,10 +94,12 @@ private:
     std::unique_ptr<uint8_t[]> unlockSaved_;
     int32_t unlockLength_ = 0;
     std::unique_ptr<uint8_t[]> packBuffer_;
-    int32_t spare_ = 0;
+    [[maybe_unused]] int32_t spare_ = 0;
     int32_t player_ = 0;
     int32_t mode_ = 0;
 };
+
+constexpr int32_t kOptionCategoryValues = 7;
 
 class OptionCategory {
 public:
@@ -109,12 +128,28 @@ public:
     virtual int32_t GetStageSelect();
     // Identifier -> index of its value among the seven, and its value count.
     virtual void Lookup(int32_t id, int32_t* index, int32_t* count) = 0;
+
+    // The current mode's seven values, in order; Lookup's index selects one.
+    int32_t values[kOptionCategoryValues] = {};
 };
 
 // The shell's pointer to the module's option menu.
 void create_option_menu();
 void destroy_option_menu();
 COptionMenu* get_option_menu();
+
+// The settings words a packed record carries, against the settings' ranges:
+// display mode 0-3, screen size 0-2, game level 0-2.
+bool option_settings_in_range(int32_t displayMode, int32_t screenSize, int32_t gameLevel);
+
+// The option adjustment of a wireless game's set-up: when the module's
+// category has option 32 on, that option's value steps back by one
+// (cyclically); the category is stored and the settings applied to the game.
+void option32_step_back();
+
+// The number written by eight decimal digits (bytes), most significant first;
+// a sum of 2^31 or more keeps its low 32 bits.
+int32_t digits_to_int(const uint8_t digits[8]);
 
 // Defined by the module: its single option-menu object, constructed at the
 // first call; the object handed out and forgotten (null when none exists); a

@@ -4,3 +4,5 @@
 // until the save content is built; the block then travels unchanged.
 void save_content_store_to_checkpoint() {}
 void save_content_load_from_checkpoint() {}
+// No checkpoint operation runs yet, so the per-frame step has nothing to do.
+void save_content_update() {}

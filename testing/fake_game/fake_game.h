@@ -67,6 +67,16 @@ const std::vector<std::string>& calls();
 void clear_calls();
 void log_call(const std::string& call);
 
+// The game's frame: the frame counter moves, the scene requests scripted for
+// this frame are made (scene_request), then the picture is drawn with the
+// pressed buttons; a scene opened in the frame runs inside it, so the frame
+// returns when the last scene has closed. Frames count from 1; reset() clears
+// the counter and the script.
+void frame_step(uint16_t buttons_pressed);
+int32_t frames_run();
+void request_scene_at(int32_t frame, int32_t id);
+void frames_reset();
+
 // Knobs: UnlockIndex answers `index` for this cheat id (to show what the shell
 // does with a mapping outside the switch buffer); the key-configuration layout
 // the game reports (or the base's answer).

@@ -36,6 +36,8 @@ public:
         p[3] = static_cast<uint8_t>(game().soundRemix);
         return p;
     }
+    // A peer's record: every field within the game's range.
+    bool PackValid(const uint8_t* p) override { return p[0] < kModes && p[1] <= 3 && p[2] <= 4 && p[3] <= 1; }
     void Unpack() override {
         log_call("Unpack");
         const uint8_t* p = PackBuffer();
@@ -104,21 +106,21 @@ class CFakeOptionCategory : public OptionCategory {
 public:
     void Load() override {
         SystemDataRef sd;
-        std::copy(std::begin(sd->customOptions[kTitleIndex]), std::end(sd->customOptions[kTitleIndex]), values_);
+        std::copy(std::begin(sd->customOptions[kTitleIndex]), std::end(sd->customOptions[kTitleIndex]), values);
     }
     void Store(int32_t flag) override {
         if (flag == 0) return;
         SystemDataRef sd;
-        std::copy(std::begin(values_), std::end(values_), sd->customOptions[kTitleIndex]);
+        std::copy(std::begin(values), std::end(values), sd->customOptions[kTitleIndex]);
     }
     void ApplyPreset(int32_t mode) override {
         static const int32_t kPresets[3][3] = {{1, 2, 0}, {3, 0, 0}, {1, 2, 0}};
-        if (mode >= 0 && mode < 3) std::copy(kPresets[mode], kPresets[mode] + 3, values_);
+        if (mode >= 0 && mode < 3) std::copy(kPresets[mode], kPresets[mode] + 3, values);
     }
     const int32_t* CategoryMask() override { return &kMask; }
-    int32_t GetDifficulty() override { return values_[0]; }
-    int32_t GetPlayers() override { return values_[1]; }
-    int32_t IsOption32Set() override { return values_[2] == 1 ? 1 : 0; }
+    int32_t GetDifficulty() override { return values[0]; }
+    int32_t GetPlayers() override { return values[1]; }
+    int32_t IsOption32Set() override { return values[2] == 1 ? 1 : 0; }
     void Lookup(int32_t id, int32_t* index, int32_t* count) override {
         switch (id) {
         case 1: *index = 0; *count = 4; break;
@@ -130,7 +132,6 @@ public:
 
 private:
     static constexpr int32_t kMask = 1 | 2 | 32;
-    int32_t values_[kCustomOptionCount] = {};
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ void reset() {
     for (int mode = 0; mode < kModes; ++mode) default_scores(mode, g_game.scores[mode]);
     g_calls.clear();
     reset_knobs();
+    frames_reset();
 }
 
 namespace {

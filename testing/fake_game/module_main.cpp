@@ -97,10 +97,11 @@ int module_main(int argc, char** argv) {
     loading_screen_end();
 
     sound_api_bgm_play(0);
+    fake_game::frames_reset();
     for (int frame = 1; frame <= kSessionFrames; ++frame) {
         if (cold && frame == kChangeFrame) play_changes();
         if (frame == 5 || frame == 60) sound_api_se_play(0);
-        fake_game::picture_draw(frame, pressed(g_pads[0]));
+        fake_game::frame_step(pressed(g_pads[0]));
     }
     // The way out of every module: the graphics first (which also stops the
     // vertical-blank function that steps the music), then the sound.

@@ -13,6 +13,7 @@ namespace testdisc {
 std::vector<PackMember> shell_pack_members();
 
 // What each area of the shell adds to the pack, one file each:
+std::vector<PackMember> window_pack_members();    // disc_windows.cpp: window images, tiles, logo
 std::vector<PackMember> graphics_pack_members();  // disc_graphics.cpp: wallpapers, pictures
 std::vector<PackMember> message_pack_members();   // disc_messages.cpp: fonts, message files
 // Files outside the pack: disc_sound.cpp (music and sound banks).

@@ -191,3 +191,29 @@ TEST(GeTexture, SwizzledEightBitTexelsFollowTheBlockOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A texture in main memory is read only inside its footprint: its power-of-two
+// size with the buffer width as stride, whatever the filter and wrap. The block
+// here holds exactly that footprint, so the sanitizer sees any read past it.
+TEST(GeTexture, MainMemoryTexelsAreReadOnlyInsideTheFootprint) {
+    constexpr int kWidth = 8, kHeight = 4, kStride = 5;
+    constexpr size_t kFootprint = (kHeight - 1) * kStride * 4 + (kWidth - 1) * 4 + 4;
+    std::vector<uint8_t> block(kFootprint, 0xFF);
+    for (int wrap : {gu::kRepeat, gu::kClamp}) {
+        for (int filter : {gu::kNearest, gu::kLinear}) {
+            fresh();
+            gu::Enable(gu::kTexture2D);
+            gu::TexMode(gu::kPsm8888, 0, 0, 0);
+            gu::TexImage(0, kWidth, kHeight, kStride, block.data());
+            gu::TexFilter(filter, filter);
+            gu::TexWrap(wrap, wrap);
+            // Larger than the texture, past every edge.
+            sprite(0, 0, 40, 20, -3, -3, kWidth + 3, kHeight + 3);
+            EXPECT_NE(pixel(20, 10), 0) << "wrap " << wrap << " filter " << filter;
+        }
+    }
+}
+
+}  // namespace

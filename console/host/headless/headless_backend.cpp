@@ -1,7 +1,6 @@
 #include "console/host/headless/headless_backend.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include "console/audio/audio.h"
@@ -15,7 +14,7 @@ using Guard = std::lock_guard<std::mutex>;
 bool CHeadlessBackend::begin_run(const RunConfig& config, std::string* error) {
     screenshot_every_ = config.screenshot_every;
     out_dir_ = config.out_dir.empty() ? std::string(".") : config.out_dir;
-    screenshot_error_reported_ = false;
+    if (screenshot_every_ != 0) screenshots_.start(out_dir_, CScreenshotWriter::default_workers());
     {
         Guard g(frames_mutex_);
         kept_frames_.clear();
@@ -31,6 +30,7 @@ bool CHeadlessBackend::begin_run(const RunConfig& config, std::string* error) {
 }
 
 void CHeadlessBackend::end_run() {
+    screenshots_.finish();
     if (wav_path_.empty()) return;
     std::string error;
     if (!audio::write_wav(wav_path_, wav_.mix(), audio::kSampleRate, &error))
@@ -46,22 +46,7 @@ void CHeadlessBackend::present(const Frame& frame) {
             it->second = capture_buffer(frame.edram_offset, frame.line_width, frame.pixel_format,
                                         kScreenWidth, kScreenHeight);
     }
-    if (screenshot_every_ != 0 && frame.vblank % screenshot_every_ == 0) write_screenshot(frame);
-}
-
-void CHeadlessBackend::write_screenshot(const Frame& frame) {
-    std::error_code ec;
-    std::filesystem::create_directories(out_dir_, ec);
-    char name[40];
-    std::snprintf(name, sizeof name, "frame_%u.png", frame.vblank);
-    const Rgba picture =
-        capture_buffer(frame.edram_offset, frame.line_width, frame.pixel_format, kScreenWidth, kScreenHeight);
-    std::string error;
-    if (!png_write((std::filesystem::path(out_dir_) / name).string(), picture, &error) &&
-        !screenshot_error_reported_) {
-        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
-        screenshot_error_reported_ = true;
-    }
+    if (screenshot_every_ != 0 && frame.vblank % screenshot_every_ == 0) screenshots_.submit(frame);
 }
 
 void CHeadlessBackend::take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) {

@@ -1,6 +1,7 @@
 // The headless back end: no window and no sound device. It writes the shown
 // frame as a PNG file every N vertical blanks (RunConfig::screenshot_every,
-// into out_dir), keeps the frames tests asked for, gathers every audio block
+// into out_dir; encoded and written on host workers, all written by the end of
+// the run), keeps the frames tests asked for, gathers every audio block
 // for the WAV file written at the end of the run (wav_path), plays the pad
 // from the run's pad script and the tests' changes, and keeps the virtual
 // clock.
@@ -14,6 +15,7 @@
 #include "console/host/backend.h"
 #include "console/host/headless/pad_timeline.h"
 #include "console/host/headless/screenshot.h"
+#include "console/host/headless/screenshot_writer.h"
 
 namespace console::host {
 
@@ -33,11 +35,9 @@ public:
     Rgba frame_at(uint32_t vblank);
 
 private:
-    void write_screenshot(const Frame& frame);
-
     uint32_t screenshot_every_ = 0;
     std::string out_dir_;
-    bool screenshot_error_reported_ = false;
+    CScreenshotWriter screenshots_;
     std::mutex frames_mutex_;
     std::map<uint32_t, Rgba> kept_frames_;
 

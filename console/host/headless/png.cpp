@@ -23,6 +23,42 @@ bool png_write(const std::string& path, const Rgba& picture, std::string* error)
     return true;
 }
 
+bool png_encode(const Rgba& picture, std::vector<uint8_t>* out, std::string* error) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != size_t(picture.width) * size_t(picture.height) * 4) {
+        *error = "png: empty or inconsistent picture";
+        return false;
+    }
+    // The same writer as png_write, into memory; a second try when the
+    // storage was too small (the first gives the size needed).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (out->size() < out->capacity()) out->resize(out->capacity());
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = png_uint_32(picture.width);
+        image.height = png_uint_32(picture.height);
+        image.format = PNG_FORMAT_RGBA;
+        png_alloc_size_t size = out->size();
+        if (png_image_write_to_memory(&image, out->empty() ? nullptr : out->data(), &size, 0,
+                                      picture.pixels.data(), 0, nullptr)) {
+            if (size <= out->size()) {
+                out->resize(size);
+                return true;
+            }
+            out->resize(size);  // the size needed: write again
+            continue;
+        }
+        if (size > out->size() && attempt == 0) {
+            out->resize(size);
+            continue;
+        }
+        *error = std::string("png: cannot encode: ") + image.message;
+        return false;
+    }
+    *error = "png: cannot encode";
+    return false;
+}
+
 bool png_read(const std::string& path, Rgba* picture, std::string* error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

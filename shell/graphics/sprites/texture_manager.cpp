@@ -28,6 +28,15 @@ int32_t texel_bytes(int32_t format) {
     }
 }
 
+int64_t texture_footprint_bytes(int32_t format, int32_t w, int32_t h, int32_t stride) {
+    const int64_t bits = aim_bits_per_pixel(format);
+    if (bits == 0 || w < 1 || h < 1 || stride < 1) return 0;
+    // The engine's addressing: rows of stride x bits / 8 bytes, a texel at
+    // x x bits / 8 in its row, at least one byte read.
+    const int64_t row_bytes = stride * bits / 8;
+    return (h - 1) * row_bytes + (w - 1) * bits / 8 + (bits >= 8 ? bits / 8 : 1);
+}
+
 // Uploads share one area: the last `size` bytes of video memory. A large one
 // reaches down over the platform layer's texture cache; the cache slots it
 // overwrites are freed, so those pages are loaded again before they are drawn
@@ -54,7 +63,9 @@ void CTextureSlot::Reset() {
 }
 
 // Takes over the loaded image: texels, palette, format and the power-of-two
-// sizes. An image the engine cannot take (a size beyond 512) is refused.
+// sizes. An image the engine cannot take (a size beyond 512) is refused. The
+// engine reads the power-of-two size in rows of the buffer width, more than
+// the buffer's rows hold: the image's block grows to all it can read.
 int CTextureSlot::TakeImage() {
     const AimHeader& h = aim->Header();
     const int32_t w = texture_pow2(h.buffer_width()), ht = texture_pow2(h.buffer_height());
@@ -62,6 +73,7 @@ int CTextureSlot::TakeImage() {
         Reset();
         return 0;
     }
+    aim->ReserveData(static_cast<size_t>(texture_footprint_bytes(h.pixel_format(), w, ht, h.buffer_width())));
     texels = aim->Data();
     palette = aim->Palette();
     format = h.pixel_format();

@@ -28,6 +28,12 @@ int32_t texture_pow2(int32_t n);
 // Bytes per texel of a pixel format for the size of an upload: 4 for 3 and 7,
 // 1 for 4 and 5, 2 for 0, 1, 2 and 6, 0 for anything else.
 int32_t texel_bytes(int32_t format);
+// Bytes from the first texel that the engine can read of a texture of
+// w x h texels (the power-of-two sizes) in rows of `stride` texels: it
+// wraps or clamps coordinates to w x h, and a filtered sample reads the
+// neighbours of an edge texel, so every texel of the last row up to w is read.
+// 0 for a format outside 0-7 or a size or stride below 1.
+int64_t texture_footprint_bytes(int32_t format, int32_t w, int32_t h, int32_t stride);
 
 class CTextureBase {
 public:

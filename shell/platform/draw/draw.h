@@ -94,10 +94,8 @@ const char* wallpaper_table_row(int32_t row);
 constexpr int32_t kWallpaperRows = 38;
 
 // What the shell's other parts provide to the frame: the scene manager's
-// per-frame update and the wallpaper's tile background. Until those units
-// land, scene_seam.cpp (no scenes) and tile_background_seam.cpp (the image
-// stretched over the screen on layer 0) stand in for them. The screen overlay
-// the frame updates and draws is shell/graphics/fade_overlay.h.
+// per-frame update (scene_step.cpp: the manager's step, given this layer's
+// scene frame for its modal runs); the wallpaper is a tile background
+// (shell/graphics/windows/tile_background.h). The screen overlay the frame
+// updates and draws is shell/graphics/fade_overlay.h.
 void scene_manager_update();
-void wallpaper_background_draw(const char* image, int32_t rotated, int32_t left, int32_t top, int32_t right,
-                               int32_t bottom);

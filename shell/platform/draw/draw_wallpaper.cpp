@@ -4,6 +4,7 @@
 
 #include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/sprites/texture_manager.h"
+#include "shell/graphics/windows/tile_background.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
@@ -40,6 +41,10 @@ const WallpaperTable& table() {
 // The image the first draw chose (empty: none yet).
 std::string g_chosen;
 
+// The wallpaper's tile background: a still picture on layer 0, made at the
+// first draw and kept to the end of the run (the next run's reset deletes it).
+CTileBackground* g_background = nullptr;
+
 }  // namespace
 
 const char* wallpaper_table_row(int32_t row) {
@@ -65,9 +70,13 @@ SHELL_REPLACEABLE void wallpaper_frame_draw() {
         g_chosen = name;
         g_flags.wallpaper_loaded = 1;
     }
+    if (g_background == nullptr) g_background = new CTileBackground(g_chosen.c_str(), 0, 0, 1, 0.0f, 0.0f);
+    // The game's picture is composed over the hole afterwards.
     const PsxLayoutRect& hole = psx_layout_rect();
-    wallpaper_background_draw(g_chosen.c_str(), settings_display_mode() == 2 ? 1 : 0, hole.left, hole.top,
-                              hole.right, hole.bottom);
+    g_background->SetOrientation(settings_display_mode() == 2 ? 1 : 0);
+    g_background->SetHole(hole.left, hole.top, hole.right, hole.bottom);
+    g_background->Update();
+    g_background->Draw();
     CSpriteMng* m = CSharedInstance<CSpriteMng>::Acquire();
     m->DrawLayer(0);
     m->ResetTags();
@@ -79,3 +88,8 @@ int32_t wallpaper_frame_enabled() { return g_flags.wallpaper_enabled; }
 void wallpaper_frame_reset() { g_flags.wallpaper_counter = 0; }
 
 void psx_wallpaper_forget() { g_chosen.clear(); }
+
+void psx_draw_internal::wallpaper_background_forget() {
+    delete g_background;
+    g_background = nullptr;
+}

@@ -99,6 +99,8 @@ void psx_gs_sort_tiled_bg(const PsxGsTiledBg* background, PsxGsOt* table, int32_
 
 // Reads a TIM in place from its flag word (the TIM is taken to carry a CLUT):
 // 0, or -1 and a zeroed record when the CLUT block is too short for its header.
+// The image block lies after the CLUT block's length rounded down to a multiple
+// of 4, where `psx_tim_open` finds it and `psx_tim_check` checks it.
 int32_t psx_gs_tim_info(const void* flag_word, PsxGsImageInfo* info);
 
 }  // extern "C"

@@ -162,7 +162,11 @@ int32_t psx_gs_tim_info(const void* flag_word, PsxGsImageInfo* info) {
     std::memcpy(&r, f + 8, sizeof r);
     info->clut_x = r.x, info->clut_y = r.y, info->clut_w = r.w, info->clut_h = r.h;
     info->clut_data = psx_link_to(f + 16);
-    const uint8_t* image = f + 4 + clut_length;
+    // The image block follows the CLUT block at its length rounded down to a
+    // whole word, as the platform layer's reader and size check place it: a
+    // TIM that passes the check is read inside it, and a word-aligned TIM
+    // gives word-aligned image data.
+    const uint8_t* image = f + 4 + (clut_length & ~3u);
     std::memcpy(&r, image + 4, sizeof r);
     info->image_x = r.x, info->image_y = r.y, info->image_w = r.w, info->image_h = r.h;
     info->image_data = psx_link_to(image + 12);

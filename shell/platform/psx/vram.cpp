@@ -80,8 +80,10 @@ int32_t psx_vram_page_write(uint16_t* page, const uint16_t* pixels, int32_t x, i
         for (int32_t j = 0; j < w; ++j) {
             const int32_t col = x + j;
             if (col < 0 || col >= kPsxPageWidth) continue;
-            page[line * kPsxPageWidth + col] =
-                pixels[static_cast<int64_t>(source_y + i) * stride + source_x + j];
+            // The pixels may lie at any byte address (image data inside a
+            // file read into memory): read each one bytewise.
+            const int64_t at = static_cast<int64_t>(source_y + i) * stride + source_x + j;
+            std::memcpy(&page[line * kPsxPageWidth + col], reinterpret_cast<const uint8_t*>(pixels) + at * 2, 2);
         }
     }
     return 0;

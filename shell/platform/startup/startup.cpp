@@ -9,6 +9,7 @@
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/startup/exits.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/startup/handover.h"
@@ -94,6 +95,8 @@ void session_begin() {
 SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     // Every disc open from here on advances the loading screen.
     async_file_set_open_step(loading_screen_step);
+    // A scene asked for while the system data asks for the exit ends the game.
+    scene_manager_set_exit(exit_game);
     CSystemData& sd = *g_system_data.get();
     savedata_startup();
     game_interface_attach();

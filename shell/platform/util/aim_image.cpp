@@ -11,22 +11,29 @@ int32_t AimHeader::data_size() const {
                                 uint32_t{bytes[31]} << 24);
 }
 
+int32_t aim_bits_per_pixel(int32_t format) {
+    static constexpr int32_t kBits[8] = {16, 16, 16, 32, 4, 8, 16, 32};
+    return format >= 0 && format < 8 ? kBits[format] : 0;
+}
+
 int64_t aim_buffer_bytes(const AimHeader& h) {
-    static constexpr int kBits[8] = {16, 16, 16, 32, 4, 8, 16, 32};
     if (h.pixel_format() > 7) return -1;
-    return int64_t{h.buffer_width()} * h.buffer_height() * kBits[h.pixel_format()] / 8;
+    return int64_t{h.buffer_width()} * h.buffer_height() * aim_bits_per_pixel(h.pixel_format()) / 8;
 }
 
 namespace {
 
 // The header describes an image that fits `available` bytes of file (-1 =
-// unknown): a known pixel format, data that covers the buffer's rows, and
-// data and palette inside the file.
+// unknown): a known pixel format, a buffer of at least one row and column
+// that holds the image, data that covers the buffer's rows, and data and
+// palette inside the file.
 bool header_fits(const AimHeader& h, int64_t available, const char* what) {
     const int64_t needed = aim_buffer_bytes(h);
     const int64_t n = h.data_size();
     const int64_t total = kAimHeaderSize + n + int64_t{h.palette_count()} * 4;
-    const bool fits = needed >= 0 && n >= needed && (available < 0 || total <= available);
+    const bool buffer_holds_image = h.buffer_width() > 0 && h.buffer_height() > 0 &&
+                                    h.image_width() <= h.buffer_width() && h.image_height() <= h.buffer_height();
+    const bool fits = needed >= 0 && buffer_holds_image && n >= needed && (available < 0 || total <= available);
     if (!fits) debug_printf("CAimImage : %s does not hold together\n", what);
     return fits;
 }
@@ -43,6 +50,16 @@ void CAimImage::Release() {
     data_capacity_ = 0;
     palette_bytes_ = 0;
     std::memset(header_.bytes, 0, sizeof header_.bytes);
+}
+
+void CAimImage::ReserveData(size_t bytes) {
+    if (data_ == nullptr || bytes <= data_capacity_) return;
+    void* grown = aligned_block_alloc(bytes);
+    std::memcpy(grown, data_, data_capacity_);
+    std::memset(static_cast<uint8_t*>(grown) + data_capacity_, 0, bytes - data_capacity_);
+    free_and_clear(&data_);
+    data_ = grown;
+    data_capacity_ = bytes;
 }
 
 void CAimImage::AllocatePalette() {

@@ -30,6 +30,8 @@ private:
 // Bytes the pixel rows of the header's buffer need (buffer width x buffer
 // height in its pixel format), or -1 for a pixel format outside 0-7.
 int64_t aim_buffer_bytes(const AimHeader& header);
+// Bits per pixel of a pixel format (0-7), 0 for anything else.
+int32_t aim_bits_per_pixel(int32_t format);
 
 class CAimImage {
 public:
@@ -41,7 +43,9 @@ public:
     // Reads the member in three consecutive pieces from the asset pack:
     // header, data (into a block rounded up to 2048 bytes), palette. 1 on
     // success; 0, with the holder empty, when the member is missing or
-    // shorter than its header says, or the header does not hold together.
+    // shorter than its header says, or the header does not hold together (an
+    // unknown pixel format, a buffer of no rows or columns, an image larger
+    // than its buffer, data short of the buffer's rows).
     int LoadFromPack(const char* path);
     // Copies header, data (a block of exactly the data size) and palette out
     // of an image in memory; 1, or 0 (holder empty) for a header that does not
@@ -51,6 +55,10 @@ public:
     int LoadFromMemory(const void* image, size_t size);
     // Frees both blocks and clears the header.
     void Release();
+    // Grows the data block to at least `bytes` (16-byte aligned, the data
+    // kept, the bytes past it zero): a texture's reader can reach past the
+    // buffer's rows. Nothing without a loaded image.
+    void ReserveData(size_t bytes);
 
     bool Loaded() const { return data_ != nullptr; }
     const AimHeader& Header() const { return header_; }

@@ -25,6 +25,7 @@
 #include "shell/shell_reset.h"
 #include "tools/testdisc/le_bytes.h"
 #include "tools/testdisc/aim_writer.h"
+#include "tools/testdisc/disc_graphics.h"
 #include "tools/testdisc/test_images.h"
 
 namespace {
@@ -179,6 +180,95 @@ TEST(TextureManager, ImagesThatDoNotLoadLeaveTheSlotFree) {
         EXPECT_EQ(h, 0);
         EXPECT_EQ(tm.LoadFromMemory(short_file.data(), short_file.size()), -1);
         EXPECT_EQ(tm.Slot(10)->format, -1);
+    });
+}
+
+// Draws slot `slot` with linear filtering, its w x h texels stretched over
+// 4w x 4h pixels at (0, 0): every edge texel is sampled with its neighbours.
+void draw_slot_filtered(int32_t slot, int32_t w, int32_t h) {
+    CSharedRef<CSpriteMng> m;
+    SprRectTex r{};
+    r.head = spr_header(kSprRectTex, slot);
+    r.head.blend = kSprBlendOff;
+    r.head.tex_func = kSprTexReplace;
+    r.head.min_filter = r.head.mag_filter = kSprFilterLinear;
+    r.x = 0, r.y = 0, r.w = 4 * w, r.h = 4 * h;
+    r.color = 0xFFFFFFFF;
+    r.uv[0] = {0, 0}, r.uv[1] = {static_cast<uint16_t>(w), 0}, r.uv[2] = {0, static_cast<uint16_t>(h)};
+    r.uv[3] = {static_cast<uint16_t>(w), static_cast<uint16_t>(h)};
+    m->DrawPrim(reinterpret_cast<uint8_t*>(&r));
+}
+
+std::vector<uint8_t> plain_image(uint16_t w, uint16_t h, uint32_t colour) {
+    testdisc::AimDesc d;
+    d.format = AimFormat::k8888;
+    d.width = w, d.height = h;
+    d.data = testdisc::pack_pixels(d.format, std::vector<uint32_t>(size_t{w} * h, colour));
+    return testdisc::build_aim(d);
+}
+
+// The engine reads a bound image as its power-of-two size (8 x 4 for 5 x 3)
+// in rows of the buffer width, and a filtered edge texel reads its neighbour:
+// the slot's block holds all of that, the texels past the image's rows zero.
+TEST(TextureManager, AnImageBlockHoldsAllTheEngineReads) {
+    EXPECT_EQ(texture_footprint_bytes(3, 8, 4, 5), (3 * 5 + 8) * 4);
+    EXPECT_EQ(texture_footprint_bytes(4, 8, 4, 5), 3 * 2 + 3 + 1);  // 4-bit rows of 5 texels: 2 bytes
+    EXPECT_EQ(texture_footprint_bytes(3, 512, 4, 512), 4 * 512 * 4);
+    EXPECT_EQ(texture_footprint_bytes(8, 8, 4, 5), 0);
+    EXPECT_EQ(texture_footprint_bytes(3, 8, 4, 0), 0);
+
+    const std::vector<uint8_t> small = plain_image(5, 3, kRed);
+    const std::vector<uint8_t> picture = testdisc::bg_picture(100, 50, 5, 3, small);
+    const std::vector<uint8_t> wide = plain_image(512, 3, kBlue);  // 6144 bytes: three whole pack granules
+    with_pack({{"DATA/WIDE.AIM", wide}}, [&] {
+        CTextureMng& tm = *CSharedInstance<CTextureMng>::Acquire();
+        const int32_t s = tm.LoadFromMemory(small.data(), small.size());
+        ASSERT_GE(s, 10);
+        ASSERT_GE(tm.Slot(s)->aim->DataCapacity(), size_t{(3 * 5 + 8) * 4});
+        const auto* block = static_cast<const uint8_t*>(tm.Slot(s)->aim->Data());
+        EXPECT_TRUE(std::all_of(block + 5 * 3 * 4, block + (3 * 5 + 8) * 4, [](uint8_t b) { return b == 0; }));
+        begin_target();
+        draw_slot_filtered(s, 5, 3);
+        EXPECT_EQ(pixel(10, 6), as5551(kRed));
+
+        const int32_t w = tm.Load("DATA/WIDE.AIM");
+        ASSERT_GE(w, 10);
+        EXPECT_GE(tm.Slot(w)->aim->DataCapacity(), size_t{4 * 512 * 4});
+        begin_target();
+        draw_slot_filtered(w, 100, 3);
+        EXPECT_EQ(pixel(200, 6), as5551(kBlue));
+
+        CSharedRef<CSpriteMng> m;
+        const int32_t sp = m->CreateSpriteFromMemory(picture.data(), picture.size(), 0);
+        ASSERT_GE(sp, 0);
+        begin_target();
+        m->DrawAll();
+        EXPECT_EQ(pixel(102, 51), as5551(kRed));
+        m->ReleaseSprite(kSprSprites);
+        CSharedInstance<CTextureMng>::Release();
+    });
+}
+
+TEST(TextureManager, HeadersWhoseBufferDoesNotHoldTheImageAreRefused) {
+    const struct { const char* what; int at; uint16_t value; } cases[] = {
+        {"buffer of no rows", 12, 0},
+        {"buffer of no columns", 10, 0},
+        {"image wider than its buffer", 6, 6},
+        {"image taller than its buffer", 8, 4},
+    };
+    with_pack({}, [&] {
+        CTextureMng tm;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<uint8_t> img = plain_image(5, 3, kRed);
+            testdisc::put_le16(img, c.at, c.value);
+            EXPECT_EQ(tm.LoadFromMemory(img.data(), img.size()), -1);
+            EXPECT_EQ(tm.LoadFromMemory(img.data()), -1);
+            EXPECT_EQ(tm.Slot(10)->format, -1);
+            CAimImage aim;
+            EXPECT_EQ(aim.LoadFromMemory(img.data(), img.size()), 0);
+            EXPECT_FALSE(aim.Loaded());
+        }
     });
 }
 

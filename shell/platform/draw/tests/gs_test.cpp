@@ -2,6 +2,7 @@
 // each sort builds in the packet area, and the tiled background's cells.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "shell/platform/draw/draw.h"
@@ -173,6 +174,56 @@ TEST(PsxGs, DisplaySetUpReachesTheEnvironmentsOnASwap) {
     EXPECT_EQ(offset_x, 160);
     EXPECT_EQ(offset_y, 120);
     EXPECT_EQ((std::vector<int>{draw.clip.x, draw.clip.y, draw.clip.w, draw.clip.h}), (std::vector<int>{8, 4, 100, 50}));
+}
+
+// A TIM whose CLUT length is no multiple of 4 (47: a 16-colour CLUT block with
+// 3 bytes over) and whose last block is an image of 1 x 1 pixel, in a buffer
+// that ends where the size check says the TIM does. The image block lies at
+// 8 + 44; read at 8 + 47 it would run 3 bytes past the TIM.
+constexpr uint32_t kOddTimBytes = 8 + 44 + 12 + 2;
+alignas(4) uint8_t g_odd_tim[1 + kOddTimBytes];
+
+uint8_t* build_odd_tim(size_t offset) {
+    uint8_t* t = g_odd_tim + offset;
+    std::memset(g_odd_tim, 0, sizeof g_odd_tim);
+    const uint32_t words[] = {0x10, 0x08, 47};
+    std::memcpy(t, words, sizeof words);
+    const PsxRect clut{0, 480, 16, 1}, image{700, 10, 1, 1};
+    std::memcpy(t + 12, &clut, 8);
+    const uint32_t image_length = 12 + 2;
+    std::memcpy(t + 52, &image_length, 4);
+    std::memcpy(t + 56, &image, 8);
+    const uint16_t pixel = 0x1234;
+    std::memcpy(t + 64, &pixel, 2);
+    return t;
+}
+
+TEST(PsxGs, TimInfoReadsWhatTheSizeCheckCovers) {
+    for (const size_t offset : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(offset == 0 ? "word-aligned TIM" : "TIM at an odd address");
+        const uint8_t* t = build_odd_tim(offset);
+        ASSERT_EQ(psx_tim_check(t, kOddTimBytes), 0);
+        ASSERT_EQ(psx_tim_open(t), 0);
+        PsxTimInfo tim{};
+        psx_tim_read(&tim);
+        PsxGsImageInfo gs{};
+        ASSERT_EQ(psx_gs_tim_info(t + 4, &gs), 0);
+        EXPECT_EQ(gs.image_data, tim.image_data);
+        EXPECT_EQ(gs.image_data, at(t + 64));
+        EXPECT_EQ(gs.image_x, 700);
+        EXPECT_EQ(gs.image_w, 1);
+        if (offset == 0) {
+            EXPECT_EQ(gs.image_data % 4, 0u);
+        }
+
+        // Image data at any address loads into video memory.
+        const PsxRect rect{gs.image_x, gs.image_y, gs.image_w, gs.image_h};
+        psx_vram_clear();
+        psx_vram_load_image(&rect, static_cast<const uint16_t*>(psx_link_target(gs.image_data)));
+        uint16_t back = 0;
+        psx_vram_store_image(&rect, &back);
+        EXPECT_EQ(back, 0x1234);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+// A row of fragments at once: the texture function over a span of texels,
+// and the write of a span through the alpha test and blend, decoded once per
+// draw into a routine for the target format and blend. Draws with the colour,
+// stencil or depth test go through fragment_shaded() (render_fragment.h) per
+// pixel; both give the same bytes.
+#pragma once
+#include <cstdint>
+
+#include "console/graphics/render_fragment.h"
+
+namespace console::ge {
+
+// Writes n colours (8888) to row y from column x.
+using SpanWriteFn = void (*)(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z);
+
+// The routine for the draw's state; per fragment when the draw has the
+// colour, stencil or depth test (each pixel then needs its own depth).
+SpanWriteFn span_write_for(const Raster& r);
+bool span_is_per_fragment(SpanWriteFn fn);
+
+// A row of colours for the rasteriser to fill (kMaxRow of them), the same
+// area for every draw: the engine runs one draw at a time, and console threads
+// have small stacks.
+constexpr int kMaxRow = 4096;  // make_raster keeps rows to at most 4096 pixels
+uint32_t* span_colors();
+
+// The texture function with one vertex colour for all n texels, in place.
+void texture_function_span(const State& s, Color8 vertex, uint32_t* texels, int n);
+
+}  // namespace console::ge

@@ -1,0 +1,128 @@
+// Sprites (and the upright quads drawn as sprites), a row at a time: the
+// texture's columns or filter taps are worked out once per sprite, each row
+// fetches its texels with the routine of the texture's format, applies the
+// texture function to the span and writes it with the routine of the draw's
+// tests and blend. Nothing is allocated: the rows (at most 4096 pixels) go
+// through one scratch area, not the stack (console threads have small stacks;
+// the engine runs one draw at a time).
+#include <algorithm>
+#include <cmath>
+
+#include "console/graphics/render_fetch.h"
+#include "console/graphics/render_span.h"
+
+namespace console::ge {
+
+namespace {
+
+struct Scratch {
+    int cols[kMaxRow];
+    LinearTap taps[kMaxRow];
+};
+Scratch g_scratch;
+
+inline uint16_t round_depth(double v) { return uint16_t(std::clamp(std::floor(v + 0.5), 0.0, 65535.0)); }
+
+template <template <int, bool> class Pick>
+auto by_format(const Sampler& sm) {
+    const bool sw = sm.tex->swizzle;
+    switch (sm.tex->psm) {
+        case gu::kPsm5650: return sw ? Pick<gu::kPsm5650, true>::fn : Pick<gu::kPsm5650, false>::fn;
+        case gu::kPsm5551: return sw ? Pick<gu::kPsm5551, true>::fn : Pick<gu::kPsm5551, false>::fn;
+        case gu::kPsm4444: return sw ? Pick<gu::kPsm4444, true>::fn : Pick<gu::kPsm4444, false>::fn;
+        case gu::kPsm8888: return sw ? Pick<gu::kPsm8888, true>::fn : Pick<gu::kPsm8888, false>::fn;
+        case gu::kPsmT4: return sw ? Pick<gu::kPsmT4, true>::fn : Pick<gu::kPsmT4, false>::fn;
+        case gu::kPsmT8: return sw ? Pick<gu::kPsmT8, true>::fn : Pick<gu::kPsmT8, false>::fn;
+        case gu::kPsmT16: return sw ? Pick<gu::kPsmT16, true>::fn : Pick<gu::kPsmT16, false>::fn;
+        default: return sw ? Pick<gu::kPsmT32, true>::fn : Pick<gu::kPsmT32, false>::fn;
+    }
+}
+template <int PSM, bool SW>
+struct PickNearest {
+    static constexpr NearestRowFn fn = nearest_row<PSM, SW>;
+};
+template <int PSM, bool SW>
+struct PickLinear {
+    static constexpr LinearRowFn fn = linear_row<PSM, SW>;
+};
+template <int PSM, bool SW>
+struct PickNearestColumn {
+    static constexpr NearestColumnFn fn = nearest_column<PSM, SW>;
+};
+template <int PSM, bool SW>
+struct PickLinearColumn {
+    static constexpr LinearColumnFn fn = linear_column<PSM, SW>;
+};
+template <int PSM, bool SW>
+struct PickSampleNearest {
+    static constexpr SampleFn fn = sample_nearest<PSM, SW>;
+};
+template <int PSM, bool SW>
+struct PickSampleLinear {
+    static constexpr SampleFn fn = sample_linear<PSM, SW>;
+};
+
+}  // namespace
+
+NearestRowFn nearest_row_for(const Sampler& sm) { return by_format<PickNearest>(sm); }
+LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
+NearestColumnFn nearest_column_for(const Sampler& sm) { return by_format<PickNearestColumn>(sm); }
+LinearColumnFn linear_column_for(const Sampler& sm) { return by_format<PickLinearColumn>(sm); }
+SampleFn sample_for(const Sampler& sm, bool linear) {
+    return linear ? by_format<PickSampleLinear>(sm) : by_format<PickSampleNearest>(sm);
+}
+
+int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
+    Raster r;
+    if (!make_raster(s, &r)) return 0;
+    if (a.x == b.x || a.y == b.y) return 0;
+    const double dudx = (double(b.u) - a.u) / (double(b.x) - a.x);
+    const double dvdy = (double(b.v) - a.v) / (double(b.y) - a.y);
+    if (r.texturing) choose_filter(&r, float(std::max(std::fabs(dudx), std::fabs(dvdy))));
+    // Centres inside [min, max): the first column is ceil(min - 0.5).
+    const double minx = std::min(a.x, b.x), maxx = std::max(a.x, b.x);
+    const double miny = std::min(a.y, b.y), maxy = std::max(a.y, b.y);
+    const int px0 = std::max(r.x0, int(std::max(std::ceil(minx - 0.5), -1e6)));
+    const int px1 = std::min(r.x1, int(std::min(std::ceil(maxx - 0.5), 1e6)));
+    const int py0 = std::max(r.y0, int(std::max(std::ceil(miny - 0.5), -1e6)));
+    const int py1 = std::min(r.y1, int(std::min(std::ceil(maxy - 0.5), 1e6)));
+    const Color8 col = unpack8888(b.color);
+    const uint16_t z = round_depth(b.z);
+    if (px0 >= px1 || py0 >= py1) return 1;
+    const int n = px1 - px0;
+    const SpanWriteFn write = span_write_for(r);
+    uint32_t* colors = span_colors();
+    auto u_at = [&](int x) { return float(a.u + (x + 0.5 - a.x) * dudx); };
+    auto v_at = [&](int y) { return float(a.v + (y + 0.5 - a.y) * dvdy); };
+
+    if (!r.texturing || !r.sampler.usable) {
+        std::fill(colors, colors + n, pack8888(col));
+        for (int y = py0; y < py1; ++y) write(r, px0, y, colors, n, z);
+        return 1;
+    }
+    const Sampler& sm = r.sampler;
+    const Texture& t = *sm.tex;
+    if (!r.linear) {
+        // Nearest: the texel column of each pixel column is the same on every row.
+        int* cols = g_scratch.cols;
+        for (int x = px0; x < px1; ++x) cols[x - px0] = wrap(ifloor(u_at(x)), t.width, sm.wrap_u);
+        const NearestRowFn fetch_row = nearest_row_for(sm);
+        for (int y = py0; y < py1; ++y) {
+            fetch_row(sm, cols, wrap(ifloor(v_at(y)), t.height, sm.wrap_v), n, colors);
+            texture_function_span(s, col, colors, n);
+            write(r, px0, y, colors, n, z);
+        }
+        return 1;
+    }
+    LinearTap* taps = g_scratch.taps;
+    for (int x = px0; x < px1; ++x) taps[x - px0] = linear_tap(u_at(x), t.width, sm.wrap_u);
+    const LinearRowFn fetch_row = linear_row_for(sm);
+    for (int y = py0; y < py1; ++y) {
+        fetch_row(sm, taps, linear_tap(v_at(y), t.height, sm.wrap_v), n, colors);
+        texture_function_span(s, col, colors, n);
+        write(r, px0, y, colors, n, z);
+    }
+    return 1;
+}
+
+}  // namespace console::ge

@@ -1,0 +1,46 @@
+// The test disc's window images: stand-ins of our own laid out as the menus'
+// widgets read them, each piece in a colour of its own so that a frame shows
+// which piece went where.
+//
+// WINDOW.AIM (256 x 288, 8-bit): the window body (u 0-241, v 0-104) with an
+// edged border, the title plates (v 104-124 and v 193-210), the item bars
+// (u 164-199, v 104-127: normal, style 1; u 200-235: selected), the frame
+// corners (v 125-192), the guide bar (u 36-99, v 125-148), the gauge fill (u
+// 100-103, v 145-148) and the gauge frame (u 36-233, v 149-158; clear inside),
+// the popup corners (u 0-35, v 212-283); clear elsewhere.
+// B_PSPBUTTON.AIM (256 x 16, 4-bit): button icons 0-9 in the columns the
+// cell list reads (icons 0-3 20 wide from u 0, 4-5 26 wide from u 80, 6 and
+// up 20 wide from u 140), rows 0-14.
+// KYARAMOJI.AIM (128 x 256, 4-bit): caption strips of 84 x 10, strip t at
+// v 10t. LOGO.AIM (64 x 64): the logo tile.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/testdisc/pack_writer.h"
+
+namespace testdisc {
+
+// Colours of the window image's pieces (red lowest, alpha highest).
+constexpr uint32_t kWinBody = 0xFF8A4A2A, kWinBodyEdge = 0xFFE0B070;
+constexpr uint32_t kWinPlate = 0xFF2890E0, kWinPlate3 = 0xFF2050C0;
+constexpr uint32_t kWinItem = 0xFF907050, kWinItemCap = 0xFF605040;
+constexpr uint32_t kWinItemSelected = 0xFF30E0F0, kWinItemStyle1 = 0xFF40A040;
+constexpr uint32_t kWinCorner = 0xFFC8C8C8;
+constexpr uint32_t kWinGuide = 0xFFD8D8D8, kWinGuideCap = 0xFFA0A0A0;
+constexpr uint32_t kWinGaugeFill = 0xFF20C0FF, kWinGaugeFrame = 0xFFFFFFFF;
+constexpr uint32_t kWinPopupCorner = 0xFFF0F0F0;
+// Button icon n's colour; a caption strip's ink.
+uint32_t button_icon_colour(int icon);
+constexpr uint32_t kCaptionInk = 0xFFFFFFFF;
+constexpr uint32_t kLogoA = 0xFF604020, kLogoB = 0xFF906040;
+
+std::vector<uint8_t> window_aim();
+std::vector<uint8_t> button_aim();
+std::vector<uint8_t> caption_aim();
+
+// The pack members of the window images, the tiles, the white image and the
+// logo.
+std::vector<PackMember> window_pack_members();
+
+}  // namespace testdisc
