@@ -22,23 +22,8 @@ int CPopupFrame::Update() {
     return position.Moving() ? 0 : 1;
 }
 
-int CPopupFrame::Close() {
-    if (!g_closing_started) {
-        int32_t x = 0, y = 0, w = 0, h = 0;
-        GetRect(&x, &y, &w, &h);
-        size.Set(frames, 0.0f, 0.0f);
-        position.Set(frames, static_cast<float>(x + w / 2), static_cast<float>(y + h / 2));
-        g_closing_started = true;
-    }
-    position.Update();
-    size.Update();
-    if (position.frames < 2) visible = false;
-    if (position.frames == 0) {
-        g_closing_started = false;
-        return 1;
-    }
-    return 0;
-}
+// The closing flag is shared by every pop-up frame.
+int CPopupFrame::Close() { return frame_close_step(position, size, frames, g_closing_started, visible, 2); }
 
 void CPopupFrame::GetRect(int32_t* x, int32_t* y, int32_t* w, int32_t* h) const {
     frame_rect(position, size, x, y, w, h);

@@ -45,23 +45,26 @@ int CWindowFrame::Update() {
     return position.Moving() ? 0 : 1;
 }
 
-int CWindowFrame::Close() {
+int frame_close_step(CLinear<Vec3>& position, CLinear<Vec3>& size, int32_t frames, bool& closing, bool& visible,
+                     int32_t hide_below) {
     if (!closing) {
         int32_t x = 0, y = 0, w = 0, h = 0;
-        GetRect(&x, &y, &w, &h);
+        frame_rect(position, size, &x, &y, &w, &h);
         size.Set(frames, 0.0f, 0.0f);
         position.Set(frames, static_cast<float>(x + w / 2), static_cast<float>(y + h / 2));
         closing = true;
     }
     position.Update();
     size.Update();
-    if (position.frames < 3) visible = false;
+    if (position.frames < hide_below) visible = false;
     if (position.frames == 0) {
         closing = false;
         return 1;
     }
     return 0;
 }
+
+int CWindowFrame::Close() { return frame_close_step(position, size, frames, closing, visible, 3); }
 
 void CWindowFrame::GetRect(int32_t* x, int32_t* y, int32_t* w, int32_t* h) const {
     frame_rect(position, size, x, y, w, h);

@@ -35,3 +35,8 @@ void frame_rect(const CLinear<Vec3>& position, const CLinear<Vec3>& size, int32_
                 int32_t* h);
 // Moves the group to the frame whose rectangle is (x, y, w, h).
 void frame_group_move(int32_t group, bool rotated, int32_t x, int32_t y, int32_t h);
+// One step of a frame's closing movement towards its centre: the first step sets
+// the movement and `closing`; the frame is hidden once fewer than `hide_below`
+// frames remain. Returns 1 (and clears `closing`) when the movement has ended.
+int frame_close_step(CLinear<Vec3>& position, CLinear<Vec3>& size, int32_t frames, bool& closing, bool& visible,
+                     int32_t hide_below);
