@@ -161,6 +161,24 @@ void BM_TurnedLinearQuad(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnedLinearQuad)->Unit(benchmark::kMicrosecond);
 
+// The same quad over half as many texels each way: at one texel a pixel the
+// filter's taps fall on texel centres and it is a plain fetch, here every
+// pixel mixes four texels.
+void BM_TurnedLinearQuadEnlarged(benchmark::State& state) {
+    set_up_quad(gu::kLinear);
+    static gu::VertexTexColor16 v[4];
+    v[0] = {0, 240, 0xFFFFFFFF, 0, 0, 0, 0};
+    v[1] = {0, 0, 0xFFFFFFFF, 480, 0, 0, 0};
+    v[2] = {136, 240, 0xFFFFFFFF, 0, 272, 0, 0};
+    v[3] = {136, 0, 0xFFFFFFFF, 480, 272, 0, 0};
+    for (auto _ : state) {
+        gu::DrawArray(gu::kTriangleStrip, gu::kVertexTexColor16, 4, nullptr, v);
+        benchmark::DoNotOptimize(console::edram()[1000]);
+    }
+    report_per_pixel(state);
+}
+BENCHMARK(BM_TurnedLinearQuadEnlarged)->Unit(benchmark::kMicrosecond);
+
 void BM_UprightNearestQuad(benchmark::State& state) {
     set_up_quad(gu::kNearest);
     static gu::VertexTexColor16 v[2];

@@ -1,6 +1,9 @@
 // Span routines: one per target format, blend (off, the usual alpha blend,
-// any other) and alpha test (off, "greater", any other), chosen once per draw.
+// any other) and alpha test (off, "greater", any other), chosen once per draw,
+// and one for the depth test at a span's one depth in front of them.
 #include "console/graphics/render_span.h"
+
+#include <cstring>
 
 namespace console::ge {
 
@@ -66,18 +69,17 @@ SpanWriteFn for_blend(int blend, int test) {
 
 }  // namespace
 
-bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment; }
 
 uint32_t* span_colors() {
     static uint32_t colors[kMaxRow];
     return colors;
 }
 
-SpanWriteFn span_write_for(const Raster& r) {
+namespace {
+
+// The routine for the draw's blend and alpha test, tests of the depth aside.
+SpanWriteFn colour_write_for(const Raster& r) {
     const State& s = *r.s;
-    const bool stencil = s.enabled[gu::kStencilTest] && stencil_max(r.psm) > 0;
-    const bool depth = s.enabled[gu::kDepthTest] && r.depth != nullptr;
-    if (s.enabled[gu::kColorTest] || stencil || depth) return write_span_per_fragment;
     int blend = kBlendOff;
     if (s.enabled[gu::kBlend])
         blend = s.blend_op == gu::kAdd && s.blend_src == gu::kSrcAlpha && s.blend_dst == gu::kOneMinusSrcAlpha
@@ -92,6 +94,52 @@ SpanWriteFn span_write_for(const Raster& r) {
         default: return for_blend<gu::kPsm8888>(blend, test);
     }
 }
+
+// The depth test without the colour or stencil test, at the span's one depth:
+// each fragment's alpha test and then its depth test, as fragment_shaded()
+// takes them (the depth is written where both pass); then each run of
+// fragments that passed through the routine for the draw's blend.
+void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z) {
+    const State& s = *r.s;
+    const SpanWriteFn write = colour_write_for(r);
+    const bool atest = s.enabled[gu::kAlphaTest];
+    const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
+    uint8_t* zrow = y < r.depth_rows ? r.depth + size_t(y) * size_t(r.depth_stride) * 2 : nullptr;
+    int run = -1;
+    for (int i = 0; i <= n; ++i) {
+        bool pass = false;
+        if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
+            const int px = x + i;
+            if (zrow == nullptr || px >= r.depth_stride) {
+                pass = true;  // outside the depth buffer no depth is tested
+            } else {
+                uint8_t* zp = zrow + size_t(px) * 2;
+                uint16_t zbuf;
+                std::memcpy(&zbuf, zp, 2);
+                pass = compare(s.depth_func, z, zbuf);
+                if (pass && s.depth_write) std::memcpy(zp, &z, 2);
+            }
+        }
+        if (pass) {
+            if (run < 0) run = i;
+        } else if (run >= 0) {
+            write(r, x + run, y, colors + run, i - run, z);
+            run = -1;
+        }
+    }
+}
+
+}  // namespace
+
+SpanWriteFn span_write_for(const Raster& r) {
+    const State& s = *r.s;
+    const bool stencil = s.enabled[gu::kStencilTest] && stencil_max(r.psm) > 0;
+    if (s.enabled[gu::kColorTest] || stencil) return write_span_per_fragment;
+    if (s.enabled[gu::kDepthTest] && r.depth != nullptr) return write_span_depth;
+    return colour_write_for(r);
+}
+
+bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment || fn == write_span_depth; }
 
 void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
     const bool rgba = s.tex_comp == gu::kTccRgba;

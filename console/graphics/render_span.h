@@ -1,8 +1,9 @@
 // A row of fragments at once: the texture function over a span of texels,
 // and the write of a span through the alpha test and blend, decoded once per
-// draw into a routine for the target format and blend. Draws with the colour,
-// stencil or depth test go through fragment_shaded() (render_fragment.h) per
-// pixel; both give the same bytes.
+// draw into a routine for the target format and blend. Draws with the colour
+// or stencil test go through fragment_shaded() (render_fragment.h) per pixel;
+// the depth test alone is taken before the span routine. All give the same
+// bytes.
 #pragma once
 #include <cstdint>
 
@@ -13,8 +14,10 @@ namespace console::ge {
 // Writes n colours (8888) to row y from column x.
 using SpanWriteFn = void (*)(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z);
 
-// The routine for the draw's state; per fragment when the draw has the
-// colour, stencil or depth test (each pixel then needs its own depth).
+// The routine for the draw's state. With the colour, stencil or depth test
+// it tests every fragment at the one depth it is given: a rasteriser whose
+// depth varies across the span (span_is_per_fragment) runs fragment_shaded()
+// per pixel instead.
 SpanWriteFn span_write_for(const Raster& r);
 bool span_is_per_fragment(SpanWriteFn fn);
 

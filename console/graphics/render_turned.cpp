@@ -11,8 +11,10 @@
 // nearer to it than 2^-37 of its size, while the triangles' sum of three
 // non-negative products (their edge functions are exact) is within 2^-50 of
 // it, and this path rounds the exact ratio once: both give the same float.
-// Anything else, and draws whose per-pixel tests read the depth, go to the
-// two triangles.
+// The four corners share one depth, which the triangles' interpolation gives
+// back exactly at every pixel, so draws whose tests read the depth take this
+// path too, writing fragment by fragment. Anything else goes to the two
+// triangles.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -55,7 +57,8 @@ int draw_turned_rectangle(const State& s, const Vertex* q) {
     Raster r;
     if (!make_raster(s, &r)) return 0;
     const SpanWriteFn write = span_write_for(r);
-    if (span_is_per_fragment(write) || !r.texturing || !r.sampler.usable) return as_triangles(s, q);
+    if (!r.texturing || !r.sampler.usable) return as_triangles(s, q);
+    const uint16_t z = uint16_t(std::clamp(std::floor(double(q[0].z) + 0.5), 0.0, 65535.0));
     // Each triangle chooses its filter; both must agree.
     Raster other = r;
     choose_filter(&r, triangle_texels_per_pixel(q[0], q[1], q[2]));
@@ -85,17 +88,31 @@ int draw_turned_rectangle(const State& s, const Vertex* q) {
         for (int y = py0; y < py1; ++y) {
             fetch_column(sm, wrap(ifloor(u_at(y)), t.width, sm.wrap_u), rows, n, colors);
             texture_function_span(s, col, colors, n);
-            write(r, px0, y, colors, n, 0);
+            write(r, px0, y, colors, n, z);
         }
         return 2;
     }
     LinearTap* taps = g_turned.taps;
-    for (int x = px0; x < px1; ++x) taps[x - px0] = linear_tap(v_at(x), t.height, sm.wrap_v);
+    // At one texel a pixel the taps fall on texel centres: where both weights
+    // are 0 the filter gives its first texel exactly, as the nearest fetch does.
+    bool columns_on_centres = true;
+    for (int x = px0; x < px1; ++x) {
+        taps[x - px0] = linear_tap(v_at(x), t.height, sm.wrap_v);
+        columns_on_centres = columns_on_centres && taps[x - px0].w == 0;
+    }
+    int* rows = g_turned.rows;
+    if (columns_on_centres)
+        for (int i = 0; i < n; ++i) rows[i] = taps[i].c0;
     const LinearColumnFn fetch_column = linear_column_for(sm);
+    const NearestColumnFn fetch_centres = nearest_column_for(sm);
     for (int y = py0; y < py1; ++y) {
-        fetch_column(sm, linear_tap(u_at(y), t.width, sm.wrap_u), taps, n, colors);
+        const LinearTap tu = linear_tap(u_at(y), t.width, sm.wrap_u);
+        if (columns_on_centres && tu.w == 0)
+            fetch_centres(sm, tu.c0, rows, n, colors);
+        else
+            fetch_column(sm, tu, taps, n, colors);
         texture_function_span(s, col, colors, n);
-        write(r, px0, y, colors, n, 0);
+        write(r, px0, y, colors, n, z);
     }
     return 2;
 }

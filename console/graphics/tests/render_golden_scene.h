@@ -71,18 +71,19 @@ inline void strip(const gu::VertexTexColor16* v, int n, int prim = gu::kTriangle
 
 // A quad TL, TR, BL, BR whose texture is turned a quarter: u runs down the
 // screen, v across (`back`: the other way round, u up and v back across).
-inline void turned_quad(int x0, int y0, int x1, int y1, int u_size, int v_size, bool back, uint32_t color) {
+inline void turned_quad(int x0, int y0, int x1, int y1, int u_size, int v_size, bool back, uint32_t color,
+                        int z = 0) {
     static gu::VertexTexColor16 v[4];
     if (!back) {
-        v[0] = tv(0, v_size, color, x0, y0);
-        v[1] = tv(0, 0, color, x1, y0);
-        v[2] = tv(u_size, v_size, color, x0, y1);
-        v[3] = tv(u_size, 0, color, x1, y1);
+        v[0] = tv(0, v_size, color, x0, y0, z);
+        v[1] = tv(0, 0, color, x1, y0, z);
+        v[2] = tv(u_size, v_size, color, x0, y1, z);
+        v[3] = tv(u_size, 0, color, x1, y1, z);
     } else {
-        v[0] = tv(u_size, 0, color, x0, y0);
-        v[1] = tv(u_size, v_size, color, x1, y0);
-        v[2] = tv(0, 0, color, x0, y1);
-        v[3] = tv(0, v_size, color, x1, y1);
+        v[0] = tv(u_size, 0, color, x0, y0, z);
+        v[1] = tv(u_size, v_size, color, x1, y0, z);
+        v[2] = tv(0, 0, color, x0, y1, z);
+        v[3] = tv(0, v_size, color, x1, y1, z);
     }
     strip(v, 4);
 }

@@ -5,17 +5,30 @@
 
 namespace console {
 
+namespace {
+
+// The picture's description for the writer. Frames are written as fast as
+// libpng can (a cheaper filter choice and compression level): a run may leave
+// a file for every frame, and the files only need to open anywhere.
+png_image image_for(const Rgba& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(picture.width);
+    image.height = png_uint_32(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    return image;
+}
+
+}  // namespace
+
 bool png_write(const std::string& path, const Rgba& picture, std::string* error) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != size_t(picture.width) * size_t(picture.height) * 4) {
         *error = "png: empty or inconsistent picture for " + path;
         return false;
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(picture.width);
-    image.height = png_uint_32(picture.height);
-    image.format = PNG_FORMAT_RGBA;
+    png_image image = image_for(picture);
     if (!png_image_write_to_file(&image, path.c_str(), 0, picture.pixels.data(), 0, nullptr)) {
         *error = "png: cannot write " + path + ": " + image.message;
         return false;
@@ -33,11 +46,7 @@ bool png_encode(const Rgba& picture, std::vector<uint8_t>* out, std::string* err
     // storage was too small (the first gives the size needed).
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (out->size() < out->capacity()) out->resize(out->capacity());
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(picture.width);
-        image.height = png_uint_32(picture.height);
-        image.format = PNG_FORMAT_RGBA;
+        png_image image = image_for(picture);
         png_alloc_size_t size = out->size();
         if (png_image_write_to_memory(&image, out->empty() ? nullptr : out->data(), &size, 0,
                                       picture.pixels.data(), 0, nullptr)) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <malloc.h>
 
 namespace console::host {
 
@@ -39,6 +40,11 @@ void CScreenshotWriter::start(const std::string& out_dir, int workers) {
     have_last_ = false;
     last_png_valid_ = false;
     error_reported_ = false;
+    // The encoder allocates and frees about half a megabyte for every frame;
+    // keep freed memory in the process instead of handing the pages back to
+    // the system (and faulting them in again) after each one.
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 64 << 20) != 0 && mallopt(M_TOP_PAD, 1 << 20) != 0;
+    (void)kept;
     for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
 }
 
