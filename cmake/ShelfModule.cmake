@@ -101,17 +101,26 @@ function(shelf_module name)
     target_compile_definitions(${name}_game PRIVATE SHELF_MODULE_NAME="${name}" SHELF_MODULE_TITLE=${M_TITLE})
     list(APPEND objects ${name}_game ${M_ENGINE})
 
-    add_executable(${name})
-    target_link_libraries(${name} PRIVATE console_host ${M_LIBS})
-    link_module(${name} ${M_CONFIG} ${objects})
-    module_executable(${name})
-    add_dependencies(${name} testdisc)
+    # The program starts in the port (module_main): a module whose port is not
+    # written yet has its game objects, and its tests link them alone (the
+    # shell needs the module's interfaces), but no program.
+    file(GLOB port_sources CONFIGURE_DEPENDS ${dir}/port/*.cpp)
+    if(port_sources)
+      add_executable(${name})
+      target_link_libraries(${name} PRIVATE console_host ${M_LIBS})
+      link_module(${name} ${M_CONFIG} ${objects})
+      module_executable(${name})
+      add_dependencies(${name} testdisc)
+    endif()
   endif()
 
   if(test_sources)
     console_test(${name}_tests LABEL ${name} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
-    if(game_sources)
+    if(TARGET ${name})
       link_module(${name}_tests ${M_CONFIG} ${objects})
+      # The module's program, for its end-to-end tests.
+      target_compile_definitions(${name}_tests PRIVATE SHELF_MODULE_PROGRAM="$<TARGET_FILE:${name}>")
+      add_dependencies(${name}_tests ${name})
     elseif(objects)
       target_link_libraries(${name}_tests PRIVATE ${objects})
     endif()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/audio/music_format.h"
+#include "console/audio/riff_music.h"
 #include "console/utility/savedata_side_file.h"
 #include "tools/testdisc/adpcm_writer.h"
 #include "tools/testdisc/file_writer.h"
@@ -64,6 +65,54 @@ Bytes track(uint32_t frames, uint32_t loop_start, uint32_t loop_end) {
         b[24 + 4 * f] = b[24 + 4 * f + 2] = static_cast<uint8_t>(s);
         b[24 + 4 * f + 1] = b[24 + 4 * f + 3] = static_cast<uint8_t>(s >> 8);
     }
+    return b;
+}
+
+// A RIFF music file of `frames` codec frames of 64 bytes, each a frame the
+// codec reads as silence (0x7F...), with a smpl loop when `loop_end` > 0.
+Bytes riff_music(uint32_t frames, uint32_t loop_start, uint32_t loop_end) {
+    auto put = [](Bytes& b, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto chunk = [&](Bytes& f, const char* id, const Bytes& body) {
+        f.insert(f.end(), id, id + 4);
+        put(f, static_cast<uint32_t>(body.size()), 4);
+        f.insert(f.end(), body.begin(), body.end());
+    };
+    Bytes fmt;
+    put(fmt, console::music::kRiffFormatExtensible, 2);
+    put(fmt, 2, 2);
+    put(fmt, 44100, 4);
+    put(fmt, 44100 / 2048 * 64, 4);
+    put(fmt, 64, 2);
+    put(fmt, 0, 2);
+    put(fmt, 28, 2);  // extension: the extensible header and 6 set-up bytes
+    put(fmt, 0, 2);
+    put(fmt, 3, 4);
+    fmt.insert(fmt.end(), console::music::kMusicCodecId, console::music::kMusicCodecId + 16);
+    fmt.insert(fmt.end(), {0x00, 0x10, 0x28, 0x5C, 0x00, 0x00});
+    Bytes f = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    chunk(f, "fmt ", fmt);
+    if (loop_end > 0) {
+        Bytes smpl(28, 0);
+        put(smpl, 1, 4);
+        put(smpl, 0, 4);
+        put(smpl, 0, 8);
+        put(smpl, loop_start, 4);
+        put(smpl, loop_end, 4);
+        put(smpl, 0, 8);
+        chunk(f, "smpl", smpl);
+    }
+    chunk(f, "data", Bytes(size_t{frames} * 64, 0x7F));
+    const auto riff_size = static_cast<uint32_t>(f.size() - 8);
+    for (int i = 0; i < 4; ++i) f[4 + i] = static_cast<uint8_t>(riff_size >> (8 * i));
+    return f;
+}
+
+// The RIFF header target's input: how many bytes are read, then the file.
+Bytes riff_seed(uint16_t given, const Bytes& file) {
+    Bytes b = {static_cast<uint8_t>(given), static_cast<uint8_t>(given >> 8)};
+    b.insert(b.end(), file.begin(), file.end());
     return b;
 }
 
@@ -143,6 +192,9 @@ int main(int argc, char** argv) {
         t.resize(1500);
         return t;
     }()));
+    write_file(dir + "/music/riff_loop", music_seed(2, 1024, riff_music(30, 2048 * 3 + 5, 2048 * 20 + 7)));
+    write_file(dir + "/riff_music/whole", riff_seed(0, riff_music(4, 0, 0)));
+    write_file(dir + "/riff_music/loop_first_bytes", riff_seed(200, riff_music(20, 100, 2048 * 9)));
     write_file(dir + "/sas_adpcm/one_voice", sas_seed(1, false, 4096));
     write_file(dir + "/sas_adpcm/looped_voices", sas_seed(4, true, 3000));
     write_file(dir + "/savedata/auto_load", savedata_seed(0, 0, true, 4096));

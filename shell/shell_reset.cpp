@@ -9,15 +9,21 @@ void shell_reset_for_run() {
     // pads, the sound, then the pack and the disc access under them.
     system_dialogs_reset();
     scene_manager_reset();
+    system_update_reset();
+    save_content_reset();
     window_mng_reset();
     popup_frame_reset();
     overlay_reset();
     psx_draw_reset();
     loading_screen_reset();
     psx_pad_reset();
+    play_recorder_reset();
     psx_sound_reset();
     sound_api_reset();
     menu_se_reset();
+    sound_scene_reset();
+    shell_play_words_reset();
+    result_screen_reset();
     pack_reset();
     disc_access_reset();
     async_file_set_open_step(loading_screen_step);

@@ -19,16 +19,22 @@ void shell_reset_for_run();
 // Per unit. Tests may call one of them in the middle of a run.
 void system_dialogs_reset();  // no dialog active, every wrapper idle with a clear block
 void scene_manager_reset();   // no scene open or queued, no lock or hold-back, no frame or exit hook, the table's rows as built
+void system_update_reset();   // no save asked for
+void save_content_reset();    // the save content as constructed: no block, no saved copy, idle, empty header, no scene hook
 void scene_table_reset();     // the scene table's rows as built
 void window_mng_reset();      // the window resources released, no widget registered, no group
 void popup_frame_reset();     // no popup frame closing
 void menu_se_reset();         // the menu sounds' rotation from voice 3, no reserved voice busy
+void sound_scene_reset();     // the sound settings' hold count: nothing held
+void shell_play_words_reset();  // the play-mode request none, no play ended by the pause menu
+void result_screen_reset();   // the results prompt's strip scroll from 0, no results sound listener
 void overlay_reset();         // no overlay and no list
 void psx_draw_reset();        // every flag, counter and state of the draw as at start, the environments too
 void psx_env_reset();         // the environments and layout as at start
 void loading_screen_reset();  // not started, not ended, no progress
 void psx_pad_reset();         // the pad layer as at start, key states included
 void key_states_reset();      // the key states as at start
+void play_recorder_reset();   // no play recorded, no evaluator, nothing fetched from the system data
 void psx_sound_reset();       // every platform-layer sound slot free
 void sound_api_reset();       // the flag and the master volumes as at load, the music and effect state too
 void sound_api_master_reset();  // both master volumes 1.0

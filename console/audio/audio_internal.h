@@ -3,6 +3,7 @@
 // (the *_testhooks.cpp files of this folder). This folder only.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace console::internal {
@@ -47,5 +48,7 @@ std::vector<int16_t> audio_captured(int channel);
 void audio_refuse_next_reservation(bool on);
 void music_fail_next_decode_once();
 void music_starve_on(bool on);
+// The last refusal or decode error the music decoder told the host.
+std::string music_last_message();
 
 }  // namespace console::internal

@@ -1,18 +1,26 @@
-// The music decoder for the stand-in's own track format (music_format.h).
-// The decoder reads the track in play order: the bytes up to the loop end,
-// the loop part again for each jump back, then the rest. That order is the
-// "play stream"; the ring holds a window of it (play byte v at ring[v mod
-// ring size]), and the decoder asks for the window's next bytes, giving their
-// position in the file, so the loop start's bytes arrive before the loop end
-// is reached. A track that fits in the ring whole stays there instead and
-// loops without more data.
+// The music decoder for the stand-in's own track format (music_format.h) and
+// for RIFF WAVE files of the console's music codec (riff_music.h, decoded by
+// the host codec of music_codec.h). Both are read as units in the file: a
+// PCM frame of 4 bytes after the 24-byte header, or one codec frame of the
+// block align's bytes in the data chunk. The decoder reads the track in play
+// order: the bytes up to the loop end, the loop part again for each jump
+// back, then the rest. That order is the "play stream"; the ring holds a
+// window of it (play byte v at ring[v mod ring size]), and the decoder asks
+// for the window's next bytes, giving their position in the file, so the loop
+// start's bytes arrive before the loop end is reached. A track that fits in
+// the ring whole stays there instead and loops without more data.
 #include "console/audio/music.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "console/audio/audio_internal.h"
+#include "console/audio/music_codec.h"
+#include "console/audio/riff_music.h"
 #include "console/kernel/modules.h"
 #include "console/audio/music_format.h"
 #include "console/kernel/services.h"
@@ -25,12 +33,31 @@ constexpr const char* kCodecModule = "disc0:/PSP_GAME/USRDIR/KMODULE/AUDIOCODEC.
 constexpr const char* kLibraryModule = "disc0:/PSP_GAME/USRDIR/MODULE/LIBATRAC3PLUS.PRX";
 constexpr uint64_t kEndless = UINT64_MAX;
 
+// What the refusals and decode errors name: the decoder is handed bytes, not
+// a file.
+constexpr const char* kTrackName = "the music track";
+
 struct Decoder {
     bool used = false;
     bool has_data = false;
     uint8_t* ring = nullptr;
     uint32_t ring_size = 0;
-    TrackHeader header;
+    // The track's units: where the first lies in the file, their size, how
+    // many one Decode gives, and the loop part (units [loop_start, loop_end)).
+    uint64_t first_byte = kTrackHeaderBytes;
+    uint32_t unit_bytes = kTrackFrameBytes;
+    uint32_t units_per_decode = kFramesPerDecode;
+    uint64_t total_units = 0;
+    uint64_t loop_start_unit = 0;
+    uint64_t loop_end_unit = 0;
+    // RIFF music: the host codec, one unit's bytes for it, and the loop points
+    // in samples when the file gives them (the loop's first and last sample).
+    std::unique_ptr<CFrameDecoder> codec;
+    std::vector<uint8_t> unit;
+    bool sample_loop = false;
+    uint64_t loop_start_sample = 0;
+    uint64_t loop_end_sample = 0;
+    bool decode_error_told = false;
     uint64_t track_size = 0;
     bool resident = false;   // the whole track is in the ring for good (file byte p at ring[p])
     int loops = 0;           // jumps back; -1 for ever
@@ -47,6 +74,7 @@ struct State {
     std::vector<internal::MusicCallRecord> log;
     bool fail_next_decode = false;
     bool starve = false;
+    std::string last_message;  // the last refusal or decode error told
 };
 
 State g;
@@ -69,11 +97,18 @@ void note(const char* call, int id, int64_t value, uint32_t position = 0) {
     if (g.keep_log) g.log.push_back({call, id, value, position});
 }
 
-uint64_t frame_byte(uint32_t frame) { return kTrackHeaderBytes + uint64_t{frame} * kTrackFrameBytes; }
+// Tells the host what the decoder refused and why; `code` is returned.
+int tell(int code, const std::string& message) {
+    g.last_message = message;
+    std::fprintf(stderr, "music decoder: %s\n", message.c_str());
+    return code;
+}
+
+uint64_t frame_byte(const Decoder& d, uint64_t unit) { return d.first_byte + unit * d.unit_bytes; }
 
 // File bytes of the loop's end and start; the loop part's length.
-uint64_t loop_end_byte(const Decoder& d) { return d.loops != 0 ? frame_byte(d.header.loop_end) : d.track_size; }
-uint64_t loop_start_byte(const Decoder& d) { return frame_byte(d.header.loop_start); }
+uint64_t loop_end_byte(const Decoder& d) { return d.loops != 0 ? frame_byte(d, d.loop_end_unit) : d.track_size; }
+uint64_t loop_start_byte(const Decoder& d) { return frame_byte(d, d.loop_start_unit); }
 uint64_t loop_length(const Decoder& d) { return loop_end_byte(d) - loop_start_byte(d); }
 
 // Length of the play stream (kEndless when it loops for ever).
@@ -106,14 +141,12 @@ bool all_in_memory(const Decoder& d) { return d.resident || d.hi >= stream_lengt
 
 int remain_value(const Decoder& d) {
     if (d.ended || all_in_memory(d)) return kRemainAllInMemory;
-    const uint64_t frames = (d.hi - d.pos) / kTrackFrameBytes;
-    return static_cast<int>(std::min<uint64_t>(frames / kFramesPerDecode, 0x7FFFFFFF));
+    const uint64_t units = (d.hi - d.pos) / d.unit_bytes;
+    return static_cast<int>(std::min<uint64_t>(units / d.units_per_decode, 0x7FFFFFFF));
 }
 
-// Copies `count` frames from play-stream byte `at` out of the ring.
-void copy_out(const Decoder& d, uint64_t at, uint32_t count, int16_t* out) {
-    auto* dst = reinterpret_cast<uint8_t*>(out);
-    uint64_t bytes = uint64_t{count} * kTrackFrameBytes;
+// Copies `bytes` bytes from play-stream byte `at` out of the ring.
+void copy_out(const Decoder& d, uint64_t at, uint64_t bytes, uint8_t* dst) {
     while (bytes > 0) {
         uint64_t n = 0, off = 0;
         if (d.resident) {
@@ -129,6 +162,43 @@ void copy_out(const Decoder& d, uint64_t at, uint32_t count, int16_t* out) {
         at += n;
         bytes -= n;
     }
+}
+
+// Decodes the codec frame at the play position into `out`. Where the track
+// jumps back, the loop's frames are cut to its samples: the last frame before
+// a jump ends at the loop's last sample, the first after it starts at the
+// loop's first.
+int decode_unit(Decoder& d, int16_t* out, int* frames) {
+    const uint64_t v = d.pos;
+    copy_out(d, v, d.unit_bytes, d.unit.data());
+    std::string why;
+    if (d.codec->decode(d.unit.data(), d.unit_bytes, out, frames, &why) < 0) {
+        *frames = 0;
+        if (!d.decode_error_told) {
+            d.decode_error_told = true;
+            uint64_t piece_end = 0;
+            char where[64];
+            std::snprintf(where, sizeof where, " at byte %llu of the file",
+                          static_cast<unsigned long long>(file_position(d, v, &piece_end)));
+            tell(kErrorDecodeFailed, std::string(kTrackName) + ": " + why + where);
+        }
+        return kErrorDecodeFailed;
+    }
+    if (!d.sample_loop || d.loops == 0) return 0;
+    uint64_t piece_end = 0;
+    const uint64_t p = file_position(d, v, &piece_end);
+    const uint64_t first_sample = (p - d.first_byte) / d.unit_bytes * kCodecFrameSamples;
+    uint64_t keep = static_cast<uint64_t>(*frames);
+    uint64_t skip = 0;
+    const uint64_t next = v + d.unit_bytes;
+    if (p + d.unit_bytes == loop_end_byte(d) && next < stream_length(d) &&
+        file_position(d, next, &piece_end) == loop_start_byte(d))
+        keep = std::min(keep, d.loop_end_sample + 1 - first_sample);
+    if (v >= loop_end_byte(d) && p == loop_start_byte(d))
+        skip = std::min(keep, d.loop_start_sample - first_sample);
+    if (skip > 0) std::memmove(out, out + 2 * skip, static_cast<size_t>(keep - skip) * 4);
+    *frames = static_cast<int>(keep - skip);
+    return 0;
 }
 
 }  // namespace
@@ -155,32 +225,81 @@ int ReleaseId(int id) {
     return 0;
 }
 
+namespace {
+
+// Reads the stand-in's own track header into `fresh`: 0 or a refusal.
+int set_up_own_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
+    TrackHeader h;
+    if (!parse_track_header(bytes, size, &h) || h.sample_rate != 44100 || h.channels != 2)
+        return tell(kErrorUnknownFormat, std::string(kTrackName) +
+                                             ": neither a track of the stand-in's own format nor a RIFF WAVE file");
+    if (h.loop_start == h.loop_end) {
+        h.loop_start = 0;
+        h.loop_end = h.total_frames;
+    }
+    fresh->total_units = h.total_frames;
+    fresh->loop_start_unit = h.loop_start;
+    fresh->loop_end_unit = h.loop_end;
+    return 0;
+}
+
+// Reads a RIFF music file's header into `fresh` and opens the host codec for
+// it: 0 or a refusal.
+int set_up_riff_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
+    RiffMusic m;
+    std::string message;
+    const int rc = parse_riff_music(bytes, size, kTrackName, &m, &message);
+    if (rc < 0) return tell(rc, message);
+    fresh->codec = open_frame_decoder(m, &message);
+    if (!fresh->codec) return tell(kErrorUnknownFormat, std::string(kTrackName) + ": " + message);
+    fresh->first_byte = m.data_offset;
+    fresh->unit_bytes = m.block_align;
+    fresh->units_per_decode = 1;
+    fresh->unit.resize(m.block_align);
+    fresh->total_units = m.frame_count();
+    if (m.has_loop) {
+        // The loop part is the codec frames that hold its samples; the samples
+        // before its first and after its last are cut where it jumps.
+        fresh->sample_loop = true;
+        fresh->loop_start_sample = m.loop_start;
+        fresh->loop_end_sample = m.loop_end;
+        fresh->loop_start_unit = m.loop_start / kCodecFrameSamples;
+        fresh->loop_end_unit = m.loop_end / kCodecFrameSamples + 1;
+    } else {
+        // Without loop points a looping track loops whole.
+        fresh->loop_start_unit = 0;
+        fresh->loop_end_unit = fresh->total_units;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int SetData(int id, void* buffer, uint32_t size) {
     int error = 0;
     Decoder* d = find(id, &error);
     if (d == nullptr) return error;
     if (buffer == nullptr || size == 0) return kErrorBadArgument;
     note("set_data", id, size);
-    TrackHeader h;
     auto* bytes = static_cast<uint8_t*>(buffer);
-    if (!parse_track_header(bytes, size, &h) || h.sample_rate != 44100 || h.channels != 2)
-        return kErrorUnknownFormat;
-    if (h.loop_start == h.loop_end) {
-        h.loop_start = 0;
-        h.loop_end = h.total_frames;
-    }
     Decoder fresh;
+    const int rc = looks_like_riff_wave(bytes, size) ? set_up_riff_track(bytes, size, &fresh)
+                                                     : set_up_own_track(bytes, size, &fresh);
+    if (rc < 0) return rc;
+    if (fresh.unit_bytes > size)
+        return tell(kErrorUnknownFormat, std::string(kTrackName) + ": its codec frames of " +
+                                             std::to_string(fresh.unit_bytes) + " bytes do not fit the ring of " +
+                                             std::to_string(size));
     fresh.used = true;
     fresh.has_data = true;
     fresh.ring = bytes;
     fresh.ring_size = size;
-    fresh.header = h;
-    fresh.track_size = track_bytes(h);
+    fresh.track_size = frame_byte(fresh, fresh.total_units);
     fresh.resident = fresh.track_size <= size;
-    fresh.pos = kTrackHeaderBytes;
+    fresh.pos = fresh.first_byte;
     // Bytes past the track's end belong to whatever follows it in the file.
     fresh.hi = std::min<uint64_t>(size, fresh.track_size);
-    *d = fresh;
+    *d = std::move(fresh);
     return 0;
 }
 
@@ -191,8 +310,7 @@ int SetLoopNum(int id, int loops) {
     if (!d->has_data) return kErrorNoData;
     if (loops < -1) return kErrorBadArgument;
     // A track without a loop part plays once; so does one already past its loop end.
-    const bool can_loop = d->header.loop_end > d->header.loop_start &&
-                          d->pos <= frame_byte(d->header.loop_end);
+    const bool can_loop = d->loop_end_unit > d->loop_start_unit && d->pos <= frame_byte(*d, d->loop_end_unit);
     d->loops = can_loop ? loops : 0;
     // The bytes after the loop end come later in the play stream than the loop part.
     if (!d->resident) d->hi = std::min(d->hi, loop_end_byte(*d));
@@ -231,18 +349,25 @@ int Decode(int id, int16_t* out, int* frames, int* end, int* remain) {
     }
     const uint64_t length = stream_length(*d);
     const uint64_t limit = d->resident ? length : std::min(d->hi, length);
-    const uint64_t available = limit > d->pos ? (limit - d->pos) / kTrackFrameBytes : 0;
-    const auto n = static_cast<uint32_t>(std::min<uint64_t>(available, kFramesPerDecode));
-    if (n > 0) copy_out(*d, d->pos, n, out);
-    d->pos += uint64_t{n} * kTrackFrameBytes;
-    if (d->pos + kTrackFrameBytes > length) {
+    const uint64_t available = limit > d->pos ? (limit - d->pos) / d->unit_bytes : 0;
+    const auto n = static_cast<uint32_t>(std::min<uint64_t>(available, d->units_per_decode));
+    int rc = 0;
+    int written = 0;
+    if (n > 0 && !d->codec) {
+        copy_out(*d, d->pos, uint64_t{n} * d->unit_bytes, reinterpret_cast<uint8_t*>(out));
+        written = static_cast<int>(n);
+    } else if (n > 0) {
+        rc = decode_unit(*d, out, &written);
+    }
+    d->pos += uint64_t{n} * d->unit_bytes;
+    if (d->pos + d->unit_bytes > length) {
         d->ended = true;
         *end = 1;
     }
-    *frames = static_cast<int>(n);
+    *frames = written;
     if (remain) *remain = remain_value(*d);
-    note("decode", id, n);
-    return 0;
+    note("decode", id, rc < 0 ? -1 : written);
+    return rc;
 }
 
 int GetStreamDataInfo(int id, uint8_t** write_pointer, uint32_t* writable_bytes, uint32_t* file_pos) {
@@ -277,7 +402,7 @@ int AddStreamData(int id, uint32_t bytes) {
     if (!d->has_data) return kErrorNoData;
     if (bytes > d->asked) return kErrorTooMuchData;
     note("add", id, bytes, static_cast<uint32_t>(d->hi));
-    if (bytes == 0 && d->asked > 0 && d->hi - d->pos < kTrackFrameBytes) {
+    if (bytes == 0 && d->asked > 0 && d->hi - d->pos < d->unit_bytes) {
         // Nothing came where data was wanted and nothing is left to decode:
         // the file ends early. The track ends after what has arrived.
         d->cut = d->hi;
@@ -296,6 +421,7 @@ void music_reset() { music::g = music::State{}; }
 std::vector<MusicCallRecord> music_calls_kept() { return music::g.log; }
 void music_fail_next_decode_once() { music::g.fail_next_decode = true; }
 void music_starve_on(bool on) { music::g.starve = on; }
+std::string music_last_message() { return music::g.last_message; }
 
 const TestLog kMusicDecoderLog{"music decoder",
                                [](bool on) {

@@ -39,12 +39,17 @@ constexpr int32_t kErrorUnknownFormat = code(0x80630006);  // data in no format 
 constexpr int32_t kErrorBadArgument = code(0x80630007);
 constexpr int32_t kErrorTooMuchData = code(0x80630008);    // AddStreamData beyond what was asked
 constexpr int32_t kErrorInjected = code(0x80630009);       // a decode error a test asked for
+constexpr int32_t kErrorDamagedFile = code(0x8063000A);    // a music file whose header is damaged
+constexpr int32_t kErrorDecodeFailed = code(0x8063000B);   // a frame the host codec could not decode
 
 // An id for a codec (only kCodecMusic), or a negative code.
 int GetId(uint32_t codec);
 int ReleaseId(int id);
 // Hands over the ring buffer, which holds the track's first `size` bytes;
-// `size` is the ring's length. Bytes past the track's end are ignored.
+// `size` is the ring's length. Bytes past the track's end are ignored. The
+// track is in the stand-in's own format (music_format.h) or a RIFF WAVE file
+// of the console's music codec (riff_music.h), told apart by its first bytes;
+// a refusal prints what was wrong on the host's standard error.
 int SetData(int id, void* buffer, uint32_t size);
 // 0 plays once, -1 loops for ever, n > 0 goes back to the loop start n times.
 int SetLoopNum(int id, int loops);

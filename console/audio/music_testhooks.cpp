@@ -12,5 +12,6 @@ std::vector<MusicLogEntry> music_log() {
 
 void music_fail_next_decode() { internal::music_fail_next_decode_once(); }
 void music_starve(bool on) { internal::music_starve_on(on); }
+std::string music_last_message() { return internal::music_last_message(); }
 
 }  // namespace console::test

@@ -19,5 +19,8 @@ void music_fail_next_decode();
 // While on, the decoder asks for no stream data (writable bytes 0), so a
 // stream that needs data starves: remain 0 and no frames.
 void music_starve(bool on);
+// The last refusal (SetData) or decode error the decoder printed on the
+// host's standard error; empty when none in this run.
+std::string music_last_message();
 
 }  // namespace console::test

@@ -12,12 +12,22 @@
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
+#ifdef SHELF_HAVE_WINDOW
+#include <SDL.h>
+
+#include "console/host/window/window_backend.h"
+#endif
 
 #ifndef SHELF_DEFAULT_DISC
 #define SHELF_DEFAULT_DISC "testdisc"
 #endif
 
 namespace {
+
+#ifdef SHELF_HAVE_WINDOW
+console::host::KeyMap g_keys = console::host::default_key_map();
+bool known_key(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
+#endif
 
 void usage(FILE* out) {
     std::fprintf(out,
@@ -32,12 +42,28 @@ void usage(FILE* out) {
                  "  --screenshot-every N  write the shown frame as a PNG file every N frames\n"
                  "  --out DIR         where PNG frames go (default ./out)\n"
                  "  --wav FILE        write the sound of every audio channel, mixed, as a WAV file\n"
+#ifdef SHELF_HAVE_WINDOW
+                 "  --window          play in a window (the default when a display is there)\n"
+                 "  --headless        no window, even with a display\n"
+                 "  --scale N         the window is 480 x 272 times N; default: the largest\n"
+                 "                    whole multiple that fits the screen\n"
+                 "  --keys FILE       change the keyboard map: lines of '<button or action> <key>'\n"
+                 "                    (buttons as in pad scripts; actions fullscreen, screenshot,\n"
+                 "                    quit; keys as SDL names them; '#' starts a comment)\n"
+                 "                    the screenshot key writes the shown frame into --out\n"
+#else
+                 "  (built without SDL2: headless only, no window)\n"
+#endif
                  "  --help            this text\n"
                  "Start arguments: each word is one NUL-terminated string of the argument block,\n"
                  "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
                  "Exit codes: 0 normal end or program start, 2 bad options, 3 missing data file,\n"
                  "4 stall, 5 a console thread died.\n",
                  kModuleName, SHELF_DEFAULT_DISC);
+#ifdef SHELF_HAVE_WINDOW
+    std::fprintf(out, "The keyboard map in a window (--keys changes it):\n%s",
+                 console::host::format_key_map(g_keys).c_str());
+#endif
 }
 
 bool is_dir(const std::string& p) {
@@ -61,6 +87,9 @@ int main(int argc, char** argv) {
     c.memstick_dir = "memstick";
     std::vector<std::string> words;
     bool have_words = false;
+    enum class Want { Default, Window, Headless } want = Want::Default;
+    int scale = 0;
+    std::string keys_path;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -73,8 +102,30 @@ int main(int argc, char** argv) {
             for (++i; i < argc; ++i) words.emplace_back(argv[i]);
             break;
         } else if (a == "--help" || a == "-h") {
+            // The key map shown is the one a --keys before --help makes.
             usage(stdout);
             return 0;
+        } else if (a == "--window") {
+            want = Want::Window;
+        } else if (a == "--headless") {
+            want = Want::Headless;
+        } else if (a == "--scale" || a == "--keys") {
+            const char* v = value(a.c_str());
+            if (v == nullptr) return bad("%s needs a value", a.c_str());
+            if (a == "--keys") {
+                keys_path = v;
+#ifdef SHELF_HAVE_WINDOW
+                std::string error;
+                g_keys = console::host::default_key_map();
+                if (!console::host::load_key_map(keys_path, known_key, &g_keys, &error))
+                    return bad("%s", error.c_str());
+#endif
+            } else {
+                char* end = nullptr;
+                const long n = std::strtol(v, &end, 10);
+                if (end == v || *end != 0 || n < 1 || n > 16) return bad("--scale needs a whole number from 1 to 16, not '%s'", v);
+                scale = static_cast<int>(n);
+            }
         } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames" ||
                    a == "--pad-script" || a == "--screenshot-every" || a == "--out" || a == "--wav") {
             const char* v = value(a.c_str());
@@ -109,6 +160,25 @@ int main(int argc, char** argv) {
             return bad("malformed escape in the start arguments%s", "");
         c.has_start_arguments = true;
     }
+
+#ifdef SHELF_HAVE_WINDOW
+    const bool display = (std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != 0) ||
+                         (std::getenv("WAYLAND_DISPLAY") != nullptr && *std::getenv("WAYLAND_DISPLAY") != 0);
+    const bool window = want == Want::Window || (want == Want::Default && display && console::host::window_available());
+    if (window) {
+        console::host::WindowOptions w;
+        w.scale = scale;
+        w.keys = g_keys;
+        w.out_dir = c.out_dir.empty() ? std::string("out") : c.out_dir;
+        w.title = kModuleName;
+        std::filesystem::create_directories(w.out_dir, ignored);
+        console::host::window_backend().configure(w);
+        c.custom_backend = &console::host::window_backend();
+    }
+#else
+    if (want == Want::Window) return bad("this program was built without SDL2: no window%s", "");
+    (void)scale;
+#endif
 
     const console::RunResult r = console::run(c, module_main);
     if (r.end == console::RunEnd::ProgramStart) {

@@ -41,7 +41,7 @@ namespace {
 const TestLog* const kLogs[] = {
     &kSwitchTraceLog,  &kCallbackRunLog, &kPowerCallLog,    &kGraphicsCommandLog, &kAudioWriteLog,
     &kAudioCaptureLog, &kMixerVoiceLog,  &kMusicDecoderLog, &kFileReadLog,        &kDriveCallLog,
-    &kFontGlyphLog,    &kDialogLog,      &kSaveDataRequestLog,
+    &kFontGlyphLog,    &kDialogLog,      &kSaveDataRequestLog, &kNetLog,
 };
 
 }  // namespace
@@ -75,11 +75,7 @@ void at_vblank(uint32_t n, std::function<void()> fn) {
     k.events.emplace(static_cast<uint64_t>(n) * kUnitsPerVblank, TimedEvent{std::move(fn)});
 }
 
-void request_exit() {
-    Kernel& k = kernel();
-    Lock lock(k.mutex);
-    if (k.exit_callback != 0) notify_locked(lock, k.exit_callback, 0);
-}
+void request_exit() { internal::request_home_exit(); }
 
 void power_event(uint32_t word) { notify_power_callbacks(word); }
 

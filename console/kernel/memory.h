@@ -10,7 +10,13 @@
 namespace console {
 
 constexpr uint32_t kUserMemoryBase = 0x08800000;
+#if defined(SHELF_SANITIZE)
+// The sanitizers' instrumentation makes a program's image two to three times
+// its size: their builds let it reach further up (addresses still fit in 32 bits).
+constexpr uint32_t kUserMemoryEnd = 0x0C000000;
+#else
 constexpr uint32_t kUserMemoryEnd = 0x0A000000;
+#endif
 constexpr uint32_t kImageBase = 0x08804000;
 constexpr uint32_t kEdramBase = 0x04000000;
 constexpr uint32_t kEdramSize = 0x00200000;

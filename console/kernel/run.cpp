@@ -260,6 +260,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     umd_reset();
     modules_reset();
     font_reset();
+    net_reset();
     display_reset();
     power_reset();
     program_reset();

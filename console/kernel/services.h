@@ -55,6 +55,8 @@ void display_reset();
 void power_reset();
 void program_reset();
 void font_reset();
+// The ad hoc service (console/net/).
+void net_reset();
 
 // Called by the kernel at vertical blank n (counted from the start of the
 // run), before the handlers run, from inside the scheduler.
@@ -66,6 +68,10 @@ void schedule_event(uint64_t at_us, void (*fn)(void*), void* arg);
 
 // Power callbacks registered through the power service.
 void notify_power_callbacks(uint32_t word);
+
+// The home menu's exit request: notifies the program's exit callback, if it
+// registered one (a host back end's window being closed).
+void request_home_exit();
 
 // --- The kernel as the other services see it -------------------------------
 // (kernel/kernel_services.cpp). None of these may be called with a service's
@@ -113,5 +119,6 @@ extern const TestLog kDriveCallLog;       // io/umd.cpp
 extern const TestLog kFontGlyphLog;       // text/font.cpp
 extern const TestLog kDialogLog;          // utility/dialogs.cpp
 extern const TestLog kSaveDataRequestLog; // utility/savedata.cpp
+extern const TestLog kNetLog;             // net/net_state.cpp (traffic and events)
 
 }  // namespace console::internal

@@ -184,4 +184,10 @@ int RegisterExitCallback(int callback_id) {
     return 0;
 }
 
+void internal::request_home_exit() {
+    Kernel& k = kernel();
+    Lock lock(k.mutex);
+    if (k.exit_callback != 0) notify_locked(lock, k.exit_callback, 0);
+}
+
 }  // namespace console

@@ -24,7 +24,7 @@ constexpr int kEntries = 5;
 constexpr int kNameUnits = 4;
 constexpr int32_t kCheatIds[2] = {0, 4};      // the module's two cheats
 constexpr int32_t kCheatSwitches[2] = {50, 51};  // and their switch bytes
-constexpr int32_t kSaveBlockSize = 16;
+constexpr int32_t kSaveBlockSize = 88;  // game state, then the play record
 
 struct HighScore {
     uint32_t score;
@@ -68,14 +68,26 @@ void clear_calls();
 void log_call(const std::string& call);
 
 // The game's frame: the frame counter moves, the scene requests scripted for
-// this frame are made (scene_request), then the picture is drawn with the
-// pressed buttons; a scene opened in the frame runs inside it, so the frame
-// returns when the last scene has closed. Frames count from 1; reset() clears
-// the counter and the script.
+// this frame are made (scene_request), then those of the module's menu
+// buttons newly pressed (L key configuration, R sound, TRIANGLE display, SELECT
+// the play-mode scene; START
+// opens the pause menu through the scene manager), then the picture is drawn
+// with the pressed buttons; a scene opened in the frame runs inside it, so the
+// frame returns when the last scene has closed. Frames count from 1; reset()
+// clears the counter, the script and the buttons of the frame before.
 void frame_step(uint16_t buttons_pressed);
 int32_t frames_run();
 void request_scene_at(int32_t frame, int32_t id);
 void frames_reset();
+
+// The game's play (fake_play.cpp), stepped once a game frame: a new game
+// chosen in the play-mode scene (play_mode_request 0) starts it; it ends after
+// a fixed number of frames with the save request and the shell's system
+// update. played() holds once a play has started since the last reset().
+void play_step();
+bool play_running();
+bool played();
+void play_reset();
 
 // Knobs: UnlockIndex answers `index` for this cheat id (to show what the shell
 // does with a mapping outside the switch buffer); the key-configuration layout

@@ -1,18 +1,23 @@
-// The fake module's save block and result evaluator.
+// The fake module's save block.
 //
 // Save block bytes: 0..3 and 4..7 the two players' scores, 8 stage, 9 lives,
-// 10 difficulty, 11 in-play flag, 12 and 13 cheat switches 50 and 51, 14..15 0.
+// 10 difficulty, 11 in-play flag, 12 and 13 cheat switches 50 and 51, 14..15 0,
+// 16..87 the play recorder's play record (the play resumed from a checkpoint
+// goes on with its time, presses and events).
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "shell/save/result_evaluator.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/save_block.h"
 #include "shell/save/system_data.h"
 #include "testing/fake_game/fake_game.h"
 
 namespace fake_game {
 namespace {
+
+constexpr int32_t kPlayRecordOffset = 16;
+static_assert(kPlayRecordOffset + static_cast<int32_t>(kPlayRecordSize) == kSaveBlockSize);
 
 void put32(uint8_t* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -53,6 +58,8 @@ public:
         SystemDataRef sd;
         for (int i = 0; i < 2; ++i) bytes[12 + i] = sd->CheatSwitch(kCheatSwitches[i]);
         bytes[14] = bytes[15] = 0;
+        PlayRecorderRef recorder;
+        recorder->SaveState(bytes + kPlayRecordOffset);
         return size;
     }
     int32_t Restore() override {
@@ -66,6 +73,8 @@ public:
         g.difficulty = std::min<int32_t>(bytes[10], 3);
         g.inPlay = bytes[11] != 0 ? 1 : 0;
         store_switches(bytes + 12);
+        PlayRecorderRef recorder;
+        recorder->LoadState(bytes + kPlayRecordOffset);
         return size;
     }
     // Lives and difficulty hold before play; the overwritten values are kept.
@@ -92,19 +101,7 @@ public:
     }
 };
 
-// The score of the system data's localPlayer (players 0 and 1).
-class CFakeResultEvaluator : public CResultEvaluator {
-public:
-    uint32_t parse_score() override {
-        SystemDataRef sd;
-        const int32_t p = sd->localPlayer;
-        return p == 0 || p == 1 ? game().playerScore[p] : 0;
-    }
-};
-
 }  // namespace
 }  // namespace fake_game
 
 CSaveBlock* game_save_block_create() { return new (std::nothrow) fake_game::CFakeSaveBlock(); }
-
-CResultEvaluator* create_result_evaluator() { return new (std::nothrow) fake_game::CFakeResultEvaluator(); }

@@ -41,6 +41,7 @@ void reset() {
     g_calls.clear();
     reset_knobs();
     frames_reset();
+    play_reset();
 }
 
 namespace {

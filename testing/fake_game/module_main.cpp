@@ -1,7 +1,9 @@
 // The fake module as a program: it starts like every module (callback thread,
 // system modules, shell start-up, loading screen, video and sound set-up, its
-// vertical-blank function and pad buffers), then plays a short session: a
-// picture with a cursor the pad moves, music and two effects.
+// vertical-blank function and pad buffers, the scene manager), then plays a
+// short session: a picture with a cursor the pad moves, music and two
+// effects. Its own buttons open the shell's settings scenes (fake_frame.cpp);
+// their frames run inside the game's frame and do not count as its frames.
 //
 // A cold start plays 120 frames in which the player changes options and earns
 // records, unlocks and a checkpoint, then shuts the graphics and the sound down
@@ -13,6 +15,7 @@
 
 #include "console/graphics/display.h"
 #include "console/host/module_entry.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/startup/callback_thread.h"
 #include "shell/platform/startup/exits.h"
 #include "shell/platform/draw/loading_screen.h"
@@ -33,7 +36,10 @@ const char kModuleName[] = "fakegame";
 namespace {
 
 constexpr int kSessionFrames = 120;
-constexpr int kChangeFrame = 10;
+constexpr int kChangeFrame = 100;  // after the pad's hold-back at the start
+// A session with a play lasts this much longer, for the results and the way
+// out through the pause menu.
+constexpr int kPlayExtraFrames = 240;
 
 PsxPadBuffer g_pads[2];
 
@@ -92,15 +98,27 @@ int module_main(int argc, char** argv) {
     sound_api_init();
     psx_vsync_set_callback(fake_vblank);
     psx_pad_init_buffers(&g_pads[0], &g_pads[1]);
+    // The scene manager once the platform layer is set up: the menus' window
+    // resources are loaded and pad 0 is held back for the first frames.
+    scene_manager_start();
     loading_screen_step();
     psx_frame_swap_enable(1);
     loading_screen_end();
 
     sound_api_bgm_play(0);
+    {
+        // The session is a play of the game: START opens the pause menu.
+        CSharedRef<CSystemData> sd;
+        sd->playMode = 0;
+    }
     fake_game::frames_reset();
-    for (int frame = 1; frame <= kSessionFrames; ++frame) {
-        if (cold && frame == kChangeFrame) play_changes();
+    fake_game::play_reset();
+    for (int frame = 1; frame <= kSessionFrames + (fake_game::played() ? kPlayExtraFrames : 0); ++frame) {
+        // A session with a play keeps the player's settings (the automatic
+        // save among them) as they were.
+        if (cold && frame == kChangeFrame && !fake_game::played()) play_changes();
         if (frame == 5 || frame == 60) sound_api_se_play(0);
+        fake_game::play_step();
         fake_game::frame_step(pressed(g_pads[0]));
     }
     // The way out of every module: the graphics first (which also stops the

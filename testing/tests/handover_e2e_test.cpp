@@ -3,7 +3,6 @@
 // memory; a damaged block makes the second program reboot the front end; a
 // missing data file and bad options end with their exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,33 +15,14 @@
 #include "console/kernel/run.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
 
-struct Ran {
-    int exit_code;
-    std::string output;
-};
+using Ran = harness::ProgramRun;
 
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Ran run_program(const std::vector<std::string>& args) {
-    std::string cmd = quote(SHELF_FAKEGAME);
-    for (const auto& a : args) cmd += " " + quote(a);
-    cmd += " 2>&1";
-    Ran r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[512];
-    while (p != nullptr && std::fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
-    const int status = p != nullptr ? pclose(p) : -1;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_FAKEGAME, args); }
 
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,7 +2,6 @@
 // picture, with the cursor where the pad script moved it, and a WAV file of
 // its music and effects.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,19 +12,15 @@
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
+#include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
 
 int run_program(const std::vector<std::string>& args, std::string* output) {
-    std::string cmd = std::string("'") + SHELF_FAKEGAME + "'";
-    for (const auto& a : args) cmd += " '" + a + "'";
-    cmd += " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[512];
-    while (p != nullptr && std::fgets(buf, sizeof buf, p) != nullptr) *output += buf;
-    const int status = p != nullptr ? pclose(p) : -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const harness::ProgramRun r = harness::run_program(SHELF_FAKEGAME, args);
+    *output += r.output;
+    return r.exit_code;
 }
 
 // Mean x of the cursor's white ring in a frame, or -1 when none shows.
@@ -74,8 +69,10 @@ TEST(PictureAndSound, FramesShowTheCursorWhereThePadMovedIt) {
     ASSERT_EQ(run_program(args, &out), 0) << out;
 
     // Early frames, before the player turns the display: the cursor stands
-    // still without input and goes right with it.
-    const console::Rgba a = frame(still, 12), b = frame(still, 16), c = frame(moved, 12), d = frame(moved, 16);
+    // still without input and goes right with it once the pad is no longer
+    // held back (the first 30 frames of play, from the scene manager's start).
+    const console::Rgba a = frame(still, 12), b = frame(still, 16), c = frame(moved, 48), d = frame(moved, 56);
+    const console::Rgba held = frame(moved, 16);
     ASSERT_EQ(a.width, 480);
     ASSERT_EQ(a.height, 272);
     // The first frame of play is the checked-in reference: the background
@@ -88,6 +85,7 @@ TEST(PictureAndSound, FramesShowTheCursorWhereThePadMovedIt) {
     const double xa = cursor_x(a), xb = cursor_x(b), xc = cursor_x(c), xd = cursor_x(d);
     ASSERT_GT(xa, 0);
     EXPECT_NEAR(xa, xb, 0.5);
+    EXPECT_NEAR(cursor_x(held), xa, 0.5);
     EXPECT_GT(xd, xc + 10);
     EXPECT_GT(xc, xa);
 }

@@ -42,6 +42,8 @@ std::vector<PackMember> graphics_pack_members() {
         members.push_back({name, checker_aim(AimFormat::k8888, 32, 32, wallpaper_colour_a(row),
                                              wallpaper_colour_b(row), 8)});
     }
+    members.push_back({"DATA/SHARING/USA/COM_THANKYOU.AIM",
+                       checker_aim(AimFormat::kIndex4, 480, 272, kThankYouA, kThankYouB, 16)});
     return members;
 }
 

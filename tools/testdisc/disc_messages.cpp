@@ -63,7 +63,9 @@ std::vector<PackMember> message_pack_members() {
                                      {24, "Display mode"}, {25, "BGM"}, {26, "SE"}, {39, "Stop sharing?"},
                                      {116, "Yes"}, {117, "No"}})});
     members.push_back({dir + "CONTROLS.MES",
-                       message_file(32, "Button", {{0, "Fire"}, {1, "Jump"}, {2, "Bomb"}, {3, "Special"}})});
+                       message_file(37, "Button",
+                                    {{0, "Fire"}, {1, "Jump"}, {2, "Bomb"}, {3, "Special"}, {31, "Lock"}, {32, "Off"},
+                                     {33, "On"}, {34, "Stick"}, {35, "Shared"}, {36, "Own"}})});
     members.push_back({dir + "SAVEMES.MES",
                        message_file(40, "Save message",
                                     {{13, "Saving. Do not remove the\nmemory stick."},

@@ -1,5 +1,6 @@
 #include "tools/testdisc/test_disc.h"
 
+#include "tools/testdisc/disc_results.h"
 #include "tools/testdisc/disc_windows.h"
 #include "tools/testdisc/file_writer.h"
 #include "tools/testdisc/test_images.h"
@@ -10,7 +11,7 @@ std::vector<PackMember> shell_pack_members() {
     std::vector<PackMember> members = {
         {"DATA/LOADING/LOADING.AIM", loading_aim()},
     };
-    for (auto* more : {window_pack_members, graphics_pack_members, message_pack_members})
+    for (auto* more : {window_pack_members, graphics_pack_members, message_pack_members, results_pack_members})
         for (PackMember& m : more()) members.push_back(std::move(m));
     return members;
 }

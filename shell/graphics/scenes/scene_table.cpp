@@ -5,16 +5,17 @@
 namespace {
 
 constexpr SceneFactory kDefaultRows[kSceneIdCount] = {
-    nullptr,                 // 0 pause menu
+    scene_make_pause_menu,   // 0
     scene_make_key_config,   // 1
     scene_make_sound,        // 2
     scene_make_display,      // 3
-    nullptr, nullptr, nullptr,  // 4-6 play mode
-    nullptr,                 // 7 end-of-play save
-    nullptr,                 // 8 results
+    scene_make_play_mode, scene_make_play_mode, scene_make_play_mode,  // 4-6
+    scene_make_result_save,  // 7 end-of-play save (shell/save/scenes/)
+    scene_make_result,       // 8 results (shell/save/results/)
     nullptr,                 // 9 lobby
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // 10-16 save
-    nullptr,                 // 17 memory stick
+    scene_make_save, scene_make_save, scene_make_save, scene_make_save, scene_make_save, scene_make_save,
+    scene_make_save,         // 10-16 save (shell/save/scenes/)
+    scene_make_ms,           // 17 memory stick (shell/save/scenes/)
     scene_make_message_box, scene_make_message_box, scene_make_message_box, scene_make_message_box,
     scene_make_message_box, scene_make_message_box, scene_make_message_box,  // 18-24
     scene_make_thank_you,    // 25

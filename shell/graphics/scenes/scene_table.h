@@ -46,12 +46,20 @@ SceneFactory scene_factory(int32_t id);
 // the row it replaced. An id outside 0-25 changes nothing.
 SceneFactory scene_factory_set(int32_t id, SceneFactory factory);
 
-// The rows' named factories. Rows 1-3 and 18-25 are the settings menus and the
-// message boxes; their files define these (until then scene_factories_seam.cpp
-// stands in and they construct nothing). Rows 0, 4-8, 10-17 and 9 wait for the
-// pause menu, the play mode, saving and results, and the lobby.
+// The rows' named factories. Rows 0-6 and 18-25 are the pause menu, the
+// settings menus, the play-mode menu and the message boxes; their files
+// define these (shell/graphics/menus/). Row 9, the lobby, is the wireless
+// library's and stays empty in the configurations without it.
+CScene* scene_make_pause_menu(int32_t id);
+CScene* scene_make_play_mode(int32_t id);  // 4-6: the variant id - 4
 CScene* scene_make_key_config(int32_t id);
 CScene* scene_make_sound(int32_t id);
 CScene* scene_make_display(int32_t id);
 CScene* scene_make_message_box(int32_t id);
 CScene* scene_make_thank_you(int32_t id);
+// Row 8, the results screen (shell/save/results/result_scene.cpp).
+CScene* scene_make_result(int32_t id);
+// Rows 7, 10-16 and 17, the save scenes (shell/save/scenes/).
+CScene* scene_make_result_save(int32_t id);
+CScene* scene_make_save(int32_t id);
+CScene* scene_make_ms(int32_t id);

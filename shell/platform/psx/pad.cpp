@@ -5,6 +5,7 @@
 #include "shell/platform/power/power_control.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 #include "shell/shell_reset.h"
 #include "shell/wireless/net_hooks.h"
@@ -106,6 +107,7 @@ SHELL_REPLACEABLE void psx_pad_update() {
         }
     }
     key_config_update();
+    play_recorder_count_inputs(key_states[0].pressed);
 }
 
 void psx_pad_sample_hw() {

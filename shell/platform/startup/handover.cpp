@@ -15,17 +15,6 @@
 
 namespace {
 
-uint32_t folded_sum(const void* data, uint32_t length) {
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    uint32_t s = 0;
-    uint32_t i = 0;
-    for (; i + 1 < length; i += 2) s += static_cast<uint32_t>(p[i]) | (static_cast<uint32_t>(p[i + 1]) << 8);
-    if (i < length) s += p[i];
-    s = (s & 0xFFFF) + (s >> 16);
-    s = (s & 0xFFFF) + (s >> 16);
-    return s & 0xFFFF;
-}
-
 bool fits(uint32_t length) { return length <= kHandoverEnd - sizeof(HandoverHeader); }
 
 // This unit's references keep the shared objects for the whole run.
@@ -33,14 +22,6 @@ CSharedRef<CSystemData> g_system_data;
 CSharedRef<CHandoverBuffer> g_handover;
 
 }  // namespace
-
-uint16_t checksum16(const void* data, uint32_t length) {
-    return static_cast<uint16_t>(~folded_sum(data, length) & 0xFFFF);
-}
-
-int checksum16_check(const void* data, uint32_t length, uint16_t checksum) {
-    return (folded_sum(data, length) & checksum) == 0 ? 1 : 0;
-}
 
 int CHandoverBuffer::Write(const uint8_t* data, const uint32_t* length) {
     uint8_t* e = console::edram();

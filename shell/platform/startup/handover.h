@@ -5,14 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/save/checksum16.h"
+
 constexpr uint32_t kHandoverEnd = 0x1E0000;      // offset in EDRAM of the block's end
 constexpr uint32_t kHandoverFixedSize = 18364;   // the block beside the system-data stream
 constexpr uint32_t kHandoverArgumentLength = 10;
-
-// Ones'-complement sum of little-endian 16-bit words, folded, complemented.
-uint16_t checksum16(const void* data, uint32_t length);
-// 1 when (folded sum AND checksum) is 0.
-int checksum16_check(const void* data, uint32_t length, uint16_t checksum);
 
 struct HandoverHeader {
     int32_t titleIndex;  // of the sending module; -1 when never set

@@ -97,6 +97,8 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     async_file_set_open_step(loading_screen_step);
     // A scene asked for while the system data asks for the exit ends the game.
     scene_manager_set_exit(exit_game);
+    // A failed checkpoint operation opens the memory-stick scene.
+    save_content_set_scene_request(scene_request);
     CSystemData& sd = *g_system_data.get();
     savedata_startup();
     game_interface_attach();

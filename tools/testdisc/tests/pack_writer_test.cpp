@@ -129,11 +129,13 @@ TEST(PackWriter, EveryTestDiscMemberIsFoundByWalkingTheTables) {
     const auto members = shell_pack_members();
     const PackImage p = build_pack(members);
     for (const PackMember& m : members) {
+        // Names are stored upper-case, and readers look them up so.
+        const std::string path = pack_path(m.path);
         std::vector<uint8_t> got;
-        ASSERT_TRUE(walk(p.bytes, m.path, &got)) << m.path;
+        ASSERT_TRUE(walk(p.bytes, path, &got)) << m.path;
         EXPECT_EQ(got, m.bytes) << m.path;
-        EXPECT_GE(p.data.at(m.path), p.directory_size) << "member data inside the directory block";
-        EXPECT_EQ(p.data.at(m.path) % 16, 0u);
+        EXPECT_GE(p.data.at(path), p.directory_size) << "member data inside the directory block";
+        EXPECT_EQ(p.data.at(path) % 16, 0u);
     }
     std::vector<uint8_t> got;
     EXPECT_FALSE(walk(p.bytes, "DATA/WIN/WINDOW.AIM", &got));

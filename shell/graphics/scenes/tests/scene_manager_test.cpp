@@ -220,7 +220,7 @@ TEST_F(SceneManager, RequestsThatOpenNothing) {
         } cases[] = {
             {"outside the table", 26, 0, 0},
             {"negative", -5, 0, 0},
-            {"an empty row", kSceneResult, 0, 0},
+            {"an empty row", kSceneLobby, 0, 0},
             {"play mode outside mode 3", kScenePlayModeFirst, 0, 0},
             {"save while a game is shared", kSceneSaveFirst, 0, 1},
         };

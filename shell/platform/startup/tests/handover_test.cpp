@@ -40,6 +40,34 @@ TEST(Checksum16, KnownSumsAndTheAcceptTest) {
     EXPECT_EQ(checksum16(carry, 4), 0xFFFE);
 }
 
+TEST(Checksum16, EverySingleBitFlipOfABlockIsRefused) {
+    std::vector<uint8_t> block(1021);  // an odd length: the last byte counts as a word of its own
+    uint32_t x = 0x12345678;
+    for (uint8_t& b : block) {
+        x = x * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(x >> 16);
+    }
+    const auto n = static_cast<uint32_t>(block.size());
+    const uint16_t sum = checksum16(block.data(), n);
+    ASSERT_NE(sum, 0);
+    // What the front end sends: the block's checksum, or none (0).
+    EXPECT_EQ(checksum16_check(block.data(), n, sum), 1);
+    EXPECT_EQ(checksum16_check(block.data(), n, 0), 1);
+    int refused = 0;
+    for (uint32_t bit = 0; bit < 8 * n; ++bit) {
+        block[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+        refused += checksum16_check(block.data(), n, sum) == 0 ? 1 : 0;
+        block[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
+    }
+    EXPECT_EQ(refused, static_cast<int>(8 * n));
+    // A checksum that is neither 0 nor the block's own is refused, even one
+    // that shares no bit with the block's folded sum (the bits of the
+    // checksum less its lowest one).
+    const auto subset = static_cast<uint16_t>(sum & (sum - 1));
+    ASSERT_NE(subset, 0);
+    EXPECT_EQ(checksum16_check(block.data(), n, subset), 0);
+}
+
 console::RunConfig config_with(const std::vector<uint8_t>* args, const std::string& state = "") {
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();

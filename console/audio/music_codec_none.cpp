@@ -1,0 +1,16 @@
+// The build without libavcodec: the console's music codec cannot be decoded
+// on this host, so its files are refused with a message saying so.
+#include "console/audio/music_codec.h"
+
+namespace console::music {
+
+bool host_codec_available() { return false; }
+
+std::unique_ptr<CFrameDecoder> open_frame_decoder(const RiffMusic&, std::string* error) {
+    if (error)
+        *error = "this build has no decoder for the console's music codec (it needs libavcodec: "
+                 "run tools/setup and build again)";
+    return nullptr;
+}
+
+}  // namespace console::music

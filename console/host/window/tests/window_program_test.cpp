@@ -1,0 +1,158 @@
+// The fake module's program with the window back end, run as a person runs
+// it: `--window` opens a window of 480 x 272 times the scale, closing it takes
+// the home menu's road out (the exit callback, a game exit), a second close
+// ends the program at once; a bad --keys file is refused with its line
+// number, and --help lists the key map.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testing/harness/run_console.h"
+#include "xvfb.h"
+
+namespace {
+
+struct Ran {
+    int exit_code = -1;
+    std::string output;
+};
+
+// Starts the program with its output into a file.
+pid_t start_program(const std::vector<std::string>& args, const std::string& output) {
+    const std::string suppressions = output + ".lsan";
+    harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
+    const std::string lsan = "suppressions=" + suppressions;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // it goes with the test, however the test ends
+        setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+        FILE* f = std::fopen(output.c_str(), "w");
+        if (f != nullptr) {
+            dup2(fileno(f), 1);
+            dup2(fileno(f), 2);
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(SHELF_FAKEGAME));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(SHELF_FAKEGAME, argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for the program (bounded; a program still running is killed).
+Ran finish_program(pid_t pid, const std::string& output, int seconds = 60) {
+    Ran r;
+    int status = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.output = "(killed: still running after " + std::to_string(seconds) + " s)\n";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) r.exit_code = WEXITSTATUS(status);
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.output += text.str();
+    return r;
+}
+
+Ran run_program(const std::vector<std::string>& args) {
+    const std::string out = harness::temp_dir("winprog") + "/output.txt";
+    return finish_program(start_program(args, out), out);
+}
+
+std::vector<std::string> with_folders(std::vector<std::string> args) {
+    const std::string dir = harness::temp_dir("winprog");
+    args.insert(args.end(), {"--memstick", dir + "/ms", "--out", dir + "/out"});
+    return args;
+}
+
+TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnce) {
+    wintest::CXvfb xvfb;
+    std::string why;
+    if (!xvfb.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
+    struct Case {
+        int closes;
+        const char* says;     // the program's last word
+        const char* not_says;
+    };
+    const Case cases[] = {
+        {1, "fakegame: game exit", "program start"},    // the exit callback ran: a game exit
+        {2, "closed again: ending at once", "fakegame: game exit"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = harness::temp_dir("winprog") + "/output.txt";
+        const pid_t pid = start_program(with_folders({"--window", "--scale", "1"}), out);
+        const unsigned long win = xvfb.find_window("fakegame", 30000);
+        ASSERT_NE(win, 0u);
+        int w = 0, h = 0;
+        xvfb.window_size(win, &w, &h);
+        EXPECT_EQ(w, 480);
+        EXPECT_EQ(h, 272);
+        for (int i = 0; i < c.closes; ++i) xvfb.close_window(win);
+        const Ran r = finish_program(pid, out);
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(c.not_says), std::string::npos) << r.output;
+    }
+}
+
+TEST(WindowProgram, LeftAloneItEndsAsHeadlessWithTheHandOver) {
+    // Without a close the module plays its session and returns to the front
+    // end, as it does headless.
+    wintest::CXvfb xvfb;
+    std::string why;
+    if (!xvfb.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
+    const Ran window = run_program(with_folders({"--window", "--scale", "1"}));
+    const Ran headless = run_program(with_folders({"--headless"}));
+    EXPECT_EQ(window.exit_code, 0) << window.output;
+    EXPECT_EQ(headless.exit_code, 0) << headless.output;
+    const std::string start = "fakegame: program start: ";
+    const size_t at = headless.output.find(start);
+    ASSERT_NE(at, std::string::npos) << headless.output;
+    EXPECT_NE(window.output.find(headless.output.substr(at)), std::string::npos) << window.output;
+}
+
+TEST(WindowProgram, BadKeysFileIsRefusedWithItsLineNumber) {
+    const std::string dir = harness::temp_dir("winkeys");
+    const std::string path = dir + "/keys.txt";
+    const std::string text = "# mine\nCROSS Space\nJUMP K\n";
+    harness::write_file(path, text.data(), text.size());
+    const Ran r = run_program({"--headless", "--keys", path, "--frames", "1"});
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find(path + ": line 3: unknown button or action 'JUMP'"), std::string::npos) << r.output;
+}
+
+TEST(WindowProgram, HelpListsTheKeyMapTheKeysFileMade) {
+    const Ran plain = run_program({"--help"});
+    EXPECT_EQ(plain.exit_code, 0);
+    for (const char* line : {"--window", "--headless", "--scale N", "--keys FILE", "CROSS      Z\n",
+                             "START      Return\n", "fullscreen F11\n", "screenshot F12\n", "quit       Escape\n"})
+        EXPECT_NE(plain.output.find(line), std::string::npos) << line << "\n" << plain.output;
+    const std::string dir = harness::temp_dir("winkeys");
+    const std::string path = dir + "/keys.txt";
+    const std::string text = "CROSS Space\n";
+    harness::write_file(path, text.data(), text.size());
+    const Ran changed = run_program({"--keys", path, "--help"});
+    EXPECT_NE(changed.output.find("CROSS      Space\n"), std::string::npos) << changed.output;
+    EXPECT_EQ(changed.output.find("CROSS      Z\n"), std::string::npos) << changed.output;
+}
+
+}  // namespace

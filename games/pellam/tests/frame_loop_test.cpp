@@ -1,0 +1,155 @@
+// The module's start-up and frame loop, run whole on the test disc: the
+// loading screen's steps, the vertical-blank function, frames presented every
+// blank, and START on the second pad outside the attract demonstration, which
+// fades the picture out over 32 frames and starts a new game run. A watcher
+// thread of higher priority samples the game's cells at every vertical blank,
+// while the game's thread waits for it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "console/graphics/display.h"
+#include "console/kernel/kernel.h"
+#include "console/host/module_entry.h"
+#include "games/pellam/port/pad_input.h"
+#include "games/pellam/port/port_cells.h"
+#include "games/pellam/port/renderer.h"
+#include "games/pellam/program/machine.h"
+#include "shell/platform/draw/loading_screen.h"
+#include "shell/platform/sound/bgm.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+using namespace pellam;
+
+struct Sample {
+    uint32_t vblank;
+    uint8_t sprite_brightness, brightness;
+    uint8_t game_mode;
+    int held;  // the music's hold flag
+};
+
+constexpr uint32_t kNever = 0xFFFFFFFF;
+
+struct Script {
+    uint32_t hold_at = kNever;        // the music held for 10 updates from this blank
+    uint32_t leave_demo_at = kNever;  // the program moved out of the attract demonstration
+    uint32_t start_at = kNever;       // START pressed on the second pad for one frame
+};
+
+std::vector<Sample> g_samples;
+Script g_script;
+
+int watch(uint32_t, void*) {
+    for (;;) {
+        console::display::WaitVblankStart();
+        const uint32_t now = console::display::GetVcount();
+        if (now == g_script.hold_at) bgm_hold(10);
+        if (now == g_script.leave_demo_at) {
+            mem.game_phase = 2;  // the attract cycle's score screens
+            mem.game_state = 0;
+        }
+        // The pad layer has filled the buffers of this frame; the game reads
+        // them after the wait.
+        if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
+        g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held()});
+    }
+    return 0;
+}
+
+console::RunResult run_module(int frames, const Script& script) {
+    g_samples.clear();
+    g_script = script;
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::test_disc_dir();
+    c.frames = frames;
+    return harness::run_console(c, [] {
+        const int id = console::CreateThread("watch", watch, 8, 0x10000);
+        ASSERT_GT(id, 0);
+        console::StartThread(id);
+        char name[] = "pellam";
+        char* argv[] = {name, nullptr};
+        module_main(1, argv);
+    });
+}
+
+const Sample* at(uint32_t vblank) {
+    for (const Sample& s : g_samples)
+        if (s.vblank == vblank) return &s;
+    return nullptr;
+}
+
+TEST(StartUp, LoadsInFiveStepsAndStepsTheSoundEveryBlank) {
+    Script s;
+    s.hold_at = 200;
+    const console::RunResult r = run_module(260, s);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    // Five steps of the module's own, and one for each of the two effect banks
+    // the disc reader opens at sound start (it steps the screen on every open).
+    EXPECT_NEAR(loading_screen_progress(), (5 + 2) * 0.065f, 1e-5);
+    // After start-up the game draws one frame a blank: its frame counter
+    // follows the blanks.
+    ASSERT_GE(g_samples.size(), 200u);
+    EXPECT_EQ(mem.game_mode, 1) << "the program's attract cycle runs";
+    // The music's hold of 10 updates ends after 10 blanks: one update a blank.
+    ASSERT_NE(at(205), nullptr);
+    EXPECT_EQ(at(205)->held, 1);
+    ASSERT_NE(at(212), nullptr);
+    EXPECT_EQ(at(212)->held, 0);
+}
+
+TEST(StartUp, RunsOneProgramFrameEveryBlank) {
+    const console::RunResult r = run_module(120, Script{});
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    EXPECT_EQ(renderer.brightness, 128);
+    EXPECT_EQ(renderer.sprite_brightness, 128);
+    // 120 blanks: start-up's few frames and then one frame of the loop each.
+    EXPECT_GE(static_cast<int>(be16(mem.frame_count)), 100);
+}
+
+TEST(FrameLoop, StartOnTheSecondPadOutsideTheDemoFadesOutAndResets) {
+    Script s;
+    s.leave_demo_at = 100;
+    s.start_at = 110;
+    const console::RunResult r = run_module(220, s);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    // From the press on: brightness 124 - 4 i for i = 0..31, one frame each,
+    // then 0, then the new run at 128.
+    std::vector<int> seen;
+    for (const Sample& x : g_samples) {
+        if (x.vblank <= s.start_at || (seen.empty() && x.sprite_brightness == 128)) continue;
+        if (seen.empty() || seen.back() != x.sprite_brightness) seen.push_back(x.sprite_brightness);
+    }
+    std::vector<int> want;
+    for (int i = 0; i < 32; ++i) want.push_back(124 - 4 * i);
+    want.push_back(128);
+    EXPECT_EQ(seen, want);
+    int fade_frames = 0;
+    for (const Sample& x : g_samples)
+        if (x.vblank > s.start_at && x.sprite_brightness < 128 && x.sprite_brightness > 0) ++fade_frames;
+    EXPECT_EQ(fade_frames, 31) << "one frame at each level above 0";
+    // The overlay's brightness follows the same fade.
+    bool own_followed = true;
+    for (const Sample& x : g_samples)
+        if (x.vblank > s.start_at) own_followed = own_followed && x.brightness == x.sprite_brightness;
+    EXPECT_TRUE(own_followed);
+    // The new run starts the program's flow from power-on.
+    bool reset_seen = false;
+    for (const Sample& x : g_samples)
+        if (x.vblank > s.start_at + 32 && x.game_mode == 0) reset_seen = true;
+    EXPECT_TRUE(reset_seen);
+    EXPECT_EQ(reset_request, 0);
+}
+
+TEST(FrameLoop, StartInTheDemoOpensNoFade) {
+    Script s;
+    s.start_at = 110;
+    const console::RunResult r = run_module(180, s);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    for (const Sample& x : g_samples)
+        if (x.vblank > 60) EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
+}
+
+}  // namespace

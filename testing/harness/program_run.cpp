@@ -1,0 +1,28 @@
+#include "testing/harness/program_run.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+
+namespace harness {
+
+std::string shell_quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+ProgramRun run_program(const std::string& path, const std::vector<std::string>& args) {
+    std::string cmd = shell_quote(path) + " --headless";
+    for (const auto& a : args) cmd += " " + shell_quote(a);
+    cmd += " 2>&1";
+    ProgramRun r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[512];
+    while (p != nullptr && std::fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
+    const int status = p != nullptr ? pclose(p) : -1;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+}  // namespace harness
