@@ -208,6 +208,9 @@ bool consecutive(const std::vector<uint32_t>& v) {
 }
 
 TEST_F(Window, ClockCountsSixtyVerticalBlanksASecondOfHostTime) {
+#if defined(SHELF_SANITIZE)
+    GTEST_SKIP() << "the sanitizers make a console frame slower than a vertical blank of host time";
+#endif
     Seen s;
     testing::internal::CaptureStderr();
     run([&] { s = count_vblanks(5.0, 0); });
@@ -218,6 +221,9 @@ TEST_F(Window, ClockCountsSixtyVerticalBlanksASecondOfHostTime) {
 }
 
 TEST_F(Window, SlowedFrameSaysTheHostFellBehindAndKeepsTheFrameCount) {
+#if defined(SHELF_SANITIZE)
+    GTEST_SKIP() << "the sanitizers make a console frame slower than a vertical blank of host time";
+#endif
     Seen s;
     testing::internal::CaptureStderr();
     run([&] { s = count_vblanks(3.0, 500); });
