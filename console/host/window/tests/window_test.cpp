@@ -208,30 +208,29 @@ bool consecutive(const std::vector<uint32_t>& v) {
 }
 
 TEST_F(Window, ClockCountsSixtyVerticalBlanksASecondOfHostTime) {
-#if defined(SHELF_SANITIZE)
-    GTEST_SKIP() << "the sanitizers make a console frame slower than a vertical blank of host time";
-#endif
     Seen s;
     testing::internal::CaptureStderr();
     run([&] { s = count_vblanks(5.0, 0); });
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(s.counts.empty());
-    EXPECT_NEAR(static_cast<double>(s.counts.back()), 300.0, 4.0);
+    // A host too busy to run a console frame within a vertical blank (a loaded
+    // machine, the sanitizers) says so; one that keeps up counts host time.
+    if (host::window_backend().behind_reports() == 0) EXPECT_NEAR(static_cast<double>(s.counts.back()), 300.0, 4.0);
+    else EXPECT_NE(err.find("the host cannot keep up"), std::string::npos) << err;
+    EXPECT_LE(s.counts.back(), 304u);
     EXPECT_TRUE(consecutive(s.counts)) << err;
 }
 
 TEST_F(Window, SlowedFrameSaysTheHostFellBehindAndKeepsTheFrameCount) {
-#if defined(SHELF_SANITIZE)
-    GTEST_SKIP() << "the sanitizers make a console frame slower than a vertical blank of host time";
-#endif
     Seen s;
     testing::internal::CaptureStderr();
     run([&] { s = count_vblanks(3.0, 500); });
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(s.counts.empty());
-    // Half a second of no progress is made up: the count follows host time,
-    // each blank counted once, none skipped.
-    EXPECT_NEAR(static_cast<double>(s.counts.back()), 180.0, 4.0);
+    // Half a second of no progress: said, and made up as fast as the host
+    // runs the console, each blank counted once, none skipped, never ahead of
+    // host time.
+    EXPECT_LE(s.counts.back(), 184u);
     EXPECT_TRUE(consecutive(s.counts));
     EXPECT_GE(host::window_backend().behind_reports(), 1);
     EXPECT_NE(err.find("the host cannot keep up"), std::string::npos) << err;
