@@ -25,4 +25,20 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
     return r;
 }
 
+std::vector<std::string> start_words(const console::ProgramStartRecord& r) {
+    std::vector<std::string> words;
+    std::string w;
+    for (uint8_t b : r.arguments) {
+        if (b == 0) {
+            words.push_back(w);
+            w.clear();
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            w += hex;
+        }
+    }
+    return words;
+}
+
 }  // namespace harness

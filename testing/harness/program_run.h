@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/run.h"
+
 namespace harness {
 
 struct ProgramRun {
@@ -17,5 +19,10 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
 
 // `s` as one word of a POSIX shell's command line.
 std::string shell_quote(const std::string& s);
+
+// The argument block of a recorded program start in the host front's
+// command-line form (each byte as \xHH, one word a NUL-terminated string), so a
+// test can start the next program as a person would.
+std::vector<std::string> start_words(const console::ProgramStartRecord& r);
 
 }  // namespace harness

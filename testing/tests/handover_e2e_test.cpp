@@ -38,23 +38,6 @@ std::vector<uint8_t> handover_region(const std::string& state) {
     return {e.begin() + (kHandoverEnd - kBlock - 8), e.begin() + kHandoverEnd};
 }
 
-std::vector<std::string> start_words(const console::ProgramStartRecord& r) {
-    // The recorded block in the host front's command-line form.
-    std::vector<std::string> words;
-    std::string w;
-    for (uint8_t b : r.arguments) {
-        if (b == 0) {
-            words.push_back(w);
-            w.clear();
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", b);
-            w += hex;
-        }
-    }
-    return words;
-}
-
 std::vector<std::string> common(const std::string& state) {
     return {"--disc", harness::test_disc_dir(), "--memstick", harness::temp_dir("ms"), "--state", state};
 }
@@ -86,7 +69,7 @@ TEST(HandoverAcrossPrograms, SecondProgramRestoresTheStateByteForByte) {
 
     std::vector<std::string> args = common(state);
     args.push_back("--");
-    for (const auto& w : start_words(start)) args.push_back(w);
+    for (const auto& w : harness::start_words(start)) args.push_back(w);
     Ran two = run_program(args);
     ASSERT_EQ(two.exit_code, 0) << two.output;
     console::ProgramStartRecord again;
@@ -107,7 +90,7 @@ TEST(HandoverAcrossPrograms, FlippedByteMakesTheNextProgramRebootTheFrontEnd) {
 
     std::vector<std::string> args = common(state);
     args.push_back("--");
-    for (const auto& w : start_words(start)) args.push_back(w);
+    for (const auto& w : harness::start_words(start)) args.push_back(w);
     Ran two = run_program(args);
     EXPECT_EQ(two.exit_code, 0) << two.output;
     console::ProgramStartRecord reboot;

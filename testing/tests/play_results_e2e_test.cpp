@@ -6,7 +6,6 @@
 // the checkpoint file; the program starts the front end with "Return", and a
 // second program over the same console state takes the hand-over back.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstring>
@@ -23,33 +22,14 @@
 #include "shell/platform/static_areas.h"
 #include "shell/save/checksum16.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
 
-struct Ran {
-    int exit_code;
-    std::string output;
-};
+using Ran = harness::ProgramRun;
 
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Ran run_program(const std::vector<std::string>& args) {
-    std::string cmd = quote(SHELF_FAKEGAME);
-    for (const auto& a : args) cmd += " " + quote(a);
-    cmd += " 2>&1";
-    Ran r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[512];
-    while (p != nullptr && std::fgets(buf, sizeof buf, p) != nullptr) r.output += buf;
-    const int status = p != nullptr ? pclose(p) : -1;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_FAKEGAME, args); }
 
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -74,23 +54,6 @@ std::vector<uint8_t> handover_region(const std::string& state) {
     const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
     if (e.size() != console::kEdramSize) return {};
     return {e.begin() + (kHandoverEnd - kBlock - 8), e.begin() + kHandoverEnd};
-}
-
-// The recorded argument block in the host front's command-line form.
-std::vector<std::string> start_words(const console::ProgramStartRecord& r) {
-    std::vector<std::string> words;
-    std::string w;
-    for (uint8_t b : r.arguments) {
-        if (b == 0) {
-            words.push_back(w);
-            w.clear();
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", b);
-            w += hex;
-        }
-    }
-    return words;
 }
 
 TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
@@ -170,7 +133,7 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
     // it, takes the block back and hands the same one on.
     std::vector<std::string> again_args = common;
     again_args.push_back("--");
-    for (const auto& w : start_words(start)) again_args.push_back(w);
+    for (const auto& w : harness::start_words(start)) again_args.push_back(w);
     const Ran two = run_program(again_args);
     ASSERT_EQ(two.exit_code, 0) << two.output;
     console::ProgramStartRecord again;
