@@ -61,21 +61,6 @@ int32_t rotated() {
     return *wm->RotatedFlag();
 }
 
-// Queues a scene on the manager that runs this menu.
-void push_request(int32_t id) {
-    if (CSceneManager* m = scene_manager()) m->PushRequest(id);
-    else scene_request(id);
-}
-
-// The manager's answer of the last question, taken (-1 none).
-int32_t take_answer() {
-    CSceneManager* m = scene_manager();
-    if (m == nullptr) return -1;
-    const int32_t answer = m->_answer;
-    m->_answer = -1;
-    return answer;
-}
-
 // The pad held back for some frames and the menu button of both pads locked,
 // so the press that ended the play does not reopen the menu.
 void block_pads(int32_t frames) {
@@ -216,7 +201,7 @@ void CPauseMenuScene::StepClose() {
     if (choice == kPauseChoiceBack) {
         phase = kPausePhaseFinished;
     } else if (choice > kPauseChoiceBack && choice < kPauseItems) {
-        push_request(kSceneOfChoice[choice]);
+        scene_push_request(kSceneOfChoice[choice]);
     }
     step = kPauseStepOpen;
     CSharedRef<CWindowMng> wm;
@@ -237,15 +222,15 @@ void CPauseMenuScene::RemoveWidgets() {
 int32_t CPauseMenuScene::HandleAnswer() {
     switch (choice) {
     case kPauseChoiceEndPlay:
-        if (take_answer() != 1) return 0;
+        if (scene_take_answer() != 1) return 0;
         EndPlay();
         return 1;
     case kPauseChoiceQuit:
-        if (take_answer() != 1) return 0;
+        if (scene_take_answer() != 1) return 0;
         QuitPlay();
         return 1;
     case kPauseChoiceAskedSave:
-        if (take_answer() == 1) {
+        if (scene_take_answer() == 1) {
             note_local_score();
             LeaveWithSave();
         } else {
@@ -253,10 +238,10 @@ int32_t CPauseMenuScene::HandleAnswer() {
         }
         return 1;
     case kPauseChoiceAskedNoStick:
-        if (take_answer() == 1) {
+        if (scene_take_answer() == 1) {
             PlainLeave();
         } else {
-            push_request(kQuestionQuit);
+            scene_push_request(kQuestionQuit);
             choice = kPauseChoiceQuit;
         }
         return 1;
@@ -299,11 +284,11 @@ void CPauseMenuScene::QuitPlay() {
     }
     CSharedRef<CSaveContent> content;
     if (ms_stick_inserted() == 0 && content->resumeLevel != kCheckpointNotResumed) {
-        push_request(kQuestionNoStick);
+        scene_push_request(kQuestionNoStick);
         choice = kPauseChoiceAskedNoStick;
         return;
     }
-    push_request(content->TitleSlotUsed() ? kQuestionSaveBeforeQuit : kQuestionSaveBeforeQuitNew);
+    scene_push_request(content->TitleSlotUsed() ? kQuestionSaveBeforeQuit : kQuestionSaveBeforeQuitNew);
     choice = kPauseChoiceAskedSave;
 }
 
@@ -314,7 +299,7 @@ void CPauseMenuScene::PlainLeave() {
     if (settings_auto_save() != 0) {
         SystemDataRef sd;
         sd->quitRequested = 1;
-        push_request(kSceneSaveFirst);  // leaves once it has saved
+        scene_push_request(kSceneSaveFirst);  // leaves once it has saved
         return;
     }
     return_to_frontend();

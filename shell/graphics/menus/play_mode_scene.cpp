@@ -63,19 +63,6 @@ int32_t rotated() {
 
 bool is_new_game(int32_t item) { return item == kPlayItemNewGame || item == kPlayItemNewGameAlt; }
 
-void push_request(int32_t id) {
-    if (CSceneManager* m = scene_manager()) m->PushRequest(id);
-    else scene_request(id);
-}
-
-int32_t take_answer() {
-    CSceneManager* m = scene_manager();
-    if (m == nullptr) return -1;
-    const int32_t answer = m->_answer;
-    m->_answer = -1;
-    return answer;
-}
-
 // A play starts: local play mode, the recorder watching it.
 void begin_play(int32_t request) {
     play_mode_request = request;
@@ -260,10 +247,10 @@ void CPlayModeScene::StepClose() {
     if (frame->Close() != 1) return;
     CSharedRef<CWindowMng> wm;
     if (choice == kPlayItemFrontEnd) {
-        push_request(kQuestionFrontEnd);
+        scene_push_request(kQuestionFrontEnd);
         wm->Close(frame_id);
     } else if (is_new_game(choice) && slot_used()) {
-        push_request(kQuestionNewOverSaved);
+        scene_push_request(kQuestionNewOverSaved);
         wm->Close(frame_id);
     } else {
         phase = kPlayModePhaseFinished;
@@ -284,12 +271,12 @@ void CPlayModeScene::RemoveWidgets() {
 
 int32_t CPlayModeScene::HandleAnswer() {
     if (choice == kPlayItemFrontEnd) {
-        if (take_answer() != 1) return 0;
+        if (scene_take_answer() != 1) return 0;
         return_to_frontend();  // the program leaves
         return 1;
     }
     if (is_new_game(choice)) {
-        if (take_answer() != 1) return 0;
+        if (scene_take_answer() != 1) return 0;
         begin_play(choice == kPlayItemNewGame ? kPlayRequestNewGame : kPlayRequestNewGameAlt);
         CSharedRef<CSaveContent> content;
         content->MarkSlotUnused();

@@ -260,6 +260,19 @@ SHELL_REPLACEABLE void scene_request_menu(int32_t type) {
 
 CSceneManager* scene_manager() { return CSharedInstance<CSceneManager>::Existing(); }
 
+void scene_push_request(int32_t id) {
+    if (CSceneManager* m = scene_manager()) m->PushRequest(id);
+    else scene_request(id);
+}
+
+int32_t scene_take_answer() {
+    CSceneManager* m = scene_manager();
+    if (m == nullptr) return -1;
+    const int32_t answer = m->_answer;
+    m->_answer = -1;
+    return answer;
+}
+
 void CSceneManager::Clear() {
     while (top_ != -1) PopScene();
     ReleaseScenes();

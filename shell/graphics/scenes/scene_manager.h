@@ -117,3 +117,8 @@ int32_t scene_is_open(int32_t id);
 void scene_request_menu(int32_t type);
 // The manager while one exists (tests; the scenes reading _answer).
 CSceneManager* scene_manager();
+// From inside a scene: queues a scene on the manager that runs it (through
+// scene_request when none exists).
+void scene_push_request(int32_t id);
+// The manager's answer to the last question, taken (-1 when none).
+int32_t scene_take_answer();

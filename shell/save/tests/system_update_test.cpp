@@ -88,7 +88,9 @@ TEST(SystemUpdate, ASaveRequestTurnsIntoTheRightScene) {
             shell_system_update();
             EXPECT_EQ(queued(), c.scenes);
             EXPECT_EQ(scene_manager() != nullptr ? scene_manager()->PadBlock(0) : 0, c.pad_block);
-            if (c.sharing == 1 && c.requested) EXPECT_FALSE(recorder->Recording());
+            if (c.sharing == 1 && c.requested) {
+                EXPECT_FALSE(recorder->Recording());
+            }
             EXPECT_EQ(sd->playMode, 3);  // the session began again
             // The mark is gone: a second update asks for nothing more.
             scene_manager_reset();

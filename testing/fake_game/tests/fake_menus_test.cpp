@@ -92,7 +92,9 @@ TEST(FakeModuleMenus, WhileASceneIsOpenTheGameFrameStandsStill) {
         ASSERT_EQ(g_passes.size(), 4u);
         for (size_t i = 0; i < g_passes.size(); ++i) {
             EXPECT_EQ(g_passes[i].game_frame, 3) << i;
-            if (i > 0) EXPECT_EQ(g_passes[i].vcount, g_passes[i - 1].vcount + 1) << i;
+            if (i > 0) {
+                EXPECT_EQ(g_passes[i].vcount, g_passes[i - 1].vcount + 1) << i;
+            }
         }
         // One blank a game frame, three more in frame 3; frame 4 follows at once.
         const std::vector<uint32_t> gaps = {frame_start[1] - frame_start[0], frame_start[2] - frame_start[1],

@@ -215,8 +215,11 @@ TEST_F(Window, ClockCountsSixtyVerticalBlanksASecondOfHostTime) {
     ASSERT_FALSE(s.counts.empty());
     // A host too busy to run a console frame within a vertical blank (a loaded
     // machine, the sanitizers) says so; one that keeps up counts host time.
-    if (host::window_backend().behind_reports() == 0) EXPECT_NEAR(static_cast<double>(s.counts.back()), 300.0, 4.0);
-    else EXPECT_NE(err.find("the host cannot keep up"), std::string::npos) << err;
+    if (host::window_backend().behind_reports() == 0) {
+        EXPECT_NEAR(static_cast<double>(s.counts.back()), 300.0, 4.0);
+    } else {
+        EXPECT_NE(err.find("the host cannot keep up"), std::string::npos) << err;
+    }
     EXPECT_LE(s.counts.back(), 304u);
     EXPECT_TRUE(consecutive(s.counts)) << err;
 }
