@@ -11,6 +11,7 @@
 // hand-over block. A start with a hand-over block plays 120 frames without
 // changing anything and returns again, so the block it leaves shows what it
 // restored.
+#include <cstdlib>
 #include <cstring>
 
 #include "console/graphics/display.h"
@@ -42,6 +43,16 @@ constexpr int kChangeFrame = 100;  // after the pad's hold-back at the start
 constexpr int kPlayExtraFrames = 240;
 
 PsxPadBuffer g_pads[2];
+
+// The session's length: FAKEGAME_SESSION_FRAMES lengthens it for the tests
+// that must act on a running program (close its window) before it ends.
+int session_frames() {
+    const char* v = std::getenv("FAKEGAME_SESSION_FRAMES");
+    if (v == nullptr || *v == 0) return kSessionFrames;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return (*end == 0 && n > 0 && n < 100000000) ? static_cast<int>(n) : kSessionFrames;
+}
 
 // Called from the vertical-blank interrupt: steps the music's fades.
 void fake_vblank(int32_t) { sound_api_update(); }
@@ -113,7 +124,8 @@ int module_main(int argc, char** argv) {
     }
     fake_game::frames_reset();
     fake_game::play_reset();
-    for (int frame = 1; frame <= kSessionFrames + (fake_game::played() ? kPlayExtraFrames : 0); ++frame) {
+    const int session = session_frames();
+    for (int frame = 1; frame <= session + (fake_game::played() ? kPlayExtraFrames : 0); ++frame) {
         // A session with a play keeps the player's settings (the automatic
         // save among them) as they were.
         if (cold && frame == kChangeFrame && !fake_game::played()) play_changes();

@@ -27,8 +27,9 @@ struct Ran {
     std::string output;
 };
 
-// Starts the program with its output into a file.
-pid_t start_program(const std::vector<std::string>& args, const std::string& output) {
+// Starts the program with its output into a file; a program that must still
+// run when the test acts on it gets a session longer than any test.
+pid_t start_program(const std::vector<std::string>& args, const std::string& output, bool long_session = false) {
     const std::string suppressions = output + ".lsan";
     harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
     const std::string lsan = "suppressions=" + suppressions;
@@ -36,6 +37,7 @@ pid_t start_program(const std::vector<std::string>& args, const std::string& out
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // it goes with the test, however the test ends
         setenv("LSAN_OPTIONS", lsan.c_str(), 1);
+        if (long_session) setenv("FAKEGAME_SESSION_FRAMES", "1000000", 1);
         FILE* f = std::fopen(output.c_str(), "w");
         if (f != nullptr) {
             dup2(fileno(f), 1);
@@ -99,7 +101,7 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
     };
     for (const Case& c : cases) {
         const std::string out = harness::temp_dir("winprog") + "/output.txt";
-        const pid_t pid = start_program(with_folders({"--window", "--scale", "1"}), out);
+        const pid_t pid = start_program(with_folders({"--window", "--scale", "1"}), out, true);
         const unsigned long win = xvfb.find_window("fakegame", 30000);
         ASSERT_NE(win, 0u);
         int w = 0, h = 0;
