@@ -21,6 +21,7 @@
 #include "console/audio/audio_internal.h"
 #include "console/audio/music_codec.h"
 #include "console/audio/riff_music.h"
+#include "console/kernel/byte_sources.h"
 #include "console/kernel/modules.h"
 #include "console/audio/music_format.h"
 #include "console/kernel/services.h"
@@ -33,9 +34,14 @@ constexpr const char* kCodecModule = "disc0:/PSP_GAME/USRDIR/KMODULE/AUDIOCODEC.
 constexpr const char* kLibraryModule = "disc0:/PSP_GAME/USRDIR/MODULE/LIBATRAC3PLUS.PRX";
 constexpr uint64_t kEndless = UINT64_MAX;
 
-// What the refusals and decode errors name: the decoder is handed bytes, not
-// a file.
+// What the refusals and decode errors name: the file whose read brought the
+// bytes the decoder is handed, or, for bytes no file read wrote, this.
 constexpr const char* kTrackName = "the music track";
+
+std::string track_name(const void* bytes) {
+    const std::string file = file_of_bytes(bytes);
+    return file.empty() ? std::string(kTrackName) : file;
+}
 
 struct Decoder {
     bool used = false;
@@ -58,6 +64,7 @@ struct Decoder {
     uint64_t loop_start_sample = 0;
     uint64_t loop_end_sample = 0;
     bool decode_error_told = false;
+    std::string name;        // what its messages call the track
     uint64_t track_size = 0;
     bool resident = false;   // the whole track is in the ring for good (file byte p at ring[p])
     int loops = 0;           // jumps back; -1 for ever
@@ -180,7 +187,7 @@ int decode_unit(Decoder& d, int16_t* out, int* frames) {
             char where[64];
             std::snprintf(where, sizeof where, " at byte %llu of the file",
                           static_cast<unsigned long long>(file_position(d, v, &piece_end)));
-            tell(kErrorDecodeFailed, std::string(kTrackName) + ": " + why + where);
+            tell(kErrorDecodeFailed, d.name + ": " + why + where);
         }
         return kErrorDecodeFailed;
     }
@@ -229,10 +236,10 @@ namespace {
 
 // Reads the stand-in's own track header into `fresh`: 0 or a refusal.
 int set_up_own_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
+    const std::string& name = fresh->name;
     TrackHeader h;
     if (!parse_track_header(bytes, size, &h) || h.sample_rate != 44100 || h.channels != 2)
-        return tell(kErrorUnknownFormat, std::string(kTrackName) +
-                                             ": neither a track of the stand-in's own format nor a RIFF WAVE file");
+        return tell(kErrorUnknownFormat, name + ": neither a track of the stand-in's own format nor a RIFF WAVE file");
     if (h.loop_start == h.loop_end) {
         h.loop_start = 0;
         h.loop_end = h.total_frames;
@@ -248,10 +255,10 @@ int set_up_own_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
 int set_up_riff_track(const uint8_t* bytes, uint32_t size, Decoder* fresh) {
     RiffMusic m;
     std::string message;
-    const int rc = parse_riff_music(bytes, size, kTrackName, &m, &message);
+    const int rc = parse_riff_music(bytes, size, fresh->name, &m, &message);
     if (rc < 0) return tell(rc, message);
     fresh->codec = open_frame_decoder(m, &message);
-    if (!fresh->codec) return tell(kErrorUnknownFormat, std::string(kTrackName) + ": " + message);
+    if (!fresh->codec) return tell(kErrorUnknownFormat, fresh->name + ": " + message);
     fresh->first_byte = m.data_offset;
     fresh->unit_bytes = m.block_align;
     fresh->units_per_decode = 1;
@@ -283,11 +290,12 @@ int SetData(int id, void* buffer, uint32_t size) {
     note("set_data", id, size);
     auto* bytes = static_cast<uint8_t*>(buffer);
     Decoder fresh;
+    fresh.name = track_name(bytes);
     const int rc = looks_like_riff_wave(bytes, size) ? set_up_riff_track(bytes, size, &fresh)
                                                      : set_up_own_track(bytes, size, &fresh);
     if (rc < 0) return rc;
     if (fresh.unit_bytes > size)
-        return tell(kErrorUnknownFormat, std::string(kTrackName) + ": its codec frames of " +
+        return tell(kErrorUnknownFormat, fresh.name + ": its codec frames of " +
                                              std::to_string(fresh.unit_bytes) + " bytes do not fit the ring of " +
                                              std::to_string(size));
     fresh.used = true;

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "console/errors.h"
+#include "console/kernel/byte_sources.h"
 #include "console/kernel/services.h"
 #include "console/io/io_state.h"
 #include "console/io/umd_internal.h"
@@ -89,12 +90,14 @@ int file_read(FileEntry& f, void* buffer, uint32_t length, bool injected_failure
         g_io.eject_budget_set = false;
         disc_take_out();
     }
+    note_file_bytes(buffer, total, f.console_path);
     return static_cast<int>(total);
 }
 
 void io_reset() {
     close_all();
     g_io = IoState{};
+    file_bytes_reset();
 }
 
 void io_teardown() {

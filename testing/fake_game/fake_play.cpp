@@ -1,6 +1,7 @@
 // The fake game's play: a new game chosen in the shell's play-mode scene
 // starts a short session in which the score rises every frame and the stage
-// advances every few frames. The game tells the play recorder its score at
+// advances every few frames; the start of its second stage is a checkpoint,
+// which the shell saves when the automatic save is on. The game tells the play recorder its score at
 // each stage it clears and at the end, and that it reached its end; then, as
 // every game does at its end-of-play point, it asks for the save and runs the
 // shell's system update, which opens the end-of-play save, the results and
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int32_t kPlayFrames = 40;   // game frames from the start to the end of a play
 constexpr int32_t kStageFrames = 12;  // a stage is cleared every this many frames
+constexpr int32_t kCheckpointFrame = 2 * kStageFrames;  // the play's checkpoint: its second stage clear
 constexpr uint32_t kPointsPerFrame = 1230;
 
 int32_t g_play_frame = -1;  // frames of the play so far, -1 while none runs
@@ -47,6 +49,10 @@ void play_step() {
     if (g_play_frame % kStageFrames == 0) {
         ++g.stage;
         recorder_note_score(0);
+        // A checkpoint, as games keep one at the start of some stages: the
+        // checkpoint save (when the automatic save is on) stores the game's
+        // save block as the title's checkpoint on the stick.
+        if (g_play_frame == kCheckpointFrame) shell_request_save_scene();
     }
     if (g_play_frame < kPlayFrames) return;
     recorder_note_score(0);

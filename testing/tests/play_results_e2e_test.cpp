@@ -1,12 +1,15 @@
 // A person's play of the fake module, from the pad script
 // testing/pad_scripts/play_and_quit.txt: the play-mode menu, a new game that
-// plays to its end, the end-of-play save, the results screen, and the quit
+// plays to its end (its checkpoint saved on the way, after the question that
+// creates the checkpoint data), the end-of-play save, the results screen, and the quit
 // through the pause menu and its question with the automatic save on. The PNG
 // frames show each screen; the memory stick keeps the system-data file and
 // the checkpoint file; the program starts the front end with "Return", and a
-// second program over the same console state takes the hand-over back.
+// second program over the same console state takes the hand-over back and
+// hands it on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/static_areas.h"
+#include "shell/save/checkpoint_file.h"
 #include "shell/save/checksum16.h"
 #include "shell/save/system_data.h"
 #include "testing/harness/program_run.h"
@@ -48,6 +52,10 @@ uint32_t rgb(const console::Rgba& f, int x, int y) {
 }
 
 constexpr uint32_t kBlock = static_cast<uint32_t>(kSystemDataStreamSize) + kHandoverFixedSize;
+// Where the checkpoint image lies in the region: after the header, the
+// system-data stream, the relay record and the settings store.
+constexpr size_t kCheckpointAt = 8 + kSystemDataStreamSize + kRelayRecordSize + kSettingsStoreSize;
+constexpr int kFakeTitle = 7;
 
 // The hand-over block as the next program finds it, header included.
 std::vector<uint8_t> handover_region(const std::string& state) {
@@ -88,14 +96,17 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
         {72, "play-mode menu: the dimmed game", 240, 20, kDimmedBackground},
         {72, "play-mode menu: its window's frame", 140, 70, 0xF7F7F7},
         {100, "the play", 240, 60, kGameBackground},
-        {300, "end-of-play save: its band", 240, 135, 0xE76310},
-        {300, "end-of-play save: its background", 20, 135, 0xFFFFFF},
-        {500, "results: the list's background", 10, 10, 0x426394},
-        {500, "results: a panel", 240, 136, 0xC6C6C6},
-        {800, "automatic save: its background", 240, 135, 0xFFFFFF},
-        {936, "pause menu: the dimmed game", 240, 20, kDimmedBackground},
-        {936, "pause menu: its window", 200, 116, 0x527394},
-        {996, "question 22: its window", 168, 84, 0xCECECE},
+        {220, "checkpoint: create its data? the background", 240, 20, 0xFFFFFF},
+        {220, "checkpoint: create its data? yes, not chosen", 190, 186, 0x848484},
+        {220, "checkpoint: create its data? no, chosen", 280, 186, 0x000000},
+        {500, "end-of-play save: its band", 240, 135, 0xE76310},
+        {500, "end-of-play save: its background", 20, 135, 0xFFFFFF},
+        {788, "results: the list's background", 10, 10, 0x426394},
+        {788, "results: a panel", 240, 136, 0xC6C6C6},
+        {1020, "automatic save: its background", 240, 135, 0xFFFFFF},
+        {1188, "pause menu: the dimmed game", 240, 20, kDimmedBackground},
+        {1188, "pause menu: its window", 200, 116, 0x527394},
+        {1236, "question 22: its window", 168, 84, 0xCECECE},
     };
     for (const auto& sc : screens) {
         const console::Rgba f = frame(sc.vblank);
@@ -105,7 +116,7 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
     // The play-mode menu has gone once the play runs, and the results are
     // not the save screen's picture.
     EXPECT_NE(rgb(frame(100), 140, 70), 0xF7F7F7u);
-    EXPECT_NE(rgb(frame(500), 240, 135), 0xE76310u);
+    EXPECT_NE(rgb(frame(788), 240, 135), 0xE76310u);
 
     // The memory stick: the system-data file (the settings store, its
     // checksum verifying, then the system data) and the checkpoint file.
@@ -115,6 +126,9 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
     const uint16_t stored = static_cast<uint16_t>(system_file[kSettingsChecksumOffset] |
                                                   system_file[kSettingsChecksumOffset + 1] << 8);
     EXPECT_EQ(stored, checksum16(system_file.data(), kSettingsChecksumOffset));
+    // The checkpoint file: the checkpoint image the checkpoint save wrote, its
+    // title's record given up again when the play ended.
+    EXPECT_EQ(read_all(saves + "U001/SAVE.DAT").size(), 4096u);
 
     // The program started the front end with the "Return" block, carrying the
     // coins the play earned.
@@ -139,7 +153,19 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
     console::ProgramStartRecord again;
     ASSERT_TRUE(console::read_program_start(state, &again));
     EXPECT_EQ(again.arguments, start.arguments);
-    EXPECT_EQ(handover_region(state), first);
+    // The checkpoint the play saved was given up at its end: its record is
+    // unused in both blocks, and the bytes in its place (with the checksum
+    // over them) are each program's own game block, so they are left out.
+    std::vector<uint8_t> second = handover_region(state);
+    ASSERT_EQ(second.size(), first.size());
+    std::vector<uint8_t> first_kept = first;
+    for (std::vector<uint8_t>* b : {&first_kept, &second}) {
+        uint8_t* image = b->data() + kCheckpointAt;
+        EXPECT_EQ(checkpoint_record(image, kFakeTitle).used, 0);
+        std::fill(image + kCheckpointChecksumOffset, image + kCheckpointChecksumOffset + 2, 0);
+        std::fill(image + kCheckpointHeaderSize, image + kCheckpointBlockSize, 0);
+    }
+    EXPECT_EQ(second, first_kept);
 }
 
 }  // namespace

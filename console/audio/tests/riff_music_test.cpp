@@ -14,7 +14,9 @@
 #include "console/audio/music_testhooks.h"
 #include "console/audio/riff_music.h"
 #include "console/audio/tests/audio_test_support.h"
+#include "console/io/io.h"
 #include "console/kernel/kernel_testhooks.h"
+#include "testing/harness/run_console.h"
 
 namespace {
 
@@ -268,6 +270,38 @@ TEST(AudioRiffMusic, TheDecoderRefusesADamagedFileAtSetDataAndSaysWhy) {
     int16_t out[4096];
     int n = 0, end = 0, remain = 0;
     EXPECT_EQ(music::Decode(t.id, out, &n, &end, &remain), music::kErrorNoData);  // nothing was taken
+}
+
+// The music thread reads the file into the ring through the file service:
+// the refusal names the file whose bytes it was handed, and bytes no read
+// wrote are "the music track".
+TEST(AudioRiffMusic, TheRefusalNamesTheFileTheBytesWereReadFrom) {
+    RiffFile f;
+    f.block_align = 0;
+    f.frames = 0;
+    const Bytes file = f.bytes();
+    console::RunConfig c = harness::test_config();
+    harness::write_file(c.disc_dir + "/BGM01.AT3", file.data(), file.size());
+    harness::run_console(c, [&] {
+        static Track t;  // its ring is larger than a console thread's stack should hold
+        ASSERT_LE(file.size(), 4096u);
+        const int fd = console::io::Open("disc0:/PSP_GAME/USRDIR/BGM01.AT3", console::io::kReadOnly);
+        ASSERT_GT(fd, 0);
+        ASSERT_EQ(console::io::Read(fd, t.ring, static_cast<uint32_t>(file.size())), static_cast<int>(file.size()));
+        console::io::Close(fd);
+        audio_test::start_sound_modules();
+        t.id = music::GetId(music::kCodecMusic);
+        EXPECT_EQ(music::SetData(t.id, t.ring, static_cast<uint32_t>(file.size())), music::kErrorDamagedFile);
+        const std::string said = console::test::music_last_message();
+        EXPECT_EQ(said.find("disc0:/PSP_GAME/USRDIR/BGM01.AT3"), 0u) << said;
+        EXPECT_NE(said.find("block align is 0"), std::string::npos) << said;
+        // The same bytes copied elsewhere came from no read.
+        static uint8_t copy[4096];
+        std::memcpy(copy, file.data(), file.size());
+        EXPECT_EQ(music::SetData(t.id, copy, static_cast<uint32_t>(file.size())), music::kErrorDamagedFile);
+        EXPECT_EQ(console::test::music_last_message().find("the music track"), 0u)
+            << console::test::music_last_message();
+    });
 }
 
 TEST(AudioRiffMusic, DataThatIsNotTheCodecsEndsInADecodeErrorNotACrash) {
