@@ -12,6 +12,7 @@
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
+#include "console/net/loopback.h"
 #ifdef SHELF_HAVE_WINDOW
 #include <SDL.h>
 
@@ -42,6 +43,13 @@ void usage(FILE* out) {
                  "  --screenshot-every N  write the shown frame as a PNG file every N frames\n"
                  "  --out DIR         where PNG frames go (default ./out)\n"
                  "  --wav FILE        write the sound of every audio channel, mixed, as a WAV file\n"
+                 "  --rendezvous KEY  wireless play with the programs started with the same KEY on\n"
+                 "                    this machine (over 127.0.0.1 only); the headless clocks keep\n"
+                 "                    in step, so two headless programs play the same every time\n"
+                 "  --consoles N      how many programs of the rendezvous the network's start\n"
+                 "                    waits for (up to 30 s), this one included; default 2\n"
+                 "  --rendezvous-dir DIR  where the rendezvous folders are; default: the system's\n"
+                 "                    temporary folder\n"
 #ifdef SHELF_HAVE_WINDOW
                  "  --window          play in a window (the default when a display is there)\n"
                  "  --headless        no window, even with a display\n"
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
     enum class Want { Default, Window, Headless } want = Want::Default;
     int scale = 0;
     std::string keys_path;
+    console::net::LoopbackRendezvous rendezvous;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](const char* name) -> const char* {
@@ -125,6 +134,20 @@ int main(int argc, char** argv) {
                 const long n = std::strtol(v, &end, 10);
                 if (end == v || *end != 0 || n < 1 || n > 16) return bad("--scale needs a whole number from 1 to 16, not '%s'", v);
                 scale = static_cast<int>(n);
+            }
+        } else if (a == "--rendezvous" || a == "--rendezvous-dir" || a == "--consoles") {
+            const char* v = value(a.c_str());
+            if (v == nullptr) return bad("%s needs a value", a.c_str());
+            if (a == "--rendezvous") {
+                if (*v == 0) return bad("--rendezvous needs a key that is not empty%s", "");
+                rendezvous.key = v;
+            } else if (a == "--rendezvous-dir") {
+                rendezvous.dir = v;
+            } else {
+                char* end = nullptr;
+                const long n = std::strtol(v, &end, 10);
+                if (end == v || *end != 0 || n < 1 || n > 16) return bad("--consoles needs a whole number from 1 to 16, not '%s'", v);
+                rendezvous.consoles = static_cast<int>(n);
             }
         } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames" ||
                    a == "--pad-script" || a == "--screenshot-every" || a == "--out" || a == "--wav") {
@@ -180,6 +203,7 @@ int main(int argc, char** argv) {
     (void)scale;
 #endif
 
+    if (!rendezvous.key.empty()) console::net::set_loopback_rendezvous(rendezvous);
     const console::RunResult r = console::run(c, module_main);
     if (r.end == console::RunEnd::ProgramStart) {
         std::fprintf(stderr, "%s: program start: %s", kModuleName, r.program_start.path.c_str());

@@ -313,6 +313,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     }
     io_teardown();
     audio_teardown();
+    net_teardown();
     g_backend->end_run();
     g_backend = nullptr;
 

@@ -18,7 +18,10 @@ namespace console::internal {
 
 namespace {
 Kernel g_kernel;
+ClockGate g_clock_gate = nullptr;
 }  // namespace
+
+void set_clock_gate(ClockGate gate) { g_clock_gate = gate; }
 
 const char* thread_state_name(ThreadState s) {
     switch (s) {
@@ -106,6 +109,10 @@ void advance(Lock& lock, Kernel& k) {
     for (auto& [id, t] : k.threads)
         if (t->state == ThreadState::Waiting && t->wake_at < next) next = t->wake_at;
     if (!k.events.empty() && k.events.begin()->first < next) next = k.events.begin()->first;
+    if (g_clock_gate != nullptr) {
+        next = std::min(next, g_clock_gate(k.now, next, k.real_time));
+        if (!k.events.empty() && k.events.begin()->first < next) next = k.events.begin()->first;
+    }
     if (k.real_time && next > k.now) keep_pace(lock, k, next);
     if (next > k.now) k.now = next;
     k.progress.fetch_add(1, std::memory_order_relaxed);

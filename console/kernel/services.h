@@ -55,8 +55,10 @@ void display_reset();
 void power_reset();
 void program_reset();
 void font_reset();
-// The ad hoc service (console/net/).
+// The ad hoc service (console/net/); its teardown lets go of the host links
+// to consoles in other processes.
 void net_reset();
+void net_teardown();
 
 // Called by the kernel at vertical blank n (counted from the start of the
 // run), before the handlers run, from inside the scheduler.
@@ -65,6 +67,16 @@ void display_on_vblank(uint32_t vblank);
 // Timed events for services (async I/O completion, drive state changes):
 // `fn` runs between console threads when the clock reaches `at_us`.
 void schedule_event(uint64_t at_us, void (*fn)(void*), void* arg);
+
+// A hold on the clock's jumps (the ad hoc service keeps the clocks of consoles
+// in other processes in step): with no thread ready, before the clock jumps
+// from `now` to `next` (units), the scheduler asks the gate, which may wait in
+// host time and may schedule timed events; the clock then jumps to the time it
+// returns (no later than `next`; `now` when it is earlier). `real_time`: the
+// back end keeps host time, and the gate must not wait. Null: no hold. Reset
+// at every run's start.
+using ClockGate = uint64_t (*)(uint64_t now_units, uint64_t next_units, bool real_time);
+void set_clock_gate(ClockGate gate);
 
 // Power callbacks registered through the power service.
 void notify_power_callbacks(uint32_t word);

@@ -14,6 +14,8 @@ int NetInit(int pool_size, int, int, int, int) {
     if (pool_size <= 0) return kErrorInvalidArgument;
     if (s.net_up) return kErrorAlreadyInitialised;
     s.net_up = true;
+    // Consoles in other processes join from the first start of a run on.
+    loopback_start();
     return 0;
 }
 

@@ -55,14 +55,26 @@ int matching_select(Station& from, const Mac& to_mac, const void* data, int leng
     Station* to = find_peer(from, to_mac);
     if (to == nullptr || !to->matching || to->killed) return kErrorUnknownPeer;
     const uint64_t t = now();
+    // A console in another process keeps its own side of the link: it is told,
+    // and does its part when the event reaches it (loopback.cpp).
     if (from.mode == kMatchingEntrant && to->mode == kMatchingHost) {
         from.links[to->mac] = {LinkState::Requesting, t};
+        if (to->remote) {
+            loopback_match(*to, kMatchingRequest, nullptr, 0);
+            return 0;
+        }
         to->links[from.mac] = {LinkState::Requested, t};
         deliver(*to, from, kMatchingRequest, nullptr, 0);
         return 0;
     }
     Link* mine = link_of(from, to->mac);
     if (from.mode == kMatchingHost && mine != nullptr && mine->state == LinkState::Requested) {
+        if (to->remote) {
+            loopback_match(*to, kMatchingAccept, data, length);
+            from.links[to->mac] = {LinkState::Established, t};
+            deliver(from, *to, kMatchingEstablished, nullptr, 0);
+            return 0;
+        }
         deliver(*to, from, kMatchingAccept, data, length);
         from.links[to->mac] = {LinkState::Established, t};
         to->links[from.mac] = {LinkState::Established, t};
@@ -71,6 +83,42 @@ int matching_select(Station& from, const Mac& to_mac, const void* data, int leng
         return 0;
     }
     return kErrorNoRequest;
+}
+
+void matching_arrived(Station& me, Station& from, int event, const void* data, int length) {
+    if (!me.matching || me.scope.empty() || me.scope != from.scope) return;
+    const uint64_t t = now();
+    switch (event) {
+        case kMatchingHello:
+            if (me.mode != kMatchingEntrant) return;
+            if (!deliver(me, from, event, nullptr, 0)) return;
+            me.links.try_emplace(from.mac).first->second.last_heard_us = t;
+            return;
+        case kMatchingRequest:
+            if (me.mode != kMatchingHost) return;
+            me.links[from.mac] = {LinkState::Requested, t};
+            deliver(me, from, event, nullptr, 0);
+            return;
+        case kMatchingAccept: {
+            Link* l = link_of(me, from.mac);
+            if (me.mode != kMatchingEntrant || l == nullptr || l->state != LinkState::Requesting) return;
+            deliver(me, from, kMatchingAccept, data, length);
+            me.links[from.mac] = {LinkState::Established, t};
+            deliver(me, from, kMatchingEstablished, nullptr, 0);
+            return;
+        }
+        case kMatchingLeave:
+        case kMatchingDeny:
+        case kMatchingCancel:
+            if (me.links.erase(from.mac) == 0) return;
+            deliver(me, from, event, event == kMatchingLeave ? data : nullptr, event == kMatchingLeave ? length : 0);
+            return;
+        case kMatchingBye:
+            if (me.links.erase(from.mac) > 0) deliver(me, from, event, nullptr, 0);
+            return;
+        default:
+            return;
+    }
 }
 
 int matching_cancel(Station& from, const Mac& to_mac, const void* data, int length) {
@@ -83,6 +131,12 @@ int matching_cancel(Station& from, const Mac& to_mac, const void* data, int leng
     }
     const LinkState ls = mine->state;
     unlink(from, *to);
+    if (to->remote) {
+        if (ls == LinkState::Established) loopback_match(*to, kMatchingLeave, data, length);
+        else if (from.mode == kMatchingHost && ls == LinkState::Requested) loopback_match(*to, kMatchingDeny, nullptr, 0);
+        else if (from.mode == kMatchingEntrant && ls == LinkState::Requesting) loopback_match(*to, kMatchingCancel, nullptr, 0);
+        return 0;
+    }
     if (ls == LinkState::Established) {
         deliver(*to, from, kMatchingLeave, data, length);
     } else if (from.mode == kMatchingHost && ls == LinkState::Requested) {
@@ -96,6 +150,12 @@ int matching_cancel(Station& from, const Mac& to_mac, const void* data, int leng
 void matching_stop_station(Station& s) {
     for (auto& other : state().stations) {
         if (other.get() == &s) continue;
+        if (other->remote) {
+            // Only the local console speaks for itself; the other process
+            // knows whether it knew this one.
+            if (s.local && other->scope == s.scope) loopback_match(*other, kMatchingBye, nullptr, 0);
+            continue;
+        }
         const bool knew = other->links.erase(s.mac) > 0;
         if (knew && other->matching && other->scope == s.scope && !s.killed)
             deliver(*other, s, kMatchingBye, nullptr, 0);
@@ -103,6 +163,7 @@ void matching_stop_station(Station& s) {
     s.links.clear();
     s.matching = false;
     s.mode = 0;
+    if (s.local) loopback_announce();
 }
 
 void wake_matching_thread() {
@@ -232,6 +293,7 @@ int MatchingStart(int id, int event_priority, int event_stack, int, int, int, co
     me.keepalive_tries = st.match_tries;
     me.next_hello_us = now();
     me.links.clear();
+    loopback_announce();
     const int r = StartThread(thread, sizeof generation, &generation);
     if (r < 0) {
         me.matching = false;

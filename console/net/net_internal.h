@@ -38,6 +38,10 @@ struct ReceivedEvent {   // what a scripted peer's matching was told
 struct Station {
     int id = 0;
     bool local = false;
+    // A console in another process, seen through its host link (loopback.cpp):
+    // what it announced of itself; its own links live in its process.
+    bool remote = false;
+    int link = -1;
     Mac mac{};
     std::string nickname;
     std::string product;        // type and code, as the scope uses it
@@ -75,6 +79,9 @@ bool deliver(Station& to, const Station& from, int event, const void* data, int 
 int matching_select(Station& from, const Mac& to, const void* data, int length);
 int matching_cancel(Station& from, const Mac& to, const void* data, int length);
 void matching_stop_station(Station& s);
+// A matching event from a console in another process reached this one (`me`):
+// its side of the link, then the event, as the delivery table says.
+void matching_arrived(Station& me, Station& from, int event, const void* data, int length);
 // Hellos, keep-alives and forgetting silent hosts, for every station, at `now`.
 void air_tick(uint64_t now_us);
 // The time of the next thing air_tick has to do.
@@ -118,6 +125,13 @@ struct Socket {
     int split_receives = 0;     // a receive gives at most this many bytes
     int coalesce = 0;           // arriving writes become visible n at a time
     int64_t corrupt_at = -1;    // the arriving byte at this stream offset is inverted
+    // A stream to a console in another process: its bytes travel over the host
+    // link (side 0 is this end; dir[1] holds what arrived, dir[0].unread what
+    // the other end has not read yet).
+    int remote_link = -1;
+    uint32_t remote_stream = 0;     // the other end's id for this stream
+    int peer_buffer = 1024;         // the other end's receive buffer
+    bool opening = false;           // the preamble went out, no answer yet
 };
 Socket* socket_of(int id, int owner);
 int ptp_listen(int owner, int port, int buffer_size, uint32_t retry_us, int retries, int backlog);
@@ -130,6 +144,27 @@ int ptp_recv(int owner, int id, void* buffer, int* length, uint32_t timeout_us, 
 int ptp_flush(int owner, int id);
 int ptp_close(int owner, int id);
 void ptp_close_station(int owner);
+
+// --- Consoles in other processes (loopback.cpp) -------------------------------------
+// Whether this run has host links to other processes' consoles.
+bool loopback_active();
+// Starts the links when the network first comes up in a run (a no-op without a
+// rendezvous, or once started).
+void loopback_start();
+// The local station changed what others see of it (group, product, matching).
+void loopback_announce();
+// Matching event `event` from the local station to a remote one.
+void loopback_match(const Station& to, int event, const void* data, int length);
+// The preamble of a stream towards a remote console, its bytes, what this end
+// read of the other end's bytes, a flush (held writes arrive), and its end.
+void loopback_open(const Socket& s);
+void loopback_data(Socket& s, const uint8_t* data, size_t n);
+void loopback_read(const Socket& s, size_t n);
+void loopback_flush(const Socket& s);
+void loopback_close(const Socket& s);
+// The host side of a run's start and end.
+void loopback_reset();
+void loopback_teardown();
 
 // --- The service's state for one run -------------------------------------------
 struct QueuedCtlEvent {

@@ -55,6 +55,9 @@ void net_reset() {
     local->local = true;
     local->mac = process_mac();
     s.stations.push_back(std::move(local));
+    loopback_reset();
 }
+
+void net_teardown() { console::net::internal::loopback_teardown(); }
 
 }  // namespace console::internal

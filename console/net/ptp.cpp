@@ -22,6 +22,12 @@ Station* owner_station(int owner) { return station_by_id(owner); }
 // A link is lost once a silent (killed) peer has let every retry pass.
 bool lost(const Socket& s) {
     if (s.pipe && s.pipe->broken) return true;
+    if (s.remote_link >= 0) {
+        const Station* ps = nullptr;
+        for (auto& st : state().stations)
+            if (st->remote && st->link == s.remote_link) ps = st.get();
+        return ps == nullptr || (ps->killed && now() >= ps->killed_us + s.retry_us * s.retries);
+    }
     const Socket* other = nullptr;
     auto it = state().sockets.find(s.peer_socket);
     if (it != state().sockets.end()) other = it->second.get();
@@ -143,7 +149,20 @@ int ptp_connect(int owner, int id, uint32_t timeout_us, bool wait) {
         if (s == nullptr) return kErrorBadSocket;
         Station* me = owner_station(owner);
         Station* other = me ? find_peer(*me, s->peer_mac) : nullptr;
-        if (other != nullptr && !other->killed) {
+        if (other != nullptr && other->remote) {
+            // The preamble goes to the other process, whose listener answers;
+            // a refusal lets the next try send it again.
+            if (s->connected) return 0;
+            if (s->remote_link >= 0 && s->remote_link != other->link) s->opening = false;
+            if (!s->opening && !other->killed) {
+                s->remote_link = other->link;
+                s->opening = true;
+                s->pipe = std::make_shared<Pipe>();
+                s->side = 0;
+                loopback_open(*s);
+            }
+            if (s->connected) return 0;
+        } else if (other != nullptr && !other->killed) {
             for (auto& [lid, l] : state().sockets) {
                 if (l->owner != other->id || !l->listener || l->port != s->peer_port) continue;
                 if (static_cast<int>(l->pending.size()) >= l->backlog) break;
@@ -185,6 +204,25 @@ int ptp_send(int owner, int id, const void* data, int* length, uint32_t timeout_
         if (s == nullptr) return kErrorBadSocket;
         Pipe& p = *s->pipe;
         if (lost(*s) || p.closed[1 - s->side]) return kErrorPeerClosed;
+        if (s->remote_link >= 0) {
+            Direction& d = p.dir[0];
+            const int space = s->peer_buffer - static_cast<int>(d.unread);
+            if (*length == 0) return 0;
+            if (space > 0) {
+                int n = std::min(*length, space);
+                if (s->split_sends > 0) n = std::min(n, s->split_sends);
+                const auto* bytes = static_cast<const uint8_t*>(data);
+                d.written += n;
+                d.unread += n;
+                log_traffic(id, true, bytes, n);
+                loopback_data(*s, bytes, n);
+                *length = n;
+                return 0;
+            }
+            if (!wait) return kErrorWouldBlock;
+            if (!wait_step(end)) return kErrorTimedOut;
+            continue;
+        }
         auto rit = state().sockets.find(s->peer_socket);
         Socket* r = rit == state().sockets.end() ? nullptr : rit->second.get();
         Direction& d = p.dir[s->side];
@@ -255,6 +293,7 @@ int ptp_recv(int owner, int id, void* buffer, int* length, uint32_t timeout_us, 
                 if (c.read == c.bytes.size()) d.chunks.pop_front();
             }
             d.unread -= got;
+            if (s->remote_link >= 0) loopback_read(*s, got);
             log_traffic(id, false, out, got);
             *length = static_cast<int>(got);
             return 0;
@@ -269,6 +308,7 @@ int ptp_flush(int owner, int id) {
     Socket* s = socket_of(id, owner);
     if (s == nullptr || s->listener) return kErrorBadSocket;
     if (!s->connected) return kErrorNotConnected;
+    if (s->remote_link >= 0) loopback_flush(*s);
     Direction& d = s->pipe->dir[s->side];
     for (Chunk& h : d.chunks)
         if (h.avail_us == UINT64_MAX) h.avail_us = std::max(now(), d.last_avail_us);
@@ -282,6 +322,7 @@ int ptp_close(int owner, int id) {
     std::vector<int> also;
     if (s->listener) also.assign(s->pending.begin(), s->pending.end());
     if (s->pipe) s->pipe->closed[s->side] = true;
+    if (s->remote_link >= 0) loopback_close(*s);
     state().sockets.erase(id);
     for (int a : also) ptp_close(owner, a);
     return 0;

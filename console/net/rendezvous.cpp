@@ -38,6 +38,7 @@ void station_join(Station& s, const uint8_t* group) {
     std::memcpy(s.group.data(), group, 8);
     s.in_group = true;
     s.scope = scope_key(state().ns, s.product, group);
+    if (s.local) loopback_announce();
 }
 
 void station_leave(Station& s) {
@@ -45,6 +46,7 @@ void station_leave(Station& s) {
     if (s.matching) matching_stop_station(s);
     s.in_group = false;
     s.scope.clear();
+    if (s.local) loopback_announce();
 }
 
 namespace {
@@ -58,19 +60,24 @@ bool hears(const Station& to, const Station& from) {
 void air_tick(uint64_t t) {
     State& st = state();
     // Hosts announce themselves to the entrants of their group.
+    // (A console in another process sends its own hellos.)
     for (auto& h : st.stations) {
-        if (!h->matching || h->mode != kMatchingHost || h->killed) continue;
+        if (!h->matching || h->mode != kMatchingHost || h->killed || h->remote) continue;
         if (h->next_hello_us > t) continue;
         h->next_hello_us = t + h->hello_us;
         for (auto& e : st.stations) {
             if (e.get() == h.get() || e->mode != kMatchingEntrant || !hears(*e, *h)) continue;
+            if (e->remote) {
+                loopback_match(*e, kMatchingHello, nullptr, 0);
+                continue;
+            }
             // A hello that is lost does not keep the host listed.
             if (!deliver(*e, *h, kMatchingHello, nullptr, 0)) continue;
             e->links.try_emplace(h->mac).first->second.last_heard_us = t;
         }
     }
     for (auto& s : st.stations) {
-        if (!s->matching) continue;
+        if (!s->matching || s->remote) continue;
         for (auto it = s->links.begin(); it != s->links.end();) {
             Station* p = find_peer(*s, it->first);
             const bool alive = p != nullptr && p->matching && !p->killed;
@@ -99,7 +106,7 @@ void air_tick(uint64_t t) {
 uint64_t air_next_due(uint64_t t) {
     uint64_t due = t + 50000;  // keep-alives are checked at least every 50 ms
     for (auto& h : state().stations)
-        if (h->matching && h->mode == kMatchingHost && !h->killed) due = std::min(due, std::max(t, h->next_hello_us));
+        if (h->matching && h->mode == kMatchingHost && !h->killed && !h->remote) due = std::min(due, std::max(t, h->next_hello_us));
     return due;
 }
 
