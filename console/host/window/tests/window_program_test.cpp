@@ -1,7 +1,7 @@
-// The fake module's program with the window back end, run as a person runs
-// it: `--window` opens a window of 480 x 272 times the scale, closing it takes
-// the home menu's road out (the exit callback, a game exit), a second close
-// ends the program at once; a bad --keys file is refused with its line
+// The fake module's program and PELLAM's with the window back end, run as a
+// person runs them: `--window` opens a window of 480 x 272 times the scale,
+// closing it takes the home menu's road out (the exit callback, a game exit),
+// a second close ends the program at once; a bad --keys file is refused with its line
 // number, and --help lists the key map.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -29,7 +30,8 @@ struct Ran {
 
 // Starts the program with its output into a file; a program that must still
 // run when the test acts on it gets a session longer than any test.
-pid_t start_program(const std::vector<std::string>& args, const std::string& output, bool long_session = false) {
+pid_t start_program(const std::vector<std::string>& args, const std::string& output, bool long_session = false,
+                    const char* program = SHELF_FAKEGAME) {
     const std::string suppressions = output + ".lsan";
     harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
     const std::string lsan = "suppressions=" + suppressions;
@@ -44,10 +46,10 @@ pid_t start_program(const std::vector<std::string>& args, const std::string& out
             dup2(fileno(f), 2);
         }
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(SHELF_FAKEGAME));
+        argv.push_back(const_cast<char*>(program));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(SHELF_FAKEGAME, argv.data());
+        execv(program, argv.data());
         _exit(127);
     }
     return pid;
@@ -91,23 +93,31 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
     std::string why;
     if (!xvfb.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
     struct Case {
+        const char* program;
+        const char* name;     // the module's name: the window's title
+        const char* scale;
         int closes;
         const char* says;     // the program's last word
         const char* not_says;
     };
+    // PELLAM's attract cycle runs until the player leaves, so it is still
+    // running when the test closes its window.
     const Case cases[] = {
-        {1, "fakegame: game exit", "program start"},    // the exit callback ran: a game exit
-        {2, "closed again: ending at once", "fakegame: game exit"},
+        {SHELF_FAKEGAME, "fakegame", "1", 1, "fakegame: game exit", "program start"},  // the exit callback ran
+        {SHELF_FAKEGAME, "fakegame", "1", 2, "closed again: ending at once", "fakegame: game exit"},
+        {SHELF_PELLAM, "pellam", "2", 1, "pellam: game exit", "program start"},
+        {SHELF_PELLAM, "pellam", "1", 2, "closed again: ending at once", "pellam: game exit"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " closed " + std::to_string(c.closes) + " times");
         const std::string out = harness::temp_dir("winprog") + "/output.txt";
-        const pid_t pid = start_program(with_folders({"--window", "--scale", "1"}), out, true);
-        const unsigned long win = xvfb.find_window("fakegame", 30000);
+        const pid_t pid = start_program(with_folders({"--window", "--scale", c.scale}), out, true, c.program);
+        const unsigned long win = xvfb.find_window(c.name, 30000);
         ASSERT_NE(win, 0u);
         int w = 0, h = 0;
         xvfb.window_size(win, &w, &h);
-        EXPECT_EQ(w, 480);
-        EXPECT_EQ(h, 272);
+        EXPECT_EQ(w, 480 * std::atoi(c.scale));
+        EXPECT_EQ(h, 272 * std::atoi(c.scale));
         for (int i = 0; i < c.closes; ++i) xvfb.close_window(win);
         const Ran r = finish_program(pid, out);
         EXPECT_EQ(r.exit_code, 0) << r.output;
