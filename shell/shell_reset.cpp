@@ -26,5 +26,8 @@ void shell_reset_for_run() {
     result_screen_reset();
     pack_reset();
     disc_access_reset();
+    net_session_block_reset();
+    net_lobby_reset();
+    net_notices_reset();
     async_file_set_open_step(loading_screen_step);
 }

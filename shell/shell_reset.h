@@ -41,3 +41,6 @@ void sound_api_master_reset();  // both master volumes 1.0
 void se_reset();              // the effect mixer as at load
 void pack_reset();            // no handle, directory, current member or lock
 void disc_access_reset();     // no drive lock, slots free, no shutdown
+void net_session_block_reset();  // the lockstep block as at start: no session, peers free, buffers, stores and error clear
+void net_lobby_reset();       // the lobby and matching block as at start: no member, no group, lobby state 200
+void net_notices_reset();     // the status window and the notice closed, no link to the session, the shared menu's timer 0

@@ -106,6 +106,9 @@ void COptionMenu::CommitUnlocks2() {
 // ---- A peer's blocks ----------------------------------------------------------------
 
 bool COptionMenu::PackValid(const uint8_t*) { return true; }
+void* COptionMenu::ScoreRecordBuffer(int32_t) { return nullptr; }
+bool COptionMenu::KeyRecordValid(const void*) { return true; }
+bool COptionMenu::ScoreRecordValid(const void*) { return true; }
 
 int32_t COptionMenu::UnpackPeer(const uint8_t* block, int32_t size) {
     if (block == nullptr || !packBuffer_ || size != PackSize() || !PackValid(block)) return 0;

@@ -79,6 +79,15 @@ public:
     // theirs. The base accepts every record.
     virtual bool PackValid(const uint8_t* record);
 
+    // The buffer LoadScoreRecord filled for a player (ScoreRecordSize bytes),
+    // or null when the game gives none. The base gives none.
+    virtual void* ScoreRecordBuffer(int32_t player);
+    // The game's check of a peer's key record (KeyRecordSize bytes) and score
+    // record (ScoreRecordSize bytes) before either is stored. The base
+    // accepts every record.
+    virtual bool KeyRecordValid(const void* record);
+    virtual bool ScoreRecordValid(const void* record);
+
     int32_t Player() const { return player_; }
     int32_t Mode() const { return mode_; }
 

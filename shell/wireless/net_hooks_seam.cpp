@@ -8,27 +8,7 @@
 int32_t net_exchange_words[kNetExchangeWords] = {};
 int32_t net_pad_state[kNetPads] = {};
 int32_t net_hold_flag = 0;
-int32_t net_mark_flag = 0;
 
-int32_t net_session_active() { return 0; }
 void net_update_hook() {}
-void net_game_finish() {}
-void net_session_end() {}
-void net_matching_stop() {}
-void net_adhoc_disconnect() {}
-void net_restore_local_settings() {}
 
-uint16_t net_get_error() { return 0; }
-uint16_t net_get_status2() { return 0; }
-void net_clear_error() {}
-void net_clear_status() {}
 
-void net_queue_packet(const NetInputRecord*) {}
-const NetInputRecord* net_find_input(int32_t) { return nullptr; }
-int32_t net_take_pending(int32_t) { return 0; }
-void net_mark_pending(int32_t) {}
-
-void net_status_window_draw() {}
-void net_status_window_update() {}
-void net_notice_window_draw() {}
-void net_notice_window_update() {}

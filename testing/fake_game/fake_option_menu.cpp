@@ -71,6 +71,7 @@ public:
         log_call("LoadScoreRecord " + std::to_string(player));
         std::memcpy(scoreRecords_[clamp_player(player)], game().scores[current_mode()], sizeof scoreRecords_[0]);
     }
+    void* ScoreRecordBuffer(int32_t player) override { return scoreRecords_[clamp_player(player)]; }
     // Merges a record into the merged table, keeping the five best.
     void MergeScores(int32_t player) override {
         log_call("MergeScores " + std::to_string(player));

@@ -39,7 +39,7 @@ struct Canvas {
 
 enum : uint32_t {
     kClear, kBody, kBodyEdge, kPlate, kPlate3, kItem, kItemCap, kSelected, kStyle1, kCorner, kGuide, kGuideCap,
-    kFill, kFrame, kPopup, kColours
+    kFill, kFrame, kPopup, kLobbyRow, kLobbyStart, kColours
 };
 
 }  // namespace
@@ -54,7 +54,8 @@ std::vector<uint8_t> window_aim() {
     Canvas c(256, 288, 256);
     const uint32_t colours[kColours] = {0,         kWinBody,   kWinBodyEdge,  kWinPlate,      kWinPlate3,
                                         kWinItem,  kWinItemCap, kWinItemSelected, kWinItemStyle1, kWinCorner,
-                                        kWinGuide, kWinGuideCap, kWinGaugeFill, kWinGaugeFrame, kWinPopupCorner};
+                                        kWinGuide, kWinGuideCap, kWinGaugeFill, kWinGaugeFrame, kWinPopupCorner,
+                                        kWinLobbyRow, kWinLobbyStart};
     for (uint32_t i = 0; i < kColours; ++i) c.palette[i] = colours[i];
     c.edged(0, 0, 241, 104, kBody, kBodyEdge);          // window body: top cap, rows, bottom cap
     c.edged(0, 104, 144, 124, kPlate, kBodyEdge);       // title plate
@@ -68,6 +69,12 @@ std::vector<uint8_t> window_aim() {
     c.fill(200, 104, 211, 115, kItemCap);               // selected bar
     c.fill(212, 104, 223, 115, kSelected);
     c.fill(224, 104, 235, 115, kItemCap);
+    c.fill(200, 116, 211, 127, kItemCap);               // the lobby's host rows
+    c.fill(212, 116, 223, 127, kLobbyRow);
+    c.fill(224, 116, 235, 127, kItemCap);
+    c.fill(164, 128, 177, 141, kItemCap);               // the lobby's start bar
+    c.fill(176, 128, 191, 141, kLobbyStart);
+    c.fill(188, 128, 205, 141, kItemCap);
     c.fill(0, 125, 35, 192, kCorner);                   // frame corners 10-13
     c.fill(36, 125, 59, 148, kGuideCap);                // guide bar
     c.fill(60, 125, 75, 148, kGuide);
@@ -107,7 +114,6 @@ std::vector<PackMember> window_pack_members() {
         {"DATA/WINDOW/PAUSETILE.AIM", checker_aim(F::k5551, 32, 32, 0xFF600000, 0xFF900000, 8)},
         {"DATA/WINDOW/TITLETILE.AIM", checker_aim(F::k4444, 32, 32, 0xFF006060, 0xFF009090, 8)},
         {"DATA/WINDOW/USA/KYARAMOJI.AIM", caption_aim()},
-        {"DATA/WIRELESS/USA/COM_MOJI.AIM", checker_aim(F::k5650, 256, 64, 0xFFC000C0, 0xFF000000, 4)},
         {"DATA/WALL/USA/LOGO.AIM", checker_aim(F::k8888, 64, 64, kLogoA, kLogoB, 16)},
     };
 }

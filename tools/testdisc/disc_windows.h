@@ -30,6 +30,9 @@ constexpr uint32_t kWinCorner = 0xFFC8C8C8;
 constexpr uint32_t kWinGuide = 0xFFD8D8D8, kWinGuideCap = 0xFFA0A0A0;
 constexpr uint32_t kWinGaugeFill = 0xFF20C0FF, kWinGaugeFrame = 0xFFFFFFFF;
 constexpr uint32_t kWinPopupCorner = 0xFFF0F0F0;
+// The lobby's row bars: the host panel's rows (u 200-235, v 116-127) and its
+// start bar (u 164-205, v 128-141).
+constexpr uint32_t kWinLobbyRow = 0xFF50B0D0, kWinLobbyStart = 0xFF2060E0;
 // Button icon n's colour; a caption strip's ink.
 uint32_t button_icon_colour(int icon);
 constexpr uint32_t kCaptionInk = 0xFFFFFFFF;

@@ -2,6 +2,7 @@
 
 #include "tools/testdisc/disc_results.h"
 #include "tools/testdisc/disc_windows.h"
+#include "tools/testdisc/disc_wireless.h"
 #include "tools/testdisc/file_writer.h"
 #include "tools/testdisc/test_images.h"
 
@@ -11,7 +12,8 @@ std::vector<PackMember> shell_pack_members() {
     std::vector<PackMember> members = {
         {"DATA/LOADING/LOADING.AIM", loading_aim()},
     };
-    for (auto* more : {window_pack_members, graphics_pack_members, message_pack_members, results_pack_members})
+    for (auto* more : {window_pack_members, graphics_pack_members, message_pack_members, results_pack_members,
+                       wireless_pack_members})
         for (PackMember& m : more()) members.push_back(std::move(m));
     return members;
 }

@@ -5,8 +5,6 @@
 #pragma once
 #include <cstdint>
 
-#include "games/pellam/interfaces/checkpoint_cells_seam.h"
-#include "games/pellam/port/program_cells_seam.h"
 #include "games/pellam/program/machine.h"
 
 namespace pellam {
@@ -24,6 +22,7 @@ void fire_button_map_reset();
 
 // The checkpoint's cells inside the players' score blocks.
 inline uint8_t& lives_p1() { return mem.score_p1[8]; }
+inline uint8_t& lives_p2() { return mem.score_p1[9]; }
 inline uint8_t* extend_at_p1() { return mem.score_p1 + 4; }
 inline uint8_t& extend_step_p1() { return mem.score_p2[0]; }
 inline uint8_t& extend_step_p2() { return mem.score_p2[9]; }

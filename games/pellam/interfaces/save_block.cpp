@@ -1,12 +1,15 @@
 #include "games/pellam/interfaces/save_block.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/interfaces/game_interface.h"
 #include "games/pellam/interfaces/settings_area.h"
+#include "games/pellam/program/craft_contacts.h"
 #include "games/pellam/program/machine.h"
+#include "games/pellam/program/stage_scroll.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 
@@ -42,20 +45,20 @@ int32_t CSaveBlockImpl::Store() {
     const UnlockSet set = sd->CopyUnlockSet();
     recorder->SaveState(p->play_record);
 
-    p->stage_number = stage_number;
+    p->stage_number = mem.stage_number;
     p->lives_p1 = lives_p1();
     std::memcpy(p->score_p1, mem.score_p1, 4);
     std::memcpy(p->extend_at_p1, extend_at_p1(), 3);
     p->extend_step_p1 = extend_step_p1();
     p->extend_step_p2 = extend_step_p2();
-    p->special_level = special_level;
-    p->ground_taken = ground_taken;
-    p->ground_tally = ground_tally;
-    p->items_since_special = items_since_special;
-    p->release_count = release_count;
-    p->kind10_level = kind10_level;
-    p->loop_count = loop_count;
-    p->stage_level = stage_level;
+    p->special_level = mem.special_level;
+    p->ground_taken = mem.ground_taken;
+    p->ground_tally = mem.ground_tally;
+    p->items_since_special = mem.items_since_special;
+    p->release_count = mem.release_count;
+    p->kind10_level = mem.kind10_level;
+    p->loop_count = mem.loop_count;
+    p->stage_level = mem.stage_level;
     p->lives_option = mem.lives_option;
     p->difficulty_option = mem.difficulty_option;
     for (int i = 0; i < 3; ++i) {
@@ -71,20 +74,24 @@ int32_t CSaveBlockImpl::Restore() {
     PlayRecorderRef recorder;
     recorder->LoadState(p->play_record);
 
-    stage_number = p->stage_number;
+    // The section and the counters index the game's tables (the section
+    // table, its resume positions, the item levels): a damaged or foreign
+    // checkpoint is held to their ranges.
+    mem.stage_number = std::min<uint8_t>(p->stage_number, kLastSection);
     lives_p1() = p->lives_p1;
     std::memcpy(mem.score_p1, p->score_p1, 4);
     std::memcpy(extend_at_p1(), p->extend_at_p1, 3);
     extend_step_p1() = p->extend_step_p1;
     extend_step_p2() = p->extend_step_p2;
-    special_level = p->special_level;
-    ground_taken = p->ground_taken;
-    ground_tally = p->ground_tally;
-    items_since_special = p->items_since_special;
-    release_count = p->release_count;
-    kind10_level = p->kind10_level;
-    loop_count = p->loop_count;
-    stage_level = p->stage_level;
+    mem.special_level = p->special_level;
+    // Both counters count up to a value they must meet (6 bonuses, 8 items).
+    mem.ground_taken = std::min<uint8_t>(p->ground_taken, kGroundTakenMax);
+    mem.ground_tally = p->ground_tally;
+    mem.items_since_special = std::min<uint8_t>(p->items_since_special, kItemsSinceSpecialMax);
+    mem.release_count = std::min<uint8_t>(p->release_count, kReleaseCountMax);
+    mem.kind10_level = std::min<uint8_t>(p->kind10_level, kKind10LevelMax);
+    mem.loop_count = p->loop_count;
+    mem.stage_level = std::min<uint8_t>(p->stage_level, kStageLevelMax);
     // The options index the game's lives and difficulty tables; a damaged
     // checkpoint must not take them out of range.
     mem.lives_option = clamp_lives_option(p->lives_option);

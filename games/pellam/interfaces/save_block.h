@@ -11,7 +11,7 @@ namespace pellam {
 
 struct CheckpointPayload {
     uint8_t play_record[72];       // the play recorder's state record
-    uint8_t stage_number;          // 72, current stage 0..26
+    uint8_t stage_number;          // 72, current section 0..25
     uint8_t lives_p1;              // 73
     uint8_t score_p1[4];           // 74..77, BCD
     uint8_t extend_at_p1[3];       // 78..80, BCD

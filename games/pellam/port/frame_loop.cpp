@@ -12,16 +12,19 @@
 #include "games/pellam/port/renderer.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "games/pellam/port/sound_start.h"
-#include "games/pellam/port/status_lines_seam.h"
+#include "games/pellam/port/status_lines.h"
 #include "shell/save/system_update.h"
 #include "games/pellam/program/frame.h"
 #include "games/pellam/program/machine.h"
+#include "games/pellam/program/play_sequence.h"
 #include "games/pellam/program/switches.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/psx/inert.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/wireless/net_hooks.h"
+#include "shell/wireless/net_input_sync.h"
+#include "shell/wireless/net_leave.h"
 
 namespace pellam {
 
@@ -200,6 +203,7 @@ void game_start_clear() {
     std::memset(mem.score_p1, 0, sizeof mem.score_p1);
     std::memset(mem.score_p2, 0, sizeof mem.score_p2);
     std::memset(mem.pair_score, 0, sizeof mem.pair_score);
+    play_cells_clear();
     status_cells_reset();
     mem.game_mode = mem.game_phase = mem.game_state = mem.game_substate = mem.game_step = 0;
     mem.random_state[0] = 0x87;

@@ -8,7 +8,7 @@
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/port/sound_start.h"
-#include "games/pellam/port/status_lines_seam.h"
+#include "games/pellam/port/status_lines.h"
 #include "games/pellam/program/machine.h"
 #include "games/pellam/program/switches.h"
 #include "shell/graphics/scenes/scene_manager.h"

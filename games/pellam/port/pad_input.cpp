@@ -3,7 +3,6 @@
 
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/port/port_cells.h"
-#include "games/pellam/port/program_cells_seam.h"
 #include "games/pellam/port/renderer.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "games/pellam/program/machine.h"
@@ -137,7 +136,7 @@ int32_t play_session() {
     mem.column_pending = 0;
     tr_command_queue_clear();
     mem.screen_busy = 0;
-    stage_number = 0;
+    mem.stage_number = 0;
     mem.game_mode = 1;
     mem.game_phase = mem.game_state = mem.game_substate = mem.game_step = 0;
     overlay_rows_clear();

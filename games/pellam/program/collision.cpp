@@ -1,9 +1,10 @@
 // The collision pass, the per-player shot entries and the difficulty counter.
 #include "games/pellam/program/collision.h"
 
-#include "games/pellam/program/game_routines.h"
+#include "games/pellam/program/craft_contacts.h"
 #include "games/pellam/program/machine.h"
 #include "games/pellam/program/routine.h"
+#include "games/pellam/program/shot_hits.h"
 
 namespace pellam {
 

@@ -7,6 +7,7 @@
 #include "games/pellam/program/flow.h"
 #include "games/pellam/program/machine.h"
 #include "games/pellam/program/switches.h"
+#include "shell/platform/debug_print.h"
 
 namespace pellam {
 
@@ -43,6 +44,17 @@ void tr_frame() {
 
 void tr_queue_command() {
     uint8_t* entry = mem.command_write.get();
+    if (be16(entry) != kCommandFree) {
+        // The ring is full: the port drains two entries a frame and a burst
+        // has filled all 32. The oldest entry is carried out now instead of
+        // being overwritten, so no score or screen command is lost; the
+        // registers of the caller are kept around it.
+        debug_printf("pellam: command ring full, command %02X run early\n", entry[0]);
+        const Cpu8Regs saved = cpu;
+        tr_command_drain_one();
+        cpu = saved;
+        entry = mem.command_write.get();
+    }
     entry[0] = cpu.a;
     entry[1] = cpu.b;
     entry += 2;

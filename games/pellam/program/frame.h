@@ -16,8 +16,8 @@ void tr_scroll_latch();
 void tr_inputs_latch();
 
 // Appends the command word in d (a = command, b = argument) at the write
-// reference and advances it cyclically. A full ring is not checked: the 33rd
-// unread entry overwrites the oldest.
+// reference and advances it cyclically. When all 32 entries are unread the
+// oldest is carried out first, so that it is not lost.
 void tr_queue_command();
 // Hides every sprite: the whole sprite area = 0xF8.
 void tr_sprites_clear();

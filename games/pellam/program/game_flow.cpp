@@ -4,11 +4,14 @@
 #include <cstring>
 
 #include "games/pellam/port/renderer.h"
+#include "games/pellam/program/attract.h"
 #include "games/pellam/program/credits.h"
 #include "games/pellam/program/flow.h"
 #include "games/pellam/program/frame.h"
 #include "games/pellam/program/game_routines.h"
 #include "games/pellam/program/machine.h"
+#include "games/pellam/program/opening.h"
+#include "games/pellam/program/rank_entry.h"
 #include "games/pellam/program/random.h"
 
 namespace pellam {

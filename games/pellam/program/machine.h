@@ -70,8 +70,13 @@ constexpr int kCraftRecordSize = 48;
 constexpr int kCraftCompanionSize = 10;
 constexpr int kLargeEnemyRecordSize = 56;
 constexpr int kGroundRecordSize = 10;
+constexpr int kReleaseRecordSize = 8;
 constexpr int kGeneratorRecordSize = 28;
 constexpr int kGeneratorPitch = 32;
+// Terrain ring: 32 map columns of 4 bytes; byte k of a column holds rows
+// 8k..8k+7, bit 7 the topmost.
+constexpr int kTerrainRingColumns = 32;
+constexpr int kTerrainRingBytes = kTerrainRingColumns * 4;
 
 constexpr int kShotsPerPlayer = 2;
 constexpr int kWaveA = 16, kWaveB = 6, kWaveC = 4, kWaveD = 2, kWaveE = 6, kWaveF = 6,
@@ -144,6 +149,8 @@ struct Emu8Memory {
     uint8_t craft_p1_companion[kCraftCompanionSize];
     uint8_t craft_p2_companion[kCraftCompanionSize];
     uint8_t ground_objects[kGroundObjects * kGroundRecordSize];
+    uint8_t release_a[kReleaseRecordSize];  // item release requests: slot 0, slot 1
+    uint8_t release_b[kReleaseRecordSize];
     uint8_t large_enemies[kLargeEnemies * kLargeEnemyRecordSize];
     uint8_t generators[kGenerators * kGeneratorPitch];  // 28-byte records, 32 apart
 
@@ -196,6 +203,15 @@ struct Emu8Memory {
 
     uint8_t input_latch[3];  // complements of the system, player 1, player 2 bytes
 
+    // The players' input bytes as the craft routines read them (1 = pressed):
+    // player 1 now, player 2 now, player 1 previous, player 2 previous; and
+    // the recorded scripts that feed them outside play.
+    uint8_t game_input[4];
+    console::Ref32<const uint8_t> demo_script_p1;
+    console::Ref32<const uint8_t> demo_script_p2;
+    uint8_t demo_hold_p1;
+    uint8_t demo_hold_p2;
+
     // Credits, start, random numbers.
     uint8_t credits[2];        // big-endian
     FlowTimers timers;         // the eight bytes behind the credits
@@ -219,6 +235,14 @@ struct Emu8Memory {
     uint8_t music_source;
     uint8_t rank_table[kRankTableBytes];
     uint8_t pair_table[kPairTableBytes];
+    // Name entry: entry marks, places, time-out; the names being entered
+    // (player 1's then player 2's, adjacent) and the two cursors.
+    uint8_t entry_flags[9];
+    uint8_t name_p1[4];
+    uint8_t name_p2[4];
+    uint8_t cursor_p1[12];
+    uint8_t cursor_p2[12];
+    int32_t entry_player;
     uint8_t top_score[4];
     uint8_t saved_top_score[4];
     uint8_t award_flag;
@@ -236,9 +260,71 @@ struct Emu8Memory {
     uint8_t pass_player_bit;   // 0x00 player 1, 0x80 player 2
     uint8_t aggression[2];     // big-endian difficulty counter
     uint8_t camera_x[2];       // big-endian world X of the screen's left edge
+    uint8_t camera_x_frac;     // 1/256 pixel below camera_x
+
+    // Craft contacts, items and ground bonuses.
+    uint8_t items_since_special;  // items since the last special item, 0..7
+    uint8_t special_level;     // special items taken, counting 1, 2, 3, 0, ...
+    uint8_t ground_taken;      // tally bonuses collected in the current group of six
+    uint8_t ground_tally;      // sum of their tally values
+
+    // Player craft: 1 or 2 while player 1's or player 2's craft is updated.
+    uint8_t event_player;
+
+    // Stage scroll, map columns and sections.
+    uint8_t scroll_mode;       // 0 scrolling, 1 held, 2 stage end
+    uint8_t column_phase;      // 0 or 8: bit 3 of the scroll that starts the next column
+    uint8_t map_column;        // next map column, 0..31 of the current block
+    console::Ref32<const uint8_t> stage_layout;   // next column pair of the section's map block
+    console::Ref32<const uint8_t> terrain_ptr;    // next column of its terrain block
+    console::Ref32<const uint8_t> terrain_start;
+    uint8_t terrain_ring[kTerrainRingBytes];      // collision bits of the last 32 map columns
+    uint8_t stage_number;      // current section, 0..25
+    uint8_t stage_flag;        // kind of the current section
+    uint8_t stage_sections_left;
+    uint8_t hold_timer;        // 64-frame units
+    uint8_t next_hold_timer;
+    uint8_t stage_level;       // 0..28
+    uint8_t stage_scroll_start[2];  // big-endian camera_x at the section's start
+    uint8_t release_count;     // 0..6
+    uint8_t kind10_level;      // 0..7
+    uint8_t tile_seq_on, tile_seq_step, tile_seq_left, tile_seq_frame;
+    console::Ref32<const uint8_t> ground_read;    // next ground-list record to copy
+    console::Ref32<uint8_t> ground_write;         // next ground_objects record to overwrite
+    uint8_t stage_end_player;  // 1 or 2: who took the stage-end item; 0 none
+
+    // Play sequence.
+    uint8_t two_player_flag;   // non-zero while a two-player game runs
+    uint8_t loop_bonus[4];     // BCD
+    uint8_t loop_count;        // completed passes through all sections
+    uint8_t lives_lock;        // non-zero: a lost craft costs no life
+
+    // Stage script and generators (the records are in `generators`).
+    uint8_t script_delay;      // 64-frame periods before the script and the groups run
+    uint8_t live_a, live_b, live_c, live_d, live_e, live_f, live_g, live_h;  // members in play
+    uint8_t squad_left_b, squad_left_c, squad_left_e, squad_left_f, squad_left_g, squad_left_h;
+
+    // Stage music.
+    uint8_t music_state;       // 0 stage, 1 wall music waiting, 2 held, 3 stage end
+
+    // Score commands.
+    uint8_t text_colour;
+    uint8_t top_owner;         // 0 player 1, 1 player 2 last took the top score
+    uint8_t score_spare_a[4], score_spare_b[4], score_spare_c[4];
 
     // Sprite list.
     uint8_t sprite_budget;
+
+    // Enemy groups and the shared object movement.
+    uint8_t clear_request;     // non-zero for one frame: every enemy in view is destroyed
+    uint8_t aim_quadrant, aim_dy, aim_dx, aim_remainder, aim_class;  // tr_aim_classify
+    uint8_t destroyed_variant; // display variant of the next destroyed enemy
+    uint8_t target_available[2];  // tr_pick_target's scratch: craft 1, craft 2 available
+
+    // Item release requests: the item slot of the request being run and the
+    // container pattern it draws.
+    uint8_t release_item;
+    console::Ref32<const uint8_t> release_pattern;
 };
 
 // ---------------------------------------------------------------------------

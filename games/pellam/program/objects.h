@@ -28,7 +28,33 @@ constexpr int kFigureAttrs = 26; // opening figures: four attributes, then four 
 constexpr int kFigureCodes = 30;
 constexpr int kPathDelay = 39;   // opening figures
 constexpr int kPath = 48;        // reference: opening figures' path-script position
+
+// Fields of the enemy groups (each group uses some of them).
+constexpr int kNextAction = 29;  // wave A: index into the next-action table
+constexpr int kTurnX = 30;       // 16-bit: wave A: X of the zig-zag's last turn
+constexpr int kTimer2 = 34;      // explosion and some steps: frame countdown
+constexpr int kWavePathDelay = 35;  // frames left on the current path entry
+constexpr int kGoalX = 36;       // 16-bit: wave C: screen X at which it stops
+constexpr int kSaved = 38;       // a saved coordinate or the path number
+constexpr int kTimer = 39;       // frame or 32-frame countdown of a step
+constexpr int kWavePath = 44;    // reference: next entry of the path script
+constexpr int kTarget = 48;      // reference: the craft aimed at (large shots: the firer)
 }  // namespace obj
+
+// Craft record (48 bytes, one per player): state, action, flag3 (the down
+// flag), owner, X, Y and heading at the object offsets, and these.
+namespace craft {
+constexpr int kSpeed = 12;       // reference: the craft speed table
+constexpr int kShots = 28;       // reference: the player's shot array
+constexpr int kPath = 32;        // reference: position in the re-entry path
+constexpr int kInput = 36;       // input bits this frame (1 = pressed)
+constexpr int kInputPrev = 37;   // input bits of the previous frame
+constexpr int kMoveCount = 38;   // step counter of the current move
+constexpr int kDownTimer = 39;   // timer of the down sequence
+constexpr int kShotsFree = 40;   // shots available
+constexpr int kCarrying = 41;    // 1 while the other craft stands on this one
+constexpr int kPartner = 44;     // reference: the other player's craft record
+}  // namespace craft
 
 // Large enemy record (56 bytes): the object fields and these.
 namespace large {

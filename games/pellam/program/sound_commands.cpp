@@ -5,7 +5,6 @@
 
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/port_cells.h"
-#include "games/pellam/port/program_cells_seam.h"
 #include "games/pellam/port/sound_start.h"
 #include "games/pellam/program/machine.h"
 #include "shell/platform/game_interface.h"
@@ -68,7 +67,7 @@ void tr_sound_cmd_13() { effect(11, 10, 70); }
 void tr_sound_cmd_14() { effect(12, 11, 71); }
 
 void tr_sound_cmd_15() {
-    if (mem.in_play == 0 || (stage_number == 0 && loop_count == 0)) return;
+    if (mem.in_play == 0 || (mem.stage_number == 0 && mem.loop_count == 0)) return;
     if (sequenced()) volume(7, 0, 0);
     stop(7);
     volume(M(2), L(7), R(7));

@@ -11,6 +11,7 @@
 #include "games/pellam/program/frame.h"
 #include "games/pellam/program/machine.h"
 #include "games/pellam/tests/program_fixture.h"
+#include "testing/harness/run_console.h"
 
 namespace {
 
@@ -180,19 +181,28 @@ TEST(PellamFlow, DispatchInsideAndOutsideTheTables) {
 }
 
 TEST(PellamFlow, AttractReachesItsDemonstrationAndStartBeginsAGame) {
-    start_machine();
-    for (int i = 0; i < 10; ++i) tr_frame();
-    EXPECT_EQ(flow(), (Flow{1, 1, 4, 0, 0}));
-    EXPECT_EQ(mem.in_play, 0);
+    harness::run_console([] {
+        // Frames as the port runs them: its two command drains, then the program.
+        const auto frame = [] {
+            tr_command_drain_one();
+            tr_command_drain_one();
+            tr_frame();
+        };
+        start_machine();
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(flow(), (Flow{1, 1, 4, 0, 0}));
+        EXPECT_EQ(mem.in_play, 0);
 
-    mem.input_ports[kInputSystem] = static_cast<uint8_t>(~kInputStart1);
-    tr_frame();
-    EXPECT_EQ(mem.game_mode, 2);
-    EXPECT_EQ(mem.in_play, 1);
-    EXPECT_EQ(mem.two_players, 0);
-    idle_inputs();
-    for (int i = 0; i < 10; ++i) tr_frame();
-    EXPECT_EQ(flow(), (Flow{2, 1, 2, 0, 0}));  // the stage runs
+        mem.input_ports[kInputSystem] = static_cast<uint8_t>(~kInputStart1);
+        frame();
+        EXPECT_EQ(mem.game_mode, 2);
+        EXPECT_EQ(mem.in_play, 1);
+        EXPECT_EQ(mem.two_players, 0);
+        idle_inputs();
+        // The opening's 312 frames, then the stage.
+        for (int i = 0; i < 400 && !(flow() == Flow{2, 1, 2, 0, 0}); ++i) frame();
+        EXPECT_EQ(flow(), (Flow{2, 1, 2, 0, 0}));  // the stage runs
+    });
 }
 
 TEST(PellamFlow, RestartAfterNameEntry) {
@@ -214,16 +224,21 @@ TEST(PellamFlow, StartDuringNameEntryBeginsANewGame) {
     EXPECT_EQ(mem.two_players, 1);
 }
 
-TEST(PellamFrame, CommandRingOverwritesTheOldestWhenFull) {
+TEST(PellamFrame, CommandRingRunsTheOldestWhenFull) {
     start_machine();
     for (int i = 0; i < kCommandEntries + 1; ++i) {
         cpu.a = 3;
-        cpu.b = static_cast<uint8_t>(i);
+        cpu.b = static_cast<uint8_t>(0x40 + i);
+        cpu.x = mem.wave_a;
         tr_queue_command();
+        EXPECT_EQ(cpu.x, mem.wave_a) << "the caller's registers are kept";
     }
-    EXPECT_EQ(queue_entry(0), 0x0320u);  // entry 32 over entry 0
-    EXPECT_EQ(queue_entry(1), 0x0301u);
-    EXPECT_EQ(queue_entry(31), 0x031Fu);
+    // The oldest (colour 0x40) was carried out, not lost; entry 32 took its place.
+    EXPECT_EQ(mem.text_colour, 0x40);
+    EXPECT_EQ(mem.command_read.get(), mem.command_queue + 2);
+    EXPECT_EQ(queue_entry(0), 0x0360u);
+    EXPECT_EQ(queue_entry(1), 0x0341u);
+    EXPECT_EQ(queue_entry(31), 0x035Fu);
     EXPECT_EQ(mem.command_write.get(), mem.command_queue + 2);
 }
 

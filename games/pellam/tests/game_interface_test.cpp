@@ -122,7 +122,8 @@ TEST_F(GameInterface, StoreSaveColdStartLoadBringsBackTheCells) {
     const std::vector<uint8_t> file(SaveDataBuffer, SaveDataBuffer + length);
 
     // Cold start of a new run: nothing of the game is left, the shell resets.
-    std::memset(&mem, 0, sizeof mem);
+    static const pellam::Emu8Memory kCleared{};
+    pellam::mem = kCleared;
     std::memset(SettingsStoreBlock, 0, kSettingsStoreSize);
     std::memset(SaveDataBuffer, 0, kSaveDataBufferSize);
     settings_reset_defaults();

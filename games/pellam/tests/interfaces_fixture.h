@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "games/pellam/interfaces/checkpoint_cells_seam.h"
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/interfaces/settings_area.h"
@@ -21,7 +20,8 @@ namespace pellam_test {
 class InterfacesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::memset(&pellam::mem, 0, sizeof pellam::mem);
+        static const pellam::Emu8Memory kCleared{};
+        pellam::mem = kCleared;
         std::memset(&pellam::port, 0, sizeof pellam::port);
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
         std::memset(&pellam::option_pack, 0, sizeof pellam::option_pack);

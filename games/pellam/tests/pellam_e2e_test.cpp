@@ -1,7 +1,8 @@
 // The program `pellam` run headless on the test disc as a person would run
 // it: a cold start and a start with a hand-over block left by a program
 // before it both show the loading screen, reach the game's frame loop on the
-// attract side and keep presenting frames until the frame budget ends; a
+// attract side with its title picture and keep presenting frames until the
+// frame budget ends; a
 // damaged hand-over block sends the program back to the front end. The pad
 // script new_game_and_quit.txt beside this file plays a new game from the
 // play-mode menu and quits through the pause menu to the front end with the
@@ -60,13 +61,36 @@ int bar_pixels(const console::Rgba& f) {
     return n;
 }
 
-// What a person sees of a run: the loading screen early, then the game's
-// frames, presented to the end of the budget.
+// Lit pixels in the middle of the screen, where the attract side shows its
+// title picture and the shell's menus open.
+int middle_pixels(const console::Rgba& f) {
+    int n = 0;
+    for (int y = 60; y < 176; ++y)
+        for (int x = 130; x < 350; ++x) {
+            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) ++n;
+        }
+    return n;
+}
+
+// A pixel as 0xRRGGBB.
+uint32_t rgb(const console::Rgba& f, int x, int y) {
+    const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+}
+
+// The frame of the shell's menu window (the play-mode menu, the pause menu)
+// at its top-left corner.
+bool menu_open(const console::Rgba& f) { return rgb(f, 140, 70) == 0xF7F7F7; }
+
+// What a person sees of a run: the loading screen early (its bar and caption
+// in an otherwise dark screen), then the game's frames, its title picture in
+// the middle, presented to the end of the budget.
 void expect_loading_then_game(const std::string& out) {
     int loading = 0;
     for (int v = kEvery; v <= 40; v += kEvery) {
         console::Rgba f;
-        if (read_frame(out, v, &f) && bar_pixels(f) > 0) ++loading;
+        if (read_frame(out, v, &f) && bar_pixels(f) > 0 && middle_pixels(f) == 0) ++loading;
     }
     EXPECT_GT(loading, 0) << "the loading screen shows while the module starts";
     console::Rgba a, b;
@@ -74,8 +98,9 @@ void expect_loading_then_game(const std::string& out) {
     ASSERT_TRUE(read_frame(out, kFrames, &b));
     ASSERT_EQ(a.width, 480);
     ASSERT_EQ(a.height, 272);
-    EXPECT_EQ(bar_pixels(a), 0) << "the loading screen has ended";
-    EXPECT_EQ(a.pixels, b.pixels) << "the attract side holds its picture";
+    EXPECT_GT(middle_pixels(a), 1000) << "the attract side shows its title picture";
+    EXPECT_GT(middle_pixels(b), 1000) << "the attract side shows its title picture";
+    EXPECT_FALSE(menu_open(b)) << "no menu opens by itself";
     for (int v = 60; v <= kFrames; v += kEvery)
         EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << v;
 }
@@ -86,17 +111,6 @@ TEST(PellamProgram, StartsColdAndRunsItsFrames) {
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
     expect_loading_then_game(out);
-}
-
-// Lit pixels in the middle of the screen, where the shell's menus open.
-int middle_pixels(const console::Rgba& f) {
-    int n = 0;
-    for (int y = 60; y < 176; ++y)
-        for (int x = 130; x < 350; ++x) {
-            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
 }
 
 // START pressed on the attract side (the program's attract demonstration)
@@ -112,27 +126,9 @@ TEST(PellamProgram, StartOnTheAttractSideOpensThePlayModeMenu) {
     console::Rgba before, after;
     ASSERT_TRUE(read_frame(out, 140, &before));
     ASSERT_TRUE(read_frame(out, 200, &after));
-    EXPECT_EQ(middle_pixels(before), 0) << "nothing is open before the press";
+    EXPECT_FALSE(menu_open(before)) << "nothing is open before the press";
+    EXPECT_TRUE(menu_open(after)) << "the menu shows after it";
     EXPECT_GT(middle_pixels(after), 5000) << "the menu shows after it";
-}
-
-// The start words of a recorded program start, as the host front takes them.
-std::vector<std::string> start_words(const console::ProgramStartRecord& r) {
-    std::vector<std::string> words;
-    std::string w;
-    for (uint8_t b : r.arguments) {
-        if (b == 0) {
-            words.push_back(w);
-            w.clear();
-        } else if (b >= 0x21 && b < 0x7F && b != '\\') {
-            w += static_cast<char>(b);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", b);
-            w += hex;
-        }
-    }
-    return words;
 }
 
 // A program before this one (the module itself, here) leaves its hand-over
@@ -161,9 +157,10 @@ TEST(PellamProgram, StartsWithAHandOverBlock) {
     const std::string out = harness::temp_dir("pellam_handover");
     const std::string state = out + "/state";
     const console::ProgramStartRecord start = leave_handover(state);
-    const std::vector<std::string> words = start_words(start);
+    const std::vector<std::string> words = harness::start_words(start);
     ASSERT_EQ(words.size(), 2u);
-    ASSERT_EQ(words[0], "Return");
+    ASSERT_GE(start.arguments.size(), 7u);
+    ASSERT_EQ(std::memcmp(start.arguments.data(), "Return", 7), 0);
     std::vector<std::string> args = options(out, state);
     args.push_back("--");
     args.insert(args.end(), words.begin(), words.end());
@@ -221,9 +218,9 @@ void expect_new_game_and_quit(const std::string& out, const std::string& state,
     ASSERT_TRUE(read_frame(out, 140, &attract));
     ASSERT_TRUE(read_frame(out, 190, &menu));
     ASSERT_TRUE(read_frame(out, 400, &game));
-    EXPECT_EQ(middle_pixels(attract), 0);
-    EXPECT_GT(middle_pixels(menu), 5000) << "the play-mode menu shows";
-    EXPECT_EQ(middle_pixels(game), 0) << "the menu has closed";
+    EXPECT_FALSE(menu_open(attract));
+    EXPECT_TRUE(menu_open(menu)) << "the play-mode menu shows";
+    EXPECT_FALSE(menu_open(game)) << "the menu has closed";
 
     // The automatic save: the system-data file "SAVE.DAT" of slot U000.
     const std::vector<uint8_t> saved = read_all(ms + "/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT");
@@ -246,7 +243,7 @@ TEST(PellamProgram, ANewGameColdThenTheQuitSavesAndReturnsToTheFrontEnd) {
 TEST(PellamProgram, ANewGameAfterAHandOverThenTheQuitSavesAndReturns) {
     const std::string out = harness::temp_dir("pellam_play_handover");
     const std::string state = out + "/state";
-    const std::vector<std::string> words = start_words(leave_handover(state));
+    const std::vector<std::string> words = harness::start_words(leave_handover(state));
     ASSERT_EQ(words.size(), 2u);
     expect_new_game_and_quit(out, state, words);
 }

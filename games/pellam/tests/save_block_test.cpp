@@ -21,10 +21,10 @@ protected:
         block = static_cast<pellam::CSaveBlockImpl*>(game_save_block_create());
         ASSERT_NE(block, nullptr);
         block->Init();
-        pellam::stage_number = 0;
-        pellam::loop_count = 0;
-        pellam::special_level = pellam::ground_taken = pellam::ground_tally = 0;
-        pellam::items_since_special = pellam::release_count = pellam::kind10_level = pellam::stage_level = 0;
+        mem.stage_number = 0;
+        mem.loop_count = 0;
+        mem.special_level = mem.ground_taken = mem.ground_tally = 0;
+        mem.items_since_special = mem.release_count = mem.kind10_level = mem.stage_level = 0;
     }
     void TearDown() override {
         block->Release();
@@ -32,32 +32,33 @@ protected:
     }
     // A game in its ninth stage, one value per cell.
     void play_to_a_checkpoint() {
-        pellam::stage_number = 9;
+        mem.stage_number = 9;
         pellam::lives_p1() = 2;
         const uint8_t score[10] = {0x00, 0x12, 0x34, 0x50, 0x00, 0x15, 0x00, 0xAA, 2, 0xBB};
         std::memcpy(mem.score_p1, score, 10);
         mem.score_p1[8] = 2;
         pellam::extend_step_p1() = 1;
         pellam::extend_step_p2() = 2;
-        pellam::special_level = 3;
-        pellam::ground_taken = 4;
-        pellam::ground_tally = 17;
-        pellam::items_since_special = 6;
-        pellam::release_count = 5;
-        pellam::kind10_level = 7;
-        pellam::loop_count = 1;
-        pellam::stage_level = 28;
+        mem.special_level = 3;
+        mem.ground_taken = 4;
+        mem.ground_tally = 17;
+        mem.items_since_special = 6;
+        mem.release_count = 5;
+        mem.kind10_level = 7;
+        mem.loop_count = 1;
+        mem.stage_level = 28;
         mem.lives_option = 3;
         mem.difficulty_option = 2;
         sd->cheatSwitches[50] = 1;
         sd->cheatSwitches[52] = 1;
     }
     std::vector<uint8_t> cells() {
-        std::vector<uint8_t> v(mem.score_p1, mem.score_p1 + 10);
-        v.insert(v.end(), mem.score_p2, mem.score_p2 + 10);
-        for (uint8_t c : {pellam::stage_number, pellam::special_level, pellam::ground_taken, pellam::ground_tally,
-                          pellam::items_since_special, pellam::release_count, pellam::kind10_level,
-                          pellam::loop_count, pellam::stage_level, mem.lives_option, mem.difficulty_option,
+        std::vector<uint8_t> v;
+        for (uint8_t c : mem.score_p1) v.push_back(c);
+        for (uint8_t c : mem.score_p2) v.push_back(c);
+        for (uint8_t c : {mem.stage_number, mem.special_level, mem.ground_taken, mem.ground_tally,
+                          mem.items_since_special, mem.release_count, mem.kind10_level,
+                          mem.loop_count, mem.stage_level, mem.lives_option, mem.difficulty_option,
                           sd->cheatSwitches[50], sd->cheatSwitches[51], sd->cheatSwitches[52]})
             v.push_back(c);
         return v;
@@ -91,7 +92,7 @@ TEST_F(SaveBlock, StoreThenRestoreIsTheIdentity) {
     block->Restore();
     EXPECT_EQ(cells(), before);
     // And after the game went on, a restore brings the checkpoint back.
-    pellam::stage_number = 12;
+    mem.stage_number = 12;
     mem.score_p1[3] = 0x90;
     sd->cheatSwitches[50] = 0;
     block->Restore();
@@ -148,6 +149,21 @@ TEST_F(SaveBlock, ADamagedPayloadsOptionsStayInRange) {
         block->Apply();
         EXPECT_EQ(mem.lives_option, c.want_lives) << "apply, lives " << int(c.lives);
         EXPECT_EQ(mem.difficulty_option, c.want_difficulty) << "apply, difficulty " << int(c.difficulty);
+    }
+}
+
+// The tally count must still reach its sixth bonus and the item count its
+// eighth item after a damaged payload: both are held to their ranges.
+TEST_F(SaveBlock, ADamagedPayloadsItemCountersStayInRange) {
+    struct Case {
+        uint8_t stored, want_taken, want_items;
+    };
+    for (const Case& c : {Case{3, 3, 3}, Case{5, 5, 5}, Case{6, 5, 6}, Case{8, 5, 7}, Case{255, 5, 7}}) {
+        block->Bytes()[84] = c.stored;  // ground_taken
+        block->Bytes()[86] = c.stored;  // items_since_special
+        block->Restore();
+        EXPECT_EQ(mem.ground_taken, c.want_taken) << int(c.stored);
+        EXPECT_EQ(mem.items_since_special, c.want_items) << int(c.stored);
     }
 }
 

@@ -18,7 +18,6 @@
 #include "games/pellam/data/sound_tables.h"
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/port_cells.h"
-#include "games/pellam/port/program_cells_seam.h"
 #include "games/pellam/port/sound_start.h"
 #include "games/pellam/program/machine.h"
 #include "games/pellam/program/sound_commands.h"
@@ -181,8 +180,8 @@ TEST(SoundCommands, MusicCommandsStartAndStopTracksOfTheMusicFile) {
         for (const Case& c : cases) {
             mem.music_source = c.source;
             mem.in_play = c.in_play;
-            stage_number = c.stage;
-            loop_count = 0;
+            mem.stage_number = c.stage;
+            mem.loop_count = 0;
             session_state = c.session;
             c.routine();
             // The music thread takes a new request over at its next step.

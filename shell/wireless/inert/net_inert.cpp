@@ -1,6 +1,7 @@
 // The wireless entry points of a module without wireless play: no wireless
 // game ever runs, so every query answers "none" and every call does nothing.
 // The words exist and stay 0.
+#include "shell/shell_reset.h"
 #include "shell/wireless/net_hooks.h"
 
 int32_t net_exchange_words[kNetExchangeWords] = {};
@@ -30,3 +31,7 @@ void net_status_window_draw() {}
 void net_status_window_update() {}
 void net_notice_window_draw() {}
 void net_notice_window_update() {}
+
+void net_session_block_reset() {}
+void net_lobby_reset() {}
+void net_notices_reset() {}
