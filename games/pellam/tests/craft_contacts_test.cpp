@@ -41,24 +41,11 @@ protected:
         mem.pass_player_bit = player == 0 ? 0x00 : 0x80;
         return c;
     }
-    std::vector<unsigned> scores() {
-        std::vector<unsigned> v;
-        for (int i = 0; i < kCommandEntries; ++i) {
-            const unsigned e = queue_entry(i);
-            if (e == kCommandFree) break;
-            if ((e >> 8) == 4) v.push_back(e & 0xFF);
-        }
-        return v;
-    }
+    static std::vector<unsigned> scores() { return pellam_test::queued_scores(); }
     static bool killed(const uint8_t* c) { return c[obj::kFlag3] == 1 && be16(c + obj::kAction) == 0; }
 };
 
-uint8_t* at(uint8_t* rec, uint16_t x, uint8_t y, uint8_t state = 1) {
-    rec[obj::kState] = state;
-    set_be16(rec + obj::kX, x);
-    rec[obj::kY] = y;
-    return rec;
-}
+uint8_t* at(uint8_t* rec, uint16_t x, uint8_t y, uint8_t state = 1) { return pellam_test::place_at(rec, x, y, state); }
 
 uint8_t* ground_at(int i, uint8_t type, uint16_t x, uint8_t y, uint8_t flags = 1) {
     uint8_t* g = mem.ground_objects + i * kGroundRecordSize;

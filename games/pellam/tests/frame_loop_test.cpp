@@ -149,7 +149,9 @@ TEST(FrameLoop, StartInTheDemoOpensNoFade) {
     const console::RunResult r = run_module(180, s);
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     for (const Sample& x : g_samples)
-        if (x.vblank > 60) EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
+        if (x.vblank > 60) {
+            EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
+        }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/interfaces/settings_area.h"
 #include "games/pellam/program/machine.h"
+#include "games/pellam/tests/program_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"
@@ -44,13 +45,5 @@ protected:
     SystemDataRef sd;
     CGameInterface* gi = nullptr;
 };
-
-// A score as 4 BCD bytes: bcd(1234560) = 01 23 45 60.
-inline void bcd(uint8_t out[4], uint32_t value) {
-    for (int i = 3; i >= 0; --i) {
-        out[i] = static_cast<uint8_t>((value % 10) | ((value / 10) % 10) << 4);
-        value /= 100;
-    }
-}
 
 }  // namespace pellam_test

@@ -25,12 +25,7 @@ using pellam_test::loop_frame;
 using pellam_test::Triple;
 using pellam_test::triple;
 
-void bcd(uint8_t* out, uint32_t value) {
-    for (int i = 3; i >= 0; --i) {
-        out[i] = static_cast<uint8_t>((value % 10) | ((value / 10) % 10) << 4);
-        value /= 100;
-    }
-}
+using pellam_test::bcd;
 
 std::string shown(int column, int row, int n) {
     std::string s;

@@ -23,12 +23,7 @@ using pellam_test::loop_frame;
 using pellam_test::Triple;
 using pellam_test::triple;
 
-void bcd(uint8_t* out, uint32_t value) {
-    for (int i = 3; i >= 0; --i) {
-        out[i] = static_cast<uint8_t>((value % 10) | ((value / 10) % 10) << 4);
-        value /= 100;
-    }
-}
+using pellam_test::bcd;
 uint32_t from_bcd(const uint8_t* in) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v = v * 100 + (in[i] >> 4) * 10 + (in[i] & 15);

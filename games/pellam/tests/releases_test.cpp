@@ -62,7 +62,9 @@ TEST(PellamReleases, ContainerIsDrawnAndTheItemLaunched) {
                 EXPECT_EQ(it[obj::kAction + 1], 0);
                 EXPECT_EQ(it[item::kHeightSlot], 13);
             }
-            if (k == 0) EXPECT_EQ(it[obj::kState], 2);
+            if (k == 0) {
+                EXPECT_EQ(it[obj::kState], 2);
+            }
         }
         EXPECT_EQ(r[release::kStep], 5);
         tr_releases_frame();

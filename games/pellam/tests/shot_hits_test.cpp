@@ -40,23 +40,10 @@ protected:
         return s;
     }
     // The add-score arguments queued so far.
-    std::vector<unsigned> scores() {
-        std::vector<unsigned> v;
-        for (int i = 0; i < kCommandEntries; ++i) {
-            const unsigned e = queue_entry(i);
-            if (e == kCommandFree) break;
-            if ((e >> 8) == 4) v.push_back(e & 0xFF);
-        }
-        return v;
-    }
+    static std::vector<unsigned> scores() { return pellam_test::queued_scores(); }
 };
 
-uint8_t* live(uint8_t* rec, uint16_t x, uint8_t y) {
-    rec[obj::kState] = 1;
-    set_be16(rec + obj::kX, x);
-    rec[obj::kY] = y;
-    return rec;
-}
+uint8_t* live(uint8_t* rec, uint16_t x, uint8_t y) { return pellam_test::place_at(rec, x, y); }
 
 // Every scan's box at its edges: the candidate's (+8, +8) point against the
 // shot's reference point, one step inside and one step outside each end.

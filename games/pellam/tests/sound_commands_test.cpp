@@ -190,7 +190,9 @@ TEST(SoundCommands, MusicCommandsStartAndStopTracksOfTheMusicFile) {
             auto reached = [&] { return bgm_thread_track() == c.track || bgm_thread_track() == next; };
             for (int i = 0; i < 30 && !reached(); ++i) frames(1);
             EXPECT_TRUE(reached()) << c.what << ": track " << bgm_thread_track();
-            if (c.volume >= 0) EXPECT_EQ(bgm_stored_volume(), c.volume) << c.what;
+            if (c.volume >= 0) {
+                EXPECT_EQ(bgm_stored_volume(), c.volume) << c.what;
+            }
         }
     });
 }

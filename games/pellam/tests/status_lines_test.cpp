@@ -101,7 +101,9 @@ TEST_F(StatusLines, CountdownThenGameOverThenTheGameEnds) {
         ASSERT_EQ(counts.size(), 11u);
         for (int i = 0; i < 11; ++i) {
             EXPECT_EQ(counts[static_cast<size_t>(i)].second, 10 - i);
-            if (i > 0) EXPECT_EQ(counts[static_cast<size_t>(i)].first - counts[static_cast<size_t>(i) - 1].first, 60);
+            if (i > 0) {
+                EXPECT_EQ(counts[static_cast<size_t>(i)].first - counts[static_cast<size_t>(i) - 1].first, 60);
+            }
         }
         // One second after the tick that showed 0 (the 0 is first seen in the
         // frame after it), GAME OVER takes its place.
