@@ -2,6 +2,7 @@
 
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/game_interface.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/startup.h"
 #include "shell/platform/util/singleton.h"
@@ -35,8 +36,9 @@ int32_t* play_state_word(int32_t index) {
 
 void shell_request_save() { g_save_requested = 1; }
 void shell_clear_save_request() { g_save_requested = 0; }
+int32_t shell_save_requested() { return g_save_requested; }
 
-void shell_system_update() {
+SHELL_REPLACEABLE void shell_system_update() {
     net_update_hook();
     for (int32_t& w : net_exchange_words) w = 0;
     if (net_session_active()) {

@@ -8,6 +8,8 @@
 
 void shell_request_save();
 void shell_clear_save_request();
+// The save-request mark: 1 from shell_request_save until the system update.
+int32_t shell_save_requested();
 void shell_system_update();
 // Scene 11 (checkpoint save) when the auto-save switch is on.
 void shell_request_save_scene();
