@@ -29,5 +29,6 @@ void shell_reset_for_run() {
     net_session_block_reset();
     net_lobby_reset();
     net_notices_reset();
+    lobby_scene_reset();
     async_file_set_open_step(loading_screen_step);
 }

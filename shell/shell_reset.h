@@ -43,4 +43,5 @@ void pack_reset();            // no handle, directory, current member or lock
 void disc_access_reset();     // no drive lock, slots free, no shutdown
 void net_session_block_reset();  // the lockstep block as at start: no session, peers free, buffers, stores and error clear
 void net_lobby_reset();       // the lobby and matching block as at start: no member, no group, lobby state 200
+void lobby_scene_reset();     // the lobby's input gate closed, its settle counter and player count 0
 void net_notices_reset();     // the status window and the notice closed, no link to the session, the shared menu's timer 0

@@ -136,6 +136,7 @@ struct Kernel {
     std::map<int, Sema> semas;
     std::map<int, Callback> callbacks;
     int exit_callback = 0;
+    bool exit_requested = false;  // the home menu's exit asked for before a callback was registered
     SubInterrupt vblank_handlers[32];
     std::multimap<uint64_t, TimedEvent> events;
 

@@ -79,6 +79,7 @@ void kernel_reset() {
     k.semas.clear();
     k.callbacks.clear();
     k.exit_callback = 0;
+    k.exit_requested = false;
     for (auto& h : k.vblank_handlers) h = {};
     k.events.clear();
     k.ending = false;

@@ -181,6 +181,12 @@ int RegisterExitCallback(int callback_id) {
     Lock lock(k.mutex);
     if (k.callbacks.find(callback_id) == k.callbacks.end()) return kErrorUnknownCallbackId;
     k.exit_callback = callback_id;
+    // An exit asked for while the game had no exit callback yet (a window
+    // closed during its start-up) is delivered now, not lost.
+    if (k.exit_requested) {
+        k.exit_requested = false;
+        notify_locked(lock, callback_id, 0);
+    }
     return 0;
 }
 
@@ -188,6 +194,7 @@ void internal::request_home_exit() {
     Kernel& k = kernel();
     Lock lock(k.mutex);
     if (k.exit_callback != 0) notify_locked(lock, k.exit_callback, 0);
+    else k.exit_requested = true;
 }
 
 }  // namespace console

@@ -41,7 +41,11 @@ TEST(ConsoleMemory, Ref32HoldsConsoleAddressesAndRebuildsThem) {
 }
 
 TEST(ConsoleMemoryDeathTest, Ref32RefusesAHostHeapPointer) {
-    auto heap = std::make_unique<int>(5);
+    // A block large enough that the host maps it for itself, far above the
+    // console's areas (a small block from the program break can fall inside
+    // them: the break lies low in a program built without position independence).
+    auto heap = std::make_unique<int[]>(1 << 20);
+    ASSERT_FALSE(console::is_console_address(reinterpret_cast<uintptr_t>(heap.get())));
     EXPECT_DEATH({ console::Ref32<int> r = heap.get(); (void)r; }, "not a console address");
 }
 

@@ -78,6 +78,13 @@ void put_ground(uint8_t* rec, uint8_t flags, int x, uint8_t y, uint8_t value, ui
     rec[kY] = y;
     rec[kValue] = value;
     rec[kClass] = cls;
+    // A tally bonus keeps the tile-layer cell of its block (lower-left, in
+    // the ring of 32 columns) for the look it takes once collected.
+    if (cls == kClassTally) {
+        const int cell = 32 * (31 - (y >> 3)) + ((x & 0xFF) >> 3);
+        rec[2] = static_cast<uint8_t>(cell >> 8);
+        rec[3] = static_cast<uint8_t>(cell);
+    }
 }
 
 int section_of_block(int w) {

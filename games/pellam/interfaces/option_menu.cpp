@@ -90,6 +90,10 @@ bool COptionMenuImpl::PackValid(const uint8_t* record) {
            r.difficulty < kDifficultyOptions;
 }
 
+bool COptionMenuImpl::KeyRecordValid(const void* record) { return record != nullptr; }
+
+bool COptionMenuImpl::ScoreRecordValid(const void* record) { return record != nullptr; }
+
 void COptionMenuImpl::Unpack() {
     OptionExchangeRecord r;
     std::memcpy(&r, PackBuffer(), sizeof r);

@@ -43,6 +43,14 @@ public:
     void MergeScores(int32_t slot) override;
     void StoreScores() override;
     bool PackValid(const uint8_t* record) override;
+    // The merge slot LoadScoreRecord filled (a peer's record is copied into it).
+    void* ScoreRecordBuffer(int32_t slot) override { return MergeSlot(slot); }
+    // A peer's key and score records are taken whole: the game reads every
+    // key word as a flag (equal to 1, or not 0) and draws every name code as
+    // a tile and merges every score by its digits' values, so no 88-byte or
+    // 104-byte record takes the game outside its ranges.
+    bool KeyRecordValid(const void* record) override;
+    bool ScoreRecordValid(const void* record) override;
 
     ScoreTable* MergeSlot(int32_t slot);
     const ScoreTable& Merged() const { return merged_; }

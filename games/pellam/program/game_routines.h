@@ -1,5 +1,5 @@
-// Game routines that the flow tables, the command table and the collision
-// pass call and that are not written yet (game_routines_seam.cpp).
+// The game routines that the flow tables, the command table and the
+// collision pass call, gathered for those callers.
 #pragma once
 
 // The play sequence, the screen and the score commands are written; their
@@ -11,21 +11,15 @@
 #include "games/pellam/program/objects_update.h"
 #include "games/pellam/program/shared_object_routines.h"
 
-namespace pellam {
+// The ground objects and waves D, H and I are written; their headers are
+// here for tr_objects_update and the map-screen command.
+#include "games/pellam/program/ground_objects.h"
+#include "games/pellam/program/wave_d.h"
+#include "games/pellam/program/wave_h.h"
+#include "games/pellam/program/wave_i.h"
 
-// Generators of group A, of the wall turrets, of the large enemies and of
-// the timed items; the ground objects' redraw.
-void tr_gen_a();
-void tr_gen_i();
-void tr_gen_large();
-void tr_gen_items();
-void tr_ground_redraw();
-
-// Object lists of blocks not written yet, run by tr_objects_update.
-void tr_ground_frame();
-void tr_wave_d_frame();
-void tr_wave_h_frame();
-void tr_wave_i_frame();
-void tr_large_frame();
-
-}  // namespace pellam
+// The large enemies and the generators of group A, the wall turrets, the
+// large enemies and the timed items are written; their headers are here for
+// the generator pass and tr_objects_update.
+#include "games/pellam/program/large_enemies.h"
+#include "games/pellam/program/non_squad_generators.h"

@@ -302,6 +302,7 @@ struct Emu8Memory {
     // Stage script and generators (the records are in `generators`).
     uint8_t script_delay;      // 64-frame periods before the script and the groups run
     uint8_t live_a, live_b, live_c, live_d, live_e, live_f, live_g, live_h;  // members in play
+    uint8_t live_i;            // wall turrets in play
     uint8_t squad_left_b, squad_left_c, squad_left_e, squad_left_f, squad_left_g, squad_left_h;
 
     // Stage music.

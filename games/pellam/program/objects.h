@@ -60,7 +60,13 @@ constexpr int kPartner = 44;     // reference: the other player's craft record
 namespace large {
 constexpr int kHitPoints = 40;
 constexpr int kHitFlash = 41;
+constexpr int kFacing = 42;        // 1 towards larger X, 3 towards smaller X
 constexpr int kKind = 43;
+constexpr int kStay = 44;          // 64-frame units left before it leaves
+constexpr int kSteps = 45;         // frames left in the current stretch
+constexpr int kFireCount = 48;
+constexpr int kFireInterval = 49;
+constexpr int kTarget = 52;        // reference: the craft it tracks
 }  // namespace large
 
 // Ground object record (10 bytes).
@@ -72,6 +78,7 @@ constexpr int kScriptStep = 3;
 constexpr int kX = 4;            // 16-bit
 constexpr int kY = 6;
 constexpr int kBonus = 7;        // signed
+constexpr int kTimer = 8;        // frame timer of the animation and the wall script
 constexpr int kType = 9;         // 0 tally bonus, 1 two-stage bonus, 2 wall
 }  // namespace ground
 

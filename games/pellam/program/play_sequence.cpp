@@ -136,7 +136,7 @@ void play_cells_clear() {
     std::memset(mem.loop_bonus, 0, sizeof mem.loop_bonus);
     mem.loop_count = mem.lives_lock = 0;
     mem.script_delay = 0;
-    mem.live_a = mem.live_b = mem.live_c = mem.live_d = mem.live_e = mem.live_f = mem.live_g = mem.live_h = 0;
+    mem.live_a = mem.live_b = mem.live_c = mem.live_d = mem.live_e = mem.live_f = mem.live_g = mem.live_h = mem.live_i = 0;
     mem.squad_left_b = mem.squad_left_c = mem.squad_left_e = mem.squad_left_f = mem.squad_left_g =
         mem.squad_left_h = 0;
     mem.music_state = 0;
@@ -270,7 +270,7 @@ void tr_stage_load() {
     mem.aggression[0] = mem.stage_level;
 
     for (int n = 0; n < kGenerators; ++n) std::memset(genrec(n), 0, 16);
-    mem.live_a = mem.live_b = mem.live_c = mem.live_d = mem.live_e = mem.live_f = mem.live_g = mem.live_h = 0;
+    mem.live_a = mem.live_b = mem.live_c = mem.live_d = mem.live_e = mem.live_f = mem.live_g = mem.live_h = mem.live_i = 0;
     if (!resume) {
         mem.ground_taken = 0;
         mem.ground_tally = 0;

@@ -222,4 +222,23 @@ TEST_F(OptionMenuTest, ScoreRecordsMergeIntoTheCurrentLevel) {
     EXPECT_EQ(value(mem.rank_table) / 1000, 9u) << "the game has the merged table";
 }
 
+TEST_F(OptionMenuTest, APeersScoreRecordArrivesInTheMergeSlotTheExchangeLoaded) {
+    // The exchange loads a slot, copies the peer's 104 bytes into the buffer
+    // the menu gives for it, then merges every slot.
+    settings_set_game_level(1);
+    area().tables[1] = table_of({8, 6, 4, 2, 0});
+    menu->LoadScoreRecord(0);
+    EXPECT_EQ(menu->ScoreRecordBuffer(0), menu->MergeSlot(0));
+    menu->LoadScoreRecord(1);
+    ASSERT_NE(menu->ScoreRecordBuffer(1), nullptr);
+    const ScoreTable theirs = table_of({9, 7, 5, 3, 1}, 0x12);
+    EXPECT_TRUE(menu->ScoreRecordValid(&theirs));
+    std::memcpy(menu->ScoreRecordBuffer(1), &theirs, sizeof theirs);
+    EXPECT_EQ(menu->ScoreRecordBuffer(3), nullptr) << "no such slot";
+    menu->MergeScores(0);
+    menu->MergeScores(1);
+    menu->StoreScores();
+    EXPECT_EQ(rank_scores(area().tables[1]), (std::vector<uint32_t>{9, 8, 7, 6, 5}));
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ constexpr SceneFactory kDefaultRows[kSceneIdCount] = {
     scene_make_play_mode, scene_make_play_mode, scene_make_play_mode,  // 4-6
     scene_make_result_save,  // 7 end-of-play save (shell/save/scenes/)
     scene_make_result,       // 8 results (shell/save/results/)
-    nullptr,                 // 9 lobby
+    scene_make_lobby,        // 9 lobby (shell/wireless/; opens nothing without the lobby)
     scene_make_save, scene_make_save, scene_make_save, scene_make_save, scene_make_save, scene_make_save,
     scene_make_save,         // 10-16 save (shell/save/scenes/)
     scene_make_ms,           // 17 memory stick (shell/save/scenes/)

@@ -49,7 +49,7 @@ SceneFactory scene_factory_set(int32_t id, SceneFactory factory);
 // The rows' named factories. Rows 0-6 and 18-25 are the pause menu, the
 // settings menus, the play-mode menu and the message boxes; their files
 // define these (shell/graphics/menus/). Row 9, the lobby, is the wireless
-// library's and stays empty in the configurations without it.
+// library's (below).
 CScene* scene_make_pause_menu(int32_t id);
 CScene* scene_make_play_mode(int32_t id);  // 4-6: the variant id - 4
 CScene* scene_make_key_config(int32_t id);
@@ -63,3 +63,6 @@ CScene* scene_make_result(int32_t id);
 CScene* scene_make_result_save(int32_t id);
 CScene* scene_make_save(int32_t id);
 CScene* scene_make_ms(int32_t id);
+// Row 9, the lobby (shell/wireless/lobby_scene.cpp); its inert form makes
+// nothing, so the id opens nothing in the configurations without the lobby.
+CScene* scene_make_lobby(int32_t id);

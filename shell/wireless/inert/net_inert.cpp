@@ -1,6 +1,7 @@
 // The wireless entry points of a module without wireless play: no wireless
 // game ever runs, so every query answers "none" and every call does nothing.
 // The words exist and stay 0.
+#include "shell/graphics/scenes/scene_table.h"
 #include "shell/shell_reset.h"
 #include "shell/wireless/net_hooks.h"
 
@@ -35,3 +36,7 @@ void net_notice_window_update() {}
 void net_session_block_reset() {}
 void net_lobby_reset() {}
 void net_notices_reset() {}
+void lobby_scene_reset() {}
+
+// No lobby scene: scene 9 opens nothing.
+CScene* scene_make_lobby(int32_t) { return nullptr; }

@@ -46,6 +46,27 @@ TEST(CallbackThread, ExitRequestWaitsWhileCallbacksAreHeld) {
     EXPECT_EQ(runs.back().thread, "callback_watch_Thread");
 }
 
+// A person who closes the window while the module is still starting: the
+// exit asked for before the callback thread registered its exit callback is
+// serviced once it has.
+TEST(CallbackThread, AnExitAskedForBeforeTheCallbackIsRegisteredIsServicedAfter) {
+    bool ran_on = false;
+    auto r = harness::run_console([&] {
+        console::test::keep_logs(true);
+        console::test::request_exit();
+        console::DelayThread(100000);
+        ran_on = true;  // nothing to service it yet: the module goes on starting
+        callback_thread_start();
+        console::DelayThread(500000);
+        ADD_FAILURE() << "the early exit request was lost";
+    });
+    EXPECT_TRUE(ran_on);
+    EXPECT_EQ(r.end, console::RunEnd::GameExit);
+    const auto runs = console::test::callback_runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().callback, "exit_game_CB");
+}
+
 struct PowerStep {
     uint32_t word;
     uint8_t suspending, hold;
