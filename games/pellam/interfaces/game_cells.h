@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 
 namespace pellam {
 

@@ -7,7 +7,7 @@
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/interfaces/settings_area.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"

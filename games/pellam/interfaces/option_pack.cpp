@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "games/pellam/interfaces/settings_area.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/switches.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/switches.h"
 #include "shell/platform/debug_print.h"
 
 namespace pellam {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "games/pellam/interfaces/settings_area.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 

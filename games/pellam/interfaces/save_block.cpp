@@ -7,9 +7,9 @@
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/interfaces/game_interface.h"
 #include "games/pellam/interfaces/settings_area.h"
-#include "games/pellam/program/craft_contacts.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/stage_scroll.h"
+#include "games/pellam/program/craft/craft_contacts.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/stage/stage_scroll.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 

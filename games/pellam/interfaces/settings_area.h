@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "games/pellam/interfaces/score_table.h"
-#include "games/pellam/program/switches.h"
+#include "games/pellam/program/core/switches.h"
 #include "shell/platform/settings_store.h"
 
 namespace pellam {

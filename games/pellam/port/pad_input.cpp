@@ -5,7 +5,7 @@
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
 #include "shell/graphics/menus/shell_play_words.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/psx/inert.h"
 #include "shell/platform/settings_store.h"

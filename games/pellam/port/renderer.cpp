@@ -7,8 +7,8 @@
 #include <new>
 
 #include "games/pellam/port/port_cells.h"
-#include "games/pellam/program/frame.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/frame.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/psx/inert.h"
 #include "shell/platform/psx/ot.h"

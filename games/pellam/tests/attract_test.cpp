@@ -8,8 +8,8 @@
 
 #include "games/pellam/data/demo_scripts.h"
 #include "games/pellam/port/pad_input.h"
-#include "games/pellam/program/attract.h"
-#include "games/pellam/program/random.h"
+#include "games/pellam/program/attract/attract.h"
+#include "games/pellam/program/core/random.h"
 #include "games/pellam/tests/flow_driver.h"
 
 namespace {

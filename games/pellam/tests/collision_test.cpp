@@ -1,8 +1,8 @@
 // The collision pass takes one player a frame, and the difficulty counter.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/collision.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/collision.h"
+#include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

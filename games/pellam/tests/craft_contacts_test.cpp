@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "games/pellam/port/port_cells.h"
-#include "games/pellam/program/craft_contacts.h"
-#include "games/pellam/program/items.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/craft/craft_contacts.h"
+#include "games/pellam/program/craft/items.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/interfaces_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

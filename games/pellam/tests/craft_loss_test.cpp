@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "games/pellam/port/status_lines.h"
-#include "games/pellam/program/collision.h"
-#include "games/pellam/program/craft.h"
-#include "games/pellam/program/craft_loss.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/play_sequence.h"
+#include "games/pellam/program/core/collision.h"
+#include "games/pellam/program/craft/craft.h"
+#include "games/pellam/program/craft/craft_loss.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/stage/play_sequence.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // the craft once; a hit shot shows its end display.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/craft.h"
-#include "games/pellam/program/craft_shots.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/craft/craft.h"
+#include "games/pellam/program/craft/craft_shots.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // and the separation of two overlapping craft.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/craft.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/craft/craft.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

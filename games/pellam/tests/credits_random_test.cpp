@@ -1,10 +1,10 @@
 // Credits, the start of a game and the random numbers.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/credits.h"
-#include "games/pellam/program/flow.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/random.h"
+#include "games/pellam/program/core/credits.h"
+#include "games/pellam/program/core/flow.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/random.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

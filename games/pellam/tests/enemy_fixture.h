@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/routine.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/core/routine.h"
 
 namespace pellam_test {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "games/pellam/port/status_lines.h"
-#include "games/pellam/program/frame.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/frame.h"
+#include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace pellam_test {

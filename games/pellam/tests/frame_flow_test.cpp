@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "games/pellam/port/renderer.h"
-#include "games/pellam/program/flow.h"
-#include "games/pellam/program/frame.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/flow.h"
+#include "games/pellam/program/core/frame.h"
+#include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
 #include "testing/harness/run_console.h"
 

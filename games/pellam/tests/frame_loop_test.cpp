@@ -15,7 +15,7 @@
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/sound/bgm.h"
 #include "testing/harness/run_console.h"

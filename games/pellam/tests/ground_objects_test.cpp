@@ -9,11 +9,11 @@
 #include <cstring>
 
 #include "games/pellam/data/ground_patterns.h"
-#include "games/pellam/program/ground_objects.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/stage_scroll.h"
-#include "games/pellam/program/wall_scripts.h"
+#include "games/pellam/program/stage/ground_objects.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/stage/stage_scroll.h"
+#include "games/pellam/program/craft/wall_scripts.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

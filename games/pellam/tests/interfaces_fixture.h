@@ -10,7 +10,7 @@
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/interfaces/settings_area.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"

@@ -10,10 +10,10 @@
 #include <set>
 
 #include "games/pellam/data/large_enemy_looks.h"
-#include "games/pellam/program/large_enemies.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/object_motion.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/enemies/large_enemies.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/enemies/object_motion.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/port/sound_start.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/sound_api.h"

@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "games/pellam/program/commands.h"
-#include "games/pellam/program/frame.h"
-#include "games/pellam/program/instructions.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/commands.h"
+#include "games/pellam/program/core/frame.h"
+#include "games/pellam/program/core/instructions.h"
+#include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

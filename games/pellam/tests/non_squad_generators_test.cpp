@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "games/pellam/data/group_a_formations.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/non_squad_generators.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/stage_script.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/stage/non_squad_generators.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/stage/stage_script.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "games/pellam/program/enemy_paths.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/object_motion.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/routine.h"
+#include "games/pellam/program/enemies/enemy_paths.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/enemies/object_motion.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/core/routine.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

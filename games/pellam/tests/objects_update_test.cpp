@@ -2,9 +2,9 @@
 // it is over, and clear_request lasting one pass.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/objects_update.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/enemies/objects_update.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

@@ -3,10 +3,10 @@
 // figure keeping its frame; and a checkpoint in the save content skipping it.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/flow.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/opening.h"
+#include "games/pellam/program/core/flow.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/attract/opening.h"
 #include "games/pellam/tests/flow_driver.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/save_content.h"

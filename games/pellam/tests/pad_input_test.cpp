@@ -9,7 +9,7 @@
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
 #include "shell/graphics/menus/shell_play_words.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/settings_store.h"
 #include "testing/harness/run_console.h"

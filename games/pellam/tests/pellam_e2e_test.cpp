@@ -22,7 +22,7 @@
 #include "games/pellam/port/leaving.h"
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/port/sound_start.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/static_areas.h"
 #include "shell/platform/startup/startup.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "games/pellam/program/flow.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/play_sequence.h"
-#include "games/pellam/program/stage_script.h"
+#include "games/pellam/program/core/flow.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/stage/play_sequence.h"
+#include "games/pellam/program/stage/stage_script.h"
 #include "games/pellam/tests/flow_driver.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 
 namespace pellam_test {
 

@@ -9,10 +9,10 @@
 
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/pad_input.h"
-#include "games/pellam/program/flow.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/rank_entry.h"
+#include "games/pellam/program/core/flow.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/attract/rank_entry.h"
 #include "games/pellam/tests/flow_driver.h"
 #include "testing/harness/run_console.h"
 

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
-#include "games/pellam/program/items.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/releases.h"
+#include "games/pellam/program/craft/items.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/craft/releases.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

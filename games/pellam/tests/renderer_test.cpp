@@ -13,7 +13,7 @@
 #include "games/pellam/data/art.h"
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
-#include "games/pellam/program/machine.h"
+#include "games/pellam/program/core/machine.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "testing/harness/run_console.h"

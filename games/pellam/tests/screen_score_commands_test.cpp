@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/score_commands.h"
-#include "games/pellam/program/screen_commands.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/stage/score_commands.h"
+#include "games/pellam/program/stage/screen_commands.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "games/pellam/data/enemy_looks.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/shared_object_routines.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/enemies/shared_object_routines.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

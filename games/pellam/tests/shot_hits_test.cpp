@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/shot_hits.h"
-#include "games/pellam/program/wall_scripts.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/craft/shot_hits.h"
+#include "games/pellam/program/craft/wall_scripts.h"
 #include "games/pellam/tests/interfaces_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

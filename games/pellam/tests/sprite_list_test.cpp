@@ -4,10 +4,10 @@
 
 #include <cstring>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/object_scripts.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/sprite_list.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/object_scripts.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/core/sprite_list.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

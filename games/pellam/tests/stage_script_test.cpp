@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "games/pellam/data/squad_formations.h"
-#include "games/pellam/program/extra_lives.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/shot_hits.h"
-#include "games/pellam/program/stage_music.h"
-#include "games/pellam/program/stage_script.h"
+#include "games/pellam/program/stage/extra_lives.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/craft/shot_hits.h"
+#include "games/pellam/program/stage/stage_music.h"
+#include "games/pellam/program/stage/stage_script.h"
 #include "games/pellam/tests/program_fixture.h"
 #include "testing/harness/run_console.h"
 

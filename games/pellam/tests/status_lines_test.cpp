@@ -9,8 +9,8 @@
 #include "games/pellam/interfaces/game_cells.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/status_lines.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/flow_driver.h"
 #include "testing/harness/run_console.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "games/pellam/interfaces/option_pack.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/switches.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/switches.h"
 #include "games/pellam/tests/program_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // explosion and the squad-bonus explosion.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/enemy_paths.h"
-#include "games/pellam/program/group_runner.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
+#include "games/pellam/program/enemies/enemy_paths.h"
+#include "games/pellam/program/enemies/group_runner.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

@@ -4,9 +4,9 @@
 // height and view checks; tables A and B as given.
 #include <gtest/gtest.h>
 
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/wave_d.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/enemies/wave_d.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "games/pellam/program/group_runner.h"
-#include "games/pellam/program/machine.h"
-#include "games/pellam/program/objects.h"
-#include "games/pellam/program/wave_h.h"
+#include "games/pellam/program/enemies/group_runner.h"
+#include "games/pellam/program/core/machine.h"
+#include "games/pellam/program/core/objects.h"
+#include "games/pellam/program/enemies/wave_h.h"
 #include "games/pellam/tests/enemy_fixture.h"
 #include "games/pellam/tests/program_fixture.h"
 
