@@ -112,10 +112,20 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
         SCOPED_TRACE(std::string(c.name) + " closed " + std::to_string(c.closes) + " times");
         const std::string out = harness::temp_dir("winprog") + "/output.txt";
         const pid_t pid = start_program(with_folders({"--window", "--scale", c.scale}), out, true, c.program);
-        const unsigned long win = xvfb.find_window(c.name, 30000);
-        ASSERT_NE(win, 0u);
+        // A window may be listed under its title before it stands at its size,
+        // or be made again by the back end while the program starts (a slow
+        // host, as under the sanitizers, shows it): look it up again until it
+        // has its size, so that the close goes to the window that takes it.
+        unsigned long win = 0;
         int w = 0, h = 0;
-        xvfb.window_size(win, &w, &h);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((win == 0 || w == 0 || h == 0) && std::chrono::steady_clock::now() < until) {
+            win = xvfb.find_window(c.name, 1000);
+            w = h = 0;
+            if (win != 0) xvfb.window_size(win, &w, &h);
+            if (w == 0 || h == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_NE(win, 0u);
         EXPECT_EQ(w, 480 * std::atoi(c.scale));
         EXPECT_EQ(h, 272 * std::atoi(c.scale));
         for (int i = 0; i < c.closes; ++i) xvfb.close_window(win);
