@@ -101,11 +101,10 @@ function(shelf_module name)
     target_compile_definitions(${name}_game PRIVATE SHELF_MODULE_NAME="${name}" SHELF_MODULE_TITLE=${M_TITLE})
     list(APPEND objects ${name}_game ${M_ENGINE})
 
-    # The program starts in the port (module_main): a module whose port is not
-    # written yet has its game objects, and its tests link them alone (the
-    # shell needs the module's interfaces), but no program.
-    file(GLOB port_sources CONFIGURE_DEPENDS ${dir}/port/*.cpp)
-    if(port_sources)
+    # The program starts in the port (port/module_main.cpp): a module whose
+    # entry is not written yet has its game objects, and its tests link them
+    # alone (the shell needs the module's interfaces), but no program.
+    if(EXISTS ${dir}/port/module_main.cpp)
       add_executable(${name})
       target_link_libraries(${name} PRIVATE console_host ${M_LIBS})
       link_module(${name} ${M_CONFIG} ${objects})
