@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "games/fennimor/program/command_ring.h"
+#include "games/fennimor/program/flow/panel.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/rom_services.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_arith.h"

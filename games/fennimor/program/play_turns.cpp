@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "games/fennimor/program/command_ring.h"
+#include "games/fennimor/program/flow/barrel_animations.h"
+#include "games/fennimor/program/flow/demo_play.h"
+#include "games/fennimor/program/flow/panel.h"
+#include "games/fennimor/program/flow/play_sequence.h"
+#include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
@@ -134,13 +139,13 @@ void z80_new_game_records() {
 }
 
 void z80_player_start() {
-    for (int i = 0; i < kObjectSlotCount; ++i) Z80Memory[static_cast<uint16_t>(kObjectSlots + kObjectSlotBytes * i)] = 0;
+    z80_clear_objects();
     z80_hide_sprites();
-    Z80Memory[kIntroSubstep] = 0;
+    Z80Memory[kSceneStep] = 0;
     z80_queue_command(10, 0);
     Z80Memory[kFlipP2] = 0;
-    Z80Memory[kIntroSubstep] = 0;
-    Z80Memory[kIntroFlag] = 0;
+    Z80Memory[kSceneStep] = 0;
+    Z80Memory[kSceneTimer] = 0;
     copy_bytes(kPlayerRecord, kSavedPlayerRecord, kPlayerRecordBytes);
 
     if (record_byte(kRecordFirstStart) == 0) {
@@ -168,11 +173,7 @@ void z80_player_start() {
 }
 
 void z80_play_frame() {
-    if (vib_hold == 0) {
-        vib_timer_b[0] = 0;
-        vib_timer_b[1] = 0;
-    }
-    vib_hold = 0;
+    z80_vib_hold_step();
 
     play_timers();
     hazards_step();

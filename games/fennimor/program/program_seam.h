@@ -6,6 +6,8 @@
 // that their callers stay as they are once the module links the shell.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fennimor {
 
@@ -19,6 +21,20 @@ extern uint8_t furthest_stage;  // the settings area's furthest-stage byte
 extern int vib_timer_b[2];      // the throw vibration of pads 1 and 2
 extern uint8_t vib_hold;        // raised by the throw sound or a flying barrel
 extern int remix_wait;          // frames left before the remix opening ends
+extern int restart_request;     // 255: the play has ended, the next pass restarts
+extern int restart_mark;        // 255 after every restart sequence
+extern int start_enabled;       // 255 lets START pulse the system input port
+extern int fade_level;          // brightness of what the port draws, 0..128
+extern uint16_t pad1_pressed;   // buttons newly pressed this frame (START 0x0800,
+extern uint16_t pad2_pressed;   // CROSS 0x0040, CIRCLE 0x0020)
+extern int game_over_wait;      // frames the game-over music holds the game-over step
+extern int track_ended;         // the music stream has played its track to the end
+// The vibration timers of pads 1 and 2 besides vib_timer_b, and the fifth
+// pair that only the vibration entries clear.
+extern int vib_timer_a[2];
+extern int vib_timer_c[2];
+extern int vib_timer_d[2];
+extern int vib_timer_e[2];
 
 // ---------------------------------------------------------------------------
 // The port's hooks.
@@ -30,34 +46,73 @@ void music_hook_k();         // the jingle that returns to the stage music
 void music_hook_l();         // stage clear
 void music_hook_n();         // game over
 void fire_bits_update();     // the autofire step: rewrites input_sys in play
+void music_hook_a();         // high-score entry made (not first)
+void music_hook_b();         // the lesson's music
+void music_hook_d();         // the stage intro
+void music_hook_e();         // stage transition
+void music_hook_f();         // stage start
+void music_hook_g();         // bonus-stage transition
+void music_hook_h();         // the lesson's caption
+void music_hook_i();         // stage start, second request
+void music_hook_j();         // bonus-stage start
+void music_hook_o();         // name entry
+void music_hook_p();         // a new first place
+void music_state_clear();    // forget the music state words of the sound hooks
+void sound_stop_all();       // stop every sequence and voice
+void fade_in_step();         // fade_level + 16, at most 128 (not while restarting)
+void apply_brightness();     // fade_level into the records the port draws
+void save_tile_layer();      // tile cells 0xD000-0xD7FF kept at 0x8000-0x87FF
+void restore_tile_layer();   // put back, scores redrawn, the tile layer rebuilt
+void tile_layer_clear_alt(); // blank the converted tile layer
+void input_frame_step();     // decode the pads and write the input ports
+void build_display();        // build and present one picture
+// Adds one 8 x 8 text record per drawn character of a text-table entry
+// ("xxxyyy" position, the text, '@').
+void draw_text_entry(int colour, const char* entry);
 
 // ---------------------------------------------------------------------------
 // Game routines.
 
-void z80_coin_step();      // Z80 0x0D2C: coins and credits
-void z80_mode_power_on();  // Z80 0x0DFC: game_mode 0
-void z80_mode_attract();   // Z80 0x0EAD: game_mode 1
-void z80_mode_start();     // the port's start routine: game_mode 2
-// The play steps 2-4 and 6-19.
-void z80_play_sequence_step(uint8_t step);
-void lives_draw();         // Z80 0x5581, display command 9
-void stage_number_draw();  // Z80 0x5614
-
-// The play routines of one play frame, in their order.
+// The play routines of one play frame.
 void play_timers();
 void hazards_step();
-void pirate_release();
 void sweep_step();
-void special_barrels_flash();
-void z80_action_trigger();
 void hero_step();
 void item_step();
 void roamer_step();
 void pirate_loop();
 void contents_step();
 void hit_tests();
-void breaking_barrels_step();
-void pirates_left_draw();
+
+// The routines the scenes, the stage set-ups and the pirates of a stage call.
+// Those that take a record work on IX (the record) and IY (its sprite).
+void hero_pose();                // Z80 0x28AE
+void z80_thrown_barrels_step();  // Z80 0x2E6A
+void barrel_launch();            // Z80 0x2DF8
+void barrel_pickup();            // Z80 0x2C5F: lift the barrel ahead or throw
+void pirate_walk_pose();         // Z80 0x3EAE
+void pirate_other_state();       // Z80 0x324B
+void roamer_pose();              // Z80 0x421D
+void roamer_carried_pose();      // Z80 0x41FF
+void roamer_pose_pairs();        // Z80 0x4202
+void stage_params_load();        // Z80 0x4235
+void item_setup();               // Z80 0x4664
+void deck_build();               // Z80 0x500E
+void deck_build_attract();       // Z80 0x5009
+void special_barrels_setup();    // Z80 0x49EF
+void hide_pirates();             // Z80 0x4481
+void deck_draw_all();            // Z80 0x4FEE
+void deck_draw_floor();          // Z80 0x5186
+void deck_draw_cells();          // Z80 0x5095
+void deck_draw_frame();          // Z80 0x50DA
+void sweep_setup();              // Z80 0x51B0
+void hatches_close();            // Z80 0x5208
+void z80_player_setup();         // Z80 0x25F7
+void sprite_to_cell();           // Z80 0x33C9: D = Y, E = X into the record's +6
+void cell_to_sprite();           // Z80 0x3837
+void random();                   // Z80 0x49C0: A = the next random byte
+void random_seed();              // Z80 0x49AA
+void special_flash_restart();    // Z80 0x4A3E
 
 // ---------------------------------------------------------------------------
 // The shell.
@@ -67,6 +122,9 @@ int32_t save_content_is_dirty();
 int32_t save_content_restore_block();
 void recorder_note_game_end();
 void recorder_note_score(int32_t player);
+void recorder_note_rankscore(int32_t player);
+void recorder_note_miss();
+void save_content_clear();
 
 // What the placeholders were asked, and what the shell's placeholders answer,
 // so that the program's own behaviour around them can be seen.
@@ -76,17 +134,16 @@ struct ProgramSeamLog {
     int music_hook_n = 0;
     int music_hook_c = 0;
     int music_pending_clear = 0;
-    int lives_draw = 0;
-    int stage_number_draw = 0;
     int game_end_notes = 0;
     int score_notes = 0;
     int restore_blocks = 0;
     int hero_steps = 0;
-    int mode_handler[3] = {0, 0, 0};
-    int play_sequence_steps = 0;
+    // The placeholders of the routines the flow calls, in the order called.
+    std::vector<std::string> trace;
     // Answers of the shell's placeholders.
     int32_t cheat_9_on = 0;
     int32_t checkpoint_dirty = 0;
+    std::vector<uint8_t> random_values;  // what `random` draws, in order
 };
 extern ProgramSeamLog program_seam_log;
 

@@ -3,7 +3,11 @@
 
 #include <cstring>
 
+#include "games/fennimor/port/attract_bridge.h"
 #include "games/fennimor/program/command_ring.h"
+#include "games/fennimor/program/flow/attract.h"
+#include "games/fennimor/program/flow/coins.h"
+#include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/program_seam.h"
@@ -104,14 +108,7 @@ void z80_play_mode() {
             break;
         case 1: z80_player_start(); break;
         case 5: z80_play_frame(); break;
-        case 20:
-            // The remix opening: its track plays for 32 frames, then the intro.
-            if (remix_wait > 0) --remix_wait;
-            if (remix_wait == 0) ram(kGameSubstate) = 2;
-            break;
-        default:
-            if (step <= 19) z80_play_sequence_step(step);
-            break;
+        default: z80_play_sequence_step(step); break;  // a step above 20 runs nothing
     }
 }
 

@@ -117,8 +117,9 @@ TEST_F(FennimorDisplayCommands, ScoresAndSpriteCommands) {
     for (int i = 0; i < 24; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(0xEEB2 + 4 * i)], 0) << i;
     EXPECT_EQ(Z80Memory[0xEEB1], 0x44);
 
+    Z80Memory[kPlayerRecord + kRecordLives] = 3;
     run(9, 0);
-    EXPECT_EQ(program_seam_log.lives_draw, 1);
+    EXPECT_EQ(cells(0xD061, 6), "\x9D\x9D    ");
 
     // Command 8 scores: index 3 is 300 shown, 24 is index 3 twice.
     Z80Memory[kCurrentPlayer] = 0;

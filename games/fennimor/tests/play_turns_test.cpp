@@ -195,8 +195,8 @@ TEST_F(FennimorTurns, PlayerStartPaths) {
         program_seam_log.checkpoint_dirty = c.dirty;
         for (int i = 0; i < 22; ++i) Z80Memory[static_cast<uint16_t>(0xE110 + 16 * i)] = 0x5A;
         Z80Memory[0xE111] = 0x5A;
-        Z80Memory[kIntroSubstep] = 9;
-        Z80Memory[kIntroFlag] = 9;
+        Z80Memory[kSceneStep] = 9;
+        Z80Memory[kSceneTimer] = 9;
         Z80Memory[kGameSubstate] = 1;
         set_score(kScoreP1, 0x000500);
         z80_player_start();
@@ -204,21 +204,22 @@ TEST_F(FennimorTurns, PlayerStartPaths) {
         EXPECT_EQ(record(kRecordStageNumber), 0x07) << c.name;
         for (int i = 0; i < 22; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(0xE110 + 16 * i)], 0) << c.name;
         EXPECT_EQ(Z80Memory[0xE111], 0x5A) << c.name;
-        EXPECT_EQ(Z80Memory[kIntroSubstep], 0);
-        EXPECT_EQ(Z80Memory[kIntroFlag], 0);
+        EXPECT_EQ(Z80Memory[kSceneStep], 0);
+        EXPECT_EQ(Z80Memory[kSceneTimer], 0);
         EXPECT_EQ(program_seam_log.music_hook_c, c.remix_on && !c.first_start ? 1 : 0) << c.name;
         EXPECT_EQ(remix_wait, c.remix_on && !c.first_start ? 32 : 0) << c.name;
         EXPECT_EQ(program_seam_log.restore_blocks, c.dirty) << c.name;
-        EXPECT_EQ(program_seam_log.stage_number_draw, c.first_start && !c.dirty ? 1 : 0) << c.name;
+        // A first turn shows the stage number ("7" after the stage label).
+        EXPECT_EQ(cells(0xD07E, 1), c.first_start && !c.dirty ? "7" : " ") << c.name;
         std::vector<std::pair<int, int>> queued = {{10, 0}};
-        if (c.first_start && !c.dirty) queued.push_back({9, 0});
+        if (c.first_start && !c.dirty) queued.insert(queued.end(), {{0, 0x23}, {9, 0}});
         EXPECT_EQ(pending_commands(), queued) << c.name;
         if (c.dirty) {
             // The restored score is shown at once and raises the top score.
             EXPECT_EQ(score_at(kTopScore), 0x000500u);
             EXPECT_EQ(cells(0xD043, 7), "   5000");
             EXPECT_EQ(cells(0xD04E, 7), "   5000");
-            EXPECT_EQ(program_seam_log.lives_draw, 1);
+            EXPECT_EQ(cells(0xD061, 6), "\x9D\x9D    ");  // three lives: two in reserve
         }
     }
 }

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "games/fennimor/data/program_image.h"
 #include "games/fennimor/program/command_ring.h"
+#include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/program_image.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/program_top.h"
 #include "games/fennimor/program/rom_services.h"
 #include "games/fennimor/tests/z80_fixture.h"
+#include "shell/graphics/menus/shell_play_words.h"
 
 namespace fennimor_test {
 
@@ -35,9 +38,15 @@ inline void program_start() {
     remix = 0;
     score_flag = 0;
     furthest_stage = 0;
-    vib_timer_b[0] = vib_timer_b[1] = 0;
     vib_hold = 0;
     remix_wait = 0;
+    restart_request = restart_mark = start_enabled = fade_level = 0;
+    pad1_pressed = pad2_pressed = 0;
+    game_over_wait = track_ended = 0;
+    for (int* timers : {vib_timer_a, vib_timer_b, vib_timer_c, vib_timer_d, vib_timer_e}) timers[0] = timers[1] = 0;
+    intro_pause = 0;
+    scene_tick_ended = 0;
+    play_mode_request = kPlayRequestNone;
     z80_reset();
 }
 

@@ -82,18 +82,19 @@ TEST_F(FennimorReset, DecodesTheDipSwitches) {
 }
 
 TEST_F(FennimorVblankWork, RunsTheHandlerOfGameMode) {
+    // Each handler's first frame shows in the mode and step it leaves.
     struct Case {
         uint8_t mode;
-        int handler;  // -1: none
+        uint8_t mode_after, step_after;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{4, -1}, Case{0xFF, -1}}) {
+    for (const Case& c : {Case{0, 1, 0}, Case{1, 1, 1}, Case{2, 3, 0}, Case{4, 4, 0}, Case{0xFF, 0xFF, 0}}) {
         program_start();
         Z80Memory[kGameMode] = c.mode;
+        Z80Memory[kCredits] = 1;  // mode 2 takes it
+        restart_mark = 255;       // the attract's first step as after a restart
         z80_vblank_work();
-        for (int h = 0; h < 3; ++h) {
-            EXPECT_EQ(program_seam_log.mode_handler[h], h == c.handler ? 1 : 0) << "mode " << int(c.mode);
-        }
-        EXPECT_EQ(program_seam_log.play_sequence_steps, 0);
+        EXPECT_EQ(Z80Memory[kGameMode], c.mode_after) << "mode " << int(c.mode);
+        EXPECT_EQ(Z80Memory[kGameSubstate], c.step_after) << "mode " << int(c.mode);
     }
     // Mode 3: the play steps.
     program_start();
@@ -152,30 +153,22 @@ TEST_F(FennimorVblankWork, InputsAndTheirHistories) {
 }
 
 TEST_F(FennimorVblankWork, PlayStepsGoToTheirHandlers) {
-    Z80Memory[kGameMode] = 3;
-    // Steps the top level does not handle itself go to the play sequence.
-    for (uint8_t step : {2, 6, 7, 8, 11, 16, 19}) {
-        program_seam_log.play_sequence_steps = 0;
-        Z80Memory[kGameSubstate] = step;
+    // Every step of the table does something on its first frame (even frame,
+    // no music wait); a step beyond it runs nothing.
+    for (int step = 0; step <= 21; ++step) {
+        program_start();
+        Z80Memory[kGameMode] = 3;
+        Z80Memory[kGameSubstate] = static_cast<uint8_t>(step);
+        Z80Memory[kStepTimer] = 9;
+        remix_wait = 2;
+        const Machine before = Machine::capture();
         z80_play_mode();
-        EXPECT_EQ(program_seam_log.play_sequence_steps, 1) << int(step);
+        if (step <= 20) {
+            EXPECT_NE(machine_diff(before) + (remix_wait != 2 ? "wait" : ""), "") << step;
+        } else {
+            EXPECT_EQ(machine_diff(before), "");
+        }
     }
-    // A step beyond the table runs nothing.
-    program_seam_log.play_sequence_steps = 0;
-    Z80Memory[kGameSubstate] = 21;
-    const Machine before = Machine::capture();
-    z80_play_mode();
-    EXPECT_EQ(machine_diff(before), "");
-    EXPECT_EQ(program_seam_log.play_sequence_steps, 0);
-    // Step 20 waits out the remix opening, then goes to the intro.
-    remix_wait = 3;
-    Z80Memory[kGameSubstate] = 20;
-    for (int f = 0; f < 2; ++f) {
-        z80_play_mode();
-        EXPECT_EQ(Z80Memory[kGameSubstate], 20);
-    }
-    z80_play_mode();
-    EXPECT_EQ(Z80Memory[kGameSubstate], 2);
 }
 
 }  // namespace
