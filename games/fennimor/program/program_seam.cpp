@@ -81,15 +81,18 @@ void draw_text_entry(int colour, const char* entry) {
     program_seam_log.trace.push_back("draw_text_entry " + std::to_string(colour) + " " + entry);
 }
 
-void play_timers() {}
-void hazards_step() {}
-void sweep_step() {}
-void hero_step() { ++program_seam_log.hero_steps; }
-void item_step() {}
-void roamer_step() {}
-void pirate_loop() {}
-void contents_step() {}
-void hit_tests() {}
+void play_timers() { note("play_timers"); }
+void hazards_step() { note("hazards_step"); }
+void sweep_step() { note("sweep_step"); }
+void hero_step() {
+    ++program_seam_log.hero_steps;
+    note("hero_step");
+}
+void item_step() { note("item_step"); }
+void roamer_step() { note("roamer_step"); }
+void pirate_loop() { note("pirate_loop"); }
+void contents_step() { note("contents_step"); }
+void hit_tests() { note("hit_tests"); }
 
 void hero_pose() { note("hero_pose"); }
 void z80_thrown_barrels_step() { note("z80_thrown_barrels_step"); }
