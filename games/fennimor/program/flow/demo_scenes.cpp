@@ -64,22 +64,26 @@ void scene_actors() {
     player_record_reset();
 }
 
+// An actor of scenes 1 and 2 (IX its record, IY its sprite): nothing while
+// its record is free; while active it walks down a pixel a frame with its
+// walk pose; otherwise its other states run.
+void scene_actor(uint16_t record, uint16_t sprite, void (*walk_pose)(), void (*other)()) {
+    Z80Regs.IX = record;
+    Z80Regs.IY = sprite;
+    const uint8_t state = field(record, 0);
+    if (state == 0) return;
+    if (state == kActive) {
+        ++field(sprite, kSpriteY);
+        walk_pose();
+    } else {
+        other();
+    }
+}
+
 // Z80 0x2157: the two pirates of scenes 1 and 2.
 void scene_pirates() {
-    const uint16_t records[2] = {kPirateRecords, static_cast<uint16_t>(kPirateRecords + 16)};
-    const uint16_t sprites[2] = {kPirateSprite5, kPirateSprite6};
-    for (int i = 0; i < 2; ++i) {
-        Z80Regs.IX = records[i];
-        Z80Regs.IY = sprites[i];
-        const uint8_t state = field(records[i], 0);
-        if (state == 0) continue;
-        if (state == kActive) {
-            ++field(sprites[i], kSpriteY);
-            pirate_walk_pose();
-        } else {
-            pirate_other_state();
-        }
-    }
+    scene_actor(kPirateRecords, kPirateSprite5, pirate_walk_pose, pirate_other_state);
+    scene_actor(static_cast<uint16_t>(kPirateRecords + 16), kPirateSprite6, pirate_walk_pose, pirate_other_state);
 }
 
 void pose() {
@@ -215,16 +219,7 @@ void z80_scene_one() {
 }
 
 void z80_scene_two() {
-    // The roamer first.
-    Z80Regs.IX = kRoamerRecord;
-    Z80Regs.IY = kSpriteRoamer;
-    const uint8_t roamer = field(kRoamerRecord, 0);
-    if (roamer == kActive) {
-        ++field(kSpriteRoamer, kSpriteY);
-        roamer_pose();
-    } else if (roamer != 0) {
-        roamer_carried_pose();
-    }
+    scene_actor(kRoamerRecord, kSpriteRoamer, roamer_pose, roamer_carried_pose);  // Z80 0x213B
     scene_pirates();
     if (Z80Memory[kSceneStep] != 0) {
         throw_scene_steps();
