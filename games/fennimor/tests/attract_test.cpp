@@ -39,7 +39,7 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
 
         std::vector<int> order;      // the steps in the order they ran
         std::map<int, int> frames;   // frames spent in each step
-        int max_fade = 0, prompts = 0, wrong_prompts = 0, flipped = 0;
+        int max_fade = 0, wrong_prompts = 0, flipped = 0, wrong_notices = 0;
         bool wrapped = false;
         for (int f = 0; f < 20000 && !wrapped; ++f) {
             const int step = Z80Memory[kGameSubstate];
@@ -49,10 +49,13 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
             frame();
             ASSERT_EQ(Z80Memory[kGameMode], 1) << "frame " << f;
             const bool prompt = calls(kPrompt) == 1;
-            prompts += prompt;
             // Drawn in step 7, on the frames whose count has bit 4 set.
             wrong_prompts += prompt != (step == 7 && (Z80Memory[kFrameCount] & 0x10) != 0);
             flipped += (Z80Memory[kVideoControl] & 0x80) != 0;
+            // The notice lines stand under the title and the score screens.
+            const bool notices = calls(std::string("draw_text_entry 13 ") + kNoticeLines[0]) == 1 &&
+                                 calls(std::string("draw_text_entry 13 ") + kNoticeLines[2]) == 1;
+            wrong_notices += notices != (step == 2 || step == 3 || step == 8 || step == 9);
             max_fade = std::max(max_fade, fade_level);
             wrapped = order.size() > 11 && order.back() == 0 && step == 0;
         }
@@ -64,6 +67,7 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
         EXPECT_EQ(frames[10], 1);
         EXPECT_EQ(max_fade, 128);
         EXPECT_EQ(wrong_prompts, 0);
+        EXPECT_EQ(wrong_notices, 0);
         EXPECT_EQ(flipped, 0);
         // The attract came round again: its first step ran the whole bridge,
         // which leaves the picture dark for the next fade.
