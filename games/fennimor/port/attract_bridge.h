@@ -19,7 +19,7 @@ void z80_mode_start();
 // The notice lines as text-table entries ("xxxyyy", the text, '@'); glyph
 // 0x60 is the circled-C sign.
 constexpr const char* kNoticeLines[3] = {
-    "032208\x60 1984 FENNIMOR WORKS@",
+    "032208\x60 2025 FENNIMOR WORKS@",
     "024216\x60 2026 HANDHELD EDITION@",
     "048224ALL RIGHTS RESERVED@",
 };

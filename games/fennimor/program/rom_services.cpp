@@ -97,7 +97,7 @@ struct PortRecord {
 // The coin prompt and the two notice lines of the port.
 constexpr PortRecord kPortRecords[kPortRecordsUsed] = {
     {0xD207, 0x00, "PRESS START BUTTON"},
-    {0xD364, 0x06, "FENNIMOR WORKS 1984-2026."},
+    {0xD364, 0x06, "FENNIMOR WORKS 2025-2026."},
     {0xD386, 0x06, "ALL RIGHTS RESERVED."},
 };
 

@@ -65,7 +65,7 @@ TEST_F(FennimorRomServices, PrintAndEraseRecords) {
         {0, 66, 0xD2B5, "FENNIMOR", 0x19},
         // The port's stand-ins for the coin prompt and the two notice lines.
         {0, 63, 0xD207, "PRESS START BUTTON", 0x00},
-        {0, 30, 0xD364, "FENNIMOR WORKS 1984-2026.", 0x06},
+        {0, 30, 0xD364, "FENNIMOR WORKS 2025-2026.", 0x06},
         {0, 23, 0xD386, "ALL RIGHTS RESERVED.", 0x06},
         {0, 0x80, 0xD207, "PRESS START BUTTON", 0x00},
         {0, 0x82, 0xD386, "ALL RIGHTS RESERVED.", 0x06},
