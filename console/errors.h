@@ -21,6 +21,8 @@ constexpr int32_t kErrorIllegalContext = code(0x80020064);    // blocking call f
 constexpr int32_t kErrorNoMemory = code(0x80020190);
 constexpr int32_t kErrorNotSupported = code(0x80020001);      // stand-in: a service no caller uses
 constexpr int32_t kErrorInjected = code(0x80020002);          // stand-in: a failure a test asked for
+constexpr int32_t kErrorUnknownContext = code(0x80020004);    // stand-in: not a context of the calling thread
+constexpr int32_t kErrorContextState = code(0x80020005);      // stand-in: the context's state forbids the call
 
 // Files and the disc drive
 constexpr int32_t kErrorFileNotFound = code(0x80010002);

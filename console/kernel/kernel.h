@@ -75,6 +75,11 @@ int EnableSubIntr(int interrupt, int sub_number);
 int DisableSubIntr(int interrupt, int sub_number);
 // True while an interrupt handler runs.
 bool InInterrupt();
+// Blocks the calling thread until the next vertical blank's handlers have
+// run: the wait of a game's loop that polls a counter its handler raises
+// (other threads run, and the clock moves on, meanwhile). 0, or
+// kErrorIllegalContext outside a console thread or in a handler.
+int WaitForInterrupt();
 
 // Clock: microseconds since the console run began, on the run's one clock.
 uint64_t now_us();

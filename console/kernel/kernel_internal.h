@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/contexts.h"
 #include "console/kernel/fibre.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/memory.h"
@@ -64,6 +65,32 @@ struct KThread {
     int exit_status = 0;
     std::vector<uint8_t> args;
     std::deque<int> pending_callbacks;
+
+    // The user context (contexts.h) the thread runs on now; null: its own fibre.
+    Fibre* context_fibre = nullptr;
+    int context_id = kOwnContext;
+    // What ended one of its user contexts, thrown on in its own context.
+    std::exception_ptr forwarded;
+};
+
+// The fibre a thread runs on now: its own, or the user context it switched to.
+inline Fibre& active_fibre(KThread& t) { return t.context_fibre != nullptr ? *t.context_fibre : t.fibre; }
+
+enum class ContextState { Ready, Running, Suspended, Abandoned };
+// A user context's fresh stack is filled with this byte, so that how deep it
+// has been used (its high-water mark) can be read later.
+constexpr uint8_t kContextStackFill = 0xA5;
+
+// A user context (contexts.cpp).
+struct UserContext {
+    int id = 0;
+    std::string name;
+    KThread* owner = nullptr;
+    PoolStack stack;
+    Fibre fibre;
+    ContextState state = ContextState::Ready;
+    ContextEntry entry = nullptr;
+    void* arg = nullptr;
 };
 
 struct Sema {
@@ -140,6 +167,12 @@ struct Kernel {
     SubInterrupt vblank_handlers[32];
     std::multimap<uint64_t, TimedEvent> events;
 
+    std::map<int, std::unique_ptr<UserContext>> contexts;
+    // Handed by a context switch to the context it arrives in: a jump to a
+    // mark of that context, the stack a restarted context ran on.
+    ContextMark* jump_pending = nullptr;
+    PoolStack stack_to_give;
+
     bool ending = false;
     RunResult result;
 
@@ -197,6 +230,10 @@ void run_pending_callbacks(Lock& lock, KThread* t);
 int notify_locked(Lock& lock, int id, int arg);
 
 KThread* find_thread(int id);
+// The user contexts of a thread that has ended, or of every thread at the
+// run's end: their stacks go back to the pool (contexts.cpp).
+void contexts_release_thread(Kernel& k, KThread* t);
+void contexts_release_all(Kernel& k);
 const char* thread_state_name(ThreadState s);
 void lock_free_graveyard(Kernel& k);
 int create_user_main(std::function<int()> entry);
@@ -214,5 +251,7 @@ struct ModuleRecord {
 };
 std::vector<ModuleRecord> modules_loaded();
 std::vector<std::string> power_calls_kept();
+// Bytes of the stack pool handed out now, guard pages included (memory.cpp).
+size_t stack_pool_bytes_in_use();
 
 }  // namespace console::internal

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <set>
 
+#include "console/kernel/stack_guard.h"
+
 // The end of the image (text, data and uninitialised data), from the linker.
 extern "C" char _end[];
 
@@ -149,6 +151,7 @@ PoolStack stack_pool_take(size_t requested) {
 
 void stack_pool_give(PoolStack s) {
     if (s.base == nullptr) return;
+    internal::guard_forget_stack(s);
     uint8_t* guard = s.base - kPage;
     mprotect(guard, kPage, PROT_READ | PROT_WRITE);
     std::lock_guard<std::mutex> lock(g_pool_mutex);
@@ -176,3 +179,14 @@ void arena_free(void* p) {
 }
 
 }  // namespace console
+
+namespace console::internal {
+
+size_t stack_pool_bytes_in_use() {
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    size_t free = 0;
+    for (const auto& [offset, length] : g_pool_free) free += length;
+    return kPoolSize - free;
+}
+
+}  // namespace console::internal

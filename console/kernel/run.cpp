@@ -82,6 +82,7 @@ void kernel_reset() {
     k.exit_requested = false;
     for (auto& h : k.vblank_handlers) h = {};
     k.events.clear();
+    contexts_release_all(k);
     k.ending = false;
     k.result = {};
     k.fail_thread_names.clear();
@@ -298,7 +299,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
                 t->terminate = true;
                 t->state = ThreadState::Running;
                 k.current = t.get();
-                switch_to(k, t->fibre, t.get());
+                switch_to(k, active_fibre(*t), t.get());
             }
         }
         k.current = nullptr;
@@ -310,6 +311,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
             t->stack = {};
         }
         lock_free_graveyard(k);
+        contexts_release_all(k);
         k.running = nullptr;
     }
     io_teardown();

@@ -224,7 +224,7 @@ void reschedule(Lock& lock, KThread* t, bool leaving) {
         }
         advance(lock, k);
     }
-    Fibre& to = next != nullptr ? next->fibre : k.host;
+    Fibre& to = next != nullptr ? active_fibre(*next) : k.host;
     if (leaving) {
         k.dying = t;
         leave_to(k, to, next);
@@ -273,6 +273,8 @@ uint64_t now_us() {
 }
 
 bool InInterrupt() { return kernel().in_interrupt; }
+
+int WaitForInterrupt() { return wait_next_vblank(false); }
 
 int RegisterSubIntrHandler(int interrupt, int sub, InterruptHandler handler, void* arg) {
     if (interrupt != kVblankInterrupt || sub < 0 || sub >= 32) return kErrorInvalidArgument;

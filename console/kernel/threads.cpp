@@ -5,6 +5,7 @@
 
 #include "console/kernel/services.h"
 #include "console/kernel/kernel_internal.h"
+#include "console/kernel/stack_guard.h"
 
 namespace console::internal {
 
@@ -54,6 +55,7 @@ void fibre_main(void* arg) {
         request_end(RunEnd::Fatal, kExitFatal, "thread \"" + t->name + "\" died: " + e.what());
         unwound = true;
     }
+    contexts_release_thread(k, t);
     Lock lock(k.mutex);
     if (!k.ending && (!unwound || t->terminate)) finish_thread(lock, k, t, status);
     if (Fibre* back = t->return_to) {
@@ -79,6 +81,7 @@ bool start_fibre(Kernel& k, KThread* t) {
         t->stack = stack_pool_take(t->requested_stack);
         if (t->stack.base == nullptr) return false;
     }
+    guard_name_stack(t->stack, "thread \"" + t->name + "\"");
     fibre_init(t->fibre, t->stack.base, t->stack.size, fibre_main, t);
     t->fibre_started = true;
     t->fibre_done = false;
@@ -213,7 +216,7 @@ int TerminateThread(int id) {
     if (!enter_call(caller)) return kErrorIllegalContext;
     KThread* t = find_thread(id);
     // Not itself, nor (from an interrupt handler) the thread whose stack runs the handler.
-    if (t == nullptr || id == 0 || t == caller || &t->fibre == k.running) return kErrorIllegalThreadId;
+    if (t == nullptr || id == 0 || t == caller || &active_fibre(*t) == k.running) return kErrorIllegalThreadId;
     if (t->state == ThreadState::Dormant || t->state == ThreadState::Ended) return 0;
     if (t->state == ThreadState::Waiting && t->wait == WaitKind::Sema) {
         auto s = k.semas.find(t->wait_object);
@@ -234,7 +237,7 @@ int TerminateThread(int id) {
     const bool was_interrupt = k.in_interrupt;
     k.in_interrupt = false;
     k.current = t;
-    switch_to(k, t->fibre, t);
+    switch_to(k, active_fibre(*t), t);
     t->return_to = nullptr;  // taken, unless the target blocked again while it unwound
     k.in_interrupt = was_interrupt;
     k.current = was_current;
