@@ -1,0 +1,123 @@
+// The program `vantrel` run headless on the test disc as a person runs it: it
+// shows the loading screen, keeps presenting frames until its budget ends and
+// leaves nothing behind; the launcher road leaves the hand-over block, which
+// the next program reads back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/host/headless/screenshot.h"
+#include "console/kernel/run.h"
+#include "games/vantrel/program/core/main.h"
+#include "games/vantrel/program/core/tasks.h"
+#include "testing/harness/program_run.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+using Ran = harness::ProgramRun;
+
+constexpr int kFrames = 120;
+
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_MODULE_PROGRAM, args); }
+
+std::vector<std::string> options(const std::string& out, const std::string& state) {
+    return {"--disc",  harness::test_disc_dir(), "--memstick", out + "/ms", "--state", state, "--frames",
+            std::to_string(kFrames), "--screenshot-every", "1", "--out", out};
+}
+
+// Lit pixels inside the loading screen's bar and caption (x 285-458, y 244-258).
+int bar_pixels(const std::string& out, int vblank) {
+    console::Rgba f;
+    std::string error;
+    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) return -1;
+    int n = 0;
+    for (int y = 244; y < 259; ++y)
+        for (int x = 285; x < 459; ++x) {
+            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) ++n;
+        }
+    return n;
+}
+
+TEST(VantrelProgram, RunsHeadlessForItsFramesAndEndsCleanly) {
+    const std::string out = harness::temp_dir("vantrel_run");
+    const Ran r = run_program(options(out, out + "/state"));
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
+    int loading = 0;
+    for (int v = 1; v <= 30; ++v) loading += bar_pixels(out, v) > 0 ? 1 : 0;
+    EXPECT_GT(loading, 0) << "the loading screen shows while the module starts";
+    EXPECT_EQ(bar_pixels(out, kFrames), 0) << "the loading screen has ended";
+    for (int v = 1; v <= kFrames; ++v)
+        EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << "frame " << v;
+    console::ProgramStartRecord start;
+    EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;
+}
+
+// With no game, no demo and no menu request, a soft reset leaves for the
+// launcher: the module as the program starts it, with a task that asks for
+// the soft reset a few frames in.
+console::ProgramStartRecord leave_for_the_launcher(const std::string& out) {
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::test_disc_dir();
+    c.memstick_dir = out + "/ms";
+    c.state_dir = out + "/state";
+    const console::RunResult r = harness::run_console(c, [] {
+        vantrel::warm_start = 0;
+        char name[] = "vantrel";
+        char* argv[] = {name, nullptr};
+        vantrel::main_startup(1, argv);
+        vantrel::pass_setup();
+        vantrel::task_create(3, [] {
+            vantrel::task_sleep(5);
+            vantrel::play_flags = 0;
+            vantrel::demo_running = 0;
+            vantrel::menu_reset_request = 0;
+            vantrel::soft_reset();
+        });
+        vantrel::pass_run();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
+    return r.program_start;
+}
+
+TEST(VantrelProgram, TheLauncherRoadLeavesAHandOverBlockTheNextProgramReads) {
+    const std::string out = harness::temp_dir("vantrel_launcher");
+    const std::string state = out + "/state";
+    const console::ProgramStartRecord start = leave_for_the_launcher(out);
+    EXPECT_EQ(start.path, "disc0:/PSP_GAME/USRDIR/LAUNCHER/LAUNCHER.PRX");
+    ASSERT_EQ(start.arguments.size(), 10u);
+    EXPECT_EQ(std::memcmp(start.arguments.data(), "Return", 7), 0);
+    EXPECT_EQ(start.arguments[9], 0);
+    console::ProgramStartRecord kept;
+    ASSERT_TRUE(console::read_program_start(state, &kept));
+    EXPECT_EQ(kept.path, start.path);
+    EXPECT_EQ(kept.arguments, start.arguments);
+
+    // The next program, started as the launcher would start a module.
+    std::vector<std::string> args = options(out, state);
+    const std::vector<std::string> words = harness::start_words(start);
+    args.push_back("--");
+    args.insert(args.end(), words.begin(), words.end());
+    const Ran accepted = run_program(args);
+    EXPECT_EQ(accepted.exit_code, 0) << accepted.output;
+    EXPECT_EQ(accepted.output.find("program start"), std::string::npos) << "the block was accepted: " << accepted.output;
+    EXPECT_NE(accepted.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos)
+        << accepted.output;
+
+    // The same block with a checksum that does not match it is refused.
+    leave_for_the_launcher(out);
+    args = options(out, state);
+    args.insert(args.end(), {"--", "Return", "\\x00\\x01"});
+    const Ran refused = run_program(args);
+    EXPECT_EQ(refused.exit_code, 0) << refused.output;
+    EXPECT_NE(refused.output.find("program start: disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX -- 'Reboot'"),
+              std::string::npos)
+        << refused.output;
+}
+
+}  // namespace
