@@ -153,9 +153,12 @@ void task_replace(TaskEntry entry) {
     g_entry[slot] = entry;
     g_resume[slot] = context;
     task_slots[slot].state = kTaskRunnable;
-    // Restarting the running context does not return.
-    console::context_restart(context, task_main, slot_arg(slot));
+    if (running == context) {
+        console::context_restart(context, task_main, slot_arg(slot));  // does not return
+        scheduler_fault("the console has no stack left to start a task over on");
+    }
     // An orphan of the slot gives way to the slot's task.
+    console::context_restart(context, task_main, slot_arg(slot));
     console::context_leave(context);
     scheduler_fault("task_replace found no context for its slot");
 }
