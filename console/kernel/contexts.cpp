@@ -141,6 +141,27 @@ void release(Kernel& k, UserContext* c) {
     (void)k;
 }
 
+// Where a switch or a leave may go: the thread's own context (null) or one of
+// its contexts that has not been abandoned. Returns 0 or the error.
+int switch_target(Kernel& k, KThread* t, int id, UserContext** to) {
+    *to = nullptr;
+    if (id == kOwnContext) return 0;
+    *to = find_context(k, t, id);
+    if (*to == nullptr) return kErrorUnknownContext;
+    return (*to)->state == ContextState::Abandoned ? kErrorContextState : 0;
+}
+
+// The calling thread's context `id`, when it is neither the thread's own nor
+// the running one, as abandoning and deleting want. Returns 0 or the error.
+int other_context(int id, UserContext** c) {
+    int error = 0;
+    KThread* t = caller(&error);
+    if (t == nullptr) return error;
+    if (id == kOwnContext || id == t->context_id) return kErrorContextState;
+    *c = find_context(kernel(), t, id);
+    return *c == nullptr ? kErrorUnknownContext : 0;
+}
+
 }  // namespace
 
 void contexts_release_thread(Kernel& k, KThread* t) {
@@ -197,11 +218,7 @@ int context_switch(int id) {
     if (t == nullptr) return error;
     if (id == t->context_id) return 0;
     UserContext* to = nullptr;
-    if (id != kOwnContext) {
-        to = find_context(k, t, id);
-        if (to == nullptr) return kErrorUnknownContext;
-        if (to->state == ContextState::Abandoned) return kErrorContextState;
-    }
+    if (const int refused = switch_target(k, t, id, &to); refused != 0) return refused;
     if (UserContext* from = running_context(k, t)) from->state = ContextState::Suspended;
     enter(t, to);
     switch_to(k, to != nullptr ? to->fibre : t->fibre, t);
@@ -217,11 +234,7 @@ int context_leave(int id) {
     UserContext* from = running_context(k, t);
     if (from == nullptr || id == t->context_id) return kErrorContextState;
     UserContext* to = nullptr;
-    if (id != kOwnContext) {
-        to = find_context(k, t, id);
-        if (to == nullptr) return kErrorUnknownContext;
-        if (to->state == ContextState::Abandoned) return kErrorContextState;
-    }
+    if (const int refused = switch_target(k, t, id, &to); refused != 0) return refused;
     from->state = ContextState::Abandoned;
     enter(t, to);
     leave_to(k, to != nullptr ? to->fibre : t->fibre, t);
@@ -261,25 +274,16 @@ int context_restart(int id, ContextEntry entry, void* arg) {
 }
 
 int context_abandon(int id) {
-    Kernel& k = kernel();
-    int error = 0;
-    KThread* t = caller(&error);
-    if (t == nullptr) return error;
-    if (id == kOwnContext || id == t->context_id) return kErrorContextState;
-    UserContext* c = find_context(k, t, id);
-    if (c == nullptr) return kErrorUnknownContext;
+    UserContext* c = nullptr;
+    if (const int refused = other_context(id, &c); refused != 0) return refused;
     c->state = ContextState::Abandoned;
     return 0;
 }
 
 int context_delete(int id) {
     Kernel& k = kernel();
-    int error = 0;
-    KThread* t = caller(&error);
-    if (t == nullptr) return error;
-    if (id == kOwnContext || id == t->context_id) return kErrorContextState;
-    UserContext* c = find_context(k, t, id);
-    if (c == nullptr) return kErrorUnknownContext;
+    UserContext* c = nullptr;
+    if (const int refused = other_context(id, &c); refused != 0) return refused;
     release(k, c);
     k.contexts.erase(id);
     return 0;

@@ -19,14 +19,8 @@ namespace {
 using namespace vantrel;
 using vantrel_test::g_log;
 using vantrel_test::note;
+using vantrel_test::every_frame;
 using Log = std::vector<std::string>;
-
-[[noreturn]] void every_frame(const char* name) {
-    for (;;) {
-        note(name);
-        task_sleep(1);
-    }
-}
 
 TEST(SoftReset, EveryOtherRunnableTaskRunsOnceMoreBeforeMainGoesOn) {
     int live_after_tail = -1;

@@ -19,6 +19,14 @@ inline int g_blank = 0;
 
 inline void note(const std::string& what) { g_log.push_back(what + "@" + std::to_string(g_blank)); }
 
+// A task that notes its name every frame, for ever.
+[[noreturn]] inline void every_frame(const char* name) {
+    for (;;) {
+        note(name);
+        vantrel::task_sleep(1);
+    }
+}
+
 inline void count_blank(int, void*) {
     ++g_blank;
     vantrel::vblank_tick(0);

@@ -16,14 +16,8 @@ using namespace vantrel;
 using vantrel_test::g_log;
 using vantrel_test::note;
 using vantrel_test::run_tasks;
+using vantrel_test::every_frame;
 using Log = std::vector<std::string>;
-
-[[noreturn]] void every_frame(const char* name) {
-    for (;;) {
-        note(name);
-        task_sleep(1);
-    }
-}
 
 struct OrderCase {
     const char* what;
