@@ -115,10 +115,13 @@ constexpr Script<4> kShot1B = burst(0x77, kPlain | 0x0C, 0x7A, kPlain | 0x0C);
 constexpr Script<1> kShot2L = held(0x7B, kPlain | 0x0C);
 constexpr Script<4> kShot2B = burst(0x7C, kPlain | 0x0C, 0x7F, kPlain | 0x0C);
 
-// Destroyed displays, one figure per variant.
+// Destroyed displays, one figure per variant. They also show the items by
+// kind, so their one frame is read again at every call and leaves no delay
+// running: an ordinary item that leaves the view calls its carrier only while
+// its animation timer is 0.
 constexpr auto make_destroyed() {
     std::array<Script<1>, kDestroyedDisplays> d{};
-    for (int i = 0; i < kDestroyedDisplays; ++i) d[i] = held(static_cast<uint8_t>(0xB0 + i), 0xC4);
+    for (int i = 0; i < kDestroyedDisplays; ++i) d[i] = frames<1>({static_cast<uint8_t>(0xB0 + i)}, 0xC4, 1, false);
     return d;
 }
 constexpr auto kDestroyed = make_destroyed();

@@ -45,27 +45,59 @@ void make_blocks() {
     }
 }
 
-bool has_ledge(int section, int pair) { return kLevelSectionKinds[section] == 0 && (pair + section) % 5 == 0; }
+// Where a craft can stand. The terrain bits of a column are 8-pixel rows of
+// height (row r holds heights 8r..8r+7); a map block i (0 the lowest) is
+// drawn over rows 1 + 2i and 2 + 2i, and its upper row is the floor a craft or
+// a walker stands on, at height 23 + 16i: a floor is that one row's bit, so
+// every floor is a block a person sees. A craft rises at most 32 pixels, so
+// the ledges stand two blocks apart, each one a step up from the one below.
+constexpr int kGroundBlock = 1;  // the ground's top block: floor at height 39
+// Ground objects stand on floors: a block drawn just above the floor block,
+// within a craft's reach while it stands there (ground, first and second
+// ledge).
+constexpr uint8_t kOnGround = 0x28, kOnLowLedge = 0x48, kOnHighLedge = 0x68;
+
+// The ledges of column pair p of section s's map block: bit i = a ledge at
+// block i. An open section's block begins with a long low ledge and a high
+// one over it (the two-stage bonus stands there), then open ground (the tally
+// bonus stands there); so the item released where the scroll resumes after a
+// wall section comes in over the low ledge. A wall section has a low ledge to
+// shoot the upper wall from, and under that wall a pillar (drawn from block
+// 2) whose top is a floor. The last section is a stepped hill four ledges
+// high, up to where its stage-end item hangs.
+uint16_t ledges(int s, int p) {
+    auto span = [p](int first, int last, int block) { return p >= first && p <= last ? 1u << block : 0u; };
+    switch (kLevelSectionKinds[s]) {
+        case 0: return static_cast<uint16_t>(span(0, 9, 3) | span(2, 6, 5));
+        case 1: return static_cast<uint16_t>(span(4, 9, 3) | span(12, 12, 3));
+        default: return static_cast<uint16_t>(span(3, 14, 3) | span(4, 13, 5) | span(5, 12, 7) | span(6, 11, 9));
+    }
+}
+bool pillar(int s, int p) { return kLevelSectionKinds[s] == 1 && p == 12; }
+
+void set_floor(uint8_t* column, int block) {
+    const int row = 2 + 2 * block;
+    column[row >> 3] |= static_cast<uint8_t>(0x80 >> (row & 7));
+}
 
 void make_map_and_terrain(int s) {
     uint8_t* map = g_level.map_blocks[s];
     uint8_t* terrain = g_level.terrain_blocks[s];
+    std::memset(terrain, 0, kTerrainBlockBytes);
     for (int p = 0; p < kMapColumnPairs; ++p) {
         uint8_t* col = map + p * kMapBlocksPerColumn;
         std::memset(col, kSky, kMapBlocksPerColumn);
-        col[0] = kGroundFill;  // rows 29-30
-        col[1] = kGroundTop;   // rows 27-28
-        const bool ledge = has_ledge(s, p);
-        if (ledge) col[5] = kLedge;  // rows 19-20
-        if (kLevelSectionKinds[s] == 1 && (p == 10 || p == 12))
-            for (int i = 2; i <= 6; ++i) col[i] = kPillar;
+        col[0] = kGroundFill;            // rows 29-30
+        col[kGroundBlock] = kGroundTop;  // rows 27-28
+        const uint16_t mask = ledges(s, p);
+        for (int i = kGroundBlock + 1; i < kMapBlocksPerColumn; ++i)
+            if (mask & (1u << i)) col[i] = pillar(s, p) ? kPillar : kLedge;
+        if (pillar(s, p)) col[2] = kPillar;
         for (int half = 0; half < 2; ++half) {
             uint8_t* t = terrain + (2 * p + half) * 4;
-            // Heights 0..23 are the ground (rows 27 to 30), 72..95 the ledge.
-            t[0] = 0xE0;
-            t[1] = ledge ? 0x70 : 0;
-            t[2] = 0;
-            t[3] = 0;
+            set_floor(t, kGroundBlock);
+            for (int i = kGroundBlock + 1; i < kMapBlocksPerColumn; ++i)
+                if (mask & (1u << i)) set_floor(t, i);
         }
     }
 }
@@ -105,12 +137,17 @@ void make_ground_lists() {
         const int s = section_of_block(w);
         const int x = w * 256;
         if (kLevelSectionKinds[s] == 1) {
-            // Two walls on the pillars; the scroll holds until they are gone.
-            put_ground(rec, 3, x + 0xA0, 0x40, static_cast<uint8_t>(s % 4), kClassWall);
-            put_ground(rec + kGroundListRecordBytes, 3, x + 0xC0, 0x60, static_cast<uint8_t>((s + 1) % 4), kClassWall);
+            // Two walls, one on the ground and one on the pillar (each in its
+            // own 32-line band, so each carries a turret); the scroll holds
+            // until they are gone.
+            put_ground(rec, 3, x + 0xA0, kOnGround, static_cast<uint8_t>(s % 4), kClassWall);
+            put_ground(rec + kGroundListRecordBytes, 3, x + 0xC0, kOnLowLedge, static_cast<uint8_t>((s + 1) % 4),
+                       kClassWall);
         } else {
-            put_ground(rec, 1, x + 0x80, 0x20, static_cast<uint8_t>(1 + w % 3), kClassTally);
-            if (w % 4 == 1) put_ground(rec + kGroundListRecordBytes, 1, x + 0xC0, 0x30, 2, kClassTwoStage);
+            // A tally bonus on the ground of every block, after the ledges;
+            // a two-stage bonus on the high ledge of every fourth.
+            put_ground(rec, 1, x + 0xC0, kOnGround, static_cast<uint8_t>(1 + w % 3), kClassTally);
+            if (w % 4 == 1) put_ground(rec + kGroundListRecordBytes, 1, x + 0x40, kOnHighLedge, 2, kClassTwoStage);
         }
     }
     for (int s = 0; s < kSections; ++s)

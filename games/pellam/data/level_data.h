@@ -2,11 +2,12 @@
 // blocks and the ground-object lists of the 26 sections.
 //
 // The game's own level data is no file's to give, so these are our own, made
-// at the first call: flat ground two blocks high under an open sky, with a
-// ledge in some column pairs; the terrain bits of that ground; and, in the
+// at the first call: flat ground two blocks high under an open sky, with
+// ledges a craft climbs from one to the next; the terrain bits of that ground
+// and those ledges (the top of every block a craft stands on); and, in the
 // world's order of 256-pixel blocks, four ground records a block: walls in the
-// wall sections, a tally bonus elsewhere, the rest empty records that nothing
-// acts on.
+// wall sections, a tally bonus (and in every fourth block a two-stage bonus)
+// elsewhere, the rest empty records that nothing acts on.
 #pragma once
 #include <cstdint>
 

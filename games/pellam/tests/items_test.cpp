@@ -105,7 +105,7 @@ TEST(PellamItems, UntakenItemIsCarriedBackWithHalfItsKind) {
         uint8_t* r = start_item(0, c.kind, c.slot);
         frames(33);  // entered, waited, now carried by the scroll
         ASSERT_EQ(action(r), 2);
-        r[obj::kAnimDelay] = 0;  // a display whose first frame has run out
+        EXPECT_EQ(r[obj::kAnimDelay], 0) << "the item's display runs no delay, so nothing holds the carrier back";
         // The view passes over it: screen X 248 + n.
         int guard = 0;
         while (carrier_rec()[obj::kState] == 0 && guard++ < 400) {
@@ -135,7 +135,6 @@ TEST(PellamItems, UntakenItemIsCarriedBackWithHalfItsKind) {
         EXPECT_EQ(r[item::kKind], c.halved);
         // Leaving again: it is freed without another carrier call.
         frames(33);
-        r[obj::kAnimDelay] = 0;
         guard = 0;
         while (action(r) != 3 && guard++ < 400) {
             scroll(1);
