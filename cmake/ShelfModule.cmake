@@ -117,6 +117,9 @@ function(shelf_module name)
     console_test(${name}_tests LABEL ${name} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
     if(TARGET ${name})
       link_module(${name}_tests ${M_CONFIG} ${objects})
+      # The shell's reset at the start of every run, as every test program
+      # that links the shell has it (testing/shell_harness/).
+      target_link_libraries(${name}_tests PRIVATE shell_harness)
       # The module's program, for its end-to-end tests.
       target_compile_definitions(${name}_tests PRIVATE SHELF_MODULE_PROGRAM="$<TARGET_FILE:${name}>")
       add_dependencies(${name}_tests ${name})

@@ -6,9 +6,11 @@
 // while the game's thread waits for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "console/audio/audio.h"
 #include "console/graphics/display.h"
 #include "console/kernel/kernel.h"
 #include "console/host/module_entry.h"
@@ -16,6 +18,7 @@
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/program/core/machine.h"
+#include "games/pellam/tests/program_fixture.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/sound/bgm.h"
 #include "testing/harness/run_console.h"
@@ -29,6 +32,7 @@ struct Sample {
     uint8_t sprite_brightness, brightness;
     uint8_t game_mode;
     int held;  // the music's hold flag
+    bool audio_on;  // the audio output takes blocks (the sound was started)
 };
 
 constexpr uint32_t kNever = 0xFFFFFFFF;
@@ -54,17 +58,22 @@ int watch(uint32_t, void*) {
         // The pad layer has filled the buffers of this frame; the game reads
         // them after the wait.
         if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
-        g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held()});
+        g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held(),
+                             console::audio::GetBlockLength(1) > 0});
     }
     return 0;
 }
 
-console::RunResult run_module(int frames, const Script& script) {
+console::RunResult run_module(int frames, const Script& script, uint32_t watchdog_seconds = 60) {
     g_samples.clear();
     g_script = script;
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
     c.frames = frames;
+    c.watchdog_seconds = watchdog_seconds;
+    // The program's cells as a new process loads them, whatever an earlier
+    // test of this process left there.
+    pellam_test::machine_from_load();
     return harness::run_console(c, [] {
         const int id = console::CreateThread("watch", watch, 8, 0x10000);
         ASSERT_GT(id, 0);
@@ -152,6 +161,30 @@ TEST(FrameLoop, StartInTheDemoOpensNoFade) {
         if (x.vblank > 60) {
             EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
         }
+}
+
+// Two runs of the module in one process, as a test program makes them. The
+// console begins every run with its audio output stopped; the second run
+// starts its sound as the first did, and the reset START asks for starts the
+// silenced track and stops every music id: the music thread takes the track,
+// and ends when it is stopped, as in a first run (it neither spins on a
+// channel that takes no block nor plays on).
+TEST(FrameLoop, ASecondRunInTheSameProcessStartsItsSoundAndStopsItsMusic) {
+    const console::RunResult first = run_module(120, Script{});
+    ASSERT_EQ(first.end, console::RunEnd::FramesDone) << first.message;
+    ASSERT_TRUE(g_samples.back().audio_on);
+    Script s;
+    s.leave_demo_at = 100;
+    s.start_at = 110;
+    const console::RunResult second = run_module(220, s, 10);
+    EXPECT_EQ(second.end, console::RunEnd::FramesDone) << second.message;
+    ASSERT_FALSE(g_samples.empty());
+    EXPECT_TRUE(g_samples.back().audio_on) << "the second run's sound started";
+    EXPECT_TRUE(std::any_of(g_samples.begin(), g_samples.end(),
+                            [](const Sample& x) { return x.vblank > 110 && x.game_mode == 0; }))
+        << "the reset ran";
+    EXPECT_EQ(bgm_thread_ended(), 1);
+    EXPECT_EQ(bgm_thread_track(), -1);
 }
 
 }  // namespace

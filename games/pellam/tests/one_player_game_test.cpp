@@ -16,6 +16,7 @@
 #include "games/pellam/program/core/machine.h"
 #include "games/pellam/program/attract/rank_entry.h"
 #include "games/pellam/tests/flow_driver.h"
+#include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -46,6 +47,9 @@ int run_until(F done, int limit) {
 TEST(OnePlayerGame, FromStartToTheScoreTable) {
     harness::run_console([] {
         pellam_test::machine_started();
+        // A local play, as the shell's play-mode menu starts one.
+        SystemDataRef system;
+        system->playMode = 0;
         pads[0] = PadState{};
         pads[1] = PadState{};
         // The saved tables: 50000 down to 10000.

@@ -23,6 +23,7 @@
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/port/sound_start.h"
 #include "games/pellam/program/core/machine.h"
+#include "games/pellam/tests/program_fixture.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/static_areas.h"
 #include "shell/platform/startup/startup.h"
@@ -260,8 +261,8 @@ TEST(PellamProgram, TheNewGameRunsTheProgramsGameStart) {
     c.memstick_dir = out + "/ms";
     c.frames = kPlayFrames;
     c.pad_script = new_game_script();
-    pellam::mem.game_mode = 0;
-    pellam::mem.in_play = 0;
+    // The program's cells as a new process loads them.
+    pellam_test::machine_from_load();
     const console::RunResult r = harness::run_console(c, [] {
         char name[] = "pellam";
         char* argv[] = {name, nullptr};

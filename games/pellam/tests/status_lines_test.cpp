@@ -12,6 +12,7 @@
 #include "games/pellam/program/core/machine.h"
 #include "games/pellam/program/core/objects.h"
 #include "games/pellam/tests/flow_driver.h"
+#include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -38,6 +39,9 @@ class StatusLines : public ::testing::Test {
 protected:
     void SetUp() override {
         pellam_test::machine_started();
+        // A local play, as the shell's play-mode menu starts one.
+        SystemDataRef system;
+        system->playMode = 0;
         pads[0] = PadState{};
         pads[1] = PadState{};
         mem.lives_setting = 3;

@@ -70,6 +70,7 @@ struct BgmState {
     int32_t prefetched;
     int32_t pcm_write;
     int32_t pcm_read;
+    int32_t channel_refused;  // channel 1 refused a block of this request
 
     // The one-entry record of bgm_play_file.
     BgmTrack file_track;
@@ -81,5 +82,5 @@ BgmState& bgm_state();
 int bgm_thread_main(uint32_t arg_length, void* args);
 int bgm_track_setup(int32_t prefetched_bytes);  // 0 = from the file
 int bgm_decode_step();
-void bgm_output_silence();
+bool bgm_output_silence();  // false when the channel refused the block
 void bgm_track_end();

@@ -29,9 +29,18 @@ bool in_table(int32_t track) {
     return track >= 0 && track < s.table_count;
 }
 
-void write_block(int frames, int volume, const int16_t* pcm) {
-    audio::SetBlockLength(kBgmChannel, frames);
-    audio::OutputPannedBlocking(kBgmChannel, volume, volume, pcm);
+// A block to channel 1; the write blocks for the block's playing time, which
+// paces the thread. A channel that refuses it (the audio output not started,
+// or stopped under the thread) returns at once: false, and the thread must
+// not write again, or it would run without ever waiting.
+bool write_block(int frames, int volume, const int16_t* pcm) {
+    BgmState& s = bgm_state();
+    if (audio::SetBlockLength(kBgmChannel, frames) < 0 ||
+        audio::OutputPannedBlocking(kBgmChannel, volume, volume, pcm) < 0) {
+        s.channel_refused = 1;
+        return false;
+    }
+    return true;
 }
 
 // Where the decoder wants its next bytes, at most the refill cap; seeks the
@@ -128,18 +137,20 @@ void close_reader() {
     s.reader_slot = -1;
 }
 
-void send_waiting_frames() {
+// False when the channel refused the frames.
+bool send_waiting_frames() {
     BgmState& s = bgm_state();
     const int waiting = s.pcm_write - s.pcm_read;
-    if (waiting < kBgmOutputThreshold) return;
+    if (waiting < kBgmOutputThreshold) return true;
     const int frames = waiting & ~(audio::kBlockGranule - 1);
     int volume = 0;
     if (s.request_pending == 0) {
         const float v = std::trunc(s.output_volume * current_track().volume * s.scale);
         volume = v < 0.0f ? 0 : (v > 32768.0f ? 32768 : static_cast<int>(v));
     }
-    write_block(frames, volume, &g_pcm[s.pcm_read * 2]);
+    if (!write_block(frames, volume, &g_pcm[s.pcm_read * 2])) return false;
     s.pcm_read += frames;
+    return true;
 }
 
 void compact_pcm() {
@@ -219,7 +230,8 @@ int bgm_decode_step() {
     }
 
     s.pcm_write += frames;
-    send_waiting_frames();
+    // A refused block ends the chain as a decoder error does.
+    if (!send_waiting_frames()) return 0;
     compact_pcm();
 
     if (s.read_state == kBgmReadRunning) poll_read();
@@ -229,9 +241,9 @@ int bgm_decode_step() {
     return chain_to_next();
 }
 
-void bgm_output_silence() {
+bool bgm_output_silence() {
     BgmState& s = bgm_state();
-    write_block(kBgmOutputThreshold, 0, &g_pcm[s.pcm_read * 2]);
+    return write_block(kBgmOutputThreshold, 0, &g_pcm[s.pcm_read * 2]);
 }
 
 void bgm_track_end() {
@@ -264,12 +276,13 @@ int bgm_thread_main(uint32_t, void*) {
         s.thread_track = s.current;
 
         s.decoder_id = music::GetId(music::kCodecMusic);
+        s.channel_refused = 0;
         bool played = false;
         if (s.decoder_id >= 0 && in_table(s.current) && bgm_track_setup(0) != 0) {
             played = true;
             while (s.playing != 0) {
                 if (s.pause != 0 || s.hold != 0) {
-                    bgm_output_silence();
+                    if (!bgm_output_silence()) break;
                 } else if (bgm_decode_step() != 1) {
                     break;
                 }
@@ -280,7 +293,9 @@ int bgm_thread_main(uint32_t, void*) {
         s.decoder_id = -1;
 
         // A request that cannot play (a missing file, data the decoder
-        // refuses) is not repeated: it would fail again at once, for ever.
+        // refuses, a channel that takes no block) is not repeated: it would
+        // fail again at once, for ever.
+        if (s.channel_refused != 0) played = false;
         if (s.request_pending == 0 && (s.repeat == 0 || !played)) break;
         s.request_pending = 0;
         s.playing = 1;

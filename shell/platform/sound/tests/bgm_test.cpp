@@ -222,6 +222,24 @@ TEST(Music, StartFailuresLeaveNoPlayingStateAndNoEndlessRetry) {
         EXPECT_EQ(bgm_thread_busy(), 0);
         EXPECT_EQ(bgm_thread_track(), -1);
     });
+    // Music asked for once the audio output has stopped (a track played after
+    // the sound's shutdown, once and looping): channel 1 takes no block, and
+    // the thread ends instead of decoding on without ever waiting (the
+    // watchdog would stop the program).
+    for (int repeat : {0, 1}) {
+        SCOPED_TRACE(repeat);
+        console::RunConfig c = disc;
+        c.watchdog_seconds = 10;
+        const console::RunResult r = harness::run_console(c, [&] {
+            sound_test::start_sound();
+            sound_shutdown();
+            EXPECT_EQ(bgm_play(3, nullptr, repeat), 0);
+            sound_test::run_frames(5);
+            EXPECT_EQ(bgm_thread_ended(), 1);
+            EXPECT_EQ(bgm_thread_busy(), 0);
+        });
+        EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    }
 }
 
 // ---- The main thread's arithmetic (no music thread involved) ---------------
