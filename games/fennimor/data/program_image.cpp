@@ -1,13 +1,16 @@
 // The stand-in program image. Its texts are those the game shows where they
-// are known; the notice lines, the hero's name, the attract picture of display
-// command 12 (each row a run of picture tiles in a colour of its own) and the
-// ten bytes the reset copies to 0xEE9A (spaces) are ours.
+// are known; the notice lines, the hero's name and the attract picture of
+// display command 12 (each row a run of picture tiles in a colour of its own)
+// are ours. The play objects' tables are written by play_tables.cpp.
 #include "games/fennimor/data/program_image.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+
+#include "games/fennimor/data/image_writer.h"
+#include "games/fennimor/data/play_tables.h"
 
 namespace fennimor {
 
@@ -113,30 +116,6 @@ std::vector<ImageTextRecord> make_records() {
     };
 }
 
-class ImageWriter {
-public:
-    explicit ImageWriter(std::vector<uint8_t>& image) : image_(image) {}
-    void bytes(int address, std::initializer_list<int> list) {
-        for (int b : list) put(address++, b);
-    }
-    void bytes(int address, const std::vector<uint8_t>& list) {
-        for (uint8_t b : list) put(address++, b);
-    }
-    void word(int address, int value) {
-        put(address, value & 0xFF);
-        put(address + 1, value >> 8);
-    }
-    void put(int address, int value) {
-        if (address < 0 || address >= static_cast<int>(image_.size())) {
-            throw std::logic_error("program image table beyond the image at " + std::to_string(address));
-        }
-        image_[static_cast<size_t>(address)] = static_cast<uint8_t>(value);
-    }
-
-private:
-    std::vector<uint8_t>& image_;
-};
-
 }  // namespace
 
 const std::vector<ImageTextRecord>& synthetic_text_records() {
@@ -192,8 +171,6 @@ std::vector<uint8_t> synthetic_program_image() {
     w.bytes(0x11DD, {0x01, 0x06, 0x0A, 0x06});
     w.bytes(0x11F9, {0x00, 0x02, 0x03, 0x05});
     w.bytes(0x19A7, text("0123456789ABCDEF"));
-    // What the reset copies to 0xEE9A.
-    w.bytes(0x49B6, text("          "));
     // ---- The flow's tables: attract, play sequence, demonstration, name
     // entry, panel and barrel animations.
     // Title sprites' cycles (sprites 14, 2, 5, 6).
@@ -234,6 +211,9 @@ std::vector<uint8_t> synthetic_program_image() {
     w.bytes(0x56C8, {0x81, 0x95, 0x9A});
     // The name-entry grid.
     w.bytes(0x5833, text("ABCDEFGHIJKLMNOPQRSTUVWXYZ;:<=abcdef>?^_"));
+
+    // The play objects' tables, deck layouts and stage records.
+    write_play_tables(w);
     return image;
 }
 

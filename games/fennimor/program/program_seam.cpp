@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/z80_machine.h"
 
@@ -32,6 +31,7 @@ int vib_timer_a[2] = {0, 0};
 int vib_timer_c[2] = {0, 0};
 int vib_timer_d[2] = {0, 0};
 int vib_timer_e[2] = {0, 0};
+uint16_t music_cue = 0;
 
 namespace {
 
@@ -81,83 +81,23 @@ void draw_text_entry(int colour, const char* entry) {
     program_seam_log.trace.push_back("draw_text_entry " + std::to_string(colour) + " " + entry);
 }
 
-void play_timers() { note("play_timers"); }
-void hazards_step() { note("hazards_step"); }
-void sweep_step() { note("sweep_step"); }
-void hero_step() {
-    ++program_seam_log.hero_steps;
-    note("hero_step");
-}
-void item_step() { note("item_step"); }
-void roamer_step() { note("roamer_step"); }
-void pirate_loop() { note("pirate_loop"); }
-void contents_step() { note("contents_step"); }
-void hit_tests() { note("hit_tests"); }
+void music_hook_m() { ++program_seam_log.music_hook_m; }
+void music_hook_q() { ++program_seam_log.music_hook_q; }
+void music_tempo_step() { ++program_seam_log.tempo_steps; }
+void effect_hook_0() { ++program_seam_log.effect_hooks[0]; }
+void effect_hook_1() { ++program_seam_log.effect_hooks[1]; }
+void effect_hook_2() { ++program_seam_log.effect_hooks[2]; }
+void effect_hook_3() { ++program_seam_log.effect_hooks[3]; }
+void effect_hook_4() { ++program_seam_log.effect_hooks[4]; }
+void effect_hook_5() { ++program_seam_log.effect_hooks[5]; }
+void effect_hook_7() { ++program_seam_log.effect_hooks[7]; }
+void effect_hook_9() { ++program_seam_log.effect_hooks[9]; }
+void effect_hook_10() { ++program_seam_log.effect_hooks[10]; }
 
-void hero_pose() { note("hero_pose"); }
-void z80_thrown_barrels_step() { note("z80_thrown_barrels_step"); }
-void barrel_launch() { note("barrel_launch"); }
-void barrel_pickup() { note("barrel_pickup"); }
-void pirate_walk_pose() { note("pirate_walk_pose"); }
-void pirate_other_state() { note("pirate_other_state"); }
-void roamer_pose() { note("roamer_pose"); }
-void roamer_carried_pose() { note("roamer_carried_pose"); }
-void roamer_pose_pairs() { note("roamer_pose_pairs"); }
-void stage_params_load() { note("stage_params_load"); }
-void item_setup() { note("item_setup"); }
-void deck_build() { note("deck_build"); }
-void deck_build_attract() { note("deck_build_attract"); }
-void special_barrels_setup() { note("special_barrels_setup"); }
-void hide_pirates() { note("hide_pirates"); }
-void deck_draw_all() { note("deck_draw_all"); }
-void deck_draw_floor() { note("deck_draw_floor"); }
-void deck_draw_cells() { note("deck_draw_cells"); }
-void deck_draw_frame() { note("deck_draw_frame"); }
-void sweep_setup() { note("sweep_setup"); }
-void hatches_close() { note("hatches_close"); }
-// The player in play at its start place; in the attract the demo's inputs
-// start (the least the demonstration needs).
-void z80_player_setup() {
-    note("z80_player_setup");
-    if (Z80Memory[kGameMode] == 1) z80_demo_input_setup();
-    Z80Memory[kSpriteTable + 8 + 3] = 0x78;
-    Z80Memory[kSpriteTable + 8 + 2] = 0x88;
-    Z80Memory[kPlayerObject] = 0xFF;
+int32_t cheat_is_on(int32_t cheatId) {
+    if (cheatId == 0) return program_seam_log.cheat_0_on;
+    return cheatId == 9 ? program_seam_log.cheat_9_on : 0;
 }
-// The record's cell from D = Y, E = X.
-void sprite_to_cell() {
-    note("sprite_to_cell");
-    Z80Memory[static_cast<uint16_t>(Z80Regs.IX + 6)] =
-        static_cast<uint8_t>(((Z80Regs.E - 0x28) & 0xF0) + (static_cast<uint8_t>(Z80Regs.D - 8) >> 4));
-}
-// The sprite on the record's cell.
-void cell_to_sprite() {
-    note("cell_to_sprite");
-    const uint8_t cell = Z80Memory[static_cast<uint16_t>(Z80Regs.IX + 6)];
-    Z80Memory[static_cast<uint16_t>(Z80Regs.IY + 3)] = static_cast<uint8_t>((cell & 0x0F) * 16 + 8);
-    Z80Memory[static_cast<uint16_t>(Z80Regs.IY + 2)] = static_cast<uint8_t>((cell & 0xF0) + 0x28);
-}
-// Draws from a queue the tests fill; 0 once it is empty.
-void random() {
-    note("random");
-    auto& q = program_seam_log.random_values;
-    Z80Regs.A = 0;
-    if (!q.empty()) {
-        Z80Regs.A = q.front();
-        q.erase(q.begin());
-    }
-}
-void random_seed() {
-    note("random_seed");
-    std::memcpy(&Z80Memory.bytes[kResetCopyTarget], &Z80Memory.bytes[kRomResetCopy], kResetCopyBytes);
-}
-void special_flash_restart() {
-    note("special_flash_restart");
-    Z80Memory[0xE0B3] = 0x20;
-    Z80Memory[0xE0B2] = 0x80;
-}
-
-int32_t cheat_is_on(int32_t cheatId) { return cheatId == 9 ? program_seam_log.cheat_9_on : 0; }
 int32_t save_content_is_dirty() { return program_seam_log.checkpoint_dirty; }
 int32_t save_content_restore_block() {
     ++program_seam_log.restore_blocks;

@@ -35,6 +35,7 @@ extern int vib_timer_a[2];
 extern int vib_timer_c[2];
 extern int vib_timer_d[2];
 extern int vib_timer_e[2];
+extern uint16_t music_cue;      // 0 or 4096, set by the music hooks
 
 // ---------------------------------------------------------------------------
 // The port's hooks.
@@ -69,50 +70,20 @@ void build_display();        // build and present one picture
 // Adds one 8 x 8 text record per drawn character of a text-table entry
 // ("xxxyyy" position, the text, '@').
 void draw_text_entry(int colour, const char* entry);
-
-// ---------------------------------------------------------------------------
-// Game routines.
-
-// The play routines of one play frame.
-void play_timers();
-void hazards_step();
-void sweep_step();
-void hero_step();
-void item_step();
-void roamer_step();
-void pirate_loop();
-void contents_step();
-void hit_tests();
-
-// The routines the scenes, the stage set-ups and the pirates of a stage call.
-// Those that take a record work on IX (the record) and IY (its sprite).
-void hero_pose();                // Z80 0x28AE
-void z80_thrown_barrels_step();  // Z80 0x2E6A
-void barrel_launch();            // Z80 0x2DF8
-void barrel_pickup();            // Z80 0x2C5F: lift the barrel ahead or throw
-void pirate_walk_pose();         // Z80 0x3EAE
-void pirate_other_state();       // Z80 0x324B
-void roamer_pose();              // Z80 0x421D
-void roamer_carried_pose();      // Z80 0x41FF
-void roamer_pose_pairs();        // Z80 0x4202
-void stage_params_load();        // Z80 0x4235
-void item_setup();               // Z80 0x4664
-void deck_build();               // Z80 0x500E
-void deck_build_attract();       // Z80 0x5009
-void special_barrels_setup();    // Z80 0x49EF
-void hide_pirates();             // Z80 0x4481
-void deck_draw_all();            // Z80 0x4FEE
-void deck_draw_floor();          // Z80 0x5186
-void deck_draw_cells();          // Z80 0x5095
-void deck_draw_frame();          // Z80 0x50DA
-void sweep_setup();              // Z80 0x51B0
-void hatches_close();            // Z80 0x5208
-void z80_player_setup();         // Z80 0x25F7
-void sprite_to_cell();           // Z80 0x33C9: D = Y, E = X into the record's +6
-void cell_to_sprite();           // Z80 0x3837
-void random();                   // Z80 0x49C0: A = the next random byte
-void random_seed();              // Z80 0x49AA
-void special_flash_restart();    // Z80 0x4A3E
+void music_hook_m();         // the hero is caught
+void music_hook_q();         // the hazards come out
+void music_tempo_step();     // the music's tempo step at a speed ramp
+// The effect hooks: 0 pick-up, 1 throw, 2 break, 3 knock-out, 4 smash, 5 lift
+// and jump, 7 extra life, 9 content, 10 collect.
+void effect_hook_0();
+void effect_hook_1();
+void effect_hook_2();
+void effect_hook_3();
+void effect_hook_4();
+void effect_hook_5();
+void effect_hook_7();
+void effect_hook_9();
+void effect_hook_10();
 
 // ---------------------------------------------------------------------------
 // The shell.
@@ -137,13 +108,16 @@ struct ProgramSeamLog {
     int game_end_notes = 0;
     int score_notes = 0;
     int restore_blocks = 0;
-    int hero_steps = 0;
+    int music_hook_m = 0;
+    int music_hook_q = 0;
+    int tempo_steps = 0;
+    int effect_hooks[11] = {};  // calls of effect_hook_n by n
     // The placeholders of the routines the flow calls, in the order called.
     std::vector<std::string> trace;
     // Answers of the shell's placeholders.
+    int32_t cheat_0_on = 0;  // double points
     int32_t cheat_9_on = 0;
     int32_t checkpoint_dirty = 0;
-    std::vector<uint8_t> random_values;  // what `random` draws, in order
 };
 extern ProgramSeamLog program_seam_log;
 

@@ -46,11 +46,13 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
             if (order.empty() || order.back() != step) order.push_back(step);
             ++frames[step];
             trace_clear();
+            // The frame's count as the step sees it (the demo's start sets it to 0 later in the frame).
+            const bool bit4 = ((Z80Memory[kFrameCount] + 1) & 0x10) != 0;
             frame();
             ASSERT_EQ(Z80Memory[kGameMode], 1) << "frame " << f;
             const bool prompt = calls(kPrompt) == 1;
             // Drawn in step 7, on the frames whose count has bit 4 set.
-            wrong_prompts += prompt != (step == 7 && (Z80Memory[kFrameCount] & 0x10) != 0);
+            wrong_prompts += prompt != (step == 7 && bit4);
             flipped += (Z80Memory[kVideoControl] & 0x80) != 0;
             // The notice lines stand under the title and the score screens.
             const bool notices = calls(std::string("draw_text_entry 13 ") + kNoticeLines[0]) == 1 &&
@@ -184,7 +186,9 @@ TEST_F(FennimorAttract, TheStartPromptBlinksOverTheDemoPlay) {
     Z80Memory[kGameSubstate] = 7;
     Z80Memory[kSceneStep] = 3;        // the demo play under way
     Z80Memory[kPlayerObject] = 0xFF;  // the player in play,
-    Z80Memory[0xE701] = 1;            // a pirate on the deck
+    Z80Memory[0xE130] = 0xFF;         // a pirate on the deck (record 0), waiting in its barrel
+    Z80Memory[0xE130 + 10] = 0x10;
+    Z80Memory[0xE130 + 11] = 0xFF;
     std::string shown;
     for (int f = 0; f < 64; ++f) {
         trace_clear();

@@ -19,6 +19,14 @@ using FennimorBarrels = ProgramTest;
 uint8_t& deck(int cell) { return Z80Memory[static_cast<uint16_t>(kDeckMap + cell)]; }
 uint8_t& pirate(int i, int offset) { return Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i + offset)]; }
 
+// `random` draws these (its ten bytes, on frame 0 with the hero's pose 0: a
+// longer list repeats every ten).
+void set_draws(const std::vector<uint8_t>& draws) {
+    Z80Memory[kFrameCount] = 0;
+    Z80Memory[kSpriteTable + 8] = 0;
+    for (size_t i = 0; i < draws.size() && i < 10; ++i) Z80Memory[static_cast<uint16_t>(kResetCopyTarget + i)] = draws[i];
+}
+
 TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {
     struct Case {
         const char* name;
@@ -43,17 +51,16 @@ TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {
         deck(0x40) = 2;
         Z80Memory[kPiratesAtOnce] = c.wanted;
         Z80Memory[kComeOutTime] = 0x33;
-        program_seam_log.random_values = c.draws;
+        set_draws(c.draws);
         pirates_place();
         std::vector<int> placed;
         for (int i = 0; i < kPirateRecordCount; ++i) {
             if (pirate(i, 0) == 0xFF) placed.push_back(pirate(i, 6));
         }
         EXPECT_EQ(placed, c.cells) << c.name;
-        const int draws = calls("random");
-        EXPECT_LE(draws, 31) << c.name;
+        // A try each draw: 31 at most, then none is left.
         if (c.cells.empty()) {
-            EXPECT_EQ(draws, 31) << c.name;
+            EXPECT_EQ(Z80Memory[kPlaceTries], 0) << c.name;
         }
         EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * 9)], 0) << c.name;  // past the nine
         EXPECT_EQ(deck(0x20), 1) << c.name;  // the barrel stays in the map
@@ -64,7 +71,7 @@ TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {
     Z80Memory[kPiratesAtOnce] = 1;
     Z80Memory[kComeOutTime] = 0x33;
     std::memset(&Z80Memory.bytes[kPirateRecords], 0x77, 16);
-    program_seam_log.random_values = {0x25};
+    set_draws({0x25});
     pirates_place();
     // (+13 and +14 are the sprite's fractions, which the placing on the cell sets.)
     const uint8_t want[13] = {0xFF, 0x77, 0x77, 0x77, 0x77, 0x77, 0x25, 0, 0, 0, 0x10, 0x33, 0};
@@ -227,7 +234,8 @@ TEST_F(FennimorBarrels, TheSpecialBarrelsFlashThenRest) {
     }
     EXPECT_GE(rest, 125);
     EXPECT_LE(rest, 128);
-    EXPECT_EQ(calls("special_flash_restart"), 1);
+    EXPECT_EQ(Z80Memory[kFlashTimer], 0x80);  // restarted: 128 frames of flash
+    EXPECT_EQ(Z80Memory[kFlashPause], 0x20);
     ++Z80Memory[kFrameCount];
     special_barrels_flash();
     EXPECT_EQ(Z80Memory[blocks[0]], 0x44);

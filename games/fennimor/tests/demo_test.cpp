@@ -9,6 +9,7 @@
 #include "games/fennimor/program/flow/demo_scenes.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/lesson.h"
+#include "games/fennimor/program/play/thrown_barrels.h"
 #include "games/fennimor/tests/flow_fixture.h"
 
 namespace {
@@ -20,6 +21,20 @@ using FennimorScenes = ProgramTest;
 using FennimorDemoPlay = ProgramTest;
 
 uint8_t& player(int offset) { return Z80Memory[static_cast<uint16_t>(kPlayerObject + offset)]; }
+
+// The player in play in the middle of an empty deck, holding a barrel in the
+// first thrown-barrel record, the barrel beside him: the action throws it
+// (the record turns 0xFF).
+void hold_a_barrel() {
+    std::memset(&Z80Memory.bytes[kDeckMap], 0, 192);
+    player(0) = 0xFF;
+    player(7) = 1;
+    sprite_byte(2, 2) = 0x78;
+    sprite_byte(2, 3) = 0x88;
+    Z80Memory[kThrownBarrel] = 0xFE;
+    Z80Memory[kThrownBarrel + 16] = 0;
+    z80_thrown_barrels_step();  // the last frame's step: the barrel beside him
+}
 
 // Runs a scene until it ends; the frames it took.
 template <typename Scene>
@@ -38,8 +53,12 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     z80_scene_one();  // sub-step 0: the deck and the actors
     EXPECT_EQ(Z80Memory[kDeckMap + 0x8D], 1);
     EXPECT_EQ(Z80Memory[kBlockAttribute], 0x13);
-    EXPECT_EQ(calls_of({"stage_params_load", "deck_draw_floor", "deck_draw_cells", "sweep_setup"}),
-              (std::vector<std::string>{"stage_params_load", "deck_draw_floor", "deck_draw_cells", "sweep_setup"}));
+    // Stage 0's parameters, the floor with the barrel's block on it, the sweep's places.
+    EXPECT_EQ(Z80Memory[0xE702], 1);
+    EXPECT_EQ(Z80Memory[static_cast<uint16_t>(0xD0A1 + 0x40 * 8 + 2 * 12)], 0xCC);
+    EXPECT_EQ(Z80Memory[static_cast<uint16_t>(0xD0A1 + 0x40 * 8 + 2 * 0xD)], 0xB0);
+    EXPECT_EQ(sprite_byte(22, 2), 0x18);
+    EXPECT_EQ(sprite_byte(22, 3), 0x38);
     const struct {
         int sprite;
         uint8_t x, y, code;
@@ -65,15 +84,20 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{15, 0x8D}}));
     // The two pirates walk down a pixel a frame meanwhile.
     EXPECT_EQ(sprite_byte(5, 3), 0x18 + 0x50);
-    EXPECT_EQ(calls("pirate_walk_pose"), 2 * 0x50);
+    // ... with their walk pose: code by ((Y + X) >> 2) AND 3.
+    const uint8_t walk[4] = {0xA0, 0xA1, 0xA2, 0xA1};
+    for (int sprite : {5, 6}) {
+        const int step = (static_cast<uint8_t>(sprite_byte(sprite, 3) + sprite_byte(sprite, 2)) >> 2) & 3;
+        EXPECT_EQ(sprite_byte(sprite, 0), walk[step]) << sprite;
+    }
 
     // Sub-steps 2 and 3: a pause, back up 31 pixels, the throw.
     trace_clear();
     for (int f = 0; f < 8 + 32; ++f) z80_scene_one();
     EXPECT_EQ(Z80Memory[kSceneStep], 4);
     EXPECT_EQ(sprite_byte(2, 3), 0x78 + 0x4F - 31);
-    EXPECT_EQ(calls("barrel_launch"), 1);
-    EXPECT_EQ(Z80Regs.IX, kThrownBarrel);
+    EXPECT_EQ(Z80Memory[kThrownBarrel], 0xFF);  // thrown: it flies
+    EXPECT_EQ(player(7), 0);
     // Sub-step 4: the barrel flies until it is above Y 8.
     sprite_byte(3, 3) = 0x30;
     for (int f = 0; f < 5; ++f) z80_scene_one();
@@ -96,13 +120,18 @@ TEST_F(FennimorScenes, SceneTwoBringsTheRoamer) {
     EXPECT_EQ(Z80Memory[kRoamerRecord], 0xFF);
     EXPECT_EQ(Z80Memory[kRoamerRecord + 15], 0x80);
     EXPECT_EQ(Z80Memory[kDeckMap + 0x8D], 1);
-    trace_clear();
+    // Walking, its pose by the frame count's bits 3-4: B8 B9 BA B9.
+    Z80Memory[kFrameCount] = 0x10;
     z80_scene_two();
     EXPECT_EQ(sprite_byte(14, 3), 0x29);  // walking down
-    EXPECT_EQ(calls("roamer_pose"), 1);
-    Z80Memory[kRoamerRecord] = 0x03;  // being carried off
+    EXPECT_EQ(sprite_byte(14, 0), 0xBA);
+    EXPECT_EQ(sprite_byte(14, 1), 0);
+    // Carried off, it stays put with the pose pairs' code and attribute.
+    Z80Memory[kRoamerRecord] = 0x03;
+    Z80Memory[kFrameCount] = 0x18;
     z80_scene_two();
-    EXPECT_EQ(calls("roamer_carried_pose"), 1);
+    EXPECT_EQ(sprite_byte(14, 0), 0xBC);
+    EXPECT_EQ(sprite_byte(14, 1), 0x30);
     EXPECT_EQ(sprite_byte(14, 3), 0x29);
     Z80Memory[kRoamerRecord] = 0;
     run_scene(z80_scene_two);
@@ -111,6 +140,7 @@ TEST_F(FennimorScenes, SceneTwoBringsTheRoamer) {
 
 TEST_F(FennimorScenes, SceneThreeWalksUpTheColumn) {
     Z80Memory[kGameMode] = 1;
+    player(0) = 0xFF;  // in play, as the scenes before leave it
     z80_scene_three();
     const uint8_t column[11] = {0xFE, 0x01, 0x01, 0x00, 0x00, 0x00, 0x21, 0x31, 0x41, 0x51, 0x61};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kDeckMap + 0x7F + i)], column[i]) << i;
@@ -121,20 +151,21 @@ TEST_F(FennimorScenes, SceneThreeWalksUpTheColumn) {
     EXPECT_EQ(sprite_byte(2, 3), 0xD8);
 
     // Up to each object, one pixel a frame, with the cell followed; ten
-    // actions at the five stops.
+    // actions at the five stops, each a lift (a barrel record held) or a
+    // throw (the held one flies).
+    const auto held = [] { return (Z80Memory[kThrownBarrel] == 0xFE) + (Z80Memory[kThrownBarrel + 16] == 0xFE); };
     std::vector<uint8_t> action_ys;
-    trace_clear();
     for (int f = 0; f < 2000 && Z80Memory[kSceneStep] < 21; ++f) {
-        const size_t before = static_cast<size_t>(calls("barrel_pickup"));
+        const int before = held();
         z80_scene_three();
-        if (static_cast<size_t>(calls("barrel_pickup")) != before) action_ys.push_back(sprite_byte(2, 3));
+        if (held() != before) action_ys.push_back(sprite_byte(2, 3));
     }
     EXPECT_EQ(action_ys, (std::vector<uint8_t>{0xA8, 0xA8, 0x98, 0x98, 0x88, 0x88, 0x78, 0x78, 0x68, 0x68}));
     EXPECT_EQ(player(6), ((0xA8 - 0x28) & 0xF0) + ((0x68 - 8) >> 4));
     // On to Y 0x28, then back down once the score popups have gone.
     while (Z80Memory[kSceneStep] == 21) z80_scene_three();
     EXPECT_EQ(sprite_byte(2, 3), 0x28);
-    Z80Memory[kPopupTimer] = 5;
+    Z80Memory[kPopupTimer] = 0x20;  // the contents step counts it down
     for (int f = 0; f < 10; ++f) z80_scene_three();
     EXPECT_EQ(sprite_byte(2, 3), 0x28);
     Z80Memory[kPopupTimer] = 0;
@@ -204,14 +235,15 @@ TEST_F(FennimorDemoPlay, TheRecordedActionsComeAtTheirFrames) {
     Z80Memory[0xE00C] = 0x03;
     std::vector<int> action_frames;
     for (int f = 1; f <= 4000; ++f) {
-        trace_clear();
+        hold_a_barrel();
+        Z80Memory[kBarrelsInFlight] = 0x55;
         z80_action_trigger();
-        if (calls("barrel_pickup") == 1) {
+        ASSERT_NE(Z80Memory[kBarrelsInFlight], 0x55) << f;  // the barrels' step ran
+        if (Z80Memory[kThrownBarrel] == 0xFF) {
             action_frames.push_back(f);
-            // The barrels' step first, then the action.
-            EXPECT_EQ(program_seam_log.trace.front(), "z80_thrown_barrels_step");
+            // The barrels' step first, then the action: the throw is not counted yet.
+            EXPECT_EQ(Z80Memory[kBarrelsInFlight], 0) << f;
         }
-        ASSERT_EQ(calls("z80_thrown_barrels_step"), 1);
     }
     std::vector<int> want;
     int at = 0;
@@ -234,23 +266,28 @@ TEST_F(FennimorDemoPlay, InPlayThePressOfTheFireButtonActs) {
         Z80Memory[kFlipP2] = c.flip;
         Z80Memory[0xE00C] = c.fire_p1;
         Z80Memory[0xE0A8] = c.fire_p2;
+        hold_a_barrel();
         z80_action_trigger();
-        const std::vector<std::string> want = c.acts ? std::vector<std::string>{"barrel_pickup", "z80_thrown_barrels_step"}
-                                                     : std::vector<std::string>{"z80_thrown_barrels_step"};
-        EXPECT_EQ(program_seam_log.trace, want) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
+        // The action throws the barrel, then the barrels' step flies it.
+        EXPECT_EQ(Z80Memory[kThrownBarrel], c.acts ? 0xFF : 0xFE) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
+        EXPECT_EQ(Z80Memory[kBarrelsInFlight], c.acts ? 1 : 0) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
     }
 }
 
 TEST_F(FennimorDemoPlay, TheDemoPlayRunsUntilThePlayerIsCaughtOrTheDeckIsCleared) {
     struct Case {
         const char* name;
-        uint8_t player, pirates, flying, popup;
+        uint8_t player;
+        bool pirates;
+        uint8_t barrel, popup;
         bool ends;
     };
+    // `barrel`: the first thrown-barrel record's state; 0x30 is a burst
+    // running down, counted as still moving.
     const Case cases[] = {
-        {"playing", 0xFF, 1, 0, 0, false},   {"barrel in flight", 0xFF, 0, 1, 0, false},
-        {"score shown", 0xFF, 0, 0, 1, false}, {"deck cleared", 0xFF, 0, 0, 0, true},
-        {"player caught", 0x00, 3, 1, 1, true},
+        {"playing", 0xFF, true, 0, 0, false},      {"barrel bursting", 0xFF, false, 0x30, 0, false},
+        {"score shown", 0xFF, false, 0, 0x10, false}, {"score going", 0xFF, false, 0, 1, true},
+        {"deck cleared", 0xFF, false, 0, 0, true}, {"player caught", 0x00, true, 0x30, 0x10, true},
     };
     for (const Case& c : cases) {
         program_start();
@@ -259,14 +296,21 @@ TEST_F(FennimorDemoPlay, TheDemoPlayRunsUntilThePlayerIsCaughtOrTheDeckIsCleared
         EXPECT_EQ(Z80Memory[kSceneStep], 3);
         EXPECT_EQ(Z80Memory[kFrameCount], 0);  // the player's set-up began the demo's inputs
         player(0) = c.player;
-        Z80Memory[kPiratesInUse] = c.pirates;
-        Z80Memory[kBarrelsInFlight] = c.flying;
+        // The pirates the set-up placed, or none left (the loop counts them).
+        if (!c.pirates) std::memset(&Z80Memory.bytes[kPirateRecords], 0, 9 * 16);
+        Z80Memory[kThrownBarrel] = c.barrel;
+        Z80Memory[kThrownBarrel + 15] = 1;  // a barrel
+        Z80Memory[kBarrelsInFlight] = 0x55;
         Z80Memory[kPopupTimer] = c.popup;
-        trace_clear();
+        Z80Memory[0xE705] = 5;  // the pirates' release timer
         z80_demo_play();
-        const std::vector<std::string> order = {"play_timers", "sweep_step",  "hero_step", "z80_thrown_barrels_step",
-                                                "pirate_loop", "contents_step", "roamer_step", "hit_tests"};
-        EXPECT_EQ(calls_of(order), order) << c.name;
+        // The play frame's routines ran: the timers, the barrels counted
+        // anew, the score's time.
+        EXPECT_EQ(Z80Memory[0xE705], 4) << c.name;
+        EXPECT_EQ(Z80Memory[kPiratesInUse] != 0, c.pirates) << c.name;
+        EXPECT_EQ(Z80Memory[kBarrelsInFlight], c.barrel != 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(Z80Memory[kThrownBarrel], c.barrel != 0 ? c.barrel - 1 : 0) << c.name;
+        EXPECT_EQ(Z80Memory[kPopupTimer], c.popup != 0 ? c.popup - 1 : 0) << c.name;
         EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 4 : 3) << c.name;
     }
     sprite_byte(2, 2) = 0x40;
@@ -326,9 +370,16 @@ TEST_F(FennimorLessonRun, CheatNineRunsThePlayersStepTwice) {
         to_play();
         program_seam_log.cheat_9_on = c.cheat;
         player(0) = c.player;
-        program_seam_log.hero_steps = 0;
+        player(6) = 0x27;            // the cell he stands on (X 0x48, Y 0x78)
+        Z80Memory[0xE0AE] = 0x10;    // the frames he has stood in it
         z80_lesson();
-        EXPECT_EQ(program_seam_log.hero_steps, c.steps) << c.cheat << " " << int(c.player);
+        // A step of the player in play counts one frame more in his cell; a
+        // dying one's counts his countdown down; a lost one's does nothing.
+        if (c.player == 0xFF) {
+            EXPECT_EQ(Z80Memory[0xE0AE], 0x10 + c.steps) << c.cheat;
+        } else {
+            EXPECT_EQ(player(0), c.player == 0 ? 0 : c.player - c.steps) << c.cheat << " " << int(c.player);
+        }
         EXPECT_EQ(Z80Memory[kSceneStep], 2);
     }
 }
@@ -347,8 +398,9 @@ TEST_F(FennimorLessonRun, TheLessonEndsAtTheFirstOfItsEnds) {
         {"the arcade set has no track end", 0, 1, 1, 0xFF, 0, 0, false},
         {"the sweep is over", 0, 0, 0, 0xFF, 0, 0, true},
         {"nothing left", 0, 0, 1, 0, 0, 0, true},
-        {"a barrel flies", 0, 0, 1, 0, 1, 0, false},
-        {"a score shows", 0, 0, 1, 0, 0, 1, false},
+        {"a barrel bursts", 0, 0, 1, 0, 1, 0, false},
+        {"a score shows", 0, 0, 1, 0, 0, 0x10, false},
+        {"the score goes", 0, 0, 1, 0, 0, 1, true},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -357,7 +409,9 @@ TEST_F(FennimorLessonRun, TheLessonEndsAtTheFirstOfItsEnds) {
         track_ended = c.ended;
         Z80Memory[kSweepPhase] = c.sweep;
         for (int i = 0; i < 3; ++i) Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)] = c.pirates;
-        Z80Memory[kBarrelsInFlight] = c.flying;
+        // A burst running down counts as a barrel still moving.
+        Z80Memory[kThrownBarrel] = c.flying != 0 ? 0x30 : 0;
+        Z80Memory[kThrownBarrel + 15] = 1;
         Z80Memory[kPopupTimer] = c.popup;
         z80_lesson();
         EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 3 : 2) << c.name;

@@ -2,9 +2,9 @@
 // them: START in the attract, the play-mode scene's request turned into
 // credits, the new game, the lesson, the stage intros, lost lives, stage ends
 // with the bonus stages and the index wrap, the transitions' checkpoint saves,
-// game over, the name entry and the way back to the attract. What the play
-// routines would do (the sweep ending, the deck cleared, the player caught) is
-// put into their cells by the test.
+// game over, the name entry and the way back to the attract. What play would
+// come to (the sweep ending, the deck cleared, the player caught) is put into
+// the cells by the test.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -34,6 +34,12 @@ int frames_until(Done done, int limit = 5000) {
     }
     EXPECT_LT(n, limit) << "the flow did not get there";
     return n;
+}
+
+// The deck cleared: no pirate on it and none left in the barrels.
+void clear_the_deck() {
+    std::memset(&Z80Memory.bytes[kPirateRecords], 0, 9 * 16);
+    Z80Memory[kHiddenPirates] = 0;
 }
 
 // Frames spent in play step `s` from now on.
@@ -126,7 +132,7 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
         for (const Stage& s : stages) {
             SCOPED_TRACE(s.number);
             trace_clear();
-            Z80Memory[kPiratesInUse] = 0;  // the deck is cleared
+            clear_the_deck();
             frame();
             EXPECT_EQ(step(), 6);
             EXPECT_EQ(frames_in_step(6), 0x80);
@@ -139,7 +145,6 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
             EXPECT_EQ(calls(s.music), 1);
             EXPECT_EQ(queued_scenes().size(), scenes_before + 1);
             EXPECT_EQ(queued_scenes().back(), 11);  // the checkpoint save
-            Z80Memory[kPiratesInUse] = 1;
         }
 
         // Game over with a score for third place.

@@ -4,10 +4,12 @@
 // placing and insert, and the first turn's and the remix opening's waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/play_sequence.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/tests/flow_fixture.h"
 #include "shell/platform/settings_store.h"
 
@@ -28,9 +30,42 @@ void in_step(uint8_t step, uint8_t sub = 0) {
 
 void run_step() { z80_play_sequence_step(Z80Memory[kGameSubstate]); }
 
-const std::vector<std::string> kSetupRoutines = {
-    "stage_params_load", "item_setup",   "deck_build",       "special_barrels_setup", "hide_pirates",
-    "deck_draw_all",     "z80_player_setup", "random"};
+// Marks the cells a stage set-up's routines write, so that their work shows.
+void mark_stage_cells() {
+    Z80Memory[kSpeedKind0] = 0x55;  // a stage parameter
+    Z80Memory[kItemCell] = 0x55;
+    Z80Memory[kHiddenLeft] = 0x55;
+    Z80Memory[kDeckMap] = 1;
+    Z80Memory[kPlayerObject] = 0;
+    Z80Memory[kPirateRecords] = 0;
+}
+
+// What the set-up of stage 0 leaves: its parameters and no hidden item; when
+// `built`, the deck of its layout with the special barrels placed in it and
+// the pirates hidden in its plain barrels, else the deck as it was; the
+// player in play at his start, a pirate placed.
+void expect_stage_0_set_up(bool built) {
+    EXPECT_EQ(Z80Memory[kSpeedKind0], 1);
+    EXPECT_EQ(Z80Memory[kItemCell], 0xFF);
+    if (built) {
+        EXPECT_EQ(Z80Memory[kDeckMap], 0);  // the layout's first cell
+        EXPECT_EQ(Z80Memory[kHiddenLeft], 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kDeckMap + Z80Memory[kHiddenCells + i])], kHiddenPirate) << i;
+        }
+        for (int i = 0; i < kSpecialCount; ++i) {
+            const uint8_t cell = Z80Memory[kSpecialCells + i];
+            EXPECT_GE(Z80Memory[static_cast<uint16_t>(kDeckMap + cell)], 0x10) << i;  // a special barrel
+        }
+    } else {
+        EXPECT_EQ(Z80Memory[kDeckMap], 1);
+        EXPECT_EQ(Z80Memory[kHiddenLeft], 0x55);
+    }
+    EXPECT_EQ(Z80Memory[kPlayerObject], 0xFF);
+    EXPECT_EQ(sprite_byte(2, 2), 0x88);
+    EXPECT_EQ(sprite_byte(2, 3), 0x78);
+    EXPECT_EQ(Z80Memory[kPirateRecords], 0xFF);
+}
 
 TEST_F(FennimorPlaySequence, TheIntroWalksThePlayerFigureUp) {
     in_step(2);
@@ -90,27 +125,33 @@ TEST_F(FennimorPlaySequence, PlayerTwosFigureAndSavedStage) {
 TEST_F(FennimorPlaySequence, StageSetUpsRunTheirRoutinesInOrder) {
     struct Case {
         uint8_t step, bonus;
-        std::vector<std::string> routines;
+        bool built;
         std::vector<std::string> music;
         uint8_t next;
     };
     const Case cases[] = {
-        {4, 0, {"stage_params_load", "item_setup", "deck_draw_all", "z80_player_setup", "random"},
-         {"music_hook_f", "music_hook_i"}, 5},
-        {4, 3, {"stage_params_load", "item_setup", "deck_draw_all", "z80_player_setup", "random"}, {"music_hook_j"}, 5},
-        {19, 0, kSetupRoutines, {"music_hook_f", "music_hook_i"}, 5},
-        {19, 3, kSetupRoutines, {"music_hook_f", "music_hook_i"}, 5},  // a first turn's music in any case
+        {4, 0, false, {"music_hook_f", "music_hook_i"}, 5},
+        {4, 3, false, {"music_hook_j"}, 5},
+        {19, 0, true, {"music_hook_f", "music_hook_i"}, 5},
+        {19, 3, true, {"music_hook_f", "music_hook_i"}, 5},  // a first turn's music in any case
     };
     for (const Case& c : cases) {
         program_start();
         in_step(c.step);
         Z80Memory[kBonusStage] = c.bonus;
-        Z80Memory[kPiratesAtOnce] = 1;  // one pirate placed: one draw
-        Z80Memory[kDeckMap] = 1;
+        mark_stage_cells();
         Z80Memory[kStageFlag3F4] = 7;
         run_step();
-        EXPECT_EQ(calls_of(kSetupRoutines), c.routines) << int(c.step);
-        EXPECT_EQ(calls_of({"music_hook_f", "music_hook_i", "music_hook_j"}), c.music) << int(c.step);
+        SCOPED_TRACE(int(c.step));
+        expect_stage_0_set_up(c.built);
+        // The deck drawn after it was built: the special barrels' blocks
+        // come before the deck's own drawing.
+        const auto pending = pending_commands();
+        const auto drawn = std::find(pending.begin(), pending.end(), std::make_pair(0, 0x36));
+        ASSERT_NE(drawn, pending.end());
+        EXPECT_EQ(std::count_if(pending.begin(), drawn, [](const auto& e) { return e.first == 17; }),
+                  c.built ? kSpecialCount : 0);
+        EXPECT_EQ(calls_of({"music_hook_f", "music_hook_i", "music_hook_j"}), c.music);
         EXPECT_EQ(Z80Memory[kGameSubstate], c.next);
         EXPECT_EQ(Z80Memory[kStageFlag3F4], c.step == 4 ? 2 : 7);
     }
@@ -122,7 +163,11 @@ TEST_F(FennimorPlaySequence, StageSetUpsRunTheirRoutinesInOrder) {
     Z80Memory[kDeckMap + 0x33] = 0xBF;
     Z80Memory[kDeckMap + 0xBF] = 0xC0;
     run_step();
-    EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{17, 0x00}, {17, 0x33}, {9, 0}}));
+    std::vector<std::pair<int, int>> blocks;
+    for (const auto& e : pending_commands()) {
+        if (e.first == 17 || e.first == 9) blocks.push_back(e);
+    }
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{17, 0x00}, {17, 0x33}, {9, 0}}));
 }
 
 TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
@@ -160,12 +205,17 @@ TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
     in_step(6);
     Z80Memory[kStepTimer] = 10;
     Z80Memory[kBarrelsInFlight] = 1;
+    Z80Memory[kThrownBarrel] = 0x30;  // a burst running down
+    Z80Memory[kThrownBarrel + 15] = 1;
     for (uint8_t roamer : {0x00, 0xFF, 0xFE, 0x40}) {
         Z80Memory[kRoamerRecord] = roamer;
+        sprite_byte(14, 0) = 0x11;
         run_step();
+        // Only the roamer being carried off moves on (its pose pairs' code).
+        const bool moved = Z80Memory[kRoamerRecord] != roamer || sprite_byte(14, 0) != 0x11;
+        EXPECT_EQ(moved, roamer == 0x40) << std::hex << int(roamer);
     }
-    EXPECT_EQ(calls("z80_thrown_barrels_step"), 4);
-    EXPECT_EQ(calls("roamer_step"), 1);  // only the roamer being carried off
+    EXPECT_EQ(Z80Memory[kThrownBarrel], 0x30 - 4);
 }
 
 // The transition from sub-step 0 until play goes on, frame by frame.
@@ -208,12 +258,13 @@ TEST(FennimorTransition, NormalAndBonusTransitionsEndInPlay) {
             record(kRecordStageNumber) = 0x05;
             program_seam_log.checkpoint_dirty = c.dirty;
             Z80Memory[0xE110] = 0x22;
+            mark_stage_cells();
             EXPECT_EQ(transition_frames(), c.frames);
             EXPECT_EQ(queued_scenes(), c.scenes);
             EXPECT_EQ(calls("save_content_clear"), c.dirty);
             EXPECT_EQ(calls(c.music), 1);
             EXPECT_EQ(Z80Memory[0xE110], 0);  // the objects cleared at its start
-            EXPECT_EQ(calls_of(kSetupRoutines).size(), kSetupRoutines.size() - 1);  // no pirate asked for
+            expect_stage_0_set_up(true);
         });
     }
 }
@@ -251,10 +302,12 @@ TEST_F(FennimorPlaySequence, TheTransitionsPictures) {
     EXPECT_EQ(Z80Memory[kStepTimer], 0x80);
     EXPECT_EQ(Z80Memory[kSceneStep], 3);
     sprite_byte(20, 3) = 2;
+    Z80Memory[kFrameCount] = 0x10;  // the third of the roamer's pose pairs
     run_step();
     run_step();
     EXPECT_EQ(sprite_byte(20, 3), 1);  // sprite 20 rises only down to 1
-    EXPECT_EQ(calls("roamer_pose_pairs"), 1);
+    EXPECT_EQ(sprite_byte(20, 0), 0xBB);
+    EXPECT_EQ(sprite_byte(20, 1), 0x20);
 }
 
 TEST_F(FennimorPlaySequence, TheScoreFindsItsPlace) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/fennimor/program/play_turns.h"
+#include "games/fennimor/tests/play_fixture.h"
 #include "games/fennimor/tests/program_fixture.h"
 
 namespace {
@@ -241,8 +242,14 @@ TEST_F(FennimorTurns, PlayFrameStageEnd) {
         program_start();
         new_game();
         Z80Memory[kGameSubstate] = 5;
-        Z80Memory[kPlayerObject] = 1;
-        Z80Memory[kStageLeft] = c.stage_left;
+        clear_deck();
+        put_hero(0x67, 0);
+        if (c.stage_left != 0) {
+            // A pirate still waits in its barrel; the pirate loop counts it.
+            field(pirate_record(0), kPirateUse) = kActive;
+            field(pirate_record(0), kPirateState) = 0x10;
+            field(pirate_record(0), kPirateTimer) = 0x80;
+        }
         record(kRecordStageHold) = c.hold;
         record(kRecordStageNumber) = c.stage_number;
         record(kRecordStageIndex) = c.stage_index;
@@ -298,25 +305,27 @@ TEST_F(FennimorTurns, PlayFrameLostLife) {
 }
 
 TEST_F(FennimorTurns, PlayFrameVibrationHoldAndDoubleHeroStep) {
-    new_game();
-    Z80Memory[kPlayerObject] = 0xFF;
-    Z80Memory[kStageLeft] = 1;
     struct Case {
         uint8_t hold;
         int32_t cheat;
         int timer_after;
-        int hero_steps;
+        int hero_pixels;  // the hero's step along +Y in one frame
     };
     for (const Case& c : {Case{0, 0, 0, 1}, Case{1, 0, 17, 1}, Case{0, 1, 0, 2}}) {
-        program_seam_log.hero_steps = 0;
+        play_start();
+        clear_deck();
+        put_hero(0x67, 0);
+        record(kRecordStageHold) = 1;  // no pirates: the stage must not end here
+        Z80Memory[kInputP1] = 0x01;    // held: direction 0, +Y
         program_seam_log.cheat_9_on = c.cheat;
         vib_timer_b[0] = vib_timer_b[1] = 17;
         vib_hold = c.hold;
+        const int y = Z80Memory[static_cast<uint16_t>(kHeroSprite + kSpriteY)];
         z80_play_frame();
         EXPECT_EQ(vib_timer_b[0], c.timer_after);
         EXPECT_EQ(vib_timer_b[1], c.timer_after);
         EXPECT_EQ(vib_hold, 0);
-        EXPECT_EQ(program_seam_log.hero_steps, c.hero_steps);
+        EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kHeroSprite + kSpriteY)] - y, c.hero_pixels) << "cheat " << c.cheat;
     }
 }
 

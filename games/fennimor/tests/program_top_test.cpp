@@ -38,7 +38,9 @@ TEST_F(FennimorReset, ClearsRamAndFillsTheVideoMemory) {
     }
     for (int a = 0xEA00; a <= 0xEAE0; ++a) ASSERT_EQ(Z80Memory[static_cast<uint16_t>(a)], 0xFE);
     EXPECT_EQ(Z80Memory[0xEAE1], 0);
-    EXPECT_EQ(cells(0xEE9A, 10), "          ");  // ROM 0x49B6
+    // The random seed of ROM 0x49B6.
+    const uint8_t seed[10] = {0xAF, 0xE1, 0x32, 0x7D, 0x4B, 0x00, 0x96, 0xC8, 0x64, 0x19};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(0xEE9A + i)], seed[i]) << i;
     EXPECT_EQ(Z80Memory[0xDFFF], 0x99);
     EXPECT_EQ(Z80Memory[0xF000], 0x99);
 }

@@ -6,6 +6,8 @@
 #include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/flow/demo_scenes.h"
 #include "games/fennimor/program/flow/flow_ram.h"
+#include "games/fennimor/program/play/deck.h"
+#include "games/fennimor/program/play/hazards.h"
 #include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_arith.h"

@@ -5,6 +5,9 @@
 
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/flow_ram.h"
+#include "games/fennimor/program/play/barrels.h"
+#include "games/fennimor/program/play/pirate_helpers.h"
+#include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {

@@ -5,6 +5,13 @@
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/flow/vibration.h"
+#include "games/fennimor/program/play/contents.h"
+#include "games/fennimor/program/play/deck.h"
+#include "games/fennimor/program/play/hero.h"
+#include "games/fennimor/program/play/hit_tests.h"
+#include "games/fennimor/program/play/pirate_loop.h"
+#include "games/fennimor/program/play/stage_params.h"
+#include "games/fennimor/program/play/sweep.h"
 #include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 
