@@ -1,0 +1,133 @@
+// Play through the top level's frames, as the port runs them (the frame's
+// work, then the ring drained), with the pads' ports pressed: the hero lifts a
+// barrel and throws it down a corridor into three pirates, the score line
+// shows the table points of three hits and the cleared deck ends the stage;
+// and a pirate that reaches the waiting hero costs him the turn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/fennimor/program/play/thrown_barrels.h"
+#include "games/fennimor/tests/play_fixture.h"
+
+namespace {
+
+using namespace fennimor;
+using namespace fennimor_test;
+
+using FennimorPlayFrame = ::testing::Test;
+
+// Row 5 free between walls, the rest of the deck taken.
+const char* const kCorridor[kDeckRows] = {
+    "###############", "###############", "###############", "###############", "###############",
+    "...............", "###############", "###############", "###############", "###############",
+    "###############", "###############",
+};
+
+// One frame: the ports as given (active low), the frame's work, the ring drained.
+void frame(bool button = false, uint8_t directions = 0) {
+    Z80Memory[kZ80InputPorts + 0] = static_cast<uint8_t>(~directions);
+    Z80Memory[kZ80InputPorts + 2] = button ? 0xF7 : 0xFF;  // bit 3: the button
+    z80_vblank_work();
+    z80_command_drain();
+}
+
+void corridor_stage() {
+    play_start();
+    stage_start(0);
+    field(kPlayerRecord, kRecordThreshold) = 0;  // no extra life in the way
+    field(kPlayerRecord, kRecordThreshold + 1) = 0;
+    set_deck(kCorridor);
+    put_hero(0x57, 0);
+    Z80Memory[kGameSubstate] = 5;
+    Z80Memory[kHiddenLeft] = 0;
+}
+
+TEST_F(FennimorPlayFrame, TheHeroThrowsABarrelIntoThreePiratesAndClearsTheDeck) {
+    corridor_stage();
+    deck_at(0x58) = kPlainBarrel;
+    for (int n = 0; n < 3; ++n) put_pirate(n, 0x5B + n, 2, 0x20);  // bold ones: they keep coming
+    EXPECT_EQ(cells(0xD043, 7), "      0");
+
+    // Press (lifted on the second frame of the press), release, press again (thrown).
+    frame(true);
+    frame(true);
+    EXPECT_EQ(field(kThrownBarrel1, kBarrelState), kBarrelHeld);
+    EXPECT_EQ(deck_at(0x58), 0);
+    EXPECT_EQ(program_seam_log.effect_hooks[0], 1);
+    frame(false);
+    frame(true);
+    frame(true);
+    EXPECT_EQ(field(kThrownBarrel1, kBarrelState), kBarrelFlying);
+    EXPECT_EQ(program_seam_log.effect_hooks[1], 1);
+
+    int frames = 5;
+    int flying = 0;
+    while (field(kThrownBarrel1, kBarrelState) != 0 && frames < 400) {
+        frame();
+        ++frames;
+        if (field(kThrownBarrel1, kBarrelState) == kBarrelFlying) ++flying;
+        ASSERT_EQ(field(kHeroRecord, kHeroState), kHeroInPlay) << "frame " << frames;
+    }
+    EXPECT_GT(flying, 0);
+    for (int n = 0; n < 3; ++n) EXPECT_NE(field(pirate_record(n), kPirateUse), kActive) << "pirate " << n;
+    // Three hits: index 8, 100 in the table, shown with its further 0.
+    EXPECT_EQ(score_at(kScoreP1), 0x000100u);
+    EXPECT_EQ(cells(0xD043, 7), "   1000");
+    EXPECT_EQ(field(kPopupSprite1, kSpriteCode), Z80Memory[kRomPopups + 3 * 8]);
+
+    // The knocked-out pirates fly off; with none left the stage ends.
+    while (Z80Memory[kGameSubstate] == 5 && frames < 800) {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(Z80Memory[kGameSubstate], 6);
+    EXPECT_EQ(program_seam_log.music_hook_l, 1);
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(field(pirate_record(n), kPirateUse), 0) << "pirate " << n;
+}
+
+TEST_F(FennimorPlayFrame, ThrowsScoreDoubleWithTheCheat) {
+    corridor_stage();
+    program_seam_log.cheat_0_on = 1;
+    deck_at(0x58) = kPlainBarrel;
+    put_pirate(0, 0x5B, 2, 0x20);
+    put_pirate(1, 0x5D, 2, 0x20);
+    frame(true);
+    frame(true);
+    frame(false);
+    frame(true);
+    frame(true);
+    for (int i = 0; i < 400 && field(kThrownBarrel1, kBarrelState) != 0; ++i) frame();
+    // Two hits: index 5, 50, twice.
+    EXPECT_EQ(score_at(kScoreP1), 0x000100u);
+    EXPECT_EQ(cells(0xD043, 7), "   1000");
+    EXPECT_EQ(field(kPopupSprite1, kSpriteCode), Z80Memory[kRomPopups + 3 * 5]);
+}
+
+TEST_F(FennimorPlayFrame, APirateReachingTheWaitingHeroCostsTheTurn) {
+    corridor_stage();
+    put_pirate(0, 0x5B, 2, 0x20);
+    const uint8_t lives = field(kPlayerRecord, kRecordLives);
+    int frames = 0;
+    while (field(kHeroRecord, kHeroState) == kHeroInPlay && frames < 400) {
+        frame();
+        ++frames;
+    }
+    ASSERT_NE(field(kHeroRecord, kHeroState), kHeroInPlay);
+    EXPECT_EQ(program_seam_log.caught, 1);
+    // Four cells at 0.8125 pixels a frame, less the reach of the catch.
+    EXPECT_GT(frames, 60);
+    EXPECT_LT(frames, 80);
+    int dying = 0;
+    while (Z80Memory[kGameSubstate] == 5 && dying < 400) {
+        frame();
+        ++dying;
+    }
+    EXPECT_EQ(program_seam_log.music_hook_m, 1);
+    EXPECT_EQ(dying, 201);  // the countdown's 200 frames, then the lost life
+    EXPECT_EQ(Z80Memory[kGameSubstate], 1);
+    EXPECT_EQ(field(kPlayerRecord, kRecordLives), lives - 1);
+    EXPECT_EQ(field(pirate_record(0), kPirateUse), 0);
+}
+
+}  // namespace
