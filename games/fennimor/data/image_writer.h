@@ -1,5 +1,6 @@
 // Writes tables into the stand-in program image at their Z80 addresses; a
-// table that would pass the image's end is a fault of the image's own code.
+// table that would pass the image's end, or put another byte where a table
+// already wrote one, is a fault of the image's own code.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -11,7 +12,7 @@ namespace fennimor {
 
 class ImageWriter {
 public:
-    explicit ImageWriter(std::vector<uint8_t>& image) : image_(image) {}
+    explicit ImageWriter(std::vector<uint8_t>& image) : image_(image), written_(image.size(), false) {}
     void bytes(int address, std::initializer_list<int> list) {
         for (int b : list) put(address++, b);
     }
@@ -26,11 +27,17 @@ public:
         if (address < 0 || address >= static_cast<int>(image_.size())) {
             throw std::logic_error("program image table beyond the image at " + std::to_string(address));
         }
-        image_[static_cast<size_t>(address)] = static_cast<uint8_t>(value);
+        const size_t at = static_cast<size_t>(address);
+        if (written_[at] && image_[at] != static_cast<uint8_t>(value)) {
+            throw std::logic_error("program image tables overlap at " + std::to_string(address));
+        }
+        written_[at] = true;
+        image_[at] = static_cast<uint8_t>(value);
     }
 
 private:
     std::vector<uint8_t>& image_;
+    std::vector<bool> written_;
 };
 
 }  // namespace fennimor

@@ -194,9 +194,11 @@ TEST_F(FennimorDeck, DrawsTheWholeStage) {
     stage_params_load();
     deck_build();
     Z80Memory[kHazardsOut] = 0;
+    Z80Memory[kPlayerRecord + kRecordStageNumber] = 0x12;
     deck_draw_all();
-    EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{0, 0x36}, {0, 0x37}}));
-    EXPECT_EQ(program_seam_log.stage_number_draw, 1);
+    // The side texts, then the stage's caption with its number.
+    EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{0, 0x36}, {0, 0x37}, {0, 0x23}}));
+    EXPECT_EQ(cells(0xD07E, 2), "12");
     EXPECT_EQ(field(kSweepSprite1, kSpriteCode), 0xD6);
     EXPECT_EQ(field(kSweepSprite2, kSpriteY), 0xB8);
     EXPECT_EQ(cells(0xD080, 2), "\xB2\xB3");  // the closed hatch of the upper-left corner

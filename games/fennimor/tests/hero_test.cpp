@@ -33,6 +33,7 @@ TEST_F(FennimorHero, StartsInTheMiddleOfTheDeck) {
         Z80Memory[kPlainBarrelsTaken] = 9;
         Z80Memory[kTokenReleased] = 1;
         Z80Memory[kHazardsOut] = 1;
+        Z80Memory[kFrameCount] = 0x40;
         hero(kHeroCarrying) = 1;
         hero(kHeroPause) = 5;
         hero(kHeroCorner) = 1;
@@ -47,7 +48,8 @@ TEST_F(FennimorHero, StartsInTheMiddleOfTheDeck) {
         EXPECT_EQ(hero(kHeroCarrying) | hero(kHeroPause) | hero(kHeroCorner), 0);
         EXPECT_EQ(Z80Memory[kPlainBarrelsTaken] | Z80Memory[kTokenReleased] | Z80Memory[kHazardsOut], 0);
         EXPECT_EQ(music_cue, 0);
-        EXPECT_EQ(program_seam_log.demo_input_setups, mode == 1 ? 1 : 0);
+        // In the demo it begins the recorded inputs: the frame count starts anew.
+        EXPECT_EQ(Z80Memory[kFrameCount], mode == 1 ? 0 : 0x40);
     }
 }
 

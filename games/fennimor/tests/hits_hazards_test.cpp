@@ -128,7 +128,7 @@ TEST_F(FennimorHits, APirateCatchesTheHeroOnlyWhenCloseAndWalking) {
         const std::string label = std::to_string(c.dy) + "," + std::to_string(c.dx) + " state " +
                                   std::to_string(c.state) + " sweep " + std::to_string(c.sweep);
         EXPECT_EQ(field(kHeroRecord, kHeroState), c.caught ? kHeroCaught : kHeroInPlay) << label;
-        EXPECT_EQ(program_seam_log.caught, c.caught ? 1 : 0) << label;
+        EXPECT_EQ(misses(), c.caught ? 1 : 0) << label;  // the catch is noted once
         EXPECT_EQ(field(pirate_record(0), kPirateUse), c.use_after) << label;
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,12 @@ inline void play_start() {
     Z80Memory[kGameMode] = 3;
     z80_new_game_records();
     z80_command_drain();
+}
+
+// How often the hero's catch was noted (the recorder's miss) since the start.
+inline int misses() {
+    const auto& t = fennimor::program_seam_log.trace;
+    return static_cast<int>(std::count(t.begin(), t.end(), "recorder_note_miss"));
 }
 
 // The stage of `index` set up as the next-stage set-up does (parameters, item,

@@ -114,7 +114,7 @@ TEST_F(FennimorPlayFrame, APirateReachingTheWaitingHeroCostsTheTurn) {
         ++frames;
     }
     ASSERT_NE(field(kHeroRecord, kHeroState), kHeroInPlay);
-    EXPECT_EQ(program_seam_log.caught, 1);
+    EXPECT_EQ(misses(), 1);
     // Four cells at 0.8125 pixels a frame, less the reach of the catch.
     EXPECT_GT(frames, 60);
     EXPECT_LT(frames, 80);

@@ -17,7 +17,7 @@ using namespace fennimor;
 using namespace fennimor_test;
 
 using FennimorStage = ::testing::Test;
-using FennimorBarrels = ::testing::Test;
+using FennimorStageBarrels = ::testing::Test;
 using FennimorItem = ::testing::Test;
 
 int plain_barrels() {
@@ -154,7 +154,7 @@ TEST_F(FennimorStage, RandomAddsTheFrameAndTheHeroPoseToTheOldestByte) {
     EXPECT_EQ(Z80Regs.A, static_cast<uint8_t>(0xAF + 2 * 0xB0));
 }
 
-TEST_F(FennimorBarrels, HidesTheRecordsPiratesInPlainBarrelsAsFarAsThereAreAny) {
+TEST_F(FennimorStageBarrels, HidesTheRecordsPiratesInPlainBarrelsAsFarAsThereAreAny) {
     struct Case {
         int barrels;  // plain barrels on the deck
         uint8_t asked;
@@ -199,7 +199,7 @@ TEST_F(FennimorBarrels, HidesTheRecordsPiratesInPlainBarrelsAsFarAsThereAreAny) 
     }
 }
 
-TEST_F(FennimorBarrels, HidingEndsWhenTheDrawsKeepMissingTheDeck) {
+TEST_F(FennimorStageBarrels, HidingEndsWhenTheDrawsKeepMissingTheDeck) {
     // Every draw is 0xF0, off the deck: after 64 the first plain barrel is taken.
     play_start();
     barrels_on({0x33, 0x80});
@@ -215,7 +215,7 @@ TEST_F(FennimorBarrels, HidingEndsWhenTheDrawsKeepMissingTheDeck) {
     EXPECT_EQ(deck_at(0x80), kHiddenPirate);
 }
 
-TEST_F(FennimorBarrels, PlaceInBandWalksOnAndWrapsInsideTheBand) {
+TEST_F(FennimorStageBarrels, PlaceInBandWalksOnAndWrapsInsideTheBand) {
     struct Case {
         std::vector<int> barrels;
         uint8_t start;  // the oldest random byte: with frame 0 and pose 0 the draw
@@ -251,7 +251,7 @@ TEST_F(FennimorBarrels, PlaceInBandWalksOnAndWrapsInsideTheBand) {
     }
 }
 
-TEST_F(FennimorBarrels, EachBandGetsItsSpecialBarrelUnlessItHasNoPlainOne) {
+TEST_F(FennimorStageBarrels, EachBandGetsItsSpecialBarrelUnlessItHasNoPlainOne) {
     // One plain barrel in each band but band 2; frame 0: slot s starts at 0.
     play_start();
     barrels_on({0x04, 0x2A, 0x67, 0x81, 0xB6});
@@ -280,7 +280,7 @@ TEST_F(FennimorBarrels, EachBandGetsItsSpecialBarrelUnlessItHasNoPlainOne) {
     EXPECT_EQ(Z80Memory[kSpecialCells + 2], 0xB6);
 }
 
-TEST_F(FennimorBarrels, BreakBarrelTakesAFreeSlotForACellOnTheDeck) {
+TEST_F(FennimorStageBarrels, BreakBarrelTakesAFreeSlotForACellOnTheDeck) {
     play_start();
     clear_deck();
     for (int cell : {0x11, 0x22, 0x33, 0x44, 0x55}) deck_at(cell) = kPlainBarrel;
