@@ -41,8 +41,9 @@ public:
     virtual int32_t UnlockIndex(int32_t cheatId) = 0;
     // Reconciles the unlock and cheat-switch buffers with what the game allows.
     virtual void SyncUnlocks() = 0;
-    // Describes the key-configuration screen; the base writes 0 to the int,
-    // leaves the byte and returns 0.
+    // Describes the key-configuration screen: a label byte per action row
+    // (room for ten), the layout bits, and the number of action rows as the
+    // result; the base writes 0 to the int, leaves the bytes and returns 0.
     virtual int32_t GetKeyConfigLayout(uint8_t* rows, int32_t* flags);
     // Full reset: settings, the three players' keys, game level 0, display
     // defaults, wallpaper set 0, the three high-score tables.

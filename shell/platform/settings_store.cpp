@@ -104,9 +104,11 @@ int32_t settings_autofire(int32_t player) {
 int32_t settings_stick_option(int32_t player) {
     GameSettings* s = settings_block();
     if (s == nullptr || !valid_player(player)) return 0;
-    uint8_t rows = 0;
+    // The layout writes one label byte per action row: room for the ten the
+    // key configuration shows.
+    uint8_t rows[10] = {};
     int32_t flags = 0;
-    game_interface()->GetKeyConfigLayout(&rows, &flags);
+    game_interface()->GetKeyConfigLayout(rows, &flags);
     if ((flags & kKeyLayoutStickOption) == 0 || s->words[GameSettings::kDisplayMode] != 2) return 0;
     return s->Player(player)[GameSettings::kStickDirection];
 }
