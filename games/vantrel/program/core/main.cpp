@@ -40,7 +40,6 @@ console::ContextMark restart_context;
 namespace {
 
 constexpr float kLoadingStep = 0.04f;
-constexpr int kFrameTaskSlot = 16;
 constexpr int kGameFlowSlot = 6;
 
 // The block the card record lies in, 8 bytes from its start.
@@ -53,14 +52,7 @@ void point_card_record() { card_record = g_card_block + 8; }
 // players' scores show 0, and the display layout is the one the first pass
 // loaded.
 void scores_for_a_later_pass() {
-    for (const ScoreEntry& e : high_scores) {
-        if (e.place != 0) continue;
-        for (int i = 0; i < 4; ++i) {
-            top_score[2 * i] = e.score[i] >> 4;
-            top_score[2 * i + 1] = e.score[i] & 0x0F;
-        }
-        break;
-    }
+    top_score_from_table();
     std::memset(player_score, 0, sizeof player_score);
     display_layout = display_layout_saved;
 }
