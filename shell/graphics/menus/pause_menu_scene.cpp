@@ -13,6 +13,7 @@
 #include "shell/graphics/windows/window_pieces.h"
 #include "shell/platform/controller.h"
 #include "shell/platform/psx/pad.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/platform/startup/exits.h"
@@ -76,6 +77,9 @@ void note_local_score() {
 
 }  // namespace
 
+SHELL_REPLACEABLE void pause_menu_open_hook() {}
+SHELL_REPLACEABLE void pause_menu_end_play_hook() {}
+
 void shell_play_words_reset() {
     play_mode_request = kPlayRequestNone;
     shell_end_play_requests = 0;
@@ -110,6 +114,7 @@ void CPauseMenuScene::Init() {
     wm->Add(frame, window_id);
     directions = menu_direction_masks(rotated());
     menu_se_play(kSoundOpen);
+    pause_menu_open_hook();
 }
 
 void CPauseMenuScene::RunStep() {
@@ -267,6 +272,7 @@ void CPauseMenuScene::EndPlay() {
         recorder->DropEvaluator();
     }
     shell_request_save();
+    pause_menu_end_play_hook();
 }
 
 void CPauseMenuScene::QuitPlay() {

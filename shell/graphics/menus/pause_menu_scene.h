@@ -86,3 +86,9 @@ private:
     void PlainLeave();
     void LeaveWithSave();
 };
+
+// Hooks with empty defaults for a game that follows the menu with words of
+// its own: the menu has opened over the play; the menu has ended the play and
+// the game goes back to its title (after the save request is raised).
+void pause_menu_open_hook();
+void pause_menu_end_play_hook();
