@@ -54,12 +54,6 @@ void check_places() {
     for (int i = 0; i < kScoreEntries; ++i) high_scores[i].place = static_cast<uint8_t>(i);
 }
 
-void key_tables_from_card() {
-    for (int p = 0; p < 2; ++p)
-        for (int k = 0; k < kKeyButtons; ++k)
-            key_table[p][k] = action_mask(card_record[kCardKeysPlayer1 + kKeyButtons * p + k]);
-}
-
 void key_tables_to_card() {
     for (int p = 0; p < 2; ++p)
         for (int k = 0; k < kKeyButtons; ++k)
@@ -88,6 +82,12 @@ void table_from_card() {
 }
 
 }  // namespace
+
+void key_tables_from_card() {
+    for (int p = 0; p < 2; ++p)
+        for (int k = 0; k < kKeyButtons; ++k)
+            key_table[p][k] = action_mask(card_record[kCardKeysPlayer1 + kKeyButtons * p + k]);
+}
 
 void card_default_table(uint8_t* table) {
     uint8_t bcd = kTopScoreBcd;

@@ -64,6 +64,8 @@ void options_from_card_record();
 void card_record_to_options();
 // The reverse copy, before the shell saves the record.
 void options_to_card_record();
+// Both players' key tables from the action indices at 416 and 424.
+void key_tables_from_card();
 
 // The default high-score table (400 bytes): place i, a score counting down
 // from 3,700, blank names, the first ten from the built-in entries.

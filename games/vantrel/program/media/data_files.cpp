@@ -43,6 +43,7 @@ const char* const kFileTable[kFileTableSize] = {
 alignas(4) uint8_t file_buffer[kFileBufferSize];
 alignas(4) uint8_t picture_buffer[kPictureBufferSize];
 uint8_t palette_selector = 0;
+uint8_t palette_selector_copy = 0;
 
 namespace {
 

@@ -43,6 +43,8 @@ extern uint8_t picture_buffer[kPictureBufferSize];
 // Selects the palette pair (AND 3) that palette_pair_reload uploads; written by
 // the game flow and the map streamer.
 extern uint8_t palette_selector;
+// The selector the stage set up, which a stage restart takes back.
+extern uint8_t palette_selector_copy;
 
 // Reads table file `index` into `destination` (`capacity` bytes), from sector
 // `sector` (2048 bytes each); `length` 0 or less means the whole file from

@@ -1,0 +1,41 @@
+// VANTREL's game interface: the object through which the shell reaches the
+// game's settings area, key configuration, high scores and cheat switches,
+// and the conversions of the high-score export.
+#pragma once
+#include <cstdint>
+
+#include "shell/platform/game_interface.h"
+
+namespace vantrel {
+
+// The shell's cheat switches the game's three cheats use (cheats 0, 1, 2).
+constexpr int kCheatSwitchFirst = 9;
+constexpr int kCheatSwitches = 3;
+
+class CGameInterfaceImpl : public CGameInterface {
+public:
+    void ResetSettings() override;
+    void ResetHighScores(int32_t mode) override;
+    void ApplySettings() override {}
+    void StoreSettings() override;
+    void LoadSettings() override;
+    GameSettings* GetSettings() override;
+    void ResetKeyConfig(int32_t player) override;
+    void ApplyKeyConfig(int32_t player) override;
+    void ExportHighScores(uint8_t* buffer) override;
+    int32_t GetSaveStatus() override;
+    int32_t UnlockIndex(int32_t cheatId) override;
+    void SyncUnlocks() override;
+    int32_t GetKeyConfigLayout(uint8_t* rows, int32_t* flags) override;
+    void ResetDisplay() override;
+};
+
+// 8 digits, one a byte, from 4 packed BCD bytes, high nibble first.
+void bcd_split_digits(uint8_t out[8], const uint8_t bcd[4]);
+// 8 name codes as 9 16-bit characters (little-endian), the ninth 0.
+void name_to_chars(uint8_t out[18], const uint8_t codes[8]);
+// The action index a shell button word gives: 1 the fast rapid shot, 2 the
+// loop, anything else none.
+uint8_t action_of_word(int32_t word);
+
+}  // namespace vantrel
