@@ -17,8 +17,8 @@
 namespace vantrel {
 namespace {
 
-static_assert(sizeof(CheckpointBlock::play_record) == kPlayRecordSize);
-static_assert(sizeof(CheckpointBlock::score) == sizeof player_score);
+static_assert(sizeof(GameCheckpoint::play_record) == kPlayRecordSize);
+static_assert(sizeof(GameCheckpoint::score) == sizeof player_score);
 
 constexpr uint8_t kExtraLifeBit = 0x02;
 constexpr uint8_t kOptionBits = 0xF0;
@@ -30,7 +30,7 @@ void copy_digits(uint8_t* to, const uint8_t* from, int n) {
     for (int i = 0; i < n; ++i) to[i] = std::min<uint8_t>(from[i], 9);
 }
 
-void switches_into_block(CheckpointBlock& b) {
+void switches_into_block(GameCheckpoint& b) {
     SystemDataRef sd;
     const UnlockSet set = sd->CopyUnlockSet();
     for (int i = 0; i < kCheatSwitches; ++i) {
@@ -40,7 +40,7 @@ void switches_into_block(CheckpointBlock& b) {
 }
 
 // A checkpoint from outside cannot switch on a cheat not earned.
-void switches_from_block(const CheckpointBlock& b) {
+void switches_from_block(const GameCheckpoint& b) {
     SystemDataRef sd;
     UnlockSet set = sd->CopyUnlockSet();
     for (int i = 0; i < kCheatSwitches; ++i) {
@@ -53,7 +53,7 @@ void switches_from_block(const CheckpointBlock& b) {
     sd->StoreUnlockSet(set);
 }
 
-void card_options_from_block(const CheckpointBlock& b) {
+void card_options_from_block(const GameCheckpoint& b) {
     if (card_record == nullptr) return;
     card_record[kCardOptions] = b.card_options;
     card_record[kCardOptions2] = b.card_second_options;
@@ -70,12 +70,12 @@ Escort escort_from_block(const Escort& e) {
 CSaveBlockImpl::~CSaveBlockImpl() { delete[] bytes; }
 
 void CSaveBlockImpl::Init() {
-    size = static_cast<int32_t>(sizeof(CheckpointBlock));
-    if (bytes == nullptr) bytes = new (std::nothrow) uint8_t[sizeof(CheckpointBlock)]();
+    size = static_cast<int32_t>(sizeof(GameCheckpoint));
+    if (bytes == nullptr) bytes = new (std::nothrow) uint8_t[sizeof(GameCheckpoint)]();
 }
 
 int32_t CSaveBlockImpl::Store() {
-    CheckpointBlock* b = Block();
+    GameCheckpoint* b = Block();
     if (b == nullptr) return 0;
     PlayRecorderRef recorder;
     recorder->SaveState(b->play_record);
@@ -101,7 +101,7 @@ int32_t CSaveBlockImpl::Store() {
 }
 
 int32_t CSaveBlockImpl::Restore() {
-    const CheckpointBlock* b = Block();
+    const GameCheckpoint* b = Block();
     if (b == nullptr) return 0;
     PlayRecorderRef recorder;
     recorder->LoadState(b->play_record);
@@ -126,7 +126,7 @@ int32_t CSaveBlockImpl::Restore() {
 }
 
 void CSaveBlockImpl::Apply() {
-    const CheckpointBlock* b = Block();
+    const GameCheckpoint* b = Block();
     if (b == nullptr) return;
     spare[0] = options_byte;
     spare[1] = second_option_byte;

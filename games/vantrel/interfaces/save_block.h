@@ -10,7 +10,7 @@
 
 namespace vantrel {
 
-struct CheckpointBlock {
+struct GameCheckpoint {
     uint8_t play_record[72];    // the play recorder's nine pairs
     uint8_t score[2][8];        // both players' score digits
     uint8_t extra_life_given;   // bit 1 of player_flags
@@ -31,16 +31,16 @@ struct CheckpointBlock {
     uint8_t cheat_switches[3];  // the shell's switches 9, 10, 11
     uint8_t unused[2];
 };
-static_assert(sizeof(CheckpointBlock) == 144);
-static_assert(offsetof(CheckpointBlock, score) == 72);
-static_assert(offsetof(CheckpointBlock, extra_life_given) == 88);
-static_assert(offsetof(CheckpointBlock, escorts) == 91);
-static_assert(offsetof(CheckpointBlock, powerups) == 123);
-static_assert(offsetof(CheckpointBlock, players_in_game) == 126);
-static_assert(offsetof(CheckpointBlock, kills) == 129);
-static_assert(offsetof(CheckpointBlock, next_extend) == 135);
-static_assert(offsetof(CheckpointBlock, card_options) == 137);
-static_assert(offsetof(CheckpointBlock, cheat_switches) == 139);
+static_assert(sizeof(GameCheckpoint) == 144);
+static_assert(offsetof(GameCheckpoint, score) == 72);
+static_assert(offsetof(GameCheckpoint, extra_life_given) == 88);
+static_assert(offsetof(GameCheckpoint, escorts) == 91);
+static_assert(offsetof(GameCheckpoint, powerups) == 123);
+static_assert(offsetof(GameCheckpoint, players_in_game) == 126);
+static_assert(offsetof(GameCheckpoint, kills) == 129);
+static_assert(offsetof(GameCheckpoint, next_extend) == 135);
+static_assert(offsetof(GameCheckpoint, card_options) == 137);
+static_assert(offsetof(GameCheckpoint, cheat_switches) == 139);
 
 class CSaveBlockImpl : public CSaveBlock {
 public:
@@ -57,7 +57,7 @@ public:
     // The kept option bytes back (nothing without an Apply before).
     void Revert() override;
 
-    CheckpointBlock* Block() { return reinterpret_cast<CheckpointBlock*>(bytes); }
+    GameCheckpoint* Block() { return reinterpret_cast<GameCheckpoint*>(bytes); }
 
 private:
     bool kept_ = false;
