@@ -2,7 +2,8 @@
 // from the tree's root: build/fuzz/fuzz/make_shell_seeds fuzz/seeds). The
 // seeds are kept in the tree; this program says how they were made and
 // remakes them. Images, pictures, message files and packs come from the test
-// disc's writers; TIMs, bank headers and streams are laid out here.
+// disc's writers; TIMs, bank headers, streams and the game modules' DEE
+// files are laid out here.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -109,6 +110,20 @@ Bytes archive_items(const Bytes& codes, const Bytes& stream) {
     return b;
 }
 
+// A DEE input of the dee target: the output capacity, the length choice (0
+// the file's own), then the file: its length, its method, its data.
+Bytes dee_input(uint16_t capacity, uint8_t choice, uint32_t length, uint16_t method, const Bytes& data) {
+    Bytes b;
+    put(b, capacity, 2);
+    b.push_back(choice);
+    put(b, length, 4);
+    put(b, 0, 4);
+    put(b, method, 2);
+    put(b, 0, 2);
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,5 +168,11 @@ int main(int argc, char** argv) {
     write_file(dir + "/archive/cut_short", archive_items({6, 6, 6, 8}, Bytes{1, 2, 3, 4, 0xFF, 0xFF, 0xFF, 0x7F}));
 
     write_file(dir + "/handover/front_end_block", handover_block());
+
+    write_file(dir + "/dee/stored", dee_input(64, 0, 10, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    write_file(dir + "/dee/literal_and_copy", dee_input(64, 0, 4, 1, {0x01, 'A', 0x01, 0x00}));
+    write_file(dir + "/dee/runs_and_distances",
+               dee_input(256, 0, 40, 1, {0x07, 'a', 'b', 'c', 0x2F, 0x00, 0x0F, 0x00, 0x31, 0x00}));
+    write_file(dir + "/dee/forced_length", dee_input(35, 1, 99999, 1, {0x01, 'z', 0x0F, 0x00, 0x0F, 0x00}));
     return 0;
 }

@@ -113,6 +113,9 @@ TEST(DeeDecoder, AForcedLengthReplacesTheHeadersLength) {
     EXPECT_EQ(forced.out, Bytes(18, 'k'));
     const Decoded longer = decode(dee(1, 0, {7, 8, 9}), 64, 3);
     EXPECT_EQ(longer.out, (Bytes{7, 8, 9}));
+    const Decoded huge = decode(dee(1, 0, {7, 8, 9}), 64, (int64_t{1} << 32) + 2);
+    EXPECT_EQ(huge.result, -1) << "a forced length past the output, however large";
+    EXPECT_TRUE(huge.guard_kept);
 }
 
 TEST(DeeEncoder, RoundTripsThroughTheDecoder) {
