@@ -23,6 +23,7 @@
 #include "games/vantrel/program/frame/scroll.h"
 #include "games/vantrel/program/frame/text.h"
 #include "games/vantrel/program/player/player.h"
+#include "games/vantrel/tests/layers_fixture.h"
 #include "games/vantrel/tests/pass_fixture.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/psx/vram.h"
@@ -181,14 +182,7 @@ constexpr int kTextCell = 5 * kLineStep + 10;  // column 5, row 10
 
 // One sprite at (100, 100), one text cell, one status cell, every tile 0.
 void known_layers() {
-    std::memset(text_codes, kBlankCode, sizeof text_codes);
-    std::memset(text_attrs, 0, sizeof text_attrs);
-    std::memset(status1_codes, kBlankCode, sizeof status1_codes);
-    std::memset(status1_attrs, 0, sizeof status1_attrs);
-    std::memset(status2_codes, kBlankCode, sizeof status2_codes);
-    std::memset(status2_attrs, 0, sizeof status2_attrs);
-    std::memset(tile_ring, 0, sizeof tile_ring);
-    sprite_table_clear();
+    vantrel_test::blank_layers();
     sprite_table[0] = SpriteEntry{0, 0, 100, 100};
     text_codes[kTextCell] = 200;
     status1_codes[0] = 200;

@@ -4,7 +4,6 @@
 // held, and the brightness of a pause on every layer.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 
 #include "games/vantrel/program/frame/frame_task.h"
@@ -12,6 +11,7 @@
 #include "games/vantrel/program/frame/scroll.h"
 #include "games/vantrel/program/frame/text.h"
 #include "shell/platform/psx/ot.h"
+#include "games/vantrel/tests/layers_fixture.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -28,11 +28,12 @@ std::set<const void*> linked(FrameRecord& r) {
 }
 
 // Record 0 built afresh for the screen of `layout`, with the layers as the
-// test left them.
-std::set<const void*> build(int layout) {
+// test left them, released or held.
+std::set<const void*> build(int layout, bool release = true) {
     display_layout = static_cast<uint8_t>(layout);
     screen_set(layout == 2 ? 2 : 0, 0);
-    layers_release();
+    if (release) layers_release();
+    else layers_hold();
     FrameRecord& r = frame_records[0];
     psx_ot_clear_reverse(r.ot, kOtEntries);
     text_items_build(r);
@@ -42,22 +43,9 @@ std::set<const void*> build(int layout) {
     return linked(r);
 }
 
-void empty_layers() {
-    std::memset(text_codes, kBlankCode, sizeof text_codes);
-    std::memset(text_attrs, 0, sizeof text_attrs);
-    std::memset(status1_codes, kBlankCode, sizeof status1_codes);
-    std::memset(status1_attrs, 0, sizeof status1_attrs);
-    std::memset(status2_codes, kBlankCode, sizeof status2_codes);
-    std::memset(status2_attrs, 0, sizeof status2_attrs);
-    std::memset(tile_ring, 0, sizeof tile_ring);
-    text_clear();
-    sprite_table_clear();
-    pause_state = 0;
-}
-
 TEST(Layers, SpritesAreDrawnWherePlacedAndSkippedOffThePicture) {
     harness::run_console([] {
-        empty_layers();
+        vantrel_test::blank_layers();
         sprite_table[0] = {5, 0, 0, 100};     // x 0: an empty entry
         sprite_table[1] = {5, 0, 100, 100};
         sprite_table[2] = {5, 0, 241, 100};   // right of the picture
@@ -89,7 +77,7 @@ TEST(Layers, SpritesAreDrawnWherePlacedAndSkippedOffThePicture) {
 
 TEST(Layers, ABlankCellDrawsOnlyWithItsAttributesTopBit) {
     harness::run_console([] {
-        empty_layers();
+        vantrel_test::blank_layers();
         text_attrs[40] = 0x80;  // code 48, second half
         status1_codes[3] = 7;
         std::set<const void*> in = build(1);
@@ -106,20 +94,12 @@ TEST(Layers, ABlankCellDrawsOnlyWithItsAttributesTopBit) {
 
 TEST(Layers, HeldLayersDrawOnlyTheTextItems) {
     harness::run_console([] {
-        empty_layers();
+        vantrel_test::blank_layers();
         text_codes[0] = 1;
         sprite_table[0] = {5, 0, 100, 100};
         text_draw(20, 20, 0, "A");
-        display_layout = 1;
-        screen_set(0, 0);
-        layers_hold();
+        const std::set<const void*> in = build(1, false);
         FrameRecord& r = frame_records[0];
-        psx_ot_clear_reverse(r.ot, kOtEntries);
-        text_items_build(r);
-        text_layer_build(r);
-        sprite_layer_build(r);
-        scroll_layer_build(r);
-        const std::set<const void*> in = linked(r);
         EXPECT_TRUE(in.count(&r.items[0]));
         EXPECT_FALSE(in.count(&r.text_cells[0]));
         EXPECT_FALSE(in.count(&r.sprites[0]));
@@ -131,7 +111,7 @@ TEST(Layers, HeldLayersDrawOnlyTheTextItems) {
 TEST(Layers, EveryLayerIsDimmedWhileAPauseIsOn) {
     harness::run_console([] {
         for (uint8_t state : {uint8_t{0}, uint8_t{1}, uint8_t{0x81}, uint8_t{0x80}}) {
-            empty_layers();
+            vantrel_test::blank_layers();
             text_codes[0] = 1;
             status1_codes[0] = 1;
             sprite_table[0] = {5, 0, 100, 100};

@@ -23,6 +23,16 @@ inline void observe_blank(int, void*) {
     if (g_observer) g_observer(g_observed_blank);
 }
 
+// The module as the program starts it: the one-time start-up, then the first
+// pass's set-up.
+inline void first_pass_setup() {
+    vantrel::warm_start = 0;
+    char name[] = "vantrel";
+    char* argv[] = {name, nullptr};
+    vantrel::main_startup(1, argv);
+    vantrel::pass_setup();
+}
+
 [[noreturn]] inline void end_pass() {
     vantrel::menu_reset_request = 1;
     vantrel::soft_reset();
@@ -38,11 +48,7 @@ inline console::RunResult run_pass(vantrel::TaskEntry task, std::function<void(i
     c.disc_dir = harness::test_disc_dir();
     c.frames = frames;
     const console::RunResult r = harness::run_console(c, [] {
-        vantrel::warm_start = 0;
-        char name[] = "vantrel";
-        char* argv[] = {name, nullptr};
-        vantrel::main_startup(1, argv);
-        vantrel::pass_setup();
+        first_pass_setup();
         console::RegisterSubIntrHandler(console::kVblankInterrupt, 7, observe_blank, nullptr);
         console::EnableSubIntr(console::kVblankInterrupt, 7);
         vantrel::task_create(3, g_test_task);

@@ -13,6 +13,7 @@
 #include "console/kernel/run.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/tests/pass_fixture.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -67,11 +68,7 @@ console::ProgramStartRecord leave_for_the_launcher(const std::string& out) {
     c.memstick_dir = out + "/ms";
     c.state_dir = out + "/state";
     const console::RunResult r = harness::run_console(c, [] {
-        vantrel::warm_start = 0;
-        char name[] = "vantrel";
-        char* argv[] = {name, nullptr};
-        vantrel::main_startup(1, argv);
-        vantrel::pass_setup();
+        vantrel_test::first_pass_setup();
         vantrel::task_create(3, [] {
             vantrel::task_sleep(5);
             vantrel::play_flags = 0;
