@@ -1,8 +1,8 @@
 // The configuration's video-memory identifiers: texture pages of 64 x 256
 // from x 384 in rows of ten (pages 0-19), and colour tables of 16 colours in
-// rows of twenty from line 480. The upload of a texture page stores it in the
-// platform layer's page its identifier names, since the renderer reads pages
-// by the identifier's low five bits.
+// rows of twenty from video memory row 480. The upload of a texture page
+// stores it in the platform layer's page its identifier names, since the
+// renderer reads pages by the identifier's low five bits.
 #include <algorithm>
 
 #include "shell/platform/psx/vram.h"
