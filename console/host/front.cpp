@@ -12,6 +12,7 @@
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
+#include "console/net/identity.h"
 #include "console/net/loopback.h"
 #ifdef SHELF_HAVE_WINDOW
 #include <SDL.h>
@@ -43,6 +44,9 @@ void usage(FILE* out) {
                  "  --screenshot-every N  write the shown frame as a PNG file every N frames\n"
                  "  --out DIR         where PNG frames go (default ./out)\n"
                  "  --wav FILE        write the sound of every audio channel, mixed, as a WAV file\n"
+                 "  --diagnostics FILE  write the module's diagnostic texts (which the console\n"
+                 "                    discards) and the wireless trace into FILE, each line after\n"
+                 "                    its vertical blank\n"
                  "  --rendezvous KEY  wireless play with the programs started with the same KEY on\n"
                  "                    this machine (over 127.0.0.1 only); the headless clocks keep\n"
                  "                    in step, so two headless programs play the same every time\n"
@@ -50,6 +54,10 @@ void usage(FILE* out) {
                  "                    waits for (up to 30 s), this one included; default 2\n"
                  "  --rendezvous-dir DIR  where the rendezvous folders are; default: the system's\n"
                  "                    temporary folder\n"
+                 "  --mac XX:XX:XX:XX:XX:XX  this console's MAC; default: one made from the\n"
+                 "                    process id\n"
+                 "  --nickname NAME   this console's nickname, as the other console's lobby shows\n"
+                 "                    it (at most 127 bytes); default PLAYER\n"
 #ifdef SHELF_HAVE_WINDOW
                  "  --window          play in a window (the default when a display is there)\n"
                  "  --headless        no window, even with a display\n"
@@ -135,6 +143,17 @@ int main(int argc, char** argv) {
                 if (end == v || *end != 0 || n < 1 || n > 16) return bad("--scale needs a whole number from 1 to 16, not '%s'", v);
                 scale = static_cast<int>(n);
             }
+        } else if (a == "--mac" || a == "--nickname") {
+            const char* v = value(a.c_str());
+            if (v == nullptr) return bad("%s needs a value", a.c_str());
+            if (a == "--mac") {
+                uint8_t mac[console::net::kMacLength];
+                if (!console::net::parse_mac_text(v, mac)) return bad("--mac needs the form XX:XX:XX:XX:XX:XX, not '%s'", v);
+                console::net::set_console_mac(mac);
+            } else {
+                if (*v == 0 || std::strlen(v) > 127) return bad("--nickname needs 1 to 127 bytes, not '%s'", v);
+                c.nickname = v;
+            }
         } else if (a == "--rendezvous" || a == "--rendezvous-dir" || a == "--consoles") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
@@ -150,7 +169,8 @@ int main(int argc, char** argv) {
                 rendezvous.consoles = static_cast<int>(n);
             }
         } else if (a == "--disc" || a == "--memstick" || a == "--state" || a == "--frames" ||
-                   a == "--pad-script" || a == "--screenshot-every" || a == "--out" || a == "--wav") {
+                   a == "--pad-script" || a == "--screenshot-every" || a == "--out" || a == "--wav" ||
+                   a == "--diagnostics") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
             if (a == "--disc") c.disc_dir = v;
@@ -159,6 +179,7 @@ int main(int argc, char** argv) {
             if (a == "--pad-script") c.pad_script = v;
             if (a == "--out") c.out_dir = v;
             if (a == "--wav") c.wav_path = v;
+            if (a == "--diagnostics") c.diagnostics_path = v;
             if (a == "--frames" || a == "--screenshot-every") {
                 char* end = nullptr;
                 const long long n = std::strtoll(v, &end, 10);

@@ -252,6 +252,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     g_config = c;
     g_backend = &host::backend_for(c);
     g_program_start = {};
+    debug_output_reset();
     kernel_reset();
     clock_reset();
     io_reset();
@@ -319,6 +320,7 @@ RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     net_teardown();
     g_backend->end_run();
     g_backend = nullptr;
+    debug_output_teardown();
 
     RunResult r;
     {

@@ -37,6 +37,7 @@ struct RunConfig {
     uint32_t screenshot_every = 0;  // write the shown frame as PNG every N frames; 0 = never
     std::string out_dir;        // where PNG frames (and other captures) go
     std::string wav_path;       // the mix of every audio channel as a WAV file; empty = none
+    std::string diagnostics_path;  // the debug text output (debug_output.h); empty = discarded
     Backend backend = Backend::Headless;
     host::CBackend* custom_backend = nullptr;  // tests: a back end of their own instead (not owned)
     DateTime start_time = {2026, 1, 1, 9, 0, 0, 0};

@@ -59,6 +59,9 @@ void font_reset();
 // to consoles in other processes.
 void net_reset();
 void net_teardown();
+// The debug text output's file (kernel/debug_output.cpp): opened first, closed last.
+void debug_output_reset();
+void debug_output_teardown();
 
 // Called by the kernel at vertical blank n (counted from the start of the
 // run), before the handlers run, from inside the scheduler.

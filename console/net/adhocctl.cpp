@@ -2,7 +2,9 @@
 #include "console/net/adhocctl.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "console/kernel/kernel.h"
 #include "console/net/identity.h"
@@ -58,6 +60,25 @@ int control_thread(uint32_t, void* arg) {
 }
 
 bool up() { return state().ctl_up; }
+
+// An 8-byte group name as text: printable characters as they are, the
+// padding dropped, any other byte as \xHH.
+std::string group_text(const uint8_t* group) {
+    std::string t;
+    int end = 8;
+    while (end > 0 && group[end - 1] == 0) --end;
+    for (int i = 0; i < end; ++i) {
+        const uint8_t c = group[i];
+        if (c >= 0x21 && c < 0x7F && c != '\\') {
+            t.push_back(static_cast<char>(c));
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            t += hex;
+        }
+    }
+    return t;
+}
 
 }  // namespace
 
@@ -124,6 +145,7 @@ int AdhocctlConnect(const uint8_t* group) {
     if (group == nullptr) return kErrorInvalidArgument;
     if (state().switch_state == 0) return kErrorSwitchOff;
     station_join(local_station(), group);
+    trace("group %s joined", group_text(group).c_str());
     queue_ctl(kAdhocctlConnected, 0);
     return 0;
 }
@@ -134,6 +156,7 @@ int AdhocctlDisconnect() {
     if (!up()) return kErrorNotInitialised;
     Station& me = local_station();
     if (!me.in_group) return kErrorNotConnected;
+    trace("group %s left", group_text(me.group.data()).c_str());
     station_leave(me);
     queue_ctl(kAdhocctlDisconnected, 0);
     return 0;

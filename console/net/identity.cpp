@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "console/net/net_errors.h"
 #include "console/net/net_internal.h"
@@ -64,5 +66,19 @@ void EtherNtostr(const uint8_t* mac, char* text) {
 }
 
 int WlanGetSwitchState() { return internal::state().switch_state; }
+
+void set_console_mac(const uint8_t* mac) { internal::set_process_mac(internal::to_mac(mac)); }
+
+bool parse_mac_text(const char* text, uint8_t* mac) {
+    if (text == nullptr || std::strlen(text) != kMacTextLength - 1) return false;
+    for (int i = 0; i < kMacLength; ++i) {
+        const char* p = text + 3 * i;
+        if (!std::isxdigit(static_cast<unsigned char>(p[0])) || !std::isxdigit(static_cast<unsigned char>(p[1])) ||
+            (i < kMacLength - 1 && p[2] != ':'))
+            return false;
+        mac[i] = static_cast<uint8_t>(std::stoi(std::string(p, 2), nullptr, 16));
+    }
+    return true;
+}
 
 }  // namespace console::net

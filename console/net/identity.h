@@ -16,4 +16,11 @@ void EtherNtostr(const uint8_t* mac, char* text);
 // 1 while the wireless switch is on (the default), 0 once it is turned off.
 int WlanGetSwitchState();
 
+// The host front's choice of this console's MAC for the rest of the process
+// (--mac), in place of the one made from the process id.
+void set_console_mac(const uint8_t* mac);
+// Reads "xx:xx:xx:xx:xx:xx" (hex digits of either case); false when `text` is
+// not that form.
+bool parse_mac_text(const char* text, uint8_t* mac);
+
 }  // namespace console::net

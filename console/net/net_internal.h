@@ -132,6 +132,7 @@ struct Socket {
     uint32_t remote_stream = 0;     // the other end's id for this stream
     int peer_buffer = 1024;         // the other end's receive buffer
     bool opening = false;           // the preamble went out, no answer yet
+    bool traced = false;            // its connection is in the trace
 };
 Socket* socket_of(int id, int owner);
 int ptp_listen(int owner, int port, int buffer_size, uint32_t retry_us, int retries, int backlog);
@@ -243,6 +244,11 @@ uint64_t now();
 // Wakes the matching event thread (new events or new deadlines).
 void wake_matching_thread();
 void log_event(const EventEntry& e);
+// One line of the service's trace in the run's debug text output
+// (console/kernel/debug_output.h), after "adhoc: ".
+void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Bytes as hex digits for the trace.
+std::string trace_bytes(const uint8_t* p, size_t n);
 // Raises an ad hoc control event now (tests' error events).
 void queue_adhocctl_event(int event, int error);
 

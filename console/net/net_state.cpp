@@ -1,4 +1,8 @@
 // The service's state for one run, and its reset at the start of every run.
+#include <cstdarg>
+#include <cstdio>
+
+#include "console/kernel/debug_output.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/services.h"
 #include "console/net/net_internal.h"
@@ -26,6 +30,35 @@ Station* station_by_id(int id) {
 
 void log_event(const EventEntry& e) {
     if (g_state.keep_logs) g_state.events.push_back(e);
+}
+
+void trace(const char* format, ...) {
+    if (!console::DebugOutputOn()) return;
+    va_list ap, again;
+    va_start(ap, format);
+    va_copy(again, ap);
+    const int n = std::vsnprintf(nullptr, 0, format, ap);
+    va_end(ap);
+    if (n >= 0) {
+        std::string line = "adhoc: ";
+        const size_t at = line.size();
+        line.resize(at + static_cast<size_t>(n) + 1);
+        std::vsnprintf(line.data() + at, static_cast<size_t>(n) + 1, format, again);
+        line.back() = '\n';
+        console::DebugWrite(line.data(), line.size());
+    }
+    va_end(again);
+}
+
+std::string trace_bytes(const uint8_t* p, size_t n) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string s;
+    s.reserve(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        s.push_back(kDigits[p[i] >> 4]);
+        s.push_back(kDigits[p[i] & 15]);
+    }
+    return s;
 }
 
 }  // namespace console::net::internal

@@ -67,6 +67,8 @@ uint32_t next_jitter() {
 void log_traffic(int socket, bool sent, const uint8_t* p, size_t n) {
     State& st = state();
     if (st.keep_logs) st.traffic.push_back({now(), socket, sent, std::vector<uint8_t>(p, p + n)});
+    if (socket_of(socket, 0) != nullptr)
+        trace("stream %d %s %zu bytes %s", socket, sent ? "sent" : "received", n, trace_bytes(p, n).c_str());
 }
 
 Socket* make_socket(int owner) {
@@ -116,6 +118,7 @@ int ptp_accept(int owner, int id, Mac* peer, uint16_t* peer_port, uint32_t timeo
             if (s == nullptr) continue;
             if (peer) *peer = s->peer_mac;
             if (peer_port) *peer_port = static_cast<uint16_t>(s->peer_port);
+            if (owner == 0) trace("stream %d accepted from %s port %d", sid, mac_text(s->peer_mac).c_str(), s->peer_port);
             return sid;
         }
         if (!wait) return kErrorWouldBlock;
@@ -139,7 +142,9 @@ int ptp_open(int owner, int port, const Mac& peer, int peer_port, int buffer_siz
     return s->id;
 }
 
-int ptp_connect(int owner, int id, uint32_t timeout_us, bool wait) {
+namespace {
+
+int connect_once(int owner, int id, uint32_t timeout_us, bool wait) {
     Socket* s = socket_of(id, owner);
     if (s == nullptr || s->listener) return kErrorBadSocket;
     if (s->connected) return 0;
@@ -191,6 +196,17 @@ int ptp_connect(int owner, int id, uint32_t timeout_us, bool wait) {
         if (!wait) return kErrorWouldBlock;
         if (!wait_step(end)) return kErrorTimedOut;
     }
+}
+
+}  // namespace
+
+int ptp_connect(int owner, int id, uint32_t timeout_us, bool wait) {
+    const int r = connect_once(owner, id, timeout_us, wait);
+    Socket* s = socket_of(id, owner);
+    if (r == 0 && owner == 0 && s != nullptr && !s->traced)
+        trace("stream %d connected to %s port %d", id, mac_text(s->peer_mac).c_str(), s->peer_port);
+    if (r == 0 && s != nullptr) s->traced = true;
+    return r;
 }
 
 int ptp_send(int owner, int id, const void* data, int* length, uint32_t timeout_us, bool wait) {
@@ -319,6 +335,7 @@ int ptp_flush(int owner, int id) {
 int ptp_close(int owner, int id) {
     Socket* s = socket_of(id, owner);
     if (s == nullptr) return kErrorBadSocket;
+    if (owner == 0) trace("stream %d closed", id);
     std::vector<int> also;
     if (s->listener) also.assign(s->pending.begin(), s->pending.end());
     if (s->pipe) s->pipe->closed[s->side] = true;

@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "console/graphics/gu.h"
+#include "console/kernel/debug_output.h"
 
 namespace {
 
@@ -18,9 +20,23 @@ int cell_position(int32_t cell, int32_t size) {
 
 }  // namespace
 
-void debug_printf(const char*, ...) {}
+// Nothing is shown on the console; the stand-in's debug text output keeps
+// the texts when a run asks for them (--diagnostics).
+void debug_printf(const char* format, ...) {
+    if (format == nullptr || !console::DebugOutputOn()) return;
+    char text[kDebugTextSize];
+    va_list ap;
+    va_start(ap, format);
+    const int n = std::vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (n > 0) console::DebugWrite(text, std::min(static_cast<size_t>(n), sizeof text - 1));
+}
 
-void debug_check(bool, const char*) {}
+void debug_check(bool condition, const char* text) {
+    if (condition || text == nullptr || !console::DebugOutputOn()) return;
+    console::DebugWrite(text, std::strlen(text));
+    console::DebugWrite("\n", 1);
+}
 
 void debug_print_at(int32_t column, int32_t row, int32_t cell_width, int32_t cell_height, uint32_t colour,
                     int32_t, const char* format, ...) {

@@ -1,6 +1,7 @@
-// The shell's diagnostic print entries. Their bodies are empty in the shipped
-// configuration: nothing is printed and the caller goes on. They stay as calls
-// so the conditions a debug configuration would report remain named in the code.
+// The shell's diagnostic print entries. Nothing is shown on the console: the
+// caller goes on, and the texts reach only the console's debug text output
+// (console/kernel/debug_output.h: the stand-in's --diagnostics file), so the
+// conditions a debug configuration would report stay named in the code.
 // debug_print_at is the one that shows something: text on the screen.
 #pragma once
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include "console/kernel/kernel.h"
 #include "console/net/identity.h"
+#include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
@@ -507,7 +508,10 @@ int32_t net_frame_sync() {
             }
         }
         if (!failed) {
-            if (net_sync_step() == 1) return kSyncLeft;
+            if (net_sync_step() == 1) {
+                debug_printf("net: frame sync %d: the leave handshake is done\n", kSyncLeft);
+                return kSyncLeft;
+            }
             bool again = S.handshake != 0;
             if (S.handshake == 0) {
                 if (net_player_states_step() == 1) again = true;
@@ -525,6 +529,8 @@ int32_t net_frame_sync() {
             PlayRecorderRef recorder;
             if (recorder->Recording()) recorder->NoteScore(local);
         }
+        debug_printf("net: frame sync %d: player %d failed with 0x%08X\n", result, net_error.player,
+                     static_cast<unsigned>(net_error.code));
         net_report_error(net_error.code);
         for (int32_t& e : net_lobby().end_state) e = 0;
         if (local >= 0 && local < kPlayerCount) data.playerState[local] = 4;

@@ -1,6 +1,7 @@
 // The leave handshake.
 #include "shell/wireless/net_leave.h"
 
+#include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
@@ -130,6 +131,7 @@ int32_t net_sync_step() {
             net_set_handshake(0);
             S.records_per_pass = 2;
             S.leave_frames = 0;
+            debug_printf("net: the leave handshake is done, the session has ended\n");
             return 1;
         } else {
             for (int32_t i = 0; i < kPlayers; ++i)
@@ -139,7 +141,10 @@ int32_t net_sync_step() {
             net_set_handshake(0);
             S.records_per_pass = 2;
             S.leave_frames = 0;
-            if (ended) return 1;
+            if (ended) {
+                debug_printf("net: the leave handshake is done, the session has ended\n");
+                return 1;
+            }
             if (S.mode == 3) {
                 S.delay = kNetInputDelay;
                 S.mode = 2;

@@ -1,6 +1,7 @@
 #include "shell/wireless/net_notices.h"
 
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/save/play_recorder.h"
 #include "shell/shell_reset.h"
@@ -131,8 +132,11 @@ void net_notice_run() {
 void net_report_error(int32_t code) {
     if (code >= 0) return;
     net_status_window_close();
-    net_notice_open(net_notice_kind(code));
+    const int32_t kind = net_notice_kind(code);
+    debug_printf("net: notice %d for 0x%08X\n", kNetNoticeMessages[kind], static_cast<unsigned>(code));
+    net_notice_open(kind);
     net_notice_run();
+    debug_printf("net: notice closed after %d open frames\n", g_open_frames);
 }
 
 void net_notices_reset() {

@@ -4,6 +4,7 @@
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/controller.h"
+#include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/settings_store.h"
@@ -90,9 +91,12 @@ int32_t net_game_frame() {
     L.lobby_state = kLobbyTaken;
     if (L.lobby_result <= 0) {
         L.game_start = -1;
+        debug_printf("net: game start -1\n");
         return 0;
     }
     L.game_start = 1;
+    debug_printf("net: game start 1, %d entrants, session number %04X, local player %d\n", L.lobby_result,
+                 L.received_session_number, net_local_player());
     {
         PlayRecorderRef recorder;
         recorder->ResumeClock();
@@ -190,7 +194,10 @@ void net_lobby_leave() { net_restore_local_settings(); }
 
 void net_session_end() {
     CSystemData& sd = system_data();
-    if (sd.playMode == 1) sd.playMode = 2;
+    if (sd.playMode == 1) {
+        sd.playMode = 2;
+        debug_printf("net: the wireless game has ended, play mode 2\n");
+    }
     net_session.leaving = 0;
     net_set_handshake(0);
     net_close_all();
@@ -213,6 +220,7 @@ void net_restore_local_settings() {
         menu->StoreOptions2();
         destroy_option_menu();
         select_directions_for(0);
+        debug_printf("net: the local settings are back, game level %d\n", settings_game_level());
     }
     net_session.local_copy = 0;
     for (int32_t& e : net_lobby().end_state) e = 0;

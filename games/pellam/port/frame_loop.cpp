@@ -6,6 +6,7 @@
 
 #include "games/pellam/interfaces/option_pack.h"
 #include "games/pellam/port/leaving.h"
+#include "games/pellam/port/net_frame_trace.h"
 #include "games/pellam/port/net_play_seam.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
@@ -99,6 +100,7 @@ void requests_step() {
     if (net_lobby_game_start() == 1) {
         net_lobby_game_start_clear();
         game_start_clear();
+        net_frame_trace_restart();
         session_state = 2;
         mem.input_ports[kInputSystem] &= static_cast<uint8_t>(~kInputStart2);
         started = true;
@@ -225,7 +227,7 @@ void game_main_loop() {
             blank_transition();
             port.frame_shell_request = 0;
         }
-        net_frame_sync();
+        const int32_t sync = net_frame_sync();
         net_game_frame();
         tr_command_drain_one();
         tr_command_drain_one();
@@ -238,6 +240,7 @@ void game_main_loop() {
         draw_frame(true);
         tr_frame();
         pad_read();
+        net_frame_trace(sync);
         requests_step();
         session_start_step();
     } while (reset_request == 0);

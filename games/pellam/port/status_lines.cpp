@@ -185,8 +185,10 @@ void player_status_draw(int32_t player) {
                 status_counter = 0;
                 status_blank_write(ce, kLineRow, 2);
                 if (wireless) {
-                    const int local = net_local_player();
-                    player_command_word[local & 1] = net_player_end_state(local);
+                    // The player's own word, from the end states every
+                    // console keeps of every player: the end check below then
+                    // reads the same words on both consoles.
+                    player_command_word[p] = net_player_end_state(p);
                     net_player_join(p);
                     net_player_quit(p);
                 }
