@@ -599,6 +599,7 @@ void arrive_open(HostLink& l, Reader& r) {
     listener->pending.push_back(s.id);
     put(b, static_cast<uint32_t>(s.id), 4);
     put(b, static_cast<uint32_t>(s.buffer_size), 4);
+    faults_on_stream(s);
     st.sockets[s.id] = std::move(sp);
     send_event(l, kAccept, b);
 }
@@ -797,6 +798,7 @@ void loopback_start() {
     g_lb.file = file.string();
     g_lb.started = true;
     set_clock_gate(gate);
+    faults_start((folder() / "faults").string());
     // The consoles of the rendezvous start their lockstep together.
     const auto until = Clock::now() + std::chrono::seconds(kPeerWaitSeconds);
     scan();
@@ -882,6 +884,7 @@ void loopback_close(const Socket& s) {
 
 void loopback_reset() {
     close_all();
+    faults_reset();
     set_clock_gate(nullptr);
     if (!g_options.key.empty()) state().ns = g_options.key;
 }

@@ -167,6 +167,14 @@ void loopback_close(const Socket& s);
 void loopback_reset();
 void loopback_teardown();
 
+// --- Faults between the programs of a rendezvous (faults.cpp) -------------------
+// Reads this console's faults from the rendezvous folder's faults file and
+// schedules each at its vertical blank; a new stream to another process takes
+// the stream faults in force; the reset forgets them (every run's start).
+void faults_start(const std::string& file);
+void faults_on_stream(Socket& s);
+void faults_reset();
+
 // --- The service's state for one run -------------------------------------------
 struct QueuedCtlEvent {
     uint64_t due_us;

@@ -164,6 +164,7 @@ int connect_once(int owner, int id, uint32_t timeout_us, bool wait) {
                 s->opening = true;
                 s->pipe = std::make_shared<Pipe>();
                 s->side = 0;
+                faults_on_stream(*s);
                 loopback_open(*s);
             }
             if (s->connected) return 0;

@@ -136,7 +136,7 @@ void net_report_error(int32_t code) {
     debug_printf("net: notice %d for 0x%08X\n", kNetNoticeMessages[kind], static_cast<unsigned>(code));
     net_notice_open(kind);
     net_notice_run();
-    debug_printf("net: notice closed after %d open frames\n", g_open_frames);
+    debug_printf("net: notice closed after %d open frames, game start %d\n", g_open_frames, net_lobby().game_start);
 }
 
 void net_notices_reset() {

@@ -1,7 +1,9 @@
 #include "games/pellam/port/net_frame_trace.h"
 
 #include <cstddef>
+#include <cstdio>
 
+#include "games/pellam/interfaces/settings_area.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/program/core/machine.h"
 #include "shell/platform/debug_print.h"
@@ -36,6 +38,14 @@ uint32_t program_state_digest() {
 void net_frame_trace_restart() {
     g_frames = 0;
     g_counting = true;
+    // The level and its score table the game is played with (the host's
+    // level, the consoles' merged tables).
+    const GameSettingsArea& area = settings_area();
+    const int level = settings_area_level(area);
+    const auto* table = reinterpret_cast<const uint8_t*>(&area.tables[level]);
+    char hex[2 * sizeof(ScoreTable) + 1];
+    for (size_t i = 0; i < sizeof(ScoreTable); ++i) std::snprintf(hex + 2 * i, 3, "%02x", table[i]);
+    debug_printf("net game: level %d, score table %s\n", level, hex);
 }
 
 void net_frame_trace(int32_t sync) {

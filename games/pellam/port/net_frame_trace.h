@@ -2,7 +2,8 @@
 // since the game began, the local pad, both players' buttons as the game
 // takes them, the program's game mode, phase and state, and a digest of the
 // translated program's state. Two consoles in
-// lockstep write the same buttons and digests frame by frame.
+// lockstep write the same buttons and digests frame by frame. At the game's
+// start, a line with the game level and that level's score table (hex).
 #pragma once
 #include <cstdint>
 
