@@ -1,0 +1,272 @@
+#include "testing/two_consoles/console_pair.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "console/host/headless/screenshot.h"
+#include "testing/harness/run_console.h"
+
+namespace two_consoles {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string hex(const std::string& s) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : s) {
+        out.push_back(kDigits[c >> 4]);
+        out.push_back(kDigits[c & 15]);
+    }
+    return out;
+}
+
+Clock::time_point deadline(double seconds) {
+    return Clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+}
+
+void pause_a_little() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
+}  // namespace
+
+Console host_console(const std::string& script, long frames) {
+    Console c;
+    c.mac = "00:01:02:0A:0B:0C";
+    c.nickname = "HOST";
+    c.pad_script = pad_script(script);
+    c.frames = frames;
+    return c;
+}
+
+Console guest_console(const std::string& script, long frames) {
+    Console c;
+    c.mac = "00:01:02:0D:0E:0F";
+    c.nickname = "GUEST";
+    c.pad_script = pad_script(script);
+    c.frames = frames;
+    return c;
+}
+
+std::string pad_script(const std::string& name) { return std::string(SHELF_PAD_SCRIPTS) + "/" + name; }
+
+ConsolePair::ConsolePair(const std::string& tag) : dir_(harness::temp_dir("pair-" + tag)) {
+    static std::atomic<int> count{0};
+    key_ = "two-consoles-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+    fs::create_directories(dir_ + "/rendezvous/" + hex(key_));
+}
+
+ConsolePair::~ConsolePair() {
+    for (int i = 0; i < 2; ++i)
+        if (pid_[i] > 0 && !ended_[i]) kill(i);
+    std::error_code ec;
+    if (::testing::Test::HasFailure()) std::fprintf(stderr, "the consoles' folders stay in %s\n", dir_.c_str());
+    else fs::remove_all(dir_, ec);
+}
+
+void ConsolePair::write_faults(const std::string& text) {
+    std::ofstream(dir_ + "/rendezvous/" + hex(key_) + "/faults") << text;
+}
+
+std::string ConsolePair::folder(int i) const { return dir_ + (i == 0 ? "/A" : "/B"); }
+
+std::string ConsolePair::output(int i) const {
+    const std::vector<uint8_t> b = read_file(folder(i) + "/output.txt");
+    return {b.begin(), b.end()};
+}
+
+void ConsolePair::start(int i, const Console& c) {
+    const std::string f = folder(i);
+    fs::create_directories(f + "/state");
+    fs::create_directories(memstick(i));
+    if (!c.state_seed.empty()) fs::copy(c.state_seed, f + "/state", fs::copy_options::recursive);
+    if (!c.memstick_seed.empty()) fs::copy(c.memstick_seed, memstick(i), fs::copy_options::recursive);
+    std::vector<std::string> args = {SHELF_PELLAM,
+                                     "--headless",
+                                     "--disc",
+                                     harness::test_disc_dir(),
+                                     "--memstick",
+                                     memstick(i),
+                                     "--state",
+                                     f + "/state",
+                                     "--frames",
+                                     std::to_string(c.frames),
+                                     "--pad-script",
+                                     c.pad_script,
+                                     "--rendezvous",
+                                     key_,
+                                     "--rendezvous-dir",
+                                     dir_ + "/rendezvous",
+                                     "--mac",
+                                     c.mac,
+                                     "--nickname",
+                                     c.nickname,
+                                     "--diagnostics",
+                                     diagnostics_file(i)};
+    if (c.screenshot_every > 0) {
+        args.insert(args.end(), {"--screenshot-every", std::to_string(c.screenshot_every), "--out", frames_folder(i)});
+    }
+    if (!c.start_words.empty()) {
+        args.push_back("--");
+        args.insert(args.end(), c.start_words.begin(), c.start_words.end());
+    }
+    const std::string out = f + "/output.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The child dies with the test.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+        }
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    pid_[i] = pid;
+    ended_[i] = pid < 0;
+}
+
+bool ConsolePair::poll(int i) {
+    if (ended_[i] || pid_[i] <= 0) return true;
+    if (::waitpid(pid_[i], &status_[i], WNOHANG) == pid_[i]) ended_[i] = true;
+    return ended_[i];
+}
+
+bool ConsolePair::wait_for_line(int i, const std::string& text, double seconds) {
+    const auto until = deadline(seconds);
+    for (;;) {
+        // Read before asking whether it ended: its last lines count.
+        const bool ended = poll(i);
+        for (const Line& l : read_diagnostics(diagnostics_file(i)))
+            if (l.text.find(text) != std::string::npos) return true;
+        if (ended || Clock::now() >= until) return false;
+        pause_a_little();
+    }
+}
+
+void ConsolePair::kill(int i) {
+    if (pid_[i] <= 0 || ended_[i]) return;
+    ::kill(pid_[i], SIGKILL);
+    ::waitpid(pid_[i], &status_[i], 0);
+    ended_[i] = true;
+}
+
+int ConsolePair::finish(int i, double seconds) {
+    const auto until = deadline(seconds);
+    while (!poll(i)) {
+        if (Clock::now() >= until) {
+            ADD_FAILURE() << "console " << (i == 0 ? "A" : "B") << " did not end within " << seconds << " s";
+            kill(0);
+            kill(1);
+            return -1;
+        }
+        pause_a_little();
+    }
+    return WIFEXITED(status_[i]) ? WEXITSTATUS(status_[i]) : -1;
+}
+
+// --- Diagnostics ------------------------------------------------------------------
+
+std::vector<Line> read_diagnostics(const std::string& file) {
+    std::vector<Line> lines;
+    std::ifstream in(file);
+    std::string s;
+    while (std::getline(in, s)) {
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(s.c_str(), &end, 10);
+        if (end == s.c_str() || *end != ' ') continue;  // a line still being written
+        lines.push_back({static_cast<uint32_t>(v), std::string(end + 1)});
+    }
+    return lines;
+}
+
+const Line* find_line(const std::vector<Line>& lines, const std::string& text) {
+    for (const Line& l : lines)
+        if (l.text.find(text) != std::string::npos) return &l;
+    return nullptr;
+}
+
+std::vector<const Line*> find_lines(const std::vector<Line>& lines, const std::string& text) {
+    std::vector<const Line*> out;
+    for (const Line& l : lines)
+        if (l.text.find(text) != std::string::npos) out.push_back(&l);
+    return out;
+}
+
+std::vector<NetFrame> net_frames(const std::vector<Line>& lines) {
+    std::vector<NetFrame> out;
+    for (const Line& l : lines) {
+        NetFrame f{};
+        char flow[32] = {};
+        if (std::sscanf(l.text.c_str(), "net frame %u: local %x pads %x flow %31s state %x", &f.number, &f.local,
+                        &f.pads, flow, &f.state) != 5)
+            continue;
+        f.vblank = l.vblank;
+        f.flow = flow;
+        out.push_back(f);
+    }
+    return out;
+}
+
+std::vector<StreamWrite> stream_writes(const std::vector<Line>& lines) {
+    std::vector<StreamWrite> out;
+    for (const Line& l : lines) {
+        StreamWrite w{};
+        char way[16] = {};
+        unsigned count = 0;
+        int used = 0;
+        if (std::sscanf(l.text.c_str(), "adhoc: stream %d %15s %u bytes %n", &w.stream, way, &count, &used) != 3 ||
+            used == 0)
+            continue;
+        w.vblank = l.vblank;
+        w.sent = std::strcmp(way, "sent") == 0;
+        const std::string digits = l.text.substr(static_cast<size_t>(used));
+        for (size_t k = 0; k + 1 < digits.size(); k += 2)
+            w.bytes.push_back(static_cast<uint8_t>(std::stoi(digits.substr(k, 2), nullptr, 16)));
+        if (w.bytes.size() != count) continue;
+        out.push_back(std::move(w));
+    }
+    return out;
+}
+
+Frame read_frame(const std::string& frames_folder, uint32_t vblank) {
+    console::Rgba picture;
+    std::string error;
+    Frame f;
+    if (!console::png_read(frames_folder + "/frame_" + std::to_string(vblank) + ".png", &picture, &error)) return f;
+    f.width = picture.width;
+    f.height = picture.height;
+    f.pixels.resize(static_cast<size_t>(f.width) * f.height);
+    for (size_t k = 0; k < f.pixels.size(); ++k) {
+        const uint8_t* p = &picture.pixels[k * 4];
+        f.pixels[k] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    return f;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace two_consoles

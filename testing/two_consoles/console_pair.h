@@ -1,0 +1,113 @@
+// Two real `pellam` programs, headless, that meet over one loopback
+// rendezvous of their own: each console in its own folder (memory stick,
+// state, frames, diagnostics, what it printed), started as a person starts
+// it from a shell, waited for with a time-out on every wait, and killed with
+// its partner when a test gives up on it (no child outlives the pair).
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace two_consoles {
+
+// One console of the pair.
+struct Console {
+    std::string mac;                 // XX:XX:XX:XX:XX:XX
+    std::string nickname;
+    std::string pad_script;          // a file of testing/pad_scripts
+    long frames = 0;                 // the frame budget
+    int screenshot_every = 0;        // 0: no frames written
+    std::string state_seed;          // a state folder copied as this console's state, or empty
+    std::string memstick_seed;       // a memory stick folder copied as this console's stick, or empty
+    std::vector<std::string> start_words;  // the program's start arguments (after "--")
+};
+
+// The host console A (MAC 00:01:02:0A:0B:0C, which names the game group
+// "030A0B0C") and the guest console B, each with its script of the folder
+// testing/pad_scripts.
+Console host_console(const std::string& pad_script, long frames);
+Console guest_console(const std::string& pad_script, long frames);
+
+// A pad script of testing/pad_scripts by its file name.
+std::string pad_script(const std::string& name);
+
+class ConsolePair {
+public:
+    // A fresh folder for the pair and a rendezvous key no other pair uses.
+    explicit ConsolePair(const std::string& tag);
+    // Kills the programs still running; removes the folder unless the test failed.
+    ~ConsolePair();
+    ConsolePair(const ConsolePair&) = delete;
+    ConsolePair& operator=(const ConsolePair&) = delete;
+
+    // The rendezvous folder's faults file (console/net/faults.cpp), before start.
+    void write_faults(const std::string& text);
+    // Starts console i (0 A, 1 B).
+    void start(int i, const Console& console);
+    // Waits until console i's diagnostics hold a line with `text`; false when
+    // the program ended or the time ran out first.
+    bool wait_for_line(int i, const std::string& text, double seconds);
+    // SIGKILL for console i, as a person pulls the battery.
+    void kill(int i);
+    // Waits for console i to end; its exit code, or -1 when it had to be
+    // killed at the time-out (its partner is killed too) or was killed.
+    int finish(int i, double seconds);
+
+    // Console i's folders and files.
+    std::string folder(int i) const;
+    std::string memstick(int i) const { return folder(i) + "/ms"; }
+    std::string frames_folder(int i) const { return folder(i) + "/frames"; }
+    std::string diagnostics_file(int i) const { return folder(i) + "/diagnostics.txt"; }
+    // What console i printed (standard output and error).
+    std::string output(int i) const;
+
+private:
+    std::string dir_, key_;
+    pid_t pid_[2] = {-1, -1};
+    int status_[2] = {0, 0};
+    bool ended_[2] = {false, false};
+    bool poll(int i);
+};
+
+// --- What the diagnostics file says ------------------------------------------
+
+struct Line {
+    uint32_t vblank;
+    std::string text;
+};
+std::vector<Line> read_diagnostics(const std::string& file);
+// The first line that contains `text`, or null.
+const Line* find_line(const std::vector<Line>& lines, const std::string& text);
+// Every line that contains `text`.
+std::vector<const Line*> find_lines(const std::vector<Line>& lines, const std::string& text);
+
+// The line of each frame of a wireless game (games/pellam/port/net_frame_trace.h).
+struct NetFrame {
+    uint32_t vblank, number, local, pads, state;
+    std::string flow;
+};
+std::vector<NetFrame> net_frames(const std::vector<Line>& lines);
+
+// The bytes of the ad hoc trace's stream lines ("adhoc: stream N sent|received K bytes HEX").
+struct StreamWrite {
+    uint32_t vblank;
+    int stream;
+    bool sent;
+    std::vector<uint8_t> bytes;
+};
+std::vector<StreamWrite> stream_writes(const std::vector<Line>& lines);
+
+// A PNG frame a console wrote, as 0xRRGGBB pixels; empty when it is missing.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool empty() const { return pixels.empty(); }
+};
+Frame read_frame(const std::string& frames_folder, uint32_t vblank);
+
+std::vector<uint8_t> read_file(const std::string& path);
+
+}  // namespace two_consoles
