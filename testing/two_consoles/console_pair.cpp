@@ -84,6 +84,12 @@ void ConsolePair::write_faults(const std::string& text) {
     std::ofstream(dir_ + "/rendezvous/" + hex(key_) + "/faults") << text;
 }
 
+std::string ConsolePair::scratch(const std::string& name) const {
+    const std::string f = dir_ + "/" + name;
+    fs::create_directories(f);
+    return f;
+}
+
 std::string ConsolePair::folder(int i) const { return dir_ + (i == 0 ? "/A" : "/B"); }
 
 std::string ConsolePair::output(int i) const {

@@ -55,6 +55,8 @@ public:
     // killed at the time-out (its partner is killed too) or was killed.
     int finish(int i, double seconds);
 
+    // A folder of the pair's own for other files (made, and removed with the pair).
+    std::string scratch(const std::string& name) const;
     // Console i's folders and files.
     std::string folder(int i) const;
     std::string memstick(int i) const { return folder(i) + "/ms"; }

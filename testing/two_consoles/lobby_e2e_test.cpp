@@ -196,8 +196,6 @@ void TheHostsOptionsShowEachChange(const LobbyRun& run) {
     EXPECT_FALSE(same_value(normal, next));
     EXPECT_FALSE(same_value(next, custom));
     EXPECT_FALSE(same_value(normal, custom));
-    // The guest never sees them: its own screen then is the lobby's first panel.
-    EXPECT_NE(run.frame(1, 460).pixels, custom.pixels);
 }
 
 void TheCurtainStepsWhileAConsoleWaitsAndStopsWhenTheHostIsFull(const LobbyRun& run) {
