@@ -241,6 +241,12 @@ void expect_clean(const Outcome& o, const char* who) {
 
 std::string mac_hex(const NetMac& m) { return hex(m.data(), 6); }
 
+std::string mac_text_of(const NetMac& m) {
+    char text[kMacTextLength];
+    EtherNtostr(m.data(), text);
+    return text;
+}
+
 // --- The lobby and a stream between two programs ----------------------------------
 
 const std::vector<size_t> kBlocks = {534, 1, 100, 8, 16, 300, 534, 2};
@@ -435,6 +441,57 @@ TEST(Loopback, TimeOutOnlyWhenThePeerIsTrulySilent) {
     };
     EXPECT_GE(time_of(r[1], "first receive"), time_of(r[0], "sent"));
     EXPECT_GT(time_of(r[0], "sent"), 4000000u);
+}
+
+// The rendezvous folder's faults file: each of a console's faults begins at
+// its vertical blank (here B's receives are split from the start, its
+// streams break at frame 60 and its wireless switch is turned off at frame
+// 90); a line that is no fault is left out, and another console's lines are
+// not this console's.
+TEST(Loopback, FaultsFileBeginsEachFaultOfThisConsoleAtItsFrame) {
+    const auto r = run_consoles({
+        {kA, "ALPHA",
+         [] {
+             up("KAS1A");
+             const int listener = PtpListen(kA.data(), 1, 1024, 150000, 50, 5, 0);
+             const int s = PtpAccept(listener, nullptr, nullptr, 10000000, 0);
+             CHECK(s > 0);
+             CHECK(send_all(s, pattern(12, 5)));
+             console::DelayThread(2000000);
+             note("switch %d", WlanGetSwitchState());
+         }},
+        {kB, "BRAVO",
+         [] {
+             std::ofstream(g_dir + "/" + hex(g_key.data(), g_key.size()) + "/faults")
+                 << "# what goes wrong, and for whom\n"
+                 << mac_text_of(kB) << " 0 split-receives 3\n"
+                 << mac_text_of(kB) << " 0 teleport\n"
+                 << mac_text_of(kB) << " 60 drop-streams\n"
+                 << mac_text_of(kB) << " 90 switch-off   # the player's thumb\n"
+                 << mac_text_of(kC) << " 0 switch-off\n";
+             up("KAS1A");
+             const int s = PtpOpen(kB.data(), 0, kA.data(), 1, 1024, 150000, 50, 0);
+             CHECK(PtpConnect(s, 10000000, 0) == 0);
+             console::DelayThread(200000);
+             uint8_t buf[64];
+             int n = sizeof buf;
+             CHECK(PtpRecv(s, buf, &n, 1000000, 0) == 0);
+             note("received %d", n);
+             note("switch %d", WlanGetSwitchState());
+             while (console::now_us() < 1010000) console::DelayThread(10000);
+             n = 1;
+             note("send after frame 60 gives %08x", static_cast<uint32_t>(PtpSend(s, buf, &n, 0, 1)));
+             while (console::now_us() < 1510000) console::DelayThread(10000);
+             note("switch %d", WlanGetSwitchState());
+         }},
+    });
+    expect_clean(r[0], "A");
+    expect_clean(r[1], "B");
+    const auto b = texts(r[1]);
+    char broken[64];
+    std::snprintf(broken, sizeof broken, "send after frame 60 gives %08x", static_cast<uint32_t>(kErrorPeerClosed));
+    EXPECT_EQ(b, (std::vector<std::string>{"received 3", "switch 1", broken, "switch 0", "end"}));
+    EXPECT_TRUE(has(r[0], "switch 1"));
 }
 
 // A peer whose process is killed: the stream gives the closed-peer code and
