@@ -312,7 +312,9 @@ TEST(NetMatching, ListedHostsTimeOut) {
             EXPECT_EQ(net_check_hosts(), c.result);
             EXPECT_EQ(net_found_count(-1) == 1, c.listed);
             EXPECT_EQ(net_request_state(), c.request_state);
-            if (c.request_state == -1) EXPECT_EQ(net_lobby().pending, nullptr);
+            if (c.request_state == -1) {
+                EXPECT_EQ(net_lobby().pending, nullptr);
+            }
             net_lobby_close();
         });
     }

@@ -143,7 +143,9 @@ TEST(NetSession, AQuitOnlyFollowsTheQuittingEndState) {
                 EXPECT_EQ(L.end_state[c.player], c.end_after);
             }
             EXPECT_EQ(L.quit_player, c.quit_player);
-            if (c.result == 1 || c.player_state == 4) EXPECT_EQ(net_peers[c.player].state, kPeerLeaving);
+            if (c.result == 1 || c.player_state == 4) {
+                EXPECT_EQ(net_peers[c.player].state, kPeerLeaving);
+            }
             sd->playMode = 0;
         });
     }
