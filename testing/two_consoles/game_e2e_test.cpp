@@ -136,11 +136,11 @@ TEST(TwoConsoles, AWirelessGameStaysInLockstepAndBothKeepTheNewHighScore) {
     Seed seed;
     std::string output;
     ASSERT_TRUE(play_one_game(pair.scratch("seed"), &seed, &output)) << output;
-    // A's own best scores and B's, all below what B's play makes.
+    // A's own best scores and B's, all below what A's play makes.
     const Seed seeds[2] = {with_scores(seed, pair.scratch("seed-A"), kCustom, {140, 120, 100, 80, 60}),
                            with_scores(seed, pair.scratch("seed-B"), kCustom, {130, 110, 90, 70, 50})};
-    Console consoles[2] = {host_console("pellam_wireless_host.txt", 7050),
-                           guest_console("pellam_wireless_guest.txt", 7050)};
+    Console consoles[2] = {host_console("pellam_wireless_host.txt", 7180),
+                           guest_console("pellam_wireless_guest.txt", 7180)};
     for (int i = 0; i < 2; ++i) {
         consoles[i].state_seed = seeds[i].state;
         consoles[i].memstick_seed = seeds[i].memstick;
@@ -195,7 +195,7 @@ TEST(TwoConsoles, AWirelessGameStaysInLockstepAndBothKeepTheNewHighScore) {
     }
 
     {
-        SCOPED_TRACE("both memory sticks keep B's new best score in one table");
+        SCOPED_TRACE("both memory sticks keep A's new best score in one table");
         pellam::ScoreTable kept[2];
         for (int i = 0; i < 2; ++i) ASSERT_TRUE(saved_score_table(pair.memstick(i), kCustom, &kept[i]));
         EXPECT_EQ(rank_scores(kept[0]), (std::vector<uint32_t>{150, 140, 130, 120, 110}));
