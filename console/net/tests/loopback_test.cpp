@@ -462,7 +462,9 @@ TEST(Loopback, FaultsFileBeginsEachFaultOfThisConsoleAtItsFrame) {
          }},
         {kB, "BRAVO",
          [] {
-             std::ofstream(g_dir + "/" + hex(g_key.data(), g_key.size()) + "/faults")
+             const std::string folder = g_dir + "/" + hex(g_key.data(), g_key.size());
+             std::filesystem::create_directories(folder);
+             std::ofstream(folder + "/faults")
                  << "# what goes wrong, and for whom\n"
                  << mac_text_of(kB) << " 0 split-receives 3\n"
                  << mac_text_of(kB) << " 0 teleport\n"
