@@ -255,8 +255,6 @@ void log_event(const EventEntry& e);
 // One line of the service's trace in the run's debug text output
 // (console/kernel/debug_output.h), after "adhoc: ".
 void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// Bytes as hex digits for the trace.
-std::string trace_bytes(const uint8_t* p, size_t n);
 // Raises an ad hoc control event now (tests' error events).
 void queue_adhocctl_event(int event, int error);
 

@@ -50,17 +50,6 @@ void trace(const char* format, ...) {
     va_end(again);
 }
 
-std::string trace_bytes(const uint8_t* p, size_t n) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string s;
-    s.reserve(2 * n);
-    for (size_t i = 0; i < n; ++i) {
-        s.push_back(kDigits[p[i] >> 4]);
-        s.push_back(kDigits[p[i] & 15]);
-    }
-    return s;
-}
-
 }  // namespace console::net::internal
 
 namespace console::internal {

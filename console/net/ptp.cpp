@@ -68,7 +68,7 @@ void log_traffic(int socket, bool sent, const uint8_t* p, size_t n) {
     State& st = state();
     if (st.keep_logs) st.traffic.push_back({now(), socket, sent, std::vector<uint8_t>(p, p + n)});
     if (socket_of(socket, 0) != nullptr)
-        trace("stream %d %s %zu bytes %s", socket, sent ? "sent" : "received", n, trace_bytes(p, n).c_str());
+        trace("stream %d %s %zu bytes %s", socket, sent ? "sent" : "received", n, hex_encode(p, n).c_str());
 }
 
 Socket* make_socket(int owner) {

@@ -46,22 +46,25 @@ void pause_a_little() { std::this_thread::sleep_for(std::chrono::milliseconds(20
 
 }  // namespace
 
-Console host_console(const std::string& script, long frames) {
+namespace {
+
+Console console_of(const char* mac, const char* nickname, const std::string& script, long frames) {
     Console c;
-    c.mac = "00:01:02:0A:0B:0C";
-    c.nickname = "HOST";
+    c.mac = mac;
+    c.nickname = nickname;
     c.pad_script = pad_script(script);
     c.frames = frames;
     return c;
 }
 
+}  // namespace
+
+Console host_console(const std::string& script, long frames) {
+    return console_of("00:01:02:0A:0B:0C", "HOST", script, frames);
+}
+
 Console guest_console(const std::string& script, long frames) {
-    Console c;
-    c.mac = "00:01:02:0D:0E:0F";
-    c.nickname = "GUEST";
-    c.pad_script = pad_script(script);
-    c.frames = frames;
-    return c;
+    return console_of("00:01:02:0D:0E:0F", "GUEST", script, frames);
 }
 
 std::string pad_script(const std::string& name) { return std::string(SHELF_PAD_SCRIPTS) + "/" + name; }
@@ -206,17 +209,16 @@ std::vector<Line> read_diagnostics(const std::string& file) {
     return lines;
 }
 
-const Line* find_line(const std::vector<Line>& lines, const std::string& text) {
-    for (const Line& l : lines)
-        if (l.text.find(text) != std::string::npos) return &l;
-    return nullptr;
-}
-
 std::vector<const Line*> find_lines(const std::vector<Line>& lines, const std::string& text) {
     std::vector<const Line*> out;
     for (const Line& l : lines)
         if (l.text.find(text) != std::string::npos) out.push_back(&l);
     return out;
+}
+
+const Line* find_line(const std::vector<Line>& lines, const std::string& text) {
+    const std::vector<const Line*> all = find_lines(lines, text);
+    return all.empty() ? nullptr : all.front();
 }
 
 std::vector<NetFrame> net_frames(const std::vector<Line>& lines) {

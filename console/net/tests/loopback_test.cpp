@@ -143,6 +143,23 @@ std::vector<uint8_t> recv_exact(int s, size_t n, uint32_t timeout_us = 5000000, 
     return out;
 }
 
+// A in the group, listening on port 1: the first stream it takes.
+int accept_stream() {
+    up("KAS1A");
+    const int listener = PtpListen(kA.data(), 1, 1024, 150000, 50, 5, 0);
+    const int s = PtpAccept(listener, nullptr, nullptr, 10000000, 0);
+    CHECK(s > 0);
+    return s;
+}
+
+// B in the group: its stream to A's port 1.
+int open_stream_to_a() {
+    up("KAS1A");
+    const int s = PtpOpen(kB.data(), 0, kA.data(), 1, 1024, 150000, 50, 0);
+    CHECK(PtpConnect(s, 10000000, 0) == 0);
+    return s;
+}
+
 std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(seed + i * 7);
@@ -400,10 +417,7 @@ TEST(Loopback, TimeOutOnlyWhenThePeerIsTrulySilent) {
     const auto r = run_consoles({
         {kA, "ALPHA",
          [] {
-             up("KAS1A");
-             const int listener = PtpListen(kA.data(), 1, 1024, 150000, 50, 5, 0);
-             const int s = PtpAccept(listener, nullptr, nullptr, 10000000, 0);
-             CHECK(s > 0);
+             const int s = accept_stream();
              console::DelayThread(4000000);
              usleep(300000);  // the host keeps this console still for a while
              CHECK(send_all(s, pattern(10, 3)));
@@ -413,9 +427,7 @@ TEST(Loopback, TimeOutOnlyWhenThePeerIsTrulySilent) {
          }},
         {kB, "BRAVO",
          [] {
-             up("KAS1A");
-             const int s = PtpOpen(kB.data(), 0, kA.data(), 1, 1024, 150000, 50, 0);
-             CHECK(PtpConnect(s, 10000000, 0) == 0);
+             const int s = open_stream_to_a();
              note("connected");
              int code = -1;
              const auto got = recv_exact(s, 10, 5000000, &code);
@@ -452,10 +464,7 @@ TEST(Loopback, FaultsFileBeginsEachFaultOfThisConsoleAtItsFrame) {
     const auto r = run_consoles({
         {kA, "ALPHA",
          [] {
-             up("KAS1A");
-             const int listener = PtpListen(kA.data(), 1, 1024, 150000, 50, 5, 0);
-             const int s = PtpAccept(listener, nullptr, nullptr, 10000000, 0);
-             CHECK(s > 0);
+             const int s = accept_stream();
              CHECK(send_all(s, pattern(12, 5)));
              console::DelayThread(2000000);
              note("switch %d", WlanGetSwitchState());
@@ -471,9 +480,7 @@ TEST(Loopback, FaultsFileBeginsEachFaultOfThisConsoleAtItsFrame) {
                  << mac_text_of(kB) << " 60 drop-streams\n"
                  << mac_text_of(kB) << " 90 switch-off   # the player's thumb\n"
                  << mac_text_of(kC) << " 0 switch-off\n";
-             up("KAS1A");
-             const int s = PtpOpen(kB.data(), 0, kA.data(), 1, 1024, 150000, 50, 0);
-             CHECK(PtpConnect(s, 10000000, 0) == 0);
+             const int s = open_stream_to_a();
              console::DelayThread(200000);
              uint8_t buf[64];
              int n = sizeof buf;
