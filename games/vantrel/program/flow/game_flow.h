@@ -29,6 +29,9 @@ extern uint8_t stage_index;
 extern uint8_t stage_counter;
 // The game flow's frame counter, raised every frame.
 extern uint8_t frame_counter;
+// The game level 0-3, bits 6-5 of the second option byte, taken at every
+// stage start.
+extern uint8_t game_level;
 
 // Task entry, slot 6 (started by main); never returns.
 void game_flow_task();
@@ -38,5 +41,7 @@ void game_flow_task();
 void play_sound(int32_t n);
 // The demo's input for this frame.
 uint8_t demo_next_input();
+// The state entry of slot 0 after the player's ship was hit; never returns.
+[[noreturn]] void player_miss();
 
 }  // namespace vantrel

@@ -16,6 +16,7 @@ uint8_t lives = 0;
 uint8_t stage_index = 0;
 uint8_t stage_counter = 0;
 uint8_t frame_counter = 0;
+uint8_t game_level = 0;
 
 void game_flow_task() {
     for (;;) task_sleep(1);
@@ -28,5 +29,9 @@ void play_sound(int32_t n) {
 }
 
 uint8_t demo_next_input() { return 0; }
+
+void player_miss() {
+    for (;;) task_sleep(1);
+}
 
 }  // namespace vantrel
