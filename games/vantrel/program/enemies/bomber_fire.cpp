@@ -115,8 +115,9 @@ int burst_shot(EnemyObject& o, uint8_t& burst, uint8_t& index, uint8_t step, uin
     sprite_put(shot.sprite);
     index = static_cast<uint8_t>(((burst & kSweepDown) != 0 ? index - step : index + step) & 15);
     ++live_shot_count;
-    burst = static_cast<uint8_t>(burst + 32);
-    if (burst >= 224) burst = 0;
+    // The count in bits 5-7 runs up to its overflow: 98 gives five shots, 162
+    // three.
+    burst = burst >= 224 ? 0 : static_cast<uint8_t>(burst + 32);
     return 0;
 }
 

@@ -143,7 +143,7 @@ void enemy_object_step(int row) {
 
 void enemy_shots_step() {
     int n = live_shot_count;
-    for (int slot = 0; slot < kEnemyShots && (slot == 0 || n != 0); ++slot) {
+    for (int slot = 0; slot < kEnemyShots && (slot == 0 || n > 0); ++slot) {
         EnemyShot& s = enemy_shots[slot];
         if ((s.status & kShotActive) == 0) continue;
         if ((s.status & kShotExploding) != 0) {
