@@ -93,7 +93,7 @@ protected:
     }
     void TearDown() override { game_interface_detach(); }
 
-    // Cheat 0 doubles the scores, 1 keeps the loops, 2 is not the enemies'.
+    // Cheat 0 doubles the scores; with cheat 2 an extra-loop item adds none.
     void set_cheat(int cheat, bool on) {
         UnlockSet set = sd->CopyUnlockSet();
         set.cheatSwitches[9 + cheat] = on ? 1 : 0;
