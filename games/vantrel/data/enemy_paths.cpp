@@ -31,14 +31,15 @@ constexpr uint8_t kTurn12[] = {
     N2, 1,  2, 33, N2, 1,  2, 33, N2, 1,  2, 33, N2, 0,  0, 33};
 
 // Turn scripts of the pairs: arcs of 45, 90 and 135 degrees, tight and wide,
-// each of two (the second turns the other way).
+// and swings out and back, each of two (the second turns the other way).
 #define ARC(d, h0, h1, h2) {d, h0, 2, 0, d, h1, 1, 1, d, h2, 0, 2, 0, h2}
 constexpr uint8_t kArcTight45a[] = ARC(4, 0, 1, 2);
 constexpr uint8_t kArcTight45b[] = ARC(4, 0, 15, 14);
 constexpr uint8_t kArcTight90a[] = {4, 0, 2, 0, 4, 1, 2, 1, 4, 2, 1, 2, 4, 3, 0, 2, 0, 4};
 constexpr uint8_t kArcTight90b[] = {4, 0, 2, 0, 4, 15, 2, 1, 4, 14, 1, 2, 4, 13, 0, 2, 0, 12};
-constexpr uint8_t kArcWide45a[] = ARC(10, 0, 1, 2);
-constexpr uint8_t kArcWide45b[] = ARC(10, 0, 15, 14);
+// Swings out by 45 degrees and back onto the first heading.
+constexpr uint8_t kSwing45a[] = {8, 0, 2, 0, 8, 1, 1, 1, 8, 2, 1, 1, 8, 1, 2, 0, 8, 0, 2, 0, 0, 0};
+constexpr uint8_t kSwing45b[] = {8, 0, 2, 0, 8, 15, 1, 1, 8, 14, 1, 1, 8, 15, 2, 0, 8, 0, 2, 0, 0, 0};
 constexpr uint8_t kArcWide90a[] = {8, 0, 2, 0, 8, 1, 2, 1, 8, 2, 1, 2, 8, 3, 0, 2, 0, 4};
 constexpr uint8_t kArcWide90b[] = {8, 0, 2, 0, 8, 15, 2, 1, 8, 14, 1, 2, 8, 13, 0, 2, 0, 12};
 constexpr uint8_t kArc135a[] = {6, 0, 2, 0, 6, 1, 2, 1, 6, 2, 1, 2, 6, 3, 0, 2, 6, 5, N1, 2, 6, 6, N2, 1, 0, 8};
@@ -61,9 +62,9 @@ const uint8_t* const kType0Turns[3] = {kTurn0Level, kTurn0Across, kTurn0UpDown};
 const uint8_t* const kType12Turn = kTurn12;
 
 const uint8_t* const kTurnPairs[kTurnPairCount][2] = {
-    {kArcTight45a, kArcTight45b}, {kArcWide45a, kArcWide45b},   {kArcTight90a, kArcTight90b},
+    {kArcTight45a, kArcTight45b}, {kSwing45a, kSwing45b},   {kArcTight90a, kArcTight90b},
     {kArcWide90a, kArcWide90b},   {kArc135a, kArc135b},         {kDiveA, kDiveB},
-    {kArcTight45a, kArcTight45b}, {kArcWide45a, kArcWide45b},   {kArcTight90a, kArcTight90b},
+    {kArcTight45a, kArcTight45b}, {kSwing45a, kSwing45b},   {kArcTight90a, kArcTight90b},
     {kArcWide90a, kArcWide90b},   {kArc135a, kArc135b},         {kArcWide90b, kArcWide90a},
     {kArc135b, kArc135a},         {kDiveA, kDiveB},             {kDiveB, kDiveA}};
 
