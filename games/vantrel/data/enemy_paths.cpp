@@ -30,20 +30,21 @@ constexpr uint8_t kTurn12[] = {
     1,  2,  2, 33, 0,  2,  2, 33, 0,  2,  2, 33, N1, 2,  2, 33, N1, 2,  2, 33,  //
     N2, 1,  2, 33, N2, 1,  2, 33, N2, 1,  2, 33, N2, 0,  0, 33};
 
-// Turn scripts of the pairs: arcs of 45, 90 and 135 degrees, tight and wide,
-// and swings out and back, each of two (the second turns the other way).
+// Turn scripts of the pairs: arcs of 45 and 90 degrees, tight and wide, half
+// turns, swings out and back and dives, each of two (the second turns the
+// other way). A script ends on the heading its last step but one gives.
 #define ARC(d, h0, h1, h2) {d, h0, 2, 0, d, h1, 1, 1, d, h2, 0, 2, 0, h2}
 constexpr uint8_t kArcTight45a[] = ARC(4, 0, 1, 2);
 constexpr uint8_t kArcTight45b[] = ARC(4, 0, 15, 14);
-constexpr uint8_t kArcTight90a[] = {4, 0, 2, 0, 4, 1, 2, 1, 4, 2, 1, 2, 4, 3, 0, 2, 0, 4};
-constexpr uint8_t kArcTight90b[] = {4, 0, 2, 0, 4, 15, 2, 1, 4, 14, 1, 2, 4, 13, 0, 2, 0, 12};
+constexpr uint8_t kArcTight90a[] = {4, 0, 2, 0, 4, 1, 2, 1, 4, 2, 1, 2, 4, 3, 1, 2, 4, 4, 0, 2, 0, 4};
+constexpr uint8_t kArcTight90b[] = {4, 0, 2, 0, 4, 15, 2, 1, 4, 14, 1, 2, 4, 13, 1, 2, 4, 12, 0, 2, 0, 12};
 // Swings out by 45 degrees and back onto the first heading.
 constexpr uint8_t kSwing45a[] = {8, 0, 2, 0, 8, 1, 1, 1, 8, 2, 1, 1, 8, 1, 2, 0, 8, 0, 2, 0, 0, 0};
 constexpr uint8_t kSwing45b[] = {8, 0, 2, 0, 8, 15, 1, 1, 8, 14, 1, 1, 8, 15, 2, 0, 8, 0, 2, 0, 0, 0};
-constexpr uint8_t kArcWide90a[] = {8, 0, 2, 0, 8, 1, 2, 1, 8, 2, 1, 2, 8, 3, 0, 2, 0, 4};
-constexpr uint8_t kArcWide90b[] = {8, 0, 2, 0, 8, 15, 2, 1, 8, 14, 1, 2, 8, 13, 0, 2, 0, 12};
-constexpr uint8_t kArc135a[] = {6, 0, 2, 0, 6, 1, 2, 1, 6, 2, 1, 2, 6, 3, 0, 2, 6, 5, N1, 2, 6, 6, N2, 1, 0, 8};
-constexpr uint8_t kArc135b[] = {6, 0, 2, 0, 6, 15, 2, 1, 6, 14, 1, 2, 6, 13, 0, 2, 6, 11, N1, 2, 6, 10, N2, 1, 0, 8};
+constexpr uint8_t kArcWide90a[] = {8, 0, 2, 0, 8, 1, 2, 1, 8, 2, 1, 2, 8, 3, 1, 2, 8, 4, 0, 2, 0, 4};
+constexpr uint8_t kArcWide90b[] = {8, 0, 2, 0, 8, 15, 2, 1, 8, 14, 1, 2, 8, 13, 1, 2, 8, 12, 0, 2, 0, 12};
+constexpr uint8_t kHalfTurnA[] = {6, 0, 2, 0, 6, 1, 2, 1, 6, 2, 1, 2, 6, 3, 0, 2, 6, 5, N1, 2, 6, 6, N2, 1, 6, 8, N2, 0, 0, 8};
+constexpr uint8_t kHalfTurnB[] = {6, 0, 2, 0, 6, 15, 2, 1, 6, 14, 1, 2, 6, 13, 0, 2, 6, 11, N1, 2, 6, 10, N2, 1, 6, 8, N2, 0, 0, 8};
 constexpr uint8_t kDiveA[] = {12, 0, 2, 0, 12, 1, 2, 1, 16, 2, 2, 2, 0, 2};
 constexpr uint8_t kDiveB[] = {12, 0, 2, 0, 12, 15, 2, 1, 16, 14, 2, 2, 0, 14};
 #undef ARC
@@ -63,10 +64,10 @@ const uint8_t* const kType12Turn = kTurn12;
 
 const uint8_t* const kTurnPairs[kTurnPairCount][2] = {
     {kArcTight45a, kArcTight45b}, {kSwing45a, kSwing45b},   {kArcTight90a, kArcTight90b},
-    {kArcWide90a, kArcWide90b},   {kArc135a, kArc135b},         {kDiveA, kDiveB},
+    {kArcWide90a, kArcWide90b},   {kHalfTurnA, kHalfTurnB},         {kDiveA, kDiveB},
     {kArcTight45a, kArcTight45b}, {kSwing45a, kSwing45b},   {kArcTight90a, kArcTight90b},
-    {kArcWide90a, kArcWide90b},   {kArc135a, kArc135b},         {kArcWide90b, kArcWide90a},
-    {kArc135b, kArc135a},         {kDiveA, kDiveB},             {kDiveB, kDiveA}};
+    {kArcWide90a, kArcWide90b},   {kHalfTurnA, kHalfTurnB},         {kArcWide90b, kArcWide90a},
+    {kHalfTurnB, kHalfTurnA},         {kDiveA, kDiveB},             {kDiveB, kDiveA}};
 
 const uint8_t* const kSquadronPaths[kSquadronPathCount] = {kSquadron0, kSquadron1, kSquadron2, kSquadron3};
 

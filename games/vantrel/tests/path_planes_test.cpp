@@ -441,11 +441,11 @@ int finish_turn(EnemyObject& o) {
 
 TEST_F(PathTest, ATurnEndingAwayFromItsTargetTakesTheHeadingsQuadrantAsItsRun) {
     EnemyObject& o = flyer(3, 120, 120, 0, 0x01);  // flying left
-    turn_pair_begin(o, kTurnPairs[2]);              // class 1: the second script, 0 to 13
+    turn_pair_begin(o, kTurnPairs[2]);              // class 1: the second script, 0 to 12
     EXPECT_EQ(o.c29, 0);                            // the target: the first heading
     EXPECT_EQ(o.family & 0x01, 0x01);
     ASSERT_LT(finish_turn(o), 100);
-    EXPECT_EQ(o.heading, 13);
+    EXPECT_EQ(o.heading, 12);
     EXPECT_EQ(o.family & 0x07, 0x01);  // not on target; bit 1 (between quadrants) cleared
     EXPECT_EQ(o.motion & 3, 0);        // quadrant 12 stands for run 0
 }
