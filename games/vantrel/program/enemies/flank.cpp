@@ -146,11 +146,12 @@ int run_state(EnemyObject& o) {
     case 7:
         fire(o);
         if (flank_script_step(o) != 0) {
+            const uint8_t h = o.heading;  // the roll starts from the way it faces
             if (player_behind(o))
                 flank_roll_choose(o, std::abs(player_x - o.sprite.x));
             else
                 flank_script_begin(o, kFlankL);
-            roll_start(o, static_cast<uint8_t>((o.heading & 12) + 16));
+            roll_start(o, static_cast<uint8_t>((h & 12) + 16));
             o.state = 8;
         }
         return 0;
@@ -161,6 +162,7 @@ int run_state(EnemyObject& o) {
     case 9:
         fire(o);
         if (flank_script_step(o) != 0) {
+            const uint8_t h = o.heading;
             if (player_y < o.sprite.y) {
                 if (mirrored(o) ? player_x < o.sprite.x : player_x >= o.sprite.x)
                     flank_roll_choose(o, std::abs(player_x - o.sprite.x));
@@ -169,7 +171,7 @@ int run_state(EnemyObject& o) {
             } else {
                 flank_script_begin(o, kFlankM);
             }
-            roll_start(o, static_cast<uint8_t>(2 * (o.heading & 12) + 16));
+            roll_start(o, static_cast<uint8_t>(2 * (h & 12) + 16));
             o.state = 10;
         }
         return 0;
