@@ -31,7 +31,9 @@ void enter(EnemyObject& o) {
     o.sprite.attr = 0;
     o.path = kBonusCrossing;
     o.c22 = kBonusCrossing[0];
-    o.blink = 1;
+    // The blink after this handler sets bit 0, so that each crossing frame
+    // finds it set: the propeller turns every frame and the palette stays.
+    o.blink = 0;
     o.status &= static_cast<uint8_t>(~kObjFlag4);
     o.state = 1;
 }
