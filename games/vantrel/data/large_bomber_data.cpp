@@ -4,7 +4,7 @@ namespace vantrel {
 
 namespace {
 
-// x swings: 80, 36 and 20 pixels, easing in and out.
+// x swings: 84, 38 and 20 pixels, easing in and out.
 constexpr uint8_t kSwingX0[] = {16, 32, 16, 96, 48, 128, 16, 96, 16, 64, 0};
 constexpr uint8_t kSwingX1[] = {16, 48, 24, 128, 16, 64, 0};
 constexpr uint8_t kSwingX2[] = {8, 64, 16, 96, 8, 64, 0};
@@ -12,13 +12,15 @@ constexpr uint8_t kSwingX2[] = {8, 64, 16, 96, 8, 64, 0};
 constexpr uint8_t kSwingY0[] = {32, 32, 32, 64, 32, 32, 0};
 constexpr uint8_t kSwingY1[] = {24, 48, 24, 24, 0};
 constexpr uint8_t kSwingY2[] = {16, 64, 16, 32, 0};
-// Second weaves: a dip of 18 lines while the turn slows.
+// Second weaves: a dip of 18 or 15 lines while the bomber drifts on slowly
+// (18 or 12 pixels); run again as the first swing, the x script carries it
+// back 56-62 pixels so the swings that follow stay on the playfield.
 constexpr uint8_t kWeaveY0[] = {24, 64, 24, 32, 0};
-constexpr uint8_t kWeaveX0[] = {16, 96, 16, 48, 0};
+constexpr uint8_t kWeaveX0[] = {48, 48, 32, 128, 24, 64, 0};
 constexpr uint8_t kWeaveY1[] = {16, 80, 16, 40, 0};
-constexpr uint8_t kWeaveX1[] = {12, 96, 12, 48, 0};
+constexpr uint8_t kWeaveX1[] = {32, 48, 32, 128, 24, 64, 0};
 constexpr uint8_t kWeaveY2[] = {16, 64, 16, 32, 0};
-constexpr uint8_t kWeaveX2[] = {8, 96, 8, 64, 0};
+constexpr uint8_t kWeaveX2[] = {32, 48, 32, 128, 28, 64, 0};
 
 }  // namespace
 
