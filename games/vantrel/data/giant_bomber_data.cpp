@@ -13,15 +13,42 @@ const GiantLook kGiantLooks[16] = {
 
 namespace {
 
-// 192 lines at a line a frame, then swings that come back level.
-constexpr uint8_t kComeDown[] = {192, 0x41, 64, 0x21, 64, 0x20, 96, 0x11, 96, 0x10,
-                                 128, 0x09, 128, 0x08, 64, 0x20, 64, 0x21, 200, 0x00, 0};
-constexpr uint8_t kComeUp[] = {192, 0x40, 64, 0x20, 64, 0x21, 96, 0x10, 96, 0x11,
-                               128, 0x08, 128, 0x09, 64, 0x21, 64, 0x20, 200, 0x00, 0};
+// A bob about the hovering height, 32 lines down and up, then up and down,
+// that comes back level: 904 frames.
+constexpr uint8_t kBob[] = {64, 0x21, 64, 0x20, 96, 0x11, 96, 0x10, 128, 0x09, 128, 0x08, 64, 0x20, 64, 0x21, 200, 0x00};
+constexpr int kBobs = 4;
+
+// The lead-in pairs, the bobs, the lead-out pairs and the 0 count.
+template <std::size_t In, std::size_t Out>
+constexpr std::array<uint8_t, In + kBobs * sizeof kBob + Out + 1> speed_list(const uint8_t (&in)[In],
+                                                                           const uint8_t (&out)[Out]) {
+    std::array<uint8_t, In + kBobs * sizeof kBob + Out + 1> list{};
+    std::size_t n = 0;
+    for (uint8_t b : in) list[n++] = b;
+    for (int i = 0; i < kBobs; ++i)
+        for (uint8_t b : kBob) list[n++] = b;
+    for (uint8_t b : out) list[n++] = b;
+    list[n] = 0;
+    return list;
+}
+
+// From above the top edge (y 256) down to y 96; after the bobs up off the top
+// and on, out of sight at the top speed, to y 384, where the other list
+// begins.
+constexpr uint8_t kDownIn[] = {160, 0x41};
+constexpr uint8_t kDownOut[] = {160, 0x40, 32, 0xFC, 1, 0x80};
+// From below the bottom edge (y 384), at the top speed while out of sight, up
+// to y 96; after the bobs up off the top to y 256, where the other list
+// begins.
+constexpr uint8_t kUpIn[] = {32, 0xFC, 1, 0x80, 96, 0x40};
+constexpr uint8_t kUpOut[] = {160, 0x40};
+
+constexpr auto kComeDown = speed_list(kDownIn, kDownOut);
+constexpr auto kComeUp = speed_list(kUpIn, kUpOut);
 
 }  // namespace
 
-const uint8_t* const kGiantSpeedLists[2] = {kComeDown, kComeUp};
+const uint8_t* const kGiantSpeedLists[2] = {kComeDown.data(), kComeUp.data()};
 
 namespace {
 

@@ -14,8 +14,9 @@ extern const GiantLook kGiantLooks[16];
 
 // (frames, speed) pairs ending at a 0 frame count; the speed byte moves
 // (byte & 252) x 4 / 256 lines a frame, down when bit 0 is set. List 0
-// comes down from above the top edge, list 1 up from below the bottom edge;
-// each then hovers about where it came to.
+// comes down from above the top edge (reference y 256), list 1 up from below
+// the bottom edge (y 384); each then bobs about y 96 for a minute and leaves
+// over the top, ending where the other list begins.
 extern const uint8_t* const kGiantSpeedLists[2];
 
 // Bursts of explosions: a count n and a delay, then n (dy, dx) offsets from
