@@ -299,7 +299,7 @@ void CPauseMenuScene::QuitPlay() {
 }
 
 // Leaves for the front end, through the automatic save when it is on.
-void CPauseMenuScene::PlainLeave() {
+SHELL_REPLACEABLE void CPauseMenuScene::PlainLeave() {
     net_restore_local_settings();
     session_begin();
     if (settings_auto_save() != 0) {

@@ -57,6 +57,11 @@ CScene* CSceneManager::Object(int32_t sceneClass) const {
     return (sceneClass >= 0 && sceneClass < kSceneClassCount) ? objects_[sceneClass] : nullptr;
 }
 
+SHELL_REPLACEABLE CScene** CSceneManager::CacheSlot(int32_t id) {
+    const int32_t cls = scene_class_of(id);
+    return cls >= 0 ? &objects_[cls] : nullptr;
+}
+
 void CSceneManager::PushRequest(int32_t id) {
     for (int32_t& r : request_) {
         if (r == -1) {
@@ -90,15 +95,15 @@ SHELL_REPLACEABLE int32_t CSceneManager::CreateScene() {
     const int32_t id = request_[0];
     if (id == -1) return 0;
     if (top_ >= kSceneStackSize - 1) return -1;  // ten open: the request waits
-    const int32_t cls = scene_class_of(id);
+    CScene** slot = CacheSlot(id);
     const SceneFactory factory = scene_factory(id);
-    if (cls >= 0 && factory != nullptr && objects_[cls] == nullptr && ExtraConditionHolds(id)) {
+    if (slot != nullptr && factory != nullptr && *slot == nullptr && ExtraConditionHolds(id)) {
         if (id == kSceneResult) {
             sound_api_bgm_stop();
             sound_api_se_stop_all();
         }
         if (CScene* scene = factory(id)) {
-            objects_[cls] = scene;
+            *slot = scene;
             ++top_;
             stack_[top_] = {id, scene};
         }
@@ -112,16 +117,16 @@ void CSceneManager::PopScene() {
     StackEntry& e = stack_[top_];
     e.scene->Terminate();
     if (is_message_box(e.id)) _answer = e.scene->Answer() == 0 ? 1 : 0;
-    const int32_t cls = scene_class_of(e.id);
+    CScene** slot = CacheSlot(e.id);
     delete e.scene;
-    if (cls >= 0) objects_[cls] = nullptr;
+    if (slot != nullptr) *slot = nullptr;
     e = {};
     --top_;
 }
 
 // ---- The frame step -----------------------------------------------------------------
 
-SHELL_REPLACEABLE void CSceneManager::Update() {
+void CSceneManager::Update() {
     for (int32_t pad = 0; pad < kScenePads; ++pad) {
         if (padblock_[pad] == 0) continue;
         psx_pad_hold_until_release(kAllButtons, pad);
@@ -215,12 +220,19 @@ void CSceneManager::BlockPad(int32_t frames, int32_t pad) {
     else psx_pad_clear_holds(pad);
 }
 
-bool CSceneManager::IsOpen(int32_t id) const { return id == kSceneLobby && objects_[kClassLobby] != nullptr; }
+bool CSceneManager::IsOpen(int32_t id) {
+    if (id != kSceneLobby) return false;
+    CScene** slot = CacheSlot(kSceneLobby);
+    return slot != nullptr && *slot != nullptr;
+}
 
 void CSceneManager::ReleaseScenes() {
-    for (CScene*& o : objects_) {
-        delete o;
-        o = nullptr;
+    // Ids that share a slot find it empty after the first.
+    for (int32_t id = 0; id < kSceneIdCount; ++id) {
+        CScene** slot = CacheSlot(id);
+        if (slot == nullptr) continue;
+        delete *slot;
+        *slot = nullptr;
     }
     scene_windows_release();
     started_ = false;
@@ -244,8 +256,8 @@ CSceneManager& manager() { return *held(); }
 
 }  // namespace
 
-SHELL_REPLACEABLE void scene_request(int32_t id) { manager().PushRequest(id); }
-SHELL_REPLACEABLE void scene_update() { manager().Update(); }
+void scene_request(int32_t id) { manager().PushRequest(id); }
+void scene_update() { manager().Update(); }
 void scene_manager_start() { manager().Start(); }
 void scene_set_menu_lock(int32_t pad, int32_t value) { manager().SetMenuLock(value, pad); }
 void scene_block_pad(int32_t frames, int32_t pad) { manager().BlockPad(frames, pad); }

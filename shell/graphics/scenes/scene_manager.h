@@ -52,8 +52,13 @@ public:
     // value -1 locks, 0 unlocks, other leaves the lock; pad 0, 1 or -1 (both).
     void SetMenuLock(int32_t value, int32_t pad);
     void BlockPad(int32_t frames, int32_t pad);
-    bool IsOpen(int32_t id) const;
+    bool IsOpen(int32_t id);
     void ReleaseScenes();
+    // Where the manager keeps the one object of an id's scene class (ids of one
+    // class share it): null for an id that opens nothing. The shell's keeps one
+    // for each of the table's twelve classes; a module's manager may keep its
+    // own cache.
+    CScene** CacheSlot(int32_t id);
     // Every scene closed and deleted, the queue, locks and hold-backs as at
     // construction (test support, through scene_manager_reset).
     void Clear();

@@ -70,12 +70,32 @@ int32_t psx_prim_apply_draw_mode(const void* prim, int32_t index, int32_t flags)
 int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t flags);
 // A textured quad (PsxPolyFT4 layout, its own page word and CLUT) into the batch.
 int32_t psx_draw_sprite_batched(const PsxPolyFT4* quad, int32_t index, int32_t flags);
+// One textured piece as the batch takes it: four corners (top left, top
+// right, bottom left, bottom right) with texture coordinates of 16 bits, so
+// that an edge at 256 stays 256, its colour, page word and CLUT id.
+struct PsxBatchPiece {
+    int16_t x[4], y[4];
+    uint16_t u[4], v[4];
+    uint8_t r, g, b;
+    uint16_t tpage, clut;
+};
+// The vertex writer and batching step of every textured piece: nothing for a
+// CLUT id of 2176 or more; else the four vertices at piece `index` (plus the
+// drawing offset), a flush first when the page, colour mode or CLUT changes.
+// Returns the next index (restarted after a full vertex buffer is drawn).
+int32_t psx_batch_add(const PsxBatchPiece& piece, int32_t index, int32_t flags);
 int32_t psx_batch_flush(int32_t end);
 void psx_draw_flat_record(int32_t ignored, uint16_t tpage);
 int32_t psx_draw_border_bands(int32_t index);
 
 // Frame end and presentation.
 int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height);
+// The compose's picture: the frame image placed on the back buffer with the
+// wallpaper (the compose's steps before its overlays).
+void psx_frame_compose_picture(int32_t width, int32_t height);
+// 1 while the shell's own frame composes a scene's background, when the
+// compose draws no overlays.
+int32_t psx_frame_overlays_suppressed();
 void psx_frame_finish();
 void psx_frame_present();
 void psx_frame_skip_set(int32_t frames);

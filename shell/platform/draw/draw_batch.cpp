@@ -62,7 +62,14 @@ SHELL_REPLACEABLE void psx_draw_flat_record(int32_t, uint16_t tpage) {
 }
 
 SHELL_REPLACEABLE int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t index, int32_t flags) {
-    if (q->clut >= kPsxClutRows) return index;
+    const PsxBatchPiece piece = {{q->x0, q->x1, q->x2, q->x3}, {q->y0, q->y1, q->y2, q->y3},
+                                 {q->u0, q->u1, q->u2, q->u3}, {q->v0, q->v1, q->v2, q->v3},
+                                 q->r, q->g, q->b, q->tpage, q->clut};
+    return psx_batch_add(piece, index, flags);
+}
+
+int32_t psx_batch_add(const PsxBatchPiece& piece, int32_t index, int32_t flags) {
+    if (piece.clut >= kPsxClutRows) return index;
     PsxDrawState& st = psx_draw_state();
     // A full vertex buffer is drawn before it is written again.
     if (index >= kBatchPieces) {
@@ -70,22 +77,20 @@ SHELL_REPLACEABLE int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t i
         index = 0;
         st.batch_start = 0;
     }
-    const uint32_t colour =
-        rgba(doubled(q->r), doubled(q->g), doubled(q->b), (flags & kPsxFlagSemiTrans) ? 0x80 : 0xFF);
+    const uint32_t colour = rgba(doubled(piece.r), doubled(piece.g), doubled(piece.b),
+                                 (flags & kPsxFlagSemiTrans) ? 0x80 : 0xFF);
     gu::VertexTexColor16* v = batch_buffer() + index * 4;
-    const int16_t xs[4] = {q->x0, q->x1, q->x2, q->x3}, ys[4] = {q->y0, q->y1, q->y2, q->y3};
-    const uint8_t us[4] = {q->u0, q->u1, q->u2, q->u3}, vs[4] = {q->v0, q->v1, q->v2, q->v3};
     for (int i = 0; i < 4; ++i) {
-        v[i].u = us[i];
-        v[i].v = vs[i];
+        v[i].u = piece.u[i];
+        v[i].v = piece.v[i];
         v[i].color = colour;
-        v[i].x = static_cast<int16_t>(xs[i] + st.offset_x);
-        v[i].y = static_cast<int16_t>(ys[i] + st.offset_y);
+        v[i].x = static_cast<int16_t>(piece.x[i] + st.offset_x);
+        v[i].y = static_cast<int16_t>(piece.y[i] + st.offset_y);
         v[i].z = -1;
         v[i].pad = 0;
     }
-    const int16_t page = static_cast<int16_t>(q->tpage & 0x1F), mode = colour_mode_of(q->tpage);
-    const int16_t clut = static_cast<int16_t>(q->clut);
+    const int16_t page = static_cast<int16_t>(piece.tpage & 0x1F), mode = colour_mode_of(piece.tpage);
+    const int16_t clut = static_cast<int16_t>(piece.clut);
     if (st.page == -1 && st.clut == -1) {
         st.page = page, st.clut = clut, st.colour_mode = mode;
     } else if (page != st.page || mode != st.colour_mode || clut != st.clut) {

@@ -53,7 +53,7 @@ int32_t pow2_up_to_512(int32_t n) {
 
 }  // namespace
 
-SHELL_REPLACEABLE int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height) {
+void psx_frame_compose_picture(int32_t width, int32_t height) {
     psx_gpu_list_restart();
     psx_draw_to_back_buffer();
     psx_screen_clear();
@@ -80,6 +80,12 @@ SHELL_REPLACEABLE int32_t psx_frame_compose(int32_t index, int32_t width, int32_
     gu::TexWrap(gu::kRepeat, gu::kRepeat);
     gu::Enable(gu::kBlend);
     gu::Enable(gu::kAlphaTest);
+}
+
+int32_t psx_frame_overlays_suppressed() { return g_flags.overlays_suppressed; }
+
+SHELL_REPLACEABLE int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height) {
+    psx_frame_compose_picture(width, height);
     if (!g_flags.overlays_suppressed) {
         overlay_update();
         overlay_draw();

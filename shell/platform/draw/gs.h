@@ -89,6 +89,10 @@ void psx_gs_draw_ot(const PsxGsOt* table);
 void* psx_gs_packet_base();
 void psx_gs_set_packet_base(void* address);
 uint32_t psx_gs_packet_offset();  // bytes written since the last Gs clear
+// The packet cursor, moved on by `bytes` (a sort's own primitive of that size).
+void* psx_gs_packet_take(uint32_t bytes);
+// The table entry a sort of this priority links into (as the sorts below).
+uint32_t* psx_gs_ot_entry(PsxGsOt* table, int32_t priority);
 void psx_gs_clear_ot(int32_t ignored_a, int32_t ignored_b, PsxGsOt* table);
 // Priorities 1 to 2^length address the table (higher priorities nearer entry
 // 0); a priority outside that range sorts at the nearest end of it.

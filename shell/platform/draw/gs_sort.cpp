@@ -64,6 +64,13 @@ PsxPolyFT4* sprite_quad(const PsxGsSprite* s, int w_tex, int h_tex) {
 
 extern "C" {
 
+void* psx_gs_packet_take(uint32_t bytes) {
+    void* p = g_packet_base + g_packet_offset;
+    g_packet_offset += bytes;
+    return p;
+}
+uint32_t* psx_gs_ot_entry(PsxGsOt* table, int32_t priority) { return entry_of(table, priority); }
+
 void* psx_gs_packet_base() { return g_packet_base; }
 void psx_gs_set_packet_base(void* address) {
     g_packet_base = static_cast<uint8_t*>(address);

@@ -75,7 +75,12 @@ void psx_voice_volume_from_pan(int* out_left, int* out_right, int left, int righ
     }
 }
 
-SHELL_REPLACEABLE int psx_voice_key_on(int voice, int bank, int program, int tone, int, int, int left, int right) {
+SHELL_REPLACEABLE int psx_voice_key_on(int voice, int bank, int program, int tone, int note, int fine, int left,
+                                        int right) {
+    return psx_voice_key_on_levels(voice, bank, program, tone, note, fine, left, right);
+}
+
+int psx_voice_key_on_levels(int voice, int bank, int program, int tone, int, int, int left, int right) {
     // Voices past the mixer's 24, unregistered banks, program numbers past
     // the map and tones past a program's 16 play nothing.
     if (voice < 0 || voice >= kSeVoices || bank < 0 || bank >= kPsxSoundBanks) return 0;

@@ -29,6 +29,10 @@ int psx_sound_init();
 // header must stay in memory while voices use it.
 int psx_sound_bank_open(const uint8_t* header);
 int psx_voice_key_on(int voice, int bank, int program, int tone, int note, int fine, int left, int right);
+// The shell's voice start itself: tone `tone` of program `program` of the bank
+// in slot `bank` on the voice, at the volumes the tone's volume and pan make of
+// `left` and `right` (0-127); what a module's own voice start builds on.
+int psx_voice_key_on_levels(int voice, int bank, int program, int tone, int note, int fine, int left, int right);
 int psx_voice_key_on_free(int bank, int program, int tone, int note, int fine, int left, int right);
 int psx_voice_key_off(int voice);
 void psx_voice_key_off_all();

@@ -7,6 +7,7 @@
 #include "shell/graphics/windows/tile_background.h"
 #include "shell/graphics/windows/widget.h"
 #include "shell/platform/controller.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/exits.h"
 #include "shell/platform/util/singleton.h"
@@ -22,7 +23,6 @@ constexpr int32_t kOverlayLayer = 5;
 constexpr int32_t kLoadingLayer = 10;
 constexpr int32_t kBackgroundLayer = 1;
 constexpr int32_t kPromptFadeFrames = 30;
-constexpr int32_t kLeaveFadeFrames = 20;
 constexpr const char* kLogo = "DATA/WALL/USA/LOGO.AIM";
 
 // The scene's unit keeps its reference on the system data for the module's
@@ -50,6 +50,15 @@ void step_key_state(KeyState& k, int32_t now) {
 }  // namespace
 
 CResultScene::~CResultScene() { Terminate(); }
+
+SHELL_REPLACEABLE void CResultScene::Dismiss() {
+    net_restore_local_settings();
+    fade.Set(kLeaveFadeFrames, 255.0f);
+    result_se_play(kResultSeFade, kResultVoiceRows);
+    prompt->ShowAgain();
+    list->FlyHeld();
+    state = kResultFadeOut;
+}
 
 int32_t& CResultScene::Pressed() {
     const int32_t player = g_system_data->localPlayer;
@@ -100,12 +109,7 @@ bool CResultScene::StepState() {
             const int32_t player = g_system_data->localPlayer;
             KeyState& k = key_states[(player >= 0 && player < kPadSets) ? player : 0];
             step_key_state(k, k.pressed);
-            net_restore_local_settings();
-            fade.Set(kLeaveFadeFrames, 255.0f);
-            result_se_play(kResultSeFade, kResultVoiceRows);
-            prompt->ShowAgain();
-            list->FlyHeld();
-            state = kResultFadeOut;
+            Dismiss();
             break;
         }
         case kResultFadeOut:

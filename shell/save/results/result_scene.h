@@ -46,6 +46,11 @@ public:
     void Terminate() override;
     // The hand-over at the end.
     void Leave();
+    // The player's press on the shown list: the list flies off and the
+    // screen fades out towards the hand-over.
+    void Dismiss();
+
+    static constexpr int32_t kLeaveFadeFrames = 20;
 
     CObjectList objects;
     CLinear<float> fade{0.0f};

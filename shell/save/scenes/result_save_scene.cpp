@@ -8,6 +8,7 @@
 #include "shell/graphics/windows/window_mng.h"
 #include "shell/platform/controller.h"
 #include "shell/platform/psx/pad.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/exits.h"
 #include "shell/platform/util/singleton.h"
@@ -258,6 +259,12 @@ void CResultSaveScene::Terminate() {
         wm->Remove(static_cast<uint8_t>(windowId));
         windowId = -1;
     }
+    HandOver();
+    Release();
+    ms_stick_watch_on();
+}
+
+SHELL_REPLACEABLE void CResultSaveScene::HandOver() {
     if (result != 0) {
         content().CommitSavedCopy();
         net_restore_local_settings();
@@ -267,8 +274,6 @@ void CResultSaveScene::Terminate() {
     } else {
         scene_request(kSceneResult);
     }
-    Release();
-    ms_stick_watch_on();
 }
 
 CScene* scene_make_result_save(int32_t) {

@@ -32,6 +32,8 @@ public:
     // checkpoint image and the system-data save (scene 10) when the automatic
     // save is on.
     void Terminate() override;
+    // What Terminate requests, by how the scene ended (the paragraph above).
+    void HandOver();
 
     static int32_t MessageOf(int32_t state);
     static bool AsksYesNo(int32_t state);
