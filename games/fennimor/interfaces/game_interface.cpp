@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/interfaces/save_block.h"
 #include "games/fennimor/interfaces/settings_area.h"
 #include "games/fennimor/program/play_turns.h"

@@ -5,7 +5,7 @@
 
 #include "games/fennimor/interfaces/save_record.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/z80_machine.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"

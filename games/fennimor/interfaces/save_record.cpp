@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "games/fennimor/port/display_records.h"
+#include "games/fennimor/port/game_flow.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/z80_machine.h"
 
 namespace fennimor {
@@ -29,6 +31,7 @@ void save_record_apply(const SaveRecord& record) {
     std::memcpy(&Z80Memory.bytes[kHighScoreTable], record.high_scores, kHighScoreAreaBytes);
     derive_top_score();
     high_scores_keep();
+    screen_origin_init();
 }
 
 void save_record_store(SaveRecord& record) {

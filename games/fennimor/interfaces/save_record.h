@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/port_cells.h"
 
 namespace fennimor {
 
@@ -40,7 +40,8 @@ uint16_t save_record_checksum(const SaveRecord& record);
 // as it is; returns 0.
 int32_t save_record_load(SaveRecord& record);
 // The record into the game: the port words, the high-score table into Z80
-// 0xEE00, the top score and the kept copy of the table. A lives setting
+// 0xEE00, the top score and the kept copy of the table, then the picture's
+// origin. A lives setting
 // outside 0..3 becomes 3 and a volume level above 8 becomes 4, so that
 // nothing the record holds indexes past the game's tables.
 void save_record_apply(const SaveRecord& record);

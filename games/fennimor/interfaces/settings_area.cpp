@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "games/fennimor/interfaces/save_record.h"
-#include "games/fennimor/program/program_seam.h"
+#include "games/fennimor/port/port_cells.h"
 #include "shell/platform/static_areas.h"
 
 namespace fennimor {

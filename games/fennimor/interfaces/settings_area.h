@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/port_cells.h"
 #include "shell/platform/settings_store.h"
 
 namespace fennimor {

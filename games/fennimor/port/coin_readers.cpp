@@ -3,7 +3,8 @@
 
 #include "games/fennimor/program/flow/coins.h"
 #include "games/fennimor/program/flow/flow_ram.h"
-#include "games/fennimor/program/program_seam.h"
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/pads.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 
@@ -11,7 +12,6 @@ namespace fennimor {
 
 namespace {
 
-constexpr uint16_t kButtonStart = 0x0800;
 constexpr int32_t kMenuPlayMode = 0;  // the play-mode scene
 constexpr int kRestart = 255;
 

@@ -3,6 +3,9 @@
 
 #include <cstring>
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/barrel_animations.h"
 #include "games/fennimor/program/flow/demo_play.h"
@@ -19,10 +22,12 @@
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/sweep.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_arith.h"
 #include "games/fennimor/program/z80_machine.h"
+#include "shell/save/play_recorder.h"
+#include "shell/save/save_content.h"
+#include "shell/save/system_data.h"
 
 namespace fennimor {
 

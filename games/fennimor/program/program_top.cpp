@@ -4,13 +4,15 @@
 #include <cstring>
 
 #include "games/fennimor/port/attract_bridge.h"
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/pads.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/attract.h"
 #include "games/fennimor/program/flow/coins.h"
 #include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_machine.h"
 #include "games/fennimor/program/z80_moves.h"

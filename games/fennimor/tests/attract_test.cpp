@@ -6,6 +6,14 @@
 #include <map>
 
 #include "games/fennimor/port/attract_bridge.h"
+#include "games/fennimor/port/display_records.h"
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/game_flow.h"
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/pads.h"
+#include "games/fennimor/port/picture.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/text_records.h"
 #include "games/fennimor/program/flow/attract.h"
 #include "games/fennimor/tests/flow_fixture.h"
 #include "shell/platform/settings_store.h"
@@ -19,7 +27,10 @@ using namespace fennimor_test;
 
 using FennimorAttract = ProgramTest;
 
-const std::string kPrompt = std::string("draw_text_entry 14 ") + kStartPromptEntry;
+bool prompt_drawn() { return text_drawn(kStartPromptColour, kStartPromptEntry) == 1; }
+
+// The copy of the tile layer the bridge keeps at Z80 0x8000-0x87FF.
+std::vector<uint8_t> tile_copy() { return {&Z80Memory.bytes[0x8000], &Z80Memory.bytes[0x8800]}; }
 
 TEST_F(FennimorAttract, PowerOnQueuesTheStartUpScreenAndMovesOn) {
     z80_vblank_work();
@@ -40,23 +51,27 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
         std::vector<int> order;      // the steps in the order they ran
         std::map<int, int> frames;   // frames spent in each step
         int max_fade = 0, wrong_prompts = 0, flipped = 0, wrong_notices = 0;
+        std::vector<int> copies;  // the steps whose frame copied the tile layer aside
         bool wrapped = false;
+        std::fill(&Z80Memory.bytes[0x8000], &Z80Memory.bytes[0x8800], 0xEE);
         for (int f = 0; f < 20000 && !wrapped; ++f) {
             const int step = Z80Memory[kGameSubstate];
             if (order.empty() || order.back() != step) order.push_back(step);
             ++frames[step];
-            trace_clear();
+            texts_clear();
             // The frame's count as the step sees it (the demo's start sets it to 0 later in the frame).
             const bool bit4 = ((Z80Memory[kFrameCount] + 1) & 0x10) != 0;
+            const std::vector<uint8_t> copy_before = tile_copy();
             frame();
             ASSERT_EQ(Z80Memory[kGameMode], 1) << "frame " << f;
-            const bool prompt = calls(kPrompt) == 1;
+            if (tile_copy() != copy_before) copies.push_back(step);
+            const bool prompt = prompt_drawn();
             // Drawn in step 7, on the frames whose count has bit 4 set.
             wrong_prompts += prompt != (step == 7 && bit4);
             flipped += (Z80Memory[kVideoControl] & 0x80) != 0;
             // The notice lines stand under the title and the score screens.
-            const bool notices = calls(std::string("draw_text_entry 13 ") + kNoticeLines[0]) == 1 &&
-                                 calls(std::string("draw_text_entry 13 ") + kNoticeLines[2]) == 1;
+            const bool notices = text_drawn(kNoticeColour, kNoticeLines[0]) == 1 &&
+                                 text_drawn(kNoticeColour, kNoticeLines[2]) == 1;
             wrong_notices += notices != (step == 2 || step == 3 || step == 8 || step == 9);
             max_fade = std::max(max_fade, fade_level);
             wrapped = order.size() > 11 && order.back() == 0 && step == 0;
@@ -73,7 +88,7 @@ TEST(FennimorAttractLoop, WalksItsStepsWithNoInput) {
         EXPECT_EQ(flipped, 0);
         // The attract came round again: its first step ran the whole bridge,
         // which leaves the picture dark for the next fade.
-        EXPECT_EQ(calls("save_tile_layer"), 1);
+        EXPECT_EQ(copies, std::vector<int>{0});
         EXPECT_EQ(fade_level, 0);
     });
 }
@@ -100,11 +115,13 @@ TEST(FennimorAttractLoop, TheBridgeAfterARestartAndAfterAGameOver) {
         // After a restart: START is let through, nothing else.
         restart_mark = 255;
         fade_level = 0;
+        Z80Memory[0x8123] = 0xEE;
         z80_vblank_work();
         EXPECT_EQ(restart_mark, 0);
         EXPECT_EQ(start_enabled, 255);
-        EXPECT_EQ(calls("save_tile_layer"), 0);
+        EXPECT_EQ(Z80Memory[0x8123], 0xEE);  // no tile layer kept aside
         EXPECT_EQ(queued_scenes(), std::vector<int32_t>{});
+        EXPECT_FALSE(saved_on_memstick());
 
         // After a game over: the end-of-play scenes over a blank picture.
         program_start();
@@ -113,12 +130,15 @@ TEST(FennimorAttractLoop, TheBridgeAfterARestartAndAfterAGameOver) {
         settings_set_auto_save(1);
         shell_request_save();
         Z80Memory[0xD123] = 0x41;
+        Z80Memory[0x8123] = 0xEE;
+        tile_map.gs.r = 128;
         z80_vblank_work();
-        EXPECT_EQ(calls_of({"save_tile_layer", "tile_layer_clear_alt", "input_frame_step", "build_display",
-                            "apply_brightness", "restore_tile_layer"}),
-                  (std::vector<std::string>{"save_tile_layer", "tile_layer_clear_alt", "input_frame_step",
-                                            "build_display", "apply_brightness", "restore_tile_layer"}));
-        EXPECT_EQ(queued_scenes(), std::vector<int32_t>{10});  // the save scene of the end of play
+        EXPECT_EQ(Z80Memory[0x8123], 0x41);  // the tile layer kept aside
+        // The save scene of the end of play opened on the frame shown and
+        // saved; the picture is left dark.
+        EXPECT_TRUE(saved_on_memstick());
+        EXPECT_EQ(queued_scenes(), std::vector<int32_t>{});
+        EXPECT_EQ(tile_map.gs.r, 0);
         ASSERT_NE(scene_manager(), nullptr);
         EXPECT_EQ(scene_manager()->MenuLock() & 1, 1u);  // pad 0's pause button held
         EXPECT_EQ(start_enabled, 255);
@@ -161,11 +181,12 @@ TEST(FennimorAttractLoop, ACreditStartsAGameOnceTheFadeHasBegun) {
             remix = c.remix_on;
             bgm_set_volume(40);
             sprite_byte(2, 2) = 0x50;
+            music.last_track = remix_track(1, 2);
             z80_vblank_work();
             EXPECT_EQ(Z80Memory[kGameMode], c.starts ? 2 : 1);
             if (!c.starts) return;
             EXPECT_EQ(sprite_byte(2, 2), 0);  // sprites hidden
-            EXPECT_EQ(calls("sound_stop_all"), 1);
+            EXPECT_EQ(music.last_track, kNoTrack);  // all sound stopped
             play_mode_request = c.request;  // the scene's choice that brought the credit
             scene_set_menu_lock(0, -1);
             z80_vblank_work();
@@ -191,10 +212,10 @@ TEST_F(FennimorAttract, TheStartPromptBlinksOverTheDemoPlay) {
     Z80Memory[0xE130 + 11] = 0xFF;
     std::string shown;
     for (int f = 0; f < 64; ++f) {
-        trace_clear();
+        texts_clear();
         const bool bit4 = ((Z80Memory[kFrameCount] + 1) & 0x10) != 0;
         frame();
-        shown += calls(kPrompt) == 1 ? (bit4 ? 'P' : '!') : (bit4 ? '?' : '.');
+        shown += prompt_drawn() ? (bit4 ? 'P' : '!') : (bit4 ? '?' : '.');
     }
     EXPECT_EQ(shown, std::string(15, '.') + std::string(16, 'P') + std::string(16, '.') + std::string(16, 'P') + ".");
     EXPECT_EQ(Z80Memory[kGameSubstate], 7);

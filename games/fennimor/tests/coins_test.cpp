@@ -2,6 +2,8 @@
 // coins by the coinage, the credit cap, free play, and START outside play.
 #include <gtest/gtest.h>
 
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/pads.h"
 #include "games/fennimor/program/flow/coins.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/tests/flow_fixture.h"

@@ -11,6 +11,7 @@
 #include "games/fennimor/program/play/hit_tests.h"
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/sweep.h"
+#include "games/fennimor/tests/flow_fixture.h"
 #include "games/fennimor/tests/play_fixture.h"
 
 namespace {
@@ -64,62 +65,70 @@ void lift_special(uint8_t value) {
 }
 
 TEST_F(FennimorContents, ASpecialBarrelsContentHopsOutAndComesToRest) {
-    play_start();
-    lift_special(0x31);
-    EXPECT_EQ(Z80Memory[kSpecialCells + 2], 0);
-    EXPECT_EQ(field(content(0), kContentState), kContentHopping);
-    EXPECT_EQ(field(content(0), kContentCell), 0x58);
-    EXPECT_EQ(field(content(0), kContentValue), 0x31);
-    EXPECT_EQ(field(content_sprite(0), kSpriteCode), 0xE4);  // kind 3
-    EXPECT_EQ(program_seam_log.effect_hooks[9], 1);
-    // What the hero holds is the barrel without its content.
-    EXPECT_EQ(field(kThrownBarrel1, kBarrelState), kBarrelHeld);
-    const int x = field(content_sprite(0), kSpriteX);
-    int highest = x;
-    int frames = 0;
-    while (field(content(0), kContentState) == kContentHopping && frames < 100) {
-        ++frames;
-        ++Z80Memory[kFrameCount];
-        contents_step();
-        highest = std::min(highest, static_cast<int>(field(content_sprite(0), kSpriteX)));
-    }
-    // 64 frames at X speed -2 rising by 1/16 a frame: 31 pixels up, down to 2 below.
-    EXPECT_EQ(frames, 64);
-    EXPECT_EQ(field(content(0), kContentState), kContentResting);
-    EXPECT_EQ(highest, x - 31);
-    EXPECT_EQ(field(content_sprite(0), kSpriteX), x + 2);
-    // It blinked through its hop (63 counts) and flashes on at rest every 16 frames.
-    std::string attributes;
-    for (int i = 0; i < 48; ++i) {
-        contents_step();
-        if (i % 8 == 0) attributes += field(content_sprite(0), kSpriteAttribute) != 0 ? "1" : "0";
-    }
-    EXPECT_EQ(attributes, "001100");
+    in_console([&] {
+        play_start();
+        sound_start();
+        effects_clear();
+        lift_special(0x31);
+        EXPECT_EQ(Z80Memory[kSpecialCells + 2], 0);
+        EXPECT_EQ(field(content(0), kContentState), kContentHopping);
+        EXPECT_EQ(field(content(0), kContentCell), 0x58);
+        EXPECT_EQ(field(content(0), kContentValue), 0x31);
+        EXPECT_EQ(field(content_sprite(0), kSpriteCode), 0xE4);  // kind 3
+        EXPECT_TRUE(effect_played(9));
+        // What the hero holds is the barrel without its content.
+        EXPECT_EQ(field(kThrownBarrel1, kBarrelState), kBarrelHeld);
+        const int x = field(content_sprite(0), kSpriteX);
+        int highest = x;
+        int frames = 0;
+        while (field(content(0), kContentState) == kContentHopping && frames < 100) {
+            ++frames;
+            ++Z80Memory[kFrameCount];
+            contents_step();
+            highest = std::min(highest, static_cast<int>(field(content_sprite(0), kSpriteX)));
+        }
+        // 64 frames at X speed -2 rising by 1/16 a frame: 31 pixels up, down to 2 below.
+        EXPECT_EQ(frames, 64);
+        EXPECT_EQ(field(content(0), kContentState), kContentResting);
+        EXPECT_EQ(highest, x - 31);
+        EXPECT_EQ(field(content_sprite(0), kSpriteX), x + 2);
+        // It blinked through its hop (63 counts) and flashes on at rest every 16 frames.
+        std::string attributes;
+        for (int i = 0; i < 48; ++i) {
+            contents_step();
+            if (i % 8 == 0) attributes += field(content_sprite(0), kSpriteAttribute) != 0 ? "1" : "0";
+        }
+        EXPECT_EQ(attributes, "001100");
 
-    // A barrel that is no special barrel lets nothing out.
-    play_start();
-    clear_deck();
-    deck_at(0x58) = 0x31;
-    put_hero(0x57, 0);
-    barrel_pickup();
-    EXPECT_EQ(field(content(0), kContentState), 0);
+        // A barrel that is no special barrel lets nothing out.
+        play_start();
+        clear_deck();
+        deck_at(0x58) = 0x31;
+        put_hero(0x57, 0);
+        barrel_pickup();
+        EXPECT_EQ(field(content(0), kContentState), 0);
+    });
 }
 
 TEST_F(FennimorContents, CollectedContentsAwardTheirKindsIndex) {
-    const int indices[9] = {4, 7, 8, 9, 10, 11, 11, 8, 12};
-    for (int kind = 1; kind <= 9; ++kind) {
-        play_start();
-        const uint16_t record = content(3);
-        field(record, kContentState) = kContentCollected;
-        field(record, kContentValue) = static_cast<uint8_t>(kind << 4 | 1);
-        field(content_sprite(3), kSpriteX) = 0x70;
-        program_seam_log.cheat_0_on = 1;  // contents are never doubled
-        contents_step();
-        EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, indices[kind - 1]}})) << kind;
-        EXPECT_EQ(field(record, kContentState), 0);
-        EXPECT_EQ(field(content_sprite(3), kSpriteX), 0);
-        EXPECT_EQ(program_seam_log.effect_hooks[10], 1);
-    }
+    in_console([&] {
+        const int indices[9] = {4, 7, 8, 9, 10, 11, 11, 8, 12};
+        sound_start();
+        cheat_switch(0, 1);  // contents are never doubled
+        for (int kind = 1; kind <= 9; ++kind) {
+            play_start();
+            effects_clear();
+            const uint16_t record = content(3);
+            field(record, kContentState) = kContentCollected;
+            field(record, kContentValue) = static_cast<uint8_t>(kind << 4 | 1);
+            field(content_sprite(3), kSpriteX) = 0x70;
+            contents_step();
+            EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, indices[kind - 1]}})) << kind;
+            EXPECT_EQ(field(record, kContentState), 0);
+            EXPECT_EQ(field(content_sprite(3), kSpriteX), 0);
+            EXPECT_TRUE(effect_played(10)) << kind;
+        }
+    });
 }
 
 TEST_F(FennimorContents, WhileTheHazardsAreOutOnlyTheFirstTwoRun) {
@@ -162,37 +171,40 @@ TEST_F(FennimorSweep, TheSixteenthPlainBarrelReleasesTheTokenOnce) {
 }
 
 TEST_F(FennimorSweep, TakingTheTokenStartsTheSweepOnce) {
-    play_start();
-    stage_start(0);
-    clear_deck();
-    put_hero(0x57, 0);
-    token_release(0x5A);
-    // It hops for 64 frames; the hero on it meanwhile takes nothing.
-    for (int i = 0; i < 64; ++i) {
-        field(kHeroSprite, kSpriteY) = field(kTokenSprite, kSpriteY);
-        field(kHeroSprite, kSpriteX) = field(kTokenSprite, kSpriteX);
+    in_console([&] {
+        play_start();
+        stage_start(0);
+        clear_deck();
+        put_hero(0x57, 0);
+        token_release(0x5A);
+        // It hops for 64 frames; the hero on it meanwhile takes nothing.
+        for (int i = 0; i < 64; ++i) {
+            field(kHeroSprite, kSpriteY) = field(kTokenSprite, kSpriteY);
+            field(kHeroSprite, kSpriteX) = field(kTokenSprite, kSpriteX);
+            sweep_step();
+            ASSERT_EQ(Z80Memory[kSweepPhase], 0) << i;
+        }
+        field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kTokenSprite, kSpriteY) + 16);
         sweep_step();
-        ASSERT_EQ(Z80Memory[kSweepPhase], 0) << i;
-    }
-    field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kTokenSprite, kSpriteY) + 16);
-    sweep_step();
-    EXPECT_EQ(Z80Memory[kSweepPhase], 0);  // 16 pixels off
-    field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kTokenSprite, kSpriteY) - 15);
-    field(kHeroSprite, kSpriteX) = static_cast<uint8_t>(field(kTokenSprite, kSpriteX) + 15);
-    program_seam_log.cheat_0_on = 1;  // never doubled
-    sweep_step();
-    EXPECT_EQ(Z80Memory[kSweepPhase], 1);
-    EXPECT_EQ(field(kTokenSprite, kSpriteX), 0);
-    EXPECT_EQ(program_seam_log.music_hook_k, 1);
-    EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, 5}}));
-    // A second touch changes nothing.
-    z80_command_drain();
-    Z80Memory[kSweepPhase] = 0;
-    field(kHeroSprite, kSpriteY) = field(kTokenSprite, kSpriteY);
-    field(kHeroSprite, kSpriteX) = 0x28;  // the nearest the deck comes to the hidden token
-    sweep_step();
-    EXPECT_EQ(Z80Memory[kSweepPhase], 0);
-    EXPECT_TRUE(pending_commands().empty());
+        EXPECT_EQ(Z80Memory[kSweepPhase], 0);  // 16 pixels off
+        field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kTokenSprite, kSpriteY) - 15);
+        field(kHeroSprite, kSpriteX) = static_cast<uint8_t>(field(kTokenSprite, kSpriteX) + 15);
+        cheat_switch(0, 1);  // never doubled
+        music.current_track = -1;
+        sweep_step();
+        EXPECT_EQ(Z80Memory[kSweepPhase], 1);
+        EXPECT_EQ(field(kTokenSprite, kSpriteX), 0);
+        EXPECT_EQ(music.current_track, 5);  // the token's jingle
+        EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, 5}}));
+        // A second touch changes nothing.
+        z80_command_drain();
+        Z80Memory[kSweepPhase] = 0;
+        field(kHeroSprite, kSpriteY) = field(kTokenSprite, kSpriteY);
+        field(kHeroSprite, kSpriteX) = 0x28;  // the nearest the deck comes to the hidden token
+        sweep_step();
+        EXPECT_EQ(Z80Memory[kSweepPhase], 0);
+        EXPECT_TRUE(pending_commands().empty());
+    });
 }
 
 TEST_F(FennimorSweep, RunsItsSevenPhasesOnTwoFramesOfThree) {

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/flow/demo_scenes.h"
 #include "games/fennimor/program/flow/flow_ram.h"
@@ -92,7 +95,7 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     }
 
     // Sub-steps 2 and 3: a pause, back up 31 pixels, the throw.
-    trace_clear();
+    texts_clear();
     for (int f = 0; f < 8 + 32; ++f) z80_scene_one();
     EXPECT_EQ(Z80Memory[kSceneStep], 4);
     EXPECT_EQ(sprite_byte(2, 3), 0x78 + 0x4F - 31);
@@ -314,10 +317,11 @@ TEST_F(FennimorDemoPlay, TheDemoPlayRunsUntilThePlayerIsCaughtOrTheDeckIsCleared
         EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 4 : 3) << c.name;
     }
     sprite_byte(2, 2) = 0x40;
+    music.last_track = remix_track(0, 3);
     z80_demo_play();
     EXPECT_EQ(Z80Memory[kSceneStep], 0xFF);
     EXPECT_EQ(sprite_byte(2, 2), 0);
-    EXPECT_EQ(calls("music_state_clear"), 1);
+    EXPECT_EQ(music.last_track, kNoTrack);  // the music state says nothing plays
 }
 
 class FennimorLessonRun : public ProgramTest {
@@ -325,11 +329,12 @@ protected:
     // The lesson up to its play (sub-step 2).
     void to_play() {
         Z80Memory[kGameMode] = 3;
+        music.current_track = -1;
         z80_lesson();
         EXPECT_EQ(sprite_byte(2, 0), 0xFD);
         EXPECT_EQ(sprite_byte(2, 2), 0x90);
         EXPECT_EQ(sprite_byte(2, 3), 0x7B);
-        EXPECT_EQ(calls("music_hook_h"), 1);
+        EXPECT_EQ(music.current_track, 2);  // the lesson's music
         int frames = 0;
         while (Z80Memory[kSceneStep] == 1 && frames < 500) {
             z80_lesson();
@@ -340,99 +345,105 @@ protected:
 };
 
 TEST_F(FennimorLessonRun, TheLessonSetsUpThreePiratesAndThePlayer) {
-    track_ended = 1;
-    to_play();
-    const uint8_t ys[3] = {0x48, 0x78, 0xA8};
-    const uint8_t cells_of[3] = {0x84, 0x87, 0x8A};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sprite_byte(5 + i, 2), 0xA8);
-        EXPECT_EQ(sprite_byte(5 + i, 3), ys[i]);
-        EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)], 0xFF);
-        EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i + 6)], cells_of[i]);
-    }
-    EXPECT_EQ(player(0), 0xFF);
-    EXPECT_EQ(player(3), 3);
-    EXPECT_EQ(sprite_byte(2, 2), 0x48);
-    EXPECT_EQ(Z80Memory[kSweepPhase], 1);
-    EXPECT_EQ(calls("music_hook_b"), 1);
-    EXPECT_EQ(track_ended, 0);
-    EXPECT_EQ(vib_timer_d[0], 1216);  // the lesson's long vibration
+    in_console([&] {
+        track_ended = 1;
+        to_play();
+        const uint8_t ys[3] = {0x48, 0x78, 0xA8};
+        const uint8_t cells_of[3] = {0x84, 0x87, 0x8A};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(sprite_byte(5 + i, 2), 0xA8);
+            EXPECT_EQ(sprite_byte(5 + i, 3), ys[i]);
+            EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)], 0xFF);
+            EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i + 6)], cells_of[i]);
+        }
+        EXPECT_EQ(player(0), 0xFF);
+        EXPECT_EQ(player(3), 3);
+        EXPECT_EQ(sprite_byte(2, 2), 0x48);
+        EXPECT_EQ(Z80Memory[kSweepPhase], 1);
+        EXPECT_EQ(music.current_track, 11);  // the music of its play
+        EXPECT_EQ(track_ended, 0);
+        EXPECT_EQ(vib_timer_d[0], 1216);  // the lesson's long vibration
+    });
 }
 
 TEST_F(FennimorLessonRun, CheatNineRunsThePlayersStepTwice) {
-    struct Case {
-        int32_t cheat;
-        uint8_t player;
-        int steps;
-    };
-    for (const Case& c : {Case{0, 0xFF, 1}, Case{1, 0xFF, 2}, Case{1, 0x00, 1}, Case{1, 0x80, 1}}) {
-        SetUp();
-        to_play();
-        program_seam_log.cheat_9_on = c.cheat;
-        player(0) = c.player;
-        player(6) = 0x27;            // the cell he stands on (X 0x48, Y 0x78)
-        Z80Memory[0xE0AE] = 0x10;    // the frames he has stood in it
-        z80_lesson();
-        // A step of the player in play counts one frame more in his cell; a
-        // dying one's counts his countdown down; a lost one's does nothing.
-        if (c.player == 0xFF) {
-            EXPECT_EQ(Z80Memory[0xE0AE], 0x10 + c.steps) << c.cheat;
-        } else {
-            EXPECT_EQ(player(0), c.player == 0 ? 0 : c.player - c.steps) << c.cheat << " " << int(c.player);
+    in_console([&] {
+        struct Case {
+            int32_t cheat;
+            uint8_t player;
+            int steps;
+        };
+        for (const Case& c : {Case{0, 0xFF, 1}, Case{1, 0xFF, 2}, Case{1, 0x00, 1}, Case{1, 0x80, 1}}) {
+            SetUp();
+            to_play();
+            cheat_switch(9, static_cast<uint8_t>(c.cheat));
+            player(0) = c.player;
+            player(6) = 0x27;            // the cell he stands on (X 0x48, Y 0x78)
+            Z80Memory[0xE0AE] = 0x10;    // the frames he has stood in it
+            z80_lesson();
+            // A step of the player in play counts one frame more in his cell; a
+            // dying one's counts his countdown down; a lost one's does nothing.
+            if (c.player == 0xFF) {
+                EXPECT_EQ(Z80Memory[0xE0AE], 0x10 + c.steps) << c.cheat;
+            } else {
+                EXPECT_EQ(player(0), c.player == 0 ? 0 : c.player - c.steps) << c.cheat << " " << int(c.player);
+            }
+            EXPECT_EQ(Z80Memory[kSceneStep], 2);
         }
-        EXPECT_EQ(Z80Memory[kSceneStep], 2);
-    }
+    });
 }
 
 TEST_F(FennimorLessonRun, TheLessonEndsAtTheFirstOfItsEnds) {
-    struct Case {
-        const char* name;
-        uint8_t remix_on;
-        int ended;
-        uint8_t sweep, pirates, flying, popup;
-        bool ends;
-    };
-    const Case cases[] = {
-        {"playing", 0, 0, 1, 0xFF, 0, 0, false},
-        {"the remix track has ended", 1, 1, 1, 0xFF, 0, 0, true},
-        {"the arcade set has no track end", 0, 1, 1, 0xFF, 0, 0, false},
-        {"the sweep is over", 0, 0, 0, 0xFF, 0, 0, true},
-        {"nothing left", 0, 0, 1, 0, 0, 0, true},
-        {"a barrel bursts", 0, 0, 1, 0, 1, 0, false},
-        {"a score shows", 0, 0, 1, 0, 0, 0x10, false},
-        {"the score goes", 0, 0, 1, 0, 0, 1, true},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        to_play();
-        remix = c.remix_on;
-        track_ended = c.ended;
-        Z80Memory[kSweepPhase] = c.sweep;
-        for (int i = 0; i < 3; ++i) Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)] = c.pirates;
-        // A burst running down counts as a barrel still moving.
-        Z80Memory[kThrownBarrel] = c.flying != 0 ? 0x30 : 0;
-        Z80Memory[kThrownBarrel + 15] = 1;
-        Z80Memory[kPopupTimer] = c.popup;
-        z80_lesson();
-        EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 3 : 2) << c.name;
-    }
-    // The close: the long vibration off, the furthest stage at least 1.
-    for (uint8_t furthest : {0, 1, 2, 9}) {
-        SetUp();
-        to_play();
-        Z80Memory[kSweepPhase] = 0;
-        furthest_stage = furthest;
-        Z80Memory[0xE110] = 0x33;
-        z80_lesson();
-        z80_lesson();
-        EXPECT_EQ(vib_timer_d[0], 0);
-        EXPECT_EQ(furthest_stage, furthest < 2 ? 1 : furthest);
-        EXPECT_EQ(Z80Memory[0xE110], 0);
-        EXPECT_EQ(Z80Memory[kSweepPhase], 0);
-        EXPECT_EQ(sprite_byte(5, 2), 0);
-        z80_lesson();
-        EXPECT_EQ(Z80Memory[kSceneStep], 0xFF);
-    }
+    in_console([&] {
+        struct Case {
+            const char* name;
+            uint8_t remix_on;
+            int ended;
+            uint8_t sweep, pirates, flying, popup;
+            bool ends;
+        };
+        const Case cases[] = {
+            {"playing", 0, 0, 1, 0xFF, 0, 0, false},
+            {"the remix track has ended", 1, 1, 1, 0xFF, 0, 0, true},
+            {"the arcade set has no track end", 0, 1, 1, 0xFF, 0, 0, false},
+            {"the sweep is over", 0, 0, 0, 0xFF, 0, 0, true},
+            {"nothing left", 0, 0, 1, 0, 0, 0, true},
+            {"a barrel bursts", 0, 0, 1, 0, 1, 0, false},
+            {"a score shows", 0, 0, 1, 0, 0, 0x10, false},
+            {"the score goes", 0, 0, 1, 0, 0, 1, true},
+        };
+        for (const Case& c : cases) {
+            SetUp();
+            to_play();
+            remix = c.remix_on;
+            track_ended = c.ended;
+            Z80Memory[kSweepPhase] = c.sweep;
+            for (int i = 0; i < 3; ++i) Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)] = c.pirates;
+            // A burst running down counts as a barrel still moving.
+            Z80Memory[kThrownBarrel] = c.flying != 0 ? 0x30 : 0;
+            Z80Memory[kThrownBarrel + 15] = 1;
+            Z80Memory[kPopupTimer] = c.popup;
+            z80_lesson();
+            EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 3 : 2) << c.name;
+        }
+        // The close: the long vibration off, the furthest stage at least 1.
+        for (uint8_t furthest : {0, 1, 2, 9}) {
+            SetUp();
+            to_play();
+            Z80Memory[kSweepPhase] = 0;
+            furthest_stage = furthest;
+            Z80Memory[0xE110] = 0x33;
+            z80_lesson();
+            z80_lesson();
+            EXPECT_EQ(vib_timer_d[0], 0);
+            EXPECT_EQ(furthest_stage, furthest < 2 ? 1 : furthest);
+            EXPECT_EQ(Z80Memory[0xE110], 0);
+            EXPECT_EQ(Z80Memory[kSweepPhase], 0);
+            EXPECT_EQ(sprite_byte(5, 2), 0);
+            z80_lesson();
+            EXPECT_EQ(Z80Memory[kSceneStep], 0xFF);
+        }
+    });
 }
 
 }  // namespace

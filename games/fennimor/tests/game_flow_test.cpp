@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/pads.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/tests/flow_fixture.h"
 #include "shell/platform/settings_store.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
 
 namespace {
@@ -112,7 +117,7 @@ TEST(FennimorGameFlow, StartAGameAndPlayItsFirstTurns) {
 }
 
 TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
-    in_console([] {
+    in_play([] {
         program_start();
         settings_set_auto_save(1);  // the checkpoint setting
         lives_setting = 0;          // one life
@@ -126,12 +131,12 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
 
         struct Stage {
             uint8_t index, bonus, number;
-            const char* music;
+            std::vector<int> tracks;  // the transition's music, then the stage's
         };
-        const Stage stages[] = {{15, 3, 0x16, "music_hook_g"}, {8, 0, 0x17, "music_hook_e"}};
+        const Stage stages[] = {{15, 3, 0x16, {1, 4}}, {8, 0, 0x17, {14, 3}}};
         for (const Stage& s : stages) {
             SCOPED_TRACE(s.number);
-            trace_clear();
+            texts_clear();
             clear_the_deck();
             frame();
             EXPECT_EQ(step(), 6);
@@ -141,8 +146,13 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
             EXPECT_EQ(record(kRecordStageNumber), s.number);
             EXPECT_EQ(step(), 7);
             const size_t scenes_before = queued_scenes().size();
-            frames_until([] { return step() == 5; });
-            EXPECT_EQ(calls(s.music), 1);
+            std::vector<int> tracks;
+            music.current_track = -1;
+            frames_until([&] {
+                if (music.current_track != -1) tracks.push_back(std::exchange(music.current_track, -1));
+                return step() == 5;
+            });
+            EXPECT_EQ(tracks, s.tracks);
             EXPECT_EQ(queued_scenes().size(), scenes_before + 1);
             EXPECT_EQ(queued_scenes().back(), 11);  // the checkpoint save
         }
@@ -169,7 +179,11 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
         EXPECT_EQ(cells(kHighScoreTable + 29, 10), "..........");
         EXPECT_EQ(score_at(kHighScoreTable + 39), 0x007000u);  // the old third moved down
         EXPECT_EQ(std::memcmp(high_score_copy, &Z80Memory.bytes[kHighScoreTable], kHighScoreAreaBytes), 0);
-        EXPECT_EQ(calls("recorder_note_rankscore 0"), 1);
+        PlayRecorderRef recorder;
+        EXPECT_EQ(recorder->evaluator->bestTable[0], 75000u);
+        // A play not recorded from here: the end of play opens the save scene
+        // (the results scenes wait for a button).
+        recorder->DropEvaluator();  // the place in the table noted for the play
         Z80Memory[kFrameCount] = 0;  // counted on even frames
         EXPECT_EQ(frames_in_step(11), 448);
 
@@ -181,7 +195,7 @@ TEST(FennimorGameFlow, StagesEndAndTheGameEnds) {
         scene_manager()->Clear();
         frame();
         EXPECT_EQ(shell_save_requested(), 0);
-        EXPECT_EQ(queued_scenes(), std::vector<int32_t>{10});
+        EXPECT_TRUE(saved_on_memstick());  // its save scene ran on the frame shown
         EXPECT_EQ(step(), 1);
     });
 }

@@ -8,6 +8,7 @@
 
 #include "games/fennimor/interfaces/game_interface.h"
 #include "games/fennimor/interfaces/result_evaluator.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/tests/interfaces_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/fennimor/program/play/hero.h"
+#include "games/fennimor/tests/flow_fixture.h"
 #include "games/fennimor/tests/play_fixture.h"
 
 namespace {
@@ -254,33 +255,36 @@ TEST_F(FennimorHero, PosesByFacingCarryingAndThrowing) {
 }
 
 TEST_F(FennimorHero, ACaughtHeroDiesOverTheCountdownOfTheMusicSet) {
-    struct Case {
-        uint8_t remix, mode;
-        int frames;
-    };
-    for (const Case& c : {Case{0, 3, 200}, Case{1, 3, 192}, Case{1, 1, 168}, Case{0, 1, 200}}) {
-        play_start();
-        Z80Memory[kGameMode] = c.mode;
-        remix = c.remix;
-        clear_deck();
-        put_hero(0x57, 0);
-        put_pirate(0, 0x20, 0);
-        hero(kHeroState) = kHeroCaught;
-        hero_step();
-        EXPECT_EQ(hero(kHeroState), c.frames);
-        EXPECT_EQ(program_seam_log.music_hook_m, 1);
-        int frames = 0;
-        int long_pose = 0;
-        while (hero(kHeroState) != 0 && frames < 300) {
+    in_console([&] {
+        struct Case {
+            uint8_t remix, mode;
+            int frames;
+        };
+        for (const Case& c : {Case{0, 3, 200}, Case{1, 3, 192}, Case{1, 1, 168}, Case{0, 1, 200}}) {
+            play_start();
+            Z80Memory[kGameMode] = c.mode;
+            remix = c.remix;
+            clear_deck();
+            put_hero(0x57, 0);
+            put_pirate(0, 0x20, 0);
+            hero(kHeroState) = kHeroCaught;
+            track_asked_clear();
             hero_step();
-            ++frames;
-            if (hero(kHeroState) != 0 && hero_spr(kSpriteCode) == 0x98) ++long_pose;
+            EXPECT_EQ(hero(kHeroState), c.frames);
+            EXPECT_EQ(track_asked(), c.remix != 0 && c.mode == 3 ? 33 : 7);  // the caught tune of the set
+            int frames = 0;
+            int long_pose = 0;
+            while (hero(kHeroState) != 0 && frames < 300) {
+                hero_step();
+                ++frames;
+                if (hero(kHeroState) != 0 && hero_spr(kSpriteCode) == 0x98) ++long_pose;
+            }
+            EXPECT_EQ(frames, c.frames) << int(c.remix) << " " << int(c.mode);
+            EXPECT_EQ(long_pose, c.frames - 144) << "0x98 from the start down to state 144";
+            EXPECT_EQ(field(pirate_record(0), kPirateUse), 0);  // the pirates go with him
+            EXPECT_EQ(field(pirate_sprite(0), kSpriteX), 0);
         }
-        EXPECT_EQ(frames, c.frames) << int(c.remix) << " " << int(c.mode);
-        EXPECT_EQ(long_pose, c.frames - 144) << "0x98 from the start down to state 144";
-        EXPECT_EQ(field(pirate_record(0), kPirateUse), 0);  // the pirates go with him
-        EXPECT_EQ(field(pirate_sprite(0), kSpriteX), 0);
-    }
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "games/fennimor/program/play/hazards.h"
 #include "games/fennimor/program/play/hero.h"
 #include "games/fennimor/program/play/hit_tests.h"
+#include "games/fennimor/tests/flow_fixture.h"
 #include "games/fennimor/tests/play_fixture.h"
 
 namespace {
@@ -100,37 +101,40 @@ TEST_F(FennimorHits, OddFramesTestTheHeroAndEvenFramesTheBarrels) {
 }
 
 TEST_F(FennimorHits, APirateCatchesTheHeroOnlyWhenCloseAndWalking) {
-    struct Case {
-        int dy, dx;
-        uint8_t state;
-        uint8_t sweep;
-        bool caught;
-        uint8_t use_after;
-    };
-    const Case cases[] = {
-        {3, 3, 0, 0, true, kActive},    {-5, -5, 0, 0, true, kActive}, {4, 0, 0, 0, false, kActive},
-        {0, -6, 0, 0, false, kActive},  {0, 0, 1, 0, true, kActive},   {0, 0, 9, 0, true, kActive},
-        {0, 0, 2, 0, false, kActive},   {0, 0, 0x10, 0, false, kActive},
-        {0, 0, 0, 1, false, kKnockedOut},  // while the sweep runs a touch knocks it out
-        {0, 0, 2, 3, false, kKnockedOut},
-    };
-    for (const Case& c : cases) {
-        play_start();
-        clear_deck();
-        put_hero(0x57, 0);
-        Z80Memory[kSweepPhase] = c.sweep;
-        put_pirate(0, 0x57, 0);
-        field(pirate_record(0), kPirateState) = c.state;
-        field(pirate_sprite(0), kSpriteY) = static_cast<uint8_t>(centre_y(0x57) + c.dy);
-        field(pirate_sprite(0), kSpriteX) = static_cast<uint8_t>(centre_x(0x57) + c.dx);
-        Z80Memory[kFrameCount] = 1;
-        hit_tests();
-        const std::string label = std::to_string(c.dy) + "," + std::to_string(c.dx) + " state " +
-                                  std::to_string(c.state) + " sweep " + std::to_string(c.sweep);
-        EXPECT_EQ(field(kHeroRecord, kHeroState), c.caught ? kHeroCaught : kHeroInPlay) << label;
-        EXPECT_EQ(misses(), c.caught ? 1 : 0) << label;  // the catch is noted once
-        EXPECT_EQ(field(pirate_record(0), kPirateUse), c.use_after) << label;
-    }
+    in_play([&] {
+        struct Case {
+            int dy, dx;
+            uint8_t state;
+            uint8_t sweep;
+            bool caught;
+            uint8_t use_after;
+        };
+        const Case cases[] = {
+            {3, 3, 0, 0, true, kActive},    {-5, -5, 0, 0, true, kActive}, {4, 0, 0, 0, false, kActive},
+            {0, -6, 0, 0, false, kActive},  {0, 0, 1, 0, true, kActive},   {0, 0, 9, 0, true, kActive},
+            {0, 0, 2, 0, false, kActive},   {0, 0, 0x10, 0, false, kActive},
+            {0, 0, 0, 1, false, kKnockedOut},  // while the sweep runs a touch knocks it out
+            {0, 0, 2, 3, false, kKnockedOut},
+        };
+        for (const Case& c : cases) {
+            play_start();
+            misses_clear();
+            clear_deck();
+            put_hero(0x57, 0);
+            Z80Memory[kSweepPhase] = c.sweep;
+            put_pirate(0, 0x57, 0);
+            field(pirate_record(0), kPirateState) = c.state;
+            field(pirate_sprite(0), kSpriteY) = static_cast<uint8_t>(centre_y(0x57) + c.dy);
+            field(pirate_sprite(0), kSpriteX) = static_cast<uint8_t>(centre_x(0x57) + c.dx);
+            Z80Memory[kFrameCount] = 1;
+            hit_tests();
+            const std::string label = std::to_string(c.dy) + "," + std::to_string(c.dx) + " state " +
+                                      std::to_string(c.state) + " sweep " + std::to_string(c.sweep);
+            EXPECT_EQ(field(kHeroRecord, kHeroState), c.caught ? kHeroCaught : kHeroInPlay) << label;
+            EXPECT_EQ(missed(), c.caught) << label;  // the catch is noted
+            EXPECT_EQ(field(pirate_record(0), kPirateUse), c.use_after) << label;
+        }
+    });
 }
 
 TEST_F(FennimorHits, TheHeroCollectsRestingContentsWithinFourteenPixels) {
@@ -167,42 +171,45 @@ TEST_F(FennimorHits, TheHeroCollectsRestingContentsWithinFourteenPixels) {
 using Course = std::vector<std::tuple<int, int, int>>;
 
 TEST_F(FennimorHazards, RiseRunRoundTheDeckAndGoBack) {
-    play_start();
-    stage_start(0);
-    clear_deck();
-    put_hero(0x57, 0);  // out of their way
-    hazards_setup();
-    EXPECT_EQ(Z80Memory[kHazardsOut], 1);
-    EXPECT_EQ(program_seam_log.music_hook_q, 1);
-    const Course expected[4] = {
-        {{2, 0xE9, 0x27}, {3, 0x08, 0x27}, {4, 0x08, 0xD8}, {5, 0xE8, 0xD8}, {6, 0xE8, 0x28}, {7, 0xEF, 0x21}},
-        {{2, 0x07, 0x27}, {3, 0x07, 0xD8}, {4, 0xE8, 0xD8}, {5, 0xE8, 0x28}, {6, 0x08, 0x28}, {7, 0x01, 0x21}},
-        {{2, 0x07, 0xD9}, {3, 0xE8, 0xD9}, {4, 0xE8, 0x28}, {5, 0x08, 0x28}, {6, 0x08, 0xD8}, {7, 0x01, 0xDF}},
-        {{2, 0xE9, 0xD9}, {3, 0xE9, 0x28}, {4, 0x08, 0x28}, {5, 0x08, 0xD8}, {6, 0xE8, 0xD8}, {7, 0xEF, 0xDF}},
-    };
-    Course course[4];
-    int frames = 0;
-    int waiting = 0;
-    while (Z80Memory[kHazardsOut] != 0 && frames < 2000) {
-        ++frames;
-        ++Z80Memory[kFrameCount];
-        hazards_step();
-        for (int h = 0; h < 4; ++h) {
-            const uint16_t record = static_cast<uint16_t>(kHazardRecords + kRecordBytes * h);
-            const uint16_t sprite = static_cast<uint16_t>(kHazardSprites + 4 * h);
-            const int phase = field(record, kHazardPhase);
-            if (phase == 0) ++waiting;
-            if (phase >= 2 && (course[h].empty() || std::get<0>(course[h].back()) != phase)) {
-                course[h].emplace_back(phase, field(sprite, kSpriteY), field(sprite, kSpriteX));
+    in_console([&] {
+        play_start();
+        stage_start(0);
+        clear_deck();
+        put_hero(0x57, 0);  // out of their way
+        track_asked_clear();
+        hazards_setup();
+        EXPECT_EQ(Z80Memory[kHazardsOut], 1);
+        EXPECT_EQ(track_asked(), 13);  // the hazards' tune
+        const Course expected[4] = {
+            {{2, 0xE9, 0x27}, {3, 0x08, 0x27}, {4, 0x08, 0xD8}, {5, 0xE8, 0xD8}, {6, 0xE8, 0x28}, {7, 0xEF, 0x21}},
+            {{2, 0x07, 0x27}, {3, 0x07, 0xD8}, {4, 0xE8, 0xD8}, {5, 0xE8, 0x28}, {6, 0x08, 0x28}, {7, 0x01, 0x21}},
+            {{2, 0x07, 0xD9}, {3, 0xE8, 0xD9}, {4, 0xE8, 0x28}, {5, 0x08, 0x28}, {6, 0x08, 0xD8}, {7, 0x01, 0xDF}},
+            {{2, 0xE9, 0xD9}, {3, 0xE9, 0x28}, {4, 0x08, 0x28}, {5, 0x08, 0xD8}, {6, 0xE8, 0xD8}, {7, 0xEF, 0xDF}},
+        };
+        Course course[4];
+        int frames = 0;
+        int waiting = 0;
+        while (Z80Memory[kHazardsOut] != 0 && frames < 2000) {
+            ++frames;
+            ++Z80Memory[kFrameCount];
+            hazards_step();
+            for (int h = 0; h < 4; ++h) {
+                const uint16_t record = static_cast<uint16_t>(kHazardRecords + kRecordBytes * h);
+                const uint16_t sprite = static_cast<uint16_t>(kHazardSprites + 4 * h);
+                const int phase = field(record, kHazardPhase);
+                if (phase == 0) ++waiting;
+                if (phase >= 2 && (course[h].empty() || std::get<0>(course[h].back()) != phase)) {
+                    course[h].emplace_back(phase, field(sprite, kSpriteY), field(sprite, kSpriteX));
+                }
             }
         }
-    }
-    for (int h = 0; h < 4; ++h) EXPECT_EQ(course[h], expected[h]) << "hazard " << h;
-    // 0xB4 frames in their hatches, 7 up, 802 round, 7 down, one to go.
-    EXPECT_EQ(frames, 0xB4 + 8 + 802 + 4 + 8 + 1);
-    EXPECT_EQ(waiting, 4 * (0xB4 - 1));
-    EXPECT_EQ(field(kHeroRecord, kHeroState), kHeroInPlay);
-    for (int h = 0; h < 4; ++h) EXPECT_EQ(field(static_cast<uint16_t>(kHazardSprites + 4 * h), kSpriteX), 0);
+        for (int h = 0; h < 4; ++h) EXPECT_EQ(course[h], expected[h]) << "hazard " << h;
+        // 0xB4 frames in their hatches, 7 up, 802 round, 7 down, one to go.
+        EXPECT_EQ(frames, 0xB4 + 8 + 802 + 4 + 8 + 1);
+        EXPECT_EQ(waiting, 4 * (0xB4 - 1));
+        EXPECT_EQ(field(kHeroRecord, kHeroState), kHeroInPlay);
+        for (int h = 0; h < 4; ++h) EXPECT_EQ(field(static_cast<uint16_t>(kHazardSprites + 4 * h), kSpriteX), 0);
+    });
 }
 
 TEST_F(FennimorHazards, TheHatchesCloseWithTheStagesPicture) {
@@ -242,28 +249,31 @@ TEST_F(FennimorHazards, TouchKillsOutsideTheHatchOnly) {
         {1, 0, 0, kHeroInPlay, true, true},
         {2, 0, 0, 0xC0, false, false},           // the hero not in play: frozen, harmless
     };
-    for (const Case& c : cases) {
-        play_start();
-        clear_deck();
-        put_hero(0x57, 0);
-        field(kHeroRecord, kHeroState) = c.hero;
-        hazards_setup();
-        for (int h = 0; h < 4; ++h) {
-            const uint16_t record = static_cast<uint16_t>(kHazardRecords + kRecordBytes * h);
-            field(record, kHazardPhase) = c.phase;
-            field(record, kHazardTimer) = 5;
+    // The hazards come out to their music: a console run.
+    in_console([&] {
+        for (const Case& c : cases) {
+            play_start();
+            clear_deck();
+            put_hero(0x57, 0);
+            field(kHeroRecord, kHeroState) = c.hero;
+            hazards_setup();
+            for (int h = 0; h < 4; ++h) {
+                const uint16_t record = static_cast<uint16_t>(kHazardRecords + kRecordBytes * h);
+                field(record, kHazardPhase) = c.phase;
+                field(record, kHazardTimer) = 5;
+            }
+            // Hazard 0 next to the hero, running -Y.
+            field(kHazardSprites, kSpriteY) = static_cast<uint8_t>(centre_y(0x57) + c.dy + 1);
+            field(kHazardSprites, kSpriteX) = static_cast<uint8_t>(centre_x(0x57) + c.dx);
+            const uint8_t y = field(kHazardSprites, kSpriteY);
+            const uint8_t x = field(kHazardSprites, kSpriteX);
+            hazards_step();
+            const std::string label = "phase " + std::to_string(c.phase) + " " + std::to_string(c.dy) + "," +
+                                      std::to_string(c.dx);
+            EXPECT_EQ(field(kHeroRecord, kHeroState) == kHeroCaught, c.caught) << label;
+            EXPECT_EQ(field(kHazardSprites, kSpriteY) != y || field(kHazardSprites, kSpriteX) != x, c.moves) << label;
         }
-        // Hazard 0 next to the hero, running -Y.
-        field(kHazardSprites, kSpriteY) = static_cast<uint8_t>(centre_y(0x57) + c.dy + 1);
-        field(kHazardSprites, kSpriteX) = static_cast<uint8_t>(centre_x(0x57) + c.dx);
-        const uint8_t y = field(kHazardSprites, kSpriteY);
-        const uint8_t x = field(kHazardSprites, kSpriteX);
-        hazards_step();
-        const std::string label = "phase " + std::to_string(c.phase) + " " + std::to_string(c.dy) + "," +
-                                  std::to_string(c.dx);
-        EXPECT_EQ(field(kHeroRecord, kHeroState) == kHeroCaught, c.caught) << label;
-        EXPECT_EQ(field(kHazardSprites, kSpriteY) != y || field(kHazardSprites, kSpriteX) != x, c.moves) << label;
-    }
+    });
 }
 
 }  // namespace

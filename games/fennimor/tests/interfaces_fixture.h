@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/interfaces/save_record.h"
 #include "games/fennimor/interfaces/settings_area.h"
-#include "games/fennimor/program/program_seam.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/z80_machine.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"

@@ -3,6 +3,7 @@
 // erasing, the finish, and the 60-second timer.
 #include <gtest/gtest.h>
 
+#include "games/fennimor/port/pads.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/name_entry.h"
 #include "games/fennimor/tests/flow_fixture.h"
@@ -46,70 +47,74 @@ protected:
 };
 
 TEST_F(FennimorNameEntry, TheGridTheNameLineAndTheBox) {
-    const char* rows[4] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ;:<=", "abcdef>?^_"};
-    for (int r = 0; r < 4; ++r) {
-        for (int i = 0; i < 10; ++i) {
-            const uint16_t cell = static_cast<uint16_t>(0xD146 + 0x40 * r + 2 * i);
-            EXPECT_EQ(Z80Memory[cell], rows[r][i]) << r << "," << i;
-            EXPECT_EQ(colours(cell, 1)[0], 1);
+    in_console([&] {
+        const char* rows[4] = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ;:<=", "abcdef>?^_"};
+        for (int r = 0; r < 4; ++r) {
+            for (int i = 0; i < 10; ++i) {
+                const uint16_t cell = static_cast<uint16_t>(0xD146 + 0x40 * r + 2 * i);
+                EXPECT_EQ(Z80Memory[cell], rows[r][i]) << r << "," << i;
+                EXPECT_EQ(colours(cell, 1)[0], 1);
+            }
         }
-    }
-    EXPECT_EQ(cells(0xD0E8, 16), "RANKING TIMER 60");
-    // The box around the end mark, its corners mirrored by their colours.
-    const struct {
-        int offset;
-        uint8_t tile, colour;
-    } box_cells[] = {{-1, 0x26, 0x1B}, {-33, 0x7D, 0x1B}, {-32, 0x7E, 0x1B}, {-31, 0x7D, 0x3B},
-                     {1, 0x7F, 0x1B},  {31, 0x7D, 0x5B},  {32, 0x10, 0x1B},  {33, 0x7D, 0x7B}};
-    EXPECT_EQ(box(), kGridLast);
-    for (const auto& b : box_cells) {
-        EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kGridLast + b.offset)], b.tile) << b.offset;
-        EXPECT_EQ(colours(static_cast<uint16_t>(kGridLast + b.offset), 1)[0], b.colour) << b.offset;
-    }
-    // The choice under the box blinks at the name's first place.
-    for (int f = 0; f < 16; ++f) {
-        step();
-        EXPECT_EQ(Z80Memory[kNameLine], '_');
-        EXPECT_EQ(colours(kNameLine, 1)[0], (Z80Memory[kFrameCount] >> 3) & 1);
-    }
-    EXPECT_EQ(cells(0xD2AB, 9), ".........");
+        EXPECT_EQ(cells(0xD0E8, 16), "RANKING TIMER 60");
+        // The box around the end mark, its corners mirrored by their colours.
+        const struct {
+            int offset;
+            uint8_t tile, colour;
+        } box_cells[] = {{-1, 0x26, 0x1B}, {-33, 0x7D, 0x1B}, {-32, 0x7E, 0x1B}, {-31, 0x7D, 0x3B},
+                         {1, 0x7F, 0x1B},  {31, 0x7D, 0x5B},  {32, 0x10, 0x1B},  {33, 0x7D, 0x7B}};
+        EXPECT_EQ(box(), kGridLast);
+        for (const auto& b : box_cells) {
+            EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kGridLast + b.offset)], b.tile) << b.offset;
+            EXPECT_EQ(colours(static_cast<uint16_t>(kGridLast + b.offset), 1)[0], b.colour) << b.offset;
+        }
+        // The choice under the box blinks at the name's first place.
+        for (int f = 0; f < 16; ++f) {
+            step();
+            EXPECT_EQ(Z80Memory[kNameLine], '_');
+            EXPECT_EQ(colours(kNameLine, 1)[0], (Z80Memory[kFrameCount] >> 3) & 1);
+        }
+        EXPECT_EQ(cells(0xD2AB, 9), ".........");
+    });
 }
 
 TEST_F(FennimorNameEntry, HoldingADirectionMovesOnTheFirstFrameThenEverySeventh) {
-    struct Case {
-        const char* name;
-        uint8_t held;
-        uint16_t hold;  // the moving direction's hold counter, cleared by a move
-        uint16_t from;
-        std::vector<uint16_t> moves;  // the box after each move
-    };
-    const Case cases[] = {
-        {"right along a row", kRight, kNameHoldRight, 0xD146, {0xD148, 0xD14A, 0xD14C, 0xD14E}},
-        {"right, row to row", kRight, kNameHoldRight, 0xD154, {0xD156, 0xD158, 0xD186, 0xD188}},
-        {"right from the last", kRight, kNameHoldRight, 0xD216, {0xD218, 0xD146, 0xD148, 0xD14A}},
-        {"left from the first", kLeft, kNameHoldLeft, 0xD148, {0xD146, 0xD218, 0xD216, 0xD214}},
-        {"left, row to row", kLeft, kNameHoldLeft, 0xD188, {0xD186, 0xD158, 0xD156, 0xD154}},
-        {"down, not below the last row", kDown, kNameHoldDown, 0xD14C, {0xD18C, 0xD1CC, 0xD20C, 0xD20C}},
-        {"up, not above the first row", kUp, kNameHoldUp, 0xD20C, {0xD1CC, 0xD18C, 0xD14C, 0xD14C}},
-        {"right and left held: right only", kRight | kLeft, kNameHoldRight, 0xD150, {0xD152, 0xD154, 0xD156, 0xD158}},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        Z80Memory.write16(kBoxPosition, c.from);
-        std::vector<int> move_frames;
-        std::vector<uint16_t> places;
-        for (int f = 1; f <= 28; ++f) {
-            const uint16_t before = box();
-            const uint8_t count = Z80Memory[c.hold];
-            step(c.held);
-            if (box() != before || (count == 6 && Z80Memory[c.hold] == 0)) {
-                move_frames.push_back(f);
-                places.push_back(box());
+    in_console([&] {
+        struct Case {
+            const char* name;
+            uint8_t held;
+            uint16_t hold;  // the moving direction's hold counter, cleared by a move
+            uint16_t from;
+            std::vector<uint16_t> moves;  // the box after each move
+        };
+        const Case cases[] = {
+            {"right along a row", kRight, kNameHoldRight, 0xD146, {0xD148, 0xD14A, 0xD14C, 0xD14E}},
+            {"right, row to row", kRight, kNameHoldRight, 0xD154, {0xD156, 0xD158, 0xD186, 0xD188}},
+            {"right from the last", kRight, kNameHoldRight, 0xD216, {0xD218, 0xD146, 0xD148, 0xD14A}},
+            {"left from the first", kLeft, kNameHoldLeft, 0xD148, {0xD146, 0xD218, 0xD216, 0xD214}},
+            {"left, row to row", kLeft, kNameHoldLeft, 0xD188, {0xD186, 0xD158, 0xD156, 0xD154}},
+            {"down, not below the last row", kDown, kNameHoldDown, 0xD14C, {0xD18C, 0xD1CC, 0xD20C, 0xD20C}},
+            {"up, not above the first row", kUp, kNameHoldUp, 0xD20C, {0xD1CC, 0xD18C, 0xD14C, 0xD14C}},
+            {"right and left held: right only", kRight | kLeft, kNameHoldRight, 0xD150, {0xD152, 0xD154, 0xD156, 0xD158}},
+        };
+        for (const Case& c : cases) {
+            SetUp();
+            Z80Memory.write16(kBoxPosition, c.from);
+            std::vector<int> move_frames;
+            std::vector<uint16_t> places;
+            for (int f = 1; f <= 28; ++f) {
+                const uint16_t before = box();
+                const uint8_t count = Z80Memory[c.hold];
+                step(c.held);
+                if (box() != before || (count == 6 && Z80Memory[c.hold] == 0)) {
+                    move_frames.push_back(f);
+                    places.push_back(box());
+                }
             }
+            EXPECT_EQ(move_frames, (std::vector<int>{1, 14, 21, 28})) << c.name;
+            EXPECT_EQ(places, c.moves) << c.name;
         }
-        EXPECT_EQ(move_frames, (std::vector<int>{1, 14, 21, 28})) << c.name;
-        EXPECT_EQ(places, c.moves) << c.name;
-    }
+    });
 }
 
 TEST_F(FennimorNameEntry, AMoveLeavesNoBoxBehind) {
@@ -165,59 +170,63 @@ TEST_F(FennimorNameEntry, CrossPicksAndCircleErases) {
 }
 
 TEST_F(FennimorNameEntry, TheNameIsFinishedByTheEndMarkOrTheTenthPlace) {
-    // The end mark as the first pick: ten points.
-    step(0, kCross);
-    EXPECT_EQ(Z80Memory[kEntryDone], 1);
-    EXPECT_EQ(cells(kEnteredName, 10), "..........");
-    EXPECT_EQ(Z80Memory[kGameSubstate], 11);
-
-    // Ten letters: the tenth pick finishes, the tenth letter not fixed.
-    SetUp();
-    Z80Memory.write16(kBoxPosition, 0xD146);
-    const char* letters = "KLMNOPQRST";
-    for (int i = 0; i < 10; ++i) {
-        Z80Memory.write16(kBoxPosition, static_cast<uint16_t>(0xD186 + 2 * i));
+    in_console([&] {
+        // The end mark as the first pick: ten points.
         step(0, kCross);
-    }
-    EXPECT_EQ(Z80Memory[kEntryDone], 1);
-    EXPECT_EQ(cells(kEnteredName, 10), letters);
-    EXPECT_EQ(name_at(), 0xD2B3);
-    EXPECT_EQ(Z80Memory[kGameSubstate], 11);
+        EXPECT_EQ(Z80Memory[kEntryDone], 1);
+        EXPECT_EQ(cells(kEnteredName, 10), "..........");
+        EXPECT_EQ(Z80Memory[kGameSubstate], 11);
+
+        // Ten letters: the tenth pick finishes, the tenth letter not fixed.
+        SetUp();
+        Z80Memory.write16(kBoxPosition, 0xD146);
+        const char* letters = "KLMNOPQRST";
+        for (int i = 0; i < 10; ++i) {
+            Z80Memory.write16(kBoxPosition, static_cast<uint16_t>(0xD186 + 2 * i));
+            step(0, kCross);
+        }
+        EXPECT_EQ(Z80Memory[kEntryDone], 1);
+        EXPECT_EQ(cells(kEnteredName, 10), letters);
+        EXPECT_EQ(name_at(), 0xD2B3);
+        EXPECT_EQ(Z80Memory[kGameSubstate], 11);
+    });
 }
 
 TEST_F(FennimorNameEntry, TheTimerCountsDownAndEndsTheEntry) {
-    // Seconds go down in BCD, shown at 0xD0F6: the divider counts 60 down to
-    // 0, and the frame after it is reloaded, so a second is 61 frames.
-    std::vector<std::string> shown;
-    Z80Memory[kNameTimerFrames] = 0;
-    for (int f = 0; f < 123; ++f) {
-        step();
-        if (f % 61 == 0) shown.push_back(cells(0xD0F6, 2));
-        if (f % 61 == 60) {
-            EXPECT_EQ(cells(0xD0F6, 2), shown.back()) << f;
+    in_console([&] {
+        // Seconds go down in BCD, shown at 0xD0F6: the divider counts 60 down to
+        // 0, and the frame after it is reloaded, so a second is 61 frames.
+        std::vector<std::string> shown;
+        Z80Memory[kNameTimerFrames] = 0;
+        for (int f = 0; f < 123; ++f) {
+            step();
+            if (f % 61 == 0) shown.push_back(cells(0xD0F6, 2));
+            if (f % 61 == 60) {
+                EXPECT_EQ(cells(0xD0F6, 2), shown.back()) << f;
+            }
         }
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"59", "58", "57"}));
-    EXPECT_EQ(colours(0xD0F6, 2), (std::vector<uint8_t>{10, 10}));
-    Z80Memory[kNameSeconds] = 0x10;
-    Z80Memory[kNameTimerFrames] = 0;
-    step();
-    EXPECT_EQ(cells(0xD0F6, 2), "09");
-    // At 00 the entry ends a second later with what is on the line, the
-    // blinking choice included.
-    Z80Memory.write16(kBoxPosition, 0xD146);
-    step(0, kCross);  // 'A'
-    Z80Memory.write16(kBoxPosition, 0xD1C6);  // 'U' under the box
-    Z80Memory[kNameSeconds] = 0x01;
-    Z80Memory[kNameTimerFrames] = 0;
-    step();
-    EXPECT_EQ(cells(0xD0F6, 2), "00");
-    for (int f = 0; f < 60; ++f) step();
-    EXPECT_EQ(Z80Memory[kEntryDone], 0);
-    step();
-    EXPECT_EQ(Z80Memory[kEntryDone], 1);
-    EXPECT_EQ(Z80Memory[kNameSeconds], 0x00);
-    EXPECT_EQ(cells(kEnteredName, 10), "AU........");
+        EXPECT_EQ(shown, (std::vector<std::string>{"59", "58", "57"}));
+        EXPECT_EQ(colours(0xD0F6, 2), (std::vector<uint8_t>{10, 10}));
+        Z80Memory[kNameSeconds] = 0x10;
+        Z80Memory[kNameTimerFrames] = 0;
+        step();
+        EXPECT_EQ(cells(0xD0F6, 2), "09");
+        // At 00 the entry ends a second later with what is on the line, the
+        // blinking choice included.
+        Z80Memory.write16(kBoxPosition, 0xD146);
+        step(0, kCross);  // 'A'
+        Z80Memory.write16(kBoxPosition, 0xD1C6);  // 'U' under the box
+        Z80Memory[kNameSeconds] = 0x01;
+        Z80Memory[kNameTimerFrames] = 0;
+        step();
+        EXPECT_EQ(cells(0xD0F6, 2), "00");
+        for (int f = 0; f < 60; ++f) step();
+        EXPECT_EQ(Z80Memory[kEntryDone], 0);
+        step();
+        EXPECT_EQ(Z80Memory[kEntryDone], 1);
+        EXPECT_EQ(Z80Memory[kNameSeconds], 0x00);
+        EXPECT_EQ(cells(kEnteredName, 10), "AU........");
+    });
 }
 
 TEST_F(FennimorNameEntry, AnEntryStartsWithTheCountThePreviousOneLeft) {

@@ -13,6 +13,7 @@
 #include "games/fennimor/program/play/pirate_helpers.h"
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/pirate_walk.h"
+#include "games/fennimor/tests/flow_fixture.h"
 #include "games/fennimor/tests/play_fixture.h"
 
 namespace {
@@ -152,39 +153,43 @@ TEST_F(FennimorPirates, TimidPiratesTurnAwayWhileABarrelFlies) {
 }
 
 TEST_F(FennimorPirates, SmashesTheBarrelBeforeAPlayerWhoWaits) {
-    struct Case {
-        uint8_t still;
-        uint8_t barrel;
-        bool smashes;
-    };
-    for (const Case& c : {Case{0x60, kPlainBarrel, true}, Case{0x5F, kPlainBarrel, false},
-                          Case{0x60, kHiddenPirate, false}}) {
-        play_start();
-        clear_deck();
-        deck_at(0x58) = c.barrel;
-        put_hero(0x59, 2);
-        Z80Memory[kHeroStill] = c.still;
-        put_pirate(0, 0x57, 0);
-        select(0);
-        const int y = pos_y(0);
-        pirate_walk();
-        EXPECT_EQ(pirate(0, kPirateSmash), c.smashes ? 1 : 0) << int(c.still) << " " << int(c.barrel);
-        if (!c.smashes) continue;
-        EXPECT_EQ(pirate(0, kPiratePause), 1);
-        EXPECT_EQ(pos_y(0), y);  // nothing else that frame
-        int runs = 0;
-        while (deck_at(0x58) == kPlainBarrel && runs < 200) {
-            ++runs;
-            ++Z80Memory[kFrameCount];
+    in_console([&] {
+        sound_start();
+        struct Case {
+            uint8_t still;
+            uint8_t barrel;
+            bool smashes;
+        };
+        for (const Case& c : {Case{0x60, kPlainBarrel, true}, Case{0x5F, kPlainBarrel, false},
+                              Case{0x60, kHiddenPirate, false}}) {
+            play_start();
+            effects_clear();
+            clear_deck();
+            deck_at(0x58) = c.barrel;
+            put_hero(0x59, 2);
+            Z80Memory[kHeroStill] = c.still;
+            put_pirate(0, 0x57, 0);
+            select(0);
+            const int y = pos_y(0);
             pirate_walk();
+            EXPECT_EQ(pirate(0, kPirateSmash), c.smashes ? 1 : 0) << int(c.still) << " " << int(c.barrel);
+            if (!c.smashes) continue;
+            EXPECT_EQ(pirate(0, kPiratePause), 1);
+            EXPECT_EQ(pos_y(0), y);  // nothing else that frame
+            int runs = 0;
+            while (deck_at(0x58) == kPlainBarrel && runs < 200) {
+                ++runs;
+                ++Z80Memory[kFrameCount];
+                pirate_walk();
+            }
+            EXPECT_EQ(runs, 96);
+            EXPECT_EQ(Z80Memory[kBreakingSlots], 1);
+            EXPECT_EQ(Z80Memory[kBreakingSlots + 2], 0x58);
+            EXPECT_EQ(pirate(0, kPiratePause), 0);
+            EXPECT_EQ(pirate(0, kPirateSmash), 0);
+            EXPECT_TRUE(effect_played(4));  // the smash
         }
-        EXPECT_EQ(runs, 96);
-        EXPECT_EQ(Z80Memory[kBreakingSlots], 1);
-        EXPECT_EQ(Z80Memory[kBreakingSlots + 2], 0x58);
-        EXPECT_EQ(pirate(0, kPiratePause), 0);
-        EXPECT_EQ(pirate(0, kPirateSmash), 0);
-        EXPECT_GT(program_seam_log.effect_hooks[4], 0);
-    }
+    });
 }
 
 TEST_F(FennimorPirates, OpenDirectionSearchEndsInADeadEnd) {
@@ -330,102 +335,111 @@ TEST_F(FennimorPirates, TheLifterIsTheWalkingPirateFarthestFromThePlayer) {
 }
 
 TEST_F(FennimorPirates, LiftsTheBarrelBesideItAndCarriesIt) {
-    struct Case {
-        int barrel;  // the barrel's cell beside the pirate on 0x57
-        int direction_after;
-    };
-    for (const Case& c : {Case{0x58, 2}, Case{0x56, 0}}) {
+    in_console([&] {
+        sound_start();
+        struct Case {
+            int barrel;  // the barrel's cell beside the pirate on 0x57
+            int direction_after;
+        };
+        for (const Case& c : {Case{0x58, 2}, Case{0x56, 0}}) {
+            play_start();
+            effects_clear();
+            stage_params_load();  // stage 0: timers C 0x1E, come-out 0x3C
+            clear_deck();
+            deck_at(c.barrel) = kPlainBarrel;
+            put_hero(0x0B, 0);
+            put_pirate(0, 0x57, 1);
+            pirate(0, kPirateState) = 1;
+            std::vector<std::pair<int, int>> runs;  // (state, frames)
+            for (int frame = 0; frame < 400 && (runs.empty() || runs.back().first != 0); ++frame) {
+                ++Z80Memory[kFrameCount];
+                pirate_loop();
+                const int state = pirate(0, kPirateState);
+                if (runs.empty() || runs.back().first != state) {
+                    runs.emplace_back(state, 1);
+                } else {
+                    ++runs.back().second;
+                }
+                if (state == 2) {
+                    EXPECT_EQ(deck_at(c.barrel), 0xF1);  // being lifted
+                }
+            }
+            EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{2, 0x1E}, {3, 0x20}, {4, 0x0F}, {5, 0x14}, {6, 0x3C},
+                                                               {7, 1}, {0, 1}}))
+                << std::hex << c.barrel;
+            EXPECT_EQ(pirate(0, kPirateFlags) & 1, 1);  // it carries the barrel now
+            EXPECT_EQ(deck_at(c.barrel), 0);
+            EXPECT_EQ(pirate(0, kPirateCell), c.barrel);
+            EXPECT_EQ(pirate(0, kPirateDirection), c.direction_after);
+            EXPECT_EQ(pirate(0, kPirateTimer), Z80Memory[kWalkReload]);
+            EXPECT_TRUE(effect_played(5));  // the lift
+        }
+
+        // With no barrel beside it the pirate walks on.
         play_start();
-        stage_params_load();  // stage 0: timers C 0x1E, come-out 0x3C
         clear_deck();
-        deck_at(c.barrel) = kPlainBarrel;
         put_hero(0x0B, 0);
         put_pirate(0, 0x57, 1);
         pirate(0, kPirateState) = 1;
-        std::vector<std::pair<int, int>> runs;  // (state, frames)
-        for (int frame = 0; frame < 400 && (runs.empty() || runs.back().first != 0); ++frame) {
-            ++Z80Memory[kFrameCount];
-            pirate_loop();
-            const int state = pirate(0, kPirateState);
-            if (runs.empty() || runs.back().first != state) {
-                runs.emplace_back(state, 1);
-            } else {
-                ++runs.back().second;
-            }
-            if (state == 2) {
-                EXPECT_EQ(deck_at(c.barrel), 0xF1);  // being lifted
-            }
-        }
-        EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{2, 0x1E}, {3, 0x20}, {4, 0x0F}, {5, 0x14}, {6, 0x3C},
-                                                           {7, 1}, {0, 1}}))
-            << std::hex << c.barrel;
-        EXPECT_EQ(pirate(0, kPirateFlags) & 1, 1);  // it carries the barrel now
-        EXPECT_EQ(deck_at(c.barrel), 0);
-        EXPECT_EQ(pirate(0, kPirateCell), c.barrel);
-        EXPECT_EQ(pirate(0, kPirateDirection), c.direction_after);
-        EXPECT_EQ(pirate(0, kPirateTimer), Z80Memory[kWalkReload]);
-        EXPECT_EQ(program_seam_log.effect_hooks[5], 1);
-    }
-
-    // With no barrel beside it the pirate walks on.
-    play_start();
-    clear_deck();
-    put_hero(0x0B, 0);
-    put_pirate(0, 0x57, 1);
-    pirate(0, kPirateState) = 1;
-    const int x = pos_x(0);
-    pirate_loop();
-    EXPECT_EQ(pirate(0, kPirateState), 1);
-    EXPECT_NE(pos_x(0), x);
+        const int x = pos_x(0);
+        pirate_loop();
+        EXPECT_EQ(pirate(0, kPirateState), 1);
+        EXPECT_NE(pos_x(0), x);
+    });
 }
 
 TEST_F(FennimorPirates, KnockedOutPiratesScoreAndFlyOffTheDeck) {
-    struct Case {
-        uint8_t hero_move;  // bit 1: the flight goes up
-        int32_t cheat;
-        int frames;
-        int dy;  // a frame's step in Y
-    };
-    for (const Case& c : {Case{2, 0, 0x78, -1}, Case{0, 0, 0x88, 1}, Case{3, 1, 0x78, -1}}) {
-        play_start();
-        field(kPlayerRecord, kRecordThreshold) = 0;
-        field(kPlayerRecord, kRecordThreshold + 1) = 0;
-        program_seam_log.cheat_0_on = c.cheat;
-        clear_deck();
-        field(kHeroRecord, kHeroMove) = c.hero_move;
-        put_pirate(0, 0x57, 0);
-        pirate(0, kPirateUse) = kKnockedOut;
-        pirate_loop();
-        EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{5, 1}, {8, c.cheat != 0 ? 22 : 1}}));
-        EXPECT_EQ(field(kPopupSprite1, kSpriteX), centre_x(0x57));
-        EXPECT_EQ(program_seam_log.effect_hooks[3], 1);
-        int flight = 0;
-        while (pirate(0, kPirateUse) != 0 && flight < 300) {
-            const int y = pirate_spr(0, kSpriteY);
-            ASSERT_NE(pirate_spr(0, kSpriteX), 0) << "flight frame " << flight;
+    in_console([&] {
+        sound_start();
+        struct Case {
+            uint8_t hero_move;  // bit 1: the flight goes up
+            int32_t cheat;
+            int frames;
+            int dy;  // a frame's step in Y
+        };
+        for (const Case& c : {Case{2, 0, 0x78, -1}, Case{0, 0, 0x88, 1}, Case{3, 1, 0x78, -1}}) {
+            play_start();
+            field(kPlayerRecord, kRecordThreshold) = 0;
+            field(kPlayerRecord, kRecordThreshold + 1) = 0;
+            cheat_switch(0, static_cast<uint8_t>(c.cheat));
+            effects_clear();
+            clear_deck();
+            field(kHeroRecord, kHeroMove) = c.hero_move;
+            put_pirate(0, 0x57, 0);
+            pirate(0, kPirateUse) = kKnockedOut;
             pirate_loop();
-            ++flight;
-            if (pirate(0, kPirateUse) != 0) {
-                EXPECT_EQ(pirate_spr(0, kSpriteY) - y, c.dy) << flight;
+            EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{5, 1}, {8, c.cheat != 0 ? 22 : 1}}));
+            EXPECT_EQ(field(kPopupSprite1, kSpriteX), centre_x(0x57));
+            EXPECT_TRUE(effect_played(3));  // the knock-out
+            int flight = 0;
+            while (pirate(0, kPirateUse) != 0 && flight < 300) {
+                const int y = pirate_spr(0, kSpriteY);
+                ASSERT_NE(pirate_spr(0, kSpriteX), 0) << "flight frame " << flight;
+                pirate_loop();
+                ++flight;
+                if (pirate(0, kPirateUse) != 0) {
+                    EXPECT_EQ(pirate_spr(0, kSpriteY) - y, c.dy) << flight;
+                }
             }
+            EXPECT_EQ(flight, c.frames);
+            EXPECT_EQ(pirate_spr(0, kSpriteX), 0);  // hidden as it is freed
+            z80_command_drain();
+            EXPECT_EQ(score_at(kScoreP1), c.cheat != 0 ? 0x20u : 0x10u);
         }
-        EXPECT_EQ(flight, c.frames);
-        EXPECT_EQ(pirate_spr(0, kSpriteX), 0);  // hidden as it is freed
-        z80_command_drain();
-        EXPECT_EQ(score_at(kScoreP1), c.cheat != 0 ? 0x20u : 0x10u);
-    }
 
-    // One that carries a barrel sets it down on its cell and jumps instead.
-    play_start();
-    clear_deck();
-    put_pirate(0, 0x57, 1, 1);
-    pirate(0, kPirateUse) = kKnockedOut;
-    pirate_loop();
-    EXPECT_EQ(pirate(0, kPirateUse), kActive);
-    EXPECT_EQ(pirate(0, kPirateState), 0x11);
-    EXPECT_EQ(pirate(0, kPirateDirection), 3);
-    EXPECT_EQ(deck_at(0x57), kPlainBarrel);
-    EXPECT_EQ(program_seam_log.effect_hooks[3], 0);
+        // One that carries a barrel sets it down on its cell and jumps instead.
+        play_start();
+        clear_deck();
+        put_pirate(0, 0x57, 1, 1);
+        pirate(0, kPirateUse) = kKnockedOut;
+        effects_clear();
+        pirate_loop();
+        EXPECT_EQ(pirate(0, kPirateUse), kActive);
+        EXPECT_EQ(pirate(0, kPirateState), 0x11);
+        EXPECT_EQ(pirate(0, kPirateDirection), 3);
+        EXPECT_EQ(deck_at(0x57), kPlainBarrel);
+        EXPECT_FALSE(effect_played(3));
+    });
 }
 
 TEST_F(FennimorPirates, PiratesOffTheDeckAreFreedWhateverTheirState) {

@@ -17,6 +17,7 @@
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/tests/program_fixture.h"
+#include "shell/save/play_recorder.h"
 
 namespace fennimor_test {
 
@@ -28,10 +29,15 @@ inline void play_start() {
     z80_command_drain();
 }
 
-// How often the hero's catch was noted (the recorder's miss) since the start.
-inline int misses() {
-    const auto& t = fennimor::program_seam_log.trace;
-    return static_cast<int>(std::count(t.begin(), t.end(), "recorder_note_miss"));
+// Whether the recorded play has a miss (the hero's catch noted; in a console
+// run with the shell's side of a play, in_play).
+inline bool missed() {
+    PlayRecorderRef recorder;
+    return recorder->noMiss == 0;
+}
+inline void misses_clear() {
+    PlayRecorderRef recorder;
+    recorder->noMiss = 1;
 }
 
 // The stage of `index` set up as the next-stage set-up does (parameters, item,

@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/tests/flow_fixture.h"
 #include "shell/platform/settings_store.h"
+#include "shell/save/save_content.h"
 
 namespace {
 
@@ -67,41 +71,50 @@ void expect_stage_0_set_up(bool built) {
     EXPECT_EQ(Z80Memory[kPirateRecords], 0xFF);
 }
 
+// The intro's first sub-step has run: the player figure at the foot of the
+// screen, the walk up next.
+bool intro_begun() {
+    return sprite_byte(2, 2) == 0x88 && sprite_byte(2, 3) == 0xF8 && Z80Memory[kSceneStep] == 1;
+}
+
 TEST_F(FennimorPlaySequence, TheIntroWalksThePlayerFigureUp) {
-    in_step(2);
-    Z80Memory[kCurrentPlayer] = 0;
-    record(kRecordStageNumber) = 0x12;
-    run_step();
-    EXPECT_EQ(sprite_byte(2, 2), 0x88);
-    EXPECT_EQ(sprite_byte(2, 3), 0xF8);
-    EXPECT_EQ(calls("music_hook_d"), 1);
-    // Sub-step 1: two units up a frame, two poses, for 65 frames.
-    int frames = 0;
-    while (Z80Memory[kSceneStep] == 1) {
+    in_console([&] {
+        in_step(2);
+        Z80Memory[kCurrentPlayer] = 0;
+        record(kRecordStageNumber) = 0x12;
+        music.current_track = -1;
         run_step();
-        ++frames;
-        if (Z80Memory[kSceneStep] == 1) {
-            ASSERT_EQ(sprite_byte(2, 0), 0x80 + ((Z80Memory[kSceneTimer] >> 2) & 1));
-            ASSERT_EQ(sprite_byte(2, 1), 0);
+        EXPECT_EQ(sprite_byte(2, 2), 0x88);
+        EXPECT_EQ(sprite_byte(2, 3), 0xF8);
+        EXPECT_EQ(music.current_track, 0);  // the intro's music
+        // Sub-step 1: two units up a frame, two poses, for 65 frames.
+        int frames = 0;
+        while (Z80Memory[kSceneStep] == 1) {
+            run_step();
+            ++frames;
+            if (Z80Memory[kSceneStep] == 1) {
+                ASSERT_EQ(sprite_byte(2, 0), 0x80 + ((Z80Memory[kSceneTimer] >> 2) & 1));
+                ASSERT_EQ(sprite_byte(2, 1), 0);
+            }
         }
-    }
-    EXPECT_EQ(frames, 65);
-    EXPECT_EQ(sprite_byte(2, 3), static_cast<uint8_t>(0xF8 - 2 * 64));  // the last tick ends the frame
-    EXPECT_EQ(Z80Memory[kSceneTimer], 0xC0);
-    run_step();  // the ready caption with the stage number
-    z80_command_drain();
-    EXPECT_EQ(cells(0xD1F2, 2), "12");
-    // Sub-step 3: the poses by the timer.
-    const struct {
-        uint8_t t;
-        uint8_t code;
-    } poses[] = {{0xBF, 0x83}, {0x50, 0x84}, {0x37, 0x84}, {0x36, 0x93}, {0x1E, 0x93}, {0x1D, 0x98}, {0x02, 0x98}};
-    for (const auto& p : poses) {
-        Z80Memory[kSceneTimer] = static_cast<uint8_t>(p.t + 1);
-        run_step();
-        EXPECT_EQ(sprite_byte(2, 0), p.code) << std::hex << int(p.t);
-        EXPECT_EQ(intro_pause, 50);
-    }
+        EXPECT_EQ(frames, 65);
+        EXPECT_EQ(sprite_byte(2, 3), static_cast<uint8_t>(0xF8 - 2 * 64));  // the last tick ends the frame
+        EXPECT_EQ(Z80Memory[kSceneTimer], 0xC0);
+        run_step();  // the ready caption with the stage number
+        z80_command_drain();
+        EXPECT_EQ(cells(0xD1F2, 2), "12");
+        // Sub-step 3: the poses by the timer.
+        const struct {
+            uint8_t t;
+            uint8_t code;
+        } poses[] = {{0xBF, 0x83}, {0x50, 0x84}, {0x37, 0x84}, {0x36, 0x93}, {0x1E, 0x93}, {0x1D, 0x98}, {0x02, 0x98}};
+        for (const auto& p : poses) {
+            Z80Memory[kSceneTimer] = static_cast<uint8_t>(p.t + 1);
+            run_step();
+            EXPECT_EQ(sprite_byte(2, 0), p.code) << std::hex << int(p.t);
+            EXPECT_EQ(intro_pause, 50);
+        }
+    });
 }
 
 TEST_F(FennimorPlaySequence, PlayerTwosFigureAndSavedStage) {
@@ -123,51 +136,54 @@ TEST_F(FennimorPlaySequence, PlayerTwosFigureAndSavedStage) {
 }
 
 TEST_F(FennimorPlaySequence, StageSetUpsRunTheirRoutinesInOrder) {
-    struct Case {
-        uint8_t step, bonus;
-        bool built;
-        std::vector<std::string> music;
-        uint8_t next;
-    };
-    const Case cases[] = {
-        {4, 0, false, {"music_hook_f", "music_hook_i"}, 5},
-        {4, 3, false, {"music_hook_j"}, 5},
-        {19, 0, true, {"music_hook_f", "music_hook_i"}, 5},
-        {19, 3, true, {"music_hook_f", "music_hook_i"}, 5},  // a first turn's music in any case
-    };
-    for (const Case& c : cases) {
+    in_console([&] {
+        struct Case {
+            uint8_t step, bonus;
+            bool built;
+            int track;  // the stage music started: 3 a stage's, 4 a bonus stage's
+            uint8_t next;
+        };
+        const Case cases[] = {
+            {4, 0, false, 3, 5},
+            {4, 3, false, 4, 5},
+            {19, 0, true, 3, 5},
+            {19, 3, true, 3, 5},  // a first turn's music in any case
+        };
+        for (const Case& c : cases) {
+            program_start();
+            in_step(c.step);
+            Z80Memory[kBonusStage] = c.bonus;
+            mark_stage_cells();
+            Z80Memory[kStageFlag3F4] = 7;
+            run_step();
+            SCOPED_TRACE(int(c.step));
+            expect_stage_0_set_up(c.built);
+            // The deck drawn after it was built: the special barrels' blocks
+            // come before the deck's own drawing.
+            const auto pending = pending_commands();
+            const auto drawn = std::find(pending.begin(), pending.end(), std::make_pair(0, 0x36));
+            ASSERT_NE(drawn, pending.end());
+            EXPECT_EQ(std::count_if(pending.begin(), drawn, [](const auto& e) { return e.first == 17; }),
+                      c.built ? kSpecialCount : 0);
+            EXPECT_EQ(music.current_track, c.track);
+            EXPECT_EQ(music.stage_variant_flag, c.track == 4 ? 255 : 0);
+            EXPECT_EQ(Z80Memory[kGameSubstate], c.next);
+            EXPECT_EQ(Z80Memory[kStageFlag3F4], c.step == 4 ? 2 : 7);
+        }
+        // Step 4 also puts a block on every deck cell holding 0x10-0xBF.
         program_start();
-        in_step(c.step);
-        Z80Memory[kBonusStage] = c.bonus;
-        mark_stage_cells();
-        Z80Memory[kStageFlag3F4] = 7;
+        in_step(4);
+        Z80Memory[kDeckMap + 0x00] = 0x10;
+        Z80Memory[kDeckMap + 0x05] = 0x0F;
+        Z80Memory[kDeckMap + 0x33] = 0xBF;
+        Z80Memory[kDeckMap + 0xBF] = 0xC0;
         run_step();
-        SCOPED_TRACE(int(c.step));
-        expect_stage_0_set_up(c.built);
-        // The deck drawn after it was built: the special barrels' blocks
-        // come before the deck's own drawing.
-        const auto pending = pending_commands();
-        const auto drawn = std::find(pending.begin(), pending.end(), std::make_pair(0, 0x36));
-        ASSERT_NE(drawn, pending.end());
-        EXPECT_EQ(std::count_if(pending.begin(), drawn, [](const auto& e) { return e.first == 17; }),
-                  c.built ? kSpecialCount : 0);
-        EXPECT_EQ(calls_of({"music_hook_f", "music_hook_i", "music_hook_j"}), c.music);
-        EXPECT_EQ(Z80Memory[kGameSubstate], c.next);
-        EXPECT_EQ(Z80Memory[kStageFlag3F4], c.step == 4 ? 2 : 7);
-    }
-    // Step 4 also puts a block on every deck cell holding 0x10-0xBF.
-    program_start();
-    in_step(4);
-    Z80Memory[kDeckMap + 0x00] = 0x10;
-    Z80Memory[kDeckMap + 0x05] = 0x0F;
-    Z80Memory[kDeckMap + 0x33] = 0xBF;
-    Z80Memory[kDeckMap + 0xBF] = 0xC0;
-    run_step();
-    std::vector<std::pair<int, int>> blocks;
-    for (const auto& e : pending_commands()) {
-        if (e.first == 17 || e.first == 9) blocks.push_back(e);
-    }
-    EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{17, 0x00}, {17, 0x33}, {9, 0}}));
+        std::vector<std::pair<int, int>> blocks;
+        for (const auto& e : pending_commands()) {
+            if (e.first == 17 || e.first == 9) blocks.push_back(e);
+        }
+        EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{17, 0x00}, {17, 0x33}, {9, 0}}));
+    });
 }
 
 TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
@@ -188,7 +204,7 @@ TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
         Z80Memory[kBonusStage] = 3;
         Z80Memory[kRoamerRecord] = 0x40;
         Z80Memory[kStepTimer] = 2;
-        trace_clear();
+        texts_clear();
         run_step();
         EXPECT_EQ(Z80Memory[kGameSubstate], 6);
         run_step();
@@ -218,12 +234,18 @@ TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
     EXPECT_EQ(Z80Memory[kThrownBarrel], 0x30 - 4);
 }
 
-// The transition from sub-step 0 until play goes on, frame by frame.
-std::vector<int> transition_frames() {
+// The transition from sub-step 0 until play goes on, frame by frame; the
+// arcade tracks it started go to `tracks`.
+std::vector<int> transition_frames(std::vector<int>* tracks = nullptr) {
     std::vector<int> frames;
     int n = 0, sub = Z80Memory[kSceneStep];
+    music.current_track = -1;
     while (Z80Memory[kGameSubstate] != 5 && n < 1000) {
         run_step();
+        if (tracks != nullptr && music.current_track != -1) {
+            tracks->push_back(music.current_track);
+            music.current_track = -1;
+        }
         ++n;
         if (Z80Memory[kSceneStep] != sub || Z80Memory[kGameSubstate] == 5) {
             frames.push_back(n);
@@ -241,12 +263,12 @@ TEST(FennimorTransition, NormalAndBonusTransitionsEndInPlay) {
         int32_t dirty;  // checkpoint content a restore has not consumed
         std::vector<int> frames;
         std::vector<int32_t> scenes;
-        const char* music;
+        std::vector<int> tracks;  // the transition's music, then the next stage's
     };
     const Case cases[] = {
-        {"normal", 0, 0, {1, 1, 0x78, 1}, {11}, "music_hook_e"},
-        {"normal, restored", 0, 1, {1, 1, 0x78, 1}, {}, "music_hook_e"},
-        {"bonus", 3, 0, {1, 1, 0x38, 0x80, 1}, {11}, "music_hook_g"},
+        {"normal", 0, 0, {1, 1, 0x78, 1}, {11}, {14, 3}},
+        {"normal, restored", 0, 1, {1, 1, 0x78, 1}, {}, {14, 3}},
+        {"bonus", 3, 0, {1, 1, 0x38, 0x80, 1}, {11}, {1, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,13 +278,14 @@ TEST(FennimorTransition, NormalAndBonusTransitionsEndInPlay) {
             in_step(7);
             Z80Memory[kBonusStage] = c.bonus;
             record(kRecordStageNumber) = 0x05;
-            program_seam_log.checkpoint_dirty = c.dirty;
+            checkpoint_pending(c.dirty);
             Z80Memory[0xE110] = 0x22;
             mark_stage_cells();
-            EXPECT_EQ(transition_frames(), c.frames);
+            std::vector<int> tracks;
+            EXPECT_EQ(transition_frames(&tracks), c.frames);
             EXPECT_EQ(queued_scenes(), c.scenes);
-            EXPECT_EQ(calls("save_content_clear"), c.dirty);
-            EXPECT_EQ(calls(c.music), 1);
+            EXPECT_EQ(save_content_is_dirty(), 0);  // a checkpoint not restored is dropped
+            EXPECT_EQ(tracks, c.tracks);
             EXPECT_EQ(Z80Memory[0xE110], 0);  // the objects cleared at its start
             expect_stage_0_set_up(true);
         });
@@ -369,67 +392,76 @@ TEST_F(FennimorPlaySequence, TheNewEntryGoesInAtItsPlace) {
 }
 
 TEST_F(FennimorPlaySequence, RankingStepsShowTheTable) {
-    struct Case {
-        uint8_t place;
-        const char* music;
-        int command;
-    };
-    for (const Case& c : {Case{1, "music_hook_p", 4}, Case{3, "music_hook_a", 4}, Case{4, "music_hook_a", 22}}) {
-        program_start();
-        in_step(9);
-        Z80Memory[kScorePlace] = c.place;
-        run_step();  // the grid and the name entry's start
-        EXPECT_EQ(calls("music_hook_o"), 1);
-        EXPECT_EQ(Z80Memory[kGameSubstate], 10);
-        run_step();
-        EXPECT_EQ(Z80Memory[kGameSubstate], 10);  // the name is not done
-        Z80Memory[kEntryDone] = 1;
-        z80_command_drain();
-        run_step();
-        EXPECT_EQ(Z80Memory[kGameSubstate], 11);
-        EXPECT_EQ(calls(c.music), 1);
-        EXPECT_EQ(Z80Memory[kStepTimer], 0xE0);
-        EXPECT_EQ(pending_commands().back(), (std::pair<int, int>{c.command, 0}));
-    }
+    in_console([&] {
+        struct Case {
+            uint8_t place;
+            int track;  // 10 a first place's, 12 any other's
+            int command;
+        };
+        for (const Case& c : {Case{1, 10, 4}, Case{3, 12, 4}, Case{4, 12, 22}}) {
+            program_start();
+            in_step(9);
+            Z80Memory[kScorePlace] = c.place;
+            run_step();  // the grid and the name entry's start
+            // The name entry's music follows 16 frames later.
+            EXPECT_EQ(music.pending_track, 9);
+            EXPECT_EQ(music.seq_countdown, 16);
+            EXPECT_EQ(Z80Memory[kGameSubstate], 10);
+            run_step();
+            EXPECT_EQ(Z80Memory[kGameSubstate], 10);  // the name is not done
+            Z80Memory[kEntryDone] = 1;
+            z80_command_drain();
+            run_step();
+            EXPECT_EQ(Z80Memory[kGameSubstate], 11);
+            EXPECT_EQ(music.current_track, c.track);
+            EXPECT_EQ(Z80Memory[kStepTimer], 0xE0);
+            EXPECT_EQ(pending_commands().back(), (std::pair<int, int>{c.command, 0}));
+        }
+    });
 }
 
 TEST_F(FennimorPlaySequence, RemixWaitsOfTheFirstTurnAndOfLaterTurns) {
-    // Step 17 starts the remix opening; step 18 waits it out before the intro.
-    in_step(17);
-    remix = 1;
-    record(kRecordFirstStart) = 1;
-    Z80Memory[kSceneStep] = 0x55;
-    run_step();
-    EXPECT_EQ(record(kRecordFirstStart), 0);
-    EXPECT_EQ(Z80Memory[kSceneStep], 0);
-    EXPECT_EQ(program_seam_log.music_hook_c, 1);
-    EXPECT_EQ(calls("music_state_clear"), 1);
-    EXPECT_EQ(remix_wait, 32);
-    EXPECT_EQ(Z80Memory[kGameSubstate], 18);
-    for (int f = 0; f < 32; ++f) run_step();
-    EXPECT_EQ(calls("music_hook_d"), 0);
-    EXPECT_EQ(remix_wait, 0);
-    run_step();
-    EXPECT_EQ(calls("music_hook_d"), 1);  // the intro begins
-    // Without remix step 17 starts nothing and step 18 does not wait.
-    program_start();
-    in_step(17);
-    run_step();
-    EXPECT_EQ(program_seam_log.music_hook_c, 0);
-    EXPECT_EQ(remix_wait, 0);
-    remix_wait = 5;
-    run_step();
-    EXPECT_EQ(calls("music_hook_d"), 1);
-    // Step 20 (a later turn with remix): the counter runs out, then the intro.
-    program_start();
-    in_step(20);
-    remix_wait = 3;
-    std::string steps;
-    for (int f = 0; f < 5; ++f) {
+    in_console([&] {
+        // Step 17 starts the remix opening; step 18 waits it out before the intro.
+        in_step(17);
+        remix = 1;
+        record(kRecordFirstStart) = 1;
+        Z80Memory[kSceneStep] = 0x55;
         run_step();
-        steps += std::to_string(Z80Memory[kGameSubstate]) + " ";
-    }
-    EXPECT_EQ(steps, "20 20 20 2 2 ");
+        EXPECT_EQ(record(kRecordFirstStart), 0);
+        EXPECT_EQ(Z80Memory[kSceneStep], 0);
+        EXPECT_EQ(music.last_track, remix_track(0, 0));  // the remix opening plays
+        EXPECT_EQ(remix_wait, 32);
+        EXPECT_EQ(Z80Memory[kGameSubstate], 18);
+        vib_timer_a[0] = 5;
+        for (int f = 0; f < 32; ++f) run_step();
+        EXPECT_FALSE(intro_begun());
+        EXPECT_EQ(remix_wait, 0);
+        run_step();
+        EXPECT_TRUE(intro_begun());
+        EXPECT_EQ(vib_timer_a[0], 0);  // the intro's music clears the short vibrations
+        // Without remix step 17 starts nothing and step 18 does not wait.
+        program_start();
+        in_step(17);
+        run_step();
+        EXPECT_EQ(music.last_track, kNoTrack);  // the music state cleared, no opening
+        EXPECT_EQ(remix_wait, 0);
+        remix_wait = 5;
+        music.current_track = -1;
+        run_step();
+        EXPECT_TRUE(intro_begun());
+        EXPECT_EQ(music.current_track, 0);
+        // Step 20 (a later turn with remix): the counter runs out, then the intro.
+        program_start();
+        in_step(20);
+        remix_wait = 3;
+        std::string steps;
+        for (int f = 0; f < 5; ++f) {
+            run_step();
+            steps += std::to_string(Z80Memory[kGameSubstate]) + " ";
+        }
+        EXPECT_EQ(steps, "20 20 20 2 2 ");
+    });
 }
 
 TEST_F(FennimorPlaySequence, SceneTickEndsItsCallersStep) {

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "games/fennimor/data/program_image.h"
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/pads.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/play_sequence.h"
 #include "games/fennimor/program/program_image.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/program_top.h"
 #include "games/fennimor/program/rom_services.h"
 #include "games/fennimor/tests/z80_fixture.h"
@@ -33,16 +37,12 @@ inline void program_start() {
     }
     port_text_records_install();
     for (int i = 0; i < kZ80InputPortCount; ++i) Z80Memory[static_cast<uint16_t>(kZ80InputPorts + i)] = 0xFF;
-    program_seam_log = ProgramSeamLog{};
-    lives_setting = 2;
-    remix = 0;
-    score_flag = 0;
-    furthest_stage = 0;
-    vib_hold = 0;
-    remix_wait = 0;
-    restart_request = restart_mark = start_enabled = fade_level = 0;
+    port_cells_reset();
+    music_reset();
+    restart_request = restart_mark = fade_level = 0;
+    start_enabled = 0;
     pad1_pressed = pad2_pressed = 0;
-    game_over_wait = track_ended = 0;
+    track_ended = 0;
     for (int* timers : {vib_timer_a, vib_timer_b, vib_timer_c, vib_timer_d, vib_timer_e}) timers[0] = timers[1] = 0;
     intro_pause = 0;
     scene_tick_ended = 0;

@@ -3,7 +3,9 @@
 // handler of game_mode, the play steps).
 #include <gtest/gtest.h>
 
-#include "games/fennimor/tests/program_fixture.h"
+#include "games/fennimor/port/frame_loop.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/tests/flow_fixture.h"
 
 namespace {
 
@@ -155,22 +157,24 @@ TEST_F(FennimorVblankWork, InputsAndTheirHistories) {
 }
 
 TEST_F(FennimorVblankWork, PlayStepsGoToTheirHandlers) {
-    // Every step of the table does something on its first frame (even frame,
-    // no music wait); a step beyond it runs nothing.
-    for (int step = 0; step <= 21; ++step) {
-        program_start();
-        Z80Memory[kGameMode] = 3;
-        Z80Memory[kGameSubstate] = static_cast<uint8_t>(step);
-        Z80Memory[kStepTimer] = 9;
-        remix_wait = 2;
-        const Machine before = Machine::capture();
-        z80_play_mode();
-        if (step <= 20) {
-            EXPECT_NE(machine_diff(before) + (remix_wait != 2 ? "wait" : ""), "") << step;
-        } else {
-            EXPECT_EQ(machine_diff(before), "");
+    in_console([&] {
+        // Every step of the table does something on its first frame (even frame,
+        // no music wait); a step beyond it runs nothing.
+        for (int step = 0; step <= 21; ++step) {
+            program_start();
+            Z80Memory[kGameMode] = 3;
+            Z80Memory[kGameSubstate] = static_cast<uint8_t>(step);
+            Z80Memory[kStepTimer] = 9;
+            remix_wait = 2;
+            const Machine before = Machine::capture();
+            z80_play_mode();
+            if (step <= 20) {
+                EXPECT_NE(machine_diff(before) + (remix_wait != 2 ? "wait" : ""), "") << step;
+            } else {
+                EXPECT_EQ(machine_diff(before), "");
+            }
         }
-    }
+    });
 }
 
 }  // namespace

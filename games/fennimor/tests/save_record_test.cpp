@@ -5,17 +5,9 @@
 #include <cstring>
 
 #include "games/fennimor/interfaces/save_record.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/tests/interfaces_fixture.h"
-#include "shell/platform/sound/game_sound_tables.h"
-
-// The module's sound tables are not written yet; the shell the tests link asks
-// for them. A weak stand-in: the module's own tables take its place.
-__attribute__((weak)) const GameSoundTables& game_sound_tables() {
-    static const GameSoundTables kNone = {"disc0:/PSP_GAME/USRDIR/FENNIMOR/PSX_DATA/BGM.DAT", nullptr, 0,
-                                           "disc0:/PSP_GAME/USRDIR/FENNIMOR/PSX_DATA/SE.DAT", nullptr, 0, nullptr, 0};
-    return kNone;
-}
 
 namespace {
 

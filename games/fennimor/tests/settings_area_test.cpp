@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "games/fennimor/interfaces/settings_area.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/tests/interfaces_fixture.h"
 

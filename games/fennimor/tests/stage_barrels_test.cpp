@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/fennimor/program/play/hero.h"
+#include "games/fennimor/tests/flow_fixture.h"
 #include "games/fennimor/tests/play_fixture.h"
 
 namespace {
@@ -91,31 +92,36 @@ TEST_F(FennimorStage, TheRampComesAfter256StepsThenByItsReload) {
         {0x00, 0, 1, {16 * 256, 16 * 512}},
     };
     for (const Case& c : cases) {
-        play_start();
-        stage_start(0);
-        remix = c.remix;
-        Z80Memory[kRampReload] = c.reload;
-        std::vector<int> ramps;  // the frames the hazards came out
-        for (int frame = 1; frame <= 16 * 512; ++frame) {
-            ++Z80Memory[kFrameCount];
-            const int before = program_seam_log.music_hook_q;
-            play_timers();
-            if (program_seam_log.music_hook_q == before) continue;
-            ramps.push_back(frame);
-            if (ramps.size() == 1) {
-                EXPECT_EQ(program_seam_log.tempo_steps, c.tempo_steps);
-                EXPECT_EQ(Z80Memory[kHazardsOut], 1);
-                EXPECT_EQ(Z80Memory[kSpeedKind0], 2);  // stage 0: 1, then the ramp
-                // The four hatches open: tiles 0x90, 0x91, 0xA0, 0xA1 in colour 1 at each corner.
-                for (uint16_t corner : {0xD080, 0xD09E, 0xD380, 0xD39E}) {
-                    EXPECT_EQ(cells(corner, 2), "\x90\x91") << std::hex << corner;
-                    EXPECT_EQ(cells(static_cast<uint16_t>(corner + 0x20), 2), "\xA0\xA1") << std::hex << corner;
-                    EXPECT_EQ(colours(corner, 2), (std::vector<uint8_t>{1, 1})) << std::hex << corner;
+        in_console([&] {
+            music_reset();
+            play_start();
+            stage_start(0);
+            remix = c.remix;
+            Z80Memory[kRampReload] = c.reload;
+            std::vector<int> ramps;  // the frames the hazards came out
+            for (int frame = 1; frame <= 16 * 512; ++frame) {
+                ++Z80Memory[kFrameCount];
+                track_asked_clear();
+                play_timers();
+                if (Z80Memory[kHazardsOut] == 0) continue;
+                ramps.push_back(frame);
+                // The hazards' track of the set in use; the remixed set's tempo
+                // step waits for its start countdown.
+                EXPECT_EQ(track_asked(), c.remix ? remix_track(3, 0) : 13);
+                if (ramps.size() == 1) {
+                    EXPECT_EQ(7 - music.seven_step, c.tempo_steps);
+                    EXPECT_EQ(Z80Memory[kSpeedKind0], 2);  // stage 0: 1, then the ramp
+                    // The four hatches open: tiles 0x90, 0x91, 0xA0, 0xA1 in colour 1 at each corner.
+                    for (uint16_t corner : {0xD080, 0xD09E, 0xD380, 0xD39E}) {
+                        EXPECT_EQ(cells(corner, 2), "\x90\x91") << std::hex << corner;
+                        EXPECT_EQ(cells(static_cast<uint16_t>(corner + 0x20), 2), "\xA0\xA1") << std::hex << corner;
+                        EXPECT_EQ(colours(corner, 2), (std::vector<uint8_t>{1, 1})) << std::hex << corner;
+                    }
                 }
+                Z80Memory[kHazardsOut] = 0;
             }
-            Z80Memory[kHazardsOut] = 0;
-        }
-        EXPECT_EQ(ramps, c.ramps) << int(c.reload);
+            EXPECT_EQ(ramps, c.ramps) << int(c.reload);
+        });
     }
 }
 
@@ -347,35 +353,39 @@ TEST_F(FennimorItem, PickedUpWithinFifteenPixels) {
         {9, 15, 15, true}, {9, -15, -15, true}, {9, 16, 0, false}, {9, 0, -16, false},
         {8, 15, -15, true}, {5, 0, 0, true}, {2, -3, 7, true},
     };
-    for (const Case& c : cases) {
-        play_start();
-        field(kPlayerRecord, kRecordThreshold) = 0;
-        field(kPlayerRecord, kRecordThreshold + 1) = 0;
-        Z80Memory[kStageIndex] = c.stage;
-        item_setup();
-        lift(Z80Memory[kItemCell]);
-        ASSERT_EQ(Z80Memory[kItemShown], 1);
-        z80_command_drain();
-        field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kItemSprite, kSpriteY) + c.dy);
-        field(kHeroSprite, kSpriteX) = static_cast<uint8_t>(field(kItemSprite, kSpriteX) + c.dx);
-        const uint8_t lives = Z80Memory[kLives];
-        item_step();
-        const std::string label = "stage " + std::to_string(c.stage) + " " + std::to_string(c.dy) + "," +
-                                  std::to_string(c.dx);
-        EXPECT_EQ(Z80Memory[kItemShown], c.taken ? 0 : 1) << label;
-        if (!c.taken) continue;
-        EXPECT_EQ(field(kItemSprite, kSpriteX), 0) << label;
-        if (c.stage == 9) {
-            EXPECT_EQ(Z80Memory[kLives], lives + 1);
-            EXPECT_EQ(program_seam_log.effect_hooks[7], 1);
-            EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{9, 0}}));
-        } else {
-            const int index = c.stage == 8 ? 20 : c.stage == 5 ? 19 : 18;
-            EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, index}})) << label;
+    in_console([&] {
+        sound_start();
+        for (const Case& c : cases) {
+            play_start();
+            effects_clear();
+            field(kPlayerRecord, kRecordThreshold) = 0;
+            field(kPlayerRecord, kRecordThreshold + 1) = 0;
+            Z80Memory[kStageIndex] = c.stage;
+            item_setup();
+            lift(Z80Memory[kItemCell]);
+            ASSERT_EQ(Z80Memory[kItemShown], 1);
             z80_command_drain();
-            EXPECT_EQ(score_at(kScoreP1), c.stage == 8 ? 0x5000u : c.stage == 5 ? 0x2000u : 0x1000u) << label;
+            field(kHeroSprite, kSpriteY) = static_cast<uint8_t>(field(kItemSprite, kSpriteY) + c.dy);
+            field(kHeroSprite, kSpriteX) = static_cast<uint8_t>(field(kItemSprite, kSpriteX) + c.dx);
+            const uint8_t lives = Z80Memory[kLives];
+            item_step();
+            const std::string label = "stage " + std::to_string(c.stage) + " " + std::to_string(c.dy) + "," +
+                                      std::to_string(c.dx);
+            EXPECT_EQ(Z80Memory[kItemShown], c.taken ? 0 : 1) << label;
+            if (!c.taken) continue;
+            EXPECT_EQ(field(kItemSprite, kSpriteX), 0) << label;
+            if (c.stage == 9) {
+                EXPECT_EQ(Z80Memory[kLives], lives + 1);
+                EXPECT_TRUE(effect_played(7)) << label;
+                EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{9, 0}}));
+            } else {
+                const int index = c.stage == 8 ? 20 : c.stage == 5 ? 19 : 18;
+                EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{8, index}})) << label;
+                z80_command_drain();
+                EXPECT_EQ(score_at(kScoreP1), c.stage == 8 ? 0x5000u : c.stage == 5 ? 0x2000u : 0x1000u) << label;
+            }
         }
-    }
+    });
 }
 
 TEST_F(FennimorItem, ThePlayersPictureBlinksOnOddFrames) {

@@ -3,8 +3,11 @@
 // frame's hold of the throw pattern, and the double-points hook.
 #include <gtest/gtest.h>
 
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/tests/flow_fixture.h"
+#include "shell/save/play_recorder.h"
 
 namespace {
 
@@ -57,12 +60,16 @@ TEST_F(FennimorVibration, EachEntrySetsItsTimerOfThePlayersPad) {
 }
 
 TEST_F(FennimorVibration, ACatchIsAMissInEveryMode) {
-    for (uint8_t mode : {0, 1, 3}) {
-        program_start();
-        Z80Memory[kGameMode] = mode;
-        z80_vib_caught();
-        EXPECT_EQ(calls("recorder_note_miss"), 1) << int(mode);
-    }
+    in_play([] {
+        for (uint8_t mode : {0, 1, 3}) {
+            program_start();
+            Z80Memory[kGameMode] = mode;
+            PlayRecorderRef recorder;
+            recorder->noMiss = 1;
+            z80_vib_caught();
+            EXPECT_EQ(recorder->noMiss, 0) << int(mode);  // the play's record has a miss
+        }
+    });
 }
 
 TEST_F(FennimorVibration, AThrowAfterAnotherPatternEndsIt) {

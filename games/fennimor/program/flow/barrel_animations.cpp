@@ -8,7 +8,6 @@
 #include "games/fennimor/program/play/barrels.h"
 #include "games/fennimor/program/play/pirate_helpers.h"
 #include "games/fennimor/program/play/stage_params.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "games/fennimor/port/music.h"
 #include "games/fennimor/program/flow/barrel_animations.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/play_sequence.h"
@@ -17,7 +18,6 @@
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/sweep.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 
 namespace fennimor {

@@ -2,6 +2,7 @@
 #include "games/fennimor/program/flow/demo_scenes.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/barrel_animations.h"
@@ -16,7 +17,6 @@
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 
 namespace fennimor {

@@ -1,13 +1,15 @@
 // Game over, the high-score placing and name entry, and the end of the game.
-#include "games/fennimor/interfaces/port_cells.h"
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/game_flow.h"
+#include "games/fennimor/port/music.h"
 #include "games/fennimor/program/command_ring.h"
+#include "games/fennimor/program/flow/attract.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/name_entry.h"
 #include "games/fennimor/program/flow/play_sequence.h"
-#include "games/fennimor/program/flow/attract.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_moves.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
 
 namespace fennimor {

@@ -1,6 +1,8 @@
 // The first turn's lesson.
 #include "games/fennimor/program/flow/lesson.h"
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/play_sequence.h"
@@ -12,8 +14,8 @@
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/sweep.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
+#include "shell/save/system_data.h"
 
 namespace fennimor {
 

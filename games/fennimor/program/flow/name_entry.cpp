@@ -1,9 +1,9 @@
 // The grid, the box, the choice, pick and erase, and the finish.
 #include "games/fennimor/program/flow/name_entry.h"
 
+#include "games/fennimor/port/pads.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/flow_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_arith.h"
 
@@ -14,8 +14,6 @@ namespace {
 constexpr uint8_t kEndMark = 0x5F;
 constexpr uint8_t kEraseMark = 0x5E;
 constexpr uint8_t kPoint = 0x2E;
-constexpr uint16_t kButtonCross = 0x0040;
-constexpr uint16_t kButtonCircle = 0x0020;
 constexpr uint8_t kFirstPlace = 0xAA;
 constexpr uint8_t kTenthPlace = 0xB3;
 constexpr int kRepeatAt = 7;  // a held direction moves again every 7 frames

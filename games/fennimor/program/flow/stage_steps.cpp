@@ -1,4 +1,6 @@
 // The stage intro, set-up, end and transition, and the first turn's steps.
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/attract.h"
 #include "games/fennimor/program/flow/barrel_animations.h"
@@ -15,9 +17,9 @@
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/text_helpers.h"
 #include "games/fennimor/program/z80_arith.h"
+#include "shell/save/save_content.h"
 #include "shell/save/system_update.h"
 
 namespace fennimor {

@@ -1,9 +1,11 @@
 // Vibration requests and the double-points hook.
 #include "games/fennimor/program/flow/vibration.h"
 
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/vibration.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "games/fennimor/program/z80_machine.h"
+#include "shell/save/play_recorder.h"
 
 namespace fennimor {
 

@@ -1,12 +1,12 @@
 // The hero's action: the pick-up of the barrel ahead, what it held, and the
 // throw of the one he holds.
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/play/hero.h"
 #include "games/fennimor/program/play/hidden_item.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/play/sweep.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -1,9 +1,9 @@
 // Score pop-ups and barrel contents.
 #include "games/fennimor/program/play/contents.h"
 
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/play/play_access.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

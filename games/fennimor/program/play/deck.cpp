@@ -6,7 +6,6 @@
 #include "games/fennimor/program/play/hazards.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

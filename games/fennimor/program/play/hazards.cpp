@@ -1,11 +1,11 @@
 // The four hazards and the corner hatches.
 #include "games/fennimor/program/play/hazards.h"
 
+#include "games/fennimor/port/music.h"
 #include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/program/play/deck.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

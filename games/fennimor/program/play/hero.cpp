@@ -1,12 +1,13 @@
 // The hero's step, move choice, pose and the caught test.
 #include "games/fennimor/program/play/hero.h"
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/play/player_setup.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -1,11 +1,11 @@
 // The hidden bonus item.
 #include "games/fennimor/program/play/hidden_item.h"
 
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/play/contents.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 #include "shell/platform/game_interface.h"
 
 namespace fennimor {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/program/play/contents.h"
@@ -11,7 +12,7 @@
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
+#include "shell/save/system_data.h"
 
 namespace fennimor {
 

@@ -1,12 +1,12 @@
 // The pirate states: lifting a barrel beside it (1-7), setting a carried
 // barrel down and jumping off it (8-11), hiding in a barrel and jumping out
 // (0x10, 0x11), the jump and the landing (0x12, 0x13).
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/play/pirate_helpers.h"
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/pirate_walk.h"
 #include "games/fennimor/program/play/play_access.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -3,12 +3,12 @@
 
 #include <cstdlib>
 
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/play/barrels.h"
 #include "games/fennimor/program/play/pirate_helpers.h"
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

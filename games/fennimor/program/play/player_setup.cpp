@@ -1,10 +1,10 @@
 // The hero's start, the move step and the neighbour test.
 #include "games/fennimor/program/play/player_setup.h"
 
+#include "games/fennimor/port/music.h"
 #include "games/fennimor/program/flow/demo_play.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -3,10 +3,11 @@
 
 #include <initializer_list>
 
+#include "games/fennimor/port/music.h"
+#include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/play/hazards.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

@@ -1,9 +1,9 @@
 // The token and the sweep.
 #include "games/fennimor/program/play/sweep.h"
 
+#include "games/fennimor/port/music.h"
 #include "games/fennimor/program/play/contents.h"
 #include "games/fennimor/program/play/play_access.h"
-#include "games/fennimor/program/program_seam.h"
 
 namespace fennimor {
 

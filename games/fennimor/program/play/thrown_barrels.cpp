@@ -1,12 +1,14 @@
 // The thrown barrels: held, flying, bouncing, stopping, bursting and scoring.
 #include "games/fennimor/program/play/thrown_barrels.h"
 
+#include "games/fennimor/port/port_cells.h"
+#include "games/fennimor/port/sound.h"
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/vibration.h"
 #include "games/fennimor/program/play/contents.h"
 #include "games/fennimor/program/play/play_access.h"
 #include "games/fennimor/program/program_ram.h"
-#include "games/fennimor/program/program_seam.h"
+#include "shell/save/system_data.h"
 
 namespace fennimor {
 

@@ -1,0 +1,39 @@
+// FENNIMOR's sound bank, our own, in the earlier console's bank layout
+// ("pBAV", version 7): the 32-byte header, 128 program records of 16 bytes,
+// the 16 tone records of program 0 (tone t plays sample t + 1, tones 0-11 at
+// full volume in the centre), the table of 256 sample sizes / 8, then the body
+// of the 12 samples (square-wave ADPCM tones, at the sample offsets of
+// sound_tables.h). The port reads it from the disc, checks it and keeps the
+// body in Z80 memory from 0xF000 on, which holds 4096 bytes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace fennimor {
+
+constexpr const char* kSoundBankFile = "PSX_DATA/SOUND.VAB";
+
+constexpr uint32_t kBankHeaderBytes = 32;
+constexpr uint32_t kBankProgramBytes = 16;
+constexpr uint32_t kBankPrograms = 128;
+constexpr uint32_t kBankToneTableAt = kBankHeaderBytes + kBankPrograms * kBankProgramBytes;  // 2080
+constexpr uint32_t kBankToneBytes = 32;
+constexpr uint32_t kBankTonesPerProgram = 16;
+constexpr uint32_t kBankSampleTableBytes = 256 * 2;
+constexpr uint32_t kBankMaxSamples = 254;
+constexpr uint32_t kBankBodyLimit = 4096;  // Z80 0xF000-0xFFFF
+constexpr int kBankTones = 12;
+constexpr uint32_t kBankSampleBytes = 336;  // each sample: 21 ADPCM blocks
+
+// Where the body begins in a bank of `programs` programs.
+constexpr uint32_t bank_body_at(uint32_t programs) {
+    return kBankToneTableAt + programs * kBankTonesPerProgram * kBankToneBytes + kBankSampleTableBytes;
+}
+
+std::vector<uint8_t> sound_bank_file();
+
+// A square wave of `period` samples as ADPCM blocks of 16 bytes (filter 0,
+// nibbles +4 and -4 at shift 10), the last block with the end flag.
+void adpcm_square_wave(uint8_t* out, uint32_t bytes, int period);
+
+}  // namespace fennimor
