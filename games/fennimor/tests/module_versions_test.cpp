@@ -62,11 +62,16 @@ TEST(FennimorModuleVersions, TheSceneManagerCachesElevenScenesAndNoLobby) {
         std::set<CScene**> slots;
         for (int32_t id = 0; id < kSceneIdCount; ++id) {
             CScene** slot = m->CacheSlot(id);
-            if (id == kSceneLobby) EXPECT_EQ(slot, nullptr);
-            else ASSERT_NE(slot, nullptr) << id;
-            if (slot != nullptr) slots.insert(slot);
+            if (id == kSceneLobby) {
+                EXPECT_EQ(slot, nullptr);
+                continue;
+            }
+            ASSERT_NE(slot, nullptr) << id;
+            slots.insert(slot);
             // The ids of one class share its slot.
-            if (slot != nullptr && id > 0 && scene_class_of(id) == scene_class_of(id - 1)) EXPECT_EQ(slot, m->CacheSlot(id - 1));
+            if (id > 0 && scene_class_of(id) == scene_class_of(id - 1)) {
+                EXPECT_EQ(slot, m->CacheSlot(id - 1)) << id;
+            }
         }
         EXPECT_EQ(slots.size(), 11u);
         // Even with a factory in its row the lobby is never created.

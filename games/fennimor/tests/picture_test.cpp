@@ -182,7 +182,7 @@ TEST(FennimorPicture, SpritesShowWhereTheirTableEntriesSay) {
         });
     }
     // An entry not in use, or at Y 0, shows nothing.
-    for (const std::pair<uint8_t, uint8_t> code_y : {std::pair<uint8_t, uint8_t>{0x05, 100}, {0x85, 0}}) {
+    for (const std::pair<uint8_t, uint8_t>& code_y : {std::pair<uint8_t, uint8_t>{0x05, 100}, {0x85, 0}}) {
         in_console([&] {
             start_picture();
             sprite_byte(4, 0) = code_y.first;

@@ -158,7 +158,9 @@ TEST_F(FennimorPortWords, TempoStepsOfTheArcadeMusic) {
         EXPECT_EQ(music.jingle.pitch_a, c.pitch) << c.kind << " " << c.counter;
         EXPECT_EQ(music.jingle.pitch_b, c.pitch);
         EXPECT_EQ(music.jingle.volume, 0);
-        if (c.pitch != 0) EXPECT_EQ(music.jingle.sound, c.kind != 0 ? 4 : 3);
+        if (c.pitch != 0) {
+            EXPECT_EQ(music.jingle.sound, c.kind != 0 ? 4 : 3);
+        }
     }
 }
 

@@ -89,7 +89,9 @@ TEST(FennimorSound, EffectHooksPlayTheirTonesOnTheirVoices) {
             effect_hook_2();  // a tone on voice 0
             c.hook();
             EXPECT_EQ(se_voice(c.voice).effect, c.tone);  // the tone's sample
-            if (c.voice != 0) EXPECT_EQ(se_voice(0).state == kSeVoiceFree, c.stops_voice_0) << "voice 0 keyed off";
+            if (c.voice != 0) {
+                EXPECT_EQ(se_voice(0).state == kSeVoiceFree, c.stops_voice_0) << "voice 0 keyed off";
+            }
         });
     }
     // The throw's vibration and its hold; the jump's vibration.

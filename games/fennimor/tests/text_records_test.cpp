@@ -80,7 +80,9 @@ TEST_F(FennimorTextRecords, TheRecordsOfAFrameStopAt512) {
         text_records[511].gs.x = 77;
         draw_text_entry(1, "000000ABCDE@");
         EXPECT_EQ(text_record_count, c.after) << c.in_use;
-        if (c.in_use == 512) EXPECT_EQ(text_records[511].gs.x, 77);
+        if (c.in_use == 512) {
+            EXPECT_EQ(text_records[511].gs.x, 77);
+        }
     }
 }
 
