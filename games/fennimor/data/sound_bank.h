@@ -9,18 +9,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/platform/psx/sound.h"
+
 namespace fennimor {
 
 constexpr const char* kSoundBankFile = "PSX_DATA/SOUND.VAB";
 
+// The layout as the shell's platform layer reads it.
 constexpr uint32_t kBankHeaderBytes = 32;
-constexpr uint32_t kBankProgramBytes = 16;
-constexpr uint32_t kBankPrograms = 128;
-constexpr uint32_t kBankToneTableAt = kBankHeaderBytes + kBankPrograms * kBankProgramBytes;  // 2080
-constexpr uint32_t kBankToneBytes = 32;
-constexpr uint32_t kBankTonesPerProgram = 16;
+constexpr uint32_t kBankPrograms = kPsxBankPrograms;
+constexpr uint32_t kBankToneTableAt = kPsxToneTable;
+constexpr uint32_t kBankToneBytes = kPsxToneBytes;
+constexpr uint32_t kBankTonesPerProgram = kPsxTonesPerProgram;
 constexpr uint32_t kBankSampleTableBytes = 256 * 2;
-constexpr uint32_t kBankMaxSamples = 254;
+constexpr uint32_t kBankMaxSamples = kPsxBankSamples;
 constexpr uint32_t kBankBodyLimit = 4096;  // Z80 0xF000-0xFFFF
 constexpr int kBankTones = 12;
 constexpr uint32_t kBankSampleBytes = 336;  // each sample: 21 ADPCM blocks

@@ -30,14 +30,19 @@ int flight_y() { return barrel_sprite(kSpriteY) << 8 | barrel(kBarrelYFraction);
 int flight_x() { return barrel(kBarrelX) << 8 | barrel(kBarrelXFraction); }
 
 // On an empty deck, the hero on `cell` facing `direction` lifts what stands
-// ahead (map byte `value`) and throws it. True when it flies.
-bool lift_and_throw(int cell, int direction, uint8_t value) {
+// ahead (map byte `value`). True when he holds it.
+bool lift_ahead(int cell, int direction, uint8_t value) {
     play_start();
     clear_deck();
     deck_at(cell + kStep[direction]) = value;
     put_hero(cell, direction);
     barrel_pickup();
-    if (barrel(kBarrelState) != kBarrelHeld) return false;
+    return barrel(kBarrelState) == kBarrelHeld;
+}
+
+// The same, then thrown. True when it flies.
+bool lift_and_throw(int cell, int direction, uint8_t value) {
+    if (!lift_ahead(cell, direction, value)) return false;
     z80_thrown_barrels_step();  // held beside the hero
     barrel_pickup();
     return barrel(kBarrelState) == kBarrelFlying;
@@ -52,12 +57,7 @@ void fly() {
 TEST_F(FennimorThrownBarrels, LiftingTakesTheBarrelOffTheDeck) {
     in_console([&] {
         sound_start();
-        play_start();
-        clear_deck();
-        deck_at(0x58) = kPlainBarrel;
-        put_hero(0x57, 0);
-        barrel_pickup();
-        EXPECT_EQ(barrel(kBarrelState), kBarrelHeld);
+        EXPECT_TRUE(lift_ahead(0x57, 0, kPlainBarrel));
         EXPECT_EQ(barrel(kBarrelContent), kPlainBarrel);
         EXPECT_EQ(barrel(kBarrelPreviousCell), 0x58);
         EXPECT_EQ(deck_at(0x58), 0);
@@ -196,11 +196,7 @@ TEST_F(FennimorThrownBarrels, StopsBeforeATakenCellAndBurstsOrIsPutBack) {
 TEST_F(FennimorThrownBarrels, HeldUntilTheWayAheadIsFree) {
     in_console([&] {
         sound_start();
-        play_start();
-        clear_deck();
-        deck_at(0x58) = kPlainBarrel;
-        put_hero(0x57, 0);
-        barrel_pickup();
+        ASSERT_TRUE(lift_ahead(0x57, 0, kPlainBarrel));
         z80_thrown_barrels_step();
         field(kHeroRecord, kHeroFacing) = 2;
         z80_thrown_barrels_step();  // held at Y - 10 now, its leading edge on 0x57
