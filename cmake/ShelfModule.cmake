@@ -69,7 +69,7 @@ endfunction()
 #                                          SHELF_MODULE_TITLE=<title index>
 #   the game, its data and ENGINE       -> the program <name> in <build>/bin, linked
 #     (a shared engine's objects)          with the host front and the shell of CONFIG
-#   tests/*_test.cpp                    -> <name>_tests (ctest label <name>)
+#   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>)
 # While a module has no game sources yet there is no program, and its tests link
 # its data alone.
 function(shelf_module name)
@@ -89,7 +89,7 @@ function(shelf_module name)
   file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp)
   file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${dir}/program/*.cpp ${dir}/port/*.cpp ${dir}/interfaces/*.cpp)
   list(FILTER game_sources EXCLUDE REGEX "/tests/")
-  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
 
   set(objects)
   if(data_sources)
