@@ -45,7 +45,7 @@ constexpr uint16_t kCredits = 0xE022;
 constexpr uint16_t kScoreRowCounter = 0xE023;
 constexpr uint16_t kScoreRowNumber = 0xE024;
 constexpr uint16_t kStepTimer = 0xE025;
-constexpr uint16_t kDigitSeen = 0xE02B;   // a non-zero score digit was drawn
+constexpr uint16_t kDigitSeen = 0xE02B;   // the first non-zero score digit drawn
 constexpr uint16_t kDigitsLeft = 0xE02C;  // score digits still to draw
 constexpr uint16_t kPlayerObject = 0xE100;  // 0 once the player is lost
 constexpr uint16_t kObjectSlots = 0xE110;   // 22 slots of 16 bytes
@@ -112,9 +112,6 @@ constexpr uint16_t kRomBonusTextTable = 0x1132;
 constexpr uint16_t kRomLogoColours = 0x11DD;
 constexpr uint16_t kRomPointsColours = 0x11F9;
 constexpr uint16_t kRomDigitCodes = 0x19A7;
-constexpr uint16_t kRomResetCopy = 0x49B6;  // 10 bytes copied to 0xEE9A at reset
-constexpr uint16_t kResetCopyTarget = 0xEE9A;
-constexpr int kResetCopyBytes = 10;
 
 // The port's replacement text records: 128 address words, then eight records
 // of 32 bytes.

@@ -11,6 +11,7 @@
 #include "games/fennimor/program/flow/attract.h"
 #include "games/fennimor/program/flow/coins.h"
 #include "games/fennimor/program/flow/play_sequence.h"
+#include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/program/program_ram.h"
 #include "games/fennimor/program/text_helpers.h"
@@ -67,9 +68,7 @@ void z80_reset() {
     ram(kBonusRepeat) = ram(static_cast<uint16_t>(bonus + 1));
 
     std::memset(&Z80Memory.bytes[0xEA00], 0xFE, 225);
-    for (int i = 0; i < kResetCopyBytes; ++i) {
-        ram(static_cast<uint16_t>(kResetCopyTarget + i)) = ram(static_cast<uint16_t>(kRomResetCopy + i));
-    }
+    random_seed();
 }
 
 void z80_vblank_work() {

@@ -12,7 +12,8 @@
 namespace fennimor {
 
 // Z80 0x004D as adapted: stack, work RAM, video memory, the command ring,
-// sprites, and the DIP switches decoded into coinage, lives and bonus cells.
+// sprites, the DIP switches decoded into coinage, lives and bonus cells, and
+// the random numbers seeded (random_seed, play/stage_params.h).
 void z80_reset();
 
 // Z80 0x0252 as adapted: music step, frame count, picture flip, coins, inputs

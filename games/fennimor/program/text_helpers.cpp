@@ -139,7 +139,7 @@ void z80_draw_score_digits() {
         // Even counts take the high digit of the byte, odd ones the low digit
         // and then step to the next byte.
         const uint8_t digit = (left & 1) == 0 ? static_cast<uint8_t>(byte >> 4) : static_cast<uint8_t>(byte & 0x0F);
-        if (digit != 0) Z80Memory[kDigitSeen] = 1;
+        if (digit != 0 && Z80Memory[kDigitSeen] == 0) Z80Memory[kDigitSeen] = digit;
         const uint8_t code = Z80Memory[kDigitSeen] != 0 ? static_cast<uint8_t>(0x30 + digit) : 0x20;
         cell_put(Z80Regs.HL, code, Z80Regs.C);
         Z80Regs.HL = static_cast<uint16_t>(Z80Regs.HL + 1);

@@ -46,7 +46,8 @@ void z80_draw_top_score();
 
 // Z80 0x1B5A as the port has it: six BCD digits of the 3 bytes at DE, most
 // significant first, from cell HL with colour C; a 0 before the first non-zero
-// digit is a space. HL ends behind the six cells.
+// digit is a space. 0xE02B keeps that first non-zero digit (0 while none was
+// seen), 0xE02C counts the digits left. HL ends behind the six cells.
 void z80_draw_score_digits();
 
 }  // namespace fennimor

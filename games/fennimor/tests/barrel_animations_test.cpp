@@ -7,6 +7,7 @@
 
 #include "games/fennimor/program/flow/barrel_animations.h"
 #include "games/fennimor/program/flow/flow_ram.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/tests/flow_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ uint8_t& pirate(int i, int offset) { return Z80Memory[static_cast<uint16_t>(kPir
 void set_draws(const std::vector<uint8_t>& draws) {
     Z80Memory[kFrameCount] = 0;
     Z80Memory[kSpriteTable + 8] = 0;
-    for (size_t i = 0; i < draws.size() && i < 10; ++i) Z80Memory[static_cast<uint16_t>(kResetCopyTarget + i)] = draws[i];
+    for (size_t i = 0; i < draws.size() && i < 10; ++i) Z80Memory[static_cast<uint16_t>(kRandomState + i)] = draws[i];
 }
 
 TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {

@@ -156,10 +156,12 @@ TEST_F(FennimorTextHelpers, ScoreLinesBlankTheLeadingZeros) {
     struct Case {
         uint32_t score;
         const char* shown;  // six digits and the fixed last 0
+        uint8_t first;      // the first non-zero digit, kept at 0xE02B
     };
     const Case cases[] = {
-        {0x000000, "      0"}, {0x000005, "     50"}, {0x001000, "  10000"},
-        {0x010203, " 102030"}, {0x999999, "9999990"}, {0x100000, "1000000"},
+        {0x000000, "      0", 0}, {0x000005, "     50", 5}, {0x001000, "  10000", 1},
+        {0x010203, " 102030", 1}, {0x999999, "9999990", 9}, {0x100000, "1000000", 1},
+        {0x070203, " 702030", 7}, {0x000340, "   3400", 3},
     };
     struct Line {
         const char* name;
@@ -180,6 +182,8 @@ TEST_F(FennimorTextHelpers, ScoreLinesBlankTheLeadingZeros) {
             line.draw();
             EXPECT_EQ(cells(line.cell, 7), c.shown) << line.name << std::hex << " " << c.score;
             EXPECT_EQ(colours(line.cell, 7), std::vector<uint8_t>(7, 7)) << line.name;
+            EXPECT_EQ(Z80Memory[kDigitSeen], c.first) << line.name << std::hex << " " << c.score;
+            EXPECT_EQ(Z80Memory[kDigitsLeft], 0) << line.name;
         }
     }
 }
