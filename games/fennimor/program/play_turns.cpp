@@ -18,6 +18,7 @@
 #include "games/fennimor/program/play/hidden_item.h"
 #include "games/fennimor/program/play/hit_tests.h"
 #include "games/fennimor/program/play/pirate_loop.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/sweep.h"
@@ -206,7 +207,7 @@ void z80_play_frame() {
     pirates_left_draw();
 
     if (Z80Memory[kPlayerObject] != 0) {
-        if (Z80Memory[kStageLeft] != 0 || record_byte(kRecordStageHold) != 0) return;
+        if (Z80Memory[kPiratesInUse] != 0 || record_byte(kRecordStageHold) != 0) return;
         const uint8_t stage_number = record_byte(kRecordStageNumber);
         if (stage_number >= 0x16) {
             recorder_note_game_end();

@@ -57,7 +57,6 @@ constexpr uint16_t kPlayerRecord = 0xE600;  // the player at play, 48 bytes
 constexpr uint16_t kSavedPlayerRecord = 0xE630;
 constexpr int kPlayerRecordBytes = 48;
 constexpr uint16_t kBonusStage = 0xE602;  // 3 on a bonus stage
-constexpr uint16_t kStageLeft = 0xE701;   // 0 when the stage is cleared
 constexpr uint16_t kBlockAttribute = 0xE714;
 constexpr uint16_t kStageState = 0xEA10;  // 192 bytes, kept over a lost life
 constexpr uint16_t kSavedStageState = 0xEB00;

@@ -50,7 +50,7 @@ TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {
         for (int cell : {0x20, 0x50, 0x60}) deck(cell) = 1;
         deck(0x30) = 0xC1;  // a barrel that hides a pirate is no plain barrel
         deck(0x40) = 2;
-        Z80Memory[kPiratesAtOnce] = c.wanted;
+        Z80Memory[kMostPirates] = c.wanted;
         Z80Memory[kComeOutTime] = 0x33;
         set_draws(c.draws);
         pirates_place();
@@ -69,7 +69,7 @@ TEST_F(FennimorBarrels, PiratesArePlacedOnPlainBarrels) {
     // A placed record: coming out of its barrel, its sprite on the cell.
     program_start();
     deck(0x25) = 1;
-    Z80Memory[kPiratesAtOnce] = 1;
+    Z80Memory[kMostPirates] = 1;
     Z80Memory[kComeOutTime] = 0x33;
     std::memset(&Z80Memory.bytes[kPirateRecords], 0x77, 16);
     set_draws({0x25});
@@ -86,9 +86,9 @@ class FennimorRelease : public ProgramTest {
 protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        Z80Memory[kPiratesAtOnce] = 3;
+        Z80Memory[kMostPirates] = 3;
         Z80Memory[kPiratesInUse] = 1;
-        Z80Memory[kHiddenPirates] = 2;
+        Z80Memory[kHiddenLeft] = 2;
         Z80Memory[kReleaseInterval] = 40;
         Z80Memory[kComeOutTime] = 0x22;
         Z80Memory[kHiddenCells + 1] = 0x34;
@@ -110,7 +110,7 @@ TEST_F(FennimorRelease, OneHiddenPirateComesOutOfItsBarrel) {
     EXPECT_EQ(sprite_byte(6, 3), 0x4 * 16 + 8);
     EXPECT_EQ(deck(0x34), 0);
     EXPECT_EQ(Z80Memory[kHiddenCells + 1], 0);
-    EXPECT_EQ(Z80Memory[kHiddenPirates], 1);
+    EXPECT_EQ(Z80Memory[kHiddenLeft], 1);
     EXPECT_EQ(Z80Memory[kReleaseTimer], 40);
     EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{15, 0x34}}));
     // Not again before the timer has run out.
@@ -120,7 +120,7 @@ TEST_F(FennimorRelease, OneHiddenPirateComesOutOfItsBarrel) {
     pirate_release();
     EXPECT_EQ(pirate(2, 6), 0x47);
     EXPECT_EQ(pirate(2, 15), 0x11);  // seven: odd
-    EXPECT_EQ(Z80Memory[kHiddenPirates], 0);
+    EXPECT_EQ(Z80Memory[kHiddenLeft], 0);
 }
 
 TEST_F(FennimorRelease, WhatHoldsAReleaseBack) {
@@ -139,7 +139,7 @@ TEST_F(FennimorRelease, WhatHoldsAReleaseBack) {
         SetUp();
         Z80Memory[kReleaseTimer] = c.timer;
         Z80Memory[kPiratesInUse] = c.in_use;
-        Z80Memory[kHiddenPirates] = c.hidden;
+        Z80Memory[kHiddenLeft] = c.hidden;
         if (c.all_records_busy) {
             for (int i = 0; i < kPirateRecordCount; ++i) pirate(i, 0) = 0xFF;
         }
@@ -154,7 +154,7 @@ TEST_F(FennimorRelease, AnEmptyListOrAPickedUpBarrel) {
     Z80Memory[kHiddenCells + 1] = 0;
     Z80Memory[kHiddenCells + 5] = 0;
     pirate_release();
-    EXPECT_EQ(Z80Memory[kHiddenPirates], 0);
+    EXPECT_EQ(Z80Memory[kHiddenLeft], 0);
     EXPECT_EQ(pirate(1, 0), 0);
     EXPECT_EQ(pending_commands().size(), 0u);
     // The barrel was picked up before: no pirate, but the count goes down and
@@ -163,7 +163,7 @@ TEST_F(FennimorRelease, AnEmptyListOrAPickedUpBarrel) {
     deck(0x34) = 0;
     pirate_release();
     EXPECT_EQ(pirate(1, 0), 0);
-    EXPECT_EQ(Z80Memory[kHiddenPirates], 1);
+    EXPECT_EQ(Z80Memory[kHiddenLeft], 1);
     EXPECT_EQ(Z80Memory[kReleaseTimer], 40);
     EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{15, 0x34}}));
 }
@@ -204,8 +204,8 @@ TEST_F(FennimorBarrels, ASmashedBarrelShowsItsFramesThenTheFloor) {
 
 TEST_F(FennimorBarrels, TheSpecialBarrelsFlashThenRest) {
     Z80Memory[kBlockAttribute] = 0x13;
-    Z80Memory[kSpecialBarrels + 0] = 0x25;  // row 2, column 5
-    Z80Memory[kSpecialBarrels + 3] = 0xB0;  // row 11, column 0
+    Z80Memory[kSpecialCells + 0] = 0x25;  // row 2, column 5
+    Z80Memory[kSpecialCells + 3] = 0xB0;  // row 11, column 0
     Z80Memory[kFlashTimer] = 0x80;
     Z80Memory[kFlashPause] = 0x20;
     const uint16_t blocks[2] = {0xD4A1 + 0x80 + 10, 0xD4A1 + 0x2C0};
@@ -225,7 +225,7 @@ TEST_F(FennimorBarrels, TheSpecialBarrelsFlashThenRest) {
     }
     EXPECT_EQ(flashing, 127);  // the 128th frame gives the barrels their colour back
     // The rest: 0x20 steps on every fourth frame, then the flash again.
-    Z80Memory[kSpecialBarrels + 0] = 0;  // picked up: it flashes no more
+    Z80Memory[kSpecialCells + 0] = 0;  // picked up: it flashes no more
     Z80Memory[blocks[0]] = 0x44;
     int rest = 0;
     while (Z80Memory[kFlashTimer] == 0 && rest < 1000) {

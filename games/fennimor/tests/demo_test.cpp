@@ -12,6 +12,7 @@
 #include "games/fennimor/program/flow/demo_scenes.h"
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/lesson.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
 #include "games/fennimor/tests/flow_fixture.h"
 
@@ -34,8 +35,8 @@ void hold_a_barrel() {
     player(7) = 1;
     sprite_byte(2, 2) = 0x78;
     sprite_byte(2, 3) = 0x88;
-    Z80Memory[kThrownBarrel] = 0xFE;
-    Z80Memory[kThrownBarrel + 16] = 0;
+    Z80Memory[kThrownBarrel1] = 0xFE;
+    Z80Memory[kThrownBarrel1 + 16] = 0;
     z80_thrown_barrels_step();  // the last frame's step: the barrel beside him
 }
 
@@ -82,8 +83,8 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     z80_scene_one();
     EXPECT_EQ(Z80Memory[kSceneStep], 2);
     EXPECT_EQ(player(7), 0xFE);  // carrying
-    EXPECT_EQ(Z80Memory[kThrownBarrel], 0xFE);
-    EXPECT_EQ(Z80Memory[kThrownBarrel + 15], 1);
+    EXPECT_EQ(Z80Memory[kThrownBarrel1], 0xFE);
+    EXPECT_EQ(Z80Memory[kThrownBarrel1 + 15], 1);
     EXPECT_EQ(pending_commands(), (std::vector<std::pair<int, int>>{{15, 0x8D}}));
     // The two pirates walk down a pixel a frame meanwhile.
     EXPECT_EQ(sprite_byte(5, 3), 0x18 + 0x50);
@@ -99,7 +100,7 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     for (int f = 0; f < 8 + 32; ++f) z80_scene_one();
     EXPECT_EQ(Z80Memory[kSceneStep], 4);
     EXPECT_EQ(sprite_byte(2, 3), 0x78 + 0x4F - 31);
-    EXPECT_EQ(Z80Memory[kThrownBarrel], 0xFF);  // thrown: it flies
+    EXPECT_EQ(Z80Memory[kThrownBarrel1], 0xFF);  // thrown: it flies
     EXPECT_EQ(player(7), 0);
     // Sub-step 4: the barrel flies until it is above Y 8.
     sprite_byte(3, 3) = 0x30;
@@ -109,7 +110,7 @@ TEST_F(FennimorScenes, SceneOneLiftsTheBarrelAndThrowsIt) {
     z80_scene_one();
     EXPECT_EQ(Z80Memory[kSceneStep], 5);
     z80_scene_one();
-    EXPECT_EQ(Z80Memory[kThrownBarrel], 0x3F);  // it breaks
+    EXPECT_EQ(Z80Memory[kThrownBarrel1], 0x3F);  // it breaks
     // Sub-step 6: 128 frames of the break and the score, then the end.
     EXPECT_EQ(run_scene(z80_scene_one), 128 + 2);
     EXPECT_EQ(sprite_byte(2, 2), 0);
@@ -147,7 +148,7 @@ TEST_F(FennimorScenes, SceneThreeWalksUpTheColumn) {
     z80_scene_three();
     const uint8_t column[11] = {0xFE, 0x01, 0x01, 0x00, 0x00, 0x00, 0x21, 0x31, 0x41, 0x51, 0x61};
     for (int i = 0; i < 11; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kDeckMap + 0x7F + i)], column[i]) << i;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kSpecialBarrels + i)], 0x85 + i);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kSpecialCells + i)], 0x85 + i);
     const auto pending = pending_commands();
     const std::vector<std::pair<int, int>> blocks = {{17, 0x85}, {17, 0x86}, {17, 0x87}, {17, 0x88}, {17, 0x89}};
     EXPECT_TRUE(std::equal(blocks.rbegin(), blocks.rend(), pending.rbegin()));
@@ -156,7 +157,7 @@ TEST_F(FennimorScenes, SceneThreeWalksUpTheColumn) {
     // Up to each object, one pixel a frame, with the cell followed; ten
     // actions at the five stops, each a lift (a barrel record held) or a
     // throw (the held one flies).
-    const auto held = [] { return (Z80Memory[kThrownBarrel] == 0xFE) + (Z80Memory[kThrownBarrel + 16] == 0xFE); };
+    const auto held = [] { return (Z80Memory[kThrownBarrel1] == 0xFE) + (Z80Memory[kThrownBarrel1 + 16] == 0xFE); };
     std::vector<uint8_t> action_ys;
     for (int f = 0; f < 2000 && Z80Memory[kSceneStep] < 21; ++f) {
         const int before = held();
@@ -239,13 +240,13 @@ TEST_F(FennimorDemoPlay, TheRecordedActionsComeAtTheirFrames) {
     std::vector<int> action_frames;
     for (int f = 1; f <= 4000; ++f) {
         hold_a_barrel();
-        Z80Memory[kBarrelsInFlight] = 0x55;
+        Z80Memory[kBarrelsFlying] = 0x55;
         z80_action_trigger();
-        ASSERT_NE(Z80Memory[kBarrelsInFlight], 0x55) << f;  // the barrels' step ran
-        if (Z80Memory[kThrownBarrel] == 0xFF) {
+        ASSERT_NE(Z80Memory[kBarrelsFlying], 0x55) << f;  // the barrels' step ran
+        if (Z80Memory[kThrownBarrel1] == 0xFF) {
             action_frames.push_back(f);
             // The barrels' step first, then the action: the throw is not counted yet.
-            EXPECT_EQ(Z80Memory[kBarrelsInFlight], 0) << f;
+            EXPECT_EQ(Z80Memory[kBarrelsFlying], 0) << f;
         }
     }
     std::vector<int> want;
@@ -272,8 +273,8 @@ TEST_F(FennimorDemoPlay, InPlayThePressOfTheFireButtonActs) {
         hold_a_barrel();
         z80_action_trigger();
         // The action throws the barrel, then the barrels' step flies it.
-        EXPECT_EQ(Z80Memory[kThrownBarrel], c.acts ? 0xFF : 0xFE) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
-        EXPECT_EQ(Z80Memory[kBarrelsInFlight], c.acts ? 1 : 0) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
+        EXPECT_EQ(Z80Memory[kThrownBarrel1], c.acts ? 0xFF : 0xFE) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
+        EXPECT_EQ(Z80Memory[kBarrelsFlying], c.acts ? 1 : 0) << std::hex << int(c.fire_p1) << " " << int(c.fire_p2);
     }
 }
 
@@ -301,9 +302,9 @@ TEST_F(FennimorDemoPlay, TheDemoPlayRunsUntilThePlayerIsCaughtOrTheDeckIsCleared
         player(0) = c.player;
         // The pirates the set-up placed, or none left (the loop counts them).
         if (!c.pirates) std::memset(&Z80Memory.bytes[kPirateRecords], 0, 9 * 16);
-        Z80Memory[kThrownBarrel] = c.barrel;
-        Z80Memory[kThrownBarrel + 15] = 1;  // a barrel
-        Z80Memory[kBarrelsInFlight] = 0x55;
+        Z80Memory[kThrownBarrel1] = c.barrel;
+        Z80Memory[kThrownBarrel1 + 15] = 1;  // a barrel
+        Z80Memory[kBarrelsFlying] = 0x55;
         Z80Memory[kPopupTimer] = c.popup;
         Z80Memory[0xE705] = 5;  // the pirates' release timer
         z80_demo_play();
@@ -311,8 +312,8 @@ TEST_F(FennimorDemoPlay, TheDemoPlayRunsUntilThePlayerIsCaughtOrTheDeckIsCleared
         // anew, the score's time.
         EXPECT_EQ(Z80Memory[0xE705], 4) << c.name;
         EXPECT_EQ(Z80Memory[kPiratesInUse] != 0, c.pirates) << c.name;
-        EXPECT_EQ(Z80Memory[kBarrelsInFlight], c.barrel != 0 ? 1 : 0) << c.name;
-        EXPECT_EQ(Z80Memory[kThrownBarrel], c.barrel != 0 ? c.barrel - 1 : 0) << c.name;
+        EXPECT_EQ(Z80Memory[kBarrelsFlying], c.barrel != 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(Z80Memory[kThrownBarrel1], c.barrel != 0 ? c.barrel - 1 : 0) << c.name;
         EXPECT_EQ(Z80Memory[kPopupTimer], c.popup != 0 ? c.popup - 1 : 0) << c.name;
         EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 4 : 3) << c.name;
     }
@@ -420,8 +421,8 @@ TEST_F(FennimorLessonRun, TheLessonEndsAtTheFirstOfItsEnds) {
             Z80Memory[kSweepPhase] = c.sweep;
             for (int i = 0; i < 3; ++i) Z80Memory[static_cast<uint16_t>(kPirateRecords + 16 * i)] = c.pirates;
             // A burst running down counts as a barrel still moving.
-            Z80Memory[kThrownBarrel] = c.flying != 0 ? 0x30 : 0;
-            Z80Memory[kThrownBarrel + 15] = 1;
+            Z80Memory[kThrownBarrel1] = c.flying != 0 ? 0x30 : 0;
+            Z80Memory[kThrownBarrel1 + 15] = 1;
             Z80Memory[kPopupTimer] = c.popup;
             z80_lesson();
             EXPECT_EQ(Z80Memory[kSceneStep], c.ends ? 3 : 2) << c.name;

@@ -15,6 +15,7 @@
 #include "games/fennimor/port/pads.h"
 #include "games/fennimor/port/port_cells.h"
 #include "games/fennimor/program/flow/flow_ram.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play_turns.h"
 #include "games/fennimor/tests/flow_fixture.h"
 #include "shell/platform/settings_store.h"
@@ -44,7 +45,7 @@ int frames_until(Done done, int limit = 5000) {
 // The deck cleared: no pirate on it and none left in the barrels.
 void clear_the_deck() {
     std::memset(&Z80Memory.bytes[kPirateRecords], 0, 9 * 16);
-    Z80Memory[kHiddenPirates] = 0;
+    Z80Memory[kHiddenLeft] = 0;
 }
 
 // Frames spent in play step `s` from now on.

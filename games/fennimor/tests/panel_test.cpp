@@ -4,6 +4,7 @@
 
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/flow/panel.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/tests/flow_fixture.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(FennimorPanel, PiratesStillHidden) {
     for (const Case& c : cases) {
         program_start();
         Z80Memory[0xD077] = 0x41;
-        Z80Memory[kHiddenPirates] = c.left;
+        Z80Memory[kHiddenLeft] = c.left;
         Z80Memory[kBonusStage] = c.bonus;
         Z80Memory[kFrameCount] = c.frame;
         pirates_left_draw();

@@ -220,9 +220,9 @@ TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
     program_start();
     in_step(6);
     Z80Memory[kStepTimer] = 10;
-    Z80Memory[kBarrelsInFlight] = 1;
-    Z80Memory[kThrownBarrel] = 0x30;  // a burst running down
-    Z80Memory[kThrownBarrel + 15] = 1;
+    Z80Memory[kBarrelsFlying] = 1;
+    Z80Memory[kThrownBarrel1] = 0x30;  // a burst running down
+    Z80Memory[kThrownBarrel1 + 15] = 1;
     for (uint8_t roamer : {0x00, 0xFF, 0xFE, 0x40}) {
         Z80Memory[kRoamerRecord] = roamer;
         sprite_byte(14, 0) = 0x11;
@@ -231,7 +231,7 @@ TEST_F(FennimorPlaySequence, TheStageEndPicksTheNextStage) {
         const bool moved = Z80Memory[kRoamerRecord] != roamer || sprite_byte(14, 0) != 0x11;
         EXPECT_EQ(moved, roamer == 0x40) << std::hex << int(roamer);
     }
-    EXPECT_EQ(Z80Memory[kThrownBarrel], 0x30 - 4);
+    EXPECT_EQ(Z80Memory[kThrownBarrel1], 0x30 - 4);
 }
 
 // The transition from sub-step 0 until play goes on, frame by frame; the

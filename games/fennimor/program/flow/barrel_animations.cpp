@@ -7,18 +7,17 @@
 #include "games/fennimor/program/flow/flow_ram.h"
 #include "games/fennimor/program/play/barrels.h"
 #include "games/fennimor/program/play/pirate_helpers.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/stage_params.h"
 
 namespace fennimor {
 
 namespace {
 
-constexpr uint8_t kRecordActive = 0xFF;
 constexpr uint8_t kComingOut = 0x10;  // pirate state: in its barrel
-constexpr uint8_t kPlainBarrel = 1;
 constexpr uint8_t kPirateInBarrelCode = 0xC1;
 constexpr int kPlaceTryCount = 0x20;  // 31 draws in all
-constexpr int kOffDeck = 0xC0;
+constexpr int kDeckEnd = 0xC0;  // the first cell number past the deck
 
 uint16_t pirate_record(int i) { return static_cast<uint16_t>(kPirateRecords + 16 * i); }
 uint16_t pirate_sprite(int i) { return sprite_entry(5 + i); }
@@ -26,7 +25,7 @@ uint8_t& deck(uint8_t cell) { return Z80Memory[static_cast<uint16_t>(kDeckMap + 
 
 // The record of a pirate about to jump out of the barrel on its cell.
 void start_coming_out(uint16_t record) {
-    field(record, 0) = kRecordActive;
+    field(record, 0) = kActive;
     field(record, 7) = field(record, 8) = field(record, 9) = 0;
     field(record, 10) = kComingOut;
     field(record, 11) = Z80Memory[kComeOutTime];
@@ -37,7 +36,7 @@ void start_coming_out(uint16_t record) {
 // lands past the deck before one.
 int plain_barrel_from_draw() {
     random();
-    for (int c = Z80Regs.A; c < kOffDeck; ++c) {
+    for (int c = Z80Regs.A; c < kDeckEnd; ++c) {
         if (deck(static_cast<uint8_t>(c)) == kPlainBarrel) return c;
     }
     return -1;
@@ -48,7 +47,7 @@ int plain_barrel_from_draw() {
 void pirates_place() {
     Z80Memory[kPlaceTries] = kPlaceTryCount;
     // The stage asks for at most the nine records there are.
-    const int wanted = Z80Memory[kPiratesAtOnce] < kPirateRecordCount ? Z80Memory[kPiratesAtOnce] : kPirateRecordCount;
+    const int wanted = Z80Memory[kMostPirates] < kPirateRecordCount ? Z80Memory[kMostPirates] : kPirateRecordCount;
     for (int i = 0; i < wanted; ++i) {
         int cell = -1;
         while (cell < 0) {
@@ -65,8 +64,8 @@ void pirates_place() {
 }
 
 void pirate_release() {
-    if (Z80Memory[kReleaseTimer] != 0 || Z80Memory[kPiratesInUse] == Z80Memory[kPiratesAtOnce] ||
-        Z80Memory[kHiddenPirates] == 0) {
+    if (Z80Memory[kReleaseTimer] != 0 || Z80Memory[kPiratesInUse] == Z80Memory[kMostPirates] ||
+        Z80Memory[kHiddenLeft] == 0) {
         return;
     }
     int free = 0;
@@ -79,7 +78,7 @@ void pirate_release() {
     int slot = 0;
     while (slot < kHiddenCellCount && Z80Memory[static_cast<uint16_t>(kHiddenCells + slot)] == 0) ++slot;
     if (slot == kHiddenCellCount) {
-        Z80Memory[kHiddenPirates] = 0;
+        Z80Memory[kHiddenLeft] = 0;
         return;
     }
     uint8_t& hidden = Z80Memory[static_cast<uint16_t>(kHiddenCells + slot)];
@@ -93,7 +92,7 @@ void pirate_release() {
         cell_to_sprite();
         field(Z80Regs.IY, kSpriteCode) = kPirateInBarrelCode;
     }
-    --Z80Memory[kHiddenPirates];
+    --Z80Memory[kHiddenLeft];
     Z80Memory[kReleaseTimer] = Z80Memory[kReleaseInterval];
     z80_queue_command(15, cell);
 }
@@ -137,7 +136,7 @@ void special_barrels_flash() {
     const uint8_t colour = timer != 0 ? Z80Memory[static_cast<uint16_t>(kRomFlashColours + ((timer >> 2) & 3))]
                                       : Z80Memory[kBlockAttribute];
     for (int i = 0; i < 6; ++i) {
-        const uint8_t cell = Z80Memory[static_cast<uint16_t>(kSpecialBarrels + i)];
+        const uint8_t cell = Z80Memory[static_cast<uint16_t>(kSpecialCells + i)];
         if (cell == 0) continue;
         const uint16_t block = static_cast<uint16_t>(kDeckTiles + kCellAttributeOffset + 0x40 * (cell >> 4) + 2 * (cell & 0x0F));
         for (uint16_t offset : {0x00, 0x01, 0x20, 0x21}) Z80Memory[static_cast<uint16_t>(block + offset)] = colour;

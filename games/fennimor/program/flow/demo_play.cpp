@@ -13,6 +13,7 @@
 #include "games/fennimor/program/play/hero.h"
 #include "games/fennimor/program/play/hit_tests.h"
 #include "games/fennimor/program/play/pirate_loop.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/player_setup.h"
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
@@ -53,7 +54,7 @@ void z80_demo_play() {
             break;
         case 2:
             pirates_place();
-            Z80Memory[kPlayFlagC7] = 0;
+            Z80Memory[kRampTimer] = 0;
             z80_scene_next();
             break;
         case 3:
@@ -70,7 +71,7 @@ void z80_demo_play() {
             breaking_barrels_step();
             // Over when the player is caught or the deck is cleared.
             if (Z80Memory[kPlayerObject] == 0 ||
-                (Z80Memory[kPiratesInUse] == 0 && Z80Memory[kBarrelsInFlight] == 0 && Z80Memory[kPopupTimer] == 0)) {
+                (Z80Memory[kPiratesInUse] == 0 && Z80Memory[kBarrelsFlying] == 0 && Z80Memory[kPopupTimer] == 0)) {
                 z80_scene_next();
             }
             break;

@@ -14,6 +14,7 @@
 #include "games/fennimor/program/play/hit_tests.h"
 #include "games/fennimor/program/play/pirate_loop.h"
 #include "games/fennimor/program/play/pirate_walk.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/thrown_barrels.h"
@@ -23,7 +24,6 @@ namespace fennimor {
 
 namespace {
 
-constexpr uint8_t kActive = 0xFF;
 constexpr uint8_t kCarried = 0xFE;
 constexpr uint8_t kBarrelColour = 0x13;
 constexpr uint8_t kDemoBarrelCell = 0x8D;
@@ -32,7 +32,7 @@ constexpr uint16_t kPirateSprite6 = 0xEEC8;
 
 uint8_t& player(int offset) { return field(kPlayerObject, offset); }
 uint8_t& player_sprite(int offset) { return field(kSpritePlayer, offset); }
-uint8_t& barrel(int offset) { return field(kThrownBarrel, offset); }
+uint8_t& barrel(int offset) { return field(kThrownBarrel1, offset); }
 uint8_t& timer() { return Z80Memory[kSceneTimer]; }
 
 void deck_clear() {
@@ -139,7 +139,7 @@ void throw_scene_steps() {
             }
             player(1) = player(3) = 2;
             pose();
-            Z80Regs.IX = kThrownBarrel;
+            Z80Regs.IX = kThrownBarrel1;
             Z80Regs.IY = kSpriteBarrel;
             barrel_launch();
             z80_thrown_barrels_step();
@@ -204,7 +204,7 @@ void scene_three_deck() {
     for (int i = 0; i < 11; ++i) {
         Z80Memory[static_cast<uint16_t>(kDeckMap + 0x7F + i)] = Z80Memory[static_cast<uint16_t>(kRomScene3Deck + i)];
     }
-    for (int i = 0; i < 5; ++i) Z80Memory[static_cast<uint16_t>(kSpecialBarrels + i)] = static_cast<uint8_t>(0x85 + i);
+    for (int i = 0; i < 5; ++i) Z80Memory[static_cast<uint16_t>(kSpecialCells + i)] = static_cast<uint8_t>(0x85 + i);
     deck_show();
     for (uint8_t cell = 0x85; cell <= 0x89; ++cell) z80_queue_command(17, cell);
 }

@@ -48,18 +48,14 @@ constexpr uint16_t kHistoryFire = 0xE00C;
 constexpr uint16_t kHistoryFireP2 = 0xE0A8;
 
 // Fields of `player_record` beyond those of program_ram.h.
-constexpr uint16_t kHiddenPirates = 0xE60C;   // +12: pirates still hidden
-constexpr uint16_t kSpecialBarrels = 0xE610;  // six cells, 0 = none left there
 constexpr uint16_t kHiddenCells = 0xE620;     // fourteen cells, 0 = used
 constexpr int kHiddenCellCount = 14;
 
 // Play state the sequence steps and scenes touch.
-constexpr uint16_t kThrownBarrel = 0xE110;     // first thrown-barrel record
 constexpr uint16_t kPirateRecords = 0xE130;    // nine records of 16 bytes
 constexpr int kPirateRecordCount = 9;
 constexpr uint16_t kRoamerRecord = 0xE1C0;
 constexpr uint16_t kSweepPhase = 0xE260;
-constexpr uint16_t kBarrelsBroken = 0xE262;
 constexpr uint16_t kBreakingSlots = 0xE270;  // four slots of 4 bytes
 constexpr int kBreakingSlotCount = 4;
 constexpr uint16_t kStageFlag3F4 = 0xE3F4;
@@ -68,14 +64,11 @@ constexpr uint16_t kFlashTimer = 0xE0B2;
 constexpr uint16_t kFlashPause = 0xE0B3;
 constexpr uint16_t kPlaceTries = 0xE0B5;
 constexpr uint16_t kTitleBoxStep = 0xE0B6;
-constexpr uint16_t kBarrelsInFlight = 0xE0BD;
-constexpr uint16_t kPlayFlagC7 = 0xE0C7;
 constexpr uint16_t kDeckMap = kStageState;  // 12 rows of 16 cells
 constexpr int kDeckCells = kStageStateBytes;
 constexpr uint16_t kSavedDeckP2 = 0xEC00;  // player 1's is kSavedStageState
 
 // Stage parameters.
-constexpr uint16_t kPiratesAtOnce = 0xE700;
 constexpr uint16_t kPiratesInUse = 0xE701;
 constexpr uint16_t kReleaseInterval = 0xE704;
 constexpr uint16_t kReleaseTimer = 0xE705;

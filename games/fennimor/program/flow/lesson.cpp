@@ -12,6 +12,7 @@
 #include "games/fennimor/program/play/hero.h"
 #include "games/fennimor/program/play/hit_tests.h"
 #include "games/fennimor/program/play/pirate_loop.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/stage_params.h"
 #include "games/fennimor/program/play/sweep.h"
 #include "games/fennimor/program/text_helpers.h"
@@ -26,7 +27,7 @@ constexpr int32_t kCheatDoubleStep = 9;
 bool lesson_over() {
     if (remix != 0 && track_ended != 0) return true;
     if (Z80Memory[kSweepPhase] == 0) return true;
-    return Z80Memory[kBarrelsInFlight] == 0 && field(kPirateRecords, 0) == 0 && field(kPirateRecords, 16) == 0 &&
+    return Z80Memory[kBarrelsFlying] == 0 && field(kPirateRecords, 0) == 0 && field(kPirateRecords, 16) == 0 &&
            field(kPirateRecords, 32) == 0 && Z80Memory[kPopupTimer] == 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "games/fennimor/program/command_ring.h"
 #include "games/fennimor/program/flow/flow_ram.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/text_helpers.h"
 
 namespace fennimor {
@@ -48,7 +49,7 @@ void pirates_left_draw() {
     const uint8_t icon = static_cast<uint8_t>((bonus ? 0xF8 : 0x9E) + ((Z80Memory[kFrameCount] >> 4) & 1));
     // The row has room for the most any stage hides; a larger count (a
     // damaged stage record) fills the row and no further.
-    const uint8_t left = Z80Memory[kHiddenPirates];
+    const uint8_t left = Z80Memory[kHiddenLeft];
     row_put(kPiratesRow, left < kPiratesCells ? left : kPiratesCells, icon, bonus ? 0x18 : 0x0E);
 }
 

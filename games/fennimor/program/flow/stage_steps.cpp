@@ -13,6 +13,7 @@
 #include "games/fennimor/program/play/deck.h"
 #include "games/fennimor/program/play/hidden_item.h"
 #include "games/fennimor/program/play/hit_tests.h"
+#include "games/fennimor/program/play/play_ram.h"
 #include "games/fennimor/program/play/player_setup.h"
 #include "games/fennimor/program/play/roamer.h"
 #include "games/fennimor/program/play/stage_params.h"
@@ -98,7 +99,7 @@ void transition_start() {
 void transition_end() {
     z80_hide_sprites();
     next_stage_setup();
-    Z80Memory[kPlayFlagC7] = 0;
+    Z80Memory[kRampTimer] = 0;
     Z80Memory[kGameSubstate] = 5;
     stage_start_music();
 }
@@ -249,8 +250,8 @@ void z80_stage_setup() {
     z80_queue_command(9, 0);
     Z80Memory[kStageFlag3F4] = 2;
     record(kRecordCleared) = 0;
-    Z80Memory[kBarrelsBroken] = 0;
-    Z80Memory[kPlayFlagC7] = 0;
+    Z80Memory[kPlainBarrelsTaken] = 0;
+    Z80Memory[kRampTimer] = 0;
     stage_start_music();
     z80_next_step();
 }
@@ -260,7 +261,7 @@ void z80_stage_end() {
     contents_step();
     const uint8_t roamer = Z80Memory[kRoamerRecord];
     if (roamer != 0 && roamer != 0xFF && roamer != 0xFE) roamer_step();
-    if (Z80Memory[kBarrelsInFlight] != 0) z80_thrown_barrels_step();
+    if (Z80Memory[kBarrelsFlying] != 0) z80_thrown_barrels_step();
     if (--step_timer() != 0) return;
 
     z80_hide_sprites();
