@@ -14,15 +14,6 @@
 
 namespace fennimor {
 
-namespace {
-
-void cell_put(uint16_t cell, uint8_t code, uint8_t colour) {
-    Z80Memory[cell] = code;
-    Z80Memory[static_cast<uint16_t>(cell + kCellAttributeOffset)] = colour;
-}
-
-}  // namespace
-
 void z80_draw_block(uint8_t position, uint8_t tile, uint8_t attribute) {
     const uint16_t row = Z80Memory.read16(static_cast<uint16_t>(kRomBlockRows + 2 * (position >> 4)));
     const uint16_t cell =

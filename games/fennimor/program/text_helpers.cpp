@@ -11,11 +11,6 @@ namespace fennimor {
 
 namespace {
 
-void cell_put(uint16_t cell, uint8_t code, uint8_t colour) {
-    Z80Memory[cell] = code;
-    Z80Memory[static_cast<uint16_t>(cell + kCellAttributeOffset)] = colour;
-}
-
 void queue_prints(std::initializer_list<uint8_t> records) {
     for (uint8_t r : records) z80_queue_command(0, r);
 }

@@ -23,7 +23,16 @@
 #pragma once
 #include <cstdint>
 
+#include "games/fennimor/program/program_ram.h"
+#include "games/fennimor/program/z80_machine.h"
+
 namespace fennimor {
+
+// A video cell: its tile code and, 0x400 above it, its colour.
+inline void cell_put(uint16_t cell, uint8_t code, uint8_t colour) {
+    Z80Memory[cell] = code;
+    Z80Memory[static_cast<uint16_t>(cell + kCellAttributeOffset)] = colour;
+}
 
 void z80_hide_sprites();
 void z80_clear_rows();

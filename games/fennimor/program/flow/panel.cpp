@@ -10,11 +10,6 @@ namespace fennimor {
 
 namespace {
 
-void cell_put(uint16_t cell, uint8_t code, uint8_t colour) {
-    Z80Memory[cell] = code;
-    Z80Memory[static_cast<uint16_t>(cell + kCellAttributeOffset)] = colour;
-}
-
 void row_put(uint16_t first, int count, uint8_t code, uint8_t colour) {
     for (int i = 0; i < count; ++i) cell_put(static_cast<uint16_t>(first + i), code, colour);
 }
