@@ -242,6 +242,33 @@ TEST_F(FennimorPirates, OpenDirectionSearchEndsInADeadEnd) {
     }
 }
 
+TEST_F(FennimorPirates, APirateShutInAtTheEdgeSmashesButNeverTheBorder) {
+    // It lands from its jump on 0x0E, shut in by the border above and beside
+    // it and by obstacles on 0x0D and 0x1E, still wanting +Y: it starts a
+    // smash towards the border cell 0x0F, and 96 runs later nothing breaks.
+    play_start();
+    clear_deck();
+    deck_at(0x0D) = 2;
+    deck_at(0x1E) = 2;
+    put_hero(0x77, 0);
+    put_pirate(0, 0x0D, 0);
+    pirate(0, kPirateWanted) = 0;
+    pirate(0, kPirateState) = 0x13;
+    pirate(0, kPirateTimer) = 1;
+    select(0);
+    pirate_landed_wait();
+    ASSERT_EQ(pirate(0, kPirateCell), 0x0E);
+    ASSERT_EQ(pirate(0, kPirateSmash), 1);
+    for (int run = 0; run < 100; ++run) {
+        ++Z80Memory[kFrameCount];
+        select(0);
+        pirate_walk();
+    }
+    EXPECT_EQ(pirate(0, kPirateSmash), 0);  // the smash ran out
+    EXPECT_EQ(deck_at(0x0F), kOffDeck);
+    EXPECT_EQ(Z80Memory[kBreakingSlots], 0);
+}
+
 TEST_F(FennimorPirates, AHiddenPirateComesOutOfTheFirstCellOfItsRowWithAnOpenSide) {
     // Row 5 all barrels between two full rows; the pirate hides on 0x5C.
     const char* const closed[kDeckRows] = {

@@ -290,11 +290,12 @@ TEST_F(FennimorStageBarrels, BreakBarrelTakesAFreeSlotForACellOnTheDeck) {
     play_start();
     clear_deck();
     for (int cell : {0x11, 0x22, 0x33, 0x44, 0x55}) deck_at(cell) = kPlainBarrel;
-    for (int cell : {0x11, 0x22, 0xC3, 0x33, 0x44, 0x55}) {
+    for (int cell : {0x11, 0x22, 0xC3, 0x4F, 0x0F, 0x33, 0x44, 0x55}) {
         Z80Regs.A = static_cast<uint8_t>(cell);
         break_barrel();
     }
-    const int slots[4] = {0x11, 0x22, 0x33, 0x44};  // 0xC3 is off the deck; no slot for 0x55
+    // 0xC3 lies below the deck and 0x4F, 0x0F on its border column; no slot for 0x55.
+    const int slots[4] = {0x11, 0x22, 0x33, 0x44};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kBreakingSlots + 4 * i)], 1);
         EXPECT_EQ(Z80Memory[static_cast<uint16_t>(kBreakingSlots + 4 * i + 1)], 1);
@@ -302,6 +303,8 @@ TEST_F(FennimorStageBarrels, BreakBarrelTakesAFreeSlotForACellOnTheDeck) {
         EXPECT_EQ(deck_at(slots[i]), 0);
     }
     EXPECT_EQ(deck_at(0x55), kPlainBarrel);
+    EXPECT_EQ(deck_at(0x4F), kOffDeck);
+    EXPECT_EQ(deck_at(0x0F), kOffDeck);
 }
 
 // The hero lifts the barrel on `cell`, facing it from the cell before.

@@ -107,7 +107,9 @@ void break_barrel() {
     for (int i = 0; i < kBreakingSlotCount; ++i) {
         const uint16_t slot = static_cast<uint16_t>(kBreakingSlots + 4 * i);
         if (mem(slot) != 0) continue;
-        if (cell >= kDeckCells) return;
+        // Off the deck nothing breaks: below row 11, nor in column 15, whose
+        // border byte a pirate shut in at column 14 or 0 may aim at.
+        if (cell >= kDeckCells || (cell & 0x0F) == 0x0F) return;
         mem(slot) = 1;
         mem(slot, 1) = 1;
         mem(slot, 2) = cell;

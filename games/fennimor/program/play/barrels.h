@@ -7,6 +7,8 @@
 //   place_in_band          0x4A9A  A = content: into a random plain barrel of
 //                                  the band at 0xE0B8; A = its cell
 //   break_barrel           0x46AE  A = cell: start the breaking animation there
+//                                  (nothing for a cell off the deck: row 12 on,
+//                                  or column 15, the border)
 //
 // The searches of the arcade program ran until they met a plain barrel; here
 // each ends when there is none left to meet: a stage record asking for more
