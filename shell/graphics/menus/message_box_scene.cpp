@@ -81,7 +81,10 @@ int32_t CMessageBoxScene::Update() {
         &CMessageBoxScene::StepBuildButtons,  &CMessageBoxScene::StepInput,
         &CMessageBoxScene::StepRemoveButtons, &CMessageBoxScene::StepClose,
     };
-    if (step >= 0 && step < kSteps) (this->*kTable[step])();
+    if (step >= 0 && step < kSteps) {
+        const Step run = kTable[step];
+        (this->*run)();
+    }
     if (step < kSteps) return kSceneDraw;
     Terminate();
     return kSceneFinished;

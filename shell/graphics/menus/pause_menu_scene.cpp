@@ -123,7 +123,9 @@ void CPauseMenuScene::RunStep() {
         &CPauseMenuScene::StepOpen,  &CPauseMenuScene::StepWaitOpen, &CPauseMenuScene::StepBuild,
         &CPauseMenuScene::StepInput, &CPauseMenuScene::StepTearDown, &CPauseMenuScene::StepClose,
     };
-    if (step < sizeof kSteps / sizeof kSteps[0]) (this->*kSteps[step])();
+    if (step >= sizeof kSteps / sizeof kSteps[0]) return;
+    const Step run = kSteps[step];
+    (this->*run)();
 }
 
 void CPauseMenuScene::StepOpen() {

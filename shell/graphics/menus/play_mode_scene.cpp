@@ -130,7 +130,9 @@ void CPlayModeScene::RunStep() {
         &CPlayModeScene::StepOpen,  &CPlayModeScene::StepWaitOpen, &CPlayModeScene::StepBuild,
         &CPlayModeScene::StepInput, &CPlayModeScene::StepTearDown, &CPlayModeScene::StepClose,
     };
-    if (step < sizeof kSteps / sizeof kSteps[0]) (this->*kSteps[step])();
+    if (step >= sizeof kSteps / sizeof kSteps[0]) return;
+    const Step run = kSteps[step];
+    (this->*run)();
 }
 
 void CPlayModeScene::StepOpen() {

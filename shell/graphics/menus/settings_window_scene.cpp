@@ -74,7 +74,9 @@ void CSettingsWindowScene::RunStep() {
         &CSettingsWindowScene::StepOpen,  &CSettingsWindowScene::StepWaitOpen, &CSettingsWindowScene::StepBuild,
         &CSettingsWindowScene::StepInput, &CSettingsWindowScene::StepTearDown, &CSettingsWindowScene::StepClose,
     };
-    if (step < sizeof kSteps / sizeof kSteps[0]) (this->*kSteps[step])();
+    if (step >= sizeof kSteps / sizeof kSteps[0]) return;
+    const Step run = kSteps[step];
+    (this->*run)();
 }
 
 void CSettingsWindowScene::StepOpen() {
