@@ -223,6 +223,7 @@ uint16_t g_seen[3][6];
 TEST(FrameTask, PresentsTheLayersInEachDisplayLayout) {
     std::memset(g_seen, 0xFF, sizeof g_seen);
     const console::RunResult r = vantrel_test::run_pass([] {
+        vantrel_test::attract_stop();
         paint_known_textures();
         known_layers();
         for (int layout = 0; layout < 3; ++layout) {
@@ -268,6 +269,7 @@ TEST(FrameTask, ThePauseFreezesTheGameAndDimsTheLayers) {
     };
     vantrel_test::run_pass(
         [] {
+            vantrel_test::attract_stop();
             paint_known_textures();
             known_layers();
             display_layout = 1;
@@ -306,7 +308,7 @@ TEST(FrameTask, ThePauseFreezesTheGameAndDimsTheLayers) {
     }
     EXPECT_GE(paused, 15) << "the pause lasts until cross is pressed and let go";
     ASSERT_GT(resumed_at, 0) << "the game goes on";
-    // The test task (slot 3) did not run while paused.
+    // The test task did not run while paused.
     for (int turn : g_test_task_turns)
         EXPECT_FALSE(turn > g_pause_asked_at + 2 && turn < resumed_at - 1) << "ran at blank " << turn;
     const Sample& last = g_samples.back();

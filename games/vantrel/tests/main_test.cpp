@@ -20,6 +20,7 @@ using namespace vantrel;
 using vantrel_test::g_log;
 using vantrel_test::note;
 using vantrel_test::every_frame;
+using vantrel_test::kProbeSlot;
 using Log = std::vector<std::string>;
 
 TEST(SoftReset, EveryOtherRunnableTaskRunsOnceMoreBeforeMainGoesOn) {
@@ -108,7 +109,7 @@ TEST(SoftReset, ResetsFromAGameTheDemoOrTheMenuAndElseLeavesForTheLauncher) {
         bool returned = false;
         const console::RunResult r = harness::run_console(module_config(out), [&] {
             start_module();
-            task_create(3, [] {
+            task_create(kProbeSlot, [] {
                 task_sleep(2);
                 menu_reset_request = g_menu_request;
                 play_flags = g_flags;
@@ -138,7 +139,7 @@ TEST(Passes, TheTailFreesEverySlotAndALaterPassShowsTheTopScore) {
     int layout = -1, warm = -1;
     harness::run_console(module_config(out), [&] {
         start_module();
-        task_create(3, [] {
+        task_create(kProbeSlot, [] {
             task_sleep(2);
             menu_reset_request = 1;
             soft_reset();

@@ -10,6 +10,7 @@
 #include "console/kernel/kernel.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/tests/task_fixture.h"
 #include "testing/harness/run_console.h"
 
 namespace vantrel_test {
@@ -33,12 +34,17 @@ inline void first_pass_setup() {
     vantrel::pass_setup();
 }
 
+// The state task of slot 0 (the attract cycle the game flow starts) killed
+// before its first turn: the layers and the game's words stay as the test
+// task sets them, the game flow's START watcher in slot 6 runs on.
+inline void attract_stop() { vantrel::task_kill(0); }
+
 [[noreturn]] inline void end_pass() {
     vantrel::menu_reset_request = 1;
     vantrel::soft_reset();
 }
 
-// `task` runs in slot 3 from the pass's first scheduler turn on.
+// `task` runs in kProbeSlot from the pass's first scheduler turn on.
 inline console::RunResult run_pass(vantrel::TaskEntry task, std::function<void(int)> observer = {},
                                    int frames = 1200) {
     g_test_task = task;
@@ -51,7 +57,7 @@ inline console::RunResult run_pass(vantrel::TaskEntry task, std::function<void(i
         first_pass_setup();
         console::RegisterSubIntrHandler(console::kVblankInterrupt, 7, observe_blank, nullptr);
         console::EnableSubIntr(console::kVblankInterrupt, 7);
-        vantrel::task_create(3, g_test_task);
+        vantrel::task_create(kProbeSlot, g_test_task);
         vantrel::pass_run();
         console::DisableSubIntr(console::kVblankInterrupt, 7);
         vantrel::task_kill_all();

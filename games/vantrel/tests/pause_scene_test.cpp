@@ -46,6 +46,7 @@ TEST(PauseScene, EndingThePlayFromTheShellsMenuTakesTheGameBackToItsTitle) {
     g_timed_out = false;
     const console::RunResult r = vantrel_test::run_pass(
         [] {
+            vantrel_test::attract_stop();
             // A game is played, as the play-mode scene leaves it for one
             // on this console.
             play_flags = 0x80;

@@ -14,6 +14,10 @@
 
 namespace vantrel_test {
 
+// A slot the game never uses: a test's own task there runs on while the
+// game's flow starts and kills its tasks.
+constexpr int kProbeSlot = 15;
+
 inline std::vector<std::string> g_log;
 inline int g_blank = 0;
 

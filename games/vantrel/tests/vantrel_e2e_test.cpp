@@ -14,12 +14,14 @@
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/tests/pass_fixture.h"
+#include "games/vantrel/tests/task_fixture.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
 
 using Ran = harness::ProgramRun;
+using vantrel_test::kProbeSlot;
 
 constexpr int kFrames = 120;
 
@@ -44,15 +46,30 @@ int bar_pixels(const std::string& out, int vblank) {
     return n;
 }
 
+// Lit pixels in the middle of the game area (x 150-289, y 60-175), where the
+// title and the stages show.
+int game_pixels(const std::string& out, int vblank) {
+    console::Rgba f;
+    std::string error;
+    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) return -1;
+    int n = 0;
+    for (int y = 60; y < 176; ++y)
+        for (int x = 150; x < 290; ++x) {
+            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) ++n;
+        }
+    return n;
+}
+
 TEST(VantrelProgram, RunsHeadlessForItsFramesAndEndsCleanly) {
     const std::string out = harness::temp_dir("vantrel_run");
     const Ran r = run_program(options(out, out + "/state"));
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
     int loading = 0;
-    for (int v = 1; v <= 30; ++v) loading += bar_pixels(out, v) > 0 ? 1 : 0;
+    for (int v = 1; v <= 30; ++v) loading += bar_pixels(out, v) > 0 && game_pixels(out, v) == 0 ? 1 : 0;
     EXPECT_GT(loading, 0) << "the loading screen shows while the module starts";
-    EXPECT_EQ(bar_pixels(out, kFrames), 0) << "the loading screen has ended";
+    EXPECT_GT(game_pixels(out, kFrames), 5000) << "the title shows in the game area";
     for (int v = 1; v <= kFrames; ++v)
         EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << "frame " << v;
     console::ProgramStartRecord start;
@@ -69,7 +86,7 @@ console::ProgramStartRecord leave_for_the_launcher(const std::string& out) {
     c.state_dir = out + "/state";
     const console::RunResult r = harness::run_console(c, [] {
         vantrel_test::first_pass_setup();
-        vantrel::task_create(3, [] {
+        vantrel::task_create(kProbeSlot, [] {
             vantrel::task_sleep(5);
             vantrel::play_flags = 0;
             vantrel::demo_running = 0;

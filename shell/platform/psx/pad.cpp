@@ -248,6 +248,8 @@ int32_t psx_pad_stick_directions(int32_t player) {
     return valid_pad(player) ? g_layer.stickFlags[player] : 0;
 }
 
+int32_t psx_pad_extra_flags(int32_t pad) { return pad == 0 || pad == 1 ? g_layer.stickFlags[pad] : 0; }
+
 int32_t psx_pad_stick_directions_new(int32_t player) {
     return valid_pad(player) ? g_layer.stickFlagsNew[player] : 0;
 }

@@ -43,6 +43,9 @@ void psx_pad_hold_until_release(uint16_t buttons, int32_t pad);
 void psx_pad_clear_holds(int32_t pad);
 uint32_t psx_pad_raw_buttons(int32_t pad);
 int32_t psx_pad_stick_directions(int32_t player);
+// The extra-button flags of pad 0 or 1 (bits 0-3, the player's stick-direction
+// flags); other pads have none.
+int32_t psx_pad_extra_flags(int32_t pad);
 int32_t psx_pad_stick_directions_new(int32_t player);
 int32_t psx_pad_present_count();
 int32_t psx_pad_take_read_flag();

@@ -136,6 +136,8 @@ TEST_F(PsxPad, NewStickDirectionsAreThoseSetThisFrame) {
             psx_pad_update();
             EXPECT_EQ(psx_pad_stick_directions(0), f.flags);
             EXPECT_EQ(psx_pad_stick_directions_new(0), f.fresh);
+            EXPECT_EQ(psx_pad_extra_flags(0), f.flags) << "the extra-button flags are the stick's";
+            EXPECT_EQ(psx_pad_extra_flags(2), 0) << "only pads 0 and 1 have extra buttons";
         }
     });
 }
