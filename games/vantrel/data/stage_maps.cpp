@@ -19,7 +19,7 @@ constexpr std::array<uint8_t, 16 * 8> make_metatiles() {
     std::array<uint8_t, 16 * 8> m{};
     for (int t = 0; t < 16; ++t)
         for (int i = 0; i < 4; ++i) {
-            m[t * 8 + 2 * i] = static_cast<uint8_t>((t & 7) << 3 | ((t >> 1) + i) & 7);
+            m[t * 8 + 2 * i] = static_cast<uint8_t>((t & 7) << 3 | (((t >> 1) + i) & 7));
             m[t * 8 + 2 * i + 1] = static_cast<uint8_t>((t >= 8 ? 0x80 : 0) | (t & 3));
         }
     return m;

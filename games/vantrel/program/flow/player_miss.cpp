@@ -138,6 +138,8 @@ void player_miss() {
     task_sleep(64);
     for (int slot : {1, 4, 5}) task_kill(slot);
     scroll_control = 0;
+    // The demo is over: START on the next screen opens the play menu.
+    demo_running = 0;
     task_replace(attract_cycle);
 }
 

@@ -179,7 +179,9 @@ void stage_intro_task() {
         task_sleep(3 * 51);
         play_sound(17);
     } else {
+        // The demo's message stays; the task lasts as long as the game's.
         text_block_write(data::kDemoMessage);
+        task_sleep(1 + 220);
     }
     intro_running = 0;
     task_exit();

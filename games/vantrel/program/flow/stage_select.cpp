@@ -1,7 +1,5 @@
 // The stage select at the start of a new game: "SELECT STAGE?", then the
 // stage from 01 to the best stage reached + 1, chosen with left and right.
-#include <cstdio>
-
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/flow/game_flow.h"
@@ -40,8 +38,7 @@ uint32_t select_word() {
 }
 
 void draw_two_digits(Point at, int value) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02d", value);
+    const char text[3] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10), 0};
     text_draw_large(at.x, at.y, 0, text);
 }
 
