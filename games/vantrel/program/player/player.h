@@ -75,5 +75,10 @@ void ship_move_horizontal();
 // The move by move_flags as they stand, the bank and the sprite.
 void ship_move_apply();
 void draw_loop_marks();
+// The frame's rapid-shot buttons: they set the shot bit of player_input.
+void rapid_buttons();
+// The frame's shot button: a shot at the press, again 33 frames later, then
+// every 35 frames while held.
+void fire_button();
 
 }  // namespace vantrel

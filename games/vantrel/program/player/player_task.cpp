@@ -111,40 +111,6 @@ void loop_start() {
     script_start(data::kLoopScript);
 }
 
-void rapid_buttons() {
-    const bool slow = (player_input & kInRapidSlow) != 0, fast = (player_input & kInRapidFast) != 0;
-    if (!slow && !fast) {
-        rapid_count = 0;
-        return;
-    }
-    const bool autofire = settings_autofire(pad_player()) != 0;
-    if (slow && (!autofire || rapid_count % 10 < 2)) player_input |= kInShot;
-    if (fast && (!autofire || rapid_count % 5 < 2)) player_input |= kInShot;
-    rapid_count = static_cast<uint8_t>((rapid_count + 1) % 10);
-}
-
-void fire_button() {
-    const bool may_fire = end_state < 3 && ((manoeuvre & 1) == 0 || script_entries > 14) && live_main_shots < 3;
-    if (!may_fire) return;
-    if ((player_input & kInShot) == 0) {
-        fire_held = 0;
-        return;
-    }
-    if (fire_held == 0) {
-        fire_held = 1;
-        fire_main_shot();
-        play_sound(5);
-        fire_repeat = 0;
-        return;
-    }
-    if (++fire_repeat == 33) {
-        fire_main_shot();
-        play_sound(5);
-    } else if (fire_repeat > 65) {
-        fire_repeat = 31;
-    }
-}
-
 // One frame of play. Returns at the end of the frame (after its sleep).
 void frame_pass() {
     move_flags = 0;
@@ -273,6 +239,40 @@ void appearance() {
 }
 
 }  // namespace
+
+void rapid_buttons() {
+    const bool slow = (player_input & kInRapidSlow) != 0, fast = (player_input & kInRapidFast) != 0;
+    if (!slow && !fast) {
+        rapid_count = 0;
+        return;
+    }
+    const bool autofire = settings_autofire(pad_player()) != 0;
+    if (slow && (!autofire || rapid_count % 10 < 2)) player_input |= kInShot;
+    if (fast && (!autofire || rapid_count % 5 < 2)) player_input |= kInShot;
+    rapid_count = static_cast<uint8_t>((rapid_count + 1) % 10);
+}
+
+void fire_button() {
+    const bool may_fire = end_state < 3 && ((manoeuvre & 1) == 0 || script_entries > 14) && live_main_shots < 3;
+    if (!may_fire) return;
+    if ((player_input & kInShot) == 0) {
+        fire_held = 0;
+        return;
+    }
+    if (fire_held == 0) {
+        fire_held = 1;
+        fire_main_shot();
+        play_sound(5);
+        fire_repeat = 0;
+        return;
+    }
+    if (++fire_repeat == 33) {
+        fire_main_shot();
+        play_sound(5);
+    } else if (fire_repeat > 65) {
+        fire_repeat = 31;
+    }
+}
 
 void player_task() {
     appearance();
