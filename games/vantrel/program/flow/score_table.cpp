@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "games/vantrel/data/high_score_defaults.h"
 #include "games/vantrel/data/screens.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/frame/text.h"
@@ -13,6 +14,27 @@ namespace vantrel {
 ScoreEntry high_scores[kScoreEntries] = {};
 uint8_t top_score[kScoreDigits] = {};
 uint8_t player_score[2][kScoreDigits] = {};
+
+void high_scores_reset() {
+    for (int i = 0; i < kScoreEntries; ++i) {
+        ScoreEntry& e = high_scores[i];
+        e = ScoreEntry{};
+        e.place = static_cast<uint8_t>(i);
+        std::memset(e.name, kBlankCode, sizeof e.name);
+        if (i < kDefaultScoreEntries) {
+            std::memcpy(e.score, kDefaultScores[i], sizeof e.score);
+            std::memcpy(e.name, kDefaultScores[i] + sizeof e.score, sizeof e.name);
+        } else {
+            // 2700 - 100 (i - 10): BCD 0x00 0x00 0x27 0x00 downwards.
+            const int hundreds = 27 - (i - kDefaultScoreEntries);
+            e.score[2] = static_cast<uint8_t>((hundreds / 10) << 4 | hundreds % 10);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        top_score[2 * i] = high_scores[0].score[i] >> 4;
+        top_score[2 * i + 1] = high_scores[0].score[i] & 0x0F;
+    }
+}
 
 void score_to_bcd(const uint8_t* digits, uint8_t* bcd) {
     for (int i = 0; i < 4; ++i) bcd[i] = static_cast<uint8_t>(digits[2 * i] << 4 | digits[2 * i + 1]);
