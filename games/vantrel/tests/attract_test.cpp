@@ -175,7 +175,9 @@ TEST_F(IdleAttract, SlotsInUseFollowTheSlotTable) {
         for (int s : d.sometimes) EXPECT_EQ(allowed.count(s), 1u) << "slot " << s << " is not in the slot table";
         EXPECT_EQ(d.sometimes.count(14), 1u) << "the stage intro runs for a while";
         for (int s : {2, 14})
-            if (d.sometimes.count(s) != 0) EXPECT_EQ(d.not_always.count(s), 1u) << "slot " << s << " runs for a while";
+            if (d.sometimes.count(s) != 0) {
+                EXPECT_EQ(d.not_always.count(s), 1u) << "slot " << s << " runs for a while";
+            }
     }
     // The take-off at a stage's start brings the escorts' task in.
     EXPECT_EQ(g_seen.demos[0].sometimes.count(2), 1u);

@@ -136,9 +136,13 @@ TEST(HighScores, AScoreGoesInBelowTheFirstOneThatBeatsItATieAbove) {
                 if (b.place == c.place) old = &b;
             EXPECT_EQ(std::memcmp(next->score, old->score, 4), 0) << "the one it passed moved down";
         }
-        if (c.place == 0) EXPECT_EQ(std::vector<uint8_t>(top_score, top_score + kScoreDigits),
-                                    std::vector<uint8_t>(player_score[0], player_score[0] + kScoreDigits));
-        if (c.place >= 5) EXPECT_EQ(name_of(*e), "        ") << "no name below the top five";
+        if (c.place == 0) {
+            EXPECT_EQ(std::vector<uint8_t>(top_score, top_score + kScoreDigits),
+                      std::vector<uint8_t>(player_score[0], player_score[0] + kScoreDigits));
+        }
+        if (c.place >= 5) {
+            EXPECT_EQ(name_of(*e), "        ") << "no name below the top five";
+        }
     }
 }
 
