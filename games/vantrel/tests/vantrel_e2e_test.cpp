@@ -1,7 +1,8 @@
 // The program `vantrel` run headless on the test disc as a person runs it: it
 // shows the loading screen, keeps presenting frames until its budget ends and
-// leaves nothing behind; the launcher road leaves the hand-over block, which
-// the next program reads back.
+// leaves nothing behind; START on the title opens the shell's play-mode menu,
+// START in the attract demo brings the title back; the launcher road leaves
+// the hand-over block, which the next program reads back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,9 +28,10 @@ constexpr int kFrames = 120;
 
 Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_MODULE_PROGRAM, args); }
 
-std::vector<std::string> options(const std::string& out, const std::string& state) {
+std::vector<std::string> options(const std::string& out, const std::string& state, int frames = kFrames,
+                                 int every = 1) {
     return {"--disc",  harness::test_disc_dir(), "--memstick", out + "/ms", "--state", state, "--frames",
-            std::to_string(kFrames), "--screenshot-every", "1", "--out", out};
+            std::to_string(frames), "--screenshot-every", std::to_string(every), "--out", out};
 }
 
 // Lit pixels inside the loading screen's bar and caption (x 285-458, y 244-258).
@@ -61,6 +63,28 @@ int game_pixels(const std::string& out, int vblank) {
     return n;
 }
 
+// The run with a pad script written beside its output, every tenth frame kept.
+Ran run_with_pad(const std::string& out, const std::string& script, int frames) {
+    const std::string path = out + "/pad.txt";
+    harness::write_file(path, script.data(), script.size());
+    std::vector<std::string> args = options(out, out + "/state", frames, 10);
+    args.insert(args.end(), {"--pad-script", path});
+    return run_program(args);
+}
+
+// The shell's play-mode menu shows its window's light face where the title's
+// middle is.
+bool menu_open(const std::string& out, int vblank) {
+    console::Rgba f;
+    std::string error;
+    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) {
+        ADD_FAILURE() << "no frame " << vblank << ": " << error;
+        return false;
+    }
+    const uint8_t* p = &f.pixels[(75 * f.width + 135) * 4];
+    return p[0] == 0xF7 && p[1] == 0xF7 && p[2] == 0xF7;
+}
+
 TEST(VantrelProgram, RunsHeadlessForItsFramesAndEndsCleanly) {
     const std::string out = harness::temp_dir("vantrel_run");
     const Ran r = run_program(options(out, out + "/state"));
@@ -74,6 +98,43 @@ TEST(VantrelProgram, RunsHeadlessForItsFramesAndEndsCleanly) {
         EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << "frame " << v;
     console::ProgramStartRecord start;
     EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;
+}
+
+// START on the title opens the shell's play-mode menu; CROSS on its first
+// item closes it again and the program keeps its frames to the budget.
+TEST(VantrelProgram, StartOnTheTitleOpensThePlayModeMenuAndCrossClosesIt) {
+    const std::string out = harness::temp_dir("vantrel_title_start");
+    const Ran r = run_with_pad(out, "100 press START\n300 end\n", 300);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_FALSE(menu_open(out, 90)) << "nothing is open before the press";
+    EXPECT_TRUE(menu_open(out, 160));
+    EXPECT_TRUE(menu_open(out, 300)) << "the menu waits for the player";
+
+    const std::string closed = harness::temp_dir("vantrel_title_cross");
+    const Ran c = run_with_pad(closed, "100 press START\n160 press CROSS\n400 end\n", 400);
+    EXPECT_EQ(c.exit_code, 0) << c.output;
+    EXPECT_NE(c.output.find("ran 400 frames"), std::string::npos) << c.output;
+    EXPECT_TRUE(menu_open(closed, 150));
+    EXPECT_FALSE(menu_open(closed, 240)) << "the decision closed the menu";
+    EXPECT_FALSE(menu_open(closed, 400));
+}
+
+// START during the attract demo opens no menu: it ends the demo and brings
+// the title back, where the next START opens the menu. Without the first
+// press the demo is still on at the second press, which opens nothing.
+TEST(VantrelProgram, StartDuringTheDemoReturnsToTheTitle) {
+    const std::string out = harness::temp_dir("vantrel_demo_start");
+    const Ran r = run_with_pad(out, "800 press START\n1000 press START\n1100 end\n", 1100);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_FALSE(menu_open(out, 850)) << "the press in the demo opens no menu";
+    EXPECT_FALSE(menu_open(out, 990));
+    EXPECT_TRUE(menu_open(out, 1040)) << "the title is back and takes START";
+
+    const std::string demo = harness::temp_dir("vantrel_demo_only");
+    const Ran d = run_with_pad(demo, "1000 press START\n1100 end\n", 1100);
+    EXPECT_EQ(d.exit_code, 0) << d.output;
+    EXPECT_NE(d.output.find("ran 1100 frames"), std::string::npos) << d.output;
+    EXPECT_FALSE(menu_open(demo, 1040)) << "the demo was on at the press";
 }
 
 // With no game, no demo and no menu request, a soft reset leaves for the
