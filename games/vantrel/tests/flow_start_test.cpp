@@ -102,6 +102,7 @@ struct StartSeen {
     int play_request = -2;
     uint8_t flags_first = 0, flags_last = 0;
     uint8_t players = 0;
+    int player_flags = -1;
     int stage = -1;
     std::set<int> play_slots;
     std::vector<uint8_t> ship_y;
@@ -130,6 +131,7 @@ StartSeen g_start;
             }
             g_start.flags_last = play_flags;
             g_start.players = players_in_game;
+            g_start.player_flags = player_flags;
             g_start.stage = stage_index;
             g_start.lives = lives;
             if (task_is_alive(1) != 0) {
@@ -149,6 +151,7 @@ TEST(StartButton, OnTheTitleOpensThePlayMenuWhoseNewGameStartsTheFirstStage) {
     EXPECT_EQ(g_start.flags_first, 0x80) << "a game is played";
     EXPECT_EQ(g_start.flags_last, 0x83) << "the game resumed";
     EXPECT_EQ(g_start.players, 0x81) << "one player";
+    EXPECT_EQ(g_start.player_flags & 1, 0) << "player 1 plays";
     EXPECT_EQ(g_start.stage, 0);
     EXPECT_EQ(g_start.lives, lives_from_table());
     for (int s : {0, 1, 3, 4, 9, 6, 16}) EXPECT_EQ(g_start.play_slots.count(s), 1u) << "slot " << s;

@@ -4,6 +4,7 @@
 #include "games/vantrel/program/flow/game_flow.h"
 
 #include <cstring>
+#include <utility>
 
 #include "games/vantrel/data/screens.h"
 #include "games/vantrel/program/core/helpers.h"
@@ -220,9 +221,11 @@ void title_blink_task() {
 
 void player_reset(int which) {
     const uint8_t keep_start = start_stage;
+    // Player 2's flags are exchanged with the current ones for the reset
+    // and exchanged back after it, as its block is.
     if (which == 1) {
         blocks_swap();
-        player_flags = player2_flags;
+        std::swap(player_flags, player2_flags);
     }
     if (stage_index > 30) player_flags &= static_cast<uint8_t>(~kContinuing);
     const bool continuing = (player_flags & kContinuing) != 0;
@@ -251,7 +254,7 @@ void player_reset(int which) {
     stage_counter = start_stage;
     lives = lives_from_table();
     if (which == 1) {
-        player2_flags = player_flags;
+        std::swap(player_flags, player2_flags);
         blocks_swap();
     }
 }
