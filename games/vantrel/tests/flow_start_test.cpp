@@ -11,8 +11,6 @@
 #include <set>
 #include <vector>
 
-#include "console/graphics/display.h"
-#include "console/host/headless/pad_script.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/program/flow/card_record.h"
@@ -32,11 +30,6 @@ std::set<int> alive() {
     for (int slot = 0; slot < kTaskSlots; ++slot)
         if (slot != vantrel_test::kProbeSlot && task_is_alive(slot)) s.insert(slot);
     return s;
-}
-
-// A press of a button `after` frames from now, held for 4 frames.
-void press(const char* button, uint32_t after = 0) {
-    console::test::pad_press(console::pad_button_bits(button), console::display::GetVcount() + after, 4);
 }
 
 // START in the demo.
@@ -66,7 +59,7 @@ ResetSeen g_reset;
                 g_reset.options = options_byte;
                 std::memcpy(g_reset.top, top_score, kScoreDigits);
                 player_score[0][4] = 7;
-                press("START");
+                vantrel_test::press("START");
             }
             if (shell_reset_request != 0) g_reset.reset_asked = true;
             continue;
@@ -117,12 +110,7 @@ StartSeen g_start;
     for (;;) {
         task_sleep(1);
         ++frames;
-        // The menu runs over the game, which stands still meanwhile: its
-        // cursor starts on new game, which the later press takes.
-        if (frames == 100 && title_ready == 1 && demo_running == 0) {
-            press("START");
-            press("CROSS", 60);
-        }
+        vantrel_test::new_game_from_title(frames);
         if ((play_flags & kInPlay) != 0) {
             if (!in_game) {
                 in_game = true;

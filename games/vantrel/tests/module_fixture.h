@@ -6,10 +6,14 @@
 #pragma once
 #include <string>
 
+#include "console/graphics/display.h"
 #include "console/host/headless/headless_testhooks.h"
+#include "console/host/headless/pad_script.h"
 #include "console/kernel/run.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/program/flow/game_flow.h"
+#include "games/vantrel/program/flow/score_table.h"
 #include "games/vantrel/tests/task_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -44,6 +48,28 @@ inline console::RunResult run_module(const std::string& out, int frames, vantrel
             vantrel::pass_end();
         }
     });
+}
+
+// A press of a button `after` frames from now, held for 4 frames.
+inline void press(const char* button, uint32_t after = 0) {
+    console::test::pad_press(console::pad_button_bits(button), console::display::GetVcount() + after, 4);
+}
+
+// A probe's way into a game, at its 100th frame on the title: START opens
+// the play-mode menu, which runs over the game while it stands still; its
+// cursor starts on new game, which CROSS takes 60 frames later.
+inline void new_game_from_title(int probe_frame) {
+    if (probe_frame == 100 && vantrel::title_ready == 1 && vantrel::demo_running == 0) {
+        press("START");
+        press("CROSS", 60);
+    }
+}
+
+// An 8-digit score as a number.
+inline uint32_t score_points(const uint8_t* digits) {
+    uint32_t v = 0;
+    for (int i = 0; i < vantrel::kScoreDigits; ++i) v = v * 10 + digits[i];
+    return v;
 }
 
 }  // namespace vantrel_test

@@ -7,8 +7,6 @@
 
 #include <vector>
 
-#include "console/graphics/display.h"
-#include "console/host/headless/pad_script.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/program/flow/game_flow.h"
@@ -22,15 +20,7 @@ namespace {
 
 using namespace vantrel;
 
-uint32_t score_points(const uint8_t* digits) {
-    uint32_t v = 0;
-    for (int i = 0; i < kScoreDigits; ++i) v = v * 10 + digits[i];
-    return v;
-}
-
-void press(const char* button, uint32_t after = 0) {
-    console::test::pad_press(console::pad_button_bits(button), console::display::GetVcount() + after, 4);
-}
+using vantrel_test::score_points;
 
 bool save_scene_asked() {
     if (scene_is_open(11) != 0) return true;
@@ -62,10 +52,7 @@ EndSeen g_end;
     for (;;) {
         task_sleep(1);
         ++frames;
-        if (frames == 100 && title_ready == 1 && demo_running == 0) {
-            press("START");
-            press("CROSS", 60);
-        }
+        vantrel_test::new_game_from_title(frames);
         if ((play_flags & kInPlay) == 0) continue;
         if (!in_game) {
             in_game = true;

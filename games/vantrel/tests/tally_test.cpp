@@ -16,17 +16,14 @@
 #include "games/vantrel/program/flow/score_table.h"
 #include "games/vantrel/program/frame/text.h"
 #include "games/vantrel/program/player/player.h"
+#include "games/vantrel/tests/module_fixture.h"
 #include "games/vantrel/tests/task_fixture.h"
 
 namespace {
 
 using namespace vantrel;
 
-uint32_t score_points(const uint8_t* digits) {
-    uint32_t v = 0;
-    for (int i = 0; i < kScoreDigits; ++i) v = v * 10 + digits[i];
-    return v;
-}
+using vantrel_test::score_points;
 
 void counter_set(uint8_t* counter, uint32_t n) {
     std::memset(counter, 0, 3);

@@ -159,6 +159,17 @@ void reset_stage_state() {
     palette_pair_reload();
 }
 
+void play_screen_reset() {
+    scroll_control = 0;
+    task_kill(kRandomPoolSlot);
+    task_create(kRandomPoolSlot, random_pool_task);
+    reset_stage_state();
+    sprite_table_clear();
+    frame_redraw();
+    play_tasks_kill();
+    text_layer_clear();
+}
+
 void game_flow_task() {
     ending_seen = 0;
     start_held = 0;

@@ -82,5 +82,9 @@ void player_reset(int which);
 // The powered shot a reset gives: 0x80 with cheat 1 on during a game, else 0.
 uint8_t powered_shot_from_cheat();
 void reset_stage_state();
+// A game's screens start afresh: the scroll stopped, the random pool's task
+// (slot 12) started again, the stage state, the sprites, the fixed frame,
+// the play tasks killed, the text layer cleared.
+void play_screen_reset();
 
 }  // namespace vantrel

@@ -98,16 +98,8 @@ bool continue_offer(uint8_t players_before) {
 // The ending's lines: each typed a cell at a time, then a pause and a sound.
 void ending_text() {
     const uint8_t* text = data::kEndingText;
-    const int wait = text[0];
     for (const uint8_t* p = text + 1; *p != 0;) {
-        const int n = p[0];
-        const auto address = static_cast<uint16_t>(p[1] | p[2] << 8);
-        for (int i = 0; i < n; ++i) {
-            task_sleep(wait);
-            text_fill_line(static_cast<uint16_t>(address + kLineStep * i), 1, p[3 + i]);
-            if (p[3 + i] != kBlankCode) play_sound(9);
-        }
-        p += 3 + n;
+        p = type_line(p, text[0]);
         task_sleep(10);
         play_sound(27);
         task_sleep(40);
@@ -141,14 +133,7 @@ void continue_screen() {
     scene_set_menu_lock(p, -1);
     const uint8_t players_before = players_in_game;
     players_in_game = 0x80;
-    scroll_control = 0;
-    task_kill(kRandomPoolSlot);
-    task_create(kRandomPoolSlot, random_pool_task);
-    reset_stage_state();
-    sprite_table_clear();
-    frame_redraw();
-    play_tasks_kill();
-    text_layer_clear();
+    play_screen_reset();
 
     bool continued = false;
     if (continue_allowed != 0 && ending_seen == 0) {

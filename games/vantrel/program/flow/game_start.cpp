@@ -40,15 +40,8 @@ void game_start() {
 }
 
 void game_setup() {
-    scroll_control = 0;
     task_kill(13);
-    task_kill(kRandomPoolSlot);
-    task_create(kRandomPoolSlot, random_pool_task);
-    reset_stage_state();
-    sprite_table_clear();
-    frame_redraw();
-    play_tasks_kill();
-    text_layer_clear();
+    play_screen_reset();
     text_block_list(data::kGameLayout);
     lives = lives_from_table();
     draw_scores();

@@ -44,6 +44,9 @@ void counter_add(uint8_t* counter, uint32_t n);
 uint32_t percent(const uint8_t* num, const uint8_t* den);
 // The typewriter: cells one by one, a sound each visible one.
 void type_text(const uint8_t* text);
+// One line of a typed text (its count, 16-bit address, codes), each cell
+// after `wait` frames; returns the next line.
+const uint8_t* type_line(const uint8_t* line, int wait);
 void type_digits(uint16_t address, const uint8_t* digits, int n);
 void type_tile(uint16_t address, uint8_t code);
 [[noreturn]] void stage_tally_task();

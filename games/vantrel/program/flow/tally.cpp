@@ -37,19 +37,20 @@ void line_end() {
 
 }  // namespace
 
-void type_text(const uint8_t* text) {
-    const int wait = text[0];
-    for (const uint8_t* p = text + 1; *p != 0;) {
-        const int n = p[0];
-        const auto address = static_cast<uint16_t>(p[1] | p[2] << 8);
-        for (int i = 0; i < n; ++i) {
-            task_sleep(wait);
-            const uint8_t code = p[3 + i];
-            text_fill_line(static_cast<uint16_t>(address + kLineStep * i), 1, code);
-            if (code != kBlankCode) play_sound(9);
-        }
-        p += 3 + n;
+const uint8_t* type_line(const uint8_t* line, int wait) {
+    const int n = line[0];
+    const auto address = static_cast<uint16_t>(line[1] | line[2] << 8);
+    for (int i = 0; i < n; ++i) {
+        task_sleep(wait);
+        const uint8_t code = line[3 + i];
+        text_fill_line(static_cast<uint16_t>(address + kLineStep * i), 1, code);
+        if (code != kBlankCode) play_sound(9);
     }
+    return line + 3 + n;
+}
+
+void type_text(const uint8_t* text) {
+    for (const uint8_t* p = text + 1; *p != 0;) p = type_line(p, text[0]);
 }
 
 void type_digits(uint16_t address, const uint8_t* digits, int n) {
