@@ -96,6 +96,7 @@ struct StartSeen {
     uint8_t flags_first = 0, flags_last = 0;
     uint8_t players = 0;
     int player_flags = -1;
+    int level = -1;
     int stage = -1;
     std::set<int> play_slots;
     std::vector<uint8_t> ship_y;
@@ -110,6 +111,8 @@ StartSeen g_start;
     for (;;) {
         task_sleep(1);
         ++frames;
+        // The options as a player left them: game level 1.
+        if (frames == 99) second_option_byte = 0xBF;
         vantrel_test::new_game_from_title(frames);
         if ((play_flags & kInPlay) != 0) {
             if (!in_game) {
@@ -120,6 +123,7 @@ StartSeen g_start;
             g_start.flags_last = play_flags;
             g_start.players = players_in_game;
             g_start.player_flags = player_flags;
+            g_start.level = game_level;
             g_start.stage = stage_index;
             g_start.lives = lives;
             if (task_is_alive(1) != 0) {
@@ -134,6 +138,7 @@ StartSeen g_start;
 TEST(StartButton, OnTheTitleOpensThePlayMenuWhoseNewGameStartsTheFirstStage) {
     g_start = StartSeen{};
     vantrel_test::run_module(harness::temp_dir("vantrel_start_title"), 700, start_probe);
+    second_option_byte = kDefaultOptions2;
     EXPECT_EQ(vantrel_test::g_passes, 1);
     EXPECT_EQ(g_start.play_request, kPlayRequestNewGame) << "the menu's choice";
     EXPECT_EQ(g_start.flags_first, 0x80) << "a game is played";
@@ -141,6 +146,7 @@ TEST(StartButton, OnTheTitleOpensThePlayMenuWhoseNewGameStartsTheFirstStage) {
     EXPECT_EQ(g_start.players, 0x81) << "one player";
     EXPECT_EQ(g_start.player_flags & 1, 0) << "player 1 plays";
     EXPECT_EQ(g_start.stage, 0);
+    EXPECT_EQ(g_start.level, 1) << "bits 6-5 of the second option byte";
     EXPECT_EQ(g_start.lives, lives_from_table());
     for (int s : {0, 1, 3, 4, 9, 6, 16}) EXPECT_EQ(g_start.play_slots.count(s), 1u) << "slot " << s;
     ASSERT_GT(g_start.ship_y.size(), 100u);
