@@ -2,8 +2,8 @@
 // title and the high-score table take turns, each followed by a demo play of
 // a normal stage on the recorded input of its demo script (the title's at
 // stage 1 from its start, the table's at stage 2 from section 3); the demo
-// ends through the player's miss (here the ship is hit as an enemy shot would
-// hit it) and the cycle goes on. The task slots in use follow the game's slot
+// ends through the player's miss when an enemy hits the ship, and the cycle
+// goes on. The task slots in use follow the game's slot
 // table: the game flow and the frame task always, the play tasks during a
 // demo, the escorts', the blinking message's and the stage intro's for a
 // while.
@@ -17,7 +17,6 @@
 #include "games/vantrel/data/screens.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
-#include "games/vantrel/program/enemies/collisions.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/frame/scroll.h"
 #include "games/vantrel/program/frame/text.h"
@@ -28,8 +27,6 @@
 namespace {
 
 using namespace vantrel;
-
-constexpr int kDemoFrames = 900;  // frames of a demo before the ship is hit
 
 // One demo as the probe saw it.
 struct Demo {
@@ -117,8 +114,8 @@ std::set<int> alive() {
         demo->xs.insert(player_x);
         for (int i = 0; i < 3; ++i)
             if ((player_shots[i].flags & kShotInFlight) != 0) demo->shot_in_flight = true;
-        if (demo->frames == kDemoFrames) {
-            player_hit();
+        // The demo ends when an enemy hits the ship.
+        if ((player_dying & 1) != 0) {
             demo = nullptr;
             since_hit = 0;
         }
@@ -147,12 +144,14 @@ TEST_F(IdleAttract, TitleAndTableTakeTurnsEachWithItsDemo) {
     EXPECT_EQ(table.section, 3);
 }
 
+// The title's demo flies long enough to show it (the table's, which comes in
+// flying at section 3, meets the enemies sooner).
 TEST_F(IdleAttract, TheDemoFliesOnItsRecordedInput) {
-    ASSERT_GE(g_seen.demos.size(), 2u);
-    for (const Demo& d : {g_seen.demos[0], g_seen.demos[1]}) {
-        EXPECT_GT(d.xs.size(), 10u) << "the ship moves about with no pad pressed";
-        EXPECT_TRUE(d.shot_in_flight) << "the demo fires";
-    }
+    ASSERT_GE(g_seen.demos.size(), 1u);
+    const Demo& title = g_seen.demos[0];
+    ASSERT_GT(title.frames, 300);
+    EXPECT_GT(title.xs.size(), 10u) << "the ship moves about with no pad pressed";
+    EXPECT_TRUE(title.shot_in_flight) << "the demo fires";
 }
 
 TEST_F(IdleAttract, TheDemoEndsThroughTheMissAndTheCycleGoesOn) {
@@ -173,14 +172,14 @@ TEST_F(IdleAttract, SlotsInUseFollowTheSlotTable) {
     for (const Demo& d : {g_seen.demos[0], g_seen.demos[1]}) {
         for (int s : play) EXPECT_EQ(d.always.count(s), 1u) << "slot " << s << " runs through the demo";
         for (int s : d.sometimes) EXPECT_EQ(allowed.count(s), 1u) << "slot " << s << " is not in the slot table";
-        EXPECT_EQ(d.sometimes.count(14), 1u) << "the stage intro runs for a while";
-        for (int s : {2, 14})
-            if (d.sometimes.count(s) != 0) {
-                EXPECT_EQ(d.not_always.count(s), 1u) << "slot " << s << " runs for a while";
-            }
+        EXPECT_EQ(d.sometimes.count(14), 1u) << "the stage intro runs";
     }
-    // The take-off at a stage's start brings the escorts' task in.
-    EXPECT_EQ(g_seen.demos[0].sometimes.count(2), 1u);
+    // In the title's demo, longer than the stage intro and the take-off (which
+    // brings the escorts' task in), both run for a while.
+    for (int s : {2, 14}) {
+        EXPECT_EQ(g_seen.demos[0].sometimes.count(s), 1u) << "slot " << s;
+        EXPECT_EQ(g_seen.demos[0].not_always.count(s), 1u) << "slot " << s << " runs for a while";
+    }
     EXPECT_EQ(g_seen.demos[0].always.count(13), 1u) << "the title's message blinks through its demo";
     EXPECT_EQ(g_seen.demos[1].sometimes.count(13), 0u) << "the table's demo has no blinking message";
 }

@@ -1,26 +1,58 @@
-// The first stage of a new game played to its end as the module runs it: the
-// stage's map streams to section 67, where at row 8 the stage end begins;
-// the ship flies its approach to the landing place and lands, the escorts
-// leave, the stage tally pays the loop bonus, the stage number goes up, the
-// checkpoint save scene is asked for and the next stage begins.
+// The first stage of a new game played to its end as the module runs it, on
+// a pad script: CROSS (rapid shot, the autofire switch on) held, the ship
+// steered under the squadrons. The ship is kept out of the enemies' hit tests
+// (as while its scripts run) so that the script flies the whole stage, and
+// the game starts with 19,500 points (as from a checkpoint) so that the
+// stage's awards pass 20,000; everything else is the game's own. Every plane
+// shot down pays its family's score, squadron members among them; the extra
+// ship comes as the score reaches 20,000 (option bit 5); at row 8 of section
+// 67 the stage end begins: the approach to the landing place, the landing,
+// the stage tally's ratio bonus and loop bonus, the next stage number, the
+// checkpoint save scene and the next stage's start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "console/host/headless/headless_testhooks.h"
+#include "console/input/pad.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/program/enemies/objects.h"
+#include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/flow/game_flow.h"
+#include "games/vantrel/program/flow/hud.h"
 #include "games/vantrel/program/flow/score_table.h"
 #include "games/vantrel/program/frame/scroll.h"
 #include "games/vantrel/program/player/player.h"
+#include "games/vantrel/program/player/shots.h"
 #include "games/vantrel/tests/module_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/game_interface.h"
+#include "shell/platform/settings_store.h"
 
 namespace {
 
 using namespace vantrel;
-
 using vantrel_test::score_points;
+
+// Scores of one-sprite planes by family (0 path planes, 1 swooping, 2 flank)
+// and score class.
+constexpr uint32_t kFamilyScores[3][4] = {{30, 50, 100, 70}, {70, 100, 100, 150}, {150, 200, 200, 150}};
+
+// The ratio bonus of a stage tally by the shot-down percentage.
+uint32_t ratio_bonus_points(uint32_t percent) {
+    if (percent >= 100) return 50000;
+    if (percent >= 95) return 20000;
+    if (percent >= 90) return 10000;
+    if (percent >= 85) return 5000;
+    if (percent >= 80) return 4000;
+    if (percent >= 50) return 1000 * ((percent - 50) / 10 + 1);
+    return 0;
+}
 
 bool save_scene_asked() {
     if (scene_is_open(11) != 0) return true;
@@ -30,45 +62,121 @@ bool save_scene_asked() {
     return false;
 }
 
+int kind(const EnemyObject& o) { return o.status >> 6; }
+
 struct EndSeen {
     int stage_at_start = -1;
+    // Frames in which one plane alone was shot down: the score it paid and
+    // its family's score; how many were squadron members.
+    std::vector<std::pair<uint32_t, uint32_t>> plane_awards;
+    int members_shot = 0;
     int lives_at_start = -1;
+    uint32_t score_at_extra_ship = 0, score_before_extra_ship = 0;
     int end_section = -1, end_row = -1;
     std::vector<int> end_states;  // each new value of end_state while the stage ends
     int landing_x = -1, landing_y = -1;
-    uint32_t score_before_tally = 0, score_after_tally = 0;
+    uint32_t tally_paid = 0, tally_expected = 0;
     bool tally_done = false;
     int stage_after = -1;
     bool save_asked = false;
     bool next_stage_begun = false;
-    int lives_after = -1;
 };
 EndSeen g_end;
 
+// The pad script once the game is on: CROSS held (rapid shot, with the
+// autofire switch on); the ship steered under where the squadron member
+// nearest to it across will be when a shot reaches it, else to the middle.
+void play_the_pad(int frame_in_game) {
+    using namespace console::ctrl;
+    static std::array<int, kEnemyObjects> x_then{};
+    if (frame_in_game == 1) console::test::pad_hold(kCross);
+    int x = 112, y = 40;
+    int nearest = 1000;
+    for (int i = 0; i < kEnemyObjects; ++i) {
+        const EnemyObject& o = enemy_objects[i];
+        const int vx = o.sprite.x - x_then[i];
+        x_then[i] = o.sprite.x;
+        if ((o.status & kObjActive) == 0 || kind(o) != 0 || o.group < 32 || (o.sprite.attr & kAttrY8) != 0 ||
+            o.sprite.y <= player_y + 16 || std::abs(vx) > 4)
+            continue;
+        const int frames_to_reach = (o.sprite.y - player_y - 11) / 8;
+        const int at = o.sprite.x + vx * frames_to_reach - 7;  // the plane's middle over the ship's
+        if (std::abs(at - player_x) < nearest) {
+            nearest = std::abs(at - player_x);
+            x = at;
+            y = std::min(o.sprite.y - 48, 120);
+        }
+    }
+    console::test::pad_release(kLeft | kRight | kUp | kDown);
+    if (player_x + 1 < x) console::test::pad_hold(kRight);
+    if (player_x > x + 1) console::test::pad_hold(kLeft);
+    if (player_y + 4 < y) console::test::pad_hold(kUp);
+    if (player_y > y + 4) console::test::pad_hold(kDown);
+}
+
 [[noreturn]] void end_probe() {
-    int frames = 0;
-    bool in_game = false;
-    bool tally_begun = false;
+    int frames = 0, in_game = 0;
+    bool tally_begun = false, pad_let_go = false;
+    uint32_t score_then = 0, awards_in_end = 0, score_at_end = 0;
+    std::array<uint8_t, kEnemyObjects> status_then{};
     for (;;) {
         task_sleep(1);
         ++frames;
+        if (frames == 99) {
+            options_byte |= 0x20;  // the first extra ship at 20,000
+            game_interface()->GetSettings()->Player(0)[GameSettings::kAutofire] = 1;
+        }
         vantrel_test::new_game_from_title(frames);
         if ((play_flags & kInPlay) == 0) continue;
-        if (!in_game) {
-            in_game = true;
+        if (in_game++ == 0) {
             g_end.stage_at_start = stage_index;
+        }
+        // Once the stage has begun (its enemy task runs): the lives, and the
+        // score to start from.
+        if (g_end.lives_at_start < 0 && task_is_alive(1) != 0) {
             g_end.lives_at_start = lives;
+            const uint8_t start_score[kScoreDigits] = {0, 0, 0, 1, 9, 5, 0, 0};
+            std::memcpy(player_score[0], start_score, kScoreDigits);
+            score_then = score_points(player_score[0]);
         }
         if (g_end.stage_after >= 0) {
             if (save_scene_asked()) g_end.save_asked = true;
             if (intro_running != 0) g_end.next_stage_begun = true;
-            g_end.lives_after = lives;
             continue;
         }
+        if (end_state == 0) {
+            play_the_pad(in_game);
+        } else if (!pad_let_go) {
+            pad_let_go = true;
+            console::test::pad_release_all();
+        }
+        if (end_state == 0 && takeoff_running == 0) player_dying |= 2;
+
+        // This frame's awards: objects whose destruction was just started.
+        const uint32_t score = score_points(player_score[0]);
+        const uint32_t paid = score - score_then;
+        int newly_hit = 0, plane = -1;
+        for (int i = 0; i < kEnemyObjects; ++i) {
+            const EnemyObject& o = enemy_objects[i];
+            if ((o.status & kObjHit) != 0 && (status_then[i] & kObjHit) == 0 && (status_then[i] & kObjActive) != 0) {
+                ++newly_hit;
+                if (kind(o) == 0 && (o.family >> 6) < 3) plane = i;
+            }
+        }
+        if (newly_hit == 1 && plane >= 0) {
+            const EnemyObject& o = enemy_objects[plane];
+            g_end.plane_awards.emplace_back(paid, kFamilyScores[o.family >> 6][o.score_class & 3]);
+            if (o.group >= 32) ++g_end.members_shot;
+        }
+        if (lives > g_end.lives_at_start && g_end.score_at_extra_ship == 0) {
+            g_end.score_at_extra_ship = score;
+            g_end.score_before_extra_ship = score_then;
+        }
+
         if (end_state != 0 && g_end.end_states.empty()) {
             g_end.end_section = scroll_section;
             g_end.end_row = row_in_section;
-            g_end.score_before_tally = score_points(player_score[0]);
+            score_at_end = score_then;
         }
         if (end_state != 0 && (g_end.end_states.empty() || g_end.end_states.back() != end_state)) {
             g_end.end_states.push_back(end_state);
@@ -77,25 +185,40 @@ EndSeen g_end;
                 g_end.landing_y = player_y;
             }
         }
+        if (end_state != 0 && !g_end.tally_done && newly_hit != 0) awards_in_end += paid;
         // The tally's flag is cleared as the escorts leave, then set when
         // the tally has paid.
         if (end_state >= 2 && (stage_end_flags & kTallyDone) == 0) tally_begun = true;
         if (!g_end.tally_done && tally_begun && (stage_end_flags & kTallyDone) != 0) {
             g_end.tally_done = true;
-            g_end.score_after_tally = score_points(player_score[0]);
+            g_end.tally_paid = score - score_at_end - awards_in_end;
+            const uint32_t entered = counter_value(counted_stage);
+            const uint32_t percent = entered == 0 ? 0 : counter_value(kills_stage) * 100 / entered;
+            g_end.tally_expected = ratio_bonus_points(percent) + 1000 * loops_left;
         }
-        if (stage_index != g_end.stage_at_start && g_end.stage_at_start >= 0) {
+        if (stage_index != g_end.stage_at_start) {
             g_end.stage_after = stage_index;
             if (save_scene_asked()) g_end.save_asked = true;
         }
+        score_then = score;
+        for (int i = 0; i < kEnemyObjects; ++i) status_then[i] = enemy_objects[i].status;
     }
 }
 
-TEST(StageEnd, TheFirstStageEndsWithTheApproachTheLandingTheTallyAndTheCheckpoint) {
+TEST(ScriptedStage, TheFirstStagePaysItsSquadronsAndEndsWithTheLandingTheTallyAndTheCheckpoint) {
     g_end = EndSeen{};
     vantrel_test::run_module(harness::temp_dir("vantrel_stage_end"), 7400, end_probe);
+    options_byte = kDefaultOptions;
     EXPECT_EQ(vantrel_test::g_passes, 1) << "no reset in the run";
     ASSERT_EQ(g_end.stage_at_start, 0) << "a new game began";
+
+    ASSERT_GE(g_end.plane_awards.size(), 20u) << "planes were shot down";
+    EXPECT_GE(g_end.members_shot, 5) << "squadron members among them";
+    for (const auto& [paid, family] : g_end.plane_awards) EXPECT_EQ(paid, family) << "a plane's award";
+    ASSERT_GT(g_end.score_at_extra_ship, 0u) << "an extra ship came";
+    EXPECT_GE(g_end.score_at_extra_ship, 20000u);
+    EXPECT_LT(g_end.score_before_extra_ship, 20000u) << "as the score reached 20,000";
+
     EXPECT_EQ(g_end.end_section, 67);
     EXPECT_EQ(g_end.end_row, 8);
     EXPECT_EQ(g_end.end_states, (std::vector<int>{1, 2, 3, 4, 5}))
@@ -105,12 +228,11 @@ TEST(StageEnd, TheFirstStageEndsWithTheApproachTheLandingTheTallyAndTheCheckpoin
     EXPECT_GE(g_end.landing_y, 94);
     EXPECT_LE(g_end.landing_y, 95);
     ASSERT_TRUE(g_end.tally_done);
-    EXPECT_EQ(g_end.score_after_tally - g_end.score_before_tally, 3000u)
-        << "nothing entered, no ratio bonus; three loops left pay a thousand each";
+    EXPECT_GT(g_end.tally_expected, 0u);
+    EXPECT_EQ(g_end.tally_paid, g_end.tally_expected) << "the ratio bonus by its table and 1000 a loop left";
     EXPECT_EQ(g_end.stage_after, 1);
     EXPECT_TRUE(g_end.save_asked) << "the checkpoint save scene";
     EXPECT_TRUE(g_end.next_stage_begun);
-    EXPECT_EQ(g_end.lives_after, g_end.lives_at_start);
 }
 
 }  // namespace
