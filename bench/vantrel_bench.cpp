@@ -1,10 +1,10 @@
 // VANTREL headless through its attract cycle: from power-on through the title
-// screen and its logo animation into the demo stage the program plays by
-// itself on its recorded input, run in this process as `vantrel` runs it, on
-// the test disc the build made, with no pad input and screenshots off. One
-// iteration is one program run of kFrames vertical blanks. Figures: frames
-// (vertical blanks) per host second, and the peak resident memory of the
-// process.
+// screen and its logo animation, the demo stage the program plays by itself
+// on its recorded input until an enemy hits the ship, the high-score table and
+// its demo, run in this process as `vantrel` runs it, on the test disc the
+// build made, with no pad input and screenshots off. One iteration is one
+// program run of kFrames vertical blanks. Figures: frames (vertical blanks)
+// per host second, and the peak resident memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t kFrames = 4000;  // the title's 640 frames, then the demo stage
+constexpr int64_t kFrames = 4000;  // the title's 640 frames, its demo, the table and its demo
 
 void BM_VantrelAttract(benchmark::State& state) {
     const std::string out = harness::temp_dir("vantrel-bench");
