@@ -3,6 +3,7 @@
 #pragma once
 #include <cstring>
 
+#include "games/vantrel/program/flow/hud.h"
 #include "games/vantrel/program/frame/frame_task.h"
 #include "games/vantrel/program/frame/layers.h"
 #include "games/vantrel/program/frame/scroll.h"
@@ -12,12 +13,7 @@ namespace vantrel_test {
 
 inline void blank_layers() {
     using namespace vantrel;
-    std::memset(text_codes, kBlankCode, sizeof text_codes);
-    std::memset(text_attrs, 0, sizeof text_attrs);
-    std::memset(status1_codes, kBlankCode, sizeof status1_codes);
-    std::memset(status1_attrs, 0, sizeof status1_attrs);
-    std::memset(status2_codes, kBlankCode, sizeof status2_codes);
-    std::memset(status2_attrs, 0, sizeof status2_attrs);
+    text_layer_clear();
     std::memset(tile_ring, 0, sizeof tile_ring);
     text_clear();
     sprite_table_clear();
