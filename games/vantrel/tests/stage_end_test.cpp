@@ -1,10 +1,12 @@
 // The first stage of a new game played to its end as the module runs it, on
 // a pad script: CROSS (rapid shot, the autofire switch on) held, the ship
 // steered under the squadrons. The ship is kept out of the enemies' hit tests
-// (as while its scripts run) so that the script flies the whole stage, and
-// the game starts with 19,500 points (as from a checkpoint) so that the
-// stage's awards pass 20,000; everything else is the game's own. Every plane
-// shot down pays its family's score, squadron members among them; the extra
+// (as while its scripts run) so that the script flies the whole stage; after
+// the take-off both escorts come (as the escort item brings them), and the
+// score starts at 19,500 (as from a checkpoint) so that the stage's awards
+// pass 20,000; everything else is the game's own. Every plane shot down pays
+// its family's score, squadron members among them; a squadron shot down
+// whole pays the group bonus and its last member leaves an item; the extra
 // ship comes as the score reaches 20,000 (option bit 5); at row 8 of section
 // 67 the stage end begins: the approach to the landing place, the landing,
 // the stage tally's ratio bonus and loop bonus, the next stage number, the
@@ -70,6 +72,10 @@ struct EndSeen {
     // its family's score; how many were squadron members.
     std::vector<std::pair<uint32_t, uint32_t>> plane_awards;
     int members_shot = 0;
+    // Squadrons shot down whole: the bonus paid as the last member's
+    // destruction ends, and what became of its slot.
+    std::vector<uint32_t> group_bonuses;
+    int items_left = 0;
     int lives_at_start = -1;
     uint32_t score_at_extra_ship = 0, score_before_extra_ship = 0;
     int end_section = -1, end_row = -1;
@@ -116,7 +122,7 @@ void play_the_pad(int frame_in_game) {
 
 [[noreturn]] void end_probe() {
     int frames = 0, in_game = 0;
-    bool tally_begun = false, pad_let_go = false;
+    bool tally_begun = false, pad_let_go = false, escorts_given = false;
     uint32_t score_then = 0, awards_in_end = 0, score_at_end = 0;
     std::array<uint8_t, kEnemyObjects> status_then{};
     for (;;) {
@@ -150,7 +156,14 @@ void play_the_pad(int frame_in_game) {
             pad_let_go = true;
             console::test::pad_release_all();
         }
-        if (end_state == 0 && takeoff_running == 0) player_dying |= 2;
+        // The take-off over: out of the hit tests, and the escorts.
+        if (end_state == 0 && takeoff_running == 0 && task_is_alive(1) != 0) {
+            player_dying |= 2;
+            if (!escorts_given) {
+                escorts_given = true;
+                escort_pending = 3;
+            }
+        }
 
         // This frame's awards: objects whose destruction was just started.
         const uint32_t score = score_points(player_score[0]);
@@ -161,6 +174,13 @@ void play_the_pad(int frame_in_game) {
             if ((o.status & kObjHit) != 0 && (status_then[i] & kObjHit) == 0 && (status_then[i] & kObjActive) != 0) {
                 ++newly_hit;
                 if (kind(o) == 0 && (o.family >> 6) < 3) plane = i;
+            }
+        }
+        for (int i = 0; i < kEnemyObjects; ++i) {
+            const EnemyObject& o = enemy_objects[i];
+            if ((status_then[i] >> 6) == 0 && kind(o) == 2 && o.group >= 32) {
+                g_end.group_bonuses.push_back(paid);
+                if (o.status == 0x81 && (o.sprite.code == 178 || o.sprite.code == 176)) ++g_end.items_left;
             }
         }
         if (newly_hit == 1 && plane >= 0) {
@@ -215,6 +235,9 @@ TEST(ScriptedStage, TheFirstStagePaysItsSquadronsAndEndsWithTheLandingTheTallyAn
     ASSERT_GE(g_end.plane_awards.size(), 20u) << "planes were shot down";
     EXPECT_GE(g_end.members_shot, 5) << "squadron members among them";
     for (const auto& [paid, family] : g_end.plane_awards) EXPECT_EQ(paid, family) << "a plane's award";
+    ASSERT_GE(g_end.group_bonuses.size(), 1u) << "a squadron shot down whole";
+    for (uint32_t paid : g_end.group_bonuses) EXPECT_TRUE(paid == 500 || paid == 1000) << paid;
+    EXPECT_EQ(g_end.items_left, static_cast<int>(g_end.group_bonuses.size())) << "each left an item";
     ASSERT_GT(g_end.score_at_extra_ship, 0u) << "an extra ship came";
     EXPECT_GE(g_end.score_at_extra_ship, 20000u);
     EXPECT_LT(g_end.score_before_extra_ship, 20000u) << "as the score reached 20,000";
