@@ -49,6 +49,10 @@ constexpr uint8_t kWaveRight[] = {0, 0, 0x80, 0x00, 24, 0xE8, 0x82, 0x00, 48, 0,
 const uint8_t* const kSquadronFormations[kSquadronIndices] = {
     kRowOfFive, kVeeOfFive, kRowOfFive, kVeeOfFive, kRowOfFive, kLineOfFive, kLineOfFive,
     kLineOfFive, kLineOfFive, kRowOfTen, kLineOfTen, kLineOfTen, kRowOfTen};
+// From the left side (origins at x 0) in two rows, from the top or the
+// bottom (origins at y 0 or 240) in a line.
+const uint8_t* const kSquadronFormationsOfTen[kSquadronIndices - kFirstIndexOfTen] = {
+    kRowOfTen, kLineOfTen, kLineOfTen, kLineOfTen, kRowOfTen, kLineOfTen, kLineOfTen, kRowOfTen};
 const uint8_t* const kSquadronPaths[kSquadronIndices][5] = {
     {kFive[0], kFive[1], kFive[2], kFive[3], kFive[4]},
     {kFive[2], kFive[3], kFive[4], kFive[0], kFive[1]},

@@ -54,12 +54,16 @@ extern const int kMapImageSize;
 // The scroll tiles' palette pair of each stage group (every fourth stage 0).
 extern const uint8_t kStagePalettes[8];
 
-// Squadrons: by index (variant, + 5 for a squadron of ten) the formation
-// table of (dy, dx, m, attribute) entries and the paths: one per member of a
-// squadron of five, one shared by a squadron of ten. A path: the counter-24
-// byte, the first heading, then steps (dy, dx, n, heading), n 0 ending it.
+// Squadrons: by index (variant, + 5 for a squadron of ten; at most 12) the
+// formation table of (dy, dx, m, attribute) entries, five of them, and for a
+// squadron of ten (indices 5-12) a table of ten; and the paths: one per
+// member of a squadron of five, one shared by a squadron of ten. A path: the
+// counter-24 byte, the first heading, then steps (dy, dx, n, heading), n 0
+// ending it.
 constexpr int kSquadronIndices = 13;
+constexpr int kFirstIndexOfTen = 5;
 extern const uint8_t* const kSquadronFormations[kSquadronIndices];
+extern const uint8_t* const kSquadronFormationsOfTen[kSquadronIndices - kFirstIndexOfTen];
 extern const uint8_t* const kSquadronPaths[kSquadronIndices][5];
 // The heading code table of the squadrons.
 extern const uint8_t kHeadingCodes[16];

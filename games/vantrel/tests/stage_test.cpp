@@ -1,10 +1,13 @@
 // The stage script, the pace and the wave spawner: the parser's commands and
 // chunks, the request list it leaves, the stages' scripts found through the
 // stage table and their section marks, the two allocators, the spawner's
-// limit and pause, an empty chunk, and the pace table's loop.
+// limit and pause, an empty chunk, the squadrons of every variant, and the
+// pace table's loop.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "games/vantrel/data/stage_data.h"
@@ -200,6 +203,46 @@ TEST(Allocators, TakeTheFirstFreeEntryOfARangeAndFallBackToTheGeneralOne) {
     for (EnemyObject& o : enemy_objects) o.status = kObjActive;
     EXPECT_EQ(object_slot_alloc(&row), 1);
     for (EnemyObject& o : enemy_objects) o = EnemyObject{};
+}
+
+// A squadron of five or ten of every variant, built a record or a sprite a
+// call: its members launched together, each at a place of its own, a
+// squadron of ten from its table of ten (in a line down from the top or the
+// bottom, in two rows from the side).
+TEST(SquadronBuilder, LaunchesEveryMemberOfEveryVariantAtAPlaceOfItsOwn) {
+    for (const uint8_t param : {uint8_t{0x20}, uint8_t{0x60}}) {
+        const int size = param == 0x60 ? 10 : 5;
+        for (int variant = 0; variant < 16; ++variant) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", variant " << variant);
+            for (EnemyObject& o : enemy_objects) o = EnemyObject{};
+            std::memset(sprite_slot_used, 0, sizeof sprite_slot_used);
+            builders_clear();
+            squadron_param = param;
+            squadron_state = static_cast<uint8_t>(0x80 | variant);
+            for (int call = 0; call < 2 * size + 1 && squadron_state != 0; ++call) squadron_build();
+            ASSERT_EQ(squadron_state, 0) << "launched";
+            std::set<std::pair<int, int>> places;
+            std::set<int> xs, ys;
+            int members = 0;
+            for (const EnemyObject& o : enemy_objects) {
+                if (o.status != 0x11) continue;
+                ++members;
+                EXPECT_EQ(o.group & 0xF0, param);
+                places.insert({o.sprite.x, o.sprite.y});
+                xs.insert(o.sprite.x);
+                ys.insert(o.sprite.y);
+            }
+            EXPECT_EQ(members, size);
+            EXPECT_EQ(places.size(), static_cast<size_t>(size)) << "a place each";
+            if (size == 10) {
+                EXPECT_TRUE(xs.size() == 1 || ys.size() == 2) << "a line or two rows";
+            }
+        }
+    }
+    for (EnemyObject& o : enemy_objects) o = EnemyObject{};
+    std::memset(sprite_slot_used, 0, sizeof sprite_slot_used);
+    builders_clear();
+    squadron_state = squadron_param = 0;
 }
 
 // The spawner with a chunk's requests, its limits and nothing else going on.

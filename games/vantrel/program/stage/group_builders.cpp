@@ -136,7 +136,8 @@ void squadron_build() {
         return;  // one member a call
     }
     squadron_state |= 0x20;
-    const uint8_t* formation = data::kSquadronFormations[index];
+    const uint8_t* formation =
+        size == 10 ? data::kSquadronFormationsOfTen[index - data::kFirstIndexOfTen] : data::kSquadronFormations[index];
     uint8_t* counter = &squadron_counters[squadron_counter_pos];
     for (int n = 0; n < size; ++n) {
         EnemyObject& o = enemy_objects[row_of(r.member[n])];
