@@ -3,6 +3,7 @@
 // 2 x 2 block of the bilinear filter. The same bytes as texel() and sample()
 // (render_sample.h), without their per-texel format switch.
 #pragma once
+#include <algorithm>
 #include <cstring>
 
 #include "console/graphics/render_sample.h"
@@ -45,16 +46,19 @@ GE_INLINE uint32_t fetch(const Sampler& sm, int x, int y) {
     }
 }
 
-// The bilinear filter's rounding (render_sample.h), on packed colours.
+// The bilinear filter's rounding (render_sample.h), on packed colours: the
+// four channels side by side, each with the same operations in the same order
+// as the one-channel form, so the bytes are the same.
 GE_INLINE uint32_t mix4(uint32_t c00, uint32_t c10, uint32_t c01, uint32_t c11, float wu, float wv) {
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const int a = int((c00 >> shift) & 0xFF), b = int((c10 >> shift) & 0xFF);
-        const int c = int((c01 >> shift) & 0xFF), d = int((c11 >> shift) & 0xFF);
-        const float top = float(a) + float(b - a) * wu, bottom = float(c) + float(d - c) * wu;
-        out |= uint32_t(int(top + (bottom - top) * wv + 0.5f)) << shift;
-    }
-    return out;
+    if (c00 == c10 && c00 == c01 && c00 == c11) return c00;  // a flat block filters to itself
+    typedef int V4i __attribute__((vector_size(16)));
+    typedef float V4f __attribute__((vector_size(16)));
+    auto lanes = [](uint32_t c) { return V4i{int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF), int(c >> 24)}; };
+    const V4i a = lanes(c00), b = lanes(c10), c = lanes(c01), d = lanes(c11);
+    const V4f top = __builtin_convertvector(a, V4f) + __builtin_convertvector(b - a, V4f) * wu;
+    const V4f bottom = __builtin_convertvector(c, V4f) + __builtin_convertvector(d - c, V4f) * wu;
+    const V4i r = __builtin_convertvector(top + (bottom - top) * wv + 0.5f, V4i);
+    return uint32_t(r[0]) | uint32_t(r[1]) << 8 | uint32_t(r[2]) << 16 | uint32_t(r[3]) << 24;
 }
 
 // One axis of the bilinear filter at coordinate t: the two wrapped texel
@@ -91,8 +95,50 @@ void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* ou
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, cols[i], ty);
 }
 
+// The texture rows filtered rows read, decoded once over the columns their
+// taps reach: a magnified texture reads each texel several times across a row,
+// and the next screen row mostly reads the same two texture rows. The draw
+// forgets them (linear_rows_forget) before its first row: they hold its
+// texture's bytes only while it draws.
+constexpr int kLinearRowCache = 4096;
+struct LinearRows {
+    uint32_t texels[2][kLinearRowCache];
+    int row[2] = {-1, -1};
+    int lo = 0, hi = -1;
+};
+inline LinearRows g_linear_rows;
+inline void linear_rows_forget() { g_linear_rows.row[0] = g_linear_rows.row[1] = -1; }
+
 template <int PSM, bool SWIZZLE>
 void linear_row(const Sampler& sm, const LinearTap* cu, LinearTap tv, int n, uint32_t* out) {
+    int lo = kLinearRowCache, hi = -1;
+    for (int i = 0; i < n; ++i) {
+        lo = std::min(lo, std::min(cu[i].c0, cu[i].c1));
+        hi = std::max(hi, std::max(cu[i].c0, cu[i].c1));
+    }
+    if (n > 0 && lo >= 0 && hi < kLinearRowCache && hi - lo < 2 * n) {
+        LinearRows& c = g_linear_rows;
+        if (lo != c.lo || hi != c.hi) linear_rows_forget();
+        c.lo = lo, c.hi = hi;
+        // The slot of each texture row: kept, or decoded into the slot the other row does not use.
+        auto slot_of = [&](int row, int keep) {
+            for (int k = 0; k < 2; ++k)
+                if (c.row[k] == row) return k;
+            const int k = keep == 0 ? 1 : 0;  // keep: the slot the other row needs, or -1
+            for (int x = lo; x <= hi; ++x) c.texels[k][x] = fetch<PSM, SWIZZLE>(sm, x, row);
+            c.row[k] = row;
+            return k;
+        };
+        const int k0 = slot_of(tv.c0, c.row[0] == tv.c1 ? 0 : c.row[1] == tv.c1 ? 1 : -1);
+        const int k1 = slot_of(tv.c1, k0);
+        const uint32_t* top = c.texels[k0];
+        const uint32_t* bottom = c.texels[k1];
+        for (int i = 0; i < n; ++i) {
+            const LinearTap& t = cu[i];
+            out[i] = mix4(top[t.c0], top[t.c1], bottom[t.c0], bottom[t.c1], t.w, tv.w);
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         const LinearTap& t = cu[i];
         out[i] = mix4(fetch<PSM, SWIZZLE>(sm, t.c0, tv.c0), fetch<PSM, SWIZZLE>(sm, t.c1, tv.c0),

@@ -117,6 +117,7 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
     LinearTap* taps = g_scratch.taps;
     for (int x = px0; x < px1; ++x) taps[x - px0] = linear_tap(u_at(x), t.width, sm.wrap_u);
     const LinearRowFn fetch_row = linear_row_for(sm);
+    linear_rows_forget();
     for (int y = py0; y < py1; ++y) {
         fetch_row(sm, taps, linear_tap(v_at(y), t.height, sm.wrap_v), n, colors);
         texture_function_span(s, col, colors, n);
