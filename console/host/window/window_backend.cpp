@@ -173,7 +173,10 @@ void CWindowBackend::window_thread() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest: whole, square pixels
     // SDL's own renderer: a 480 x 272 frame scaled by whole pixels needs no
-    // graphics driver, and none is loaded.
+    // graphics driver, and none is loaded. Without the hint SDL would back the
+    // window's surface with an OpenGL renderer and make the window again for
+    // it, after it is shown: a close sent to the first window would be lost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_Texture* texture = renderer == nullptr ? nullptr
                                                : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,

@@ -89,9 +89,9 @@ std::vector<std::string> with_folders(std::vector<std::string> args) {
 }
 
 TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnce) {
-    wintest::CXvfb xvfb;
     std::string why;
-    if (!xvfb.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
+    wintest::CXvfb* xvfb = wintest::CXvfb::shared(&why);
+    if (xvfb == nullptr) GTEST_SKIP() << "no X display for the window tests: " << why;
     struct Case {
         const char* program;
         const char* name;     // the module's name: the window's title
@@ -120,15 +120,15 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
         int w = 0, h = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while ((win == 0 || w == 0 || h == 0) && std::chrono::steady_clock::now() < until) {
-            win = xvfb.find_window(c.name, 1000);
+            win = xvfb->find_window(c.name, 1000);
             w = h = 0;
-            if (win != 0) xvfb.window_size(win, &w, &h);
+            if (win != 0) xvfb->window_size(win, &w, &h);
             if (w == 0 || h == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_NE(win, 0u);
         EXPECT_EQ(w, 480 * std::atoi(c.scale));
         EXPECT_EQ(h, 272 * std::atoi(c.scale));
-        for (int i = 0; i < c.closes; ++i) xvfb.close_window(win);
+        for (int i = 0; i < c.closes; ++i) xvfb->close_window(win);
         const Ran r = finish_program(pid, out);
         EXPECT_EQ(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
@@ -139,9 +139,9 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
 TEST(WindowProgram, LeftAloneItEndsAsHeadlessWithTheHandOver) {
     // Without a close the module plays its session and returns to the front
     // end, as it does headless.
-    wintest::CXvfb xvfb;
     std::string why;
-    if (!xvfb.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
+    wintest::CXvfb* xvfb = wintest::CXvfb::shared(&why);
+    if (xvfb == nullptr) GTEST_SKIP() << "no X display for the window tests: " << why;
     const Ran window = run_program(with_folders({"--window", "--scale", "1"}));
     const Ran headless = run_program(with_folders({"--headless"}));
     EXPECT_EQ(window.exit_code, 0) << window.output;

@@ -31,7 +31,8 @@ class Window : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        if (!xvfb_.start(1280, 800, &why)) GTEST_SKIP() << "no X display for the window tests: " << why;
+        xvfb = wintest::CXvfb::shared(&why);
+        if (xvfb == nullptr) GTEST_SKIP() << "no X display for the window tests: " << why;
     }
     console::RunResult run(const std::function<void()>& body, int scale = 1, int64_t frames = -1) {
         host::WindowOptions o;
@@ -43,7 +44,7 @@ protected:
         c.frames = frames;
         return harness::run_console(c, body);
     }
-    wintest::CXvfb xvfb_;
+    wintest::CXvfb* xvfb = nullptr;
 };
 
 // Waits (host time, bounded) until `done` holds.
@@ -85,9 +86,9 @@ TEST_F(Window, OpensAtTheScaleOrTheLargestThatFitsTheScreen) {
     for (const Case& c : cases) {
         int w = 0, h = 0;
         run([&] {
-            const unsigned long win = xvfb_.find_window(kTitle);
+            const unsigned long win = xvfb->find_window(kTitle);
             ASSERT_NE(win, 0u);
-            xvfb_.window_size(win, &w, &h);
+            xvfb->window_size(win, &w, &h);
         }, c.scale);
         EXPECT_EQ(w, c.width) << "scale " << c.scale;
         EXPECT_EQ(h, c.height) << "scale " << c.scale;
@@ -111,7 +112,7 @@ TEST_F(Window, PixelsEqualTheHeadlessFrameOfTheSameConsoleFrame) {
             console::test::at_vblank(kAt, [&] {
                 // The console stands still here: the window shows frame kAt.
                 ASSERT_TRUE(wait_for([] { return host::window_backend().drawn_vblank() == kAt; }));
-                seen = xvfb_.read_window(xvfb_.find_window(kTitle));
+                seen = xvfb->read_window(xvfb->find_window(kTitle));
             });
             draw_frames(kAt + 3);
         }, scale);
@@ -163,14 +164,14 @@ TEST_F(Window, KeysPressedInTheWindowMoveThePadAsHeadless) {
 
     std::vector<uint32_t> window;
     run([&] {
-        const unsigned long win = xvfb_.find_window(kTitle);
+        const unsigned long win = xvfb->find_window(kTitle);
         ASSERT_NE(win, 0u);
         uint32_t held = 0;
         for (const KeyStep& s : steps) {
             held = s.down ? held | s.button : held & ~s.button;
             const uint32_t want = held;
             console::test::at_vblank(s.vblank, [this, win, s, want] {
-                xvfb_.key(win, s.keysym, s.down);
+                xvfb->key(win, s.keysym, s.down);
                 EXPECT_TRUE(wait_for([want] { return host::window_backend().poll_pad(0).buttons == want; }))
                     << s.keysym << " at " << s.vblank;
             });

@@ -62,48 +62,66 @@ bool CXvfb::start(int width, int height, std::string* why) {
         *why = "Xvfb is not installed (tools/setup installs it)";
         return false;
     }
-    for (int n = 90 + static_cast<int>(getpid() % 400); n < 1000; ++n) {
-        if (exists("/tmp/.X" + std::to_string(n) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(n)))
-            continue;
-        const std::string name = ":" + std::to_string(n);
-        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        pid_ = fork();
-        if (pid_ == 0) {
-            setpgid(0, 0);
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // it goes with the test, however the test ends
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                   "+extension", "XTEST", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int tries = 0; tries < 100 && display_ == nullptr; ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                break;  // lost the race for this number: try the next
-            }
-            display_ = XOpenDisplay(name.c_str());
-            if (display_ != nullptr) XSetErrorHandler(ignore_x_error);
-        }
-        if (display_ == nullptr) {
-            if (pid_ > 0) {
-                kill(pid_, SIGTERM);
-                waitpid(pid_, nullptr, 0);
-                pid_ = -1;
-            }
-            continue;
-        }
-        int ev, err, major, minor;
-        if (!XTestQueryExtension(dpy(display_), &ev, &err, &major, &minor)) {
-            *why = "the X server has no XTest extension";
-            return false;
-        }
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        return true;
+    // The server picks a free display number itself and writes it to the
+    // pipe: tests that start servers at the same time never share one (a
+    // window of another test's program would take this test's keys and closes).
+    int fds[2];
+    if (pipe(fds) != 0) {
+        *why = "no pipe for the X server's display number";
+        return false;
     }
-    *why = "Xvfb did not start on any display number";
-    return false;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd_text = std::to_string(fds[1]);
+    pid_ = fork();
+    if (pid_ == 0) {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // it goes with the test, however the test ends
+        close(fds[0]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+               "+extension", "XTEST", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;  // ends when the server writes or exits
+    close(fds[0]);
+    if (pid_ > 0 && !number.empty()) {
+        const std::string name = ":" + number;
+        display_ = XOpenDisplay(name.c_str());
+        if (display_ != nullptr) {
+            XSetErrorHandler(ignore_x_error);
+            setenv("DISPLAY", name.c_str(), 1);
+        }
+    }
+    if (display_ == nullptr) {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+        *why = "Xvfb did not start";
+        return false;
+    }
+    int ev, err, major, minor;
+    if (!XTestQueryExtension(dpy(display_), &ev, &err, &major, &minor)) {
+        *why = "the X server has no XTest extension";
+        return false;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}
+
+CXvfb* CXvfb::shared(std::string* why) {
+    static std::string failure;
+    static CXvfb* server = [] {
+        auto* x = new CXvfb;  // never destroyed: the server ends with the program
+        if (x->start(1280, 800, &failure)) return x;
+        delete x;
+        return static_cast<CXvfb*>(nullptr);
+    }();
+    if (server == nullptr) *why = failure;
+    return server;
 }
 
 CXvfb::~CXvfb() {
@@ -198,6 +216,10 @@ bool CXvfb::start(int, int, std::string* why) {
     return false;
 }
 CXvfb::~CXvfb() = default;
+CXvfb* CXvfb::shared(std::string* why) {
+    *why = "built without the X11 and XTest libraries (libxtst-dev)";
+    return nullptr;
+}
 unsigned long CXvfb::find_window(const std::string&, int) { return 0; }
 void CXvfb::window_size(unsigned long, int*, int*) {}
 console::Rgba CXvfb::read_window(unsigned long) { return {}; }

@@ -25,6 +25,12 @@ public:
     bool start(int width, int height, std::string* why);
     ~CXvfb();
 
+    // The test program's one display, 1280 x 800, started on first use and
+    // kept until the program ends (the server goes with it): SDL, once started
+    // in a process, keeps its connection to the display it first opened.
+    // Null (with why) when it cannot start.
+    static CXvfb* shared(std::string* why);
+
     // The top-level window of that title, 0 when none (waits up to `ms`).
     unsigned long find_window(const std::string& title, int ms = 10000);
     void window_size(unsigned long window, int* width, int* height);
