@@ -256,6 +256,37 @@ TEST_F(EnemyTest, TheLargeBombersWingsAreHitToo) {
     EXPECT_EQ(o.hits, 1);
 }
 
+TEST_F(EnemyTest, ABomberPartlyBelowTheBottomEdgeIsHitDownToTheBottomLine) {
+    struct Case {
+        const char* what;
+        uint8_t family;
+        int y9;    // the body's (the giant's reference point's) 9-bit y
+        bool hit;  // by a shot on rows 0-5
+    } cases[] = {
+        {"large bomber 2 lines below", 0x00, 510, true},
+        {"large bomber 52 lines below", 0x00, 460, true},
+        {"large bomber 72 lines below: not tested", 0x00, 440, false},
+        {"giant bomber 5 lines below", kGiantBomber, 507, true},
+        {"giant bomber 120 lines below", kGiantBomber, 392, false},
+    };
+    for (const Case& c : cases) {
+        enemy_state_reset();
+        EnemyObject& o = place(0, 0x41, c.family, 100, c.y9);
+        if ((c.family & kGiantBomber) != 0) {
+            o.sprite2.x = 100;
+            o.sprite2.y = static_cast<uint8_t>(c.y9);
+            o.b36 = 0x30;
+            giant_place(o);
+        } else {
+            large_bomber_set_x(o, 100);
+            large_bomber_set_y(o, static_cast<unsigned>(c.y9));
+        }
+        shoot(0, 104, 0);
+        shot_hit_test(o);
+        EXPECT_EQ(o.hits, c.hit ? 1 : 0) << c.what;
+    }
+}
+
 // ---- Rams -------------------------------------------------------------------------
 
 struct RamCase {

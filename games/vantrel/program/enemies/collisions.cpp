@@ -86,11 +86,16 @@ bool bomber_box(const EnemyObject& o, Box* box) {
     return true;
 }
 
+// The first row of a bomber's box: while the bomber is partly below the
+// bottom edge the box reaches down to the bottom line.
+int box_top(bool low, int y, int offset) { return low ? 0 : y + offset; }
+
 bool large_body_box(const EnemyObject& o, Box* box) {
+    const bool low = below_bottom(o);
     const int y = object_y_signed(o);
-    if ((below_bottom(o) && o.sprite.y < 192) || y + 53 < 0) return false;
+    if ((low && o.sprite.y < 192) || y + 53 < 0) return false;
     if (o.sprite.x + 12 >= 240 || y + 9 > 255) return false;
-    *box = Box{y + 9 < 0 ? 0 : y + 9, y + 53 > 255 ? 255 : y + 53, o.sprite.x + 12,
+    *box = Box{box_top(low, y, 9), y + 53 > 255 ? 255 : y + 53, o.sprite.x + 12,
                o.sprite.x + 19 > 240 ? 240 : o.sprite.x + 19};
     return true;
 }
@@ -101,7 +106,7 @@ bool large_wing_box(Box* box) {
     const int y = low ? w.y - 256 : w.y;
     if ((low && w.y <= 240) || y + 8 < 0) return false;
     if (w.x + 8 >= 240 || y + 2 > 255) return false;
-    *box = Box{y + 2 < 0 ? 0 : y + 2, y + 8, w.x + 8, w.x + 56 > 239 ? 239 : w.x + 56};
+    *box = Box{box_top(low, y, 2), y + 8, w.x + 8, w.x + 56 > 239 ? 239 : w.x + 56};
     return true;
 }
 
@@ -109,7 +114,7 @@ bool giant_body_box(const EnemyObject& o, Box* box) {
     const bool low = below_bottom(o);
     const int y = low ? o.sprite2.y - 256 : o.sprite2.y;
     if ((low && o.sprite2.y < 128) || y + 104 < 0 || y + 19 > 255) return false;
-    *box = Box{y + 19 < 0 ? 0 : y + 19, y + 104 > 255 ? 255 : y + 104, byte_sum(o.sprite2.x, 4),
+    *box = Box{box_top(low, y, 19), y + 104 > 255 ? 255 : y + 104, byte_sum(o.sprite2.x, 4),
                byte_sum(o.sprite2.x, 23)};
     return true;
 }
@@ -119,7 +124,7 @@ bool giant_wing_box(Box* box) {
     const bool low = (w.attr & kAttrY8) != 0;
     const int y = low ? w.y - 256 : w.y;
     if ((low && w.y <= 240) || y + 15 < 0 || y > 255) return false;
-    *box = Box{y < 0 ? 0 : y, y + 15 > 255 ? 255 : y + 15, w.x + 12, w.x + 178};
+    *box = Box{box_top(low, y, 0), y + 15 > 255 ? 255 : y + 15, w.x + 12, w.x + 178};
     return true;
 }
 
