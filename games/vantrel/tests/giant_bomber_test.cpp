@@ -386,6 +386,28 @@ TEST_F(GiantDestructionTest, ItsEndClearsEveryShotShowsItsScoreAndLetsFireStartA
     });
 }
 
+TEST_F(GiantDestructionTest, AnObjectStillOnThePlayfieldKeepsItsSpriteEntryThroughTheEnd) {
+    run([&] {
+        EnemyObject& o = flying(96);
+        enemy_fire_flags = kFireStop;
+        EnemyObject& item = place(1, 0x81, 0x00, 200, 150, 8);
+        destroy(o);
+        EXPECT_EQ(item.status, 0x81);
+        EXPECT_TRUE(entry_taken(8));
+        // A shot, an explosion or another object can take any other entry.
+        for (int e = 4; e < 32; ++e) {
+            if (e != 8) {
+                EXPECT_FALSE(entry_taken(e)) << e;
+            }
+        }
+        uint8_t entry = 0;
+        for (int k = 0; k < 11; ++k) {
+            ASSERT_EQ(sprite_slot_alloc(3, &entry), 0);
+            EXPECT_NE(entry, 8);
+        }
+    });
+}
+
 TEST_F(GiantDestructionTest, ItsScoreStaysSixtyFramesThenTheSlotClearsOrTheLastGroupsMessageFollows) {
     run([&] {
         struct Case {

@@ -56,10 +56,16 @@ void speed_list_begin(EnemyObject& o) {
 }
 
 void explosion_done(EnemyObject& o) {
-    for (EnemyShot& s : enemy_shots) s = EnemyShot{};
+    // Every enemy shot goes with its sprite entry, and the sixteen entries
+    // are free again; an object still on the playfield (an item, a bonus
+    // plane) keeps its own entry.
+    for (EnemyShot& s : enemy_shots) {
+        if (s.status != 0 && s.sprite.slot >= 4 * 4) sprite_slot_free(s.sprite.slot);
+        s = EnemyShot{};
+    }
     live_shot_count = 0;
     for (int e = 0; e < 28; ++e) hide_entry(e);
-    for (int e = 4; e < 32; ++e) sprite_slot_used[e] &= 0x7F;
+    for (int e = kGiantFirstEntry; e < kGiantFirstEntry + kEntries; ++e) sprite_slot_used[e] &= 0x7F;
     const GiantScoreSprite* look = kGiantScoreLooks[(stage_index >> 3) & 3];
     for (int i = 0; i < 6; ++i) {
         SpriteEntry& s = sprite_table[kScoreEntries[i]];
