@@ -246,4 +246,24 @@ TEST_F(ItemTest, TheFireStopLastsFifteenSecondsAndASecondItemRestartsIt) {
     EXPECT_EQ(enemy_fire_flags & kFireStop, 0);
 }
 
+TEST_F(ItemTest, AStageStartWhileTheFireStopRunsEndsItSoThePlanesFireAgain) {
+    // The ship is lost two seconds after taking the item: the stage starts
+    // again, its slots cleared with the item that kept the timer.
+    item(0, kEffectFireStop, true, 10);
+    for (int f = 0; f < 120; ++f) item_step(0);
+    ASSERT_EQ(enemy_fire_flags & kFireStop, kFireStop);
+    enemy_tables_clear();
+    EXPECT_EQ(enemy_fire_flags & kFireStop, 0);
+
+    EnemyObject& plane = place(1, 0x01, 0, 108, 200, 6);
+    plane.heading = 8;
+    plane.fire_timer = 1;
+    EXPECT_EQ(enemy_fire(plane, 112, 116, 200), 0);
+    // A fire-stop item taken in the new stage keeps the timer again.
+    item(2, kEffectFireStop, true, 11);
+    item_step(2);
+    EXPECT_EQ(enemy_objects[2].c22, 1);
+    EXPECT_EQ(fire_stop_seconds, 15);
+}
+
 }  // namespace

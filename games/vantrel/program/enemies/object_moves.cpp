@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "games/vantrel/data/enemy_looks.h"
+#include "games/vantrel/program/enemies/fire.h"
+#include "games/vantrel/program/enemies/items.h"
 #include "games/vantrel/program/enemies/objects.h"
 #include "games/vantrel/program/core/helpers.h"
 #include "games/vantrel/program/flow/hud.h"
@@ -178,6 +180,11 @@ void enemy_tables_clear() {
     retreat = 0;
     for (uint8_t& u : sprite_slot_used) u = 0;
     g_demo_random = 0;
+    // The item that kept the fire stop's timer is gone: without this the
+    // enemies would hold their fire for the rest of the game.
+    enemy_fire_flags &= static_cast<uint8_t>(~kFireStop);
+    fire_stop_seconds = 0;
+    fire_stop_frames = 0;
 }
 
 }  // namespace vantrel

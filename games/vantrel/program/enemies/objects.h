@@ -200,7 +200,8 @@ void enemy_shot_burst(EnemyShot& s);
 void count_appeared();
 void count_kill();
 
-// Slots and shots back to free (a stage start).
+// Slots and shots back to free (a stage start). A fire stop still running
+// ends with them: its timer was kept by an item slot cleared here.
 void enemy_tables_clear();
 
 }  // namespace vantrel
