@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint8_t kClimber = 0x80;  // group bit 7: variant 1
 constexpr uint8_t kStartCodes[4] = {62, 58, 130, 0};
-constexpr int kRequestPick = 15;
 
 uint8_t g_random_x_side = 0;
 
@@ -189,7 +188,7 @@ int bomber_gone_test(EnemyObject& o) {
 uint8_t bomber_random_x() {
     g_random_x_side ^= 1;
     const int base = g_random_x_side != 0 ? 24 : 72;
-    const int v = (frame_counter + random_pool[kRequestPick] + mix_byte) & 0xFF;
+    const int v = (frame_counter + random_pool[kRequestPickByte] + mix_byte) & 0xFF;
     const int r = ++random_pool[0];
     return static_cast<uint8_t>(base + ((r - ((v / 64) & 3) - 4 * v) & 127));
 }

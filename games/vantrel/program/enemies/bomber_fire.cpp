@@ -27,7 +27,6 @@ constexpr uint8_t kLevel3EarlySweeps[6] = {2, 2, 2, 1, 2, 2};
 
 constexpr uint8_t kBurstFive = 98;  // running, 5 shots to go
 constexpr uint8_t kBurstThree = 162;
-constexpr int kRequestPick = 15;  // the random pool byte the spawner picks requests with
 
 constexpr uint8_t kBurstRunning = 0x02;
 constexpr uint8_t kSweepDown = 0x01;
@@ -94,7 +93,7 @@ void choose_muzzle(EnemyObject& o, int x, int y, int low, int high, int side_x, 
         const int dx = player_x - x;
         const int q = (player_x < x ? 4 : 0) + (player_y < ref ? 2 : 0) + (std::abs(dy) < std::abs(dx) ? 1 : 0);
         value = kQuadrantMuzzle[q];
-        if ((++random_pool[kRequestPick] & 4) != 0) value /= 4;
+        if ((++random_pool[kRequestPickByte] & 4) != 0) value /= 4;
     }
     o.muzzle = static_cast<uint8_t>((value & 3) * 2);
 }

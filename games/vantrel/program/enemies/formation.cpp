@@ -15,7 +15,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int kRequestPick = 15;  // the random pool byte the spawner picks requests with
 constexpr uint8_t kSteeringInterval[3] = {12, 12, 14};
 constexpr uint16_t kFormationTime[32] = {360, 480, 540, 600, 480, 540, 540, 600, 540, 540,  600,
                                          600, 600, 660, 720, 780, 540, 540, 600, 660, 600,  720,
@@ -86,7 +85,7 @@ void steer_odd(Steer& s, char rule, int q) {
 
 void formation_start(int row) {
     EnemyObject& o = enemy_objects[row];
-    const uint8_t c = random_pool[kRequestPick];
+    const uint8_t c = random_pool[kRequestPickByte];
     o.c24 = formation_type;
     const FormationStart& start = kFormationStarts[pattern_of(o)];
     const uint8_t offset = start.stages[stage_index & 31][0];

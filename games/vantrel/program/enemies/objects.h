@@ -189,6 +189,9 @@ void sprite_put(const SpriteSlot& s);
 // A random byte for the object in `row` (the same sequence in every
 // demonstration).
 uint8_t object_random(int row);
+// The random pool's byte the spawner picks its requests with; some enemies
+// read it, or raise it, as a random part of their own.
+constexpr int kRequestPickByte = 15;
 uint8_t heading_sprite_code(const EnemyObject& o);
 uint8_t sprite_code_from(const EnemyObject& o, const uint8_t* table);
 
