@@ -4,6 +4,7 @@
 
 #include "games/vantrel/data/high_score_defaults.h"
 #include "games/vantrel/program/core/main.h"
+#include "games/vantrel/program/flow/menus.h"
 #include "games/vantrel/program/flow/score_table.h"
 #include "games/vantrel/program/frame/frame_task.h"
 #include "games/vantrel/program/frame/layers.h"
@@ -54,15 +55,9 @@ void check_places() {
     for (int i = 0; i < kScoreEntries; ++i) high_scores[i].place = static_cast<uint8_t>(i);
 }
 
+// A mask that names no action leaves the stored index.
 void key_tables_to_card() {
-    for (int p = 0; p < 2; ++p)
-        for (int k = 0; k < kKeyButtons; ++k)
-            for (int a = 0; a < kActionCount; ++a)
-                if (kActionMasks[a] == key_table[p][k]) {
-                    // A mask that names no action leaves the stored index.
-                    card_record[kCardKeysPlayer1 + kKeyButtons * p + k] = static_cast<uint8_t>(a);
-                    break;
-                }
+    for (int p = 0; p < 2; ++p) key_table_to_actions(key_table[p], card_record + kCardKeysPlayer1 + kKeyButtons * p);
 }
 
 void common_fields_from_card() {
