@@ -14,7 +14,7 @@ namespace vantrel {
 uint32_t score_value(const uint8_t digits[8]) {
     // Through the packed form the table keeps, as the records read it.
     uint8_t bcd[4];
-    for (int i = 0; i < 4; ++i) bcd[i] = static_cast<uint8_t>(digits[2 * i] << 4 | (digits[2 * i + 1] & 0x0F));
+    score_to_bcd(digits, bcd);
     uint8_t split[8];
     bcd_split_digits(split, bcd);
     const auto n = static_cast<uint32_t>(digits_to_int(split));
