@@ -1,6 +1,6 @@
-// Placeholders of the shell's option-menu factories until the game's own
-// options screens are built: no option menu and no option category (the
-// shell goes without).
+// VANTREL's options live in the game's own pause menu and key configuration,
+// so it gives the shell no option menu and no option category: the shell's
+// screens go without them.
 #include "shell/graphics/option_menu.h"
 
 COptionMenu* game_option_menu_factory() { return nullptr; }
