@@ -54,17 +54,17 @@ constexpr void stage_script(Writer& w, int stage) {
         w.pair(static_cast<uint8_t>(kPathPlane | (k & 3) << 5), static_cast<uint8_t>(k));
         w.pair(kSwooper, static_cast<uint8_t>((k + 1) & 7));
         if (section % 3 == 2) w.pair(kFlanker, static_cast<uint8_t>(k & 1));
-        if (section == 0) w.pair(kSquadron, static_cast<uint8_t>(0x20 | (stage & 1)));
         if (section == 3) w.pair(kSquadron, 0x22);  // the escorts' squadron
         if (section == 6) w.pair(kSquadron, static_cast<uint8_t>(0x60 | (k & 3)));  // ten planes
         if (section == 8) w.pair(kSquadron, 0x24);  // the extra-life squadron
         w.put(254);
         // Second half.
+        if (section == 0) w.pair(kSquadron, static_cast<uint8_t>(0x20 | (stage & 1)));  // after the take-off
         if (section == 1) w.pair(kStream, static_cast<uint8_t>((k % 3) << 4 | 3));
         if (section == 2) w.pair(kStream, 0x40);  // the stream ends
         if (section == 4) w.pair(kFormationWave, static_cast<uint8_t>(3 + (k & 1)));
         if (section == 5) w.pair(kLargeBomber, 0);
-        if (section == 7) w.pair(kFormationWave, static_cast<uint8_t>(0x80 | (k & 7)));
+        if (section == 7) w.pair(kFormationWave, static_cast<uint8_t>(0xE0 | (k & 7)));  // five climbing
         if (section == 9) w.put(enemies_limit(4 + hard));
         if (section == 10 && boss) w.pair(kGiantBomber, static_cast<uint8_t>(stage >> 4));
         if (section == 11) w.put(252);  // the enemies retreat

@@ -126,7 +126,9 @@ StartSeen g_start;
             g_start.level = game_level;
             g_start.stage = stage_index;
             g_start.lives = lives;
-            if (task_is_alive(1) != 0) {
+            // The slots as the take-off ends (the ship, left where it is,
+            // meets the stage's first enemies later).
+            if (task_is_alive(1) != 0 && !g_start.took_off) {
                 g_start.play_slots = alive();
                 g_start.ship_y.push_back(player_y);
                 if (takeoff_running == 0) g_start.took_off = true;

@@ -1,22 +1,19 @@
-// The first stage of a new game played to its end as the module runs it, on
-// a pad script: CROSS (rapid shot, the autofire switch on) held, the ship
-// steered under the squadrons. The ship is kept out of the enemies' hit tests
-// (as while its scripts run) so that the script flies the whole stage; after
-// the take-off both escorts come (as the escort item brings them), and the
-// score starts at 19,500 (as from a checkpoint) so that the stage's awards
-// pass 20,000; everything else is the game's own. Every plane shot down pays
-// its family's score, squadron members among them; a squadron shot down
-// whole pays the group bonus and its last member leaves an item; the extra
-// ship comes as the score reaches 20,000 (option bit 5); at row 8 of section
-// 67 the stage end begins: the approach to the landing place, the landing,
-// the stage tally's ratio bonus and loop bonus, the next stage number, the
+// The first stage of a new game played to its end as the module runs it, by
+// a careful player on the pad (pilot_fixture.h): CROSS held (rapid shot, the
+// autofire switch on), the ship steered clear of the enemies and their shots,
+// under the squadrons, the bombers and the items. Nothing is given to it: it
+// flies from the take-off with the ship's own lives, escorts and score, and
+// is never hit. Every plane shot down pays its family's score, squadron
+// members among them; a squadron shot down whole pays the group bonus and
+// its last member leaves an item; the extra ship comes as the stage's own
+// awards bring the score to 20,000 (option bit 5); at row 8 of section 67 the
+// stage end begins: the approach to the landing place, the landing, the
+// stage tally's ratio bonus and loop bonus, the next stage number, the
 // checkpoint save scene and the next stage's start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "console/host/headless/headless_testhooks.h"
@@ -32,6 +29,7 @@
 #include "games/vantrel/program/player/player.h"
 #include "games/vantrel/program/player/shots.h"
 #include "games/vantrel/tests/module_fixture.h"
+#include "games/vantrel/tests/pilot_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/settings_store.h"
@@ -77,6 +75,8 @@ struct EndSeen {
     std::vector<uint32_t> group_bonuses;
     int items_left = 0;
     int lives_at_start = -1;
+    uint32_t score_at_start = 0;
+    bool ship_hit = false;
     uint32_t score_at_extra_ship = 0, score_before_extra_ship = 0;
     int end_section = -1, end_row = -1;
     std::vector<int> end_states;  // each new value of end_state while the stage ends
@@ -89,40 +89,10 @@ struct EndSeen {
 };
 EndSeen g_end;
 
-// The pad script once the game is on: CROSS held (rapid shot, with the
-// autofire switch on); the ship steered under where the squadron member
-// nearest to it across will be when a shot reaches it, else to the middle.
-void play_the_pad(int frame_in_game) {
-    using namespace console::ctrl;
-    static std::array<int, kEnemyObjects> x_then{};
-    if (frame_in_game == 1) console::test::pad_hold(kCross);
-    int x = 112, y = 40;
-    int nearest = 1000;
-    for (int i = 0; i < kEnemyObjects; ++i) {
-        const EnemyObject& o = enemy_objects[i];
-        const int vx = o.sprite.x - x_then[i];
-        x_then[i] = o.sprite.x;
-        if ((o.status & kObjActive) == 0 || kind(o) != 0 || o.group < 32 || (o.sprite.attr & kAttrY8) != 0 ||
-            o.sprite.y <= player_y + 16 || std::abs(vx) > 4)
-            continue;
-        const int frames_to_reach = (o.sprite.y - player_y - 11) / 8;
-        const int at = o.sprite.x + vx * frames_to_reach - 7;  // the plane's middle over the ship's
-        if (std::abs(at - player_x) < nearest) {
-            nearest = std::abs(at - player_x);
-            x = at;
-            y = std::min(o.sprite.y - 48, 120);
-        }
-    }
-    console::test::pad_release(kLeft | kRight | kUp | kDown);
-    if (player_x + 1 < x) console::test::pad_hold(kRight);
-    if (player_x > x + 1) console::test::pad_hold(kLeft);
-    if (player_y + 4 < y) console::test::pad_hold(kUp);
-    if (player_y > y + 4) console::test::pad_hold(kDown);
-}
-
 [[noreturn]] void end_probe() {
     int frames = 0, in_game = 0;
-    bool tally_begun = false, pad_let_go = false, escorts_given = false;
+    bool tally_begun = false, pad_let_go = false;
+    vantrel_test::Pilot pilot;
     uint32_t score_then = 0, awards_in_end = 0, score_at_end = 0;
     std::array<uint8_t, kEnemyObjects> status_then{};
     for (;;) {
@@ -137,34 +107,23 @@ void play_the_pad(int frame_in_game) {
         if (in_game++ == 0) {
             g_end.stage_at_start = stage_index;
         }
-        // Once the stage has begun (its enemy task runs): the lives, and the
-        // score to start from.
+        // Once the stage has begun (its enemy task runs): the lives.
         if (g_end.lives_at_start < 0 && task_is_alive(1) != 0) {
             g_end.lives_at_start = lives;
-            const uint8_t start_score[kScoreDigits] = {0, 0, 0, 1, 9, 5, 0, 0};
-            std::memcpy(player_score[0], start_score, kScoreDigits);
-            score_then = score_points(player_score[0]);
+            g_end.score_at_start = score_points(player_score[0]);
         }
+        if ((player_dying & 1) != 0 && end_state == 0) g_end.ship_hit = true;
         if (g_end.stage_after >= 0) {
             if (save_scene_asked()) g_end.save_asked = true;
             if (intro_running != 0) g_end.next_stage_begun = true;
             continue;
         }
         if (end_state == 0) {
-            play_the_pad(in_game);
+            pilot.fly();
         } else if (!pad_let_go) {
             pad_let_go = true;
             console::test::pad_release_all();
         }
-        // The take-off over: out of the hit tests, and the escorts.
-        if (end_state == 0 && takeoff_running == 0 && task_is_alive(1) != 0) {
-            player_dying |= 2;
-            if (!escorts_given) {
-                escorts_given = true;
-                escort_pending = 3;
-            }
-        }
-
         // This frame's awards: objects whose destruction was just started.
         const uint32_t score = score_points(player_score[0]);
         const uint32_t paid = score - score_then;
@@ -231,6 +190,8 @@ TEST(ScriptedStage, TheFirstStagePaysItsSquadronsAndEndsWithTheLandingTheTallyAn
     options_byte = kDefaultOptions;
     EXPECT_EQ(vantrel_test::g_passes, 1) << "no reset in the run";
     ASSERT_EQ(g_end.stage_at_start, 0) << "a new game began";
+    EXPECT_EQ(g_end.score_at_start, 0u);
+    EXPECT_FALSE(g_end.ship_hit) << "the careful player flies the stage through";
 
     ASSERT_GE(g_end.plane_awards.size(), 20u) << "planes were shot down";
     EXPECT_GE(g_end.members_shot, 5) << "squadron members among them";
