@@ -144,14 +144,15 @@ TEST_F(IdleAttract, TitleAndTableTakeTurnsEachWithItsDemo) {
     EXPECT_EQ(table.section, 3);
 }
 
-// The title's demo flies long enough to show it (the table's, which comes in
-// flying at section 3, meets the enemies sooner).
+// Both demos fly long enough to show the game on their recorded input.
 TEST_F(IdleAttract, TheDemoFliesOnItsRecordedInput) {
-    ASSERT_GE(g_seen.demos.size(), 1u);
-    const Demo& title = g_seen.demos[0];
-    ASSERT_GT(title.frames, 300);
-    EXPECT_GT(title.xs.size(), 10u) << "the ship moves about with no pad pressed";
-    EXPECT_TRUE(title.shot_in_flight) << "the demo fires";
+    ASSERT_GE(g_seen.demos.size(), 2u);
+    for (const Demo& d : {g_seen.demos[0], g_seen.demos[1]}) {
+        SCOPED_TRACE(testing::Message() << "the demo of stage " << d.stage);
+        EXPECT_GT(d.frames, 300);
+        EXPECT_GT(d.xs.size(), 10u) << "the ship moves about with no pad pressed";
+        EXPECT_TRUE(d.shot_in_flight) << "the demo fires";
+    }
 }
 
 TEST_F(IdleAttract, TheDemoEndsThroughTheMissAndTheCycleGoesOn) {
