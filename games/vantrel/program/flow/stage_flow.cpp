@@ -160,7 +160,7 @@ void stage_intro_task() {
     if (in_game()) {
         text_block_list(data::kIntroLayout);
         if (scroll_section == 0) {
-            if ((stage_index & 3) == 0) text_block_write(data::kStageHeading);
+            if ((stage_index & 3) == 3) text_block_write(data::kStageHeading);  // every fourth stage
             text_block_write(data::kStageNames[(stage_index >> 2) & 7]);
         }
         const int left = kLastStage - stage_index;
