@@ -2,7 +2,9 @@
 // from power-on to the front end, by the pad player of pad_player.h: START
 // and new game in the attract; barrels lifted and thrown into pirates, each
 // scoring hit shown on the score line with its table points; the extra life
-// at a shown 10000; every life lost, the game over and the name typed into
+// at a shown 10000; stages 1 to 3 cleared, each end's transition (the first
+// saving the checkpoint), then the bonus stage 4 with its own table; every
+// life lost, the game over and the name typed into
 // the high-score table (CROSS picks, CIRCLE erases); the play continued from
 // its checkpoint and ended from the pause menu, which restarts the game with
 // the table kept; then the quit through the pause menu with the automatic
@@ -78,7 +80,13 @@ struct Seen {
     int scoring_flights = 0;    // flights with hits whose table points reached the score line
     int knocked_out = 0;        // pirates knocked out while a barrel flew
     bool extra_life = false;    // a life given where the score passed a shown 10000
-    int stages_cleared = 0;
+    // Each stage played: its number (BCD) and whether it was a bonus stage,
+    // and whether it was cleared.
+    struct Stage {
+        uint8_t number;
+        bool bonus, cleared;
+    };
+    std::vector<Stage> stages;
     bool game_over = false;
     uint32_t final_score = 0;
     std::vector<uint8_t> table_at_game_over, table_after_entry;
@@ -165,6 +173,12 @@ private:
         return b;
     }
 
+    bool had_enough() const {
+        bool bonus_cleared = false;
+        for (const Seen::Stage& s : seen_.stages) bonus_cleared = bonus_cleared || (s.bonus && s.cleared);
+        return seen_.extra_life && score_at(kScoreP1) >= kEnoughScore && bonus_cleared;
+    }
+
     // The attract's title (a START in one of its demonstration scenes starts
     // the attract over instead of opening the menu).
     static bool title_shown(uint8_t mode, uint8_t sub) { return mode == 1 && (sub == 2 || sub == 3); }
@@ -182,8 +196,9 @@ private:
                 }
                 break;
             case Phase::Playing:
-                if (mode == 3 && sub == 5 && !(seen_.extra_life && score_at(kScoreP1) >= kEnoughScore)) {
-                    // He plays on to a score above the table's 10000s, then
+                if (mode == 3 && sub == 5 && !had_enough()) {
+                    // He plays on past the extra life to a score above the
+                    // table's 10000s and through the first bonus stage, then
                     // lets the pirates have him.
                     set_pad(player_.play());
                 } else {
@@ -298,7 +313,11 @@ private:
         if (before.score < 0x1000 && score >= 0x1000) {
             seen_.extra_life = m(kPlayerRecord + kRecordLives) == before.lives + 1;
         }
-        if (sub == 6 && last_sub_ != 6) ++seen_.stages_cleared;
+        if (sub == 5 && last_sub_ != 5 && last_sub_ != 4) {
+            // A stage begins (not a turn again after a lost life).
+            seen_.stages.push_back({m(kPlayerRecord + kRecordStageNumber), m(kBonusStage) != 0, false});
+        }
+        if (sub == 6 && last_sub_ != 6 && !seen_.stages.empty()) seen_.stages.back().cleared = true;
         if (sub == 8 && !seen_.game_over) {
             seen_.game_over = m(kPlayerRecord + kRecordLives) == 0;
             seen_.final_score = score;
@@ -342,7 +361,15 @@ TEST(FennimorScriptedPlay, APlayThroughThePadToTheHighScoreTableOnTheStick) {
     EXPECT_GT(seen.scoring_flights, 10) << "throws into pirates scored their table points on the score line";
     EXPECT_GE(seen.knocked_out, seen.scoring_flights);
     EXPECT_TRUE(seen.extra_life) << "a life at a shown 10000";
-    EXPECT_GE(seen.stages_cleared, 1);
+    // Stages 1 to 3, then the bonus stage 4, cleared one after the other.
+    ASSERT_GE(seen.stages.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(seen.stages[i].number, i + 1) << i;
+        EXPECT_EQ(seen.stages[i].bonus, i == 3) << i;
+        if (i < 4) {
+            EXPECT_TRUE(seen.stages[i].cleared) << i;
+        }
+    }
     ASSERT_TRUE(seen.game_over);
     EXPECT_GE(seen.final_score, 0x1200u);
 
