@@ -5,10 +5,11 @@
 // at a shown 10000; stages 1 to 3 cleared, each end's transition (the first
 // saving the checkpoint), then the bonus stage 4 with its own table; every
 // life lost, the game over and the name typed into
-// the high-score table (CROSS picks, CIRCLE erases); the play continued from
-// its checkpoint and ended from the pause menu, which restarts the game with
-// the table kept; then the quit through the pause menu with the automatic
-// save, after which the table stands in the save data on the memory stick.
+// the high-score table (CROSS picks, CIRCLE erases); the results and the
+// automatic save the shell shows then; a new game ended from the pause menu,
+// which restarts the game with the table kept; then a new game again and the
+// quit through the pause menu with the automatic save, after which the table
+// stands in the save data on the memory stick.
 //
 // The shell's windows (the checkpoint's first save, the pause menu and its
 // questions) hold the frame loop while they are open, so their answers are
@@ -129,9 +130,10 @@ void pause_and_choose(uint32_t from, int item) {
     p(8, kPadCross);
 }
 
-// START in the attract opens the play-mode menu, its cursor on continue
-// once a checkpoint is saved: decide.
-void continue_from_checkpoint(uint32_t from) {
+// START in the attract opens the play-mode menu; the game over has ended
+// the play its checkpoint belonged to, so the menu offers no continue and its
+// cursor is on new game: decide.
+void new_game(uint32_t from) {
     Presses p{from};
     p(0, kPadStart);
     p(50, kPadCross);
@@ -157,7 +159,7 @@ public:
 private:
     static constexpr int kFrameLimit = 60000;
     static constexpr uint32_t kEnoughScore = 0x1200;
-    enum class Phase { Attract, Playing, Ranking, Continue, EndPlay, Restarted, Quit };
+    enum class Phase { Attract, Playing, Ranking, NewGame, EndPlay, Restarted, Quit };
 
     // What the test compares a frame's work against.
     struct Before {
@@ -234,13 +236,13 @@ private:
                     quiet_after_ = p.at + 60;
                 }
                 if (vblank() > quiet_after_ && title_shown(mode, sub)) {
-                    // Back in the attract: the play from its checkpoint.
-                    continue_from_checkpoint(vblank());
-                    phase_ = Phase::Continue;
+                    // Back in the attract: a new game.
+                    new_game(vblank());
+                    phase_ = Phase::NewGame;
                     waited_ = 0;
                 }
                 break;
-            case Phase::Continue:
+            case Phase::NewGame:
                 if (mode == 3 && ++waited_ == 60) {
                     pause_and_choose(vblank(), 4);  // end play
                     phase_ = Phase::EndPlay;
@@ -262,7 +264,7 @@ private:
                 break;
             case Phase::Restarted:
                 if (title_shown(mode, sub) && ++waited_ >= 150) {
-                    continue_from_checkpoint(vblank());
+                    new_game(vblank());
                     phase_ = Phase::Quit;
                     waited_ = 0;
                 }
