@@ -26,7 +26,6 @@ constexpr uint8_t kMusicVolumes[9][2] = {{0, 0},    {13, 26},  {26, 52},  {39, 7
                                          {73, 110}, {91, 115}, {109, 120}, {127, 127}};
 constexpr uint8_t kEffectVolumes[9] = {0, 10, 20, 30, 41, 62, 83, 104, 127};
 constexpr int kEffectNote = 60;
-constexpr uint8_t kCdMix[4] = {127, 0, 127, 0};
 
 std::vector<uint8_t> g_bank;
 
@@ -104,7 +103,9 @@ void sound_volume_apply() {
     sequence_volume = kMusicVolumes[music_level][1];
     effect_volume = kEffectVolumes[effect_level];
     psx_seq_volume(0, music_volume, music_volume);
-    psx_cd_set_mix(kCdMix);
+    // The CD mix at the music volume: left to left, right to right.
+    const uint8_t cd_mix[4] = {static_cast<uint8_t>(music_volume), 0, static_cast<uint8_t>(music_volume), 0};
+    psx_cd_set_mix(cd_mix);
 }
 
 void cd_audio_setup() {
