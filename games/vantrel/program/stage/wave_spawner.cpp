@@ -21,7 +21,6 @@ uint8_t squadron_members = 0;
 
 namespace {
 
-constexpr uint8_t kRequestPick = 15;  // the random pool byte of the request pick
 
 // A record and a sprite of range 3 for a single enemy; false (the record
 // given back) when either is missing.
@@ -58,8 +57,8 @@ bool stream_start() {
 
 // The pair to start from the request list, or -1.
 int request_pick() {
-    ++random_pool[kRequestPick];
-    int pos = ((random_pool[kRequestPick] >> 1) & 15) % request_count;
+    ++random_pool[kRequestPickByte];
+    int pos = ((random_pool[kRequestPickByte] >> 1) & 15) % request_count;
     for (int looks = 0; looks < request_count; ++looks) {
         const uint8_t c = request_list[2 * pos];
         if (c == kScriptEnd) {
