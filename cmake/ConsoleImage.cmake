@@ -22,8 +22,11 @@ function(console_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
   console_image(${name})
+  # A parameterised case keeps its own name (NO_PRETTY_VALUES): the printed
+  # parameter, often a raw byte dump, would stand in the test's name.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SHELF_TEST_DISC=${CMAKE_BINARY_DIR}/testdisc"
     DISCOVERY_TIMEOUT 30)
 endfunction()
