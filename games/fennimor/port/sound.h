@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "games/fennimor/program/z80_machine.h"
+
 namespace fennimor {
 
 extern int sound_bank;      // the bank the effect hooks play, -1 before sound_init or without a bank
@@ -14,7 +16,7 @@ extern int music_volume;    // 0..127, from music_level
 extern int sequence_volume; // the second column of the music table
 extern int effect_volume;   // 0..127, from effect_level
 
-constexpr uint16_t kBankBodyAt = 0xF000;  // the bank's sample body in Z80 memory
+constexpr uint16_t kBankBodyAt = kZ80SampleBody;  // the bank's sample body in Z80 memory
 
 // A bank file is taken only when it is whole: "pBAV" version 7 of its own
 // size, 1 to 128 programs whose tone records lie inside it, at most 254

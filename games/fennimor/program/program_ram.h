@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/fennimor/program/z80_machine.h"
+
 namespace fennimor {
 
 // Input ports and DIP switches, written by the port (all 0xFF when nothing is
@@ -114,7 +116,7 @@ constexpr uint16_t kRomDigitCodes = 0x19A7;
 
 // The port's replacement text records: 128 address words, then eight records
 // of 32 bytes.
-constexpr uint16_t kPortTextTable = 0x9000;
+constexpr uint16_t kPortTextTable = kZ80PortTextTables;
 constexpr uint16_t kPortTextRecords = 0x9100;
 constexpr int kPortTextRecordBytes = 32;
 

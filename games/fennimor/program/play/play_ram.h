@@ -194,7 +194,7 @@ constexpr uint16_t kFlightSpeedKind1 = 0xE70F;
 constexpr uint16_t kLiftReload = 0xE710;
 constexpr uint16_t kLiftCountdown = 0xE711;
 constexpr uint16_t kPirateAttribute = 0xE713;
-constexpr uint16_t kBarrelAttribute = 0xE714;  // kBlockAttribute
+constexpr uint16_t kBarrelAttribute = kBlockAttribute;  // the blocks are the barrels
 
 constexpr uint16_t kRandomState = 0xEE9A;  // ten bytes
 constexpr int kRandomBytes = 10;
