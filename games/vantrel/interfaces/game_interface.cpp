@@ -49,13 +49,6 @@ bool cheat_available(const UnlockSet& set, int index) {
 
 }  // namespace
 
-void bcd_split_digits(uint8_t out[8], const uint8_t bcd[4]) {
-    for (int i = 0; i < 4; ++i) {
-        out[2 * i] = bcd[i] >> 4;
-        out[2 * i + 1] = bcd[i] & 0x0F;
-    }
-}
-
 void name_to_chars(uint8_t out[18], const uint8_t codes[8]) {
     for (int i = 0; i <= kNameCodes; ++i) {
         const uint16_t c = i < kNameCodes ? char_of_code(codes[i]) : 0;
@@ -145,7 +138,7 @@ void CGameInterfaceImpl::ExportHighScores(uint8_t* buffer) {
             for (int e = 0; e < kScoreEntries; ++e) {
                 if (entries[e].place != place) continue;
                 uint8_t* out = buffer + kExportModeBytes * mode + kHighScoreEntrySize * place;
-                bcd_split_digits(out, entries[e].score);
+                bcd_to_digits(entries[e].score, out);
                 name_to_chars(out + kScoreDigits, entries[e].name);
                 break;
             }

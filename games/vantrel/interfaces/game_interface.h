@@ -30,8 +30,6 @@ public:
     void ResetDisplay() override;
 };
 
-// 8 digits, one a byte, from 4 packed BCD bytes, high nibble first.
-void bcd_split_digits(uint8_t out[8], const uint8_t bcd[4]);
 // 8 name codes as 9 16-bit characters (little-endian), the ninth 0.
 void name_to_chars(uint8_t out[18], const uint8_t codes[8]);
 // The action index a shell button word gives: 1 the fast rapid shot, 2 the

@@ -16,7 +16,7 @@ uint32_t score_value(const uint8_t digits[8]) {
     uint8_t bcd[4];
     score_to_bcd(digits, bcd);
     uint8_t split[8];
-    bcd_split_digits(split, bcd);
+    bcd_to_digits(bcd, split);
     const auto n = static_cast<uint32_t>(digits_to_int(split));
     return n > kScoreCap - 1 ? kScoreCap : n;
 }

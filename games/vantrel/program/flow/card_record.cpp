@@ -101,10 +101,7 @@ void card_default_table(uint8_t* table) {
 void top_score_from_table() {
     for (const ScoreEntry& e : high_scores) {
         if (e.place != 0) continue;
-        for (int i = 0; i < 4; ++i) {
-            top_score[2 * i] = e.score[i] >> 4;
-            top_score[2 * i + 1] = e.score[i] & 0x0F;
-        }
+        bcd_to_digits(e.score, top_score);
         return;
     }
 }

@@ -30,14 +30,18 @@ void high_scores_reset() {
             e.score[2] = static_cast<uint8_t>((hundreds / 10) << 4 | hundreds % 10);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        top_score[2 * i] = high_scores[0].score[i] >> 4;
-        top_score[2 * i + 1] = high_scores[0].score[i] & 0x0F;
-    }
+    bcd_to_digits(high_scores[0].score, top_score);
 }
 
 void score_to_bcd(const uint8_t* digits, uint8_t* bcd) {
     for (int i = 0; i < 4; ++i) bcd[i] = static_cast<uint8_t>(digits[2 * i] << 4 | digits[2 * i + 1]);
+}
+
+void bcd_to_digits(const uint8_t* bcd, uint8_t* digits) {
+    for (int i = 0; i < 4; ++i) {
+        digits[2 * i] = bcd[i] >> 4;
+        digits[2 * i + 1] = bcd[i] & 0x0F;
+    }
 }
 
 int bcd_less(const uint8_t* a, const uint8_t* b, int n) {

@@ -41,7 +41,9 @@ extern uint8_t entry_done_flag;  // set by the name entry's watcher
 // The default table: the built-in scores and names at places 0-9, then 2700
 // down to 1300 with empty names; the top score from place 0.
 void high_scores_reset();
+// 8 digits (one a byte) packed into 4 BCD bytes, high nibble first, and back.
 void score_to_bcd(const uint8_t* digits, uint8_t* bcd);
+void bcd_to_digits(const uint8_t* bcd, uint8_t* digits);
 // 1 when b < a at the first differing byte of n.
 int bcd_less(const uint8_t* a, const uint8_t* b, int n);
 ScoreEntry* find_place(int place);
