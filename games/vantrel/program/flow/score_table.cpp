@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "games/vantrel/data/high_score_defaults.h"
 #include "games/vantrel/data/screens.h"
+#include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/frame/text.h"
 
@@ -16,20 +16,7 @@ uint8_t top_score[kScoreDigits] = {};
 uint8_t player_score[2][kScoreDigits] = {};
 
 void high_scores_reset() {
-    for (int i = 0; i < kScoreEntries; ++i) {
-        ScoreEntry& e = high_scores[i];
-        e = ScoreEntry{};
-        e.place = static_cast<uint8_t>(i);
-        std::memset(e.name, kBlankCode, sizeof e.name);
-        if (i < kDefaultScoreEntries) {
-            std::memcpy(e.score, kDefaultScores[i], sizeof e.score);
-            std::memcpy(e.name, kDefaultScores[i] + sizeof e.score, sizeof e.name);
-        } else {
-            // 2700 - 100 (i - 10): BCD 0x00 0x00 0x27 0x00 downwards.
-            const int hundreds = 27 - (i - kDefaultScoreEntries);
-            e.score[2] = static_cast<uint8_t>((hundreds / 10) << 4 | hundreds % 10);
-        }
-    }
+    card_default_table(reinterpret_cast<uint8_t*>(high_scores));
     bcd_to_digits(high_scores[0].score, top_score);
 }
 
