@@ -53,3 +53,21 @@ function(module_executable target)
   console_image(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
+
+# shelf_path_definitions(<target> <sources...> DEFINITIONS <NAME="value">...):
+# each definition is given only to those of the sources that mention its name.
+# Paths of the checkout or the build differ between clones; a definition on a
+# whole target would put them in every object's compiler-cache key.
+function(shelf_path_definitions target)
+  cmake_parse_arguments(P "" "" "DEFINITIONS" ${ARGN})
+  foreach(src ${P_UNPARSED_ARGUMENTS})
+    file(READ ${src} text)
+    foreach(def ${P_DEFINITIONS})
+      string(REGEX MATCH "^[A-Za-z_0-9]+" macro "${def}")
+      string(FIND "${text}" "${macro}" at)
+      if(at GREATER -1)
+        set_property(SOURCE ${src} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${def}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -41,7 +41,7 @@ std::vector<uint8_t> read_all(const std::string& path) {
 }
 
 std::string script() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "pad_scripts" / "play_and_quit.txt")
+    return (std::filesystem::path(SHELF_SOURCE_DIR) / "testing" / "pad_scripts" / "play_and_quit.txt")
         .string();
 }
 

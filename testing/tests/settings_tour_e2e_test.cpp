@@ -25,7 +25,7 @@ int run_program(const std::vector<std::string>& args, std::string* output) {
 }
 
 std::string tour_script() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "pad_scripts" / "settings_tour.txt")
+    return (std::filesystem::path(SHELF_SOURCE_DIR) / "testing" / "pad_scripts" / "settings_tour.txt")
         .string();
 }
 

@@ -185,7 +185,7 @@ TEST(PellamProgram, ADamagedHandOverGoesBackToTheFrontEnd) {
 }
 
 std::string new_game_script() {
-    return (std::filesystem::path(__FILE__).parent_path() / "new_game_and_quit.txt").string();
+    return (std::filesystem::path(SHELF_SOURCE_DIR) / "games" / "pellam" / "tests" / "new_game_and_quit.txt").string();
 }
 
 std::vector<uint8_t> read_all(const std::string& path) {

@@ -117,7 +117,7 @@ TEST(FennimorProgram, ANewGameThenTheQuitSavesAndReturnsToTheFrontEnd) {
     const std::string out = harness::temp_dir("fennimor_play");
     const std::string ms = out + "/ms";
     fs::create_directories(ms);
-    const std::string script = (fs::path(__FILE__).parent_path() / "new_game_and_quit.txt").string();
+    const std::string script = (fs::path(SHELF_SOURCE_DIR) / "games" / "fennimor" / "tests" / "port" / "new_game_and_quit.txt").string();
     const Ran r = run_program({"--disc", harness::test_disc_dir(), "--memstick", ms, "--state", out + "/state",
                                "--frames", std::to_string(kPlayFrames), "--pad-script", script,
                                "--screenshot-every", "10", "--out", out});
