@@ -1,10 +1,22 @@
 // The saves on the memory stick: one host folder per save under
 // "<memory-stick folder>/PSP/SAVEDATA/", named game name + save name. A save
-// writes each file as "<name>.NEW" and renames it into place only once all are
-// written; the side file goes last, so the old side file describes the old
-// data until the new data stand.
+// writes each file as "<name>.NEW", syncs it, and renames it into place only
+// once all are written; the side file goes last, so the old side file
+// describes the old data until the new data stand, and the folder is synced
+// after the renames. A save that fails leaves no ".NEW" file behind.
+//
+// The stick is write-protected when the stand-in's switch says so, or when a
+// host folder on the way to the save is on a read-only file system or has no
+// owner write bit (the bits are read, not tried: a process with every right
+// would write through them). Its free space is the stand-in's own account,
+// and never more than the host file system has.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -39,11 +51,73 @@ std::optional<std::vector<uint8_t>> read_all(const std::string& path) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool write_all(const std::string& path, const uint8_t* bytes, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (size > 0) out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-    return static_cast<bool>(out.flush());
+// Writes a file whole and syncs it to the host's storage: 0, or the errno
+// of what failed.
+int write_synced(const std::string& path, const uint8_t* bytes, size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int e = n < 0 ? errno : EIO;
+            ::close(fd);
+            return e;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return e;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+// Syncs a folder's entries (the names a rename or a creation changed).
+void sync_folder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The result kind of a host write that failed.
+uint32_t failure_kind(int err) {
+    if (err == ENOSPC || err == EDQUOT) return kSaveNoSpace;
+    if (err == EROFS || err == EACCES || err == EPERM) return kSaveWriteProtected;
+    return kSaveAccessError;
+}
+
+// The folders from the memory-stick folder down to a save's folder.
+std::vector<std::string> folders_to(const std::string& folder) {
+    const std::string root = config().memstick_dir;
+    return {root, root + "/PSP", root + "/PSP/SAVEDATA", folder};
+}
+
+// Whether the stick is write-protected for a save's folder: the switch, or an
+// existing host folder on the way that is read-only (see the top).
+bool protected_for(const std::string& folder) {
+    if (memstick().write_protected) return true;
+    for (const std::string& f : folders_to(folder)) {
+        struct stat st {};
+        if (::stat(f.c_str(), &st) != 0) continue;
+        if ((st.st_mode & S_IWUSR) == 0) return true;
+        struct statvfs vs {};
+        if (::statvfs(f.c_str(), &vs) == 0 && (vs.f_flag & ST_RDONLY) != 0) return true;
+    }
+    return false;
+}
+
+// The free space of the stick in KB: its account, at most what the host file
+// system under the memory-stick folder has free.
+uint32_t free_kb_now() {
+    const uint32_t account = memstick().free_kb;
+    struct statvfs vs {};
+    if (::statvfs(config().memstick_dir.c_str(), &vs) != 0) return account;
+    const uint64_t host = uint64_t{vs.f_bavail} * vs.f_frsize / 1024;
+    return host < account ? static_cast<uint32_t>(host) : account;
 }
 
 uint32_t clusters(uint64_t bytes) {
@@ -131,8 +205,8 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
         (p.data_size > 0 && !p.data_buffer) || p.data_size > p.data_buffer_size)
         return savedata_code(mode, kSaveBadParameter);
     MemstickState& ms = memstick();
-    if (ms.write_protected) return savedata_code(mode, kSaveWriteProtected);
     const std::string folder = slot_folder(game, save_name);
+    if (protected_for(folder)) return savedata_code(mode, kSaveWriteProtected);
     const std::optional<SideRecord> old = read_side(folder);
     if (old && !side_key_matches(*old, p.key)) return savedata_code(mode, kSaveBroken);
 
@@ -158,21 +232,41 @@ int32_t store_save(SaveDataParams& p, const std::string& save_name) {
         const std::string path = folder + "/" + f.name;
         if (fs::is_regular_file(path, ec)) freed += clusters(fs::file_size(path, ec));
     }
-    const uint64_t free_clusters = uint64_t{ms.free_kb} * 1024 / ms.cluster_size;
+    const uint64_t free_clusters = uint64_t{free_kb_now()} * 1024 / ms.cluster_size;
     if (need > free_clusters + freed) return savedata_code(mode, kSaveNoSpace);
 
+    const bool new_folder = !fs::is_directory(folder, ec);
     fs::create_directories(folder, ec);
-    if (ec) return savedata_code(mode, kSaveAccessError);
-    for (const OutFile& f : files)
-        if (!write_all(folder + "/" + f.name + kAside, f.bytes, f.size)) return savedata_code(mode, kSaveAccessError);
+    if (ec) return savedata_code(mode, failure_kind(ec.value()));
+    if (new_folder) sync_folder(fs::path(folder).parent_path().string());
+    // On a failure every file written aside goes again, and a folder made for
+    // this save with it: the stick is as it was.
+    const auto give_up = [&](size_t written, int err) {
+        std::error_code ignored;
+        for (size_t i = 0; i < written && i < files.size(); ++i) fs::remove(folder + "/" + files[i].name + kAside, ignored);
+        if (new_folder) fs::remove(folder, ignored);
+        return savedata_code(mode, failure_kind(err));
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        const int err = write_synced(folder + "/" + files[i].name + kAside, files[i].bytes, files[i].size);
+        if (err != 0) return give_up(i + 1, err);
+    }
     if (ms.cut_power_before_rename) {
         ms.cut_power_before_rename = false;
         end_run(RunEnd::Fatal, kExitFatal, "power cut during a save (test): written aside, not renamed");
     }
-    for (const OutFile& f : files) {
-        fs::rename(folder + "/" + f.name + kAside, folder + "/" + f.name, ec);
-        if (ec) return savedata_code(mode, kSaveAccessError);
+    for (size_t i = 0; i < files.size(); ++i) {
+        fs::rename(folder + "/" + files[i].name + kAside, folder + "/" + files[i].name, ec);
+        if (ec) {
+            // The files already renamed stay; those not yet renamed go.
+            const int err = ec.value();
+            std::error_code ignored;
+            for (size_t j = i; j < files.size(); ++j) fs::remove(folder + "/" + files[j].name + kAside, ignored);
+            sync_folder(folder);
+            return savedata_code(mode, failure_kind(err));
+        }
     }
+    sync_folder(folder);
     const int64_t delta = static_cast<int64_t>(kb_of_clusters(static_cast<uint32_t>(need), ms.cluster_size)) -
                           kb_of_clusters(static_cast<uint32_t>(freed), ms.cluster_size);
     ms.free_kb = static_cast<uint32_t>(std::max<int64_t>(0, int64_t{ms.free_kb} - delta));
@@ -214,9 +308,10 @@ int32_t store_delete(SaveDataParams& p, const std::string& save_name) {
     const std::string game = field_name(p.game_name, sizeof p.game_name, false);
     if (game.empty()) return savedata_code(mode, kSaveBadParameter);
     MemstickState& ms = memstick();
-    if (ms.write_protected) return savedata_code(mode, kSaveAccessError);
-    if (!slot_exists(game, save_name)) return savedata_code(mode, kSaveNoData);
     const std::string folder = slot_folder(game, save_name);
+    // The deletes have no code of their own for a protected stick.
+    if (protected_for(folder)) return savedata_code(mode, kSaveAccessError);
+    if (!slot_exists(game, save_name)) return savedata_code(mode, kSaveNoData);
     // Data whose side file is damaged may still be deleted; another key may not.
     const std::optional<SideRecord> side = read_side(folder);
     if (side && !side_key_matches(*side, p.key)) return savedata_code(mode, kSaveBroken);
@@ -235,9 +330,10 @@ int32_t store_sizes(SaveDataParams& p) {
     if (p.free_space) {
         SaveDataFreeSpace& f = *p.free_space;
         f.cluster_size = cs;
-        f.free_clusters = static_cast<uint32_t>(uint64_t{ms.free_kb} * 1024 / cs);
-        f.free_kb = ms.free_kb;
-        size_text(f.free_text, ms.free_kb);
+        const uint32_t free_kb = free_kb_now();
+        f.free_clusters = static_cast<uint32_t>(uint64_t{free_kb} * 1024 / cs);
+        f.free_kb = free_kb;
+        size_text(f.free_text, free_kb);
     }
     if (p.utility_data) {
         // What the request's data would take once saved, with its side file.

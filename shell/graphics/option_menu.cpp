@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "shell/platform/settings_store.h"
 #include "shell/save/system_data.h"
@@ -135,6 +136,22 @@ int32_t COptionMenu::CommitPeerUnlocks(const uint8_t* block, int32_t size) {
 bool option_settings_in_range(int32_t displayMode, int32_t screenSize, int32_t gameLevel) {
     return displayMode >= 0 && displayMode <= 3 && screenSize >= 0 && screenSize <= 2 && gameLevel >= 0 &&
            gameLevel <= 2;
+}
+
+bool option_value_in_range(int32_t index, int32_t value) {
+    if (value == -1) return true;
+    std::unique_ptr<OptionCategory> category(game_option_category_create());
+    if (category == nullptr) return true;
+    const int32_t* mask = category->CategoryMask();
+    if (mask == nullptr) return true;
+    for (int32_t bit = 0; bit < 31; ++bit) {
+        const int32_t id = 1 << bit;
+        if ((*mask & id) == 0) continue;
+        int32_t at = -1, count = 0;
+        category->Lookup(id, &at, &count);
+        if (at == index) return value >= 0 && value < count;
+    }
+    return true;
 }
 
 // ---- The option adjustment and the digits ------------------------------------------------

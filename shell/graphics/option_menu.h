@@ -151,6 +151,12 @@ COptionMenu* get_option_menu();
 // display mode 0-3, screen size 0-2, game level 0-2.
 bool option_settings_in_range(int32_t displayMode, int32_t screenSize, int32_t gameLevel);
 
+// Whether `value` may stand at `index` of a title's custom option row: -1
+// (nothing chosen, the row's initial value), or one of the values of the
+// game's category at that index (0 to its count - 1). An index none of the
+// game's categories names, or a module without categories, takes any value.
+bool option_value_in_range(int32_t index, int32_t value);
+
 // The option adjustment of a wireless game's set-up: when the module's
 // category has option 32 on, that option's value steps back by one
 // (cyclically); the category is stored and the settings applied to the game.

@@ -116,10 +116,12 @@ int32_t CMsRequest::Step() {
     switch (step) {
         case 0: {
             CSystemData& sd = *system_data();
-            // A game-sharing copy saves and loads nothing.
-            if (sd.gameSharing == 1) return 0;
+            // A game-sharing copy saves and loads nothing, nor does a request
+            // during or right after wireless play. Such a request ends with
+            // the result of no operation, never with the last one's.
+            if (sd.gameSharing == 1) return EndWithoutOperation();
             if (content()->busy) return 1;
-            if (sd.playMode == 1 || sd.playMode == 2 || (sd.playMode == 3 && mode == 2)) return 0;
+            if (sd.playMode == 1 || sd.playMode == 2 || (sd.playMode == 3 && mode == 2)) return EndWithoutOperation();
             if (delay > 0) {
                 --delay;
                 return 1;
@@ -144,6 +146,13 @@ int32_t CMsRequest::Step() {
     }
 }
 
+int32_t CMsRequest::EndWithoutOperation() {
+    save_util_state.result = kSaveResultNoOperation;
+    step = 0;
+    spare[0] = spare[1] = spare[2] = 0;
+    return 0;
+}
+
 void CMsRequest::Prepare() {
     CSaveContent& sc = *content();
     readBytes_ = 0;
@@ -155,7 +164,9 @@ void CMsRequest::Prepare() {
         case 2:
             automatic = 0;
             if (sc.StartSave() == 0) {
-                // Declined (an earlier failure not yet cleared): ends at once.
+                // Declined (an earlier failure not yet cleared, or no room
+                // for the block): ends at once, without an operation.
+                save_util_state.result = kSaveResultNoOperation;
                 power()->PowerUnLock();
                 step = 3;
                 return;
@@ -174,6 +185,7 @@ void CMsRequest::Prepare() {
         case 14: automatic = 0; requestType = 8; system_save_prepare_plain(); break;
         case 15: automatic = 0; requestType = 8; checkpoint_save_prepare(); break;
         default:
+            save_util_state.result = kSaveResultNoOperation;
             power()->PowerUnLock();
             step = 3;
             return;

@@ -19,7 +19,10 @@ public:
 
     // Step and its three bytes 0, the mode, no pending answer, no delay.
     void Rearm(int32_t mode);
-    // 1 while busy, 0 when finished.
+    // 1 while busy, 0 when finished. A request that runs no operation (in a
+    // game-sharing copy, around wireless play, a mode without one) leaves
+    // the utility's result at kSaveResultNoOperation, so that no caller acts
+    // on the result of an earlier request.
     int32_t Step();
     void Prepare();
     void Poll();
@@ -39,6 +42,8 @@ public:
     uint8_t forceFinish = 0;
 
 private:
+    // Ends the request at once with the result of no operation; returns 0.
+    int32_t EndWithoutOperation();
     // Bytes of the last file read into the SaveDataBuffer, 0 when none fitted.
     uint32_t readBytes_ = 0;
 };

@@ -29,6 +29,10 @@ constexpr int32_t kStatusDeleteFailed = kSaveTell | kSaveMsgDeleteFailed;
 constexpr int kSpecialColumn[kCheckpointTitles] = {2, 1, 1, 2, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 3, 3, 2};
 
 SaveContentSceneRequest g_scene_request = nullptr;
+SaveContentOptionCheck g_option_check = nullptr;
+
+constexpr int32_t kLevelCustom = 2;
+bool level_in_range(int32_t level) { return level >= 0 && level <= kLevelCustom; }
 
 SystemDataRef& system_data() {
     static SystemDataRef ref;
@@ -142,26 +146,33 @@ void CSaveContent::WriteSlot() {
     std::memcpy(header + kCheckpointChecksumOffset, CheckpointBlock + kCheckpointChecksumOffset, 2);
 }
 
-void CSaveContent::BuildImage() {
+bool CSaveContent::BuildImage() {
     if (EnsureBlock() != nullptr) block->Store();
     CSystemData& sd = *system_data();
     const int t = Title();
     const int32_t size = BlockSize();
+    // The new header is made aside: when this title's block finds no room,
+    // the header and the CheckpointBlock stay as they were.
+    uint8_t next[kCheckpointHeaderSize];
+    std::memcpy(next, header, sizeof next);
     int32_t total = static_cast<int32_t>(kCheckpointHeaderSize);
     uint8_t* p = SaveDataBuffer;
     for (int i = 0; i < kCheckpointTitles; ++i) {
-        CheckpointRecord r = checkpoint_record(header, i);
+        CheckpointRecord r = checkpoint_record(next, i);
         if (i == t) {
             r.used = 1;
             r.size = size;
             r.level = static_cast<uint8_t>(settings_game_level());
             if (sd.gameLevel == 2)
                 for (int j = 0; j < kCheckpointRowValues; ++j)
-                    checkpoint_set_row_value(header, i, j, sd.customOptions[t][j]);
+                    checkpoint_set_row_value(next, i, j, sd.customOptions[t][j]);
         }
-        // A block that would not fit the file, or whose old place lies outside
-        // the block, is dropped rather than read or written past it.
+        // Another title's block that would not fit the file, or whose old
+        // place lies outside the block, is dropped rather than read or
+        // written past it; this title's block that would not fit fails the
+        // image.
         const bool fits = total + static_cast<int64_t>(r.size) <= static_cast<int64_t>(kCheckpointFileMax);
+        if (i == t && !fits) return false;
         const bool readable = i == t || checkpoint_record_inside(r, kCheckpointFileMax);
         if (r.size < 0 || !fits || !readable) {
             r.used = 0;
@@ -172,21 +183,25 @@ void CSaveContent::BuildImage() {
             else std::memcpy(p, CheckpointBlock + r.offset, r.size);
         }
         r.offset = total;
-        checkpoint_set_record(header, i, r);
+        checkpoint_set_record(next, i, r);
         total += r.size;
         p += r.size;
     }
-    checkpoint_set_total(header, total);
+    checkpoint_set_total(next, total);
     const uint32_t blocks = static_cast<uint32_t>(total) - kCheckpointHeaderSize;
-    checkpoint_set_checksum(header, checksum16(SaveDataBuffer, blocks));
+    checkpoint_set_checksum(next, checksum16(SaveDataBuffer, blocks));
+    std::memcpy(header, next, kCheckpointHeaderSize);
     std::memcpy(CheckpointBlock, header, kCheckpointHeaderSize);
     std::memcpy(CheckpointBlock + kCheckpointHeaderSize, SaveDataBuffer, blocks);
     std::memset(CheckpointBlock + total, 0, kCheckpointFileMax - total);
+    return true;
 }
 
 int32_t CSaveContent::StartSave() {
     EnsureBlock();
-    BuildImage();
+    // A file with no room left for this title's block is not written: the
+    // save fails as one without space, and the previous file stands.
+    if (!BuildImage()) result = kSaveResultNoSpace;
     if (ms_stick_flag()) result = -1;
     if (result != 0) return 0;
     state = kContentVerifying;
@@ -333,12 +348,19 @@ void CSaveContent::Process() {
     resumeLevel = settings_game_level();
     const int t = Title();
     settings_store_from_game();
-    settings_set_game_level(checkpoint_record(header, t).level);
+    const int32_t level = checkpoint_record(header, t).level;
+    if (level_in_range(level)) settings_set_game_level(level);
     settings_apply_to_game();
-    if (settings_game_level() == 2 && t >= 0 && t < kCheckpointTitles) {
+    if (settings_game_level() == kLevelCustom && t >= 0 && t < kCheckpointTitles) {
         CSystemData& sd = *system_data();
-        for (int j = 0; j < kCheckpointRowValues; ++j)
-            sd.customOptions[t][j] = j == kSpecialColumn[t] ? settings_save_status() : checkpoint_row_value(header, t, j);
+        for (int j = 0; j < kCheckpointRowValues; ++j) {
+            if (j == kSpecialColumn[t]) {
+                sd.customOptions[t][j] = settings_save_status();
+                continue;
+            }
+            const int32_t value = checkpoint_row_value(header, t, j);
+            if (g_option_check == nullptr || g_option_check(j, value)) sd.customOptions[t][j] = value;
+        }
     }
     if (EnsureBlock() != nullptr) block->Apply();
 }
@@ -354,6 +376,7 @@ int32_t CSaveContent::LoadBlock() { return EnsureBlock() != nullptr ? block->Res
 // ---- Global entries -----------------------------------------------------------------
 
 void save_content_set_scene_request(SaveContentSceneRequest request) { g_scene_request = request; }
+void save_content_set_option_check(SaveContentOptionCheck check) { g_option_check = check; }
 
 void save_content_store_to_checkpoint() { content()->WriteSlot(); }
 void save_content_load_from_checkpoint() { content()->LoadImage(CheckpointBlock); }
@@ -369,4 +392,5 @@ void save_content_release() { content()->Release(); }
 void save_content_reset() {
     if (CSaveContent* c = CSharedInstance<CSaveContent>::Existing()) c->Clear();
     g_scene_request = nullptr;
+    g_option_check = nullptr;
 }

@@ -40,8 +40,14 @@ public:
     // The header and this title's block into the CheckpointBlock, with its
     // checksum made to match.
     void WriteSlot();
-    void BuildImage();
-    // 1 when a save has begun (the stick is verified first), 0 when declined.
+    // The new checkpoint image (this title's block stored and packed with
+    // the other titles' blocks) into the header and the CheckpointBlock.
+    // False when this title's block finds no room in the 4096 bytes: header
+    // and CheckpointBlock stay as they were.
+    bool BuildImage();
+    // 1 when a save has begun (the stick is verified first), 0 when declined
+    // (an earlier failure not cleared, a newly inserted stick, or no room
+    // for the block: `result` says which).
     int32_t StartSave();
     int32_t StartLoad();
     void StartDelete();
@@ -59,7 +65,10 @@ public:
     uint8_t* DirtyFlag() { return &changed; }
     void ClearDirty() { changed = 0; }
     // Resumes this title's checkpoint (its game level, its custom options,
-    // the block's Apply); the work runs once until ResetMode.
+    // the block's Apply); the work runs once until ResetMode. The header's
+    // level byte and option row lie outside its checksum: a level other than
+    // 0-2 is not applied (the level in force stays), and an option value the
+    // game does not offer leaves the system data's value as it was.
     void Process();
     void ResetMode();
     int32_t StoreBlock();
@@ -93,6 +102,13 @@ private:
 // Without it no scene is asked for.
 using SaveContentSceneRequest = void (*)(int32_t id);
 void save_content_set_scene_request(SaveContentSceneRequest request);
+
+// How the save content tells whether a value of a custom option row read from
+// a checkpoint is one the game offers at that index: the start-up hands in the
+// option categories' check (they lie above the save content). Without it
+// every value is taken.
+using SaveContentOptionCheck = bool (*)(int32_t index, int32_t value);
+void save_content_set_option_check(SaveContentOptionCheck check);
 
 // The entries of the start-up, the hand-over and the scene manager.
 // Copies the checkpoint header and the current title's saved game block into

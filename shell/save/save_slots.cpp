@@ -11,6 +11,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/checkpoint_file.h"
 #include "shell/save/checksum16.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/save_icon.h"
 #include "shell/save/savedata/savedata_keys.h"
 #include "shell/save/savedata/savedata_utility.h"
@@ -57,6 +58,19 @@ bool system_save(bool with_texts) {
     return length != 0;
 }
 
+// The stream's own checks: the values the system data can never hold (coins
+// above the balance's cap, counters above theirs, a play-day count outside
+// 1-365, a best time above the initial one) mark a stream that was changed.
+bool system_values_in_range(const CSystemData& sd) {
+    if (sd.coinBalance > kCoinBalanceCap) return false;
+    for (const uint32_t count : {sd.playCount, sd.continueCount, sd.clearCount, sd.wirelessCount})
+        if (count > kRecorderCountCap) return false;
+    if (sd.playDays < 1 || sd.playDays > kMaxPlayDays) return false;
+    for (const uint64_t t : sd.bestClearTime)
+        if (t > kInitialBestClearTime) return false;
+    return true;
+}
+
 int32_t percent(int32_t part, int32_t whole) {
     if (whole <= 0) return 0;
     return static_cast<int32_t>(static_cast<double>(part) * 100.0 / static_cast<double>(whole));
@@ -90,7 +104,7 @@ bool system_image_take(uint32_t length) {
     // end is refused and changes nothing.
     CSystemData received = sd;
     if (!system_data_read_stream(received, std::span<const uint8_t>(SaveDataBuffer + kSettingsStoreSize, n), &used) ||
-        used != n)
+        used != n || !system_values_in_range(received))
         return false;
     std::memcpy(SettingsStoreBlock, SaveDataBuffer, kSettingsStoreSize);
     sd = received;

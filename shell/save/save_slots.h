@@ -27,9 +27,12 @@ constexpr size_t kSystemStreamMax = 16504;
 // length, or 0 when the stream would not fit (nothing is copied then).
 uint32_t system_image_build();
 // Takes a system-data file of `length` bytes from the SaveDataBuffer: only
-// when the settings store's checksum matches and the stream behind it reads
-// back whole to the file's end. True when taken (settings store and system
-// data replaced); false leaves both as they were.
+// when the settings store's checksum matches, the stream behind it reads
+// back whole to the file's end and its values lie in their ranges (coins,
+// counters, play days, best times). True when taken (settings store and
+// system data replaced); false leaves both as they were. The save-data
+// utility's own check of the file (its digest) refuses a changed file
+// before it gets here.
 bool system_image_take(uint32_t length);
 // The four lines of the save list's detail text of the system data.
 void system_save_detail(char* out, size_t size);

@@ -216,6 +216,72 @@ TEST(SaveData, EveryFaultGivesItsResultCode) {
     }
 }
 
+// The host's own stick: a folder that cannot be written reads as a
+// write-protected stick (by its bits, so even a process that could write
+// through them is refused), a host file system that fills up during the save
+// as a full stick. Either way the old data stay whole and no file written
+// aside is left behind.
+TEST(SaveData, AReadOnlyOrFullHostFolderRefusesTheSaveAndLeavesTheOldDataWhole) {
+    namespace fs = std::filesystem;
+    const auto slot = [](const console::RunConfig& c) { return c.memstick_dir + "/PSP/SAVEDATA/GAME00001U000"; };
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void(const console::RunConfig&)> fault;
+        int32_t expect;
+    };
+    const Case cases[] = {
+        {"stick folder without its write bit", kSaveModeAutoSave,
+         [](const console::RunConfig& c) { fs::permissions(c.memstick_dir, fs::perms::owner_write, fs::perm_options::remove); },
+         code(0x80110384)},
+        {"save folder without its write bit", kSaveModeSave,
+         [slot](const console::RunConfig& c) { fs::permissions(slot(c), fs::perms::owner_write, fs::perm_options::remove); },
+         code(0x80110384)},
+        {"save folder without its write bit, delete", kSaveModeDelete,
+         [slot](const console::RunConfig& c) { fs::permissions(slot(c), fs::perms::owner_write, fs::perm_options::remove); },
+         code(0x801103C5)},
+        {"the stand-in's account full", kSaveModeAutoSave, [](const console::RunConfig&) { t::memstick_set_free(0, 1024); },
+         code(0x80110383)},
+        // The data file written aside lands on a device that is always full.
+        {"host file system full while writing", kSaveModeAutoSave,
+         [slot](const console::RunConfig& c) { fs::create_symlink("/dev/full", slot(c) + "/SAVE.DAT.NEW"); },
+         code(0x80110383)},
+    };
+    for (const Case& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        if (std::string(fc.name).find("host file system") != std::string::npos && !fs::exists("/dev/full")) continue;
+        const console::RunConfig c = harness::test_config();
+        harness::run_console(c, [&] {
+            ASSERT_EQ(run(request(kSaveModeSave, "old data")), 0);
+            fc.fault(c);
+            // Longer than the old data, so that it needs more room.
+            EXPECT_EQ(run(request(fc.mode, std::string(4000, 'n'))), fc.expect);
+            fs::permissions(c.memstick_dir, fs::perms::owner_all, fs::perm_options::add);
+            fs::permissions(slot(c), fs::perms::owner_all, fs::perm_options::add);
+            t::memstick_set_free(1024 * 1024, 32768);
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(slot(c))) names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"ICON0.PNG", "PARAM.BIN", "SAVE.DAT"}));
+            SaveDataParams& load = request(kSaveModeAutoLoad);
+            ASSERT_EQ(run(load), 0);
+            EXPECT_EQ(std::string(reinterpret_cast<char*>(g_data), load.data_size), "old data");
+        });
+    }
+    // A first save onto a protected or full stick makes no folder at all.
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "first save, full" : "first save, protected");
+        const console::RunConfig c = harness::test_config();
+        harness::run_console(c, [&] {
+            if (full) t::memstick_set_free(0);
+            else fs::permissions(c.memstick_dir, fs::perms::owner_write, fs::perm_options::remove);
+            EXPECT_EQ(run(request(kSaveModeAutoSave, "data")), code(full ? 0x80110383 : 0x80110384));
+            fs::permissions(c.memstick_dir, fs::perms::owner_all, fs::perm_options::add);
+            EXPECT_FALSE(fs::exists(slot(c)));
+        });
+    }
+}
+
 TEST(SaveData, PowerCutBetweenWriteAndRenameKeepsTheOldFile) {
     const console::RunConfig c = harness::test_config();
     harness::run_console(c, [&] { ASSERT_EQ(run(request(kSaveModeAutoSave, "old data")), 0); });

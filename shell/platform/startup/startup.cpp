@@ -9,6 +9,7 @@
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/startup/exits.h"
+#include "shell/graphics/option_menu.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/replaceable.h"
@@ -99,6 +100,8 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     scene_manager_set_exit(exit_game);
     // A failed checkpoint operation opens the memory-stick scene.
     save_content_set_scene_request(scene_request);
+    // A resumed checkpoint's option values are checked against the game's.
+    save_content_set_option_check(option_value_in_range);
     CSystemData& sd = *g_system_data.get();
     savedata_startup();
     game_interface_attach();

@@ -201,7 +201,7 @@ int32_t savedata_start() {
     }
     if (!savedata_validate(save_util_state.type)) return -1;
     if (save_util_state.type == kSaveOpNone) {
-        save_util_state.result = 3;
+        save_util_state.result = kSaveResultNoOperation;
         return -1;
     }
     save_util_state.status = 1;

@@ -31,6 +31,12 @@ constexpr int32_t kSaveOpNone = 12;
 
 constexpr uint32_t kSaveDataBufferBytes = 524288;
 
+// Result numbers (savedata_result) the shell's own code gives.
+// kSaveResultNoOperation is what a request ends with when it ran no
+// operation at all (as a start with type kSaveOpNone gives).
+constexpr int32_t kSaveResultNoOperation = 3;
+constexpr int32_t kSaveResultNoSpace = 6;
+
 struct SaveUtilState {
     int32_t status;
     int32_t result;

@@ -11,6 +11,7 @@
 #include "console/kernel/kernel_testhooks.h"
 #include "console/utility/savedata.h"
 #include "console/utility/savedata_testhooks.h"
+#include "shell/graphics/option_menu.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/power/callback_hold.h"
 #include "shell/platform/power/power_control.h"
@@ -252,6 +253,48 @@ TEST(SaveContent, ProcessResumesOnceUntilResetMode) {
     });
 }
 
+// The header's level byte and option row lie outside the file's checksum:
+// each is checked against its range before Process applies it. The fake
+// game's categories: index 0 has 4 values, index 1 has 5, index 2 (this
+// title's special column) 2; indices 3 to 6 are no category's.
+TEST(SaveContent, ProcessAppliesOnlyALevelAndOptionValuesInTheirRanges) {
+    struct Case {
+        const char* name;
+        uint8_t level;
+        int32_t row[7];
+        int32_t want_level;
+        int32_t want_row[7];  // the system data's row afterwards
+    };
+    const Case cases[] = {
+        {"all in range", 2, {3, 4, 0, 9, 9, 9, 9}, 2, {3, 4, 1, 9, 9, 9, 9}},
+        {"nothing chosen", 2, {-1, -1, 0, -1, 0, 0, 0}, 2, {-1, -1, 1, -1, 0, 0, 0}},
+        {"values past the counts", 2, {4, 5, 7, 1, 1, 1, 1}, 2, {10, 11, 1, 1, 1, 1, 1}},
+        {"negative values", 2, {-2, -100, 0, 0, 0, 0, 0}, 2, {10, 11, 1, 0, 0, 0, 0}},
+        {"level past custom", 3, {0, 0, 0, 0, 0, 0, 0}, 1, {10, 11, 12, 13, 14, 15, 16}},
+        {"level 255", 255, {0, 0, 0, 0, 0, 0, 0}, 1, {10, 11, 12, 13, 14, 15, 16}},
+        {"hard", 1, {0, 0, 0, 0, 0, 0, 0}, 1, {10, 11, 12, 13, 14, 15, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::run_console([&] {
+            CSaveContent& sc = fresh();
+            save_content_set_option_check(option_value_in_range);
+            Bytes im = image_with({{kTitle, kBlock}});
+            checkpoint_set_record(im.data(), kTitle, {1, 844, kBlock, c.level});
+            for (int j = 0; j < 7; ++j) checkpoint_set_row_value(im.data(), kTitle, j, c.row[j]);
+            std::memcpy(CheckpointBlock, im.data(), im.size());
+            sc.LoadImage(CheckpointBlock);
+            settings_set_game_level(1);
+            fake_game::game().inPlay = 1;
+            CSharedRef<CSystemData> sd;
+            for (int j = 0; j < 7; ++j) sd->customOptions[kTitle][j] = 10 + j;
+            save_content_process();
+            EXPECT_EQ(settings_game_level(), c.want_level);
+            for (int j = 0; j < 7; ++j) EXPECT_EQ(sd->customOptions[kTitle][j], c.want_row[j]) << j;
+        });
+    }
+}
+
 // Writes an image as the stick's U001 through the utility, as a save would.
 void store_checkpoint_file(const Bytes& image) {
     checkpoint_load_prepare();
@@ -376,6 +419,43 @@ TEST(SaveContent, AFailedCheckpointSaveKeepsTheFileAndAsksForTheStickSceneUntilC
             EXPECT_TRUE(g_scenes.empty());
         });
     }
+}
+
+// Other titles' blocks that leave this title's block no room in the 4096
+// bytes: the save reports a lack of space, nothing is written, and the
+// previous file and the image in memory stay as they were.
+TEST(SaveContent, ASaveWithNoRoomForTheBlockFailsAndKeepsThePreviousFile) {
+    harness::run_console([] {
+        savedata_init();
+        CSaveContent& sc = fresh();
+        CSharedRef<CSystemData> sd;
+        sd->playMode = 0;
+        // Title 2 holds 3200 bytes: 844 + 3200 leaves 52, and the block needs 88.
+        const Bytes old = image_with({{2, 3200}, {kTitle, 40}});
+        store_checkpoint_file(old);
+        std::memcpy(CheckpointBlock, old.data(), old.size());
+        sc.LoadImage(CheckpointBlock);
+        const auto files_before = save_test::stick_files();
+        const Bytes header_before(sc.header, sc.header + 844);
+        t::keep_logs(true);
+        CMsRequest req;
+        req.Rearm(2);
+        ASSERT_TRUE(run_to_end(req, sc));
+        EXPECT_EQ(sc.result, 6);
+        EXPECT_EQ(sc.busy, 0);
+        EXPECT_EQ(callbacks_held(), 0);
+        EXPECT_TRUE(t::savedata_requests().empty());  // nothing reached the stick
+        EXPECT_EQ(save_test::stick_files(), files_before);
+        EXPECT_EQ(checkpoint(), old);
+        EXPECT_EQ(Bytes(sc.header, sc.header + 844), header_before);
+        // The failure asks for the memory-stick scene.
+        g_scenes.clear();
+        frame();
+        EXPECT_EQ(g_scenes, std::vector<int32_t>{17});
+        // BuildImage itself says so and changes nothing.
+        EXPECT_FALSE(sc.BuildImage());
+        EXPECT_EQ(checkpoint(), old);
+    });
 }
 
 TEST(SaveContent, NoCheckpointFileYetIsReportedAsNoData) {

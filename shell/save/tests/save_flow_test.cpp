@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -322,6 +323,12 @@ TEST(MsRequest, ADamagedSystemDataFileIsRefusedAndWhatIsInForceStays) {
         {"stream with bytes after it", [](Bytes& f) { f.push_back(0); }},
         {"settings store only", [](Bytes& f) { f.resize(14216); }},
         {"vector count too large", [](Bytes& f) { f[14216 + 240] = 0xFF; f[14216 + 243] = 0x7F; }},
+        // The stream's own checks: values the system data never holds.
+        {"coin balance above 9 999 999 999", [](Bytes& f) { f[14216 + 5] = 0x10; }},
+        {"play count above 99 999 999", [](Bytes& f) { f[14216 + 160 + 3] = 0x10; }},
+        {"play days 0", [](Bytes& f) { std::memset(&f[14216 + 232], 0, 4); }},
+        {"play days 366", [](Bytes& f) { f[14216 + 232] = 0x6E; f[14216 + 233] = 0x01; }},
+        {"best time above the initial one", [](Bytes& f) { f[14216 + 8 + 7] = 0x01; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,6 +359,37 @@ TEST(MsRequest, ADamagedSystemDataFileIsRefusedAndWhatIsInForceStays) {
             EXPECT_EQ(settings_se_master_volume(), 0.25f);
         });
     }
+}
+
+// One byte of the stream changed on the stick (the coin balance, still a
+// possible value): the save-data utility's check of the file refuses it as
+// broken data, and nothing of it is taken.
+TEST(MsRequest, ASystemDataFileChangedOnTheStickIsRefusedAsBroken) {
+    const console::RunConfig config = harness::test_config();
+    save_test::run(config, [&] {
+        module_fresh();
+        CSharedRef<CSystemData> sd;
+        sd->coinBalance = 31337;
+        CSaveFlow flow;
+        flow.Start();
+        run_flow(flow);
+        ASSERT_TRUE(save_test::stored(kSaveSystemSlot).has_value());
+    });
+    const std::string path =
+        config.memstick_dir + "/PSP/SAVEDATA/" + kSaveProductCode + kSaveSystemSlot + "/" + kSaveFileName;
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(f.good()) << path;
+        f.seekp(14216);
+        f.put(static_cast<char>((31337 & 0xFF) ^ 0x02));  // 31339 coins
+    }
+    save_test::run(config, [&] {
+        module_fresh();
+        CSharedRef<CSystemData> sd;
+        EXPECT_FALSE(read_system_data());
+        EXPECT_EQ(savedata_result(), 9);
+        EXPECT_EQ(sd->coinBalance, 0u);
+    });
 }
 
 TEST(MsRequest, AStreamTooLargeForTheBufferIsNeverSavedAndTheFlowSaysSo) {
@@ -394,12 +432,42 @@ TEST(MsRequest, FinishesAtOnceWithoutTheUtilityInASharingCopyOrAroundWirelessPla
             sd->gameSharing = c.gameSharing;
             sd->playMode = c.playMode;
             t::keep_logs(true);
-            CMsRequest req;
-            req.Rearm(c.mode);
-            EXPECT_EQ(req.Step(), 0);
+            for (const int32_t earlier : {0, 10}) {
+                save_util_state.result = earlier;  // an earlier request's result
+                CMsRequest req;
+                req.Rearm(c.mode);
+                EXPECT_EQ(req.Step(), 0);
+                EXPECT_EQ(savedata_result(), kSaveResultNoOperation) << earlier;
+            }
             EXPECT_TRUE(t::savedata_requests().empty());
             EXPECT_TRUE(t::power_calls().empty());
         });
+    }
+}
+
+// Around wireless play every request ends without an operation. The flow
+// never takes an earlier request's result for its own: it neither ends as
+// saved nor goes round without end, but asks whether to give saving up.
+TEST(SaveFlow, AroundWirelessPlayNothingIsSavedAndTheFlowSaysSo) {
+    for (const int32_t playMode : {1, 2}) {
+        for (const int32_t earlier : {0, 10}) {
+            SCOPED_TRACE(testing::Message() << "play mode " << playMode << ", earlier result " << earlier);
+            harness::run_console([&] {
+                savedata_init();
+                module_fresh();
+                CSharedRef<CSystemData> sd;
+                sd->playMode = playMode;
+                save_util_state.result = earlier;
+                t::keep_logs(true);
+                CSaveFlow flow;
+                flow.Start();
+                const auto seen = run_flow(flow);
+                EXPECT_EQ(states(seen), (std::vector<int32_t>{0, 1, 8, 12, 13, 18}));
+                EXPECT_TRUE(t::savedata_requests().empty());
+                EXPECT_FALSE(save_test::stored(kSaveSystemSlot).has_value());
+                EXPECT_EQ(callbacks_held(), 0);
+            });
+        }
     }
 }
 
