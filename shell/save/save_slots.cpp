@@ -53,7 +53,8 @@ bool system_save(bool with_texts) {
     }
     savedata_set_parental_level(kSaveParentalLevel);
     savedata_set_icon0(save_icon(), kSaveIconSize);
-    savedata_set_new_data(save_icon(), kSaveIconSize, "NEW SYSTEM DATA");
+    // The size query's set-up carries no texts, the new data's title neither.
+    savedata_set_new_data(save_icon(), kSaveIconSize, with_texts ? "NEW SYSTEM DATA" : nullptr);
     savedata_set_key(savedata_slot_key(SaveSlot::SystemData).bytes);
     return length != 0;
 }

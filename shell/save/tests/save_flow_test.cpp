@@ -28,6 +28,7 @@
 #include "shell/save/checksum16.h"
 #include "shell/save/ms_request.h"
 #include "shell/save/save_flow.h"
+#include "shell/save/save_icon.h"
 #include "shell/save/system_data.h"
 #include "shell/save/tests/save_run.h"
 #include "testing/fake_game/fake_game.h"
@@ -557,6 +558,29 @@ TEST(MsRequest, CheckpointMergeTakesThisTitlesBlockFromTheFileAndKeepsTheOthers)
         EXPECT_EQ(Bytes(CheckpointBlock + 874, CheckpointBlock + 962), Bytes(88, 0x77));
         EXPECT_EQ(checkpoint_total(CheckpointBlock), 962);
         EXPECT_TRUE(checkpoint_image_whole(CheckpointBlock, kCheckpointBlockSize, true));
+    });
+}
+
+// The system-data slot's two set-ups: the save's with the list texts and the
+// new data's title, the size query's without any text.
+TEST(MsRequest, TheSizeQuerysSetUpCarriesNoTexts) {
+    harness::run_console([] {
+        savedata_init();
+        module_fresh();
+        const auto new_title = [] {
+            const char* t = save_request.newData.title.get();
+            return std::string(t != nullptr ? t : "");
+        };
+        ASSERT_TRUE(system_save_prepare());
+        EXPECT_STREQ(save_request.params.savedata_title, "SYSTEM DATA");
+        EXPECT_EQ(new_title(), "NEW SYSTEM DATA");
+        savedata_request_reset();
+        ASSERT_TRUE(system_save_prepare_plain());
+        EXPECT_STREQ(save_request.params.title, "");
+        EXPECT_STREQ(save_request.params.savedata_title, "");
+        EXPECT_STREQ(save_request.params.detail, "");
+        EXPECT_EQ(new_title(), "");
+        EXPECT_EQ(save_request.params.icon0.size, kSaveIconSize);  // the icon still counts in the sizes
     });
 }
 

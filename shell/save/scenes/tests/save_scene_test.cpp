@@ -4,6 +4,8 @@
 // scenes 11 to 16 each run their one memory-stick request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -99,6 +101,69 @@ TEST(SaveScene, AFaultInTheMiddleOfTheSaveShowsItsMessageAndKeepsThePreviousFile
             },
             config);
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    }
+}
+
+// The quit's automatic save onto the host's own stick folder when it cannot
+// be written (its bits say read-only) or its file system fills up during the
+// write: the scene shows the stick's message, the player gives saving up and
+// reaches the front end, the old save stands whole and nothing written aside
+// is left in the save's folder.
+TEST(SaveScene, AProtectedOrFullStickShowsItsMessageAndTheQuitReachesTheFrontEnd) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const console::RunConfig&, const std::string& folder)> fault;
+        int32_t message;
+    };
+    const Case cases[] = {
+        {"read-only stick folder",
+         [](const console::RunConfig& c, const std::string&) {
+             fs::permissions(c.memstick_dir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                             fs::perm_options::remove);
+         },
+         16},
+        {"file system full",
+         [](const console::RunConfig&, const std::string& folder) {
+             fs::create_symlink("/dev/full", folder + "/SAVE.DAT.NEW");
+         },
+         12},
+    };
+    const std::map<int32_t, int32_t> give_up = {{12, 1}, {17, 0}, {34, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!fs::exists("/dev/full")) continue;
+        const console::RunConfig config = harness::test_config();
+        const std::string folder = config.memstick_dir + "/PSP/SAVEDATA/" + kSaveProductCode + kSaveSystemSlot;
+        Files before;
+        auto first = run_module([&] { run_scene10({{6, 0}}); before = files(); }, config);
+        ASSERT_EQ(first.end, console::RunEnd::EntryReturned) << first.message;
+        ASSERT_TRUE(before.u000.has_value());
+        auto r = run_module(
+            [&] {
+                SystemDataRef sd;
+                sd->coinBalance = 99;
+                sd->quitRequested = 1;  // the pause menu's quit
+                c.fault(config, folder);
+                player_start(give_up);
+                scene_request(kSceneSaveFirst);
+                game_frames_until([] { return false; }, 3000);
+                ADD_FAILURE() << "the quit did not reach the front end";
+            },
+            config);
+        EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
+        const std::vector<int32_t> shown = player().messages;
+        player_stop();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), c.message);
+        EXPECT_EQ(shown.back(), 35);  // saving given up, auto-save off
+        fs::permissions(config.memstick_dir, fs::perms::owner_all, fs::perm_options::add);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"ICON0.PNG", "PARAM.BIN", "SAVE.DAT"}));
+        auto after = run_module([&] { EXPECT_EQ(files(), before); }, config);
+        EXPECT_EQ(after.end, console::RunEnd::EntryReturned) << after.message;
     }
 }
 
