@@ -5,14 +5,20 @@
 // of each request; the cursor and its pad bits on both displays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "shell/graphics/text/message_manager.h"
 #include "shell/graphics/windows/window_mng.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/checkpoint_file.h"
 #include "shell/save/system_update.h"
+#include "shell/save/scenes/save_prompt.h"
 #include "shell/save/scenes/tests/scene_run.h"
+#include "tools/testdisc/mes_writer.h"
 
 namespace {
 
@@ -76,6 +82,76 @@ TEST(MsScene, NoStickGoingOnWithoutSavingRestoresTheLastSavedBlockAndSwitchesAut
         shell_request_save_scene();
         EXPECT_EQ(scene_manager()->Request(0), -1);
     });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+}
+
+// Whether message `number` of a save prompts' slot says `words`.
+bool message_says(int32_t slot, int32_t number, const std::string& words) {
+    CSharedRef<CMessageManager> mm;
+    const uint16_t* codes = mm->Codes(slot, number);
+    if (codes == nullptr) return false;
+    std::vector<uint16_t> text;
+    // A line break counts as a blank.
+    for (const uint16_t* c = codes; *c != 0xFFFF && text.size() < 512; ++c) text.push_back(*c == 0xFFFE ? 0xFFFD : *c);
+    std::vector<uint16_t> want = testdisc::mes_codes(words);
+    want.pop_back();  // its end code
+    return std::search(text.begin(), text.end(), want.begin(), want.end()) != text.end();
+}
+
+// A checkpoint file damaged on the stick: the next checkpoint save finds it
+// broken and the memory-stick scene asks to create new data with the
+// damaged-data message, whose text on the test disc says so (on both
+// displays' files), as every fault message of the save screens says its own.
+TEST(MsScene, ADamagedCheckpointFileAsksToCreateNewDataWithTheDamagedDataMessage) {
+    const console::RunConfig config = harness::test_config();
+    const auto r = run_module(
+        [&] {
+            player_start({{21, 0}});
+            shell_request_save_scene();
+            ASSERT_TRUE(game_frames_until([] {
+                CSharedRef<CSaveContent> c;
+                return no_scene() && c->state == kContentIdle && c->HasSavedCopy();
+            }));
+            player_stop();
+            ASSERT_TRUE(stored(kSaveCheckpointSlot).has_value());
+            {
+                std::fstream f(config.memstick_dir + "/PSP/SAVEDATA/" + kSaveProductCode + kSaveCheckpointSlot + "/" +
+                                   kSaveFileName,
+                               std::ios::in | std::ios::out | std::ios::binary);
+                ASSERT_TRUE(f.good());
+                f.seekp(900);
+                f.put('\x5A');
+            }
+            fake_game::game().playerScore[0] = 3333;
+            player_start({{22, 0}});
+            shell_request_save_scene();
+            ASSERT_TRUE(game_frames_until([] {
+                CSharedRef<CSaveContent> c;
+                return player().opened.size() >= 2 && no_scene() && c->state == kContentIdle && c->result == 0;
+            }));
+            player_stop();
+            EXPECT_EQ(player().content_result_at_ms, 9);
+            EXPECT_EQ(player().messages, std::vector<int32_t>{22});
+            const auto file = stored(kSaveCheckpointSlot);
+            ASSERT_TRUE(file.has_value());
+            EXPECT_TRUE(checkpoint_image_whole(file->data(), file->size(), true));
+
+            // What the fault messages of the three save screens say.
+            const std::pair<int32_t, const char*> says[] = {
+                {1, "No memory stick"}, {20, "No memory stick"}, {32, "No memory stick"},
+                {7, "damaged"},         {22, "damaged"},         {6, "no system data"},
+                {21, "no data"},        {12, "free space"},      {23, "free space"},
+                {16, "protected"},      {14, "removed"},         {24, "removed"},
+                {13, "could not be read"}, {35, "Auto-save is now off"},
+            };
+            for (const auto& [number, words] : says) {
+                EXPECT_TRUE(message_says(kSaveMesSlot, number, words)) << number;
+                // The rotated display's file breaks its lines elsewhere.
+                const std::string first_word = std::string(words).substr(0, std::string(words).find(' '));
+                EXPECT_TRUE(message_says(kSaveMesSlotRotated, number, first_word)) << number;
+            }
+        },
+        config);
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
 
