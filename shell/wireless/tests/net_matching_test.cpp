@@ -104,19 +104,24 @@ TEST(NetMatching, HostAcceptsOneEntrantRefusesTheNextAndSendsTheStartMessage) {
     });
 }
 
+// Entrants A and B, in that order, ask this host (of three players) to join.
+void two_entrants_ask(ScriptedPeer& a, ScriptedPeer& b) {
+    lobby_up(0, 3, kHostMac);
+    for (ScriptedPeer* p : {&a, &b}) {
+        p->connect("KAS7A");
+        p->matching_start(2);
+        ASSERT_EQ(p->select(kHostMac), 0);
+    }
+    wait_us(20000);
+    ASSERT_EQ(net_found_count(kMemberAsked), 2);
+    ASSERT_STREQ(net_requester_name(), "A");
+}
+
 TEST(NetMatching, HostSeesAWaitingEntrantWithdrawAndRefusesAnother) {
     harness::run_console([] {
-        lobby_up(0, 3, kHostMac);
         ScriptedPeer a(kEntrantMac, "A");
         ScriptedPeer b(kOtherMac, "B");
-        for (ScriptedPeer* p : {&a, &b}) {
-            p->connect("KAS7A");
-            p->matching_start(2);
-            ASSERT_EQ(p->select(kHostMac), 0);
-        }
-        wait_us(20000);
-        EXPECT_EQ(net_found_count(kMemberAsked), 2);
-        EXPECT_STREQ(net_requester_name(), "A");
+        ASSERT_NO_FATAL_FAILURE(two_entrants_ask(a, b));
         ASSERT_EQ(a.cancel(kHostMac), 0);  // the first requester withdraws
         wait_us(20000);
         EXPECT_EQ(net_take_member_change(), 1);
@@ -146,18 +151,11 @@ TEST(NetMatching, HostAcceptingAnEntrantKeepsAcceptingWhenAnotherConsoleGoes) {
         {"leaves the air", [](ScriptedPeer& other) { other.matching_stop(); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         harness::run_console([&] {
-            lobby_up(0, 3, kHostMac);
             ScriptedPeer a(kEntrantMac, "A");
             ScriptedPeer b(kOtherMac, "B");
-            for (ScriptedPeer* p : {&a, &b}) {
-                p->connect("KAS7A");
-                p->matching_start(2);
-                ASSERT_EQ(p->select(kHostMac), 0);
-            }
-            wait_us(20000);
-            ASSERT_EQ(net_found_count(kMemberAsked), 2) << c.name;
-            ASSERT_STREQ(net_requester_name(), "A") << c.name;
+            ASSERT_NO_FATAL_FAILURE(two_entrants_ask(a, b));
             // The acceptance's completion reaches the host only later.
             console::test::delay_matching_events(7, 500000);
             net_accept_request();
