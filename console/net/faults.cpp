@@ -1,17 +1,10 @@
 // Faults between the programs of a rendezvous: the file "faults" in the
 // rendezvous folder names, per console, what goes wrong from which vertical
-// blank on. Each line: the MAC of the console that suffers the fault, the
-// vertical blank it begins at, the fault and its values; '#' starts a comment.
-//   latency MICROSECONDS [JITTER]  what this console sends arrives later
-//   split-sends BYTES              a send to another process takes at most BYTES
-//   split-receives BYTES           a receive gives at most BYTES
-//   coalesce WRITES                WRITES arriving writes become visible as one
-//   corrupt OFFSET                 the byte OFFSET of what arrives from then on
-//                                  on each stream comes inverted
-//   switch-off                     the wireless switch is turned off
-//   drop-streams                   its streams to other processes break (the
-//                                  other ends hear nothing more)
-// The stream faults hold for the streams open then and every later one.
+// blank on (the form is in faults.h). The stream faults hold for the streams
+// open then and every later one.
+#include "console/net/faults.h"
+
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -21,22 +14,111 @@
 #include "console/net/identity.h"
 #include "console/net/net_internal.h"
 
-namespace console::net::internal {
+namespace console::net {
+
+namespace {
+
+// A whole decimal word no greater than `max`.
+bool number_word(const std::string& word, uint64_t max, uint64_t* out) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    uint64_t v = 0;
+    const std::from_chars_result r = std::from_chars(first, last, v);
+    if (word.empty() || r.ec != std::errc() || r.ptr != last || v > max) return false;
+    *out = v;
+    return true;
+}
+
+// Each fault's values: how many, their range and what they count.
+struct FaultForm {
+    const char* kind;
+    size_t least, most;
+    uint64_t low, high;
+    const char* unit;
+};
+constexpr FaultForm kForms[] = {
+    {"latency", 1, 2, 0, kFaultMaxDelayUs, "microseconds"},
+    {"split-sends", 1, 1, 1, kFaultMaxBytes, "bytes"},
+    {"split-receives", 1, 1, 1, kFaultMaxBytes, "bytes"},
+    {"coalesce", 1, 1, 1, kFaultMaxWrites, "writes"},
+    {"corrupt", 1, 1, 0, kFaultMaxOffset, "bytes"},
+    {"switch-off", 0, 0, 0, 0, ""},
+    {"drop-streams", 0, 0, 0, 0, ""},
+};
+
+// One line's fault; false with the reason when it is none.
+bool parse_line(const std::vector<std::string>& words, NetFault* f, std::string* why) {
+    if (words.size() < 3) {
+        *why = "a MAC address, a frame and a fault are needed";
+        return false;
+    }
+    if (!parse_mac_text(words[0].c_str(), f->mac.data())) {
+        *why = "'" + words[0] + "' is not a MAC address";
+        return false;
+    }
+    uint64_t vblank = 0;
+    if (!number_word(words[1], kFaultMaxVblank, &vblank)) {
+        *why = "'" + words[1] + "' is not a frame 0-" + std::to_string(kFaultMaxVblank);
+        return false;
+    }
+    f->vblank = static_cast<uint32_t>(vblank);
+    f->kind = words[2];
+    const FaultForm* form = nullptr;
+    for (const FaultForm& k : kForms)
+        if (f->kind == k.kind) form = &k;
+    if (form == nullptr) {
+        *why = "'" + f->kind + "' is not a fault";
+        return false;
+    }
+    const size_t values = words.size() - 3;
+    if (values < form->least || values > form->most) {
+        *why = f->kind + (form->most == 0 ? " takes no value" : form->least == form->most ? " takes one value"
+                                                                                         : " takes one or two values");
+        return false;
+    }
+    uint64_t* out[2] = {&f->value, &f->value2};
+    for (size_t i = 0; i < values; ++i) {
+        const std::string& w = words[3 + i];
+        if (!number_word(w, form->high, out[i]) || *out[i] < form->low) {
+            *why = f->kind + ": '" + w + "' is not a number of " + form->unit + " " + std::to_string(form->low) + "-" +
+                   std::to_string(form->high);
+            return false;
+        }
+    }
+    for (size_t i = 2; i < words.size(); ++i) f->text += (i > 2 ? " " : "") + words[i];
+    return true;
+}
+
+}  // namespace
+
+std::vector<NetFault> parse_faults(const std::string& text, std::vector<std::string>* refused) {
+    std::vector<NetFault> faults;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words_in(line.substr(0, line.find('#')));
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        NetFault f;
+        std::string why;
+        if (parse_line(words, &f, &why))
+            faults.push_back(f);
+        else if (refused != nullptr)
+            refused->push_back("line " + std::to_string(number) + ": " + why);
+    }
+    return faults;
+}
+
+namespace internal {
 
 namespace {
 
 using console::internal::kUnitsPerMicrosecond;
 using console::internal::kUnitsPerVblank;
 
-struct Fault {
-    uint32_t vblank = 0;
-    std::string kind;
-    uint64_t value = 0, value2 = 0;
-    std::string text;
-};
-
 // The faults of this console in this run, and the stream faults in force.
-std::vector<Fault> g_faults;
+std::vector<NetFault> g_faults;
 struct StreamFaults {
     int split_sends = 0, split_receives = 0, coalesce = 0;
     int64_t corrupt_at = -1;
@@ -45,7 +127,7 @@ struct StreamFaults {
 bool remote_stream(const Socket& s) { return s.owner == 0 && !s.listener && s.remote_link >= 0; }
 
 void begin(void* arg) {
-    const Fault& f = g_faults[reinterpret_cast<uintptr_t>(arg)];
+    const NetFault& f = g_faults[reinterpret_cast<uintptr_t>(arg)];
     State& st = state();
     trace("fault from vblank %u: %s", f.vblank, f.text.c_str());
     if (f.kind == "latency") {
@@ -71,29 +153,6 @@ void begin(void* arg) {
     }
 }
 
-bool parse(const std::string& line, Mac* mac, Fault* f) {
-    std::istringstream in(line);
-    std::string mac_word;
-    if (!(in >> mac_word >> f->vblank >> f->kind)) return false;
-    uint8_t m[kMacLength];
-    if (!parse_mac_text(mac_word.c_str(), m)) return false;
-    *mac = to_mac(m);
-    const bool one = f->kind == "split-sends" || f->kind == "split-receives" || f->kind == "coalesce" ||
-                     f->kind == "corrupt";
-    if (f->kind == "latency") {
-        if (!(in >> f->value)) return false;
-        if (!(in >> f->value2)) f->value2 = 0;
-    } else if (one) {
-        if (!(in >> f->value) || (f->kind != "corrupt" && f->value == 0)) return false;
-    } else if (f->kind != "switch-off" && f->kind != "drop-streams") {
-        return false;
-    }
-    std::string rest;
-    if (in >> rest) return false;
-    f->text = line.substr(line.find(f->kind));
-    return true;
-}
-
 }  // namespace
 
 void faults_reset() {
@@ -103,24 +162,16 @@ void faults_reset() {
 
 void faults_start(const std::string& file) {
     faults_reset();
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;
+    std::ostringstream all;
+    all << in.rdbuf();
     const Mac mine = local_station().mac;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        Mac mac{};
-        Fault f;
-        if (!parse(line, &mac, &f)) {
-            std::fprintf(stderr, "console: rendezvous: %s line %d is not a fault; left out\n", file.c_str(),
-                         number);
-            continue;
-        }
-        if (mac == mine) g_faults.push_back(f);
-    }
+    std::vector<std::string> refused;
+    for (const NetFault& f : parse_faults(all.str(), &refused))
+        if (f.mac == mine) g_faults.push_back(f);
+    for (const std::string& why : refused)
+        std::fprintf(stderr, "console: rendezvous: %s, %s; the line is left out\n", file.c_str(), why.c_str());
     for (size_t i = 0; i < g_faults.size(); ++i) {
         const uint64_t units = static_cast<uint64_t>(g_faults[i].vblank) * kUnitsPerVblank;
         const uint64_t at_us = (units + kUnitsPerMicrosecond - 1) / kUnitsPerMicrosecond;
@@ -135,4 +186,6 @@ void faults_on_stream(Socket& s) {
     if (g_streams.corrupt_at >= 0 && s.corrupt_at < 0) s.corrupt_at = g_streams.corrupt_at;
 }
 
-}  // namespace console::net::internal
+}  // namespace internal
+
+}  // namespace console::net

@@ -842,15 +842,7 @@ void loopback_open(const Socket& s) {
 void loopback_data(Socket& s, const uint8_t* data, size_t n) {
     HostLink* l = link_at(s.remote_link);
     if (l == nullptr || !live(*l) || n == 0) return;
-    State& st = state();
-    uint64_t extra = st.latency_us;
-    if (st.jitter_us > 0) {
-        uint32_t& x = st.jitter_seed;
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        extra += x % (st.jitter_us + 1);
-    }
+    const uint64_t extra = write_delay_us();
     std::string b;
     put(b, s.remote_stream, 4);
     put_bytes(b, data, n);

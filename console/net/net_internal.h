@@ -145,6 +145,9 @@ int ptp_recv(int owner, int id, void* buffer, int* length, uint32_t timeout_us, 
 int ptp_flush(int owner, int id);
 int ptp_close(int owner, int id);
 void ptp_close_station(int owner);
+// How much later one write of this console arrives: the latency hook plus a
+// draw of 0 up to the jitter (any values; the sum stops at the clock's end).
+uint64_t write_delay_us();
 
 // --- Consoles in other processes (loopback.cpp) -------------------------------------
 // Whether this run has host links to other processes' consoles.

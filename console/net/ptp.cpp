@@ -56,13 +56,6 @@ bool wait_step(uint64_t end) {
 
 uint64_t end_of(uint32_t timeout_us) { return timeout_us == 0 ? UINT64_MAX : now() + timeout_us; }
 
-uint32_t next_jitter() {
-    uint32_t& x = state().jitter_seed;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return x;
-}
 
 void log_traffic(int socket, bool sent, const uint8_t* p, size_t n) {
     State& st = state();
@@ -257,8 +250,10 @@ int ptp_send(int owner, int id, const void* data, int* length, uint32_t timeout_
                 r->corrupt_at = -1;
             }
             d.written += n;
-            State& st = state();
-            uint64_t at = now() + st.latency_us + (st.jitter_us ? next_jitter() % (st.jitter_us + 1) : 0);
+            // Arrivals at the clock's very end are still arrivals, never the
+            // mark of a held write.
+            const uint64_t delay = std::min(write_delay_us(), UINT64_MAX - 1 - now());
+            uint64_t at = now() + delay;
             at = std::max(at, d.last_avail_us);  // a later write never overtakes an earlier one
             d.last_avail_us = at;
             c.avail_us = at;
@@ -351,6 +346,19 @@ void ptp_close_station(int owner) {
     for (auto& [id, s] : state().sockets)
         if (s->owner == owner) ids.push_back(id);
     for (int id : ids) ptp_close(owner, id);
+}
+
+uint64_t write_delay_us() {
+    State& st = state();
+    uint64_t draw = 0;
+    if (st.jitter_us > 0) {
+        uint32_t& x = st.jitter_seed;
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        draw = st.jitter_us == UINT64_MAX ? x : x % (st.jitter_us + 1);
+    }
+    return st.latency_us > UINT64_MAX - draw ? UINT64_MAX : st.latency_us + draw;
 }
 
 }  // namespace internal

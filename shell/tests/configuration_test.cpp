@@ -1,7 +1,8 @@
 // The three shell configurations as a module links them (built once per
 // configuration with the fake module, SHELF_CONFIGURATION naming it): the
 // system modules each loads, and whether it has the system-font text and the
-// network dialogs; where it has not, their inert forms answer.
+// network dialogs; where it has not, their inert forms answer. Without network
+// code the pause menu's leave calls no wireless code.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,10 +13,15 @@
 #include "console/kernel/kernel_testhooks.h"
 #include "console/kernel/modules.h"
 #include "console/utility/dialogs_testhooks.h"
+#include "shell/graphics/menus/pause_menu_scene.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/text/message_manager.h"
 #include "shell/graphics/text/system_font_text.h"
 #include "shell/platform/dialogs/system_dialogs.h"
+#include "shell/platform/game_interface.h"
+#include "shell/platform/settings_store.h"
 #include "shell/platform/startup/system_modules.h"
+#include "shell/save/system_data.h"
 #include "testing/harness/program_symbols.h"
 #include "testing/harness/run_console.h"
 
@@ -37,13 +43,14 @@ struct Configuration {
     bool network_modules;
     bool system_font;
     bool network_dialogs;
+    bool network_code;  // the network dialogs or the lobby: any network code at all
 };
 
 const Configuration& configuration() {
     static const std::vector<Configuration> kConfigurations = {
-        {"lobby", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}, {kFont, 2}}, true, true, true},
-        {"netdialogs", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}}, false, false, true},
-        {"offline", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}}, false, false, false},
+        {"lobby", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}, {kFont, 2}}, true, true, true, true},
+        {"netdialogs", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}}, false, false, true, true},
+        {"offline", {{kSasCore, 1}, {kAudioCodec, 1}, {kAtrac, 2}}, false, false, false, false},
     };
     for (const Configuration& c : kConfigurations)
         if (c.name == SHELF_CONFIGURATION) return c;
@@ -131,6 +138,52 @@ TEST(ShellConfiguration, NetworkDialogsOnlyWithNetworkCode) {
             EXPECT_TRUE(console::test::dialog_log().empty()) << "no network dialog ever opens";
         }
     });
+}
+
+// The pause menu's plain leave (quitting with no play recorded, auto-save
+// on): with network code it puts a wireless game's local settings back and
+// begins a new session, which resets the system data's per-run words; the
+// configuration without network code calls none of it and goes straight to
+// the automatic save, the per-run words as they were.
+TEST(ShellConfiguration, PauseMenuLeaveRunsNetworkStepsOnlyWithNetworkCode) {
+    const Configuration& c = configuration();
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();  // a new session opens the disc's pack
+    const console::RunResult r = harness::run_console(config, [&] {
+        EXPECT_EQ(network_code_linked(), c.network_code ? 1 : 0);
+        game_interface_attach();
+        settings_set_auto_save(1);
+        SystemDataRef sd;
+        sd->playMode = 0;
+        sd->localPlayer = 1;
+        sd->gameSharing = 0;
+        sd->quitRequested = 0;
+        scene_request(-1);  // the manager, with no request waiting
+        CSceneManager& m = *scene_manager();
+        m.PopRequest();
+        {
+            // The menu after question 22 closed on "yes".
+            CPauseMenuScene menu;
+            menu.phase = kPausePhaseRunning;
+            menu.step = kPauseStepOpen;
+            menu.choice = kPauseChoiceQuit;
+            m._answer = 1;
+            EXPECT_EQ(menu.Update(), kSceneDraw);
+        }
+        EXPECT_EQ(sd->quitRequested, 1);
+        EXPECT_EQ(m.Request(0), kSceneSaveFirst);
+        if (c.network_code) {
+            EXPECT_EQ(sd->playMode, 3) << "a new session begins";
+            EXPECT_EQ(sd->localPlayer, 0);
+        } else {
+            EXPECT_EQ(sd->playMode, 0) << "no session begins without network code";
+            EXPECT_EQ(sd->localPlayer, 1);
+        }
+        m.PopRequest();
+        sd->quitRequested = 0;
+        game_interface_detach();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void net_buffer_clear(NetBuffer* buffer) {
     buffer->position = 0;
     buffer->length = 0;
     std::memset(buffer->data, 0, sizeof buffer->data);
+    buffer->resync = 0;
 }
 
 bool net_buffer_append(NetBuffer* buffer, const void* data, int32_t n) {
@@ -197,20 +198,63 @@ bool net_unit_append(NetBuffer* buffer, const NetInputRecord& record) {
     return net_buffer_append(buffer, unit, kNetUnitBytes);
 }
 
+namespace {
+
+bool unit_holds(const uint8_t* u) { return checksum_holds(u + 2, sizeof(NetInputRecord), le16(u)); }
+
+// Where the walker has lost step it takes up again only where two units in a
+// row hold and are of kinds a console sends: the checksum is a plain sum of
+// 16-bit words, so a window that straddles two units often holds by itself
+// (a window 6 bytes into a unit holds whenever the next unit has the same
+// frame and kind), but hardly ever two windows 8 bytes apart.
+bool unit_chain_at(const NetBuffer& b, int32_t pos) {
+    if (pos < 0 || pos + 2 * kNetUnitBytes > b.length) return false;
+    for (int32_t at = pos; at < pos + 2 * kNetUnitBytes; at += kNetUnitBytes) {
+        const uint8_t* u = b.data + at;
+        const uint8_t kind = u[7];
+        if (!unit_holds(u) || (kind != kRecordPad && kind != kRecordForcedStart && kind != kRecordControl))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int32_t net_units_take(int32_t player, NetUnitSink take, void* context) {
     if (!valid_player(player)) return 0;
     NetBuffer& b = net_recv_buffers[player];
     int32_t bad = 0;
     int32_t pos = 0;
     while (pos + kNetUnitBytes <= b.length) {
-        const uint8_t* u = b.data + pos;
-        pos += kNetUnitBytes;
-        if (!checksum_holds(u + 2, sizeof(NetInputRecord), le16(u))) {
+        if (b.resync == 0) {
+            const uint8_t* u = b.data + pos;
+            if (unit_holds(u)) {
+                take(player, decode(u + 2), context);
+                pos += kNetUnitBytes;
+                continue;
+            }
+            // One diagnostic for the whole stretch that is dropped.
             net_report_corrupted();
             ++bad;
+            b.resync = 1;
+            // A unit damaged in place leaves the stream in step: the next
+            // unit is the first place to look.
+            if (unit_chain_at(b, pos + kNetUnitBytes)) {
+                b.resync = 0;
+                pos += kNetUnitBytes;
+                continue;
+            }
+            ++pos;
             continue;
         }
-        take(player, decode(u + 2), context);
+        // The stream lost or gained bytes: the next good unit may start at
+        // any byte. Bytes that cannot be judged yet wait for what follows.
+        if (pos + 2 * kNetUnitBytes > b.length) break;
+        if (unit_chain_at(b, pos)) {
+            b.resync = 0;
+            continue;
+        }
+        ++pos;
     }
     // A unit not yet whole waits for the rest of its bytes.
     net_buffer_consume(&b, pos);

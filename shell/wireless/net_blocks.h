@@ -35,9 +35,10 @@ int32_t net_recv_block(void* out, int32_t n, int32_t player);
 // Appends one unit (checksum and record) to the send buffer.
 bool net_unit_append(NetBuffer* buffer, const NetInputRecord& record);
 // Walks player n's receive buffer in whole units and calls `take` for each
-// whose checksum holds. A unit whose checksum fails is dropped (with the
-// corrupted-data diagnostic) and the walk goes on after it; bytes of a unit
-// not yet whole stay in the buffer. Returns the number of corrupted units.
+// whose checksum holds. Where a unit's checksum fails the walk resynchronises:
+// it drops the bytes up to the next good unit (with one corrupted-data
+// diagnostic for the stretch) and goes on from there; bytes of a unit not yet
+// whole stay in the buffer. Returns the number of corrupted stretches dropped.
 using NetUnitSink = void (*)(int32_t player, const NetInputRecord& record, void* context);
 int32_t net_units_take(int32_t player, NetUnitSink take, void* context);
 

@@ -496,11 +496,17 @@ int32_t net_frame_sync() {
             return kSyncNoGame;
         }
         bool failed = false;
-        if (S.phase == kPhaseLeaveWait || S.suspended != 0) {
+        if (S.suspended != 0) {
             result = kSyncFrame;
         } else {
-            result = S.mode == 2 ? net_sync_with_peer() : S.mode == 3 ? net_sync_with_next() : 0;
-            net_set_recv_interval(kRecvIntervalPlay);
+            // The leave handshake's phase 15 exchanges nothing more, but its
+            // checks still run (a close that keeps failing ends in them).
+            if (S.phase == kPhaseLeaveWait) {
+                result = kSyncFrame;
+            } else {
+                result = S.mode == 2 ? net_sync_with_peer() : S.mode == 3 ? net_sync_with_next() : 0;
+                net_set_recv_interval(kRecvIntervalPlay);
+            }
             if (!net_session_checks()) {
                 net_clear_leave_words();
                 result = kSyncFailed;

@@ -67,7 +67,7 @@ struct NetSession {
     // record this console asked its partner to send again, -1 none.
     int32_t resend_wait = -1;
     int32_t corrupted = 0;         // corrupted units and blocks dropped
-    int32_t leave_frames = 0;      // frames the handshake has stood in phase 12 or 13
+    int32_t leave_frames = 0;      // frames the handshake has stood in phase 12 or 13, or retried phase 15
 };
 extern NetSession net_session;
 

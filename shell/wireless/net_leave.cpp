@@ -134,8 +134,10 @@ int32_t net_sync_step() {
             debug_printf("net: the leave handshake is done, the session has ended\n");
             return 1;
         } else {
+            bool gone = true;
             for (int32_t i = 0; i < kPlayers; ++i)
-                if (i != local && leaving(i) && net_peers[i].finished == 0) return 0;
+                if (i != local && leaving(i) && net_peers[i].finished == 0) gone = false;
+            if (!gone) break;  // looked at again at the next call
             const bool ended = close_finished(local);
             S.leaving = 0;
             net_set_handshake(0);
@@ -158,14 +160,18 @@ int32_t net_sync_step() {
     }
 
     // Phases 12 and 13, and a handshake another console began, wait for
-    // answers: they give up after a fixed number of frames.
+    // answers, and phase 15 past its wait tries its closes again: each gives
+    // up after a fixed number of frames. A close that keeps failing is this
+    // console's own failure, so the session then fails as a local time-out.
+    const bool retrying = S.phase == kPhaseLeaveWait && S.leave_count == 0;
     const bool waiting = S.phase == kPhaseLeaveStart || S.phase == kPhaseLeaveSeen ||
-                         (S.handshake != 0 && S.phase == kPhaseRunning);
+                         (S.handshake != 0 && S.phase == kPhaseRunning) || retrying;
     if (!waiting) {
         S.leave_frames = 0;
     } else if (++S.leave_frames > kLeaveHandshakeFrames) {
         S.leave_frames = 0;
-        handshake_time_out(local);
+        if (retrying) net_record_error(local, kNetTimedOut);
+        else handshake_time_out(local);
     }
     return 0;
 }
@@ -177,15 +183,16 @@ void net_leave_game() {
     while (S.handshake != 0 || S.leaving != 0) {
         if (S.leaving != 0) psx_wait_frame();
         if (data->playMode == 1) {
+            // Phase 15 exchanges nothing more, but its checks still run.
             if (S.phase != kPhaseLeaveWait) {
                 if (S.mode == 2)
                     net_sync_with_peer();
                 else if (S.mode == 3)
                     net_sync_with_next();
-                if (!net_session_checks()) {
-                    by_check = true;
-                    break;
-                }
+            }
+            if (!net_session_checks()) {
+                by_check = true;
+                break;
             }
             net_sync_step();
         } else {

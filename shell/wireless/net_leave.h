@@ -6,14 +6,16 @@
 // then a 100-frame wait (phase 15) and the connections to the leaver close.
 // With three consoles the two that stay go on in pairs; otherwise the session
 // ends. Phases 12 and 13 give up after a time-out, so a console whose partner
-// never answers does not wait for ever.
+// never answers does not wait for ever, and so does phase 15 when a connection
+// will not close.
 #pragma once
 #include <cstdint>
 
 constexpr uint16_t kMarkerLeave = 0x0EEE;
 constexpr uint16_t kMarkerSeenBase = 0x0DDD;
 constexpr uint16_t kMarkerEnd = 0x0FFF;
-// Frames phases 12 and 13 together may last before the handshake gives up.
+// Frames phases 12 and 13 together may last before the handshake gives up,
+// and frames phase 15 may try its closes again after its wait.
 constexpr int32_t kLeaveHandshakeFrames = 600;
 
 inline uint16_t net_marker_seen(int32_t n) { return static_cast<uint16_t>((1 << n) ^ kMarkerSeenBase); }

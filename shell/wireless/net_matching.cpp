@@ -340,22 +340,24 @@ void net_host_matching_event(int, int event, const uint8_t* mac_in, int, const v
             if (e == net_found_at(0, kMemberAsked) || e == net_found_at(0, kMemberAccepted)) L.member_change = 1;
             if (e->state == kMemberAsked || e->state == kMemberAccepted) net_matching_cancel(mac);
             const bool joined = e->state == kMemberJoined;
+            // The console this host was accepting (the acceptance ends with
+            // its entry, freed below).
+            const bool was_accepted = L.accepted == e;
             if (event == kEventLeave) {
                 if (joined) L.left_index = net_member_remove(&L.joined, mac);
             } else if (event == kEventTimeout || event == kEventError) {
                 if (joined) net_member_remove(&L.joined, mac);
             } else if (event == kEventCancel) {
-                if (L.accepted == e && L.local.state == kLocalAccepting) {
-                    L.accepted = nullptr;
-                    L.local.state = kLocalIdle;
-                }
+                if (was_accepted && L.local.state == kLocalAccepting) L.local.state = kLocalIdle;
                 if (joined) net_member_remove(&L.joined, mac);
             } else {
                 const NetMember* j = find_member(&L.joined, mac);
                 if (joined && j != nullptr && j->state != kMemberStartSent) net_member_remove(&L.joined, mac);
             }
             net_member_remove(&L.found, mac);
-            if (below_limit()) L.local.state = kLocalIdle;
+            // Only the pair the event concerns is reset: a host accepting
+            // another console goes on accepting it.
+            if (below_limit() && (was_accepted || L.local.state != kLocalAccepting)) L.local.state = kLocalIdle;
             break;
         }
         case kEventEstablished: {

@@ -50,6 +50,9 @@ struct NetBuffer {
     int32_t position = 0;
     int32_t length = 0;
     uint8_t data[kNetBufferBytes] = {};
+    // The input-unit walker lost step in these bytes and looks for the next
+    // good unit (net_units_take); cleared with the buffer.
+    int32_t resync = 0;
 };
 
 // Newest first; a cleared slot has word A 0xFFFF (control queue: 0) and frame 255.

@@ -272,6 +272,37 @@ TEST(Ptp, LatencyAndJitterDelayButNeverReorder) {
     });
 }
 
+// The hooks take any values: the largest jitter (what a jitter of -1 read
+// into the 64-bit word gives) or the largest latency hold the writes of both
+// ends back, with no fault.
+TEST(Ptp, LargestLatencyOrJitterHoldsAWriteBack) {
+    struct Case {
+        const char* name;
+        uint64_t latency, jitter;
+    };
+    const Case cases[] = {
+        {"largest jitter", 0, ~uint64_t{0}},
+        {"largest latency and jitter", ~uint64_t{0}, ~uint64_t{0}},
+    };
+    for (const Case& c : cases) {
+        harness::run_console([&] {
+            join("030A0B0C");
+            ScriptedPeer peer(kPeer, "PEER");
+            peer.connect("030A0B0C");
+            auto [s, ps] = connect_to_peer(peer);
+            console::test::set_net_latency(c.latency, c.jitter, 3);
+            EXPECT_EQ(peer.send(ps, {1, 2}), 2) << c.name;
+            int code = 0;
+            recv_now(s, &code);
+            EXPECT_EQ(code, kErrorWouldBlock) << c.name;
+            uint8_t three = 3;
+            int n = 1;
+            EXPECT_EQ(PtpSend(s, &three, &n, 0, kPtpNoWait), 0) << c.name;
+            console::test::set_net_latency(0, 0);
+        });
+    }
+}
+
 TEST(Ptp, TrafficLogPerSocket) {
     harness::run_console([] {
         join("030A0B0C");

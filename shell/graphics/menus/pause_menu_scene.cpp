@@ -12,6 +12,7 @@
 #include "shell/graphics/windows/window_mng.h"
 #include "shell/graphics/windows/window_pieces.h"
 #include "shell/platform/controller.h"
+#include "shell/platform/dialogs/system_dialogs.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
@@ -300,10 +301,15 @@ void CPauseMenuScene::QuitPlay() {
     choice = kPauseChoiceAskedSave;
 }
 
-// Leaves for the front end, through the automatic save when it is on.
+// Leaves for the front end, through the automatic save when it is on. A
+// program with network code first puts the local settings of a wireless game
+// back and begins a new session; the one without network code goes straight
+// to the automatic save.
 SHELL_REPLACEABLE void CPauseMenuScene::PlainLeave() {
-    net_restore_local_settings();
-    session_begin();
+    if (network_code_linked() != 0) {
+        net_restore_local_settings();
+        session_begin();
+    }
     if (settings_auto_save() != 0) {
         SystemDataRef sd;
         sd->quitRequested = 1;

@@ -28,18 +28,20 @@ SystemDataRef& system_data() {
 
 bool is_message_box(int32_t id) { return id >= kSceneMessageBoxFirst && id <= kSceneMessageBoxLast; }
 
-// The next display mode and screen size of the SELECT cycle; false when the
-// mode is not one the cycle knows.
-bool next_layout(int32_t mode, int32_t size, int32_t* newMode, int32_t* newSize) {
+// The next display mode and screen size of the SELECT cycle; a mode the
+// cycle does not know keeps both.
+void next_layout(int32_t mode, int32_t size, int32_t* newMode, int32_t* newSize) {
+    *newMode = mode;
+    *newSize = size;
     switch (mode) {
-        case 0: *newMode = size == 1 ? 2 : 1; *newSize = size == 1 ? 2 : 1; return true;
-        case 1: *newMode = 0; *newSize = size; return true;
+        case 0: *newMode = size == 1 ? 2 : 1; *newSize = size == 1 ? 2 : 1; break;
+        case 1: *newMode = 0; break;
         case 2:
             if (size == 1) { *newMode = 1; *newSize = 0; }
-            else { *newMode = 2; *newSize = (size + 1) % 3; }
-            return true;
-        case 3: *newMode = 3; *newSize = (size + 1) % 3; return true;
-        default: return false;
+            else { *newSize = (size + 1) % 3; }
+            break;
+        case 3: *newSize = (size + 1) % 3; break;
+        default: break;
     }
 }
 
@@ -185,7 +187,10 @@ void CSceneManager::CycleDisplay() {
     if (sd.playMode == 1) return;
     if ((key_states[0].pressed & kButtonSelect) == 0) return;
     int32_t mode = 0, size = 0;
-    if (!next_layout(settings_display_mode(), settings_screen_size(), &mode, &size)) return;
+    next_layout(settings_display_mode(), settings_screen_size(), &mode, &size);
+    // A mode the cycle does not know keeps its layout, but the rest of the
+    // step runs all the same: the words written back, the stick's directions
+    // and the key configuration set again.
     settings_set_display_mode(mode);
     settings_set_screen_size(size);
     const int32_t player = sd.localPlayer;

@@ -7,6 +7,8 @@
 
 console::NetconfParams netconf_params;
 
+int32_t network_code_linked() { return 1; }
+
 namespace {
 
 int32_t g_state = kDialogStateIdle;

@@ -63,6 +63,11 @@ int32_t game_sharing_state();
 int32_t game_sharing_result();
 void game_sharing_close();
 
+// 1 in a program with network code (the network dialogs, and with them the
+// lobby's configuration), 0 in the configuration without network code, whose
+// shell calls no wireless code at all.
+int32_t network_code_linked();
+
 // The blocks (static, console addresses).
 extern console::MsgDialogParams msg_dialog_params;
 extern console::NetconfParams netconf_params;

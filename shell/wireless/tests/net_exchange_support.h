@@ -74,6 +74,10 @@ public:
     int leave_at = -1;
     // Cuts each write into pieces of this many bytes, 1.5 ms apart (0 whole).
     int write_cut = 0;
+    // Bytes that are no unit, sent just before its send number `stray_at`
+    // (counted from 0; -1 never): a stream that gained bytes.
+    int stray_at = -1;
+    std::vector<uint8_t> stray;
 
     Partner(ScriptedPeer& peer, int socket) : peer_(peer), socket_(socket) {
         for (int f = 0; f < kNetInputDelay; ++f) got_[f] = NetInputRecord{-1, 0, static_cast<uint8_t>(f), 0};
@@ -222,6 +226,7 @@ private:
             send_from_ = (send_from_ + 1) & 0xFF;
         }
         if (out.empty()) return;
+        if (sends_++ == stray_at) out.insert(out.begin(), stray.begin(), stray.end());
         if (write_cut <= 0) {
             peer_.send(socket_, out);
             return;
@@ -246,6 +251,7 @@ private:
     int leave_step_ = 0;
     int count_ = 0;
     bool done_ = false;
+    int sends_ = 0;
     std::vector<uint8_t> pending_;
     std::array<std::optional<NetInputRecord>, 256> got_{};
     std::array<std::optional<NetInputRecord>, 256> own_{};

@@ -238,20 +238,29 @@ TEST(NetInputSync, PressAtFrameFActsAtFramePlus7OnBothConsoles) {
     });
 }
 
+// A unit damaged in place, or bytes that are no unit (3 stray bytes put the
+// stream out of step with the 8-byte units): the bad stretch is dropped with
+// one diagnostic, the walker takes up the units after it, and the lost records
+// are sent again.
 TEST(NetInputSync, CorruptedUnitIsDroppedAndTheGameGoesOnInStep) {
+    constexpr uint64_t kNone = ~uint64_t{0};
     struct Case {
         const char* name;
-        uint64_t offset;  // byte of the stream we receive
+        uint64_t offset;  // byte of the stream we receive that comes inverted
+        int stray_at;     // the partner's send that 3 stray bytes come before
     };
     const Case cases[] = {
-        {"a record byte", 8 * 20 + 4},
-        {"a checksum byte", 8 * 33 + 1},
+        {"a record byte", 8 * 20 + 4, -1},
+        {"a checksum byte", 8 * 33 + 1, -1},
+        {"3 stray bytes", kNone, 20},
     };
     for (const Case& c : cases) {
         harness::run_console([&] {
             Game g;
             ASSERT_NO_FATAL_FAILURE(g.up());
-            console::test::corrupt_received_byte(net_peers[1].socket, c.offset);
+            if (c.offset != kNone) console::test::corrupt_received_byte(net_peers[1].socket, c.offset);
+            g.partner->stray_at = c.stray_at;
+            g.partner->stray = {0x5A, 0xA5, 0x3C};
             g.partner->start();
             for (int f = 0; f < 150; ++f) ASSERT_EQ(g.frame(), kSyncFrame) << c.name << " " << f;
             g.partner->stop();

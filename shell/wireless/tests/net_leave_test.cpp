@@ -3,11 +3,14 @@
 // exchange gives 11 and the session is closed; the partner leaves alone and
 // this console stays until it has gone; a partner that never answers ends the
 // handshake on its time-out instead of holding the game.
+#include "console/net/ptp.h"
 #include "shell/wireless/tests/net_exchange_support.h"
 
 namespace {
 
 using namespace nettest;
+
+constexpr int kLeaveWaitFrames = 100;  // phase 15's wait before it closes
 
 // The words in order, each run of repeats counted once.
 std::vector<uint16_t> runs(const std::vector<uint16_t>& words) {
@@ -158,6 +161,49 @@ TEST(NetLeave, PartnerThatNeverAnswersEndsTheHandshakeOnItsTimeOut) {
         EXPECT_EQ(net_session.handshake, 0);
         g.closed();
     });
+}
+
+// Phase 15 past its 100-frame wait: a connection that will not close (here
+// its stream is already gone underneath, so every close of it is refused)
+// is tried again each frame only until the handshake's time-out; then the
+// session fails as this console's time-out and both roads end it.
+TEST(NetLeave, CloseThatKeepsFailingEndsOnTheHandshakesTimeOut) {
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Road roads[] = {
+        {"frame sync", [] { EXPECT_EQ(net_frame_sync(), kSyncFailed); }},
+        {"end-of-play leave", [] { net_game_finish(); }},
+    };
+    for (const Road& road : roads) {
+        harness::run_console([&] {
+            Leave g;
+            ASSERT_NO_FATAL_FAILURE(g.up());
+            // The local console leaves and has sent its end marker.
+            net_player_leave(0);
+            net_peers[1].finished = 1;
+            net_set_handshake(1);
+            net_session.phase = kPhaseLeaveWait;
+            net_session.leave_count = kLeaveWaitFrames;
+            ASSERT_EQ(console::net::PtpClose(net_peers[1].socket, 0), 0);
+            int calls = 0;
+            while (net_error.code == 0 && calls < kLeaveWaitFrames + kLeaveHandshakeFrames + 10) {
+                EXPECT_EQ(net_sync_step(), 0) << road.name;
+                ++calls;
+            }
+            ASSERT_EQ(net_error.code, kNetTimedOut) << road.name << ": no time-out after " << calls << " frames";
+            EXPECT_EQ(net_error.player, 0) << road.name;
+            EXPECT_GT(calls, kLeaveWaitFrames + kLeaveHandshakeFrames - 2) << road.name;
+            EXPECT_EQ(net_session.phase, kPhaseLeaveWait) << road.name;
+            road.run();
+            SystemDataRef sd;
+            EXPECT_EQ(sd->playerState[0], 4) << road.name;
+            EXPECT_EQ(net_session.mode, 0) << road.name;
+            EXPECT_EQ(net_error.code, 0) << road.name;
+            g.closed();
+        });
+    }
 }
 
 TEST(NetLeave, LeaveOfAnUnknownOrOutOfRangePlayerDoesNothing) {

@@ -104,19 +104,24 @@ TEST(NetMatching, HostAcceptsOneEntrantRefusesTheNextAndSendsTheStartMessage) {
     });
 }
 
+// Entrants A and B, in that order, ask this host (of three players) to join.
+void two_entrants_ask(ScriptedPeer& a, ScriptedPeer& b) {
+    lobby_up(0, 3, kHostMac);
+    for (ScriptedPeer* p : {&a, &b}) {
+        p->connect("KAS7A");
+        p->matching_start(2);
+        ASSERT_EQ(p->select(kHostMac), 0);
+    }
+    wait_us(20000);
+    ASSERT_EQ(net_found_count(kMemberAsked), 2);
+    ASSERT_STREQ(net_requester_name(), "A");
+}
+
 TEST(NetMatching, HostSeesAWaitingEntrantWithdrawAndRefusesAnother) {
     harness::run_console([] {
-        lobby_up(0, 3, kHostMac);
         ScriptedPeer a(kEntrantMac, "A");
         ScriptedPeer b(kOtherMac, "B");
-        for (ScriptedPeer* p : {&a, &b}) {
-            p->connect("KAS7A");
-            p->matching_start(2);
-            ASSERT_EQ(p->select(kHostMac), 0);
-        }
-        wait_us(20000);
-        EXPECT_EQ(net_found_count(kMemberAsked), 2);
-        EXPECT_STREQ(net_requester_name(), "A");
+        ASSERT_NO_FATAL_FAILURE(two_entrants_ask(a, b));
         ASSERT_EQ(a.cancel(kHostMac), 0);  // the first requester withdraws
         wait_us(20000);
         EXPECT_EQ(net_take_member_change(), 1);
@@ -129,6 +134,47 @@ TEST(NetMatching, HostSeesAWaitingEntrantWithdrawAndRefusesAnother) {
         EXPECT_EQ(net_lobby().local.state, kLocalIdle);
         net_lobby_close();
     });
+}
+
+// While the host accepts one entrant (the acceptance not yet established),
+// another console that asked withdraws, fails or leaves: only that console is
+// dropped, the host goes on accepting the first (and takes no other request
+// meanwhile), and the first then joins.
+TEST(NetMatching, HostAcceptingAnEntrantKeepsAcceptingWhenAnotherConsoleGoes) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPeer& other)> goes;
+    };
+    const Case cases[] = {
+        {"withdraws its request", [](ScriptedPeer& other) { ASSERT_EQ(other.cancel(kHostMac), 0); }},
+        {"fails", [](ScriptedPeer& other) { console::test::inject_matching_error(other.mac()); }},
+        {"leaves the air", [](ScriptedPeer& other) { other.matching_stop(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::run_console([&] {
+            ScriptedPeer a(kEntrantMac, "A");
+            ScriptedPeer b(kOtherMac, "B");
+            ASSERT_NO_FATAL_FAILURE(two_entrants_ask(a, b));
+            // The acceptance's completion reaches the host only later.
+            console::test::delay_matching_events(7, 500000);
+            net_accept_request();
+            wait_us(20000);
+            ASSERT_EQ(net_lobby().local.state, kLocalAccepting) << c.name;
+            c.goes(b);
+            wait_us(50000);
+            EXPECT_EQ(net_lobby().local.state, kLocalAccepting) << c.name;
+            EXPECT_EQ(net_found_count(-1), 1) << c.name;
+            EXPECT_EQ(net_found_count(kMemberAccepted), 1) << c.name;
+            net_accept_request();  // nothing to take while accepting
+            EXPECT_EQ(net_found_count(kMemberAccepted), 1) << c.name;
+            wait_us(600000);
+            EXPECT_EQ(net_joined_count(kMemberJoined), 1) << c.name;
+            EXPECT_STREQ(net_joined_name(0), "A") << c.name;
+            EXPECT_EQ(net_lobby().local.state, kLocalIdle) << c.name;  // three players: room for one more
+            net_lobby_close();
+        });
+    }
 }
 
 TEST(NetMatching, HostKeepsThePositionOfAJoinedEntrantThatLeaves) {

@@ -197,6 +197,93 @@ TEST(NetTransport, ReceiveBufferTakesAtMost1024BytesAndKeepsTheRest) {
     });
 }
 
+// Input units after bytes that are no unit (a stream that lost or gained a
+// few) or after a unit damaged in place: the walker drops the bad stretch up
+// to the next good unit, with one diagnostic for each stretch, and takes every
+// unit after it; what cannot be judged yet, or is shorter than a unit, waits
+// in the buffer for the bytes that follow.
+TEST(NetTransport, UnitWalkerResynchronisesAfterBytesThatAreNoUnit) {
+    constexpr int U = -1, Damaged = -2;  // a good unit; a unit with one byte inverted
+    struct Case {
+        const char* name;
+        std::vector<int> layout;  // n >= 0: n stray bytes; U, Damaged: the next unit
+        int stretches;            // corrupted stretches dropped
+        int kept;                 // bytes left in the buffer
+    };
+    const Case cases[] = {
+        {"3 stray bytes, then 8 units", {3, U, U, U, U, U, U, U, U}, 1, 0},
+        {"7 stray bytes between the second and third unit", {U, U, 7, U, U, U, U, U, U}, 1, 0},
+        {"two stretches", {U, 1, U, U, U, 13, U, U, U, U}, 2, 0},
+        {"a unit damaged in place", {U, U, Damaged, U, U, U, U, U}, 1, 0},
+        {"8 units, then 5 bytes of a unit to come", {U, U, U, U, U, U, U, U, 5}, 0, 5},
+    };
+    const uint8_t stray[16] = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0,
+                               0x0F, 0x1E, 0x2D, 0x3C, 0x4B, 0x5A, 0x69, 0x78};
+    NetBuffer& b = net_recv_buffers[1];
+    int units = 0;  // units appended so far; unit i carries word A 0x100 + i and frame i
+    auto append = [&](const std::vector<int>& layout) {
+        for (int part : layout) {
+            if (part >= 0) {
+                ASSERT_TRUE(net_buffer_append(&b, stray, part));
+                continue;
+            }
+            std::vector<uint8_t> u = unit_bytes(rec(static_cast<int16_t>(0x100 + units), static_cast<uint8_t>(units)));
+            if (part == Damaged) u[4] ^= 0xFF;
+            ASSERT_TRUE(net_buffer_append(&b, u.data(), static_cast<int32_t>(u.size())));
+            ++units;
+        }
+    };
+    std::vector<NetInputRecord> got;
+    auto walk = [&] {
+        return net_units_take(
+            1, [](int32_t, const NetInputRecord& r, void* to) { static_cast<std::vector<NetInputRecord>*>(to)->push_back(r); },
+            &got);
+    };
+    // The units taken: every good one in order (a damaged one is not taken).
+    auto expect_taken = [&](const std::vector<int>& layout, const char* name) {
+        std::vector<int> want;
+        int i = 0;
+        for (int part : layout) {
+            if (part == U) want.push_back(i);
+            if (part < 0) ++i;
+        }
+        ASSERT_EQ(got.size(), want.size()) << name;
+        for (size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(got[k].wordA, 0x100 + want[k]) << name << " unit " << k;
+            EXPECT_EQ(got[k].frame, want[k]) << name << " unit " << k;
+        }
+    };
+    harness::run_console([&] {
+        for (const Case& c : cases) {
+            net_session_block_reset();
+            net_buffer_clear(&b);
+            units = 0;
+            got.clear();
+            append(c.layout);
+            EXPECT_EQ(walk(), c.stretches) << c.name;
+            EXPECT_EQ(net_corrupted_count(), c.stretches) << c.name;
+            expect_taken(c.layout, c.name);
+            EXPECT_EQ(b.length, c.kept) << c.name;
+        }
+        // Stray bytes and a unit that cannot be judged alone: nothing is taken
+        // until the units after it have come; the stretch is reported once.
+        net_session_block_reset();
+        net_buffer_clear(&b);
+        units = 0;
+        got.clear();
+        append({5, U});
+        EXPECT_EQ(walk(), 1);
+        EXPECT_TRUE(got.empty());
+        append({U, U, U, U, U, U, U});
+        EXPECT_EQ(walk(), 0);
+        EXPECT_EQ(net_corrupted_count(), 1);
+        expect_taken({U, U, U, U, U, U, U, U}, "judged once the units after it came");
+        EXPECT_EQ(b.length, 0);
+        net_buffer_clear(&b);
+        net_session_block_reset();
+    });
+}
+
 TEST(NetTransport, PartialSendResumesWithTheBytesNotYetSent) {
     harness::run_console([] {
         ScriptedPeer peer(kEntrantMac, "ENTRANT");

@@ -333,6 +333,40 @@ TEST_F(SceneManager, SelectCyclesTheScreenLayout) {
     });
 }
 
+// After SELECT the layout is written back, the stick's directions are chosen
+// for the new mode and the local player's key configuration is applied, also
+// in a display mode the cycle does not know (which keeps its layout): there
+// the stick drives the direction bits again.
+TEST_F(SceneManager, SelectSetsTheStickAndTheKeysInEveryDisplayMode) {
+    run({}, [&] {
+        CSceneManager& m = mng();
+        struct Case {
+            int32_t mode, size, newMode, newSize;
+        } cases[] = {
+            {4, 1, 4, 1},
+            {-1, 2, -1, 2},
+            {3, 0, 3, 1},
+            {1, 2, 0, 2},
+        };
+        for (const Case& c : cases) {
+            settings_set_display_mode(c.mode);
+            settings_set_screen_size(c.size);
+            key_config_select_directions(1);  // the stick on its own bits, as on the rotated display
+            ASSERT_EQ(controller()->mapping[0][kInputStickUp], kKeyStickUp);
+            fake_game::clear_calls();
+            key_states[0].pressed = kKeySelect;
+            m.CycleDisplay();
+            EXPECT_EQ(settings_display_mode(), c.newMode) << c.mode;
+            EXPECT_EQ(settings_screen_size(), c.newSize) << c.mode;
+            EXPECT_EQ(controller()->mapping[0][kInputStickUp], kKeyUp) << c.mode;
+            EXPECT_EQ(controller()->mapping[0][kInputStickLeft], kKeyLeft) << c.mode;
+            EXPECT_EQ(fake_game::calls(), (std::vector<std::string>{"ApplyKeyConfig 0"})) << c.mode;
+        }
+        key_states[0].pressed = 0;
+        key_config_select_directions(0);
+    });
+}
+
 // A pad blocked for n frames reads nothing for n game frames; the counter
 // runs down only in game frames. Menu types map to their scenes.
 TEST_F(SceneManager, PadHoldBackAndMenuTypes) {

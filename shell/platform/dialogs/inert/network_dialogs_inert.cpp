@@ -21,3 +21,5 @@ int32_t game_sharing_poll() { return 1; }
 int32_t game_sharing_state() { return kDialogStateIdle; }
 int32_t game_sharing_result() { return 255; }
 void game_sharing_close() {}
+
+int32_t network_code_linked() { return 0; }
