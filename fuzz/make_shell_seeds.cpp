@@ -144,8 +144,9 @@ Bytes checkpoint_file(std::vector<TitleBlock> blocks) {
     return b;
 }
 
-// A save target's input: how the checkpoint comes (0 the stick, 1 handed
-// over), the "U000" file's length and bytes, the "U001" file.
+// A save target's input: how the checkpoint comes (bit 0: 0 the stick, 1
+// handed over; bit 1: the target makes the settings store's checksum match),
+// the "U000" file's length and bytes, the "U001" file.
 Bytes save_input(uint8_t how, const Bytes& system, const Bytes& checkpoint) {
     Bytes b{how};
     put(b, system.size(), 4);
@@ -307,6 +308,10 @@ int main(int argc, char** argv) {
         write_file(d + "/custom_level_beside_another_title",
                    save_input(0, {}, checkpoint_file({{(m.title + 3) % 19, 40, 0}, {m.title, m.block, 2}})));
         write_file(d + "/handed_over", save_input(1, system_file(0), checkpoint_file({{m.title, m.block, 0}})));
+        // The settings store's checksum made to match by the target: a store of another pattern.
+        Bytes other = system_file(7);
+        for (size_t i = 0; i < 14212; ++i) other[i] = static_cast<uint8_t>(i % 3);
+        write_file(d + "/settings_of_another_pattern", save_input(3, other, checkpoint_file({{m.title, m.block, 2}})));
     }
 
     {
@@ -353,7 +358,7 @@ int main(int argc, char** argv) {
         // Entrant: a refusal, a hello of a console the air does not know, time-outs.
         write_file(dir + "/net_matching/entrant_refused_then_hosts_time_out",
                    matching_input(1, {{3, 1, {}}, {7, 5, {}}, {2, 1, start_message(255, 0, none, none)},
-                                      {0, 0x21, {}}, {7, 127, {}}, {6, 0, {}}, {7, 127, {}}}));
+                                      {0, 0x21, {}}, {7, 63, {}}, {6, 0, {}}, {7, 63, {}}}));
     }
 
     write_file(dir + "/dee/stored", dee_input(64, 0, 10, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));

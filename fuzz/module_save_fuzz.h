@@ -2,10 +2,13 @@
 // vantrel_save): a module's save data as it comes back from the memory stick,
 // in the module the target links. The input:
 //
-//   0      1   how the checkpoint comes: bit 0 clear from the stick ("U001",
+//   0      1   bit 0: how the checkpoint comes: clear from the stick ("U001",
 //              taken only when it holds together with its checksum, as the
 //              load does), set handed over (straight into the checkpoint
-//              block, as the hand-over's start-up puts it)
+//              block, as the hand-over's start-up puts it); bit 1: the
+//              settings store's checksum is made to match (a file written
+//              elsewhere whose values the checksum does not judge), so that
+//              the module's settings region is read whatever it holds
 //   1      4   the length N of the "U000" file (little-endian; 0 for none)
 //   5      N   the "U000" file: the settings store with its checksum, then
 //              the system-data stream
@@ -35,6 +38,7 @@
 #include "shell/platform/util/singleton.h"
 #include "shell/save/archive.h"
 #include "shell/save/checkpoint_file.h"
+#include "shell/save/checksum16.h"
 #include "shell/save/save_content.h"
 #include "shell/save/save_slots.h"
 #include "shell/save/system_data.h"
@@ -60,7 +64,15 @@ inline uint32_t le32(const uint8_t* p) {
 }
 
 // The "U000" file read into the SaveDataBuffer and taken as the load takes it.
-inline void take_system_file(const uint8_t* file, size_t n) {
+inline void take_system_file(const uint8_t* file, size_t n, bool matching_checksum) {
+    std::vector<uint8_t> fixed;
+    if (matching_checksum && n >= kSettingsStoreSize) {
+        fixed.assign(file, file + n);
+        const uint16_t sum = checksum16(fixed.data(), kSettingsChecksumOffset);
+        fixed[kSettingsChecksumOffset] = static_cast<uint8_t>(sum);
+        fixed[kSettingsChecksumOffset + 1] = static_cast<uint8_t>(sum >> 8);
+        file = fixed.data();
+    }
     SystemDataRef sd;
     const std::vector<uint8_t> store_before(SettingsStoreBlock, SettingsStoreBlock + kSettingsStoreSize);
     const std::vector<uint8_t> stream_before = stream_of(*sd);
@@ -125,7 +137,7 @@ inline int one_input(const uint8_t* data, size_t size) {
     fuzz::run_in_console([&] {
         game_interface_attach();
         settings_store_from_game();
-        if (system_length > 0) take_system_file(system_file, system_length);
+        if (system_length > 0) take_system_file(system_file, system_length, (data[0] & 2) != 0);
         run_checkpoint(handed_over, checkpoint, checkpoint_length);
         game_interface_detach();
     });

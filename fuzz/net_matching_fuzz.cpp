@@ -13,7 +13,8 @@
 //   3  the local player's step: ask to join or accept the n-th; 4 refuse or
 //      cancel; 5 the host starts the game, the entrant takes its assignment;
 //      6 the host drops everyone, the entrant checks its hosts' time-outs;
-//      7 time passes (n x 20 ms), the lobby's questions are asked.
+//      7 time passes ((the byte mod 64 + 1) x 20 ms, at most 40 s in all),
+//      the lobby's questions are asked.
 // After every operation the member lists are whole (linked from head to
 // tail, in-use entries only, at most the pool), the request and the
 // acceptance are members of the found list, every nickname is terminated,
@@ -46,6 +47,8 @@ const NetMac kConsoles[3] = {{0x00, 0x01, 0x02, 0x0A, 0x0B, 0x0C},
                              {0x02, 0x00, 0x00, 0x00, 0x00, 0x33},
                              {0x02, 0x00, 0x00, 0x00, 0x00, 0x77}};  // never on the air
 constexpr int kMaxOperations = 64;
+// The console time the operations may take (the run's own limit is 60 s).
+constexpr uint64_t kTimeBudgetUs = 40000000;
 
 void require(bool ok, const char* what) {
     if (!ok) {
@@ -133,7 +136,8 @@ void run(Reader in) {
     }
     console::DelayThread(1500000);
     check_lobby();
-    for (int op = 0; op < kMaxOperations && in.left > 0; ++op) {
+    const uint64_t end = console::now_us() + kTimeBudgetUs;
+    for (int op = 0; op < kMaxOperations && in.left > 0 && console::now_us() < end; ++op) {
         const uint8_t kind = in.byte() % 8, arg = in.byte();
         const int32_t n = arg % 4;
         switch (kind) {
@@ -159,7 +163,7 @@ void run(Reader in) {
                 else net_drop_everyone_all();
                 break;
             default:
-                console::DelayThread(20000u * (arg % 128 + 1));
+                console::DelayThread(20000u * (arg % 64 + 1));
                 net_take_member_change();
                 net_take_left_member();
                 net_request_state();
