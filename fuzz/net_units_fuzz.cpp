@@ -4,7 +4,8 @@
 // made from the rest's 6-byte records), each receive appended behind what
 // player 1's receive buffer keeps, then walked as the exchange walks it.
 // Every record the walk gives is one the stream holds as a unit whose
-// checksum holds, a unit not yet whole is all the buffer keeps, and a stream
+// checksum holds, the buffer keeps no more than the walk cannot judge yet
+// (fewer bytes than two units), and a stream
 // of good units, however cut, gives exactly its records in order with
 // nothing reported corrupted.
 #include <algorithm>
@@ -94,7 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(net_buffer_append(&b, stream.data() + at, static_cast<int32_t>(n)), "a receive that fits is refused");
         at += n;
         net_units_take(kPlayer, take, &taken);
-        require(b.length >= 0 && b.length < kNetUnitBytes, "the walk keeps more than a unit not yet whole");
+        // What stays waits for the bytes that follow it: a unit not yet
+        // whole, or what a walk that lost its step cannot judge yet.
+        require(b.length >= 0 && b.length < 2 * kNetUnitBytes, "the walk keeps bytes it could judge");
     }
 
     for (const NetInputRecord& r : taken.records) {
