@@ -105,8 +105,11 @@ void CGameInterfaceImpl::LoadSettings() {
     c[kCardBestRatio] = a.best_ratio;
     std::memcpy(c + kCardKeysPlayer1, a.keys_player1, kKeyButtons);
     std::memcpy(c + kCardTailFirst, a.card_tail, kCardTailBytes);
-    card_record_to_options();
+    // The sound output's first byte comes from the shared block before the
+    // record is taken over, so that the game's copy holds it and the next
+    // store writes it back instead of the value from before the load.
     c[kCardSoundOutput] = SettingsStoreBlock[kStereoByteOffset];
+    card_record_to_options();
 }
 
 GameSettings* CGameInterfaceImpl::GetSettings() { return &settings_area().settings; }
