@@ -198,10 +198,9 @@ TEST(FrameLoop, AWirelessGameStartClearsTheReleaseRequests) {
     std::memset(mem.work_ram, 0x5A, sizeof mem.work_ram);
     std::memset(mem.ground_objects, 0x5A, sizeof mem.ground_objects);
     game_start_clear();
-    const std::vector<uint8_t> zero16(16, 0);
-    std::vector<uint8_t> releases(mem.release_a, mem.release_a + 8);
-    releases.insert(releases.end(), mem.release_b, mem.release_b + 8);
-    EXPECT_EQ(releases, zero16);
+    const std::vector<uint8_t> zero8(8, 0);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(mem.release_a), std::end(mem.release_a)), zero8);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(mem.release_b), std::end(mem.release_b)), zero8);
     EXPECT_TRUE(std::all_of(std::begin(mem.work_ram), std::end(mem.work_ram), [](uint8_t b) { return b == 0; }));
     EXPECT_TRUE(std::all_of(std::begin(mem.ground_objects), std::end(mem.ground_objects),
                             [](uint8_t b) { return b == 0; }));
