@@ -83,6 +83,7 @@ TEST(Layers, SpritesAreDrawnWherePlacedAndSkippedOffThePicture) {
 TEST(Layers, TheScreenAdjustMovesSpritesAndTilesAlike) {
     harness::run_console([] {
         uint8_t* const kept = card_record;
+        const uint8_t kept_layout = display_layout;
         uint8_t record[kCardRecordSize] = {};
         card_record = record;
         vantrel_test::blank_layers();
@@ -102,7 +103,8 @@ TEST(Layers, TheScreenAdjustMovesSpritesAndTilesAlike) {
             EXPECT_EQ(r.tiles[0].y0 - tile_y, -8) << "layout " << layout;
         }
         card_record = kept;
-        build(1);
+        sprite_table_clear();
+        build(kept_layout);
     });
 }
 

@@ -5,6 +5,7 @@
 // hand-over, the voice start at full volume, the picture's crop).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -58,6 +59,9 @@ TEST(FennimorModuleVersions, TheModulesDefinitionsAreTheOnesLinked) {
 // on, twenty palettes a row, each colour but 0 marked opaque.
 TEST(FennimorModuleVersions, ThePaletteLoadsStoreAtTheModulesIdentifiers) {
     in_console([] {
+        // The rows the loads write, kept to be put back.
+        uint16_t kept[56][16];
+        for (uint32_t row = 0; row < 56; ++row) std::memcpy(kept[row], psx_clut_row(row), sizeof kept[row]);
         uint16_t colours[256];
         for (int i = 0; i < 256; ++i) colours[i] = static_cast<uint16_t>(i);
         EXPECT_EQ(psx_load_clut16(colours, 32, 481), 22);
@@ -66,6 +70,7 @@ TEST(FennimorModuleVersions, ThePaletteLoadsStoreAtTheModulesIdentifiers) {
         EXPECT_EQ(psx_load_clut256(colours, 0, 482), 40);
         EXPECT_EQ(psx_clut_row(55)[15], 0x8000 | 255) << "the 16th palette of the load";
         EXPECT_EQ(psx_load_clut16(colours, 0, 479), 0xFFFF) << "above row 480: no palette";
+        for (uint32_t row = 0; row < 56; ++row) std::memcpy(psx_clut_row(row), kept[row], sizeof kept[row]);
     });
 }
 
