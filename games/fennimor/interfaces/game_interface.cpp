@@ -17,7 +17,6 @@ CGameInterfaceImpl* g_interface = nullptr;
 constexpr int kExportTableBytes = 140;
 constexpr int kExportEntries = 5;
 constexpr int kNameChars = 10;
-// The key words that feed the 8 fire keys, in the keys' order.
 constexpr uint16_t kPunctuationCodes[6] = {38, 158, 46, 136, 128, 130};  // ':' to '?'
 constexpr uint16_t kLowerCodes[6] = {140, 139, 156, 141, 150, 151};      // 'a' to 'f'
 

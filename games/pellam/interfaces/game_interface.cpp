@@ -20,7 +20,6 @@ CGameInterfaceImpl* g_interface = nullptr;
 SystemDataRef g_system_data;
 
 constexpr int kExportLevelBytes = 140;
-// The key words that feed the 8 fire buttons, in the buttons' order.
 
 bool valid_player(int32_t player) { return player >= 0 && player < kSettingsPlayers; }
 
