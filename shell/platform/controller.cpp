@@ -104,22 +104,22 @@ void key_config_select_directions(int32_t mode) {
 void key_config_update() {
     CController* c = controller();
     const bool hold_switch = power_hold_switch_on() != 0;
-    for (int32_t p = 0; p < kPadSets; ++p) {
-        KeyState& k = key_states[p];
-        const int32_t now = hold_switch ? 0 : c->MappedButtons(p);
-        k.previous = k.held;
-        k.held = now;
-        k.pressed = now & ~k.previous;
-        k.released = k.previous & ~now;
-        if (k.held != k.previous || k.held == 0) {
-            k.repeatCounter = kRepeatStart;
-            k.repeat = 0;
-        } else if (++k.repeatCounter >= kRepeatFire) {
-            k.repeat = k.held;
-            k.repeatCounter = kRepeatAgain;
-        } else {
-            k.repeat = 0;
-        }
+    for (int32_t p = 0; p < kPadSets; ++p) key_state_step(key_states[p], hold_switch ? 0 : c->MappedButtons(p));
+}
+
+void key_state_step(KeyState& k, int32_t now) {
+    k.previous = k.held;
+    k.held = now;
+    k.pressed = now & ~k.previous;
+    k.released = k.previous & ~now;
+    if (k.held != k.previous || k.held == 0) {
+        k.repeatCounter = kRepeatStart;
+        k.repeat = 0;
+    } else if (++k.repeatCounter >= kRepeatFire) {
+        k.repeat = k.held;
+        k.repeatCounter = kRepeatAgain;
+    } else {
+        k.repeat = 0;
     }
 }
 

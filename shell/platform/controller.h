@@ -93,3 +93,6 @@ void key_config_reset();
 void key_config_select_directions(int32_t mode);
 // Once per frame: every pad's mapped bits, edges and repeat.
 void key_config_update();
+// One pad's step of the key state with `now` as the new held bits: the
+// edges, and the repeat of bits held unchanged.
+void key_state_step(KeyState& k, int32_t now);

@@ -43,6 +43,26 @@ struct GameSettings {
 };
 static_assert(sizeof(GameSettings) == 280);
 
+// The games' own key tables list the earlier console's pad buttons as circle,
+// cross, square, triangle, R1, R2, L1, L2; each takes its action from this
+// main-button word of the player.
+constexpr int kKeyWordOfPadButton[8] = {6, 7, 4, 5, 0, 2, 1, 3};
+
+// A player's default key assignment: the 8 main-button words given, autofire
+// off.
+inline void settings_player_keys_default(GameSettings& s, int32_t player, const int32_t (&main)[8]) {
+    int32_t* words = s.Player(player);
+    for (int i = 0; i < 8; ++i) words[GameSettings::kMainButtons + i] = main[i];
+    words[GameSettings::kAutofire] = 0;
+}
+
+// For each pad button of the games' order, 1 when the player's word for it
+// is `value`, else 0.
+inline void settings_pad_buttons_of(const GameSettings& s, int32_t player, int32_t value, uint8_t (&out)[8]) {
+    const int32_t* words = s.Player(player);
+    for (int k = 0; k < 8; ++k) out[k] = words[GameSettings::kMainButtons + kKeyWordOfPadButton[k]] == value ? 1 : 0;
+}
+
 void settings_reset_defaults();
 void settings_volumes_reset();
 void settings_store_from_game();

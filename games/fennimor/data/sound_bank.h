@@ -34,8 +34,4 @@ constexpr uint32_t bank_body_at(uint32_t programs) {
 
 std::vector<uint8_t> sound_bank_file();
 
-// A square wave of `period` samples as ADPCM blocks of 16 bytes (filter 0,
-// nibbles +4 and -4 at shift 10), the last block with the end flag.
-void adpcm_square_wave(uint8_t* out, uint32_t bytes, int period);
-
 }  // namespace fennimor

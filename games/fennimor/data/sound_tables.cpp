@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "games/fennimor/data/sound_bank.h"
+#include "tools/testdisc/square_bank.h"
 
 namespace fennimor {
 namespace {
@@ -100,7 +101,7 @@ std::vector<uint8_t> music_file() {
 std::vector<uint8_t> effect_file() {
     std::vector<uint8_t> file(static_cast<std::size_t>(kEffects) * (kEffectHeaderBytes + kEffectBytes), 0);
     for (int n = 0; n < kEffects; ++n)
-        adpcm_square_wave(file.data() + kEffectEntries[static_cast<std::size_t>(n)].offset, kEffectBytes, 20 + 5 * n);
+        testdisc::adpcm_square_wave(file.data() + kEffectEntries[static_cast<std::size_t>(n)].offset, kEffectBytes, 20 + 5 * n);
     return file;
 }
 

@@ -17,12 +17,13 @@ CGameInterfaceImpl* g_interface = nullptr;
 constexpr int kExportTableBytes = 140;
 constexpr int kExportEntries = 5;
 constexpr int kNameChars = 10;
-// The key words that feed the 8 fire keys, in the keys' order.
-constexpr int kFireKeyWords[kFireKeys] = {6, 7, 4, 5, 0, 2, 1, 3};
 constexpr uint16_t kPunctuationCodes[6] = {38, 158, 46, 136, 128, 130};  // ':' to '?'
 constexpr uint16_t kLowerCodes[6] = {140, 139, 156, 141, 150, 151};      // 'a' to 'f'
 
 bool valid_player(int32_t player) { return player >= 0 && player < kSettingsPlayers; }
+
+// Every main button free but the last, which fires.
+constexpr int32_t kDefaultMainKeys[8] = {0, 0, 0, 0, 0, 0, 0, 1};
 
 void put_code(uint8_t* out, uint16_t c) {
     out[0] = static_cast<uint8_t>(c);
@@ -46,16 +47,13 @@ GameSettings* CGameInterfaceImpl::GetSettings() { return &settings_area().settin
 
 void CGameInterfaceImpl::ResetKeyConfig(int32_t player) {
     if (!valid_player(player)) return;
-    int32_t* words = settings_area().settings.Player(player);
-    for (int i = 0; i < 8; ++i) words[GameSettings::kMainButtons + i] = i == 7 ? 1 : 0;
-    words[GameSettings::kAutofire] = 0;
+    settings_player_keys_default(settings_area().settings, player, kDefaultMainKeys);
 }
 
 void CGameInterfaceImpl::ApplyKeyConfig(int32_t player) {
     // The game has fire key tables for its two pads only.
     if (player < 0 || player >= 2) return;
-    const int32_t* words = settings_area().settings.Player(player);
-    for (int i = 0; i < kFireKeys; ++i) fire_key_table[player][i] = words[kFireKeyWords[i]] == 1 ? 1 : 0;
+    settings_pad_buttons_of(settings_area().settings, player, 1, fire_key_table[player]);
 }
 
 void CGameInterfaceImpl::ExportHighScores(uint8_t* buffer) {

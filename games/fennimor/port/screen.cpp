@@ -1,5 +1,5 @@
-// The module's forms of the platform layer's palette identifiers and loads,
-// picture crop and frame composition.
+// The module's forms of the platform layer's palette identifiers, picture
+// crop and frame composition.
 #include <cstdint>
 
 #include "shell/graphics/fade_overlay.h"
@@ -9,42 +9,11 @@
 #include "shell/platform/psx/vram.h"
 #include "shell/platform/util/singleton.h"
 
-namespace {
-
-constexpr int32_t kPaletteRowsFrom = 480;
-constexpr int32_t kPalettesPerRow = 20;
-
-// Rows of 16 colours from identifier `id` on, as far as the store reaches.
-void store(uint16_t id, const uint16_t* colours, int32_t rows) {
-    for (int32_t i = 0; i < rows; ++i) {
-        const uint32_t row = static_cast<uint32_t>(id) + static_cast<uint32_t>(i);
-        if (row >= kPsxClutRows) return;
-        psx_clut_copy_opaque(psx_clut_row(row), colours + 16 * i, 16);
-    }
-}
-
-}  // namespace
-
 extern "C" {
 
-// Palettes live in the rows y = 480 to 511, twenty a row. A place above row
-// 480 names no palette of the store (the identifier lies past its end).
-uint16_t psx_clut_id(int32_t x, int32_t y) {
-    const int32_t id = (y - kPaletteRowsFrom) * kPalettesPerRow + x / 16;
-    return id >= 0 ? static_cast<uint16_t>(id) : static_cast<uint16_t>(0xFFFF);
-}
-
-uint16_t psx_load_clut256(const uint16_t* colours, int32_t x, int32_t y) {
-    const uint16_t id = psx_clut_id(x, y);
-    store(id, colours, 16);
-    return id;
-}
-
-uint16_t psx_load_clut16(const uint16_t* colours, int32_t x, int32_t y) {
-    const uint16_t id = psx_clut_id(x, y);
-    store(id, colours, 1);
-    return id;
-}
+// Palettes live in the rows y = 480 to 511, twenty a row; the shell's loads
+// store at the identifiers of this rule.
+uint16_t psx_clut_id(int32_t x, int32_t y) { return psx_clut_id_from_row480(x, y); }
 
 }  // extern "C"
 

@@ -20,10 +20,11 @@ CGameInterfaceImpl* g_interface = nullptr;
 SystemDataRef g_system_data;
 
 constexpr int kExportLevelBytes = 140;
-// The key words that feed the 8 fire buttons, in the buttons' order.
-constexpr int kFireKeyWords[8] = {6, 7, 4, 5, 0, 2, 1, 3};
 
 bool valid_player(int32_t player) { return player >= 0 && player < kSettingsPlayers; }
+
+// Every main button free but the last, which fires.
+constexpr int32_t kDefaultMainKeys[8] = {0, 0, 0, 0, 0, 0, 0, 1};
 
 // The area's bytes that the option pack carries, of the table of `level`.
 void area_to_pack(const GameSettingsArea& a, int level, OptionPack& p) {
@@ -121,17 +122,15 @@ GameSettings* CGameInterfaceImpl::GetSettings() { return &settings_area().settin
 
 void CGameInterfaceImpl::ResetKeyConfig(int32_t player) {
     if (!valid_player(player)) return;
-    int32_t* words = settings_area().settings.Player(player);
-    for (int i = 0; i < 8; ++i) words[GameSettings::kMainButtons + i] = i == 7 ? 1 : 0;
-    words[GameSettings::kAutofire] = 0;
+    settings_player_keys_default(settings_area().settings, player, kDefaultMainKeys);
 }
 
 void CGameInterfaceImpl::ApplyKeyConfig(int32_t player) {
     // The game keeps a fire map for its two players only.
     if (player < 0 || player >= kFireMapPlayers) return;
-    const int32_t* words = settings_area().settings.Player(player);
-    uint8_t* row = fire_button_map(player);
-    for (int i = 0; i < 8; ++i) row[i] = words[kFireKeyWords[i]] == 1 ? 1 : 0;
+    uint8_t buttons[8];
+    settings_pad_buttons_of(settings_area().settings, player, 1, buttons);
+    std::memcpy(fire_button_map(player), buttons, sizeof buttons);
 }
 
 void CGameInterfaceImpl::ExportHighScores(uint8_t* buffer) {

@@ -199,6 +199,8 @@ void game_start_clear() {
     std::memset(mem.work_ram, 0, sizeof mem.work_ram);
     std::memset(mem.aggression, 0, sizeof mem.aggression);
     std::memset(mem.ground_objects, 0, sizeof mem.ground_objects);
+    std::memset(mem.release_a, 0, sizeof mem.release_a);
+    std::memset(mem.release_b, 0, sizeof mem.release_b);
     mem.column_pending = 0;
     std::memset(mem.frame_count, 0, sizeof mem.frame_count);
     std::memset(mem.phase_timer, 0, sizeof mem.phase_timer);
@@ -264,8 +266,9 @@ void game_reset() {
         top_score_saved_mark = 0;
         psx_sound_set_master_volume(127, 127);
         game_main_loop();
+        // A reset keeps the mark the run set, so that the next run reads it
+        // above and keeps the in-game tables; the run's own reset clears it.
         if (reset_request != 1) return;
-        top_score_saved_mark = 0;
     }
 }
 

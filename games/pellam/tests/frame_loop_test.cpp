@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "console/audio/audio.h"
 #include "console/graphics/display.h"
 #include "console/kernel/kernel.h"
 #include "console/host/module_entry.h"
+#include "games/pellam/port/frame_loop.h"
 #include "games/pellam/port/pad_input.h"
 #include "games/pellam/port/port_cells.h"
 #include "games/pellam/port/renderer.h"
@@ -41,6 +44,7 @@ struct Script {
     uint32_t hold_at = kNever;        // the music held for 10 updates from this blank
     uint32_t leave_demo_at = kNever;  // the program moved out of the attract demonstration
     uint32_t start_at = kNever;       // START pressed on the second pad for one frame
+    uint32_t mark_top_at = kNever;    // the top score copied into the option block, a rank changed in play
 };
 
 std::vector<Sample> g_samples;
@@ -57,6 +61,10 @@ int watch(uint32_t, void*) {
         }
         // The pad layer has filled the buffers of this frame; the game reads
         // them after the wait.
+        if (now == g_script.mark_top_at) {
+            top_score_saved_mark = 1;
+            mem.rank_table[0] = 0x99;
+        }
         if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
         g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held(),
                              console::audio::GetBlockLength(1) > 0});
@@ -161,6 +169,44 @@ TEST(FrameLoop, StartInTheDemoOpensNoFade) {
         if (x.vblank > 60) {
             EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
         }
+}
+
+// A run that copied the top score into the option block sets the mark; the
+// reset after it keeps the game's own tables instead of reloading the saved
+// ones, and the new run clears the mark.
+TEST(FrameLoop, AResetAfterTheTopScoreWasKeptKeepsTheInGameTables) {
+    Script s;
+    s.leave_demo_at = 100;
+    s.mark_top_at = 105;
+    s.start_at = 110;
+    const console::RunResult r = run_module(220, s);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    EXPECT_TRUE(std::any_of(g_samples.begin(), g_samples.end(),
+                            [](const Sample& x) { return x.vblank > 110 && x.game_mode == 0; }))
+        << "the reset ran";
+    EXPECT_EQ(mem.rank_table[0], 0x99) << "the table of the game, not the saved one";
+    EXPECT_EQ(top_score_saved_mark, 0);
+}
+
+// A wireless game's start clears the cells of a new game, the two item
+// release requests among them, and seeds the random numbers as the attract
+// cycle does.
+TEST(FrameLoop, AWirelessGameStartClearsTheReleaseRequests) {
+    pellam_test::machine_from_load();
+    std::memset(mem.release_a, 0x5A, sizeof mem.release_a);
+    std::memset(mem.release_b, 0x5A, sizeof mem.release_b);
+    std::memset(mem.work_ram, 0x5A, sizeof mem.work_ram);
+    std::memset(mem.ground_objects, 0x5A, sizeof mem.ground_objects);
+    game_start_clear();
+    const std::vector<uint8_t> zero8(8, 0);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(mem.release_a), std::end(mem.release_a)), zero8);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(mem.release_b), std::end(mem.release_b)), zero8);
+    EXPECT_TRUE(std::all_of(std::begin(mem.work_ram), std::end(mem.work_ram), [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(std::begin(mem.ground_objects), std::end(mem.ground_objects),
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(mem.random_state[0], 0x87);
+    EXPECT_EQ(mem.random_state[1], 0xCD);
+    pellam_test::machine_from_load();
 }
 
 // Two runs of the module in one process, as a test program makes them. The

@@ -29,6 +29,7 @@
 #include "shell/platform/startup/startup.h"
 #include "shell/platform/startup/system_modules.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -46,43 +47,16 @@ std::vector<std::string> options(const std::string& out, const std::string& stat
             std::to_string(kFrames), "--screenshot-every", std::to_string(kEvery), "--out", out};
 }
 
-bool read_frame(const std::string& out, int vblank, console::Rgba* f) {
-    std::string error;
-    return console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", f, &error);
-}
+using harness::lit_pixels;
+using harness::read_frame;
+using harness::shell_menu_open;
 
 // Lit pixels inside the loading screen's bar and caption (x 285-458, y 244-258).
-int bar_pixels(const console::Rgba& f) {
-    int n = 0;
-    for (int y = 244; y < 259; ++y)
-        for (int x = 285; x < 459; ++x) {
-            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
-}
+int bar_pixels(const console::Rgba& f) { return lit_pixels(f, 285, 244, 459, 259); }
 
 // Lit pixels in the middle of the screen, where the attract side shows its
 // title picture and the shell's menus open.
-int middle_pixels(const console::Rgba& f) {
-    int n = 0;
-    for (int y = 60; y < 176; ++y)
-        for (int x = 130; x < 350; ++x) {
-            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
-}
-
-// A pixel as 0xRRGGBB.
-uint32_t rgb(const console::Rgba& f, int x, int y) {
-    const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
-    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-}
-
-// The frame of the shell's menu window (the play-mode menu, the pause menu)
-// at its top-left corner.
-bool menu_open(const console::Rgba& f) { return rgb(f, 140, 70) == 0xF7F7F7; }
+int middle_pixels(const console::Rgba& f) { return lit_pixels(f, 130, 60, 350, 176); }
 
 // What a person sees of a run: the loading screen early (its bar and caption
 // in an otherwise dark screen), then the game's frames, its title picture in
@@ -101,7 +75,7 @@ void expect_loading_then_game(const std::string& out) {
     ASSERT_EQ(a.height, 272);
     EXPECT_GT(middle_pixels(a), 1000) << "the attract side shows its title picture";
     EXPECT_GT(middle_pixels(b), 1000) << "the attract side shows its title picture";
-    EXPECT_FALSE(menu_open(b)) << "no menu opens by itself";
+    EXPECT_FALSE(shell_menu_open(b)) << "no menu opens by itself";
     for (int v = 60; v <= kFrames; v += kEvery)
         EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << v;
 }
@@ -127,8 +101,8 @@ TEST(PellamProgram, StartOnTheAttractSideOpensThePlayModeMenu) {
     console::Rgba before, after;
     ASSERT_TRUE(read_frame(out, 140, &before));
     ASSERT_TRUE(read_frame(out, 200, &after));
-    EXPECT_FALSE(menu_open(before)) << "nothing is open before the press";
-    EXPECT_TRUE(menu_open(after)) << "the menu shows after it";
+    EXPECT_FALSE(shell_menu_open(before)) << "nothing is open before the press";
+    EXPECT_TRUE(shell_menu_open(after)) << "the menu shows after it";
     EXPECT_GT(middle_pixels(after), 5000) << "the menu shows after it";
 }
 
@@ -219,9 +193,9 @@ void expect_new_game_and_quit(const std::string& out, const std::string& state,
     ASSERT_TRUE(read_frame(out, 140, &attract));
     ASSERT_TRUE(read_frame(out, 190, &menu));
     ASSERT_TRUE(read_frame(out, 400, &game));
-    EXPECT_FALSE(menu_open(attract));
-    EXPECT_TRUE(menu_open(menu)) << "the play-mode menu shows";
-    EXPECT_FALSE(menu_open(game)) << "the menu has closed";
+    EXPECT_FALSE(shell_menu_open(attract));
+    EXPECT_TRUE(shell_menu_open(menu)) << "the play-mode menu shows";
+    EXPECT_FALSE(shell_menu_open(game)) << "the menu has closed";
 
     // The automatic save: the system-data file "SAVE.DAT" of slot U000.
     const std::vector<uint8_t> saved = read_all(ms + "/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT");

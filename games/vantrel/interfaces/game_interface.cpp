@@ -20,9 +20,6 @@ constexpr int kExportModeBytes = 140;
 constexpr int kExportEntries = 5;
 constexpr int kNameCodes = 8;
 constexpr uint8_t kActionLoop = 2, kActionFastShot = 4;
-// The shell's button word of each card button (circle, cross, square,
-// triangle, R1, R2, L1, L2).
-constexpr int kWordOfButton[kKeyButtons] = {6, 7, 4, 5, 0, 2, 1, 3};
 constexpr uint8_t kDefaultKeys[kKeyButtons] = {kActionLoop, kActionFastShot, kActionLoop, 0, 0, 0, 0, 0};
 // Card bytes 432 to 439: unused, music variant, display layout, continue
 // allowed, best stage, vibration, music and effect volume.
@@ -105,17 +102,18 @@ void CGameInterfaceImpl::LoadSettings() {
     c[kCardBestRatio] = a.best_ratio;
     std::memcpy(c + kCardKeysPlayer1, a.keys_player1, kKeyButtons);
     std::memcpy(c + kCardTailFirst, a.card_tail, kCardTailBytes);
-    card_record_to_options();
+    // The sound output's first byte comes from the shared block before the
+    // record is taken over, so that the game's copy holds it and the next
+    // store writes it back instead of the value from before the load.
     c[kCardSoundOutput] = SettingsStoreBlock[kStereoByteOffset];
+    card_record_to_options();
 }
 
 GameSettings* CGameInterfaceImpl::GetSettings() { return &settings_area().settings; }
 
 void CGameInterfaceImpl::ResetKeyConfig(int32_t player) {
     if (!valid_player(player)) return;
-    int32_t* words = settings_area().settings.Player(player);
-    std::memcpy(words + GameSettings::kMainButtons, kDefaultWords, sizeof kDefaultWords);
-    words[GameSettings::kAutofire] = 0;
+    settings_player_keys_default(settings_area().settings, player, kDefaultWords);
 }
 
 void CGameInterfaceImpl::ApplyKeyConfig(int32_t player) {
@@ -123,7 +121,7 @@ void CGameInterfaceImpl::ApplyKeyConfig(int32_t player) {
     if (player < 0 || player >= 2 || card_record == nullptr) return;
     const int32_t* words = settings_area().settings.Player(player);
     uint8_t* indices = card_record + kCardKeysPlayer1 + kKeyButtons * player;
-    for (int k = 0; k < kKeyButtons; ++k) indices[k] = action_of_word(words[kWordOfButton[k]]);
+    for (int k = 0; k < kKeyButtons; ++k) indices[k] = action_of_word(words[kKeyWordOfPadButton[k]]);
     key_tables_from_card();
     for (int i = 0; i < kExtraKeys; ++i)
         extra_key_table[player][i] = action_mask(action_of_word(words[GameSettings::kExtraButtons + i]));

@@ -19,7 +19,10 @@ constexpr int kGameLevels = 3;
 // Card offsets 424 to 439: player 2's action indices and the option bytes.
 constexpr int kCardTailFirst = 424;
 constexpr int kCardTailBytes = 16;
-// Byte of the shared block that selects stereo output (0 = mono).
+// Byte of the shared block that the load puts into the card record's sound
+// output (0 = mono). The shell's own words begin at 12 and the titles'
+// regions at 16, so byte 8 is no other field's: reading it can take nothing
+// another title or the shell keeps.
 constexpr size_t kStereoByteOffset = 8;
 
 struct SettingsArea {

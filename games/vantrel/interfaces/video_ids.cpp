@@ -12,8 +12,6 @@ namespace {
 constexpr int32_t kPageLeft = 384;
 constexpr int32_t kPagesPerBand = 10;
 constexpr int32_t kPages = 2 * kPagesPerBand;
-constexpr int32_t kClutsPerLine = 20;
-constexpr int32_t kClutFirstLine = 480;
 
 int32_t page_number(int32_t x, int32_t y) { return (y / kPsxPageHeight) * kPagesPerBand + (x - kPageLeft) / kPsxPageWidth; }
 
@@ -28,9 +26,7 @@ uint16_t psx_tpage_id(int32_t mode, int32_t blend, int32_t x, int32_t y) {
     return static_cast<uint16_t>(mode << 7 | blend << 5 | (page_number(x, y) & 0x1F));
 }
 
-uint16_t psx_clut_id(int32_t x, int32_t y) {
-    return static_cast<uint16_t>(y * kClutsPerLine + x / 16 - kClutFirstLine * kClutsPerLine);
-}
+uint16_t psx_clut_id(int32_t x, int32_t y) { return psx_clut_id_from_row480(x, y); }
 
 uint16_t psx_load_tpage(const uint16_t* pixels, int32_t mode, int32_t blend, int32_t x, int32_t y, int32_t w,
                         int32_t h) {

@@ -13,6 +13,7 @@
 
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/program/enemies/large_bomber.h"
 #include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/flow/score_table.h"
@@ -102,6 +103,7 @@ struct StartSeen {
     std::vector<uint8_t> ship_y;
     bool took_off = false;
     int lives = -1;
+    int large_bombers_shot = -1;
 };
 StartSeen g_start;
 
@@ -111,8 +113,9 @@ StartSeen g_start;
     for (;;) {
         task_sleep(1);
         ++frames;
-        // The options as a player left them: game level 1.
-        if (frames == 99) second_option_byte = 0xBF;
+        // The options as a player left them: game level 1; and an earlier
+        // game of the session that shot down five large bombers.
+        if (frames == 99) second_option_byte = 0xBF, large_bombers_shot = 5;
         vantrel_test::new_game_from_title(frames);
         if ((play_flags & kInPlay) != 0) {
             if (!in_game) {
@@ -126,6 +129,7 @@ StartSeen g_start;
             g_start.level = game_level;
             g_start.stage = stage_index;
             g_start.lives = lives;
+            g_start.large_bombers_shot = large_bombers_shot;
             // The slots as the take-off ends (the ship, left where it is,
             // meets the stage's first enemies later).
             if (task_is_alive(1) != 0 && !g_start.took_off) {
@@ -150,6 +154,7 @@ TEST(StartButton, OnTheTitleOpensThePlayMenuWhoseNewGameStartsTheFirstStage) {
     EXPECT_EQ(g_start.stage, 0);
     EXPECT_EQ(g_start.level, 1) << "bits 6-5 of the second option byte";
     EXPECT_EQ(g_start.lives, lives_from_table());
+    EXPECT_EQ(g_start.large_bombers_shot, 0) << "the first large bomber of the new game pays 2000";
     for (int s : {0, 1, 3, 4, 9, 6, 16}) EXPECT_EQ(g_start.play_slots.count(s), 1u) << "slot " << s;
     ASSERT_GT(g_start.ship_y.size(), 100u);
     EXPECT_EQ(g_start.ship_y.front(), 40) << "on the deck";

@@ -87,6 +87,19 @@ TEST_F(GameInterfaceTest, StoreAndLoadKeepTheCardRecord) {
     EXPECT_EQ(gi->GetSaveStatus(), 1) << "the area's copy of byte 433";
 }
 
+// The sound output the load takes from the shared block is the game's own
+// from then on: the next store keeps it in the card record, whichever way
+// it was set before.
+TEST_F(GameInterfaceTest, TheLoadedSoundOutputLastsThroughTheNextStore) {
+    for (const uint8_t loaded : {uint8_t{1}, uint8_t{0}}) {
+        SettingsStoreBlock[kStereoByteOffset] = loaded;
+        gi->LoadSettings();
+        gi->StoreSettings();
+        EXPECT_EQ(record[kCardSoundOutput], loaded) << "loaded " << int(loaded);
+        EXPECT_EQ(record[kCardSoundOutput + 1], 0) << "loaded " << int(loaded);
+    }
+}
+
 TEST_F(GameInterfaceTest, StoringWritesTheLayoutOfTheFirstPass) {
     fill_record(record);
     record[kCardDisplayLayout] = 2;

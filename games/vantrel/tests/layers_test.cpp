@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "games/vantrel/program/core/main.h"
+#include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/frame/frame_task.h"
 #include "games/vantrel/program/frame/layers.h"
 #include "games/vantrel/program/frame/scroll.h"
@@ -72,6 +74,37 @@ TEST(Layers, SpritesAreDrawnWherePlacedAndSkippedOffThePicture) {
         in = build(0);
         EXPECT_EQ(r.sprites[1].x1 - r.sprites[1].x0, 14) << "scaled to 7/8";
         EXPECT_EQ(r.sprites[1].y2 - r.sprites[1].y0, 14);
+    });
+}
+
+// The screen adjust of the card record moves sprites and background tiles
+// by the same screen pixels in every layout: in the scaled layout too, where
+// an adjust of 16 once moved a sprite 14 pixels and a tile 16.
+TEST(Layers, TheScreenAdjustMovesSpritesAndTilesAlike) {
+    harness::run_console([] {
+        uint8_t* const kept = card_record;
+        const uint8_t kept_layout = display_layout;
+        uint8_t record[kCardRecordSize] = {};
+        card_record = record;
+        vantrel_test::blank_layers();
+        sprite_table[1] = {5, 0, 100, 100};
+        FrameRecord& r = frame_records[0];
+        for (int layout : {0, 1, 2}) {
+            record[2] = record[3] = record[4] = record[5] = 0;
+            build(layout);
+            const int sprite_x = r.sprites[1].x0, sprite_y = r.sprites[1].y0;
+            const int tile_x = r.tiles[0].x0, tile_y = r.tiles[0].y0;
+            record[2] = 16;  // x + 16
+            record[4] = 8;   // y - 8
+            build(layout);
+            EXPECT_EQ(r.sprites[1].x0 - sprite_x, 16) << "layout " << layout;
+            EXPECT_EQ(r.sprites[1].y0 - sprite_y, -8) << "layout " << layout;
+            EXPECT_EQ(r.tiles[0].x0 - tile_x, 16) << "layout " << layout;
+            EXPECT_EQ(r.tiles[0].y0 - tile_y, -8) << "layout " << layout;
+        }
+        card_record = kept;
+        sprite_table_clear();
+        build(kept_layout);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/tests/pass_fixture.h"
 #include "games/vantrel/tests/task_fixture.h"
+#include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -34,34 +35,19 @@ std::vector<std::string> options(const std::string& out, const std::string& stat
             std::to_string(frames), "--screenshot-every", std::to_string(every), "--out", out};
 }
 
-// Lit pixels inside the loading screen's bar and caption (x 285-458, y 244-258).
-int bar_pixels(const std::string& out, int vblank) {
+// Lit pixels of a rectangle of the frame kept at `vblank`; -1 when there is
+// none.
+int lit_in_frame(const std::string& out, int vblank, int x0, int y0, int x1, int y1) {
     console::Rgba f;
-    std::string error;
-    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) return -1;
-    int n = 0;
-    for (int y = 244; y < 259; ++y)
-        for (int x = 285; x < 459; ++x) {
-            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
+    return harness::read_frame(out, vblank, &f) ? harness::lit_pixels(f, x0, y0, x1, y1) : -1;
 }
+
+// Lit pixels inside the loading screen's bar and caption (x 285-458, y 244-258).
+int bar_pixels(const std::string& out, int vblank) { return lit_in_frame(out, vblank, 285, 244, 459, 259); }
 
 // Lit pixels in the middle of the game area (x 150-289, y 60-175), where the
 // title and the stages show.
-int game_pixels(const std::string& out, int vblank) {
-    console::Rgba f;
-    std::string error;
-    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) return -1;
-    int n = 0;
-    for (int y = 60; y < 176; ++y)
-        for (int x = 150; x < 290; ++x) {
-            const uint8_t* p = &f.pixels[(y * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
-}
+int game_pixels(const std::string& out, int vblank) { return lit_in_frame(out, vblank, 150, 60, 290, 176); }
 
 // The run with a pad script written beside its output, every tenth frame kept.
 Ran run_with_pad(const std::string& out, const std::string& script, int frames) {
@@ -72,17 +58,14 @@ Ran run_with_pad(const std::string& out, const std::string& script, int frames) 
     return run_program(args);
 }
 
-// The shell's play-mode menu shows its window's light face where the title's
-// middle is.
+// The shell's play-mode menu is open on the frame kept at `vblank`.
 bool menu_open(const std::string& out, int vblank) {
     console::Rgba f;
-    std::string error;
-    if (!console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", &f, &error)) {
-        ADD_FAILURE() << "no frame " << vblank << ": " << error;
+    if (!harness::read_frame(out, vblank, &f)) {
+        ADD_FAILURE() << "no frame " << vblank;
         return false;
     }
-    const uint8_t* p = &f.pixels[(75 * f.width + 135) * 4];
-    return p[0] == 0xF7 && p[1] == 0xF7 && p[2] == 0xF7;
+    return harness::shell_menu_open(f);
 }
 
 TEST(VantrelProgram, RunsHeadlessForItsFramesAndEndsCleanly) {

@@ -22,7 +22,8 @@ TEST(VideoIds, PagesAndColourTablesFollowTheConfigurationsRules) {
     const struct {
         int x, y;
         uint16_t id;
-    } cluts[] = {{0, 480, 0}, {16, 480, 1}, {0, 486, 120}, {240, 487, 155}, {0, 490, 200}, {304, 511, 639}};
+    } cluts[] = {{0, 480, 0},     {16, 480, 1},    {0, 486, 120},         {240, 487, 155},
+                 {0, 490, 200},   {304, 511, 639}, {0, 479, 0xFFFF},      {0, 0, 0xFFFF}};  // above 480: no palette
     for (const auto& c : cluts) EXPECT_EQ(psx_clut_id(c.x, c.y), c.id) << c.x << "," << c.y;
 }
 

@@ -47,6 +47,10 @@ extern "C" {
 // Identifiers.
 uint16_t psx_tpage_id(int32_t mode, int32_t blend, int32_t x, int32_t y);
 uint16_t psx_clut_id(int32_t x, int32_t y);
+// The identifier rule of the modules whose palettes live in the 32 rows
+// y = 480 to 511, twenty a row: (y - 480) x 20 + x / 16. A place above row
+// 480 names no palette: 0xFFFF, past the store's end.
+uint16_t psx_clut_id_from_row480(int32_t x, int32_t y);
 
 // Uploads and downloads.
 int32_t psx_vram_clear();

@@ -31,6 +31,11 @@ SHELL_REPLACEABLE uint16_t psx_clut_id(int32_t x, int32_t y) {
     return static_cast<uint16_t>(y * 4 + x / 16);
 }
 
+uint16_t psx_clut_id_from_row480(int32_t x, int32_t y) {
+    const int32_t id = (y - 480) * 20 + x / 16;
+    return id >= 0 ? static_cast<uint16_t>(id) : static_cast<uint16_t>(0xFFFF);
+}
+
 SHELL_REPLACEABLE void psx_clut_copy_opaque(uint16_t* destination, const uint16_t* colours, int32_t count) {
     const int32_t n = count / 16 * 16;
     for (int32_t i = 0; i < n; ++i) {

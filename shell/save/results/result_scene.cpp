@@ -30,23 +30,6 @@ constexpr const char* kLogo = "DATA/WALL/USA/LOGO.AIM";
 CSharedRef<CSystemData> g_system_data;
 [[maybe_unused]] CSystemData* const g_system_data_held = g_system_data.get();
 
-// The per-pad step of the key states with `now` as the new held bits.
-void step_key_state(KeyState& k, int32_t now) {
-    k.previous = k.held;
-    k.held = now;
-    k.pressed = now & ~k.previous;
-    k.released = k.previous & ~now;
-    if (k.held != k.previous || k.held == 0) {
-        k.repeatCounter = kRepeatStart;
-        k.repeat = 0;
-    } else if (++k.repeatCounter >= kRepeatFire) {
-        k.repeat = k.held;
-        k.repeatCounter = kRepeatAgain;
-    } else {
-        k.repeat = 0;
-    }
-}
-
 }  // namespace
 
 CResultScene::~CResultScene() { Terminate(); }
@@ -108,7 +91,7 @@ bool CResultScene::StepState() {
             // its own pressed bits as the held ones leaves nothing pressed.
             const int32_t player = g_system_data->localPlayer;
             KeyState& k = key_states[(player >= 0 && player < kPadSets) ? player : 0];
-            step_key_state(k, k.pressed);
+            key_state_step(k, k.pressed);
             Dismiss();
             break;
         }

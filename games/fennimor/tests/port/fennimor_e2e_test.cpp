@@ -18,6 +18,7 @@
 #include "console/kernel/run.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -36,39 +37,17 @@ std::vector<std::string> options(const std::string& out, const std::string& disc
             "--screenshot-every", std::to_string(kEvery), "--out", out};
 }
 
-bool read_frame(const std::string& out, int vblank, console::Rgba* f) {
-    std::string error;
-    return console::png_read(out + "/frame_" + std::to_string(vblank) + ".png", f, &error);
-}
+using harness::lit_pixels;
+using harness::read_frame;
+using harness::shell_menu_open;
 
-// Lit pixels in a rectangle of the screen.
-int lit(const console::Rgba& f, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + x) * 4];
-            if (p[0] + p[1] + p[2] > 60) ++n;
-        }
-    return n;
-}
 // The loading screen's bar and caption (x 285-458, y 244-258).
-int bar_pixels(const console::Rgba& f) { return lit(f, 285, 244, 459, 259); }
+int bar_pixels(const console::Rgba& f) { return lit_pixels(f, 285, 244, 459, 259); }
 // The middle of the screen, where the attract shows its tables and the
 // shell's menus open.
-int middle_pixels(const console::Rgba& f) { return lit(f, 130, 60, 350, 176); }
+int middle_pixels(const console::Rgba& f) { return lit_pixels(f, 130, 60, 350, 176); }
 // The score line at the top of the picture.
-int score_line_pixels(const console::Rgba& f) { return lit(f, 0, 0, 480, 12); }
-
-// The left edge of a shell menu window (the play-mode menu's, the pause
-// menu's): a light grey frame down column 134.
-bool menu_open(const console::Rgba& f) {
-    int n = 0;
-    for (int y = 30; y < 200; ++y) {
-        const uint8_t* p = &f.pixels[(static_cast<size_t>(y) * f.width + 134) * 4];
-        n += p[0] == p[1] && p[1] == p[2] && p[0] >= 0xC0;
-    }
-    return n > 40;
-}
+int score_line_pixels(const console::Rgba& f) { return lit_pixels(f, 0, 0, 480, 12); }
 
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -105,7 +84,7 @@ TEST(FennimorProgram, StartsColdAndRunsItsFrames) {
     for (const console::Rgba* f : {&a, &b}) {
         EXPECT_GT(score_line_pixels(*f), 200) << "the score line shows";
         EXPECT_GT(middle_pixels(*f), 1000) << "the attract shows its tables";
-        EXPECT_FALSE(menu_open(*f)) << "no menu opens by itself";
+        EXPECT_FALSE(shell_menu_open(*f)) << "no menu opens by itself";
     }
     for (int v = 40; v <= kFrames; v += kEvery)
         EXPECT_TRUE(fs::exists(out + "/frame_" + std::to_string(v) + ".png")) << v;
@@ -132,13 +111,13 @@ TEST(FennimorProgram, ANewGameThenTheQuitSavesAndReturnsToTheFrontEnd) {
     ASSERT_TRUE(read_frame(out, 190, &menu));
     ASSERT_TRUE(read_frame(out, 400, &game));
     ASSERT_TRUE(read_frame(out, 530, &pause));
-    EXPECT_FALSE(menu_open(attract));
-    EXPECT_TRUE(menu_open(menu)) << "the play-mode menu shows";
-    EXPECT_FALSE(menu_open(game)) << "the menu has closed";
+    EXPECT_FALSE(shell_menu_open(attract));
+    EXPECT_TRUE(shell_menu_open(menu)) << "the play-mode menu shows";
+    EXPECT_FALSE(shell_menu_open(game)) << "the menu has closed";
     EXPECT_GT(score_line_pixels(game), 200) << "the game shows its score line";
-    EXPECT_GT(lit(game, 130, 110, 350, 180), 500) << "the game's lesson shows";
+    EXPECT_GT(lit_pixels(game, 130, 110, 350, 180), 500) << "the game's lesson shows";
     EXPECT_LT(middle_pixels(game), middle_pixels(attract)) << "the attract's tables are gone";
-    EXPECT_TRUE(menu_open(pause)) << "the pause menu shows";
+    EXPECT_TRUE(shell_menu_open(pause)) << "the pause menu shows";
 
     // The automatic save: the system-data file "SAVE.DAT" of slot U000.
     const std::vector<uint8_t> saved = read_all(ms + "/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT");

@@ -5,6 +5,7 @@
 // hand-over, the voice start at full volume, the picture's crop).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "shell/platform/draw/env.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/psx/sound.h"
+#include "shell/platform/psx/vram.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/save/scenes/result_save_scene.h"
@@ -44,8 +46,6 @@ TEST(FennimorModuleVersions, TheModulesDefinitionsAreTheOnesLinked) {
              "psx_screen_crop(int, int*, int*, int*, int*)",
              "psx_frame_compose(int, int, int)",
              "psx_clut_id",
-             "psx_load_clut256",
-             "psx_load_clut16",
              "psx_prim_init_poly_ft4",
              "psx_gs_sort_sprite",
              "psx_gs_sort_sprite_flip",
@@ -53,6 +53,25 @@ TEST(FennimorModuleVersions, TheModulesDefinitionsAreTheOnesLinked) {
          }) {
         EXPECT_EQ(harness::symbol_type(symbols, name), 'T') << name << ": the module's strong definition, not the shell's weak default (W)";
     }
+}
+
+// The shell's palette loads store at the module's identifiers: rows from 480
+// on, twenty palettes a row, each colour but 0 marked opaque.
+TEST(FennimorModuleVersions, ThePaletteLoadsStoreAtTheModulesIdentifiers) {
+    in_console([] {
+        // The rows the loads write, kept to be put back.
+        uint16_t kept[56][16];
+        for (uint32_t row = 0; row < 56; ++row) std::memcpy(kept[row], psx_clut_row(row), sizeof kept[row]);
+        uint16_t colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = static_cast<uint16_t>(i);
+        EXPECT_EQ(psx_load_clut16(colours, 32, 481), 22);
+        EXPECT_EQ(psx_clut_row(22)[0], 0) << "colour 0 stays clear";
+        EXPECT_EQ(psx_clut_row(22)[5], 0x8005);
+        EXPECT_EQ(psx_load_clut256(colours, 0, 482), 40);
+        EXPECT_EQ(psx_clut_row(55)[15], 0x8000 | 255) << "the 16th palette of the load";
+        EXPECT_EQ(psx_load_clut16(colours, 0, 479), 0xFFFF) << "above row 480: no palette";
+        for (uint32_t row = 0; row < 56; ++row) std::memcpy(psx_clut_row(row), kept[row], sizeof kept[row]);
+    });
 }
 
 TEST(FennimorModuleVersions, TheSceneManagerCachesElevenScenesAndNoLobby) {

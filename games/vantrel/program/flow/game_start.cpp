@@ -6,6 +6,7 @@
 #include "games/vantrel/program/core/helpers.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/program/enemies/large_bomber.h"
 #include "games/vantrel/program/flow/card_record.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/flow/hud.h"
@@ -63,6 +64,8 @@ void game_setup() {
     player2_flags = 0;
     if (!checkpoint) std::memset(player_score, 0, sizeof player_score);
     std::memset(game_counters, 0, sizeof game_counters);
+    // A large bomber's price counts the ones shot down in this game only.
+    large_bombers_shot = 0;
     play_flags = kInPlay;
     draw_scores();
     task_replace(game_resume);

@@ -152,21 +152,21 @@ void sprite_layer_build(FrameRecord& record) {
         t.clut = psx_clut_id(16 * (e.attr & 15), kSpriteRow);
         int sx = 0, sy = 0;
         game_to_screen(x, y, &sx, &sy);
-        sx += ax;
-        sy -= ay;
         int qx = 0, qy = 0, qw = 0, qh = 0;
         switch (g.option) {
             case 0:
-                qx = (sx * 875 - 14000) / 1000 + 62, qy = (sy * 875 - 14000) / 1000 + 8;
+                // The adjust moves the scaled picture by whole screen pixels,
+                // as it moves the tiles and the game area.
+                qx = (sx * 875 - 14000) / 1000 + 62 + ax, qy = (sy * 875 - 14000) / 1000 + 8 - ay;
                 qw = width * 875 / 1000, qh = 14;
                 if (bank == 1 && ((e.code >= 208 && e.code <= 211) || (e.code >= 224 && e.code <= 227))) {
                     // A window one line lower and one pixel narrower.
                     t.v += 1, t.h = 15, t.w -= 1;
                 }
                 break;
-            case 1: qx = sx, qy = sy - 24, qw = width, qh = 16; break;
+            case 1: qx = sx + ax, qy = sy - ay - 24, qw = width, qh = 16; break;
             default:
-                qx = sx, qy = sy - 8, qw = 16, qh = width;
+                qx = sx + ax, qy = sy - ay - 8, qw = 16, qh = width;
                 t.turned = true;
                 break;
         }
