@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "console/io/io.h"
 #include "console/kernel/program.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/disc/disc_access.h"
@@ -131,4 +132,8 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     play_recorder_startup();
     save_content_load_from_checkpoint();
     session_begin();
+    // Without the asset pack no menu, text or picture of the shell shows: the
+    // run ends naming it (a pack that is missing ends it inside the open).
+    if (!pack_is_open())
+        console::io::DiscFileRequired(file_loader_make_path("DATA.DPC", 1), "the shell cannot run without its asset pack");
 }
