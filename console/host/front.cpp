@@ -40,6 +40,8 @@ void usage(FILE* out) {
                  "  --state DIR       the console run's state: video memory and the program start\n"
                  "                    are kept there for the next program\n"
                  "  --frames N        stop after N frames (vertical blanks), N from 1\n"
+                 "  --cold            start from defaults; without it and without start arguments\n"
+                 "                    the stick's system data are handed over as the front end does\n"
                  "  --pad-script FILE play the pad from a script (see the README)\n"
                  "  --screenshot-every N  write the shown frame as a PNG file every N frames,\n"
                  "                    N from 1\n"
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     bool have_words = false;
     enum class Want { Default, Window, Headless } want = Want::Default;
+    bool cold = false;
     int scale = 0;
     std::string keys_path;
     console::net::LoopbackRendezvous rendezvous;
@@ -136,6 +139,8 @@ int main(int argc, char** argv) {
             want = Want::Window;
         } else if (a == "--headless") {
             want = Want::Headless;
+        } else if (a == "--cold") {
+            cold = true;
         } else if (a == "--scale" || a == "--keys") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
@@ -217,6 +222,9 @@ int main(int argc, char** argv) {
         return bad("the pad script '%s' does not exist", c.pad_script.c_str());
     std::filesystem::create_directories(c.memstick_dir, ignored);
     if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
+    // Without start arguments the run stands in for the front end, which
+    // hands the memory stick's system data over; --cold starts from defaults.
+    c.stand_in_front_end = !cold;
     if (have_words && !words.empty()) {
         if (!console::host::parse_start_arguments(words, &c.start_arguments))
             return bad("malformed escape in the start arguments%s", "");

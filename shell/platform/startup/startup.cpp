@@ -14,6 +14,7 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/startup/handover.h"
+#include "shell/platform/startup/stick_handover.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/static_areas.h"
@@ -103,6 +104,16 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     CSystemData& sd = *g_system_data.get();
     savedata_startup();
     game_interface_attach();
+
+    // Started without start arguments where the run stands in for the front
+    // end: the stick's system data come as the front end would hand them over.
+    char return_word[] = "Return";
+    char* stand_in_argv[] = {return_word, nullptr};
+    if ((argc <= 0 || argv == nullptr || argv[0] == nullptr) && console::front_end_stand_in() &&
+        stick_handover_build()) {
+        argc = 1;
+        argv = stand_in_argv;
+    }
 
     g_kind = StartKind::Cold;
     bool checksum_given = false;
