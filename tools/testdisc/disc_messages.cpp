@@ -118,7 +118,13 @@ std::vector<PackMember> message_pack_members() {
     members.push_back({dir + "MENU.MES",
                        message_file(118, "Menu",
                                     {{0, "Resume"}, {1, "Options"}, {2, "Controls"}, {3, "Sound"}, {4, "Display"},
-                                     {5, "Quit game"}, {13, "Back"}, {16, "Defaults"},
+                                     {5, "Quit game"},
+                                     // The play-mode menu's items and the guide's two buttons;
+                                     // what plays 27, 28, 29 and 31 start is each game's own.
+                                     {7, "New game"}, {8, "Wireless game"}, {9, "Wireless game"},
+                                     {10, "Continue"}, {14, "Decide"}, {15, "Back"}, {27, "Play mode 1"},
+                                     {28, "Play mode 3"}, {29, "Play mode 4"}, {31, "Play mode 5"},
+                                     {13, "Back"}, {16, "Defaults"},
                                      {18, "Quit the game?"}, {19, "Restart?"}, {20, "Save the record?"},
                                      {21, "Return to the menu?"}, {22, "Save now?"}, {23, "Screen size"},
                                      {24, "Display mode"}, {25, "BGM"}, {26, "SE"}, {39, "Stop sharing?"},
