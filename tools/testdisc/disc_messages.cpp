@@ -61,11 +61,11 @@ bool draw_letters(std::vector<uint32_t>& pixels, int width) {
 
 }  // namespace
 
-std::vector<uint32_t> font_pixels(int page) {
+std::vector<uint32_t> font_pixels(int page, bool with_letters) {
     const auto& metrics = page == 0 ? kFontPage0 : kFontPage1;
     const uint16_t width = 256, height = page == 0 ? 256 : 16;
     std::vector<uint32_t> pixels(size_t{width} * height, 0);
-    const bool letters = page == 0 && draw_letters(pixels, width);
+    const bool letters = with_letters && page == 0 && draw_letters(pixels, width);
     for (int cell = 0; cell < kFontCells; ++cell) {
         const int u = (cell % kFontCellsPerRow) * kFontCellSize, v = (cell / kFontCellsPerRow) * kFontCellSize;
         if (v >= height) break;
@@ -78,8 +78,8 @@ std::vector<uint32_t> font_pixels(int page) {
     return pixels;
 }
 
-std::vector<uint8_t> font_aim(int page) {
-    const std::vector<uint32_t> pixels = font_pixels(page);
+std::vector<uint8_t> font_aim(int page, bool letters) {
+    const std::vector<uint32_t> pixels = font_pixels(page, letters);
     const uint16_t width = 256, height = page == 0 ? 256 : 16;
     AimDesc desc;
     desc.format = AimFormat::kIndex4;

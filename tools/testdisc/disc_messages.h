@@ -13,10 +13,12 @@ namespace testdisc {
 // and h rows with its coverage as the alpha of kFontInk; every other glyph of
 // w x h fills that box with kFontInk (the last column stays clear as the gap
 // between letters); the rest is transparent.
-std::vector<uint8_t> font_aim(int page);
+// Without `letters` every glyph is its filled box, for tests that look for
+// where each glyph lies.
+std::vector<uint8_t> font_aim(int page, bool letters = true);
 // The page's pixels as palette indices (0 clear, 1-15 the ink's coverage),
 // rows of 256.
-std::vector<uint32_t> font_pixels(int page);
+std::vector<uint32_t> font_pixels(int page, bool letters = true);
 constexpr uint32_t kFontInk = 0xFFFFFFFF;
 
 }  // namespace testdisc
