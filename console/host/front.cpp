@@ -39,11 +39,15 @@ void usage(FILE* out) {
                  "  --memstick DIR    the memory stick (\"ms0:\"); default: ./memstick\n"
                  "  --state DIR       the console run's state: video memory and the program start\n"
                  "                    are kept there for the next program\n"
-                 "  --frames N        stop after N frames (vertical blanks)\n"
+                 "  --frames N        stop after N frames (vertical blanks), N from 1\n"
+                 "  --cold            start from defaults; without it and without start arguments\n"
+                 "                    the stick's system data are handed over as the front end does\n"
                  "  --pad-script FILE play the pad from a script (see the README)\n"
-                 "  --screenshot-every N  write the shown frame as a PNG file every N frames\n"
-                 "  --out DIR         where PNG frames go (default ./out)\n"
+                 "  --screenshot-every N  write the shown frame as a PNG file every N frames,\n"
+                 "                    N from 1\n"
+                 "  --out DIR         where PNG frames go (default ./out; made when missing)\n"
                  "  --wav FILE        write the sound of every audio channel, mixed, as a WAV file\n"
+                 "                    at the end of the run, in a window too (its folder must exist)\n"
                  "  --diagnostics FILE  write the module's diagnostic texts (which the console\n"
                  "                    discards) and the wireless trace into FILE, each line after\n"
                  "                    its vertical blank\n"
@@ -59,7 +63,8 @@ void usage(FILE* out) {
                  "  --nickname NAME   this console's nickname, as the other console's lobby shows\n"
                  "                    it (at most 127 bytes); default PLAYER\n"
 #ifdef SHELF_HAVE_WINDOW
-                 "  --window          play in a window (the default when a display is there)\n"
+                 "  --window          play in a window (the default when a display is there;\n"
+                 "                    refused without one)\n"
                  "  --headless        no window, even with a display\n"
                  "  --scale N         the window is 480 x 272 times N; default: the largest\n"
                  "                    whole multiple that fits the screen\n"
@@ -87,12 +92,19 @@ bool is_dir(const std::string& p) {
     return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// An option error: its one line, with the way to the whole usage.
 int bad(const char* fmt, const char* what) {
     std::fprintf(stderr, "%s: ", kModuleName);
     std::fprintf(stderr, fmt, what);
-    std::fputc('\n', stderr);
-    usage(stderr);
+    std::fprintf(stderr, " (see --help)\n");
     return console::kExitBadOptions;
+}
+
+// The folder a file is to be written into: the file's own folder, "." for a
+// bare name.
+std::string folder_of(const std::string& file) {
+    const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
 }
 
 }  // namespace
@@ -104,6 +116,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     bool have_words = false;
     enum class Want { Default, Window, Headless } want = Want::Default;
+    bool cold = false;
     int scale = 0;
     std::string keys_path;
     console::net::LoopbackRendezvous rendezvous;
@@ -126,6 +139,8 @@ int main(int argc, char** argv) {
             want = Want::Window;
         } else if (a == "--headless") {
             want = Want::Headless;
+        } else if (a == "--cold") {
+            cold = true;
         } else if (a == "--scale" || a == "--keys") {
             const char* v = value(a.c_str());
             if (v == nullptr) return bad("%s needs a value", a.c_str());
@@ -183,7 +198,10 @@ int main(int argc, char** argv) {
             if (a == "--frames" || a == "--screenshot-every") {
                 char* end = nullptr;
                 const long long n = std::strtoll(v, &end, 10);
-                if (end == v || *end != 0 || n < 0) return bad("this option needs a count, not '%s'", v);
+                if (end == v || *end != 0 || n < 1) {
+                    const std::string what = a + " needs a whole number from 1, not '" + v + "'";
+                    return bad("%s", what.c_str());
+                }
                 if (a == "--frames") c.frames = n;
                 else c.screenshot_every = static_cast<uint32_t>(n);
             }
@@ -194,11 +212,19 @@ int main(int argc, char** argv) {
     if (!is_dir(c.disc_dir)) return bad("the disc folder '%s' does not exist", c.disc_dir.c_str());
     if (c.screenshot_every > 0 && c.out_dir.empty()) c.out_dir = "out";
     std::error_code ignored;
-    if (!c.out_dir.empty()) std::filesystem::create_directories(c.out_dir, ignored);
+    if (!c.out_dir.empty()) {
+        std::filesystem::create_directories(c.out_dir, ignored);
+        if (!is_dir(c.out_dir)) return bad("the --out folder '%s' cannot be made", c.out_dir.c_str());
+    }
+    if (!c.wav_path.empty() && !is_dir(folder_of(c.wav_path)))
+        return bad("the folder of the --wav file '%s' does not exist", c.wav_path.c_str());
     if (!c.pad_script.empty() && !std::filesystem::is_regular_file(c.pad_script))
         return bad("the pad script '%s' does not exist", c.pad_script.c_str());
     std::filesystem::create_directories(c.memstick_dir, ignored);
     if (!c.state_dir.empty()) std::filesystem::create_directories(c.state_dir, ignored);
+    // Without start arguments the run stands in for the front end, which
+    // hands the memory stick's system data over; --cold starts from defaults.
+    c.stand_in_front_end = !cold;
     if (have_words && !words.empty()) {
         if (!console::host::parse_start_arguments(words, &c.start_arguments))
             return bad("malformed escape in the start arguments%s", "");
@@ -208,6 +234,8 @@ int main(int argc, char** argv) {
 #ifdef SHELF_HAVE_WINDOW
     const bool display = (std::getenv("DISPLAY") != nullptr && *std::getenv("DISPLAY") != 0) ||
                          (std::getenv("WAYLAND_DISPLAY") != nullptr && *std::getenv("WAYLAND_DISPLAY") != 0);
+    if (want == Want::Window && !display)
+        return bad("--window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set%s", "");
     const bool window = want == Want::Window || (want == Want::Default && display && console::host::window_available());
     if (window) {
         console::host::WindowOptions w;

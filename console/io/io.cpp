@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "console/errors.h"
@@ -32,6 +33,9 @@ void close_all() {
 // A file missing from the disc: the shell retries such opens for ever, where
 // the stand-in stops the run after the configured number of failures in a row.
 void count_missing(const ResolvedPath& r) {
+    name_disc_file(r.console_path, "not on the disc (looked for " +
+                                       (r.host_path.empty() ? std::string("nothing outside the disc folder") : r.host_path) +
+                                       ")");
     const uint32_t limit = config().missing_file_opens;
     const uint32_t n = ++g_io.missing_opens[r.console_path];
     if (limit == 0 || n < limit) return;
@@ -47,6 +51,11 @@ int64_t file_size(int host_fd) {
 }  // namespace
 
 IoState& io_state() { return g_io; }
+
+void name_disc_file(const std::string& console_path, const std::string& what) {
+    if (!g_io.named_files.emplace(console_path, true).second) return;
+    std::fprintf(stderr, "console: %s: %s\n", console_path.c_str(), what.c_str());
+}
 
 FileEntry* file_entry(int fd) {
     const int i = fd - kFirstDescriptor;
@@ -190,6 +199,19 @@ int Getstat(const char* path, Stat* stat) {
     stat->attributes = r.is_directory ? kAttributeDirectory : kAttributeFile;
     stat->size = r.is_directory ? 0 : static_cast<int64_t>(st.st_size);
     return 0;
+}
+
+void DiscFileRefused(const char* path, const char* what) {
+    const ResolvedPath r = resolve_path(config(), path);
+    name_disc_file(r.console_path.empty() ? std::string(path) : r.console_path, what);
+}
+
+[[noreturn]] void DiscFileRequired(const char* path, const char* what) {
+    DiscFileRefused(path, what);
+    const ResolvedPath r = resolve_path(config(), path);
+    end_run(RunEnd::MissingFile, kExitMissingFile,
+            std::string("unusable data file: ") + (r.console_path.empty() ? std::string(path) : r.console_path) +
+                " (" + what + ")");
 }
 
 }  // namespace console::io

@@ -39,4 +39,13 @@ int WaitAsync(int fd, int64_t* result);
 int Devctl(const char* device, uint32_t command, const void* in, int in_length, void* out,
            int out_length);
 
+// The stand-in's word to the person at the terminal about a disc file the
+// module refuses (damaged, too short, of the wrong kind): the file and what is
+// wrong, one line on standard error per file and run ("console: <path>:
+// <what>"). A disc file that cannot be opened is named the same way by Open.
+void DiscFileRefused(const char* path, const char* what);
+// As DiscFileRefused, for a file without which the module cannot run at all:
+// the run then ends as for a missing data file (exit 3), naming it.
+[[noreturn]] void DiscFileRequired(const char* path, const char* what);
+
 }  // namespace console::io

@@ -30,6 +30,7 @@ struct FileEntry {
 struct IoState {
     FileEntry files[kMaxDescriptors];
     std::map<std::string, uint32_t> missing_opens;  // failed disc0: opens in a row, by path
+    std::map<std::string, bool> named_files;        // disc files already named on standard error
     bool keep_read_log = false;     // for tests, on request
     std::map<std::string, std::vector<uint32_t>> read_log;
     bool eject_budget_set = false;
@@ -46,6 +47,9 @@ bool take_read_error();
 // Reads at the file's position on behalf of Read and of an asynchronous
 // completion: the bytes read, or an error code.
 int file_read(FileEntry& f, void* buffer, uint32_t length, bool injected_failure);
+// Names a disc file and what is wrong with it on standard error, once a run
+// and file (the first word said about it stands).
+void name_disc_file(const std::string& console_path, const std::string& what);
 // A disc0: file whose disc has left the drive since it was opened.
 bool disc_file_stale(const FileEntry& f);
 

@@ -71,8 +71,13 @@ int GetCurrentTick(uint64_t* tick) {
         return kErrorInjected;
     }
     // The tick counter is the run's start date-time plus the console time.
+    // Before a run begins (a module's static objects) the console time is 0
+    // and the start time the default one, which every program's run keeps.
+    // A start time that is no date is refused rather than counted from
+    // 0001-01-01.
     uint64_t start = 0;
-    GetTick(&internal::config().start_time, &start);
+    const int r = GetTick(&internal::config().start_time, &start);
+    if (r < 0) return r;
     *tick = start + now_us();
     return 0;
 }

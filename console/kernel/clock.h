@@ -11,7 +11,8 @@ struct DateTime {
     uint32_t microsecond;
 };
 
-// 0 and the tick on success; a negative code when a test made the read fail.
+// 0 and the tick on success; a negative code when a test made the read fail
+// or the run's start time is not a date.
 int GetCurrentTick(uint64_t* tick);
 int GetCurrentClockLocalTime(DateTime* out);
 // Date-time <-> tick (microseconds since 0001-01-01 00:00:00).

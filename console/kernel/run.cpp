@@ -24,14 +24,20 @@
 namespace console::internal {
 
 namespace {
-RunConfig g_config;
+// The run's configuration, built on first use: a module's static objects read
+// the clock (and with it the start time) before any run has begun, at a time
+// when a namespace-scope object of this file may not have been built yet.
+RunConfig& config_storage() {
+    static RunConfig c;
+    return c;
+}
 host::CBackend* g_backend = nullptr;
 ProgramStartRecord g_program_start;
 std::vector<std::string> g_arg_strings;
 std::vector<char*> g_argv;
 }  // namespace
 
-const RunConfig& config() { return g_config; }
+const RunConfig& config() { return config_storage(); }
 // Between runs (after a test's own back end is gone), the default back end.
 host::CBackend& backend() { return g_backend != nullptr ? *g_backend : host::backend_for(RunConfig{}); }
 ProgramStartRecord& program_start_record() { return g_program_start; }
@@ -249,7 +255,7 @@ private:
 
 RunResult run(const RunConfig& c, const ModuleEntry& entry) {
     map_console_memory();
-    g_config = c;
+    config_storage() = c;
     g_backend = &host::backend_for(c);
     g_program_start = {};
     debug_output_reset();

@@ -54,6 +54,9 @@ void modules_reset();
 void display_reset();
 void power_reset();
 void program_reset();
+// The argument block the stand-in front end started the module with (empty:
+// none, the run's own stand).
+std::vector<uint8_t>& stand_in_arguments();
 void font_reset();
 // The ad hoc service (console/net/); its teardown lets go of the host links
 // to consoles in other processes.

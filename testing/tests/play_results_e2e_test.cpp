@@ -97,12 +97,14 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
         {72, "play-mode menu: its window's frame", 140, 70, 0xF7F7F7},
         {100, "the play", 240, 60, kGameBackground},
         {220, "checkpoint: create its data? the background", 240, 20, 0xFFFFFF},
-        {220, "checkpoint: create its data? yes, not chosen", 190, 186, 0x848484},
-        {220, "checkpoint: create its data? no, chosen", 280, 186, 0x000000},
+        // The answers' letters: the stem of the Y of "Yes", the first stroke of
+        // the N of "No".
+        {220, "checkpoint: create its data? yes, not chosen", 185, 188, 0x848484},
+        {220, "checkpoint: create its data? no, chosen", 271, 186, 0x000000},
         {500, "end-of-play save: its band", 240, 135, 0xE76310},
         {500, "end-of-play save: its background", 20, 135, 0xFFFFFF},
         {788, "results: the list's background", 10, 10, 0x426394},
-        {788, "results: a panel", 240, 136, 0xC6C6C6},
+        {788, "results: a panel", 239, 136, 0xC6C6C6},
         {1020, "automatic save: its background", 240, 135, 0xFFFFFF},
         {1188, "pause menu: the dimmed game", 240, 20, kDimmedBackground},
         {1188, "pause menu: its window", 200, 116, 0x527394},

@@ -1,5 +1,9 @@
 #include "tools/testdisc/disc_messages.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
 #include <string>
 
 #include "shell/graphics/text/font_metrics.h"
@@ -9,25 +13,82 @@
 
 namespace testdisc {
 
-std::vector<uint8_t> font_aim(int page) {
+namespace {
+
+// The font the test disc's letters are drawn from (the one the console's
+// system font uses too), at a size whose capitals fill the cells' 15 rows.
+constexpr const char* kLetterFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kLetterPixels = 14;
+constexpr int kBaseline = 12;  // rows above the baseline in a cell
+
+// The printable ASCII characters drawn into their page-0 cells: each glyph
+// centred in its metric box (its width less the gap column), on one
+// baseline, its coverage as 15 levels of ink. False when the font cannot be
+// read, and the cells are then left to the blocks.
+bool draw_letters(std::vector<uint32_t>& pixels, int width) {
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) return false;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, kLetterFont, 0, &face) != 0 || FT_Set_Pixel_Sizes(face, 0, kLetterPixels) != 0) {
+        if (face != nullptr) FT_Done_Face(face);
+        FT_Done_FreeType(lib);
+        return false;
+    }
+    for (int ch = '!'; ch <= '~'; ++ch) {
+        const int cell = ch - 31;
+        const GlyphMetric& g = kFontPage0[static_cast<size_t>(cell)];
+        const int u = (cell % kFontCellsPerRow) * kFontCellSize, v = (cell / kFontCellsPerRow) * kFontCellSize;
+        if (FT_Load_Char(face, static_cast<FT_ULong>(ch), FT_LOAD_RENDER) != 0) continue;
+        const FT_Bitmap& b = face->glyph->bitmap;
+        const int box = g.width - 1;
+        const int x0 = std::max(0, (box - static_cast<int>(b.width)) / 2);
+        const int y0 = kBaseline - face->glyph->bitmap_top;
+        for (int y = 0; y < static_cast<int>(b.rows); ++y) {
+            const int py = y0 + y;
+            if (py < 0 || py >= g.height) continue;
+            for (int x = 0; x < static_cast<int>(b.width); ++x) {
+                const int px = x0 + x;
+                if (px >= box) continue;
+                const uint8_t level = b.buffer[static_cast<size_t>(y) * static_cast<size_t>(b.pitch) + x];
+                pixels[size_t(v + py) * size_t(width) + size_t(u + px)] = (level * 15 + 127) / 255;
+            }
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint32_t> font_pixels(int page, bool with_letters) {
     const auto& metrics = page == 0 ? kFontPage0 : kFontPage1;
     const uint16_t width = 256, height = page == 0 ? 256 : 16;
     std::vector<uint32_t> pixels(size_t{width} * height, 0);
+    const bool letters = with_letters && page == 0 && draw_letters(pixels, width);
     for (int cell = 0; cell < kFontCells; ++cell) {
         const int u = (cell % kFontCellsPerRow) * kFontCellSize, v = (cell / kFontCellsPerRow) * kFontCellSize;
         if (v >= height) break;
         if (page == 0 && cell == ' ' - 31) continue;  // space is never drawn
+        if (letters && cell >= '!' - 31 && cell <= '~' - 31) continue;
         const GlyphMetric& g = metrics[static_cast<size_t>(cell)];
         for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x + 1 < g.width; ++x) pixels[size_t(v + y) * width + size_t(u + x)] = 1;
+            for (int x = 0; x + 1 < g.width; ++x) pixels[size_t(v + y) * width + size_t(u + x)] = 15;
     }
+    return pixels;
+}
+
+std::vector<uint8_t> font_aim(int page, bool letters) {
+    const std::vector<uint32_t> pixels = font_pixels(page, letters);
+    const uint16_t width = 256, height = page == 0 ? 256 : 16;
     AimDesc desc;
     desc.format = AimFormat::kIndex4;
     desc.width = width;
     desc.height = height;
     desc.data = pack_pixels(desc.format, pixels);
+    // Index i: the ink at i / 15 coverage.
     desc.palette.assign(16, 0);
-    desc.palette[1] = kFontInk;
+    for (uint32_t i = 1; i < 16; ++i) desc.palette[i] = (kFontInk & 0x00FFFFFFu) | (i * 17u) << 24;
     return build_aim(desc);
 }
 
@@ -57,7 +118,13 @@ std::vector<PackMember> message_pack_members() {
     members.push_back({dir + "MENU.MES",
                        message_file(118, "Menu",
                                     {{0, "Resume"}, {1, "Options"}, {2, "Controls"}, {3, "Sound"}, {4, "Display"},
-                                     {5, "Quit game"}, {13, "Back"}, {16, "Defaults"},
+                                     {5, "Quit game"},
+                                     // The play-mode menu's items and the guide's two buttons;
+                                     // what plays 27, 28, 29 and 31 start is each game's own.
+                                     {7, "New game"}, {8, "Wireless game"}, {9, "Wireless game"},
+                                     {10, "Continue"}, {14, "Decide"}, {15, "Back"}, {27, "Play mode 1"},
+                                     {28, "Play mode 3"}, {29, "Play mode 4"}, {31, "Play mode 5"},
+                                     {13, "Back"}, {16, "Defaults"},
                                      {18, "Quit the game?"}, {19, "Restart?"}, {20, "Save the record?"},
                                      {21, "Return to the menu?"}, {22, "Save now?"}, {23, "Screen size"},
                                      {24, "Display mode"}, {25, "BGM"}, {26, "SE"}, {39, "Stop sharing?"},

@@ -19,8 +19,7 @@ bool CHeadlessBackend::begin_run(const RunConfig& config, std::string* error) {
         Guard g(frames_mutex_);
         kept_frames_.clear();
     }
-    wav_path_ = config.wav_path;
-    wav_.clear();
+    wav_.begin(config.wav_path);
     pad_.clear();
     if (config.pad_script.empty()) return true;
     std::vector<PadEvent> changes;
@@ -31,11 +30,7 @@ bool CHeadlessBackend::begin_run(const RunConfig& config, std::string* error) {
 
 void CHeadlessBackend::end_run() {
     screenshots_.finish();
-    if (wav_path_.empty()) return;
-    std::string error;
-    if (!audio::write_wav(wav_path_, wav_.mix(), audio::kSampleRate, &error))
-        std::fprintf(stderr, "console: %s\n", error.c_str());
-    wav_.clear();
+    wav_.finish();
 }
 
 void CHeadlessBackend::present(const Frame& frame) {
@@ -50,7 +45,7 @@ void CHeadlessBackend::present(const Frame& frame) {
 }
 
 void CHeadlessBackend::take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) {
-    if (!wav_path_.empty()) wav_.add(channel, start_frame, pcm, frames);
+    wav_.add(channel, start_frame, pcm, frames);
 }
 
 PadRecord CHeadlessBackend::poll_pad(uint32_t vblank) { return pad_.poll(vblank); }

@@ -11,11 +11,11 @@
 #include <mutex>
 #include <string>
 
-#include "console/audio/pcm_capture.h"
 #include "console/host/backend.h"
 #include "console/host/headless/pad_timeline.h"
 #include "console/host/headless/screenshot.h"
 #include "console/host/headless/screenshot_writer.h"
+#include "console/host/headless/wav_writer.h"
 
 namespace console::host {
 
@@ -41,8 +41,7 @@ private:
     std::mutex frames_mutex_;
     std::map<uint32_t, Rgba> kept_frames_;
 
-    std::string wav_path_;
-    audio::CPcmCapture wav_;
+    audio::CRunWav wav_;
 
     CPadTimeline pad_;
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "console/audio/audio.h"
+
 namespace console::audio {
 
 namespace {
@@ -51,6 +53,23 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& frames, int 
         return false;
     }
     return true;
+}
+
+void CRunWav::begin(const std::string& path) {
+    path_ = path;
+    capture_.clear();
+}
+
+void CRunWav::add(int channel, uint64_t start_frame, const int16_t* pcm, int frames) {
+    if (!path_.empty()) capture_.add(channel, start_frame, pcm, frames);
+}
+
+void CRunWav::finish() {
+    if (path_.empty()) return;
+    std::string error;
+    if (!write_wav(path_, capture_.mix(), kSampleRate, &error)) std::fprintf(stderr, "console: %s\n", error.c_str());
+    capture_.clear();
+    path_.clear();
 }
 
 }  // namespace console::audio

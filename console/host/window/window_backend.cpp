@@ -1,6 +1,8 @@
 #include "console/host/window/window_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +27,32 @@ uint64_t host_ns() {
                                      std::chrono::steady_clock::now().time_since_epoch())
                                      .count());
 }
+
+// Standard error sent to nowhere while it stands. Only while the console's
+// thread waits for the window thread's start or has ended: nothing of the
+// console writes meanwhile.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(2);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 // Runs between console threads, as the home menu's exit request does.
 void raise_exit(void*) { internal::request_home_exit(); }
@@ -56,7 +84,7 @@ bool window_available() {
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-bool CWindowBackend::begin_run(const RunConfig&, std::string* error) {
+bool CWindowBackend::begin_run(const RunConfig& config, std::string* error) {
     stop_ = false;
     closes_ = 0;
     exit_pending_ = false;
@@ -64,6 +92,7 @@ bool CWindowBackend::begin_run(const RunConfig&, std::string* error) {
     behind_reports_ = 0;
     pacer_.reset();
     audio_.clear();
+    wav_.begin(config.wav_path);
     {
         Guard g(frame_mutex_);
         frame_new_ = false;
@@ -72,7 +101,7 @@ bool CWindowBackend::begin_run(const RunConfig&, std::string* error) {
     {
         Guard g(pad_mutex_);
         pad_ = PadRecord{};
-        key_buttons_ = pad_buttons_ = 0;
+        key_buttons_ = pad_buttons_ = key_pressed_ = 0;
     }
     {
         std::lock_guard<std::mutex> g(start_mutex_);
@@ -95,6 +124,7 @@ bool CWindowBackend::begin_run(const RunConfig&, std::string* error) {
 void CWindowBackend::end_run() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+    wav_.finish();
 }
 
 void CWindowBackend::present(const Frame& frame) {
@@ -116,14 +146,16 @@ void CWindowBackend::present(const Frame& frame) {
         internal::schedule_event(internal::now_units() / internal::kUnitsPerMicrosecond, raise_exit, nullptr);
 }
 
-void CWindowBackend::take_audio(int, uint64_t start_frame, const int16_t* pcm, int frames) {
+void CWindowBackend::take_audio(int channel, uint64_t start_frame, const int16_t* pcm, int frames) {
     audio_.add(start_frame, pcm, frames);
+    wav_.add(channel, start_frame, pcm, frames);
 }
 
 PadRecord CWindowBackend::poll_pad(uint32_t) {
     Guard g(pad_mutex_);
     PadRecord r = pad_;
-    r.buttons = key_buttons_ | pad_buttons_;
+    r.buttons = key_buttons_ | key_pressed_ | pad_buttons_;
+    key_pressed_ = 0;
     return r;
 }
 
@@ -138,6 +170,7 @@ void CWindowBackend::handle_key(int keycode, bool down) {
             for (const auto& [k, v] : held) bits |= v;
             Guard g(pad_mutex_);
             key_buttons_ = bits;
+            if (down) key_pressed_ |= b.buttons;
         }
     }
 }
@@ -194,19 +227,24 @@ void CWindowBackend::window_thread() {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
 
+    // The sound libraries under SDL print their own complaints (no card, no
+    // server) on standard error; the one line below says what matters.
     SDL_AudioDeviceID audio = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{};
-        want.freq = audio::kSampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = audio_callback;
-        want.userdata = &audio_;
-        audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (audio != 0) SDL_PauseAudioDevice(audio, 0);
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            SDL_AudioSpec want{};
+            want.freq = audio::kSampleRate;
+            want.format = AUDIO_S16SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = audio_callback;
+            want.userdata = &audio_;
+            audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+            if (audio != 0) SDL_PauseAudioDevice(audio, 0);
+        }
     }
-    if (audio == 0) std::fprintf(stderr, "console: no sound device, playing without sound: %s\n", SDL_GetError());
+    if (audio == 0) std::fprintf(stderr, "console: no sound device, playing without sound\n");
 
     {
         std::lock_guard<std::mutex> g(start_mutex_);
@@ -318,7 +356,10 @@ void CWindowBackend::window_thread() {
             drawn_vblank_ = shown_vblank;
         }
     }
-    if (audio != 0) SDL_CloseAudioDevice(audio);
+    if (audio != 0) {
+        const QuietStderr quiet;
+        SDL_CloseAudioDevice(audio);
+    }
     for (SDL_GameController* c : controllers) SDL_GameControllerClose(c);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

@@ -22,6 +22,7 @@
 
 #include "console/host/backend.h"
 #include "console/host/headless/screenshot.h"
+#include "console/host/headless/wav_writer.h"
 #include "console/host/window/audio_queue.h"
 #include "console/host/window/key_map.h"
 #include "console/host/window/pacing.h"
@@ -81,6 +82,9 @@ private:
     std::mutex pad_mutex_;
     PadRecord pad_;
     uint32_t key_buttons_ = 0;   // buttons of the keys held
+    // Buttons of the keys pressed since the last pad read: a key pressed and
+    // released between two reads still counts as pressed for one read.
+    uint32_t key_pressed_ = 0;
     uint32_t pad_buttons_ = 0;   // buttons of the controllers
 
     // Exit requests from the window thread.
@@ -88,6 +92,7 @@ private:
     std::atomic<bool> exit_pending_{false};
 
     CAudioQueue audio_{1536, 2560};
+    audio::CRunWav wav_;  // --wav: the run's sound as a file, as headless
     CPacer pacer_;
     std::atomic<int> behind_reports_{0};
     uint64_t start_ns_ = 0;

@@ -55,7 +55,8 @@ bool program_image_read() {
     std::string error;
     if (!module_file_read(kProgramImageFile, image, error) ||
         !program_image_install(image.data(), image.size(), std::string(kModuleFolder) + kProgramImageFile, error)) {
-        std::fprintf(stderr, "FENNIMOR: %s\n", error.c_str());
+        // No program, no game: the run ends naming the file.
+        module_file_refused(kProgramImageFile, error, true);
         return false;
     }
     return true;

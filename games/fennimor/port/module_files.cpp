@@ -1,5 +1,6 @@
 #include "games/fennimor/port/module_files.h"
 
+#include "console/io/io.h"
 #include "shell/platform/psx/file.h"
 
 namespace fennimor {
@@ -26,6 +27,14 @@ bool module_file_read(const char* name, std::vector<uint8_t>& bytes, std::string
         return false;
     }
     return true;
+}
+
+void module_file_refused(const char* name, const std::string& error, bool required) {
+    const std::string path = std::string(kModuleFolder) + name;
+    const std::string prefix = path + ": ";
+    const std::string what = error.compare(0, prefix.size(), prefix) == 0 ? error.substr(prefix.size()) : error;
+    if (required) console::io::DiscFileRequired(path.c_str(), what.c_str());
+    console::io::DiscFileRefused(path.c_str(), what.c_str());
 }
 
 }  // namespace fennimor

@@ -14,4 +14,10 @@ constexpr uint32_t kModuleFileLimit = 1u << 20;  // no file the module reads who
 // module reads.
 bool module_file_read(const char* name, std::vector<uint8_t>& bytes, std::string& error);
 
+// Tells the person at the terminal that the file `name` of the module's
+// folder is refused and why (`error` as the reads above give it, with or
+// without the file's path in front), once a run; the module plays on. With
+// `required` the module cannot run without it and the run ends (exit 3).
+void module_file_refused(const char* name, const std::string& error, bool required);
+
 }  // namespace fennimor

@@ -75,12 +75,12 @@ void sound_init() {
     std::string error;
     std::vector<uint8_t> bank;
     if (!module_file_read(kSoundBankFile, bank, error)) {
-        std::fprintf(stderr, "FENNIMOR: %s; the game plays without its sound effects\n", error.c_str());
+        module_file_refused(kSoundBankFile, error + "; the game plays without its sound effects", false);
         return;
     }
     if (!sound_bank_check(bank, error)) {
-        std::fprintf(stderr, "FENNIMOR: the sound bank %s%s is damaged: %s; the game plays without its sound effects\n",
-                     kModuleFolder, kSoundBankFile, error.c_str());
+        module_file_refused(kSoundBankFile, "a damaged sound bank: " + error + "; the game plays without its sound effects",
+                            false);
         return;
     }
     g_bank = std::move(bank);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/io/io.h"
 #include "console/kernel/kernel.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/disc/disc_access.h"
@@ -48,12 +49,17 @@ bool is_current(const std::string& path) {
     return g_pack.current != nullptr && std::strcmp(file_name_part(path.c_str()), g_pack.current->name) == 0;
 }
 
+// A pack that cannot be used is named on the terminal; the shell's start-up
+// ends the run when it has none (shell_startup).
 void refuse(int handle, const char* name, const char* reason) {
     debug_printf("pack_open : %s refused: %s\n", name, reason);
+    const std::string path = file_loader_make_path(name, 1);
+    const std::string what = std::string("a damaged asset pack: ") + reason;
     CloseFile(handle);
     g_pack.directory.clear();
     g_pack.directory.shrink_to_fit();
     g_pack.tables.clear();
+    console::io::DiscFileRefused(path.c_str(), what.c_str());
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ struct BgmState {
     int32_t pcm_write;
     int32_t pcm_read;
     int32_t channel_refused;  // channel 1 refused a block of this request
+    int32_t stream_dry;       // a refill found no more bytes: the file ends inside the track
 
     // The one-entry record of bgm_play_file.
     BgmTrack file_track;

@@ -3,10 +3,12 @@
 // through the decoder and writes the PCM to audio channel 1.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "console/audio/audio.h"
 #include "console/kernel/kernel.h"
 #include "console/audio/music.h"
+#include "console/io/io.h"
 #include "shell/platform/sound/bgm_internal.h"
 #include "shell/platform/disc/disc_access.h"
 
@@ -120,6 +122,15 @@ void finish_read() {
             s.stream_position += s.read_result;
         }
     }
+    // The decoder asked for bytes the file does not have: without them it
+    // decodes nothing more, and the thread would run on without waiting.
+    if (s.read_is_prefetch == 0 && s.read_result <= 0) {
+        uint8_t* at = nullptr;
+        uint32_t writable = 0;
+        uint32_t position = 0;
+        if (music::GetStreamDataInfo(s.decoder_id, &at, &writable, &position) >= 0 && writable > 0 && at != nullptr)
+            s.stream_dry = 1;
+    }
     s.read_state = kBgmReadIdle;
 }
 
@@ -183,6 +194,7 @@ int chain_to_next() {
 int bgm_track_setup(int32_t prefetched_bytes) {
     BgmState& s = bgm_state();
     s.end_flag = 0;
+    s.stream_dry = 0;
     s.read_state = kBgmReadIdle;
     s.read_is_prefetch = 0;
     s.prefetch = 0;
@@ -198,13 +210,21 @@ int bgm_track_setup(int32_t prefetched_bytes) {
         }
         async_file_seek(s.reader_slot, track.offset, 0);
         bytes = async_file_read(s.reader_slot, g_stream_buffer, kBgmRingSize);
-        if (bytes < 1) return 0;
+        if (bytes < 1) {
+            const std::string what = "cut short: the file ends before music track " + std::to_string(s.current);
+            console::io::DiscFileRefused(s.path, what.c_str());
+            return 0;
+        }
     } else {
         bytes = prefetched_bytes > kBgmRingSize ? kBgmRingSize : prefetched_bytes;
         std::memcpy(g_stream_buffer, g_prefetch_buffer, static_cast<size_t>(bytes));
     }
     s.stream_position = bytes;
-    if (music::SetData(s.decoder_id, g_stream_buffer, static_cast<uint32_t>(bytes)) < 0) return 0;
+    if (music::SetData(s.decoder_id, g_stream_buffer, static_cast<uint32_t>(bytes)) < 0) {
+        const std::string what = "music track " + std::to_string(s.current) + " is not music the console decodes";
+        console::io::DiscFileRefused(s.path, what.c_str());
+        return 0;
+    }
     const int loops = track.loop < 2 ? -track.loop : track.loop;
     if (music::SetLoopNum(s.decoder_id, loops) < 0) return 0;
     return 1;
@@ -236,6 +256,11 @@ int bgm_decode_step() {
 
     if (s.read_state == kBgmReadRunning) poll_read();
     if (s.read_state == kBgmReadDone) finish_read();
+    if (s.stream_dry != 0 && s.end_flag == 0) {
+        const std::string what = "cut short: the file ends inside music track " + std::to_string(s.current);
+        console::io::DiscFileRefused(s.path, what.c_str());
+        return 0;
+    }
 
     if (s.end_flag == 0) return 1;
     return chain_to_next();

@@ -1,10 +1,13 @@
 // The effect mixer's start-up, thread, volumes and shutdown.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "console/audio/audio.h"
 #include "console/kernel/kernel.h"
 #include "console/audio/sas.h"
+#include "console/io/io.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/sound/se_mixer.h"
@@ -46,12 +49,27 @@ int32_t sound_file_read_all(const char* path, uint8_t* image, int32_t capacity) 
     int32_t read = 0;
     if (length > capacity) {
         debug_printf("sound bank %s is larger than its image\n", path);
+        const std::string what = "a sound bank of " + std::to_string(length) + " bytes, larger than the " +
+                                 std::to_string(capacity) + " the shell holds; its effects play silence";
+        console::io::DiscFileRefused(path, what.c_str());
     } else if (length > 0) {
         read = async_file_read(slot, image, static_cast<int32_t>(length));
         if (read < 0) read = 0;
     }
     async_file_close(slot);
     return read;
+}
+
+// A bank whose effects reach past the bytes it holds was cut short: named on
+// the terminal (the effects past its end play what the image holds there).
+void check_bank_length(const char* path, int32_t loaded, const SeBankEntry* entries, int32_t count) {
+    if (loaded <= 0 || entries == nullptr) return;
+    int64_t needed = 0;
+    for (int32_t i = 0; i < count; ++i) needed = std::max<int64_t>(needed, int64_t{entries[i].offset} + entries[i].size);
+    if (needed <= loaded) return;
+    const std::string what = "cut short: the sound bank holds " + std::to_string(loaded) + " bytes where its effects need " +
+                             std::to_string(needed);
+    console::io::DiscFileRefused(path, what.c_str());
 }
 
 int32_t clamp_output(int32_t v) { return v < 0 ? 0 : (v > audio::kMaxVolume ? audio::kMaxVolume : v); }
@@ -90,6 +108,9 @@ int se_init() {
     for (int v = 0; v < kSeVoices; ++v) sas::SetVoiceEffect(v, 1, 0);
     s.loaded[kSeBankGame] = sound_file_read_all(game_sound_tables().se_path, g_game_image, kSeGameBankCapacity);
     s.loaded[kSeBankCommon] = sound_file_read_all(kCommonSePath, g_common_image, kSeCommonBankCapacity);
+    check_bank_length(game_sound_tables().se_path, s.loaded[kSeBankGame], game_sound_tables().se_entries,
+                      game_sound_tables().se_entry_count);
+    check_bank_length(kCommonSePath, s.loaded[kSeBankCommon], kCommonSeBank, kCommonSeBankCount);
     const int id = console::CreateThread("se thread", se_thread_main, kThreadPriority, kThreadStack, 0);
     if (id < 0) return -1;
     if (console::StartThread(id) < 0) {

@@ -54,6 +54,44 @@ int CHandoverBuffer::Read(uint8_t* destination, uint32_t length) {
     return 0;
 }
 
+namespace {
+
+// The block as the receiver unpacks it: the system-data stream, the relay
+// record, the settings store, the checkpoint block and the front end's words,
+// from the system data and the two static blocks as they stand.
+std::vector<uint8_t> handover_pack(CSystemData& sd) {
+    CArchive stream;
+    stream.WriteObject(sd);
+    const std::vector<uint8_t>& bytes = stream.Buffer();
+    const uint32_t n = static_cast<uint32_t>(bytes.size());
+    std::vector<uint8_t> block(n + kHandoverFixedSize);
+    uint8_t* p = block.data();
+    std::memcpy(p, bytes.data(), n);
+    p += n;
+    const auto relay = sd.RelayRecordBytes();
+    std::memcpy(p, relay.data(), relay.size());
+    p += relay.size();
+    std::memcpy(p, SettingsStoreBlock, kSettingsStoreSize);
+    p += kSettingsStoreSize;
+    std::memcpy(p, CheckpointBlock, kCheckpointBlockSize);
+    p += kCheckpointBlockSize;
+    const auto words = sd.FrontEndWordBytes();
+    std::memcpy(p, words.data(), words.size());
+    return block;
+}
+
+// The start-argument record of a block with `checksum`: "Return", NUL, the
+// checksum's two bytes, NUL.
+void argument_record(uint16_t checksum, uint8_t* out) {
+    std::memset(out, 0, kHandoverArgumentLength);
+    std::memcpy(out, "Return", 7);
+    out[7] = static_cast<uint8_t>(checksum & 0xFF);
+    out[8] = static_cast<uint8_t>(checksum >> 8);
+    out[9] = 0;
+}
+
+}  // namespace
+
 uint8_t* handover_build(int* length) {
     CSystemData* sd = g_system_data.get();
     CHandoverBuffer* hb = g_handover.get();
@@ -61,33 +99,24 @@ uint8_t* handover_build(int* length) {
     save_content_store_to_checkpoint();
     hb->header.titleIndex = sd->GetTitleIndex();
 
-    CArchive stream;
-    stream.WriteObject(*sd);
-    const std::vector<uint8_t>& bytes = stream.Buffer();
-    const uint32_t n = static_cast<uint32_t>(bytes.size());
-    const uint32_t total = n + kHandoverFixedSize;
-    std::vector<uint8_t> block(total);
-    uint8_t* p = block.data();
-    std::memcpy(p, bytes.data(), n);
-    p += n;
-    const auto relay = sd->RelayRecordBytes();
-    std::memcpy(p, relay.data(), relay.size());
-    p += relay.size();
-    std::memcpy(p, SettingsStoreBlock, kSettingsStoreSize);
-    p += kSettingsStoreSize;
-    std::memcpy(p, CheckpointBlock, kCheckpointBlockSize);
-    p += kCheckpointBlockSize;
-    const auto words = sd->FrontEndWordBytes();
-    std::memcpy(p, words.data(), words.size());
+    const std::vector<uint8_t> block = handover_pack(*sd);
+    const uint32_t total = static_cast<uint32_t>(block.size());
     hb->Write(block.data(), &total);
 
     std::memset(SaveDataBuffer, 0, kSaveDataBufferSize);
-    std::memcpy(SaveDataBuffer, "Return", 7);
-    SaveDataBuffer[7] = static_cast<uint8_t>(hb->checksum & 0xFF);
-    SaveDataBuffer[8] = static_cast<uint8_t>(hb->checksum >> 8);
-    SaveDataBuffer[9] = 0;
+    argument_record(hb->checksum, SaveDataBuffer);
     *length = static_cast<int>(kHandoverArgumentLength);
     return SaveDataBuffer;
+}
+
+void handover_place(CSystemData& sd, uint8_t* arguments) {
+    const std::vector<uint8_t> block = handover_pack(sd);
+    const uint32_t total = static_cast<uint32_t>(block.size());
+    const HandoverHeader header{sd.GetTitleIndex(), 0};
+    uint8_t* at = console::edram() + kHandoverEnd - total;
+    std::memcpy(at - sizeof header, &header, sizeof header);
+    std::memcpy(at, block.data(), total);
+    argument_record(checksum16(block.data(), total), arguments);
 }
 
 void checkpoint_clear() {

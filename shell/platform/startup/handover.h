@@ -33,5 +33,11 @@ public:
 // Packs and writes the block, builds the start-argument record in the
 // SaveDataBuffer and returns it; *length receives 10.
 uint8_t* handover_build(int* length);
+class CSystemData;
+// Places the block of `sd`, the settings store and the checkpoint block as
+// they stand in video memory as the front end leaves it for the program it
+// starts (no display hold: nothing is started), and fills `arguments` (10
+// bytes) with the start-argument record that goes with it.
+void handover_place(CSystemData& sd, uint8_t* arguments);
 // Empties the CheckpointBlock.
 void checkpoint_clear();

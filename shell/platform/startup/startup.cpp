@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "console/io/io.h"
 #include "console/kernel/program.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/disc/disc_access.h"
@@ -14,6 +15,7 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/replaceable.h"
 #include "shell/platform/startup/handover.h"
+#include "shell/platform/startup/stick_handover.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/platform/static_areas.h"
@@ -106,6 +108,16 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     savedata_startup();
     game_interface_attach();
 
+    // Started without start arguments where the run stands in for the front
+    // end: the stick's system data come as the front end would hand them over.
+    char return_word[] = "Return";
+    char* stand_in_argv[] = {return_word, nullptr};
+    if ((argc <= 0 || argv == nullptr || argv[0] == nullptr) && console::front_end_stand_in() &&
+        stick_handover_build()) {
+        argc = 1;
+        argv = stand_in_argv;
+    }
+
     g_kind = StartKind::Cold;
     bool checksum_given = false;
     if (argc <= 0 || argv == nullptr || argv[0] == nullptr) {
@@ -134,4 +146,8 @@ SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
     play_recorder_startup();
     save_content_load_from_checkpoint();
     session_begin();
+    // Without the asset pack no menu, text or picture of the shell shows: the
+    // run ends naming it (a pack that is missing ends it inside the open).
+    if (!pack_is_open())
+        console::io::DiscFileRequired(file_loader_make_path("DATA.DPC", 1), "the shell cannot run without its asset pack");
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,7 +32,7 @@ struct Ran {
 // Starts the program with its output into a file; a program that must still
 // run when the test acts on it gets a session longer than any test.
 pid_t start_program(const std::vector<std::string>& args, const std::string& output, bool long_session = false,
-                    const char* program = SHELF_FAKEGAME) {
+                    const char* program = SHELF_FAKEGAME, const char* audio_driver = nullptr) {
     const std::string suppressions = output + ".lsan";
     harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
     const std::string lsan = "suppressions=" + suppressions;
@@ -40,6 +41,7 @@ pid_t start_program(const std::vector<std::string>& args, const std::string& out
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // it goes with the test, however the test ends
         setenv("LSAN_OPTIONS", lsan.c_str(), 1);
         if (long_session) setenv("FAKEGAME_SESSION_FRAMES", "1000000", 1);
+        if (audio_driver != nullptr) setenv("SDL_AUDIODRIVER", audio_driver, 1);
         FILE* f = std::fopen(output.c_str(), "w");
         if (f != nullptr) {
             dup2(fileno(f), 1);
@@ -150,6 +152,33 @@ TEST(WindowProgram, LeftAloneItEndsAsHeadlessWithTheHandOver) {
     const size_t at = headless.output.find(start);
     ASSERT_NE(at, std::string::npos) << headless.output;
     EXPECT_NE(window.output.find(headless.output.substr(at)), std::string::npos) << window.output;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(WindowProgram, WavInAWindowIsWrittenAndAMissingSoundDeviceIsOneLine) {
+    std::string why;
+    wintest::CXvfb* xvfb = wintest::CXvfb::shared(&why);
+    if (xvfb == nullptr) GTEST_SKIP() << "no X display for the window tests: " << why;
+    // The real sound library of this machine: where it finds no device, it
+    // complains in its own words, which must not reach the terminal.
+    const std::string dir = harness::temp_dir("winwav");
+    const std::string out = dir + "/output.txt";
+    const pid_t pid = start_program(with_folders({"--window", "--scale", "1", "--wav", dir + "/sound.wav"}), out,
+                                    false, SHELF_FAKEGAME, "alsa");
+    const Ran r = finish_program(pid, out);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::ifstream wav(dir + "/sound.wav", std::ios::binary);
+    std::string head(4, '\0');
+    wav.read(head.data(), 4);
+    EXPECT_EQ(head, "RIFF") << "the run's sound is kept as in a headless run";
+    EXPECT_GT(std::filesystem::file_size(dir + "/sound.wav"), 44u + 44100u) << "a second of sound at least";
+    EXPECT_LE(count(r.output, "no sound device"), 1u) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
 }
 
 TEST(WindowProgram, BadKeysFileIsRefusedWithItsLineNumber) {

@@ -183,6 +183,24 @@ TEST_F(Window, KeysPressedInTheWindowMoveThePadAsHeadless) {
     EXPECT_EQ(headless[11], ctrl::kRight | ctrl::kCross);  // the table is not empty of effect
 }
 
+// A key pressed and released between two reads of the pad (a tap shorter
+// than a frame) is pressed for the next read, and for that one only.
+TEST_F(Window, AKeyTappedBetweenTwoReadsCountsForOneRead) {
+    std::vector<uint32_t> reads;
+    run([&] {
+        const unsigned long win = xvfb->find_window(kTitle);
+        ASSERT_NE(win, 0u);
+        console::display::WaitVblankStart();
+        host::window_backend().poll_pad(0);
+        xvfb->key(win, "z", true);
+        xvfb->key(win, "z", false);
+        // Both changes reach the window thread before the next read.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int k = 0; k < 3; ++k) reads.push_back(host::window_backend().poll_pad(0).buttons);
+    });
+    EXPECT_EQ(reads, (std::vector<uint32_t>{ctrl::kCross, 0, 0}));
+}
+
 // Vertical blanks the module saw, in order, until `seconds` of host time
 // passed; a frame of the module takes `slow_ms` of host time at blank 60.
 struct Seen {

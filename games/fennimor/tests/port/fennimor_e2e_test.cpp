@@ -136,7 +136,9 @@ TEST(FennimorProgram, ADamagedOrMissingProgramImageEndsTheProgram) {
     for (const std::vector<uint8_t>* bytes : {&short_image, static_cast<const std::vector<uint8_t>*>(nullptr)}) {
         const std::string out = harness::temp_dir("fennimor_image");
         const Ran r = run_program(options(out, disc_with(out, "PROGRAM.ROM", bytes)));
-        EXPECT_EQ(r.exit_code, 0) << r.output;
+        // Without its program the module cannot run: the README's exit for a
+        // data file it cannot do without.
+        EXPECT_EQ(r.exit_code, console::kExitMissingFile) << r.output;
         EXPECT_NE(r.output.find("FENNIMOR/PSX_DATA/PROGRAM.ROM"), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos)
             << "the program ended: " << r.output;
@@ -153,7 +155,7 @@ TEST(FennimorProgram, ADamagedSoundBankIsReportedAndTheGamePlaysOn) {
     const std::string out = harness::temp_dir("fennimor_bank");
     const Ran r = run_program(options(out, disc_with(out, "SOUND.VAB", &bank)));
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("FENNIMOR/PSX_DATA/SOUND.VAB is damaged"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("FENNIMOR/PSX_DATA/SOUND.VAB: a damaged sound bank"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
     console::Rgba f;
     ASSERT_TRUE(read_frame(out, kFrames, &f));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "console/io/io.h"
 #include "games/vantrel/data/palettes.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/file.h"
@@ -119,14 +120,22 @@ int32_t psx_file_load(int index, void* destination, int32_t capacity, int32_t se
 }
 
 int32_t dee_image_load(int index, const PsxRect& rect, int clut_row) {
+    // A file that cannot be used is named on the terminal once (the console
+    // names one it cannot open), and the picture is left out.
+    auto refused = [index](const char* what) {
+        console::io::DiscFileRefused(kFileTable[index], what);
+        return -1;
+    };
     const int32_t size = psx_file_load(index, file_buffer, kFileBufferSize, 0, 0);
-    if (size < 0) return -1;
+    if (size < 0) return refused("the file cannot be read whole into the module's file buffer");
     const int32_t length = dee_decompress(picture_buffer, kPictureBufferSize, file_buffer, size,
                                           index == kForcedLengthFile ? int64_t{kForcedLength} : -1);
     TimParts tim{};
-    if (length < 0 || !tim_parts(picture_buffer, static_cast<uint32_t>(length), &tim)) return -1;
-    if (rect.w <= 0 || rect.h <= 0 || tim.image_bytes < static_cast<uint32_t>(rect.w) * rect.h * 2u) return -1;
-    if (clut_row != kNoClutRow && tim.clut_colours < kColours) return -1;
+    if (length < 0) return refused("damaged or cut: its packed picture does not unpack");
+    if (!tim_parts(picture_buffer, static_cast<uint32_t>(length), &tim)) return refused("its picture is damaged");
+    if (rect.w <= 0 || rect.h <= 0 || tim.image_bytes < static_cast<uint32_t>(rect.w) * rect.h * 2u)
+        return refused("its picture is smaller than its place in video memory");
+    if (clut_row != kNoClutRow && tim.clut_colours < kColours) return refused("its picture has fewer than 256 colours");
     psx_load_tpage(tim.image, 0, 0, rect.x, rect.y, 4 * rect.w, rect.h);
     if (clut_row != kNoClutRow) {
         // Black marked opaque becomes transparent.

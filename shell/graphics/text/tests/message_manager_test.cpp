@@ -25,9 +25,14 @@ using testdisc::mes_codes;
 constexpr int32_t kLayer = 3;
 constexpr uint32_t kRed = 0xFF0000FF;
 
-// The test disc's fonts and message files, plus the tests' own files.
+// The test disc's message files, its font pages with every glyph drawn as
+// its filled box (so that a probe tells where each glyph lies), plus the
+// tests' own files.
 std::vector<testdisc::PackMember> members_with(const std::vector<testdisc::PackMember>& own) {
     std::vector<testdisc::PackMember> m = testdisc::message_pack_members();
+    for (auto& member : m) {
+        if (member.path == "DATA/MESSAGE/USA/FONT0.AIM") member.bytes = testdisc::font_aim(0, false);
+    }
     for (const auto& o : own) m.push_back({"DATA/MESSAGE/USA/" + o.path, o.bytes});
     return m;
 }

@@ -1,0 +1,87 @@
+// The four programs of the tree as a person runs them, for the tests of what
+// a player meets: each with the pad script that plays a game from the start
+// and quits through the pause menu with the automatic save, and the files of
+// the memory stick and the console state those tests read.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "testing/harness/program_run.h"
+#include "testing/harness/run_console.h"
+
+namespace player {
+
+struct Program {
+    const char* name;
+    const char* path;
+    const char* quit_script;  // under the source folder
+    int quit_frames;          // frames the play and quit fit in
+};
+
+// pellam, fennimor, vantrel, fakegame (programs.cpp).
+extern const Program kPrograms[4];
+const Program& program(const std::string& name);
+
+// A file of the source tree.
+std::string source(const std::string& relative);
+
+inline std::vector<uint8_t> read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline std::string read_text(const std::string& path) {
+    const std::vector<uint8_t> b = read_all(path);
+    return {b.begin(), b.end()};
+}
+
+// A slot's data file on the memory stick.
+inline std::string slot_file(const std::string& ms, const char* slot) {
+    return ms + "/PSP/SAVEDATA/ULUS47206" + slot + "/SAVE.DAT";
+}
+
+// The layout of the files the tests read, in bytes.
+constexpr size_t kSettingsStore = 14216;  // the settings store before U000's stream
+constexpr size_t kStream = 1744;          // the system-data stream
+constexpr size_t kStreamDate = 216;       // the last-play date in the stream (7 fields)
+constexpr size_t kHandoverFixed = 18364;  // the hand-over block beside the stream
+constexpr uint32_t kHandoverEnd = 0x1E0000;
+
+struct Date {
+    uint16_t year, month, day, hour, minute, second;
+    uint32_t microsecond;
+};
+
+inline uint32_t le(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+
+inline Date date_at(const uint8_t* p) {
+    return {static_cast<uint16_t>(le(p, 2)),      static_cast<uint16_t>(le(p + 2, 2)),
+            static_cast<uint16_t>(le(p + 4, 2)),  static_cast<uint16_t>(le(p + 6, 2)),
+            static_cast<uint16_t>(le(p + 8, 2)),  static_cast<uint16_t>(le(p + 10, 2)), le(p + 12, 4)};
+}
+
+// Runs `p` headless with the folders of `dir` (ms, state, out) and `more`.
+inline harness::ProgramRun run(const Program& p, const std::string& dir, const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"--disc", harness::test_disc_dir(), "--memstick", dir + "/ms", "--state",
+                                     dir + "/state", "--out", dir + "/out"};
+    args.insert(args.end(), more.begin(), more.end());
+    return harness::run_program(p.path, args);
+}
+
+// The play and quit of `p`, started with `more` (start arguments and such).
+inline harness::ProgramRun play_and_quit(const Program& p, const std::string& dir,
+                                         std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--pad-script", source(p.quit_script), "--frames",
+                                     std::to_string(p.quit_frames)};
+    args.insert(args.end(), more.begin(), more.end());
+    return run(p, dir, args);
+}
+
+}  // namespace player

@@ -1,0 +1,154 @@
+// The host front stands in for the front end: a program started without
+// start arguments over a memory stick that holds system data gets them handed
+// over (the records of the play before it come back), --cold starts from defaults, and a damaged "U000" or "U001" file is
+// never taken and never lost: it is named on standard error, kept beside
+// itself as "SAVE.DAT.damaged", and the module starts without it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "console/kernel/memory.h"
+#include "console/kernel/run.h"
+#include "testing/player/programs.h"
+
+namespace {
+
+using namespace player;
+
+// What the tests follow of the system data: the coin balance (8 bytes at 0 of
+// the stream) and the play count (4 bytes after the 19 best clear times).
+struct Records {
+    uint64_t coins = 0;
+    uint32_t plays = 0;
+};
+
+Records records_at(const uint8_t* stream) {
+    return {static_cast<uint64_t>(le(stream, 4)) | static_cast<uint64_t>(le(stream + 4, 4)) << 32,
+            le(stream + 8 + 19 * 8, 4)};
+}
+
+Records stick_records(const std::string& ms) {
+    const std::vector<uint8_t> f = read_all(slot_file(ms, "U000"));
+    EXPECT_EQ(f.size(), kSettingsStore + kStream);
+    return f.size() == kSettingsStore + kStream ? records_at(&f[kSettingsStore]) : Records{};
+}
+
+Records handover_records(const std::string& state) {
+    const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
+    EXPECT_EQ(e.size(), console::kEdramSize);
+    return e.size() == console::kEdramSize ? records_at(&e[kHandoverEnd - (kStream + kHandoverFixed)]) : Records{};
+}
+
+// Plays and quits `name` over the stick of `dir` with a new state folder.
+harness::ProgramRun play(const std::string& name, const std::string& dir, const std::string& state,
+                         std::vector<std::string> more = {}) {
+    const Program& p = program(name);
+    std::vector<std::string> args = {"--disc", harness::test_disc_dir(), "--memstick", dir + "/ms", "--state",
+                                     dir + "/" + state, "--pad-script", source(p.quit_script), "--frames",
+                                     std::to_string(p.quit_frames)};
+    args.insert(args.end(), more.begin(), more.end());
+    return harness::run_program(p.path, args);
+}
+
+bool left_for_the_front_end(const harness::ProgramRun& r) {
+    return r.exit_code == 0 &&
+           r.output.find("program start: disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX -- 'Return'") != std::string::npos;
+}
+
+TEST(PlayerHandOver, APlainStartTakesTheSticksSystemDataAndColdStartsFromDefaults) {
+    const std::string dir = harness::temp_dir("stick_handover");
+    const std::string ms = dir + "/ms";
+
+    // A play to the results on a new stick: the first records.
+    const harness::ProgramRun first = play("fakegame", dir, "one");
+    ASSERT_TRUE(left_for_the_front_end(first)) << first.output;
+    const Records one = stick_records(ms);
+    EXPECT_EQ(one.plays, 1u);
+    ASSERT_GT(one.coins, 0u);
+
+    // A plain start over the same stick: the records come back and grow.
+    const harness::ProgramRun second = play("fakegame", dir, "two");
+    ASSERT_TRUE(left_for_the_front_end(second)) << second.output;
+    EXPECT_EQ(second.output.find("'Reboot'"), std::string::npos) << "the stand-in's block was accepted";
+    const Records two = stick_records(ms);
+    EXPECT_EQ(two.plays, 2u);
+    EXPECT_GT(two.coins, one.coins);
+
+    // The hand-over the program then left for the front end holds them too.
+    EXPECT_EQ(handover_records(dir + "/two").coins, two.coins);
+    EXPECT_EQ(handover_records(dir + "/two").plays, 2u);
+
+    // --cold starts from defaults, and its save writes them.
+    const harness::ProgramRun cold = play("fakegame", dir, "three", {"--cold"});
+    ASSERT_TRUE(left_for_the_front_end(cold)) << cold.output;
+    EXPECT_EQ(stick_records(ms).plays, 1u) << "one play from defaults";
+    EXPECT_EQ(stick_records(ms).coins, one.coins);
+}
+
+// The 16-bit ones'-complement sum of little-endian words, complemented: the
+// settings store's checksum over its bytes before the checksum's own two.
+uint16_t checksum(const uint8_t* p, size_t n) {
+    uint32_t sum = 0;
+    for (size_t i = 0; i + 1 < n; i += 2) sum += static_cast<uint32_t>(p[i] | p[i + 1] << 8);
+    if (n % 2 != 0) sum += p[n - 1];
+    while (sum > 0xFFFF) sum = (sum & 0xFFFF) + (sum >> 16);
+    return static_cast<uint16_t>(~sum);
+}
+
+TEST(PlayerHandOver, ADamagedSaveFileIsNamedKeptAndNotTaken) {
+    constexpr size_t kChecksumAt = 14212;
+    struct Case {
+        const char* what;
+        const char* slot;
+        void (*damage)(std::vector<uint8_t>&);
+        const char* says;
+        uint32_t plays_after;  // the next play's count: 1 when it started cold
+    };
+    const Case cases[] = {
+        {"a settings byte changed", "U000", [](std::vector<uint8_t>& f) { f[100] ^= 0x5A; },
+         "damaged: the settings store's checksum does not match it", 1},
+        {"the file cut", "U000", [](std::vector<uint8_t>& f) { f.resize(9000); }, "damaged: 9000 bytes", 1},
+        {"the stream longer than itself", "U000",
+         [](std::vector<uint8_t>& f) { f.insert(f.end(), {1, 2, 3}); },
+         "damaged: the system-data stream does not read back whole", 1},
+        {"the checkpoint's checksum broken", "U001", [](std::vector<uint8_t>& f) { f[840] ^= 0xFF; },
+         "damaged: its checksum, length or records do not hold", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = harness::temp_dir("stick_damaged");
+        const std::string ms = dir + "/ms";
+        ASSERT_TRUE(left_for_the_front_end(play("fakegame", dir, "one")));
+        const std::string file = slot_file(ms, c.slot);
+        std::vector<uint8_t> bytes = read_all(file);
+        if (std::string(c.slot) == "U001" && bytes.empty()) {
+            // No checkpoint yet: an empty one of 844 bytes, checksum and all.
+            bytes.assign(844, 0);
+            const uint16_t sum = checksum(bytes.data(), 840);
+            bytes[840] = static_cast<uint8_t>(sum & 0xFF);
+            bytes[841] = static_cast<uint8_t>(sum >> 8);
+        }
+        c.damage(bytes);
+        if (std::string(c.slot) == "U000" && std::string(c.what) != "a settings byte changed" && bytes.size() > kChecksumAt + 2) {
+            const uint16_t sum = checksum(bytes.data(), kChecksumAt);  // the store itself stays whole
+            bytes[kChecksumAt] = static_cast<uint8_t>(sum & 0xFF);
+            bytes[kChecksumAt + 1] = static_cast<uint8_t>(sum >> 8);
+        }
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        harness::write_file(file, bytes.data(), bytes.size());
+
+        const harness::ProgramRun r = play("fakegame", dir, "two");
+        ASSERT_TRUE(left_for_the_front_end(r)) << r.output;
+        const std::string line = std::string("console: ms0:/PSP/SAVEDATA/ULUS47206") + c.slot + "/SAVE.DAT: " + c.says;
+        const size_t at = r.output.find(line);
+        EXPECT_NE(at, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(line, at + 1), std::string::npos) << "named once";
+        EXPECT_NE(r.output.find("kept as " + file + ".damaged"), std::string::npos) << r.output;
+        EXPECT_EQ(read_all(file + ".damaged"), bytes) << "the damaged file is kept as it was";
+        EXPECT_EQ(stick_records(ms).plays, c.plays_after);
+    }
+}
+
+}  // namespace
