@@ -53,6 +53,9 @@ inline uint32_t encode_color(int psm, Color8 c) {
     }
 }
 
+// The longest row a draw writes: make_raster keeps rows to at most 4096 pixels.
+constexpr int kMaxRow = 4096;
+
 // The bound texture prepared for sampling.
 struct Sampler {
     const Texture* tex = nullptr;

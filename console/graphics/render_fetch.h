@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/graphics/render_sample.h"
+#include "console/graphics/render_vector.h"
 
 namespace console::ge {
 
@@ -73,10 +74,33 @@ GE_INLINE LinearTap linear_tap(float t, int size, int mode) {
     return {wrap(c, size, mode), wrap(c + 1, size, mode), f - float(c)};
 }
 
+// The taps of every pixel along a screen row, worked out once a draw: the
+// texel coordinates and weights side by side (for the vector mixes), and the
+// range of coordinates they reach.
+struct LinearTaps {
+    int c0[kMaxRow], c1[kMaxRow];
+    float w[kMaxRow];
+    int lo = 0, hi = -1;
+    bool on_centres = true;  // every weight 0: the taps fall on texel centres
+};
+// Fills taps[0, n) from tap(i).
+template <class TapAt>
+void fill_taps(LinearTaps& taps, int n, TapAt tap) {
+    taps.lo = kMaxRow, taps.hi = -1;
+    taps.on_centres = true;
+    for (int i = 0; i < n; ++i) {
+        const LinearTap t = tap(i);
+        taps.c0[i] = t.c0, taps.c1[i] = t.c1, taps.w[i] = t.w;
+        taps.lo = std::min(taps.lo, std::min(t.c0, t.c1));
+        taps.hi = std::max(taps.hi, std::max(t.c0, t.c1));
+        taps.on_centres = taps.on_centres && t.w == 0;
+    }
+}
+
 // A row of n texels: nearest takes the wrapped columns cols[] on row ty;
-// linear the taps cu[] across and tv down.
+// linear the taps cu across and tv down.
 using NearestRowFn = void (*)(const Sampler&, const int* cols, int ty, int n, uint32_t* out);
-using LinearRowFn = void (*)(const Sampler&, const LinearTap* cu, LinearTap tv, int n, uint32_t* out);
+using LinearRowFn = void (*)(const Sampler&, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out);
 
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* out) {
@@ -95,61 +119,160 @@ void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* ou
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, cols[i], ty);
 }
 
-// The texture rows filtered rows read, decoded once over the columns their
-// taps reach: a magnified texture reads each texel several times across a row,
-// and the next screen row mostly reads the same two texture rows. The draw
-// forgets them (linear_rows_forget) before its first row: they hold its
-// texture's bytes only while it draws.
-constexpr int kLinearRowCache = 4096;
-struct LinearRows {
-    uint32_t texels[2][kLinearRowCache];
-    int row[2] = {-1, -1};
+#if GE_VECTOR
+// Four 16-bit texels of format PSM (zero-extended in 32-bit lanes) as 8888,
+// by the channel conversions of decode_color().
+template <int PSM>
+inline __m128i decode16_lanes(__m128i raw) {
+    auto field = [&](int shift, int mask) { return _mm_and_si128(_mm_srli_epi32(raw, shift), _mm_set1_epi32(mask)); };
+    auto expand5v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi32(v, 3), _mm_srli_epi32(v, 2)); };
+    __m128i r, g, b, a;
+    if constexpr (PSM == gu::kPsm5650) {
+        const __m128i g6 = field(5, 0x3F);
+        r = expand5v(field(0, 0x1F));
+        g = _mm_or_si128(_mm_slli_epi32(g6, 2), _mm_srli_epi32(g6, 4));
+        b = expand5v(field(11, 0x1F));
+        a = _mm_set1_epi32(0xFF);
+    } else if constexpr (PSM == gu::kPsm5551) {
+        r = expand5v(field(0, 0x1F));
+        g = expand5v(field(5, 0x1F));
+        b = expand5v(field(10, 0x1F));
+        a = _mm_and_si128(_mm_srai_epi32(_mm_slli_epi32(raw, 16), 31), _mm_set1_epi32(0xFF));
+    } else {
+        auto expand4v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi32(v, 4), v); };  // c x 17
+        r = expand4v(field(0, 0xF));
+        g = expand4v(field(4, 0xF));
+        b = expand4v(field(8, 0xF));
+        a = expand4v(field(12, 0xF));
+    }
+    return _mm_or_si128(_mm_or_si128(r, _mm_slli_epi32(g, 8)), _mm_or_si128(_mm_slli_epi32(b, 16), _mm_slli_epi32(a, 24)));
+}
+#endif
+
+// n 16-bit texels of a direct-colour format from p, as 8888.
+template <int PSM>
+void decode16_row(const uint8_t* p, int n, uint32_t* out) {
+    int i = 0;
+#if GE_VECTOR
+    if (vector_paths())
+        for (; i + 8 <= n; i += 8) {
+            const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size_t(i) * 2));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), decode16_lanes<PSM>(_mm_unpacklo_epi16(raw, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), decode16_lanes<PSM>(_mm_unpackhi_epi16(raw, zero)));
+        }
+#endif
+    for (; i < n; ++i) {
+        uint16_t raw;
+        std::memcpy(&raw, p + size_t(i) * 2, 2);
+        out[i] = pack8888(decode_color(PSM, raw));
+    }
+}
+
+// The texels lo..hi of texture row y into out[lo..hi], as fetch() gives them.
+template <int PSM, bool SWIZZLE>
+void decode_texture_row(const Sampler& sm, int y, int lo, int hi, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444)) {
+        const uint8_t* row = sm.tex->texels + size_t(y) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(hi + 1) * 2 <= sm.limit) {
+            decode16_row<PSM>(row + size_t(lo) * 2, hi - lo + 1, out + lo);
+            return;
+        }
+    }
+    for (int x = lo; x <= hi; ++x) out[x] = fetch<PSM, SWIZZLE>(sm, x, y);
+}
+
+// The bilinear mixes of a row of pixels from two decoded texture lines t0 and
+// t1 and the taps along the row. Upright: t0 and t1 are texture rows, the
+// taps go across (a pixel mixes t0[c0], t0[c1], t1[c0], t1[c1] with weight
+// taps.w across and w down). Turned: t0 and t1 are texture columns, the taps go
+// down (t0[c0], t1[c0], t0[c1], t1[c1] with w across and taps.w down).
+template <bool TURNED>
+void mix_taps(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, float w, int n, uint32_t* out) {
+    const int* c0 = taps.c0;
+    const int* c1 = taps.c1;
+    int i = 0;
+#if GE_VECTOR
+    if (vector_paths()) {
+        const __m128 wc = _mm_set1_ps(w);
+        for (; i + 4 <= n; i += 4) {
+            const __m128 wt = _mm_loadu_ps(taps.w + i);
+            __m128i m;
+            if constexpr (TURNED)
+                m = mix4_lanes(gather4(t0, c0 + i), gather4(t1, c0 + i), gather4(t0, c1 + i), gather4(t1, c1 + i), wc, wt);
+            else
+                m = mix4_lanes(gather4(t0, c0 + i), gather4(t0, c1 + i), gather4(t1, c0 + i), gather4(t1, c1 + i), wt, wc);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), m);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if constexpr (TURNED)
+            out[i] = mix4(t0[c0[i]], t1[c0[i]], t0[c1[i]], t1[c1[i]], w, taps.w[i]);
+        else
+            out[i] = mix4(t0[c0[i]], t0[c1[i]], t1[c0[i]], t1[c1[i]], taps.w[i], w);
+    }
+}
+
+// The texture lines (rows, or columns of a turned draw) filtered rows read,
+// decoded once over the coordinates their taps reach: a magnified texture
+// reads each texel several times along a row, and the next screen row mostly
+// reads the same two lines. The draw forgets them (linear_lines_forget)
+// before its first row: they hold its texture's bytes only while it draws.
+constexpr int kLinearLineCache = 4096;
+struct LinearLines {
+    uint32_t texels[2][kLinearLineCache];
+    int line[2] = {-1, -1};
     int lo = 0, hi = -1;
 };
-inline LinearRows g_linear_rows;
-inline void linear_rows_forget() { g_linear_rows.row[0] = g_linear_rows.row[1] = -1; }
+inline LinearLines g_linear_lines;
+inline void linear_lines_forget() { g_linear_lines.line[0] = g_linear_lines.line[1] = -1; }
+
+// The decoded lines l0 and l1 over the taps' range, each kept from the row
+// before or decoded by decode(line, out) into the slot the other does not
+// use; false when the taps reach too far for the cache to pay.
+template <class Decode>
+bool linear_lines(const LinearTaps& taps, int n, int l0, int l1, const uint32_t** t0, const uint32_t** t1,
+                  Decode decode) {
+    const int lo = taps.lo, hi = taps.hi;
+    if (n <= 0 || lo < 0 || hi >= kLinearLineCache || hi - lo >= 2 * n) return false;
+    LinearLines& c = g_linear_lines;
+    if (lo != c.lo || hi != c.hi) linear_lines_forget();
+    c.lo = lo, c.hi = hi;
+    auto slot_of = [&](int line, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (c.line[k] == line) return k;
+        const int k = keep == 0 ? 1 : 0;  // keep: the slot the other line needs, or -1
+        decode(line, c.texels[k]);
+        c.line[k] = line;
+        return k;
+    };
+    const int k0 = slot_of(l0, c.line[0] == l1 ? 0 : c.line[1] == l1 ? 1 : -1);
+    const int k1 = slot_of(l1, k0);
+    *t0 = c.texels[k0];
+    *t1 = c.texels[k1];
+    return true;
+}
 
 template <int PSM, bool SWIZZLE>
-void linear_row(const Sampler& sm, const LinearTap* cu, LinearTap tv, int n, uint32_t* out) {
-    int lo = kLinearRowCache, hi = -1;
-    for (int i = 0; i < n; ++i) {
-        lo = std::min(lo, std::min(cu[i].c0, cu[i].c1));
-        hi = std::max(hi, std::max(cu[i].c0, cu[i].c1));
-    }
-    if (n > 0 && lo >= 0 && hi < kLinearRowCache && hi - lo < 2 * n) {
-        LinearRows& c = g_linear_rows;
-        if (lo != c.lo || hi != c.hi) linear_rows_forget();
-        c.lo = lo, c.hi = hi;
-        // The slot of each texture row: kept, or decoded into the slot the other row does not use.
-        auto slot_of = [&](int row, int keep) {
-            for (int k = 0; k < 2; ++k)
-                if (c.row[k] == row) return k;
-            const int k = keep == 0 ? 1 : 0;  // keep: the slot the other row needs, or -1
-            for (int x = lo; x <= hi; ++x) c.texels[k][x] = fetch<PSM, SWIZZLE>(sm, x, row);
-            c.row[k] = row;
-            return k;
-        };
-        const int k0 = slot_of(tv.c0, c.row[0] == tv.c1 ? 0 : c.row[1] == tv.c1 ? 1 : -1);
-        const int k1 = slot_of(tv.c1, k0);
-        const uint32_t* top = c.texels[k0];
-        const uint32_t* bottom = c.texels[k1];
-        for (int i = 0; i < n; ++i) {
-            const LinearTap& t = cu[i];
-            out[i] = mix4(top[t.c0], top[t.c1], bottom[t.c0], bottom[t.c1], t.w, tv.w);
-        }
+void linear_row(const Sampler& sm, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out) {
+    const uint32_t *top, *bottom;
+    if (linear_lines(cu, n, tv.c0, tv.c1, &top, &bottom,
+                     [&](int y, uint32_t* line) { decode_texture_row<PSM, SWIZZLE>(sm, y, cu.lo, cu.hi, line); })) {
+        mix_taps<false>(top, bottom, cu, tv.w, n, out);
         return;
     }
     for (int i = 0; i < n; ++i) {
-        const LinearTap& t = cu[i];
-        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, t.c0, tv.c0), fetch<PSM, SWIZZLE>(sm, t.c1, tv.c0),
-                      fetch<PSM, SWIZZLE>(sm, t.c0, tv.c1), fetch<PSM, SWIZZLE>(sm, t.c1, tv.c1), t.w, tv.w);
+        const int c0 = cu.c0[i], c1 = cu.c1[i];
+        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, c0, tv.c0), fetch<PSM, SWIZZLE>(sm, c1, tv.c0),
+                      fetch<PSM, SWIZZLE>(sm, c0, tv.c1), fetch<PSM, SWIZZLE>(sm, c1, tv.c1), cu.w[i], tv.w);
     }
 }
 
 // A screen row of a turned texture walks down one texture column: nearest
-// takes column tx on the wrapped rows rows[]; linear the taps tu across and tv[] down.
+// takes column tx on the wrapped rows rows[]; linear the taps tu across and tv down.
 using NearestColumnFn = void (*)(const Sampler&, int tx, const int* rows, int n, uint32_t* out);
-using LinearColumnFn = void (*)(const Sampler&, LinearTap tu, const LinearTap* tv, int n, uint32_t* out);
+using LinearColumnFn = void (*)(const Sampler&, LinearTap tu, const LinearTaps& tv, int n, uint32_t* out);
 
 template <int PSM, bool SWIZZLE>
 void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t* out) {
@@ -157,11 +280,18 @@ void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t*
 }
 
 template <int PSM, bool SWIZZLE>
-void linear_column(const Sampler& sm, LinearTap tu, const LinearTap* tv, int n, uint32_t* out) {
+void linear_column(const Sampler& sm, LinearTap tu, const LinearTaps& tv, int n, uint32_t* out) {
+    const uint32_t *left, *right;
+    if (linear_lines(tv, n, tu.c0, tu.c1, &left, &right, [&](int x, uint32_t* line) {
+            for (int y = tv.lo; y <= tv.hi; ++y) line[y] = fetch<PSM, SWIZZLE>(sm, x, y);
+        })) {
+        mix_taps<true>(left, right, tv, tu.w, n, out);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
-        const LinearTap& t = tv[i];
-        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, tu.c0, t.c0), fetch<PSM, SWIZZLE>(sm, tu.c1, t.c0),
-                      fetch<PSM, SWIZZLE>(sm, tu.c0, t.c1), fetch<PSM, SWIZZLE>(sm, tu.c1, t.c1), tu.w, t.w);
+        const int c0 = tv.c0[i], c1 = tv.c1[i];
+        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, tu.c0, c0), fetch<PSM, SWIZZLE>(sm, tu.c1, c0),
+                      fetch<PSM, SWIZZLE>(sm, tu.c0, c1), fetch<PSM, SWIZZLE>(sm, tu.c1, c1), tu.w, tv.w[i]);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 struct Scratch {
     int cols[kMaxRow];
-    LinearTap taps[kMaxRow];
+    LinearTaps taps;
 };
 Scratch g_scratch;
 
@@ -114,10 +114,10 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
         }
         return 1;
     }
-    LinearTap* taps = g_scratch.taps;
-    for (int x = px0; x < px1; ++x) taps[x - px0] = linear_tap(u_at(x), t.width, sm.wrap_u);
+    LinearTaps& taps = g_scratch.taps;
+    fill_taps(taps, n, [&](int i) { return linear_tap(u_at(px0 + i), t.width, sm.wrap_u); });
     const LinearRowFn fetch_row = linear_row_for(sm);
-    linear_rows_forget();
+    linear_lines_forget();
     for (int y = py0; y < py1; ++y) {
         fetch_row(sm, taps, linear_tap(v_at(y), t.height, sm.wrap_v), n, colors);
         texture_function_span(s, col, colors, n);
