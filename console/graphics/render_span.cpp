@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "console/graphics/render_vector.h"
+
 namespace console::ge {
 
 namespace {
@@ -12,11 +14,10 @@ namespace {
 enum BlendKind { kBlendOff, kBlendAlpha, kBlendAny };
 enum AlphaTestKind { kTestOff, kTestGreater, kTestAny };
 
+// The pixels from p on, one at a time.
 template <int TPSM, int BLEND, int ATEST>
-void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t) {
-    const State& s = *r.s;
+GE_INLINE void write_pixels(const State& s, uint8_t* p, const uint32_t* colors, int n) {
     constexpr int bpp = TPSM == gu::kPsm8888 ? 4 : 2;
-    uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(bpp);
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask, afunc = s.alpha_func;
     for (int i = 0; i < n; ++i, p += bpp) {
         const uint32_t c = colors[i];
@@ -42,6 +43,105 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
             store(p, bpp, encode_color(TPSM, blend(s, unpack8888(c), decode_color(TPSM, load(p, bpp)))));
         }
     }
+}
+
+#if GE_VECTOR
+// Eight pixels of a 16-bit target at once, in 16-bit lanes: the channels of
+// the colours, the target's pixels decoded, the blend, the encode and the
+// alpha test's mask, each by the integer rules of write_pixels().
+template <int TPSM>
+GE_INLINE __m128i encode16(__m128i r, __m128i g, __m128i b, __m128i a) {
+    if constexpr (TPSM == gu::kPsm5650)
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 3), _mm_slli_epi16(_mm_srli_epi16(g, 2), 5)),
+                            _mm_slli_epi16(_mm_srli_epi16(b, 3), 11));
+    else if constexpr (TPSM == gu::kPsm5551)
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 3), _mm_slli_epi16(_mm_srli_epi16(g, 3), 5)),
+                            _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(b, 3), 10),
+                                         _mm_slli_epi16(_mm_and_si128(a, _mm_set1_epi16(0x80)), 8)));
+    else
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 4), _mm_slli_epi16(_mm_srli_epi16(g, 4), 4)),
+                            _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(b, 4), 8), _mm_slli_epi16(_mm_srli_epi16(a, 4), 12)));
+}
+
+// The colour channels of eight target pixels as 8 bits (the target's alpha is never read by the alpha blend).
+template <int TPSM>
+GE_INLINE void decode16(__m128i d, __m128i* r, __m128i* g, __m128i* b) {
+    auto field = [&](int shift, int mask) { return _mm_and_si128(_mm_srli_epi16(d, shift), _mm_set1_epi16(short(mask))); };
+    auto expand5v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 3), _mm_srli_epi16(v, 2)); };
+    auto expand4v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 4), v); };
+    if constexpr (TPSM == gu::kPsm5650) {
+        const __m128i g6 = field(5, 0x3F);
+        *r = expand5v(field(0, 0x1F)), *b = expand5v(field(11, 0x1F));
+        *g = _mm_or_si128(_mm_slli_epi16(g6, 2), _mm_srli_epi16(g6, 4));
+    } else if constexpr (TPSM == gu::kPsm5551) {
+        *r = expand5v(field(0, 0x1F)), *g = expand5v(field(5, 0x1F)), *b = expand5v(field(10, 0x1F));
+    } else {
+        *r = expand4v(field(0, 0xF)), *g = expand4v(field(4, 0xF)), *b = expand4v(field(8, 0xF));
+    }
+}
+
+// The lanes whose alpha (8 bits in 16-bit lanes) passes the alpha test.
+GE_INLINE __m128i alpha_pass(int func, __m128i a, int amask, int aref) {
+    const __m128i v = _mm_and_si128(a, _mm_set1_epi16(short(amask))), ref = _mm_set1_epi16(short(aref));
+    const __m128i ones = _mm_set1_epi16(-1);
+    switch (func) {
+        case gu::kNever: return _mm_setzero_si128();
+        case gu::kEqual: return _mm_cmpeq_epi16(v, ref);
+        case gu::kNotEqual: return _mm_xor_si128(_mm_cmpeq_epi16(v, ref), ones);
+        case gu::kLess: return _mm_cmplt_epi16(v, ref);
+        case gu::kLequal: return _mm_xor_si128(_mm_cmpgt_epi16(v, ref), ones);
+        case gu::kGreater: return _mm_cmpgt_epi16(v, ref);
+        case gu::kGequal: return _mm_xor_si128(_mm_cmplt_epi16(v, ref), ones);
+        default: return ones;
+    }
+}
+
+// The leading multiple of eight of n pixels from p; returns how many it wrote.
+template <int TPSM, int BLEND, int ATEST>
+GE_INLINE int write_pixels8(const State& s, uint8_t* p, const uint32_t* colors, int n) {
+    const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
+    const int afunc = ATEST == kTestGreater ? int(gu::kGreater) : s.alpha_func;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i + 4));
+        __m128i* at = reinterpret_cast<__m128i*>(p + size_t(i) * 2);
+        const __m128i a = channel16(lo, hi, 24);
+        __m128i pass = _mm_set1_epi16(-1);
+        if constexpr (ATEST != kTestOff) {
+            pass = alpha_pass(afunc, a, amask, aref);
+            if (_mm_movemask_epi8(pass) == 0) continue;  // nothing of the eight is drawn
+        }
+        __m128i r = channel16(lo, hi, 0), g = channel16(lo, hi, 8), b = channel16(lo, hi, 16);
+        __m128i old = _mm_setzero_si128();
+        if (ATEST != kTestOff || BLEND != kBlendOff) old = _mm_loadu_si128(at);
+        if constexpr (BLEND == kBlendAlpha) {
+            __m128i dr, dg, db;
+            decode16<TPSM>(old, &dr, &dg, &db);
+            const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a), round = _mm_set1_epi16(127);
+            auto mix = [&](__m128i sc, __m128i dc) {
+                return div255_16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, inv)), round));
+            };
+            r = mix(r, dr), g = mix(g, dg), b = mix(b, db);
+        }
+        const __m128i out = encode16<TPSM>(r, g, b, a);
+        _mm_storeu_si128(at, ATEST == kTestOff ? out : _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
+    }
+    return i;
+}
+#endif
+
+template <int TPSM, int BLEND, int ATEST>
+void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t) {
+    const State& s = *r.s;
+    constexpr int bpp = TPSM == gu::kPsm8888 ? 4 : 2;
+    uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(bpp);
+    int done = 0;
+#if GE_VECTOR
+    if constexpr (bpp == 2 && BLEND != kBlendAny)
+        if (vector_paths()) done = write_pixels8<TPSM, BLEND, ATEST>(s, p, colors, n);
+#endif
+    write_pixels<TPSM, BLEND, ATEST>(s, p + size_t(done) * bpp, colors + done, n - done);
 }
 
 // Colour, stencil or depth test on: the per-fragment pipeline.
