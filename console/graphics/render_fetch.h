@@ -36,7 +36,9 @@ GE_INLINE uint32_t fetch(const Sampler& sm, int x, int y) {
     } else {
         std::memcpy(&raw, p, bytes);  // little-endian: the low bytes
     }
-    if constexpr (PSM >= gu::kPsmT4) {
+    if constexpr (PSM == gu::kPsmT4) {
+        return sm.palette4[raw];
+    } else if constexpr (PSM > gu::kPsmT4) {
         const Clut& c = *sm.clut;
         const uint32_t i = ((raw >> c.shift) & uint32_t(c.mask)) | (uint32_t(c.start & 0x1F) << 4);
         return c.decoded[i & 0x1FF];

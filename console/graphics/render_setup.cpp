@@ -19,16 +19,21 @@ bool fits(uint32_t offset, int stride, int bpp, int* rows) {
 
 }  // namespace
 
-void decode_clut(Clut& clut) {
-    for (int i = 0; i < 512; ++i) {
-        if (clut.psm == gu::kPsm8888) {
-            std::memcpy(&clut.decoded[i], clut.entries + (i & 0xFF) * 4, 4);
-        } else {
-            uint16_t raw;
-            std::memcpy(&raw, clut.entries + i * 2, 2);
-            clut.decoded[i] = pack8888(decode_color(clut.psm, raw));
-        }
+uint32_t clut_color(const Clut& clut, int i) {
+    if (clut.psm == gu::kPsm8888) {
+        uint32_t c;
+        std::memcpy(&c, clut.entries + (i & 0xFF) * 4, 4);
+        return c;
     }
+    uint16_t raw;
+    std::memcpy(&raw, clut.entries + (i & 0x1FF) * 2, 2);
+    return pack8888(decode_color(clut.psm, raw));
+}
+
+void decode_clut(const Clut& clut) {
+    if (!clut.decoded_stale) return;
+    for (int i = 0; i < 512; ++i) clut.decoded[i] = clut_color(clut, i);
+    clut.decoded_stale = false;
 }
 
 Sampler make_sampler(const State& s) {
@@ -62,10 +67,15 @@ Sampler make_sampler(const State& s) {
                               : (h - 1) * sm.row_bytes + last_x + sm.bytes;
         sm.limit = s.texture.texels + footprint;
     }
-    if (s.texture.psm == gu::kPsmT4)
+    // 4-bit texels reach 16 entries of the table: those are decoded for the
+    // draw; the other indexed formats read the whole table, decoded once a load.
+    if (s.texture.psm == gu::kPsmT4) {
         for (uint32_t i = 0; i < 16; ++i)
-            sm.palette4[i] =
-                s.clut.decoded[(((i >> s.clut.shift) & uint32_t(s.clut.mask)) | (uint32_t(s.clut.start & 0x1F) << 4)) & 0x1FF];
+            sm.palette4[i] = clut_color(
+                s.clut, int((((i >> s.clut.shift) & uint32_t(s.clut.mask)) | (uint32_t(s.clut.start & 0x1F) << 4)) & 0x1FF));
+    } else if (s.texture.psm > gu::kPsmT4) {
+        decode_clut(s.clut);
+    }
     return sm;
 }
 
