@@ -77,11 +77,12 @@ GE_INLINE LinearTap linear_tap(float t, int size, int mode) {
 }
 
 // The taps of every pixel along a screen row, worked out once a draw: the
-// texel coordinates and weights side by side (for the vector mixes), and the
-// range of coordinates they reach.
+// texel coordinates and weights side by side (for the vector mixes; the last
+// four padded with copies of the last pixel's), and the range of coordinates
+// they reach.
 struct LinearTaps {
-    int c0[kMaxRow], c1[kMaxRow];
-    float w[kMaxRow];
+    int c0[kMaxRow + 3], c1[kMaxRow + 3];
+    float w[kMaxRow + 3];
     int lo = 0, hi = -1;
     bool on_centres = true;  // every weight 0: the taps fall on texel centres
 };
@@ -97,6 +98,7 @@ void fill_taps(LinearTaps& taps, int n, TapAt tap) {
         taps.hi = std::max(taps.hi, std::max(t.c0, t.c1));
         taps.on_centres = taps.on_centres && t.w == 0;
     }
+    for (int i = n; i < n + 3 && n > 0; ++i) taps.c0[i] = taps.c0[n - 1], taps.c1[i] = taps.c1[n - 1], taps.w[i] = taps.w[n - 1];
 }
 
 // A row of n texels: nearest takes the wrapped columns cols[] on row ty;
@@ -228,36 +230,115 @@ struct LinearLines {
     int lo = 0, hi = -1;
 };
 inline LinearLines g_linear_lines;
-inline void linear_lines_forget() { g_linear_lines.line[0] = g_linear_lines.line[1] = -1; }
+inline void linear_lines_forget();
 
-// The decoded lines l0 and l1 over the taps' range, each kept from the row
-// before or decoded by decode(line, out) into the slot the other does not
-// use; false when the taps reach too far for the cache to pay.
+// Whether decoding whole lines over the taps' range pays (and fits the cache).
+inline bool lines_pay(const LinearTaps& taps, int n) {
+    return n > 0 && taps.lo >= 0 && taps.hi < kLinearLineCache && taps.hi - taps.lo < 2 * n;
+}
+
+// The slots of lines l0 and l1 in a cache of two: each kept from the row
+// before, or filled by fill(line, slot) into the slot the other does not use.
+template <class Fill>
+void two_slots(int (&line)[2], int l0, int l1, int* k0, int* k1, Fill fill) {
+    auto slot_of = [&](int l, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (line[k] == l) return k;
+        const int k = keep == 0 ? 1 : 0;  // keep: the slot the other line needs, or -1
+        fill(l, k);
+        line[k] = l;
+        return k;
+    };
+    *k0 = slot_of(l0, line[0] == l1 ? 0 : line[1] == l1 ? 1 : -1);
+    *k1 = slot_of(l1, *k0);
+}
+
+// The decoded lines l0 and l1 over the taps' range (decode(line, out));
+// false when the taps reach too far for the cache to pay.
 template <class Decode>
 bool linear_lines(const LinearTaps& taps, int n, int l0, int l1, const uint32_t** t0, const uint32_t** t1,
                   Decode decode) {
-    const int lo = taps.lo, hi = taps.hi;
-    if (n <= 0 || lo < 0 || hi >= kLinearLineCache || hi - lo >= 2 * n) return false;
+    if (!lines_pay(taps, n)) return false;
     LinearLines& c = g_linear_lines;
-    if (lo != c.lo || hi != c.hi) linear_lines_forget();
-    c.lo = lo, c.hi = hi;
-    auto slot_of = [&](int line, int keep) {
-        for (int k = 0; k < 2; ++k)
-            if (c.line[k] == line) return k;
-        const int k = keep == 0 ? 1 : 0;  // keep: the slot the other line needs, or -1
-        decode(line, c.texels[k]);
-        c.line[k] = line;
-        return k;
-    };
-    const int k0 = slot_of(l0, c.line[0] == l1 ? 0 : c.line[1] == l1 ? 1 : -1);
-    const int k1 = slot_of(l1, k0);
+    if (taps.lo != c.lo || taps.hi != c.hi) linear_lines_forget();
+    c.lo = taps.lo, c.hi = taps.hi;
+    int k0, k1;
+    two_slots(c.line, l0, l1, &k0, &k1, [&](int line, int k) { decode(line, c.texels[k]); });
     *t0 = c.texels[k0];
     *t1 = c.texels[k1];
     return true;
 }
 
+#if GE_VECTOR
+// The filter's first half, across, kept for the two texture rows an upright
+// draw's screen row reads: for each four pixels the four channels of
+// float(a) + float(b - a) * wu (mix4's top and bottom), so that the rows of a
+// magnified texture mix each texture row across once, not once a screen row.
+struct AcrossLines {
+    __m128 v[2][kMaxRow / 4][4];
+    int line[2] = {-1, -1};
+    uint32_t texels[kLinearLineCache];  // the row being mixed, decoded
+};
+inline AcrossLines g_across;
+
+// Texture row y mixed across at the taps, into out (groups of four pixels, the
+// last one padded).
+template <int PSM, bool SWIZZLE>
+void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, __m128 (*out)[4]) {
+    uint32_t* row = g_across.texels;
+    decode_texture_row<PSM, SWIZZLE>(sm, y, taps.lo, taps.hi, row);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+        const __m128i a = gather4(row, taps.c0 + i), b = gather4(row, taps.c1 + i);
+        const __m128 wu = _mm_loadu_ps(taps.w + i);
+        auto across = [&](__m128i x, __m128i y) {
+            return _mm_add_ps(_mm_cvtepi32_ps(x), _mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(y, x)), wu));
+        };
+        out[g][0] = across(_mm_and_si128(a, byte), _mm_and_si128(b, byte));
+        out[g][1] = across(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
+        out[g][2] = across(_mm_and_si128(_mm_srli_epi32(a, 16), byte), _mm_and_si128(_mm_srli_epi32(b, 16), byte));
+        out[g][3] = across(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24));
+    }
+}
+
+// The second half, down: top + (bottom - top) * wv + 0.5, truncated.
+inline void mix_down(const __m128 (*top)[4], const __m128 (*bottom)[4], float wv, int n, uint32_t* out) {
+    const __m128 w = _mm_set1_ps(wv), half = _mm_set1_ps(0.5f);
+    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+        auto down = [&](int c) {
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(top[g][c], _mm_mul_ps(_mm_sub_ps(bottom[g][c], top[g][c]), w)), half));
+        };
+        const __m128i m = _mm_or_si128(_mm_or_si128(down(0), _mm_slli_epi32(down(1), 8)),
+                                       _mm_or_si128(_mm_slli_epi32(down(2), 16), _mm_slli_epi32(down(3), 24)));
+        if (i + 4 <= n) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), m);
+        } else {
+            uint32_t last[4];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), m);
+            for (int k = 0; i + k < n; ++k) out[i + k] = last[k];
+        }
+    }
+}
+#endif
+
+inline void linear_lines_forget() {
+    g_linear_lines.line[0] = g_linear_lines.line[1] = -1;
+#if GE_VECTOR
+    g_across.line[0] = g_across.line[1] = -1;
+#endif
+}
+
 template <int PSM, bool SWIZZLE>
 void linear_row(const Sampler& sm, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out) {
+#if GE_VECTOR
+    if (vector_paths() && lines_pay(cu, n)) {
+        AcrossLines& c = g_across;
+        int k0, k1;
+        two_slots(c.line, tv.c0, tv.c1, &k0, &k1, [&](int y, int k) { mix_across<PSM, SWIZZLE>(sm, cu, n, y, c.v[k]); });
+        mix_down(c.v[k0], c.v[k1], tv.w, n, out);
+        return;
+    }
+#endif
     const uint32_t *top, *bottom;
     if (linear_lines(cu, n, tv.c0, tv.c1, &top, &bottom,
                      [&](int y, uint32_t* line) { decode_texture_row<PSM, SWIZZLE>(sm, y, cu.lo, cu.hi, line); })) {

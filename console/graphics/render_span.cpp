@@ -139,7 +139,20 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
     int done = 0;
 #if GE_VECTOR
     if constexpr (bpp == 2 && BLEND != kBlendAny)
-        if (vector_paths()) done = write_pixels8<TPSM, BLEND, ATEST>(s, p, colors, n);
+        if (vector_paths()) {
+            done = write_pixels8<TPSM, BLEND, ATEST>(s, p, colors, n);
+            const int rest = n - done;
+            if (rest >= 2) {
+                // The last few through the same lanes, on a copy of their pixels.
+                uint16_t pixels[8] = {};
+                uint32_t tail[8] = {};
+                std::memcpy(pixels, p + size_t(done) * 2, size_t(rest) * 2);
+                std::memcpy(tail, colors + done, size_t(rest) * 4);
+                write_pixels8<TPSM, BLEND, ATEST>(s, reinterpret_cast<uint8_t*>(pixels), tail, 8);
+                std::memcpy(p + size_t(done) * 2, pixels, size_t(rest) * 2);
+                return;
+            }
+        }
 #endif
     write_pixels<TPSM, BLEND, ATEST>(s, p + size_t(done) * bpp, colors + done, n - done);
 }
