@@ -289,7 +289,19 @@ void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, __m128 
     decode_texture_row<PSM, SWIZZLE>(sm, y, taps.lo, taps.hi, row);
     const __m128i byte = _mm_set1_epi32(0xFF);
     for (int i = 0, g = 0; i < n; i += 4, ++g) {
-        const __m128i a = gather4(row, taps.c0 + i), b = gather4(row, taps.c1 + i);
+        const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c0 + i));
+        const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c1 + i));
+        __m128i a, b;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(c1, _mm_add_epi32(c0, _mm_set1_epi32(1)))) == 0xFFFF) {
+            // Each pixel's two texels side by side: one load a pixel, then split.
+            auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + taps.c0[i + k])); };
+            const __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
+            const __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+            a = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            b = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+        } else {
+            a = gather4(row, taps.c0 + i), b = gather4(row, taps.c1 + i);
+        }
         const __m128 wu = _mm_loadu_ps(taps.w + i);
         auto across = [&](__m128i x, __m128i y) {
             return _mm_add_ps(_mm_cvtepi32_ps(x), _mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(y, x)), wu));
