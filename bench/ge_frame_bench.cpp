@@ -179,6 +179,22 @@ void BM_TurnedLinearQuadEnlarged(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnedLinearQuadEnlarged)->Unit(benchmark::kMicrosecond);
 
+// An upright full-screen quad over half as many texels each way, linearly
+// filtered (as the compose of the emulated display enlarges its image): every
+// pixel mixes four texels.
+void BM_UprightLinearQuad(benchmark::State& state) {
+    set_up_quad(gu::kLinear);
+    static gu::VertexTexColor16 v[2];
+    v[0] = {0, 0, 0xFFFFFFFF, 0, 0, 0, 0};
+    v[1] = {240, 136, 0xFFFFFFFF, 480, 272, 0, 0};
+    for (auto _ : state) {
+        gu::DrawArray(gu::kSprites, gu::kVertexTexColor16, 2, nullptr, v);
+        benchmark::DoNotOptimize(console::edram()[1000]);
+    }
+    report_per_pixel(state);
+}
+BENCHMARK(BM_UprightLinearQuad)->Unit(benchmark::kMicrosecond);
+
 void BM_UprightNearestQuad(benchmark::State& state) {
     set_up_quad(gu::kNearest);
     static gu::VertexTexColor16 v[2];

@@ -106,8 +106,27 @@ void fill_taps(LinearTaps& taps, int n, TapAt tap) {
 using NearestRowFn = void (*)(const Sampler&, const int* cols, int ty, int n, uint32_t* out);
 using LinearRowFn = void (*)(const Sampler&, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out);
 
+template <int PSM>
+void decode16_row_in_place(uint32_t* out, int n);
+
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444 ||
+                               PSM == gu::kPsm8888)) {
+        // The row's bytes all readable: index the row directly, then decode the texels side by side.
+        constexpr size_t bytes = kTexelBits<PSM> / 8;
+        const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(sm.tex->width) * bytes <= sm.limit) {
+            if constexpr (PSM == gu::kPsm8888) {
+                for (int i = 0; i < n; ++i) std::memcpy(out + i, row + size_t(cols[i]) * 4, 4);
+            } else {
+                uint16_t* raw = reinterpret_cast<uint16_t*>(out);  // the first half of out, decoded from the back
+                for (int i = 0; i < n; ++i) std::memcpy(raw + i, row + size_t(cols[i]) * 2, 2);
+                decode16_row_in_place<PSM>(out, n);
+            }
+            return;
+        }
+    }
     if constexpr (PSM == gu::kPsmT4 && !SWIZZLE) {
         // The row's bytes all readable: index the row and the resolved table directly.
         const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
@@ -170,6 +189,30 @@ void decode16_row(const uint8_t* p, int n, uint32_t* out) {
         uint16_t raw;
         std::memcpy(&raw, p + size_t(i) * 2, 2);
         out[i] = pack8888(decode_color(PSM, raw));
+    }
+}
+
+// n 16-bit texels held in the first 2n bytes of out, decoded in place (from
+// the back, so that no texel is overwritten before it is read).
+template <int PSM>
+void decode16_row_in_place(uint32_t* out, int n) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(out);
+    int i = n;
+#if GE_VECTOR
+    if (vector_paths())
+        for (; i >= 8; i -= 8) {
+            // Texels i - 8 .. i - 1 occupy bytes 2i - 16 .. 2i - 1, below the 4i - 32 they are written to
+            // (for i >= 8), except where the two overlap: the load comes first.
+            const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size_t(i - 8) * 2));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i - 4), decode16_lanes<PSM>(_mm_unpackhi_epi16(raw, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i - 8), decode16_lanes<PSM>(_mm_unpacklo_epi16(raw, zero)));
+        }
+#endif
+    for (; i > 0; --i) {
+        uint16_t raw;
+        std::memcpy(&raw, p + size_t(i - 1) * 2, 2);
+        out[i - 1] = pack8888(decode_color(PSM, raw));
     }
 }
 

@@ -256,6 +256,12 @@ bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment
 
 void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
     const bool rgba = s.tex_comp == gu::kTccRgba;
+    if (s.tex_func == gu::kTfxReplace) {
+        // The texel, with the vertex's alpha under kTccRgb.
+        if (!rgba)
+            for (int i = 0; i < n; ++i) texels[i] = (texels[i] & 0xFFFFFF) | uint32_t(v.a) << 24;
+        return;
+    }
     if (s.tex_func == gu::kTfxModulate && (v.r & v.g & v.b) == 255) {
         // White modulates to the texel itself; only the alpha may change.
         if (v.a == 255 && rgba) return;
@@ -265,6 +271,25 @@ void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
         }
         return;
     }
+#if GE_VECTOR
+    if (s.tex_func == gu::kTfxModulate && vector_paths()) {
+        // (t x v + 127) / 255 per channel, two pixels to a vector of 16-bit lanes.
+        const __m128i vv = _mm_set_epi16(short(rgba ? v.a : 255), short(v.b), short(v.g), short(v.r),
+                                         short(rgba ? v.a : 255), short(v.b), short(v.g), short(v.r));
+        const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(127);
+        const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), keep_alpha = rgba ? zero : _mm_set1_epi32(int(uint32_t(v.a) << 24));
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(texels + i);
+            const __m128i t = _mm_loadu_si128(at);
+            auto mul = [&](__m128i x) { return div255_16(_mm_add_epi16(_mm_mullo_epi16(x, vv), round)); };
+            __m128i m = _mm_packus_epi16(mul(_mm_unpacklo_epi8(t, zero)), mul(_mm_unpackhi_epi8(t, zero)));
+            if (!rgba) m = _mm_or_si128(_mm_andnot_si128(alpha, m), keep_alpha);
+            _mm_storeu_si128(at, m);
+        }
+        texels += i, n -= i;
+    }
+#endif
     for (int i = 0; i < n; ++i) texels[i] = pack8888(texture_function(s, unpack8888(texels[i]), v));
 }
 
