@@ -70,9 +70,15 @@ Sampler make_sampler(const State& s) {
     // 4-bit texels reach 16 entries of the table: those are decoded for the
     // draw; the other indexed formats read the whole table, decoded once a load.
     if (s.texture.psm == gu::kPsmT4) {
-        for (uint32_t i = 0; i < 16; ++i)
-            sm.palette4[i] = clut_color(
-                s.clut, int((((i >> s.clut.shift) & uint32_t(s.clut.mask)) | (uint32_t(s.clut.start & 0x1F) << 4)) & 0x1FF));
+        const Clut& c = s.clut;
+        const int mode = c.shift | c.mask << 5 | c.start << 13;
+        if (c.palette4_mode != mode) {
+            for (uint32_t i = 0; i < 16; ++i)
+                c.palette4[i] =
+                    clut_color(c, int((((i >> c.shift) & uint32_t(c.mask)) | (uint32_t(c.start & 0x1F) << 4)) & 0x1FF));
+            c.palette4_mode = mode;
+        }
+        std::memcpy(sm.palette4, c.palette4, sizeof sm.palette4);
     } else if (s.texture.psm > gu::kPsmT4) {
         decode_clut(s.clut);
     }
