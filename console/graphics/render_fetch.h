@@ -101,23 +101,31 @@ void fill_taps(LinearTaps& taps, int n, TapAt tap) {
     for (int i = n; i < n + 3 && n > 0; ++i) taps.c0[i] = taps.c0[n - 1], taps.c1[i] = taps.c1[n - 1], taps.w[i] = taps.w[n - 1];
 }
 
-// A row of n texels: nearest takes the wrapped columns cols[] on row ty;
-// linear the taps cu across and tv down.
-using NearestRowFn = void (*)(const Sampler&, const int* cols, int ty, int n, uint32_t* out);
+// A row of n texels: nearest takes the wrapped columns cols[] on row ty (run:
+// they are cols[0], cols[0] + 1, ...); linear the taps cu across and tv down.
+using NearestRowFn = void (*)(const Sampler&, const int* cols, bool run, int ty, int n, uint32_t* out);
 using LinearRowFn = void (*)(const Sampler&, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out);
 
 template <int PSM>
 void decode16_row_in_place(uint32_t* out, int n);
 
+template <int PSM>
+void decode16_row(const uint8_t* p, int n, uint32_t* out);
+
 template <int PSM, bool SWIZZLE>
-void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* out) {
+void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
     if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444 ||
                                PSM == gu::kPsm8888)) {
         // The row's bytes all readable: index the row directly, then decode the texels side by side.
         constexpr size_t bytes = kTexelBits<PSM> / 8;
         const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
         if (sm.limit == nullptr || row + size_t(sm.tex->width) * bytes <= sm.limit) {
-            if constexpr (PSM == gu::kPsm8888) {
+            if (run) {
+                if constexpr (PSM == gu::kPsm8888)
+                    std::memcpy(out, row + size_t(cols[0]) * 4, size_t(n) * 4);
+                else
+                    decode16_row<PSM>(row + size_t(cols[0]) * 2, n, out);
+            } else if constexpr (PSM == gu::kPsm8888) {
                 for (int i = 0; i < n; ++i) std::memcpy(out + i, row + size_t(cols[i]) * 4, 4);
             } else {
                 uint16_t* raw = reinterpret_cast<uint16_t*>(out);  // the first half of out, decoded from the back
@@ -131,6 +139,18 @@ void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* ou
         // The row's bytes all readable: index the row and the resolved table directly.
         const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
         if (sm.limit == nullptr || row + size_t(sm.tex->width) / 2 + 1 <= sm.limit) {
+            if (run) {
+                // Two texels a byte, low nibble first.
+                int i = 0, x = cols[0];
+                if (x & 1) out[i++] = sm.palette4[row[x++ >> 1] >> 4];
+                for (; i + 2 <= n; i += 2, x += 2) {
+                    const uint8_t b = row[x >> 1];
+                    out[i] = sm.palette4[b & 0xF];
+                    out[i + 1] = sm.palette4[b >> 4];
+                }
+                if (i < n) out[i] = sm.palette4[row[x >> 1] & 0xF];
+                return;
+            }
             for (int i = 0; i < n; ++i) {
                 const int x = cols[i];
                 const uint8_t b = row[x >> 1];

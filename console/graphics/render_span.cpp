@@ -115,7 +115,8 @@ GE_INLINE int write_pixels8(const State& s, uint8_t* p, const uint32_t* colors, 
         __m128i r = channel16(lo, hi, 0), g = channel16(lo, hi, 8), b = channel16(lo, hi, 16);
         __m128i old = _mm_setzero_si128();
         if (ATEST != kTestOff || BLEND != kBlendOff) old = _mm_loadu_si128(at);
-        if constexpr (BLEND == kBlendAlpha) {
+        const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi16(a, _mm_set1_epi16(255))) == 0xFFFF;
+        if (BLEND == kBlendAlpha && !opaque) {  // opaque texels blend to themselves
             __m128i dr, dg, db;
             decode16<TPSM>(old, &dr, &dg, &db);
             const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a), round = _mm_set1_epi16(127);

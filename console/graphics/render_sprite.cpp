@@ -138,9 +138,11 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
         // Nearest: the texel column of each pixel column is the same on every row.
         int* cols = g_scratch.cols;
         nearest_columns(a.u, a.x, dudx, px0, n, t.width, sm.wrap_u, cols);
+        bool run = vector_paths();  // the scalar loops fetch column by column
+        for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
         const NearestRowFn fetch_row = nearest_row_for(sm);
         for (int y = py0; y < py1; ++y) {
-            fetch_row(sm, cols, wrap(ifloor(v_at(y)), t.height, sm.wrap_v), n, colors);
+            fetch_row(sm, cols, run, wrap(ifloor(v_at(y)), t.height, sm.wrap_v), n, colors);
             texture_function_span(s, col, colors, n);
             write(r, px0, y, colors, n, z);
         }

@@ -76,9 +76,13 @@ void random_case(uint32_t seed) {
     for (int k = 0; k < 3; ++k) {
         const uint32_t colour = g.chance(20) ? xorshift(g.s) : kColours[g.below(5)];
         const int x0 = g.in(-20, 470), y0 = g.in(-20, 260);
-        const int x1 = x0 + g.in(-30, 480), y1 = y0 + g.in(-30, 280);
+        int x1 = x0 + g.in(-30, 480), y1 = y0 + g.in(-30, 280);
         const int u0 = g.in(0, 2 * size), v0 = g.in(0, 2 * size);
-        const int u1 = g.in(0, 2 * size), v1 = g.in(0, 2 * size);
+        int u1 = g.in(0, 2 * size), v1 = g.in(0, 2 * size);
+        if (g.chance(30)) {  // one texel a pixel, within the texture or across its edge
+            x1 = x0 + g.in(1, size), y1 = y0 + g.in(1, size);
+            u1 = u0 + (x1 - x0), v1 = v0 + (y1 - y0);
+        }
         const int z = g.in(0, 65535);
         switch (g.below(3)) {
             case 0: sprite(x0, y0, x1, y1, u0, v0, u1, v1, colour, z); break;
@@ -143,6 +147,34 @@ TEST(GeVectorPaths, WholeScreenRowsOfEveryLength) {
         }
         EXPECT_EQ(hashes[0], hashes[1]) << "target " << c.target << " filter " << c.filter << " width " << c.width;
     }
+}
+
+// Sprites at one texel a pixel of every texture format, starting on odd and
+// even texels, of lengths around the lanes' width.
+TEST(GeVectorPaths, OneTexelAPixelRowsOfEveryFormat) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    for (int psm = 0; psm < 8; ++psm)
+        for (int swizzle = 0; swizzle < 2; ++swizzle) {
+            uint64_t hashes[2];
+            for (int scalar = 0; scalar < 2; ++scalar) {
+                const VectorPaths paths(scalar == 0);
+                std::memcpy(vram(), start.data(), start.size());
+                gu::Init();
+                scene_texture(psm, swizzle != 0);
+                scene_clut(gu::kPsm5551, 0, 0xFF, 3);
+                gu::Enable(gu::kBlend);
+                gu::Enable(gu::kAlphaTest);
+                int y = 0;
+                for (int u0 : {0, 1, 5})
+                    for (int w : {1, 2, 7, 8, 9, 33, 59}) {
+                        sprite(3 + u0, y, 3 + u0 + w, y + 3, u0, u0, u0 + w, u0 + 3, 0xFFFFFFFF);
+                        y += 4;
+                    }
+                hashes[scalar] = scene_hash();
+            }
+            EXPECT_EQ(hashes[0], hashes[1]) << "format " << psm << " swizzled " << swizzle;
+        }
 }
 
 // The colour table is a copy of its bytes at each load: a load of other bytes,
