@@ -17,7 +17,7 @@ namespace console::ge {
 namespace {
 
 struct Scratch {
-    int cols[kMaxRow];
+    int cols[kMaxRow], rows[kMaxRow];
     LinearTaps taps;
 };
 Scratch g_scratch;
@@ -74,7 +74,8 @@ SampleFn sample_for(const Sampler& sm, bool linear) {
 }
 
 // The wrapped texel column of each of n pixel columns from px0:
-// wrap(ifloor(float(u0 + (x + 0.5 - x0) * dudx))), two columns to a vector of doubles.
+// wrap(ifloor(float(u0 + (x + 0.5 - x0) * dudx))), two columns to a vector of
+// doubles (and the texel rows of pixel rows likewise).
 void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, int mode, int* cols) {
     int i = 0;
 #if GE_VECTOR
@@ -141,10 +142,15 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
         bool run = vector_paths();  // the scalar loops fetch column by column
         for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
         const NearestRowFn fetch_row = nearest_row_for(sm);
-        for (int y = py0; y < py1; ++y) {
-            fetch_row(sm, cols, run, wrap(ifloor(v_at(y)), t.height, sm.wrap_v), n, colors);
-            texture_function_span(s, col, colors, n);
-            write(r, px0, y, colors, n, z);
+        int* rows = g_scratch.rows;  // the texel row of each pixel row, kMaxRow rows at a time
+        for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
+            const int m = std::min(kMaxRow, py1 - y0);
+            nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
+            for (int k = 0; k < m; ++k) {
+                fetch_row(sm, cols, run, rows[k], n, colors);
+                texture_function_span(s, col, colors, n);
+                write(r, px0, y0 + k, colors, n, z);
+            }
         }
         return 1;
     }
