@@ -183,7 +183,7 @@ TEST(GeVectorPaths, OneTexelAPixelRowsOfEveryFormat) {
 TEST(GeVectorPaths, ColourTableFollowsLoadsAndFormat) {
     fresh();
     alignas(16) static uint8_t texels[8 * 8];
-    alignas(16) static uint16_t table[256];
+    alignas(16) static uint16_t table[512];  // the 32 blocks a load reads
     std::memset(texels, 0x33, sizeof texels);  // every texel index 3 (T4) or 0x33 (T8)
     auto colour = [&](uint16_t c, int start) {
         table[3 | start << 4] = c;
