@@ -36,8 +36,9 @@ void decode_clut(const Clut& clut) {
     clut.decoded_stale = false;
 }
 
-Sampler make_sampler(const State& s) {
-    Sampler sm;
+void make_sampler(const State& s, Sampler* out) {
+    Sampler& sm = *out;
+    sm.limit = nullptr;
     sm.tex = &s.texture;
     sm.clut = &s.clut;
     sm.wrap_u = s.wrap_u;
@@ -79,10 +80,10 @@ Sampler make_sampler(const State& s) {
             c.palette4_mode = mode;
         }
         std::memcpy(sm.palette4, c.palette4, sizeof sm.palette4);
-    } else if (s.texture.psm > gu::kPsmT4) {
-        decode_clut(s.clut);
+    } else {
+        std::memset(sm.palette4, 0, sizeof sm.palette4);
+        if (s.texture.psm > gu::kPsmT4) decode_clut(s.clut);
     }
-    return sm;
 }
 
 bool make_raster(const State& s, Raster* r, bool always_scissor) {
@@ -107,7 +108,7 @@ bool make_raster(const State& s, Raster* r, bool always_scissor) {
     r->depth_stride = s.depth.stride;
     if (fits(s.depth.offset, s.depth.stride, 2, &r->depth_rows)) r->depth = edram() + s.depth.offset;
     r->texturing = s.enabled[gu::kTexture2D];
-    r->sampler = make_sampler(s);
+    make_sampler(s, &r->sampler);
     r->linear = false;
     return r->x0 < r->x1 && r->y0 < r->y1;
 }
