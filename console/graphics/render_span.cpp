@@ -3,6 +3,7 @@
 // and one for the depth test at a span's one depth in front of them.
 #include "console/graphics/render_span.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "console/graphics/render_vector.h"
@@ -219,10 +220,50 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
     const bool atest = s.enabled[gu::kAlphaTest];
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
     uint8_t* zrow = y < r.depth_rows ? r.depth + size_t(y) * size_t(r.depth_stride) * 2 : nullptr;
+    // Eight fragments at once where all eight lie inside the depth buffer (and
+    // the row's depth is not its colour): their alpha and depth tests side by
+    // side, the depth written where both pass.
+    static bool passes[kMaxRow];  // not on the stack: console threads have small stacks
+    int tested = 0;
+#if GE_VECTOR
+    const uint8_t* colour_row = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(r.bpp);
+    const bool apart = zrow == nullptr || zrow + size_t(x + n) * 2 <= colour_row ||
+                       colour_row + size_t(n) * size_t(r.bpp) <= zrow + size_t(x) * 2;
+    if (vector_paths() && zrow != nullptr && apart) {
+        const int inside = std::min(n, r.depth_stride - x);
+        const __m128i bias = _mm_set1_epi16(short(0x8000)), ones = _mm_set1_epi16(-1);
+        const __m128i zv = _mm_set1_epi16(short(z));
+        for (; tested + 8 <= inside; tested += 8) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + tested));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + tested + 4));
+            const __m128i alpha_ok = atest ? alpha_pass(s.alpha_func, channel16(lo, hi, 24), amask, aref) : ones;
+            __m128i* zp = reinterpret_cast<__m128i*>(zrow + size_t(x + tested) * 2);
+            const __m128i zbuf = _mm_loadu_si128(zp);
+            const __m128i a = _mm_xor_si128(zv, bias), b = _mm_xor_si128(zbuf, bias);  // unsigned as signed
+            __m128i depth_ok;
+            switch (s.depth_func) {
+                case gu::kNever: depth_ok = _mm_setzero_si128(); break;
+                case gu::kEqual: depth_ok = _mm_cmpeq_epi16(a, b); break;
+                case gu::kNotEqual: depth_ok = _mm_xor_si128(_mm_cmpeq_epi16(a, b), ones); break;
+                case gu::kLess: depth_ok = _mm_cmplt_epi16(a, b); break;
+                case gu::kLequal: depth_ok = _mm_xor_si128(_mm_cmpgt_epi16(a, b), ones); break;
+                case gu::kGreater: depth_ok = _mm_cmpgt_epi16(a, b); break;
+                case gu::kGequal: depth_ok = _mm_xor_si128(_mm_cmplt_epi16(a, b), ones); break;
+                default: depth_ok = ones; break;
+            }
+            const __m128i pass = _mm_and_si128(alpha_ok, depth_ok);
+            if (s.depth_write) _mm_storeu_si128(zp, _mm_or_si128(_mm_and_si128(pass, zv), _mm_andnot_si128(pass, zbuf)));
+            const int bits = _mm_movemask_epi8(pass);
+            for (int k = 0; k < 8; ++k) passes[tested + k] = (bits >> (2 * k)) & 1;
+        }
+    }
+#endif
     int run = -1;
     for (int i = 0; i <= n; ++i) {
         bool pass = false;
-        if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
+        if (i < tested) {
+            pass = passes[i];
+        } else if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
             const int px = x + i;
             if (zrow == nullptr || px >= r.depth_stride) {
                 pass = true;  // outside the depth buffer no depth is tested
