@@ -179,17 +179,25 @@ void BM_TurnedLinearQuadEnlarged(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnedLinearQuadEnlarged)->Unit(benchmark::kMicrosecond);
 
-void BM_UprightNearestQuad(benchmark::State& state) {
-    set_up_quad(gu::kNearest);
+// An upright full-screen sprite over the texels (0, 0) to (u1, v1).
+void upright_quad(benchmark::State& state, int filter, int u1, int v1) {
+    set_up_quad(filter);
     static gu::VertexTexColor16 v[2];
     v[0] = {0, 0, 0xFFFFFFFF, 0, 0, 0, 0};
-    v[1] = {480, 272, 0xFFFFFFFF, 480, 272, 0, 0};
+    v[1] = {uint16_t(u1), uint16_t(v1), 0xFFFFFFFF, 480, 272, 0, 0};
     for (auto _ : state) {
         gu::DrawArray(gu::kSprites, gu::kVertexTexColor16, 2, nullptr, v);
         benchmark::DoNotOptimize(console::edram()[1000]);
     }
     report_per_pixel(state);
 }
+
+// Over half as many texels each way, linearly filtered (as the compose of the
+// emulated display enlarges its image): every pixel mixes four texels.
+void BM_UprightLinearQuad(benchmark::State& state) { upright_quad(state, gu::kLinear, 240, 136); }
+BENCHMARK(BM_UprightLinearQuad)->Unit(benchmark::kMicrosecond);
+
+void BM_UprightNearestQuad(benchmark::State& state) { upright_quad(state, gu::kNearest, 480, 272); }
 BENCHMARK(BM_UprightNearestQuad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,11 +28,23 @@ struct Clut {
     int psm = gu::kPsm5551;
     int shift = 0, mask = 0xFF, start = 0;
     uint8_t entries[1024] = {};  // 512 16-bit or 256 32-bit entries
-    // The entries as 8888 (red lowest), rebuilt when the entries or the mode change.
-    uint32_t decoded[512] = {};
+    // The entries as 8888 (red lowest), decoded when a draw first needs them
+    // after the entries' bytes or their format changed (clut_changed).
+    mutable uint32_t decoded[512] = {};
+    mutable bool decoded_stale = true;
+    // The 16 colours 4-bit texels reach, for the index mode in palette4_mode (-1: none yet).
+    mutable uint32_t palette4[16] = {};
+    mutable int palette4_mode = -1;
 };
-// Rebuilds clut.decoded.
-void decode_clut(Clut& clut);
+// Entry i (0..511) of the table as 8888.
+uint32_t clut_color(const Clut& clut, int i);
+// The entries or their format changed: decoded is rebuilt at the next draw that reads it.
+inline void clut_changed(Clut& clut) {
+    clut.decoded_stale = true;
+    clut.palette4_mode = -1;
+}
+// Rebuilds clut.decoded when it is stale.
+void decode_clut(const Clut& clut);
 
 struct State {
     bool enabled[gu::kStateCount] = {};

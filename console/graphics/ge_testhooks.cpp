@@ -6,9 +6,16 @@
 #include "console/graphics/ge_state.h"
 #include "console/kernel/memory.h"
 #include "console/graphics/render.h"
+#include "console/graphics/render_vector.h"
 #include "console/kernel/services.h"
 
 namespace console::test {
+
+bool vector_paths(bool on) {
+    const bool was = ge::g_vector_paths;
+    ge::g_vector_paths = on;
+    return was;
+}
 
 uint16_t edram_pixel16(uint32_t offset, int x, int y, int stride) {
     if (x < 0 || y < 0 || stride <= 0) return 0;

@@ -31,4 +31,9 @@ void ge_counters_reset();
 void ge_log(bool on);
 std::vector<std::string> ge_log_lines();
 
+// Whether the renderer draws rows with its vector kernels (the default where
+// the host has them) or with its scalar loops alone; the two give the same
+// bytes. Returns the setting before the call.
+bool vector_paths(bool on);
+
 }  // namespace console::test

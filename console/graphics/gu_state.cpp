@@ -170,11 +170,12 @@ void TexOffset(float, float) { record(Command::TexOffset, 0); }
 void ClutMode(int psm, int shift, int mask, int start) {
     if (!record(Command::ClutMode, uint32_t(psm))) return;
     Clut& c = st().clut;
-    c.psm = std::clamp(psm, 0, 3);
+    const int format = std::clamp(psm, 0, 3);
+    if (format != c.psm) clut_changed(c);  // the shift, mask and start apply at each look-up
+    c.psm = format;
     c.shift = shift & 0x1F;
     c.mask = mask & 0xFF;
     c.start = start & 0x1F;
-    decode_clut(c);
 }
 
 void ClutLoad(int blocks, const void* address) {
@@ -185,8 +186,11 @@ void ClutLoad(int blocks, const void* address) {
     const uintptr_t a = reinterpret_cast<uintptr_t>(address);
     size_t n = bytes;
     if (a >= kEdramBase && a < kEdramBase + kEdramSize) n = std::min<size_t>(n, kEdramBase + kEdramSize - a);
-    std::memcpy(e.state.clut.entries, address, n);
-    decode_clut(e.state.clut);
+    // The table is a copy taken at the load; a load of the same bytes keeps its decoded entries.
+    if (std::memcmp(e.state.clut.entries, address, n) != 0) {
+        std::memcpy(e.state.clut.entries, address, n);
+        clut_changed(e.state.clut);
+    }
     ++e.counters.clut_loads;
     log("clut %d", blocks);
 }

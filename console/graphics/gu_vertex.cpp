@@ -20,7 +20,7 @@ constexpr uint32_t kWeightCountBits = 7u << 14, kMorphBits = 7u << 18;
 
 size_t align_to(size_t v, size_t a) { return (v + a - 1) / a * a; }
 
-bool layout(uint32_t vtype, Layout* l) {
+bool work_out_layout(uint32_t vtype, Layout* l) {
     if ((vtype & gu::kTransform2D) == 0) return false;  // only screen-space vertices are drawn
     if (vtype & (kWeightBits | kNormalBits | kIndexBits | kWeightCountBits | kMorphBits)) return false;
     l->tex = int(vtype & 3);
@@ -47,6 +47,22 @@ bool layout(uint32_t vtype, Layout* l) {
     at += kPosSize[l->pos];
     if (kPosAlign[l->pos] > max_align) max_align = kPosAlign[l->pos];
     l->size = align_to(at, max_align);
+    return true;
+}
+
+// The layout of the last vertex type asked for, kept: a draw decodes all its
+// vertices with one type.
+bool layout(uint32_t vtype, Layout* l) {
+    thread_local uint32_t last_type = 0;
+    thread_local bool last_ok = false;
+    thread_local Layout last;
+    if (vtype != last_type || !last_ok) {
+        last = Layout{};
+        last_ok = work_out_layout(vtype, &last);
+        last_type = vtype;
+        if (!last_ok) return false;
+    }
+    *l = last;
     return true;
 }
 

@@ -53,6 +53,9 @@ inline uint32_t encode_color(int psm, Color8 c) {
     }
 }
 
+// The longest row a draw writes: make_raster keeps rows to at most 4096 pixels.
+constexpr int kMaxRow = 4096;
+
 // The bound texture prepared for sampling.
 struct Sampler {
     const Texture* tex = nullptr;
@@ -63,9 +66,10 @@ struct Sampler {
     int bits = 16;                   // per texel
     size_t bytes = 2;                // read per texel
     size_t row_bytes = 0, blocks_per_row = 1;
-    uint32_t palette4[16] = {};      // T4: the colour of each index, through the table's mode
+    uint32_t palette4[16];           // T4: the colour of each index, through the table's mode (make_sampler sets it)
 };
-Sampler make_sampler(const State& s);
+// Prepares the bound texture of s in *out (every field set).
+void make_sampler(const State& s, Sampler* out);
 
 // A prepared draw: the target and depth buffer clipped to video memory and
 // the scissor, and the state of the fragment pipeline.

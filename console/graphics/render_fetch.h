@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "console/graphics/render_sample.h"
+#include "console/graphics/render_vector.h"
 
 namespace console::ge {
 
@@ -35,7 +36,9 @@ GE_INLINE uint32_t fetch(const Sampler& sm, int x, int y) {
     } else {
         std::memcpy(&raw, p, bytes);  // little-endian: the low bytes
     }
-    if constexpr (PSM >= gu::kPsmT4) {
+    if constexpr (PSM == gu::kPsmT4) {
+        return sm.palette4[raw];
+    } else if constexpr (PSM > gu::kPsmT4) {
         const Clut& c = *sm.clut;
         const uint32_t i = ((raw >> c.shift) & uint32_t(c.mask)) | (uint32_t(c.start & 0x1F) << 4);
         return c.decoded[i & 0x1FF];
@@ -73,17 +76,81 @@ GE_INLINE LinearTap linear_tap(float t, int size, int mode) {
     return {wrap(c, size, mode), wrap(c + 1, size, mode), f - float(c)};
 }
 
-// A row of n texels: nearest takes the wrapped columns cols[] on row ty;
-// linear the taps cu[] across and tv down.
-using NearestRowFn = void (*)(const Sampler&, const int* cols, int ty, int n, uint32_t* out);
-using LinearRowFn = void (*)(const Sampler&, const LinearTap* cu, LinearTap tv, int n, uint32_t* out);
+// The taps of every pixel along a screen row, worked out once a draw: the
+// texel coordinates and weights side by side (for the vector mixes; the last
+// four padded with copies of the last pixel's), and the range of coordinates
+// they reach.
+struct LinearTaps {
+    int c0[kMaxRow + 3], c1[kMaxRow + 3];
+    float w[kMaxRow + 3];
+    int lo = 0, hi = -1;
+    bool on_centres = true;  // every weight 0: the taps fall on texel centres
+};
+// Fills taps[0, n) from tap(i).
+template <class TapAt>
+void fill_taps(LinearTaps& taps, int n, TapAt tap) {
+    taps.lo = kMaxRow, taps.hi = -1;
+    taps.on_centres = true;
+    for (int i = 0; i < n; ++i) {
+        const LinearTap t = tap(i);
+        taps.c0[i] = t.c0, taps.c1[i] = t.c1, taps.w[i] = t.w;
+        taps.lo = std::min(taps.lo, std::min(t.c0, t.c1));
+        taps.hi = std::max(taps.hi, std::max(t.c0, t.c1));
+        taps.on_centres = taps.on_centres && t.w == 0;
+    }
+    for (int i = n; i < n + 3 && n > 0; ++i) taps.c0[i] = taps.c0[n - 1], taps.c1[i] = taps.c1[n - 1], taps.w[i] = taps.w[n - 1];
+}
+
+// A row of n texels: nearest takes the wrapped columns cols[] on row ty (run:
+// they are cols[0], cols[0] + 1, ...); linear the taps cu across and tv down.
+using NearestRowFn = void (*)(const Sampler&, const int* cols, bool run, int ty, int n, uint32_t* out);
+using LinearRowFn = void (*)(const Sampler&, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out);
+
+template <int PSM>
+void decode16_row_in_place(uint32_t* out, int n);
+
+template <int PSM>
+void decode16_row(const uint8_t* p, int n, uint32_t* out);
 
 template <int PSM, bool SWIZZLE>
-void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* out) {
+void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444 ||
+                               PSM == gu::kPsm8888)) {
+        // The row's bytes all readable: index the row directly, then decode the texels side by side.
+        constexpr size_t bytes = kTexelBits<PSM> / 8;
+        const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(sm.tex->width) * bytes <= sm.limit) {
+            if (run) {
+                if constexpr (PSM == gu::kPsm8888)
+                    std::memcpy(out, row + size_t(cols[0]) * 4, size_t(n) * 4);
+                else
+                    decode16_row<PSM>(row + size_t(cols[0]) * 2, n, out);
+            } else if constexpr (PSM == gu::kPsm8888) {
+                for (int i = 0; i < n; ++i) std::memcpy(out + i, row + size_t(cols[i]) * 4, 4);
+            } else {
+                uint16_t* raw = reinterpret_cast<uint16_t*>(out);  // the first half of out, decoded from the back
+                for (int i = 0; i < n; ++i) std::memcpy(raw + i, row + size_t(cols[i]) * 2, 2);
+                decode16_row_in_place<PSM>(out, n);
+            }
+            return;
+        }
+    }
     if constexpr (PSM == gu::kPsmT4 && !SWIZZLE) {
         // The row's bytes all readable: index the row and the resolved table directly.
         const uint8_t* row = sm.tex->texels + size_t(ty) * sm.row_bytes;
         if (sm.limit == nullptr || row + size_t(sm.tex->width) / 2 + 1 <= sm.limit) {
+            if (run) {
+                // Two texels a byte, low nibble first.
+                int i = 0, x = cols[0];
+                if (x & 1) out[i++] = sm.palette4[row[x++ >> 1] >> 4];
+                for (; i + 2 <= n; i += 2, x += 2) {
+                    const uint8_t b = row[x >> 1];
+                    out[i] = sm.palette4[b & 0xF];
+                    out[i + 1] = sm.palette4[b >> 4];
+                }
+                if (i < n) out[i] = sm.palette4[row[x >> 1] & 0xF];
+                return;
+            }
             for (int i = 0; i < n; ++i) {
                 const int x = cols[i];
                 const uint8_t b = row[x >> 1];
@@ -95,61 +162,275 @@ void nearest_row(const Sampler& sm, const int* cols, int ty, int n, uint32_t* ou
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, cols[i], ty);
 }
 
-// The texture rows filtered rows read, decoded once over the columns their
-// taps reach: a magnified texture reads each texel several times across a row,
-// and the next screen row mostly reads the same two texture rows. The draw
-// forgets them (linear_rows_forget) before its first row: they hold its
-// texture's bytes only while it draws.
-constexpr int kLinearRowCache = 4096;
-struct LinearRows {
-    uint32_t texels[2][kLinearRowCache];
-    int row[2] = {-1, -1};
+#if GE_VECTOR
+// Four 16-bit texels of format PSM (zero-extended in 32-bit lanes) as 8888,
+// by the channel conversions of decode_color().
+template <int PSM>
+inline __m128i decode16_lanes(__m128i raw) {
+    auto field = [&](int shift, int mask) { return _mm_and_si128(_mm_srli_epi32(raw, shift), _mm_set1_epi32(mask)); };
+    auto expand5v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi32(v, 3), _mm_srli_epi32(v, 2)); };
+    __m128i r, g, b, a;
+    if constexpr (PSM == gu::kPsm5650) {
+        const __m128i g6 = field(5, 0x3F);
+        r = expand5v(field(0, 0x1F));
+        g = _mm_or_si128(_mm_slli_epi32(g6, 2), _mm_srli_epi32(g6, 4));
+        b = expand5v(field(11, 0x1F));
+        a = _mm_set1_epi32(0xFF);
+    } else if constexpr (PSM == gu::kPsm5551) {
+        r = expand5v(field(0, 0x1F));
+        g = expand5v(field(5, 0x1F));
+        b = expand5v(field(10, 0x1F));
+        a = _mm_and_si128(_mm_srai_epi32(_mm_slli_epi32(raw, 16), 31), _mm_set1_epi32(0xFF));
+    } else {
+        auto expand4v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi32(v, 4), v); };  // c x 17
+        r = expand4v(field(0, 0xF));
+        g = expand4v(field(4, 0xF));
+        b = expand4v(field(8, 0xF));
+        a = expand4v(field(12, 0xF));
+    }
+    return _mm_or_si128(_mm_or_si128(r, _mm_slli_epi32(g, 8)), _mm_or_si128(_mm_slli_epi32(b, 16), _mm_slli_epi32(a, 24)));
+}
+#endif
+
+// n 16-bit texels of a direct-colour format from p, as 8888.
+template <int PSM>
+void decode16_row(const uint8_t* p, int n, uint32_t* out) {
+    int i = 0;
+#if GE_VECTOR
+    if (vector_paths())
+        for (; i + 8 <= n; i += 8) {
+            const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size_t(i) * 2));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), decode16_lanes<PSM>(_mm_unpacklo_epi16(raw, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), decode16_lanes<PSM>(_mm_unpackhi_epi16(raw, zero)));
+        }
+#endif
+    for (; i < n; ++i) {
+        uint16_t raw;
+        std::memcpy(&raw, p + size_t(i) * 2, 2);
+        out[i] = pack8888(decode_color(PSM, raw));
+    }
+}
+
+// n 16-bit texels held in the first 2n bytes of out, decoded in place (from
+// the back, so that no texel is overwritten before it is read).
+template <int PSM>
+void decode16_row_in_place(uint32_t* out, int n) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(out);
+    int i = n;
+#if GE_VECTOR
+    if (vector_paths())
+        for (; i >= 8; i -= 8) {
+            // Texels i - 8 .. i - 1 occupy bytes 2i - 16 .. 2i - 1, below the 4i - 32 they are written to
+            // (for i >= 8), except where the two overlap: the load comes first.
+            const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size_t(i - 8) * 2));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i - 4), decode16_lanes<PSM>(_mm_unpackhi_epi16(raw, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i - 8), decode16_lanes<PSM>(_mm_unpacklo_epi16(raw, zero)));
+        }
+#endif
+    for (; i > 0; --i) {
+        uint16_t raw;
+        std::memcpy(&raw, p + size_t(i - 1) * 2, 2);
+        out[i - 1] = pack8888(decode_color(PSM, raw));
+    }
+}
+
+// The texels lo..hi of texture row y into out[lo..hi], as fetch() gives them.
+template <int PSM, bool SWIZZLE>
+void decode_texture_row(const Sampler& sm, int y, int lo, int hi, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444)) {
+        const uint8_t* row = sm.tex->texels + size_t(y) * sm.row_bytes;
+        if (sm.limit == nullptr || row + size_t(hi + 1) * 2 <= sm.limit) {
+            decode16_row<PSM>(row + size_t(lo) * 2, hi - lo + 1, out + lo);
+            return;
+        }
+    }
+    for (int x = lo; x <= hi; ++x) out[x] = fetch<PSM, SWIZZLE>(sm, x, y);
+}
+
+// The bilinear mixes of a row of pixels from two decoded texture lines t0 and
+// t1 and the taps along the row. Upright: t0 and t1 are texture rows, the
+// taps go across (a pixel mixes t0[c0], t0[c1], t1[c0], t1[c1] with weight
+// taps.w across and w down). Turned: t0 and t1 are texture columns, the taps go
+// down (t0[c0], t1[c0], t0[c1], t1[c1] with w across and taps.w down).
+template <bool TURNED>
+void mix_taps(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, float w, int n, uint32_t* out) {
+    const int* c0 = taps.c0;
+    const int* c1 = taps.c1;
+    int i = 0;
+#if GE_VECTOR
+    if (vector_paths()) {
+        const __m128 wc = _mm_set1_ps(w);
+        for (; i + 4 <= n; i += 4) {
+            const __m128 wt = _mm_loadu_ps(taps.w + i);
+            __m128i m;
+            if constexpr (TURNED)
+                m = mix4_lanes(gather4(t0, c0 + i), gather4(t1, c0 + i), gather4(t0, c1 + i), gather4(t1, c1 + i), wc, wt);
+            else
+                m = mix4_lanes(gather4(t0, c0 + i), gather4(t0, c1 + i), gather4(t1, c0 + i), gather4(t1, c1 + i), wt, wc);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), m);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if constexpr (TURNED)
+            out[i] = mix4(t0[c0[i]], t1[c0[i]], t0[c1[i]], t1[c1[i]], w, taps.w[i]);
+        else
+            out[i] = mix4(t0[c0[i]], t0[c1[i]], t1[c0[i]], t1[c1[i]], taps.w[i], w);
+    }
+}
+
+// The texture lines (rows, or columns of a turned draw) filtered rows read,
+// decoded once over the coordinates their taps reach: a magnified texture
+// reads each texel several times along a row, and the next screen row mostly
+// reads the same two lines. The draw forgets them (linear_lines_forget)
+// before its first row: they hold its texture's bytes only while it draws.
+constexpr int kLinearLineCache = 4096;
+struct LinearLines {
+    uint32_t texels[2][kLinearLineCache];
+    int line[2] = {-1, -1};
     int lo = 0, hi = -1;
 };
-inline LinearRows g_linear_rows;
-inline void linear_rows_forget() { g_linear_rows.row[0] = g_linear_rows.row[1] = -1; }
+inline LinearLines g_linear_lines;
+inline void linear_lines_forget();
+
+// Whether decoding whole lines over the taps' range pays (and fits the cache).
+inline bool lines_pay(const LinearTaps& taps, int n) {
+    return n > 0 && taps.lo >= 0 && taps.hi < kLinearLineCache && taps.hi - taps.lo < 2 * n;
+}
+
+// The slots of lines l0 and l1 in a cache of two: each kept from the row
+// before, or filled by fill(line, slot) into the slot the other does not use.
+template <class Fill>
+void two_slots(int (&line)[2], int l0, int l1, int* k0, int* k1, Fill fill) {
+    auto slot_of = [&](int l, int keep) {
+        for (int k = 0; k < 2; ++k)
+            if (line[k] == l) return k;
+        const int k = keep == 0 ? 1 : 0;  // keep: the slot the other line needs, or -1
+        fill(l, k);
+        line[k] = l;
+        return k;
+    };
+    *k0 = slot_of(l0, line[0] == l1 ? 0 : line[1] == l1 ? 1 : -1);
+    *k1 = slot_of(l1, *k0);
+}
+
+// The decoded lines l0 and l1 over the taps' range (decode(line, out));
+// false when the taps reach too far for the cache to pay.
+template <class Decode>
+bool linear_lines(const LinearTaps& taps, int n, int l0, int l1, const uint32_t** t0, const uint32_t** t1,
+                  Decode decode) {
+    if (!lines_pay(taps, n)) return false;
+    LinearLines& c = g_linear_lines;
+    if (taps.lo != c.lo || taps.hi != c.hi) linear_lines_forget();
+    c.lo = taps.lo, c.hi = taps.hi;
+    int k0, k1;
+    two_slots(c.line, l0, l1, &k0, &k1, [&](int line, int k) { decode(line, c.texels[k]); });
+    *t0 = c.texels[k0];
+    *t1 = c.texels[k1];
+    return true;
+}
+
+#if GE_VECTOR
+// The filter's first half, across, kept for the two texture rows an upright
+// draw's screen row reads: for each four pixels the four channels of
+// float(a) + float(b - a) * wu (mix4's top and bottom), so that the rows of a
+// magnified texture mix each texture row across once, not once a screen row.
+struct AcrossLines {
+    __m128 v[2][kMaxRow / 4][4];
+    int line[2] = {-1, -1};
+    uint32_t texels[kLinearLineCache];  // the row being mixed, decoded
+};
+inline AcrossLines g_across;
+
+// Texture row y mixed across at the taps, into out (groups of four pixels, the
+// last one padded).
+template <int PSM, bool SWIZZLE>
+void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, __m128 (*out)[4]) {
+    uint32_t* row = g_across.texels;
+    decode_texture_row<PSM, SWIZZLE>(sm, y, taps.lo, taps.hi, row);
+    const __m128i byte = _mm_set1_epi32(0xFF);
+    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+        const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c0 + i));
+        const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c1 + i));
+        __m128i a, b;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(c1, _mm_add_epi32(c0, _mm_set1_epi32(1)))) == 0xFFFF) {
+            // Each pixel's two texels side by side: one load a pixel, then split.
+            auto pair = [&](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + taps.c0[i + k])); };
+            const __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(0), pair(1)));
+            const __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(2), pair(3)));
+            a = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            b = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+        } else {
+            a = gather4(row, taps.c0 + i), b = gather4(row, taps.c1 + i);
+        }
+        const __m128 wu = _mm_loadu_ps(taps.w + i);
+        auto across = [&](__m128i x, __m128i y) {
+            return _mm_add_ps(_mm_cvtepi32_ps(x), _mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(y, x)), wu));
+        };
+        out[g][0] = across(_mm_and_si128(a, byte), _mm_and_si128(b, byte));
+        out[g][1] = across(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
+        out[g][2] = across(_mm_and_si128(_mm_srli_epi32(a, 16), byte), _mm_and_si128(_mm_srli_epi32(b, 16), byte));
+        out[g][3] = across(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24));
+    }
+}
+
+// The second half, down: top + (bottom - top) * wv + 0.5, truncated.
+inline void mix_down(const __m128 (*top)[4], const __m128 (*bottom)[4], float wv, int n, uint32_t* out) {
+    const __m128 w = _mm_set1_ps(wv), half = _mm_set1_ps(0.5f);
+    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+        auto down = [&](int c) {
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(top[g][c], _mm_mul_ps(_mm_sub_ps(bottom[g][c], top[g][c]), w)), half));
+        };
+        const __m128i m = _mm_or_si128(_mm_or_si128(down(0), _mm_slli_epi32(down(1), 8)),
+                                       _mm_or_si128(_mm_slli_epi32(down(2), 16), _mm_slli_epi32(down(3), 24)));
+        if (i + 4 <= n) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), m);
+        } else {
+            uint32_t last[4];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(last), m);
+            for (int k = 0; i + k < n; ++k) out[i + k] = last[k];
+        }
+    }
+}
+#endif
+
+inline void linear_lines_forget() {
+    g_linear_lines.line[0] = g_linear_lines.line[1] = -1;
+#if GE_VECTOR
+    g_across.line[0] = g_across.line[1] = -1;
+#endif
+}
 
 template <int PSM, bool SWIZZLE>
-void linear_row(const Sampler& sm, const LinearTap* cu, LinearTap tv, int n, uint32_t* out) {
-    int lo = kLinearRowCache, hi = -1;
-    for (int i = 0; i < n; ++i) {
-        lo = std::min(lo, std::min(cu[i].c0, cu[i].c1));
-        hi = std::max(hi, std::max(cu[i].c0, cu[i].c1));
+void linear_row(const Sampler& sm, const LinearTaps& cu, LinearTap tv, int n, uint32_t* out) {
+#if GE_VECTOR
+    if (vector_paths() && lines_pay(cu, n)) {
+        AcrossLines& c = g_across;
+        int k0, k1;
+        two_slots(c.line, tv.c0, tv.c1, &k0, &k1, [&](int y, int k) { mix_across<PSM, SWIZZLE>(sm, cu, n, y, c.v[k]); });
+        mix_down(c.v[k0], c.v[k1], tv.w, n, out);
+        return;
     }
-    if (n > 0 && lo >= 0 && hi < kLinearRowCache && hi - lo < 2 * n) {
-        LinearRows& c = g_linear_rows;
-        if (lo != c.lo || hi != c.hi) linear_rows_forget();
-        c.lo = lo, c.hi = hi;
-        // The slot of each texture row: kept, or decoded into the slot the other row does not use.
-        auto slot_of = [&](int row, int keep) {
-            for (int k = 0; k < 2; ++k)
-                if (c.row[k] == row) return k;
-            const int k = keep == 0 ? 1 : 0;  // keep: the slot the other row needs, or -1
-            for (int x = lo; x <= hi; ++x) c.texels[k][x] = fetch<PSM, SWIZZLE>(sm, x, row);
-            c.row[k] = row;
-            return k;
-        };
-        const int k0 = slot_of(tv.c0, c.row[0] == tv.c1 ? 0 : c.row[1] == tv.c1 ? 1 : -1);
-        const int k1 = slot_of(tv.c1, k0);
-        const uint32_t* top = c.texels[k0];
-        const uint32_t* bottom = c.texels[k1];
-        for (int i = 0; i < n; ++i) {
-            const LinearTap& t = cu[i];
-            out[i] = mix4(top[t.c0], top[t.c1], bottom[t.c0], bottom[t.c1], t.w, tv.w);
-        }
+#endif
+    const uint32_t *top, *bottom;
+    if (linear_lines(cu, n, tv.c0, tv.c1, &top, &bottom,
+                     [&](int y, uint32_t* line) { decode_texture_row<PSM, SWIZZLE>(sm, y, cu.lo, cu.hi, line); })) {
+        mix_taps<false>(top, bottom, cu, tv.w, n, out);
         return;
     }
     for (int i = 0; i < n; ++i) {
-        const LinearTap& t = cu[i];
-        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, t.c0, tv.c0), fetch<PSM, SWIZZLE>(sm, t.c1, tv.c0),
-                      fetch<PSM, SWIZZLE>(sm, t.c0, tv.c1), fetch<PSM, SWIZZLE>(sm, t.c1, tv.c1), t.w, tv.w);
+        const int c0 = cu.c0[i], c1 = cu.c1[i];
+        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, c0, tv.c0), fetch<PSM, SWIZZLE>(sm, c1, tv.c0),
+                      fetch<PSM, SWIZZLE>(sm, c0, tv.c1), fetch<PSM, SWIZZLE>(sm, c1, tv.c1), cu.w[i], tv.w);
     }
 }
 
 // A screen row of a turned texture walks down one texture column: nearest
-// takes column tx on the wrapped rows rows[]; linear the taps tu across and tv[] down.
+// takes column tx on the wrapped rows rows[]; linear the taps tu across and tv down.
 using NearestColumnFn = void (*)(const Sampler&, int tx, const int* rows, int n, uint32_t* out);
-using LinearColumnFn = void (*)(const Sampler&, LinearTap tu, const LinearTap* tv, int n, uint32_t* out);
+using LinearColumnFn = void (*)(const Sampler&, LinearTap tu, const LinearTaps& tv, int n, uint32_t* out);
 
 template <int PSM, bool SWIZZLE>
 void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t* out) {
@@ -157,11 +438,18 @@ void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t*
 }
 
 template <int PSM, bool SWIZZLE>
-void linear_column(const Sampler& sm, LinearTap tu, const LinearTap* tv, int n, uint32_t* out) {
+void linear_column(const Sampler& sm, LinearTap tu, const LinearTaps& tv, int n, uint32_t* out) {
+    const uint32_t *left, *right;
+    if (linear_lines(tv, n, tu.c0, tu.c1, &left, &right, [&](int x, uint32_t* line) {
+            for (int y = tv.lo; y <= tv.hi; ++y) line[y] = fetch<PSM, SWIZZLE>(sm, x, y);
+        })) {
+        mix_taps<true>(left, right, tv, tu.w, n, out);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
-        const LinearTap& t = tv[i];
-        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, tu.c0, t.c0), fetch<PSM, SWIZZLE>(sm, tu.c1, t.c0),
-                      fetch<PSM, SWIZZLE>(sm, tu.c0, t.c1), fetch<PSM, SWIZZLE>(sm, tu.c1, t.c1), tu.w, t.w);
+        const int c0 = tv.c0[i], c1 = tv.c1[i];
+        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, tu.c0, c0), fetch<PSM, SWIZZLE>(sm, tu.c1, c0),
+                      fetch<PSM, SWIZZLE>(sm, tu.c0, c1), fetch<PSM, SWIZZLE>(sm, tu.c1, c1), tu.w, tv.w[i]);
     }
 }
 

@@ -43,7 +43,7 @@ GE_INLINE Color8 texel(const Sampler& sm, int x, int y) {
     const uint8_t* p = t.texels + offset;
     if (sm.limit != nullptr && p + sm.bytes > sm.limit) return {};
     switch (t.psm) {
-        case gu::kPsmT4: return clut_entry(*sm.clut, (x & 1) ? p[0] >> 4 : p[0] & 0xF);
+        case gu::kPsmT4: return unpack8888(sm.palette4[(x & 1) ? p[0] >> 4 : p[0] & 0xF]);
         case gu::kPsmT8: return clut_entry(*sm.clut, p[0]);
         case gu::kPsmT16: {
             uint16_t raw;

@@ -19,20 +19,26 @@ bool fits(uint32_t offset, int stride, int bpp, int* rows) {
 
 }  // namespace
 
-void decode_clut(Clut& clut) {
-    for (int i = 0; i < 512; ++i) {
-        if (clut.psm == gu::kPsm8888) {
-            std::memcpy(&clut.decoded[i], clut.entries + (i & 0xFF) * 4, 4);
-        } else {
-            uint16_t raw;
-            std::memcpy(&raw, clut.entries + i * 2, 2);
-            clut.decoded[i] = pack8888(decode_color(clut.psm, raw));
-        }
+uint32_t clut_color(const Clut& clut, int i) {
+    if (clut.psm == gu::kPsm8888) {
+        uint32_t c;
+        std::memcpy(&c, clut.entries + (i & 0xFF) * 4, 4);
+        return c;
     }
+    uint16_t raw;
+    std::memcpy(&raw, clut.entries + (i & 0x1FF) * 2, 2);
+    return pack8888(decode_color(clut.psm, raw));
 }
 
-Sampler make_sampler(const State& s) {
-    Sampler sm;
+void decode_clut(const Clut& clut) {
+    if (!clut.decoded_stale) return;
+    for (int i = 0; i < 512; ++i) clut.decoded[i] = clut_color(clut, i);
+    clut.decoded_stale = false;
+}
+
+void make_sampler(const State& s, Sampler* out) {
+    Sampler& sm = *out;
+    sm.limit = nullptr;
     sm.tex = &s.texture;
     sm.clut = &s.clut;
     sm.wrap_u = s.wrap_u;
@@ -62,11 +68,22 @@ Sampler make_sampler(const State& s) {
                               : (h - 1) * sm.row_bytes + last_x + sm.bytes;
         sm.limit = s.texture.texels + footprint;
     }
-    if (s.texture.psm == gu::kPsmT4)
-        for (uint32_t i = 0; i < 16; ++i)
-            sm.palette4[i] =
-                s.clut.decoded[(((i >> s.clut.shift) & uint32_t(s.clut.mask)) | (uint32_t(s.clut.start & 0x1F) << 4)) & 0x1FF];
-    return sm;
+    // 4-bit texels reach 16 entries of the table: those are decoded for the
+    // draw; the other indexed formats read the whole table, decoded once a load.
+    if (s.texture.psm == gu::kPsmT4) {
+        const Clut& c = s.clut;
+        const int mode = c.shift | c.mask << 5 | c.start << 13;
+        if (c.palette4_mode != mode) {
+            for (uint32_t i = 0; i < 16; ++i)
+                c.palette4[i] =
+                    clut_color(c, int((((i >> c.shift) & uint32_t(c.mask)) | (uint32_t(c.start & 0x1F) << 4)) & 0x1FF));
+            c.palette4_mode = mode;
+        }
+        std::memcpy(sm.palette4, c.palette4, sizeof sm.palette4);
+    } else {
+        std::memset(sm.palette4, 0, sizeof sm.palette4);
+        if (s.texture.psm > gu::kPsmT4) decode_clut(s.clut);
+    }
 }
 
 bool make_raster(const State& s, Raster* r, bool always_scissor) {
@@ -91,7 +108,7 @@ bool make_raster(const State& s, Raster* r, bool always_scissor) {
     r->depth_stride = s.depth.stride;
     if (fits(s.depth.offset, s.depth.stride, 2, &r->depth_rows)) r->depth = edram() + s.depth.offset;
     r->texturing = s.enabled[gu::kTexture2D];
-    r->sampler = make_sampler(s);
+    make_sampler(s, &r->sampler);
     r->linear = false;
     return r->x0 < r->x1 && r->y0 < r->y1;
 }

@@ -3,7 +3,10 @@
 // and one for the depth test at a span's one depth in front of them.
 #include "console/graphics/render_span.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "console/graphics/render_vector.h"
 
 namespace console::ge {
 
@@ -12,11 +15,10 @@ namespace {
 enum BlendKind { kBlendOff, kBlendAlpha, kBlendAny };
 enum AlphaTestKind { kTestOff, kTestGreater, kTestAny };
 
+// The pixels from p on, one at a time.
 template <int TPSM, int BLEND, int ATEST>
-void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t) {
-    const State& s = *r.s;
+GE_INLINE void write_pixels(const State& s, uint8_t* p, const uint32_t* colors, int n) {
     constexpr int bpp = TPSM == gu::kPsm8888 ? 4 : 2;
-    uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(bpp);
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask, afunc = s.alpha_func;
     for (int i = 0; i < n; ++i, p += bpp) {
         const uint32_t c = colors[i];
@@ -42,6 +44,119 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
             store(p, bpp, encode_color(TPSM, blend(s, unpack8888(c), decode_color(TPSM, load(p, bpp)))));
         }
     }
+}
+
+#if GE_VECTOR
+// Eight pixels of a 16-bit target at once, in 16-bit lanes: the channels of
+// the colours, the target's pixels decoded, the blend, the encode and the
+// alpha test's mask, each by the integer rules of write_pixels().
+template <int TPSM>
+GE_INLINE __m128i encode16(__m128i r, __m128i g, __m128i b, __m128i a) {
+    if constexpr (TPSM == gu::kPsm5650)
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 3), _mm_slli_epi16(_mm_srli_epi16(g, 2), 5)),
+                            _mm_slli_epi16(_mm_srli_epi16(b, 3), 11));
+    else if constexpr (TPSM == gu::kPsm5551)
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 3), _mm_slli_epi16(_mm_srli_epi16(g, 3), 5)),
+                            _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(b, 3), 10),
+                                         _mm_slli_epi16(_mm_and_si128(a, _mm_set1_epi16(0x80)), 8)));
+    else
+        return _mm_or_si128(_mm_or_si128(_mm_srli_epi16(r, 4), _mm_slli_epi16(_mm_srli_epi16(g, 4), 4)),
+                            _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(b, 4), 8), _mm_slli_epi16(_mm_srli_epi16(a, 4), 12)));
+}
+
+// The colour channels of eight target pixels as 8 bits (the target's alpha is never read by the alpha blend).
+template <int TPSM>
+GE_INLINE void decode16(__m128i d, __m128i* r, __m128i* g, __m128i* b) {
+    auto field = [&](int shift, int mask) { return _mm_and_si128(_mm_srli_epi16(d, shift), _mm_set1_epi16(short(mask))); };
+    auto expand5v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 3), _mm_srli_epi16(v, 2)); };
+    auto expand4v = [](__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 4), v); };
+    if constexpr (TPSM == gu::kPsm5650) {
+        const __m128i g6 = field(5, 0x3F);
+        *r = expand5v(field(0, 0x1F)), *b = expand5v(field(11, 0x1F));
+        *g = _mm_or_si128(_mm_slli_epi16(g6, 2), _mm_srli_epi16(g6, 4));
+    } else if constexpr (TPSM == gu::kPsm5551) {
+        *r = expand5v(field(0, 0x1F)), *g = expand5v(field(5, 0x1F)), *b = expand5v(field(10, 0x1F));
+    } else {
+        *r = expand4v(field(0, 0xF)), *g = expand4v(field(4, 0xF)), *b = expand4v(field(8, 0xF));
+    }
+}
+
+// The lanes whose alpha (8 bits in 16-bit lanes) passes the alpha test.
+GE_INLINE __m128i alpha_pass(int func, __m128i a, int amask, int aref) {
+    const __m128i v = _mm_and_si128(a, _mm_set1_epi16(short(amask))), ref = _mm_set1_epi16(short(aref));
+    const __m128i ones = _mm_set1_epi16(-1);
+    switch (func) {
+        case gu::kNever: return _mm_setzero_si128();
+        case gu::kEqual: return _mm_cmpeq_epi16(v, ref);
+        case gu::kNotEqual: return _mm_xor_si128(_mm_cmpeq_epi16(v, ref), ones);
+        case gu::kLess: return _mm_cmplt_epi16(v, ref);
+        case gu::kLequal: return _mm_xor_si128(_mm_cmpgt_epi16(v, ref), ones);
+        case gu::kGreater: return _mm_cmpgt_epi16(v, ref);
+        case gu::kGequal: return _mm_xor_si128(_mm_cmplt_epi16(v, ref), ones);
+        default: return ones;
+    }
+}
+
+// The leading multiple of eight of n pixels from p; returns how many it wrote.
+template <int TPSM, int BLEND, int ATEST>
+GE_INLINE int write_pixels8(const State& s, uint8_t* p, const uint32_t* colors, int n) {
+    const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
+    const int afunc = ATEST == kTestGreater ? int(gu::kGreater) : s.alpha_func;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + i + 4));
+        __m128i* at = reinterpret_cast<__m128i*>(p + size_t(i) * 2);
+        const __m128i a = channel16(lo, hi, 24);
+        __m128i pass = _mm_set1_epi16(-1);
+        if constexpr (ATEST != kTestOff) {
+            pass = alpha_pass(afunc, a, amask, aref);
+            if (_mm_movemask_epi8(pass) == 0) continue;  // nothing of the eight is drawn
+        }
+        __m128i r = channel16(lo, hi, 0), g = channel16(lo, hi, 8), b = channel16(lo, hi, 16);
+        __m128i old = _mm_setzero_si128();
+        if (ATEST != kTestOff || BLEND != kBlendOff) old = _mm_loadu_si128(at);
+        const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi16(a, _mm_set1_epi16(255))) == 0xFFFF;
+        if (BLEND == kBlendAlpha && !opaque) {  // opaque texels blend to themselves
+            __m128i dr, dg, db;
+            decode16<TPSM>(old, &dr, &dg, &db);
+            const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a), round = _mm_set1_epi16(127);
+            auto mix = [&](__m128i sc, __m128i dc) {
+                return div255_16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sc, a), _mm_mullo_epi16(dc, inv)), round));
+            };
+            r = mix(r, dr), g = mix(g, dg), b = mix(b, db);
+        }
+        const __m128i out = encode16<TPSM>(r, g, b, a);
+        _mm_storeu_si128(at, ATEST == kTestOff ? out : _mm_or_si128(_mm_and_si128(pass, out), _mm_andnot_si128(pass, old)));
+    }
+    return i;
+}
+#endif
+
+template <int TPSM, int BLEND, int ATEST>
+void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t) {
+    const State& s = *r.s;
+    constexpr int bpp = TPSM == gu::kPsm8888 ? 4 : 2;
+    uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(bpp);
+    int done = 0;
+#if GE_VECTOR
+    if constexpr (bpp == 2 && BLEND != kBlendAny)
+        if (vector_paths()) {
+            done = write_pixels8<TPSM, BLEND, ATEST>(s, p, colors, n);
+            const int rest = n - done;
+            if (rest >= 2) {
+                // The last few through the same lanes, on a copy of their pixels.
+                uint16_t pixels[8] = {};
+                uint32_t tail[8] = {};
+                std::memcpy(pixels, p + size_t(done) * 2, size_t(rest) * 2);
+                std::memcpy(tail, colors + done, size_t(rest) * 4);
+                write_pixels8<TPSM, BLEND, ATEST>(s, reinterpret_cast<uint8_t*>(pixels), tail, 8);
+                std::memcpy(p + size_t(done) * 2, pixels, size_t(rest) * 2);
+                return;
+            }
+        }
+#endif
+    write_pixels<TPSM, BLEND, ATEST>(s, p + size_t(done) * bpp, colors + done, n - done);
 }
 
 // Colour, stencil or depth test on: the per-fragment pipeline.
@@ -105,10 +220,50 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
     const bool atest = s.enabled[gu::kAlphaTest];
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
     uint8_t* zrow = y < r.depth_rows ? r.depth + size_t(y) * size_t(r.depth_stride) * 2 : nullptr;
+    // Eight fragments at once where all eight lie inside the depth buffer (and
+    // the row's depth is not its colour): their alpha and depth tests side by
+    // side, the depth written where both pass.
+    static bool passes[kMaxRow];  // not on the stack: console threads have small stacks
+    int tested = 0;
+#if GE_VECTOR
+    const uint8_t* colour_row = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(r.bpp);
+    const bool apart = zrow == nullptr || zrow + size_t(x + n) * 2 <= colour_row ||
+                       colour_row + size_t(n) * size_t(r.bpp) <= zrow + size_t(x) * 2;
+    if (vector_paths() && zrow != nullptr && apart) {
+        const int inside = std::min(n, r.depth_stride - x);
+        const __m128i bias = _mm_set1_epi16(short(0x8000)), ones = _mm_set1_epi16(-1);
+        const __m128i zv = _mm_set1_epi16(short(z));
+        for (; tested + 8 <= inside; tested += 8) {
+            const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + tested));
+            const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colors + tested + 4));
+            const __m128i alpha_ok = atest ? alpha_pass(s.alpha_func, channel16(lo, hi, 24), amask, aref) : ones;
+            __m128i* zp = reinterpret_cast<__m128i*>(zrow + size_t(x + tested) * 2);
+            const __m128i zbuf = _mm_loadu_si128(zp);
+            const __m128i a = _mm_xor_si128(zv, bias), b = _mm_xor_si128(zbuf, bias);  // unsigned as signed
+            __m128i depth_ok;
+            switch (s.depth_func) {
+                case gu::kNever: depth_ok = _mm_setzero_si128(); break;
+                case gu::kEqual: depth_ok = _mm_cmpeq_epi16(a, b); break;
+                case gu::kNotEqual: depth_ok = _mm_xor_si128(_mm_cmpeq_epi16(a, b), ones); break;
+                case gu::kLess: depth_ok = _mm_cmplt_epi16(a, b); break;
+                case gu::kLequal: depth_ok = _mm_xor_si128(_mm_cmpgt_epi16(a, b), ones); break;
+                case gu::kGreater: depth_ok = _mm_cmpgt_epi16(a, b); break;
+                case gu::kGequal: depth_ok = _mm_xor_si128(_mm_cmplt_epi16(a, b), ones); break;
+                default: depth_ok = ones; break;
+            }
+            const __m128i pass = _mm_and_si128(alpha_ok, depth_ok);
+            if (s.depth_write) _mm_storeu_si128(zp, _mm_or_si128(_mm_and_si128(pass, zv), _mm_andnot_si128(pass, zbuf)));
+            const int bits = _mm_movemask_epi8(pass);
+            for (int k = 0; k < 8; ++k) passes[tested + k] = (bits >> (2 * k)) & 1;
+        }
+    }
+#endif
     int run = -1;
     for (int i = 0; i <= n; ++i) {
         bool pass = false;
-        if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
+        if (i < tested) {
+            pass = passes[i];
+        } else if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
             const int px = x + i;
             if (zrow == nullptr || px >= r.depth_stride) {
                 pass = true;  // outside the depth buffer no depth is tested
@@ -143,6 +298,12 @@ bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment
 
 void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
     const bool rgba = s.tex_comp == gu::kTccRgba;
+    if (s.tex_func == gu::kTfxReplace) {
+        // The texel, with the vertex's alpha under kTccRgb.
+        if (!rgba)
+            for (int i = 0; i < n; ++i) texels[i] = (texels[i] & 0xFFFFFF) | uint32_t(v.a) << 24;
+        return;
+    }
     if (s.tex_func == gu::kTfxModulate && (v.r & v.g & v.b) == 255) {
         // White modulates to the texel itself; only the alpha may change.
         if (v.a == 255 && rgba) return;
@@ -152,6 +313,25 @@ void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
         }
         return;
     }
+#if GE_VECTOR
+    if (s.tex_func == gu::kTfxModulate && vector_paths()) {
+        // (t x v + 127) / 255 per channel, two pixels to a vector of 16-bit lanes.
+        const __m128i vv = _mm_set_epi16(short(rgba ? v.a : 255), short(v.b), short(v.g), short(v.r),
+                                         short(rgba ? v.a : 255), short(v.b), short(v.g), short(v.r));
+        const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(127);
+        const __m128i alpha = _mm_set1_epi32(int(0xFF000000u)), keep_alpha = rgba ? zero : _mm_set1_epi32(int(uint32_t(v.a) << 24));
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(texels + i);
+            const __m128i t = _mm_loadu_si128(at);
+            auto mul = [&](__m128i x) { return div255_16(_mm_add_epi16(_mm_mullo_epi16(x, vv), round)); };
+            __m128i m = _mm_packus_epi16(mul(_mm_unpacklo_epi8(t, zero)), mul(_mm_unpackhi_epi8(t, zero)));
+            if (!rgba) m = _mm_or_si128(_mm_andnot_si128(alpha, m), keep_alpha);
+            _mm_storeu_si128(at, m);
+        }
+        texels += i, n -= i;
+    }
+#endif
     for (int i = 0; i < n; ++i) texels[i] = pack8888(texture_function(s, unpack8888(texels[i]), v));
 }
 

@@ -24,7 +24,6 @@ bool span_is_per_fragment(SpanWriteFn fn);
 // A row of colours for the rasteriser to fill (kMaxRow of them), the same
 // area for every draw: the engine runs one draw at a time, and console threads
 // have small stacks.
-constexpr int kMaxRow = 4096;  // make_raster keeps rows to at most 4096 pixels
 uint32_t* span_colors();
 
 // The texture function with one vertex colour for all n texels, in place.

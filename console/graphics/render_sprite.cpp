@@ -10,14 +10,15 @@
 
 #include "console/graphics/render_fetch.h"
 #include "console/graphics/render_span.h"
+#include "console/graphics/render_vector.h"
 
 namespace console::ge {
 
 namespace {
 
 struct Scratch {
-    int cols[kMaxRow];
-    LinearTap taps[kMaxRow];
+    int cols[kMaxRow], rows[kMaxRow];
+    LinearTaps taps;
 };
 Scratch g_scratch;
 
@@ -72,6 +73,38 @@ SampleFn sample_for(const Sampler& sm, bool linear) {
     return linear ? by_format<PickSampleLinear>(sm) : by_format<PickSampleNearest>(sm);
 }
 
+// The wrapped texel column of each of n pixel columns from px0:
+// wrap(ifloor(float(u0 + (x + 0.5 - x0) * dudx))), two columns to a vector of
+// doubles (and the texel rows of pixel rows likewise).
+void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, int mode, int* cols) {
+    int i = 0;
+#if GE_VECTOR
+    if (vector_paths()) {
+        const __m128d du = _mm_set1_pd(dudx), half = _mm_set1_pd(0.5), u = _mm_set1_pd(u0), x = _mm_set1_pd(x0);
+        const __m128i last = _mm_set1_epi32(size - 1), zero = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            auto at = [&](int k) {
+                const __m128d px = _mm_cvtepi32_pd(_mm_setr_epi32(px0 + i + k, px0 + i + k + 1, 0, 0));
+                return _mm_cvtpd_ps(_mm_add_pd(u, _mm_mul_pd(_mm_sub_pd(_mm_add_pd(px, half), x), du)));
+            };
+            const __m128 f = _mm_movelh_ps(at(0), at(2));
+            // ifloor: truncate, then one less where that went up.
+            const __m128i t = _mm_cvttps_epi32(f);
+            __m128i c = _mm_add_epi32(t, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(t))));
+            if (mode == gu::kClamp) {
+                const __m128i below = _mm_cmplt_epi32(c, zero), above = _mm_cmpgt_epi32(c, last);
+                c = _mm_andnot_si128(below, c);
+                c = _mm_or_si128(_mm_and_si128(above, last), _mm_andnot_si128(above, c));
+            } else {
+                c = _mm_and_si128(c, last);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cols + i), c);
+        }
+    }
+#endif
+    for (; i < n; ++i) cols[i] = wrap(ifloor(float(u0 + (px0 + i + 0.5 - x0) * dudx)), size, mode);
+}
+
 int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
     Raster r;
     if (!make_raster(s, &r)) return 0;
@@ -105,19 +138,26 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
     if (!r.linear) {
         // Nearest: the texel column of each pixel column is the same on every row.
         int* cols = g_scratch.cols;
-        for (int x = px0; x < px1; ++x) cols[x - px0] = wrap(ifloor(u_at(x)), t.width, sm.wrap_u);
+        nearest_columns(a.u, a.x, dudx, px0, n, t.width, sm.wrap_u, cols);
+        bool run = vector_paths();  // the scalar loops fetch column by column
+        for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
         const NearestRowFn fetch_row = nearest_row_for(sm);
-        for (int y = py0; y < py1; ++y) {
-            fetch_row(sm, cols, wrap(ifloor(v_at(y)), t.height, sm.wrap_v), n, colors);
-            texture_function_span(s, col, colors, n);
-            write(r, px0, y, colors, n, z);
+        int* rows = g_scratch.rows;  // the texel row of each pixel row, kMaxRow rows at a time
+        for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
+            const int m = std::min(kMaxRow, py1 - y0);
+            nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
+            for (int k = 0; k < m; ++k) {
+                fetch_row(sm, cols, run, rows[k], n, colors);
+                texture_function_span(s, col, colors, n);
+                write(r, px0, y0 + k, colors, n, z);
+            }
         }
         return 1;
     }
-    LinearTap* taps = g_scratch.taps;
-    for (int x = px0; x < px1; ++x) taps[x - px0] = linear_tap(u_at(x), t.width, sm.wrap_u);
+    LinearTaps& taps = g_scratch.taps;
+    fill_taps(taps, n, [&](int i) { return linear_tap(u_at(px0 + i), t.width, sm.wrap_u); });
     const LinearRowFn fetch_row = linear_row_for(sm);
-    linear_rows_forget();
+    linear_lines_forget();
     for (int y = py0; y < py1; ++y) {
         fetch_row(sm, taps, linear_tap(v_at(y), t.height, sm.wrap_v), n, colors);
         texture_function_span(s, col, colors, n);

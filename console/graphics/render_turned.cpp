@@ -31,7 +31,7 @@ bool whole_non_negative(float f, float limit) { return f >= 0 && whole(f, limit)
 
 struct TurnedScratch {
     int rows[kMaxRow];
-    LinearTap taps[kMaxRow];
+    LinearTaps taps;
 };
 TurnedScratch g_turned;
 
@@ -92,17 +92,15 @@ int draw_turned_rectangle(const State& s, const Vertex* q) {
         }
         return 2;
     }
-    LinearTap* taps = g_turned.taps;
+    LinearTaps& taps = g_turned.taps;
+    fill_taps(taps, n, [&](int i) { return linear_tap(v_at(px0 + i), t.height, sm.wrap_v); });
     // At one texel a pixel the taps fall on texel centres: where both weights
     // are 0 the filter gives its first texel exactly, as the nearest fetch does.
-    bool columns_on_centres = true;
-    for (int x = px0; x < px1; ++x) {
-        taps[x - px0] = linear_tap(v_at(x), t.height, sm.wrap_v);
-        columns_on_centres = columns_on_centres && taps[x - px0].w == 0;
-    }
+    const bool columns_on_centres = taps.on_centres;
     int* rows = g_turned.rows;
     if (columns_on_centres)
-        for (int i = 0; i < n; ++i) rows[i] = taps[i].c0;
+        for (int i = 0; i < n; ++i) rows[i] = taps.c0[i];
+    linear_lines_forget();
     const LinearColumnFn fetch_column = linear_column_for(sm);
     const NearestColumnFn fetch_centres = nearest_column_for(sm);
     for (int y = py0; y < py1; ++y) {

@@ -1,0 +1,223 @@
+// The renderer's vector kernels against its scalar loops: random draws (every
+// texture format, swizzled or not, colour tables of each format and index
+// mode, every target format, blends, alpha and depth tests, texture functions,
+// both filters, wrap and clamp, upright sprites, turned quads and triangles of
+// any size and position) drawn twice over the same video memory, once each
+// way, give the same bytes. And the decoded colour table follows every load
+// of other bytes and every change of its format.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/graphics/tests/render_golden_scene.h"
+
+namespace {
+
+using namespace getest;
+
+// Restores the renderer's choice of kernels when a test ends.
+struct VectorPaths {
+    bool was;
+    explicit VectorPaths(bool on) : was(console::test::vector_paths(on)) {}
+    ~VectorPaths() { console::test::vector_paths(was); }
+};
+
+struct Rng {
+    uint32_t s;
+    int below(int n) { return int(xorshift(s) % uint32_t(n)); }
+    int in(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+};
+
+// One random draw state and three random primitives.
+void random_case(uint32_t seed) {
+    Rng g{seed * 2654435761u + 1};
+    static const int kTargets[] = {gu::kPsm5650, gu::kPsm5551, gu::kPsm4444, gu::kPsm8888};
+    gu::DrawBuffer(kTargets[g.below(4)], nullptr, 512);
+    gu::Scissor(g.in(0, 40), g.in(0, 30), g.in(300, 480), g.in(200, 272));
+    const int size = 8 << g.below(5);  // 8 .. 128 texels
+    const int psm = g.below(8);
+    gu::TexMode(psm, 0, 0, g.chance(25) ? 1 : 0);
+    gu::TexImage(0, size, size, size, g_scene_texels);
+    gu::Enable(gu::kTexture2D);
+    if (g.chance(10)) gu::Disable(gu::kTexture2D);
+    gu::ClutMode(g.below(4), g.chance(70) ? 0 : g.below(8), g.chance(70) ? 0xFF : g.below(256), g.below(32));
+    gu::ClutLoad(32, g_scene_clut + g.below(4) * 32);
+    static const int kFilters[] = {gu::kNearest, gu::kLinear, gu::kLinearMipmapLinear, gu::kNearestMipmapNearest};
+    gu::TexFilter(kFilters[g.below(4)], kFilters[g.below(2)]);
+    gu::TexWrap(g.below(2), g.below(2));
+    static const int kFuncs[] = {gu::kTfxModulate, gu::kTfxModulate, gu::kTfxReplace, gu::kTfxDecal, gu::kTfxAdd,
+                                 gu::kTfxBlend};
+    gu::TexFunc(kFuncs[g.below(6)], g.chance(70) ? gu::kTccRgba : gu::kTccRgb);
+    if (g.chance(70)) {
+        gu::Enable(gu::kBlend);
+        if (g.chance(70))
+            gu::BlendFunc(gu::kAdd, gu::kSrcAlpha, gu::kOneMinusSrcAlpha, 0, 0);
+        else
+            gu::BlendFunc(g.below(6), g.below(11), g.below(11), xorshift(g.s), xorshift(g.s));
+    } else {
+        gu::Disable(gu::kBlend);
+    }
+    if (g.chance(60)) {
+        gu::Enable(gu::kAlphaTest);
+        gu::AlphaFunc(g.chance(50) ? gu::kGreater : g.below(8), g.below(256), g.chance(70) ? 0xFF : g.below(256));
+    } else {
+        gu::Disable(gu::kAlphaTest);
+    }
+    if (g.chance(20)) {
+        gu::Enable(gu::kDepthTest);
+        gu::DepthFunc(g.below(8));
+        gu::DepthMask(g.below(2));
+    } else {
+        gu::Disable(gu::kDepthTest);
+    }
+    if (g.chance(5)) gu::Enable(gu::kColorTest); else gu::Disable(gu::kColorTest);
+    static const uint32_t kColours[] = {0xFFFFFFFF, 0x80FFFFFF, 0xFF8040C0, 0x00FFFFFF, 0x4020A0FF};
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t colour = g.chance(20) ? xorshift(g.s) : kColours[g.below(5)];
+        const int x0 = g.in(-20, 470), y0 = g.in(-20, 260);
+        int x1 = x0 + g.in(-30, 480), y1 = y0 + g.in(-30, 280);
+        const int u0 = g.in(0, 2 * size), v0 = g.in(0, 2 * size);
+        int u1 = g.in(0, 2 * size), v1 = g.in(0, 2 * size);
+        if (g.chance(30)) {  // one texel a pixel, within the texture or across its edge
+            x1 = x0 + g.in(1, size), y1 = y0 + g.in(1, size);
+            u1 = u0 + (x1 - x0), v1 = v0 + (y1 - y0);
+        }
+        const int z = g.in(0, 65535);
+        switch (g.below(3)) {
+            case 0: sprite(x0, y0, x1, y1, u0, v0, u1, v1, colour, z); break;
+            case 1: turned_quad(x0, y0, x1, y1, g.in(1, 2 * size), g.in(1, 2 * size), g.chance(50), colour, z); break;
+            default: {
+                static gu::VertexTexColor16 t[4];
+                t[0] = tv(u0, v0, colour, x0, y0, z);
+                t[1] = tv(u1, v0, xorshift(g.s), x1, y0 + g.in(-40, 40), z);
+                t[2] = tv(u0, v1, colour, x0 + g.in(-40, 40), y1, z);
+                t[3] = tv(u1, v1, xorshift(g.s), x1, y1, g.in(0, 65535));
+                strip(t, 4);
+            }
+        }
+    }
+}
+
+TEST(GeVectorPaths, RandomDrawsGiveTheScalarLoopsBytes) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        uint64_t hashes[2];
+        for (int scalar = 0; scalar < 2; ++scalar) {
+            const VectorPaths paths(scalar == 0);
+            std::memcpy(vram(), start.data(), start.size());
+            gu::Init();
+            gu::DepthBuffer(reinterpret_cast<void*>(0x88000), 512);
+            gu::Enable(gu::kScissorTest);
+            random_case(seed);
+            hashes[scalar] = scene_hash();
+        }
+        ASSERT_EQ(hashes[0], hashes[1]) << "seed " << seed;
+    }
+}
+
+// A full-screen draw of each filter into each 16-bit target, enlarged and
+// shrunk, where the rows' lengths are and are not multiples of the lanes.
+TEST(GeVectorPaths, WholeScreenRowsOfEveryLength) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    struct Case {
+        int target, filter, width;
+        bool blend;
+    };
+    const Case cases[] = {{gu::kPsm5551, gu::kLinear, 480, false}, {gu::kPsm5551, gu::kLinear, 477, true},
+                          {gu::kPsm5650, gu::kLinear, 473, true},  {gu::kPsm4444, gu::kNearest, 479, true},
+                          {gu::kPsm5551, gu::kNearest, 3, true},   {gu::kPsm8888, gu::kLinear, 401, true}};
+    for (const Case& c : cases) {
+        uint64_t hashes[2];
+        for (int scalar = 0; scalar < 2; ++scalar) {
+            const VectorPaths paths(scalar == 0);
+            std::memcpy(vram(), start.data(), start.size());
+            gu::Init();
+            gu::DrawBuffer(c.target, nullptr, 512);
+            scene_texture(gu::kPsm5551, false, 256);
+            gu::TexFilter(c.filter, c.filter);
+            gu::TexWrap(gu::kClamp, gu::kClamp);
+            if (c.blend) gu::Enable(gu::kBlend);
+            if (c.blend) gu::Enable(gu::kAlphaTest);
+            sprite(0, 0, c.width, 272, 0, 0, 242, 232);  // the display's enlarged picture
+            sprite(0, 0, c.width, 100, 0, 0, 250, 256, 0xC080FFFF);  // shrunk down
+            hashes[scalar] = scene_hash();
+        }
+        EXPECT_EQ(hashes[0], hashes[1]) << "target " << c.target << " filter " << c.filter << " width " << c.width;
+    }
+}
+
+// Sprites at one texel a pixel of every texture format, starting on odd and
+// even texels, of lengths around the lanes' width.
+TEST(GeVectorPaths, OneTexelAPixelRowsOfEveryFormat) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    for (int psm = 0; psm < 8; ++psm)
+        for (int swizzle = 0; swizzle < 2; ++swizzle) {
+            uint64_t hashes[2];
+            for (int scalar = 0; scalar < 2; ++scalar) {
+                const VectorPaths paths(scalar == 0);
+                std::memcpy(vram(), start.data(), start.size());
+                gu::Init();
+                scene_texture(psm, swizzle != 0);
+                scene_clut(gu::kPsm5551, 0, 0xFF, 3);
+                gu::Enable(gu::kBlend);
+                gu::Enable(gu::kAlphaTest);
+                int y = 0;
+                for (int u0 : {0, 1, 5})
+                    for (int w : {1, 2, 7, 8, 9, 33, 59}) {
+                        sprite(3 + u0, y, 3 + u0 + w, y + 3, u0, u0, u0 + w, u0 + 3, 0xFFFFFFFF);
+                        y += 4;
+                    }
+                hashes[scalar] = scene_hash();
+            }
+            EXPECT_EQ(hashes[0], hashes[1]) << "format " << psm << " swizzled " << swizzle;
+        }
+}
+
+// The colour table is a copy of its bytes at each load: a load of other bytes,
+// or a change of the table's format, shows at the next draw; a change of the
+// source after its load does not.
+TEST(GeVectorPaths, ColourTableFollowsLoadsAndFormat) {
+    fresh();
+    alignas(16) static uint8_t texels[8 * 8];
+    alignas(16) static uint16_t table[512];  // the 32 blocks a load reads
+    std::memset(texels, 0x33, sizeof texels);  // every texel index 3 (T4) or 0x33 (T8)
+    auto colour = [&](uint16_t c, int start) {
+        table[3 | start << 4] = c;
+        table[0x33 | start << 4] = c;
+    };
+    gu::Enable(gu::kTexture2D);
+    gu::TexFunc(gu::kTfxReplace, gu::kTccRgba);
+    for (int psm : {gu::kPsmT8, gu::kPsmT4}) {
+        gu::TexMode(psm, 0, 0, 0);
+        gu::TexImage(0, 8, 8, 8, texels);
+        colour(kRed, 0);
+        gu::ClutMode(gu::kPsm5551, 0, 0xFF, 0);
+        gu::ClutLoad(32, table);
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), kRed);
+        colour(kGreen, 0);  // changed after the load: not seen until loaded again
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), kRed);
+        gu::ClutLoad(32, table);
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), kGreen);
+        gu::ClutLoad(32, table);  // the same bytes again
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), kGreen);
+        gu::ClutMode(gu::kPsm5650, 0, 0xFF, 0);  // the same bytes read as 5650: 0x83E0 is green 0x1F, blue 0x10
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), px5551(0, 125, 132, 255));
+        gu::ClutMode(gu::kPsm5551, 0, 0xFF, 1);  // start 1: index 0x13 (T4), 0x33 (T8)
+        colour(kBlue, 1);
+        gu::ClutLoad(32, table);
+        sprite(0, 0, 4, 4, 0, 0, 4, 4);
+        EXPECT_EQ(pixel(1, 1), kBlue);
+        std::memset(table, 0, sizeof table);
+    }
+}
+
+}  // namespace
