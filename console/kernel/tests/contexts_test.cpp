@@ -11,6 +11,7 @@
 #include "console/kernel/contexts_testhooks.h"
 #include "console/kernel/kernel.h"
 #include "testing/harness/run_console.h"
+#include "testing/harness/stack_overrun.h"
 
 namespace {
 
@@ -299,17 +300,10 @@ TEST(Contexts, TheWaitForAnInterruptEndsAPollOnAHandlersCounter) {
 }
 
 // A guard-page hit stops the program with a line naming the fibre.
-int g_depth_limit = 1 << 30;  // far past any stack
-int deep(int n) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(n);
-    return n < g_depth_limit ? deep(n + 1) + frame[0] : 0;
-}
-
 TEST(ContextsDeathTest, AStackOverflowNamesTheFibre) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(harness::run_console([] {
-        context_switch(context_create("deep one", [](void*) { deep(0); }, nullptr));
+        context_switch(context_create("deep one", [](void*) { harness::overrun_stack(); }, nullptr));
     }), "stack overflow: fibre \"deep one\" of thread \"user_main\" ran past the bottom of its [0-9]+ KB stack");
 }
 

@@ -12,6 +12,7 @@
 #include "games/mira2/framework/waits.h"
 #include "games/mira2/tests/task_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
+#include "testing/harness/stack_overrun.h"
 
 namespace {
 
@@ -340,16 +341,9 @@ TEST(TaskScheduler, CyclesAfterCyclesKeepTheStackPoolLevel) {
 }
 
 // A task that runs past its stack stops the program, naming its slot.
-int g_depth_limit = 1 << 30;  // far past any stack
-int deep(int n) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(n);
-    return n < g_depth_limit ? deep(n + 1) + frame[0] : 0;
-}
-
 TEST(TaskSchedulerDeathTest, ATaskRunningPastItsStackStopsTheProgramNamingItsSlot) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(run_cycle(2, [] { task_create(4, [] { deep(0); }); }),
+    EXPECT_DEATH(run_cycle(2, [] { task_create(4, [] { harness::overrun_stack(); }); }),
                  "stack overflow: fibre \"mira2 task 4\" of thread \"user_main\"");
 }
 
