@@ -61,6 +61,28 @@ TEST(Contexts, ResumeWhereTheyStoodAndRestartAfresh) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"a1", "b1", "a2", "A1", "b2"}));
 }
 
+TEST(Contexts, ARenewedContextIsTheSameOneRestartedOrANewOne) {
+    g_log.clear();
+    int kept = 0, renewed = 0, made = 0, second_run = 0;
+    harness::run_console([&] {
+        kept = console::context_renew(-1, "a", counter, const_cast<char*>("a"));
+        context_switch(kept);
+        context_switch(kept);
+        renewed = console::context_renew(kept, "a", counter, const_cast<char*>("A"));
+        context_switch(renewed);
+        made = console::context_renew(kept + 1000, "b", counter, const_cast<char*>("b"));
+        context_switch(made);
+    });
+    // A context of an earlier run is unknown to this one.
+    harness::run_console([&] { second_run = console::context_renew(kept, "a", counter, const_cast<char*>("a")); });
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(renewed, kept);
+    EXPECT_GT(made, kept);
+    EXPECT_GT(second_run, 0);
+    EXPECT_NE(second_run, kept);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a1", "a2", "A1", "b1"}));
+}
+
 // The context's kernel calls block the thread it runs in: other threads run
 // meanwhile, and the thread comes back on the context.
 int other_thread(uint32_t, void*) {

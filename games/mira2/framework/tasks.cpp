@@ -47,16 +47,13 @@ void task_start(void* arg) {
     task_exit();
 }
 
-// The slot's context, set to start the slot's task from the top of its stack.
-// A context kept from an earlier console run is unknown to this one and is
-// made anew.
+// The slot's context, set to start the slot's task from the top of its stack
+// (never the running context: the scheduler calls it from its own).
 int fresh_context(int slot) {
-    int context = g_context[slot];
-    if (context == kNoContext || console::context_restart(context, task_start, slot_arg(slot)) != 0) {
-        context = console::context_create(kTaskNames[slot], task_start, slot_arg(slot), kTaskStackSize);
-        if (context <= 0) scheduler_fault("the console has no stack left for a task");
-        g_context[slot] = context;
-    }
+    const int context =
+        console::context_renew(g_context[slot], kTaskNames[slot], task_start, slot_arg(slot), kTaskStackSize);
+    if (context <= 0) scheduler_fault("the console has no stack left for a task");
+    g_context[slot] = context;
     game_state.slots[slot].stack = context;
     return context;
 }
