@@ -98,4 +98,32 @@ int direction_to(const ObjectHead* a, const ObjectHead* b) {
     return kDirections[q * 8 + cls];
 }
 
+int bcd8_compare(const uint8_t* a, const uint8_t* b) {
+    for (int i = 0; i < kDecimalDigits; ++i) {
+        if (b[i] < a[i]) return 0;
+        if (b[i] > a[i]) return 2;
+    }
+    return 1;
+}
+
+void bcd8_add(uint8_t* acc, const uint8_t* n) {
+    int carry = 0;
+    for (int i = kDecimalDigits - 1; i >= 0; --i) {
+        int d = acc[i] + n[i] + carry;
+        carry = d >= 10 ? 1 : 0;
+        if (carry != 0) d -= 10;
+        acc[i] = static_cast<uint8_t>(d);
+    }
+}
+
+void bcd8_sub(uint8_t* acc, const uint8_t* n) {
+    int borrow = 0;
+    for (int i = kDecimalDigits - 1; i >= 0; --i) {
+        int d = acc[i] - n[i] - borrow;
+        borrow = d < 0 ? 1 : 0;
+        if (borrow != 0) d += 10;
+        acc[i] = static_cast<uint8_t>(d);
+    }
+}
+
 }  // namespace mira2

@@ -1,7 +1,8 @@
-// The random word's steps, the choice of a target by the players in play, and
-// the 32-way directions.
+// The random word's steps, the choice of a target by the players in play, the
+// 32-way directions, and the 8-digit decimal numbers' arithmetic.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "games/mira2/framework/helpers.h"
@@ -106,6 +107,58 @@ TEST(PickTargetPlayer, ChoosesAmongThePlayersInPlayByTheRandomNibble) {
         }
     }
     game_state_clear();
+}
+
+}  // namespace
+
+namespace {
+
+using Number = std::array<uint8_t, mira2::kDecimalDigits>;
+
+// The digits of a value below 100000000, most significant first.
+constexpr Number number(uint32_t v) {
+    Number n{};
+    for (int i = mira2::kDecimalDigits - 1; i >= 0; --i) {
+        n[i] = static_cast<uint8_t>(v % 10);
+        v /= 10;
+    }
+    return n;
+}
+
+TEST(Bcd8, CompareTellsWhetherTheSecondIsSmallerEqualOrGreater) {
+    EXPECT_EQ(mira2::bcd8_compare(number(100000).data(), number(99999).data()), 0);
+    EXPECT_EQ(mira2::bcd8_compare(number(70000).data(), number(70000).data()), 1);
+    EXPECT_EQ(mira2::bcd8_compare(number(10).data(), number(11).data()), 2);
+    EXPECT_EQ(mira2::bcd8_compare(number(0).data(), number(99999999).data()), 2);
+}
+
+struct SumCase {
+    const char* name;
+    uint32_t acc, n;
+    uint32_t sum, difference;
+};
+
+const SumCase kSums[] = {
+    {"no carry", 1200, 34, 1234, 1166},
+    {"a carry through every digit", 99999, 1, 100000, 99998},
+    {"a score past a bonus", 69950, 100, 70050, 69850},
+    {"equal numbers", 500, 500, 1000, 0},
+    {"the sum wraps past the largest number; the difference below 0", 99999999, 2, 1, 99999997},
+    {"zero", 0, 0, 0, 0},
+};
+
+TEST(Bcd8, AddAndSubtractDigitByDigitLosingTheTopCarry) {
+    for (const SumCase& c : kSums) {
+        Number acc = number(c.acc);
+        mira2::bcd8_add(acc.data(), number(c.n).data());
+        EXPECT_EQ(acc, number(c.sum)) << c.name;
+        acc = number(c.acc);
+        mira2::bcd8_sub(acc.data(), number(c.n).data());
+        EXPECT_EQ(acc, number(c.difference)) << c.name;
+    }
+    Number small = number(1);
+    mira2::bcd8_sub(small.data(), number(2).data());
+    EXPECT_EQ(small, number(99999999));  // a borrow out of the top digit is lost
 }
 
 }  // namespace
