@@ -147,14 +147,14 @@ TaskSlot* task_kill(int16_t slot) {
 
 void task_sleep(int frames) {
     if (!in_task()) return;
-    TaskSlot& s = *game_state.current_slot;
+    TaskSlot& s = game_state.slots[game_state.current_slot_number];
     s.state = kTaskSleeping;
     s.sleep = static_cast<int8_t>(static_cast<uint8_t>(frames));
     if (console::context_switch(g_scheduler) != 0) scheduler_fault("the scheduler's context is gone");
 }
 
 void task_exit() {
-    if (in_task()) game_state.current_slot->state = kTaskFree;
+    if (in_task()) game_state.slots[game_state.current_slot_number].state = kTaskFree;
     leave_to_scheduler("task_exit");
 }
 
