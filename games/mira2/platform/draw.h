@@ -11,9 +11,9 @@
 
 namespace mira2 {
 
-// Packets one walk visits at most: a frame links fewer than 3000, so a chain
-// that loops back on itself ends there.
-constexpr uint32_t kOtWalkLimit = 1u << 16;
+// Packets one walk visits at most: a frame of the module links fewer than
+// 3000, so a chain that loops back on itself ends there.
+constexpr uint32_t kOtWalkLimit = 1u << 15;
 
 // Textured quads one vertex batch holds; a full batch is drawn and the next
 // quad starts it again.
