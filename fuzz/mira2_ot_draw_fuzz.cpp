@@ -45,7 +45,6 @@ constexpr int32_t kW = mira2::kVramWidth, kH = mira2::kVramHeight;
 constexpr size_t kSourcePixels = size_t{2048} * 1024;
 uint16_t g_source[kSourcePixels];
 uint16_t g_model[kH][kW];
-uint16_t g_read[kH * kW];
 
 // The packets' block, with room after its last packet for the longest read.
 constexpr size_t kArena = 0x4000;
@@ -87,10 +86,15 @@ void model_move(const PsxRect& r, int32_t x, int32_t y) {
         for (int32_t j = 0; j < w; ++j) g_model[y + i][x + j] = block[size_t(i * w + j)];
 }
 
-void check_model() {
-    const PsxRect all{0, 0, kW, kH};
-    psx_vram_store_image(&all, g_read);
-    require(std::memcmp(g_read, g_model, sizeof g_read) == 0, "video memory differs from the model");
+// The store's rows of 64 pixels against the model's (or, to take the model
+// from the store, the other way round).
+void check_model(bool take) {
+    for (int32_t y = 0; y < kH; ++y)
+        for (int32_t x = 0; x < kW; x += mira2::kPageWidth) {
+            uint16_t* row = mira2::vram_page(mira2::page_of(x, y)) + (y % mira2::kPageHeight) * mira2::kPageWidth;
+            if (take) std::memcpy(&g_model[y][x], row, mira2::kPageWidth * 2);
+            else require(std::memcmp(&g_model[y][x], row, mira2::kPageWidth * 2) == 0, "video memory differs from the model");
+        }
 }
 
 void transfer(Input& in) {
@@ -106,14 +110,21 @@ void transfer(Input& in) {
             // The frame image into video memory: checked only for staying inside.
             const PsxRect position{x, y, 0, 0};
             psx_frame_image_to_vram(&position, &r);
-            const PsxRect all{0, 0, kW, kH};
-            psx_vram_store_image(&all, &g_model[0][0]);
+            check_model(true);
             break;
         }
         case 4: psx_load_clut256(g_source, r.x, r.y); psx_load_clut16(g_source, r.w, r.h); break;
         default: psx_clut_move(&r, x, y); break;
     }
-    check_model();
+    check_model(false);
+    // The read gives the store's pixels inside the area and 0 outside it.
+    std::vector<uint16_t> back(64);
+    const PsxRect probe{static_cast<int16_t>(r.x - 4), static_cast<int16_t>(r.y - 4), 8, 8};
+    psx_vram_store_image(&probe, back.data());
+    for (int32_t i = 0; i < 64; ++i) {
+        const int32_t px = probe.x + i % 8, py = probe.y + i / 8;
+        require(back[size_t(i)] == (inside(px, py) ? g_model[py][px] : 0), "a read differs from the store");
+    }
 }
 
 // Bytes read of a packet of each size class.
