@@ -22,15 +22,12 @@
 #include "console/kernel/memory.h"
 #include "fuzz/support/console_session.h"
 #include "games/mira2/platform/vram.h"
+#include "games/mira2/tests/platform/test_display.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
-#include "shell/platform/draw/env.h"
-#include "shell/platform/game_interface.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
-#include "shell/platform/settings_store.h"
-#include "shell/shell_reset.h"
 
 namespace {
 
@@ -176,18 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int32_t transfers = in.byte() % 8;
         for (int32_t t = 0; t < transfers; ++t) transfer(in);
 
-        game_interface_attach();
-        settings_set_display_mode(0);
-        settings_set_screen_size(0);
-        settings_set_wallpaper_set(0);
-        psx_draw_reset();
-        psx_gpu_reset(0);
-        PsxDispEnv disp{};
-        psx_disp_env_default(&disp, 0, 0, 320, 240);
-        psx_disp_env_put(&disp);
-        PsxDrawEnv draw{};
-        psx_draw_env_default(&draw, 0, 0, 320, 240);
-        psx_draw_env_put(&draw);
+        mira2::test::test_display_start();
 
         const uint32_t first = build_chain(in);
         // What follows the second batch, up to the page cache, must stay untouched.
@@ -196,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memset(after, 0xA5, gap);
         if (first != 0) psx_ot_draw(psx_link_target(first));
         for (size_t i = 0; i < gap; ++i) require(after[i] == 0xA5, "a vertex past the batches");
-        game_interface_detach();
+        mira2::test::test_display_end();
         psx_vram_clear();
     });
     return 0;

@@ -7,17 +7,13 @@
 // damaged or looping chain ends the frame instead of hanging it.
 #include <cstring>
 
-#include "console/graphics/gu.h"
 #include "console/kernel/memory.h"
 #include "games/mira2/platform/draw.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/draw/env.h"
 #include "shell/platform/psx/ot.h"
-#include "shell/platform/psx/pad.h"
 #include "shell/platform/psx/prim.h"
-
-namespace gu = console::gu;
 
 namespace {
 
@@ -83,14 +79,7 @@ void psx_ot_draw(const void* first_node) {
         }
         node = psx_ot_walk_next(node);
     }
-    batch = psx_batch_flush(batch);
-    psx_draw_border_bands(flat);
-    psx_frame_compose(batch, psx_display_width(), psx_display_height());
-    scene_manager_update();
-    psx_pad_update();
-    gu::Enable(gu::kTexture2D);
-    gu::Disable(gu::kDepthTest);
-    psx_frame_finish();
+    psx_ot_draw_finish(batch, flat);
 }
 
 // The bands around the old drawing area, then the packet's rectangle (y taken

@@ -190,21 +190,7 @@ int32_t psx_batch_flush(int32_t end) {
     if (pending <= 0) return end;
     st.batch_start = end;
     if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
-    const bool four = st.colour_mode == 4;
-    if (st.clut != st.engine_clut || st.colour_mode != st.engine_mode) {
-        gu::ClutMode(gu::kPsm5551, 0, 0xFF, 0);
-        gu::ClutLoad(four ? 1 : 16, mira2::clut_row(static_cast<uint16_t>(st.clut)));
-        st.engine_clut = st.clut;
-    }
-    if (st.page != st.engine_page || st.colour_mode != st.engine_mode) {
-        gu::TexMode(four ? gu::kPsmT4 : gu::kPsmT8, 0, 0, 0);
-        gu::TexImage(0, four ? 256 : 128, 256, four ? 256 : 128, psx_texture_page_address(st.page));
-        gu::TexFlush();
-        st.engine_page = st.page;
-    }
-    st.engine_mode = st.colour_mode;
-    const gu::VertexTexColor16* v = batch_buffer() + first * 4;
-    console::DcacheWritebackRange(v, static_cast<uint32_t>(pending * 64));
-    gu::DrawArrayN(gu::kTriangleStrip, gu::kVertexTexColor16, 4, pending, nullptr, v);
+    psx_batch_draw_run(psx_texture_page_address(st.page), mira2::clut_row(static_cast<uint16_t>(st.clut)), first,
+                       pending);
     return end;
 }

@@ -109,9 +109,13 @@ SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
         }
         node = psx_ot_walk_next(node);
     }
-    a = psx_batch_flush(a);
-    psx_draw_border_bands(b);
-    psx_frame_compose(a, psx_display_width(), psx_display_height());
+    psx_ot_draw_finish(a, b);
+}
+
+void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
+    batch_index = psx_batch_flush(batch_index);
+    psx_draw_border_bands(flat_count);
+    psx_frame_compose(batch_index, psx_display_width(), psx_display_height());
     scene_manager_update();
     psx_pad_update();
     gu::Enable(gu::kTexture2D);

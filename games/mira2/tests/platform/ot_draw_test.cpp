@@ -6,21 +6,19 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "console/graphics/gu.h"
 #include "console/graphics/ge_testhooks.h"
 #include "console/kernel/memory.h"
 #include "games/mira2/platform/vram.h"
+#include "games/mira2/tests/platform/test_display.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
-#include "shell/platform/draw/env.h"
-#include "shell/platform/game_interface.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
-#include "shell/platform/settings_store.h"
-#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -65,22 +63,11 @@ void upload_textures() {
 // A console run with a 320 x 240 display whose whole is the drawing area.
 void with_display(const std::function<void()>& body) {
     const console::RunResult r = harness::run_console([&] {
-        game_interface_attach();
-        settings_set_display_mode(0);
-        settings_set_screen_size(0);
-        settings_set_wallpaper_set(0);
-        psx_draw_reset();
-        psx_gpu_reset(0);
-        PsxDispEnv disp{};
-        psx_disp_env_default(&disp, 0, 0, 320, 240);
-        psx_disp_env_put(&disp);
-        PsxDrawEnv draw{};
-        psx_draw_env_default(&draw, 0, 0, 320, 240);
-        psx_draw_env_put(&draw);
+        mira2::test::test_display_start();
         upload_textures();
         body();
         psx_vram_clear();
-        game_interface_detach();
+        mira2::test::test_display_end();
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
@@ -201,8 +188,9 @@ TEST(Mira2OtDraw, AFrameOfMoreQuadsThanABatchHoldsIsDrawnWholeWithoutWritingPast
         EXPECT_EQ(missing, 0);
         EXPECT_FALSE(near(frame_pixel(2, 2), kWhite)) << "between the sprites";
         for (uint32_t i = 0; i < kEdramBatchSize; ++i) ASSERT_EQ(console::edram()[other + i], 0xAB) << i;
-        if (after != other)
+        if (after != other) {
             for (uint32_t i = 0; i < 64 * (kSprites - 1024); ++i) ASSERT_EQ(console::edram()[after + i], 0xCD) << i;
+        }
     });
 }
 
