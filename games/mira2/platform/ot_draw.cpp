@@ -10,7 +10,6 @@
 #include "console/kernel/memory.h"
 #include "games/mira2/platform/draw.h"
 #include "shell/platform/draw/draw.h"
-#include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/draw/env.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
@@ -49,10 +48,8 @@ uint16_t read16(const void* p, int at) {
 }  // namespace
 
 void psx_ot_draw(const void* first_node) {
-    psx_draw_internal::g_flags.last_table[psx_gpu_list_index()] = first_node;  // for psx_ot_clear_current
-    psx_draw_begin();
+    psx_ot_draw_start(first_node);
     PsxDrawState& st = psx_draw_state();
-    st.engine_page = st.engine_clut = st.engine_mode = -1;
     int32_t batch = 0, flat = 0;
     const auto* node = static_cast<const PsxPrim*>(first_node);
     if (node != nullptr && !readable(node, sizeof(PsxPrim))) node = nullptr;

@@ -94,6 +94,10 @@ void psx_batch_draw_run(const uint8_t* texels, const uint16_t* clut, int32_t fir
 void psx_draw_flat_record(int32_t ignored, uint16_t tpage);
 int32_t psx_draw_border_bands(int32_t index);
 
+// The start of an ordering-table walk: the table remembered for the current
+// display-list buffer (psx_ot_clear_current), drawing begun, the engine's page
+// and CLUT forgotten.
+void psx_ot_draw_start(const void* table);
 // The end of an ordering-table walk: the pending textured pieces, the border
 // bands, the compose, the scene manager's and the pads' steps, the list closed.
 void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count);

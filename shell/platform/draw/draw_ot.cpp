@@ -81,10 +81,14 @@ void psx_draw_begin() {
     psx_screen_clear();
 }
 
-SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
-    g_flags.last_table[g_flags.list_index] = first_node;
+void psx_ot_draw_start(const void* table) {
+    g_flags.last_table[g_flags.list_index] = table;
     psx_draw_begin();
     g_state.engine_page = g_state.engine_clut = g_state.engine_mode = -1;
+}
+
+SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
+    psx_ot_draw_start(first_node);
     int32_t a = 0, b = 0;
     const auto* node = static_cast<const PsxPrim*>(first_node);
     for (uint32_t visited = 0; node != nullptr && visited < kPsxOtWalkLimit; ++visited) {
