@@ -71,7 +71,7 @@ Bytes track(uint32_t frames, uint32_t loop_start, uint32_t loop_end) {
 // A RIFF music file of `frames` codec frames of 64 bytes, each a frame the
 // codec reads as silence (0x7F...), with a smpl loop when `loop_end` > 0.
 Bytes riff_music(uint32_t frames, uint32_t loop_start, uint32_t loop_end) {
-    auto put = [](Bytes& b, uint32_t v, int n) {
+    auto put = [](Bytes& b, uint64_t v, int n) {
         for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     auto chunk = [&](Bytes& f, const char* id, const Bytes& body) {
