@@ -61,10 +61,14 @@ function(link_module target config)
 endfunction()
 
 # shelf_module(<name> CONFIG <lobby|netdialogs|offline> TITLE <title index>
-#              [ENGINE <object libraries...>] [LIBS <libraries...>])
+#              [ENGINE <object libraries...>] [LIBS <libraries...>]
+#              [SOURCE_DIRS <folders...>])
 # Builds games/<name>/ after the module template (games/README.md):
 #   data/*.cpp                          -> <name>_data, an object library
 #   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
+#     (or the SOURCE_DIRS given, with port/,
+#     for a module laid out in folders of
+#     its own)
 #                                          with SHELF_MODULE_NAME="<name>" and
 #                                          SHELF_MODULE_TITLE=<title index>
 #   the game, its data and ENGINE       -> the program <name> in <build>/bin, linked
@@ -73,7 +77,7 @@ endfunction()
 # While a module has no game sources yet there is no program, and its tests link
 # its data alone.
 function(shelf_module name)
-  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;SOURCE_DIRS" ${ARGN})
   if(M_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "shelf_module(${name}): unknown arguments ${M_UNPARSED_ARGUMENTS}")
   endif()
@@ -87,7 +91,14 @@ function(shelf_module name)
 
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp)
-  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${dir}/program/*.cpp ${dir}/port/*.cpp ${dir}/interfaces/*.cpp)
+  if(NOT M_SOURCE_DIRS)
+    set(M_SOURCE_DIRS program interfaces)
+  endif()
+  set(game_globs ${dir}/port/*.cpp)
+  foreach(folder ${M_SOURCE_DIRS})
+    list(APPEND game_globs ${dir}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${game_globs})
   list(FILTER game_sources EXCLUDE REGEX "/tests/")
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
 

@@ -273,6 +273,11 @@ int context_restart(int id, ContextEntry entry, void* arg) {
     leave_to(k, c->fibre, t);
 }
 
+int context_renew(int id, const char* name, ContextEntry entry, void* arg, uint32_t stack_size) {
+    if (id > 0 && context_restart(id, entry, arg) == 0) return id;
+    return context_create(name, entry, arg, stack_size);
+}
+
 int context_abandon(int id) {
     UserContext* c = nullptr;
     if (const int refused = other_context(id, &c); refused != 0) return refused;

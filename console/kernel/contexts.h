@@ -54,6 +54,13 @@ int context_leave(int id);
 // old one goes back): the call does not return. Not for the own context.
 int context_restart(int id, ContextEntry entry, void* arg);
 
+// A context kept to run one task after another: `id` restarted at entry(arg)
+// when it is one of the calling thread's contexts, else (none yet, -1, or one
+// of an earlier console run) a new one made as context_create does. The id
+// of the context, or context_create's error. The running context starts over
+// at once, as with context_restart.
+int context_renew(int id, const char* name, ContextEntry entry, void* arg, uint32_t stack_size = 0);
+
 // The context is never resumed (until a restart). Not the running context,
 // nor the own.
 int context_abandon(int id);

@@ -60,6 +60,14 @@ std::string game_of(const std::string& path) {
     return parts.size() >= 3 && parts[0] == "games" ? parts[1] : "";
 }
 
+// The folders of one module that others link and include: the engine that
+// _GALVO and _QV2 share, and MIRA2's platform members, which _GALVO, _QV2 and
+// MOREVANT use too.
+bool shared_with(const std::string& game, const std::string& target) {
+    if (game == "qv2" && starts_with(target, "games/galvo/engine/")) return true;
+    return (game == "galvo" || game == "qv2" || game == "morevant") && starts_with(target, "games/mira2/platform/");
+}
+
 // An include names a file from the root; a path that is no file there is
 // tried beside the including file.
 std::string resolve(const fs::path& root, const std::string& file, const std::string& written) {
@@ -151,8 +159,7 @@ private:
 
         const std::string game = game_of(file);
         const std::string other = game_of(target);
-        if (!game.empty() && !other.empty() && game != other &&
-            !(game == "qv2" && starts_with(target, "games/galvo/engine/")))
+        if (!game.empty() && !other.empty() && game != other && !shared_with(game, target))
             report(file, line, "games", "games/" + game + " includes nothing of games/" + other + ": " + target);
 
         if (to == "console" && ends_with(target, "_internal.h")) {

@@ -11,6 +11,7 @@
 #include "console/kernel/contexts_testhooks.h"
 #include "console/kernel/kernel.h"
 #include "testing/harness/run_console.h"
+#include "testing/harness/stack_overrun.h"
 
 namespace {
 
@@ -58,6 +59,28 @@ TEST(Contexts, ResumeWhereTheyStoodAndRestartAfresh) {
         EXPECT_EQ(console::context_current(), kOwnContext);
     });
     EXPECT_EQ(g_log, (std::vector<std::string>{"a1", "b1", "a2", "A1", "b2"}));
+}
+
+TEST(Contexts, ARenewedContextIsTheSameOneRestartedOrANewOne) {
+    g_log.clear();
+    int kept = 0, renewed = 0, made = 0, second_run = 0;
+    harness::run_console([&] {
+        kept = console::context_renew(-1, "a", counter, const_cast<char*>("a"));
+        context_switch(kept);
+        context_switch(kept);
+        renewed = console::context_renew(kept, "a", counter, const_cast<char*>("A"));
+        context_switch(renewed);
+        made = console::context_renew(kept + 1000, "b", counter, const_cast<char*>("b"));
+        context_switch(made);
+    });
+    // A context of an earlier run is unknown to this one.
+    harness::run_console([&] { second_run = console::context_renew(kept, "a", counter, const_cast<char*>("a")); });
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(renewed, kept);
+    EXPECT_GT(made, kept);
+    EXPECT_GT(second_run, 0);
+    EXPECT_NE(second_run, kept);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a1", "a2", "A1", "b1"}));
 }
 
 // The context's kernel calls block the thread it runs in: other threads run
@@ -299,17 +322,10 @@ TEST(Contexts, TheWaitForAnInterruptEndsAPollOnAHandlersCounter) {
 }
 
 // A guard-page hit stops the program with a line naming the fibre.
-int g_depth_limit = 1 << 30;  // far past any stack
-int deep(int n) {
-    volatile char frame[1024];
-    frame[0] = static_cast<char>(n);
-    return n < g_depth_limit ? deep(n + 1) + frame[0] : 0;
-}
-
 TEST(ContextsDeathTest, AStackOverflowNamesTheFibre) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(harness::run_console([] {
-        context_switch(context_create("deep one", [](void*) { deep(0); }, nullptr));
+        context_switch(context_create("deep one", [](void*) { harness::overrun_stack(); }, nullptr));
     }), "stack overflow: fibre \"deep one\" of thread \"user_main\" ran past the bottom of its [0-9]+ KB stack");
 }
 

@@ -85,8 +85,22 @@ struct PsxBatchPiece {
 // Returns the next index (restarted after a full vertex buffer is drawn).
 int32_t psx_batch_add(const PsxBatchPiece& piece, int32_t index, int32_t flags);
 int32_t psx_batch_flush(int32_t end);
+// Draws `count` pieces of the current vertex buffer from piece `first` with
+// the state's page, colour mode (4 or 8) and CLUT: the CLUT (1 or 16 rows at
+// `clut`) and the texture (`texels`, a page of 256 or 128 texels across) are
+// given to the engine only when they differ from what it holds. The flush's
+// drawing step; a module's own flush finds the page and rows in its own store.
+void psx_batch_draw_run(const uint8_t* texels, const uint16_t* clut, int32_t first, int32_t count);
 void psx_draw_flat_record(int32_t ignored, uint16_t tpage);
 int32_t psx_draw_border_bands(int32_t index);
+
+// The start of an ordering-table walk: the table remembered for the current
+// display-list buffer (psx_ot_clear_current), drawing begun, the engine's page
+// and CLUT forgotten.
+void psx_ot_draw_start(const void* table);
+// The end of an ordering-table walk: the pending textured pieces, the border
+// bands, the compose, the scene manager's and the pads' steps, the list closed.
+void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count);
 
 // Frame end and presentation.
 int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height);

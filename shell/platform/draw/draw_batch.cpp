@@ -107,15 +107,21 @@ SHELL_REPLACEABLE int32_t psx_batch_flush(int32_t end) {
     const int32_t first = st.batch_start;
     st.batch_start = end;
     if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
-    const bool four = st.colour_mode == 4;
-    const int32_t rows = four ? 1 : 16;
+    const int32_t rows = st.colour_mode == 4 ? 1 : 16;
     // A 256-colour CLUT needs 16 rows inside the store.
     if (st.clut + rows > static_cast<int32_t>(kPsxClutRows)) return end;
     const uint8_t* texels = psx_texture_page_address(st.page);
     if (texels == nullptr) return end;
+    psx_batch_draw_run(texels, psx_clut_row(static_cast<uint32_t>(st.clut)), first, pending);
+    return end;
+}
+
+void psx_batch_draw_run(const uint8_t* texels, const uint16_t* clut, int32_t first, int32_t count) {
+    PsxDrawState& st = psx_draw_state();
+    const bool four = st.colour_mode == 4;
     if (st.clut != st.engine_clut || st.colour_mode != st.engine_mode) {
         gu::ClutMode(gu::kPsm5551, 0, 0xFF, 0);
-        gu::ClutLoad(rows, psx_clut_row(static_cast<uint32_t>(st.clut)));
+        gu::ClutLoad(four ? 1 : 16, clut);
         st.engine_clut = st.clut;
     }
     if (st.page != st.engine_page || st.colour_mode != st.engine_mode) {
@@ -126,9 +132,8 @@ SHELL_REPLACEABLE int32_t psx_batch_flush(int32_t end) {
     }
     st.engine_mode = st.colour_mode;
     const gu::VertexTexColor16* v = batch_buffer() + first * 4;
-    console::DcacheWritebackRange(v, static_cast<uint32_t>(pending * 64));
-    gu::DrawArrayN(gu::kTriangleStrip, gu::kVertexTexColor16, 4, pending, nullptr, v);
-    return end;
+    console::DcacheWritebackRange(v, static_cast<uint32_t>(count * 64));
+    gu::DrawArrayN(gu::kTriangleStrip, gu::kVertexTexColor16, 4, count, nullptr, v);
 }
 
 SHELL_REPLACEABLE int32_t psx_draw_border_bands(int32_t index) {

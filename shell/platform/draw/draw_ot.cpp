@@ -81,10 +81,14 @@ void psx_draw_begin() {
     psx_screen_clear();
 }
 
-SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
-    g_flags.last_table[g_flags.list_index] = first_node;
+void psx_ot_draw_start(const void* table) {
+    g_flags.last_table[g_flags.list_index] = table;
     psx_draw_begin();
     g_state.engine_page = g_state.engine_clut = g_state.engine_mode = -1;
+}
+
+SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
+    psx_ot_draw_start(first_node);
     int32_t a = 0, b = 0;
     const auto* node = static_cast<const PsxPrim*>(first_node);
     for (uint32_t visited = 0; node != nullptr && visited < kPsxOtWalkLimit; ++visited) {
@@ -109,9 +113,13 @@ SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
         }
         node = psx_ot_walk_next(node);
     }
-    a = psx_batch_flush(a);
-    psx_draw_border_bands(b);
-    psx_frame_compose(a, psx_display_width(), psx_display_height());
+    psx_ot_draw_finish(a, b);
+}
+
+void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
+    batch_index = psx_batch_flush(batch_index);
+    psx_draw_border_bands(flat_count);
+    psx_frame_compose(batch_index, psx_display_width(), psx_display_height());
     scene_manager_update();
     psx_pad_update();
     gu::Enable(gu::kTexture2D);

@@ -132,11 +132,8 @@ int task_create(int slot, TaskEntry entry) {
         g_orphan = context;  // the running task's own slot: the new task gets a context of its own
         context = kNoContext;
     }
-    // A context kept from an earlier console run is unknown to this one.
-    if (context == kNoContext || console::context_restart(context, task_main, slot_arg(slot)) != 0) {
-        context = console::context_create(kTaskNames[slot], task_main, slot_arg(slot), kTaskStackSize);
-        if (context <= 0) return -1;
-    }
+    context = console::context_renew(context, kTaskNames[slot], task_main, slot_arg(slot), kTaskStackSize);
+    if (context <= 0) return -1;
     g_slot_context[slot] = context;
     g_resume[slot] = context;
     g_entry[slot] = entry;

@@ -1,0 +1,82 @@
+// The game's work block, GameState: one block of plain data that the game's
+// routines share, set to 0 at the start of every cycle of play (all but the
+// scheduler's leave flag). The fields are placed by the parts that use them;
+// the block holds at most 32 KB.
+//
+// Also here: the players' records as far as the shared helpers read them, and
+// the boot block that main keeps for the whole run.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace mira2 {
+
+// The fields that every game object and every player record begins with:
+// the helpers that take "an object" read only these.
+struct ObjectHead {
+    uint8_t state;        // 0 free, 128 active, other non-zero values the object's own
+    uint8_t saved_state;  // the state while a search leaves the object out
+    int16_t param;        // the spawn parameter
+    int32_t x;            // screen position, 16.16; whole pixels in the upper 16 bits
+    int32_t y;            // y grows downward
+};
+static_assert(sizeof(ObjectHead) == 12);
+
+// A player's record (184 bytes); its leading fields have the object layout,
+// so tests on boxes and directions take players and objects alike.
+struct PlayerState {
+    ObjectHead head;
+    uint8_t rest[172];  // the player's own fields
+};
+static_assert(sizeof(PlayerState) == 184);
+
+using TaskEntry = void (*)();
+
+constexpr int kTaskSlotCount = 16;
+
+// A slot's state: one of the values, with kTaskSuspendedBit on top of it.
+constexpr uint8_t kTaskFree = 0;
+constexpr uint8_t kTaskSleeping = 1;
+constexpr uint8_t kTaskRunning = 2;  // running, or parked when its turn ended elsewhere
+constexpr uint8_t kTaskReady = 4;
+constexpr uint8_t kTaskNew = 8;
+constexpr uint8_t kTaskSuspendedBit = 0x80;
+
+struct TaskSlot {
+    uint8_t state;
+    int8_t sleep;     // frames left while sleeping
+    TaskEntry entry;  // where a new task starts
+    int32_t stack;    // the console context whose guarded stack is the slot's
+};
+
+struct GameState {
+    uint8_t frame_counter;  // advanced once a frame by the frame routine
+    uint8_t wait_flag;      // 0x88 while the object pass waits for the next frame
+    uint16_t random;        // the random word (rand_next)
+    uint16_t game_flags;    // switches the renderer's layers
+    uint8_t leave_flag;     // non-zero: the scheduler stops dispatching and returns
+    uint8_t busy_flag;      // non-zero while a stage loads or the game resets
+    int16_t current_slot_number;
+    TaskSlot* current_slot;  // the slot being run, or null between turns
+    TaskSlot slots[kTaskSlotCount];
+    PlayerState players[3];
+};
+static_assert(sizeof(GameState) <= 32768);
+static_assert(offsetof(GameState, random) == 2);
+
+extern GameState game_state;
+
+// The start of a cycle of play: the whole block set to 0 but the leave flag.
+void game_state_clear();
+
+// main's boot block: ten 32-bit words, all 0 at start.
+struct BootBlock {
+    int32_t words[10];
+};
+constexpr int kBootQuitState = 3;   // 0, or -1 once a leave request ended a cycle
+constexpr int kBootQuitReason = 9;  // the reason given to game_quit
+
+// The block main keeps; until main sets it, a block of the module's own.
+extern BootBlock* boot_block;
+
+}  // namespace mira2

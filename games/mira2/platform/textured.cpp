@@ -1,0 +1,196 @@
+// Textured drawing of the module's walk: four-corner packets cut into pieces
+// at page edges, sprites of every size, the quads batched per page, colour
+// depth and palette in the engine-memory vertex batch of the frame, and the
+// flush that loads palette and page into the engine and draws a run of quads.
+#include <algorithm>
+#include <cstring>
+
+#include "console/graphics/gu.h"
+#include "console/kernel/memory.h"
+#include "console/kernel/modules.h"
+#include "games/mira2/platform/draw.h"
+#include "games/mira2/platform/vram.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/draw/env.h"
+#include "shell/platform/psx/texture_cache.h"
+
+namespace gu = console::gu;
+
+namespace {
+
+// Texels across one page and colour depth, by the page word's colour mode;
+// -1 marks a mode that is not drawn as textured quads.
+struct ModeInfo {
+    int32_t width;
+    int16_t depth;
+};
+ModeInfo mode_info(uint16_t tpage) {
+    switch ((tpage >> 7) & 3) {
+        case 0: return {256, 4};
+        case 1: return {128, 8};
+        default: return {0, -1};
+    }
+}
+
+// Texels across a page for the sprite's page step (64 for direct colour).
+int32_t page_texel_width(uint16_t tpage) {
+    switch ((tpage >> 7) & 3) {
+        case 0: return 256;
+        case 1: return 128;
+        case 2: return 64;
+        default: return 0;
+    }
+}
+
+uint32_t doubled(uint8_t c) { return c < 128 ? 2u * c : 255u; }
+
+gu::VertexTexColor16* batch_buffer() {
+    return reinterpret_cast<gu::VertexTexColor16*>(console::edram() +
+                                                   (psx_gpu_list_index() == 0 ? kEdramBatch0 : kEdramBatch1));
+}
+
+int32_t sprite_common(const PsxSprite& s, int32_t index, int32_t flags) {
+    uint16_t tpage = psx_current_draw_env().tpage;
+    const int32_t page_w = page_texel_width(tpage);
+    int32_t u = s.u;
+    if (u >= page_w) {
+        tpage = static_cast<uint16_t>(tpage + 1);
+        u -= page_w;
+    }
+    if (!(flags & kPsxFlagSemiTrans)) tpage = static_cast<uint16_t>(tpage & ~0x60);
+    const auto clamp = [](int32_t t) { return static_cast<uint8_t>(std::clamp(t, 0, 255)); };
+    PsxPolyFT4 q{};
+    q.code = s.code;
+    q.r = s.r, q.g = s.g, q.b = s.b;
+    if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
+    q.x0 = q.x2 = s.x;
+    q.x1 = q.x3 = static_cast<int16_t>(s.x + s.w);
+    q.y0 = q.y1 = s.y;
+    q.y2 = q.y3 = static_cast<int16_t>(s.y + s.h);
+    q.u0 = q.u2 = static_cast<uint8_t>(u);
+    q.u1 = q.u3 = clamp(u + s.w);
+    q.v0 = q.v1 = s.v;
+    q.v2 = q.v3 = clamp(s.v + s.h);
+    q.clut = s.clut;
+    q.tpage = tpage;
+    return psx_draw_sprite_batched(&q, index, flags);
+}
+
+}  // namespace
+
+namespace mira2 {
+
+int32_t draw_sprite_sized(const void* prim, int16_t size, int32_t index, int32_t flags) {
+    PsxSprite8 s8;
+    std::memcpy(&s8, prim, sizeof s8);
+    PsxSprite s{};
+    s.r = s8.r, s.g = s8.g, s.b = s8.b, s.code = s8.code;
+    s.x = s8.x, s.y = s8.y, s.u = s8.u, s.v = s8.v, s.clut = s8.clut;
+    s.w = s.h = size;
+    return sprite_common(s, index, flags);
+}
+
+// Colour per channel 2c below 128, else 255; alpha 0x80 for semi-transparent
+// quads. Texture coordinates span the page: u' = u * S / (width - 1) and
+// v' = v * 256 / 255, with S = 256 for 4-bit and 128 for 8-bit pages.
+void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t depth, int32_t flags) {
+    const PsxDrawState& st = psx_draw_state();
+    const uint32_t colour = doubled(q.r) | doubled(q.g) << 8 | doubled(q.b) << 16 |
+                            ((flags & kPsxFlagSemiTrans) ? 0x80u : 0xFFu) << 24;
+    const int16_t xs[4] = {q.x0, q.x1, q.x2, q.x3}, ys[4] = {q.y0, q.y1, q.y2, q.y3};
+    const uint8_t us[4] = {q.u0, q.u1, q.u2, q.u3}, vs[4] = {q.v0, q.v1, q.v2, q.v3};
+    const bool drawable = (depth == 4 || depth == 8) && width > 1;
+    const int32_t scale = drawable ? 256 / (depth / 4) : 0;
+    auto* v = static_cast<gu::VertexTexColor16*>(vertices);
+    for (int i = 0; i < 4; ++i) {
+        v[i].u = static_cast<uint16_t>(drawable ? us[i] * scale / (width - 1) : 0);
+        v[i].v = static_cast<uint16_t>(drawable ? vs[i] * 256 / 255 : 0);
+        v[i].color = colour;
+        v[i].x = static_cast<int16_t>(xs[i] + st.offset_x);
+        v[i].y = static_cast<int16_t>(ys[i] + st.offset_y);
+        v[i].z = -1;
+        v[i].pad = 0;
+    }
+}
+
+}  // namespace mira2
+
+// Pieces by colour mode (a page 256, 128 or 64 texels across): the part of the
+// quad past the page's right edge goes on as the next piece, on the next page.
+// The cutting ends with the first piece that needs no cut.
+int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
+    PsxPolyFT4 q;
+    std::memcpy(&q, prim, sizeof q);
+    int32_t pieces = 0, w = 0;
+    switch ((q.tpage >> 7) & 3) {
+        case 0: pieces = 1, w = 256; break;
+        case 1: pieces = 2, w = 128; break;
+        case 2: pieces = 4, w = 64; break;
+        default: return index;
+    }
+    if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
+    for (int32_t i = 0; i < pieces; ++i) {
+        const bool cut = q.u1 > w;
+        const int32_t rest = cut ? q.u1 - w : 0;
+        const int32_t drawn = w - q.u0;
+        if (cut) {
+            q.u1 = q.u3 = static_cast<uint8_t>(w);
+            q.x1 = static_cast<int16_t>(q.x1 - rest);
+            q.x3 = static_cast<int16_t>(q.x3 - rest);
+        }
+        index = psx_draw_sprite_batched(&q, index, flags);
+        if (!cut) break;
+        q.tpage = static_cast<uint16_t>(q.tpage + 1);
+        q.x0 = static_cast<int16_t>(q.x0 + drawn);
+        q.x2 = static_cast<int16_t>(q.x2 + drawn);
+        q.x1 = static_cast<int16_t>(q.x0 + rest);
+        q.x3 = static_cast<int16_t>(q.x2 + rest);
+        q.u0 = q.u2 = 0;
+        q.u1 = q.u3 = static_cast<uint8_t>(rest);
+    }
+    return index;
+}
+
+int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags) {
+    PsxSprite s;
+    std::memcpy(&s, prim, sizeof s);
+    return sprite_common(s, index, flags);
+}
+
+// A quad whose palette id has bit 15 set is not drawn and takes no slot. A full
+// batch is drawn before the next quad starts it again.
+int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t index, int32_t flags) {
+    if (q->clut & 0x8000) return index;
+    PsxDrawState& st = psx_draw_state();
+    if (index >= mira2::kBatchQuads) {
+        psx_batch_flush(index);
+        index = 0;
+        st.batch_start = 0;
+    }
+    const ModeInfo m = mode_info(q->tpage);
+    mira2::quad_vertices(batch_buffer() + index * 4, *q, m.width, m.depth, flags);
+    const int16_t page = static_cast<int16_t>(q->tpage & 0x1F), clut = static_cast<int16_t>(q->clut);
+    if (st.page == -1 && st.clut == -1) {
+        st.page = page, st.clut = clut, st.colour_mode = m.depth;
+    } else if (page != st.page || m.depth != st.colour_mode || clut != st.clut) {
+        psx_batch_flush(index);
+        st.page = page, st.clut = clut, st.colour_mode = m.depth;
+    }
+    return index + 1;
+}
+
+// Draws the quads from the batch start up to `end` with the batch's palette
+// and page. Quads of a run that cannot be drawn (no page, palette or depth:
+// direct-colour pages) are dropped, so they never draw under the next run's
+// texture.
+int32_t psx_batch_flush(int32_t end) {
+    PsxDrawState& st = psx_draw_state();
+    const int32_t first = st.batch_start, pending = end - first;
+    if (pending <= 0) return end;
+    st.batch_start = end;
+    if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
+    psx_batch_draw_run(psx_texture_page_address(st.page), mira2::clut_row(static_cast<uint16_t>(st.clut)), first,
+                       pending);
+    return end;
+}
