@@ -54,20 +54,26 @@ function(module_executable target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 endfunction()
 
-# shelf_path_definitions(<target> <sources...> DEFINITIONS <NAME="value">...):
-# each definition is given only to those of the sources that mention its name.
-# Paths of the checkout or the build differ between clones; a definition on a
-# whole target would put them in every object's compiler-cache key.
-function(shelf_path_definitions target)
-  cmake_parse_arguments(P "" "" "DEFINITIONS" ${ARGN})
-  foreach(src ${P_UNPARSED_ARGUMENTS})
-    file(READ ${src} text)
-    foreach(def ${P_DEFINITIONS})
-      string(REGEX MATCH "^[A-Za-z_0-9]+" macro "${def}")
-      string(FIND "${text}" "${macro}" at)
-      if(at GREATER -1)
-        set_property(SOURCE ${src} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${def}")
-      endif()
-    endforeach()
+# shelf_build_paths(<target> HEADER <header> NAMESPACE <namespace> PATHS <name> <value>...):
+# the paths of this checkout and build that <target>'s code names, as constants
+# `<namespace>::<name>` (declared in <header>) defined in one small source the build
+# writes for the target. Paths differ between clones; the one source that holds
+# them costs nothing to compile again, and every other object's compiler-cache key
+# stays free of them, so a clone in another folder finds those objects in the cache.
+function(shelf_build_paths target)
+  cmake_parse_arguments(P "" "HEADER;NAMESPACE" "PATHS" ${ARGN})
+  string(CONCAT text "// Written by the build (cmake/ConsoleImage.cmake): the paths of this build.\n"
+           "#include \"${P_HEADER}\"\n\nnamespace ${P_NAMESPACE} {\n")
+  list(LENGTH P_PATHS n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR v "${i} + 1")
+    list(GET P_PATHS ${i} name)
+    list(GET P_PATHS ${v} value)
+    string(APPEND text "extern const char ${name}[] = \"${value}\";\n")
   endforeach()
+  string(APPEND text "}  // namespace ${P_NAMESPACE}\n")
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_build_paths.cpp)
+  file(GENERATE OUTPUT ${out} CONTENT "${text}")
+  target_sources(${target} PRIVATE ${out})
 endfunction()

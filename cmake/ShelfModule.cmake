@@ -120,11 +120,9 @@ function(shelf_module name)
       # The shell's reset at the start of every run, as every test program
       # that links the shell has it (testing/shell_harness/).
       target_link_libraries(${name}_tests PRIVATE shell_harness)
-      # The module's program, for its end-to-end tests: defined only in the
-      # sources that name it, so that the other tests' objects hold no path of
-      # the build and a clone in another folder finds them in the compiler cache.
-      shelf_path_definitions(${name}_tests ${test_sources}
-        DEFINITIONS SHELF_MODULE_PROGRAM="$<TARGET_FILE:${name}>" SHELF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      # The module's program and the tree's files, for its end-to-end tests.
+      shelf_build_paths(${name}_tests HEADER testing/harness/build_paths.h NAMESPACE build_paths
+        PATHS module_program $<TARGET_FILE:${name}> source_dir ${CMAKE_SOURCE_DIR})
       add_dependencies(${name}_tests ${name})
     elseif(objects)
       target_link_libraries(${name}_tests PRIVATE ${objects})
