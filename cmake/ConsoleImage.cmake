@@ -7,14 +7,20 @@ function(console_image target)
   target_link_options(${target} PRIVATE -no-pie -Wl,-Ttext-segment=${CONSOLE_IMAGE_BASE})
 endfunction()
 
-# console_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
+# console_test(<name> LABEL <label> [LONG <gtest filters...> | ALL_LONG]
+#              SOURCES <files...> LIBS <libs...>)
 # One test executable per folder; every test case becomes its own ctest entry, so
 # each case runs in a fresh process with fresh static areas.
+# The long end-to-end plays get the label `long` beside <label>: the cases that
+# match one of the LONG patterns (gtest filter patterns, `Suite.*`, matched
+# against the whole test name), or every case with ALL_LONG. The sanitizer preset
+# runs no `long` case (CMakePresets.json), so it leaves a program whose every case
+# is long out of its build.
 # The fuzz preset builds no tests: their programs are defined but left out of the
 # build, and ctest has none.
 function(console_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
-  if(SHELF_FUZZ)
+  cmake_parse_arguments(T "ALL_LONG" "LABEL" "SOURCES;LIBS;LONG" ${ARGN})
+  if(SHELF_FUZZ OR (SHELF_SANITIZE AND T_ALL_LONG))
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
     return()
@@ -29,6 +35,36 @@ function(console_test name)
     NO_PRETTY_VALUES
     PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SHELF_TEST_DISC=${CMAKE_BINARY_DIR}/testdisc"
     DISCOVERY_TIMEOUT 30)
+  if(T_ALL_LONG)
+    set(T_LONG "*")
+  endif()
+  if(T_LONG)
+    _shelf_label_long(${name} "${T_LABEL}" ${T_LONG})
+  endif()
+endfunction()
+
+# The cases are known only once the program is built and lists them, so the
+# label is set by a script ctest reads after the program's list of cases
+# (`<name>_TESTS`, which the discovery's script defines).
+function(_shelf_label_long name label)
+  set(regexes)
+  foreach(glob ${ARGN})
+    # Test names hold letters, digits, '_', '/' and '.'; '.' is the one to escape.
+    string(REPLACE "." "\\." re "${glob}")
+    string(REPLACE "*" ".*" re "${re}")
+    string(REPLACE "?" "." re "${re}")
+    list(APPEND regexes "^${re}$")
+  endforeach()
+  string(JOIN "|" regex ${regexes})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_long.cmake)
+  file(WRITE ${script}
+    "# Written by the build (cmake/ConsoleImage.cmake): ${name}'s long plays.\n"
+    "foreach(test IN LISTS ${name}_TESTS)\n"
+    "  if(test MATCHES [[${regex}]])\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS [[${label};long]])\n"
+    "  endif()\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # shelf_library(<name> <deps> <sources...>): a static library of the sources, or

@@ -61,7 +61,8 @@ function(link_module target config)
 endfunction()
 
 # shelf_module(<name> CONFIG <lobby|netdialogs|offline> TITLE <title index>
-#              [ENGINE <object libraries...>] [LIBS <libraries...>])
+#              [ENGINE <object libraries...>] [LIBS <libraries...>]
+#              [LONG <gtest filters of the long end-to-end plays>])
 # Builds games/<name>/ after the module template (games/README.md):
 #   data/*.cpp                          -> <name>_data, an object library
 #   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
@@ -69,11 +70,12 @@ endfunction()
 #                                          SHELF_MODULE_TITLE=<title index>
 #   the game, its data and ENGINE       -> the program <name> in <build>/bin, linked
 #     (a shared engine's objects)          with the host front and the shell of CONFIG
-#   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>)
+#   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>; the
+#                                          cases LONG names also `long`, console_test)
 # While a module has no game sources yet there is no program, and its tests link
 # its data alone.
 function(shelf_module name)
-  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;LONG" ${ARGN})
   if(M_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "shelf_module(${name}): unknown arguments ${M_UNPARSED_ARGUMENTS}")
   endif()
@@ -114,7 +116,7 @@ function(shelf_module name)
   endif()
 
   if(test_sources)
-    console_test(${name}_tests LABEL ${name} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
+    console_test(${name}_tests LABEL ${name} LONG ${M_LONG} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
     if(TARGET ${name})
       link_module(${name}_tests ${M_CONFIG} ${objects})
       # The shell's reset at the start of every run, as every test program
