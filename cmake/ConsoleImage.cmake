@@ -28,6 +28,7 @@ function(console_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} testing_harness GTest::gtest GTest::gtest_main)
   console_image(${name})
+  shelf_test_optimisation(${name})
   # A parameterised case keeps its own name (NO_PRETTY_VALUES): the printed
   # parameter, often a raw byte dump, would stand in the test's name.
   gtest_discover_tests(${name}
@@ -65,6 +66,17 @@ function(_shelf_label_long name label)
     "  endif()\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# shelf_test_optimisation(<target>): in the optimised builds a test program's own
+# sources (the test cases, their fixtures) are compiled with -Og, which keeps them
+# fully debuggable and costs about half of -O2's compile time; the code under
+# test, in the libraries and the game objects, keeps the build's optimisation.
+# The test sources are most of what the build compiles: gtest's assertions
+# expand into much code that -O2 inlines and optimises for little gain at run
+# time.
+function(shelf_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 endfunction()
 
 # shelf_library(<name> <deps> <sources...>): a static library of the sources, or
