@@ -46,7 +46,9 @@ endfunction()
 
 # The cases are known only once the program is built and lists them, so the
 # label is set by a script ctest reads after the program's list of cases
-# (`<name>_TESTS`, which the discovery's script defines).
+# (`<name>_TESTS`, which the discovery's script defines). A long play also gets a
+# high cost, so that ctest starts it first (until its own timings of a run say
+# otherwise) and it does not run on alone at the end.
 function(_shelf_label_long name label)
   set(regexes)
   foreach(glob ${ARGN})
@@ -62,7 +64,7 @@ function(_shelf_label_long name label)
     "# Written by the build (cmake/ConsoleImage.cmake): ${name}'s long plays.\n"
     "foreach(test IN LISTS ${name}_TESTS)\n"
     "  if(test MATCHES [[${regex}]])\n"
-    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS [[${label};long]])\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS [[${label};long]] COST 1000)\n"
     "  endif()\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
