@@ -72,7 +72,7 @@ endfunction()
 
 # shelf_test_optimisation(<target>): in the optimised builds a test program's own
 # sources (the test cases, their fixtures) are compiled with -Og, which keeps them
-# fully debuggable and costs about half of -O2's compile time; the code under
+# fully debuggable and takes some 40% less compile time than -O2; the code under
 # test, in the libraries and the game objects, keeps the build's optimisation.
 # The test sources are most of what the build compiles: gtest's assertions
 # expand into much code that -O2 inlines and optimises for little gain at run
@@ -115,6 +115,10 @@ function(shelf_build_paths target)
   string(CONCAT text "// Written by the build (cmake/ConsoleImage.cmake): the paths of this build.\n"
            "#include \"${P_HEADER}\"\n\nnamespace ${P_NAMESPACE} {\n")
   list(LENGTH P_PATHS n)
+  math(EXPR odd "${n} % 2")
+  if(n EQUAL 0 OR odd)
+    message(FATAL_ERROR "shelf_build_paths(${target}): PATHS takes pairs of a name and a path")
+  endif()
   math(EXPR last "${n} - 1")
   foreach(i RANGE 0 ${last} 2)
     math(EXPR v "${i} + 1")
