@@ -9,6 +9,7 @@
 namespace build_paths {
 
 extern const char source_dir[];      // the checkout's root
+extern const char build_dir[];       // the build's folder
 extern const char test_disc[];       // the test disc the build writes
 extern const char module_program[];  // a module's tests: the module's program
 extern const char fakegame[];        // the fake module's program
