@@ -18,6 +18,7 @@
 
 #include "console/host/module_entry.h"
 #include "console/kernel/run.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::atomic<uint64_t> g_news{0};
 console::RunConfig program_config(uint32_t screenshot_every, const std::string& out) {
     console::RunConfig c;
     // The test disc of this build, unless SHELF_TEST_DISC names another.
-    c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : SHELF_TEST_DISC_DIR;
+    c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : build_paths::test_disc;
     c.memstick_dir = out + "/ms";
     c.host_dir = out + "/host";
     c.screenshot_every = screenshot_every;

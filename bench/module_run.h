@@ -13,6 +13,7 @@
 
 #include "console/host/module_entry.h"
 #include "console/kernel/run.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/run_console.h"
 
 namespace bench {
@@ -22,7 +23,7 @@ namespace bench {
 inline void module_run(benchmark::State& state, const char* name, int64_t frames_per_run) {
     const std::string out = harness::temp_dir(std::string(name) + "-bench");
     console::RunConfig c;
-    c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : SHELF_TEST_DISC_DIR;
+    c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : build_paths::test_disc;
     c.memstick_dir = out + "/ms";
     c.host_dir = out + "/host";
     c.out_dir = out + "/frames";

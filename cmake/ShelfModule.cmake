@@ -62,7 +62,8 @@ endfunction()
 
 # shelf_module(<name> CONFIG <lobby|netdialogs|offline> TITLE <title index>
 #              [ENGINE <object libraries...>] [LIBS <libraries...>]
-#              [SOURCE_DIRS <folders...>])
+#              [SOURCE_DIRS <folders...>]
+#              [LONG <gtest filters of the long end-to-end plays>])
 # Builds games/<name>/ after the module template (games/README.md):
 #   data/*.cpp                          -> <name>_data, an object library
 #   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
@@ -73,11 +74,12 @@ endfunction()
 #                                          SHELF_MODULE_TITLE=<title index>
 #   the game, its data and ENGINE       -> the program <name> in <build>/bin, linked
 #     (a shared engine's objects)          with the host front and the shell of CONFIG
-#   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>)
+#   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>; the
+#                                          cases LONG names also `long`, console_test)
 # While a module has no game sources yet there is no program, and its tests link
 # its data alone.
 function(shelf_module name)
-  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;SOURCE_DIRS" ${ARGN})
+  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;SOURCE_DIRS;LONG" ${ARGN})
   if(M_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "shelf_module(${name}): unknown arguments ${M_UNPARSED_ARGUMENTS}")
   endif()
@@ -125,17 +127,15 @@ function(shelf_module name)
   endif()
 
   if(test_sources)
-    console_test(${name}_tests LABEL ${name} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
+    console_test(${name}_tests LABEL ${name} LONG ${M_LONG} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
     if(TARGET ${name})
       link_module(${name}_tests ${M_CONFIG} ${objects})
       # The shell's reset at the start of every run, as every test program
       # that links the shell has it (testing/shell_harness/).
       target_link_libraries(${name}_tests PRIVATE shell_harness)
-      # The module's program, for its end-to-end tests: defined only in the
-      # sources that name it, so that the other tests' objects hold no path of
-      # the build and a clone in another folder finds them in the compiler cache.
-      shelf_path_definitions(${name}_tests ${test_sources}
-        DEFINITIONS SHELF_MODULE_PROGRAM="$<TARGET_FILE:${name}>" SHELF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+      # The module's program and the tree's files, for its end-to-end tests.
+      shelf_build_paths(${name}_tests HEADER testing/harness/build_paths.h NAMESPACE build_paths
+        PATHS module_program $<TARGET_FILE:${name}> source_dir ${CMAKE_SOURCE_DIR})
       add_dependencies(${name}_tests ${name})
     elseif(objects)
       target_link_libraries(${name}_tests PRIVATE ${objects})

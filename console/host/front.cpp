@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/host/build_paths.h"
 #include "console/host/module_entry.h"
 #include "console/host/start_arguments.h"
 #include "console/kernel/run.h"
@@ -18,10 +19,6 @@
 #include <SDL.h>
 
 #include "console/host/window/window_backend.h"
-#endif
-
-#ifndef SHELF_DEFAULT_DISC
-#define SHELF_DEFAULT_DISC "testdisc"
 #endif
 
 namespace {
@@ -80,7 +77,7 @@ void usage(FILE* out) {
                  "with \\xHH for any byte, e.g. -- Return '\\x3b\\x9d'.\n"
                  "Exit codes: 0 normal end or program start, 2 bad options, 3 missing data file,\n"
                  "4 stall, 5 a console thread died.\n",
-                 kModuleName, SHELF_DEFAULT_DISC);
+                 kModuleName, console::host::default_disc);
 #ifdef SHELF_HAVE_WINDOW
     std::fprintf(out, "The keyboard map in a window (--keys changes it):\n%s",
                  console::host::format_key_map(g_keys).c_str());
@@ -111,7 +108,7 @@ std::string folder_of(const std::string& file) {
 
 int main(int argc, char** argv) {
     console::RunConfig c;
-    c.disc_dir = SHELF_DEFAULT_DISC;
+    c.disc_dir = console::host::default_disc;
     c.memstick_dir = "memstick";
     std::vector<std::string> words;
     bool have_words = false;

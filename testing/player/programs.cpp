@@ -1,5 +1,7 @@
 #include "testing/player/programs.h"
 
+#include "testing/harness/build_paths.h"
+
 #include <stdexcept>
 
 namespace player {
@@ -7,10 +9,10 @@ namespace player {
 // VANTREL's play and quit is PELLAM's: START on the title, a new game, the
 // shell's pause menu and its quit with the automatic save, at the same frames.
 const Program kPrograms[4] = {
-    {"pellam", SHELF_PELLAM, "games/pellam/tests/new_game_and_quit.txt", 1600},
-    {"fennimor", SHELF_FENNIMOR, "games/fennimor/tests/port/new_game_and_quit.txt", 1600},
-    {"vantrel", SHELF_VANTREL, "games/pellam/tests/new_game_and_quit.txt", 1600},
-    {"fakegame", SHELF_FAKEGAME, "testing/pad_scripts/play_and_quit.txt", 3000},
+    {"pellam", build_paths::pellam, "games/pellam/tests/new_game_and_quit.txt", 1600},
+    {"fennimor", build_paths::fennimor, "games/fennimor/tests/port/new_game_and_quit.txt", 1600},
+    {"vantrel", build_paths::vantrel, "games/pellam/tests/new_game_and_quit.txt", 1600},
+    {"fakegame", build_paths::fakegame, "testing/pad_scripts/play_and_quit.txt", 3000},
 };
 
 const Program& program(const std::string& name) {
@@ -20,7 +22,7 @@ const Program& program(const std::string& name) {
 }
 
 std::string source(const std::string& relative) {
-    return (std::filesystem::path(SHELF_SOURCE_DIR) / relative).string();
+    return (std::filesystem::path(build_paths::source_dir) / relative).string();
 }
 
 }  // namespace player

@@ -22,6 +22,7 @@
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -30,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string script(const char* name) {
-    return (fs::path(SHELF_SOURCE_DIR) / "testing" / "pad_scripts" / name).string();
+    return (fs::path(build_paths::source_dir) / "testing" / "pad_scripts" / name).string();
 }
 
 std::vector<uint8_t> read_all(const std::string& path) {
@@ -55,7 +56,7 @@ std::map<std::string, std::vector<uint8_t>> tree(const std::string& root) {
 
 // The plain start of the fake module over a stick, playing a pad script.
 harness::ProgramRun quit(const std::string& ms, const std::string& state, const char* pad_script) {
-    return harness::run_program(SHELF_FAKEGAME, {"--headless", "--disc", harness::test_disc_dir(), "--memstick", ms,
+    return harness::run_program(build_paths::fakegame, {"--headless", "--disc", harness::test_disc_dir(), "--memstick", ms,
                                                  "--state", state, "--frames", "2000", "--pad-script",
                                                  script(pad_script)});
 }

@@ -15,6 +15,7 @@
 #include "console/kernel/run.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using Ran = harness::ProgramRun;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_FAKEGAME, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::fakegame, args); }
 
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

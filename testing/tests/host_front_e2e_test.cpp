@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/kernel/run.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 using Ran = harness::ProgramRun;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_FAKEGAME, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::fakegame, args); }
 
 size_t lines(const std::string& s) {
     size_t n = 0;

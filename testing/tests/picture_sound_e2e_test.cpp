@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
 
 int run_program(const std::vector<std::string>& args, std::string* output) {
-    const harness::ProgramRun r = harness::run_program(SHELF_FAKEGAME, args);
+    const harness::ProgramRun r = harness::run_program(build_paths::fakegame, args);
     *output += r.output;
     return r.exit_code;
 }

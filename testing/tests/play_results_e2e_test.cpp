@@ -26,6 +26,7 @@
 #include "shell/save/checkpoint_file.h"
 #include "shell/save/checksum16.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -33,7 +34,7 @@ namespace {
 
 using Ran = harness::ProgramRun;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_FAKEGAME, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::fakegame, args); }
 
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +42,7 @@ std::vector<uint8_t> read_all(const std::string& path) {
 }
 
 std::string script() {
-    return (std::filesystem::path(SHELF_SOURCE_DIR) / "testing" / "pad_scripts" / "play_and_quit.txt")
+    return (std::filesystem::path(build_paths::source_dir) / "testing" / "pad_scripts" / "play_and_quit.txt")
         .string();
 }
 

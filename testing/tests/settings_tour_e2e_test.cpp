@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/disc_windows.h"
@@ -19,13 +20,13 @@
 namespace {
 
 int run_program(const std::vector<std::string>& args, std::string* output) {
-    const harness::ProgramRun r = harness::run_program(SHELF_FAKEGAME, args);
+    const harness::ProgramRun r = harness::run_program(build_paths::fakegame, args);
     *output += r.output;
     return r.exit_code;
 }
 
 std::string tour_script() {
-    return (std::filesystem::path(SHELF_SOURCE_DIR) / "testing" / "pad_scripts" / "settings_tour.txt")
+    return (std::filesystem::path(build_paths::source_dir) / "testing" / "pad_scripts" / "settings_tour.txt")
         .string();
 }
 

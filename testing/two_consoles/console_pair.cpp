@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "console/host/headless/screenshot.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/run_console.h"
 
 namespace two_consoles {
@@ -67,7 +68,7 @@ Console guest_console(const std::string& script, long frames) {
     return console_of("00:01:02:0D:0E:0F", "GUEST", script, frames);
 }
 
-std::string pad_script(const std::string& name) { return std::string(SHELF_PAD_SCRIPTS) + "/" + name; }
+std::string pad_script(const std::string& name) { return std::string(build_paths::source_dir) + "/testing/pad_scripts/" + name; }
 
 ConsolePair::ConsolePair(const std::string& tag) : dir_(harness::temp_dir("pair-" + tag)) {
     static std::atomic<int> count{0};
@@ -106,7 +107,7 @@ void ConsolePair::start(int i, const Console& c) {
     fs::create_directories(memstick(i));
     if (!c.state_seed.empty()) fs::copy(c.state_seed, f + "/state", fs::copy_options::recursive);
     if (!c.memstick_seed.empty()) fs::copy(c.memstick_seed, memstick(i), fs::copy_options::recursive);
-    std::vector<std::string> args = {SHELF_PELLAM,
+    std::vector<std::string> args = {build_paths::pellam,
                                      "--headless",
                                      "--disc",
                                      harness::test_disc_dir(),

@@ -12,6 +12,7 @@
 #include "shell/platform/static_areas.h"
 #include "shell/save/save_slots.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 #include "testing/two_consoles/console_pair.h"
@@ -68,7 +69,7 @@ bool play_one_game(const std::string& folder, Seed* seed, std::string* output) {
     seed->state = folder + "/state";
     seed->memstick = folder + "/ms";
     const harness::ProgramRun r = harness::run_program(
-        SHELF_PELLAM, {"--disc", harness::test_disc_dir(), "--memstick", seed->memstick, "--state", seed->state,
+        build_paths::pellam, {"--disc", harness::test_disc_dir(), "--memstick", seed->memstick, "--state", seed->state,
                        "--frames", "1500", "--pad-script", pad_script("pellam_one_game_to_front_end.txt")});
     *output = r.output;
     console::ProgramStartRecord start;

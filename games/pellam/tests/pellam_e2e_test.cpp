@@ -29,6 +29,7 @@
 #include "shell/platform/startup/startup.h"
 #include "shell/platform/startup/system_modules.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
@@ -37,7 +38,7 @@ namespace {
 
 using Ran = harness::ProgramRun;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_MODULE_PROGRAM, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::module_program, args); }
 
 constexpr int kFrames = 240;
 constexpr int kEvery = 2;
@@ -159,7 +160,7 @@ TEST(PellamProgram, ADamagedHandOverGoesBackToTheFrontEnd) {
 }
 
 std::string new_game_script() {
-    return (std::filesystem::path(SHELF_SOURCE_DIR) / "games" / "pellam" / "tests" / "new_game_and_quit.txt").string();
+    return (std::filesystem::path(build_paths::source_dir) / "games" / "pellam" / "tests" / "new_game_and_quit.txt").string();
 }
 
 std::vector<uint8_t> read_all(const std::string& path) {

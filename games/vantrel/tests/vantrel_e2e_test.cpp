@@ -16,6 +16,7 @@
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/tests/pass_fixture.h"
 #include "games/vantrel/tests/task_fixture.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
@@ -27,7 +28,7 @@ using vantrel_test::kProbeSlot;
 
 constexpr int kFrames = 120;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_MODULE_PROGRAM, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::module_program, args); }
 
 std::vector<std::string> options(const std::string& out, const std::string& state, int frames = kFrames,
                                  int every = 1) {

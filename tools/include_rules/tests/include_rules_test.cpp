@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "testing/harness/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -119,7 +121,7 @@ std::string listing(const std::vector<Violation>& found) {
 }
 
 TEST(IncludeRules, TheTreeKeepsEveryRule) {
-    const std::vector<Violation> found = include_rules::check_tree(SHELF_SOURCE_DIR);
+    const std::vector<Violation> found = include_rules::check_tree(build_paths::source_dir);
     EXPECT_TRUE(found.empty()) << found.size() << " violation(s):\n" << listing(found);
 }
 
@@ -156,7 +158,7 @@ TEST(IncludeRules, AShellWithoutALayerTableIsReported) {
 TEST(IncludeRules, TheProgramNamesFileAndLineAndFailsOnAViolation) {
     const Tree tree(kClean);
     const auto run = [](const std::string& args, std::string* out) {
-        const std::string command = std::string(SHELF_INCLUDE_RULES) + " " + args + " 2>/dev/null";
+        const std::string command = std::string(build_paths::include_rules) + " " + args + " 2>/dev/null";
         FILE* p = popen(command.c_str(), "r");
         char buffer[512];
         while (fgets(buffer, sizeof buffer, p) != nullptr) *out += buffer;

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "testing/harness/build_paths.h"
 #include "testing/harness/run_console.h"
 #include "xvfb.h"
 
@@ -32,7 +33,7 @@ struct Ran {
 // Starts the program with its output into a file; a program that must still
 // run when the test acts on it gets a session longer than any test.
 pid_t start_program(const std::vector<std::string>& args, const std::string& output, bool long_session = false,
-                    const char* program = SHELF_FAKEGAME, const char* audio_driver = nullptr) {
+                    const char* program = build_paths::fakegame, const char* audio_driver = nullptr) {
     const std::string suppressions = output + ".lsan";
     harness::write_file(suppressions, wintest::leak_suppressions(), std::strlen(wintest::leak_suppressions()));
     const std::string lsan = "suppressions=" + suppressions;
@@ -105,10 +106,10 @@ TEST(WindowProgram, ClosingTheWindowTakesTheHomeMenuRoadAndASecondCloseEndsAtOnc
     // PELLAM's attract cycle runs until the player leaves, so it is still
     // running when the test closes its window.
     const Case cases[] = {
-        {SHELF_FAKEGAME, "fakegame", "1", 1, "fakegame: game exit", "program start"},  // the exit callback ran
-        {SHELF_FAKEGAME, "fakegame", "1", 2, "closed again: ending at once", "fakegame: game exit"},
-        {SHELF_PELLAM, "pellam", "2", 1, "pellam: game exit", "program start"},
-        {SHELF_PELLAM, "pellam", "1", 2, "closed again: ending at once", "pellam: game exit"},
+        {build_paths::fakegame, "fakegame", "1", 1, "fakegame: game exit", "program start"},  // the exit callback ran
+        {build_paths::fakegame, "fakegame", "1", 2, "closed again: ending at once", "fakegame: game exit"},
+        {build_paths::pellam, "pellam", "2", 1, "pellam: game exit", "program start"},
+        {build_paths::pellam, "pellam", "1", 2, "closed again: ending at once", "pellam: game exit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " closed " + std::to_string(c.closes) + " times");
@@ -169,7 +170,7 @@ TEST(WindowProgram, WavInAWindowIsWrittenAndAMissingSoundDeviceIsOneLine) {
     const std::string dir = harness::temp_dir("winwav");
     const std::string out = dir + "/output.txt";
     const pid_t pid = start_program(with_folders({"--window", "--scale", "1", "--wav", dir + "/sound.wav"}), out,
-                                    false, SHELF_FAKEGAME, "alsa");
+                                    false, build_paths::fakegame, "alsa");
     const Ran r = finish_program(pid, out);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     std::ifstream wav(dir + "/sound.wav", std::ios::binary);

@@ -18,6 +18,7 @@
 #include "console/kernel/run.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/system_data.h"
+#include "testing/harness/build_paths.h"
 #include "testing/harness/frames.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Ran = harness::ProgramRun;
 
-Ran run_program(const std::vector<std::string>& args) { return harness::run_program(SHELF_MODULE_PROGRAM, args); }
+Ran run_program(const std::vector<std::string>& args) { return harness::run_program(build_paths::module_program, args); }
 
 constexpr int kFrames = 300;
 constexpr int kEvery = 2;
@@ -96,7 +97,7 @@ TEST(FennimorProgram, ANewGameThenTheQuitSavesAndReturnsToTheFrontEnd) {
     const std::string out = harness::temp_dir("fennimor_play");
     const std::string ms = out + "/ms";
     fs::create_directories(ms);
-    const std::string script = (fs::path(SHELF_SOURCE_DIR) / "games" / "fennimor" / "tests" / "port" / "new_game_and_quit.txt").string();
+    const std::string script = (fs::path(build_paths::source_dir) / "games" / "fennimor" / "tests" / "port" / "new_game_and_quit.txt").string();
     const Ran r = run_program({"--disc", harness::test_disc_dir(), "--memstick", ms, "--state", out + "/state",
                                "--frames", std::to_string(kPlayFrames), "--pad-script", script,
                                "--screenshot-every", "10", "--out", out});
