@@ -87,8 +87,12 @@ function(shelf_module name)
 
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp)
-  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${dir}/program/*.cpp ${dir}/port/*.cpp ${dir}/interfaces/*.cpp)
-  list(FILTER game_sources EXCLUDE REGEX "/tests/")
+  # Matched on the path inside the module, so that a checkout in a folder named
+  # "tests" keeps its sources.
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS RELATIVE ${dir}
+    ${dir}/program/*.cpp ${dir}/port/*.cpp ${dir}/interfaces/*.cpp)
+  list(FILTER game_sources EXCLUDE REGEX "(^|/)tests/")
+  list(TRANSFORM game_sources PREPEND ${dir}/)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
 
   set(objects)
