@@ -16,6 +16,7 @@ void shell_reset_for_run() {
     window_mng_reset();
     popup_frame_reset();
     overlay_reset();
+    message_manager_reset();
     sprite_manager_reset();
     texture_manager_reset();
     psx_draw_reset();
@@ -29,6 +30,7 @@ void shell_reset_for_run() {
     sound_scene_reset();
     shell_play_words_reset();
     result_screen_reset();
+    power_control_reset();
     callback_hold_reset();
     pack_reset();
     disc_access_reset();

@@ -24,8 +24,10 @@ void save_content_reset();    // the save content as constructed: no block, no s
 void scene_table_reset();     // the scene table's rows as built
 void window_mng_reset();      // the window resources released, no widget registered, no group
 void popup_frame_reset();     // no popup frame closing
+void message_manager_reset(); // every message slot free, no display mode, scale 1, no line spacing, no text object
 void sprite_manager_reset();  // no sprite, packet or group in use, no run linked, nothing held back
 void texture_manager_reset(); // every texture slot free, none bound
+void power_control_reset();   // the power state as constructed: no callback, not locked, not suspending, hold switch off
 void callback_hold_reset();   // callbacks not held, no "CALLBACK_SEMA"
 void system_modules_reset();  // no system module loaded (every record's id -1)
 void handover_reset();        // no hand-over block refused, the header and checksum as constructed
