@@ -19,6 +19,7 @@
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/sound/bgm.h"
 #include "testing/harness/run_console.h"
@@ -33,6 +34,7 @@ struct Sample {
     uint8_t game_mode;
     int held;  // the music's hold flag
     bool audio_on;  // the audio output takes blocks (the sound was started)
+    bool play_mode_open;  // the shell's play-mode scene (scene 4) is open
 };
 
 constexpr uint32_t kNever = 0xFFFFFFFF;
@@ -59,7 +61,7 @@ int watch(uint32_t, void*) {
         // them after the wait.
         if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
         g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held(),
-                             console::audio::GetBlockLength(1) > 0});
+                             console::audio::GetBlockLength(1) > 0, scene_is_open(4) != 0});
     }
     return 0;
 }
@@ -161,6 +163,12 @@ TEST(FrameLoop, StartInTheDemoOpensNoFade) {
         if (x.vblank > 60) {
             EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
         }
+    // The press opens the shell's play-mode scene over the demonstration.
+    EXPECT_TRUE(std::none_of(g_samples.begin(), g_samples.end(),
+                             [&](const Sample& x) { return x.vblank <= s.start_at && x.play_mode_open; }));
+    EXPECT_TRUE(std::any_of(g_samples.begin(), g_samples.end(),
+                            [&](const Sample& x) { return x.vblank > s.start_at && x.play_mode_open; }))
+        << "the play-mode scene opened";
 }
 
 // Two runs of the module in one process, as a test program makes them. The
