@@ -34,8 +34,16 @@ struct Sample {
     uint8_t game_mode;
     int held;  // the music's hold flag
     bool audio_on;  // the audio output takes blocks (the sound was started)
-    bool play_mode_open;  // the shell's play-mode scene (scene 4) is open
+    bool play_mode_open;  // the shell's play-mode scene (scene 4) stands on the scene stack
 };
+
+bool play_mode_scene_open() {
+    const CSceneManager* m = scene_manager();
+    if (m == nullptr) return false;
+    for (int32_t i = 0; i <= m->Top(); ++i)
+        if (m->Stack(i).id == 4) return true;
+    return false;
+}
 
 constexpr uint32_t kNever = 0xFFFFFFFF;
 
@@ -61,7 +69,7 @@ int watch(uint32_t, void*) {
         // them after the wait.
         if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
         g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held(),
-                             console::audio::GetBlockLength(1) > 0, scene_is_open(4) != 0});
+                             console::audio::GetBlockLength(1) > 0, play_mode_scene_open()});
     }
     return 0;
 }
