@@ -10,6 +10,7 @@ void shell_reset_for_run() {
     system_dialogs_reset();
     scene_manager_reset();
     system_update_reset();
+    savedata_utility_reset();
     save_content_reset();
     handover_reset();
     system_modules_reset();

@@ -27,6 +27,7 @@ void popup_frame_reset();     // no popup frame closing
 void message_manager_reset(); // every message slot free, no display mode, scale 1, no line spacing, no text object
 void sprite_manager_reset();  // no sprite, packet or group in use, no run linked, nothing held back
 void texture_manager_reset(); // every texture slot free, none bound
+void savedata_utility_reset(); // the save-data utility idle as at load: no request, no phase, no refused start
 void power_control_reset();   // the power state as constructed: no callback, not locked, not suspending, hold switch off
 void callback_hold_reset();   // callbacks not held, no "CALLBACK_SEMA"
 void system_modules_reset();  // no system module loaded (every record's id -1)

@@ -23,8 +23,9 @@ public:
         std::memcpy(checkpoint_, CheckpointBlock, sizeof checkpoint_);
         std::memcpy(save_buffer_, SaveDataBuffer, sizeof save_buffer_);
         attached_ = game_interface() != nullptr;
-        const CSystemData* sd = CSharedInstance<CSystemData>::Existing();
-        system_data_.reset(sd != nullptr ? new CSystemData(*sd) : nullptr);
+        // The system data are kept from the first test on (the keeper holds
+        // a reference), so that one a test creates is put back too.
+        system_data_.reset(new CSystemData(*system_data_ref_.get()));
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
@@ -33,8 +34,7 @@ public:
         std::memcpy(SaveDataBuffer, save_buffer_, sizeof save_buffer_);
         if (attached_ && game_interface() == nullptr) game_interface_attach();
         if (!attached_ && game_interface() != nullptr) game_interface_detach();
-        CSystemData* sd = CSharedInstance<CSystemData>::Existing();
-        if (sd != nullptr && system_data_ != nullptr) *sd = *system_data_;
+        if (system_data_ != nullptr) *system_data_ref_.get() = *system_data_;
         system_data_.reset();
     }
 
@@ -43,6 +43,7 @@ private:
     uint8_t checkpoint_[kCheckpointBlockSize] = {};
     uint8_t save_buffer_[kSaveDataBufferSize] = {};
     bool attached_ = false;
+    CSharedRef<CSystemData> system_data_ref_;
     std::unique_ptr<CSystemData> system_data_;
 };
 
