@@ -100,8 +100,11 @@ function(shelf_module name)
   foreach(folder ${M_SOURCE_DIRS})
     list(APPEND game_globs ${dir}/${folder}/*.cpp)
   endforeach()
-  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${game_globs})
-  list(FILTER game_sources EXCLUDE REGEX "/tests/")
+  # Matched on the path inside the module, so that a checkout in a folder named
+  # "tests" keeps its sources.
+  file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS RELATIVE ${dir} ${game_globs})
+  list(FILTER game_sources EXCLUDE REGEX "(^|/)tests/")
+  list(TRANSFORM game_sources PREPEND ${dir}/)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
 
   set(objects)

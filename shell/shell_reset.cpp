@@ -10,11 +10,18 @@ void shell_reset_for_run() {
     system_dialogs_reset();
     scene_manager_reset();
     system_update_reset();
+    savedata_utility_reset();
     save_content_reset();
+    handover_reset();
+    system_modules_reset();
     window_mng_reset();
     popup_frame_reset();
     overlay_reset();
+    message_manager_reset();
+    sprite_manager_reset();
+    texture_manager_reset();
     psx_draw_reset();
+    psx_vram_reset();
     loading_screen_reset();
     psx_pad_reset();
     play_recorder_reset();
@@ -24,6 +31,8 @@ void shell_reset_for_run() {
     sound_scene_reset();
     shell_play_words_reset();
     result_screen_reset();
+    power_control_reset();
+    callback_hold_reset();
     pack_reset();
     disc_access_reset();
     net_session_block_reset();

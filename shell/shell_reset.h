@@ -24,6 +24,14 @@ void save_content_reset();    // the save content as constructed: no block, no s
 void scene_table_reset();     // the scene table's rows as built
 void window_mng_reset();      // the window resources released, no widget registered, no group
 void popup_frame_reset();     // no popup frame closing
+void message_manager_reset(); // every message slot free, no display mode, scale 1, no line spacing, no text object
+void sprite_manager_reset();  // no sprite, packet or group in use, no run linked, nothing held back
+void texture_manager_reset(); // every texture slot free, none bound
+void savedata_utility_reset(); // the save-data utility idle as at load: no request, no phase, no refused start
+void power_control_reset();   // the power state as constructed: no callback, not locked, not suspending, hold switch off
+void callback_hold_reset();   // callbacks not held, no "CALLBACK_SEMA"
+void system_modules_reset();  // no system module loaded (every record's id -1)
+void handover_reset();        // no hand-over block refused, the header and checksum as constructed
 void menu_se_reset();         // the menu sounds' rotation from voice 3, no reserved voice busy
 void sound_scene_reset();     // the sound settings' hold count: nothing held
 void shell_play_words_reset();  // the play-mode request none, no play ended by the pause menu
@@ -31,6 +39,7 @@ void result_screen_reset();   // the results prompt's strip scroll from 0, no re
 void overlay_reset();         // no overlay and no list
 void psx_draw_reset();        // every flag, counter and state of the draw as at start, the environments too
 void psx_env_reset();         // the environments and layout as at start
+void psx_vram_reset();        // the emulated video memory and its CLUT store clear, as at load
 void loading_screen_reset();  // not started, not ended, no progress
 void psx_pad_reset();         // the pad layer as at start, key states included
 void key_states_reset();      // the key states as at start

@@ -8,8 +8,23 @@
 #include <vector>
 
 #include "console/kernel/modules.h"
+#include "console/kernel/services.h"
 
 namespace audio_test {
+
+// For tests that call the sound services outside a console run: each starts
+// with them as a run starts them (no system module loaded, the mixer, the
+// music decoder and the output channels idle), whatever an earlier test or run
+// of the process left, and leaves them so.
+class SoundOutsideARun : public ::testing::Test {
+protected:
+    void SetUp() override { reset(); }
+    void TearDown() override { reset(); }
+    static void reset() {
+        console::internal::modules_reset();
+        console::internal::audio_reset();
+    }
+};
 
 inline void start_module(const char* path) {
     console::ModuleLoadOption option{20, 1, 0, 0, 0, 1, {}};

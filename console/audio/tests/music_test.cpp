@@ -16,6 +16,8 @@
 
 namespace {
 
+class AudioMusic : public audio_test::SoundOutsideARun {};
+
 namespace music = console::music;
 
 // A track whose frame f holds (f, -f); `cut` keeps only that many frames of data.
@@ -89,7 +91,7 @@ std::vector<int> expected_frames(uint32_t total, uint32_t loop_start, uint32_t l
     return v;
 }
 
-TEST(AudioMusic, PlaysTracksWholeAndStreamedWithTheirLoops) {
+TEST_F(AudioMusic, PlaysTracksWholeAndStreamedWithTheirLoops) {
     struct Case {
         const char* name;
         uint32_t total, loop_start, loop_end, ring;
@@ -134,7 +136,7 @@ TEST(AudioMusic, PlaysTracksWholeAndStreamedWithTheirLoops) {
     }
 }
 
-TEST(AudioMusic, LoopingForEverKeepsAskingForTheLoopsBytes) {
+TEST_F(AudioMusic, LoopingForEverKeepsAskingForTheLoopsBytes) {
     audio_test::start_sound_modules();
     console::test::keep_logs(true);
     Player p;
@@ -154,7 +156,7 @@ TEST(AudioMusic, LoopingForEverKeepsAskingForTheLoopsBytes) {
     EXPECT_GE(asks_at_loop, 5);
 }
 
-TEST(AudioMusic, AStarvedStreamWaitsWithoutErrorAndGoesOnWhereItStopped) {
+TEST_F(AudioMusic, AStarvedStreamWaitsWithoutErrorAndGoesOnWhereItStopped) {
     audio_test::start_sound_modules();
     Player p;
     p.file = make_track(20000, 0, 0);
@@ -176,7 +178,7 @@ TEST(AudioMusic, AStarvedStreamWaitsWithoutErrorAndGoesOnWhereItStopped) {
     EXPECT_TRUE(p.frames == expected_frames(20000, 0, 0, 0));
 }
 
-TEST(AudioMusic, AFileCutShortEndsTheTrackAfterWhatArrived) {
+TEST_F(AudioMusic, AFileCutShortEndsTheTrackAfterWhatArrived) {
     audio_test::start_sound_modules();
     for (int loops : {0, music::kLoopForever}) {
         Player p;
@@ -189,7 +191,7 @@ TEST(AudioMusic, AFileCutShortEndsTheTrackAfterWhatArrived) {
     }
 }
 
-TEST(AudioMusic, RefusesBadCalls) {
+TEST_F(AudioMusic, RefusesBadCalls) {
     int16_t out[4096];
     int n = 0, end = 0, remain = 0;
     EXPECT_EQ(music::GetId(music::kCodecMusic), music::kErrorNotInitialised);

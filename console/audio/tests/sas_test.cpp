@@ -13,6 +13,8 @@
 
 namespace {
 
+class AudioSas : public audio_test::SoundOutsideARun {};
+
 namespace sas = console::sas;
 using console::adpcm::kFlagEnd;
 using console::adpcm::kFlagLoopStart;
@@ -35,7 +37,7 @@ void init_mixer() {
     ASSERT_EQ(sas::Init(256, 32, sas::kOutputStereo, 44100), 0);
 }
 
-TEST(AudioSas, RefusesCallsUntilTheModuleHasStarted) {
+TEST_F(AudioSas, RefusesCallsUntilTheModuleHasStarted) {
     int16_t out[512];
     EXPECT_EQ(sas::Init(256, 32, sas::kOutputStereo, 44100), sas::kErrorNotInitialised);
     EXPECT_EQ(sas::KeyOn(0), sas::kErrorNotInitialised);
@@ -65,7 +67,7 @@ struct EndCase {
     int end_block;      // first mixed block (1-based) after which the end bit is set; -1 none in 6
 };
 
-TEST(AudioSas, EndFlagRisesAtTheEndOfTheBlockInWhichTheSampleEnded) {
+TEST_F(AudioSas, EndFlagRisesAtTheEndOfTheBlockInWhichTheSampleEnded) {
     const EndCase cases[] = {
         {"one block ends in the first mix", 1, 1, 0, 0, 4096, -1, 1},
         {"252 samples fit the first block", 9, 9, 8, 0, 4096, -1, 1},
@@ -99,7 +101,7 @@ TEST(AudioSas, EndFlagRisesAtTheEndOfTheBlockInWhichTheSampleEnded) {
     }
 }
 
-TEST(AudioSas, KeyOffThenKeyOnRestartsTheVoice) {
+TEST_F(AudioSas, KeyOffThenKeyOnRestartsTheVoice) {
     init_mixer();
     const uint8_t* s = constant_sample(30, 29, kFlagEnd);  // 840 samples: ends in block 4
     sas::SetVoice(0, s, 30 * 16, 0);
@@ -126,7 +128,7 @@ struct LevelCase {
     int16_t expect_left, expect_right;
 };
 
-TEST(AudioSas, MixesVoicesAtTheirVolumes) {
+TEST_F(AudioSas, MixesVoicesAtTheirVolumes) {
     const LevelCase cases[] = {
         {"unity", 4096, 4096, true, 1, 4096, 4096},
         {"panned", 2048, 1024, true, 1, 2048, 1024},
@@ -154,7 +156,7 @@ TEST(AudioSas, MixesVoicesAtTheirVolumes) {
     }
 }
 
-TEST(AudioSas, ResamplesByPitchBetweenSamples) {
+TEST_F(AudioSas, ResamplesByPitchBetweenSamples) {
     init_mixer();
     // Filter 0, shift 8: nibbles 0 and 1 give 0 and 16, alternating.
     const auto blk = audio_test::block(0x08, kFlagEnd, 0x10);
@@ -172,7 +174,7 @@ TEST(AudioSas, ResamplesByPitchBetweenSamples) {
     EXPECT_EQ(sas::GetEndFlag() & 1, 1);
 }
 
-TEST(AudioSas, LoopStartFlagSetsWhereALoopingVoiceGoesBack) {
+TEST_F(AudioSas, LoopStartFlagSetsWhereALoopingVoiceGoesBack) {
     init_mixer();
     // Block 0 at level 4096, block 1 (loop start) and block 2 (end) at 8192.
     constant_sample(1, -1, 0);

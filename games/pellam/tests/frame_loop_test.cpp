@@ -22,6 +22,7 @@
 #include "games/pellam/port/renderer.h"
 #include "games/pellam/program/core/machine.h"
 #include "games/pellam/tests/program_fixture.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "shell/platform/sound/bgm.h"
 #include "testing/harness/run_console.h"
@@ -36,7 +37,16 @@ struct Sample {
     uint8_t game_mode;
     int held;  // the music's hold flag
     bool audio_on;  // the audio output takes blocks (the sound was started)
+    bool play_mode_open;  // the shell's play-mode scene (scene 4) stands on the scene stack
 };
+
+bool play_mode_scene_open() {
+    const CSceneManager* m = scene_manager();
+    if (m == nullptr) return false;
+    for (int32_t i = 0; i <= m->Top(); ++i)
+        if (m->Stack(i).id == 4) return true;
+    return false;
+}
 
 constexpr uint32_t kNever = 0xFFFFFFFF;
 
@@ -67,7 +77,7 @@ int watch(uint32_t, void*) {
         }
         if (now == g_script.start_at) pad_buffers[1].buttons[0] = static_cast<uint8_t>(~(kButtonStart >> 8));
         g_samples.push_back({now, renderer.sprite_brightness, renderer.brightness, mem.game_mode, bgm_held(),
-                             console::audio::GetBlockLength(1) > 0});
+                             console::audio::GetBlockLength(1) > 0, play_mode_scene_open()});
     }
     return 0;
 }
@@ -169,6 +179,12 @@ TEST(FrameLoop, StartInTheDemoOpensNoFade) {
         if (x.vblank > 60) {
             EXPECT_EQ(x.sprite_brightness, 128) << "blank " << x.vblank;
         }
+    // The press opens the shell's play-mode scene over the demonstration.
+    EXPECT_TRUE(std::none_of(g_samples.begin(), g_samples.end(),
+                             [&](const Sample& x) { return x.vblank <= s.start_at && x.play_mode_open; }));
+    EXPECT_TRUE(std::any_of(g_samples.begin(), g_samples.end(),
+                            [&](const Sample& x) { return x.vblank > s.start_at && x.play_mode_open; }))
+        << "the play-mode scene opened";
 }
 
 // A run that copied the top score into the option block sets the mark; the

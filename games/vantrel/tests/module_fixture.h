@@ -14,6 +14,7 @@
 #include "games/vantrel/program/core/tasks.h"
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/flow/score_table.h"
+#include "games/vantrel/tests/loaded_state.h"
 #include "games/vantrel/tests/task_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -35,6 +36,7 @@ inline console::RunConfig module_config(const std::string& out, int frames) {
 // created again at every pass, after the pass's own first tasks.
 inline console::RunResult run_module(const std::string& out, int frames, vantrel::TaskEntry probe) {
     g_passes = 0;
+    module_as_loaded();
     return harness::run_console(module_config(out, frames), [probe] {
         vantrel::warm_start = 0;
         char name[] = "vantrel";

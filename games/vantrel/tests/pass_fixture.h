@@ -10,6 +10,7 @@
 #include "console/kernel/kernel.h"
 #include "games/vantrel/program/core/main.h"
 #include "games/vantrel/program/core/tasks.h"
+#include "games/vantrel/tests/loaded_state.h"
 #include "games/vantrel/tests/task_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -50,6 +51,7 @@ inline console::RunResult run_pass(vantrel::TaskEntry task, std::function<void(i
     g_test_task = task;
     g_observer = std::move(observer);
     g_observed_blank = 0;
+    module_as_loaded();
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
     c.frames = frames;

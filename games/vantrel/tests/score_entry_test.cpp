@@ -212,6 +212,11 @@ TEST(StageSelect, OffersTheStagesUpToTheBestOneReached) {
         {"cross does not choose the stage", 5, {{10, X}, {30, X}, {50, L}, {70, S}}, 4},
         {"left on the question stays on yes", 5, {{10, L}, {30, X}, {50, S}}, 5},
     };
+    // One player's game: the selection reads the first pad, where the driver
+    // presses, whatever game an earlier test left.
+    const uint8_t players_before = players_in_game, current_before = current_player;
+    players_in_game = 0;
+    current_player = 1;
     for (const SelectCase& c : cases) {
         SCOPED_TRACE(c.what);
         best_stage = c.best;
@@ -225,6 +230,8 @@ TEST(StageSelect, OffersTheStagesUpToTheBestOneReached) {
         EXPECT_EQ(stage_select_active, 0) << "the press filter is back";
     }
     best_stage = 0;
+    players_in_game = players_before;
+    current_player = current_before;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "shell/platform/util/aligned_block.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/util/singleton.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -149,4 +150,12 @@ void CSpriteMng::ReleaseAllObjects() {
     ReleaseSprite(kSprSprites);
     ReleasePacket(kSprPackets);
     ReleaseGroup(kSprGroups);
+}
+
+void sprite_manager_reset() {
+    CSpriteMng* m = CSharedInstance<CSpriteMng>::Existing();
+    if (m == nullptr) return;
+    m->ReleaseAllObjects();
+    m->ResetTags();
+    m->hold_sprites = m->hold_packets = m->hold_tags = 0;
 }

@@ -10,6 +10,7 @@
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/texture_cache.h"
 #include "shell/platform/util/singleton.h"
+#include "shell/shell_reset.h"
 
 namespace gu = console::gu;
 
@@ -288,3 +289,10 @@ struct TextureUnitHolder {
     TextureUnitHolder() { ref.get(); }
 } g_texture_unit_holder;
 }  // namespace
+
+void texture_manager_reset() {
+    CTextureMng* tm = CSharedInstance<CTextureMng>::Existing();
+    if (tm == nullptr) return;
+    tm->ReleaseAll();
+    tm->Unbind();
+}

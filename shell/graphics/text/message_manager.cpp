@@ -11,6 +11,7 @@
 #include "shell/graphics/text/font_metrics.h"
 #include "shell/platform/disc/asset_pack.h"
 #include "shell/platform/debug_print.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -211,4 +212,14 @@ int32_t CMessageManager::MeasureFormat(const char* format, ...) {
     vsnprintf(text, sizeof text, format, args);
     va_end(args);
     return AsciiWidth(text);
+}
+
+void message_manager_reset() {
+    CMessageManager* mm = CSharedInstance<CMessageManager>::Existing();
+    if (mm == nullptr) return;
+    mm->ReleaseAll();
+    mm->display_mode = kMesDisplayUnset;
+    mm->SetScale(1.0f);
+    mm->SetLineSpacing(0.0f);
+    mm->SetTextObject(nullptr);
 }

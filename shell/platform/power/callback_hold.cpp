@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console/kernel/kernel.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -32,3 +33,8 @@ void callbacks_release() {
 }
 
 int callbacks_held() { return g_hold; }
+
+void callback_hold_reset() {
+    g_sema_id = -1;
+    g_hold = 0;
+}

@@ -5,6 +5,7 @@
 #include "shell/platform/power/callback_hold.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/util/singleton.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -55,6 +56,17 @@ void CPowerControl::PowerUnLock() {
     console::power::Unlock(0);
     locked = 0;
     debug_printf("Power UnLock\n");
+}
+
+void power_control_reset() {
+    CPowerControl* p = CSharedInstance<CPowerControl>::Existing();
+    if (p == nullptr) return;
+    p->callbackId = 0;
+    p->locked = 0;
+    p->powerFlags = 0;
+    p->battery = 100;
+    p->suspending = 0;
+    p->holdSwitch = 0;
 }
 
 int power_is_suspended() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/platform/replaceable.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void write_block(int x, int y, int w, int h, const uint16_t* pixels, int sx, int
 }
 
 }  // namespace
+
+void psx_vram_reset() { std::memset(g_store, 0, sizeof g_store); }
 
 uint16_t* psx_vram_page(int page) {
     if (page < 0 || page >= kPsxVramPages) return nullptr;

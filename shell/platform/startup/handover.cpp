@@ -12,6 +12,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/save_content.h"
 #include "shell/save/system_data.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -22,6 +23,14 @@ CSharedRef<CSystemData> g_system_data;
 CSharedRef<CHandoverBuffer> g_handover;
 
 }  // namespace
+
+void handover_reset() {
+    CHandoverBuffer* hb = CSharedInstance<CHandoverBuffer>::Existing();
+    if (hb == nullptr) return;
+    hb->receiveFailed = 0;
+    hb->header = HandoverHeader{-1, 0};
+    hb->checksum = 0;
+}
 
 int CHandoverBuffer::Write(const uint8_t* data, const uint32_t* length) {
     uint8_t* e = console::edram();

@@ -4,6 +4,7 @@
 #include "console/kernel/modules.h"
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/replaceable.h"
+#include "shell/shell_reset.h"
 
 SystemModuleRecord g_system_modules[kSystemModuleRecords] = {
     {"disc0:/PSP_GAME/USRDIR/KMODULE/SC_SASCORE.PRX", -1, 1},
@@ -75,4 +76,8 @@ int unload_system_modules() {
         result = console::UtilityUnloadNetModule(1);
     }
     return result;
+}
+
+void system_modules_reset() {
+    for (SystemModuleRecord& record : g_system_modules) record.moduleId = -1;
 }

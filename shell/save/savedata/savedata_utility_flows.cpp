@@ -7,6 +7,7 @@
 #include "console/kernel/kernel.h"
 #include "shell/save/savedata/savedata_utility.h"
 #include "shell/save/savedata/savedata_utility_internal.h"
+#include "shell/shell_reset.h"
 
 int32_t save_util_phase = 0;
 
@@ -254,4 +255,12 @@ void savedata_step() {
         case kSaveOpInteractiveLoad: interactive_load(); return;
         default: direct_flow(); return;
     }
+}
+
+void savedata_utility_reset() {
+    save_util_state = SaveUtilState{0, 0, -2, kSaveOpNone, -1, 0, 0, 0};
+    save_request = SaveDataRequest{};
+    save_size_query = SaveSizeQueryArea{};
+    save_util_phase = 0;
+    g_start_error = 0;
 }

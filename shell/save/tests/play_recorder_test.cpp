@@ -123,10 +123,11 @@ TEST(PlayRecorder, HourBandsAndDayChangesFromTheEndOfThePlay) {
 }
 
 TEST(PlayRecorder, TimeBandOfEveryHour) {
-    for (int32_t h = 0; h < 24; ++h)
-        EXPECT_EQ(CPlayRecorder::TimeBandOfHour(h),
-                  h == 5 || h == 6 ? kBandEarlyMorning : h == 22 || h == 23 ? kBandLateNight : kBandOther)
-            << h;
+    // Hours 5 and 6 are early morning (band 0), 22 and 23 late night (band 1),
+    // every other hour band 2.
+    constexpr int32_t kBandByHour[24] = {2, 2, 2, 2, 2, 0, 0, 2, 2, 2, 2, 2,
+                                         2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1};
+    for (int32_t h = 0; h < 24; ++h) EXPECT_EQ(CPlayRecorder::TimeBandOfHour(h), kBandByHour[h]) << h;
 }
 
 TEST(PlayRecorder, TheClockStandsStillWhilePaused) {

@@ -136,11 +136,9 @@ TEST(FennimorPicture, AChangedTileShowsOnItsHalfsFrame) {
     });
 }
 
-// The 16 x 16 block of sprite number `number` at frame (x, y) in `palette`;
-// columns left of the frame are skipped.
-::testing::AssertionResult shows_sprite(int x, int y, int number, int palette, bool mirror_x, bool mirror_y) {
-    int u = 0, v = 0;
-    sprite_sheet_place(number, &u, &v);
+// The 16 x 16 block of the sprite sheet at (u, v) at frame (x, y) in
+// `palette`; columns left of the frame are skipped.
+::testing::AssertionResult shows_sprite(int x, int y, int u, int v, int palette, bool mirror_x, bool mirror_y) {
     for (int j = 0; j < 16; ++j)
         for (int i = 0; i < 16; ++i) {
             if (x + i < 0 || y + j < 0) continue;
@@ -157,16 +155,22 @@ TEST(FennimorPicture, SpritesShowWhereTheirTableEntriesSay) {
     struct Case {
         const char* name;
         uint8_t code, attributes, y, x;
-        int number, palette;
+        int u, v;  // the sprite's place on the sheet
+        int palette;
         bool mirror_x, mirror_y;
         int at_x;  // frame x of the sprite's left edge, from the picture's left edge
     };
+    // Numbers 0x70-0x7F lie at u = (n & 3) x 16 + 144, v = ((n >> 2) & 3) x 16 + 16;
+    // every other number at u = (n & 7) x 16 + 16, v = ((n >> 3) & 15) x 16 + 16.
     const Case cases[] = {
-        {"plain", 0x85, 0x02, 100, 60, 0x05, 2, false, false, 60},
-        {"mirrored both ways", 0x85, 0x3F, 100, 60, 0x05, 15, true, true, 60},
-        {"a number of the last rows", 0xF6, 0x01, 100, 60, 0x76, 1, false, false, 60},
+        {"plain", 0x85, 0x02, 100, 60, 96, 16, 2, false, false, 60},
+        {"mirrored both ways", 0x85, 0x3F, 100, 60, 96, 16, 15, true, true, 60},
+        {"number 0x47, the last column", 0xC7, 0x03, 100, 60, 128, 144, 3, false, false, 60},
+        {"number 0x6F, the last row of the main block", 0xEF, 0x04, 100, 60, 128, 224, 4, false, false, 60},
+        {"number 0x76, of the last rows", 0xF6, 0x01, 100, 60, 176, 32, 1, false, false, 60},
+        {"number 0x7F, the last of all", 0xFF, 0x05, 100, 60, 192, 64, 5, false, false, 60},
         // X 249-255 stand for -7 to -1.
-        {"X 250 overlaps the left edge", 0x85, 0x02, 100, 250, 0x05, 2, false, false, -6},
+        {"X 250 overlaps the left edge", 0x85, 0x02, 100, 250, 96, 16, 2, false, false, -6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +181,9 @@ TEST(FennimorPicture, SpritesShowWhereTheirTableEntriesSay) {
             sprite_byte(4, 2) = c.y;
             sprite_byte(4, 3) = c.x;
             draw_frame(1);
-            EXPECT_TRUE(shows_sprite(frame_x(origin_x + c.at_x), frame_y(origin_y + c.y), c.number, c.palette,
+            EXPECT_EQ(sprite_records[4].gs.u, c.u);
+            EXPECT_EQ(sprite_records[4].gs.v, c.v);
+            EXPECT_TRUE(shows_sprite(frame_x(origin_x + c.at_x), frame_y(origin_y + c.y), c.u, c.v, c.palette,
                                      c.mirror_x, c.mirror_y));
         });
     }

@@ -403,6 +403,7 @@ void count_vblank(int32_t arg) {
 }
 
 TEST(PsxDraw, TheGamesVerticalBlankFunctionRunsOncePerVerticalBlank) {
+    g_vblank_calls = 0;
     harness::run_console([] {
         start_display(3, 1);
         static uint32_t ot[1];

@@ -9,8 +9,17 @@
 
 #include "console/kernel/memory.h"
 #include "shell/platform/psx/vram.h"
+#include "shell/shell_reset.h"
 
 namespace {
+
+// The tests work on the store outside a console run: each starts with it clear,
+// as a run does, whatever an earlier run of the process left in it.
+class PsxVram : public ::testing::Test {
+protected:
+    void SetUp() override { psx_vram_reset(); }
+    void TearDown() override { psx_vram_reset(); }
+};
 
 // What the earlier console's memory would hold after the same uploads, for
 // the emulated part x 320-1023, y 0-511.
@@ -46,7 +55,7 @@ void expect_matches(const Model& m) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(PsxVram, IdentifiersAsComputed) {
+TEST_F(PsxVram, IdentifiersAsComputed) {
     const struct { int32_t mode, blend, x, y; uint16_t id; } pages[] = {
         {0, 0, 320, 0, 0}, {1, 0, 384, 256, 0x8C}, {0, 1, 960, 0, 0x2A}, {2, 3, 1023, 511, 0x100 | 0x60 | 21},
         {7, 7, 320, 0, 0x3E0},  // mode and blend shifted whole
@@ -56,7 +65,7 @@ TEST(PsxVram, IdentifiersAsComputed) {
     for (const auto& c : cluts) EXPECT_EQ(psx_clut_id(c.x, c.y), c.id) << c.x << "," << c.y;
 }
 
-TEST(PsxVram, RectanglesAreCutAtPageEdges) {
+TEST_F(PsxVram, RectanglesAreCutAtPageEdges) {
     // 100 x 300 at (350, 200): columns 350-383, 384-447 and 448-449 (a page is
     // 64 wide) times lines 200-255 and 256-299: pages 0-2 and 11-13.
     const auto src = pattern(100, 300, 1);
@@ -76,7 +85,7 @@ TEST(PsxVram, RectanglesAreCutAtPageEdges) {
     EXPECT_EQ(back, src);
 }
 
-TEST(PsxVram, RectanglesOutsideTheImageAreClipped) {
+TEST_F(PsxVram, RectanglesOutsideTheImageAreClipped) {
     const PsxRect rects[] = {
         {300, 10, 40, 8},    // starts left of x 320
         {1000, 20, 50, 4},   // ends past x 1024
@@ -102,7 +111,7 @@ TEST(PsxVram, RectanglesOutsideTheImageAreClipped) {
     for (int j = 0; j < 8; ++j) EXPECT_EQ(row[j], m.get(316 + j, 10));
 }
 
-TEST(PsxVram, FlippedUploadReversesEachGroupOfSixteenLines) {
+TEST_F(PsxVram, FlippedUploadReversesEachGroupOfSixteenLines) {
     // 20 lines from line 250: one whole group, reversed, across the band edge; 4 lines dropped.
     const PsxRect r{700, 250, 3, 20};
     const auto src = pattern(3, 20, 5);
@@ -116,7 +125,7 @@ TEST(PsxVram, FlippedUploadReversesEachGroupOfSixteenLines) {
     expect_matches(m);
 }
 
-TEST(PsxVram, MoveCopiesIntoOneDestinationPage) {
+TEST_F(PsxVram, MoveCopiesIntoOneDestinationPage) {
     Model m;
     const PsxRect block{330, 10, 20, 6};
     const auto src = pattern(20, 6, 9);
@@ -139,7 +148,7 @@ TEST(PsxVram, MoveCopiesIntoOneDestinationPage) {
     expect_matches(m);
 }
 
-TEST(PsxVram, FrameImageAreaIsCopiedIntoThePages) {
+TEST_F(PsxVram, FrameImageAreaIsCopiedIntoThePages) {
     console::map_console_memory();
     auto* image = reinterpret_cast<uint16_t*>(console::edram() + kPsxFrameImageOffset);
     for (int y = 0; y < 256; ++y)
@@ -157,7 +166,7 @@ TEST(PsxVram, FrameImageAreaIsCopiedIntoThePages) {
     expect_matches(m);
 }
 
-TEST(PsxVram, ClutLoadsMarkColoursOpaqueAndStopAtTheStoreEnd) {
+TEST_F(PsxVram, ClutLoadsMarkColoursOpaqueAndStopAtTheStoreEnd) {
     uint16_t colours[256];
     for (int i = 0; i < 256; ++i) colours[i] = static_cast<uint16_t>(i == 0 ? 0 : i == 1 ? 0x7FFF : i - 1);
     EXPECT_EQ(psx_load_clut16(colours, 32, 5), 22);
@@ -186,7 +195,7 @@ TEST(PsxVram, ClutLoadsMarkColoursOpaqueAndStopAtTheStoreEnd) {
     EXPECT_EQ(psx_clut_row(22)[1], 0);
 }
 
-TEST(PsxVram, TexturePageUploadCountsFourBitTexels) {
+TEST_F(PsxVram, TexturePageUploadCountsFourBitTexels) {
     const auto src = pattern(64, 2, 3);
     EXPECT_EQ(psx_load_tpage(src.data(), 1, 2, 448, 256, 256, 2), 0x80 | 0x40 | 13);
     Model m;
