@@ -3,6 +3,8 @@
 // auto-load flows, which ask the player through the shell's message boxes.
 // Steps marked "same frame" go straight on to the next one.
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "console/kernel/kernel.h"
 #include "shell/save/savedata/savedata_utility.h"
@@ -259,7 +261,10 @@ void savedata_step() {
 
 void savedata_utility_reset() {
     save_util_state = SaveUtilState{0, 0, -2, kSaveOpNone, -1, 0, 0, 0};
-    save_request = SaveDataRequest{};
+    // The request block is half a megabyte: value-initialised in place, never
+    // through a temporary on the caller's stack.
+    static_assert(std::is_trivially_destructible_v<SaveDataRequest>);
+    new (&save_request) SaveDataRequest{};
     save_size_query = SaveSizeQueryArea{};
     save_util_phase = 0;
     g_start_error = 0;
