@@ -108,6 +108,18 @@ Strip draw(const std::vector<uint16_t>& line) {
     return s;
 }
 
+// The codes a text may hold: page 0's printable characters and page 1's
+// symbols.
+const std::vector<uint16_t>& candidates() {
+    static const std::vector<uint16_t> codes = [] {
+        std::vector<uint16_t> c;
+        for (uint16_t code = '!' - 31; code <= '~' - 31; ++code) c.push_back(code);
+        for (uint16_t sym = 0x100; sym <= 0x10C; ++sym) c.push_back(sym);
+        return c;
+    }();
+    return codes;
+}
+
 // Reads a strip back: at the pen, the one glyph whose picture the next
 // columns show, else a space when 8 clear columns follow.
 std::string read_back(const Strip& s, int glyphs) {
@@ -116,19 +128,15 @@ std::string read_back(const Strip& s, int glyphs) {
     for (int n = 0; n < glyphs; ++n) {
         std::string found;
         int advance = 0;
-        for (uint16_t code = 2; code <= 95 && found.empty(); ++code) {
+        for (const uint16_t code : candidates()) {
             bool same = true;
             for (int y = 0; y < 16 && same; ++y)
                 for (int x = 0; x < metric(code).width && same; ++x)
                     same = s.at(pen + x, y) == (y < metric(code).height ? font_at(code, x, y) : 0u);
-            if (same) found = std::string(1, static_cast<char>(code + 31)), advance = metric(code).width;
-        }
-        for (uint16_t sym = 0x100; sym <= 0x10C && found.empty(); ++sym) {
-            bool same = true;
-            for (int y = 0; y < 16 && same; ++y)
-                for (int x = 0; x < metric(sym).width && same; ++x)
-                    same = s.at(pen + x, y) == (y < metric(sym).height ? font_at(sym, x, y) : 0u);
-            if (same) found = "{" + std::to_string(sym - 0x100) + "}", advance = metric(sym).width;
+            if (!same) continue;
+            found = code >> 8 ? "{" + std::to_string(code & 0xFF) + "}" : std::string(1, static_cast<char>(code + 31));
+            advance = metric(code).width;
+            break;
         }
         if (found.empty()) {
             for (int y = 0; y < 16; ++y)
