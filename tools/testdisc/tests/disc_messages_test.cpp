@@ -3,7 +3,6 @@
 // with the disc's fonts reads back as itself.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,17 @@ std::vector<File> files() {
             {"SAVEMES_V.MES", testdisc::save_texts(true), 36}};
 }
 
+// A numbered stand-in such as "Menu 12" or "Save message 3".
+bool is_placeholder(const std::string& t) {
+    const size_t digits = t.find_last_not_of("0123456789") + 1;
+    if (digits == t.size()) return false;
+    const std::string head = t.substr(0, digits);
+    return head == "Menu " || head == "Button " || head == "Save message " || head == "Save\nmessage ";
+}
+
 TEST(DiscMessages, EveryMessageIsATextOfWords) {
-    const std::regex placeholder(R"((Menu|Button|Save\s+message) \d+)");
+    EXPECT_TRUE(is_placeholder("Menu 12"));
+    EXPECT_TRUE(is_placeholder("Save\nmessage 3"));
     for (const File& f : files()) {
         SCOPED_TRACE(f.name);
         EXPECT_GE(f.texts.size(), f.at_least);
@@ -35,7 +43,7 @@ TEST(DiscMessages, EveryMessageIsATextOfWords) {
             SCOPED_TRACE(i);
             const std::string& t = f.texts[i];
             EXPECT_FALSE(t.empty());
-            EXPECT_FALSE(std::regex_match(t, placeholder)) << t;
+            EXPECT_FALSE(is_placeholder(t)) << t;
             EXPECT_NO_THROW(testdisc::mes_codes(t));
         }
     }
