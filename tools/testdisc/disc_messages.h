@@ -1,24 +1,25 @@
-// The test disc's fonts and message files: two font pages whose glyphs are
-// drawn to the shell's built-in glyph metrics (readable letters on page 0), and the four fixed message
-// files with texts of our own at the message numbers the menus use.
+// The test disc's message files: the four fixed files of the message manager
+// with texts of our own at the message numbers the menus use, and "Not used"
+// at the numbers no screen shows. The fonts they are drawn with are
+// disc_font.h's.
 #pragma once
-#include <cstdint>
+#include <string>
 #include <vector>
+
+#include "tools/testdisc/disc_font.h"
 
 namespace testdisc {
 
-// Font page 0 (256 x 256) or 1 (256 x 16) as a 4-bit AIM image, drawn to the
-// shell's glyph metrics: the printable ASCII characters of page 0 are letters
-// rendered from a DejaVu font, each inside its cell's top-left w - 1 columns
-// and h rows with its coverage as the alpha of kFontInk; every other glyph of
-// w x h fills that box with kFontInk (the last column stays clear as the gap
-// between letters); the rest is transparent.
-// Without `letters` every glyph is its filled box, for tests that look for
-// where each glyph lies.
-std::vector<uint8_t> font_aim(int page, bool letters = true);
-// The page's pixels as palette indices (0 clear, 1-15 the ink's coverage),
-// rows of 256.
-std::vector<uint32_t> font_pixels(int page, bool letters = true);
-constexpr uint32_t kFontInk = 0xFFFFFFFF;
+// Message counts of the files: the menus' (the button guide names numbers up
+// to 123), the key configuration's and the save prompts'.
+constexpr int kMenuMessages = 124;
+constexpr int kControlsMessages = 37;
+constexpr int kSaveMessages = 40;
+
+// The texts of "MENU.MES", "CONTROLS.MES" and "SAVEMES.MES" (or, rotated,
+// "SAVEMES_V.MES"), in message order, in the form mes_codes takes.
+std::vector<std::string> menu_texts();
+std::vector<std::string> controls_texts();
+std::vector<std::string> save_texts(bool rotated);
 
 }  // namespace testdisc

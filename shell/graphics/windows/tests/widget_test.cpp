@@ -26,8 +26,8 @@ struct Scene {
 };
 // The rotated display lays the menus out in a turned 272 x 480 space.
 const Scene kScenes[] = {
-    {3, 170, 110, 390, 100, 0xa38bab89190ff5d7ull},
-    {2, 136, 120, 136, 330, 0xeae6a0e30262415full},
+    {3, 170, 110, 390, 100, 0xd5e45a44f316651eull},
+    {2, 136, 120, 136, 330, 0x1900ed19fff94e3aull},
 };
 
 // Where a point of the (unturned) menu space shows on the screen.
