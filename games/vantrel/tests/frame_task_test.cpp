@@ -317,4 +317,35 @@ TEST(FrameTask, ThePauseFreezesTheGameAndDimsTheLayers) {
     EXPECT_EQ(last.suspended, 0);
 }
 
+// What an earlier test of the process left: a game in progress and a stage
+// end begun. A pass starts as the program loads, so the first pass shows
+// neither and nothing pauses it.
+struct LeftOver {
+    uint8_t players = 0xFF, end = 0xFF;
+    uint8_t pause_after = 0xFF;
+    bool ran_through = false;
+};
+LeftOver g_left;
+
+TEST(FrameTask, APassStartsWithNoGameInProgressWhateverTheLastGameLeft) {
+    g_left = LeftOver{};
+    players_in_game = 0x81;
+    current_player = 1;
+    end_state = 1;
+    const console::RunResult r = vantrel_test::run_pass([] {
+        vantrel_test::attract_stop();
+        g_left.players = players_in_game;
+        g_left.end = end_state;
+        task_sleep(60);
+        g_left.pause_after = pause_state;
+        g_left.ran_through = true;
+        vantrel_test::end_pass();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    EXPECT_EQ(g_left.players, 0) << "no game in progress";
+    EXPECT_EQ(g_left.end, 0) << "no stage end begun";
+    EXPECT_TRUE(g_left.ran_through) << "the pass's tasks were never frozen";
+    EXPECT_EQ(g_left.pause_after & 0x7F, 0) << "no pause";
+}
+
 }  // namespace

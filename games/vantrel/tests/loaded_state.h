@@ -11,6 +11,7 @@
 #include "games/vantrel/program/flow/game_flow.h"
 #include "games/vantrel/program/frame/frame_task.h"
 #include "games/vantrel/program/frame/layers.h"
+#include "games/vantrel/program/frame/scroll.h"
 #include "games/vantrel/program/player/player.h"
 #include "games/vantrel/program/player/shots.h"
 #include "games/vantrel/program/stage/spawner.h"
@@ -21,8 +22,12 @@ namespace vantrel_test {
 // write it, as the program loads it: a run of the module starts as a new
 // process would, whatever an earlier run of this process left. (The random
 // pool and the frame counter that stirs it, the title's animation turn, the
-// enemies, squadrons and formations, the ship's steering and the stage's
+// game's players, lives and stage, the stage end and the map streamer's place,
+// the enemies, squadrons and formations, the ship's steering and the stage's
 // pacing; the card record and the tables are laid out by the start itself.)
+// A game left "in progress" would let the frame task pause a pass whose
+// attract never ran; a stage end left begun would be seen in a new game's
+// first frames, before the ship's task clears it.
 inline void module_as_loaded() {
     using namespace vantrel;
     std::memset(random_pool, 0, sizeof random_pool);
@@ -31,6 +36,18 @@ inline void module_as_loaded() {
     title_animation_count = 0;
     stage_counter = 0;
     game_level = 0;
+    players_in_game = 0;
+    current_player = 1;
+    player_flags = player2_flags = 0;
+    lives = 0;
+    stage_index = start_stage = 0;
+    stage_end_flags = 0;
+    end_state = 0;
+    retreat = 0;
+    approach_delay = 0;
+    scroll_section = row_in_section = 0;
+    section_flags = 0;
+    stream_flags = 0;
     enemy_tables_clear();
     builders_clear();
     formation_counters_clear();
