@@ -116,40 +116,12 @@ void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t d
 
 }  // namespace mira2
 
-// Pieces by colour mode (a page 256, 128 or 64 texels across): the part of the
-// quad past the page's right edge goes on as the next piece, on the next page.
-// The cutting ends with the first piece that needs no cut.
+// Pieces by colour mode (the shell's cutting at the page's right edge); the
+// cutting ends with the first piece that needs no cut.
 int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
     PsxPolyFT4 q;
     std::memcpy(&q, prim, sizeof q);
-    int32_t pieces = 0, w = 0;
-    switch ((q.tpage >> 7) & 3) {
-        case 0: pieces = 1, w = 256; break;
-        case 1: pieces = 2, w = 128; break;
-        case 2: pieces = 4, w = 64; break;
-        default: return index;
-    }
-    if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
-    for (int32_t i = 0; i < pieces; ++i) {
-        const bool cut = q.u1 > w;
-        const int32_t rest = cut ? q.u1 - w : 0;
-        const int32_t drawn = w - q.u0;
-        if (cut) {
-            q.u1 = q.u3 = static_cast<uint8_t>(w);
-            q.x1 = static_cast<int16_t>(q.x1 - rest);
-            q.x3 = static_cast<int16_t>(q.x3 - rest);
-        }
-        index = psx_draw_sprite_batched(&q, index, flags);
-        if (!cut) break;
-        q.tpage = static_cast<uint16_t>(q.tpage + 1);
-        q.x0 = static_cast<int16_t>(q.x0 + drawn);
-        q.x2 = static_cast<int16_t>(q.x2 + drawn);
-        q.x1 = static_cast<int16_t>(q.x0 + rest);
-        q.x3 = static_cast<int16_t>(q.x2 + rest);
-        q.u0 = q.u2 = 0;
-        q.u1 = q.u3 = static_cast<uint8_t>(rest);
-    }
-    return index;
+    return psx_poly_ft4_page_pieces(q, index, flags, true);
 }
 
 int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags) {

@@ -70,6 +70,13 @@ int32_t psx_prim_apply_draw_mode(const void* prim, int32_t index, int32_t flags)
 int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t flags);
 // A textured quad (PsxPolyFT4 layout, its own page word and CLUT) into the batch.
 int32_t psx_draw_sprite_batched(const PsxPolyFT4* quad, int32_t index, int32_t flags);
+// A four-corner textured quad cut at its page's right edge (a page of 256,
+// 128 or 64 texels across by colour mode; direct colour draws nothing): each
+// piece goes into the batch, the part past the edge on as the next piece on
+// the next page. `stop_when_whole`: the cutting ends with the first piece that
+// needs no cut; otherwise every piece of the mode is drawn, a piece after an
+// uncut one moved on by the last cut's widths.
+int32_t psx_poly_ft4_page_pieces(PsxPolyFT4 q, int32_t index, int32_t flags, bool stop_when_whole);
 // One textured piece as the batch takes it: four corners (top left, top
 // right, bottom left, bottom right) with texture coordinates of 16 bits, so
 // that an edge at 256 stays 256, its colour, page word and CLUT id.

@@ -146,8 +146,7 @@ int32_t psx_draw_tile(const void* prim, int32_t index, int32_t flags) {
     return index + 1;
 }
 
-SHELL_REPLACEABLE int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
-    PsxPolyFT4 q = read_prim<PsxPolyFT4>(prim);
+int32_t psx_poly_ft4_page_pieces(PsxPolyFT4 q, int32_t index, int32_t flags, bool stop_when_whole) {
     int32_t pieces = 0, w = 0;
     switch ((q.tpage >> 7) & 3) {
         case 0: pieces = 1, w = 256; break;
@@ -155,17 +154,19 @@ SHELL_REPLACEABLE int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int
         case 2: pieces = 4, w = 64; break;
         default: return index;
     }
+    if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
     int32_t excess = 0, drawn = 0;
     for (int32_t i = 0; i < pieces; ++i) {
-        if (q.u1 > w) {
+        const bool cut = q.u1 > w;
+        if (cut) {
             excess = q.u1 - w;
             drawn = w - q.u0;
             q.u1 = q.u3 = static_cast<uint8_t>(w);
             q.x1 = static_cast<int16_t>(q.x1 - excess);
             q.x3 = static_cast<int16_t>(q.x3 - excess);
         }
-        if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
         index = psx_draw_sprite_batched(&q, index, flags);
+        if (!cut && stop_when_whole) break;
         q.tpage = static_cast<uint16_t>(q.tpage + 1);
         q.x0 = static_cast<int16_t>(q.x0 + drawn);
         q.x2 = static_cast<int16_t>(q.x2 + drawn);
@@ -175,6 +176,10 @@ SHELL_REPLACEABLE int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int
         q.u1 = q.u3 = static_cast<uint8_t>(excess);
     }
     return index;
+}
+
+SHELL_REPLACEABLE int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
+    return psx_poly_ft4_page_pieces(read_prim<PsxPolyFT4>(prim), index, flags, false);
 }
 
 namespace {
