@@ -33,16 +33,6 @@ ModeInfo mode_info(uint16_t tpage) {
     }
 }
 
-// Texels across a page for the sprite's page step (64 for direct colour).
-int32_t page_texel_width(uint16_t tpage) {
-    switch ((tpage >> 7) & 3) {
-        case 0: return 256;
-        case 1: return 128;
-        case 2: return 64;
-        default: return 0;
-    }
-}
-
 uint32_t doubled(uint8_t c) { return c < 128 ? 2u * c : 255u; }
 
 gu::VertexTexColor16* batch_buffer() {
@@ -52,7 +42,7 @@ gu::VertexTexColor16* batch_buffer() {
 
 int32_t sprite_common(const PsxSprite& s, int32_t index, int32_t flags) {
     uint16_t tpage = psx_current_draw_env().tpage;
-    const int32_t page_w = page_texel_width(tpage);
+    const int32_t page_w = psx_page_texel_width(tpage);
     int32_t u = s.u;
     if (u >= page_w) {
         tpage = static_cast<uint16_t>(tpage + 1);

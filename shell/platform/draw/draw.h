@@ -70,6 +70,9 @@ int32_t psx_prim_apply_draw_mode(const void* prim, int32_t index, int32_t flags)
 int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t flags);
 // A textured quad (PsxPolyFT4 layout, its own page word and CLUT) into the batch.
 int32_t psx_draw_sprite_batched(const PsxPolyFT4* quad, int32_t index, int32_t flags);
+// Texels a page holds across by the colour mode of a page word (256, 128, 64;
+// 0 for the mode that does not exist).
+int32_t psx_page_texel_width(uint16_t tpage);
 // A four-corner textured quad cut at its page's right edge (a page of 256,
 // 128 or 64 texels across by colour mode; direct colour draws nothing): each
 // piece goes into the batch, the part past the edge on as the next piece on

@@ -42,16 +42,6 @@ __attribute__((no_sanitize("address"))) uint8_t node_code(const PsxPrim* node) {
 
 int16_t mod240(int16_t y) { return static_cast<int16_t>(((y % 240) + 240) % 240); }
 
-// Texels a page holds across by the colour mode of a page word.
-int32_t page_texel_width(uint16_t tpage) {
-    switch ((tpage >> 7) & 3) {
-        case 0: return 256;
-        case 1: return 128;
-        case 2: return 64;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 PsxDrawState& psx_draw_state() { return g_state; }
@@ -146,14 +136,19 @@ int32_t psx_draw_tile(const void* prim, int32_t index, int32_t flags) {
     return index + 1;
 }
 
-int32_t psx_poly_ft4_page_pieces(PsxPolyFT4 q, int32_t index, int32_t flags, bool stop_when_whole) {
-    int32_t pieces = 0, w = 0;
-    switch ((q.tpage >> 7) & 3) {
-        case 0: pieces = 1, w = 256; break;
-        case 1: pieces = 2, w = 128; break;
-        case 2: pieces = 4, w = 64; break;
-        default: return index;
+int32_t psx_page_texel_width(uint16_t tpage) {
+    switch ((tpage >> 7) & 3) {
+        case 0: return 256;
+        case 1: return 128;
+        case 2: return 64;
+        default: return 0;
     }
+}
+
+int32_t psx_poly_ft4_page_pieces(PsxPolyFT4 q, int32_t index, int32_t flags, bool stop_when_whole) {
+    const int32_t w = psx_page_texel_width(q.tpage);
+    if (w == 0) return index;
+    const int32_t pieces = 256 / w;
     if (flags & kPsxFlagRawTexture) q.r = q.g = q.b = 128;
     int32_t excess = 0, drawn = 0;
     for (int32_t i = 0; i < pieces; ++i) {
@@ -186,7 +181,7 @@ namespace {
 
 int32_t sprite_common(PsxSprite s, int32_t index, int32_t flags) {
     uint16_t tpage = psx_current_draw_env().tpage;
-    const int32_t page_w = page_texel_width(tpage);
+    const int32_t page_w = psx_page_texel_width(tpage);
     int32_t u = s.u, v = s.v, w = s.w, h = s.h;
     if (u >= page_w) {
         tpage = static_cast<uint16_t>(tpage + 1);
