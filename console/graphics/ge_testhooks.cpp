@@ -17,6 +17,14 @@ bool vector_paths(bool on) {
     return was;
 }
 
+bool wide_lanes(bool on) {
+    const bool was = ge::g_wide_lanes;
+    ge::g_wide_lanes = on;
+    return was;
+}
+
+bool wide_lanes_available() { return ge::g_host_avx2; }
+
 uint16_t edram_pixel16(uint32_t offset, int x, int y, int stride) {
     if (x < 0 || y < 0 || stride <= 0) return 0;
     const uint64_t at = offset + (uint64_t(y) * uint64_t(stride) + uint64_t(x)) * 2;

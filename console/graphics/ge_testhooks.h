@@ -35,5 +35,11 @@ std::vector<std::string> ge_log_lines();
 // the host has them) or with its scalar loops alone; the two give the same
 // bytes. Returns the setting before the call.
 bool vector_paths(bool on);
+// Whether the vector kernels that come in AVX2 lanes use them (the default
+// where the processor has them) or their SSE2 form; the same bytes again.
+// Returns the setting before the call.
+bool wide_lanes(bool on);
+// Whether this processor has the AVX2 lanes.
+bool wide_lanes_available();
 
 }  // namespace console::test

@@ -77,12 +77,13 @@ GE_INLINE LinearTap linear_tap(float t, int size, int mode) {
 }
 
 // The taps of every pixel along a screen row, worked out once a draw: the
-// texel coordinates and weights side by side (for the vector mixes; the last
-// four padded with copies of the last pixel's), and the range of coordinates
-// they reach.
+// texel coordinates and weights side by side (for the vector mixes; padded to
+// the widest lanes' eight with copies of the last pixel's), and the range of
+// coordinates they reach.
+constexpr int kTapsPad = 7;
 struct LinearTaps {
-    int c0[kMaxRow + 3], c1[kMaxRow + 3];
-    float w[kMaxRow + 3];
+    int c0[kMaxRow + kTapsPad], c1[kMaxRow + kTapsPad];
+    float w[kMaxRow + kTapsPad];
     int lo = 0, hi = -1;
     bool on_centres = true;  // every weight 0: the taps fall on texel centres
 };
@@ -98,7 +99,7 @@ void fill_taps(LinearTaps& taps, int n, TapAt tap) {
         taps.hi = std::max(taps.hi, std::max(t.c0, t.c1));
         taps.on_centres = taps.on_centres && t.w == 0;
     }
-    for (int i = n; i < n + 3 && n > 0; ++i) taps.c0[i] = taps.c0[n - 1], taps.c1[i] = taps.c1[n - 1], taps.w[i] = taps.w[n - 1];
+    for (int i = n; i < n + kTapsPad && n > 0; ++i) taps.c0[i] = taps.c0[n - 1], taps.c1[i] = taps.c1[n - 1], taps.w[i] = taps.w[n - 1];
 }
 
 // A row of n texels: nearest takes the wrapped columns cols[] on row ty (run:
@@ -111,6 +112,29 @@ void decode16_row_in_place(uint32_t* out, int n);
 
 template <int PSM>
 void decode16_row(const uint8_t* p, int n, uint32_t* out);
+
+#if GE_AVX2
+// The leading multiple of sixteen of n 4-bit texels from bytes (two a byte,
+// low nibble first) through the 16 colours of palette; returns how many.
+GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes, int n, uint32_t* out) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette + 8));
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i / 2));
+        const __m128i index = _mm_unpacklo_epi8(_mm_and_si128(b, nibble), _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
+        for (int half = 0; half < 2; ++half) {
+            const __m256i k = _mm256_cvtepu8_epi32(half == 0 ? index : _mm_srli_si128(index, 8));
+            const __m256 upper = _mm256_castsi256_ps(_mm256_slli_epi32(k, 28));  // index 8..15: the sign bit set
+            const __m256 c = _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(first, k)),
+                                              _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(second, k)), upper);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8 * half), _mm256_castps_si256(c));
+        }
+    }
+    return i;
+}
+#endif
 
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
@@ -143,6 +167,12 @@ void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, ui
                 // Two texels a byte, low nibble first.
                 int i = 0, x = cols[0];
                 if (x & 1) out[i++] = sm.palette4[row[x++ >> 1] >> 4];
+#if GE_AVX2
+                if (wide_lanes()) {
+                    const int k = t4_run_wide(sm.palette4, row + (x >> 1), n - i, out + i);
+                    i += k, x += k;
+                }
+#endif
                 for (; i + 2 <= n; i += 2, x += 2) {
                     const uint8_t b = row[x >> 1];
                     out[i] = sm.palette4[b & 0xF];
@@ -192,10 +222,62 @@ inline __m128i decode16_lanes(__m128i raw) {
 }
 #endif
 
+#if GE_AVX2
+GE_AVX2_FN GE_INLINE __m256i times17_wide(__m256i v) { return _mm256_or_si256(_mm256_slli_epi32(v, 4), v); }
+
+// decode16_lanes for eight texels.
+template <int PSM>
+GE_AVX2_FN GE_INLINE __m256i decode16_lanes_wide(__m256i raw) {
+    const __m256i m5 = _mm256_set1_epi32(0x1F), m4 = _mm256_set1_epi32(0xF);
+    __m256i r, g, b, a;
+    if constexpr (PSM == gu::kPsm5650 || PSM == gu::kPsm5551) {
+        const __m256i r5 = _mm256_and_si256(raw, m5);
+        r = _mm256_or_si256(_mm256_slli_epi32(r5, 3), _mm256_srli_epi32(r5, 2));
+        if constexpr (PSM == gu::kPsm5650) {
+            const __m256i g6 = _mm256_and_si256(_mm256_srli_epi32(raw, 5), _mm256_set1_epi32(0x3F));
+            const __m256i b5 = _mm256_and_si256(_mm256_srli_epi32(raw, 11), m5);
+            g = _mm256_or_si256(_mm256_slli_epi32(g6, 2), _mm256_srli_epi32(g6, 4));
+            b = _mm256_or_si256(_mm256_slli_epi32(b5, 3), _mm256_srli_epi32(b5, 2));
+            a = _mm256_set1_epi32(0xFF);
+        } else {
+            const __m256i g5 = _mm256_and_si256(_mm256_srli_epi32(raw, 5), m5);
+            const __m256i b5 = _mm256_and_si256(_mm256_srli_epi32(raw, 10), m5);
+            g = _mm256_or_si256(_mm256_slli_epi32(g5, 3), _mm256_srli_epi32(g5, 2));
+            b = _mm256_or_si256(_mm256_slli_epi32(b5, 3), _mm256_srli_epi32(b5, 2));
+            a = _mm256_and_si256(_mm256_srai_epi32(_mm256_slli_epi32(raw, 16), 31), _mm256_set1_epi32(0xFF));
+        }
+    } else {
+        r = times17_wide(_mm256_and_si256(raw, m4));
+        g = times17_wide(_mm256_and_si256(_mm256_srli_epi32(raw, 4), m4));
+        b = times17_wide(_mm256_and_si256(_mm256_srli_epi32(raw, 8), m4));
+        a = times17_wide(_mm256_and_si256(_mm256_srli_epi32(raw, 12), m4));
+    }
+    return _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                           _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
+}
+
+// The leading multiple of sixteen of n texels from p, decoded; returns how many.
+template <int PSM>
+GE_AVX2_FN int decode16_row_wide(const uint8_t* p, int n, uint32_t* out) {
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + size_t(i) * 2));
+        const __m256i lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(raw));
+        const __m256i hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(raw, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), decode16_lanes_wide<PSM>(lo));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), decode16_lanes_wide<PSM>(hi));
+    }
+    return i;
+}
+#endif
+
 // n 16-bit texels of a direct-colour format from p, as 8888.
 template <int PSM>
 void decode16_row(const uint8_t* p, int n, uint32_t* out) {
     int i = 0;
+#if GE_AVX2
+    if (wide_lanes()) i = decode16_row_wide<PSM>(p, n, out);
+#endif
 #if GE_VECTOR
     if (vector_paths())
         for (; i + 8 <= n; i += 8) {
@@ -334,24 +416,81 @@ bool linear_lines(const LinearTaps& taps, int n, int l0, int l1, const uint32_t*
 
 #if GE_VECTOR
 // The filter's first half, across, kept for the two texture rows an upright
-// draw's screen row reads: for each four pixels the four channels of
-// float(a) + float(b - a) * wu (mix4's top and bottom), so that the rows of a
-// magnified texture mix each texture row across once, not once a screen row.
+// draw's screen row reads: each channel of float(a) + float(b - a) * wu
+// (mix4's top and bottom) for every pixel of the row, a plane per channel, so
+// that the rows of a magnified texture mix each texture row across once, not
+// once a screen row. The planes run eight past the row for the widest lanes.
+constexpr int kAcrossPlane = kMaxRow + 8;
+using AcrossPlanes = float[4][kAcrossPlane];
 struct AcrossLines {
-    __m128 v[2][kMaxRow / 4][4];
+    alignas(32) float v[2][4][kAcrossPlane];
     int line[2] = {-1, -1};
     uint32_t texels[kLinearLineCache];  // the row being mixed, decoded
 };
 inline AcrossLines g_across;
 
-// Texture row y mixed across at the taps, into out (groups of four pixels, the
-// last one padded).
+#if GE_AVX2
+// Eight pixels' across mix of one channel (in the low byte of a and b).
+GE_AVX2_FN GE_INLINE __m256 across8(__m256i a, __m256i b, __m256 wu) {
+    return _mm256_add_ps(_mm256_cvtepi32_ps(a), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(b, a)), wu));
+}
+
+// mix_across's lanes eight pixels at a time.
+GE_AVX2_FN inline void mix_across_wide(const uint32_t* row, const LinearTaps& taps, int n, AcrossPlanes& out) {
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const int* texels = reinterpret_cast<const int*>(row);
+    for (int i = 0; i < n; i += 8) {
+        const __m256i a = _mm256_i32gather_epi32(texels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c0 + i)), 4);
+        const __m256i b = _mm256_i32gather_epi32(texels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c1 + i)), 4);
+        const __m256 wu = _mm256_loadu_ps(taps.w + i);
+        _mm256_store_ps(out[0] + i, across8(_mm256_and_si256(a, byte), _mm256_and_si256(b, byte), wu));
+        _mm256_store_ps(out[1] + i, across8(_mm256_and_si256(_mm256_srli_epi32(a, 8), byte),
+                                            _mm256_and_si256(_mm256_srli_epi32(b, 8), byte), wu));
+        _mm256_store_ps(out[2] + i, across8(_mm256_and_si256(_mm256_srli_epi32(a, 16), byte),
+                                            _mm256_and_si256(_mm256_srli_epi32(b, 16), byte), wu));
+        _mm256_store_ps(out[3] + i, across8(_mm256_srli_epi32(a, 24), _mm256_srli_epi32(b, 24), wu));
+    }
+}
+
+// One channel of eight pixels mixed down, truncated.
+GE_AVX2_FN GE_INLINE __m256i down8(const float* top, const float* bottom, __m256 w) {
+    const __m256 t = _mm256_load_ps(top), b = _mm256_load_ps(bottom);
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_add_ps(t, _mm256_mul_ps(_mm256_sub_ps(b, t), w)), _mm256_set1_ps(0.5f)));
+}
+
+// mix_down's lanes eight pixels at a time.
+GE_AVX2_FN inline void mix_down_wide(const AcrossPlanes& top, const AcrossPlanes& bottom, float wv, int n, uint32_t* out) {
+    const __m256 w = _mm256_set1_ps(wv);
+    for (int i = 0; i < n; i += 8) {
+        const __m256i m = _mm256_or_si256(
+            _mm256_or_si256(down8(top[0] + i, bottom[0] + i, w), _mm256_slli_epi32(down8(top[1] + i, bottom[1] + i, w), 8)),
+            _mm256_or_si256(_mm256_slli_epi32(down8(top[2] + i, bottom[2] + i, w), 16),
+                            _mm256_slli_epi32(down8(top[3] + i, bottom[3] + i, w), 24)));
+        if (i + 8 <= n) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), m);
+        } else {
+            alignas(32) uint32_t last[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(last), m);
+            for (int k = 0; i + k < n; ++k) out[i + k] = last[k];
+        }
+    }
+}
+#endif
+
+// Texture row y mixed across at the taps, into the planes out (the last four
+// or eight pixels padded).
 template <int PSM, bool SWIZZLE>
-void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, __m128 (*out)[4]) {
+void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, AcrossPlanes& out) {
     uint32_t* row = g_across.texels;
     decode_texture_row<PSM, SWIZZLE>(sm, y, taps.lo, taps.hi, row);
+#if GE_AVX2
+    if (wide_lanes()) {
+        mix_across_wide(row, taps, n, out);
+        return;
+    }
+#endif
     const __m128i byte = _mm_set1_epi32(0xFF);
-    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+    for (int i = 0; i < n; i += 4) {
         const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c0 + i));
         const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.c1 + i));
         __m128i a, b;
@@ -369,19 +508,26 @@ void mix_across(const Sampler& sm, const LinearTaps& taps, int n, int y, __m128 
         auto across = [&](__m128i x, __m128i y) {
             return _mm_add_ps(_mm_cvtepi32_ps(x), _mm_mul_ps(_mm_cvtepi32_ps(_mm_sub_epi32(y, x)), wu));
         };
-        out[g][0] = across(_mm_and_si128(a, byte), _mm_and_si128(b, byte));
-        out[g][1] = across(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte));
-        out[g][2] = across(_mm_and_si128(_mm_srli_epi32(a, 16), byte), _mm_and_si128(_mm_srli_epi32(b, 16), byte));
-        out[g][3] = across(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24));
+        _mm_store_ps(out[0] + i, across(_mm_and_si128(a, byte), _mm_and_si128(b, byte)));
+        _mm_store_ps(out[1] + i, across(_mm_and_si128(_mm_srli_epi32(a, 8), byte), _mm_and_si128(_mm_srli_epi32(b, 8), byte)));
+        _mm_store_ps(out[2] + i, across(_mm_and_si128(_mm_srli_epi32(a, 16), byte), _mm_and_si128(_mm_srli_epi32(b, 16), byte)));
+        _mm_store_ps(out[3] + i, across(_mm_srli_epi32(a, 24), _mm_srli_epi32(b, 24)));
     }
 }
 
 // The second half, down: top + (bottom - top) * wv + 0.5, truncated.
-inline void mix_down(const __m128 (*top)[4], const __m128 (*bottom)[4], float wv, int n, uint32_t* out) {
+inline void mix_down(const AcrossPlanes& top, const AcrossPlanes& bottom, float wv, int n, uint32_t* out) {
+#if GE_AVX2
+    if (wide_lanes()) {
+        mix_down_wide(top, bottom, wv, n, out);
+        return;
+    }
+#endif
     const __m128 w = _mm_set1_ps(wv), half = _mm_set1_ps(0.5f);
-    for (int i = 0, g = 0; i < n; i += 4, ++g) {
+    for (int i = 0; i < n; i += 4) {
         auto down = [&](int c) {
-            return _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(top[g][c], _mm_mul_ps(_mm_sub_ps(bottom[g][c], top[g][c]), w)), half));
+            const __m128 t = _mm_load_ps(top[c] + i), b = _mm_load_ps(bottom[c] + i);
+            return _mm_cvttps_epi32(_mm_add_ps(_mm_add_ps(t, _mm_mul_ps(_mm_sub_ps(b, t), w)), half));
         };
         const __m128i m = _mm_or_si128(_mm_or_si128(down(0), _mm_slli_epi32(down(1), 8)),
                                        _mm_or_si128(_mm_slli_epi32(down(2), 16), _mm_slli_epi32(down(3), 24)));

@@ -133,6 +133,105 @@ GE_INLINE int write_pixels8(const State& s, uint8_t* p, const uint32_t* colors, 
 }
 #endif
 
+#if GE_AVX2
+// write_pixels8's lanes sixteen pixels at a time.
+GE_AVX2_FN GE_INLINE __m256i channel16_wide(__m256i lo, __m256i hi, int shift) {
+    const __m128i sh = _mm_cvtsi32_si128(shift);
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256i packed = _mm256_packs_epi32(_mm256_and_si256(_mm256_srl_epi32(lo, sh), byte),
+                                              _mm256_and_si256(_mm256_srl_epi32(hi, sh), byte));
+    return _mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0));  // the packs work within 128-bit halves
+}
+
+GE_AVX2_FN GE_INLINE __m256i expand5_wide(__m256i v) { return _mm256_or_si256(_mm256_slli_epi16(v, 3), _mm256_srli_epi16(v, 2)); }
+GE_AVX2_FN GE_INLINE __m256i field16_wide(__m256i d, int shift, int mask) {
+    return _mm256_and_si256(_mm256_srl_epi16(d, _mm_cvtsi32_si128(shift)), _mm256_set1_epi16(short(mask)));
+}
+
+template <int TPSM>
+GE_AVX2_FN GE_INLINE __m256i encode16_wide(__m256i r, __m256i g, __m256i b, __m256i a) {
+    if constexpr (TPSM == gu::kPsm5650)
+        return _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi16(r, 3), _mm256_slli_epi16(_mm256_srli_epi16(g, 2), 5)),
+                               _mm256_slli_epi16(_mm256_srli_epi16(b, 3), 11));
+    else if constexpr (TPSM == gu::kPsm5551)
+        return _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi16(r, 3), _mm256_slli_epi16(_mm256_srli_epi16(g, 3), 5)),
+                               _mm256_or_si256(_mm256_slli_epi16(_mm256_srli_epi16(b, 3), 10),
+                                               _mm256_slli_epi16(_mm256_and_si256(a, _mm256_set1_epi16(0x80)), 8)));
+    else
+        return _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi16(r, 4), _mm256_slli_epi16(_mm256_srli_epi16(g, 4), 4)),
+                               _mm256_or_si256(_mm256_slli_epi16(_mm256_srli_epi16(b, 4), 8),
+                                               _mm256_slli_epi16(_mm256_srli_epi16(a, 4), 12)));
+}
+
+template <int TPSM>
+GE_AVX2_FN GE_INLINE void decode16_wide(__m256i d, __m256i* r, __m256i* g, __m256i* b) {
+    if constexpr (TPSM == gu::kPsm5650) {
+        const __m256i g6 = field16_wide(d, 5, 0x3F);
+        *r = expand5_wide(field16_wide(d, 0, 0x1F)), *b = expand5_wide(field16_wide(d, 11, 0x1F));
+        *g = _mm256_or_si256(_mm256_slli_epi16(g6, 2), _mm256_srli_epi16(g6, 4));
+    } else if constexpr (TPSM == gu::kPsm5551) {
+        *r = expand5_wide(field16_wide(d, 0, 0x1F)), *g = expand5_wide(field16_wide(d, 5, 0x1F));
+        *b = expand5_wide(field16_wide(d, 10, 0x1F));
+    } else {
+        const __m256i r4 = field16_wide(d, 0, 0xF), g4 = field16_wide(d, 4, 0xF), b4 = field16_wide(d, 8, 0xF);
+        *r = _mm256_or_si256(_mm256_slli_epi16(r4, 4), r4), *g = _mm256_or_si256(_mm256_slli_epi16(g4, 4), g4);
+        *b = _mm256_or_si256(_mm256_slli_epi16(b4, 4), b4);
+    }
+}
+
+GE_AVX2_FN GE_INLINE __m256i alpha_pass_wide(int func, __m256i a, int amask, int aref) {
+    const __m256i v = _mm256_and_si256(a, _mm256_set1_epi16(short(amask))), ref = _mm256_set1_epi16(short(aref));
+    const __m256i ones = _mm256_set1_epi16(-1);
+    switch (func) {
+        case gu::kNever: return _mm256_setzero_si256();
+        case gu::kEqual: return _mm256_cmpeq_epi16(v, ref);
+        case gu::kNotEqual: return _mm256_xor_si256(_mm256_cmpeq_epi16(v, ref), ones);
+        case gu::kLess: return _mm256_cmpgt_epi16(ref, v);
+        case gu::kLequal: return _mm256_xor_si256(_mm256_cmpgt_epi16(v, ref), ones);
+        case gu::kGreater: return _mm256_cmpgt_epi16(v, ref);
+        case gu::kGequal: return _mm256_xor_si256(_mm256_cmpgt_epi16(ref, v), ones);
+        default: return ones;
+    }
+}
+
+GE_AVX2_FN GE_INLINE __m256i div255_16_wide(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+template <int TPSM, int BLEND, int ATEST>
+GE_AVX2_FN int write_pixels16_wide(const State& s, uint8_t* p, const uint32_t* colors, int n) {
+    const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
+    const int afunc = ATEST == kTestGreater ? int(gu::kGreater) : s.alpha_func;
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i));
+        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i + 8));
+        __m256i* at = reinterpret_cast<__m256i*>(p + size_t(i) * 2);
+        const __m256i a = channel16_wide(lo, hi, 24);
+        __m256i pass = _mm256_set1_epi16(-1);
+        if constexpr (ATEST != kTestOff) {
+            pass = alpha_pass_wide(afunc, a, amask, aref);
+            if (_mm256_movemask_epi8(pass) == 0) continue;  // nothing of the sixteen is drawn
+        }
+        __m256i r = channel16_wide(lo, hi, 0), g = channel16_wide(lo, hi, 8), b = channel16_wide(lo, hi, 16);
+        __m256i old = _mm256_setzero_si256();
+        if (ATEST != kTestOff || BLEND != kBlendOff) old = _mm256_loadu_si256(at);
+        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1;
+        if (BLEND == kBlendAlpha && !opaque) {  // opaque texels blend to themselves
+            __m256i dr, dg, db;
+            decode16_wide<TPSM>(old, &dr, &dg, &db);
+            const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a), round = _mm256_set1_epi16(127);
+            r = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, a), _mm256_mullo_epi16(dr, inv)), round));
+            g = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(g, a), _mm256_mullo_epi16(dg, inv)), round));
+            b = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, a), _mm256_mullo_epi16(db, inv)), round));
+        }
+        const __m256i out = encode16_wide<TPSM>(r, g, b, a);
+        _mm256_storeu_si256(at, ATEST == kTestOff ? out : _mm256_blendv_epi8(old, out, pass));
+    }
+    return i;
+}
+#endif
+
 template <int TPSM, int BLEND, int ATEST>
 void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t) {
     const State& s = *r.s;
@@ -142,7 +241,10 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
 #if GE_VECTOR
     if constexpr (bpp == 2 && BLEND != kBlendAny)
         if (vector_paths()) {
-            done = write_pixels8<TPSM, BLEND, ATEST>(s, p, colors, n);
+#if GE_AVX2
+            if (wide_lanes()) done = write_pixels16_wide<TPSM, BLEND, ATEST>(s, p, colors, n);
+#endif
+            done += write_pixels8<TPSM, BLEND, ATEST>(s, p + size_t(done) * 2, colors + done, n - done);
             const int rest = n - done;
             if (rest >= 2) {
                 // The last few through the same lanes, on a copy of their pixels.
@@ -307,7 +409,24 @@ void texture_function_span(const State& s, Color8 v, uint32_t* texels, int n) {
     if (s.tex_func == gu::kTfxModulate && (v.r & v.g & v.b) == 255) {
         // White modulates to the texel itself; only the alpha may change.
         if (v.a == 255 && rgba) return;
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#if GE_VECTOR
+        if (vector_paths()) {
+            // Four alphas at once in 32-bit lanes (the products fit in 16 bits).
+            const __m128i rgb = _mm_set1_epi32(0xFFFFFF), va = _mm_set1_epi32(v.a), round = _mm_set1_epi32(127);
+            for (; i + 4 <= n; i += 4) {
+                __m128i* at = reinterpret_cast<__m128i*>(texels + i);
+                const __m128i t = _mm_loadu_si128(at);
+                __m128i a = va;
+                if (rgba) {
+                    const __m128i x = _mm_add_epi32(_mm_mullo_epi16(_mm_srli_epi32(t, 24), va), round);
+                    a = _mm_srli_epi32(_mm_add_epi32(_mm_add_epi32(x, _mm_set1_epi32(1)), _mm_srli_epi32(x, 8)), 8);
+                }
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(t, rgb), _mm_slli_epi32(a, 24)));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             const uint32_t a = rgba ? uint32_t(mul8(int(texels[i] >> 24), v.a)) : uint32_t(v.a);
             texels[i] = (texels[i] & 0xFFFFFF) | a << 24;
         }

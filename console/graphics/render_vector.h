@@ -1,5 +1,8 @@
 // The renderer's vector kernels: several pixels at once in SSE2 lanes, which
 // every x86-64 host has; other hosts build the scalar loops only (GE_VECTOR 0).
+// The busiest kernels also come in AVX2 lanes of twice the width (functions
+// built for that processor alone, GE_AVX2), taken where the processor says at
+// run time that it has them; the SSE2 ones stay for hosts without.
 // Each lane runs the integer and floating-point operations of the scalar form
 // in the same order (no fused multiply-add, nothing reassociated), so both
 // give the same bytes. The scalar loops stay built everywhere: they draw the
@@ -11,8 +14,18 @@
 #if defined(__SSE2__) && !defined(GE_SCALAR_ONLY)
 #define GE_VECTOR 1
 #include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+// Built for AVX2 whatever the rest is built for; called only where the
+// processor has it. No FMA: the products and sums stay two roundings.
+#define GE_AVX2_FN __attribute__((target("avx2")))
+#define GE_AVX2 1
+#else
+#define GE_AVX2 0
+#endif
 #else
 #define GE_VECTOR 0
+#define GE_AVX2 0
 #endif
 
 namespace console::ge {
@@ -20,6 +33,21 @@ namespace console::ge {
 // False while a test has the scalar loops draw everything (test::vector_paths).
 inline bool g_vector_paths = true;
 inline bool vector_paths() { return GE_VECTOR && g_vector_paths; }
+
+// Whether this processor runs the AVX2 kernels (asked once, at start-up).
+inline bool detect_avx2() {
+#if GE_AVX2
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+#else
+    return false;
+#endif
+}
+inline const bool g_host_avx2 = detect_avx2();
+// False while a test has the SSE2 kernels draw where the AVX2 ones would
+// (test::wide_lanes).
+inline bool g_wide_lanes = true;
+inline bool wide_lanes() { return vector_paths() && g_wide_lanes && g_host_avx2; }
 
 #if GE_VECTOR
 
