@@ -15,12 +15,42 @@ namespace {
 
 using namespace getest;
 
-// Restores the renderer's choice of kernels when a test ends.
-struct VectorPaths {
-    bool was;
-    explicit VectorPaths(bool on) : was(console::test::vector_paths(on)) {}
-    ~VectorPaths() { console::test::vector_paths(was); }
+// The kernels a draw may run: the scalar loops alone, the SSE2 lanes, and
+// the AVX2 lanes where this processor has them.
+enum Lanes { kScalar, kSse2, kAvx2 };
+const char* lanes_name(int lanes) { return lanes == kScalar ? "scalar" : lanes == kSse2 ? "SSE2" : "AVX2"; }
+
+std::vector<int> host_lanes() {
+    std::vector<int> all{kScalar, kSse2};
+    if (console::test::wide_lanes_available()) all.push_back(kAvx2);
+    return all;
+}
+
+// Has the renderer draw with the given kernels, and restores its choice when a test ends.
+struct LanesSetting {
+    bool vector_was, wide_was;
+    explicit LanesSetting(int lanes)
+        : vector_was(console::test::vector_paths(lanes != kScalar)), wide_was(console::test::wide_lanes(lanes == kAvx2)) {}
+    ~LanesSetting() {
+        console::test::vector_paths(vector_was);
+        console::test::wide_lanes(wide_was);
+    }
 };
+
+// draw() run from the same video memory once with each of the host's
+// kernels: the hash of the scene each left, the scalar loops' first.
+template <class Draw>
+std::vector<uint64_t> hashes_by_lanes(const std::vector<uint8_t>& start, Draw draw) {
+    std::vector<uint64_t> hashes;
+    for (int lanes : host_lanes()) {
+        const LanesSetting setting(lanes);
+        std::memcpy(vram(), start.data(), start.size());
+        gu::Init();
+        draw();
+        hashes.push_back(scene_hash());
+    }
+    return hashes;
+}
 
 struct Rng {
     uint32_t s;
@@ -102,18 +132,14 @@ void random_case(uint32_t seed) {
 TEST(GeVectorPaths, RandomDrawsGiveTheScalarLoopsBytes) {
     scene_fresh();
     const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
     for (uint32_t seed = 1; seed <= 400; ++seed) {
-        uint64_t hashes[2];
-        for (int scalar = 0; scalar < 2; ++scalar) {
-            const VectorPaths paths(scalar == 0);
-            std::memcpy(vram(), start.data(), start.size());
-            gu::Init();
+        const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
             gu::DepthBuffer(reinterpret_cast<void*>(0x88000), 512);
             gu::Enable(gu::kScissorTest);
             random_case(seed);
-            hashes[scalar] = scene_hash();
-        }
-        ASSERT_EQ(hashes[0], hashes[1]) << "seed " << seed;
+        });
+        for (size_t k = 1; k < hashes.size(); ++k) ASSERT_EQ(hashes[0], hashes[k]) << "seed " << seed << ", " << lanes_name(lanes[k]);
     }
 }
 
@@ -129,12 +155,9 @@ TEST(GeVectorPaths, WholeScreenRowsOfEveryLength) {
     const Case cases[] = {{gu::kPsm5551, gu::kLinear, 480, false}, {gu::kPsm5551, gu::kLinear, 477, true},
                           {gu::kPsm5650, gu::kLinear, 473, true},  {gu::kPsm4444, gu::kNearest, 479, true},
                           {gu::kPsm5551, gu::kNearest, 3, true},   {gu::kPsm8888, gu::kLinear, 401, true}};
+    const std::vector<int> lanes = host_lanes();
     for (const Case& c : cases) {
-        uint64_t hashes[2];
-        for (int scalar = 0; scalar < 2; ++scalar) {
-            const VectorPaths paths(scalar == 0);
-            std::memcpy(vram(), start.data(), start.size());
-            gu::Init();
+        const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
             gu::DrawBuffer(c.target, nullptr, 512);
             scene_texture(gu::kPsm5551, false, 256);
             gu::TexFilter(c.filter, c.filter);
@@ -143,9 +166,10 @@ TEST(GeVectorPaths, WholeScreenRowsOfEveryLength) {
             if (c.blend) gu::Enable(gu::kAlphaTest);
             sprite(0, 0, c.width, 272, 0, 0, 242, 232);  // the display's enlarged picture
             sprite(0, 0, c.width, 100, 0, 0, 250, 256, 0xC080FFFF);  // shrunk down
-            hashes[scalar] = scene_hash();
-        }
-        EXPECT_EQ(hashes[0], hashes[1]) << "target " << c.target << " filter " << c.filter << " width " << c.width;
+        });
+        for (size_t k = 1; k < hashes.size(); ++k)
+            EXPECT_EQ(hashes[0], hashes[k]) << "target " << c.target << " filter " << c.filter << " width " << c.width
+                                            << ", " << lanes_name(lanes[k]);
     }
 }
 
@@ -154,26 +178,23 @@ TEST(GeVectorPaths, WholeScreenRowsOfEveryLength) {
 TEST(GeVectorPaths, OneTexelAPixelRowsOfEveryFormat) {
     scene_fresh();
     const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
     for (int psm = 0; psm < 8; ++psm)
         for (int swizzle = 0; swizzle < 2; ++swizzle) {
-            uint64_t hashes[2];
-            for (int scalar = 0; scalar < 2; ++scalar) {
-                const VectorPaths paths(scalar == 0);
-                std::memcpy(vram(), start.data(), start.size());
-                gu::Init();
+            const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
                 scene_texture(psm, swizzle != 0);
                 scene_clut(gu::kPsm5551, 0, 0xFF, 3);
                 gu::Enable(gu::kBlend);
                 gu::Enable(gu::kAlphaTest);
                 int y = 0;
                 for (int u0 : {0, 1, 5})
-                    for (int w : {1, 2, 7, 8, 9, 33, 59}) {
+                    for (int w : {1, 2, 7, 8, 9, 15, 16, 17, 33, 59}) {
                         sprite(3 + u0, y, 3 + u0 + w, y + 3, u0, u0, u0 + w, u0 + 3, 0xFFFFFFFF);
                         y += 4;
                     }
-                hashes[scalar] = scene_hash();
-            }
-            EXPECT_EQ(hashes[0], hashes[1]) << "format " << psm << " swizzled " << swizzle;
+            });
+            for (size_t k = 1; k < hashes.size(); ++k)
+                EXPECT_EQ(hashes[0], hashes[k]) << "format " << psm << " swizzled " << swizzle << ", " << lanes_name(lanes[k]);
         }
 }
 
