@@ -114,23 +114,26 @@ template <int PSM>
 void decode16_row(const uint8_t* p, int n, uint32_t* out);
 
 #if GE_AVX2
-// The leading multiple of sixteen of n 4-bit texels from bytes (two a byte,
+// Lane j: entry k[j] (0..15) of the sixteen in first and second.
+GE_AVX2_FN GE_INLINE __m256i pick16_wide(__m256i first, __m256i second, __m256i k) {
+    const __m256 upper = _mm256_castsi256_ps(_mm256_slli_epi32(k, 28));  // entries 8..15: the sign bit set
+    return _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(first, k)),
+                                                _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(second, k)), upper));
+}
+
+// The leading multiple of eight of n 4-bit texels from bytes (two a byte,
 // low nibble first) through the 16 colours of palette; returns how many.
 GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes, int n, uint32_t* out) {
     const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette));
     const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette + 8));
     const __m128i nibble = _mm_set1_epi8(0x0F);
     int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes + i / 2));
+    for (; i + 8 <= n; i += 8) {
+        uint32_t four;
+        std::memcpy(&four, bytes + i / 2, 4);
+        const __m128i b = _mm_cvtsi32_si128(int(four));
         const __m128i index = _mm_unpacklo_epi8(_mm_and_si128(b, nibble), _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
-        for (int half = 0; half < 2; ++half) {
-            const __m256i k = _mm256_cvtepu8_epi32(half == 0 ? index : _mm_srli_si128(index, 8));
-            const __m256 upper = _mm256_castsi256_ps(_mm256_slli_epi32(k, 28));  // index 8..15: the sign bit set
-            const __m256 c = _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(first, k)),
-                                              _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(second, k)), upper);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8 * half), _mm256_castps_si256(c));
-        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pick16_wide(first, second, _mm256_cvtepu8_epi32(index)));
     }
     return i;
 }
@@ -425,7 +428,7 @@ using AcrossPlanes = float[4][kAcrossPlane];
 struct AcrossLines {
     alignas(32) float v[2][4][kAcrossPlane];
     int line[2] = {-1, -1};
-    uint32_t texels[kLinearLineCache];  // the row being mixed, decoded
+    uint32_t texels[kLinearLineCache + 16];  // the row being mixed, decoded (the wide lanes read 16 from any tap)
 };
 inline AcrossLines g_across;
 
@@ -439,9 +442,23 @@ GE_AVX2_FN GE_INLINE __m256 across8(__m256i a, __m256i b, __m256 wu) {
 GE_AVX2_FN inline void mix_across_wide(const uint32_t* row, const LinearTaps& taps, int n, AcrossPlanes& out) {
     const __m256i byte = _mm256_set1_epi32(0xFF);
     const int* texels = reinterpret_cast<const int*>(row);
+    const __m256i outside = _mm256_set1_epi32(~15);
     for (int i = 0; i < n; i += 8) {
-        const __m256i a = _mm256_i32gather_epi32(texels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c0 + i)), 4);
-        const __m256i b = _mm256_i32gather_epi32(texels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c1 + i)), 4);
+        const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c0 + i));
+        const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c1 + i));
+        // Where the eight pixels' taps lie within 16 texels from the lower
+        // end's (an enlarged or 1:1 row away from a wrap), the two sets of
+        // eight texels there are picked out by lane; elsewhere gathered.
+        const int base = std::min(taps.c0[i], taps.c0[i + 7]);
+        const __m256i k0 = _mm256_sub_epi32(c0, _mm256_set1_epi32(base)), k1 = _mm256_sub_epi32(c1, _mm256_set1_epi32(base));
+        __m256i a, b;
+        if (_mm256_testz_si256(_mm256_or_si256(k0, k1), outside)) {
+            const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base));
+            const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + base + 8));
+            a = pick16_wide(first, second, k0), b = pick16_wide(first, second, k1);
+        } else {
+            a = _mm256_i32gather_epi32(texels, c0, 4), b = _mm256_i32gather_epi32(texels, c1, 4);
+        }
         const __m256 wu = _mm256_loadu_ps(taps.w + i);
         _mm256_store_ps(out[0] + i, across8(_mm256_and_si256(a, byte), _mm256_and_si256(b, byte), wu));
         _mm256_store_ps(out[1] + i, across8(_mm256_and_si256(_mm256_srli_epi32(a, 8), byte),
