@@ -597,6 +597,23 @@ using LinearColumnFn = void (*)(const Sampler&, LinearTap tu, const LinearTaps& 
 
 template <int PSM, bool SWIZZLE>
 void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444 ||
+                               PSM == gu::kPsm8888)) {
+        // The whole column readable: index the rows directly (16-bit texels
+        // then decoded side by side).
+        constexpr size_t bytes = kTexelBits<PSM> / 8;
+        const uint8_t* column = sm.tex->texels + size_t(tx) * bytes;
+        if (sm.limit == nullptr || column + size_t(sm.tex->height - 1) * sm.row_bytes + bytes <= sm.limit) {
+            if constexpr (PSM == gu::kPsm8888) {
+                for (int i = 0; i < n; ++i) std::memcpy(out + i, column + size_t(rows[i]) * sm.row_bytes, 4);
+            } else {
+                uint16_t* raw = reinterpret_cast<uint16_t*>(out);  // the first half of out, decoded from the back
+                for (int i = 0; i < n; ++i) std::memcpy(raw + i, column + size_t(rows[i]) * sm.row_bytes, 2);
+                decode16_row_in_place<PSM>(out, n);
+            }
+            return;
+        }
+    }
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, tx, rows[i]);
 }
 

@@ -325,7 +325,7 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
     // Eight fragments at once where all eight lie inside the depth buffer (and
     // the row's depth is not its colour): their alpha and depth tests side by
     // side, the depth written where both pass.
-    static bool passes[kMaxRow];  // not on the stack: console threads have small stacks
+    static uint8_t groups[kMaxRow / 8];  // bit k: fragment k of the eight passed (not on the stack: console threads' are small)
     int tested = 0;
 #if GE_VECTOR
     const uint8_t* colour_row = r.target + (size_t(y) * size_t(r.stride) + size_t(x)) * size_t(r.bpp);
@@ -355,17 +355,34 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
             }
             const __m128i pass = _mm_and_si128(alpha_ok, depth_ok);
             if (s.depth_write) _mm_storeu_si128(zp, _mm_or_si128(_mm_and_si128(pass, zv), _mm_andnot_si128(pass, zbuf)));
-            const int bits = _mm_movemask_epi8(pass);
-            for (int k = 0; k < 8; ++k) passes[tested + k] = (bits >> (2 * k)) & 1;
+            groups[tested / 8] = uint8_t(_mm_movemask_epi8(_mm_packs_epi16(pass, _mm_setzero_si128())));
         }
     }
 #endif
+    // The runs of fragments that passed, each written at once.
     int run = -1;
-    for (int i = 0; i <= n; ++i) {
+    auto end_run = [&](int i) {
+        if (run >= 0) write(r, x + run, y, colors + run, i - run, z);
+        run = -1;
+    };
+    for (int i = 0; i < tested; i += 8) {
+        const int bits = groups[i / 8];
+        if (bits == 0xFF) {
+            if (run < 0) run = i;
+        } else if (bits == 0) {
+            end_run(i);
+        } else {
+            for (int k = 0; k < 8; ++k)
+                if ((bits >> k) & 1) {
+                    if (run < 0) run = i + k;
+                } else {
+                    end_run(i + k);
+                }
+        }
+    }
+    for (int i = tested; i <= n; ++i) {
         bool pass = false;
-        if (i < tested) {
-            pass = passes[i];
-        } else if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
+        if (i < n && (!atest || compare(s.alpha_func, int(colors[i] >> 24) & amask, aref))) {
             const int px = x + i;
             if (zrow == nullptr || px >= r.depth_stride) {
                 pass = true;  // outside the depth buffer no depth is tested
@@ -379,9 +396,8 @@ void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int
         }
         if (pass) {
             if (run < 0) run = i;
-        } else if (run >= 0) {
-            write(r, x + run, y, colors + run, i - run, z);
-            run = -1;
+        } else {
+            end_run(i);
         }
     }
 }
