@@ -339,11 +339,74 @@ void decode_texture_row(const Sampler& sm, int y, int lo, int hi, uint32_t* out)
 // taps go across (a pixel mixes t0[c0], t0[c1], t1[c0], t1[c1] with weight
 // taps.w across and w down). Turned: t0 and t1 are texture columns, the taps go
 // down (t0[c0], t1[c0], t0[c1], t1[c1] with w across and taps.w down).
+#if GE_AVX2
+// mix4_lanes for eight pixels.
+GE_AVX2_FN GE_INLINE __m256i mix4_wide(__m256i a, __m256i b, __m256i c, __m256i d, __m256 wu, __m256 wv) {
+    const __m256i byte = _mm256_set1_epi32(0xFF);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    __m256i out = _mm256_setzero_si256();
+    for (int shift = 0; shift < 32; shift += 8) {
+        const __m128i sh = _mm_cvtsi32_si128(shift);
+        const __m256i ai = _mm256_and_si256(_mm256_srl_epi32(a, sh), byte), bi = _mm256_and_si256(_mm256_srl_epi32(b, sh), byte);
+        const __m256i ci = _mm256_and_si256(_mm256_srl_epi32(c, sh), byte), di = _mm256_and_si256(_mm256_srl_epi32(d, sh), byte);
+        const __m256 top = _mm256_add_ps(_mm256_cvtepi32_ps(ai), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(bi, ai)), wu));
+        const __m256 bottom = _mm256_add_ps(_mm256_cvtepi32_ps(ci), _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(di, ci)), wu));
+        const __m256 v = _mm256_add_ps(_mm256_add_ps(top, _mm256_mul_ps(_mm256_sub_ps(bottom, top), wv)), half);
+        out = _mm256_or_si256(out, _mm256_sll_epi32(_mm256_cvttps_epi32(v), sh));
+    }
+    return out;
+}
+
+// The texels of lines t0 and t1 at eight taps k (each line read 16 from
+// base, where every tap lies within them, else gathered).
+struct Taps8 {
+    __m256i t0, t1;
+};
+GE_AVX2_FN GE_INLINE Taps8 at_taps_wide(const uint32_t* t0, const uint32_t* t1, int base, bool near, __m256i c) {
+    if (near) {
+        const __m256i k = _mm256_sub_epi32(c, _mm256_set1_epi32(base));
+        return {pick16_wide(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t0 + base)),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t0 + base + 8)), k),
+                pick16_wide(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(t1 + base)),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t1 + base + 8)), k)};
+    }
+    return {_mm256_i32gather_epi32(reinterpret_cast<const int*>(t0), c, 4),
+            _mm256_i32gather_epi32(reinterpret_cast<const int*>(t1), c, 4)};
+}
+
+// mix_taps's lanes eight pixels at a time, over the leading multiple of eight of n; returns how many.
+template <bool TURNED>
+GE_AVX2_FN int mix_taps_wide(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, float w, int n, uint32_t* out) {
+    const __m256 wc = _mm256_set1_ps(w);
+    const __m256i outside = _mm256_set1_epi32(~15);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c0 + i));
+        const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c1 + i));
+        const int base = std::min(taps.c0[i], taps.c0[i + 7]);
+        const __m256i b = _mm256_set1_epi32(base);
+        const bool near = _mm256_testz_si256(_mm256_or_si256(_mm256_sub_epi32(c0, b), _mm256_sub_epi32(c1, b)), outside);
+        const Taps8 first = at_taps_wide(t0, t1, base, near, c0), second = at_taps_wide(t0, t1, base, near, c1);
+        const __m256 wt = _mm256_loadu_ps(taps.w + i);
+        __m256i m;
+        if constexpr (TURNED)
+            m = mix4_wide(first.t0, first.t1, second.t0, second.t1, wc, wt);
+        else
+            m = mix4_wide(first.t0, second.t0, first.t1, second.t1, wt, wc);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), m);
+    }
+    return i;
+}
+#endif
+
 template <bool TURNED>
 void mix_taps(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, float w, int n, uint32_t* out) {
     const int* c0 = taps.c0;
     const int* c1 = taps.c1;
     int i = 0;
+#if GE_AVX2
+    if (wide_lanes()) i = mix_taps_wide<TURNED>(t0, t1, taps, w, n, out);
+#endif
 #if GE_VECTOR
     if (vector_paths()) {
         const __m128 wc = _mm_set1_ps(w);
@@ -373,7 +436,7 @@ void mix_taps(const uint32_t* t0, const uint32_t* t1, const LinearTaps& taps, fl
 // before its first row: they hold its texture's bytes only while it draws.
 constexpr int kLinearLineCache = 4096;
 struct LinearLines {
-    uint32_t texels[2][kLinearLineCache];
+    uint32_t texels[2][kLinearLineCache + 16];  // the wide lanes read 16 from any tap
     int line[2] = {-1, -1};
     int lo = 0, hi = -1;
 };
@@ -617,12 +680,26 @@ void nearest_column(const Sampler& sm, int tx, const int* rows, int n, uint32_t*
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, tx, rows[i]);
 }
 
+// The texels lo..hi of texture column x into out[lo..hi], as fetch() gives them.
+template <int PSM, bool SWIZZLE>
+void decode_texture_column(const Sampler& sm, int x, int lo, int hi, uint32_t* out) {
+    if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444)) {
+        const uint8_t* column = sm.tex->texels + size_t(x) * 2;
+        if (sm.limit == nullptr || column + size_t(hi) * sm.row_bytes + 2 <= sm.limit) {
+            uint16_t* raw = reinterpret_cast<uint16_t*>(out + lo);  // decoded in place from the back
+            for (int y = lo; y <= hi; ++y) std::memcpy(raw + (y - lo), column + size_t(y) * sm.row_bytes, 2);
+            decode16_row_in_place<PSM>(out + lo, hi - lo + 1);
+            return;
+        }
+    }
+    for (int y = lo; y <= hi; ++y) out[y] = fetch<PSM, SWIZZLE>(sm, x, y);
+}
+
 template <int PSM, bool SWIZZLE>
 void linear_column(const Sampler& sm, LinearTap tu, const LinearTaps& tv, int n, uint32_t* out) {
     const uint32_t *left, *right;
-    if (linear_lines(tv, n, tu.c0, tu.c1, &left, &right, [&](int x, uint32_t* line) {
-            for (int y = tv.lo; y <= tv.hi; ++y) line[y] = fetch<PSM, SWIZZLE>(sm, x, y);
-        })) {
+    if (linear_lines(tv, n, tu.c0, tu.c1, &left, &right,
+                     [&](int x, uint32_t* line) { decode_texture_column<PSM, SWIZZLE>(sm, x, tv.lo, tv.hi, line); })) {
         mix_taps<true>(left, right, tv, tu.w, n, out);
         return;
     }
