@@ -8,6 +8,7 @@
 
 #include "console/graphics/display.h"
 #include "console/graphics/ge_internal.h"
+#include "console/graphics/render.h"
 #include "console/kernel/memory.h"
 
 namespace console::ge {
@@ -214,6 +215,14 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
         return;
     }
     const State& s = e.state;
+    // The sprites (and upright quads) of the command share one prepared raster:
+    // nothing of the state changes between them.
+    Raster prepared;
+    int prepared_ok = -1;
+    auto sprite = [&](const Vertex& a, const Vertex& b) {
+        if (prepared_ok < 0) prepared_ok = make_raster(s, &prepared) ? 1 : 0;
+        return prepared_ok ? draw_sprite(prepared, a, b) : 0;
+    };
     for (int p = 0; p < prims; ++p) {
         const uint8_t* v = base + size_t(p) * size_t(count) * size;
         auto at = [&](int i) { return decode_vertex(vtype, v + size_t(i) * size); };
@@ -227,7 +236,7 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
                     const Vertex q[4] = {at(0), at(1), at(2), at(3)};
                     if (is_rectangle(q)) {
                         // Both triangles of an axis-aligned quad cover its pixels once, as a sprite does.
-                        drawn += 2 * draw_sprite(s, q[0], q[3]);
+                        drawn += 2 * sprite(q[0], q[3]);
                         break;
                     }
                     if (is_turned_rectangle(q)) {
@@ -241,7 +250,7 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
                 for (int i = 1; i + 1 < count; ++i) drawn += draw_triangle(s, at(0), at(i), at(i + 1));
                 break;
             case kSprites:
-                for (int i = 0; i + 1 < count; i += 2) drawn += draw_sprite(s, at(i), at(i + 1));
+                for (int i = 0; i + 1 < count; i += 2) drawn += sprite(at(i), at(i + 1));
                 break;
             default:
                 log("draw refused: points and lines are not drawn");

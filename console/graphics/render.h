@@ -86,6 +86,9 @@ struct Raster {
 };
 // False when nothing can be drawn (an empty clip rectangle).
 bool make_raster(const State& s, Raster* r, bool always_scissor = false);
+// A sprite over a raster make_raster prepared (and found drawable): the
+// sprites of one command share one.
+int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b);
 // Chooses magnification or minification from the texels per pixel.
 void choose_filter(Raster* r, float texels_per_pixel);
 // The texels per pixel of a triangle, from the gradient of its texture coordinates.

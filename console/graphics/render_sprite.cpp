@@ -77,6 +77,14 @@ SampleFn sample_for(const Sampler& sm, bool linear) {
 // wrap(ifloor(float(u0 + (x + 0.5 - x0) * dudx))), two columns to a vector of
 // doubles (and the texel rows of pixel rows likewise).
 void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, int mode, int* cols) {
+    if (dudx == 1.0 && u0 == std::floor(u0) && x0 == std::floor(x0) && std::fabs(u0) < 1e6f && std::fabs(x0) < 1e6f) {
+        // One texel a pixel from whole-numbered corners: every u is a whole
+        // number and a half, held exactly by the float, so its floor is
+        // u0 + (x - x0) for each pixel column x.
+        const int k0 = int(u0) + px0 - int(x0);
+        for (int i = 0; i < n; ++i) cols[i] = wrap(k0 + i, size, mode);
+        return;
+    }
     int i = 0;
 #if GE_VECTOR
     if (vector_paths()) {
@@ -108,9 +116,17 @@ void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
 int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
     Raster r;
     if (!make_raster(s, &r)) return 0;
+    return draw_sprite(r, a, b);
+}
+
+int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
     if (a.x == b.x || a.y == b.y) return 0;
-    const double dudx = (double(b.u) - a.u) / (double(b.x) - a.x);
-    const double dvdy = (double(b.v) - a.v) / (double(b.y) - a.y);
+    Raster r = prepared;
+    const State& s = *r.s;
+    // (A side over itself is exactly 1: no division for the one texel a pixel of most sprites.)
+    auto ratio = [](double num, double den) { return num == den ? 1.0 : num / den; };
+    const double dudx = ratio(double(b.u) - a.u, double(b.x) - a.x);
+    const double dvdy = ratio(double(b.v) - a.v, double(b.y) - a.y);
     if (r.texturing) choose_filter(&r, float(std::max(std::fabs(dudx), std::fabs(dvdy))));
     // Centres inside [min, max): the first column is ceil(min - 0.5).
     const double minx = std::min(a.x, b.x), maxx = std::max(a.x, b.x);
