@@ -62,6 +62,7 @@ struct Sampler {
     const Clut* clut = nullptr;
     int wrap_u = 0, wrap_v = 0;
     const uint8_t* limit = nullptr;  // end of readable texels (video memory), null = unchecked
+    const uint8_t* end = nullptr;    // one past the last byte the texture's footprint reaches
     bool usable = false;
     int bits = 16;                   // per texel
     size_t bytes = 2;                // read per texel

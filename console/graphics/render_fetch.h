@@ -171,7 +171,7 @@ void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, ui
                 int i = 0, x = cols[0];
                 if (x & 1) out[i++] = sm.palette4[row[x++ >> 1] >> 4];
 #if GE_AVX2
-                if (wide_lanes()) {
+                if (n - i >= 8 && wide_lanes()) {
                     const int k = t4_run_wide(sm.palette4, row + (x >> 1), n - i, out + i);
                     i += k, x += k;
                 }

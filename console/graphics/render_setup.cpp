@@ -58,15 +58,19 @@ void make_sampler(const State& s, Sampler* out) {
     // as far as the texture's own footprint reaches (its power-of-two size with
     // the buffer width as stride), so a block that holds less is never read past.
     const uintptr_t a = reinterpret_cast<uintptr_t>(s.texture.texels);
-    if (a >= kEdramBase && a < kEdramBase + kEdramSize) {
-        sm.limit = edram() + kEdramSize;
-    } else if (sm.usable) {
+    sm.end = s.texture.texels;
+    if (sm.usable) {
         const size_t w = size_t(s.texture.width), h = size_t(s.texture.height);
         const size_t last_x = (w - 1) * size_t(sm.bits) / 8;
         const size_t footprint =
             s.texture.swizzle ? (((h - 1) / 8) * sm.blocks_per_row + last_x / 16) * 128 + 7 * 16 + 16
                               : (h - 1) * sm.row_bytes + last_x + sm.bytes;
-        sm.limit = s.texture.texels + footprint;
+        sm.end = s.texture.texels + footprint;
+    }
+    if (a >= kEdramBase && a < kEdramBase + kEdramSize) {
+        sm.limit = edram() + kEdramSize;
+    } else if (sm.usable) {
+        sm.limit = sm.end;
     }
     // 4-bit texels reach 16 entries of the table: those are decoded for the
     // draw; the other indexed formats read the whole table, decoded once a load.

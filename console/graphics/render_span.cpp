@@ -242,7 +242,7 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
     if constexpr (bpp == 2 && BLEND != kBlendAny)
         if (vector_paths()) {
 #if GE_AVX2
-            if (wide_lanes()) done = write_pixels16_wide<TPSM, BLEND, ATEST>(s, p, colors, n);
+            if (n >= 16 && wide_lanes()) done = write_pixels16_wide<TPSM, BLEND, ATEST>(s, p, colors, n);
 #endif
             done += write_pixels8<TPSM, BLEND, ATEST>(s, p + size_t(done) * 2, colors + done, n - done);
             const int rest = n - done;

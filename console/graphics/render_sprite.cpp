@@ -113,6 +113,20 @@ void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
     for (; i < n; ++i) cols[i] = wrap(ifloor(float(u0 + (px0 + i + 0.5 - x0) * dudx)), size, mode);
 }
 
+// Whether the rows py0..py1 of the target (and of the depth buffer, under the
+// depth test) hold no byte of the bound texture.
+bool texture_apart(const Raster& r, int py0, int py1) {
+    const uint8_t* t0 = r.sampler.tex->texels;
+    const uint8_t* t1 = r.sampler.end;
+    auto apart = [&](const uint8_t* base, int stride_bytes) {
+        const uint8_t* b0 = base + size_t(py0) * size_t(stride_bytes);
+        const uint8_t* b1 = base + size_t(py1) * size_t(stride_bytes);
+        return t1 <= b0 || b1 <= t0;
+    };
+    if (!apart(r.target, r.stride * r.bpp)) return false;
+    return !r.s->enabled[gu::kDepthTest] || r.depth == nullptr || apart(r.depth, r.depth_stride * 2);
+}
+
 int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
     Raster r;
     if (!make_raster(s, &r)) return 0;
@@ -158,14 +172,18 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
         bool run = vector_paths();  // the scalar loops fetch column by column
         for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
         const NearestRowFn fetch_row = nearest_row_for(sm);
+        // Narrow sprites fetch and colour several rows before writing them, where
+        // no byte of the texture lies in the rows (or depth rows) the sprite writes.
+        const int block = texture_apart(r, py0, py1) ? std::max(1, kMaxRow / n) : 1;
         int* rows = g_scratch.rows;  // the texel row of each pixel row, kMaxRow rows at a time
         for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
             const int m = std::min(kMaxRow, py1 - y0);
             nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
-            for (int k = 0; k < m; ++k) {
-                fetch_row(sm, cols, run, rows[k], n, colors);
-                texture_function_span(s, col, colors, n);
-                write(r, px0, y0 + k, colors, n, z);
+            for (int k = 0; k < m; k += block) {
+                const int h = std::min(block, m - k);
+                for (int j = 0; j < h; ++j) fetch_row(sm, cols, run, rows[k + j], n, colors + size_t(j) * size_t(n));
+                texture_function_span(s, col, colors, n * h);
+                for (int j = 0; j < h; ++j) write(r, px0, y0 + k + j, colors + size_t(j) * size_t(n), n, z);
             }
         }
         return 1;
