@@ -154,6 +154,45 @@ TEST(GeTexture, BufferWidthSeparatesRowsAndVideoMemoryIsASource) {
     EXPECT_EQ(pixel(13, 0), kWhite);
 }
 
+// A nearest sprite reads its texels at each fetch: where its texture is the
+// memory it writes (its own target, or the depth buffer its depth test
+// writes), each row sees what the rows above it wrote. The sprite draws row y
+// from texture row y - 1.
+TEST(GeTexture, NearestSpriteOverItsOwnWritesSeesTheRowsAbove) {
+    struct Case {
+        const char* name;
+        uint32_t texture;  // offset in video memory
+        bool depth;        // the depth test on, writing the sprite's depth
+    };
+    const Case cases[] = {{"own target", 0, false}, {"depth buffer", 0x88000, true}};
+    for (const Case& c : cases) {
+        fresh();
+        for (int x = 0; x < 8; ++x) {  // texture row 0: red and green; the rest 0
+            const uint16_t v = x % 2 ? kGreen : kRed;
+            std::memcpy(vram() + c.texture + x * 2, &v, 2);
+        }
+        gu::Enable(gu::kTexture2D);
+        gu::TexFunc(gu::kTfxReplace, gu::kTccRgba);
+        gu::TexFilter(gu::kNearest, gu::kNearest);
+        gu::TexMode(gu::kPsm5551, 0, 0, 0);
+        gu::TexImage(0, 512, 512, 512, vram() + c.texture);
+        if (c.depth) {
+            gu::Enable(gu::kDepthTest);
+            gu::DepthFunc(gu::kAlways);
+            gu::DepthMask(0);
+        }
+        sprite(0, 1, 8, 9, 0, 0, 8, 8, 0xFFFFFFFF, kRed);  // depth 0x801F: red read as a texel
+        for (int y = 1; y < 9; ++y)
+            for (int x = 0; x < 8; ++x) {
+                // Own target: every row copies row 0's colours down. Depth buffer:
+                // row 1 reads row 0's colours, each later row the red depth of the row above.
+                const uint16_t row0 = x % 2 ? kGreen : kRed;
+                const uint16_t want = !c.depth || y == 1 ? row0 : kRed;
+                ASSERT_EQ(pixel(x, y), want) << c.name << " at " << x << ", " << y;
+            }
+    }
+}
+
 TEST(GeTexture, TextureAtTheEndOfVideoMemoryReadsNothingBeyond) {
     fresh();
     gu::Enable(gu::kTexture2D);
