@@ -156,12 +156,19 @@ void clear(const State& s, int flags) {
     const uint32_t full = r.bpp == 4 ? 0xFFFFFFFFu : 0xFFFFu;
     const int n = r.x1 - r.x0;
     uint8_t* pattern = reinterpret_cast<uint8_t*>(span_colors());  // kMaxRow x 4 bytes
+    // A value whose bytes are all one byte (black, white, depth 0) is set with memset, which reads nothing.
+    auto one_byte = [](uint32_t v, int bytes) { return bytes == 2 ? (v & 0xFF) == (v >> 8) : v == (v & 0xFF) * 0x01010101u; };
     if (write_mask == full) {
         // Every bit is written: one row of the value, copied to each row.
-        for (int i = 0; i < n; ++i) store(pattern + size_t(i) * size_t(r.bpp), r.bpp, value);
-        for (int y = r.y0; y < r.y1; ++y)
-            std::memcpy(r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp), pattern,
-                        size_t(n) * size_t(r.bpp));
+        const bool set = one_byte(value, r.bpp);
+        for (int i = 0; i < n && !set; ++i) store(pattern + size_t(i) * size_t(r.bpp), r.bpp, value);
+        for (int y = r.y0; y < r.y1; ++y) {
+            uint8_t* row = r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp);
+            if (set)
+                std::memset(row, int(value & 0xFF), size_t(n) * size_t(r.bpp));
+            else
+                std::memcpy(row, pattern, size_t(n) * size_t(r.bpp));
+        }
     } else if (write_mask != 0) {
         for (int y = r.y0; y < r.y1; ++y) {
             uint8_t* p = r.target + (size_t(y) * size_t(r.stride) + size_t(r.x0)) * size_t(r.bpp);
@@ -171,9 +178,15 @@ void clear(const State& s, int flags) {
     if ((flags & gu::kDepthBufferBit) && r.depth != nullptr && r.x0 < r.depth_stride) {
         const uint16_t z = uint16_t(s.clear_depth);
         const int dn = std::min(r.x1, r.depth_stride) - r.x0;
-        for (int i = 0; i < dn; ++i) std::memcpy(pattern + i * 2, &z, 2);
-        for (int y = r.y0; y < std::min(r.y1, r.depth_rows); ++y)
-            std::memcpy(r.depth + (size_t(y) * size_t(r.depth_stride) + size_t(r.x0)) * 2, pattern, size_t(dn) * 2);
+        const bool set = one_byte(z, 2);
+        for (int i = 0; i < dn && !set; ++i) std::memcpy(pattern + i * 2, &z, 2);
+        for (int y = r.y0; y < std::min(r.y1, r.depth_rows); ++y) {
+            uint8_t* row = r.depth + (size_t(y) * size_t(r.depth_stride) + size_t(r.x0)) * 2;
+            if (set)
+                std::memset(row, z & 0xFF, size_t(dn) * 2);
+            else
+                std::memcpy(row, pattern, size_t(dn) * 2);
+        }
     }
 }
 

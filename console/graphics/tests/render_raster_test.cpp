@@ -150,6 +150,49 @@ TEST(GeRaster, ScissorLimitsDrawsAndClears) {
     EXPECT_EQ(pixel(200, 150), kBlue);
 }
 
+// Clears of every flag to values whose bytes are all alike and to values
+// whose bytes differ, in 16- and 32-bit targets: the scissored rectangle
+// takes the value, the pixels and depths around it keep theirs.
+TEST(GeRaster, ClearsWriteTheirValueInsideTheScissorOnly) {
+    struct Case {
+        int target;
+        uint32_t colour;
+        unsigned stencil, depth;
+        uint32_t pixel;  // the cleared pixel
+    };
+    const Case cases[] = {
+        {gu::kPsm5551, 0x00000000, 0, 0, 0x0000},          {gu::kPsm5551, 0xFFFFFFFF, 1, 0xFFFF, 0xFFFF},
+        {gu::kPsm5650, 0x00FFFFFF, 0, 0x0101, 0xFFFF},     {gu::kPsm5551, 0xFF0000FF, 0, 0x1234, 0x001F},
+        {gu::kPsm4444, 0x00111111, 1, 0x8080, 0x1111},     {gu::kPsm8888, 0x00202020, 0x20, 0x2020, 0x20202020},
+        {gu::kPsm8888, 0x00000000, 0, 0, 0x00000000},      {gu::kPsm8888, 0x00123456, 0x78, 0xABCD, 0x78123456},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        std::memset(vram(), 0x5A, 0x88000 + 0x44000);  // colour and depth both 0x5A5A... before the clear
+        gu::DrawBuffer(c.target, nullptr, 512);
+        gu::Scissor(10, 5, 30, 9);
+        gu::ClearColor(c.colour);
+        gu::ClearStencil(c.stencil);
+        gu::ClearDepth(c.depth);
+        gu::Clear(gu::kColorBufferBit | gu::kStencilBufferBit | gu::kDepthBufferBit);
+        const int bpp = c.target == gu::kPsm8888 ? 4 : 2;
+        auto at = [&](uint32_t base, int stride_bytes, int x, int y, int bytes) {
+            uint32_t v = 0;
+            std::memcpy(&v, vram() + base + size_t(y) * size_t(stride_bytes) + size_t(x) * size_t(bytes), size_t(bytes));
+            return v;
+        };
+        const uint32_t untouched = bpp == 4 ? 0x5A5A5A5Au : 0x5A5Au;
+        for (int y = 4; y <= 9; ++y)
+            for (int x = 9; x <= 30; ++x) {
+                const bool inside = x >= 10 && x < 30 && y >= 5 && y < 9;
+                ASSERT_EQ(at(0, 512 * bpp, x, y, bpp), inside ? c.pixel : untouched)
+                    << "target " << c.target << " colour " << std::hex << c.colour << " at " << std::dec << x << ", " << y;
+                ASSERT_EQ(at(0x88000, 1024, x, y, 2), inside ? c.depth : 0x5A5Au)
+                    << "depth " << std::hex << c.depth << " at " << std::dec << x << ", " << y;
+            }
+    }
+}
+
 TEST(GeRaster, GouraudInterpolatesAndFlatTakesTheLastVertex) {
     static gu::VertexColor16 v[4] = {
         {0xFF0000FF, 0, 0, 0, 0}, {0xFFFF0000, 256, 0, 0, 0}, {0xFF0000FF, 0, 2, 0, 0}, {0xFFFF0000, 256, 2, 0, 0}};
