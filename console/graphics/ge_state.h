@@ -109,10 +109,16 @@ struct Vertex {
     float x = 0, y = 0;
     float z = 0;
 };
-// Decodes vertex `i` of a vertex-type word; false when the type is not one the
+// The fields of a vertex type: their codes and places, and the vertex's size.
+struct VertexLayout {
+    int tex = 0, color = 0, pos = 0;  // field codes
+    size_t tex_at = 0, color_at = 0, pos_at = 0, size = 0;
+};
+// The layout of a vertex-type word; false when the type is not one the
 // renderer draws.
-bool vertex_size(uint32_t vtype, size_t* size);
-Vertex decode_vertex(uint32_t vtype, const uint8_t* p);
+bool vertex_layout(uint32_t vtype, VertexLayout* out);
+// The vertex at p, with `material` for a layout without colour.
+Vertex decode_vertex(const VertexLayout& l, uint32_t material, const uint8_t* p);
 
 // True for a 4-vertex strip that is an axis-aligned, uniformly coloured rectangle.
 bool is_rectangle(const Vertex* quad);

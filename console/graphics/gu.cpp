@@ -200,13 +200,14 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
     if (!record(Command::Draw, vtype)) return;
     ++e.counters.draws;
     log("draw %d 0x%x %dx%d", prim, vtype, count, prims);
-    size_t size = 0;
+    VertexLayout layout;
     // At most 2^24 vertices in one command (more than video memory could hold).
     if (indices != nullptr || vertices == nullptr || count <= 0 || prims <= 0 ||
-        uint64_t(count) * uint64_t(prims) > (uint64_t(1) << 24) || !vertex_size(vtype, &size)) {
+        uint64_t(count) * uint64_t(prims) > (uint64_t(1) << 24) || !vertex_layout(vtype, &layout)) {
         log("draw refused");
         return;
     }
+    const size_t size = layout.size;
     const uint8_t* base = static_cast<const uint8_t*>(vertices);
     const uintptr_t a = reinterpret_cast<uintptr_t>(base);
     const size_t total = size * size_t(count) * size_t(prims);
@@ -225,7 +226,7 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
     };
     for (int p = 0; p < prims; ++p) {
         const uint8_t* v = base + size_t(p) * size_t(count) * size;
-        auto at = [&](int i) { return decode_vertex(vtype, v + size_t(i) * size); };
+        auto at = [&](int i) { return decode_vertex(layout, s.material, v + size_t(i) * size); };
         int drawn = 0;
         switch (prim) {
             case kTriangles:

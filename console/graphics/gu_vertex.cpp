@@ -10,17 +10,12 @@ namespace console::ge {
 
 namespace {
 
-struct Layout {
-    int tex = 0, color = 0, pos = 0;  // field codes
-    size_t tex_at = 0, color_at = 0, pos_at = 0, size = 0;
-};
-
 constexpr uint32_t kWeightBits = 3u << 9, kNormalBits = 3u << 5, kIndexBits = 3u << 11;
 constexpr uint32_t kWeightCountBits = 7u << 14, kMorphBits = 7u << 18;
 
 size_t align_to(size_t v, size_t a) { return (v + a - 1) / a * a; }
 
-bool work_out_layout(uint32_t vtype, Layout* l) {
+bool work_out_layout(uint32_t vtype, VertexLayout* l) {
     if ((vtype & gu::kTransform2D) == 0) return false;  // only screen-space vertices are drawn
     if (vtype & (kWeightBits | kNormalBits | kIndexBits | kWeightCountBits | kMorphBits)) return false;
     l->tex = int(vtype & 3);
@@ -50,22 +45,6 @@ bool work_out_layout(uint32_t vtype, Layout* l) {
     return true;
 }
 
-// The layout of the last vertex type asked for, kept: a draw decodes all its
-// vertices with one type.
-bool layout(uint32_t vtype, Layout* l) {
-    thread_local uint32_t last_type = 0;
-    thread_local bool last_ok = false;
-    thread_local Layout last;
-    if (vtype != last_type || !last_ok) {
-        last = Layout{};
-        last_ok = work_out_layout(vtype, &last);
-        last_type = vtype;
-        if (!last_ok) return false;
-    }
-    *l = last;
-    return true;
-}
-
 // Float fields: non-finite values become 0 and magnitudes stay within a range
 // the rasteriser's integer conversions can hold.
 float sane(float f) {
@@ -82,24 +61,20 @@ T read(const uint8_t* p) {
 
 }  // namespace
 
-bool vertex_size(uint32_t vtype, size_t* size) {
-    Layout l;
-    if (!layout(vtype, &l)) return false;
-    *size = l.size;
-    return true;
+bool vertex_layout(uint32_t vtype, VertexLayout* out) {
+    *out = VertexLayout{};
+    return work_out_layout(vtype, out);
 }
 
-Vertex decode_vertex(uint32_t vtype, const uint8_t* p) {
-    Layout l;
+Vertex decode_vertex(const VertexLayout& l, uint32_t material, const uint8_t* p) {
     Vertex v;
-    if (!layout(vtype, &l)) return v;
     switch (l.tex) {
         case 1: v.u = p[l.tex_at]; v.v = p[l.tex_at + 1]; break;
         case 2: v.u = read<uint16_t>(p + l.tex_at); v.v = read<uint16_t>(p + l.tex_at + 2); break;
         case 3: v.u = sane(read<float>(p + l.tex_at)); v.v = sane(read<float>(p + l.tex_at + 4)); break;
         default: break;
     }
-    v.color = engine().state.material;
+    v.color = material;
     switch (l.color) {
         case 4: v.color = pack8888(decode_color(gu::kPsm5650, read<uint16_t>(p + l.color_at))); break;
         case 5: v.color = pack8888(decode_color(gu::kPsm5551, read<uint16_t>(p + l.color_at))); break;
