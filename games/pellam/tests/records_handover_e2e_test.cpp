@@ -17,6 +17,7 @@
 #include "console/host/module_entry.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/run.h"
+#include "games/pellam/tests/frame_text.h"
 #include "games/pellam/tests/pad_player.h"
 #include "games/pellam/tests/program_fixture.h"
 #include "shell/platform/static_areas.h"
@@ -27,6 +28,8 @@
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 #include "testing/player/programs.h"
+#include "tools/testdisc/disc_messages.h"
+#include "tools/testdisc/disc_results.h"
 
 namespace {
 
@@ -129,6 +132,7 @@ harness::ProgramRun attract_run(const std::string& dir, const std::string& name,
 struct FirstPlay {
     player::Records records;
     Span defaults, chosen;
+    SeenScreens seen;
 };
 
 FirstPlay first_play(const std::string& dir) {
@@ -139,7 +143,77 @@ FirstPlay first_play(const std::string& dir) {
     EXPECT_TRUE(seen.played);
     EXPECT_NE(seen.records, 0u) << "the records screen showed";
     return {player::stick_records(dir + "/ms"), score_line(kept(dir + "/one_frames", 40)),
-            score_line(kept(dir + "/one_frames", seen.play_started))};
+            score_line(kept(dir + "/one_frames", seen.play_started)), seen};
+}
+
+// What the frames show of the shell's screens, read back from the drawn
+// glyphs through the test disc's font at the menus' text scale (0.7).
+constexpr float kMenuTextScale = 0.7f;
+
+int glyphs(const std::string& text) { return static_cast<int>(text.size()); }
+
+// The pause menu's six items, messages 0-5 of "MENU.MES": bars 150 wide and
+// 12 high at x 30 and y 30 + 20 n of the window centred at (240, 116),
+// 216 x 160; the text read inside the bar's caps.
+void expect_pause_menu_reads(const console::Rgba& f) {
+    const std::vector<std::string> texts = testdisc::menu_texts();
+    const pellam_test::FrameText reader(f, kMenuTextScale);
+    const int left = 240 - 216 / 2, top = 116 - 160 / 2;
+    for (int n = 0; n < 6; ++n) {
+        const int x = left + 30, y = top + 30 + 20 * n;
+        EXPECT_EQ(reader.read(x + 20, y, x + 150 - 20, y + 12, glyphs(texts[n])), texts[n]) << "item " << n;
+    }
+}
+
+// Question 20 (the title's slot free: message 45 of "MENU.MES") in the
+// message box: a window of at least 168 x 80 centred at (240, 116), the
+// message at (16, 12) in it, the answers 116 and 117 in bars 60 wide at
+// (width / 2 - 70, height - 24) and (width / 2 + 10, height - 24).
+void expect_save_question_reads(const console::Rgba& f) {
+    const std::vector<std::string> texts = testdisc::menu_texts();
+    const pellam_test::FrameText reader(f, kMenuTextScale);
+    const int width = 168, height = 80, left = 240 - width / 2, top = 116 - height / 2;
+    EXPECT_EQ(reader.read(left + 8, top + 12 - 2, left + width - 8, top + 12 + 12, glyphs(texts[45])), texts[45]);
+    const int yes = left + width / 2 - 70, no = left + width / 2 + 10, y = top + height - 24;
+    EXPECT_EQ(reader.read(yes + 12, y, yes + 48, y + 12, glyphs(texts[116])), texts[116]);
+    EXPECT_EQ(reader.read(no + 12, y, no + 48, y + 12, glyphs(texts[117])), texts[117]);
+}
+
+// A row of the results list, turned back upright: its value column (x 100)
+// and coins column (x 190), "%8d" texts of pitch 8 at the caption's y - 1,
+// the caption of row r at y 36 + 20 r on the test disc.
+struct RecordRow {
+    std::string value, coins;
+};
+RecordRow record_row(const console::Rgba& portrait, int row) {
+    const pellam_test::FrameText reader(portrait, kMenuTextScale, 8);
+    const int y = testdisc::kResultCaptionTop + testdisc::kResultCaptionPitch * row - 1;
+    return {reader.read_from(100, y, 100 + 64, y + 12, 8), reader.read_from(190, y, 190 + 64, y + 12, 8)};
+}
+
+std::string right_aligned(uint64_t n) {
+    std::string s = std::to_string(n);
+    return std::string(8 - std::min<size_t>(8, s.size()), ' ') + s;
+}
+
+bool a_count(const std::string& s) {
+    const size_t digits = s.find_first_not_of(' ');
+    return s.size() == 8 && digits != std::string::npos &&
+           s.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// The records screen: row 13 counts the plays (the stick's count once the
+// play is saved) with the coins it awards; row 4 shows the play time as
+// hours:minutes:seconds.
+void expect_records_read(const console::Rgba& screen, uint32_t plays) {
+    const console::Rgba portrait = pellam_test::FrameText::portrait(screen);
+    const RecordRow count = record_row(portrait, 13);
+    EXPECT_EQ(count.value, right_aligned(plays)) << "the plays counter";
+    EXPECT_TRUE(a_count(count.coins)) << "'" << count.coins << "'";
+    const RecordRow time = record_row(portrait, 4);
+    EXPECT_EQ(time.value.size(), 8u);
+    EXPECT_EQ(time.value.substr(2, 1) + time.value.substr(5, 1), "::") << "'" << time.value << "'";
+    EXPECT_TRUE(a_count(time.coins)) << "'" << time.coins << "'";
 }
 
 TEST(PellamRecords, APlayToTheRecordsComesBackOnAPlainStartAndColdStartsFromDefaults) {
@@ -153,6 +227,12 @@ TEST(PellamRecords, APlayToTheRecordsComesBackOnAPlainStartAndColdStartsFromDefa
     EXPECT_GT(one.records.coins, 0u) << "the results awarded coins";
     EXPECT_FALSE(one.chosen == one.defaults) << "SELECT changed the layout: " << one.chosen;
 
+    // What its frames showed: the pause menu, the question to keep the play
+    // and the records screen, read back from their glyphs.
+    expect_pause_menu_reads(kept(dir + "/one_frames", one.seen.pause_menu_on_quit));
+    expect_save_question_reads(kept(dir + "/one_frames", one.seen.save_question));
+    expect_records_read(kept(dir + "/one_frames", one.seen.records), 1);
+
     // A plain start over the same stick with a new console state: the layout
     // is the one chosen from the first frames on, and the records go on from
     // the first play's, whatever the play-mode menu's cursor kept.
@@ -162,6 +242,7 @@ TEST(PellamRecords, APlayToTheRecordsComesBackOnAPlainStartAndColdStartsFromDefa
     EXPECT_EQ(score_line(kept(dir + "/two_frames", kLayoutAt)), one.chosen);
     EXPECT_TRUE(two.selected_new_game) << "the player reached new game from cursor " << two.play_mode_cursor;
     EXPECT_NE(two.records, 0u);
+    expect_records_read(kept(dir + "/two_frames", two.records), 2);
     const player::Records after_two = player::stick_records(ms);
     EXPECT_EQ(after_two.plays, 2u) << "the first play's count came back and grew";
     EXPECT_GT(after_two.coins, one.records.coins);
