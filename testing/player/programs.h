@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/memory.h"
 #include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
@@ -65,6 +66,31 @@ inline Date date_at(const uint8_t* p) {
     return {static_cast<uint16_t>(le(p, 2)),      static_cast<uint16_t>(le(p + 2, 2)),
             static_cast<uint16_t>(le(p + 4, 2)),  static_cast<uint16_t>(le(p + 6, 2)),
             static_cast<uint16_t>(le(p + 8, 2)),  static_cast<uint16_t>(le(p + 10, 2)), le(p + 12, 4)};
+}
+
+// What the tests follow of the system data: the coin balance (8 bytes at 0 of
+// the stream) and the play count (4 bytes after the 19 best clear times).
+struct Records {
+    uint64_t coins = 0;
+    uint32_t plays = 0;
+};
+
+inline Records records_at(const uint8_t* stream) {
+    return {static_cast<uint64_t>(le(stream, 4)) | static_cast<uint64_t>(le(stream + 4, 4)) << 32,
+            le(stream + 8 + 19 * 8, 4)};
+}
+
+// The records of the stick's "U000" file; none (zero) when it is not whole.
+inline Records stick_records(const std::string& ms) {
+    const std::vector<uint8_t> f = read_all(slot_file(ms, "U000"));
+    return f.size() == kSettingsStore + kStream ? records_at(&f[kSettingsStore]) : Records{};
+}
+
+// The records of the hand-over block a run left in the state folder's video
+// memory; none when there is no such memory.
+inline Records handover_records(const std::string& state) {
+    const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
+    return e.size() == console::kEdramSize ? records_at(&e[kHandoverEnd - (kStream + kHandoverFixed)]) : Records{};
 }
 
 // Runs `p` headless with the folders of `dir` (ms, state, out) and `more`.

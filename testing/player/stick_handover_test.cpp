@@ -9,37 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "console/kernel/memory.h"
 #include "console/kernel/run.h"
 #include "testing/player/programs.h"
 
 namespace {
 
 using namespace player;
-
-// What the tests follow of the system data: the coin balance (8 bytes at 0 of
-// the stream) and the play count (4 bytes after the 19 best clear times).
-struct Records {
-    uint64_t coins = 0;
-    uint32_t plays = 0;
-};
-
-Records records_at(const uint8_t* stream) {
-    return {static_cast<uint64_t>(le(stream, 4)) | static_cast<uint64_t>(le(stream + 4, 4)) << 32,
-            le(stream + 8 + 19 * 8, 4)};
-}
-
-Records stick_records(const std::string& ms) {
-    const std::vector<uint8_t> f = read_all(slot_file(ms, "U000"));
-    EXPECT_EQ(f.size(), kSettingsStore + kStream);
-    return f.size() == kSettingsStore + kStream ? records_at(&f[kSettingsStore]) : Records{};
-}
-
-Records handover_records(const std::string& state) {
-    const std::vector<uint8_t> e = read_all(console::state_edram_path(state));
-    EXPECT_EQ(e.size(), console::kEdramSize);
-    return e.size() == console::kEdramSize ? records_at(&e[kHandoverEnd - (kStream + kHandoverFixed)]) : Records{};
-}
 
 // Plays and quits `name` over the stick of `dir` with a new state folder.
 harness::ProgramRun play(const std::string& name, const std::string& dir, const std::string& state,
