@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/tests/machine_fixture.h"
 
 namespace tallowmere {
 namespace {
@@ -77,13 +78,7 @@ uint32_t expected_value(Op op, int64_t d, int64_t s, int bits) {
     return 0;
 }
 
-// Keeps the register file as the test found it.
-class MachineFlags : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = M68kRegs; }
-    void TearDown() override { M68kRegs = saved_; }
-    M68kRegisterFile saved_{};
-};
+using MachineFlags = MachineTest;
 
 TEST_F(MachineFlags, EveryBytePairAgreesWithThe68000) {
     const Op ops[] = {Op::kAdd, Op::kSub, Op::kCmp, Op::kNeg};
