@@ -76,9 +76,13 @@ TEST_F(ObjectPools, EveryPoolInitialisesWithItsOwnSlots) {
             ASSERT_TRUE(m68k_cc());
             ASSERT_EQ(M68kRegs.A1, slot_address(p.first, i));
             for (uint32_t b = 0; b < 128; ++b) {
-                if (b != obj::pool_half || p.half < 0) ASSERT_EQ(obj_b(M68kRegs.A1, b), 0) << b;
+                if (b != obj::pool_half || p.half < 0) {
+                    ASSERT_EQ(obj_b(M68kRegs.A1, b), 0) << b;
+                }
             }
-            if (p.half >= 0) EXPECT_EQ(obj_b(M68kRegs.A1, obj::pool_half), p.half);
+            if (p.half >= 0) {
+                EXPECT_EQ(obj_b(M68kRegs.A1, obj::pool_half), p.half);
+            }
         }
         p.alloc();
         EXPECT_TRUE(m68k_cs());
