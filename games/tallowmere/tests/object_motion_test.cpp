@@ -294,7 +294,7 @@ TEST_F(ObjectMotion, ControlCodesCallAndJump) {
     // 0: d1, then a call whose routine redirects to the loop record; the loop
     // record jumps back to the table's start (sequence 1 is the call record).
     uint32_t at = record(table, d1, 1, 0xFD, 0);
-    m68k_write_l(at, m68k_address(reinterpret_cast<const void*>(&redirect_routine)));
+    m68k_write_l(at, m68k_routine_address(redirect_routine));
     at += 4;
     const uint32_t after_call = at;
     at = record(at, d2, 1, 0x00, 0);

@@ -62,7 +62,7 @@ void obj_anim_step() {
         M68kRegs.A4 += 4;
         if (M68kRegs.A1 != 0) {
             M68kRegs.A0 = o;
-            reinterpret_cast<M68kRoutine>(static_cast<uintptr_t>(M68kRegs.A1))();
+            m68k_call(M68kRegs.A1);
             M68kRegs.A0 = o;
         }
     } else if (control == kControlEnd) {
