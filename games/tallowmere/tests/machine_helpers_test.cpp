@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "console/kernel/memory.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
 #include "games/tallowmere/tests/machine_fixture.h"
@@ -293,6 +294,23 @@ TEST_F(MachineHelpers, ImageContainsOnlyItsOwnBytes) {
     for (const Case& c : cases)
         EXPECT_EQ(image_contains(image_address(c.offset), c.length), c.inside) << c.offset;
     EXPECT_FALSE(image_contains(image_address(0) - 1, 1));
+}
+
+// The image, the machine's tables and its routines have addresses that a
+// 32-bit register keeps.
+TEST_F(MachineHelpers, TheMachineLiesInConsoleMemory) {
+    EXPECT_TRUE(console::is_console_address(image_address(0)));
+    EXPECT_TRUE(console::is_console_address(image_address(kM68kImageBytes - 1)));
+    EXPECT_EQ(m68k_address(M68kWorkRam), image_address(0));
+    EXPECT_EQ(m68k_host(image_address(kImagePalette)), M68kWorkRam + kImagePalette);
+    // A routine called through its address.
+    static int32_t mask_seen = -1;
+    mask_seen = -1;
+    const uint32_t reader = m68k_routine_address([] { mask_seen = M68kRegs.D0; });
+    EXPECT_TRUE(console::is_console_address(reader));
+    M68kRegs.D0 = 0x15;
+    m68k_call(reader);
+    EXPECT_EQ(mask_seen, 0x15);
 }
 
 TEST(MachineAddressDeathTest, AHostPointerOutsideTheConsoleStops) {
