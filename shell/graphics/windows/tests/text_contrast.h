@@ -1,0 +1,82 @@
+// How clearly the texts in the sprite manager's buffer stand out from what is
+// drawn behind them. The text records (the font pages and the caption strips)
+// are moved off the screen and the rest drawn: that is the background. Then
+// the texts of each colour are drawn back over it: every pixel they change
+// is a pixel of text, and there the text's full ink (its colour laid over the
+// background with its alpha; a caption strip's ink is white) is compared with
+// the background by brightness, (3 red + 6 green + blue) / 10 of 255.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "shell/graphics/windows/tests/window_test_support.h"
+
+namespace window_test {
+
+struct TextContrast {
+    int pixels = 0;        // pixels of text
+    int weakest = 255;     // the smallest brightness difference at any of them
+    int x = -1, y = -1;    // where it is
+    uint32_t colour = 0;   // the colour of the text there
+};
+
+inline int brightness(int r, int g, int b) { return (3 * r + 6 * g + b) / 10; }
+
+// Measures the records written since the last ResetTags; leaves them as they
+// were (the caller draws and resets them as before).
+inline TextContrast text_contrast() {
+    CSharedRef<CSpriteMng> sm;
+    std::vector<SprRectTex*> texts;
+    for (const SprPrimHeader* h : records_since(sm->Buffer())) {
+        if (h->type != kSprRectTex) continue;
+        const int32_t t = h->texture;
+        if (t == kTexFont0 || t == kTexFont1 || t == kTexKyaramoji || t == kTexComMoji)
+            texts.push_back(const_cast<SprRectTex*>(reinterpret_cast<const SprRectTex*>(h)));
+    }
+    std::map<uint32_t, std::vector<SprRectTex*>> by_colour;
+    for (SprRectTex* r : texts) by_colour[r->color].push_back(r);
+    std::vector<int32_t> x0;
+    for (SprRectTex* r : texts) x0.push_back(r->x);
+    auto show = [&](uint32_t colour, bool shown) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (colour == 0 || texts[i]->color == colour) texts[i]->x = shown ? x0[i] : x0[i] - 4096;
+    };
+    auto picture = [&] {
+        gtest_support::begin_target();
+        sm->DrawAll();
+        return console::capture_buffer(0, 512, 1, 480, 272);
+    };
+    show(0, false);
+    const console::Rgba behind = picture();
+    TextContrast out;
+    for (const auto& [colour, records] : by_colour) {
+        const bool caption = records.front()->head.texture == kTexKyaramoji || records.front()->head.texture == kTexComMoji;
+        show(colour, true);
+        const console::Rgba with = picture();
+        show(colour, false);
+        const float a = static_cast<float>(colour >> 24) / 255.0f;
+        const int ir = caption ? 255 : static_cast<int>(colour & 0xFF);
+        const int ig = caption ? 255 : static_cast<int>((colour >> 8) & 0xFF);
+        const int ib = caption ? 255 : static_cast<int>((colour >> 16) & 0xFF);
+        for (int y = 0; y < 272; ++y)
+            for (int x = 0; x < 480; ++x) {
+                const size_t at = (static_cast<size_t>(y) * 480 + static_cast<size_t>(x)) * 4;
+                const uint8_t* b = &behind.pixels[at];
+                const uint8_t* w = &with.pixels[at];
+                if (b[0] == w[0] && b[1] == w[1] && b[2] == w[2]) continue;
+                auto over = [&](int ink, int bg) { return static_cast<int>(a * static_cast<float>(ink) + (1 - a) * static_cast<float>(bg)); };
+                const int back = brightness(b[0], b[1], b[2]);
+                const int ink = brightness(over(ir, b[0]), over(ig, b[1]), over(ib, b[2]));
+                const int d = std::abs(ink - back);
+                ++out.pixels;
+                if (d < out.weakest) out.weakest = d, out.x = x, out.y = y, out.colour = colour;
+            }
+    }
+    show(0, true);
+    return out;
+}
+
+}  // namespace window_test
