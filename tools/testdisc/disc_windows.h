@@ -44,7 +44,10 @@ constexpr uint32_t kWinFillA = 0xFFFFF8F0, kWinFillB = 0xFFFFECE0;
 // Button icon n's colour; a caption strip's ink.
 uint32_t button_icon_colour(int icon);
 constexpr uint32_t kCaptionInk = 0xFFFFFFFF;
-constexpr uint32_t kLogoA = 0xFF604020, kLogoB = 0xFF906040;
+// The logo tile lies behind the results' rows and the lobby, where black,
+// grey (0xC0C0C0) and white texts are drawn over it: its two shades are of a
+// middle brightness (88 and 105 of 255), 80 or more from each of them.
+constexpr uint32_t kLogoA = 0xFF905840, kLogoB = 0xFFA06850;
 
 std::vector<uint8_t> window_aim();
 std::vector<uint8_t> button_aim();
