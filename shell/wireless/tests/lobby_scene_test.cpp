@@ -111,10 +111,7 @@ struct Lobby {
     console::Rgba picture(const char* name) {
         gtest_support::begin_target();
         scene->Draw();
-        const window_test::TextContrast texts = window_test::text_contrast();
-        EXPECT_GT(texts.pixels, 0) << name;
-        EXPECT_GE(texts.weakest, 80) << name << ": at " << texts.x << ", " << texts.y << " in colour " << std::hex
-                                     << texts.colour;
+        window_test::expect_readable_texts(name);
         return window_test::draw_picture(name);
     }
     bool to_end(int max = 2000) { return until([&] { return done; }, max); }

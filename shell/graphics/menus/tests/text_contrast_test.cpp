@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kLeast = 80;
-
 TEST(TextContrast, EveryMenuTextStandsOutFromItsWindow) {
     struct Case {
         const char* what;
@@ -58,12 +56,9 @@ TEST(TextContrast, EveryMenuTextStandsOutFromItsWindow) {
             ASSERT_EQ(scene->Update(), kSceneDraw);
             scene->Draw();
             wm.DrawAll();
-            const window_test::TextContrast seen = window_test::text_contrast();
+            window_test::expect_readable_texts(c.what, 100);
             window_test::draw_picture((std::string("text_contrast_") + std::to_string(c.id) + "_" +
                                        std::to_string(c.display_mode)).c_str());
-            EXPECT_GT(seen.pixels, 100);
-            EXPECT_GE(seen.weakest, kLeast) << "at " << seen.x << ", " << seen.y << " in colour " << std::hex
-                                            << seen.colour;
             scene.reset();
             sm->ResetTags();
         });

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "shell/graphics/text/system_font.h"
@@ -91,6 +92,19 @@ inline TextContrast text_contrast() {
     }
     show(nullptr, true);
     return out;
+}
+
+// The least brightness difference at which a text reads clearly.
+constexpr int kReadableContrast = 80;
+
+// Expects the texts in the buffer (some of them: at least `least_pixels`
+// pixels) to stand kReadableContrast or more apart from what lies behind
+// them; `what` names the frame in the failure.
+inline void expect_readable_texts(const std::string& what, int least_pixels = 1) {
+    const TextContrast t = text_contrast();
+    EXPECT_GE(t.pixels, least_pixels) << what;
+    EXPECT_GE(t.weakest, kReadableContrast) << what << ": at " << t.x << ", " << t.y << " in ink " << std::hex
+                                            << t.colour;
 }
 
 }  // namespace window_test

@@ -108,8 +108,8 @@ TEST(ResultScene, StatesRunInFixedFramesAndTheScreenWaitsForAPress) {
 }
 
 // The rows' texts stand 80 or more of 255 in brightness apart from what lies
-// behind them: during the prompt and once every row is shown, in both display
-// modes (the results lie turned in mode 3).
+// behind them: during the prompt and once every row is shown, on the normal
+// display (mode 3) and in mode 1.
 TEST(ResultScene, TheTextsStandOutFromWhatLiesBehindThem) {
     for (int32_t mode : {3, 1}) {
         SCOPED_TRACE(mode);
@@ -120,19 +120,15 @@ TEST(ResultScene, TheTextsStandOutFromWhatLiesBehindThem) {
                 wm->LoadResources();
                 wm->Begin();
                 SceneRun r;
-                r.Until(kResultPrompt);
-                for (int i = 0; i < 100; ++i) r.Frame();
                 for (int32_t state : {kResultPrompt, kResultShowing}) {
                     r.Until(state);
                     for (int i = 0; i < 40; ++i) r.Frame();
                     ASSERT_EQ(r.State(), state);
                     ASSERT_EQ(r.scene->Update(), kSceneDraw);
                     r.scene->Draw();
-                    const window_test::TextContrast texts = window_test::text_contrast();
-                    window_test::draw_picture(state == kResultPrompt ? "results_prompt" : "results_shown");
-                    if (state == kResultShowing) EXPECT_GT(texts.pixels, 100);
-                    EXPECT_GE(texts.weakest, 80) << "at " << texts.x << ", " << texts.y << " in ink " << std::hex
-                                                 << texts.colour;
+                    const bool shown = state == kResultShowing;
+                    window_test::expect_readable_texts(shown ? "rows shown" : "prompt", shown ? 100 : 0);
+                    window_test::draw_picture(shown ? "results_shown" : "results_prompt");
                     drop_records();
                 }
                 wm->End();
