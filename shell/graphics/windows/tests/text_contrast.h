@@ -1,12 +1,11 @@
 // How clearly the texts in the sprite manager's buffer stand out from what is
 // drawn behind them. The text records (the font pages, the system font's
-// pages and the caption strips)
-// are moved off the screen and the rest drawn: that is the background. Then
-// the texts of each colour are drawn back over it: every pixel they change
-// is a pixel of text, and there the text's full ink (its colour laid over the
-// background with its alpha; a caption strip's ink is white, the system
-// font's black whatever the colour) is compared with
-// the background by brightness, (3 red + 6 green + blue) / 10 of 255.
+// pages and the caption strips) are moved off the screen and the rest drawn:
+// that is the background. Then the texts of each ink are drawn back over it:
+// every pixel they change is a pixel of text, and there the text's full ink
+// (its colour laid over the background with its alpha; a caption strip's ink
+// is white, the system font's black whatever the colour) is compared with the
+// background by brightness, (3 red + 6 green + blue) / 10 of 255.
 #pragma once
 #include <algorithm>
 #include <cstdint>
