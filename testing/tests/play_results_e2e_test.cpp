@@ -104,11 +104,11 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
         {220, "checkpoint: create its data? no, chosen", 271, 186, 0x000000},
         {500, "end-of-play save: its band", 240, 135, 0xE76310},
         {500, "end-of-play save: its background", 20, 135, 0xFFFFFF},
-        {788, "results: the list's background", 10, 10, 0x426394},
+        {788, "results: the list's background", 10, 10, 0x526BA5},  // the logo tile's lighter shade
         {788, "results: a panel", 239, 136, 0xC6C6C6},
         {1020, "automatic save: its background", 240, 135, 0xFFFFFF},
         {1188, "pause menu: the dimmed game", 240, 20, kDimmedBackground},
-        {1188, "pause menu: its window", 200, 116, 0x527394},
+        {1188, "pause menu: its window", 200, 116, 0xFFF7C6},  // an item bar's middle
         {1236, "question 22: its window", 168, 84, 0xCECECE},
     };
     for (const auto& sc : screens) {

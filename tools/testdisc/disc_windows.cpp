@@ -111,7 +111,7 @@ std::vector<PackMember> window_pack_members() {
         {"DATA/WINDOW/WINDOW.AIM", window_aim()},
         {"DATA/WINDOW/B_PSPBUTTON.AIM", button_aim()},
         {"DATA/WINDOW/WHITE.AIM", checker_aim(F::k8888, 16, 16, 0xFFFFFFFF, 0xFFFFFFFF, 8)},
-        {"DATA/WINDOW/PAUSETILE.AIM", checker_aim(F::k5551, 32, 32, 0xFF600000, 0xFF900000, 8)},
+        {"DATA/WINDOW/PAUSETILE.AIM", checker_aim(F::k5551, 32, 32, kWinFillA, kWinFillB, 8)},
         {"DATA/WINDOW/TITLETILE.AIM", checker_aim(F::k4444, 32, 32, 0xFF006060, 0xFF009090, 8)},
         {"DATA/WINDOW/USA/KYARAMOJI.AIM", caption_aim()},
         {"DATA/WALL/USA/LOGO.AIM", checker_aim(F::k8888, 64, 64, kLogoA, kLogoB, 16)},

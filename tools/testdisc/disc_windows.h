@@ -21,10 +21,16 @@
 
 namespace testdisc {
 
-// Colours of the window image's pieces (red lowest, alpha highest).
-constexpr uint32_t kWinBody = 0xFF8A4A2A, kWinBodyEdge = 0xFFE0B070;
+// Colours of the window image's pieces (red lowest, alpha highest). The
+// menus write black texts, and grey ones (0x808080, 0x999999) for what cannot
+// be chosen, on the window body, the frame's tiled fill and the item bars:
+// these are pale (a brightness of 236 or more of 255, as a 5551 screen shows
+// them), so that even the grey texts stand 80 or more apart from them. The
+// caps, the cursor bar and the plates are darker colours of their own, under
+// black texts or the white caption strips.
+constexpr uint32_t kWinBody = 0xFFF8ECE4, kWinBodyEdge = 0xFFE0B070;
 constexpr uint32_t kWinPlate = 0xFF2890E0, kWinPlate3 = 0xFF2050C0;
-constexpr uint32_t kWinItem = 0xFF907050, kWinItemCap = 0xFF605040;
+constexpr uint32_t kWinItem = 0xFFC0F4FF, kWinItemCap = 0xFF5888B0;
 constexpr uint32_t kWinItemSelected = 0xFF30E0F0, kWinItemStyle1 = 0xFF40A040;
 constexpr uint32_t kWinCorner = 0xFFC8C8C8;
 constexpr uint32_t kWinGuide = 0xFFD8D8D8, kWinGuideCap = 0xFFA0A0A0;
@@ -33,10 +39,15 @@ constexpr uint32_t kWinPopupCorner = 0xFFF0F0F0;
 // The lobby's row bars: the host panel's rows (u 200-235, v 116-127) and its
 // start bar (u 164-205, v 128-141).
 constexpr uint32_t kWinLobbyRow = 0xFF50B0D0, kWinLobbyStart = 0xFF2060E0;
+// The two shades of the frame's tiled fill, "DATA/WINDOW/PAUSETILE.AIM".
+constexpr uint32_t kWinFillA = 0xFFFFF8F0, kWinFillB = 0xFFFFECE0;
 // Button icon n's colour; a caption strip's ink.
 uint32_t button_icon_colour(int icon);
 constexpr uint32_t kCaptionInk = 0xFFFFFFFF;
-constexpr uint32_t kLogoA = 0xFF604020, kLogoB = 0xFF906040;
+// The logo tile lies behind the results' rows and the lobby, where black,
+// grey (0xC0C0C0) and white texts are drawn over it: its two shades are of a
+// middle brightness (88 and 105 of 255), 80 or more from each of them.
+constexpr uint32_t kLogoA = 0xFF905840, kLogoB = 0xFFA06850;
 
 std::vector<uint8_t> window_aim();
 std::vector<uint8_t> button_aim();

@@ -74,7 +74,7 @@ std::vector<uint8_t> name_plate_aim() {
 
 std::vector<uint8_t> option_aim() {
     Picture p(256, 256);
-    p.edged(0, 0, 113, 48, kOptConsole, kOptLine);                 // console
+    p.edged(0, 0, 113, 48, kOptConsole, kOptConsoleEdge);          // console
     p.edged(95, 48, 34, 34, kOptScreen, kOptLine);                 // game screens
     p.edged(129, 48, 27, 32, kOptScreen, kOptLine);
     p.edged(34, 48, 61, 34, kOptScreen, kOptLine);

@@ -25,10 +25,14 @@ namespace testdisc {
 constexpr uint32_t kCaptionStrip = 0xFF303030, kCaptionMark = 0xFFFFFFFF;
 constexpr uint32_t kPlateBody = 0xFF5080C0, kPlateEdge = 0xFFE0E0E0;
 constexpr uint32_t kOptConsole = 0xFF404040, kOptScreen = 0xFF40C0F0, kOptLine = 0xFFFFFFFF;
-constexpr uint32_t kOptBar = 0xFF906030, kOptBarCap = 0xFF604020, kOptBarLit = 0xFF30E0F0;
+// The console picture's edge: grey, as the white "SCORE" caption runs across it.
+constexpr uint32_t kOptConsoleEdge = 0xFF808080;
+// The bars: pale under their black and grey (0x999999) values.
+constexpr uint32_t kOptBar = 0xFFE0FFF0, kOptBarCap = 0xFF407090, kOptBarLit = 0xFF30E0F0;
 constexpr uint32_t kOptStarLit = 0xFF00D0FF, kOptStarDark = 0xFF505050;
 constexpr uint32_t kOptArrow = 0xFFC0C0C0, kOptArrowHeld = 0xFF00FF00;
-constexpr uint32_t kCurtainBase = 0xFF703050;
+// The curtain's base: pale, as the host's name shows over its top in black.
+constexpr uint32_t kCurtainBase = 0xFFE0B0D0;
 // Frame n (1-5) of the curtain.
 uint32_t curtain_frame_colour(int frame);
 constexpr int kCurtainBaseX = 180, kCurtainBaseY = 200, kCurtainFrameY = 212;

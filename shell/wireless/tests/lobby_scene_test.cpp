@@ -12,6 +12,7 @@
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/graphics/sprites/sprite_manager.h"
+#include "shell/graphics/windows/tests/text_contrast.h"
 #include "shell/graphics/windows/tests/window_test_support.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/bgm_internal.h"
@@ -104,10 +105,13 @@ struct Lobby {
         lobbytest::pad(0);
         return true;
     }
-    // The scene's frame as drawn (its PNG kept when pictures are asked for).
+    // The scene's frame as drawn (its PNG kept when pictures are asked for);
+    // every text of the message pages and caption strips in it stands 80 or
+    // more of 255 in brightness apart from what lies behind it.
     console::Rgba picture(const char* name) {
         gtest_support::begin_target();
         scene->Draw();
+        window_test::expect_readable_texts(name);
         return window_test::draw_picture(name);
     }
     bool to_end(int max = 2000) { return until([&] { return done; }, max); }

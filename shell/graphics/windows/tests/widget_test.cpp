@@ -26,8 +26,8 @@ struct Scene {
 };
 // The rotated display lays the menus out in a turned 272 x 480 space.
 const Scene kScenes[] = {
-    {3, 170, 110, 390, 100, 0xd5e45a44f316651eull},
-    {2, 136, 120, 136, 330, 0x1900ed19fff94e3aull},
+    {3, 170, 110, 390, 100, 0x037006a111f823cbull},
+    {2, 136, 120, 136, 330, 0x4142120643b89a0bull},
 };
 
 // Where a point of the (unturned) menu space shows on the screen.
@@ -74,7 +74,8 @@ TEST(WidgetPictures, FrameItemsCursorGaugePopupAndGuideInBothDisplayModes) {
 
             wm.DrawAll();
             popup.Draw();
-            items.DrawText(0, 0xFFFFFFFF, 0, 0);
+            // Black, as the menus write on their bars.
+            items.DrawText(0, 0xFF000000, 0, 0);
             items.DrawText(1, 0xFF000000, 0, 0);
             guide.Draw();
             const console::Rgba pic = draw_picture(s.mode == 3 ? "widgets_mode3" : "widgets_mode2");
@@ -83,13 +84,13 @@ TEST(WidgetPictures, FrameItemsCursorGaugePopupAndGuideInBothDisplayModes) {
             const struct { const char* what; int32_t ux, uy; uint32_t colour; } points[] = {
                 {"frame corner", left + 4, top + 4, testdisc::kWinCorner},
                 {"frame edge", left + 100, top, 0xFF626262},
-                {"frame fill", left + 20, top + 133, 0xFF600000},
+                {"frame fill", left + 20, top + 133, testdisc::kWinFillA},
                 {"item bar", left + 150, top + 31, testdisc::kWinItem},
                 {"item cap", left + 24, top + 31, testdisc::kWinItemCap},
                 {"cursor bar", left + 150, top + 51, testdisc::kWinItemSelected},
                 {"gauge fill", left + 40, top + 89, testdisc::kWinGaugeFill},
                 {"gauge frame", left + 100, top + 85, 0xFF0080F0},
-                {"gauge frame, clear inside", left + 150, top + 89, 0xFF900000},
+                {"gauge frame, clear inside", left + 150, top + 89, testdisc::kWinFillB},
                 {"popup corner", pl + 4, pt + 4, testdisc::kWinPopupCorner},
                 {"popup edge", pl + 60, pt + 1, 0xFFFFFFFF},
                 {"popup fill", pl + 30, pt + 30, 0xFF006666},

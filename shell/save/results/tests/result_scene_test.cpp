@@ -21,6 +21,8 @@
 #include "shell/save/results/result_change_prompt.h"
 #include "shell/save/results/result_coin_panels.h"
 #include "shell/save/results/result_list.h"
+#include "shell/graphics/windows/tests/text_contrast.h"
+#include "shell/graphics/windows/window_mng.h"
 #include "shell/save/results/tests/results_test_support.h"
 #include "testing/fake_game/fake_picture.h"
 #include "tools/testdisc/test_images.h"
@@ -103,6 +105,37 @@ TEST(ResultScene, StatesRunInFixedFramesAndTheScreenWaitsForAPress) {
         EXPECT_EQ(played_of(14), (std::vector<Played>{{14, 1, 0, kFadeInBegins}, {14, 1, 0, press}}));
         EXPECT_EQ(played_of(13).size(), 1u);
     });
+}
+
+// The rows' texts stand 80 or more of 255 in brightness apart from what lies
+// behind them: during the prompt and once every row is shown, on the normal
+// display (mode 3) and in mode 1.
+TEST(ResultScene, TheTextsStandOutFromWhatLiesBehindThem) {
+    for (int32_t mode : {3, 1}) {
+        SCOPED_TRACE(mode);
+        run(
+            [] {
+                // The fonts and message files, as a modal run of the scene manager has them.
+                CSharedRef<CWindowMng> wm;
+                wm->LoadResources();
+                wm->Begin();
+                SceneRun r;
+                for (int32_t state : {kResultPrompt, kResultShowing}) {
+                    r.Until(state);
+                    for (int i = 0; i < 40; ++i) r.Frame();
+                    ASSERT_EQ(r.State(), state);
+                    ASSERT_EQ(r.scene->Update(), kSceneDraw);
+                    r.scene->Draw();
+                    const bool shown = state == kResultShowing;
+                    window_test::expect_readable_texts(shown ? "rows shown" : "prompt", shown ? 100 : 0);
+                    window_test::draw_picture(shown ? "results_shown" : "results_prompt");
+                    drop_records();
+                }
+                wm->End();
+                wm->ReleaseResources();
+            },
+            mode);
+    }
 }
 
 TEST(ResultScene, TheCoinTotalBecomesTheOldOnePlusTheAwardsWithTheirCaps) {
