@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/video/pending_tm-boot.h"
+#include "games/tallowmere/tests/machine_fixture.h"
+#include "shell/platform/draw/draw.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/settings_store.h"
 #include "testing/harness/run_console.h"
@@ -470,7 +473,24 @@ const Scene kTextUnderSprites = {
     scene_cells(),
 };
 
-TEST(TallowmereRenderer, ThePictureEqualsTheReferenceAtEveryScreenSize) {
+// The machine and the texture pages as the test found them afterwards.
+class TallowmereRenderer : public MachineTest {
+protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        saved_pages_ = std::make_unique<uint8_t[]>(sizeof TexturePages);
+        std::memcpy(saved_pages_.get(), TexturePages, sizeof TexturePages);
+    }
+    void TearDown() override {
+        std::memcpy(TexturePages, saved_pages_.get(), sizeof TexturePages);
+        MachineTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<uint8_t[]> saved_pages_;
+};
+
+TEST_F(TallowmereRenderer, ThePictureEqualsTheReferenceAtEveryScreenSize) {
     struct Case {
         const char* name;
         const Scene* scene;
@@ -498,7 +518,7 @@ TEST(TallowmereRenderer, ThePictureEqualsTheReferenceAtEveryScreenSize) {
 // What the frames above counted: the sprites' place in the order, the batch's
 // layer and cells, the strips of the line-scroll row, the sprite items and
 // the tiles on pages past the last.
-TEST(TallowmereRenderer, OrderBatchStripsAndItemsOfTheFrame) {
+TEST_F(TallowmereRenderer, OrderBatchStripsAndItemsOfTheFrame) {
     const RenderCounts board = render_scene(kBoardOrder, 1).counts;
     EXPECT_EQ(board.sprites_order, 2);  // bits 10-11 name the sprites: layer 2 (bits 8-9) is drawn before them
     EXPECT_EQ(board.batch_kind, 1);
@@ -517,9 +537,34 @@ TEST(TallowmereRenderer, OrderBatchStripsAndItemsOfTheFrame) {
     EXPECT_EQ(off.batch_items, 0);
 }
 
+// The shell's frame of an open scene is the module's: it presents the frame
+// drawn so far and composes the last game picture again, pixel for pixel at
+// (48, 24) in screen size 1, into the buffer drawn next.
+TEST_F(TallowmereRenderer, TheScenesFrameComposesTheLastGamePicture) {
+    const Scene& s = kBoardOrder;
+    console::Rgba back;
+    const console::RunResult r = harness::run_console([&] {
+        engine_start_state();
+        write_scene(s);
+        game_interface_attach();
+        settings_set_screen_size(1);
+        settings_set_wallpaper_set(0);
+        render_frame();
+        psx_scene_frame_present();
+        console::display::WaitVblankStart();
+        const uint32_t shown = console::display::shown().address - 0x04000000u;
+        back = console::capture_buffer(shown == 0 ? 0x44000 : 0, 512, 1, 480, 272);
+        game_interface_detach();
+        DestroyGameInterface();
+    });
+    ASSERT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    Shown composed{back, {}};
+    EXPECT_TRUE(shows_reference(composed, reference_target(s), 1));
+}
+
 // Board colour words into 4444 colours (red in bits 0-3): brightness scales
 // each channel down; colour 15 of every palette is transparent.
-TEST(TallowmereRenderer, PaletteWordsBecomeColours) {
+TEST_F(TallowmereRenderer, PaletteWordsBecomeColours) {
     struct Case {
         uint16_t word;
         int index;
