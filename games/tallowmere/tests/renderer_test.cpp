@@ -378,6 +378,7 @@ void engine_start_state() {
     gu::StencilFunc(gu::kAlways, 1, 15);
     gu::Disable(gu::kStencilTest);
     gu::Display(1);
+    frame_buffers_reset();
 }
 
 struct Shown {

@@ -53,6 +53,10 @@ void frame_end();
 // input ports, opens the next list and composes the last game picture.
 void game_picture_frame();
 
+// The screens as the graphics set-up leaves them (drawing into offset 0,
+// showing 0x44000): the set-up calls it, and so does each console run.
+void frame_buffers_reset();
+
 // Frame helpers of the loading screen and the wireless waits: a list in the
 // other buffer on the screen to be shown next, cleared; its end, the wait and
 // the present.

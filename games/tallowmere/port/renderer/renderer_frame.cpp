@@ -213,6 +213,13 @@ void game_picture_frame() {
     g_scene_background = false;
 }
 
+void frame_buffers_reset() {
+    g_back = 0x000000;
+    g_list = 0;
+    g_bound_page = g_bound_clut = nullptr;
+    g_scene_background = false;
+}
+
 void frame_list_open_clear() {
     list_open();
     gu::DrawBuffer(gu::kPsm5551, edram_at(g_back), 512);
