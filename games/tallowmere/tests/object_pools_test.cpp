@@ -2,8 +2,10 @@
 // report and the bounded frees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -14,7 +16,9 @@ namespace {
 
 using ObjectPools = MachineTest;
 
-uint32_t slot_address(uint16_t first, int i) { return a5_address(static_cast<uint16_t>(first + 128 * i)); }
+uint32_t slot_address(uint16_t first, int i) {
+    return a5_address(static_cast<uint16_t>(first + 128 * i));
+}
 uint16_t free_count(int k) { return a5_rw(static_cast<uint16_t>(0x1100 + 2 * k)); }
 
 TEST_F(ObjectPools, ListFHandsOutItsSlotsFromTheTopDown) {
@@ -48,13 +52,13 @@ TEST_F(ObjectPools, EveryPoolInitialisesWithItsOwnSlots) {
         int slots;
         int half;  // -1: no half byte
     } pools[] = {
-        {0, obj_alloc_pa1, 0x9880, 10, -1}, {1, obj_alloc_pa2, 0x9D80, 10, -1},
-        {2, obj_alloc_pa3, 0xA280, 10, -1}, {3, obj_alloc_h, 0xB800, 10, -1},
-        {4, obj_alloc_e, 0xA780, 32, -1},   {5, obj_alloc_a_low, 0xBD00, 16, 0},
+        {0, obj_alloc_pa1, 0x9880, 10, -1},   {1, obj_alloc_pa2, 0x9D80, 10, -1},
+        {2, obj_alloc_pa3, 0xA280, 10, -1},   {3, obj_alloc_h, 0xB800, 10, -1},
+        {4, obj_alloc_e, 0xA780, 32, -1},     {5, obj_alloc_a_low, 0xBD00, 16, 0},
         {6, obj_alloc_a_high, 0xC500, 16, 1}, {7, obj_alloc_b, 0xCD00, 16, -1},
-        {8, obj_alloc_c_low, 0xD500, 20, 0}, {9, obj_alloc_c_high, 0xDF00, 20, 1},
+        {8, obj_alloc_c_low, 0xD500, 20, 0},  {9, obj_alloc_c_high, 0xDF00, 20, 1},
         {10, obj_alloc_d_low, 0xE900, 10, 0}, {11, obj_alloc_d_high, 0xEE00, 10, 1},
-        {12, obj_alloc_g, 0x0C00, 10, -1},  {13, obj_alloc_f, 0xF300, 50, -1},
+        {12, obj_alloc_g, 0x0C00, 10, -1},    {13, obj_alloc_f, 0xF300, 50, -1},
     };
     // Dirty slots, so that the clears show.
     for (uint32_t i = 0x0C00; i < 0x0C00 + 1280; ++i) a5_wb(static_cast<uint16_t>(i), 0xEE);
@@ -203,6 +207,74 @@ TEST_F(ObjectPools, FreeOfListEReportsTheNewCount) {
     EXPECT_TRUE(m68k_cc());
     EXPECT_TRUE(m68k_gt());  // 32, positive
     EXPECT_EQ(free_count(4), 32);
+}
+
+// A long run of allocations and frees, stray ones among them, against a model
+// of list C's two stacks: the same slots come out, and nothing outside the two
+// stacks and counts changes.
+TEST_F(ObjectPools, RandomAllocationsAndFreesFollowAStackModel) {
+    obj_pool_init_c();
+    std::vector<uint32_t> model[2];
+    for (int half = 0; half < 2; ++half)
+        for (int i = 0; i < 20; ++i) model[half].push_back(slot_address(half ? 0xDF00 : 0xD500, i));
+    std::vector<uint32_t> slots;
+    for (int half = 0; half < 2; ++half)
+        for (int i = 0; i < 20; ++i) slots.push_back(slot_address(half ? 0xDF00 : 0xD500, i));
+    // Everything from the pool counts to the end of the stacks, but list C's
+    // own cells, must stay as it is.
+    const auto outside_c = [](uint32_t d) {
+        const bool counts = d == 0x1100 + 2 * 8 || d == 0x1101 + 2 * 8 || d == 0x1100 + 2 * 9 ||
+                            d == 0x1101 + 2 * 9;
+        const bool tops = (d >= 0x111C + 4 * 8 && d < 0x111C + 4 * 10);
+        const bool stacks = d >= 0x13A4 - 80 && d < 0x13F4;
+        return !counts && !tops && !stacks;
+    };
+    std::vector<uint8_t> before(0x1534 - 0x1100);
+    for (uint32_t d = 0x1100; d < 0x1534; ++d) before[d - 0x1100] = a5_b(static_cast<uint16_t>(d));
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int step = 0; step < 5000; ++step) {
+        const uint32_t r = next();
+        const int half = static_cast<int>(r & 1);
+        if (r & 2) {
+            M68kRegs.A1 = 0xDEAD0000u;
+            (half ? obj_alloc_c_high : obj_alloc_c_low)();
+            if (model[half].empty()) {
+                ASSERT_TRUE(m68k_cs()) << step;
+                ASSERT_EQ(M68kRegs.A1, 0xDEAD0000u);
+            } else {
+                ASSERT_TRUE(m68k_cc()) << step;
+                ASSERT_EQ(M68kRegs.A1, model[half].back()) << step;
+                model[half].pop_back();
+            }
+        } else {
+            // Any slot of the list, in use or not, marked with either half.
+            const uint32_t slot = slots[(r >> 2) % slots.size()];
+            const int marked = static_cast<int>((r >> 8) & 1);
+            obj_set_b(slot, obj::pool_half, static_cast<uint32_t>(marked));
+            M68kRegs.A0 = slot;
+            obj_free_c();
+            // Not pushed when the stack is full or the slot is free in either half.
+            const bool listed =
+                std::find(model[0].begin(), model[0].end(), slot) != model[0].end() ||
+                std::find(model[1].begin(), model[1].end(), slot) != model[1].end();
+            if (!listed && model[marked].size() < 20) model[marked].push_back(slot);
+        }
+        ASSERT_EQ(free_count(8), model[0].size()) << step;
+        ASSERT_EQ(free_count(9), model[1].size()) << step;
+    }
+    for (uint32_t d = 0x1100; d < 0x1534; ++d) {
+        if (outside_c(d)) {
+            ASSERT_EQ(a5_b(static_cast<uint16_t>(d)), before[d - 0x1100]) << std::hex << d;
+        }
+    }
+    // No slot is free twice over.
+    std::set<uint32_t> listed(model[0].begin(), model[0].end());
+    listed.insert(model[1].begin(), model[1].end());
+    EXPECT_EQ(listed.size(), model[0].size() + model[1].size());
 }
 
 TEST_F(ObjectPools, MemoryClearWritesThirtyTwoBytesPerCount) {

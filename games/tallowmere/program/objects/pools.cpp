@@ -32,10 +32,33 @@ void alloc(int k, int half) {
     M68kRegs.C = 0;
 }
 
-bool already_free(int k, uint32_t top, uint32_t slot) {
+bool on_stack(int k, uint32_t slot) {
+    const uint32_t top = a5_rl(top_cell(k));
+    if (!top_in_stack(k, top)) return false;
     for (uint32_t a = top; a < stack_end(k); a += 4)
         if (m68k_read_l(a) == slot) return true;
     return false;
+}
+
+// The other half of a list of two halves, or -1.
+int sibling(int k) {
+    switch (k) {
+    case kPoolALow:
+    case kPoolCLow:
+    case kPoolDLow:
+        return k + 1;
+    case kPoolAHigh:
+    case kPoolCHigh:
+    case kPoolDHigh:
+        return k - 1;
+    default:
+        return -1;
+    }
+}
+
+// A slot already free in its pool, or in the other half of its list.
+bool already_free(int k, uint32_t slot) {
+    return on_stack(k, slot) || (sibling(k) >= 0 && on_stack(sibling(k), slot));
 }
 
 // Returns the count after the free.
@@ -45,7 +68,7 @@ uint16_t release(int k) {
     const uint32_t top = a5_rl(top_cell(k));
     M68kRegs.A4 = top;
     if (count >= kObjPools[k].slots || !top_in_stack(k, top) || top == stack_start(k) ||
-        already_free(k, top, M68kRegs.A0))
+        already_free(k, M68kRegs.A0))
         return count;
     M68kRegs.A4 = top - 4;
     m68k_write_l(M68kRegs.A4, M68kRegs.A0);

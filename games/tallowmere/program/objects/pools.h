@@ -11,8 +11,9 @@
 // Free (A0 = the slot): clears it for reuse (`obj_clear_on_free`), pushes it
 // and adds 1 to the count; A4 the new top, D0 = 0. A free that would overfill
 // the stack (more frees than slots) or push a slot that is already free is
-// not pushed, so that a stray free never writes into the next pool or hands
-// one slot out twice.
+// (in its pool, or in the other half of a two-half list) is not pushed, so
+// that a stray free never writes into the next pool or hands one slot out
+// twice.
 #pragma once
 
 #include "games/tallowmere/program/objects/game_object.h"
