@@ -65,12 +65,17 @@ constexpr uint16_t kLineRow = 40;         // first line: the table starts 2 * 40
 // rows (128 bytes a column), layer 2 four of 16 (64), layer 3 eight of 8 (32).
 uint32_t cell_offset(int layer, int c, int r) {
     switch (layer) {
-        case 1: return (r >= 32 ? 0x2000u : 0u) + 128u * c + 4u * (r & 31);
-        case 2: return 0x1000u * (r / 16) + 64u * c + 4u * (r % 16);
-        default: return 0x800u * (r / 8) + 32u * c + 4u * (r % 8);
+        case 1:
+            return (r >= 32 ? 0x2000u : 0u) + 128u * c + 4u * (r & 31);
+        case 2:
+            return 0x1000u * (r / 16) + 64u * c + 4u * (r % 16);
+        default:
+            return 0x800u * (r / 8) + 32u * c + 4u * (r % 8);
     }
 }
-uint32_t map_base(int layer) { return layer == 1 ? kImageScroll1Map : layer == 2 ? kImageScroll2Map : kImageScroll3Map; }
+uint32_t map_base(int layer) {
+    return layer == 1 ? kImageScroll1Map : layer == 2 ? kImageScroll2Map : kImageScroll3Map;
+}
 
 // The sprite table: entry 0 a 4 x 4 sprite mirrored both ways, entry 1 a
 // single tile over it, entry 2 a 2 x 1 sprite on page 200 (no such page).
@@ -179,9 +184,12 @@ constexpr LayerRule kRule[4] = {{0, 0}, {8, 0x20}, {16, 0x08}, {32, 0x10}};
 
 // The page and texel origin of a tile code, per layer.
 void tile_origin(int layer, uint32_t n, int* page, int* u, int* v) {
-    if (layer == 1) *page = n / 512, *u = 16 * ((n >> 1) & 15), *v = 16 * ((n >> 5) & 15) + 8 * (n & 1);
-    else if (layer == 2) *page = n >> 8, *u = 16 * (n & 15), *v = n & 0xF0;
-    else *page = n / 64, *u = 32 * (n & 7), *v = 4 * (n & 0x38);
+    if (layer == 1)
+        *page = n / 512, *u = 16 * ((n >> 1) & 15), *v = 16 * ((n >> 5) & 15) + 8 * (n & 1);
+    else if (layer == 2)
+        *page = n >> 8, *u = 16 * (n & 15), *v = n & 0xF0;
+    else
+        *page = n / 64, *u = 32 * (n & 7), *v = 4 * (n & 0x38);
 }
 
 struct MapCell {
@@ -311,15 +319,16 @@ Target reference_target(const Scene& s) {
     for (int i = 0; i < 4; ++i) {
         if (fields[i] == 0) {
             const bool stencil = before == 1 && i == sprites_at;
-            ref_sprites(s, t, i == sprites_at ? before : 0, stencil && [&] {
-                // The stencil is asked for by a text cell of a group with mask bit 15.
-                for (int Y = 0; Y < 256; ++Y)
-                    for (int X = 0; X < 512; X += 8) {
-                        const Hit h = layer_hit(s, 1, X, Y, 0);
-                        if (h.inside && (s.masks[(h.cell.attribute >> 7) & 3] & 0x8000)) return true;
-                    }
-                return false;
-            }());
+            ref_sprites(
+                s, t, i == sprites_at ? before : 0, stencil && [&] {
+                    // The stencil is asked for by a text cell of a group with mask bit 15.
+                    for (int Y = 0; Y < 256; ++Y)
+                        for (int X = 0; X < 512; X += 8) {
+                            const Hit h = layer_hit(s, 1, X, Y, 0);
+                            if (h.inside && (s.masks[(h.cell.attribute >> 7) & 3] & 0x8000)) return true;
+                        }
+                    return false;
+                }());
         } else {
             ref_layer(s, t, fields[i], i + 1 == sprites_at);
         }
@@ -572,13 +581,12 @@ TEST_F(TallowmereRenderer, PaletteWordsBecomeColours) {
         uint16_t colour;
     };
     const Case cases[] = {
-        {0xF0F0, 0, 0xF0F0},  // green 15 at full brightness
-        {0x0FFF, 3, 0xF000},  // brightness 0: opaque black
-        {0x0000, 0, 0xF000},
-        {0xFF00, 1, 0xF00F},  // red in the low nibble
-        {0xF00F, 2, 0xFF00},  // blue in bits 8-11
-        {0x8F84, 4, 0xF248},  // 15 * 8 / 15 = 8, 8 * 8 / 15 = 4, 4 * 8 / 15 = 2
-        {0x7333, 5, 0xF111},  // 3 * 7 / 15 = 1
+        {0xF0F0, 0, 0xF0F0},                        // green 15 at full brightness
+        {0x0FFF, 3, 0xF000},                        // brightness 0: opaque black
+        {0x0000, 0, 0xF000},  {0xFF00, 1, 0xF00F},  // red in the low nibble
+        {0xF00F, 2, 0xFF00},                        // blue in bits 8-11
+        {0x8F84, 4, 0xF248},                        // 15 * 8 / 15 = 8, 8 * 8 / 15 = 4, 4 * 8 / 15 = 2
+        {0x7333, 5, 0xF111},                        // 3 * 7 / 15 = 1
         {0xFFFF, 15, 0x0000},
     };
     for (const Case& c : cases) {

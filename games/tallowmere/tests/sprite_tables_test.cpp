@@ -94,7 +94,7 @@ TEST_F(SpriteTables, OneSpriteAtItsAnchorMirroredOrNot) {
     // Anchor 1 is (-16, 16); the sprite is 2 x 3 tiles.
     const Case cases[] = {
         {"plain", 0x2105, -16, 16},
-        {"mirrored across", 0x2125, 16 - 16 * 1 - 16, 16},      // -dx - 16 w - 16
+        {"mirrored across", 0x2125, 16 - 16 * 1 - 16, 16},        // -dx - 16 w - 16
         {"mirrored upside down", 0x2145, -16, 16 * 2 - 16 + 16},  // 16 h - dy + 16
     };
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(SpriteTables, OneSpriteAtItsAnchorMirroredOrNot) {
         EXPECT_EQ(entry(0, 0), (Entry{static_cast<uint16_t>(100 + c.dx + 64), ey(50 + c.dy), 0x0123, c.attribute}));
         EXPECT_EQ(free_count(), 254);
         EXPECT_EQ(a5_rl(kSpriteDone), image_address(kImageSpriteTable0));
-        EXPECT_EQ(a5_b(kSpriteFlag), 1);  // the next fill goes to table 1
+        EXPECT_EQ(a5_b(kSpriteFlag), 1);       // the next fill goes to table 1
         EXPECT_EQ(a5_rw(kDrawListCounts), 0);  // list 0 emptied
     }
     EXPECT_EQ(ey(16), 240);
@@ -248,8 +248,7 @@ TEST_F(SpriteTables, GridCellsPastTheRightEdgeAreDroppedAndGiveTheirEntryBack) {
 TEST_F(SpriteTables, ListPiecesMoveOnEvenWithoutAnEntry) {
     // Kind 1, anchor 0: three pieces, the second with a negative code.
     a5_wb(kSpriteFlag, 0);
-    const uint32_t d = descriptor(0x3000, 0, 1, 3, 0, 0x0003, 0,
-                                  {10, 0, 0x0041, 10, 5, 0xFFFF, 10, 5, 0x0042});
+    const uint32_t d = descriptor(0x3000, 0, 1, 3, 0, 0x0003, 0, {10, 0, 0x0041, 10, 5, 0xFFFF, 10, 5, 0x0042});
     list_push(0, object(0, 100, 0, 40, d));
     video_lists_build();
     const int x0 = 100 - 8 + 64, y0 = ey(40 + 8);

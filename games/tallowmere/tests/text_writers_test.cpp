@@ -18,7 +18,7 @@ using tallowmere_test::VideoTest;
 using TextWriters = VideoTest;
 
 constexpr uint32_t kPlane0 = 0x28000, kPlane1 = 0x2A000;  // image offsets of A5+0x20000 / A5+0x22000
-constexpr uint32_t kRecord = 0x1000;                       // where the tests put their records
+constexpr uint32_t kRecord = 0x1000;                      // where the tests put their records
 
 struct CellValue {
     uint16_t code, attribute;
@@ -179,7 +179,7 @@ TEST_F(TextWriters, NumbersInCells) {
         CellValue tens, ones;
     };
     const Case cases[] = {
-        {number2_put, 7, {0xC0A0, 4}, {0xC087, 4}},         // a space, then 7
+        {number2_put, 7, {0xC0A0, 4}, {0xC087, 4}},  // a space, then 7
         {number2_put, 42, {0xC084, 4}, {0xC082, 4}},
         {number2_put_capped, 150, {0xC089, 0}, {0xC089, 0}},  // 99
     };
@@ -239,8 +239,8 @@ TEST_F(TextWriters, LargeCharactersAndBlocks) {
     block3x4_put();
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 3; ++r)
-            EXPECT_EQ(cell(kPlane1, 20 + c, r),
-                      (CellValue{static_cast<uint16_t>(0xC100 + c + 16 * r), static_cast<uint16_t>(c == 3 && r == 2 ? 9 : 1)}));
+            EXPECT_EQ(cell(kPlane1, 20 + c, r), (CellValue{static_cast<uint16_t>(0xC100 + c + 16 * r),
+                                                           static_cast<uint16_t>(c == 3 && r == 2 ? 9 : 1)}));
     M68kRegs.A1 = image_address(kPlane1 + 128 * 30);
     M68kRegs.D0 = 0x40;
     block3x2_put();
@@ -259,7 +259,13 @@ TEST_F(TextWriters, TheTypewriterTypesItsScriptToTheEndMark) {
     };
     // Column 4, row 2, attribute 5, delay 0.
     const Case cases[] = {
-        {"bytes, second half", type_text_1x1_hi, {'H', 'I', 47, '!', 64}, kPlane1, {0xC0C8, 5}, {0xC0C9, 5}, {0xC0A1, 5}},
+        {"bytes, second half",
+         type_text_1x1_hi,
+         {'H', 'I', 47, '!', 64},
+         kPlane1,
+         {0xC0C8, 5},
+         {0xC0C9, 5},
+         {0xC0A1, 5}},
         {"bytes, plane 0", type_text_1x1_b, {'H', 0xFF, 2, 'I', 64}, kPlane0, {0xC048, 5}, {0xC020, 0}, {0, 0}},
         {"only the end mark", type_text_1x1, {64}, kPlane1, {0, 0}, {0, 0}, {0, 0}},
     };

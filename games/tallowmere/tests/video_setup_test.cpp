@@ -55,7 +55,8 @@ TEST_F(VideoSetup, ClearsFillEachAreaUpToTheNext) {
         uint32_t first, end;
         uint16_t code;
     };
-    for (const Area& a : {Area{0x28000, 0x2C000, 0xC020}, Area{0x2C000, 0x30000, 0x4800}, Area{0x30000, 0x34000, 0x1B00}})
+    for (const Area& a :
+         {Area{0x28000, 0x2C000, 0xC020}, Area{0x2C000, 0x30000, 0x4800}, Area{0x30000, 0x34000, 0x1B00}})
         for (uint32_t at = a.first; at < a.end; at += 4) {
             ASSERT_EQ(word_at(at), a.code) << std::hex << at;
             ASSERT_EQ(word_at(at + 2), 0) << std::hex << at;

@@ -59,9 +59,11 @@ void frame_buffers_reset();
 
 // Frame helpers of the loading screen and the wireless waits: a list in the
 // other buffer on the screen to be shown next, cleared; its end, the wait and
-// the present.
+// the present; a clear of the screen drawn next with the list finished and
+// drawn, without a present.
 void frame_list_open_clear();
 void frame_list_present();
+void frame_back_clear_finish();
 
 // Binds a 256 x 256 4-bit page / loads 16 colours, each only when the address
 // differs from the last one bound in this frame.
@@ -83,12 +85,12 @@ void priority_batch_draw_32();
 
 // What the renderer counted in the last frame (for tests and the bench).
 struct RenderCounts {
-    int32_t sprite_items;    // 16 x 16 items of the sprite draw list
-    int32_t batch_items;     // cells in the priority batch
-    int32_t batch_kind;      // 0, 1 or 2: layer 1, 2 or 3 filled the batch
-    int32_t sprites_order;   // the sprites' position in the layer order
-    int32_t strips;          // line-scroll strips of layer 2
-    int32_t skipped_pages;   // cells and sprite tiles naming a page past 127
+    int32_t sprite_items;   // 16 x 16 items of the sprite draw list
+    int32_t batch_items;    // cells in the priority batch
+    int32_t batch_kind;     // 0, 1 or 2: layer 1, 2 or 3 filled the batch
+    int32_t sprites_order;  // the sprites' position in the layer order
+    int32_t strips;         // line-scroll strips of layer 2
+    int32_t skipped_pages;  // cells and sprite tiles naming a page past 127
 };
 const RenderCounts& render_counts();
 

@@ -72,9 +72,12 @@ constexpr uint32_t kComposeVertex = gu::kTransform2D | gu::kVertex32BitF | gu::k
 
 ScreenRect screen_rect(int32_t size) {
     switch (size) {
-        case 0: return {59, 0, 421, 272};
-        case 2: return {0, 0, 480, 272};
-        default: return {48, 24, 432, 248};
+        case 0:
+            return {59, 0, 421, 272};
+        case 2:
+            return {0, 0, 480, 272};
+        default:
+            return {48, 24, 432, 248};
     }
 }
 
@@ -100,16 +103,25 @@ void clut_bind(const uint16_t* table) {
     gu::ClutLoad(1, table);
 }
 
-void render::draw_rect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t u, int32_t v, bool mirror_x,
-                       bool mirror_y) {
+void render::draw_rect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t u, int32_t v, bool mirror_x, bool mirror_y) {
     auto* p = static_cast<gu::VertexTexColor16*>(gu::GetMemory(2 * sizeof(gu::VertexTexColor16)));
     if (p == nullptr) return;
     const int32_t u0 = mirror_x ? u + w : u, u1 = mirror_x ? u : u + w;
     const int32_t v0 = mirror_y ? v + h : v, v1 = mirror_y ? v : v + h;
-    p[0] = {static_cast<uint16_t>(u0), static_cast<uint16_t>(v0), 0xFFFFFFFFu, static_cast<int16_t>(x),
-            static_cast<int16_t>(y), kDepth, 0};
-    p[1] = {static_cast<uint16_t>(u1), static_cast<uint16_t>(v1), 0xFFFFFFFFu, static_cast<int16_t>(x + w),
-            static_cast<int16_t>(y + h), kDepth, 0};
+    p[0] = {static_cast<uint16_t>(u0),
+            static_cast<uint16_t>(v0),
+            0xFFFFFFFFu,
+            static_cast<int16_t>(x),
+            static_cast<int16_t>(y),
+            kDepth,
+            0};
+    p[1] = {static_cast<uint16_t>(u1),
+            static_cast<uint16_t>(v1),
+            0xFFFFFFFFu,
+            static_cast<int16_t>(x + w),
+            static_cast<int16_t>(y + h),
+            kDepth,
+            0};
     gu::DrawArray(gu::kSprites, gu::kVertexTexColor16, 2, nullptr, p);
 }
 
@@ -227,6 +239,13 @@ void frame_list_open_clear() {
 }
 
 void frame_list_present() { frame_end(); }
+
+void frame_back_clear_finish() {
+    gu::DrawBuffer(gu::kPsm5551, edram_at(g_back), 512);
+    gu::Clear(gu::kColorBufferBit | gu::kStencilBufferBit | gu::kDepthBufferBit);
+    gu::Finish();
+    gu::Sync(gu::kSyncFinish, gu::kSyncWait);
+}
 
 }  // namespace tallowmere
 

@@ -22,8 +22,8 @@ struct BatchItem {
 struct FrameState {
     BatchItem batch[kBatchCapacity];
     int32_t batch_count;
-    int32_t batch_kind;      // 0, 1, 2: layers 1, 2, 3
-    int32_t sprites_order;   // the argument of the layer drawn right before the sprites
+    int32_t batch_kind;     // 0, 1, 2: layers 1, 2, 3
+    int32_t sprites_order;  // the argument of the layer drawn right before the sprites
     bool stencil_request;
     RenderCounts counts;
 };

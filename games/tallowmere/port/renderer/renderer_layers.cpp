@@ -51,18 +51,28 @@ struct TileSource {
 
 TileSource tile_source(int32_t layer, uint32_t n) {
     switch (layer) {
-        case 1: return {n / 512, static_cast<int32_t>(16 * ((n >> 1) & 15)), static_cast<int32_t>(16 * ((n >> 5) & 15) + 8 * (n & 1))};
-        case 2: return {n >> 8, static_cast<int32_t>(16 * (n & 15)), static_cast<int32_t>(n & 0xF0)};
-        default: return {n / 64, static_cast<int32_t>(32 * (n & 7)), static_cast<int32_t>(4 * (n & 0x38))};
+        case 1:
+            return {n / 512, static_cast<int32_t>(16 * ((n >> 1) & 15)),
+                    static_cast<int32_t>(16 * ((n >> 5) & 15) + 8 * (n & 1))};
+        case 2:
+            return {n >> 8, static_cast<int32_t>(16 * (n & 15)), static_cast<int32_t>(n & 0xF0)};
+        default:
+            return {n / 64, static_cast<int32_t>(32 * (n & 7)), static_cast<int32_t>(4 * (n & 0x38))};
     }
 }
 
 void scroll_of(int32_t layer, int32_t* sx, int32_t* sy, uint32_t* map) {
     const M68kIoBlock& io = M68kIo;
     switch (layer) {
-        case 1: *sx = io.scroll1_x, *sy = io.scroll1_y, *map = io.scroll1_map; break;
-        case 2: *sx = io.scroll2_x, *sy = io.scroll2_y, *map = io.scroll2_map; break;
-        default: *sx = io.scroll3_x, *sy = io.scroll3_y, *map = io.scroll3_map; break;
+        case 1:
+            *sx = io.scroll1_x, *sy = io.scroll1_y, *map = io.scroll1_map;
+            break;
+        case 2:
+            *sx = io.scroll2_x, *sy = io.scroll2_y, *map = io.scroll2_map;
+            break;
+        default:
+            *sx = io.scroll3_x, *sy = io.scroll3_y, *map = io.scroll3_map;
+            break;
     }
 }
 
@@ -118,10 +128,9 @@ void layer_draw(const LayerShape& shape, int32_t order) {
             if (before_sprites) {
                 g_frame.batch_kind = shape.layer - 1;
                 if (m != 0 && g_frame.batch_count < render::kBatchCapacity) {
-                    g_frame.batch[g_frame.batch_count++] = {x, y, static_cast<int16_t>(fx), static_cast<int16_t>(fy),
-                                                            code, attribute};
-                    for (int i = 0; i < 16; ++i)
-                        PriorityClut[group][palette][i] = (m >> i) & 1 ? bank[palette][i] : 0;
+                    g_frame.batch[g_frame.batch_count++] = {
+                        x, y, static_cast<int16_t>(fx), static_cast<int16_t>(fy), code, attribute};
+                    for (int i = 0; i < 16; ++i) PriorityClut[group][palette][i] = (m >> i) & 1 ? bank[palette][i] : 0;
                 }
                 if (shape.layer == 1 && (m & 0x8000) != 0) {
                     gu::Enable(gu::kStencilTest);

@@ -77,9 +77,15 @@ void sprites_draw(int32_t) {
     }
     if (g_frame.batch_count == 0) return;
     switch (g_frame.batch_kind) {
-        case 0: priority_batch_draw_8(); break;
-        case 1: priority_batch_draw_16(); break;
-        default: priority_batch_draw_32(); break;
+        case 0:
+            priority_batch_draw_8();
+            break;
+        case 1:
+            priority_batch_draw_16();
+            break;
+        default:
+            priority_batch_draw_32();
+            break;
     }
 }
 

@@ -11,8 +11,8 @@ namespace tallowmere {
 constexpr uint16_t kFadeBlock = 0x9180;  // A5+: +0 mask, +1 steps, +2 frames, +4..+16 bank addresses
 constexpr uint32_t kFadeBrighter = 0x1000, kFadeDarker = 0xFFFFF000u;
 
-void palette_fade();          // D0.b = steps, D1 = +0x1000 or -0x1000
-void palette_fade_in();       // D0.b = steps
+void palette_fade();     // D0.b = steps, D1 = +0x1000 or -0x1000
+void palette_fade_in();  // D0.b = steps
 void palette_fade_out();
 void palette_fade_in16();
 void palette_fade_out16();
@@ -23,9 +23,9 @@ void palette_fade_in_task_n();  // task entries: steps already at +1
 void palette_fade_out_task_n();
 void palette_bright_full();
 void palette_bright_zero();
-void palette_bright_set();      // D0.w
-void palette_bank_bright();     // A1 = bank, D0.w
-void palette_fade_banks_step(); // A4 = the fade block, D1
-void palette_bank_step();       // A1 = bank, D1
+void palette_bright_set();       // D0.w
+void palette_bank_bright();      // A1 = bank, D0.w
+void palette_fade_banks_step();  // A4 = the fade block, D1
+void palette_bank_step();        // A1 = bank, D1
 
 }  // namespace tallowmere

@@ -51,8 +51,8 @@ uint16_t with_replacements(uint32_t o, uint16_t attribute) {
 
 struct Emit {
     uint32_t o, desc;
-    int32_t x, y;           // board position of the object on the screen
-    uint16_t attribute;     // the object's attribute (kinds 0-2)
+    int32_t x, y;        // board position of the object on the screen
+    uint16_t attribute;  // the object's attribute (kinds 0-2)
 };
 
 void shadow_emit(const Emit& e, uint16_t used_attribute) {
@@ -118,7 +118,8 @@ void kind1(const Emit& e) {
         const int16_t code = static_cast<int16_t>(m68k_read_w(p + 4));
         x += (e.attribute & kMirrorX) ? -step_x : step_x;
         y += (e.attribute & kMirrorY) ? -step_y : step_y;
-        if (code >= 0) entry_put(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(code), e.attribute);
+        if (code >= 0)
+            entry_put(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(code), e.attribute);
     }
 }
 
@@ -333,12 +334,8 @@ void block_put(const uint32_t* block, int32_t cells, uint32_t map, uint32_t page
 
 }  // namespace
 
-void scroll2_map_block_put() {
-    block_put(scroll2_block(M68kRegs.D0), 256, kImageScroll2Map, 0x1000, 0x4800);
-}
+void scroll2_map_block_put() { block_put(scroll2_block(M68kRegs.D0), 256, kImageScroll2Map, 0x1000, 0x4800); }
 
-void scroll3_map_block_put() {
-    block_put(scroll3_block(M68kRegs.D0), 64, kImageScroll3Map, 0x800, 0x1B00);
-}
+void scroll3_map_block_put() { block_put(scroll3_block(M68kRegs.D0), 64, kImageScroll3Map, 0x800, 0x1B00); }
 
 }  // namespace tallowmere

@@ -9,18 +9,18 @@
 namespace tallowmere {
 
 // Work-RAM cells (A5+).
-constexpr uint16_t kSpriteFlag = 0x93A4;        // bit 0 set: table 1 is being filled
-constexpr uint16_t kSpriteDone = 0x93A0;        // the table finished last (long)
-constexpr uint16_t kSpriteFree = 0x9398;        // entries still free in this fill
-constexpr uint16_t kSpritePieces = 0x939A;      // pieces still allowed in this fill
-constexpr uint16_t kSpriteFreeLast0 = 0x939C;   // the free count at the end of table 0's last fill
+constexpr uint16_t kSpriteFlag = 0x93A4;       // bit 0 set: table 1 is being filled
+constexpr uint16_t kSpriteDone = 0x93A0;       // the table finished last (long)
+constexpr uint16_t kSpriteFree = 0x9398;       // entries still free in this fill
+constexpr uint16_t kSpritePieces = 0x939A;     // pieces still allowed in this fill
+constexpr uint16_t kSpriteFreeLast0 = 0x939C;  // the free count at the end of table 0's last fill
 constexpr uint16_t kSpriteFreeLast1 = 0x939E;
 
 // Frame descriptor fields.
 namespace frame_desc {
-constexpr uint32_t anchor = 0;    // byte: index into the anchor offsets
-constexpr uint32_t kind = 1;      // byte: bits 0-4 emitter kind x 4
-constexpr uint32_t count = 2;     // word: entries counted
+constexpr uint32_t anchor = 0;      // byte: index into the anchor offsets
+constexpr uint32_t kind = 1;        // byte: bits 0-4 emitter kind x 4
+constexpr uint32_t count = 2;       // word: entries counted
 constexpr uint32_t attribute2 = 6;  // word: kinds 3 and 4
 constexpr uint32_t attribute = 8;   // word: kinds 0-2 the attribute, 3 and 4 the grid size
 constexpr uint32_t shadow_x = 10;   // word, signed

@@ -148,9 +148,7 @@ void char2x2_put() {
     tile2x2_put();
 }
 
-void block3x4_put() {
-    block_put(4, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D4));
-}
+void block3x4_put() { block_put(4, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D4)); }
 
 void block3x2_put() { block_put(2, m68k_low_w(M68kRegs.D0), 19, 27); }
 
