@@ -1,0 +1,40 @@
+// The video set-up helpers the screens and stages call between screens:
+// layers switched on and off through the program's copy of `layer_control`,
+// the sprite tables and tile maps cleared, and the four palette banks and the
+// priority masks loaded for a stage. Translated routines on M68kRegs.
+#pragma once
+#include <cstdint>
+
+namespace tallowmere {
+
+// Work-RAM cells.
+constexpr uint16_t kLayerControlCopy = 0x8F14;   // A5+: the program's copy of `layer_control`
+constexpr uint16_t kSpriteTableDone = 0x93A0;    // A5+: the sprite table finished last (long)
+constexpr uint16_t kStageNumber = 0x8F31;        // A5+: 0 to 15
+constexpr uint32_t kImagePaletteTail = 0x357FE;  // a word each palette load clears
+
+void layer_enable();   // D0 word = bits
+void layer_disable();  // D0 word = bits; leaves D0's low word inverted
+void sprite_tables_clear();
+void long_fill();  // A0 = start, D0 = long, D1 = n - 1: 2 x n longs
+void text_planes_clear();
+void scroll2_map_clear();
+void scroll3_map_clear();
+void palette_load_stage();  // the stage number at A5+0x8F31
+void palette_load_base();
+void palette_bank0_load();  // D0 = set
+void palette_bank1_load();
+void palette_bank2_load();
+void palette_bank3_load();
+void palette_bank0_load_stage();
+void palette_bank2_load_stage();
+void palette_bank3_load_stage();
+void priority_masks_load_stage();
+void palette_bank1_load_base();
+void priority_masks_load();  // D0 = set
+
+// The priority mask table: four pen masks for each of the sets 0-18.
+constexpr int32_t kPrioritySets = 19;
+extern const uint16_t kPriorityMaskSets[kPrioritySets][4];
+
+}  // namespace tallowmere
