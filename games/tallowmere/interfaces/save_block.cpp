@@ -125,7 +125,7 @@ int32_t CSaveBlockImpl::Restore() {
     const uint16_t max_vitality = get16(r->max_vitality);
     a5_ww(p1(pr::kMaxVitality), max_vitality);
     a5_ww(p1(pr::kVitality), std::min(get16(r->vitality), max_vitality));
-    a5_wl(p1(pr::kScore), __builtin_bswap32(sound_bcd(__builtin_bswap32(get32(r->score)))));
+    a5_wl(p1(pr::kScore), sound_bcd(__builtin_bswap32(get32(r->score))));
     const uint32_t next_level = get32(r->next_level_at);
     a5_wl(p1(pr::kNextLevelAt), next_level == kBcdNever ? next_level : sound_bcd(next_level));
     a5_wl(p1(pr::kNextExtendIn), sound_bcd(get32(r->next_extend_in)));
