@@ -31,14 +31,12 @@ void queue(int16_t a, int16_t b, uint8_t kind) {
     net_queue_packet(&outgoing);
 }
 
-// The program's input never has LEFT and RIGHT at once (its direction tables
-// have no entry for it); a word from the other console may: RIGHT wins.
-uint16_t one_horizontal(uint16_t w) {
+}  // namespace
+
+uint16_t peer_word_sound(uint16_t w) {
     if ((w & (kStoredLeft | kStoredRight)) == 0) w |= kStoredLeft;
     return w;
 }
-
-}  // namespace
 
 void input_ports_attach(uint16_t* word1, uint16_t* word2, uint16_t* word3) {
     if (!g_attached_once) {
@@ -98,7 +96,7 @@ void pad_to_port(int32_t player) {
         const NetInputRecord* r = net_find_input(player);
         if (r != nullptr && ((r->kind == kInput && state == 1) || r->kind == kForcedStart)) {
             if (r->kind == kForcedStart && net_mark_flag != 0) net_mark_pending(player);
-            w = one_horizontal(static_cast<uint16_t>(r->wordA));
+            w = peer_word_sound(static_cast<uint16_t>(r->wordA));
             e.extra = r->wordB;
             e.extra_new = static_cast<int16_t>(e.extra & ~e.extra_previous);
         } else {

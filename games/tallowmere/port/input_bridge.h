@@ -25,6 +25,10 @@ extern int32_t notice_flag;
 // The shell's one-time bridge set-up on the first call; then the three
 // words' addresses are kept and each word reads 0xFFFF (nothing pressed).
 void input_ports_attach(uint16_t* word1, uint16_t* word2, uint16_t* word3);
+// A word from the other console as the program may take it: the program's
+// input never has LEFT and RIGHT at once (its direction tables have no entry
+// for it), so with both pressed LEFT reads released.
+uint16_t peer_word_sound(uint16_t stored_word);
 // One player's word for this frame.
 void pad_to_port(int32_t player);
 // During a wireless game: value 0 closes the network notice window; the
