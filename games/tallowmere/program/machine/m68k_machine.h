@@ -221,4 +221,13 @@ inline uint16_t m68k_pop_w() { return static_cast<uint16_t>(m68k_pop_l()); }
 // A translated routine; computed jumps call through tables of these.
 using M68kRoutine = void (*)();
 
+// The 32-bit address of a routine, as tables and registers hold it, and the
+// call of the routine at such an address (JMP (An), JSR (An)).
+inline uint32_t m68k_routine_address(M68kRoutine r) {
+    return m68k_address(reinterpret_cast<const void*>(r));
+}
+inline void m68k_call(uint32_t address) {
+    reinterpret_cast<M68kRoutine>(static_cast<uintptr_t>(address))();
+}
+
 }  // namespace tallowmere
