@@ -53,7 +53,8 @@ TEST_F(GameInterfaceTest, StoreThenLoadKeepsOptionsAndTheLevelsTablesByteForByte
 
 TEST_F(GameInterfaceTest, ALevelOutsideTheThreeTablesUsesTheFirstAndWritesNothingPastTheBlock) {
     uint8_t* after = SettingsStoreBlock + kSettingsAreaOffset + sizeof(SettingsArea);
-    std::memset(after, 0x5A, 16);
+    const size_t after_bytes = kSettingsStoreSize - kSettingsAreaOffset - sizeof(SettingsArea);  // the shell's words
+    std::memset(after, 0x5A, after_bytes);
     for (int32_t level : {3, 7, -1, 0x7FFFFFFF}) {
         area().settings.words[GameSettings::kGameLevel] = level;
         put_table_entry(0, 0x00112233, 1, 2, 3, 1);
@@ -63,7 +64,7 @@ TEST_F(GameInterfaceTest, ALevelOutsideTheThreeTablesUsesTheFirstAndWritesNothin
         gi->LoadSettings();
         EXPECT_EQ(a5_rl(kHighScoreTable), 0x00112233u) << level;
     }
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], 0x5A);
+    for (size_t i = 0; i < after_bytes; ++i) EXPECT_EQ(after[i], 0x5A);
 }
 
 TEST_F(GameInterfaceTest, ADamagedTableLoadsWithinTheReadersRanges) {

@@ -157,5 +157,17 @@ TEST_F(OptionMenuTest, SnapshotSetsTheWirelessDisplayAndRestoreBringsTheLocalSet
     }
 }
 
+TEST_F(OptionMenuTest, KeyRecordsAreAppliedToTheirPlayer) {
+    COptionMenuImpl menu;
+    EXPECT_EQ(menu.KeyRecordSize(), 88);
+    int32_t* keys = static_cast<int32_t*>(menu.KeyRecord(2));
+    for (int k = 0; k < 8; ++k) keys[k] = k == 0 ? 3 : 0;
+    menu.ApplyKeyRecord(2);
+    EXPECT_EQ(area().settings.Player(2)[0], 3);
+    EXPECT_EQ(game_options.button_table[2][3], 3) << "entry 0 is the arcade program's button 3";
+    menu.ApplyKeyRecord(5);  // no such player: nothing
+    EXPECT_EQ(menu.KeyRecord(9), menu.KeyRecord(2)) << "a player outside 0-2 names the last record";
+}
+
 }  // namespace
 }  // namespace tallowmere_test

@@ -60,5 +60,19 @@ TEST_F(ResultEvaluatorTest, AnEqualScoreRanksBelowItsEntry) {
     recorder->gameLevel = old_level;
 }
 
+TEST_F(ResultEvaluatorTest, TheResultsScoreEntryCountsUnitsOf200) {
+    PlayRecorderRef recorder;
+    const int32_t old = recorder->bestScore;
+    CResultEvaluatorImpl e;
+    const std::pair<int32_t, uint32_t> rows[] = {{0, 0}, {199, 0}, {200, 1}, {99999990, 499999}};
+    for (auto [score, coins] : rows) {
+        recorder->bestScore = score;
+        uint32_t result[kResultCoinEntries] = {};
+        e.GetResult(result);
+        EXPECT_EQ(result[kCoinScore], coins) << score;
+    }
+    recorder->bestScore = old;
+}
+
 }  // namespace
 }  // namespace tallowmere_test

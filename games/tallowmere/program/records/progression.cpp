@@ -6,7 +6,7 @@
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/records/bcd_long.h"
-#include "games/tallowmere/program/records/pending_tm-machine.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/progression_tables.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "shell/save/system_data.h"
@@ -87,13 +87,16 @@ void level_up_check(int n) {
     const int level = std::min(record_level(r) + 1, kLastLevel);
     m68k_write_b(r + pr::kLevel, static_cast<uint32_t>(level));
     m68k_write_b(r + pr::kLevelUpMark, 1);
+    const uint32_t a1 = M68kRegs.A1, a4 = M68kRegs.A4;
     obj_alloc_f();
     if (m68k_cc()) {
-        const uint32_t effect = M68kRegs.A0;
+        const uint32_t effect = M68kRegs.A1;
         obj_set_b(effect, obj::active, 1);
         obj_set_w(effect, obj::type, kLevelUpEffectType);
         obj_set_l(effect, kObjectOwner, player_record(n));
     }
+    M68kRegs.A1 = a1;
+    M68kRegs.A4 = a4;
     M68kRegs.A0 = r;
     player_stats_update();
     M68kRegs.A0 = panel_object;
