@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/tests/records_fixture.h"
+#include "shell/platform/draw/draw.h"
 
 namespace tallowmere_test {
 namespace {
@@ -62,6 +63,22 @@ TEST_F(InputBridgeTest, TheNoticeFlagChangesOnlyInAWirelessGame) {
     net_notice_state_set(0);
     net_notice_state_set(3);
     EXPECT_EQ(notice_flag, 5);
+}
+
+}  // namespace
+}  // namespace tallowmere_test
+
+namespace tallowmere_test {
+namespace {
+
+TEST_F(InputBridgeTest, TheModulesWaitingFrameRunsThePorts) {
+    M68kIo.port_1p = M68kIo.port_2p = M68kIo.port_3p = 0;
+    input_ports_register(&M68kIo.port_1p, &M68kIo.port_2p, &M68kIo.port_3p);
+    sd->localPlayer = 0;
+    psx_wait_frame();
+    EXPECT_EQ(M68kIo.port_1p, 0xFF) << "the bridge wrote idle words, the ports follow them";
+    EXPECT_EQ(M68kIo.port_2p, 0xFF);
+    EXPECT_EQ(M68kIo.port_3p, 0xFF);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "games/tallowmere/port/pending_tm-video.h"
+
+namespace tallowmere {
+
+void render_frame() {}
+
+}  // namespace tallowmere
