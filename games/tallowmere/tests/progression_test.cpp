@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/bcd_long.h"
 #include "games/tallowmere/program/records/progression_tables.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -132,6 +133,22 @@ TEST_F(ProgressionTest, OneLevelUpACallUntilTheScoreIsWorkedOff) {
     level_up_check(1, 1);
     EXPECT_EQ(field_b(1, pr::kLevel), 1);
     EXPECT_EQ(m68k_read_b(panel + kPanelState + 1), 0) << "no LEVEL UP while the panels are set up";
+}
+
+TEST_F(ProgressionTest, ALevelUpStartsTheLevelUpEffectWhenListFHasASlot) {
+    obj_pool_init_f();
+    set_l(2, pr::kScore, 0x00050000);
+    set_l(2, pr::kNextLevelAt, 0x00010000);
+    // The slot the pool hands out next: the one its top names.
+    const uint32_t slot = m68k_read_l(a5_rl(static_cast<uint16_t>(kPoolTops + 4 * kPoolF)));
+    M68kRegs.A1 = 0x08901000;
+    level_up_check(2, 0);
+    EXPECT_EQ(M68kRegs.A1, 0x08901000u);
+    EXPECT_EQ(obj_b(slot, obj::active), 1);
+    EXPECT_EQ(obj_w(slot, obj::type), 184);
+    EXPECT_EQ(obj_l(slot, 96), 0x9600u) << "the third player's record";
+    EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolF)), 49);
+    EXPECT_EQ(m68k_read_b(panel + kPanelState + 2), 2);
 }
 
 TEST_F(ProgressionTest, TheTopLevelsThresholdIsNeverReached) {
