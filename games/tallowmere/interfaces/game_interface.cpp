@@ -120,8 +120,9 @@ int32_t CGameInterfaceImpl::GetKeyConfigLayout(uint8_t* rows, int32_t* flags) {
 }  // namespace tallowmere
 
 CGameInterface* CreateGameInterface() {
-    if (tallowmere::g_interface == nullptr) tallowmere::g_interface = new (std::nothrow) tallowmere::CGameInterfaceImpl();
-    return tallowmere::g_interface;
+    using tallowmere::g_interface;
+    if (g_interface == nullptr) g_interface = new (std::nothrow) tallowmere::CGameInterfaceImpl();
+    return g_interface;
 }
 
 void DestroyGameInterface() {

@@ -13,7 +13,8 @@ constexpr int32_t kDisplayModeKept = 3;
 // The score of a block entry (68000 order) as a number; BCD longs order as
 // their values do.
 uint32_t entry_score(const uint8_t* e) {
-    return static_cast<uint32_t>(e[0]) << 24 | static_cast<uint32_t>(e[1]) << 16 | static_cast<uint32_t>(e[2]) << 8 | e[3];
+    return static_cast<uint32_t>(e[0]) << 24 | static_cast<uint32_t>(e[1]) << 16 |
+           static_cast<uint32_t>(e[2]) << 8 | e[3];
 }
 
 }  // namespace

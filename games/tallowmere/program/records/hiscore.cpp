@@ -98,8 +98,8 @@ void hiscore_insert() {
     int i = kHighScoreTableEntries - 1;
     if (entry_score(i) < score) {
         while (i > 0 && entry_score(i - 1) < score) {
-            std::memcpy(a5_ptr(static_cast<uint16_t>(kHighScoreTable + kHighScoreEntryBytes * i)),
-                        a5_ptr(static_cast<uint16_t>(kHighScoreTable + kHighScoreEntryBytes * (i - 1))), kHighScoreEntryBytes);
+            uint8_t* to = a5_ptr(static_cast<uint16_t>(kHighScoreTable + kHighScoreEntryBytes * i));
+            std::memcpy(to, to - kHighScoreEntryBytes, kHighScoreEntryBytes);
             --i;
         }
         uint8_t* e = a5_ptr(static_cast<uint16_t>(kHighScoreTable + kHighScoreEntryBytes * i));

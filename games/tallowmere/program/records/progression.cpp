@@ -101,11 +101,11 @@ void level_up_check(int n) {
     player_stats_update();
     M68kRegs.A0 = panel_object;
     if (M68kRegs.D0 == 0) m68k_write_b(panel_object + kPanelState + static_cast<uint32_t>(n), kPanelLevelUp);
-    const uint32_t entry = kLevelThreshold[static_cast<size_t>(level * kClasses + record_class(r))];
+    const uint32_t& entry = kLevelThreshold[static_cast<size_t>(level * kClasses + record_class(r))];
     if (entry == kBcdNever)
         m68k_write_l(r + pr::kNextLevelAt, kBcdNever);
     else
-        bcd_op(bcd_add_long, r + pr::kNextLevelAt, m68k_address(&kLevelThreshold[static_cast<size_t>(level * kClasses + record_class(r))]));
+        bcd_op(bcd_add_long, r + pr::kNextLevelAt, m68k_address(&entry));
 }
 
 }  // namespace
@@ -138,9 +138,10 @@ void class_levels_apply_stage() {
     const int stage = a5_b(kStage) & 15;
     const int equipment_row = (a5_rw(kStartParameter2) & 3) * 32;
     for (int c = 0; c < kClasses; ++c) {
-        const uint8_t level = top ? kLastLevel : kStageMinimumLevel[static_cast<size_t>(c * kStages + stage)];
-        const uint8_t weapon = top ? kLastEquipment : kStageMinimumEquipment[static_cast<size_t>(equipment_row + stage)];
-        const uint8_t armour = top ? kLastEquipment : kStageMinimumEquipment[static_cast<size_t>(equipment_row + 16 + stage)];
+        const auto minimum = [](const auto& table, int i) { return table[static_cast<size_t>(i)]; };
+        const uint8_t level = top ? kLastLevel : minimum(kStageMinimumLevel, c * kStages + stage);
+        const uint8_t weapon = top ? kLastEquipment : minimum(kStageMinimumEquipment, equipment_row + stage);
+        const uint8_t armour = top ? kLastEquipment : minimum(kStageMinimumEquipment, equipment_row + 16 + stage);
         uint8_t* cr = a5_ptr(class_record(c));
         cr[0] = std::max(cr[0], level);
         cr[1] = std::max(cr[1], weapon);
