@@ -162,5 +162,18 @@ TEST_F(HiscoreTest, TheScoreBlockGivesTheTableBackUnchanged) {
     EXPECT_EQ(0, std::memcmp(table, a5_ptr(kHighScoreTable), 56));
 }
 
+TEST_F(HiscoreTest, TheDisplayClearsBothMapsAndTheCameraLongs) {
+    for (uint16_t cell : {0x9208, 0x920C, 0x9288, 0x928C}) a5_wl(cell, 0x12345678);
+    std::memset(image_ptr(kImageScroll1Map), 0x77, kTileMapBytes);
+    std::memset(image_ptr(kImageScroll2Map), 0x77, kTileMapBytes);
+    hiscore_display();
+    for (uint16_t cell : {0x9208, 0x920C, 0x9288, 0x928C}) EXPECT_EQ(a5_rl(cell), 0u) << std::hex << cell;
+    for (uint32_t c = 0; c < kTileMapBytes; c += 4) {
+        ASSERT_EQ(m68k_read_w(image_address(kImageScroll1Map + c)), 0xC020) << c;
+        ASSERT_EQ(m68k_read_w(image_address(kImageScroll1Map + c + 2)), 0) << c;
+        ASSERT_EQ(m68k_read_w(image_address(kImageScroll2Map + c)), 0x4800) << c;
+    }
+}
+
 }  // namespace
 }  // namespace tallowmere_test
