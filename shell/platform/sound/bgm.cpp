@@ -20,7 +20,9 @@ constexpr int kThreadPriority = 21;
 constexpr int kThreadStack = 20480;
 constexpr float kMaxOutput = 32768.0f;
 
+// A module without a music file names none: that is an empty path.
 bool copy_path(char* out, const char* path) {
+    if (path == nullptr) path = "";
     const size_t n = std::strlen(path);
     if (n >= static_cast<size_t>(kBgmPathSize)) return false;
     std::memcpy(out, path, n + 1);

@@ -201,7 +201,9 @@ TEST(ResultEvaluator, RowsOfFakeModulePlays) {
             c.play();
             recorder->End();
             for (int k = 0; k < 10; ++k)
-                if (k != kCoinPlayTime && k != kCoinBestClearTime) EXPECT_EQ(recorder->coins[k], c.rows[k]) << "row " << k;
+                if (k != kCoinPlayTime && k != kCoinBestClearTime) {
+                    EXPECT_EQ(recorder->coins[k], c.rows[k]) << "row " << k;
+                }
         });
     }
 }

@@ -7,7 +7,7 @@
 #include "console/graphics/display.h"
 #include "console/graphics/gu.h"
 #include "console/kernel/memory.h"
-#include "games/tallowmere/port/renderer/pending_tm-records.h"
+#include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/renderer/renderer_internal.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"

@@ -1,0 +1,37 @@
+// The play frame's inputs: each frame the rows of current and previous input
+// bytes the game logic reads, from the vertical blank's input latch with the
+// three arcade buttons laid over from the pad through each player's button
+// table; without a game, the attract sequence's demonstration inputs.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace tallowmere {
+
+// Work-RAM input bytes, active high: bits 0-1 left and right, 2-3 the other
+// directions, 4-6 buttons 1-3. One per player, then the system byte.
+constexpr uint16_t kLatchInputs = 0x8F00;
+constexpr uint16_t kLatchPrevious = 0x8F04;
+constexpr uint16_t kFrameInputs = 0x8F08;
+constexpr uint16_t kFramePrevious = 0x8F0C;
+constexpr uint16_t kDemoHold = 0x8F35;        // negative: no playback
+constexpr uint16_t kDemoNumber = 0x209C;      // word; its low 2 bits choose the script
+constexpr uint16_t kDemoStep = 0x209E;        // word: step index
+constexpr uint16_t kDemoFramesLeft = 0x20A0;  // word
+
+constexpr int kDemoSteps = 256;
+
+// One step: word 0 = player 1's input byte (high) and player 2's (low); word 1
+// = player 3's (high) and the step's frames (low).
+struct DemoStep {
+    uint16_t players12;
+    uint16_t player3_frames;
+};
+using DemoScript = std::array<DemoStep, kDemoSteps>;
+
+// Indexed by the low 2 bits of the demonstration word; entry 3 is no script.
+extern const DemoScript* const kDemoScripts[4];
+
+void frame_inputs_update();
+
+}  // namespace tallowmere
