@@ -16,8 +16,9 @@ namespace {
 
 using ObjectPools = MachineTest;
 
+// Slots follow each other in 32 bits: list F's last slots lie past A5 + 0xFFFF.
 uint32_t slot_address(uint16_t first, int i) {
-    return a5_address(static_cast<uint16_t>(first + 128 * i));
+    return a5_address(first) + 128u * static_cast<uint32_t>(i);
 }
 uint16_t free_count(int k) { return a5_rw(static_cast<uint16_t>(0x1100 + 2 * k)); }
 
@@ -28,7 +29,7 @@ TEST_F(ObjectPools, ListFHandsOutItsSlotsFromTheTopDown) {
     for (int i = 49; i >= 0; --i) {
         obj_alloc_f();
         ASSERT_TRUE(m68k_cc());
-        ASSERT_EQ(M68kRegs.A1, a5_address(static_cast<uint16_t>(0xF300 + 128 * i))) << i;
+        ASSERT_EQ(M68kRegs.A1, slot_address(0xF300, i)) << i;
         ASSERT_EQ(M68kRegs.A4, a5_rl(0x111C + 4 * 13));
     }
     EXPECT_EQ(free_count(13), 0);

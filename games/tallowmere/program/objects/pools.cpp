@@ -81,7 +81,8 @@ void init(int k) {
     const ObjPool& pool = kObjPools[k];
     uint32_t top = stack_end(k);
     for (int i = 0; i < pool.slots; ++i) {
-        M68kRegs.A0 = a5_address(static_cast<uint16_t>(pool.first_slot + i * kObjectBytes));
+        // Slots are counted on from the first in 32 bits: list F runs past A5 + 0xFFFF.
+        M68kRegs.A0 = a5_address(pool.first_slot) + static_cast<uint32_t>(i) * kObjectBytes;
         M68kRegs.A1 = M68kRegs.A0;
         obj_clear();
         top -= 4;
