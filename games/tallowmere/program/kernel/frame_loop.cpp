@@ -89,7 +89,13 @@ void task_kernel_start(M68kRoutine boot_entry) {
     game_main_loop();
 }
 
-void task_kernel_boot() { task_kernel_start(boot_task); }
+namespace {
+M68kRoutine g_boot_entry = nullptr;
+}  // namespace
+
+void task_kernel_set_boot_entry(M68kRoutine entry) { g_boot_entry = entry; }
+
+void task_kernel_boot() { task_kernel_start(g_boot_entry != nullptr ? g_boot_entry : boot_task); }
 
 void game_main_loop() {
     m68k_load_a5();

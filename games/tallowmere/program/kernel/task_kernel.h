@@ -90,6 +90,9 @@ void task_free_list_rebuild();
 // `boot_entry`, then the frame loop. `task_kernel_boot` passes `boot_task`.
 [[noreturn]] void task_kernel_start(M68kRoutine boot_entry);
 [[noreturn]] void task_kernel_boot();
+// The entry task_kernel_boot creates task 0x00 at: `boot_task`, or a task
+// script of a test's (null puts boot_task back).
+void task_kernel_set_boot_entry(M68kRoutine entry);
 
 // The reset entry: never returns; a restart comes back to it.
 [[noreturn]] void game_reset();
