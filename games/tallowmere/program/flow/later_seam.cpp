@@ -8,7 +8,7 @@ namespace tallowmere {
 namespace {
 
 bool g_keep = false;
-std::vector<std::string> g_log;
+std::vector<SeamCall> g_log;
 
 // A task that has nothing to do yet: it sleeps a frame at a time.
 [[noreturn]] void idle_task(const char* name) {
@@ -25,9 +25,9 @@ void seam_log_keep(bool keep) {
     g_keep = keep;
     g_log.clear();
 }
-const std::vector<std::string>& seam_log() { return g_log; }
+const std::vector<SeamCall>& seam_log() { return g_log; }
 void seam_note(const char* name) {
-    if (g_keep) g_log.emplace_back(name);
+    if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
 }
 
 void players_run() { seam_note("players_run"); }

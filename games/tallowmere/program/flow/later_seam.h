@@ -49,9 +49,14 @@ void attract_flow_word_clear();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
 int net_start_parameter();
 
-// The seam log: the names of the stand-ins run, in order, while kept.
+// The seam log: the stand-ins run, in order, with the frame counter word
+// (A5+0x8116) at the time, while kept.
+struct SeamCall {
+    std::string name;
+    int frame;
+};
 void seam_log_keep(bool keep);
-const std::vector<std::string>& seam_log();
+const std::vector<SeamCall>& seam_log();
 void seam_note(const char* name);
 
 }  // namespace tallowmere
