@@ -1,6 +1,7 @@
 #include "games/tallowmere/port/startup.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "console/deflate/gzip.h"
 #include "console/graphics/gu.h"
@@ -114,6 +115,10 @@ void empty_tiles_set(uint32_t layer1, uint32_t layer2, uint32_t layer3) {
 uint16_t empty_tile_code(int layer) { return layer >= 1 && layer <= 3 ? g_empty_tiles[layer - 1] : 0; }
 
 int tallowmere_main(int argc, char** argv) {
+    // As the program loads: no task threads, the engine not set up (a process
+    // that runs the program more than once starts each run afresh).
+    std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof g_task_kernel);
+    g_video_ready = false;
     callback_thread_start();
     if (load_system_modules() < 0) {
         console::io::DiscFileRequired(system_module_failed(), "the system module could not be loaded and started");
