@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/tests/machine_fixture.h"
 
 namespace tallowmere {
 namespace {
@@ -77,13 +78,7 @@ uint32_t expected_value(Op op, int64_t d, int64_t s, int bits) {
     return 0;
 }
 
-// Keeps the register file as the test found it.
-class MachineFlags : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = M68kRegs; }
-    void TearDown() override { M68kRegs = saved_; }
-    M68kRegisterFile saved_{};
-};
+using MachineFlags = MachineTest;
 
 TEST_F(MachineFlags, EveryBytePairAgreesWithThe68000) {
     const Op ops[] = {Op::kAdd, Op::kSub, Op::kCmp, Op::kNeg};
@@ -194,6 +189,47 @@ TEST_F(MachineFlags, LogicFamilySignExtendsAndClearsCarry) {
         EXPECT_EQ(M68kRegs.V, 0);
         EXPECT_EQ(M68kRegs.X, 1);
     }
+}
+
+// Shifts against shifting one bit at a time.
+TEST_F(MachineFlags, ShiftsAgreeWithSingleBitSteps) {
+    const uint32_t values[] = {0x80000001u, 0x40000000u, 0x12345678u, 0xFFFFFFFFu, 0u, 0x00C0u};
+    for (int bits : {8, 16, 32})
+        for (uint32_t v : values)
+            for (int n : {0, 1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 40})
+                for (int kind = 0; kind < 4; ++kind) {  // LSL, LSR, ASL, ASR
+                    const uint64_t mask = (uint64_t{1} << bits) - 1;
+                    const uint64_t sign = uint64_t{1} << (bits - 1);
+                    uint64_t w = v & mask;
+                    int x = 1, c = 0;
+                    bool v_flag = false;
+                    for (int i = 0; i < n; ++i) {
+                        if (kind == 0 || kind == 2) {
+                            c = static_cast<int>((w & sign) != 0);
+                            const uint64_t next = (w << 1) & mask;
+                            if (kind == 2 && ((next ^ w) & sign)) v_flag = true;
+                            w = next;
+                        } else {
+                            c = static_cast<int>(w & 1);
+                            w = (w >> 1) | (kind == 3 ? (w & sign) : 0);
+                        }
+                        x = c;
+                    }
+                    M68kRegs.X = 1;
+                    const uint32_t r = kind == 0   ? m68k_lsl(v, n, bits)
+                                       : kind == 1 ? m68k_lsr(v, n, bits)
+                                       : kind == 2 ? m68k_asl(v, n, bits)
+                                                   : m68k_asr(v, n, bits);
+                    SCOPED_TRACE(::testing::Message() << "kind " << kind << " bits " << bits
+                                                      << " v 0x" << std::hex << v << std::dec
+                                                      << " n " << n);
+                    ASSERT_EQ(r, static_cast<uint32_t>(w));
+                    ASSERT_EQ(M68kRegs.C, c ? -1 : 0);
+                    ASSERT_EQ(M68kRegs.X, x);
+                    ASSERT_EQ(M68kRegs.V != 0, v_flag);
+                    ASSERT_EQ(m68k_eq(), w == 0);
+                    ASSERT_EQ(M68kRegs.result < 0, (w & sign) != 0);
+                }
 }
 
 }  // namespace

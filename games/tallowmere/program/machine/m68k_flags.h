@@ -121,6 +121,54 @@ inline uint16_t m68k_neg_w(uint32_t d) {
 }
 inline uint32_t m68k_neg_l(uint32_t d) { return m68k_detail::sub(0, d, 32); }
 
+// Shifts LSL, LSR, ASL and ASR of a byte, word or long value v by n (0 to 63)
+// bits: C and X get the last bit shifted out, the result word the result; V
+// is set by an ASL whose sign bit changed on the way, else cleared. A shift
+// by 0 clears C and leaves X. Each returns the result cut
+// to its size.
+namespace m68k_detail {
+inline uint32_t shift(uint32_t v, int n, int bits, bool left, bool arithmetic) {
+    const uint64_t m = size_mask(bits);
+    uint64_t w = v & m;
+    M68kRegs.V = 0;
+    if (n == 0) {
+        M68kRegs.C = 0;
+        M68kRegs.result = sext(static_cast<uint32_t>(w), bits);
+        return static_cast<uint32_t>(w);
+    }
+    uint64_t out;
+    if (left) {
+        if (arithmetic) {
+            // The top n + 1 bits (all of them once n reaches the size) must
+            // agree for the sign to survive.
+            const int span = n >= bits ? bits : n + 1;
+            const uint64_t top_bits = w >> (bits - span);
+            const uint64_t all = (uint64_t{1} << span) - 1;
+            const bool kept = n >= bits ? w == 0 : (top_bits == 0 || top_bits == all);
+            M68kRegs.V = kept ? 0 : -1;
+        }
+        out = n <= bits ? (w >> (bits - n)) & 1 : 0;
+        w = n < 64 ? (w << n) & m : 0;
+    } else if (arithmetic) {
+        const int64_t s = sext(static_cast<uint32_t>(w), bits);
+        out = static_cast<uint64_t>(s >> (n <= bits ? n - 1 : bits - 1)) & 1;
+        w = static_cast<uint64_t>(s >> (n < bits ? n : bits - 1)) & m;
+    } else {
+        out = n <= bits ? (w >> (n - 1)) & 1 : 0;
+        w = n < 64 ? w >> n : 0;
+    }
+    M68kRegs.C = out ? -1 : 0;
+    M68kRegs.X = out ? 1 : 0;
+    M68kRegs.result = sext(static_cast<uint32_t>(w), bits);
+    return static_cast<uint32_t>(w);
+}
+}  // namespace m68k_detail
+
+inline uint32_t m68k_lsl(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, true, false); }
+inline uint32_t m68k_lsr(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, false, false); }
+inline uint32_t m68k_asl(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, true, true); }
+inline uint32_t m68k_asr(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, false, true); }
+
 // MOVE to SR of a constant (the kernel's 0x2000): the constant goes into the
 // result word, so N and Z read clear.
 inline void m68k_move_sr(uint16_t value) {

@@ -11,8 +11,8 @@ M68kIoBlock M68kIo;
 
 uint32_t m68k_address(const void* p) {
     const uintptr_t a = reinterpret_cast<uintptr_t>(p);
-    if (a > 0xFFFFFFFFu)
-        console::fatal("tallowmere: host address %p does not fit in a 68000 register", p);
+    if (p != nullptr && !console::is_console_address(a))
+        console::fatal("tallowmere: host address %p is not a console address", p);
     return static_cast<uint32_t>(a);
 }
 

@@ -78,7 +78,8 @@ inline uint16_t m68k_low_w(int32_t reg) { return static_cast<uint16_t>(reg); }
 // Host addresses in 32 bits
 
 // The host address of p as the program keeps it. Stops the program with a
-// message when p does not fit in 32 bits (an address from outside the image).
+// message when p is not a console address (one that cannot be kept in 32 bits
+// or lies outside the console's memory).
 uint32_t m68k_address(const void* p);
 inline uint8_t* m68k_host(uint32_t address) {
     return reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(address));
@@ -140,7 +141,10 @@ constexpr uint32_t kStageTimerBytes = 0x20;
 alignas(16) extern uint8_t M68kWorkRam[kM68kImageBytes];
 
 inline uint8_t* image_ptr(uint32_t offset) { return M68kWorkRam + offset; }
-inline uint32_t image_address(uint32_t offset) { return m68k_address(M68kWorkRam + offset); }
+// The image is static data of the program, so its address is a console address.
+inline uint32_t image_address(uint32_t offset) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(M68kWorkRam)) + offset;
+}
 // The value A5 always holds, and loading it.
 inline uint32_t m68k_a5_value() { return image_address(kA5Bias); }
 inline void m68k_load_a5() { M68kRegs.A5 = m68k_a5_value(); }
@@ -216,5 +220,14 @@ inline uint16_t m68k_pop_w() { return static_cast<uint16_t>(m68k_pop_l()); }
 
 // A translated routine; computed jumps call through tables of these.
 using M68kRoutine = void (*)();
+
+// The 32-bit address of a routine, as tables and registers hold it, and the
+// call of the routine at such an address (JMP (An), JSR (An)).
+inline uint32_t m68k_routine_address(M68kRoutine r) {
+    return m68k_address(reinterpret_cast<const void*>(r));
+}
+inline void m68k_call(uint32_t address) {
+    reinterpret_cast<M68kRoutine>(static_cast<uintptr_t>(address))();
+}
 
 }  // namespace tallowmere

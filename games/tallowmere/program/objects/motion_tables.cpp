@@ -1,0 +1,95 @@
+// The motion tables of sets A and B. The rows the game's description gives
+// are the game's (set A tables 0 and 3, the speeds of tables 20 and 23, set B
+// table 10); the other speeds are our own. Set A tables are circles of one
+// speed, table 23 four speeds of eight directions each; set B tables are
+// ellipses whose depth speed is 160/384 of their X speed.
+#include <utility>
+
+#include "games/tallowmere/program/objects/motion.h"
+
+namespace tallowmere {
+
+namespace {
+
+using Table = std::array<MotionEntry, 32>;
+
+// sin(k x 11.25 degrees) x 65536, k = 0..8.
+constexpr int kSine[9] = {0, 12785, 25080, 36410, 46341, 54491, 60547, 64277, 65536};
+
+// x = speed sin(direction), z = speed cos(direction); direction 0 = +Z, 8 = +X.
+constexpr int sine(int d) {
+    d &= 31;
+    if (d <= 8) return kSine[d];
+    if (d <= 16) return kSine[16 - d];
+    if (d <= 24) return -kSine[d - 16];
+    return -kSine[32 - d];
+}
+constexpr int cosine(int d) { return sine(d + 8); }
+
+// round (or cut toward zero) of v x s / 65536
+constexpr int16_t scale(int v, int s, bool cut) {
+    const long long p = static_cast<long long>(v) * s;
+    if (cut) return static_cast<int16_t>(p / 65536);
+    return static_cast<int16_t>(p >= 0 ? (p + 32768) / 65536 : -((-p + 32768) / 65536));
+}
+
+constexpr int set_a_speed(int n) {
+    constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,  64,   96,   128,  160, 192,
+                                256, 320, 384, 448, 512, 640, 768, 1024, 2048, 3328};
+    return n <= 20 ? kFirst[n] : 32 * (n - 19);
+}
+
+constexpr Table circle(int speed) {
+    Table t{};
+    for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), speed, false), scale(cosine(d), speed, false)};
+    return t;
+}
+
+constexpr Table set_a_table(int n) {
+    Table t = circle(set_a_speed(n));
+    if (n == 0) {
+        constexpr MotionEntry kRows[7] = {{0, 2}, {0, 2}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+        for (int d = 0; d < 7; ++d) t[d] = kRows[d];
+    } else if (n == 3) {
+        constexpr MotionEntry kRows[5] = {{0, 20}, {3, 20}, {7, 18}, {11, 17}, {14, 14}};
+        for (int d = 0; d < 5; ++d) t[d] = kRows[d];
+    } else if (n == 23) {
+        constexpr int kSpeeds[4] = {204, 256, 384, 460};
+        for (int d = 0; d < 32; ++d)
+            t[d] = {scale(sine(d), kSpeeds[d / 8], false), scale(cosine(d), kSpeeds[d / 8], false)};
+    }
+    return t;
+}
+
+constexpr Table set_b_table(int n) {
+    const int x_speed = 384 * (n + 1) / 11;
+    const int z_speed = x_speed * 160 / 384;
+    Table t{};
+    for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), x_speed, true), scale(cosine(d), z_speed, true)};
+    return t;
+}
+
+template <int N, Table (*Make)(int), size_t... I>
+constexpr std::array<Table, N> make_set(std::index_sequence<I...>) {
+    return {Make(static_cast<int>(I))...};
+}
+
+constexpr std::array<Table, kMotionTablesA> kTablesA =
+    make_set<kMotionTablesA, set_a_table>(std::make_index_sequence<kMotionTablesA>());
+constexpr std::array<Table, kMotionTablesB> kTablesB =
+    make_set<kMotionTablesB, set_b_table>(std::make_index_sequence<kMotionTablesB>());
+
+template <size_t N, size_t... I>
+constexpr std::array<const MotionEntry*, N> addresses(const std::array<Table, N>& set,
+                                                      std::index_sequence<I...>) {
+    return {set[I].data()...};
+}
+
+}  // namespace
+
+constexpr std::array<const MotionEntry*, kMotionTablesA> kMotionSetA =
+    addresses(kTablesA, std::make_index_sequence<kMotionTablesA>());
+constexpr std::array<const MotionEntry*, kMotionTablesB> kMotionSetB =
+    addresses(kTablesB, std::make_index_sequence<kMotionTablesB>());
+
+}  // namespace tallowmere
