@@ -4,7 +4,8 @@
 
 #include "console/kernel/memory.h"
 #include "games/tallowmere/program/flow/later_seam.h"
-#include "games/tallowmere/program/flow/pending_tm-machine.h"
+#include "games/tallowmere/program/objects/draw_lists.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/flow/pending_tm-records.h"
 #include "games/tallowmere/program/flow/pending_tm-video.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
