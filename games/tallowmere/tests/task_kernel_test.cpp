@@ -15,7 +15,6 @@ namespace {
 
 std::vector<TaskRun> g_log;
 std::vector<int> g_free;  // the free list's count at each logged run
-int g_boot_step = 0;
 
 void note() {
     g_log.push_back(current_run());
