@@ -74,7 +74,12 @@ TEST(GameFlow, ResetLeavesABlankTextLayerInTheTextColours) {
     EXPECT_EQ(a5_b(0x93A4), 1);
 }
 
-void mode_task_boot() { game_mode_task(); }
+void mode_task_boot() {
+    // Random words whose low two bits give the game's two start parameters.
+    a5_ww(0x8F24, 0x1236);
+    a5_ww(0x8F16, 0x0007);
+    game_mode_task();
+}
 
 TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     const ProgramState kept;
@@ -95,6 +100,8 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);
+    EXPECT_EQ(a5_b(kStartParameter1), 2);
+    EXPECT_EQ(a5_b(kStartParameter2), 3);
     for (uint8_t slot : {0x50, 0x60, 0x70}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
 }
 
