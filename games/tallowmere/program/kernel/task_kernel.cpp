@@ -136,7 +136,10 @@ void task_run() {
     k.scheduler_a7 = M68kRegs.A7;
     k.current = reinterpret_cast<M68kTaskSlot*>(m68k_host(M68kRegs.A0));
     static const M68kRoutine kByState[3] = {task_start_ready, task_resume, task_start_new};
-    kByState[(m68k_low_b(M68kRegs.D1) >> 2) - 1]();
+    const uint32_t state = m68k_low_b(M68kRegs.D1);
+    if (state != kTaskReady && state != kTaskRunning && state != kTaskNew)
+        console::fatal("tallowmere: task slot %d holds state %u", task_slot_index(k.current), state);
+    kByState[(state >> 2) - 1]();
 }
 
 }  // namespace
