@@ -114,11 +114,14 @@ void empty_tiles_set(uint32_t layer1, uint32_t layer2, uint32_t layer3) {
 
 uint16_t empty_tile_code(int layer) { return layer >= 1 && layer <= 3 ? g_empty_tiles[layer - 1] : 0; }
 
-int tallowmere_main(int argc, char** argv) {
-    // As the program loads: no task threads, the engine not set up (a process
-    // that runs the program more than once starts each run afresh).
+void startup_reset() {
     std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof g_task_kernel);
     g_video_ready = false;
+}
+
+int tallowmere_main(int argc, char** argv) {
+    // A process that runs the program more than once starts each run afresh.
+    startup_reset();
     callback_thread_start();
     if (load_system_modules() < 0) {
         console::io::DiscFileRequired(system_module_failed(), "the system module could not be loaded and started");

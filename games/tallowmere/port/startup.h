@@ -14,6 +14,9 @@ constexpr float kLoadingStep = 0.06f;
 
 // The program's entry after the host front; does not return in normal play.
 int tallowmere_main(int argc, char** argv);
+// The kernel and the start-up as the program loads them: no task threads, the
+// graphics engine not set up.
+void startup_reset();
 
 // Reads `length` bytes of the file from `offset` into `buffer` through the
 // shell's disc reader; a length of 0 reads from `offset` to the end. Returns

@@ -19,6 +19,8 @@
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/port/system_hooks.h"
 #include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "shell/platform/draw/loading_screen.h"
 #include "testing/harness/run_console.h"
 
 namespace tallowmere_test {
@@ -191,6 +193,41 @@ TEST(Startup, TheDeflateModuleIsAmongTheFiveAndAFailedLoadIsNamed) {
     });
     EXPECT_EQ(failed.end, console::RunEnd::EntryReturned) << failed.message;
     for (SystemModuleRecord& record : g_module_system_modules) record.moduleId = -1;
+}
+
+}  // namespace
+}  // namespace tallowmere_test
+
+namespace tallowmere_test {
+namespace {
+
+TEST(Startup, LoadingBarIsFullAfter17StepsAndTheFirstSetsTheEngineUp) {
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    std::vector<float> progress;
+    int32_t second_init = 0;
+    const console::RunResult r = harness::run_console(config, [&] {
+        loading_screen_set_step(kLoadingStep);
+        for (int step = 1; step <= 20; ++step) {
+            loading_screen_step();
+            progress.push_back(loading_screen_progress());
+        }
+        second_init = video_init();
+        loading_screen_end();
+        loading_screen_step();  // after the end: nothing
+        progress.push_back(loading_screen_progress());
+    });
+    // The engine's set-up as the program loads it (the kernel too: untouched here).
+    const TaskKernel kernel = g_task_kernel;
+    startup_reset();
+    g_task_kernel = kernel;
+    ASSERT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    ASSERT_EQ(progress.size(), 21u);
+    EXPECT_NEAR(progress[0], 0.06f, 1e-6f);
+    EXPECT_NEAR(progress[15], 0.96f, 1e-5f);  // 16 steps
+    EXPECT_LT(progress[15], 1.0f);
+    for (size_t i = 16; i < progress.size(); ++i) EXPECT_EQ(progress[i], 1.0f) << "step " << i + 1;
+    EXPECT_EQ(second_init, -1) << "the first step ran video_init";
 }
 
 }  // namespace
