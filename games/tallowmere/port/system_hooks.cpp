@@ -3,9 +3,11 @@
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/program/flow/pending_tm-records.h"
 #include "games/tallowmere/program/flow/pending_tm-video.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
 #include "console/kernel/modules.h"
 #include "shell/platform/disc/disc_access.h"
 #include "shell/platform/draw/loading_screen.h"
+#include "shell/graphics/menus/pause_menu_scene.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/startup/exits.h"
 
@@ -89,6 +91,9 @@ void loading_screen_step() {
     }
     loading_screen_frame();
 }
+
+// The pause menu has ended the play: the program restarts at its next pass.
+void pause_menu_end_play_hook() { tallowmere::g_task_kernel.restart_pending = 1; }
 
 void exit_screen_draw() {
     // Two frames of the module's own frame with the loading picture.

@@ -1,7 +1,8 @@
 // Where this module's build of the shell differs from the shell's own: the
 // five system modules (the deflate module among them), the music start with
 // its three replacement tracks, the exit screen drawn with the module's frame
-// and the loading screen's first step, which sets the graphics engine up.
+// and the loading screen's first step, which sets the graphics engine up; the
+// pause menu's end of play raises the kernel's restart-pending word.
 // Also the colour adjuster of the debug colour screen, a function of its own
 // (the shell has no such screen).
 #pragma once

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "shell/graphics/menus/pause_menu_scene.h"
 
 namespace tallowmere_test {
 namespace {
@@ -166,6 +167,30 @@ TEST(TaskKernel, ResetWordRestartsOnItsPassWithAWholeFreeList) {
     for (int i = 1; i < 16; ++i) EXPECT_EQ(g_states_after[i], kTaskFree) << "slot " << i;
     EXPECT_EQ(g_free.back(), 15);
     for (int n : g_free) EXPECT_LE(n, 16);
+}
+
+// The pause menu's end of play raises the restart-pending word: the restart
+// comes at the very next pass, frame work or not.
+void menu_boot() {
+    note();
+    if (g_restarts++ == 0) {
+        pause_menu_end_play_hook();
+        sleep_frames(1);
+        ADD_FAILURE() << "ran again after the end of play";
+    }
+    for (;;) sleep_frames(1);
+}
+
+TEST(TaskKernel, PauseMenuEndOfPlayRestartsAtTheNextPass) {
+    const ProgramState kept;
+    g_log.clear(), g_free.clear();
+    g_restarts = 0;
+    run_kernel(menu_boot, 3);
+    EXPECT_EQ(g_restarts, 2);
+    ASSERT_GE(g_log.size(), 2u);
+    EXPECT_EQ(g_log[0], (TaskRun{1, 1, 0x00}));
+    EXPECT_EQ(g_log[1], (TaskRun{1, 3, 0x00}));  // restarted in pass 2; pass 3 scans
+    EXPECT_EQ(g_task_kernel.restart_pending, 0u);
 }
 
 TEST(TaskKernel, CreateOnASlotInUseGivesItsAreaBack) {
