@@ -41,6 +41,7 @@ void objects_run_e() { seam_note("objects_run_e"); }
 void objects_run_f() { seam_note("objects_run_f"); }
 void objects_run_g() { seam_note("objects_run_g"); }
 void cameras_update() { seam_note("cameras_update"); }
+void hiscore_names_check() { seam_note("hiscore_names_check"); }
 
 void credit_task() { idle_task("credit_task"); }
 void panels_task() { idle_task("panels_task"); }

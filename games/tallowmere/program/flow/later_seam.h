@@ -22,6 +22,7 @@ void objects_run_e();
 void objects_run_f();
 void objects_run_g();
 void cameras_update();
+void hiscore_names_check();  // the high-score display's check of the names
 
 // Tasks: each an entry that never returns.
 void credit_task();

@@ -26,7 +26,6 @@ void hiscore_display() {}
 #include "shell/graphics/option_menu.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/settings_store.h"
-#include "shell/platform/sound/game_sound_tables.h"
 #include "shell/save/result_evaluator.h"
 #include "shell/save/save_block.h"
 
@@ -81,10 +80,6 @@ public:
 CPendingGameInterface* g_interface = nullptr;
 COptionMenu* g_option_menu = nullptr;
 
-const GameSoundTables kPendingSoundTables = {"disc0:/PSP_GAME/USRDIR/DUSKA/PSX_DATA/BGM.DAT", nullptr, 0,
-                                             "disc0:/PSP_GAME/USRDIR/DUSKA/PSX_DATA/SE.DAT", nullptr, 0,
-                                             nullptr, 0};
-
 }  // namespace
 
 CGameInterface* CreateGameInterface() {
@@ -96,7 +91,6 @@ void DestroyGameInterface() {
     g_interface = nullptr;
 }
 int32_t game_title_index() { return SHELF_MODULE_TITLE; }
-const GameSoundTables& game_sound_tables() { return kPendingSoundTables; }
 CSaveBlock* game_save_block_create() { return new CSaveBlock; }
 CResultEvaluator* create_result_evaluator() { return new CResultEvaluator; }
 OptionCategory* game_option_category_create() { return new CPendingOptionCategory; }
