@@ -79,7 +79,7 @@ int load_system_modules() {
 }
 
 int bgm_play(int track, const char* path, int repeat, int) {
-    return bgm_request(tallowmere::music_track_for(track, tallowmere::music_option), path, repeat);
+    return bgm_request(tallowmere::music_track_for(track, tallowmere::game_options.music_option), path, repeat);
 }
 
 void loading_screen_step() {

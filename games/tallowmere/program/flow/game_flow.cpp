@@ -116,7 +116,7 @@ void play_frame() {
     frame_objects_run();
     video_lists_build();
     difficulty_tick();
-    player_records_check();
+    stage_end_check();
 }
 
 void frame_objects_run() {

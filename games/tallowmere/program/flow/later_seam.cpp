@@ -52,6 +52,7 @@ void coin_input_step() {}
 void difficulty_setup() { seam_note("difficulty_setup"); }
 void difficulty_tick() { seam_note("difficulty_tick"); }
 void spawn_script_step() { seam_note("spawn_script_step"); }
+void stage_end_check() { seam_note("stage_end_check"); }
 
 void class_select_step() {
     seam_note("class_select_step");

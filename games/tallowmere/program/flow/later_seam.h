@@ -35,6 +35,8 @@ void coin_input_step();
 void difficulty_setup();
 void difficulty_tick();
 void spawn_script_step();
+// The play frame's check of the players at the stage's end.
+void stage_end_check();
 // The class selection (game mode 8) and the stage end (mode 16), the ending (24).
 void class_select_step();
 void stage_end_mode();

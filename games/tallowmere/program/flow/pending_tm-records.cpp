@@ -3,7 +3,7 @@
 
 namespace tallowmere {
 
-uint8_t music_option = 0;
+GameOptions game_options = {3, 2, 2, 0};
 void input_ports_register(uint8_t*, uint8_t*, uint8_t*) {}
 void input_ports_update() {}
 void dip_switches_apply() {}
@@ -14,7 +14,6 @@ void score_award_queue_reset() {}
 void sound_command_push_f0() {}
 void frame_inputs_update() {}
 void class_records_clear() {}
-void player_records_check() {}
 void hiscore_display() {}
 
 }  // namespace tallowmere

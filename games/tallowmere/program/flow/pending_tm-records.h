@@ -10,8 +10,15 @@ namespace tallowmere {
 void input_ports_register(uint8_t* port_1p, uint8_t* port_2p, uint8_t* port_3p);
 void input_ports_update();
 void dip_switches_apply();
-// The music option of the game's options: 1 = the alternative music.
-extern uint8_t music_option;
+// The module's live game options (the music start reads the music option:
+// 1 = the alternative music).
+struct GameOptions {
+    int32_t difficulty;
+    int32_t option1;
+    int32_t bonus_lives;
+    uint8_t music_option;
+};
+extern GameOptions game_options;
 // The wireless hook of the frame.
 void net_frame_hook();
 
@@ -22,7 +29,6 @@ void score_award_queue_reset();
 void sound_command_push_f0();   // queue 0xF0, all sound off
 void frame_inputs_update();     // the play frame's inputs
 void class_records_clear();
-void player_records_check();    // the play frame's check of the player records
 void hiscore_display();
 
 }  // namespace tallowmere
