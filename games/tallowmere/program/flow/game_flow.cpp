@@ -138,7 +138,10 @@ void game_over() {
         M68kRegs.D0 = slot;
         task_kill();
     }
-    palette_fade_out();
+    // Whole fades of every bank, a step a frame.
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    palette_fade_out16();
     M68kIo.layer_control = 0x12F8;
     a5_ww(0x8F14, 0x12F8);
     sound_command_push_f0();
@@ -146,9 +149,9 @@ void game_over() {
     scroll2_map_clear();
     scroll3_map_clear();
     hiscore_display();
-    palette_fade_in();
+    palette_fade_in16();
     sleep_frames(180);
-    palette_fade_out();
+    palette_fade_out16();
     text_planes_clear();
     scroll2_map_clear();
     scroll3_map_clear();

@@ -10,8 +10,8 @@ void render_frame() { console::display::WaitVblankStart(); }
 void frame_begin() {}
 void frame_end() { console::display::WaitVblankStart(); }
 void video_lists_build() {}
-void palette_fade_in() {}
-void palette_fade_out() {}
+void palette_fade_in16() {}
+void palette_fade_out16() {}
 void text_planes_clear() {}
 void scroll2_map_clear() {}
 void scroll3_map_clear() {}

@@ -14,8 +14,8 @@ void frame_end();
 
 // Translated routines (arguments in M68kRegs).
 void video_lists_build();
-void palette_fade_in();   // D0.b steps
-void palette_fade_out();  // D0.b steps
+void palette_fade_in16();   // a whole fade in, 16 steps, in the calling task
+void palette_fade_out16();  // a whole fade out
 void text_planes_clear();
 void scroll2_map_clear();
 void scroll3_map_clear();
