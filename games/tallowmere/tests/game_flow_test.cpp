@@ -9,6 +9,7 @@
 
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/flow/pending_tm-video.h"
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
@@ -117,13 +118,29 @@ void game_over_boot() {
     game_over();
 }
 
+// The frames one whole fade of every bank takes, a step a frame, in a task.
+int g_fade_frames = -1;
+
+void fade_boot() {
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    const int before = a5_rw(0x8116);
+    palette_fade_out16();
+    g_fade_frames = a5_rw(0x8116) - before;
+    for (;;) sleep_frames(0);
+}
+
 TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
     const ProgramState kept;
+    g_fade_frames = -1;
+    run_kernel(fade_boot, 60);
+    ASSERT_GE(g_fade_frames, 0);
     const SeamLog log;
     g_over_frame = -1;
-    run_kernel(game_over_boot, 190);
+    run_kernel(game_over_boot, 190 + 3 * g_fade_frames);
     ASSERT_EQ(g_over_frame, 1);
-    EXPECT_EQ(first_frame_of("attract_task"), g_over_frame + 180);
+    // Three whole fades (out; in, then the wait; out) and the 180 frames.
+    EXPECT_EQ(first_frame_of("attract_task"), g_over_frame + 180 + 3 * g_fade_frames);
     for (uint32_t i = 0; i < kGameFlowBlockBytes; ++i) ASSERT_EQ(a5_b(kGameFlowBlock + i), i == 8 ? 1 : 0) << i;
     EXPECT_EQ(task_slot(0x50).state, kTaskFree);
     EXPECT_EQ(M68kIo.layer_control, 0x12F8);
