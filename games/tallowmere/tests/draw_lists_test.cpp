@@ -1,8 +1,9 @@
 // The draw lists and the two screen-area tests.
+#include "games/tallowmere/program/objects/draw_lists.h"
+
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
-#include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/tests/machine_fixture.h"
 
 namespace tallowmere {
@@ -33,13 +34,27 @@ TEST_F(DrawLists, VisibilityEdgesOfTheBoxes) {
         bool visible;
     } cases[] = {
         // class 0 = (8, 400, 8, 272): X - 100 + 8 from 0 to 400 passes
-        {0, 492, 0, 100, true},  {0, 493, 0, 100, false}, {0, 92, 0, 100, true}, {0, 91, 0, 100, false},
-        {0, 200, 0, 314, true}, {0, 200, 0, 315, false}, {0, 200, 10, 304, true},
-        {0, 200, -8, 50, true}, {0, 200, -9, 50, false},
-        // class 3 = (32, 448, 32, 320); class 6 = (24, 432, 64, 320); class 62 = (16, 416, 192, 448)
-        {3, 516, 0, 100, true},  {3, 517, 0, 100, false}, {6, 200, 0, 306, true},  {6, 200, 0, 307, false},
-        {62, 500, 0, 306, true}, {62, 501, 0, 0, false}, {62, 200, 0, -142, true},
-        {62, 200, 0, -143, false}, {1, 500, 0, 100, true}, {1, 501, 0, 100, false},
+        {0, 492, 0, 100, true},
+        {0, 493, 0, 100, false},
+        {0, 92, 0, 100, true},
+        {0, 91, 0, 100, false},
+        {0, 200, 0, 314, true},
+        {0, 200, 0, 315, false},
+        {0, 200, 10, 304, true},
+        {0, 200, -8, 50, true},
+        {0, 200, -9, 50, false},
+        // class 3 = (32, 448, 32, 320); class 6 = (24, 432, 64, 320); class 62 = (16, 416, 192,
+        // 448)
+        {3, 516, 0, 100, true},
+        {3, 517, 0, 100, false},
+        {6, 200, 0, 306, true},
+        {6, 200, 0, 307, false},
+        {62, 500, 0, 306, true},
+        {62, 501, 0, 0, false},
+        {62, 200, 0, -142, true},
+        {62, 200, 0, -143, false},
+        {1, 500, 0, 100, true},
+        {1, 501, 0, 100, false},
     };
     for (const Case& c : cases) {
         const uint32_t o = object(0);
@@ -60,8 +75,10 @@ TEST_F(DrawLists, ResetAndAddPushVisibleObjectsOnly) {
         int n;
         void (*reset)();
         void (*add)();
-    } lists[] = {{0, draw_list0_reset, draw_list0_add}, {2, draw_list2_reset, draw_list2_add},
-                 {3, draw_list3_reset, draw_list3_add}, {4, draw_list4_reset, draw_list4_add}};
+    } lists[] = {{0, draw_list0_reset, draw_list0_add},
+                 {2, draw_list2_reset, draw_list2_add},
+                 {3, draw_list3_reset, draw_list3_add},
+                 {4, draw_list4_reset, draw_list4_add}};
     for (const List& l : lists) {
         SCOPED_TRACE(l.n);
         a5_ww(static_cast<uint16_t>(0x1154 + 2 * l.n), 99);
@@ -96,8 +113,10 @@ TEST_F(DrawLists, FullListsTakeNoMore) {
         int n;
         void (*reset)();
         void (*add)();
-    } lists[] = {{0, draw_list0_reset, draw_list0_add}, {2, draw_list2_reset, draw_list2_add},
-                 {3, draw_list3_reset, draw_list3_add}, {4, draw_list4_reset, draw_list4_add}};
+    } lists[] = {{0, draw_list0_reset, draw_list0_add},
+                 {2, draw_list2_reset, draw_list2_add},
+                 {3, draw_list3_reset, draw_list3_add},
+                 {4, draw_list4_reset, draw_list4_add}};
     place(object(0), 100, 0, 100, 0);
     for (const List& l : lists) {
         SCOPED_TRACE(l.n);
@@ -134,8 +153,7 @@ TEST_F(DrawLists, OffscreenCheckEdges) {
         {1000, 0, 200 + 384 - 64, 1, 2},  // dy 384 stays
         {1000, 0, 200 + 385 - 64, 1, 6},  // 385 leaves
         {1000, 384 - 64, 200, 1, 2},      // height counts with depth
-        {1000, 0, 200 - 65, 1, 6},
-        {1000 + 512 - 64, 0, 200, 0, 2},  // inactive: kept
+        {1000, 0, 200 - 65, 1, 6},       {1000 + 512 - 64, 0, 200, 0, 2},  // inactive: kept
     };
     for (const Case& c : cases) {
         const uint32_t o = object(0);

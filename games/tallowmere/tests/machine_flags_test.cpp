@@ -70,10 +70,14 @@ uint32_t run(Op op, uint32_t d, uint32_t s, int bits) {
 uint32_t expected_value(Op op, int64_t d, int64_t s, int bits) {
     const uint64_t mask = (uint64_t{1} << bits) - 1;
     switch (op) {
-    case Op::kAdd: return static_cast<uint32_t>((d + s) & mask);
-    case Op::kSub: return static_cast<uint32_t>((d - s) & mask);
-    case Op::kCmp: return static_cast<uint32_t>(d & mask);
-    case Op::kNeg: return static_cast<uint32_t>((0 - d) & mask);
+    case Op::kAdd:
+        return static_cast<uint32_t>((d + s) & mask);
+    case Op::kSub:
+        return static_cast<uint32_t>((d - s) & mask);
+    case Op::kCmp:
+        return static_cast<uint32_t>(d & mask);
+    case Op::kNeg:
+        return static_cast<uint32_t>((0 - d) & mask);
     }
     return 0;
 }
@@ -95,10 +99,9 @@ TEST_F(MachineFlags, EveryBytePairAgreesWithThe68000) {
                 if (got != want || r != expected_value(ops[o], d, s, 8) || M68kRegs.X != 1) {
                     if (++mismatches <= 5)
                         ADD_FAILURE() << names[o] << ".B d=0x" << std::hex << d << " s=0x" << s
-                                      << " eq lt ge gt le cs: got " << got.eq << got.lt
-                                      << got.ge << got.gt << got.le << got.cs << " want "
-                                      << want.eq << want.lt << want.ge << want.gt << want.le
-                                      << want.cs;
+                                      << " eq lt ge gt le cs: got " << got.eq << got.lt << got.ge
+                                      << got.gt << got.le << got.cs << " want " << want.eq
+                                      << want.lt << want.ge << want.gt << want.le << want.cs;
                 }
             }
         }
@@ -121,7 +124,7 @@ TEST_F(MachineFlags, OverflowingMostNegativeAndZeroResults) {
         {Op::kAdd, 0x80, 0x80, 8},                 // 0, V set: EQ and LT
         {Op::kAdd, 0x8000, 0x8000, 16},
         {Op::kAdd, 0x80000000u, 0x80000000u, 32},
-        {Op::kAdd, 0x40, 0x40, 8},                 // 0x80, V set
+        {Op::kAdd, 0x40, 0x40, 8},  // 0x80, V set
         {Op::kNeg, 0x8000, 0, 16},
         {Op::kAdd, 0x4000, 0x4000, 16},
         {Op::kSub, 0x8000, 0x0001, 16},            // 0x7FFF, V set: LT
@@ -145,7 +148,8 @@ TEST_F(MachineFlags, WordAndLongBoundariesAgreeWithThe68000) {
         for (uint64_t d : edges)
             for (uint64_t s : edges)
                 for (Op op : {Op::kAdd, Op::kSub, Op::kCmp, Op::kNeg}) {
-                    const uint32_t r = run(op, static_cast<uint32_t>(d), static_cast<uint32_t>(s), bits);
+                    const uint32_t r =
+                        run(op, static_cast<uint32_t>(d), static_cast<uint32_t>(s), bits);
                     EXPECT_EQ(read_conditions(), model(op, int64_t(d), int64_t(s), bits))
                         << bits << " d 0x" << std::hex << d << " s 0x" << s;
                     EXPECT_EQ(r, expected_value(op, int64_t(d), int64_t(s), bits));
@@ -175,8 +179,12 @@ TEST_F(MachineFlags, LogicFamilySignExtendsAndClearsCarry) {
         int bits;
         uint32_t v;
         int32_t result;
-    } cases[] = {{8, 0x80, -128}, {8, 0x17F, 127}, {16, 0x8000, -32768}, {16, 0x10000, 0},
-                 {32, 0x80000000u, INT32_MIN}, {32, 5, 5}};
+    } cases[] = {{8, 0x80, -128},
+                 {8, 0x17F, 127},
+                 {16, 0x8000, -32768},
+                 {16, 0x10000, 0},
+                 {32, 0x80000000u, INT32_MIN},
+                 {32, 5, 5}};
     for (const Case& c : cases) {
         M68kRegs.C = -1;
         M68kRegs.V = -1;
@@ -220,9 +228,9 @@ TEST_F(MachineFlags, ShiftsAgreeWithSingleBitSteps) {
                                        : kind == 1 ? m68k_lsr(v, n, bits)
                                        : kind == 2 ? m68k_asl(v, n, bits)
                                                    : m68k_asr(v, n, bits);
-                    SCOPED_TRACE(::testing::Message() << "kind " << kind << " bits " << bits
-                                                      << " v 0x" << std::hex << v << std::dec
-                                                      << " n " << n);
+                    SCOPED_TRACE(::testing::Message()
+                                 << "kind " << kind << " bits " << bits << " v 0x" << std::hex << v
+                                 << std::dec << " n " << n);
                     ASSERT_EQ(r, static_cast<uint32_t>(w));
                     ASSERT_EQ(M68kRegs.C, c ? -1 : 0);
                     ASSERT_EQ(M68kRegs.X, x);

@@ -45,7 +45,8 @@ TEST_F(MachineHelpers, RotatesThroughExtendByZeroOneEightAndNine) {
     struct Size {
         int bits;
         Helper left, right;
-    } sizes[] = {{8, m68k_roxl_b, m68k_roxr_b}, {16, m68k_roxl_w, m68k_roxr_w},
+    } sizes[] = {{8, m68k_roxl_b, m68k_roxr_b},
+                 {16, m68k_roxl_w, m68k_roxr_w},
                  {32, m68k_roxl_l, m68k_roxr_l}};
     // A count of 0 rotates by 8; 9 by 1 (only the count's low three bits
     // after the step down by one count).
@@ -67,14 +68,14 @@ TEST_F(MachineHelpers, RotatesThroughExtendByZeroOneEightAndNine) {
                         uint32_t got = 0;
                         std::memcpy(&got, cell, static_cast<size_t>(s.bits / 8));
                         SCOPED_TRACE(::testing::Message()
-                                     << (left ? "ROXL." : "ROXR.") << s.bits << " count "
-                                     << c.count << " value 0x" << std::hex << v << " X " << x);
+                                     << (left ? "ROXL." : "ROXR.") << s.bits << " count " << c.count
+                                     << " value 0x" << std::hex << v << " X " << x);
                         EXPECT_EQ(got, want.value);
                         EXPECT_EQ(M68kRegs.X, want.x);
                         EXPECT_EQ(M68kRegs.C, want.x ? -1 : 0);
-                        const int32_t sign_extended =
-                            s.bits == 8 ? int8_t(want.value)
-                                        : s.bits == 16 ? int16_t(want.value) : int32_t(want.value);
+                        const int32_t sign_extended = s.bits == 8    ? int8_t(want.value)
+                                                      : s.bits == 16 ? int16_t(want.value)
+                                                                     : int32_t(want.value);
                         EXPECT_EQ(M68kRegs.result, sign_extended);
                         // The bytes beyond the operand stay.
                         if (s.bits < 32) {
@@ -170,12 +171,12 @@ TEST_F(MachineHelpers, ConditionCodeRegisterOperations) {
         {'=', {5, 0, 0}, 0x0C, true, false, false, 0},
         {'=', {-5, 0, 1}, 0x01, false, false, true, 0},
         {'=', {5, 0, 0}, 0x1F, true, false, true, 1},
-        {'&', {-5, -1, 1}, 0xFE, false, true, false, 1},   // clear C only
-        {'&', {-5, -1, 1}, 0xF7, false, false, true, 1},   // clear N
-        {'&', {-5, -1, 1}, 0xEF, false, true, true, 0},    // clear X
-        {'&', {0, 0, 0}, 0xF7, true, false, false, 0},     // clearing N keeps Z
-        {'&', {0, 0, 0}, 0xFB, false, false, false, 0},    // clear Z
-        {'&', {-5, -1, 1}, 0xFB, false, true, true, 1},    // clearing Z keeps N
+        {'&', {-5, -1, 1}, 0xFE, false, true, false, 1},  // clear C only
+        {'&', {-5, -1, 1}, 0xF7, false, false, true, 1},  // clear N
+        {'&', {-5, -1, 1}, 0xEF, false, true, true, 0},   // clear X
+        {'&', {0, 0, 0}, 0xF7, true, false, false, 0},    // clearing N keeps Z
+        {'&', {0, 0, 0}, 0xFB, false, false, false, 0},   // clear Z
+        {'&', {-5, -1, 1}, 0xFB, false, true, true, 1},   // clearing Z keeps N
         {'&', {3, -1, 1}, 0xFF, false, false, true, 1},
         {'|', {3, 0, 0}, 0x01, false, false, true, 0},
         {'|', {3, 0, 0}, 0x08, false, true, false, 0},
@@ -238,7 +239,8 @@ TEST_F(MachineHelpers, MovemLongRoundTripsEveryRegister) {
     for (int i = 0; i < 8; ++i) M68kRegs.d(i) = 0;
     for (int i = 0; i < 7; ++i) M68kRegs.a(i) = 0;
     m68k_movem_pop_l(0xFFFF);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(static_cast<uint32_t>(M68kRegs.d(i)), 0x11111111u * (i + 1));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(static_cast<uint32_t>(M68kRegs.d(i)), 0x11111111u * (i + 1));
     for (int i = 0; i < 7; ++i) EXPECT_EQ(M68kRegs.a(i), 0x01010101u * (i + 1));
     EXPECT_EQ(M68kRegs.A7, image_address(kScratchStackTop));
 }
@@ -288,9 +290,9 @@ TEST_F(MachineHelpers, ImageContainsOnlyItsOwnBytes) {
     struct Case {
         uint32_t offset, length;
         bool inside;
-    } cases[] = {{0, kM68kImageBytes, true}, {kImageStageTimer, 0x20, true},
+    } cases[] = {{0, kM68kImageBytes, true},      {kImageStageTimer, 0x20, true},
                  {kImageStageTimer, 0x21, false}, {kM68kImageBytes, 0, true},
-                 {kM68kImageBytes, 1, false}, {0x10, 0xFFFFFFF0u, false}};
+                 {kM68kImageBytes, 1, false},     {0x10, 0xFFFFFFF0u, false}};
     for (const Case& c : cases)
         EXPECT_EQ(image_contains(image_address(c.offset), c.length), c.inside) << c.offset;
     EXPECT_FALSE(image_contains(image_address(0) - 1, 1));

@@ -78,12 +78,12 @@ TEST_F(ObjectMotion, MotionTablesHoldTheGameRows) {
         int table, direction;
         int16_t first, second;
     } rows[] = {
-        {false, 0, 0, 0, 2},   {false, 0, 3, 1, 2},    {false, 0, 4, 1, 1},  {false, 0, 6, 2, 0},
-        {false, 3, 0, 0, 20},  {false, 3, 1, 3, 20},   {false, 3, 2, 7, 18}, {false, 3, 3, 11, 17},
-        {false, 3, 4, 14, 14}, {false, 20, 0, 0, 3328}, {false, 20, 8, 3328, 0},
-        {false, 23, 0, 0, 204}, {false, 23, 8, 256, 0}, {false, 23, 16, 0, -384},
-        {false, 23, 24, -460, 0}, {true, 10, 0, 0, 160}, {true, 10, 2, 146, 147},
-        {true, 10, 8, 384, 0},
+        {false, 0, 0, 0, 2},     {false, 0, 3, 1, 2},      {false, 0, 4, 1, 1},
+        {false, 0, 6, 2, 0},     {false, 3, 0, 0, 20},     {false, 3, 1, 3, 20},
+        {false, 3, 2, 7, 18},    {false, 3, 3, 11, 17},    {false, 3, 4, 14, 14},
+        {false, 20, 0, 0, 3328}, {false, 20, 8, 3328, 0},  {false, 23, 0, 0, 204},
+        {false, 23, 8, 256, 0},  {false, 23, 16, 0, -384}, {false, 23, 24, -460, 0},
+        {true, 10, 0, 0, 160},   {true, 10, 2, 146, 147},  {true, 10, 8, 384, 0},
     };
     for (const Row& r : rows) {
         const MotionEntry& e = (r.set_b ? kMotionSetB[r.table] : kMotionSetA[r.table])[r.direction];
@@ -161,9 +161,20 @@ TEST_F(ObjectMotion, DirectionBetweenPoints) {
         int dx, dz;
         int32_t direction;
     } cases[] = {
-        {0, 0, 0},      {100, 0, 8},   {-100, 0, 24}, {0, -100, 16}, {0, 100, 0},
-        {80, 40, 6},    {80, 20, 7},   {80, 10, 8},   {80, 80, 4},   {-80, -40, 22},
-        {40, -80, 14},  {-40, 80, 30}, {80, 79, 4},   {100, -100, 12},
+        {0, 0, 0},
+        {100, 0, 8},
+        {-100, 0, 24},
+        {0, -100, 16},
+        {0, 100, 0},
+        {80, 40, 6},
+        {80, 20, 7},
+        {80, 10, 8},
+        {80, 80, 4},
+        {-80, -40, 22},
+        {40, -80, 14},
+        {-40, 80, 30},
+        {80, 79, 4},
+        {100, -100, 12},
         // a long side of 1024: the byte-wise thresholds wrap (2l = 256 adds 0)
         {1024, 400, 4},
     };
@@ -244,7 +255,8 @@ TEST_F(ObjectMotion, AnimationShowsEachFrameForItsTicksAndEnds) {
         uint32_t frame;
         bool carry;
     };
-    const Step steps[] = {{d1, false}, {d1, false}, {d1, false}, {d2, false}, {d2, false}, {d2, true}};
+    const Step steps[] = {{d1, false}, {d1, false}, {d1, false},
+                          {d2, false}, {d2, false}, {d2, true}};
     for (const Step& s : steps) {
         obj_anim_step();
         EXPECT_EQ(obj_l(o, obj::frame), s.frame);

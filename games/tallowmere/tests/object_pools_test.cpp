@@ -2,8 +2,8 @@
 // report and the bounded frees.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -16,7 +16,9 @@ namespace {
 
 using ObjectPools = MachineTest;
 
-uint32_t slot_address(uint16_t first, int i) { return a5_address(static_cast<uint16_t>(first + 128 * i)); }
+uint32_t slot_address(uint16_t first, int i) {
+    return a5_address(static_cast<uint16_t>(first + 128 * i));
+}
 uint16_t free_count(int k) { return a5_rw(static_cast<uint16_t>(0x1100 + 2 * k)); }
 
 TEST_F(ObjectPools, ListFHandsOutItsSlotsFromTheTopDown) {
@@ -50,13 +52,13 @@ TEST_F(ObjectPools, EveryPoolInitialisesWithItsOwnSlots) {
         int slots;
         int half;  // -1: no half byte
     } pools[] = {
-        {0, obj_alloc_pa1, 0x9880, 10, -1}, {1, obj_alloc_pa2, 0x9D80, 10, -1},
-        {2, obj_alloc_pa3, 0xA280, 10, -1}, {3, obj_alloc_h, 0xB800, 10, -1},
-        {4, obj_alloc_e, 0xA780, 32, -1},   {5, obj_alloc_a_low, 0xBD00, 16, 0},
+        {0, obj_alloc_pa1, 0x9880, 10, -1},   {1, obj_alloc_pa2, 0x9D80, 10, -1},
+        {2, obj_alloc_pa3, 0xA280, 10, -1},   {3, obj_alloc_h, 0xB800, 10, -1},
+        {4, obj_alloc_e, 0xA780, 32, -1},     {5, obj_alloc_a_low, 0xBD00, 16, 0},
         {6, obj_alloc_a_high, 0xC500, 16, 1}, {7, obj_alloc_b, 0xCD00, 16, -1},
-        {8, obj_alloc_c_low, 0xD500, 20, 0}, {9, obj_alloc_c_high, 0xDF00, 20, 1},
+        {8, obj_alloc_c_low, 0xD500, 20, 0},  {9, obj_alloc_c_high, 0xDF00, 20, 1},
         {10, obj_alloc_d_low, 0xE900, 10, 0}, {11, obj_alloc_d_high, 0xEE00, 10, 1},
-        {12, obj_alloc_g, 0x0C00, 10, -1},  {13, obj_alloc_f, 0xF300, 50, -1},
+        {12, obj_alloc_g, 0x0C00, 10, -1},    {13, obj_alloc_f, 0xF300, 50, -1},
     };
     // Dirty slots, so that the clears show.
     for (uint32_t i = 0x0C00; i < 0x0C00 + 1280; ++i) a5_wb(static_cast<uint16_t>(i), 0xEE);

@@ -116,9 +116,7 @@ inline void m68k_cmp_w(uint32_t d, uint32_t s) { m68k_detail::sub(d, s, 16); }
 inline void m68k_cmp_l(uint32_t d, uint32_t s) { m68k_detail::sub(d, s, 32); }
 // NEG.B/W/L: 0 - d.
 inline uint8_t m68k_neg_b(uint32_t d) { return static_cast<uint8_t>(m68k_detail::sub(0, d, 8)); }
-inline uint16_t m68k_neg_w(uint32_t d) {
-    return static_cast<uint16_t>(m68k_detail::sub(0, d, 16));
-}
+inline uint16_t m68k_neg_w(uint32_t d) { return static_cast<uint16_t>(m68k_detail::sub(0, d, 16)); }
 inline uint32_t m68k_neg_l(uint32_t d) { return m68k_detail::sub(0, d, 32); }
 
 // Shifts LSL, LSR, ASL and ASR of a byte, word or long value v by n (0 to 63)
@@ -164,10 +162,18 @@ inline uint32_t shift(uint32_t v, int n, int bits, bool left, bool arithmetic) {
 }
 }  // namespace m68k_detail
 
-inline uint32_t m68k_lsl(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, true, false); }
-inline uint32_t m68k_lsr(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, false, false); }
-inline uint32_t m68k_asl(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, true, true); }
-inline uint32_t m68k_asr(uint32_t v, int n, int bits) { return m68k_detail::shift(v, n, bits, false, true); }
+inline uint32_t m68k_lsl(uint32_t v, int n, int bits) {
+    return m68k_detail::shift(v, n, bits, true, false);
+}
+inline uint32_t m68k_lsr(uint32_t v, int n, int bits) {
+    return m68k_detail::shift(v, n, bits, false, false);
+}
+inline uint32_t m68k_asl(uint32_t v, int n, int bits) {
+    return m68k_detail::shift(v, n, bits, true, true);
+}
+inline uint32_t m68k_asr(uint32_t v, int n, int bits) {
+    return m68k_detail::shift(v, n, bits, false, true);
+}
 
 // MOVE to SR of a constant (the kernel's 0x2000): the constant goes into the
 // result word, so N and Z read clear.

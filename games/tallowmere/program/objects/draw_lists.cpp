@@ -60,8 +60,8 @@ void obj_visibility_test() {
     const uint16_t dy = static_cast<uint16_t>(screen_row(o) + box.y_margin);
     m68k_set_low_w(M68kRegs.D0, dx);
     m68k_set_low_w(M68kRegs.D1, dy);
-    const bool visible = dx <= static_cast<uint16_t>(box.x_extent) &&
-                         dy <= static_cast<uint16_t>(box.y_extent);
+    const bool visible =
+        dx <= static_cast<uint16_t>(box.x_extent) && dy <= static_cast<uint16_t>(box.y_extent);
     m68k_set_low_w(M68kRegs.D2, visible ? 1 : 0);
     obj_set_b(o, obj::on_screen, visible ? 1 : 0);
     m68k_flags_logic_b(visible ? 1 : 0);

@@ -17,21 +17,21 @@ constexpr uint32_t kObjectBytes = 128;
 
 // Fields common to every object type.
 namespace obj {
-constexpr uint32_t active = 0;           // byte: nonzero while in use
-constexpr uint32_t on_screen = 1;        // byte: 1 when the last visibility test passed
-constexpr uint32_t type = 2;             // word: type number x 4
-constexpr uint32_t routine = 4;          // byte: top state, even; 6 = leave
-constexpr uint32_t sub_state = 5;        // byte
-constexpr uint32_t sub_state2 = 6;       // byte
-constexpr uint32_t sub_state3 = 7;       // byte
-constexpr uint32_t x = 8;                // long: 16.16
-constexpr uint32_t x_pixel = 10;         // word: integer part of x
-constexpr uint32_t y = 12;               // long: height, 16.16
+constexpr uint32_t active = 0;      // byte: nonzero while in use
+constexpr uint32_t on_screen = 1;   // byte: 1 when the last visibility test passed
+constexpr uint32_t type = 2;        // word: type number x 4
+constexpr uint32_t routine = 4;     // byte: top state, even; 6 = leave
+constexpr uint32_t sub_state = 5;   // byte
+constexpr uint32_t sub_state2 = 6;  // byte
+constexpr uint32_t sub_state3 = 7;  // byte
+constexpr uint32_t x = 8;           // long: 16.16
+constexpr uint32_t x_pixel = 10;    // word: integer part of x
+constexpr uint32_t y = 12;          // long: height, 16.16
 constexpr uint32_t y_pixel = 14;
-constexpr uint32_t z = 16;               // long: depth, 16.16
+constexpr uint32_t z = 16;  // long: depth, 16.16
 constexpr uint32_t z_pixel = 18;
-constexpr uint32_t vx = 20;              // words, signed, 1/256 pixel per tick
-constexpr uint32_t ax = 22;              // (the X bias of the direction moves)
+constexpr uint32_t vx = 20;  // words, signed, 1/256 pixel per tick
+constexpr uint32_t ax = 22;  // (the X bias of the direction moves)
 constexpr uint32_t vy = 24;
 constexpr uint32_t ay = 26;
 constexpr uint32_t vz = 28;
@@ -73,15 +73,15 @@ constexpr uint16_t kPlayerAttachments = 0x9700;
 
 // Pools: a 16-bit free count, a 32-bit top-of-stack address and a stack of
 // 32-bit slot addresses growing down from its end.
-constexpr uint16_t kPoolCounts = 0x1100;   // + 2k
-constexpr uint16_t kPoolTops = 0x111C;     // + 4k
-constexpr uint16_t kPoolStacks = 0x1174;   // the stacks lie back to back to 0x1533
+constexpr uint16_t kPoolCounts = 0x1100;  // + 2k
+constexpr uint16_t kPoolTops = 0x111C;    // + 4k
+constexpr uint16_t kPoolStacks = 0x1174;  // the stacks lie back to back to 0x1533
 constexpr int kPoolCount = 14;
 
 struct ObjPool {
     uint16_t first_slot;  // A5 displacement of the pool's first slot
     uint16_t slots;
-    uint16_t stack_end;   // A5 displacement just past the stack
+    uint16_t stack_end;  // A5 displacement just past the stack
 };
 
 enum PoolIndex : int {

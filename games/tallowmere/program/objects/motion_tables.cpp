@@ -34,14 +34,15 @@ constexpr int16_t scale(int v, int s, bool cut) {
 }
 
 constexpr int set_a_speed(int n) {
-    constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,  64,   96,   128,  160, 192,
+    constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,  64,  96,   128,  160, 192,
                                 256, 320, 384, 448, 512, 640, 768, 1024, 2048, 3328};
     return n <= 20 ? kFirst[n] : 32 * (n - 19);
 }
 
 constexpr Table circle(int speed) {
     Table t{};
-    for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), speed, false), scale(cosine(d), speed, false)};
+    for (int d = 0; d < 32; ++d)
+        t[d] = {scale(sine(d), speed, false), scale(cosine(d), speed, false)};
     return t;
 }
 
@@ -65,7 +66,8 @@ constexpr Table set_b_table(int n) {
     const int x_speed = 384 * (n + 1) / 11;
     const int z_speed = x_speed * 160 / 384;
     Table t{};
-    for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), x_speed, true), scale(cosine(d), z_speed, true)};
+    for (int d = 0; d < 32; ++d)
+        t[d] = {scale(sine(d), x_speed, true), scale(cosine(d), z_speed, true)};
     return t;
 }
 

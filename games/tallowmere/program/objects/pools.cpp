@@ -43,9 +43,16 @@ bool on_stack(int k, uint32_t slot) {
 // The other half of a list of two halves, or -1.
 int sibling(int k) {
     switch (k) {
-    case kPoolALow: case kPoolCLow: case kPoolDLow: return k + 1;
-    case kPoolAHigh: case kPoolCHigh: case kPoolDHigh: return k - 1;
-    default: return -1;
+    case kPoolALow:
+    case kPoolCLow:
+    case kPoolDLow:
+        return k + 1;
+    case kPoolAHigh:
+    case kPoolCHigh:
+    case kPoolDHigh:
+        return k - 1;
+    default:
+        return -1;
     }
 }
 
