@@ -2,6 +2,8 @@
 // from the tree's root: build/fuzz/fuzz/make_seeds fuzz/seeds). The seeds are
 // kept in the tree; this program says how they were made and remakes them.
 // Text seeds (pad scripts, start words, program starts) are written by hand.
+#include <zlib.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -179,6 +181,31 @@ Bytes savedata_seed(int mode_index, uint8_t side_flags, bool standard_names, uin
     return in.done();
 }
 
+// A gzip target's input: the buffer's capacity in three bytes, then a member
+// of `data` (cut to `keep` bytes when it is not 0).
+Bytes gzip_seed(uint32_t capacity, const Bytes& data, size_t keep = 0) {
+    z_stream s{};
+    deflateInit2(&s, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    Bytes member(deflateBound(&s, static_cast<uLong>(data.size())) + 64);
+    s.next_in = const_cast<Bytef*>(data.data());
+    s.avail_in = static_cast<uInt>(data.size());
+    s.next_out = member.data();
+    s.avail_out = static_cast<uInt>(member.size());
+    deflate(&s, Z_FINISH);
+    member.resize(keep != 0 ? keep : s.total_out);
+    deflateEnd(&s);
+    Bytes out = {static_cast<uint8_t>(capacity), static_cast<uint8_t>(capacity >> 8),
+                 static_cast<uint8_t>(capacity >> 16)};
+    out.insert(out.end(), member.begin(), member.end());
+    return out;
+}
+
+Bytes tiles(size_t n) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(i / 128 * 17 + (i & 7));
+    return b;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,5 +229,8 @@ int main(int argc, char** argv) {
     write_file(dir + "/savedata/delete", savedata_seed(4, 0, true, 4096));
     write_file(dir + "/savedata/sizes", savedata_seed(5, 0, true, 4096));
     write_file(dir + "/savedata/raw_side_file", savedata_seed(0, 1, true, 4096));
+    write_file(dir + "/gzip/whole", gzip_seed(8192, tiles(4096)));
+    write_file(dir + "/gzip/small_buffer", gzip_seed(1000, tiles(4096)));
+    write_file(dir + "/gzip/cut_short", gzip_seed(8192, tiles(4096), 40));
     return 0;
 }

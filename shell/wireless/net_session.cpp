@@ -170,6 +170,10 @@ void net_lobby_display_words_set(int32_t value) {
     net_lobby().end_state[1] = value;
 }
 
+void net_player_end_state_set(int32_t n, int32_t value) {
+    if (valid_player(n)) net_lobby().end_state[n] = value;
+}
+
 int32_t net_player_end_state(int32_t n) { return valid_player(n) ? net_lobby().end_state[n] : 0; }
 
 // ---- For the lobby scene ------------------------------------------------------------

@@ -31,6 +31,8 @@ int32_t net_lobby_game_start();
 void net_lobby_game_start_clear();
 // The end states of players 0 and 1 (the game sets 12 before its leave).
 void net_lobby_display_words_set(int32_t value);
+// The end state of one player (0 to 2; others change nothing).
+void net_player_end_state_set(int32_t n, int32_t value);
 // Player n's end state: 10 or 11 joined by command, 12 quitting, 13 halted, 0 none.
 int32_t net_player_end_state(int32_t n);
 

@@ -40,16 +40,21 @@ SHELL_REPLACEABLE void loading_screen_end() {
     g_ended = 1;
 }
 
-SHELL_REPLACEABLE void loading_screen_step() {
-    if (g_ended) return;
-    if (!g_started) {
-        psx_gpu_reset(0);
-        g_started = 1;
-        CTextureMng* tm = CSharedInstance<CTextureMng>::Acquire();
-        tm->FixLoad(kTexLoading, kLoadingImage);
-        CSharedInstance<CTextureMng>::Release();
-        g_slot = kTexLoading;
-    }
+int loading_screen_begin() {
+    if (g_ended) return -1;
+    const int first = g_started ? 0 : 1;
+    g_started = 1;
+    return first;
+}
+
+void loading_screen_load_picture() {
+    CTextureMng* tm = CSharedInstance<CTextureMng>::Acquire();
+    tm->FixLoad(kTexLoading, kLoadingImage);
+    CSharedInstance<CTextureMng>::Release();
+    g_slot = kTexLoading;
+}
+
+void loading_screen_frame() {
     psx_gpu_list_begin();
     psx_draw_to_back_buffer();
     psx_screen_clear();
@@ -70,6 +75,16 @@ SHELL_REPLACEABLE void loading_screen_step() {
     CSharedInstance<CSpriteMng>::Release();
     psx_gpu_list_end();
     psx_frame_present();
+}
+
+SHELL_REPLACEABLE void loading_screen_step() {
+    const int begin = loading_screen_begin();
+    if (begin < 0) return;
+    if (begin > 0) {
+        psx_gpu_reset(0);
+        loading_screen_load_picture();
+    }
+    loading_screen_frame();
 }
 
 void loading_screen_reset() {

@@ -86,6 +86,10 @@ void bgm_reset() {
 }
 
 SHELL_REPLACEABLE int bgm_play(int track, const char* path, int repeat, int) {
+    return bgm_request(track, path, repeat);
+}
+
+int bgm_request(int track, const char* path, int repeat) {
     BgmState& s = g_state;
     const GameSoundTables& tables = game_sound_tables();
     // A track number from outside the table (a game's sequence number, say)

@@ -100,28 +100,32 @@ void exit_to_boot() {
     start_program(kBootPath, nullptr);
 }
 
+void exit_picture_draw() {
+    CSpriteMng* m = CSharedInstance<CSpriteMng>::Acquire();
+    if (m->PrimRoom() >= sizeof(SprRectFlat) + sizeof(SprRectTex)) {
+        auto* black = static_cast<SprRectFlat*>(m->GetPrimCursor());
+        black->head = spr_header(kSprRectFlat, -1);
+        black->x = 0, black->y = 0, black->w = 480, black->h = 272;
+        black->color = 0xFF000000u;
+        auto* caption = reinterpret_cast<SprRectTex*>(black + 1);
+        caption->head = spr_header(kSprRectTex, kTexLoading);
+        caption->x = 288, caption->y = 244, caption->w = 167, caption->h = 8;
+        caption->color = 0xFFFFFFFFu;
+        caption->uv[0] = {0, 0}, caption->uv[1] = {167, 0}, caption->uv[2] = {0, 8}, caption->uv[3] = {167, 8};
+        const int32_t layer = 10;
+        m->SetPrimBuffer(&layer, caption + 1, 2);
+    }
+    m->DrawAll();
+    m->ResetTags();
+    CSharedInstance<CSpriteMng>::Release();
+}
+
 SHELL_REPLACEABLE void exit_screen_draw() {
     // The game may have closed its list (or shut its graphics down) on its way
     // out; the picture is drawn into a list of its own either way.
     psx_gpu_list_begin();
     for (int frame = 0; frame < 2; ++frame) {
-        CSpriteMng* m = CSharedInstance<CSpriteMng>::Acquire();
-        if (m->PrimRoom() >= sizeof(SprRectFlat) + sizeof(SprRectTex)) {
-            auto* black = static_cast<SprRectFlat*>(m->GetPrimCursor());
-            black->head = spr_header(kSprRectFlat, -1);
-            black->x = 0, black->y = 0, black->w = 480, black->h = 272;
-            black->color = 0xFF000000u;
-            auto* caption = reinterpret_cast<SprRectTex*>(black + 1);
-            caption->head = spr_header(kSprRectTex, kTexLoading);
-            caption->x = 288, caption->y = 244, caption->w = 167, caption->h = 8;
-            caption->color = 0xFFFFFFFFu;
-            caption->uv[0] = {0, 0}, caption->uv[1] = {167, 0}, caption->uv[2] = {0, 8}, caption->uv[3] = {167, 8};
-            const int32_t layer = 10;
-            m->SetPrimBuffer(&layer, caption + 1, 2);
-        }
-        m->DrawAll();
-        m->ResetTags();
-        CSharedInstance<CSpriteMng>::Release();
+        exit_picture_draw();
         present_and_reopen();
     }
 }

@@ -29,6 +29,9 @@ void exit_game();
 void exit_if_requested();
 // The two-frame exit picture on layer 10: black screen, the loading caption.
 void exit_screen_draw();
+// One frame's picture of the exit screen (black, the loading picture's
+// caption), drawn through the sprite manager into the open list.
+void exit_picture_draw();
 void shutdown_for_exec();
 void exit_shutdown();
 void file_system_shutdown();

@@ -6,7 +6,9 @@
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/renderer/renderer_internal.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
-#include "games/tallowmere/program/video/pending_tm-boot.h"
+#include "games/tallowmere/port/startup.h"
+#include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
 
 namespace gu = console::gu;
 

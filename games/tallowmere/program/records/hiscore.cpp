@@ -4,7 +4,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/records/hiscore_texts.h"
-#include "games/tallowmere/program/records/pending_tm-boot.h"
+#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/text_layer.h"
 #include "games/tallowmere/program/video/text_writers.h"

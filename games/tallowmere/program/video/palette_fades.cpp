@@ -1,7 +1,9 @@
 #include "games/tallowmere/program/video/palette_fades.h"
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
-#include "games/tallowmere/program/video/pending_tm-boot.h"
+#include "games/tallowmere/port/startup.h"
+#include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
 
 namespace tallowmere {
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
-#include "games/tallowmere/program/video/pending_tm-boot.h"
+#include "games/tallowmere/port/startup.h"
+#include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/video/text_cells.h"
 
 namespace tallowmere {

@@ -1,0 +1,199 @@
+#include "games/tallowmere/program/flow/game_flow.h"
+
+#include <cstring>
+
+#include "console/kernel/memory.h"
+#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/objects/draw_lists.h"
+#include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/port/frame_inputs.h"
+#include "games/tallowmere/port/game_options.h"
+#include "games/tallowmere/port/input_ports.h"
+#include "games/tallowmere/port/sound_commands.h"
+#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/records/hiscore.h"
+#include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/port/renderer/renderer.h"
+#include "games/tallowmere/program/video/palette_fades.h"
+#include "games/tallowmere/program/video/sprite_tables.h"
+#include "games/tallowmere/program/video/video_setup.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "shell/save/save_content.h"
+#include "shell/wireless/net_hooks.h"
+
+namespace tallowmere {
+
+namespace {
+
+void create_task(uint8_t slot, M68kRoutine entry) {
+    m68k_set_low_b(M68kRegs.D0, slot);
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(entry));
+    task_create();
+}
+
+void sleep_frames(uint8_t frames) {
+    m68k_set_low_b(M68kRegs.D0, frames);
+    task_sleep();
+}
+
+void game_flow_block_clear() { std::memset(a5_ptr(kGameFlowBlock), 0, kGameFlowBlockBytes); }
+
+const M68kRoutine kModeTable[] = {game_start, stage_setup, class_select_step, play_frame,
+                                  stage_end_mode, game_over, ending_dispatch};
+
+}  // namespace
+
+void boot_task() {
+    m68k_load_a5();
+    sound_ring_reset();
+    score_award_queue_reset();
+    difficulty_setup();
+    a5_wb(0x9180, 15);
+    a5_ww(kVersionWord, 0x0101);
+    game_flow_block_clear();
+    M68kIo.video_control = 14;
+    a5_ww(0x8F12, 14);
+    M68kIo.layer_control = 0x12F8;
+    a5_ww(0x8F14, 0x12F8);
+    create_task(0x40, credit_task);
+    create_task(0xE0, panels_task);
+    create_task(0xF0, fast_forward_task);
+    attract_task();
+    console::fatal("tallowmere: the attract task returned");
+}
+
+void game_mode_task() {
+    m68k_load_a5();
+    a5_ww(0x8F26, 0), a5_ww(0x8F28, 0), a5_ww(0x8F2A, 0), a5_ww(0x8F2C, 0);
+    for (;;) {
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
+        sleep_frames(1);
+        const uint8_t mode = a5_b(kGameMode);
+        const uint32_t index = mode / 4u;
+        if (mode % 4 != 0 || index >= sizeof kModeTable / sizeof kModeTable[0])
+            console::fatal("tallowmere: game mode %u has no routine", mode);
+        kModeTable[index]();
+    }
+}
+
+void game_start() {
+    a5_wb(kGameMode, a5_b(kGameMode) + 4u);
+    a5_wb(kPlayByte, 1);
+    game_start_setup();
+    const uint8_t first = a5_rw(0x8F24) & 3;
+    const uint8_t second = (net_session_active() ? net_start_parameter() : a5_rw(0x8F16)) & 3;
+    a5_wb(kStartParameter1, first);
+    a5_wb(kStartParameter2, second);
+    class_records_clear();
+    if (save_content_is_dirty()) {
+        save_content_restore_block();
+        difficulty_setup();
+        save_content_clear();
+    }
+    create_task(0x50, player_join_task);
+    create_task(0x60, player_join_task);
+    create_task(0x70, player_join_task);
+}
+
+void stage_setup() {
+    a5_wb(kGameMode, a5_b(kGameMode) + 4u);
+    stage_setup_all();
+}
+
+void stage_setup_all() {
+    text_planes_clear();
+    obj_pool_init_a();
+    obj_pool_init_b();
+    obj_pool_init_c();
+    obj_pool_init_d();
+    obj_pool_init_e();
+    obj_pool_init_f();
+    obj_pool_init_g();
+    obj_pool_init_h();
+    obj_pools_init_attacks();
+    draw_list0_reset();
+    draw_list4_reset();
+    stage_tables_setup();
+    players_setup();
+    timers_setup();
+    panels_setup();
+}
+
+void play_frame() {
+    frame_inputs_update();
+    spawn_script_step();
+    frame_objects_run();
+    video_lists_build();
+    difficulty_tick();
+    stage_end_check();
+}
+
+void frame_objects_run() {
+    players_run();
+    player_attachments_run();
+    player_attacks_run();
+    objects_run_e();
+    objects_run_d();
+    objects_run_g();
+    objects_run();
+    objects_run_b();
+    objects_run_c();
+    objects_run_f();
+    cameras_update();
+}
+
+void game_over() {
+    for (uint8_t slot : {0x50, 0x60, 0x70}) {
+        M68kRegs.D0 = slot;
+        task_kill();
+    }
+    // Whole fades of every bank, a step a frame.
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    palette_fade_out16();
+    M68kIo.layer_control = 0x12F8;
+    a5_ww(0x8F14, 0x12F8);
+    sound_command_push_f0();
+    text_planes_clear();
+    scroll2_map_clear();
+    scroll3_map_clear();
+    hiscore_display();
+    palette_fade_in16();
+    sleep_frames(180);
+    palette_fade_out16();
+    text_planes_clear();
+    scroll2_map_clear();
+    scroll3_map_clear();
+    game_flow_block_clear();
+    a5_wb(0x9152, 0);
+    a5_wb(kPlayByte, 1);
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(attract_task));
+    task_restart();
+}
+
+void fast_forward_task() {
+    for (;;) {
+        if (a5_b(kFastForwardEnable) != 0) {
+            a5_wb(kFastForwardEnable, 0);
+            const uint8_t p1 = a5_b(0x9400), p2 = a5_b(0x9500), p3 = a5_b(0x9600);
+            uint8_t d0 = 0;
+            if (p1 != 0) d0 = a5_b(0x8F00);
+            if (static_cast<uint8_t>(p2 + p3) != 0) d0 |= a5_b(0x8F01) | a5_b(0x8F02);
+            if ((p1 | p2 | p3) != 0) a5_wb(kFastForwardEnable, 1);
+            if ((d0 & 0x30) != 0) {
+                for (M68kTaskSlot& slot : g_task_kernel.slots) {
+                    if (slot.state != kTaskSleeping) continue;
+                    if (--slot.count == 0) slot.state = kTaskReady;
+                }
+            }
+        }
+        // The interrupt frame task_interrupt_return takes: the entry, then the
+        // status word.
+        m68k_push_l(m68k_address(reinterpret_cast<const void*>(fast_forward_task)));
+        m68k_push_w(0x2000);
+        task_interrupt_return();
+    }
+}
+
+}  // namespace tallowmere

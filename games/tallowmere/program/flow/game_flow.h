@@ -1,0 +1,33 @@
+// The game's flow on task slot 0x00: the boot task (the program's set-up and
+// the three permanent tasks, then the attract task), the game-mode task that
+// runs the current game mode's routine once a frame, and the fast-forward
+// task of slot 0xF0.
+#pragma once
+#include <cstdint>
+
+namespace tallowmere {
+
+// Cells of the game-flow block (48 longs from A5+0x8F26, cleared when a game ends).
+constexpr uint16_t kGameMode = 0x8F26;  // byte offset into the mode table: 0, 4, ..., 24
+constexpr uint16_t kGameFlowBlock = 0x8F26;
+constexpr uint32_t kGameFlowBlockBytes = 48 * 4;
+constexpr uint16_t kPlayByte = 0x8F2E;
+constexpr uint16_t kStartParameter1 = 0x8F32;
+constexpr uint16_t kStartParameter2 = 0x8F38;
+constexpr uint16_t kFastForwardEnable = 0x8F3B;
+constexpr uint16_t kModeFrames = 0x8118;  // the game-mode task's frame count
+constexpr uint16_t kVersionWord = 0x8FE8;
+
+[[noreturn]] void boot_task();
+[[noreturn]] void game_mode_task();
+[[noreturn]] void fast_forward_task();
+
+// The mode routines (game mode 0, 4, 12, 20) and what they run.
+void game_start();
+void stage_setup();
+void play_frame();
+void game_over();
+void frame_objects_run();
+void stage_setup_all();
+
+}  // namespace tallowmere

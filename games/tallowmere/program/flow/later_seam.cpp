@@ -1,0 +1,73 @@
+// Stand-ins for the routines later parts of the module bring (later_seam.h).
+#include "games/tallowmere/program/flow/later_seam.h"
+
+#include "games/tallowmere/program/kernel/task_kernel.h"
+
+namespace tallowmere {
+
+namespace {
+
+bool g_keep = false;
+std::vector<SeamCall> g_log;
+
+// A task that has nothing to do yet: it sleeps a frame at a time.
+[[noreturn]] void idle_task(const char* name) {
+    seam_note(name);
+    for (;;) {
+        M68kRegs.D0 = 1;
+        task_sleep();
+    }
+}
+
+}  // namespace
+
+void seam_log_keep(bool keep) {
+    g_keep = keep;
+    g_log.clear();
+}
+const std::vector<SeamCall>& seam_log() { return g_log; }
+void seam_note(const char* name) {
+    if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
+}
+
+void players_run() { seam_note("players_run"); }
+void player_attachments_run() { seam_note("player_attachments_run"); }
+void player_attacks_run() { seam_note("player_attacks_run"); }
+void objects_run() { seam_note("objects_run"); }
+void objects_run_b() { seam_note("objects_run_b"); }
+void objects_run_c() { seam_note("objects_run_c"); }
+void objects_run_d() { seam_note("objects_run_d"); }
+void objects_run_e() { seam_note("objects_run_e"); }
+void objects_run_f() { seam_note("objects_run_f"); }
+void objects_run_g() { seam_note("objects_run_g"); }
+void cameras_update() { seam_note("cameras_update"); }
+void hiscore_names_check() { seam_note("hiscore_names_check"); }
+
+void credit_task() { idle_task("credit_task"); }
+void panels_task() { idle_task("panels_task"); }
+void attract_task() { idle_task("attract_task"); }
+void player_join_task() { idle_task("player_join_task"); }
+
+void coin_input_step() {}
+void difficulty_setup() { seam_note("difficulty_setup"); }
+void difficulty_tick() { seam_note("difficulty_tick"); }
+void spawn_script_step() { seam_note("spawn_script_step"); }
+void stage_end_check() { seam_note("stage_end_check"); }
+
+void class_select_step() {
+    seam_note("class_select_step");
+    a5_wb(0x8F26, 12);  // straight on to play
+}
+void stage_end_mode() { seam_note("stage_end_mode"); }
+void ending_dispatch() { seam_note("ending_dispatch"); }
+
+void game_start_setup() { seam_note("game_start_setup"); }
+void stage_tables_setup() { seam_note("stage_tables_setup"); }
+void players_setup() { seam_note("players_setup"); }
+void timers_setup() { seam_note("timers_setup"); }
+void panels_setup() { seam_note("panels_setup"); }
+void attract_flow_word_clear() {}
+int net_start_parameter() { return 0; }
+void net_frame_hook() {}
+
+}  // namespace tallowmere

@@ -1,0 +1,191 @@
+// The game flow on slot 0x00: the boot task's set-up and its three permanent
+// tasks, the game-mode task running modes 0, 4, 8 and 12 once a frame each
+// with the object lists in their fixed order, game over's 180 frames before
+// the attract task returns, and the fast-forward task's quicker wake-ups.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/port/renderer/renderer.h"
+#include "games/tallowmere/program/video/palette_fades.h"
+#include "games/tallowmere/program/video/sprite_tables.h"
+#include "games/tallowmere/program/video/video_setup.h"
+#include "games/tallowmere/program/kernel/boot_text_screen.h"
+#include "games/tallowmere/tests/kernel_fixture.h"
+
+namespace tallowmere_test {
+namespace {
+
+struct SeamLog {
+    SeamLog() { seam_log_keep(true); }
+    ~SeamLog() { seam_log_keep(false); }
+};
+
+std::vector<std::string> names_in_frame(int frame) {
+    std::vector<std::string> out;
+    for (const SeamCall& c : seam_log())
+        if (c.frame == frame) out.push_back(c.name);
+    return out;
+}
+
+int first_frame_of(const std::string& name) {
+    for (const SeamCall& c : seam_log())
+        if (c.name == name) return c.frame;
+    return -1;
+}
+
+TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
+    const ProgramState kept;
+    const SeamLog log;
+    const console::RunResult r = run_kernel(nullptr, 3);  // the program's own boot task
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    for (uint8_t slot : {0x00, 0x40, 0xE0, 0xF0}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
+    for (uint8_t slot : {0x10, 0x20, 0x30, 0x50, 0x60, 0x70}) EXPECT_EQ(task_slot(slot).state, kTaskFree) << int{slot};
+    EXPECT_EQ(a5_rw(kVersionWord), 0x0101);
+    EXPECT_EQ(a5_b(0x9180), 15);
+    EXPECT_EQ(M68kIo.layer_control, 0x12F8);
+    EXPECT_EQ(a5_rw(0x8F14), 0x12F8);
+    EXPECT_EQ(a5_rw(0x8F12), 14);
+    // The attract task runs on slot 0x00 itself; the credit and panel tasks on
+    // theirs, in the same scan (later slots).
+    const std::vector<std::string> first = names_in_frame(1);
+    const std::vector<std::string> want = {"difficulty_setup", "attract_task", "credit_task", "panels_task"};
+    EXPECT_EQ(first, want);
+}
+
+TEST(GameFlow, ResetLeavesABlankTextLayerInTheTextColours) {
+    const ProgramState kept;
+    run_kernel(nullptr, 2);
+    for (uint32_t cell = 0; cell < 4096; ++cell) {
+        uint16_t code, attribute;
+        std::memcpy(&code, image_ptr(kImageScroll1Map + cell * 4), 2);
+        std::memcpy(&attribute, image_ptr(kImageScroll1Map + cell * 4 + 2), 2);
+        ASSERT_EQ(code, 0xC020) << "cell " << cell;
+        ASSERT_EQ(attribute, 0) << "cell " << cell;
+    }
+    uint16_t colours[16];
+    std::memcpy(colours, image_ptr(kImagePalette + 0x400), sizeof colours);
+    EXPECT_EQ(colours[8], 0xFFFF);   // white
+    EXPECT_EQ(colours[15], 0xF000);  // black
+    EXPECT_EQ(colours[0], 0xF00A);
+    EXPECT_EQ(M68kIo.palette_ram, image_address(kImagePalette));
+    // The reset's board set-up.
+    EXPECT_EQ(M68kIo.sprite_table, image_address(kImageSpriteTable0));
+    EXPECT_EQ(M68kIo.scroll2_map, image_address(kImageScroll2Map));
+    EXPECT_EQ(a5_b(0x93A4), 1);
+}
+
+void mode_task_boot() {
+    // Random words whose low two bits give the game's two start parameters.
+    a5_ww(0x8F24, 0x1236);
+    a5_ww(0x8F16, 0x0007);
+    game_mode_task();
+}
+
+TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
+    const ProgramState kept;
+    const SeamLog log;
+    run_kernel(mode_task_boot, 9);
+    // The task sleeps a frame before each mode: mode 0 in frame 2, 4 in 3,
+    // 8 in 4 (the class selection's stand-in goes straight on to play), then
+    // play from frame 5, once each frame.
+    EXPECT_EQ(names_in_frame(2), (std::vector<std::string>{"game_start_setup", "player_join_task",
+                                                           "player_join_task", "player_join_task"}));
+    EXPECT_EQ(names_in_frame(3), (std::vector<std::string>{"stage_tables_setup", "players_setup", "timers_setup",
+                                                           "panels_setup"}));
+    EXPECT_EQ(names_in_frame(4), std::vector<std::string>{"class_select_step"});
+    const std::vector<std::string> play = {
+        "spawn_script_step", "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
+        "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
+        "objects_run_f",     "cameras_update", "difficulty_tick",        "stage_end_check"};
+    for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
+    EXPECT_EQ(a5_b(kGameMode), 12);
+    EXPECT_EQ(a5_b(kPlayByte), 1);
+    EXPECT_EQ(a5_b(kStartParameter1), 2);
+    EXPECT_EQ(a5_b(kStartParameter2), 3);
+    for (uint8_t slot : {0x50, 0x60, 0x70}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
+}
+
+int g_over_frame = -1;
+
+void game_over_boot() {
+    M68kRegs.D0 = 0x50;
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(player_join_task));
+    task_create();
+    std::memset(a5_ptr(kGameFlowBlock), 0x5A, kGameFlowBlockBytes);
+    a5_wb(kGameMode, 20);
+    g_over_frame = a5_rw(0x8116);
+    game_over();
+}
+
+// The frames one whole fade of every bank takes, a step a frame, in a task.
+int g_fade_frames = -1;
+
+void fade_boot() {
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    const int before = a5_rw(0x8116);
+    palette_fade_out16();
+    g_fade_frames = a5_rw(0x8116) - before;
+    for (;;) sleep_frames(0);
+}
+
+TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
+    const ProgramState kept;
+    g_fade_frames = -1;
+    run_kernel(fade_boot, 60);
+    ASSERT_GE(g_fade_frames, 0);
+    const SeamLog log;
+    g_over_frame = -1;
+    run_kernel(game_over_boot, 190 + 3 * g_fade_frames);
+    ASSERT_EQ(g_over_frame, 1);
+    // Three whole fades (out; in, then the wait; out) and the 180 frames.
+    EXPECT_EQ(first_frame_of("attract_task"), g_over_frame + 180 + 3 * g_fade_frames);
+    for (uint32_t i = 0; i < kGameFlowBlockBytes; ++i) ASSERT_EQ(a5_b(kGameFlowBlock + i), i == 8 ? 1 : 0) << i;
+    EXPECT_EQ(task_slot(0x50).state, kTaskFree);
+    EXPECT_EQ(M68kIo.layer_control, 0x12F8);
+}
+
+// With a player's record active and square held, the fast-forward task lowers
+// every sleep count once more each pass: a sleep of 20 frames ends within the
+// fourth frame instead of the twenty-first.
+int g_woke_frame = -1;
+
+void long_sleeper() {
+    sleep_frames(20);
+    g_woke_frame = a5_rw(0x8116);
+    for (;;) sleep_frames(0);
+}
+
+void fast_forward_boot() {
+    a5_wb(0x9400, 1);                  // player 1's record active
+    a5_wb(kFastForwardEnable, 1);
+    M68kIo.port_1p = static_cast<uint8_t>(~0x10);  // square held (active low) from frame 2
+    M68kRegs.D0 = 0xF0;
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(fast_forward_task));
+    task_create();
+    M68kRegs.D0 = 0x10;
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(long_sleeper));
+    task_create();
+    for (;;) sleep_frames(0);
+}
+
+TEST(GameFlow, FastForwardWakesSleepersFaster) {
+    const ProgramState kept;
+    g_woke_frame = -1;
+    run_kernel(fast_forward_boot, 30);
+    // Frame 1: the sleeper (slot 0x10) sleeps 20, then the fast-forward task
+    // takes one off in each of the frame's five scans: 15; frame 2: the
+    // vertical blank and five scans, 9; frame 3: 3; frame 4: the blank, then
+    // scans 1 and 2 reach 0, and the sleeper runs in scan 3 of frame 4.
+    EXPECT_EQ(g_woke_frame, 4);
+    EXPECT_EQ(a5_b(kFastForwardEnable), 1);
+    // A fast-forward task that returns every pass keeps its stack where it was.
+    EXPECT_EQ(task_slot(0xF0).saved_a7, task_slot(0xF0).stack_top);
+}
+
+}  // namespace
+}  // namespace tallowmere_test

@@ -1,0 +1,85 @@
+// What the kernel and flow tests share: the program's globals kept at the
+// start of a test and put back at its end, and a console run of a task script
+// that logs (frame, scan within the frame, slot) each time a task runs.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "testing/harness/run_console.h"
+
+namespace tallowmere_test {
+
+using namespace tallowmere;
+
+// The register file, the image, the board and the kernel as the test found them.
+class ProgramState {
+public:
+    ProgramState()
+        : regs_(M68kRegs), io_(M68kIo), image_(new uint8_t[kM68kImageBytes]), kernel_(new TaskKernel(g_task_kernel)) {
+        std::memcpy(image_.get(), M68kWorkRam, kM68kImageBytes);
+    }
+    ~ProgramState() {
+        M68kRegs = regs_;
+        M68kIo = io_;
+        std::memcpy(M68kWorkRam, image_.get(), kM68kImageBytes);
+        std::memcpy(static_cast<void*>(&g_task_kernel), kernel_.get(), sizeof(TaskKernel));
+        task_kernel_set_boot_entry(nullptr);
+    }
+    // Everything as the program loads it.
+    static void clear() {
+        M68kRegs = M68kRegisterFile{};
+        M68kIo = M68kIoBlock{};
+        std::memset(M68kWorkRam, 0, kM68kImageBytes);
+        std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof(TaskKernel));
+    }
+
+private:
+    M68kRegisterFile regs_;
+    M68kIoBlock io_;
+    std::unique_ptr<uint8_t[]> image_;
+    std::unique_ptr<TaskKernel> kernel_;
+};
+
+struct TaskRun {
+    int frame, scan, slot;
+    bool operator==(const TaskRun&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& o, const TaskRun& r) {
+    return o << "(" << r.frame << ", " << r.scan << ", 0x" << std::hex << r.slot << std::dec << ")";
+}
+
+// The frame (vertical blanks counted by the program) and the scan of that
+// frame (1 to 5) the running task runs in.
+inline TaskRun current_run() {
+    const int frame = a5_rw(0x8116);
+    const int scan = 5 - static_cast<int>(g_task_kernel.pass_counter);
+    return {frame, scan, task_slot_index(g_task_kernel.current) * 16};
+}
+
+// The frame-counting switches set, so that vblank_irq counts and latches.
+inline void switches_for_frames() { M68kIo.dip_c = 0x18; }
+
+// Runs the kernel from the reset with `boot` as task 0x00's entry for
+// `frames` vertical blanks.
+inline console::RunResult run_kernel(M68kRoutine boot, int frames) {
+    console::RunConfig config = harness::test_config();
+    config.frames = frames;
+    return harness::run_console(config, [boot] {
+        ProgramState::clear();
+        switches_for_frames();
+        task_kernel_set_boot_entry(boot);
+        game_reset();
+    });
+}
+
+inline void sleep_frames(int frames) {
+    M68kRegs.D0 = frames;
+    task_sleep();
+}
+
+}  // namespace tallowmere_test

@@ -1,0 +1,59 @@
+// The program `tallowmere` run headless as a person runs it: on the test disc
+// it shows the loading screen with its bar, runs 3600 frames and exits 0; with
+// a damaged graphics file it stops at once with exit 3 and a message naming
+// the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "games/tallowmere/data/graphics_files.h"
+#include "testing/harness/build_paths.h"
+#include "testing/harness/frames.h"
+#include "testing/harness/program_run.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+harness::ProgramRun run(const std::vector<std::string>& args) {
+    return harness::run_program(build_paths::module_program, args);
+}
+
+TEST(TallowmereProgram, Runs3600FramesOnTheTestDiscAndExits0) {
+    const std::string out = harness::temp_dir("tallowmere-run");
+    const harness::ProgramRun r = run({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",
+                                       "3600", "--screenshot-every", "600", "--out", out});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 3600 frames"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(out + "/frame_3600.png")) << "the last frame was kept";
+}
+
+TEST(TallowmereProgram, LoadingScreenShowsItsBar) {
+    const std::string out = harness::temp_dir("tallowmere-loading");
+    const harness::ProgramRun r = run({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",
+                                       "12", "--screenshot-every", "1", "--out", out});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    // Some frame of the start-up shows the caption and the bar (x 285-458, y 244-258).
+    int lit = 0;
+    for (int vblank = 1; vblank <= 12; ++vblank) {
+        console::Rgba f;
+        if (harness::read_frame(out, vblank, &f)) lit = std::max(lit, harness::lit_pixels(f, 285, 244, 459, 259));
+    }
+    EXPECT_GT(lit, 167 * 2);
+}
+
+TEST(TallowmereProgram, DamagedGraphicsFileStopsWithItsName) {
+    const std::string disc = harness::temp_dir("tallowmere-damaged");
+    std::filesystem::copy(harness::test_disc_dir(), disc, std::filesystem::copy_options::recursive |
+                                                             std::filesystem::copy_options::overwrite_existing);
+    std::vector<uint8_t> file = tallowmere::gzip_member(tallowmere::graphics_file_tiles(1));
+    file[file.size() - 7] ^= 0x01;  // its CRC
+    harness::write_file(disc + "/DUSKA/" + tallowmere::kGraphicsFileNames[1], file.data(), file.size());
+    const std::string out = harness::temp_dir("tallowmere-damaged-out");
+    const harness::ProgramRun r = run({"--disc", disc, "--memstick", out + "/ms", "--frames", "600"});
+    EXPECT_EQ(r.exit_code, 3) << r.output;
+    EXPECT_NE(r.output.find("QT02_BIN.GZ"), std::string::npos) << r.output;
+}
+
+}  // namespace
