@@ -3,6 +3,16 @@
 # text all have 32-bit console addresses.
 set(CONSOLE_IMAGE_BASE 0x08804000)
 
+# The linker: gold where it is installed (binutils has it), which links a test
+# program in about half the default linker's time, with the same archive rules
+# (a member is taken for what is undefined when its archive is read) and the
+# same option for the image's address. -DSHELF_GOLD=OFF keeps the default linker.
+option(SHELF_GOLD "Link with ld.gold when it is installed" ON)
+find_program(SHELF_GOLD_PROGRAM ld.gold)
+if(SHELF_GOLD AND SHELF_GOLD_PROGRAM)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 function(console_image target)
   target_link_options(${target} PRIVATE -no-pie -Wl,-Ttext-segment=${CONSOLE_IMAGE_BASE})
 endfunction()
