@@ -87,8 +87,8 @@ endfunction()
 # The test sources are most of what the build compiles: gtest's assertions
 # expand into much code that -O2 inlines and optimises for little gain at run
 # time.
-# The sanitizer build (-O1) does the same: its test sources take some 35% less
-# time at -Og, still instrumented, and the code under test keeps -O1.
+# The sanitizer build (-O1) does the same: its test sources compile in about
+# half the time at -Og, still instrumented, and the code under test keeps -O1.
 function(shelf_test_optimisation target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
   if(SHELF_SANITIZE)
