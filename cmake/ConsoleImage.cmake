@@ -3,6 +3,16 @@
 # text all have 32-bit console addresses.
 set(CONSOLE_IMAGE_BASE 0x08804000)
 
+# The linker: gold where it is installed (binutils has it), which links a test
+# program in about half the default linker's time, with the same archive rules
+# (a member is taken for what is undefined when its archive is read) and the
+# same option for the image's address. -DSHELF_GOLD=OFF keeps the default linker.
+option(SHELF_GOLD "Link with ld.gold when it is installed" ON)
+find_program(SHELF_GOLD_PROGRAM ld.gold)
+if(SHELF_GOLD AND SHELF_GOLD_PROGRAM)
+  add_link_options(-fuse-ld=gold)
+endif()
+
 function(console_image target)
   target_link_options(${target} PRIVATE -no-pie -Wl,-Ttext-segment=${CONSOLE_IMAGE_BASE})
 endfunction()
@@ -77,8 +87,13 @@ endfunction()
 # The test sources are most of what the build compiles: gtest's assertions
 # expand into much code that -O2 inlines and optimises for little gain at run
 # time.
+# The sanitizer build (-O1) does the same: its test sources compile in about
+# half the time at -Og, still instrumented, and the code under test keeps -O1.
 function(shelf_test_optimisation target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+  if(SHELF_SANITIZE)
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
 endfunction()
 
 # shelf_library(<name> <deps> <sources...>): a static library of the sources, or
