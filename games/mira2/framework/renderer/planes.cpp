@@ -1,0 +1,159 @@
+#include "games/mira2/framework/renderer/planes.h"
+
+#include <cstring>
+
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/renderer/prims.h"
+#include "shell/platform/psx/vram.h"
+
+namespace mira2 {
+
+uint8_t plane_a_window[kPlaneWindowBytes];
+uint8_t plane_b_window[kPlaneWindowBytes];
+
+int32_t plane_a_cell_offset(int32_t column, int32_t row) {
+    return ((row >> 4) & 3) * 4096 + (column & 63) * 64 + (row & 15) * 4;
+}
+
+int32_t plane_b_cell_offset(int32_t column, int32_t row) {
+    return ((row >> 3) & 7) * 2048 + (column & 63) * 32 + (row & 7) * 4;
+}
+
+namespace {
+
+struct WindowCell {
+    uint16_t tile;
+    uint16_t attributes;
+};
+
+WindowCell window_cell(const uint8_t* window, int32_t offset) {
+    WindowCell c;
+    std::memcpy(&c, window + offset, sizeof c);
+    return c;
+}
+
+// Step 1 and the countdown of step 2: true when this buffer's cells are to be
+// refilled.
+bool refill_due(PlaneDrawState& s, uint8_t& redraw, int32_t x, int32_t y) {
+    if (((x + 64) & ~15) != (s.last_x & ~15) || ((y + 16) & ~15) != (s.last_y & ~15) || redraw != 0) {
+        redraw = 0;
+        s.countdown = 2;
+    }
+    if (s.countdown == 0) return false;
+    --s.countdown;
+    return true;
+}
+
+void remember(PlaneDrawState& s, int32_t x, int32_t y) {
+    s.last_x = static_cast<int16_t>(x + 64);
+    s.last_y = static_cast<int16_t>(y + 16);
+}
+
+void plane_a_refill(PrimBuffer& b, int32_t x, int32_t y) {
+    const int32_t c0 = (x + 64) >> 4, r0 = (y + 16) >> 4;
+    for (int32_t i = 0; i < kPlaneAColumns; ++i)
+        for (int32_t j = 0; j < kPlaneARows; ++j) {
+            const WindowCell w = window_cell(plane_a_window, plane_a_cell_offset(c0 + i, r0 + j));
+            PlaneACell& c = b.plane_a[i * kPlaneARows + j];
+            const uint16_t o = w.tile;
+            c.page.tpage = static_cast<uint16_t>((6 + (o >> 8)) & 31);
+            c.cell.clut = psx_clut_id(16, 480 + (w.attributes & 31));
+            c.cell.u = static_cast<uint8_t>(16 * (o & 15));
+            c.cell.v = static_cast<uint8_t>(16 * ((o >> 4) & 15));
+        }
+}
+
+void plane_b_refill(PrimBuffer& b, int32_t x, int32_t y) {
+    const int32_t c0 = (x + 64) >> 5, r0 = (y + 16) >> 5;
+    b.plane_b_chain = {};
+    // Linked from the last column to the first, only cells that hold a tile.
+    for (int32_t i = kPlaneBColumns - 1; i >= 0; --i)
+        for (int32_t j = 0; j < kPlaneBRows; ++j) {
+            const WindowCell w = window_cell(plane_b_window, plane_b_cell_offset(c0 + i, r0 + j));
+            PlaneBCell& c = b.plane_b[i * kPlaneBRows + j];
+            const uint16_t o = w.tile;
+            c.page.tpage = static_cast<uint16_t>((22 + (o >> 6)) & 31);
+            c.cell.clut = psx_clut_id(32, 480 + (w.attributes & 31));
+            c.cell.u = static_cast<uint8_t>(32 * (o & 7));
+            c.cell.v = static_cast<uint8_t>(32 * ((o >> 3) & 7));
+            if (o != 0) chain_append(b.plane_b_chain, &c.page, &c.cell);
+        }
+}
+
+// Step 3: the cells' positions, column i at x_of(i) or y_of(i) and so on; the
+// cells are rewritten only when the first cell's position changes.
+template <typename Cell>
+void positions(Cell* cells, int32_t columns, int32_t rows, int32_t x0, int32_t x_step, int32_t y0, int32_t y_step,
+               bool columns_along_x) {
+    if (cells[0].cell.x == x0 && cells[0].cell.y == y0) return;
+    for (int32_t i = 0; i < columns; ++i)
+        for (int32_t j = 0; j < rows; ++j) {
+            auto& c = cells[i * rows + j].cell;
+            if (columns_along_x) {
+                c.x = static_cast<int16_t>(x0 + x_step * i);
+                c.y = static_cast<int16_t>(y0 + y_step * j);
+            } else {
+                c.y = static_cast<int16_t>(y0 + y_step * i);
+                c.x = static_cast<int16_t>(x0 + x_step * j);
+            }
+        }
+}
+
+// The rotated modes' first column position: D + the squeezed offset.
+int32_t rotated_y0(int32_t m) {
+    const int32_t yo = frame_state.picture_y;
+    const int32_t d = game_state.display.rotated_shift;
+    if (display_mode() == 1) return d + 3 * yo / 4 + (3 * m + 624) / 4;
+    return d + 5 * yo / 8 + (5 * m + 1040) / 8;
+}
+
+}  // namespace
+
+void plane_a_draw() {
+    PrimBuffer& b = current_prims();
+    PlaneDrawState& s = frame_state.planes[kDrawPlaneA];
+    const int32_t x = game_state.display.plane_a_x, y = game_state.display.plane_a_y;
+    if (refill_due(s, frame_state.plane_a_redraw, x, y)) plane_a_refill(b, x, y);
+    const int32_t xo = frame_state.picture_x, yo = frame_state.picture_y;
+    positions(b.plane_a, kPlaneAColumns, kPlaneARows, xo - frame_state.plane_a_x - (x & 15) - 193, 16,
+              frame_state.plane_a_y + yo - (y & 15) - 113, 16, true);
+    remember(s, x, y);
+}
+
+void plane_b_draw() {
+    PrimBuffer& b = current_prims();
+    PlaneDrawState& s = frame_state.planes[kDrawPlaneB];
+    const int32_t x = game_state.display.plane_b_x, y = game_state.display.plane_b_y;
+    if (refill_due(s, frame_state.plane_b_redraw, x, y)) plane_b_refill(b, x, y);
+    const int32_t xo = frame_state.picture_x, yo = frame_state.picture_y;
+    // Mode 2 places plane B's rows with plane A's y offset.
+    positions(b.plane_b, kPlaneBColumns, kPlaneBRows, xo - frame_state.plane_b_x - (x & 31) - 177, 32,
+              frame_state.plane_a_y + yo - ((y + 16) & 31) - 113, 32, true);
+    remember(s, x, y);
+}
+
+void plane_a_draw_rotated() {
+    PrimBuffer& b = current_prims();
+    PlaneDrawState& s = frame_state.planes[kDrawPlaneARotated];
+    const int32_t x = game_state.display.plane_a_x, y = game_state.display.plane_a_y;
+    if (refill_due(s, frame_state.plane_a_redraw, x, y)) plane_a_refill(b, x, y);
+    const int32_t step = display_mode() == 1 ? -12 : -10;
+    positions(b.plane_a, kPlaneAColumns, kPlaneARows, frame_state.plane_a_y + frame_state.picture_x - (y & 15) - 113,
+              16, rotated_y0((x & 15) - frame_state.plane_a_x), step, false);
+    remember(s, x, y);
+}
+
+void plane_b_draw_rotated() {
+    PrimBuffer& b = current_prims();
+    PlaneDrawState& s = frame_state.planes[kDrawPlaneBRotated];
+    const int32_t x = game_state.display.plane_b_x, y = game_state.display.plane_b_y;
+    if (refill_due(s, frame_state.plane_b_redraw, x, y)) plane_b_refill(b, x, y);
+    const int32_t step = display_mode() == 1 ? -24 : -20;
+    positions(b.plane_b, kPlaneBColumns, kPlaneBRows,
+              frame_state.plane_b_y + frame_state.picture_x - ((y + 16) & 31) - 113, 32,
+              rotated_y0((x & 31) - frame_state.plane_b_x), step, false);
+    remember(s, x, y);
+}
+
+}  // namespace mira2
