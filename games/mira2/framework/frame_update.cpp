@@ -28,9 +28,9 @@
 
 namespace mira2 {
 
-void sound_requests_start(uint8_t* ring, uint8_t* read_index) {
-    int count = 0;
-    int last = 255;
+int32_t sound_requests_take(uint8_t* ring, uint8_t* read_index, SoundStart starts[2]) {
+    int32_t count = 0, taken = 0;
+    int32_t last = 255;
     while (count < 2) {
         uint8_t& slot = ring[*read_index % 64];
         const uint8_t code = slot;
@@ -41,13 +41,25 @@ void sound_requests_start(uint8_t* ring, uint8_t* read_index) {
         if (code != last) {
             last = code;
             if (code >= 33)
-                sound_effect_command(code - 33);
+                starts[taken++] = {false, code - 33};
             else if (code < 18)
-                music_command(code);
+                starts[taken++] = {true, code};
             ++count;
         }
         slot = 255;
         *read_index = static_cast<uint8_t>((*read_index + 1) % 64);
+    }
+    return taken;
+}
+
+void sound_requests_start(uint8_t* ring, uint8_t* read_index) {
+    SoundStart starts[2];
+    const int32_t n = sound_requests_take(ring, read_index, starts);
+    for (int32_t i = 0; i < n; ++i) {
+        if (starts[i].music)
+            music_command(starts[i].command);
+        else
+            sound_effect_command(starts[i].command);
     }
 }
 

@@ -1,0 +1,110 @@
+// The renderer's tests run inside a console run with the module's test
+// display: the work block cleared with the game-flags word 0x12CE, the
+// renderer's words as the module starts them, blank text planes, empty
+// windows and banks, the primitives built, a display mode chosen. Everything
+// is set back afterwards. Also: a walk of the ordering table that names the
+// set each record belongs to.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/palettes.h"
+#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/renderer/colours.h"
+#include "games/mira2/framework/renderer/frame_state.h"
+#include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/text_planes.h"
+#include "games/mira2/tests/platform/test_display.h"
+#include "shell/platform/psx/ot.h"
+#include "shell/platform/psx/vram.h"
+#include "testing/harness/run_console.h"
+
+namespace mira2_test {
+
+inline void frame_words_reset(int mode) {
+    using namespace mira2;
+    game_state_clear();
+    game_state.game_flags = 0x12CE;
+    game_state.display.line_offsets = 255;
+    frame_state_reset();
+    current_display_mode = mode;
+    text_planes_clear();
+    std::memset(plane_a_window, 0, sizeof plane_a_window);
+    std::memset(plane_b_window, 0, sizeof plane_b_window);
+    std::memset(palette_banks, 0, sizeof palette_banks);
+    std::memset(palette_changed, 0, sizeof palette_changed);
+    std::memset(clut_banks, 0, sizeof clut_banks);
+    line_offsets_reset();
+    prims_build_all();
+}
+
+// `body` in a console run with the renderer set up for display mode `mode`.
+inline void with_frame(int mode, const std::function<void()>& body) {
+    const console::RunResult r = harness::run_console([&] {
+        mira2::test::test_display_start();
+        psx_vram_clear();
+        frame_words_reset(mode);
+        body();
+        frame_words_reset(0);
+        std::memset(mira2::text_planes, 0, sizeof mira2::text_planes);
+        psx_vram_clear();
+        mira2::test::test_display_end();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+}
+
+// The set a record of a buffer belongs to: "backdrop", "mask0", "mask1",
+// "sprites", "planeA", "planeB", "text", or "" for a table entry.
+inline std::string set_of(const mira2::PrimBuffer& b, const void* p) {
+    const auto in = [p](const void* first, size_t bytes) {
+        const auto* a = static_cast<const uint8_t*>(first);
+        return p >= first && static_cast<const uint8_t*>(p) < a + bytes;
+    };
+    if (in(b.backdrop, sizeof b.backdrop)) return "backdrop";
+    if (in(b.masks[0], sizeof b.masks[0])) return "mask0";
+    if (in(b.masks[1], sizeof b.masks[1])) return "mask1";
+    if (in(b.sprites, sizeof b.sprites)) return "sprites";
+    if (in(b.plane_a, sizeof b.plane_a)) return "planeA";
+    if (in(b.plane_b, sizeof b.plane_b)) return "planeB";
+    if (in(b.text, sizeof b.text)) return "text";
+    return "";
+}
+
+struct Walk {
+    std::vector<std::string> layers;  // each run of one set, bottom first
+    std::vector<int> entries;         // the table entry each run lies in
+    int records = 0;                  // records visited (table entries left out)
+    bool ended = false;               // the walk reached the link of 0
+};
+
+// Walks a buffer's table from entry 0; `limit` bounds it.
+inline Walk walk_table(const mira2::PrimBuffer& b, int limit = 100000) {
+    Walk w;
+    const auto* node = reinterpret_cast<const PsxPrim*>(&b.ot[0]);
+    int entry = 0;
+    for (int n = 0; node != nullptr && n < limit; ++n) {
+        const auto* word = reinterpret_cast<const uint32_t*>(node);
+        if (word >= b.ot && word < b.ot + mira2::kOtEntries) {
+            entry = static_cast<int>(word - b.ot);
+        } else {
+            ++w.records;
+            const std::string s = set_of(b, node);
+            if (w.layers.empty() || w.layers.back() != s) {
+                w.layers.push_back(s);
+                w.entries.push_back(entry);
+            }
+        }
+        if (node->link == 0) w.ended = true;
+        node = psx_ot_walk_next(node);
+    }
+    return w;
+}
+
+}  // namespace mira2_test
