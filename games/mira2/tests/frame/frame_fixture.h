@@ -35,6 +35,12 @@ inline void frame_words_reset(int mode) {
     game_state.display.line_offsets = 255;
     frame_state_reset();
     current_display_mode = mode;
+    // The mode's offsets, as display_mode_set leaves them.
+    const DisplayModeOffsets& o = display_mode_offsets(mode);
+    frame_state.text_x = o.text_x, frame_state.text_y = o.text_y;
+    frame_state.plane_a_x = o.plane_a_x, frame_state.plane_a_y = o.plane_a_y;
+    frame_state.plane_b_x = o.plane_b_x, frame_state.plane_b_y = o.plane_b_y;
+    game_state.display.side_mask_width = o.side_mask;
     text_planes_clear();
     std::memset(plane_a_window, 0, sizeof plane_a_window);
     std::memset(plane_b_window, 0, sizeof plane_b_window);
