@@ -49,6 +49,7 @@ inline void frame_words_reset(int mode) {
     std::memset(clut_banks, 0, sizeof clut_banks);
     line_offsets_reset();
     prims_build_all();
+    screen_layout_set(mode);
 }
 
 // `body` in a console run with the renderer set up for display mode `mode`.
