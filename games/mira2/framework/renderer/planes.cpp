@@ -108,52 +108,48 @@ int32_t rotated_y0(int32_t m) {
     return d + 5 * yo / 8 + (5 * m + 1040) / 8;
 }
 
+// One drawer: plane A (16-pixel cells) or plane B (32), mode 2 or rotated.
+void plane_draw(bool plane_a, bool rotated) {
+    PrimBuffer& b = current_prims();
+    PlaneDrawState& s = frame_state.planes[(rotated ? 2 : 0) + (plane_a ? 0 : 1)];
+    const int32_t x = plane_a ? game_state.display.plane_a_x : game_state.display.plane_b_x;
+    const int32_t y = plane_a ? game_state.display.plane_a_y : game_state.display.plane_b_y;
+    if (refill_due(s, plane_a ? frame_state.plane_a_redraw : frame_state.plane_b_redraw, x, y)) {
+        if (plane_a)
+            plane_a_refill(b, x, y);
+        else
+            plane_b_refill(b, x, y);
+    }
+    const int32_t w = plane_a ? 16 : 32;
+    const int32_t xo = frame_state.picture_x, yo = frame_state.picture_y;
+    const int32_t offset_x = plane_a ? frame_state.plane_a_x : frame_state.plane_b_x;
+    const int32_t row_part = plane_a ? (y & 15) : ((y + 16) & 31);
+    if (!rotated) {
+        // Mode 2 places plane B's rows with plane A's y offset.
+        const int32_t x0 = xo - offset_x - (x & (w - 1)) - (plane_a ? 193 : 177);
+        const int32_t y0 = frame_state.plane_a_y + yo - row_part - 113;
+        if (plane_a)
+            positions(b.plane_a, kPlaneAColumns, kPlaneARows, x0, w, y0, w, true);
+        else
+            positions(b.plane_b, kPlaneBColumns, kPlaneBRows, x0, w, y0, w, true);
+    } else {
+        const int32_t x0 = (plane_a ? frame_state.plane_a_y : frame_state.plane_b_y) + xo - row_part - 113;
+        const int32_t y0 = rotated_y0((x & (w - 1)) - offset_x);
+        // Columns 3/4 (mode 1) or 5/8 (mode 0) of a cell apart.
+        const int32_t step = display_mode() == 1 ? -(3 * w / 4) : -(5 * w / 8);
+        if (plane_a)
+            positions(b.plane_a, kPlaneAColumns, kPlaneARows, x0, w, y0, step, false);
+        else
+            positions(b.plane_b, kPlaneBColumns, kPlaneBRows, x0, w, y0, step, false);
+    }
+    remember(s, x, y);
+}
+
 }  // namespace
 
-void plane_a_draw() {
-    PrimBuffer& b = current_prims();
-    PlaneDrawState& s = frame_state.planes[kDrawPlaneA];
-    const int32_t x = game_state.display.plane_a_x, y = game_state.display.plane_a_y;
-    if (refill_due(s, frame_state.plane_a_redraw, x, y)) plane_a_refill(b, x, y);
-    const int32_t xo = frame_state.picture_x, yo = frame_state.picture_y;
-    positions(b.plane_a, kPlaneAColumns, kPlaneARows, xo - frame_state.plane_a_x - (x & 15) - 193, 16,
-              frame_state.plane_a_y + yo - (y & 15) - 113, 16, true);
-    remember(s, x, y);
-}
-
-void plane_b_draw() {
-    PrimBuffer& b = current_prims();
-    PlaneDrawState& s = frame_state.planes[kDrawPlaneB];
-    const int32_t x = game_state.display.plane_b_x, y = game_state.display.plane_b_y;
-    if (refill_due(s, frame_state.plane_b_redraw, x, y)) plane_b_refill(b, x, y);
-    const int32_t xo = frame_state.picture_x, yo = frame_state.picture_y;
-    // Mode 2 places plane B's rows with plane A's y offset.
-    positions(b.plane_b, kPlaneBColumns, kPlaneBRows, xo - frame_state.plane_b_x - (x & 31) - 177, 32,
-              frame_state.plane_a_y + yo - ((y + 16) & 31) - 113, 32, true);
-    remember(s, x, y);
-}
-
-void plane_a_draw_rotated() {
-    PrimBuffer& b = current_prims();
-    PlaneDrawState& s = frame_state.planes[kDrawPlaneARotated];
-    const int32_t x = game_state.display.plane_a_x, y = game_state.display.plane_a_y;
-    if (refill_due(s, frame_state.plane_a_redraw, x, y)) plane_a_refill(b, x, y);
-    const int32_t step = display_mode() == 1 ? -12 : -10;
-    positions(b.plane_a, kPlaneAColumns, kPlaneARows, frame_state.plane_a_y + frame_state.picture_x - (y & 15) - 113,
-              16, rotated_y0((x & 15) - frame_state.plane_a_x), step, false);
-    remember(s, x, y);
-}
-
-void plane_b_draw_rotated() {
-    PrimBuffer& b = current_prims();
-    PlaneDrawState& s = frame_state.planes[kDrawPlaneBRotated];
-    const int32_t x = game_state.display.plane_b_x, y = game_state.display.plane_b_y;
-    if (refill_due(s, frame_state.plane_b_redraw, x, y)) plane_b_refill(b, x, y);
-    const int32_t step = display_mode() == 1 ? -24 : -20;
-    positions(b.plane_b, kPlaneBColumns, kPlaneBRows,
-              frame_state.plane_b_y + frame_state.picture_x - ((y + 16) & 31) - 113, 32,
-              rotated_y0((x & 31) - frame_state.plane_b_x), step, false);
-    remember(s, x, y);
-}
+void plane_a_draw() { plane_draw(true, false); }
+void plane_b_draw() { plane_draw(false, false); }
+void plane_a_draw_rotated() { plane_draw(true, true); }
+void plane_b_draw_rotated() { plane_draw(false, true); }
 
 }  // namespace mira2
