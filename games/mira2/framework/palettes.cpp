@@ -8,13 +8,13 @@
 
 namespace mira2 {
 
-uint16_t palette_banks[4][kBankColours];
+uint16_t palette_memory[4][kBankColours];
 uint8_t palette_changed[4];
 
 namespace {
 
 void bank_load(int bank, const uint16_t* image) {
-    std::memcpy(palette_banks[bank], image, sizeof palette_banks[bank]);
+    std::memcpy(palette_memory[bank], image, sizeof palette_memory[bank]);
     palette_changed[bank] = 1;
 }
 
@@ -67,7 +67,7 @@ void palette_cycle_step(const CycleSet& set) {
         const int bank = k < 4 ? 2 : 3;
         const int palette = k < 4 ? 28 + k : 24 + k;
         palette_changed[bank] = 1;
-        palette_colours_put(step.colours, &palette_banks[bank][palette * 16]);
+        palette_colours_put(step.colours, &palette_memory[bank][palette * 16]);
         channel[1] = static_cast<uint8_t>(s + 1 == 6 ? 0 : s + 1);
     }
 }

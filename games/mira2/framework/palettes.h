@@ -10,7 +10,7 @@ namespace mira2 {
 
 constexpr int kBankColours = 512;
 
-extern uint16_t palette_banks[4][kBankColours];
+extern uint16_t palette_memory[4][kBankColours];
 extern uint8_t palette_changed[4];
 
 // One step of a channel: shown for length + 1 frames (the low byte counts).

@@ -27,7 +27,7 @@ void palette_convert() {
         if (palette_changed[bank] == 0) continue;
         palette_changed[bank] = 0;
         for (int32_t p = 0; p < kBankPalettes; ++p) {
-            const uint16_t* source = &palette_banks[bank][p * kPaletteColours];
+            const uint16_t* source = &palette_memory[bank][p * kPaletteColours];
             uint16_t* clut = clut_banks[bank][p];
             clut[0] = 0;
             // Source colour k becomes CLUT colour 15 - k; black that is not

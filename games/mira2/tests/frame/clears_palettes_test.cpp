@@ -84,22 +84,22 @@ TEST(Mira2Palettes, LoadsFillTheBanksAndMarkThemChanged) {
         game_state.display.stage_number = 3;
         game_state.display.brightness = game_state.display.tint = 5;
         stage_palettes_load();
-        EXPECT_EQ(std::memcmp(palette_banks[0], stage_palette_table[3], 1024), 0);
-        EXPECT_EQ(std::memcmp(palette_banks[1], bank1_fixed_image, 1024), 0);
-        EXPECT_EQ(std::memcmp(palette_banks[2], stage_palette_table[10], 1024), 0);
-        EXPECT_EQ(std::memcmp(palette_banks[3], stage_palette_table[17], 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[0], stage_palette_table[3], 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[1], bank1_fixed_image, 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[2], stage_palette_table[10], 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[3], stage_palette_table[17], 1024), 0);
         for (uint8_t c : palette_changed) EXPECT_EQ(c, 1);
         EXPECT_EQ(game_state.display.brightness, 0);
         EXPECT_EQ(game_state.display.tint, 0);
         std::memset(palette_changed, 0, 4);
         ending_palettes_load();
-        EXPECT_EQ(std::memcmp(palette_banks[3], ending_palette_images[2], 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[3], ending_palette_images[2], 1024), 0);
         standard_palettes_load();
-        EXPECT_EQ(std::memcmp(palette_banks[0], standard_palette_images[0], 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[0], standard_palette_images[0], 1024), 0);
         std::memset(palette_changed, 0, 4);
-        std::memset(palette_banks[1], 0, 1024);
+        std::memset(palette_memory[1], 0, 1024);
         bank1_fixed_load();
-        EXPECT_EQ(std::memcmp(palette_banks[1], bank1_fixed_image, 1024), 0);
+        EXPECT_EQ(std::memcmp(palette_memory[1], bank1_fixed_image, 1024), 0);
         EXPECT_EQ(palette_changed[1], 1);
         EXPECT_EQ(palette_changed[0], 0);
     });
@@ -133,19 +133,19 @@ TEST(Mira2Palettes, SixStepsOfFiveFramesRepeatEveryThirtySixFrames) {
     mira2_test::with_frame(2, [] {
         static EvenSet even;
         for (int bank : {2, 3})
-            for (uint16_t& c : palette_banks[bank]) c = 0xE000;
+            for (uint16_t& c : palette_memory[bank]) c = 0xE000;
         std::vector<int> steps;
         for (int frame = 0; frame < 80; ++frame) {
             palette_cycle_step(even.set);
-            steps.push_back(palette_banks[2][28 * 16] & 0xFF);
+            steps.push_back(palette_memory[2][28 * 16] & 0xFF);
             // Every channel drives its own palette, at the bank's brightness.
-            EXPECT_EQ(palette_banks[2][31 * 16 + 15], 0xE100 | steps.back()) << frame;
-            EXPECT_EQ(palette_banks[3][28 * 16], 0xE100 | steps.back()) << frame;
-            EXPECT_EQ(palette_banks[3][31 * 16 + 4], 0xE100 | steps.back()) << frame;
+            EXPECT_EQ(palette_memory[2][31 * 16 + 15], 0xE100 | steps.back()) << frame;
+            EXPECT_EQ(palette_memory[3][28 * 16], 0xE100 | steps.back()) << frame;
+            EXPECT_EQ(palette_memory[3][31 * 16 + 4], 0xE100 | steps.back()) << frame;
         }
         // Each step shows for 6 frames: 0 x 6, 1 x 6, ... 5 x 6, then 0 again.
         for (int frame = 0; frame < 80; ++frame) EXPECT_EQ(steps[frame], frame % 36 / 6) << frame;
-        EXPECT_EQ(palette_banks[2][27 * 16], 0xE000) << "palettes below 28 are not cycled";
+        EXPECT_EQ(palette_memory[2][27 * 16], 0xE000) << "palettes below 28 are not cycled";
     });
 }
 
@@ -169,11 +169,11 @@ TEST(Mira2Palettes, StagesFiveAndSixShareACycleSet) {
         uint16_t after[2][2][512];
         for (int stage : {5, 6}) {
             std::memset(game_state.display.cycle, 0, sizeof game_state.display.cycle);
-            std::memset(palette_banks, 0, sizeof palette_banks);
+            std::memset(palette_memory, 0, sizeof palette_memory);
             game_state.display.stage_number = static_cast<uint8_t>(stage);
             for (int f = 0; f < 20; ++f) palette_cycle_stage();
-            std::memcpy(after[stage - 5][0], palette_banks[2], 1024);
-            std::memcpy(after[stage - 5][1], palette_banks[3], 1024);
+            std::memcpy(after[stage - 5][0], palette_memory[2], 1024);
+            std::memcpy(after[stage - 5][1], palette_memory[3], 1024);
         }
         EXPECT_EQ(std::memcmp(after[0], after[1], sizeof after[0]), 0);
     });

@@ -37,8 +37,8 @@ TEST(Mira2Colours, ColourConvert) {
 TEST(Mira2Colours, AChangedBankBecomesReversedCluts) {
     mira2_test::with_frame(2, [] {
         for (int p = 0; p < 32; ++p)
-            for (int k = 0; k < 16; ++k) palette_banks[2][p * 16 + k] = 0xF000 | static_cast<uint16_t>(k);
-        palette_banks[2][5 * 16 + 3] = 0x0F00;  // brightness 0: black, kept opaque
+            for (int k = 0; k < 16; ++k) palette_memory[2][p * 16 + k] = 0xF000 | static_cast<uint16_t>(k);
+        palette_memory[2][5 * 16 + 3] = 0x0F00;  // brightness 0: black, kept opaque
         palette_changed[2] = 1;
         palette_convert();
         EXPECT_EQ(palette_changed[2], 0);
@@ -55,7 +55,7 @@ TEST(Mira2Colours, AChangedBankBecomesReversedCluts) {
 TEST(Mira2Colours, MarkedBanksAloneAreUploadedToTheirColumns) {
     mira2_test::with_frame(2, [] {
         for (int bank = 0; bank < 4; ++bank)
-            for (int p = 0; p < 32; ++p) palette_banks[bank][p * 16] = static_cast<uint16_t>(0xF001 + bank);
+            for (int p = 0; p < 32; ++p) palette_memory[bank][p * 16] = static_cast<uint16_t>(0xF001 + bank);
         palette_changed[1] = palette_changed[3] = 1;
         palette_convert();
         clut_upload();

@@ -44,7 +44,7 @@ inline void frame_words_reset(int mode) {
     text_planes_clear();
     std::memset(plane_a_window, 0, sizeof plane_a_window);
     std::memset(plane_b_window, 0, sizeof plane_b_window);
-    std::memset(palette_banks, 0, sizeof palette_banks);
+    std::memset(palette_memory, 0, sizeof palette_memory);
     std::memset(palette_changed, 0, sizeof palette_changed);
     std::memset(clut_banks, 0, sizeof clut_banks);
     line_offsets_reset();
