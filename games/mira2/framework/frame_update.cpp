@@ -71,6 +71,8 @@ void end_of_play() {
     frame_state.end_of_play_request = 0;
     if (net_session_active()) {
         for (int32_t p = 0; p < 3; ++p) recorder_note_score(p);
+        // The players' end states: the shell keeps them for players 0 and 1.
+        net_lobby_display_words_set(12);
         for (int32_t p = 0; p < 3; ++p) net_player_leave(p);
     }
     ++shell_end_play_requests;

@@ -101,6 +101,26 @@ TEST(Mira2TextPlanes, StringCellsTakeTheMarkedPalettes) {
     });
 }
 
+TEST(Mira2TextPlanes, TallGlyphStringsTakeTwoColumnsALine) {
+    mira2_test::with_frame(2, [] {
+        static const uint16_t words[] = {681, 682, 0x2F2F, 683, 0x4040, 684};
+        text_put_tall16({12, 5, words}, 6);
+        for (int plane = 0; plane < 3; ++plane) {
+            const TextCursor line = text_cell_address(12, 5, plane);
+            const TextCursor below = text_cell_prev_column(line);
+            const TextCursor next = text_cell_prev_column(below);
+            EXPECT_EQ(text_cell_glyph(line), 681) << plane;
+            EXPECT_EQ(text_cell_attribute(line), 6) << plane;
+            EXPECT_EQ(text_cell_glyph(text_cell_next(line)), 682) << plane;
+            EXPECT_EQ(text_cell_glyph(below), 697) << plane;
+            EXPECT_EQ(text_cell_glyph(text_cell_next(below)), 698) << plane;
+            EXPECT_EQ(text_cell_glyph(next), 683) << "the next line two columns back";
+            EXPECT_EQ(text_cell_glyph(text_cell_prev_column(next)), 699) << plane;
+            EXPECT_EQ(text_cell_glyph(text_cell_next(next)), 32) << "nothing after the end";
+        }
+    });
+}
+
 // The text records linked this frame.
 int text_records(const PrimBuffer& b) {
     int n = 0;
