@@ -1,7 +1,7 @@
-// What the loaders' tests share: a plain SLD decoder written from the block
-// format's rules (the expectations' source), reads of the video memory, a
-// disc of our own in a fresh console run, and a fixture that leaves the
-// loaders' globals, the cache and the video memory as a test found them.
+// What the loaders' tests share: reads of the video memory, the places of
+// tiles and slots, discs of our own in a fresh console run, and a fixture that
+// leaves the loaders' globals, the cache and the video memory as a test found
+// them. The plain SLD decoder is reference_sld.h.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,50 +17,13 @@
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/platform/vram.h"
+#include "games/mira2/tests/loaders/reference_sld.h"
 #include "shell/platform/psx/vram.h"
 #include "testing/harness/run_console.h"
 
 namespace loaders_test {
 
-using Bytes = std::vector<uint8_t>;
 using mira2::writer::DiscFile;
-
-// Unpacks one block: false when it is damaged. `used` gets the bytes taken.
-inline bool reference_unpack(const Bytes& in, size_t at, Bytes& out, size_t* used) {
-    out.clear();
-    size_t p = at;
-    auto next = [&](uint8_t& b) {
-        if (p >= in.size()) return false;
-        b = in[p++];
-        return true;
-    };
-    while (out.size() < 128) {
-        uint8_t control;
-        if (!next(control)) return false;
-        for (int bit = 7; bit >= 0 && out.size() < 128; --bit) {
-            uint8_t f;
-            if (!next(f)) return false;
-            if (!((control >> bit) & 1)) {
-                out.push_back(f);
-                continue;
-            }
-            size_t length, distance;
-            if (f >= 0x80) length = (f & 7) + 2, distance = ((f >> 3) & 15) + 2;
-            else if (f >= 0x40) length = (f & 63) + 2, distance = 1;
-            else {
-                uint8_t g;
-                if (!next(g)) return false;
-                length = g & 127, distance = size_t(f) * 2 + (g >> 7);
-            }
-            for (size_t i = 0; i < length && out.size() < 128; ++i) {
-                if (distance == 0 || distance > out.size()) return false;
-                out.push_back(out[out.size() - distance]);
-            }
-        }
-    }
-    *used = p - at;
-    return true;
-}
 
 // A 16-bit unit of the video memory at (x, y).
 inline uint16_t vram_unit(int32_t x, int32_t y) {
@@ -77,7 +40,7 @@ inline Bytes vram_bytes(int32_t x, int32_t y, int32_t w, int32_t h) {
         }
     return b;
 }
-// A checksum-free picture of the whole video memory, for "nothing changed".
+// The whole video memory, for "nothing changed".
 inline std::vector<uint16_t> vram_copy() {
     std::vector<uint16_t> v;
     for (int32_t p = 0; p < mira2::kPages; ++p) v.insert(v.end(), mira2::vram_page(p), mira2::vram_page(p) + 64 * 256);
