@@ -4,6 +4,8 @@
 // a display-mode change with a stage loaded, and the sections' limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/mira2/data/writer/disc_files.h"
 #include "games/mira2/framework/loaders/object_data.h"
 #include "games/mira2/framework/loaders/stage_load.h"
@@ -92,6 +94,7 @@ TEST_F(StageLoad, PutsEveryTileWhereItsNumberPlacesIt) {
 
 TEST_F(StageLoad, StageZeroIsStageOneAndTheLoadedStageIsNotLoadedAgain) {
     run(stage_files(1), [] {
+        std::memset(mira2::plane_a_map, 0xC3, mira2::kPlaneAMapBytes);
         mira2::stage_load(0);
         EXPECT_EQ(mira2::loaded_stage, 1);
         EXPECT_EQ(vram_bytes(small_tile_x(5), small_tile_y(5), 4, 16), w::small_tile(1, 0, 5));
@@ -99,6 +102,9 @@ TEST_F(StageLoad, StageZeroIsStageOneAndTheLoadedStageIsNotLoadedAgain) {
         const Bytes a = w::plane_a_map(1), b = w::plane_b_map(1);
         EXPECT_TRUE(std::equal(a.begin(), a.end(), mira2::plane_a_map));
         EXPECT_TRUE(std::equal(b.begin(), b.end(), mira2::plane_b_map));
+        EXPECT_TRUE(std::all_of(mira2::plane_a_map + a.size(), mira2::plane_a_map + mira2::kPlaneAMapBytes,
+                                [](uint8_t v) { return v == 0; }))
+            << "nothing of an earlier map stays past the stage's";
 
         psx_vram_clear();
         std::memset(mira2::plane_a_map, 0, 16);
