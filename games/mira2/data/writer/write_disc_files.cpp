@@ -2,10 +2,9 @@
 // into the folder (stage files in their STAGEn folders), for the test disc.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 
 #include "games/mira2/data/writer/disc_files.h"
+#include "tools/testdisc/file_writer.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -13,18 +12,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path folder(argv[1]);
-        std::filesystem::create_directories(folder);
-        for (const mira2::writer::DiscFile& f : mira2::writer::disc_files()) {
-            std::filesystem::create_directories((folder / f.name).parent_path());
-            std::ofstream out(folder / f.name, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-            out.close();
-            if (!out) {
-                std::fprintf(stderr, "write_disc_files: could not write %s\n", f.name.c_str());
-                return 1;
-            }
-        }
+        for (const mira2::writer::DiscFile& f : mira2::writer::disc_files())
+            testdisc::write_file(std::string(argv[1]) + "/" + f.name, f.bytes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "write_disc_files: %s\n", e.what());
         return 1;
