@@ -1,5 +1,5 @@
 // Damaged data files: each is refused with one line on standard error naming
-// it, and what it would have replaced stays as it was (the stage's graphics,
+// it (once a run, however often it is read), and what it would have replaced stays as it was (the stage's graphics,
 // a map, the object data); the rest of the load goes on.
 #include <gtest/gtest.h>
 
@@ -149,6 +149,9 @@ TEST_F(DamagedFiles, AreRefusedNamedOnceAndChangeNothingTheyWouldHaveReplaced) {
                     << "the stage's graphics of the new mode still load";
                 break;
             }
+            // A second try reads the file again, and names it no more.
+            if (c.keeps == Keeps::ObjectData) mira2::object_data_load(1);
+            else mira2::loaded_stage = mira2::kNoStage, mira2::stage_load(2);
         });
         const std::string err = ::testing::internal::GetCapturedStderr();
         const std::string line = "console: disc0:/PSP_GAME/USRDIR/MIRA2/PSX_DATA/" + c.file + ": ";
