@@ -81,7 +81,9 @@ TEST_F(TpageCache, ATileUsedEveryFewLookupsIsNeverEvicted) {
         const int32_t kept = mira2::tpage_cache_lookup(7);
         for (int32_t i = 0; i < 3000; ++i) {
             mira2::tpage_cache_lookup(uint16_t(8 + i % (kTiles - 8)));
-            if (i % 899 == 0) ASSERT_EQ(mira2::tpage_cache_lookup(7), kept) << i;
+            if (i % 899 == 0) {
+                ASSERT_EQ(mira2::tpage_cache_lookup(7), kept) << i;
+            }
         }
         EXPECT_EQ(mira2::tpage_cache.tile_map[7], kept);
         EXPECT_EQ(vram_bytes(slot_x(kept), slot_y(kept), 4, 16), tile_bytes(7));
