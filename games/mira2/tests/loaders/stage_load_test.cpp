@@ -200,3 +200,44 @@ TEST_F(StageLoad, TheObjectDataFileOfEachMode) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace loaders_test;
+namespace w = mira2::writer;
+
+class TestDisc : public LoaderTest {};
+
+// The files the build wrote to the test disc load in every display mode
+// with no file refused: the mode's object cells and sprite tiles, stage 1's
+// graphics of the mode and its maps.
+TEST_F(TestDisc, OurFilesLoadInEveryDisplayModeWithNoneRefused) {
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    ::testing::internal::CaptureStderr();
+    harness::run_console(config, [] {
+        mira2::stage_load(1);
+        for (int32_t mode : {1, 2, 0}) {
+            SCOPED_TRACE(mode);
+            mira2::tpage_cache_reset();
+            mira2::object_data_load(mode);
+            EXPECT_EQ(mira2::loaded_stage, 1);
+            EXPECT_EQ(vram_bytes(small_tile_x(79), small_tile_y(79), 4, 16), w::small_tile(1, mode, 79));
+            EXPECT_EQ(vram_bytes(large_tile_x(11), large_tile_y(11), 8, 32), w::large_tile(1, mode, 11));
+            const Bytes cells = w::object_cells(mode);
+            EXPECT_EQ(vram_bytes(576 + 2 * 5, 256, 2, 8), Bytes(cells.begin() + 5 * 32, cells.begin() + 6 * 32));
+            for (uint16_t t : {1, 2, 63}) {
+                const int32_t s = mira2::tpage_cache_lookup(t);
+                ASSERT_GE(s, 0) << t;
+                EXPECT_EQ(vram_bytes(slot_x(s), slot_y(s), 4, 16), w::sprite_tile(mode, t)) << t;
+            }
+            EXPECT_EQ(mira2::tpage_cache_lookup(64), -1) << "tile 64 has none";
+        }
+        const Bytes a = w::plane_a_map(1), b = w::plane_b_map(1);
+        EXPECT_TRUE(std::equal(a.begin(), a.end(), mira2::plane_a_map));
+        EXPECT_TRUE(std::equal(b.begin(), b.end(), mira2::plane_b_map));
+    });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
