@@ -5,7 +5,7 @@
 
 #include "games/mira2/framework/frame_seams.h"
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/pending_mira2_sound_pads.h"
 #include "games/mira2/framework/renderer/colours.h"
 #include "games/mira2/framework/renderer/frame_state.h"

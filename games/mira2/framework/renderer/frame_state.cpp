@@ -2,7 +2,9 @@
 
 #include "games/mira2/framework/clears.h"
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/object_data.h"
+#include "games/mira2/framework/loaders/stage_load.h"
+#include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/renderer/prims.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/gs.h"

@@ -1,7 +1,8 @@
 #include "games/mira2/framework/renderer/sprite_quads.h"
 
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/object_data.h"
+#include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/prims.h"
 #include "shell/platform/psx/vram.h"
@@ -58,12 +59,11 @@ void quads_build(PlaceQuad place) {
     PrimBuffer& prims = current_prims();
     int32_t q = 0;
     const SpriteEntry* list = game_state.display.sprite_list;
-    const int32_t* tiles = object_tile_table();
-    for (int32_t n = 0; list != nullptr && tiles != nullptr && n < kSpriteListEntries && q < kSpriteQuads; ++n) {
+    for (int32_t n = 0; list != nullptr && n < kSpriteListEntries && q < kSpriteQuads; ++n) {
         const SpriteEntry& e = list[n];
         int32_t t = e.tile;
         if (t == 0) continue;
-        if (t > kSpriteTiles - 1) t -= kSpriteTiles;
+        if (t > kObjectTileCount - 1) t -= kObjectTileCount;
         const uint16_t a = e.attributes;
         const Block b{e.x, e.y, a & 31, (a & 0x20) != 0, (a & 0x40) != 0};
         const int32_t columns = ((a >> 8) & 15) + 1, rows = (a >> 12) + 1;
@@ -74,9 +74,9 @@ void quads_build(PlaceQuad place) {
                 const int32_t tile = t + 16 * kk + mm;
                 // Folded once, tile numbers from 19456 on still lie past the
                 // table: they are left out as tiles without an entry are.
-                if (tile >= kSpriteTiles || tiles[tile] == 0) continue;
+                if (tile >= kObjectTileCount || tile_table_entry(static_cast<uint32_t>(tile)) == 0) continue;
                 const int32_t slot = tpage_cache_lookup(static_cast<uint16_t>(tile));
-                if (slot < 0 || slot >= kCacheSlots) continue;
+                if (slot < 0 || slot >= kTpageSlots) continue;
                 PsxPolyFT4& quad = prims.sprites[q++];
                 quad.tpage = frame_state.page_bytes[slot / 225];
                 quad.clut = psx_clut_id(48, 480 + b.palette);

@@ -6,9 +6,6 @@
 
 namespace mira2 {
 
-constexpr int32_t kSpriteTiles = 9728;  // tile numbers 0-9727; 9728 on fold once
-constexpr int32_t kCacheSlots = 900;
-
 // Mode 2: the stage's x along the screen's x at 1 : 1.
 void sprite_quads_build();
 // Modes 0 and 1: the stage's x up the screen, squeezed to 5/8 or 3/4.

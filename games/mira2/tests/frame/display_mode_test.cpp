@@ -5,7 +5,7 @@
 
 #include "games/mira2/framework/frame_update.h"
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/prims.h"
 #include "games/mira2/framework/text_planes.h"

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/data/writer/disc_files.h"
 #include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/loaders/object_data.h"
 #include "games/mira2/framework/palettes.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/stage_load.h"
+#include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/renderer/colours.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/planes.h"
@@ -27,6 +30,23 @@
 #include "testing/harness/run_console.h"
 
 namespace mira2_test {
+
+// Object data of our own for the renderer's tests: the writer's cells, and
+// sprite tiles 1-255 and 9700-9727 (the writer's 63 tiles over again), the
+// odd ones packed.
+inline void test_object_data_take(int mode) {
+    using namespace mira2::writer;
+    std::vector<Bytes> tiles(mira2::kObjectTileCount);
+    std::vector<bool> packed(mira2::kObjectTileCount);
+    for (int t = 1; t < mira2::kObjectTileCount; ++t)
+        if (t < 256 || t >= 9700) {
+            tiles[static_cast<size_t>(t)] = sprite_tile(mode, 1 + (t - 1) % (kSpriteTiles - 1));
+            packed[static_cast<size_t>(t)] = t % 2 != 0;
+        }
+    const Bytes file = object_data_file(object_cells(mode), tiles, packed);
+    const char* what = "";
+    ASSERT_TRUE(mira2::object_data_take(file.data(), static_cast<uint32_t>(file.size()), &what)) << what;
+}
 
 inline void frame_words_reset(int mode) {
     using namespace mira2;
@@ -48,6 +68,7 @@ inline void frame_words_reset(int mode) {
     std::memset(palette_changed, 0, sizeof palette_changed);
     std::memset(clut_banks, 0, sizeof clut_banks);
     line_offsets_reset();
+    tpage_cache_reset();
     prims_build_all();
     screen_layout_set(mode);
 }
@@ -57,9 +78,12 @@ inline void with_frame(int mode, const std::function<void()>& body) {
     const console::RunResult r = harness::run_console([&] {
         mira2::test::test_display_start();
         psx_vram_clear();
+        test_object_data_take(mode);
         frame_words_reset(mode);
         body();
         frame_words_reset(0);
+        mira2::object_data_clear();
+        mira2::tpage_cache_reset();
         std::memset(mira2::text_planes, 0, sizeof mira2::text_planes);
         psx_vram_clear();
         mira2::test::test_display_end();

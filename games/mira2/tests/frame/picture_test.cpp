@@ -64,9 +64,9 @@ TEST(Mira2Pictures, TheCardInEachDisplayMode) {
         uint64_t hash;
     };
     const Case cases[] = {
-        {0, 15104585759962603262ull},
-        {1, 3969752816663230168ull},
-        {2, 7504908810723980797ull},
+        {0, 11085501038425775657ull},
+        {1, 3791681412698535448ull},
+        {2, 614650802742446365ull},
     };
     for (const Case& c : cases) {
         mira2_test::with_frame(c.mode, [&] {

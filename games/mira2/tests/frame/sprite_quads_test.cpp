@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2_loaders.h"
+#include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/renderer/prims.h"
 #include "games/mira2/framework/renderer/sprite_quads.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
@@ -136,6 +136,7 @@ TEST(Mira2SpriteQuads, TileNumbersFoldOnceAndAbsentTilesAreLeftOut) {
         {19456, 0},    // folds to 9728: still past the table
         {65535, 0},
         {9727, 1},
+        {9699, 0},     // no tile in this object data
     };
     for (const Case& c : cases) {
         mira2_test::with_frame(2, [&] {
