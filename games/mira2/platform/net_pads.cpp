@@ -104,7 +104,7 @@ void build_pad(int n) {
 
 }  // namespace
 
-void net_pads_reset() { g_layer.buffers[0] = g_layer.buffers[1] = nullptr; }
+void net_pads_reset() { g_layer = NetPadLayer{}; }
 
 }  // namespace mira2
 

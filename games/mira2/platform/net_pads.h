@@ -14,7 +14,8 @@ constexpr int kNetPads = 3;
 constexpr int kPadRecordBytes = 8;
 constexpr uint8_t kPadMultipadMark = 0x80;
 
-// Forgets the registered buffers (test support; the controller stays set up).
+// The layer as at start: no buffers registered, not attached to the
+// controller (test support, with the shell's psx_pad_reset).
 void net_pads_reset();
 
 }  // namespace mira2
