@@ -19,6 +19,7 @@
 #include "shell/shell_reset.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_input_sync.h"
+#include "shell/wireless/net_peers.h"
 #include "testing/fake_game/fake_game.h"
 #include "testing/harness/run_console.h"
 
@@ -147,6 +148,54 @@ TEST_F(NetPads, InAWirelessGameAPadWithoutItsRecordShowsNoPress) {
             EXPECT_EQ(psx_pad_stick_directions(n), 0) << n;
             EXPECT_EQ(psx_pad_stick_directions_new(n), 0) << n;
         }
+    });
+}
+
+TEST_F(NetPads, InAWirelessGameTheReceivedRecordsAreThePads) {
+    run([this] {
+        pad_now(kCross);
+        sd->playMode = 1;
+        sd->playerState[0] = 1;
+        sd->playerState[1] = 1;  // plays on its console: its input records count
+        sd->playerState[2] = 2;  // not yet playing: only a forced START counts
+        net_peers[1].state = kPeerConnected;
+        net_peers[2].state = kPeerConnected;
+        const int32_t f = net_session.frame;
+        // As the console's memory holds the button words: CROSS held, START alone.
+        net_ring_push(&net_recv_rings[0], {static_cast<int16_t>(0xBFFF), 0x03, static_cast<uint8_t>(f), 0});
+        net_ring_push(&net_recv_rings[1], {static_cast<int16_t>(0xDFFF), 0x05, static_cast<uint8_t>(f), 0});
+        net_ring_push(&net_recv_rings[2], {static_cast<int16_t>(0xFFF7), 0x02, static_cast<uint8_t>(f), 1});
+        psx_pad_set_stick_directions(1, 0x04);
+        psx_pad_update();
+        EXPECT_EQ(record(0), kCrossHeld) << "the local pad as it came back";
+        EXPECT_EQ(record(1), (Record{0x00, 0x41, 0xFF, 0xDF, 0x80, 0x80, 0x80, 0x80})) << "CIRCLE from the record";
+        EXPECT_EQ(record(2), kStartAlone) << "a forced START counts whatever the role";
+        EXPECT_EQ(psx_pad_stick_directions(1), 0x05) << "the record's second word";
+        EXPECT_EQ(psx_pad_stick_directions_new(1), 0x01) << "the bits newly set";
+        EXPECT_EQ(psx_pad_stick_directions(2), 0x02);
+
+        // The local player queued its input and the two status words.
+        const uint8_t stamp = static_cast<uint8_t>((f + net_session.delay) & 0xFF);
+        const NetInputRecord* pad = net_ring_find(&net_send_queues[0], stamp);
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(static_cast<uint16_t>(pad->wordA), 0xBFFF);
+        EXPECT_EQ(pad->kind, 0);
+        const NetInputRecord* status = net_ring_find(&net_send_queues[1], stamp);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->kind, 16);
+        EXPECT_EQ(status->wordA, 0);
+        EXPECT_EQ(status->wordB, 0);
+
+        // A player of role 2 whose record is plain input shows nothing.
+        net_rings_clear();
+        net_ring_push(&net_recv_rings[2], {static_cast<int16_t>(0xBFFF), 0x01, static_cast<uint8_t>(f), 0});
+        psx_pad_update();
+        EXPECT_EQ(record(2), kIdle);
+        EXPECT_EQ(psx_pad_stick_directions(2), 0);
+
+        net_rings_clear();
+        net_queues_clear();
+        net_peers[1].state = net_peers[2].state = kPeerFree;
     });
 }
 
