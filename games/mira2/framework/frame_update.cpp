@@ -6,7 +6,9 @@
 #include "games/mira2/framework/frame_seams.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
-#include "games/mira2/framework/pending_mira2_sound_pads.h"
+#include "games/mira2/framework/pads.h"
+#include "games/mira2/framework/sound.h"
+#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/renderer/colours.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/planes.h"
@@ -27,41 +29,6 @@
 #include "shell/wireless/net_session.h"
 
 namespace mira2 {
-
-int32_t sound_requests_take(uint8_t* ring, uint8_t* read_index, SoundStart starts[2]) {
-    int32_t count = 0, taken = 0;
-    int32_t last = 255;
-    while (count < 2) {
-        uint8_t& slot = ring[*read_index % 64];
-        const uint8_t code = slot;
-        if (code == 255) {
-            ++count;
-            continue;
-        }
-        if (code != last) {
-            last = code;
-            if (code >= 33)
-                starts[taken++] = {false, code - 33};
-            else if (code < 18)
-                starts[taken++] = {true, code};
-            ++count;
-        }
-        slot = 255;
-        *read_index = static_cast<uint8_t>((*read_index + 1) % 64);
-    }
-    return taken;
-}
-
-void sound_requests_start(uint8_t* ring, uint8_t* read_index) {
-    SoundStart starts[2];
-    const int32_t n = sound_requests_take(ring, read_index, starts);
-    for (int32_t i = 0; i < n; ++i) {
-        if (starts[i].music)
-            music_command(starts[i].command);
-        else
-            sound_effect_command(starts[i].command);
-    }
-}
 
 namespace {
 
@@ -100,7 +67,7 @@ void frame_update() {
         sprite_quads_build();
     else
         sprite_quads_build_rotated();
-    sound_requests_start(pending_sound_ring(), pending_sound_read());
+    sound_requests_start();
     sound_api_update();
     palette_convert();
     if (mode2) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/sound_pad_state.h"
 
 namespace mira2 {
 
@@ -63,6 +64,7 @@ struct GameState {
     TaskSlot slots[kTaskSlotCount];
     PlayerState players[3];
     DisplayWords display;  // the renderer's inputs (renderer/display_words.h)
+    SoundPadState sound_pads;  // request rings, voice owners, pads
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/pending_mira2_sound_pads.h"
+#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/text_items.h"
 #include "games/mira2/framework/waits.h"
 

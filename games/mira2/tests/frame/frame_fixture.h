@@ -20,6 +20,7 @@
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/renderer/colours.h"
+#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/planes.h"
 #include "games/mira2/framework/renderer/prims.h"
@@ -51,6 +52,7 @@ inline void test_object_data_take(int mode) {
 inline void frame_words_reset(int mode) {
     using namespace mira2;
     game_state_clear();
+    request_rings_reset();
     game_state.game_flags = 0x12CE;
     game_state.display.line_offsets = 255;
     frame_state_reset();

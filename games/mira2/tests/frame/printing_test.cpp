@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/pending_mira2_sound_pads.h"
+#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_items.h"
@@ -203,7 +203,7 @@ TEST(Mira2Printing, TypingWritesACharacterClicksAndWaits) {
         60,
         [item] {
             text_planes_clear();
-            std::memset(pending_sound_ring(), 255, 64);
+            request_rings_reset();
             task_create(8, [] {
                 text_type_click(item_card_typed);
                 typed_at = mira2_test::g_frame;
@@ -213,7 +213,7 @@ TEST(Mira2Printing, TypingWritesACharacterClicksAndWaits) {
             // frame routine takes the requests.
             task_create(9, [] {
                 for (;;) {
-                    for (int i = 0; i < 64; ++i) clicks += pending_sound_ring()[i] == 78;
+                    for (int i = 0; i < 64; ++i) clicks += game_state.sound_pads.sound_ring[i] == 78;
                     task_sleep(1);
                 }
             });
@@ -225,7 +225,7 @@ TEST(Mira2Printing, TypingWritesACharacterClicksAndWaits) {
                 EXPECT_EQ(text_cell_glyph(nth(c, 8)), '2') << plane;
             }
             text_planes_clear();
-            std::memset(pending_sound_ring(), 255, 64);
+            request_rings_reset();
         });
     // Nine characters, each followed by a 4-frame wait.
     EXPECT_EQ(typed_at, 9 * 4);
