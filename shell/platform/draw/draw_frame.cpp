@@ -99,7 +99,7 @@ SHELL_REPLACEABLE int32_t psx_frame_compose(int32_t index, int32_t width, int32_
     return index + 1;
 }
 
-void psx_frame_finish() {
+SHELL_REPLACEABLE void psx_frame_finish() {
     psx_gpu_list_end();
     psx_frame_present();
 }

@@ -6,6 +6,8 @@
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
 
+class CTileBackground;
+
 namespace psx_draw_internal {
 
 struct Flags {
@@ -38,6 +40,10 @@ inline uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r 
 
 // Draws one flat record of four corners (already offset-free positions).
 void draw_flat(const int32_t xs[4], const int32_t ys[4], uint32_t colour);
+
+// The wallpaper's tile background, made at its first draw (a module's own
+// wallpaper draw keeps it here too, so that the reset deletes it).
+CTileBackground*& wallpaper_background();
 
 // Parts of the reset between console runs.
 void wallpaper_background_forget();

@@ -89,6 +89,8 @@ void wallpaper_frame_reset() { g_flags.wallpaper_counter = 0; }
 
 void psx_wallpaper_forget() { g_chosen.clear(); }
 
+CTileBackground*& psx_draw_internal::wallpaper_background() { return g_background; }
+
 void psx_draw_internal::wallpaper_background_forget() {
     delete g_background;
     g_background = nullptr;
