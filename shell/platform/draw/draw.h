@@ -120,6 +120,8 @@ void psx_frame_compose_picture(int32_t width, int32_t height);
 // 1 while the shell's own frame composes a scene's background, when the
 // compose draws no overlays.
 int32_t psx_frame_overlays_suppressed();
+// Closes the frame's list and presents the frame (a module that presents
+// where it puts its draw environment only closes it).
 void psx_frame_finish();
 void psx_frame_present();
 void psx_frame_skip_set(int32_t frames);
