@@ -10,7 +10,6 @@
 #include "shell/platform/dialogs/system_dialogs.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
-#include "shell/platform/psx/pad.h"
 
 namespace gu = console::gu;
 using psx_draw_internal::g_flags;
@@ -42,15 +41,6 @@ void psx_frame_finish() { psx_gpu_list_end(); }
 
 void psx_wait_frame() {
     psx_frame_present();
-    psx_gpu_list_begin();
-    psx_draw_to_frame_image();
-    psx_batch_flush(0);
-    psx_draw_border_bands(0);
-    psx_frame_compose(0, psx_display_width(), psx_display_height());
-    scene_manager_update();
-    psx_pad_update();
-    gu::Enable(gu::kTexture2D);
-    gu::Disable(gu::kDepthTest);
-    psx_frame_finish();
+    psx_wait_frame_draw();
     g_flags.wallpaper_counter = 0;
 }

@@ -8,14 +8,12 @@
 #include "console/kernel/modules.h"
 #include "games/mira2/platform/display.h"
 #include "shell/graphics/fade_overlay.h"
-#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
-#include "shell/wireless/net_hooks.h"
 
 namespace gu = console::gu;
 using psx_draw_internal::g_flags;
@@ -24,13 +22,6 @@ namespace {
 
 // The frame image's corners, drawn from the layer's own record.
 alignas(16) gu::VertexTexColor16 g_picture[4];
-
-void sprites_draw_and_reset() {
-    CSpriteMng* m = CSharedInstance<CSpriteMng>::Acquire();
-    m->DrawAll();
-    m->ResetTags();
-    CSharedInstance<CSpriteMng>::Release();
-}
 
 }  // namespace
 
@@ -62,17 +53,8 @@ int32_t psx_frame_compose(int32_t first, int32_t width, int32_t height) {
     gu::TexWrap(gu::kRepeat, gu::kRepeat);
     psx_blend_enable();
 
-    if (!g_flags.overlays_suppressed) {
-        overlay_update();
-        overlay_draw();
-        sprites_draw_and_reset();
-        // The session's status window stands where the module's three-player
-        // status step will run.
-        net_status_window_draw();
-        net_status_window_update();
-        net_notice_window_draw();
-        net_notice_window_update();
-        sprites_draw_and_reset();
-    }
+    // The shell's session status window stands where the module's
+    // three-player status step is to run.
+    if (!g_flags.overlays_suppressed) psx_frame_compose_overlays();
     return first + 1;
 }

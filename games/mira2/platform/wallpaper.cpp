@@ -6,9 +6,7 @@
 // for set 1, "BRASK_2.AIM" for the others), read through the shell's pack,
 // made into the layer's tile background at its first draw.
 #include "games/mira2/platform/display.h"
-#include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/sprites/texture_manager.h"
-#include "shell/graphics/windows/tile_background.h"
 #include "shell/platform/controller.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
@@ -28,21 +26,6 @@ void wallpaper_frame_draw() {
     ++g_flags.wallpaper_counter;
     CTextureMng* tm = CSharedInstance<CTextureMng>::Acquire();
     tm->Unbind();
-    CTileBackground*& background = wallpaper_background();
-    if (background == nullptr) {
-        const char* name = wallpaper_image_name();
-        if (name != nullptr) background = new CTileBackground(name, 0, 0, 1, 0.0f, 0.0f);
-    }
-    if (background != nullptr) {
-        const PsxLayoutRect& hole = psx_layout_rect();
-        background->SetOrientation(settings_display_mode() == 2 ? 1 : 0);
-        background->SetHole(hole.left, hole.top, hole.right, hole.bottom);
-        background->Update();
-        background->Draw();
-        CSpriteMng* m = CSharedInstance<CSpriteMng>::Acquire();
-        m->DrawLayer(0);
-        m->ResetTags();
-        CSharedInstance<CSpriteMng>::Release();
-    }
+    wallpaper_background_show(wallpaper_image_name());  // the image counts at the first draw only
     CSharedInstance<CTextureMng>::Release();
 }

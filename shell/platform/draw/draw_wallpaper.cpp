@@ -70,7 +70,14 @@ SHELL_REPLACEABLE void wallpaper_frame_draw() {
         g_chosen = name;
         g_flags.wallpaper_loaded = 1;
     }
-    if (g_background == nullptr) g_background = new CTileBackground(g_chosen.c_str(), 0, 0, 1, 0.0f, 0.0f);
+    psx_draw_internal::wallpaper_background_show(g_chosen.c_str());
+}
+
+void psx_draw_internal::wallpaper_background_show(const char* image) {
+    if (g_background == nullptr) {
+        if (image == nullptr) return;
+        g_background = new CTileBackground(image, 0, 0, 1, 0.0f, 0.0f);
+    }
     // The game's picture is composed over the hole afterwards.
     const PsxLayoutRect& hole = psx_layout_rect();
     g_background->SetOrientation(settings_display_mode() == 2 ? 1 : 0);
@@ -88,8 +95,6 @@ int32_t wallpaper_frame_enabled() { return g_flags.wallpaper_enabled; }
 void wallpaper_frame_reset() { g_flags.wallpaper_counter = 0; }
 
 void psx_wallpaper_forget() { g_chosen.clear(); }
-
-CTileBackground*& psx_draw_internal::wallpaper_background() { return g_background; }
 
 void psx_draw_internal::wallpaper_background_forget() {
     delete g_background;
