@@ -10,10 +10,12 @@
 #include "console/graphics/display_testhooks.h"
 #include "console/kernel/kernel_testhooks.h"
 #include "games/mira2/platform/display.h"
+#include "games/mira2/platform/texture_cache.h"
 #include "games/mira2/tests/platform/display_fixture.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"
 #include "shell/platform/draw/env.h"
+#include "shell/platform/psx/texture_cache.h"
 
 namespace {
 
@@ -205,8 +207,14 @@ void count_vsync(int32_t) { ++g_vsync_calls; }
 
 // The set-up runs once: a second reset installs no second handler, and the
 // handler calls the stored function once a vertical blank.
-TEST(Mira2GraphicsReset, SetUpOnceWithOneVerticalBlankHandler) {
+TEST(Mira2GraphicsReset, SetUpOnceWithThePageCacheAndOneVerticalBlankHandler) {
     with_module_display({}, [] {
+        // The set-up made the module's page cache: 16 slots from EDRAM + 0x17C000.
+        psx_texture_cache_load(5);
+        EXPECT_EQ(psx_texture_page_address(5), console::edram() + 0x17C000);
+        EXPECT_EQ(mira2::texture_cache_find(6), nullptr);
+        psx_texture_cache_init();
+
         EXPECT_EQ(psx_gpu_init(), -1);
         EXPECT_EQ(psx_gpu_reset(0), 0);
         EXPECT_EQ(psx_gpu_reset(3), 0);
