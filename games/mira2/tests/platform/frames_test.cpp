@@ -2,8 +2,8 @@
 // ordering table and presented by the draw environment, shown on the screen
 // in display modes 0-2 at screen sizes 0 and 1 (known pixels and the whole
 // frame against its checked-in reference), the wallpaper around it for three
-// frames after a reset, the frame of a suspended game and a scene's
-// background frame.
+// frames after a reset, the frame of a suspended game, a scene's background
+// frame and a whole image shown in place of the game's picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -277,6 +277,25 @@ TEST(Mira2Frames, ASceneFrameShowsTheGamesLastPictureUnderTheScene) {
         console::display::WaitVblankStart();
         EXPECT_EQ(console::display::shown().address, before);
         EXPECT_EQ(console::rgba_hash(console::capture_shown()), kPictures[0].hash);
+    });
+}
+
+// A whole image shown in the layout rectangle as one frame (sizes the engine
+// takes: powers of two up to 512); other sizes and no pixels are refused.
+TEST(Mira2Frames, AnImageShowsInTheLayoutRectangle) {
+    with_module_display({0, 0, 0}, [] {
+        static uint16_t pixels[256 * 256];
+        for (uint16_t& p : pixels) p = 0x801F;  // opaque red
+        const PsxRect whole{0, 0, 256, 256};
+        EXPECT_EQ(psx_frame_show_image(&whole, pixels), 0);
+        psx_frame_present();
+        console::display::WaitVblankStart();
+        EXPECT_EQ(shown_pixel(240, 136), kRed);
+        EXPECT_EQ(shown_pixel(130, 136), kBlack);  // left of 138, 0, 342, 272
+        EXPECT_EQ(shown_pixel(350, 136), kBlack);
+        const PsxRect odd{0, 0, 300, 256};
+        EXPECT_EQ(psx_frame_show_image(&odd, pixels), -1);
+        EXPECT_EQ(psx_frame_show_image(&whole, nullptr), -1);
     });
 }
 
