@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/mira2/framework/flow_words.h"
+
 namespace mira2 {
 
 // The fields that every game object and every player record begins with:
@@ -60,6 +62,7 @@ struct GameState {
     TaskSlot* current_slot;  // the slot being run, or null between turns
     TaskSlot slots[kTaskSlotCount];
     PlayerState players[3];
+    GameFlowWords flow;
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
