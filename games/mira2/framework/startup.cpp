@@ -178,9 +178,13 @@ void game_main_loop() {
         game_state.busy_flag = 1;
         task_scheduler();
         for (PlayerState& player : game_state.players) vibration_player_stop(&player);
+        // Only a cycle that the shell's leave request ended (the end-of-frame
+        // test set the quit state) leaves the module; the game flow's own
+        // restart through the leave flag never does.
+        const bool leave_request = boot_block->words[kBootQuitState] != 0;
         if (net_cycle_restart != 0) {
             net_cycle_restart = 0;
-        } else if (game_state.flow.play_state == kPlayNone && title_active != 0) {
+        } else if (leave_request && game_state.flow.play_state == kPlayNone && title_active != 0) {
             game_quit(0);
         }
         banks_blank(0, kPaletteBanks);
