@@ -11,6 +11,7 @@
 #include "games/mira2/framework/test_card.h"
 #include "games/mira2/framework/waits.h"
 #include "games/mira2/framework/work_area.h"
+#include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/gs.h"
 #include "shell/platform/draw/loading_screen.h"
@@ -167,6 +168,10 @@ void game_system_init() {
     static const uint16_t kBlack[16] = {};
     psx_load_clut16(kBlack, kBlackClutX, kBlackClutY);
     object_cells_upload();
+    // The shell's scene manager once the platform layer is set up, as every
+    // module starts it: the menus' window pieces are loaded (the pause menu
+    // would open without them) and pad 0 is held back for its first frames.
+    scene_manager_start();
 }
 
 void game_main_loop() {
