@@ -3,7 +3,8 @@
 // leaving for another program; through the pad, START opens the shell's pause
 // menu, and its end of play (answered yes) ends the test card's cycle, which
 // leaves through game_quit, main's shutdown and the hand-over to the front
-// end, which the next program reads back.
+// end, which the next program reads back; its quit saves and leaves by the
+// shell's own road.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -94,6 +95,22 @@ TEST(Mira2Program, ThePauseMenusEndOfPlayLeavesForTheFrontEnd) {
     EXPECT_EQ(again.exit_code, 0) << again.output;
     EXPECT_EQ(again.output.find("program start"), std::string::npos) << "the block was accepted: " << again.output;
     EXPECT_NE(again.output.find("ran 120 frames"), std::string::npos) << again.output;
+}
+
+// The pause menu's quit (its last item, answered yes) leaves through the
+// shell's own road: the automatic save (every prompt answered yes) writes the
+// system data on the stick, then the front end is started.
+TEST(Mira2Program, ThePauseMenusQuitSavesAndLeavesForTheFrontEnd) {
+    const std::string out = harness::temp_dir("mira2_quit_save");
+    std::vector<std::string> args = options(out, 2000, 100);
+    args.insert(args.end(), {"--pad-script", std::string(build_paths::source_dir) + "/testing/pad_scripts/quit_and_save.txt"});
+    const Ran r = run_program(args);
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("program start: disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX -- 'Return'"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(std::filesystem::exists(out + "/ms/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT"))
+        << "the automatic save wrote the system data";
 }
 
 }  // namespace
