@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "games/mira2/tests/startup_fixture.h"
 
@@ -91,6 +92,31 @@ TEST(GameQuit, FromATaskReachesMainWithTheReasonInWord9AndNoTaskLeftLive) {
         EXPECT_TRUE(blank) << "game_quit blanks the four palette banks";
         EXPECT_TRUE(changed);
     }
+}
+
+// main itself: after game_quit's jump it shuts down and starts the front end
+// with the hand-over block; no task's context is left live.
+TEST(Main, AQuitFromATaskShutsDownAndStartsTheFrontEnd) {
+    g_reason = 5;
+    int live = -1;
+    console::RunConfig config = harness::test_config();
+    config.frames = 2000;
+    config.disc_dir = harness::test_disc_dir();
+    config.state_dir = harness::temp_dir("mira2_main") + "/state";
+    const console::RunResult r = harness::run_console(config, [&] {
+        const mira2_test::LoopState keep;
+        cycle_root_task = root_with_a_quitting_task;
+        std::string name = "mira2";
+        char* argv[] = {name.data(), nullptr};
+        struct Live {
+            int* to;
+            ~Live() { *to = console::test::live_contexts(); }
+        } const count{&live};
+        mira2::main(1, argv);
+    });
+    EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
+    EXPECT_EQ(r.program_start.path, "disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX");
+    EXPECT_EQ(live, 0);
 }
 
 // ---- how a cycle ends -----------------------------------------------------------
