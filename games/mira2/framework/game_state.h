@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/mira2/framework/flow_words.h"
 #include "games/mira2/framework/renderer/display_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
 
@@ -65,6 +66,7 @@ struct GameState {
     PlayerState players[3];
     DisplayWords display;  // the renderer's inputs (renderer/display_words.h)
     SoundPadState sound_pads;  // request rings, voice owners, pads
+    GameFlowWords flow;
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/sound.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/settings_store.h"
@@ -42,7 +43,7 @@ int record_index(int8_t id) { return (id >> 4) * kPortSlots + (id & 0x0F); }
 
 int32_t key_word(int player, int i) {
     if (save_image == nullptr) return 0;
-    const uint8_t* w = save_image + kSaveKeyAssignment + player * kKeyWords * 4 + i * 4;
+    const uint8_t* w = reinterpret_cast<const uint8_t*>(save_image) + kSaveKeyAssignment + player * kKeyWords * 4 + i * 4;
     return static_cast<int32_t>(static_cast<uint32_t>(w[0]) | w[1] << 8 | w[2] << 16 |
                                 static_cast<uint32_t>(w[3]) << 24);
 }
@@ -61,7 +62,7 @@ uint8_t control_of(int player, const PadRecord& pad) {
 
 // A held shot button with autofire gives the shot in two frames of three.
 uint8_t autofire(int player, uint8_t control) {
-    if ((control & kControlShot) == 0 || play_state == 0 || roll_running != 0 ||
+    if ((control & kControlShot) == 0 || game_state.flow.play_state == 0 || roll_running != 0 ||
         settings_autofire(player) == 0 || game_state.players[player].head.state != kPlayerInPlay)
         return control;
     uint8_t& counter = pads().autofire[player];
@@ -127,7 +128,7 @@ void input_map_update() {
     g.start_previous = g.start_bits;
     g.start_bits = start;
     g.start_presses = static_cast<uint8_t>(start & ~g.start_previous);
-    if (play_state != 0) {
+    if (game_state.flow.play_state != 0) {
         for (int p = 0; p < kPadPlayers; ++p) {
             g.control_previous[p] = g.control_current[p];
             g.control_current[p] = words[p];
@@ -142,7 +143,7 @@ void pad_stick_enable(int32_t player, int32_t value) {
 }
 
 int32_t stick_enable_players() {
-    if (play_state == 0) return 0;
+    if (game_state.flow.play_state == 0) return 0;
     for (int p = 0; p < kPadPlayers; ++p)
         if (game_state.players[p].head.state == kPlayerInPlay) pad_stick_enable(p, 1);
     return 0;

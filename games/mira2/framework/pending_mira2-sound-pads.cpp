@@ -1,4 +1,4 @@
-// Minimal stand-ins: the words start at 0 and the options block is unset;
+// Minimal stand-ins: the words start at 0;
 // the voice start is the module's as its stub members give it (every effect
 // at effect volume 127, on the voice asked for).
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
@@ -7,8 +7,6 @@
 
 namespace mira2 {
 
-uint8_t* save_image = nullptr;
-uint8_t play_state = 0;
 uint8_t roll_running = 0;
 int32_t extra_button_table[3][4] = {};
 

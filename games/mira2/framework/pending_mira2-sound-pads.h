@@ -1,15 +1,11 @@
-// Stand-ins for what the sound and pad code reads of parts being written on
-// other branches: the saved options block, the game-flow and staff-roll
-// words and the extra-button table. The real definitions replace this file.
+// Stand-ins for what the sound and pad code reads of parts not written yet:
+// the staff roll's flag, the extra-button table and the module's voice start.
+// The real definitions replace this file.
 #pragma once
 #include <cstdint>
 
 namespace mira2 {
 
-// The saved options block (1664 bytes) main keeps; null until it is set.
-extern uint8_t* save_image;
-// 0 no game, 128 a game runs, 16 the end of play is under way.
-extern uint8_t play_state;
 // Non-zero while the staff roll runs.
 extern uint8_t roll_running;
 // Each player's four extra-button words, ORed in by the stick-direction

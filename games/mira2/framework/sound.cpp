@@ -5,6 +5,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "games/mira2/framework/startup.h"
 #include "shell/platform/psx/inert.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/se_mixer.h"
@@ -35,9 +36,9 @@ constexpr int32_t kEndingRequest = 11;
 constexpr uint8_t kPlayerVariantBit = 0x01;
 constexpr int kXaFiles = 9;
 
-uint8_t save_byte(int offset) { return save_image != nullptr ? save_image[offset] : 0; }
+uint8_t save_byte(int offset) { return save_image != nullptr ? reinterpret_cast<const uint8_t*>(save_image)[offset] : 0; }
 void save_byte_set(int offset, uint8_t value) {
-    if (save_image != nullptr) save_image[offset] = value;
+    if (save_image != nullptr) reinterpret_cast<uint8_t*>(save_image)[offset] = value;
 }
 
 SoundPadState& voices() { return game_state.sound_pads; }
@@ -112,7 +113,7 @@ void music_command(int32_t request) {
     if (request <= 0 || request > kLastMusicRequest) return;
     if (music_track == kEndingTrack && request == kEndingRequest) return;
     int32_t track = request + 2;
-    if ((save_byte(kSaveFlags) & kPlayerVariantBit) != 0 && play_state != 0) track = variant_track(track);
+    if ((save_byte(kSaveFlags) & kPlayerVariantBit) != 0 && game_state.flow.play_state != 0) track = variant_track(track);
     music_track = track;
     // The option's level, not full volume: the player's setting holds.
     sound_api_bgm_volume(volume_of_level(music_volume_get()));

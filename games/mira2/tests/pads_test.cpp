@@ -14,7 +14,6 @@
 #include "shell/platform/settings_store.h"
 #include "shell/platform/static_areas.h"
 #include "shell/shell_reset.h"
-#include "testing/fake_game/fake_game.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ protected:
     void SetUp() override {
         SoundPadsTest::SetUp();
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
-        fake_game::reset();
         game_interface_attach();
         psx_pad_reset();
         // The default key assignment of every player.
@@ -217,7 +215,7 @@ TEST_F(Pads, AutofireGivesTheShotTwoFramesOfThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int p = 0; p < 3; ++p) autofire_switch(p, c.autofire);
-        play_state = c.play;
+        game_state.flow.play_state = c.play;
         roll_running = c.roll;
         game_state.players[2].head.state = c.player_state;
         std::memset(game_state.sound_pads.autofire, 0, 3);
@@ -235,7 +233,7 @@ TEST_F(Pads, AutofireGivesTheShotTwoFramesOfThree) {
 
 TEST_F(Pads, StartBitsAndTheGamesPressesAreNewOnlyOnce) {
     port_buffers[0][1] = kMultipadMark;
-    play_state = 128;
+    game_state.flow.play_state = 128;
     press(0, 1, kPadStart);
     press(0, 2, kPadCross);
     input_map_update();
@@ -271,7 +269,7 @@ TEST_F(Pads, StickEnableReachesThePlayersPadUnderTheLayout) {
     input_map_update();
     EXPECT_EQ(stick_enable_players(), 0) << "no game: nothing";
     EXPECT_EQ(pad_records[0].stick_enable, 0);
-    play_state = 128;
+    game_state.flow.play_state = 128;
     game_state.players[0].head.state = 128;
     game_state.players[2].head.state = 128;
     EXPECT_EQ(stick_enable_players(), 0);

@@ -19,6 +19,8 @@
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
 #include "games/mira2/framework/sound.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/framework/sound_tables.h"
+#include "games/mira2/framework/startup.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/se_mixer.h"
@@ -36,7 +38,6 @@ protected:
         saved_state_ = new mira2::GameState(mira2::game_state);
         saved_image_ = mira2::save_image;
         saved_track_ = mira2::music_track;
-        saved_play_ = mira2::play_state;
         saved_roll_ = mira2::roll_running;
         std::memcpy(saved_extra_, mira2::extra_button_table, sizeof saved_extra_);
         std::memcpy(saved_ports_, mira2::port_buffers, sizeof saved_ports_);
@@ -46,9 +47,8 @@ protected:
         mira2::request_rings_reset();
         std::memset(image_, 0, sizeof image_);
         image_[mira2::kSaveMusicVolume] = image_[mira2::kSaveEffectVolume] = 8;
-        mira2::save_image = image_;
+        mira2::save_image = reinterpret_cast<mira2::SaveImage*>(image_);
         mira2::music_track = -1;
-        mira2::play_state = 0;
         mira2::roll_running = 0;
         std::memset(mira2::extra_button_table, 0, sizeof mira2::extra_button_table);
         std::memset(mira2::port_buffers, 0xFF, sizeof mira2::port_buffers);
@@ -60,7 +60,6 @@ protected:
         delete saved_state_;
         mira2::save_image = saved_image_;
         mira2::music_track = saved_track_;
-        mira2::play_state = saved_play_;
         mira2::roll_running = saved_roll_;
         std::memcpy(mira2::extra_button_table, saved_extra_, sizeof saved_extra_);
         std::memcpy(mira2::port_buffers, saved_ports_, sizeof saved_ports_);
@@ -77,12 +76,12 @@ protected:
             console::test::keep_logs(true);
             load_system_modules();
             game_interface_attach();
-            fake_game::use_sound_tables(&tables_);
+            mira2::sound_tables_use(&tables_);
             mira2::sound_init();
             ASSERT_GT(se_bank_loaded(kSeBankGame), 0);
             body();
             mira2::sound_effect_command(215);
-            fake_game::use_sound_tables(nullptr);
+            mira2::sound_tables_use(nullptr);
             game_interface_detach();
         });
         EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
@@ -113,7 +112,7 @@ protected:
         for (int i = 0; i < n; ++i) console::display::WaitVblankStart();
     }
 
-    uint8_t image_[kSaveImageBytes];
+    alignas(mira2::SaveImage) uint8_t image_[kSaveImageBytes];
 
 private:
     // 57 effects, each the test disc's samples in turn; the test disc's
@@ -138,9 +137,9 @@ private:
     GameSoundTables tables_{};
     SeBankEntry effects_[mira2::kEffectCount]{};
     mira2::GameState* saved_state_ = nullptr;
-    uint8_t* saved_image_ = nullptr;
+    mira2::SaveImage* saved_image_ = nullptr;
     int32_t saved_track_ = -1;
-    uint8_t saved_play_ = 0, saved_roll_ = 0;
+    uint8_t saved_roll_ = 0;
     int32_t saved_extra_[3][4]{};
     uint8_t saved_ports_[mira2::kPorts][mira2::kPortBufferBytes]{};
     mira2::PadRecord saved_records_[mira2::kPorts * mira2::kPortSlots]{};

@@ -168,7 +168,7 @@ TEST_F(SoundBackEnd, TheMusicVariantOptionPlaysItsTracksDuringAGame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "request " << c.request << " flags " << c.flags << " play " << c.play);
         image_[kSaveFlags] = static_cast<uint8_t>(c.flags | 0x80);
-        play_state = static_cast<uint8_t>(c.play);
+        game_state.flow.play_state = static_cast<uint8_t>(c.play);
         run_with_sound([&] {
             music_command(c.request);
             EXPECT_EQ(music_track, c.track);

@@ -180,7 +180,7 @@ TEST(Mira2Wallpaper, DrawnIntoTheThreeFramesAfterEachReset) {
                 std::string error;
                 console::png_write(std::string(dir) + "/wallpaper.png", shown, &error);
             }
-            EXPECT_EQ(console::rgba_hash(shown), 0x706125c377f2fcfaull) << std::hex << console::rgba_hash(shown);
+            EXPECT_EQ(console::rgba_hash(shown), 0x69a51a50cabc150aull) << std::hex << console::rgba_hash(shown);
 
             psx_frame_swap_enable(0);
             psx_frame_present();

@@ -20,7 +20,6 @@
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_input_sync.h"
 #include "shell/wireless/net_peers.h"
-#include "testing/fake_game/fake_game.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -51,7 +50,6 @@ class NetPads : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
-        fake_game::reset();
         game_interface_attach();
         settings_block()->words[GameSettings::kDisplayMode] = 3;
         sd->localPlayer = 0;
