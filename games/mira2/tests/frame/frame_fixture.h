@@ -26,6 +26,7 @@
 #include "games/mira2/framework/renderer/prims.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/tests/platform/test_display.h"
+#include "shell/platform/draw/gs.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/vram.h"
 #include "testing/harness/run_console.h"
@@ -79,6 +80,9 @@ inline void frame_words_reset(int mode) {
 inline void with_frame(int mode, const std::function<void()>& body) {
     const console::RunResult r = harness::run_console([&] {
         mira2::test::test_display_start();
+        // The module's picture: 384 x 240 (game_system_init's set-up).
+        psx_gs_init_graph(384, 240, 4, 0, 0);
+        psx_gs_set_display_buffers(0, 0, 0, 240);
         psx_vram_clear();
         test_object_data_take(mode);
         frame_words_reset(mode);

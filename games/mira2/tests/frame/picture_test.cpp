@@ -1,6 +1,6 @@
 // Whole frames drawn by the frame routine: a card of both scroll planes,
-// sprites, text items and the backdrop in each display mode, pinned by the
-// picture's hash; and a frame at full load (600 sprite tiles, every plane
+// sprites, text items and the backdrop in each display mode, inside the
+// mode's clip rectangle, pinned by the picture's hash; and a frame at full load (600 sprite tiles, every plane
 // cell, every text cell) drawn whole without a write past a vertex batch.
 #include <gtest/gtest.h>
 
@@ -64,9 +64,9 @@ TEST(Mira2Pictures, TheCardInEachDisplayMode) {
         uint64_t hash;
     };
     const Case cases[] = {
-        {0, 11085501038425775657ull},
+        {0, 9838279318343445225ull},
         {1, 3791681412698535448ull},
-        {2, 614650802742446365ull},
+        {2, 44422784612393541ull},
     };
     for (const Case& c : cases) {
         mira2_test::with_frame(c.mode, [&] {

@@ -11,6 +11,7 @@
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
 #include "games/mira2/platform/net_pads.h"
+#include "shell/platform/controller.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/settings_store.h"
@@ -62,6 +63,10 @@ protected:
         net_hold_flag = 0;
     }
     void TearDown() override {
+        // A START left held or pressed would open the shell's pause menu in
+        // the next test that draws a frame.
+        console::test::pad_release_all();
+        for (KeyState& k : key_states) k = KeyState{};
         sd->playMode = 0;
         sd->localPlayer = 0;
         for (int32_t& s : net_pad_state) s = 0;
