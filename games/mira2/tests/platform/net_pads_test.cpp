@@ -66,7 +66,8 @@ protected:
         // A START left held or pressed would open the shell's pause menu in
         // the next test that draws a frame.
         console::test::pad_release_all();
-        for (KeyState& k : key_states) k = KeyState{};
+        controller()->ClearSamples();
+        key_states_reset();
         sd->playMode = 0;
         sd->localPlayer = 0;
         for (int32_t& s : net_pad_state) s = 0;
