@@ -21,7 +21,9 @@ uint32_t test_card_turns[kTaskSlotCount];
 int32_t title_active = 0;
 int32_t start_marks[3];
 uint8_t net_cycle_restart = 0;
-const uint16_t high_score_heading[] = {0x4040};
+// A 16-bit text item with no characters: its head (column 0, row 0, no
+// attribute) and the end mark.
+const uint16_t high_score_heading[] = {0x0000, 0x0000, 0x4040};
 
 namespace {
 
