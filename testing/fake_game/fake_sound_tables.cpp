@@ -1,5 +1,5 @@
-// The fake module's compiled sound tables (title 7's files on the test disc),
-// or a test's own.
+// The fake module's compiled sound tables (title 7's files on the test disc).
+// A module's tests may compile this file alone for the test disc's sounds.
 #include "testing/fake_game/fake_sound_tables.h"
 
 namespace fake_game {
@@ -57,15 +57,8 @@ constexpr GameSoundTables kTables = {
     static_cast<int32_t>(sizeof kSampleOffsets / sizeof kSampleOffsets[0]),
 };
 
-const GameSoundTables* g_tables = nullptr;
-
 }  // namespace
 
 const GameSoundTables& sound_tables() { return kTables; }
-void use_sound_tables(const GameSoundTables* tables) { g_tables = tables; }
 
 }  // namespace fake_game
-
-const GameSoundTables& game_sound_tables() {
-    return fake_game::g_tables != nullptr ? *fake_game::g_tables : fake_game::sound_tables();
-}

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/mira2/framework/flow_words.h"
+#include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/sound_pad_state.h"
+
 namespace mira2 {
 
 // The fields that every game object and every player record begins with:
@@ -60,6 +64,9 @@ struct GameState {
     TaskSlot* current_slot;  // the slot being run, or null between turns
     TaskSlot slots[kTaskSlotCount];
     PlayerState players[3];
+    DisplayWords display;  // the renderer's inputs (renderer/display_words.h)
+    SoundPadState sound_pads;  // request rings, voice owners, pads
+    GameFlowWords flow;
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

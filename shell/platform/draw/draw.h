@@ -117,15 +117,24 @@ int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height);
 // The compose's picture: the frame image placed on the back buffer with the
 // wallpaper (the compose's steps before its overlays).
 void psx_frame_compose_picture(int32_t width, int32_t height);
+// The compose's overlays: the screen overlay, the sprite manager's layers,
+// the wireless status and notice windows, the sprites again.
+void psx_frame_compose_overlays();
 // 1 while the shell's own frame composes a scene's background, when the
 // compose draws no overlays.
 int32_t psx_frame_overlays_suppressed();
+// Closes the frame's list and presents the frame (a module that presents
+// where it puts its draw environment only closes it).
 void psx_frame_finish();
 void psx_frame_present();
 void psx_frame_skip_set(int32_t frames);
 void psx_frame_swap_enable(int32_t flag);
 void psx_scene_frame_present();
 void psx_wait_frame();
+// The wait frame's drawing: a list opened onto the frame image (kept), the
+// bands, the compose, the scene manager's and the pads' steps, the frame's
+// close.
+void psx_wait_frame_draw();
 
 // The wallpaper frame around the game's picture.
 void wallpaper_frame_draw();

@@ -86,20 +86,22 @@ int32_t psx_frame_overlays_suppressed() { return g_flags.overlays_suppressed; }
 
 SHELL_REPLACEABLE int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height) {
     psx_frame_compose_picture(width, height);
-    if (!g_flags.overlays_suppressed) {
-        overlay_update();
-        overlay_draw();
-        sprites_draw_and_reset();
-        net_status_window_draw();
-        net_status_window_update();
-        net_notice_window_draw();
-        net_notice_window_update();
-        sprites_draw_and_reset();
-    }
+    if (!g_flags.overlays_suppressed) psx_frame_compose_overlays();
     return index + 1;
 }
 
-void psx_frame_finish() {
+void psx_frame_compose_overlays() {
+    overlay_update();
+    overlay_draw();
+    sprites_draw_and_reset();
+    net_status_window_draw();
+    net_status_window_update();
+    net_notice_window_draw();
+    net_notice_window_update();
+    sprites_draw_and_reset();
+}
+
+SHELL_REPLACEABLE void psx_frame_finish() {
     psx_gpu_list_end();
     psx_frame_present();
 }
@@ -143,7 +145,9 @@ SHELL_REPLACEABLE void psx_scene_frame_present() {
     g_flags.overlays_suppressed = 0;
 }
 
-SHELL_REPLACEABLE void psx_wait_frame() {
+SHELL_REPLACEABLE void psx_wait_frame() { psx_wait_frame_draw(); }
+
+void psx_wait_frame_draw() {
     psx_gpu_list_begin();
     psx_draw_to_frame_image();
     psx_batch_flush(0);

@@ -39,6 +39,11 @@ inline uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r 
 // Draws one flat record of four corners (already offset-free positions).
 void draw_flat(const int32_t xs[4], const int32_t ys[4], uint32_t colour);
 
+// The wallpaper's tile background: made from `image` at the first call (none
+// while it is null), laid around the layout rectangle (turned in display mode
+// 2), drawn on the sprite manager's layer 0. Kept to the run's reset.
+void wallpaper_background_show(const char* image);
+
 // Parts of the reset between console runs.
 void wallpaper_background_forget();
 

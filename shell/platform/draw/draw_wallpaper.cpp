@@ -70,7 +70,14 @@ SHELL_REPLACEABLE void wallpaper_frame_draw() {
         g_chosen = name;
         g_flags.wallpaper_loaded = 1;
     }
-    if (g_background == nullptr) g_background = new CTileBackground(g_chosen.c_str(), 0, 0, 1, 0.0f, 0.0f);
+    psx_draw_internal::wallpaper_background_show(g_chosen.c_str());
+}
+
+void psx_draw_internal::wallpaper_background_show(const char* image) {
+    if (g_background == nullptr) {
+        if (image == nullptr) return;
+        g_background = new CTileBackground(image, 0, 0, 1, 0.0f, 0.0f);
+    }
     // The game's picture is composed over the hole afterwards.
     const PsxLayoutRect& hole = psx_layout_rect();
     g_background->SetOrientation(settings_display_mode() == 2 ? 1 : 0);

@@ -41,6 +41,7 @@ const PsxDispEnv& psx_current_disp_env() { return g_disp_env; }
 int32_t psx_display_width() { return g_disp_w; }
 int32_t psx_display_height() { return g_disp_h; }
 const PsxLayoutRect& psx_layout_rect() { return g_layout; }
+void psx_layout_rect_set(const PsxLayoutRect& rect) { g_layout = g_layout_copy = rect; }
 
 SHELL_REPLACEABLE PsxDrawEnv* psx_draw_env_put(PsxDrawEnv* env) {
     if (env == nullptr) return env;
@@ -109,16 +110,13 @@ SHELL_REPLACEABLE void psx_screen_layout(int32_t width, int32_t height) {
     std::fill(std::begin(g_adjust), std::end(g_adjust), 0);
 }
 
-SHELL_REPLACEABLE void psx_screen_quad(gu::VertexTexColor16 q[4], int32_t width, int32_t height) {
-    const int32_t m = settings_display_mode();
-    const Crop c = crop_of(m);
-    const int32_t L = c.left, T = c.top, R = width - c.right, B = height - c.bottom;
+void psx_screen_quad_corners(gu::VertexTexColor16 q[4], int32_t u0, int32_t v0, int32_t u1, int32_t v1, bool turned) {
     const PsxLayoutRect& r = g_layout;
     const int32_t xs[4] = {r.left, r.right, r.left, r.right}, ys[4] = {r.top, r.top, r.bottom, r.bottom};
-    const int32_t normal[4][2] = {{L, T}, {R, T}, {L, B}, {R, B}};
-    const int32_t turned[4][2] = {{L, B}, {L, T}, {R, B}, {R, T}};
+    const int32_t normal[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    const int32_t quarter[4][2] = {{u0, v1}, {u0, v0}, {u1, v1}, {u1, v0}};
     for (int i = 0; i < 4; ++i) {
-        const int32_t* uv = m == 2 ? turned[i] : normal[i];
+        const int32_t* uv = turned ? quarter[i] : normal[i];
         q[i].u = static_cast<uint16_t>(uv[0]);
         q[i].v = static_cast<uint16_t>(uv[1]);
         q[i].color = 0xFFFFFFFF;
@@ -127,6 +125,12 @@ SHELL_REPLACEABLE void psx_screen_quad(gu::VertexTexColor16 q[4], int32_t width,
         q[i].z = -1;
         q[i].pad = 0;
     }
+}
+
+SHELL_REPLACEABLE void psx_screen_quad(gu::VertexTexColor16 q[4], int32_t width, int32_t height) {
+    const int32_t m = settings_display_mode();
+    const Crop c = crop_of(m);
+    psx_screen_quad_corners(q, c.left, c.top, width - c.right, height - c.bottom, m == 2);
 }
 
 SHELL_REPLACEABLE void psx_screen_point_map(float* x, float* y) {

@@ -42,6 +42,8 @@ const PsxDispEnv& psx_current_disp_env();
 int32_t psx_display_width();   // remembered by the last display put with a new size
 int32_t psx_display_height();
 const PsxLayoutRect& psx_layout_rect();
+// Sets the layout rectangle (both copies): for a module's own screen layout.
+void psx_layout_rect_set(const PsxLayoutRect& rect);
 
 PsxDrawEnv* psx_draw_env_put(PsxDrawEnv* env);
 PsxDispEnv* psx_disp_env_put(PsxDispEnv* env);
@@ -52,6 +54,11 @@ PsxDrawEnv* psx_draw_env_default(PsxDrawEnv* env, int32_t x, int32_t y, int32_t 
 void psx_screen_layout(int32_t width, int32_t height);
 // Four textured vertices that map the cropped picture onto the layout rectangle.
 void psx_screen_quad(console::gu::VertexTexColor16 quad[4], int32_t width, int32_t height);
+// The four corners of the layout rectangle (top left, top right, bottom left,
+// bottom right) with the frame image's columns u0..u1 and rows v0..v1;
+// `turned`: the picture turned a quarter (its left edge along the top).
+void psx_screen_quad_corners(console::gu::VertexTexColor16 quad[4], int32_t u0, int32_t v0, int32_t u1, int32_t v1,
+                             bool turned);
 // For display modes other than 1: left 5, top 8, right 9 (bottom untouched).
 void psx_screen_crop(int32_t mode, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom);
 // A point of the 480 x 272 space onto the layout rectangle.

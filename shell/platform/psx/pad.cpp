@@ -78,16 +78,19 @@ void queue(int16_t a, int16_t b, uint8_t kind) {
 
 }  // namespace
 
+void psx_pad_attach_controller() {
+    if (!g_layer.firstRegistration) return;
+    CController* c = controller();
+    c->Setup(console::ctrl::kModeAnalog, 3);
+    key_config_reset();
+    // The first player's stick option, as the system update restores it.
+    key_config_select_directions(settings_display_mode() == kRotated && settings_stick_option(0) == 1 ? 1 : 0);
+    for (int i = 0; i < kPadSets; ++i) g_layer.samples[i] = &c->samples[i];
+    g_layer.firstRegistration = false;
+}
+
 SHELL_REPLACEABLE void psx_pad_init_buffers(void* buffer1, void* buffer2) {
-    if (g_layer.firstRegistration) {
-        CController* c = controller();
-        c->Setup(console::ctrl::kModeAnalog, 3);
-        key_config_reset();
-        // The first player's stick option, as the system update restores it.
-        key_config_select_directions(settings_display_mode() == kRotated && settings_stick_option(0) == 1 ? 1 : 0);
-        for (int i = 0; i < kPadSets; ++i) g_layer.samples[i] = &c->samples[i];
-        g_layer.firstRegistration = false;
-    }
+    psx_pad_attach_controller();
     g_layer.buffers[0] = static_cast<uint8_t*>(buffer1);
     g_layer.buffers[1] = static_cast<uint8_t*>(buffer2);
     for (uint8_t* b : g_layer.buffers)
@@ -207,13 +210,10 @@ SHELL_REPLACEABLE void psx_pad_convert(int32_t pad) {
         if (r != nullptr && (r->kind == 1 || (r->kind == 0 && m == 1))) {
             if (r->kind == 1 && net_mark_flag != 0) net_mark_pending(pad);
             set_stored_word(buffer, r->wordA);
-            const int32_t old = g_layer.stickFlags[pad];
-            g_layer.stickFlags[pad] = r->wordB;  // sign-extended
-            g_layer.stickFlagsNew[pad] = g_layer.stickFlags[pad] & ~old;
+            psx_pad_set_stick_directions(pad, r->wordB);  // sign-extended
         } else {
             fill(buffer, kIdleBuffer);
-            g_layer.stickFlags[pad] = 0;
-            g_layer.stickFlagsNew[pad] = 0;
+            psx_pad_set_stick_directions(pad, 0);
         }
     } else if (m == 3 || m == 4 || (m == 2 && !forced)) {
         fill(buffer, kIdleBuffer);
@@ -252,6 +252,12 @@ int32_t psx_pad_extra_flags(int32_t pad) { return pad == 0 || pad == 1 ? g_layer
 
 int32_t psx_pad_stick_directions_new(int32_t player) {
     return valid_pad(player) ? g_layer.stickFlagsNew[player] : 0;
+}
+
+void psx_pad_set_stick_directions(int32_t player, int32_t flags) {
+    if (!valid_pad(player)) return;
+    g_layer.stickFlagsNew[player] = flags & ~g_layer.stickFlags[player];
+    g_layer.stickFlags[player] = flags;
 }
 
 int32_t psx_pad_present_count() {

@@ -28,6 +28,10 @@ constexpr int32_t kStickFlagDown = 1, kStickFlagRight = 2, kStickFlagUp = 4, kSt
 // controller and the key configuration.
 void psx_pad_init_buffers(void* buffer1, void* buffer2);
 void psx_pad_init(void* buffer1, void* buffer2);
+// For a module's own registration: sets up the controller and the key
+// configuration as the first registration does (once) and takes the
+// controller's samples, so that sampling and the button word work.
+void psx_pad_attach_controller();
 // Once per frame: sample, convert both pads, then the key states.
 void psx_pad_update();
 void psx_pad_sample_hw();
@@ -47,6 +51,9 @@ int32_t psx_pad_stick_directions(int32_t player);
 // flags); other pads have none.
 int32_t psx_pad_extra_flags(int32_t pad);
 int32_t psx_pad_stick_directions_new(int32_t player);
+// Sets a player's direction flags (from the other console's input); the new
+// flags are those not set before.
+void psx_pad_set_stick_directions(int32_t player, int32_t flags);
 int32_t psx_pad_present_count();
 int32_t psx_pad_take_read_flag();
 

@@ -1,0 +1,173 @@
+#include "games/mira2/data/writer/disc_files.h"
+
+#include <cstdio>
+
+#include "games/mira2/data/writer/sld_encoder.h"
+#include "tools/testdisc/le_bytes.h"
+
+namespace mira2::writer {
+
+namespace {
+
+// A picture of 4-bit pixels, `wide` pixels a row, into bytes (the left pixel
+// of a pair in the low nibble).
+template <typename Pixel>
+Bytes pack_pixels(int wide, int high, Pixel pixel) {
+    Bytes b(static_cast<size_t>(wide * high / 2), 0);
+    for (int y = 0; y < high; ++y)
+        for (int x = 0; x < wide; ++x) {
+            const uint8_t p = static_cast<uint8_t>(pixel(x, y) & 15);
+            b[static_cast<size_t>((y * wide + x) / 2)] |= static_cast<uint8_t>(x % 2 ? p << 4 : p);
+        }
+    return b;
+}
+
+std::string name(const char* format, int a, int b = 0, int c = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+}  // namespace
+
+// Colour 1 along the top and left edges; a diagonal in 15; the tile's own
+// colour (2-14 by k) elsewhere, but for the display mode's mark: mode + 1
+// pixels of colour 0 at the bottom left. The stage shifts the colours.
+Bytes small_tile(int stage, int mode, int k) {
+    return pack_pixels(16, 16, [&](int x, int y) {
+        if (x == 0 || y == 0) return 1;
+        if (x == y) return 15;
+        if (y == 15 && x <= mode + 1) return 0;
+        return 2 + (k + stage) % 13;
+    });
+}
+
+// A frame of colour 1, a cross of colour 14, the tile's colour (2-13 by k)
+// elsewhere, and the mode's mark along the bottom edge.
+Bytes large_tile(int stage, int mode, int k) {
+    return pack_pixels(32, 32, [&](int x, int y) {
+        if (x == 0 || y == 0 || x == 31 || y == 31) return y == 31 && x > 0 && x <= 2 * (mode + 1) ? 0 : 1;
+        if (x == 16 || y == 16) return 14;
+        return 2 + (k + stage) % 12;
+    });
+}
+
+// A ring of colour 3 + t % 12 around a transparent middle, with the mode's
+// number of dots of colour 15 in the top row.
+Bytes sprite_tile(int mode, int t) {
+    return pack_pixels(16, 16, [&](int x, int y) {
+        if (y == 1 && x >= 2 && x < 2 + 2 * (mode + 1) && x % 2 == 0) return 15;
+        const int dx = 2 * x - 15, dy = 2 * y - 15;
+        const int r2 = dx * dx + dy * dy;
+        return r2 >= 100 && r2 <= 196 ? 3 + t % 12 : 0;
+    });
+}
+
+// Page p's cell c: an outline of colour 1 + p, a dot in the middle of colour
+// 4 + c % 12, mode + 1 marks of colour 15 on the bottom row.
+Bytes object_cells(int mode) {
+    Bytes cells;
+    for (int page = 0; page < 3; ++page)
+        for (int c = 0; c < 1024; ++c) {
+            const Bytes cell = pack_pixels(8, 8, [&](int x, int y) {
+                if (y == 7 && x >= 1 && x <= mode + 1) return 15;
+                if (x == 0 || y == 0 || x == 7 || y == 7) return 1 + page;
+                return x >= 3 && x <= 4 && y >= 3 && y <= 4 ? 4 + c % 12 : 0;
+            });
+            cells.insert(cells.end(), cell.begin(), cell.end());
+        }
+    return cells;
+}
+
+Bytes pcg_file(const std::vector<Bytes>& small, const std::vector<Bytes>& large) {
+    Bytes f;
+    testdisc::append_le32(f, static_cast<uint32_t>(small.size()));
+    for (const Bytes& tile : small) {
+        const Bytes block = sld_encode(tile.data());
+        f.insert(f.end(), block.begin(), block.end());
+    }
+    while (f.size() % 4) f.push_back(0);
+    testdisc::append_le32(f, static_cast<uint32_t>(4 * large.size()));
+    for (const Bytes& tile : large)
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const Bytes block = sld_encode(tile.data() + 128 * quarter);
+            f.insert(f.end(), block.begin(), block.end());
+        }
+    return f;
+}
+
+Bytes object_data_file(const Bytes& cells, const std::vector<Bytes>& tiles, const std::vector<bool>& packed) {
+    constexpr size_t kTable = 98304, kEntries = 9728;
+    Bytes f = cells;
+    f.resize(kTable + 4 * kEntries, 0);
+    for (size_t t = 0; t < tiles.size() && t < kEntries; ++t) {
+        if (tiles[t].empty()) continue;
+        const uint32_t offset = static_cast<uint32_t>(f.size() - kTable);
+        const bool sld = t < packed.size() && packed[t];
+        testdisc::put_le32(f, kTable + 4 * t, sld ? offset : ~offset);
+        const Bytes body = sld ? sld_encode(tiles[t].data()) : tiles[t];
+        f.insert(f.end(), body.begin(), body.end());
+    }
+    return f;
+}
+
+Bytes stage_pcg(int stage, int mode) {
+    std::vector<Bytes> small, large;
+    for (int k = 0; k < kSmallTiles; ++k) small.push_back(small_tile(stage, mode, k));
+    for (int k = 0; k < kLargeTiles; ++k) large.push_back(large_tile(stage, mode, k));
+    return pcg_file(small, large);
+}
+
+// Columns of 48 cells: tile (column + 3 row) mod 80, palette (column / 8) mod 4.
+Bytes plane_a_map(int stage) {
+    Bytes f;
+    for (int column = 0; column < kPlaneAColumns; ++column)
+        for (int row = 0; row < 48; ++row) {
+            testdisc::append_le16(f, static_cast<uint32_t>((column + 3 * row + stage) % kSmallTiles));
+            testdisc::append_le16(f, static_cast<uint32_t>((column / 8) % 4));
+        }
+    return f;
+}
+
+// Columns of 24 cells: tile 1 + (column + row) mod 11 (a word of 0 is not
+// drawn), palette 4.
+Bytes plane_b_map(int stage) {
+    Bytes f;
+    for (int column = 0; column < kPlaneBColumns; ++column)
+        for (int row = 0; row < 24; ++row) {
+            testdisc::append_le16(f, static_cast<uint32_t>(1 + (column + row + stage) % (kLargeTiles - 1)));
+            testdisc::append_le16(f, 4);
+        }
+    return f;
+}
+
+// The game reads 61584 bytes of it and uses none: a counting pattern.
+Bytes stage_info(int stage) {
+    Bytes f(61584);
+    for (size_t i = 0; i < f.size(); ++i) f[i] = static_cast<uint8_t>(i + static_cast<size_t>(stage));
+    return f;
+}
+
+Bytes object_data(int mode) {
+    std::vector<Bytes> tiles(kSpriteTiles);
+    std::vector<bool> packed(kSpriteTiles);
+    for (int t = 1; t < kSpriteTiles; ++t) {
+        tiles[static_cast<size_t>(t)] = sprite_tile(mode, t);
+        packed[static_cast<size_t>(t)] = t % 2 == 1;
+    }
+    return object_data_file(object_cells(mode), tiles, packed);
+}
+
+std::vector<DiscFile> disc_files() {
+    constexpr int stage = 1;
+    std::vector<DiscFile> files;
+    for (int mode = 0; mode < 3; ++mode)
+        files.push_back({name("STAGE%d/PCG%d_%d.SLD", stage, stage, mode + 1), stage_pcg(stage, mode)});
+    files.push_back({name("STAGE%d/S_STAGE%d.BIN", stage, stage), stage_info(stage)});
+    files.push_back({name("STAGE%d/SCR2_%d.MAP", stage, stage), plane_a_map(stage)});
+    files.push_back({name("STAGE%d/SCR3_%d.MAP", stage, stage), plane_b_map(stage)});
+    for (int mode = 0; mode < 3; ++mode) files.push_back({name("M2OBJ%dUS.DAT", mode + 1), object_data(mode)});
+    return files;
+}
+
+}  // namespace mira2::writer

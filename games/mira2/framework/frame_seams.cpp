@@ -1,0 +1,11 @@
+#include "games/mira2/framework/frame_seams.h"
+
+#include "games/mira2/framework/game_state.h"
+
+namespace mira2 {
+
+int32_t net_frame_step() { return 0; }
+
+void frame_tick() { game_state.frame_counter = static_cast<uint8_t>(game_state.frame_counter + 1); }
+
+}  // namespace mira2

@@ -1,0 +1,40 @@
+// The test card: the root task a cycle of play starts in slot 0 until the game
+// flow is written. It loads stage 1's graphics, maps and object data and
+// shows sprites, both scroll planes and the three text planes in the game's
+// layer order, with palette cycling, in display modes 0, 1 and 2 in turn,
+// with sound requests now and then. It runs sixteen tasks that sleep whole
+// frames (slot n sleeps n + 1 frames a turn) and counts their turns; the
+// cycle ends on the shell's leave request (the pause menu's end of play), and
+// with the title up and no game running, game_main_loop leaves the module
+// through game_quit.
+//
+// Also here until the game flow is written: the flow's words and routines
+// that the start-up and the end of play use, in their simplest form.
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/framework/game_state.h"
+
+namespace mira2 {
+
+[[noreturn]] void test_card_task();
+// Turns each slot's task has had since the test card started.
+extern uint32_t test_card_turns[kTaskSlotCount];
+
+// The game flow's words: 1 while the title is up (a cycle that ends on the
+// leave request with no game running then leaves the module); the players'
+// START marks; the wireless code's request for a new cycle.
+extern int32_t title_active;
+extern int32_t start_marks[3];
+extern uint8_t net_cycle_restart;
+
+// The game flow's routines the end of play hands over to: the title and
+// demonstration loop (here the test card again), the next demonstration (the
+// test card started afresh), and the high-score screen's heading and table
+// (nothing is drawn).
+[[noreturn]] void attract_loop();
+[[noreturn]] void demo_next();
+extern const uint16_t high_score_heading[];
+void high_score_table_draw();
+
+}  // namespace mira2

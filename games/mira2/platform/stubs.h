@@ -1,0 +1,16 @@
+// The module's small members of the platform layer that stand in for the
+// earlier console's operations or answer fixed values: the voice start as an
+// effect on a voice (the module's version of the shell's psx_voice_key_on,
+// shell/platform/psx/sound.h), the stored master volume, the absolute value.
+#pragma once
+#include <cstdint>
+
+namespace mira2 {
+
+// The sound API's stored master volume for effects (1.0 at start).
+float sound_master_volume_get();
+// The absolute value of a 32-bit integer; the most negative value, which has
+// none, stays as it is (two's complement).
+int32_t int_abs(int32_t value);
+
+}  // namespace mira2

@@ -1,0 +1,61 @@
+// The test card as a person sees it: the program `mira2` run headless on the
+// test disc shows stage 1's planes, sprites and texts in display mode 0, then
+// mode 1, then mode 2 (each for 240 frames of the card): mode 0's picture
+// stands up the screen with the border on its left, mode 1's is narrowed by
+// its side mask, mode 2's fills the screen's width; in each, things move.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/host/headless/screenshot.h"
+#include "testing/harness/build_paths.h"
+#include "testing/harness/frames.h"
+#include "testing/harness/program_run.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+struct Shot {
+    int vblank;
+    console::Rgba frame;
+};
+
+// The share (0-100) of a rectangle's pixels that are lit.
+int lit_share(const console::Rgba& f, int x0, int y0, int x1, int y1) {
+    return harness::lit_pixels(f, x0, y0, x1, y1) * 100 / ((x1 - x0) * (y1 - y0));
+}
+
+TEST(Mira2TestCard, ShowsTheStageInEachDisplayModeAndMoves) {
+    const std::string out = harness::temp_dir("mira2_card");
+    const harness::ProgramRun r = harness::run_program(
+        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
+                                      out + "/state", "--frames", "700", "--screenshot-every", "60", "--out", out});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    ASSERT_NE(r.output.find("ran 700 frames"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("refused"), std::string::npos) << "every data file is taken: " << r.output;
+    std::vector<Shot> shots;
+    for (int v : {120, 180, 360, 420, 600, 660}) {
+        Shot s{v, {}};
+        ASSERT_TRUE(harness::read_frame(out, v, &s.frame)) << v;
+        shots.push_back(s);
+    }
+    const console::Rgba& mode0 = shots[0].frame;
+    const console::Rgba& mode1 = shots[2].frame;
+    const console::Rgba& mode2 = shots[4].frame;
+    // Mode 0: the border on the left, the picture beside it.
+    EXPECT_LT(lit_share(mode0, 0, 0, 100, 272), 5);
+    EXPECT_GT(lit_share(mode0, 150, 20, 450, 250), 60);
+    // Mode 1: the side mask darkens the right of the screen.
+    EXPECT_LT(lit_share(mode1, 310, 0, 480, 272), 5);
+    EXPECT_GT(lit_share(mode1, 20, 20, 290, 250), 60);
+    // Mode 2: the picture across the screen.
+    EXPECT_GT(lit_share(mode2, 20, 20, 460, 250), 60);
+    EXPECT_GT(lit_share(mode2, 0, 0, 100, 272), 40);
+    // Within each mode the planes scroll and the sprites move.
+    for (size_t i = 0; i < shots.size(); i += 2)
+        EXPECT_NE(console::rgba_hash(shots[i].frame), console::rgba_hash(shots[i + 1].frame))
+            << "frames " << shots[i].vblank << " and " << shots[i + 1].vblank;
+}
+
+}  // namespace
