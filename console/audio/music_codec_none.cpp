@@ -13,4 +13,6 @@ std::unique_ptr<CFrameDecoder> open_frame_decoder(const RiffMusic&, std::string*
     return nullptr;
 }
 
+void load_codec_library_for_tests(const std::string&) {}
+
 }  // namespace console::music

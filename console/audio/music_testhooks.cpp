@@ -1,6 +1,7 @@
 #include "console/audio/music_testhooks.h"
 
 #include "console/audio/audio_internal.h"
+#include "console/audio/music_codec.h"
 
 namespace console::test {
 
@@ -13,5 +14,6 @@ std::vector<MusicLogEntry> music_log() {
 void music_fail_next_decode() { internal::music_fail_next_decode_once(); }
 void music_starve(bool on) { internal::music_starve_on(on); }
 std::string music_last_message() { return internal::music_last_message(); }
+void music_codec_library(const std::string& name) { music::load_codec_library_for_tests(name); }
 
 }  // namespace console::test

@@ -22,5 +22,9 @@ void music_starve(bool on);
 // The last refusal (SetData) or decode error the decoder printed on the
 // host's standard error; empty when none in this run.
 std::string music_last_message();
+// While not empty, each set-up of a track of the console's music codec opens
+// the library `name` in place of the host's codec library (a missing one, or
+// one without the codec's functions, shows the refusal); empty restores it.
+void music_codec_library(const std::string& name);
 
 }  // namespace console::test

@@ -436,4 +436,42 @@ TEST(AudioRiffMusic, AFrameThatIsNotTheCodecsEndsTheTrackWithADecodeError) {
     EXPECT_EQ(music::ReleaseId(s.t.id), 0);
 }
 
+// A host whose codec library is missing, or is a library without the codec's
+// functions, refuses the codec's tracks at SetData and says why; the host's
+// own library serves again once the test lets go of its name.
+TEST(AudioRiffMusic, AMissingOrUnusableCodecLibraryIsARefusalNotACrash) {
+    if (!music::host_codec_available()) GTEST_SKIP() << "this build has no host codec";
+    struct LibraryInPlace {
+        explicit LibraryInPlace(const char* name) { console::test::music_codec_library(name); }
+        ~LibraryInPlace() { console::test::music_codec_library(""); }
+    };
+    RiffFile f;
+    f.fill = kSilentFrame;
+    f.frames = 20;
+    const Bytes file = f.bytes();
+    for (const char* library : {"libshelf-no-such-codec.so.1", "libz.so.1"}) {
+        Track t;
+        int rc = 0;
+        {
+            const LibraryInPlace in_place(library);
+            EXPECT_FALSE(music::host_codec_available()) << library;
+            rc = t.set(file);
+        }
+        EXPECT_EQ(rc, music::kErrorUnknownFormat) << library;
+        const std::string said = console::test::music_last_message();
+        EXPECT_EQ(said.find("the music track: the console's music codec is not available: "), 0u) << said;
+        EXPECT_NE(said.find(library), std::string::npos) << said;
+        int16_t out[4096];
+        int n = 0, end = 0, remain = 0;
+        EXPECT_EQ(music::Decode(t.id, out, &n, &end, &remain), music::kErrorNoData) << library;
+        EXPECT_EQ(music::ReleaseId(t.id), 0);
+    }
+    Track t;
+    ASSERT_EQ(t.set(file), 0) << console::test::music_last_message();
+    int16_t out[4096];
+    int n = 0, end = 0, remain = 0;
+    EXPECT_EQ(music::Decode(t.id, out, &n, &end, &remain), 0) << console::test::music_last_message();
+    EXPECT_EQ(music::ReleaseId(t.id), 0);
+}
+
 }  // namespace
