@@ -11,6 +11,7 @@
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_items.h"
 #include "games/mira2/framework/work_area.h"
+#include "shell/platform/draw/draw.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/system_data.h"
@@ -60,10 +61,20 @@ void card_text_print() {
     text16_print(item_card_caption);
 }
 
+// The player's own screen size and wallpaper set, as the card found them.
+int32_t g_own_screen_size = 0, g_own_wallpaper_set = 0;
+
 // Display mode m (the game's and the shell's screen layout alike): its
-// object data, the stage's graphics and maps for it again, the texts.
-void card_mode_show(int32_t mode) {
+// object data, the stage's graphics and maps for it again, the texts. The
+// first round of the three modes is shown at the player's own screen size
+// and wallpaper set, the second inside a frame of wallpaper (screen size 0,
+// the player's set or else the first); the wallpaper is drawn again for each
+// new layout, as the display switch has it drawn.
+void card_mode_show(int32_t mode, bool framed) {
     settings_set_display_mode(mode);
+    settings_set_screen_size(framed ? 0 : g_own_screen_size);
+    settings_set_wallpaper_set(framed && g_own_wallpaper_set == 0 ? 1 : g_own_wallpaper_set);
+    wallpaper_frame_reset();
     display_mode_set(mode);
     card_windows_fill();
     card_text_print();
@@ -73,7 +84,8 @@ void card_mode_show(int32_t mode) {
 // cycle, the frame number and a gauge count up, a sound now and then; the
 // display mode and the layer order change from time to time.
 void card_frame(uint32_t f) {
-    if (f % kModeFrames == 0) card_mode_show(static_cast<int32_t>(f / kModeFrames % 3));
+    if (f % kModeFrames == 0)
+        card_mode_show(static_cast<int32_t>(f / kModeFrames % 3), f / (3 * kModeFrames) % 2 == 1);
     game_state.game_flags = (f / (3 * kModeFrames)) % 2 == 0 ? 0x12CE : 0x138E;
     DisplayWords& d = game_state.display;
     d.plane_a_x = static_cast<int16_t>(triangle(f, 160));
@@ -102,6 +114,8 @@ void card_frame(uint32_t f) {
 }
 
 void card_start() {
+    g_own_screen_size = settings_screen_size();
+    g_own_wallpaper_set = settings_wallpaper_set();
     game_state.display.stage_number = 1;
     game_state.display.line_offsets = 255;
     game_state.display.backdrop = 0xE123;
