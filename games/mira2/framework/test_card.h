@@ -22,6 +22,10 @@ namespace mira2 {
 [[noreturn]] void test_card_task();
 // Turns each slot's task has had since the test card started.
 extern uint32_t test_card_turns[kTaskSlotCount];
+// Non-zero: the card at full load, every entry of the sprite list moving and
+// every cell of the three text planes holding a character (the benchmark's
+// frame); 0, the card's few sprites and texts.
+extern uint8_t test_card_full_load;
 
 // The game flow's words: 1 while the title is up (a cycle that ends on the
 // leave request with no game running then leaves the module); the players'
