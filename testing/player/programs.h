@@ -1,4 +1,4 @@
-// The four programs of the tree as a person runs them, for the tests of what
+// The five programs of the tree as a person runs them, for the tests of what
 // a player meets: each with the pad script that plays a game from the start
 // and quits through the pause menu with the automatic save, and the files of
 // the memory stick and the console state those tests read.
@@ -22,8 +22,8 @@ struct Program {
     int quit_frames;          // frames the play and quit fit in
 };
 
-// pellam, fennimor, vantrel, fakegame (programs.cpp).
-extern const Program kPrograms[4];
+// pellam, fennimor, vantrel, mira2, fakegame (programs.cpp).
+extern const Program kPrograms[5];
 const Program& program(const std::string& name);
 
 // A file of the source tree.

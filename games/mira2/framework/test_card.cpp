@@ -9,8 +9,10 @@
 #include "games/mira2/framework/renderer/planes.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/framework/text_planes.h"
 #include "games/mira2/framework/text_items.h"
 #include "games/mira2/framework/work_area.h"
+#include "shell/platform/draw/draw.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/system_data.h"
@@ -18,6 +20,7 @@
 namespace mira2 {
 
 uint32_t test_card_turns[kTaskSlotCount];
+uint8_t test_card_full_load = 0;
 int32_t title_active = 0;
 int32_t start_marks[3];
 uint8_t net_cycle_restart = 0;
@@ -53,17 +56,32 @@ void card_windows_fill() {
     frame_state.plane_a_redraw = frame_state.plane_b_redraw = 1;
 }
 
-// The card's texts, written into the three text planes.
+// The card's texts, written into the three text planes; at full load every
+// cell of the three planes holds a character first.
 void card_text_print() {
+    if (test_card_full_load != 0)
+        for (uint8_t plane = 0; plane < kTextPlanes; ++plane)
+            for (uint16_t w = 0; w < kTextPlaneWords; w += 2)
+                text_cell_put({plane, w}, static_cast<uint16_t>(33 + w / 2 % 64), 1);
     text_print(item_card_heading);
     text_print(item_card_lines);
     text16_print(item_card_caption);
 }
 
+// The player's own screen size and wallpaper set, as the card found them.
+int32_t g_own_screen_size = 0, g_own_wallpaper_set = 0;
+
 // Display mode m (the game's and the shell's screen layout alike): its
-// object data, the stage's graphics and maps for it again, the texts.
-void card_mode_show(int32_t mode) {
+// object data, the stage's graphics and maps for it again, the texts. The
+// first round of the three modes is shown at the player's own screen size
+// and wallpaper set, the second inside a frame of wallpaper (screen size 0,
+// the player's set or else the first); the wallpaper is drawn again for each
+// new layout, as the display switch has it drawn.
+void card_mode_show(int32_t mode, bool framed) {
     settings_set_display_mode(mode);
+    settings_set_screen_size(framed ? 0 : g_own_screen_size);
+    settings_set_wallpaper_set(framed && g_own_wallpaper_set == 0 ? 1 : g_own_wallpaper_set);
+    wallpaper_frame_reset();
     display_mode_set(mode);
     card_windows_fill();
     card_text_print();
@@ -73,7 +91,8 @@ void card_mode_show(int32_t mode) {
 // cycle, the frame number and a gauge count up, a sound now and then; the
 // display mode and the layer order change from time to time.
 void card_frame(uint32_t f) {
-    if (f % kModeFrames == 0) card_mode_show(static_cast<int32_t>(f / kModeFrames % 3));
+    if (f % kModeFrames == 0)
+        card_mode_show(static_cast<int32_t>(f / kModeFrames % 3), f / (3 * kModeFrames) % 2 == 1);
     game_state.game_flags = (f / (3 * kModeFrames)) % 2 == 0 ? 0x12CE : 0x138E;
     DisplayWords& d = game_state.display;
     d.plane_a_x = static_cast<int16_t>(triangle(f, 160));
@@ -81,14 +100,16 @@ void card_frame(uint32_t f) {
     d.plane_b_x = static_cast<int16_t>(triangle(f, 160) / 2);
     d.plane_b_y = static_cast<int16_t>(triangle(f / 4, 16));
     SpriteEntry* list = d.sprite_lists[f & 1];
-    for (int k = 0; k < kCardSprites; ++k) {
+    const int sprites = test_card_full_load != 0 ? kSpriteListEntries : kCardSprites;
+    for (int k = 0; k < sprites; ++k) {
         const uint32_t t = f + static_cast<uint32_t>(37 * k);
         // 2 x 2 tiles of our sprite sheet (tiles 1-63), a palette each; odd
         // sprites flipped.
         list[k] = {static_cast<int16_t>(64 + triangle(2 * t, 300)), static_cast<int16_t>(24 + triangle(t, 180)),
-                   static_cast<uint16_t>(1 + 2 * k), static_cast<uint16_t>(0x1100 | k | (k % 2 ? 0x20 : 0))};
+                   static_cast<uint16_t>(1 + 2 * (k % kCardSprites)),
+                   static_cast<uint16_t>(0x1100 | (k % kCardSprites) | (k % 2 ? 0x20 : 0))};
     }
-    for (int k = kCardSprites; k < kSpriteListEntries; ++k) list[k] = {0, 0, 0, 0};
+    for (int k = sprites; k < kSpriteListEntries; ++k) list[k] = {0, 0, 0, 0};
     d.sprite_list = list;
     palette_cycle_stage();
     uint8_t number[8];
@@ -102,6 +123,8 @@ void card_frame(uint32_t f) {
 }
 
 void card_start() {
+    g_own_screen_size = settings_screen_size();
+    g_own_wallpaper_set = settings_wallpaper_set();
     game_state.display.stage_number = 1;
     game_state.display.line_offsets = 255;
     game_state.display.backdrop = 0xE123;

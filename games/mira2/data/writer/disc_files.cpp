@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "games/mira2/data/writer/sld_encoder.h"
+#include "games/mira2/data/writer/sound_files.h"
 #include "tools/testdisc/le_bytes.h"
 
 namespace mira2::writer {
@@ -167,6 +168,8 @@ std::vector<DiscFile> disc_files() {
     files.push_back({name("STAGE%d/SCR2_%d.MAP", stage, stage), plane_a_map(stage)});
     files.push_back({name("STAGE%d/SCR3_%d.MAP", stage, stage), plane_b_map(stage)});
     for (int mode = 0; mode < 3; ++mode) files.push_back({name("M2OBJ%dUS.DAT", mode + 1), object_data(mode)});
+    files.push_back({"BGM.DAT", music_file()});
+    files.push_back({"SE.DAT", effect_file()});
     return files;
 }
 
