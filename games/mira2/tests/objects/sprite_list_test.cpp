@@ -1,13 +1,16 @@
 // The sprite list: entries placed from an object's size, the walk's order,
 // the 255-entry budget with its empty entry after the last one, the
 // odd-frame flicker of lists 3 and 4 while the frame costs more than 400, the
-// two buffers; and an object's sprite reaching the renderer's quads.
+// two buffers; and objects run frame by frame into the renderer's quads.
 #include <gtest/gtest.h>
 
 #include "games/mira2/framework/renderer/prims.h"
 #include "games/mira2/framework/renderer/sprite_quads.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/draw_lists/sprite_list.h"
+#include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/engine/pools.h"
+#include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
 
@@ -179,24 +182,53 @@ TEST_F(Mira2SpriteList, BuildsAlternateBuffers) {
     for (int i = 0; i < kSpriteListEntries; ++i) EXPECT_TRUE(empty(d.sprite_list[i])) << i;
 }
 
-TEST_F(Mira2SpriteList, AnObjectsSpriteReachesTheRenderersQuads) {
+// Block 0: at byte 0 a still frame read again every frame; at byte 20 a
+// two-cell frame moving one pixel right every frame.
+const int16_t card_scripts[] = {
+    1, 7, 0x0000, kScriptVelocityCommand, kVelocityStill, MIRA2_SCRIPT_GOTO(script_pos(0, 0)), 0, 0,
+    1, 5, 0x0103, 256, 0, MIRA2_SCRIPT_GOTO(script_pos(0, 20)),
+};
+const ScriptBlock card_blocks[] = {{card_scripts, std::size(card_scripts)}};
+const HandlerEntry card_handlers[] = {anim_step_handler};
+const ObjectRoutines card_routines = {card_handlers, 1, nullptr, 0, card_blocks, 1};
+
+TEST_F(Mira2SpriteList, ObjectsRunFrameByFrameIntoTheRenderersQuads) {
     mira2_test::with_frame(2, [] {
-        // Two cells wide at (52, 58): the entry's corner is (52 - 16 + 64,
-        // 58 - 8) = (100, 50); in mode 2 the quads start at x - 5 - 64 - 192
-        // = -161 and y - 9 - 120 = -79, 16 pixels a column.
-        static GameObject o;
-        o = object_at(52, 58, 0x0103, 5, 2);
-        draw_lists_reset();
-        game_state.objects.draw_cost = 0;
-        obj_draw_add(o);
-        sprite_list_build();
+        use(card_routines);
+        ObjectArea& a = game_state.objects;
+        GameObject* walker = obj_alloc();
+        GameObject* still = pool_c_alloc();
+        ASSERT_TRUE(walker && still);
+        ObjectDescriptor d = mira2_test::script_kind(script_pos(0, 20));
+        d.layer = 3;
+        obj_init(*walker, d, 0);
+        walker->head.x = fixed(52), walker->head.y = fixed(58);
+        d = mira2_test::script_kind(script_pos(0, 0));
+        d.layer = 0;
+        obj_init(*still, d, 0);
+        still->head.x = fixed(200), still->head.y = fixed(100);
+        // Three frames of the object passes' work.
+        for (int f = 0; f < 3; ++f) {
+            draw_lists_reset();
+            a.draw_cost = 0;
+            obj_run_slots(a.pool_a, kPoolASlots, true);
+            obj_run_slots(a.pool_b_run, kPoolBRunSlots, true);
+            draw_lists_sort();
+            sprite_list_build();
+        }
         sprite_quads_build();
+        // List 0 comes first: the still one-cell object at (200, 100), its
+        // entry at (256, 92), its quad at x - 5 - 64 - 192 = -5, y - 9 - 120
+        // = -37. Then the walker, now at (55, 58): its entry at (103, 50),
+        // its two quads from -158 and -79, 16 pixels a column.
         const PrimBuffer& b = current_prims();
-        EXPECT_EQ(b.sprites[0].x0, -161);
-        EXPECT_EQ(b.sprites[0].y0, -79);
-        EXPECT_EQ(b.sprites[1].x0, -145);
+        EXPECT_EQ(b.sprites[0].x0, -5);
+        EXPECT_EQ(b.sprites[0].y0, -37);
+        EXPECT_EQ(b.sprites[1].x0, -158);
         EXPECT_EQ(b.sprites[1].y0, -79);
-        EXPECT_EQ(b.sprites[2].x0, 1000) << "the rest parked";
+        EXPECT_EQ(b.sprites[2].x0, -142);
+        EXPECT_EQ(b.sprites[2].y0, -79);
+        EXPECT_EQ(b.sprites[3].x0, 1000) << "the rest parked";
     });
 }
 
