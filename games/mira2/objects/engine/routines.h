@@ -48,8 +48,8 @@ extern const HandlerEntry anim_step_handler;
 // The game's tables.
 extern const ObjectRoutines game_object_routines;
 
-// The tables in force (the game's unless a test put its own); returns the
-// ones it replaces.
+// The tables in force (the game's unless a test put its own; null puts the
+// game's back); returns the ones it replaces.
 const ObjectRoutines* object_routines_use(const ObjectRoutines* routines);
 const ObjectRoutines& object_routines();
 
