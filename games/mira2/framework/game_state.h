@@ -10,21 +10,12 @@
 #include <cstdint>
 
 #include "games/mira2/framework/flow_words.h"
+#include "games/mira2/framework/object_head.h"
 #include "games/mira2/framework/renderer/display_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
+#include "games/mira2/objects/engine/object_area.h"
 
 namespace mira2 {
-
-// The fields that every game object and every player record begins with:
-// the helpers that take "an object" read only these.
-struct ObjectHead {
-    uint8_t state;        // 0 free, 128 active, other non-zero values the object's own
-    uint8_t saved_state;  // the state while a search leaves the object out
-    int16_t param;        // the spawn parameter
-    int32_t x;            // screen position, 16.16; whole pixels in the upper 16 bits
-    int32_t y;            // y grows downward
-};
-static_assert(sizeof(ObjectHead) == 12);
 
 // A player's record (184 bytes); its leading fields have the object layout,
 // so tests on boxes and directions take players and objects alike.
@@ -67,6 +58,7 @@ struct GameState {
     DisplayWords display;  // the renderer's inputs (renderer/display_words.h)
     SoundPadState sound_pads;  // request rings, voice owners, pads
     GameFlowWords flow;
+    ObjectArea objects;  // pools, draw lists, counters (objects/engine/object_area.h)
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
