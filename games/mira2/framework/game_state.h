@@ -11,6 +11,7 @@
 
 #include "games/mira2/framework/flow_words.h"
 #include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/score_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
 
 namespace mira2 {
@@ -67,6 +68,7 @@ struct GameState {
     DisplayWords display;  // the renderer's inputs (renderer/display_words.h)
     SoundPadState sound_pads;  // request rings, voice owners, pads
     GameFlowWords flow;
+    ScoreWords scores;  // the players' scores and rank scores
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
