@@ -48,10 +48,10 @@ uint32_t score_value(const uint8_t digits[kScoreDigits]) {
 
 void option_bytes_sanitise(uint8_t o[kOptionBytes]) {
     if (o[kOptLevel] >= kGameLevels) o[kOptLevel] = kOptionDefaults[kOptLevel];
-    if (o[kOptJoin] > 1) o[kOptJoin] = kOptionDefaults[kOptJoin];
+    o[kOptJoin] = o[kOptJoin] != 0 ? 1 : 0;
     if (o[kOptDisplay] > 2) o[kOptDisplay] = kOptionDefaults[kOptDisplay];
     o[kOptFlags] &= kFlagsMusic | kFlagsEarned;
-    if (o[kOptVibration] > 1) o[kOptVibration] = kOptionDefaults[kOptVibration];
+    o[kOptVibration] = o[kOptVibration] != 0 ? 1 : 0;
     if (o[kOptHighestStage] >= kStages) o[kOptHighestStage] = kOptionDefaults[kOptHighestStage];
 }
 

@@ -79,8 +79,8 @@ bool initial_valid(char c);
 uint32_t score_value(const uint8_t digits[kScoreDigits]);
 
 // The option bytes held to their ranges: a level past 7, a display mode past
-// 2, a highest stage past 6, a switch other than 0 or 1 take their reset
-// values; the flags keep their two bits.
+// 2, a highest stage past 6 take their reset values; the join switch and the
+// vibration are 0 or 1 (any non-zero value on); the flags keep their two bits.
 void option_bytes_sanitise(uint8_t options[kOptionBytes]);
 // The reset values of the option bytes.
 extern const uint8_t kOptionDefaults[kOptionBytes];
