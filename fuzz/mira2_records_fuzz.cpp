@@ -55,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings_apply_to_game();
         image_in_range(image);
         require(mira2::module_area().record.effect_volume == 4, "effect volume after a load");
+        for (const auto& table : mira2::module_area().record.tables)
+            require(mira2::score_table_valid(table), "a saved table left damaged");
 
         CSaveBlock* block = game_save_block_create();
         require(block != nullptr, "no block");

@@ -27,12 +27,14 @@ constexpr int32_t kResetButtons[8] = {0, 0, 0, 0, 2, 0, 2, 1};
 // The record's bytes the game keeps, held to their ranges, so that the
 // SaveImage and the saved record never carry a value the game's tables
 // cannot take.
-void record_sanitise(ModuleOptionRecord& r, int mode) {
+void record_sanitise(ModuleOptionRecord& r) {
     option_bytes_sanitise(r.options);
     for (auto& keys : r.keys)
         for (int i = 0; i < kKeyWords; ++i)
             if (!key_code_valid(keys[i])) keys[i] = kDefaultKeyWords[i];
-    if (!score_table_valid(r.tables[mode])) std::memcpy(r.tables[mode], kDefaultHighScores, kScoreTableBytes);
+    // Every mode's table: the export shows all three.
+    for (auto& table : r.tables)
+        if (!score_table_valid(table)) std::memcpy(table, kDefaultHighScores, kScoreTableBytes);
     if (r.music_volume > kVolumeMax) r.music_volume = kVolumeMax;
     if (r.effect_volume > kVolumeMax) r.effect_volume = kVolumeMax;
 }
@@ -80,7 +82,7 @@ void ModuleGameInterface::LoadSettings() {
     const int mode = play_mode_index(a.settings);
     // A damaged save or a peer's values: every field checked before the
     // game takes it.
-    record_sanitise(r, mode);
+    record_sanitise(r);
     if (SaveImage* image = save_image) {
         std::memcpy(&image->game_level, r.options, kOptionBytes);
         image->music_volume = r.music_volume;

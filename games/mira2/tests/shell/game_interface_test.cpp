@@ -105,6 +105,9 @@ TEST_F(Mira2GameInterface, LoadSettingsHoldsADamagedRecordToTheGamesRanges) {
     EXPECT_EQ(image.keys[0][0], 0x8000u);
     EXPECT_EQ(image.music_volume, 8);
     EXPECT_EQ(std::memcmp(image.high_scores, mira2::kDefaultHighScores, 160), 0) << "a table with a non-digit";
+    record().tables[2][9].name[1] = 'q';
+    gi->LoadSettings();
+    EXPECT_EQ(std::memcmp(record().tables[2], mira2::kDefaultHighScores, 160), 0) << "every mode's table is mended";
 
     // Initials outside the entry row's symbols, and a play mode past 2.
     gi->ResetAll();
