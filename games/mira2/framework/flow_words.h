@@ -16,6 +16,7 @@ constexpr uint8_t kGameTrue = 0x88;  // the game's "true" in flag bytes
 struct GameFlowWords {
     uint8_t play_state;
     uint8_t new_high_score;  // kGameTrue once a score entered the table
+    uint8_t stage_number;    // the stage being played, 0-6
 };
 
 }  // namespace mira2

@@ -12,6 +12,7 @@
 #include "games/mira2/framework/flow_words.h"
 #include "games/mira2/framework/object_head.h"
 #include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/score_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
 #include "games/mira2/objects/engine/object_area.h"
 
@@ -59,6 +60,7 @@ struct GameState {
     SoundPadState sound_pads;  // request rings, voice owners, pads
     GameFlowWords flow;
     ObjectArea objects;  // pools, draw lists, counters (objects/engine/object_area.h)
+    ScoreWords scores;  // the players' scores and rank scores
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -8,7 +8,6 @@
 namespace mira2 {
 
 uint8_t roll_running = 0;
-int32_t extra_button_table[3][4] = {};
 
 int32_t voice_key_on(int32_t voice, int32_t effect, int32_t) {
     sound_api_se_volume(127);

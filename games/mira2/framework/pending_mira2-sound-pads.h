@@ -9,7 +9,7 @@ namespace mira2 {
 // Non-zero while the staff roll runs.
 extern uint8_t roll_running;
 // Each player's four extra-button words, ORed in by the stick-direction
-// flags 4, 2, 1 and 8.
+// flags 4, 2, 1 and 8 (defined with the game interface, shell/game_interface.cpp).
 extern int32_t extra_button_table[3][4];
 // The module's voice start: plays the effect of the game's bank on the voice
 // at effect volume 127; the level is one of the tone arguments it ignores.

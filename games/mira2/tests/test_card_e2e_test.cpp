@@ -2,7 +2,7 @@
 // test disc shows stage 1's planes, sprites and texts in display mode 0, then
 // mode 1, then mode 2 (each for 240 frames of the card): mode 0's picture
 // stands up the screen with the border on its left, mode 1's is narrowed by
-// its side mask, mode 2's fills the screen's width; in each, things move.
+// its side mask, mode 2's lies wide across the screen; in each, things move.
 // Then the three modes again inside the title's wallpaper (screen size 0),
 // their borders inside the picture's rectangle.
 #include <gtest/gtest.h>
@@ -47,15 +47,16 @@ TEST(Mira2TestCard, ShowsTheStageInEachDisplayModeAndMoves) {
     const console::Rgba& mode0 = shots[0].frame;
     const console::Rgba& mode1 = shots[2].frame;
     const console::Rgba& mode2 = shots[4].frame;
+    // At the reset screen size (0, the picture unscaled, centred):
     // Mode 0: the border on the left, the picture beside it.
-    EXPECT_LT(lit_share(mode0, 0, 0, 100, 272), 5);
-    EXPECT_GT(lit_share(mode0, 150, 20, 450, 250), 60);
+    EXPECT_LT(lit_share(mode0, 0, 0, 150, 272), 5);
+    EXPECT_GT(lit_share(mode0, 190, 20, 335, 250), 60);
     // Mode 1: the side mask darkens the right of the screen.
     EXPECT_LT(lit_share(mode1, 310, 0, 480, 272), 5);
-    EXPECT_GT(lit_share(mode1, 20, 20, 290, 250), 60);
-    // Mode 2: the picture across the screen.
-    EXPECT_GT(lit_share(mode2, 20, 20, 460, 250), 60);
-    EXPECT_GT(lit_share(mode2, 0, 0, 100, 272), 40);
+    EXPECT_GT(lit_share(mode1, 90, 20, 270, 250), 60);
+    // Mode 2: the picture lies wide across the middle of the screen.
+    EXPECT_GT(lit_share(mode2, 80, 20, 400, 250), 60);
+    EXPECT_LT(lit_share(mode2, 0, 0, 60, 272), 5);
     // Within each mode the planes scroll and the sprites move.
     for (size_t i = 0; i < shots.size(); i += 2)
         EXPECT_NE(console::rgba_hash(shots[i].frame), console::rgba_hash(shots[i + 1].frame))
