@@ -34,11 +34,14 @@ struct Hold {
     uint8_t control;      // player 1's control word while they are held
 };
 
-// From the key assignment's defaults and the control word's bits.
+// From the key configuration a cold start resets (button words 0-7 = 0, 0, 0, 0, 2, 0, 2, 1),
+// taken through the button order 6, 7, 4, 5, 0, 2, 1, 3 into the game's key words 32, 16, 32,
+// 0, ... (CIRCLE, CROSS, SQUARE, ...), and the control word's bits (16: fire 0x10, 32: the mega
+// crash 0x20).
 const Hold kHolds[] = {
-    {"RIGHT", 0x01}, {"LEFT", 0x02},   {"DOWN", 0x04},     {"UP", 0x08},        {"CIRCLE", 0x10},
-    {"CROSS", 0x20}, {"SQUARE", 0x10}, {"TRIANGLE", 0x00}, {"R", 0x00},         {"L", 0x00},
-    {"CROSS+UP", 0x28}, {"CIRCLE+CROSS+LEFT", 0x32},
+    {"RIGHT", 0x01}, {"LEFT", 0x02},   {"DOWN", 0x04},     {"UP", 0x08},        {"CIRCLE", 0x20},
+    {"CROSS", 0x10}, {"SQUARE", 0x20}, {"TRIANGLE", 0x00}, {"R", 0x00},         {"L", 0x00},
+    {"CROSS+UP", 0x18}, {"CIRCLE+CROSS+LEFT", 0x32},
 };
 constexpr int kHoldFrames = 8;  // frames each hold lasts, and each release
 
