@@ -6,6 +6,7 @@
 #include "console/deflate/gzip.h"
 #include "console/graphics/gu.h"
 #include "console/io/io.h"
+#include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/system_hooks.h"
 #include "games/tallowmere/port/texture_pages.h"
 #include "games/tallowmere/port/frame_inputs.h"
@@ -107,6 +108,8 @@ int32_t video_init() {
     gu::Disable(gu::kStencilTest);
     psx_gpu_list_end();
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
+    // The renderer draws into offset 0 and shows 0x44000 from here on.
+    frame_buffers_reset();
     g_game_target = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(gu::EdramGetAddr())) + kGameTargetOffset;
     return 0;
 }
