@@ -1,13 +1,41 @@
 // TALLOWMERE's checkpoint record from the memory stick: Restore of any 120
-// bytes leaves every value that indexes the program's tables in range, and a
-// store of the restored state restores to the same state.
+// bytes leaves every value that indexes the program's tables in range, a
+// store of the restored state restores to the same state, and the game-mode
+// task then plays 60 frames on it (the start, the stage set-up, the class
+// selection and the play frames) on the program's kernel.
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "console/kernel/run.h"
+#include "fuzz/support/console_session.h"
 #include "fuzz/tallowmere_fuzz.h"
+#include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "testing/harness/run_console.h"
 #include "games/tallowmere/interfaces/save_block.h"
 #include "games/tallowmere/program/records/player_fields.h"
+
+namespace {
+
+// 60 frames of the program from the reset with the game-mode task on slot
+// 0x00; the restored records (above the cleared low work RAM) stay.
+void restored_game_play() {
+    using namespace tallowmere;
+    console::RunConfig config = fuzz::session_config();
+    config.frames = 60;
+    const console::RunResult r = harness::run_console(config, [] {
+        // A fresh kernel: no task threads of an earlier run.
+        std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof g_task_kernel);
+        M68kIo.dip_c = 0x18;  // the frame-counting switches
+        task_kernel_set_boot_entry(game_mode_task);
+        game_reset();
+    });
+    task_kernel_set_boot_entry(nullptr);
+    fuzz_tallowmere::require(r.end == console::RunEnd::FramesDone);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tallowmere;
@@ -33,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     require(block->Store() == 120);
     require(block->Restore() == 0);
     require(std::memcmp(restored.data(), M68kWorkRam, kM68kImageBytes) == 0);
+    restored_game_play();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "console/deflate/gzip.h"
 #include "console/graphics/gu.h"
 #include "console/io/io.h"
+#include "console/kernel/memory.h"
+#include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/system_hooks.h"
 #include "games/tallowmere/port/texture_pages.h"
 #include "games/tallowmere/port/frame_inputs.h"
@@ -33,7 +35,6 @@ namespace {
 namespace gu = console::gu;
 
 alignas(16) uint8_t g_compressed[kCompressedBufferBytes];
-alignas(16) uint8_t g_decompressed[kDecompressedBytes];
 uint16_t g_empty_tiles[3];
 bool g_video_ready = false;
 uint32_t g_game_target = 0;
@@ -66,7 +67,13 @@ void graphics_file_load(const char* path, int first_page, int end_page) {
         std::snprintf(what, sizeof what, "cannot be read whole into its %u-byte buffer", kCompressedBufferBytes);
         console::io::DiscFileRequired(path, what);
     }
-    const int32_t out = console::GzipDecompress(g_decompressed, kDecompressedBytes, g_compressed,
+    // The file's 2 MB of tiles are its pages' own bytes in tile order: it is
+    // decompressed straight into them and each page is then converted where it
+    // lies, so no second 2 MB buffer is needed. A refused file ends the run.
+    if (tile_pages_source_bytes(first_page, end_page, kFirstBigTilePage, kBigTilePages) != kDecompressedBytes)
+        console::fatal("tallowmere: pages %d-%d do not hold one graphics file", first_page, end_page - 1);
+    uint8_t* const tiles = reinterpret_cast<uint8_t*>(TexturePages) + kTexturePageBytes * first_page;
+    const int32_t out = console::GzipDecompress(tiles, kDecompressedBytes, g_compressed,
                                                 static_cast<uint32_t>(size));
     if (out < 0) {
         std::snprintf(what, sizeof what, "does not decompress (0x%08x)", static_cast<uint32_t>(out));
@@ -76,7 +83,7 @@ void graphics_file_load(const char* path, int first_page, int end_page) {
         std::snprintf(what, sizeof what, "gives %d bytes, not the %u of its texture pages", out, kDecompressedBytes);
         console::io::DiscFileRequired(path, what);
     }
-    tile_pages_convert(g_decompressed, first_page, end_page, kFirstBigTilePage, kBigTilePages);
+    tile_pages_convert_in_place(first_page, end_page, kFirstBigTilePage, kBigTilePages);
 }
 
 int32_t video_init() {
@@ -107,6 +114,8 @@ int32_t video_init() {
     gu::Disable(gu::kStencilTest);
     psx_gpu_list_end();
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
+    // The renderer draws into offset 0 and shows 0x44000 from here on.
+    frame_buffers_reset();
     g_game_target = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(gu::EdramGetAddr())) + kGameTargetOffset;
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/sound/sound_codes.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -35,21 +36,9 @@ namespace {
 
 const char* g_failed = "";
 
-struct TrackReplacement {
-    int track, replacement;
-};
-constexpr TrackReplacement kReplacements[] = {{2, 47}, {11, 48}, {25, 49}};
-
 }  // namespace
 
 const char* system_module_failed() { return g_failed; }
-
-int music_track_for(int track, uint8_t option) {
-    if (option != 1) return track;
-    for (const TrackReplacement& r : kReplacements)
-        if (r.track == track) return r.replacement;
-    return track;
-}
 
 void colour_adjuster(DebugColourState* state) {
     if ((state->flags & 0x1000) == 0) return;
@@ -89,7 +78,7 @@ int load_system_modules() {
 }
 
 int bgm_play(int track, const char* path, int repeat, int) {
-    return bgm_request(tallowmere::music_track_for(track, tallowmere::game_options.music_option), path, repeat);
+    return bgm_request(tallowmere::music_track_for_option(track, tallowmere::game_options.music_option), path, repeat);
 }
 
 void loading_screen_step() {

@@ -1,6 +1,6 @@
 // Where this module's build of the shell differs from the shell's own: the
 // five system modules (the deflate module among them), the music start with
-// its three replacement tracks, the exit screen drawn with the module's frame
+// the music option's replacement tracks (`music_track_for_option`), the exit screen drawn with the module's frame
 // and the loading screen's first step, which sets the graphics engine up; the
 // pause menu's end of play raises the kernel's restart-pending word.
 // Also the colour adjuster of the debug colour screen, a function of its own
@@ -16,9 +16,6 @@ constexpr int kModuleSystemModules = 5;
 extern SystemModuleRecord g_module_system_modules[kModuleSystemModules];
 // The path of the system module whose load failed last ("" when none).
 const char* system_module_failed();
-
-// The track played for `track` with the music option `music_option`.
-int music_track_for(int track, uint8_t music_option);
 
 // The debug colour screen's state as the adjuster reads it.
 struct DebugColourState {

@@ -24,17 +24,38 @@ const uint8_t* page_fill(uint8_t* page, const uint8_t* source, int tiles, int si
 
 }  // namespace
 
-void tile_pages_convert(const uint8_t* source, int page, int end, int big, int count) {
+namespace {
+
+// Calls fill(page, tiles, size) for pages `page` up to `end` - 1 in order:
+// the `count` pages from `big` on of 32 x 32 tiles, the others of 16 x 16.
+template <typename Fill>
+void pages_each(int page, int end, int big, int count, Fill fill) {
     if (end > kTexturePages) end = kTexturePages;
     while (page < end) {
         if (page == big) {
-            for (int i = 0; i < count && page + i < kTexturePages; ++i) source = page_fill(TexturePages[page + i], source, 8, 32);
+            for (int i = 0; i < count && page + i < kTexturePages; ++i) fill(page + i, 8, 32);
             page += count;
         } else {
-            source = page_fill(TexturePages[page], source, 16, 16);
+            fill(page, 16, 16);
             page += 1;
         }
     }
+}
+
+}  // namespace
+
+void tile_pages_convert(const uint8_t* source, int page, int end, int big, int count) {
+    pages_each(page, end, big, count, [&](int p, int tiles, int size) { source = page_fill(TexturePages[p], source, tiles, size); });
+}
+
+void tile_pages_convert_in_place(int page, int end, int big, int count) {
+    // Each page's tiles are exactly the page's own 32 KB of the source, so a
+    // page at a time is copied out and filled back.
+    static uint8_t tiles_of_page[kTexturePageBytes];
+    pages_each(page, end, big, count, [&](int p, int tiles, int size) {
+        std::memcpy(tiles_of_page, TexturePages[p], kTexturePageBytes);
+        page_fill(TexturePages[p], tiles_of_page, tiles, size);
+    });
 }
 
 uint32_t tile_pages_source_bytes(int page, int end, int big, int count) {

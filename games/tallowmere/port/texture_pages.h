@@ -21,6 +21,10 @@ alignas(16) extern uint8_t TexturePages[kTexturePages][kTexturePageBytes];
 // pages' tiles from `source`.
 void tile_pages_convert(const uint8_t* source, int first_page, int end_page, int big_first_page, int big_page_count);
 
+// The same with the source already in the pages' own storage (the bytes of
+// page `first_page` on, in tile order): the pages are converted where they lie.
+void tile_pages_convert_in_place(int first_page, int end_page, int big_first_page, int big_page_count);
+
 // The number of source bytes tile_pages_convert reads for the same pages.
 uint32_t tile_pages_source_bytes(int first_page, int end_page, int big_first_page, int big_page_count);
 

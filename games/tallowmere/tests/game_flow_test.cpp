@@ -24,6 +24,13 @@ struct SeamLog {
     ~SeamLog() { seam_log_keep(false); }
 };
 
+// The flow over the stand-ins alone: the attract task sleeps instead of
+// showing the test card (test_card_test.cpp).
+struct NoTestCard {
+    NoTestCard() { attract_test_card_show(false); }
+    ~NoTestCard() { attract_test_card_show(true); }
+};
+
 std::vector<std::string> names_in_frame(int frame) {
     std::vector<std::string> out;
     for (const SeamCall& c : seam_log())
@@ -39,6 +46,7 @@ int first_frame_of(const std::string& name) {
 
 TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
     const ProgramState kept;
+    const NoTestCard no_card;
     const SeamLog log;
     const console::RunResult r = run_kernel(nullptr, 3);  // the program's own boot task
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
@@ -58,6 +66,7 @@ TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
 
 TEST(GameFlow, ResetLeavesABlankTextLayerInTheTextColours) {
     const ProgramState kept;
+    const NoTestCard no_card;
     run_kernel(nullptr, 2);
     for (uint32_t cell = 0; cell < 4096; ++cell) {
         uint16_t code, attribute;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -80,6 +81,39 @@ inline console::RunResult run_kernel(M68kRoutine boot, int frames) {
 inline void sleep_frames(int frames) {
     M68kRegs.D0 = frames;
     task_sleep();
+}
+
+// The body run_in_task runs on task 0x00.
+inline std::function<void()>& task_body() {
+    static std::function<void()> body;
+    return body;
+}
+
+// Runs `body` as task 0x00 of a console run of the kernel from the reset (the
+// image cleared: the body sets up what it needs), then keeps that task
+// suspended until the run has had `frames` vertical blanks. Task forms and
+// sleeps called in the body meet the real kernel.
+inline console::RunResult run_in_task(std::function<void()> body, int frames) {
+    task_body() = std::move(body);
+    const console::RunResult r = run_kernel(
+        [] {
+            task_body()();
+            for (;;) sleep_frames(0);
+        },
+        frames);
+    task_body() = nullptr;
+    return r;
+}
+
+// Sleeps a frame at a time until `done` holds or `limit` frames have passed;
+// gives the frames slept.
+inline int sleep_until(const std::function<bool()>& done, int limit) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+        sleep_frames(1);
+        ++frames;
+    }
+    return frames;
 }
 
 }  // namespace tallowmere_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/video/palette_fades.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/video_fixture.h"
 
 namespace tallowmere {
@@ -108,6 +110,8 @@ TEST_F(PaletteFades, NoMaskNoFade) {
     EXPECT_EQ(a5_b(kFadeBlock), 0);
 }
 
+// The task forms run as a task of the kernel: each ends its own task, and
+// sleeps the frames word between its steps.
 TEST_F(PaletteFades, TheTaskFormNeedsMaskFramesAndSteps) {
     struct Case {
         const char* name;
@@ -115,27 +119,43 @@ TEST_F(PaletteFades, TheTaskFormNeedsMaskFramesAndSteps) {
         uint16_t frames;
         uint8_t steps;
         int after;
+        int task_frames;  // frames until the fade task has ended
     };
     const Case cases[] = {
-        {"frames word 0: only the mask cleared", 0x02, 0, 4, 15},
-        {"steps 0", 0x02, 3, 0, 15},
-        {"no mask", 0x00, 3, 4, 15},
-        {"four steps", 0x02, 3, 4, 11},
+        {"frames word 0: only the mask cleared", 0x02, 0, 4, 15, 0},
+        {"steps 0", 0x02, 3, 0, 15, 0},
+        {"no mask", 0x00, 3, 4, 15, 0},
+        {"four steps", 0x02, 3, 4, 11, 3 * 3},  // three sleeps of 3 frames between the four steps
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        bank_fill(1, 15);
-        arm(c.mask, c.frames);
-        a5_wb(kFadeBlock + 1, c.steps);
-        palette_fade_out_task_n();
-        EXPECT_EQ(brightness_of(1, 0), c.after);
-        EXPECT_EQ(a5_b(kFadeBlock), 0);
-    }
-    // The 16-step entry sets its own steps.
-    bank_fill(1, 0);
-    arm(0x02, 1);
-    palette_fade_in_task();
-    EXPECT_EQ(brightness_of(1, 300), 15);
+    static constexpr uint8_t kFadeSlot = 0x40;
+    const auto run_fade_task = [&](M68kRoutine entry) {
+        m68k_set_low_b(M68kRegs.D0, kFadeSlot);
+        M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(entry));
+        task_create();
+        // The new task runs later in this pass; its end frees the slot.
+        return tallowmere_test::sleep_until([] { return task_slot(kFadeSlot).state == kTaskFree; }, 64);
+    };
+    const tallowmere_test::ProgramState kept;
+    const console::RunResult r = tallowmere_test::run_in_task(
+        [&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                bank_fill(1, 15);
+                arm(c.mask, c.frames);
+                a5_wb(kFadeBlock + 1, c.steps);
+                // Ended within the pass it started in, or one frame after its last sleep.
+                EXPECT_EQ(run_fade_task(palette_fade_out_task_n), c.task_frames + 1);
+                EXPECT_EQ(brightness_of(1, 0), c.after);
+                EXPECT_EQ(a5_b(kFadeBlock), 0);
+            }
+            // The 16-step entry sets its own steps.
+            bank_fill(1, 0);
+            arm(0x02, 1);
+            EXPECT_EQ(run_fade_task(palette_fade_in_task), 15 + 1);
+            EXPECT_EQ(brightness_of(1, 300), 15);
+        },
+        120);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
 }
 
 TEST_F(PaletteFades, BrightnessFullAndZeroChangeTheSelectedBanksOnly) {

@@ -1,9 +1,10 @@
 // The program `tallowmere` run headless as a person runs it: on the test disc
-// it shows the loading screen with its bar, runs 3600 frames and exits 0; with
-// a damaged graphics file it stops at once with exit 3 and a message naming
-// the file.
+// it shows the loading screen with its bar, then the test card, runs 3600
+// frames and exits 0; with a damaged graphics file it stops at once with exit
+// 3 and a message naming the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,15 @@ TEST(TallowmereProgram, Runs3600FramesOnTheTestDiscAndExits0) {
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran 3600 frames"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(out + "/frame_3600.png")) << "the last frame was kept";
+    // The attract task's test card fills the middle of the screen whenever its
+    // banks are faded in: dark for at most 56 frames of each 240, so of two
+    // kept frames 600 apart (120 frames apart in the cycle) one shows it.
+    int lit = 0;
+    for (int vblank = 600; vblank <= 3600; vblank += 600) {
+        console::Rgba f;
+        if (harness::read_frame(out, vblank, &f)) lit = std::max(lit, harness::lit_pixels(f, 140, 80, 340, 190));
+    }
+    EXPECT_GT(lit, 200 * 110 * 7 / 10) << "the test card shows";
 }
 
 TEST(TallowmereProgram, LoadingScreenShowsItsBar) {

@@ -392,6 +392,9 @@ void engine_start_state() {
     frame_buffers_reset();
 }
 
+// The empty-tile codes the start-up gives the three layers (the scene's kEmpty).
+void empty_tiles_start_state() { empty_tiles_set(kEmpty[0], kEmpty[1], kEmpty[2]); }
+
 struct Shown {
     console::Rgba picture;
     RenderCounts counts;
@@ -492,14 +495,18 @@ protected:
         MachineTest::SetUp();
         saved_pages_ = std::make_unique<uint8_t[]>(sizeof TexturePages);
         std::memcpy(saved_pages_.get(), TexturePages, sizeof TexturePages);
+        for (int layer = 1; layer <= 3; ++layer) saved_empty_[layer - 1] = empty_tile_code(layer);
+        empty_tiles_start_state();
     }
     void TearDown() override {
+        empty_tiles_set(saved_empty_[0], saved_empty_[1], saved_empty_[2]);
         std::memcpy(TexturePages, saved_pages_.get(), sizeof TexturePages);
         MachineTest::TearDown();
     }
 
 private:
     std::unique_ptr<uint8_t[]> saved_pages_;
+    uint16_t saved_empty_[3] = {};
 };
 
 TEST_F(TallowmereRenderer, ThePictureEqualsTheReferenceAtEveryScreenSize) {

@@ -178,9 +178,10 @@ TEST_F(SoundTest, RingResetLeavesItsRegisters) {
 }
 
 TEST_F(SoundTest, TheMusicOptionReplacesThreeTracks) {
-    const int rows[][3] = {{2, 0, 2}, {2, 1, 47}, {11, 1, 48}, {25, 1, 49}, {47, 0, 47}, {47, 1, 47},
-                           {11, 0, 11}, {3, 1, 3}};
-    for (const auto& r : rows) EXPECT_EQ(music_track_for_option(r[0], static_cast<uint8_t>(r[1])), r[2]) << r[0];
+    const int rows[][3] = {{2, 0, 2},   {2, 1, 47},  {11, 1, 48}, {25, 1, 49}, {47, 0, 47}, {47, 1, 47},
+                           {11, 0, 11}, {25, 0, 25}, {3, 1, 3},   {0, 1, 0},
+                           {2, 2, 2}};  // only the value 1 replaces
+    for (const auto& r : rows) EXPECT_EQ(music_track_for_option(r[0], static_cast<uint8_t>(r[1])), r[2]) << r[0] << " option " << r[1];
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The module's music hook (three tracks replaced under music option 1) and the
-// debug colour screen's adjuster (steps of 0.1, never below 0).
+// The debug colour screen's adjuster (steps of 0.1, never below 0).
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/port/system_hooks.h"
@@ -8,19 +7,6 @@ namespace tallowmere_test {
 namespace {
 
 using namespace tallowmere;
-
-TEST(SystemHooks, MusicTracksByOption) {
-    const struct {
-        int track;
-        uint8_t option;
-        int played;
-    } cases[] = {
-        {2, 0, 2},   {2, 1, 47},  {11, 0, 11}, {11, 1, 48}, {25, 0, 25}, {25, 1, 49},
-        {47, 0, 47}, {47, 1, 47}, {3, 1, 3},   {0, 1, 0},   {2, 2, 2},  // only the value 1 replaces
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(music_track_for(c.track, c.option), c.played) << c.track << " option " << int{c.option};
-}
 
 TEST(SystemHooks, ColourAdjusterSteps) {
     const struct {

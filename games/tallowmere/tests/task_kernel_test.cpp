@@ -238,5 +238,21 @@ TEST(TaskKernel, SleepWordIsStoredStateFirst) {
     EXPECT_EQ(bytes[1], 0);
 }
 
+// Outside a task a sleep has nothing to suspend and returns at once, its
+// registers kept; an end of task has no task to end and stops the program.
+TEST(TaskKernel, OutsideATaskSleepReturnsAndExitStops) {
+    const ProgramState kept;
+    ProgramState::clear();
+    task_free_list_rebuild();
+    M68kRegs.D0 = 3;
+    M68kRegs.A3 = 0x5678;
+    task_sleep();
+    EXPECT_EQ(M68kRegs.D0, 3);
+    EXPECT_EQ(M68kRegs.A3, 0x5678u);
+    for (const M68kTaskSlot& slot : g_task_kernel.slots) EXPECT_EQ(slot.state, kTaskFree);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(task_exit(), "task_exit called outside a task");
+}
+
 }  // namespace
 }  // namespace tallowmere_test

@@ -9,6 +9,8 @@
 
 #include "games/tallowmere/program/video/text_layer.h"
 #include "games/tallowmere/program/video/text_writers.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/video_fixture.h"
 
 namespace tallowmere {
@@ -249,11 +251,15 @@ TEST_F(TextWriters, LargeCharactersAndBlocks) {
     EXPECT_EQ(cell(kPlane1, 32, 0), (CellValue{0, 0}));
 }
 
+// The starters on a task of the kernel, the typewriter on its own slot: with
+// a delay of 0 it types one character a frame (a sleep until woken would
+// never reach the end mark).
 TEST_F(TextWriters, TheTypewriterTypesItsScriptToTheEndMark) {
     struct Case {
         const char* name;
         void (*starter)();
         std::vector<uint8_t> text;
+        int characters;  // the characters typed, each followed by a sleep
         uint32_t plane;
         CellValue first, second, below;
     };
@@ -262,37 +268,45 @@ TEST_F(TextWriters, TheTypewriterTypesItsScriptToTheEndMark) {
         {"bytes, second half",
          type_text_1x1_hi,
          {'H', 'I', 47, '!', 64},
+         3,
          kPlane1,
          {0xC0C8, 5},
          {0xC0C9, 5},
          {0xC0A1, 5}},
-        {"bytes, plane 0", type_text_1x1_b, {'H', 0xFF, 2, 'I', 64}, kPlane0, {0xC048, 5}, {0xC020, 0}, {0, 0}},
-        {"only the end mark", type_text_1x1, {64}, kPlane1, {0, 0}, {0, 0}, {0, 0}},
+        {"bytes, plane 0", type_text_1x1_b, {'H', 0xFF, 2, 'I', 64}, 2, kPlane0, {0xC048, 5}, {0xC020, 0}, {0, 0}},
+        {"only the end mark", type_text_1x1, {64}, 0, kPlane1, {0, 0}, {0, 0}, {0, 0}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::memset(image_ptr(kPlane0), 0, 0x4000);
-        std::vector<uint8_t> script = {4, 2, 5, 0, 0, 0};
-        script.insert(script.end(), c.text.begin(), c.text.end());
-        std::memcpy(image_ptr(kRecord), script.data(), script.size());
-        M68kRegs.A4 = image_address(kRecord);
-        M68kRegs.A0 = 0xABCD;
-        a5_ww(kTypewriterDone, 7);
-        c.starter();
-        EXPECT_EQ(a5_rl(kTypewriterScript), image_address(kRecord));
-        EXPECT_EQ(a5_rw(kTypewriterDone), 0);
-        EXPECT_EQ(m68k_low_w(M68kRegs.D0), 0x30);
-        EXPECT_EQ(M68kRegs.A0, 0xABCDu);
-        // The task's body, as the kernel starts it (the stand-in kernel's
-        // sleeps return at once).
-        typewriter_task();
-        EXPECT_EQ(a5_rw(kTypewriterDone), 1);
-        EXPECT_EQ(cell(c.plane, 4, 2), c.first);
-        EXPECT_EQ(cell(c.plane, 5, 2), c.second);
-        EXPECT_EQ(cell(c.plane, 4, 3), c.below);
-        // Each sleep asked for one frame for the delay of 0.
-        if (c.text.size() > 1) EXPECT_EQ(m68k_low_w(M68kRegs.D0), 1);
-    }
+    const tallowmere_test::ProgramState kept;
+    const console::RunResult r = tallowmere_test::run_in_task(
+        [&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                std::memset(image_ptr(kPlane0), 0, 0x4000);
+                std::vector<uint8_t> script = {4, 2, 5, 0, 0, 0};
+                script.insert(script.end(), c.text.begin(), c.text.end());
+                std::memcpy(image_ptr(kRecord), script.data(), script.size());
+                M68kRegs.A4 = image_address(kRecord);
+                M68kRegs.A0 = 0xABCD;
+                a5_ww(kTypewriterDone, 7);
+                c.starter();
+                EXPECT_EQ(a5_rl(kTypewriterScript), image_address(kRecord));
+                EXPECT_EQ(a5_rw(kTypewriterDone), 0);
+                EXPECT_EQ(m68k_low_w(M68kRegs.D0), kTypewriterSlot);
+                EXPECT_EQ(M68kRegs.A0, 0xABCDu);
+                EXPECT_EQ(task_slot(kTypewriterSlot).state, kTaskNew);
+                // The typewriter starts later in this pass and types a character
+                // a frame; this task sees the done word the frame after its end.
+                const int frames = tallowmere_test::sleep_until([] { return a5_rw(kTypewriterDone) != 0; }, 32);
+                EXPECT_EQ(frames, c.characters + 1);
+                EXPECT_EQ(a5_rw(kTypewriterDone), 1);
+                EXPECT_EQ(task_slot(kTypewriterSlot).state, kTaskFree);
+                EXPECT_EQ(cell(c.plane, 4, 2), c.first);
+                EXPECT_EQ(cell(c.plane, 5, 2), c.second);
+                EXPECT_EQ(cell(c.plane, 4, 3), c.below);
+            }
+        },
+        40);
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // while switch bit 3 is clear, and every register kept.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
 namespace tallowmere_test {
@@ -14,6 +15,10 @@ class VblankTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProgramState::clear();
+        m68k_load_a5();
+        // The sound ring empty, as the reset leaves it: no code to play.
+        sound_ring_reset();
+        M68kRegs = M68kRegisterFile{};
         m68k_load_a5();
         M68kIo.dip_c = 0x18;
     }

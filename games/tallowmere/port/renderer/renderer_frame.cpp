@@ -26,8 +26,8 @@ namespace gu = console::gu;
 
 namespace tallowmere {
 
-uint16_t ClutBank[4][32][16] alignas(16);
-uint16_t PriorityClut[4][32][16] alignas(16);
+alignas(16) uint16_t ClutBank[4][32][16];
+alignas(16) uint16_t PriorityClut[4][32][16];
 
 namespace render {
 FrameState g_frame;

@@ -39,6 +39,14 @@ void sleep_frames(uint8_t frames) {
 
 void game_flow_block_clear() { std::memset(a5_ptr(kGameFlowBlock), 0, kGameFlowBlockBytes); }
 
+// A whole fade of all four banks, a step a frame: each fade ends by clearing
+// the bank mask, so every one sets it again.
+void whole_fade(M68kRoutine fade) {
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    fade();
+}
+
 const M68kRoutine kModeTable[] = {game_start, stage_setup, class_select_step, play_frame,
                                   stage_end_mode, game_over, ending_dispatch};
 
@@ -148,10 +156,7 @@ void game_over() {
         M68kRegs.D0 = slot;
         task_kill();
     }
-    // Whole fades of every bank, a step a frame.
-    a5_wb(0x9180, 15);
-    a5_ww(0x9182, 1);
-    palette_fade_out16();
+    whole_fade(palette_fade_out16);
     M68kIo.layer_control = 0x12F8;
     a5_ww(0x8F14, 0x12F8);
     sound_command_push_f0();
@@ -159,9 +164,9 @@ void game_over() {
     scroll2_map_clear();
     scroll3_map_clear();
     hiscore_display();
-    palette_fade_in16();
+    whole_fade(palette_fade_in16);
     sleep_frames(180);
-    palette_fade_out16();
+    whole_fade(palette_fade_out16);
     text_planes_clear();
     scroll2_map_clear();
     scroll3_map_clear();

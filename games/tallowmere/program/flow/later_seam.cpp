@@ -1,6 +1,7 @@
 // Stand-ins for the routines later parts of the module bring (later_seam.h).
 #include "games/tallowmere/program/flow/later_seam.h"
 
+#include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 
 namespace tallowmere {
@@ -8,6 +9,7 @@ namespace tallowmere {
 namespace {
 
 bool g_keep = false;
+bool g_test_card = true;
 std::vector<SeamCall> g_log;
 
 // A task that has nothing to do yet: it sleeps a frame at a time.
@@ -45,7 +47,14 @@ void hiscore_names_check() { seam_note("hiscore_names_check"); }
 
 void credit_task() { idle_task("credit_task"); }
 void panels_task() { idle_task("panels_task"); }
-void attract_task() { idle_task("attract_task"); }
+// The attract sequence's stand-in shows the test card.
+void attract_task() {
+    if (!g_test_card) idle_task("attract_task");
+    seam_note("attract_task");
+    test_card_task();
+}
+
+void attract_test_card_show(bool show) { g_test_card = show; }
 void player_join_task() { idle_task("player_join_task"); }
 
 void coin_input_step() {}

@@ -2,8 +2,9 @@
 // lists' runners, the credits, panels, joins, attract sequence, difficulty,
 // spawn script, cameras and the other set-up routines the game flow calls.
 // Until they land, later_seam.cpp holds plain stand-ins: the runners and
-// set-ups do nothing, the tasks sleep, the class selection goes straight on to
-// play. Each stand-in is noted in the seam log while a test keeps it.
+// set-ups do nothing, the tasks sleep (the attract task shows the test card,
+// test_card.h), the class selection goes straight on to play. Each stand-in is
+// noted in the seam log while a test keeps it.
 #pragma once
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ struct SeamCall {
     int frame;
 };
 void seam_log_keep(bool keep);
+// Whether the attract task's stand-in shows the test card (on) or only
+// sleeps, as the other stand-in tasks do (for tests of the flow around it).
+void attract_test_card_show(bool show);
 const std::vector<SeamCall>& seam_log();
 void seam_note(const char* name);
 

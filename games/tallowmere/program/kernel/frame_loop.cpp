@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"
@@ -20,6 +19,7 @@
 #include "games/tallowmere/program/video/video_setup.h"
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/m68k_flags.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
@@ -92,7 +92,7 @@ void task_kernel_start(M68kRoutine boot_entry) {
     // Every slot free with the list: a restart leaves slots that the restart
     // does not kill owning their areas, and the boot task creates them again.
     task_free_list_rebuild();
-    M68kRegs.result = 0x2000;
+    m68k_move_sr(0x2000);
     m68k_set_low_b(M68kRegs.D0, 0x00);
     M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(boot_entry));
     task_create();

@@ -161,7 +161,8 @@ void task_create() {
 }
 
 void task_exit() {
-    if (!in_task()) return;  // outside a task there is no task to end
+    // Only a task ends itself: a call from anywhere else is a broken caller.
+    if (!in_task()) console::fatal("tallowmere: task_exit called outside a task");
     slot_free(*k.current);
     task_switch_to_scheduler();
     console::fatal("tallowmere: an ended task ran again");
