@@ -32,7 +32,8 @@ CellValue cell(uint32_t plane, int column, int row) {
     std::memcpy(&v.attribute, image_ptr(plane + 128 * column + 4 * row + 2), 2);
     return v;
 }
-void print(std::ostream& os, const CellValue& v) { os << std::hex << v.code << "/" << v.attribute; }
+// How a cell shows in a failed expectation.
+void PrintTo(const CellValue& v, std::ostream* os) { *os << std::hex << v.code << "/" << v.attribute; }
 
 // A record: column, row, attribute, then bytes (or words) of text.
 void record_bytes(uint8_t column, uint8_t row, uint16_t attribute, const std::vector<uint8_t>& text) {
@@ -112,8 +113,9 @@ TEST_F(TextWriters, BlankRunsCountTheirCells) {
         }
         const int written = std::min(c.blanks, 64);
         for (int col = 0; col < written; ++col) ASSERT_EQ(cell(kPlane1, col, 0), (CellValue{0xC020, 0})) << col;
-        if (c.blanks < 64)
+        if (c.blanks < 64) {
             EXPECT_EQ(cell(kPlane1, c.blanks, 0), (CellValue{static_cast<uint16_t>(c.words ? 0x0041 : 0xC041), 9}));
+        }
         EXPECT_EQ(cell(kPlane0, 0, 0), (CellValue{0, 0}));
         uint16_t after;
         std::memcpy(&after, image_ptr(0x2C000), 2);
