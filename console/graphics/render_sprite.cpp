@@ -39,8 +39,8 @@ auto by_format(const Sampler& sm) {
     }
 }
 template <int PSM, bool SW>
-struct PickNearest {
-    static constexpr NearestRowFn fn = nearest_row<PSM, SW>;
+struct PickNearestRows {
+    static constexpr NearestRowsFn fn = nearest_rows<PSM, SW>;
 };
 template <int PSM, bool SW>
 struct PickLinear {
@@ -65,7 +65,7 @@ struct PickSampleLinear {
 
 }  // namespace
 
-NearestRowFn nearest_row_for(const Sampler& sm) { return by_format<PickNearest>(sm); }
+NearestRowsFn nearest_rows_for(const Sampler& sm) { return by_format<PickNearestRows>(sm); }
 LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
 NearestColumnFn nearest_column_for(const Sampler& sm) { return by_format<PickNearestColumn>(sm); }
 LinearColumnFn linear_column_for(const Sampler& sm) { return by_format<PickLinearColumn>(sm); }
@@ -189,7 +189,7 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
         bool run = vector_paths();  // the scalar loops fetch column by column
         if (!known_run)
             for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
-        const NearestRowFn fetch_row = nearest_row_for(sm);
+        const NearestRowsFn fetch_rows = nearest_rows_for(sm);
         // Narrow sprites fetch and colour several rows before writing them, where
         // no byte of the texture lies in the rows (or depth rows) the sprite writes.
         const int block = texture_apart(r, py0, py1) ? std::max(1, kMaxRow / n) : 1;
@@ -200,7 +200,7 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
             nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
             for (int k = 0; k < m; k += block) {
                 const int h = std::min(block, m - k);
-                for (int j = 0; j < h; ++j) fetch_row(sm, cols, run, rows[k + j], n, colors + size_t(j) * size_t(n));
+                fetch_rows(sm, cols, run, rows + k, h, n, colors);
                 texture_function_span(s, col, colors, n * h);
                 if (write_rows != nullptr)
                     write_rows(r, px0, y0 + k, colors, n, h, z);
