@@ -119,6 +119,9 @@ struct VertexLayout {
 bool vertex_layout(uint32_t vtype, VertexLayout* out);
 // The vertex at p, with `material` for a layout without colour.
 Vertex decode_vertex(const VertexLayout& l, uint32_t material, const uint8_t* p);
+// decode_vertex for the field codes of l alone (chosen once for a command's vertices).
+using VertexDecodeFn = Vertex (*)(const VertexLayout& l, uint32_t material, const uint8_t* p);
+VertexDecodeFn vertex_decoder(const VertexLayout& l);
 
 // True for a 4-vertex strip that is an axis-aligned, uniformly coloured rectangle.
 bool is_rectangle(const Vertex* quad);

@@ -224,9 +224,10 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
         if (prepared_ok < 0) prepared_ok = make_raster(s, &prepared) ? 1 : 0;
         return prepared_ok ? draw_sprite(prepared, a, b) : 0;
     };
+    const VertexDecodeFn decode = vertex_decoder(layout);
     for (int p = 0; p < prims; ++p) {
         const uint8_t* v = base + size_t(p) * size_t(count) * size;
-        auto at = [&](int i) { return decode_vertex(layout, s.material, v + size_t(i) * size); };
+        auto at = [&](int i) { return decode(layout, s.material, v + size_t(i) * size); };
         int drawn = 0;
         switch (prim) {
             case kTriangles:

@@ -66,40 +66,77 @@ bool vertex_layout(uint32_t vtype, VertexLayout* out) {
     return work_out_layout(vtype, out);
 }
 
-Vertex decode_vertex(const VertexLayout& l, uint32_t material, const uint8_t* p) {
+namespace {
+
+// The vertex at p for one combination of field codes (the places still from
+// the layout): the switches of the codes resolved when built.
+template <int TEX, int COLOR, int POS>
+Vertex decode_as(const VertexLayout& l, uint32_t material, const uint8_t* p) {
     Vertex v;
-    switch (l.tex) {
-        case 1: v.u = p[l.tex_at]; v.v = p[l.tex_at + 1]; break;
-        case 2: v.u = read<uint16_t>(p + l.tex_at); v.v = read<uint16_t>(p + l.tex_at + 2); break;
-        case 3: v.u = sane(read<float>(p + l.tex_at)); v.v = sane(read<float>(p + l.tex_at + 4)); break;
-        default: break;
+    if constexpr (TEX == 1) {
+        v.u = p[l.tex_at];
+        v.v = p[l.tex_at + 1];
+    } else if constexpr (TEX == 2) {
+        v.u = read<uint16_t>(p + l.tex_at);
+        v.v = read<uint16_t>(p + l.tex_at + 2);
+    } else if constexpr (TEX == 3) {
+        v.u = sane(read<float>(p + l.tex_at));
+        v.v = sane(read<float>(p + l.tex_at + 4));
     }
     v.color = material;
-    switch (l.color) {
-        case 4: v.color = pack8888(decode_color(gu::kPsm5650, read<uint16_t>(p + l.color_at))); break;
-        case 5: v.color = pack8888(decode_color(gu::kPsm5551, read<uint16_t>(p + l.color_at))); break;
-        case 6: v.color = pack8888(decode_color(gu::kPsm4444, read<uint16_t>(p + l.color_at))); break;
-        case 7: v.color = read<uint32_t>(p + l.color_at); break;
-        default: break;
-    }
-    switch (l.pos) {
-        case 1:
-            v.x = int8_t(p[l.pos_at]);
-            v.y = int8_t(p[l.pos_at + 1]);
-            v.z = p[l.pos_at + 2];
-            break;
-        case 2:
-            v.x = read<int16_t>(p + l.pos_at);
-            v.y = read<int16_t>(p + l.pos_at + 2);
-            v.z = read<uint16_t>(p + l.pos_at + 4);  // through-mode depth is unsigned
-            break;
-        default:
-            v.x = sane(read<float>(p + l.pos_at));
-            v.y = sane(read<float>(p + l.pos_at + 4));
-            v.z = sane(read<float>(p + l.pos_at + 8));
-            break;
+    if constexpr (COLOR == 4) v.color = pack8888(decode_color(gu::kPsm5650, read<uint16_t>(p + l.color_at)));
+    if constexpr (COLOR == 5) v.color = pack8888(decode_color(gu::kPsm5551, read<uint16_t>(p + l.color_at)));
+    if constexpr (COLOR == 6) v.color = pack8888(decode_color(gu::kPsm4444, read<uint16_t>(p + l.color_at)));
+    if constexpr (COLOR == 7) v.color = read<uint32_t>(p + l.color_at);
+    if constexpr (POS == 1) {
+        v.x = int8_t(p[l.pos_at]);
+        v.y = int8_t(p[l.pos_at + 1]);
+        v.z = p[l.pos_at + 2];
+    } else if constexpr (POS == 2) {
+        v.x = read<int16_t>(p + l.pos_at);
+        v.y = read<int16_t>(p + l.pos_at + 2);
+        v.z = read<uint16_t>(p + l.pos_at + 4);  // through-mode depth is unsigned
+    } else {
+        v.x = sane(read<float>(p + l.pos_at));
+        v.y = sane(read<float>(p + l.pos_at + 4));
+        v.z = sane(read<float>(p + l.pos_at + 8));
     }
     return v;
+}
+
+template <int TEX, int COLOR>
+VertexDecodeFn by_pos(int pos) {
+    switch (pos) {
+        case 1: return decode_as<TEX, COLOR, 1>;
+        case 2: return decode_as<TEX, COLOR, 2>;
+        default: return decode_as<TEX, COLOR, 3>;
+    }
+}
+
+template <int TEX>
+VertexDecodeFn by_color(int color, int pos) {
+    switch (color) {
+        case 4: return by_pos<TEX, 4>(pos);
+        case 5: return by_pos<TEX, 5>(pos);
+        case 6: return by_pos<TEX, 6>(pos);
+        case 7: return by_pos<TEX, 7>(pos);
+        default: return by_pos<TEX, 0>(pos);
+    }
+}
+
+}  // namespace
+
+VertexDecodeFn vertex_decoder(const VertexLayout& l) {
+    switch (l.tex) {
+        case 1: return by_color<1>(l.color, l.pos);
+        case 2: return by_color<2>(l.color, l.pos);
+        case 3: return by_color<3>(l.color, l.pos);
+        default: return by_color<0>(l.color, l.pos);
+    }
+}
+
+Vertex decode_vertex(const VertexLayout& l, uint32_t material, const uint8_t* p) {
+    return vertex_decoder(l)(l, material, p);
 }
 
 }  // namespace console::ge

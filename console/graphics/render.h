@@ -92,6 +92,8 @@ bool make_raster(const State& s, Raster* r, bool always_scissor = false);
 int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b);
 // Chooses magnification or minification from the texels per pixel.
 void choose_filter(Raster* r, float texels_per_pixel);
+// Whether that choice is the linear filter.
+bool filter_is_linear(const State& s, float texels_per_pixel);
 // The texels per pixel of a triangle, from the gradient of its texture coordinates.
 float triangle_texels_per_pixel(const Vertex& a, const Vertex& b, const Vertex& c);
 

@@ -121,20 +121,24 @@ GE_AVX2_FN GE_INLINE __m256i pick16_wide(__m256i first, __m256i second, __m256i 
                                                 _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(second, k)), upper));
 }
 
+// Eight 4-bit texels from the four bytes at `bytes` (low nibble first)
+// through the 16 colours in first and second.
+GE_AVX2_FN GE_INLINE void t4_eight_wide(__m256i first, __m256i second, const uint8_t* bytes, uint32_t* out) {
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    uint32_t four;
+    std::memcpy(&four, bytes, 4);
+    const __m128i b = _mm_cvtsi32_si128(int(four));
+    const __m128i index = _mm_unpacklo_epi8(_mm_and_si128(b, nibble), _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pick16_wide(first, second, _mm256_cvtepu8_epi32(index)));
+}
+
 // The leading multiple of eight of n 4-bit texels from bytes (two a byte,
 // low nibble first) through the 16 colours of palette; returns how many.
 GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes, int n, uint32_t* out) {
     const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette));
     const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette + 8));
-    const __m128i nibble = _mm_set1_epi8(0x0F);
     int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint32_t four;
-        std::memcpy(&four, bytes + i / 2, 4);
-        const __m128i b = _mm_cvtsi32_si128(int(four));
-        const __m128i index = _mm_unpacklo_epi8(_mm_and_si128(b, nibble), _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), pick16_wide(first, second, _mm256_cvtepu8_epi32(index)));
-    }
+    for (; i + 8 <= n; i += 8) t4_eight_wide(first, second, bytes + i / 2, out + i);
     return i;
 }
 #endif
@@ -193,6 +197,38 @@ void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, ui
         }
     }
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, cols[i], ty);
+}
+
+// h rows of n texels, texel rows tys[0..h), one after another in out: as h
+// calls of nearest_row.
+using NearestRowsFn = void (*)(const Sampler&, const int* cols, bool run, const int* tys, int h, int n, uint32_t* out);
+
+#if GE_AVX2
+// The texel rows from tys[0] on whose bytes are all readable, n (a multiple of
+// eight) 4-bit texels from the even column x0 of each, the table's colours
+// loaded once; returns how many rows.
+GE_AVX2_FN inline int t4_rows_wide(const Sampler& sm, int x0, const int* tys, int h, int n, uint32_t* out) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sm.palette4));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sm.palette4 + 8));
+    int j = 0;
+    for (; j < h; ++j, out += n) {
+        const uint8_t* row = sm.tex->texels + size_t(tys[j]) * sm.row_bytes;
+        if (sm.limit != nullptr && row + size_t(sm.tex->width) / 2 + 1 > sm.limit) break;
+        const uint8_t* bytes = row + (x0 >> 1);
+        for (int i = 0; i < n; i += 8) t4_eight_wide(first, second, bytes + i / 2, out + i);
+    }
+    return j;
+}
+#endif
+
+template <int PSM, bool SWIZZLE>
+void nearest_rows(const Sampler& sm, const int* cols, bool run, const int* tys, int h, int n, uint32_t* out) {
+    int j = 0;
+#if GE_AVX2
+    if constexpr (PSM == gu::kPsmT4 && !SWIZZLE)
+        if (run && (cols[0] & 1) == 0 && n % 8 == 0 && wide_lanes()) j = t4_rows_wide(sm, cols[0], tys, h, n, out);
+#endif
+    for (; j < h; ++j) nearest_row<PSM, SWIZZLE>(sm, cols, run, tys[j], n, out + size_t(j) * size_t(n));
 }
 
 #if GE_VECTOR
@@ -726,7 +762,7 @@ uint32_t sample_linear(const Sampler& sm, float u, float v) {
 }
 
 // The routines of the bound texture's format and layout.
-NearestRowFn nearest_row_for(const Sampler& sm);
+NearestRowsFn nearest_rows_for(const Sampler& sm);
 LinearRowFn linear_row_for(const Sampler& sm);
 SampleFn sample_for(const Sampler& sm, bool linear);
 NearestColumnFn nearest_column_for(const Sampler& sm);

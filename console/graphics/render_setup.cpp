@@ -117,9 +117,11 @@ bool make_raster(const State& s, Raster* r, bool always_scissor) {
     return r->x0 < r->x1 && r->y0 < r->y1;
 }
 
-void choose_filter(Raster* r, float texels_per_pixel) {
-    const int filter = texels_per_pixel > 1.0001f ? r->s->min_filter : r->s->mag_filter;
-    r->linear = (filter & 1) != 0;
+bool filter_is_linear(const State& s, float texels_per_pixel) {
+    const int filter = texels_per_pixel > 1.0001f ? s.min_filter : s.mag_filter;
+    return (filter & 1) != 0;
 }
+
+void choose_filter(Raster* r, float texels_per_pixel) { r->linear = filter_is_linear(*r->s, texels_per_pixel); }
 
 }  // namespace console::ge

@@ -198,37 +198,68 @@ GE_AVX2_FN GE_INLINE __m256i div255_16_wide(__m256i x) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
 }
 
+// Sixteen target pixels in one vector: sixteen in a row, or eight of each of two rows.
+struct Run16 {
+    uint8_t* p;
+    GE_AVX2_FN GE_INLINE __m256i load() const { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    GE_AVX2_FN GE_INLINE void store(__m256i v) const { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+};
+struct TwoRuns8 {
+    uint8_t *first, *second;
+    GE_AVX2_FN GE_INLINE __m256i load() const {
+        return _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(second), reinterpret_cast<const __m128i*>(first));
+    }
+    GE_AVX2_FN GE_INLINE void store(__m256i v) const {
+        _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(second), reinterpret_cast<__m128i*>(first), v);
+    }
+};
+
+// write_pixels8's lanes for sixteen colours and the sixteen pixels `at`.
+template <int TPSM, int BLEND, int ATEST, class Pixels>
+GE_AVX2_FN GE_INLINE void write_lanes16_wide(int afunc, int amask, int aref, const uint32_t* colors, const Pixels& at) {
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors));
+    const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + 8));
+    const __m256i a = channel16_wide(lo, hi, 24);
+    __m256i pass = _mm256_set1_epi16(-1);
+    if constexpr (ATEST != kTestOff) {
+        pass = alpha_pass_wide(afunc, a, amask, aref);
+        if (_mm256_movemask_epi8(pass) == 0) return;  // nothing of the sixteen is drawn
+    }
+    __m256i r = channel16_wide(lo, hi, 0), g = channel16_wide(lo, hi, 8), b = channel16_wide(lo, hi, 16);
+    __m256i old = _mm256_setzero_si256();
+    if (ATEST != kTestOff || BLEND != kBlendOff) old = at.load();
+    const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1;
+    if (BLEND == kBlendAlpha && !opaque) {  // opaque texels blend to themselves
+        __m256i dr, dg, db;
+        decode16_wide<TPSM>(old, &dr, &dg, &db);
+        const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a), round = _mm256_set1_epi16(127);
+        r = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, a), _mm256_mullo_epi16(dr, inv)), round));
+        g = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(g, a), _mm256_mullo_epi16(dg, inv)), round));
+        b = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, a), _mm256_mullo_epi16(db, inv)), round));
+    }
+    const __m256i out = encode16_wide<TPSM>(r, g, b, a);
+    at.store(ATEST == kTestOff ? out : _mm256_blendv_epi8(old, out, pass));
+}
+
 template <int TPSM, int BLEND, int ATEST>
 GE_AVX2_FN int write_pixels16_wide(const State& s, uint8_t* p, const uint32_t* colors, int n) {
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
     const int afunc = ATEST == kTestGreater ? int(gu::kGreater) : s.alpha_func;
     int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i));
-        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(colors + i + 8));
-        __m256i* at = reinterpret_cast<__m256i*>(p + size_t(i) * 2);
-        const __m256i a = channel16_wide(lo, hi, 24);
-        __m256i pass = _mm256_set1_epi16(-1);
-        if constexpr (ATEST != kTestOff) {
-            pass = alpha_pass_wide(afunc, a, amask, aref);
-            if (_mm256_movemask_epi8(pass) == 0) continue;  // nothing of the sixteen is drawn
-        }
-        __m256i r = channel16_wide(lo, hi, 0), g = channel16_wide(lo, hi, 8), b = channel16_wide(lo, hi, 16);
-        __m256i old = _mm256_setzero_si256();
-        if (ATEST != kTestOff || BLEND != kBlendOff) old = _mm256_loadu_si256(at);
-        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi16(a, _mm256_set1_epi16(255))) == -1;
-        if (BLEND == kBlendAlpha && !opaque) {  // opaque texels blend to themselves
-            __m256i dr, dg, db;
-            decode16_wide<TPSM>(old, &dr, &dg, &db);
-            const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a), round = _mm256_set1_epi16(127);
-            r = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(r, a), _mm256_mullo_epi16(dr, inv)), round));
-            g = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(g, a), _mm256_mullo_epi16(dg, inv)), round));
-            b = div255_16_wide(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(b, a), _mm256_mullo_epi16(db, inv)), round));
-        }
-        const __m256i out = encode16_wide<TPSM>(r, g, b, a);
-        _mm256_storeu_si256(at, ATEST == kTestOff ? out : _mm256_blendv_epi8(old, out, pass));
-    }
+    for (; i + 16 <= n; i += 16) write_lanes16_wide<TPSM, BLEND, ATEST>(afunc, amask, aref, colors + i, Run16{p + size_t(i) * 2});
     return i;
+}
+
+// Rows of eight pixels two at a time (rows y and y + 1 of `rows`, the colours
+// row after row); returns how many rows it wrote.
+template <int TPSM, int BLEND, int ATEST>
+GE_AVX2_FN int write_rows8_wide(const State& s, uint8_t* p, size_t stride_bytes, const uint32_t* colors, int rows) {
+    const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
+    const int afunc = ATEST == kTestGreater ? int(gu::kGreater) : s.alpha_func;
+    int j = 0;
+    for (; j + 2 <= rows; j += 2, p += 2 * stride_bytes)
+        write_lanes16_wide<TPSM, BLEND, ATEST>(afunc, amask, aref, colors + size_t(j) * 8, TwoRuns8{p, p + stride_bytes});
+    return j;
 }
 #endif
 
@@ -261,26 +292,58 @@ void write_span(const Raster& r, int x, int y, const uint32_t* colors, int n, ui
     write_pixels<TPSM, BLEND, ATEST>(s, p + size_t(done) * bpp, colors + done, n - done);
 }
 
+// h rows of n from row y, the colours row after row: rows of eight pixels of a
+// 16-bit target two to a vector where the processor has the AVX2 lanes (the
+// rows lie apart: n is at most the row's stride), then each row as write_span.
+template <int TPSM, int BLEND, int ATEST>
+void write_block(const Raster& r, int x, int y, const uint32_t* colors, int n, int h, uint16_t z) {
+    int j = 0;
+#if GE_AVX2
+    if constexpr (TPSM != gu::kPsm8888 && BLEND != kBlendAny)
+        if (n == 8 && h >= 2 && wide_lanes()) {
+            const size_t stride_bytes = size_t(r.stride) * 2;
+            j = write_rows8_wide<TPSM, BLEND, ATEST>(*r.s, r.target + size_t(y) * stride_bytes + size_t(x) * 2,
+                                                     stride_bytes, colors, h);
+        }
+#endif
+    for (; j < h; ++j) write_span<TPSM, BLEND, ATEST>(r, x, y + j, colors + size_t(j) * size_t(n), n, z);
+}
+
 // Colour, stencil or depth test on: the per-fragment pipeline.
 void write_span_per_fragment(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z) {
     for (int i = 0; i < n; ++i) fragment_shaded(r, x + i, y, unpack8888(colors[i]), z);
 }
 
-template <int TPSM, int BLEND>
-SpanWriteFn for_test(int test) {
+// The routine of each kind (a row, a block of rows) for a target format, blend and alpha test.
+template <int TPSM, int BLEND, int ATEST>
+struct Writers {
+    static constexpr SpanWriteFn row = write_span<TPSM, BLEND, ATEST>;
+    static constexpr BlockWriteFn block = write_block<TPSM, BLEND, ATEST>;
+};
+struct PickRow {
+    template <int TPSM, int BLEND, int ATEST>
+    static constexpr SpanWriteFn fn = Writers<TPSM, BLEND, ATEST>::row;
+};
+struct PickBlock {
+    template <int TPSM, int BLEND, int ATEST>
+    static constexpr BlockWriteFn fn = Writers<TPSM, BLEND, ATEST>::block;
+};
+
+template <class Pick, int TPSM, int BLEND>
+auto for_test(int test) {
     switch (test) {
-        case kTestOff: return write_span<TPSM, BLEND, kTestOff>;
-        case kTestGreater: return write_span<TPSM, BLEND, kTestGreater>;
-        default: return write_span<TPSM, BLEND, kTestAny>;
+        case kTestOff: return Pick::template fn<TPSM, BLEND, kTestOff>;
+        case kTestGreater: return Pick::template fn<TPSM, BLEND, kTestGreater>;
+        default: return Pick::template fn<TPSM, BLEND, kTestAny>;
     }
 }
 
-template <int TPSM>
-SpanWriteFn for_blend(int blend, int test) {
+template <class Pick, int TPSM>
+auto for_blend(int blend, int test) {
     switch (blend) {
-        case kBlendOff: return for_test<TPSM, kBlendOff>(test);
-        case kBlendAlpha: return for_test<TPSM, kBlendAlpha>(test);
-        default: return for_test<TPSM, kBlendAny>(test);
+        case kBlendOff: return for_test<Pick, TPSM, kBlendOff>(test);
+        case kBlendAlpha: return for_test<Pick, TPSM, kBlendAlpha>(test);
+        default: return for_test<Pick, TPSM, kBlendAny>(test);
     }
 }
 
@@ -294,8 +357,9 @@ uint32_t* span_colors() {
 
 namespace {
 
-// The routine for the draw's blend and alpha test, tests of the depth aside.
-SpanWriteFn colour_write_for(const Raster& r) {
+// The routine of a kind for the draw's blend and alpha test, tests of the depth aside.
+template <class Pick>
+auto colour_write_for(const Raster& r) {
     const State& s = *r.s;
     int blend = kBlendOff;
     if (s.enabled[gu::kBlend])
@@ -305,10 +369,10 @@ SpanWriteFn colour_write_for(const Raster& r) {
     int test = kTestOff;
     if (s.enabled[gu::kAlphaTest]) test = s.alpha_func == gu::kGreater ? kTestGreater : kTestAny;
     switch (r.psm) {
-        case gu::kPsm5650: return for_blend<gu::kPsm5650>(blend, test);
-        case gu::kPsm5551: return for_blend<gu::kPsm5551>(blend, test);
-        case gu::kPsm4444: return for_blend<gu::kPsm4444>(blend, test);
-        default: return for_blend<gu::kPsm8888>(blend, test);
+        case gu::kPsm5650: return for_blend<Pick, gu::kPsm5650>(blend, test);
+        case gu::kPsm5551: return for_blend<Pick, gu::kPsm5551>(blend, test);
+        case gu::kPsm4444: return for_blend<Pick, gu::kPsm4444>(blend, test);
+        default: return for_blend<Pick, gu::kPsm8888>(blend, test);
     }
 }
 
@@ -318,7 +382,7 @@ SpanWriteFn colour_write_for(const Raster& r) {
 // fragments that passed through the routine for the draw's blend.
 void write_span_depth(const Raster& r, int x, int y, const uint32_t* colors, int n, uint16_t z) {
     const State& s = *r.s;
-    const SpanWriteFn write = colour_write_for(r);
+    const SpanWriteFn write = colour_write_for<PickRow>(r);
     const bool atest = s.enabled[gu::kAlphaTest];
     const int amask = s.alpha_mask, aref = s.alpha_ref & amask;
     uint8_t* zrow = y < r.depth_rows ? r.depth + size_t(y) * size_t(r.depth_stride) * 2 : nullptr;
@@ -409,7 +473,13 @@ SpanWriteFn span_write_for(const Raster& r) {
     const bool stencil = s.enabled[gu::kStencilTest] && stencil_max(r.psm) > 0;
     if (s.enabled[gu::kColorTest] || stencil) return write_span_per_fragment;
     if (s.enabled[gu::kDepthTest] && r.depth != nullptr) return write_span_depth;
-    return colour_write_for(r);
+    return colour_write_for<PickRow>(r);
+}
+
+BlockWriteFn block_write_for(const Raster& r) {
+    const SpanWriteFn row = span_write_for(r);
+    if (span_is_per_fragment(row)) return nullptr;
+    return colour_write_for<PickBlock>(r);
 }
 
 bool span_is_per_fragment(SpanWriteFn fn) { return fn == write_span_per_fragment || fn == write_span_depth; }

@@ -21,6 +21,13 @@ using SpanWriteFn = void (*)(const Raster& r, int x, int y, const uint32_t* colo
 SpanWriteFn span_write_for(const Raster& r);
 bool span_is_per_fragment(SpanWriteFn fn);
 
+// Writes h rows of n colours (8888, row after row) from row y and column x,
+// as h calls of the span routine would.
+using BlockWriteFn = void (*)(const Raster& r, int x, int y, const uint32_t* colors, int n, int h, uint16_t z);
+// The block routine for the draw's state; null where the span routine tests
+// anything besides the alpha (the colour, stencil or depth test).
+BlockWriteFn block_write_for(const Raster& r);
+
 // A row of colours for the rasteriser to fill (kMaxRow of them), the same
 // area for every draw: the engine runs one draw at a time, and console threads
 // have small stacks.

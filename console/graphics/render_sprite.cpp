@@ -39,8 +39,8 @@ auto by_format(const Sampler& sm) {
     }
 }
 template <int PSM, bool SW>
-struct PickNearest {
-    static constexpr NearestRowFn fn = nearest_row<PSM, SW>;
+struct PickNearestRows {
+    static constexpr NearestRowsFn fn = nearest_rows<PSM, SW>;
 };
 template <int PSM, bool SW>
 struct PickLinear {
@@ -65,7 +65,7 @@ struct PickSampleLinear {
 
 }  // namespace
 
-NearestRowFn nearest_row_for(const Sampler& sm) { return by_format<PickNearest>(sm); }
+NearestRowsFn nearest_rows_for(const Sampler& sm) { return by_format<PickNearestRows>(sm); }
 LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
 NearestColumnFn nearest_column_for(const Sampler& sm) { return by_format<PickNearestColumn>(sm); }
 LinearColumnFn linear_column_for(const Sampler& sm) { return by_format<PickLinearColumn>(sm); }
@@ -75,15 +75,21 @@ SampleFn sample_for(const Sampler& sm, bool linear) {
 
 // The wrapped texel column of each of n pixel columns from px0:
 // wrap(ifloor(float(u0 + (x + 0.5 - x0) * dudx))), two columns to a vector of
-// doubles (and the texel rows of pixel rows likewise).
-void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, int mode, int* cols) {
+// doubles (and the texel rows of pixel rows likewise). True when they are
+// known to run on one by one from cols[0] (false says nothing).
+bool nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, int mode, int* cols) {
     if (dudx == 1.0 && u0 == std::floor(u0) && x0 == std::floor(x0) && std::fabs(u0) < 1e6f && std::fabs(x0) < 1e6f) {
         // One texel a pixel from whole-numbered corners: every u is a whole
         // number and a half, held exactly by the float, so its floor is
         // u0 + (x - x0) for each pixel column x.
         const int k0 = int(u0) + px0 - int(x0);
+        if (k0 >= 0 && k0 <= size - n) {
+            // Inside the texture: wrap and clamp leave every column as it is.
+            for (int i = 0; i < n; ++i) cols[i] = k0 + i;
+            return true;
+        }
         for (int i = 0; i < n; ++i) cols[i] = wrap(k0 + i, size, mode);
-        return;
+        return false;
     }
     int i = 0;
 #if GE_VECTOR
@@ -111,6 +117,7 @@ void nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
     }
 #endif
     for (; i < n; ++i) cols[i] = wrap(ifloor(float(u0 + (px0 + i + 0.5 - x0) * dudx)), size, mode);
+    return false;
 }
 
 // Whether the rows py0..py1 of the target (and of the depth buffer, under the
@@ -135,13 +142,23 @@ int draw_sprite(const State& s, const Vertex& a, const Vertex& b) {
 
 int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
     if (a.x == b.x || a.y == b.y) return 0;
-    Raster r = prepared;
-    const State& s = *r.s;
     // (A side over itself is exactly 1: no division for the one texel a pixel of most sprites.)
     auto ratio = [](double num, double den) { return num == den ? 1.0 : num / den; };
     const double dudx = ratio(double(b.u) - a.u, double(b.x) - a.x);
     const double dvdy = ratio(double(b.v) - a.v, double(b.y) - a.y);
-    if (r.texturing) choose_filter(&r, float(std::max(std::fabs(dudx), std::fabs(dvdy))));
+    // The prepared raster as it is, or a copy with this sprite's filter where that differs.
+    Raster chosen;
+    const Raster* rp = &prepared;
+    if (prepared.texturing) {
+        const bool linear = filter_is_linear(*prepared.s, float(std::max(std::fabs(dudx), std::fabs(dvdy))));
+        if (linear != prepared.linear) {
+            chosen = prepared;
+            chosen.linear = linear;
+            rp = &chosen;
+        }
+    }
+    const Raster& r = *rp;
+    const State& s = *r.s;
     // Centres inside [min, max): the first column is ceil(min - 0.5).
     const double minx = std::min(a.x, b.x), maxx = std::max(a.x, b.x);
     const double miny = std::min(a.y, b.y), maxy = std::max(a.y, b.y);
@@ -168,22 +185,27 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
     if (!r.linear) {
         // Nearest: the texel column of each pixel column is the same on every row.
         int* cols = g_scratch.cols;
-        nearest_columns(a.u, a.x, dudx, px0, n, t.width, sm.wrap_u, cols);
+        const bool known_run = nearest_columns(a.u, a.x, dudx, px0, n, t.width, sm.wrap_u, cols);
         bool run = vector_paths();  // the scalar loops fetch column by column
-        for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
-        const NearestRowFn fetch_row = nearest_row_for(sm);
+        if (!known_run)
+            for (int i = 1; i < n && run; ++i) run = cols[i] == cols[0] + i;
+        const NearestRowsFn fetch_rows = nearest_rows_for(sm);
         // Narrow sprites fetch and colour several rows before writing them, where
         // no byte of the texture lies in the rows (or depth rows) the sprite writes.
         const int block = texture_apart(r, py0, py1) ? std::max(1, kMaxRow / n) : 1;
+        const BlockWriteFn write_rows = block > 1 ? block_write_for(r) : nullptr;
         int* rows = g_scratch.rows;  // the texel row of each pixel row, kMaxRow rows at a time
         for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
             const int m = std::min(kMaxRow, py1 - y0);
             nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
             for (int k = 0; k < m; k += block) {
                 const int h = std::min(block, m - k);
-                for (int j = 0; j < h; ++j) fetch_row(sm, cols, run, rows[k + j], n, colors + size_t(j) * size_t(n));
+                fetch_rows(sm, cols, run, rows + k, h, n, colors);
                 texture_function_span(s, col, colors, n * h);
-                for (int j = 0; j < h; ++j) write(r, px0, y0 + k + j, colors + size_t(j) * size_t(n), n, z);
+                if (write_rows != nullptr)
+                    write_rows(r, px0, y0 + k, colors, n, h, z);
+                else
+                    for (int j = 0; j < h; ++j) write(r, px0, y0 + k + j, colors + size_t(j) * size_t(n), n, z);
             }
         }
         return 1;

@@ -198,6 +198,40 @@ TEST(GeVectorPaths, OneTexelAPixelRowsOfEveryFormat) {
         }
 }
 
+// Narrow sprites (rows of eight pixels and around it, one to seventeen rows,
+// so odd row counts too) of every target format under each blend and alpha
+// test: the rows written a pair at a time give the bytes of rows written one
+// by one.
+TEST(GeVectorPaths, NarrowSpritesOfEveryTargetBlendAndTest) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
+    static const int kTargets[] = {gu::kPsm5650, gu::kPsm5551, gu::kPsm4444, gu::kPsm8888};
+    for (int target : kTargets)
+        for (int blend = 0; blend < 3; ++blend)
+            for (int test = 0; test < 3; ++test) {
+                const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
+                    gu::DrawBuffer(target, nullptr, 512);
+                    scene_texture(gu::kPsmT4, false);
+                    scene_clut(gu::kPsm5551, 0, 0xFF, 2);
+                    if (blend == 0) gu::Disable(gu::kBlend); else gu::Enable(gu::kBlend);
+                    if (blend == 2) gu::BlendFunc(gu::kAdd, gu::kFix, gu::kOneMinusSrcAlpha, 0x80808080, 0);
+                    if (test == 0) gu::Disable(gu::kAlphaTest); else gu::Enable(gu::kAlphaTest);
+                    gu::AlphaFunc(test == 1 ? gu::kGreater : gu::kLess, 0x40, 0xFF);
+                    int x = 0, y = 0;
+                    for (int w : {7, 8, 9, 16})
+                        for (int h : {1, 2, 3, 8, 17}) {
+                            sprite(x, y, x + w, y + h, h, w, h + w, w + h, h % 2 ? 0x80FFFFFF : 0xFFFFFFFF);
+                            x += 20;
+                            if (x > 440) x = 0, y += 20;
+                        }
+                });
+                for (size_t k = 1; k < hashes.size(); ++k)
+                    EXPECT_EQ(hashes[0], hashes[k]) << "target " << target << " blend " << blend << " test " << test
+                                                    << ", " << lanes_name(lanes[k]);
+            }
+}
+
 // The colour table is a copy of its bytes at each load: a load of other bytes,
 // or a change of the table's format, shows at the next draw; a change of the
 // source after its load does not.
