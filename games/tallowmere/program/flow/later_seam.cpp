@@ -77,6 +77,5 @@ void timers_setup() { seam_note("timers_setup"); }
 void panels_setup() { seam_note("panels_setup"); }
 void attract_flow_word_clear() {}
 int net_start_parameter() { return 0; }
-void net_frame_hook() {}
 
 }  // namespace tallowmere

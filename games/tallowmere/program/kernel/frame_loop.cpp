@@ -23,6 +23,7 @@
 #include "shell/platform/sound/sound_api.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
+#include "games/tallowmere/port/net_play_hooks.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_leave.h"
 #include "shell/wireless/net_session.h"
