@@ -3,6 +3,11 @@
 
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "shell/graphics/menus/shell_play_words.h"
+#include "shell/graphics/scenes/scene_manager.h"
+#include "shell/graphics/scenes/scene_table.h"
+#include "shell/platform/controller.h"
+#include "shell/save/system_data.h"
 
 namespace tallowmere {
 
@@ -19,6 +24,13 @@ std::vector<SeamCall> g_log;
         M68kRegs.D0 = 1;
         task_sleep();
     }
+}
+
+// The system data's play mode before any play was chosen (3): the shell's
+// menu button opens its pause menu only in a play.
+bool no_play_chosen() {
+    SystemDataRef sd;
+    return sd->playMode == 3;
 }
 
 }  // namespace
@@ -45,7 +57,24 @@ void objects_run_g() { seam_note("objects_run_g"); }
 void cameras_update() { seam_note("cameras_update"); }
 void hiscore_names_check() { seam_note("hiscore_names_check"); }
 
-void credit_task() { idle_task("credit_task"); }
+// The credit task's stand-in keeps only the start check's way into the shell:
+// START on pad 1 with no play chosen asks for the play-mode scene, and a play
+// the scene chose is taken (the request word back to none). The game's start
+// itself, the credits and the menu lock of a play are not built: the test
+// card goes on, in the play mode the scene set, where START opens the pause
+// menu.
+void credit_task() {
+    seam_note("credit_task");
+    for (;;) {
+        if (play_mode_request != kPlayRequestNone) {
+            play_mode_request = kPlayRequestNone;
+        } else if ((key_states[0].pressed & kKeyStart) != 0 && no_play_chosen()) {
+            scene_request(kScenePlayModeFirst);
+        }
+        M68kRegs.D0 = 1;
+        task_sleep();
+    }
+}
 void panels_task() { idle_task("panels_task"); }
 // The attract sequence's stand-in shows the test card.
 void attract_task() {
@@ -77,6 +106,5 @@ void timers_setup() { seam_note("timers_setup"); }
 void panels_setup() { seam_note("panels_setup"); }
 void attract_flow_word_clear() {}
 int net_start_parameter() { return 0; }
-void net_frame_hook() {}
 
 }  // namespace tallowmere

@@ -52,8 +52,6 @@ void panels_setup();
 void attract_flow_word_clear();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
 int net_start_parameter();
-// The frame loop's hook of wireless play (the two consoles' per-frame step): nothing yet.
-void net_frame_hook();
 
 // The seam log: the stand-ins run, in order, with the frame counter word
 // (A5+0x8116) at the time, while kept.

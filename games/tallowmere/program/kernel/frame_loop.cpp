@@ -21,8 +21,10 @@
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "shell/platform/sound/sound_api.h"
+#include "shell/graphics/menus/shell_play_words.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
+#include "games/tallowmere/port/net_play_hooks.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_leave.h"
 #include "shell/wireless/net_session.h"
@@ -50,6 +52,13 @@ void frame_work() {
             for (int player = 0; player < 3; ++player) net_player_end_state_set(player, 12);
             for (int player = 0; player < 3; ++player) net_player_leave(player);
         }
+    }
+    // A play the shell's pause menu ended (its end of play, or its quit with
+    // the results kept): the shell's update runs the save it asked for, and
+    // after a quit leaves for the front end.
+    if (shell_play_ended != 0) {
+        shell_play_ended = 0;
+        shell_system_update();
     }
     net_frame_hook();
     k.net_frame_result = net_game_frame();
