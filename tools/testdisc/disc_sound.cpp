@@ -13,6 +13,7 @@
 #include "tools/testdisc/adpcm_writer.h"
 #include "tools/testdisc/file_writer.h"
 #include "tools/testdisc/le_bytes.h"
+#include "tools/testdisc/music_track.h"
 #include "tools/testdisc/test_disc.h"
 
 namespace testdisc {
@@ -69,19 +70,7 @@ constexpr uint32_t kTrackHeaderBytes = 24;
 std::vector<uint8_t> track(uint32_t size, bool loops, int period) {
     const uint32_t frames = (size - kTrackHeaderBytes) / 4;
     std::vector<uint8_t> bytes(size, 0);
-    const char magic[4] = {'T', 'M', 'U', '1'};
-    std::copy(magic, magic + 4, bytes.begin());
-    put_le32(bytes, 4, 44100);
-    put_le32(bytes, 8, frames);
-    put_le32(bytes, 12, 0);                    // loop start
-    put_le32(bytes, 16, loops ? frames : 0);   // loop end
-    put_le16(bytes, 20, 2);                    // channels
-    const std::vector<int16_t> t = tone(static_cast<int>(frames), period, 3000);
-    for (uint32_t f = 0; f < frames; ++f) {
-        const auto s = static_cast<uint16_t>(t[f]);
-        put_le16(bytes, kTrackHeaderBytes + 4 * f, s);
-        put_le16(bytes, kTrackHeaderBytes + 4 * f + 2, s);
-    }
+    put_music_track(bytes, 0, 44100, frames, loops, tone(static_cast<int>(frames), period, 3000));
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "tools/testdisc/music_track.h"
 #include "tools/testdisc/square_bank.h"
 
 namespace tallowmere {
@@ -40,15 +41,6 @@ const GameSoundTables kTables = {
     nullptr,                                         0,
 };
 
-void put16(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void put32(std::vector<uint8_t>& b, std::size_t at, uint32_t v) {
-    put16(b, at, v & 0xFFFF);
-    put16(b, at + 2, v >> 16);
-}
-
 }  // namespace
 
 const GameSoundTables& sound_tables() { return kTables; }
@@ -57,18 +49,10 @@ std::vector<uint8_t> music_file() {
     std::vector<uint8_t> file(static_cast<std::size_t>(kMusicTracks) * kTrackBytes, 0);
     for (int n = 0; n < kMusicTracks; ++n) {
         const std::size_t at = static_cast<std::size_t>(n) * kTrackBytes;
-        file[at] = 'T', file[at + 1] = 'M', file[at + 2] = 'U', file[at + 3] = '1';
-        put32(file, at + 4, 44100);
-        put32(file, at + 8, kTrackFrames);
-        put32(file, at + 12, 0);
-        put32(file, at + 16, 0);  // loop start = loop end: the whole track loops
-        put16(file, at + 20, 2);
-        const int period = 40 + 3 * n;
-        for (int f = 0; f < kTrackFrames && !silent_track(n); ++f) {
-            const uint16_t s = static_cast<uint16_t>((f % period) < period / 2 ? 2000 : -2000);
-            put16(file, at + kTrackHeaderBytes + 4 * static_cast<std::size_t>(f), s);
-            put16(file, at + kTrackHeaderBytes + 4 * static_cast<std::size_t>(f) + 2, s);
-        }
+        // Every track loops, as the stage music does; the silent ones hold no samples.
+        const std::vector<int16_t> samples =
+            silent_track(n) ? std::vector<int16_t>{} : testdisc::square_tone(kTrackFrames, 40 + 3 * n, 2000);
+        testdisc::put_music_track(file, at, 44100, kTrackFrames, true, samples);
     }
     return file;
 }

@@ -32,6 +32,10 @@ TEST(SoundFiles, TracksAndEffectsLieWhereTheTablesSay) {
         EXPECT_EQ(std::memcmp(music.data() + track.offset, "TMU1", 4), 0) << n;
         const uint32_t frames = read32(music, static_cast<size_t>(track.offset) + 8);
         EXPECT_EQ(24 + 4 * frames, static_cast<uint32_t>(track.size)) << n;
+        // Every track loops over its whole length (loop start 0, loop end its last frame), as
+        // stage music plays on until it is changed.
+        EXPECT_EQ(read32(music, static_cast<size_t>(track.offset) + 12), 0u) << n;
+        EXPECT_EQ(read32(music, static_cast<size_t>(track.offset) + 16), frames) << n;
         bool sounds = false;
         for (int32_t i = 24; i < track.size && !sounds; ++i) sounds = music[static_cast<size_t>(track.offset + i)] != 0;
         EXPECT_EQ(sounds, n <= 26 || n >= 47) << "track " << n;
