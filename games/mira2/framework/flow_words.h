@@ -1,6 +1,7 @@
-// The game flow's words of the work block that the start-up and the end of
-// play read. The game flow itself is a later part of the module; the test
-// card (test_card.h) stands in for it until then.
+// The game flow's words of the work block: the stage, the state of the game
+// and of each player's game, the cut-scene and collision switches, the
+// attract sequence's choices, the stage clock and the bonuses being tallied.
+// All 0 at the start of a cycle of play.
 #pragma once
 #include <cstdint>
 
@@ -11,12 +12,37 @@ constexpr uint8_t kPlayNone = 0;       // attract and demonstrations
 constexpr uint8_t kPlayRunning = 128;  // a game is running
 constexpr uint8_t kPlayAllOut = 16;    // every player is out
 
+// Values of a player's continue_state.
+constexpr uint8_t kContinueNever = 0;     // never joined
+constexpr uint8_t kContinueJoining = 64;  // the entry task runs
+constexpr uint8_t kContinueInPlay = 128;  // placed
+constexpr uint8_t kContinueWaiting = 32;  // out of energy, waiting for the continue offer
+constexpr uint8_t kContinueOut = 16;      // out for good
+
 constexpr uint8_t kGameTrue = 0x88;  // the game's "true" in flag bytes
 
 struct GameFlowWords {
     uint8_t play_state;
     uint8_t new_high_score;  // kGameTrue once a score entered the table
     uint8_t stage_number;    // the stage being played, 0-6
+    uint8_t after_stage_number;  // the byte after stage_number: the player entry clears it
+    uint8_t continue_state[3];
+    uint8_t players_in_game;
+    uint8_t stage_phase;     // 128 from game_start, 64 during stage_clear, 0 after stage_start
+    uint8_t clear_pending;   // 136 while the stage-end trigger waits for the tally
+    uint8_t chain_stop;      // 136 in cut scenes
+    uint8_t collisions_off;  // non-zero: no hit tests (136 a boss dying, 'D' the last stage failed)
+    uint8_t final_cleared;
+    uint8_t interlude_busy;
+    uint8_t demo_index;      // 0-2
+    uint8_t skip_opening;
+    uint8_t language;        // 'A'
+    uint8_t two_player_only;
+    uint8_t stage_time[4];   // decimal digits, thousands first
+    uint8_t stage_bonus[8];
+    uint8_t player_bonus[3][8];
+    uint8_t best_score[3][8];
+    uint8_t out_marker[3];   // 32: the player has just gone out
 };
 
 }  // namespace mira2

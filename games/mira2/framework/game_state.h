@@ -3,28 +3,21 @@
 // scheduler's leave flag). The fields are placed by the parts that use them;
 // the block holds at most 32 KB.
 //
-// Also here: the players' records as far as the shared helpers read them, and
-// the boot block that main keeps for the whole run.
+// Also here: the task slots and the boot block that main keeps for the whole run.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "games/mira2/framework/flow_words.h"
 #include "games/mira2/framework/object_head.h"
+#include "games/mira2/framework/player_state.h"
 #include "games/mira2/framework/renderer/display_words.h"
 #include "games/mira2/framework/score_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
+#include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/engine/object_area.h"
 
 namespace mira2 {
-
-// A player's record (184 bytes); its leading fields have the object layout,
-// so tests on boxes and directions take players and objects alike.
-struct PlayerState {
-    ObjectHead head;
-    uint8_t rest[172];  // the player's own fields
-};
-static_assert(sizeof(PlayerState) == 184);
 
 using TaskEntry = void (*)();
 
@@ -61,6 +54,7 @@ struct GameState {
     GameFlowWords flow;
     ObjectArea objects;  // pools, draw lists, counters (objects/engine/object_area.h)
     ScoreWords scores;  // the players' scores and rank scores
+    WorldWords world;   // the scroll planes, their limits, the spawn position
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

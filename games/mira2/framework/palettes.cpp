@@ -29,7 +29,7 @@ void banks_load(const uint16_t* bank0, const uint16_t* bank2, const uint16_t* ba
 
 // The stage being played, 0-6 (any other number as stage 0).
 int stage_index() {
-    const int s = game_state.display.stage_number;
+    const int s = game_state.flow.stage_number;
     return s < kStages ? s : 0;
 }
 

@@ -14,7 +14,7 @@ namespace mira2 {
 namespace {
 
 static_assert(sizeof(CheckpointBlock::play_record) == kPlayRecordSize);
-static_assert(offsetof(PlayerState, rest) == sizeof(ObjectHead));
+static_assert(offsetof(PlayerState, health) == kPlayerHealth && offsetof(PlayerState, ride_work) + 1 == kPlayerRideWork);
 
 constexpr uint8_t kDefaultLevel = 3;
 

@@ -38,7 +38,6 @@ struct DisplayWords {
     int32_t text_y;
     uint8_t line_offsets;     // the line-offset table the frame selects; 255 none
     uint8_t cycle[8][2];      // per palette-cycle channel: frames left, step 0-5
-    uint8_t stage_number;     // the stage being played (0-6), kept by the game flow
 };
 
 }  // namespace mira2

@@ -53,7 +53,7 @@ int obj_run(GameObject& o) {
         return 1;
     }
     const int result = h->run(o);
-    return h->ends_pass && game_state.display.stage_number == kPassEndingStage ? result : 1;
+    return h->ends_pass && game_state.flow.stage_number == kPassEndingStage ? result : 1;
 }
 
 int obj_run_slots(GameObject* first, int count, bool stop_on_zero) {

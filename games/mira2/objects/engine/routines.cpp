@@ -17,39 +17,67 @@ const HandlerEntry game_handlers[] = {
     {anim_step_run, false},  // kHandlerAnimStep
 };
 
-const ObjectRoutines* routines_in_force = &game_object_routines;
+// A test's own tables, or null while the game's are in force.
+const ObjectRoutines* test_routines = nullptr;
+
+const ObjectRoutines* const game_segments[kRoutineSegments] = {
+    &game_object_routines, &motion_routines,   &world_routines,    &players_routines, &shots_routines,
+    &enemies_routines,     &vehicles_routines, &flow_routines,     &screens_routines,
+};
+
+// The segment an id names and its index there; null for a segment past the
+// tables.
+const ObjectRoutines* segment_of(uint32_t id, uint32_t& index) {
+    const uint32_t segment = id >> kRoutineSegmentShift;
+    index = id & kRoutineIndexMask;
+    if (test_routines) return segment == 0 ? test_routines : nullptr;
+    return segment < kRoutineSegments ? game_segments[segment] : nullptr;
+}
 
 }  // namespace
 
 const HandlerEntry anim_step_handler = {anim_step_run, false};
 
 const ObjectRoutines game_object_routines = {
-    game_handlers, sizeof game_handlers / sizeof game_handlers[0], nullptr, 0, nullptr, 0,
+    game_handlers, sizeof game_handlers / sizeof game_handlers[0], nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0,
 };
 
 const ObjectRoutines* object_routines_use(const ObjectRoutines* routines) {
-    const ObjectRoutines* before = routines_in_force;
-    routines_in_force = routines ? routines : &game_object_routines;
+    const ObjectRoutines* before = test_routines;
+    test_routines = routines;
     return before;
 }
 
-const ObjectRoutines& object_routines() { return *routines_in_force; }
-
 const HandlerEntry* handler_lookup(uint32_t id) {
-    const ObjectRoutines& r = *routines_in_force;
-    if (id >= r.handler_count || !r.handlers[id].run) return nullptr;
-    return &r.handlers[id];
+    uint32_t i;
+    const ObjectRoutines* r = segment_of(id, i);
+    if (!r || i >= r->handler_count || !r->handlers[i].run) return nullptr;
+    return &r->handlers[i];
 }
 
 ScriptRoutine call_lookup(uint32_t id) {
-    const ObjectRoutines& r = *routines_in_force;
-    return id < r.call_count ? r.calls[id] : nullptr;
+    uint32_t i;
+    const ObjectRoutines* r = segment_of(id, i);
+    return r && i < r->call_count ? r->calls[i] : nullptr;
 }
 
 const ScriptBlock* script_block_lookup(uint32_t block) {
-    const ObjectRoutines& r = *routines_in_force;
-    if (block >= r.script_count || !r.scripts[block].words) return nullptr;
-    return &r.scripts[block];
+    uint32_t i;
+    const ObjectRoutines* r = segment_of(block, i);
+    if (!r || i >= r->script_count || !r->scripts[i].words) return nullptr;
+    return &r->scripts[i];
+}
+
+SpawnRoutine spawner_lookup(uint32_t id) {
+    uint32_t i;
+    const ObjectRoutines* r = segment_of(id, i);
+    return r && i < r->spawner_count ? r->spawners[i] : nullptr;
+}
+
+EventRoutine event_lookup(uint32_t id) {
+    uint32_t i;
+    const ObjectRoutines* r = segment_of(id, i);
+    return r && i < r->event_count ? r->events[i] : nullptr;
 }
 
 }  // namespace mira2

@@ -1,9 +1,15 @@
-// The routine tables: what the ids of objects, descriptors and scripts name.
-// An object's handlers are ids into the handler table, a script's call
-// command names a routine of the call table, and a script position names a
-// block of the script table; every id is checked against its table before
+// The routine tables: what the ids of objects, descriptors, scripts and stage
+// data name. An object's handlers are ids into the handler table, a script's
+// call command names a routine of the call table, a script position names a
+// block of the script table, and the stage's spawn and event records name a
+// spawner and an event routine; every id is checked against its table before
 // it is used, so data can never send the game to a routine or script that
 // is not one of ours.
+//
+// The game's tables come in segments, one for each group of the game's parts
+// (segments/README.md): an id carries its segment above bit 12 and its index
+// in that segment's tables below, so that each group numbers its own routines
+// without touching another's.
 #pragma once
 #include <cstdint>
 
@@ -31,6 +37,12 @@ struct ScriptBlock {
     uint32_t count;  // words in the block
 };
 
+// A spawn record's routine: gets the record (10 bytes, stage data) and reads
+// the spawn position and tag the scan put in the work block.
+using SpawnRoutine = void (*)(const uint8_t* record);
+// A stage event's routine: gets the record; non-zero when the event is done.
+using EventRoutine = int (*)(const uint8_t* record);
+
 struct ObjectRoutines {
     const HandlerEntry* handlers;
     uint32_t handler_count;
@@ -38,24 +50,53 @@ struct ObjectRoutines {
     uint32_t call_count;
     const ScriptBlock* scripts;
     uint32_t script_count;
+    const SpawnRoutine* spawners;
+    uint32_t spawner_count;
+    const EventRoutine* events;
+    uint32_t event_count;
 };
+
+// The segments of the game's tables.
+enum RoutineSegment : uint32_t {
+    kSegmentEngine,    // the engine's own (handler 0)
+    kSegmentMotion,    // object motion, camera, plane streaming, stamps
+    kSegmentWorld,     // world frame, spawn list, stage events, bunker, hint signs
+    kSegmentPlayers,   // players, their entry, shadows, fades and prompts
+    kSegmentShots,     // player shots, the object pass, hit tests, the mega crash
+    kSegmentEnemies,   // soldiers, grenades, bullets, ground shadows
+    kSegmentVehicles,  // vehicles, items, item boxes, emitters
+    kSegmentFlow,      // game flow, stage select, the stage clock, scores
+    kSegmentScreens,   // title, opening, ending, mission texts
+    kRoutineSegments,
+};
+constexpr uint32_t kRoutineSegmentShift = 12;
+constexpr uint32_t kRoutineIndexMask = (1u << kRoutineSegmentShift) - 1;
+constexpr uint32_t routine_id(uint32_t segment, uint32_t index) {
+    return segment << kRoutineSegmentShift | (index & kRoutineIndexMask);
+}
+
+// The segments' tables, each defined by its group (segments/).
+extern const ObjectRoutines motion_routines, world_routines, players_routines, shots_routines,
+    enemies_routines, vehicles_routines, flow_routines, screens_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.
 constexpr uint32_t kHandlerAnimStep = 0;
 extern const HandlerEntry anim_step_handler;
 
-// The game's tables.
+// The engine's segment of the game's tables.
 extern const ObjectRoutines game_object_routines;
 
-// The tables in force (the game's unless a test put its own; null puts the
-// game's back); returns the ones it replaces.
+// The tables in force: the game's segments, unless a test put tables of its
+// own, which then stand alone as segment 0 (null puts the game's back);
+// returns the ones it replaces (null for the game's).
 const ObjectRoutines* object_routines_use(const ObjectRoutines* routines);
-const ObjectRoutines& object_routines();
 
 // Lookups: null for an id outside its table or an empty entry.
 const HandlerEntry* handler_lookup(uint32_t id);
 ScriptRoutine call_lookup(uint32_t id);
 const ScriptBlock* script_block_lookup(uint32_t block);
+SpawnRoutine spawner_lookup(uint32_t id);
+EventRoutine event_lookup(uint32_t id);
 
 }  // namespace mira2

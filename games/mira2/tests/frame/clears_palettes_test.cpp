@@ -81,7 +81,7 @@ TEST(Mira2Clears, ScrollMapClearsMarkTheirPlane) {
 
 TEST(Mira2Palettes, LoadsFillTheBanksAndMarkThemChanged) {
     mira2_test::with_frame(2, [] {
-        game_state.display.stage_number = 3;
+        game_state.flow.stage_number = 3;
         game_state.display.brightness = game_state.display.tint = 5;
         stage_palettes_load();
         EXPECT_EQ(std::memcmp(palette_memory[0], stage_palette_table[3], 1024), 0);
@@ -170,7 +170,7 @@ TEST(Mira2Palettes, StagesFiveAndSixShareACycleSet) {
         for (int stage : {5, 6}) {
             std::memset(game_state.display.cycle, 0, sizeof game_state.display.cycle);
             std::memset(palette_memory, 0, sizeof palette_memory);
-            game_state.display.stage_number = static_cast<uint8_t>(stage);
+            game_state.flow.stage_number = static_cast<uint8_t>(stage);
             for (int f = 0; f < 20; ++f) palette_cycle_stage();
             std::memcpy(after[stage - 5][0], palette_memory[2], 1024);
             std::memcpy(after[stage - 5][1], palette_memory[3], 1024);

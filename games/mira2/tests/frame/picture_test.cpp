@@ -32,7 +32,7 @@ void window_put(uint8_t* window, int32_t offset, uint16_t tile, uint16_t attribu
 // The card: both windows filled, three blocks of sprites, the items.
 void card_set_up() {
     mira2_test::card_graphics_upload();
-    game_state.display.stage_number = 1;
+    game_state.flow.stage_number = 1;
     stage_palettes_load();
     game_state.display.backdrop = 0xE135;
     for (int c = 0; c < 64; ++c)

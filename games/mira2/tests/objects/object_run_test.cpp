@@ -36,7 +36,7 @@ const HandlerEntry handlers[] = {
     anim_step_handler, {note_active, false}, {note_other, false}, {stop_here, true}, {stop_here, false},
     {nullptr, false},  // an empty entry
 };
-const ObjectRoutines routines = {handlers, 6, nullptr, 0, nullptr, 0};
+const ObjectRoutines routines = {handlers, 6, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
 
 TEST_F(Mira2ObjectRun, InitCopiesTheDescriptorAndKeepsTheRestOfTheSlot) {
     GameObject o;
@@ -148,7 +148,7 @@ TEST_F(Mira2ObjectRun, OnlyPassEndingHandlersOnStageSixGiveTheirResult) {
     const Case cases[] = {{6, kStopEnding, 0}, {5, kStopEnding, 1}, {0, kStopEnding, 1},
                           {6, kStopPlain, 1},  {6, kNoteActive, 1}};
     for (const Case& c : cases) {
-        game_state.display.stage_number = c.stage;
+        game_state.flow.stage_number = c.stage;
         GameObject& o = game_state.objects.pool_a[0];
         o.head.state = kObjActive;
         o.handler_active = c.handler;
@@ -174,7 +174,7 @@ TEST_F(Mira2ObjectRun, AHandlerIdOutsideTheTableFreesTheObject) {
 
 TEST_F(Mira2ObjectRun, ARunOfSlotsCountsDownAfterEverySlotAndMayStop) {
     use(routines);
-    game_state.display.stage_number = 6;
+    game_state.flow.stage_number = 6;
     struct Case {
         bool stop_on_zero;
         int result;

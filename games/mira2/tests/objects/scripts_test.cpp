@@ -66,7 +66,7 @@ const ScriptBlock blocks[] = {{walk, std::size(walk)},
                               {damaged, std::size(damaged)},
                               {cut_call, std::size(cut_call)}};
 const HandlerEntry handlers[] = {anim_step_handler};
-const ObjectRoutines routines = {handlers, 1, calls, 2, blocks, 4};
+const ObjectRoutines routines = {handlers, 1, calls, 2, blocks, 4, nullptr, 0, nullptr, 0};
 
 // A script object at (100, 50) in slot 0 of pool A.
 GameObject& made(ScriptPos script, uint8_t speed_class = 0) {

@@ -190,7 +190,7 @@ const int16_t card_scripts[] = {
 };
 const ScriptBlock card_blocks[] = {{card_scripts, std::size(card_scripts)}};
 const HandlerEntry card_handlers[] = {anim_step_handler};
-const ObjectRoutines card_routines = {card_handlers, 1, nullptr, 0, card_blocks, 1};
+const ObjectRoutines card_routines = {card_handlers, 1, nullptr, 0, card_blocks, 1, nullptr, 0, nullptr, 0};
 
 TEST_F(Mira2SpriteList, ObjectsRunFrameByFrameIntoTheRenderersQuads) {
     mira2_test::with_frame(2, [] {
