@@ -53,6 +53,7 @@ void input_ports_attach(uint16_t* word1, uint16_t* word2, uint16_t* word3) {
 void input_bridge_forget() {
     for (BridgeEntry& e : bridge_entries) e = {};
     notice_flag = 0;
+    g_attached_once = false;
 }
 
 void pad_to_port(int32_t player) {

@@ -34,7 +34,8 @@ void pad_to_port(int32_t player);
 // During a wireless game: value 0 closes the network notice window; the
 // notice flag = value. Outside one nothing changes.
 void net_notice_state_set(int32_t value);
-// Test support: the entries as at load.
+// The entries as at load, the one-time set-up not yet made (a run of the
+// program in a process that ran it before starts from here).
 void input_bridge_forget();
 
 }  // namespace tallowmere

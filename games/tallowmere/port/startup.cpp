@@ -12,6 +12,7 @@
 #include "games/tallowmere/port/texture_pages.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/port/game_options.h"
+#include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/flow/later_seam.h"
@@ -133,6 +134,8 @@ uint16_t empty_tile_code(int layer) { return layer >= 1 && layer <= 3 ? g_empty_
 void startup_reset() {
     std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof g_task_kernel);
     g_video_ready = false;
+    input_bridge_forget();
+    input_ports_forget();
 }
 
 int tallowmere_main(int argc, char** argv) {

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "console/graphics/display.h"
+
 #include "games/tallowmere/tests/records_fixture.h"
+#include "console/net/net_testhooks.h"
 #include "shell/wireless/net_input_sync.h"
 #include "shell/wireless/net_lobby_state.h"
+#include "shell/wireless/net_notices.h"
 #include "shell/wireless/net_peers.h"
 #include "shell/wireless/net_session.h"
 #include "testing/harness/run_console.h"
@@ -124,6 +128,81 @@ TEST_F(NetPlayHooksTest, TheFrameHookReportsNothingWhileNoGameEndsAndTheWaitsRet
         sd->playMode = 0;
     });
     ASSERT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+}
+
+// The frame hook's two ends of a wireless game: the other console's leave
+// handshake completed (11) and a session that failed (12, here the wireless
+// switch turned off); both finish the local player's quit, which asks the
+// game for its menu lock and clears the mark.
+TEST_F(NetPlayHooksTest, TheFrameHookEndsTheGameOnACompletedLeaveAndOnAFailure) {
+    struct Case {
+        const char* what;
+        bool switch_off;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {"the other console's leave is done", false, tallowmere::kNetHookLeft},
+        {"the wireless switch is turned off", true, tallowmere::kNetHookFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const console::RunResult r = harness::run_console([&] {
+            sd->localPlayer = 0;
+            sd->playMode = 1;
+            for (int32_t& s : sd->playerState) s = 1;
+            net_take_menu_lock_request();
+            // Player 1 left: its console was told and has finished, the
+            // handshake's last wait runs out this frame.
+            net_peers[1] = NetPeer{};
+            net_peers[1].state = kPeerLeaving;
+            net_peers[1].finished = 1;
+            net_session = NetSession{};
+            net_session.mode = 2;
+            net_session.phase = kPhaseLeaveWait;
+            net_session.leave_count = 1;
+            net_error = NetError{};
+            if (c.switch_off) console::test::set_wlan_switch(0);
+            tallowmere::net_quit_mark_set(0);
+            EXPECT_EQ(tallowmere::net_frame_hook(), c.result);
+            EXPECT_EQ(net_lobby().quit_player, -1) << "the local player's quit was finished";
+            EXPECT_EQ(net_take_menu_lock_request(), 1);
+            console::test::set_wlan_switch(1);
+            net_error = NetError{};
+            sd->playMode = 0;
+        });
+        ASSERT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    }
+}
+
+// The wait at the end of an input exchange: with the network error's notice
+// open it runs the module's frames until the notice has stood its 780 frames,
+// then closes it and ends the session; with no notice open it ends the
+// session at once. Either way the lobby is left taken, with no game to start.
+TEST_F(NetPlayHooksTest, TheExchangeWaitHoldsTheNoticeItsFramesThenEndsTheSession) {
+    for (const bool notice : {false, true}) {
+        SCOPED_TRACE(notice ? "a notice open" : "no notice");
+        uint32_t waited = 0;
+        int32_t state = -1, start = 0;
+        const console::RunResult r = harness::run_console([&] {
+            net_lobby().lobby_state = 0;
+            net_lobby().game_start = 0;
+            if (notice) net_notice_open(0);
+            const uint32_t from = console::display::GetVcount();
+            tallowmere::net_wait_exchange();
+            waited = console::display::GetVcount() - from;
+            state = net_lobby().lobby_state;
+            start = net_lobby().game_start;
+        });
+        ASSERT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+        if (notice) {
+            EXPECT_GT(waited, static_cast<uint32_t>(kNetNoticeOpenFrames));
+            EXPECT_LT(waited, static_cast<uint32_t>(kNetNoticeOpenFrames) + 120) << "closed soon after its time";
+        } else {
+            EXPECT_LE(waited, 2u);
+        }
+        EXPECT_EQ(state, kLobbyTaken);
+        EXPECT_EQ(start, -1);
+    }
 }
 
 }  // namespace
