@@ -57,6 +57,7 @@ void follow(int16_t& velocity, int32_t reference, int32_t target, int32_t dead_z
     const int64_t distance = d < 0 ? -d : d;
     if (distance < dead_zone) return;
     const int16_t step = static_cast<int16_t>(std::min<int64_t>(distance - dead_zone, kMaxStep) >> 8);
+    if (step == 0) return;  // at the zone's edge: neither a raise nor a lowering
     if (d < 0)
         velocity = std::min<int16_t>(velocity, static_cast<int16_t>(-step));
     else

@@ -42,6 +42,7 @@ TEST_F(Mira2Camera, TheLeftmostPlayerOrTheMidpointIsFollowedPastTheDeadZoneAtMos
     };
     const Case cases[] = {
         {"leftmost 32 right of 96: not yet", 0, {{128, 128}}, 0, 0, 0, 0},
+        {"not yet, and a scroll the other way stays", 0, {{128, 128}}, -100, 0, -100, 0},
         {"33 right: one pixel", 0, {{129, 128}}, 0, 0, 256, 0},
         {"44 right: three pixels at most", 0, {{140, 128}, {300, 128}}, 0, 0, 768, 0},
         {"the leftmost of three counts", 0, {{300, 128}, {131, 128}, {250, 128}}, 0, 0, 768, 0},
@@ -91,6 +92,15 @@ TEST_F(Mira2Camera, OnlyPlayersInPlayAndNotInAPassengerSeatAreFollowed) {
     game_state.players[2].seat = 0;
     camera_step();
     EXPECT_EQ(w.scroll_vel_x, -768) << "the driver at 20";
+
+    // A player in play whose only reference is a passenger seat: nothing to follow.
+    players_at({{20, 20}});
+    game_state.players[0].riding = kPlayerRiding;
+    game_state.players[0].seat = 2;
+    w.scroll_vel_x = 5, w.scroll_vel_y = 7;
+    camera_step();
+    EXPECT_EQ(w.scroll_vel_x, 5);
+    EXPECT_EQ(w.scroll_vel_y, 7);
 
     // With no player above state 32 nothing is followed.
     players_at({{20, 20}});

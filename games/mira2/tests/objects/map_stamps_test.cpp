@@ -220,6 +220,12 @@ TEST_F(Mira2MapStamps, PlaneBStampsUseItsRingOfThirtyTwoPixelCells) {
     map_b_stamp_at_obj(0, s, Block(1, 2).block);
     EXPECT_TRUE(window_is(plane_b_window, {b_offset(2, 1048), b_offset(2 - 32, 1048)}, entries(2), kOld));
     EXPECT_EQ(b_offset(2 - 32, 1048), 63u * 32 + 1048 / 256 % 8 * 2048 + (1048 & 255) / 32 * 4);
+
+    // The window holds eight strips of 256 pixels: y 2048 and on is strip 0
+    // again, never a place past the window.
+    fill(plane_b_window, kOld);
+    map_b_stamp_at_home(0, at_home(0, 2048 + 1792 + 224), Block(2, 1).block);
+    EXPECT_TRUE(window_is(plane_b_window, {7u * 2048 + 32 + 7 * 4, 32u}, entries(2), kOld));
 }
 
 TEST_F(Mira2MapStamps, ABlockEndsWhereItsEntriesEndAndNegativeCountsWriteNothing) {
