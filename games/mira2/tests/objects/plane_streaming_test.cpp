@@ -39,59 +39,50 @@ protected:
             }
     }
 
-    // Plane A's window column w: strip k's 16 rows at k x 4096 + w x 64.
-    static PlaneCell a_window(int w, int row) {
-        return cell_at(plane_a_window, static_cast<uint32_t>(row / 16 * 4096 + w * 64 + row % 16 * 4));
-    }
-    static PlaneCell b_window(int w, int row) {
-        return cell_at(plane_b_window, static_cast<uint32_t>(row / 8 * 2048 + w * 32 + row % 8 * 4));
-    }
+    // A plane's window as the streaming fills it: `strip_rows` rows a strip,
+    // a column `column_bytes` long in each strip, the map's `rows` rows in
+    // its first three strips; `tag` marks the plane's cells.
+    struct Window {
+        const uint8_t* bytes;
+        int strip_rows, column_bytes, rows;
+        uint16_t tag;
+        PlaneCell at(int w, int row) const {
+            return cell_at(bytes, static_cast<uint32_t>(row / strip_rows * 64 * column_bytes + w * column_bytes +
+                                                        row % strip_rows * 4));
+        }
+    };
+    static Window plane_a() { return {plane_a_window, 16, 64, 48, 0x4000}; }
+    static Window plane_b() { return {plane_b_window, 8, 32, 24, 0x8000}; }
+
     // The map column `m` (from the map's start) in window column w; -1 for empty cells.
-    static ::testing::AssertionResult a_column_holds(int w, int m) {
-        for (int row = 0; row < 48; ++row) {
+    static ::testing::AssertionResult column_holds(const Window& window, int w, int m) {
+        for (int row = 0; row < window.rows; ++row) {
             const PlaneCell want = m < 0 ? PlaneCell{0, 0}
-                                         : PlaneCell{static_cast<uint16_t>(m), static_cast<uint16_t>(0x4000 | row)};
-            const PlaneCell got = a_window(w, row);
+                                         : PlaneCell{static_cast<uint16_t>(m), static_cast<uint16_t>(window.tag | row)};
+            const PlaneCell got = window.at(w, row);
             if (!(got == want))
                 return ::testing::AssertionFailure() << "window column " << w << " row " << row << " holds {"
                                                      << got.first << ", " << got.second << "}, not map column " << m;
         }
         return ::testing::AssertionSuccess();
     }
-    static ::testing::AssertionResult b_column_holds(int w, int m) {
-        for (int row = 0; row < 24; ++row) {
-            const PlaneCell want = m < 0 ? PlaneCell{0, 0}
-                                         : PlaneCell{static_cast<uint16_t>(m), static_cast<uint16_t>(0x8000 | row)};
-            const PlaneCell got = b_window(w, row);
-            if (!(got == want))
-                return ::testing::AssertionFailure() << "window column " << w << " row " << row << " holds {"
-                                                     << got.first << ", " << got.second << "}, not map column " << m;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    // Window columns that hold anything.
-    static std::vector<int> a_columns_written() {
+    static ::testing::AssertionResult a_column_holds(int w, int m) { return column_holds(plane_a(), w, m); }
+    static ::testing::AssertionResult b_column_holds(int w, int m) { return column_holds(plane_b(), w, m); }
+
+    // Window columns that hold anything, in any of the window's strips.
+    static std::vector<int> columns_written(const Window& window) {
         std::vector<int> written;
+        const int all_rows = 16384 / (64 * window.column_bytes) * window.strip_rows;
         for (int w = 0; w < 64; ++w)
-            for (int row = 0; row < 64; ++row)
-                if (!(cell_at(plane_a_window, static_cast<uint32_t>(row / 16 * 4096 + w * 64 + row % 16 * 4)) ==
-                      PlaneCell{0, 0})) {
+            for (int row = 0; row < all_rows; ++row)
+                if (!(window.at(w, row) == PlaneCell{0, 0})) {
                     written.push_back(w);
                     break;
                 }
         return written;
     }
-    static std::vector<int> b_columns_written() {
-        std::vector<int> written;
-        for (int w = 0; w < 64; ++w)
-            for (int row = 0; row < 64; ++row)
-                if (!(cell_at(plane_b_window, static_cast<uint32_t>(row / 8 * 2048 + w * 32 + row % 8 * 4)) ==
-                      PlaneCell{0, 0})) {
-                    written.push_back(w);
-                    break;
-                }
-        return written;
-    }
+    static std::vector<int> a_columns_written() { return columns_written(plane_a()); }
+    static std::vector<int> b_columns_written() { return columns_written(plane_b()); }
 };
 
 struct Copied {
