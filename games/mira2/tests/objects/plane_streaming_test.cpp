@@ -9,9 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "games/mira2/framework/renderer/prims.h"
 #include "games/mira2/objects/camera/camera.h"
 #include "games/mira2/objects/streaming/plane_streaming.h"
+#include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/objects/motion_fixture.h"
+#include "shell/platform/psx/vram.h"
 
 namespace {
 
@@ -289,6 +292,37 @@ TEST_F(Mira2PlaneStreaming, ALongScrollKeepsTheWindowsEqualToTheMapsAcrossTheScr
         for (int x = bx; x <= bx + 384; x += 32)
             ASSERT_TRUE(b_column_holds((x + 64) / 32 % 64, x / 32)) << "frame " << frame << " x " << x;
     }
+}
+
+TEST_F(Mira2PlaneStreaming, TheDrawnPlaneShowsTheStreamedMapAtTheCamerasPosition) {
+    mira2_test::with_frame(2, [] {
+        game_state.flow.stage_number = 2;
+        game_state.flow.play_state = kPlayRunning;
+        WorldWords& w = game_state.world;
+        w.scroll_enabled = kGameTrue;
+        w.scroll_vel_x = 384;
+        w.bg_mode = 4;
+        planes_select_maps();
+        for (int frame = 0; frame < 200; ++frame) {
+            camera_step();
+            map_a_stream();
+        }
+        const int x = mira2_test::pixels(w.plane_a.x);
+        ASSERT_EQ(x, 300);
+        plane_a_draw();
+        // Cell (i, j) of the drawn plane: map column x / 16 + i, row (0 + 16) /
+        // 16 + j; the map's tile word is the column, its palette the row.
+        const PrimBuffer& b = current_prims();
+        for (int i = 0; i < kPlaneAColumns; ++i)
+            for (int j = 0; j < kPlaneARows; ++j) {
+                const int m = x / 16 + i, row = 1 + j;
+                const PlaneACell& c = b.plane_a[i * kPlaneARows + j];
+                ASSERT_EQ(c.page.tpage, 6 + (m >> 8)) << i << ", " << j;
+                ASSERT_EQ(c.cell.u, 16 * (m & 15)) << i << ", " << j;
+                ASSERT_EQ(c.cell.v, 16 * ((m >> 4) & 15)) << i << ", " << j;
+                ASSERT_EQ(c.cell.clut, psx_clut_id(16, 480 + (row & 31))) << i << ", " << j;
+            }
+    });
 }
 
 }  // namespace
