@@ -95,10 +95,11 @@ void card_frame(uint32_t f) {
         card_mode_show(static_cast<int32_t>(f / kModeFrames % 3), f / (3 * kModeFrames) % 2 == 1);
     game_state.game_flags = (f / (3 * kModeFrames)) % 2 == 0 ? 0x12CE : 0x138E;
     DisplayWords& d = game_state.display;
-    d.plane_a_x = static_cast<int16_t>(triangle(f, 160));
-    d.plane_a_y = static_cast<int16_t>(triangle(f / 2, 32));
-    d.plane_b_x = static_cast<int16_t>(triangle(f, 160) / 2);
-    d.plane_b_y = static_cast<int16_t>(triangle(f / 4, 16));
+    WorldWords& w = game_state.world;
+    w.plane_a.x = triangle(f, 160) << 16;
+    w.plane_a.y = triangle(f / 2, 32) << 16;
+    w.plane_b.x = triangle(f, 160) / 2 << 16;
+    w.plane_b.y = triangle(f / 4, 16) << 16;
     SpriteEntry* list = d.sprite_lists[f & 1];
     const int sprites = test_card_full_load != 0 ? kSpriteListEntries : kCardSprites;
     for (int k = 0; k < sprites; ++k) {

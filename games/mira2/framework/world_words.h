@@ -15,6 +15,13 @@ constexpr uint8_t kScrollNoUp = 0x02;     // no velocity y < 0 (the bottom edge)
 constexpr uint8_t kScrollNoRight = 0x04;  // no velocity x >= 0 (the left edge)
 constexpr uint8_t kScrollNoLeft = 0x08;   // no velocity x < 0 (the right edge; set every frame)
 
+// The tiled background's block table: the block of plane B's map (in 256-pixel
+// blocks) shown for each 256 pixels of plane B's x (the stage's own data).
+struct BgBlockTable {
+    const uint8_t* blocks;
+    uint16_t count;
+};
+
 struct PlanePosition {
     int32_t x, y;            // 16.16 pixels; the whole-pixel halves are the scroll words
     int32_t prev_x, prev_y;  // the previous frame's
@@ -40,6 +47,11 @@ struct WorldWords {
     uint8_t first_fill;       // non-zero while the stage start fills the screen
     uint8_t map_a_lock, map_b_lock, map_a_left_lock;  // the streams' locks
     int16_t spawn_x, spawn_y; // the screen position a spawner gives its object
+    // Where each plane's stage map starts, a byte offset into the loaded map
+    // (plane_a_map and plane_b_map of the loaders; planes_select_maps).
+    uint32_t map_a_image, map_b_image;
+    uint8_t bg_tiled;         // 0x88: plane B repeats 256-pixel blocks chosen by the table
+    const BgBlockTable* bg_block_table;  // the tiled background's table; null none
 };
 
 }  // namespace mira2

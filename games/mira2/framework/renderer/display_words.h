@@ -1,8 +1,8 @@
 // The display words of the work block: what the game's tasks change and the
-// renderer turns into a picture every frame (the sprite lists, the scroll
-// positions, the backdrop colour, the text planes' scroll, the palette
-// cycler's counters). They lie in GameState, so a cycle of play starts them
-// at 0.
+// renderer turns into a picture every frame (the sprite lists, the backdrop
+// colour, the text planes' scroll, the palette cycler's counters). They lie
+// in GameState, so a cycle of play starts them at 0. The planes' scroll
+// positions are the camera's (GameState::world, world_words.h).
 #pragma once
 #include <cstdint>
 
@@ -27,8 +27,6 @@ constexpr uint16_t kSpriteTileCleared = 0x2600;
 struct DisplayWords {
     SpriteEntry sprite_lists[2][kSpriteListEntries];
     SpriteEntry* sprite_list;  // the list the renderer draws, or null
-    int16_t plane_a_x, plane_a_y;  // scroll positions of plane A and plane B
-    int16_t plane_b_x, plane_b_y;
     uint16_t backdrop;        // the backdrop's game colour
     uint16_t brightness;      // the fades' brightness and tint words
     uint16_t tint;

@@ -112,8 +112,8 @@ int32_t rotated_y0(int32_t m) {
 void plane_draw(bool plane_a, bool rotated) {
     PrimBuffer& b = current_prims();
     PlaneDrawState& s = frame_state.planes[(rotated ? 2 : 0) + (plane_a ? 0 : 1)];
-    const int32_t x = plane_a ? game_state.display.plane_a_x : game_state.display.plane_b_x;
-    const int32_t y = plane_a ? game_state.display.plane_a_y : game_state.display.plane_b_y;
+    const PlanePosition& p = plane_a ? game_state.world.plane_a : game_state.world.plane_b;
+    const int32_t x = whole_pixels(p.x), y = whole_pixels(p.y);
     if (refill_due(s, plane_a ? frame_state.plane_a_redraw : frame_state.plane_b_redraw, x, y)) {
         if (plane_a)
             plane_a_refill(b, x, y);

@@ -3,7 +3,7 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/engine/speed_tables.h"
-#include "games/mira2/objects/pending_later.h"
+#include "games/mira2/objects/motion/object_motion.h"
 
 namespace mira2 {
 

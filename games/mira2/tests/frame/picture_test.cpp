@@ -44,8 +44,8 @@ void card_set_up() {
                 window_put(plane_b_window, plane_b_cell_offset(c, r), static_cast<uint16_t>(1 + (c + 2 * r) % 63),
                            static_cast<uint16_t>(8 + r % 3));
         }
-    game_state.display.plane_a_x = 5, game_state.display.plane_a_y = 3;
-    game_state.display.plane_b_x = 11, game_state.display.plane_b_y = 7;
+    game_state.world.plane_a.x = 5 << 16, game_state.world.plane_a.y = 3 << 16;
+    game_state.world.plane_b.x = 11 << 16, game_state.world.plane_b.y = 7 << 16;
     frame_state.plane_a_redraw = frame_state.plane_b_redraw = 1;
     SpriteEntry* list = game_state.display.sprite_lists[0];
     list[0] = {180, 90, 40, 2 | 0x1100};          // 2 x 2

@@ -74,12 +74,12 @@ TEST(Mira2Planes, ARedrawFillsBothBuffersAndASmallStepOnlyMovesTheCells) {
         EXPECT_EQ(prim_buffers[1].plane_a[0].cell.u, 16) << "the other buffer the next frame";
         // The window changes; a 1-pixel step crosses no boundary.
         window_put(plane_a_window, plane_a_cell_offset(4, 1), 0x022, 0);
-        game_state.display.plane_a_x = 1;
+        game_state.world.plane_a.x = 1 << 16;
         frame(plane_a_draw);
         EXPECT_EQ(prim_buffers[0].plane_a[0].cell.u, 16) << "cells not rewritten";
         EXPECT_EQ(prim_buffers[0].plane_a[0].cell.x, -198) << "but moved";
         // 15 more pixels cross into the next cell: both buffers refill.
-        game_state.display.plane_a_x = 16;
+        game_state.world.plane_a.x = 16 << 16;
         window_put(plane_a_window, plane_a_cell_offset(5, 1), 0x033, 0);
         frame(plane_a_draw);
         frame(plane_a_draw);
