@@ -59,6 +59,8 @@ constexpr ObjectDescriptor make_grenade_kind() {
 // standing soldier's for the first decision.
 void clear_work(GameObject& o) {
     SoldierWork& w = soldier_work(o);
+    // A caller that named no script set gets its type's.
+    if (!w.script_set) w.script_set = &soldier_script_set(w.type_letter);
     w.mode = 0;
     std::memset(reinterpret_cast<uint8_t*>(&w) + kSoldierClearFirst, 0, kSoldierClearEnd - kSoldierClearFirst);
     o.vx = 1;

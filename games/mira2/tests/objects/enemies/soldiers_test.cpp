@@ -60,6 +60,22 @@ TEST_F(Mira2Soldiers, TheRangeTablesGiveTheirClassesAndNoneOutOfRange) {
     }
 }
 
+TEST_F(Mira2Soldiers, TheCentreBoxIs192AcrossAnd96DownFromTheMiddle) {
+    struct Case {
+        int x, y;
+        bool inside;
+    };
+    const Case cases[] = {{192, 128, true}, {1, 128, true},   {0, 128, false},  {383, 128, true},
+                          {384, 128, false}, {192, 33, true}, {192, 32, false}, {192, 223, true},
+                          {192, 224, false}, {-5, 128, false}};
+    GameObject o{};
+    for (const Case& c : cases) {
+        o.head.x = fixed(c.x);
+        o.head.y = fixed(c.y);
+        EXPECT_EQ(on_screen_core(o), c.inside) << c.x << " " << c.y;
+    }
+}
+
 TEST_F(Mira2Soldiers, EveryDecisionRowFillsTheScale) {
     for (int t = 0; t < 4; ++t)
         for (int r = 0; r < kDecisionRows; ++r) {
