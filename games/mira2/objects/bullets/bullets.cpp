@@ -70,9 +70,9 @@ void burst(GameObject& o) {
     obj_script_exec(o, bullet_scripts.small_burst);
 }
 
-}  // namespace
-
 constexpr uint32_t kAnim = kHandlerAnimStep;
+
+}  // namespace
 
 const ObjectDescriptor rifle_bullet_kind =
     bullet_kind(5, 1, 9, 2, 0, 0x39, 1, kAnim, enemy_handler(kHandlerRifleBulletEnd), bullet_scripts.rifle_flight[0]);

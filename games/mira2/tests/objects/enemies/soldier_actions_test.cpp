@@ -473,4 +473,31 @@ TEST_F(Mira2SoldierActions, AGrenadeNeverThrownEndsInItsThrowersHand) {
     EXPECT_EQ(game_state.objects.bullet_count_b, 0);
 }
 
+TEST_F(Mira2SoldierActions, ASoldierGoesForAFarPlayerAndShootsAtIt) {
+    // Type D 160 pixels left of player 1 (class 5): it walks, turns and fires
+    // or bursts, the rifle's first shot 91 frames after its first try.
+    place_player(0, 300, 128);
+    spawn_point(140, 128);
+    game_state.random = 0x4d2;
+    soldier_enter_d(nullptr);
+    GameObject& o = soldier0();
+    ASSERT_EQ(o.head.state, kObjActive);
+    int shots = 0;
+    for (int f = 0; f < 200; ++f) {
+        run_frame();
+        for (int i = 0; i < kPoolBSlots; ++i) {
+            const GameObject& b = pool_b_slot(i);
+            if (b.head.state == kObjActive && b.head.param == kParamRifleBullet && b.anim_timer == 1 &&
+                family_work<BulletWork>(const_cast<GameObject&>(b)).life == kRifleBulletLife - 1) {
+                ++shots;
+                const int d = b.direction;
+                EXPECT_TRUE(d <= 4 || d >= 28) << "toward the player, direction " << d;
+            }
+        }
+    }
+    EXPECT_GT(shots, 0);
+    EXPECT_GT(pixels(o.head.x), 140) << "it went toward the player";
+    EXPECT_EQ(o.head.state, kObjActive);
+}
+
 }  // namespace
