@@ -1,5 +1,5 @@
-// What the enemies call of the object motion's map and box tests, until that
-// part is in: the probes of the collision map, the probe against bodies,
+// What the enemies call of the object motion's map and box tests, until the
+// motion is written: the probes of the collision map, the probe against bodies,
 // and the range class of two things.
 #pragma once
 #include <cstdint>

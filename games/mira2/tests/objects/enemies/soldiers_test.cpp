@@ -201,6 +201,25 @@ TEST_F(Mira2Soldiers, AReleasedSoldierWaitsItsDelayWithoutShotTests) {
     EXPECT_EQ(o.flags, 0x81);
 }
 
+TEST_F(Mira2Soldiers, AReleaseOrPlacementWithoutAShadowLeavesTheSlotFreeAndUncounted) {
+    using Spawn = int (*)(GameObject&);
+    const Spawn spawns[] = {soldier_spawn_a, soldier_spawn_b, soldier_spawn_c, soldier_spawn_d};
+    place_player(0, 300, 100);
+    for (int i = 0; i < kPoolCSlots; ++i) pool_c(game_state.objects)[i].head.state = kObjActive;
+    for (Spawn spawn : spawns) {
+        GameObject& o = slot(6);
+        o.head.state = kObjActive;
+        o.head.x = fixed(100);
+        o.head.y = fixed(100);
+        EXPECT_EQ(spawn(o), 0);
+        EXPECT_EQ(o.head.state, kObjFree);
+    }
+    spawn_point(100, 100);
+    EXPECT_EQ(soldier_enter_a_checked(nullptr), nullptr);
+    EXPECT_EQ(slot(0).head.state, kObjFree);
+    EXPECT_EQ(game_state.objects.enemy_count, 0);
+}
+
 TEST_F(Mira2Soldiers, EachTypeDecidesByItsTableAndTheTargetsClass) {
     struct Case {
         uint8_t letter;
