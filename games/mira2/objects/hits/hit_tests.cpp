@@ -66,6 +66,7 @@ uint8_t kill_award(const GameObject& o, uint8_t tag) {
 }
 
 int obj_shot_tests(GameObject& o) {
+    if (o.head.state != kObjActive) return obj_touch_players(o);
     if (!(o.flags & kObjNoShotTest)) {
         for (int i = 0; i < 3; ++i) {
             if (game_state.players[i].head.state == kPlayerOut) continue;
