@@ -38,8 +38,6 @@ constexpr uint8_t kImmuneFlags = kObjNoShotTest | kObjNoCrashTest;
 constexpr int kCountColumn[3] = {2, 2, 2};
 constexpr int kCountRow[3] = {6, 20, 34};
 
-int16_t whole(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-
 bool any_crash_live() {
     const PlayerShot* r = crash_records();
     return std::any_of(r, r + kCrashRecords, [](const PlayerShot& s) { return s.state != kShotFree; });
@@ -138,8 +136,8 @@ void crash_blast(PlayerShot& s, ScriptPos pos) {
         if ((o.touch_w == 0 && o.touch_h == 0) || (o.shot_w == 0 && o.shot_h == 0)) continue;
         const uint16_t old_hp = o.hp;
         o.hp = static_cast<uint16_t>(o.hp - kBlastDamage);
-        o.hit_x = whole(s.x);
-        o.hit_y = whole(s.y);
+        o.hit_x = whole_pixels(s.x);
+        o.hit_y = whole_pixels(s.y);
         if (old_hp <= kBlastDamage) {
             o.head.state = kObjDestroyed;
             o.killer = kShotBlast;
@@ -154,7 +152,7 @@ void crash_blast(PlayerShot& s, ScriptPos pos) {
 }
 
 void crash_shift(PlayerShot& s, ScriptPos pos) {
-    const int x = std::min(whole(s.x) + kShiftX, kShiftLimit);
+    const int x = std::min(whole_pixels(s.x) + kShiftX, kShiftLimit);
     s.x = static_cast<int32_t>(static_cast<uint32_t>(x) << 16) | (s.x & 0xFFFF);
     go_on(s, pos);
 }

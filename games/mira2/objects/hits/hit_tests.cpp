@@ -24,8 +24,6 @@ constexpr uint8_t kContactBonus[4] = {0, 0, 4, 9};
 // Ride kinds whose hurts are no miss of the play recorder.
 constexpr uint8_t kRideKindsWithoutMiss[] = {14, 15, 18, 21};
 
-int16_t whole(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-
 // |a - b| - w1 - w2 < 0, all in 16-bit signed arithmetic.
 bool spans_meet(int a, int b, int w1, int w2) {
     int16_t d = static_cast<int16_t>(a - b);
@@ -44,12 +42,13 @@ bool rides_kind_without_miss(const PlayerState& p) {
 void hurt_fields(PlayerState& p, const GameObject& o) {
     p.state_timer = 0;
     p.hurt_kind = o.class_b;
-    p.hurt_from_x = static_cast<int16_t>(whole(o.head.x) + o.touch_dx);
-    p.hurt_from_y = static_cast<int16_t>(whole(o.head.y) + o.touch_dy);
+    p.hurt_from_x = static_cast<int16_t>(whole_pixels(o.head.x) + o.touch_dx);
+    p.hurt_from_y = static_cast<int16_t>(whole_pixels(o.head.y) + o.touch_dy);
 }
 
 bool touches(const PlayerState& p, const GameObject& o) {
-    const int px = whole(p.head.x), py = whole(p.head.y), ox = whole(o.head.x), oy = whole(o.head.y);
+    const int px = whole_pixels(p.head.x), py = whole_pixels(p.head.y);
+    const int ox = whole_pixels(o.head.x), oy = whole_pixels(o.head.y);
     if (o.flags & kBulletFlags)
         return p.shot_w != 0 && spans_meet(px, ox, p.shot_w, o.touch_w) && spans_meet(py, oy, p.shot_h, o.touch_h);
     return p.touch_w != 0 && spans_meet(px + p.touch_dx, ox + o.touch_dx, p.touch_w, o.touch_w) &&
@@ -88,8 +87,8 @@ int obj_shot_tests(GameObject& o) {
 
 int obj_shot_test(GameObject& o, PlayerShot& shot, uint8_t tag) {
     if (o.shot_w == 0 || shot.box_w == 0) return 1;
-    if (!spans_meet(whole(o.head.x), whole(shot.x), o.shot_w, shot.box_w) ||
-        !spans_meet(whole(o.head.y), whole(shot.y), o.shot_h, shot.box_h))
+    if (!spans_meet(whole_pixels(o.head.x), whole_pixels(shot.x), o.shot_w, shot.box_w) ||
+        !spans_meet(whole_pixels(o.head.y), whole_pixels(shot.y), o.shot_h, shot.box_h))
         return 1;
     return obj_shot_hit(o, shot, tag);
 }
@@ -99,8 +98,8 @@ int obj_shot_hit(GameObject& o, PlayerShot& shot, uint8_t tag) {
     if (o.hit_timer != 0) return 1;
     const uint16_t old_hp = o.hp;
     o.hp = static_cast<uint16_t>(o.hp - shot.damage);
-    o.hit_x = whole(shot.x);
-    o.hit_y = whole(shot.y);
+    o.hit_x = whole_pixels(shot.x);
+    o.hit_y = whole_pixels(shot.y);
     if (shot.damage < old_hp) {
         o.head.state = kObjHit;
         o.hit_timer = 3;

@@ -13,7 +13,9 @@
 namespace mira2 {
 
 // The award tag of a player index (bits 6-7 of a score award).
-constexpr uint8_t shot_tag_of(int player_index) { return static_cast<uint8_t>(player_index == 0 ? 0 : player_index == 1 ? 64 : 128); }
+constexpr uint8_t shot_tag_of(int player_index) {
+    return static_cast<uint8_t>(player_index == 0 ? 0 : player_index == 1 ? 64 : 128);
+}
 
 // The shot tests (only in state 128) and then obj_touch_players: 1
 // while the object stays in play (it has been entered in its draw list), 0

@@ -101,8 +101,10 @@ bool follow(PlayerShot& s) {
 
 }  // namespace
 
-const ShotTemplate flame_template = {kShotLive, 1, kFlameDamage, 0, kFlameLayer, kShotScreenFixed, 0, 0, 0, 0, {0, 0},
-                                     shot_handler_id(kShotHandlerFlameStep), shot_handler_id(kShotHandlerFlameRestart), 0};
+const ShotTemplate flame_template = {
+    kShotLive, 1, kFlameDamage, 0, kFlameLayer, kShotScreenFixed, 0, 0, 0, 0, {0, 0},
+    shot_handler_id(kShotHandlerFlameStep), shot_handler_id(kShotHandlerFlameRestart), 0,
+};
 
 PlayerState* flame_owner_player(const PlayerShot& s) { return member_of(game_state.players, s.owner); }
 PlayerShot* flame_owner_shot(const PlayerShot& s) { return member_of(game_state.shots.records, s.owner); }

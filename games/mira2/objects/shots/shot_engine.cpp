@@ -16,8 +16,6 @@ namespace {
 int walk_left = 0;
 int walk_depth = 0;
 
-int16_t whole(int32_t v) { return static_cast<int16_t>(static_cast<uint32_t>(v) >> 16); }
-
 void walk(PlayerShot& s, ScriptPos pos) {
     for (;;) {
         if (--walk_left < 0) {
@@ -107,7 +105,7 @@ void shot_move_cull(PlayerShot& s) {
     if (!fixed) obj_follow_scroll(shot_as_object(s));
     s.x += static_cast<int32_t>(static_cast<uint32_t>(s.vx) << 8);
     s.y += static_cast<int32_t>(static_cast<uint32_t>(s.vy) << 8);
-    const uint16_t px = static_cast<uint16_t>(whole(s.x)), py = static_cast<uint16_t>(whole(s.y));
+    const uint16_t px = static_cast<uint16_t>(whole_pixels(s.x)), py = static_cast<uint16_t>(whole_pixels(s.y));
     if (!fixed) {
         const int w = (attr_width_class(s.frame_attr) + 1) * 16;
         const int h = ((attr_height_class(s.frame_attr) + 1) * 16) & 0xFF;

@@ -23,7 +23,8 @@ struct ListWriter {
              static_cast<int16_t>(vx), static_cast<int16_t>(vy)});
     }
     constexpr void frame_keep(int count, int sprite, int attr) {
-        put({static_cast<int16_t>(count), static_cast<int16_t>(sprite), static_cast<int16_t>(attr), kShotKeepVelocity, 0});
+        put({static_cast<int16_t>(count), static_cast<int16_t>(sprite), static_cast<int16_t>(attr),
+             kShotKeepVelocity, 0});
     }
     constexpr void call(ShotCallIndex c) {
         const uint32_t id = shot_call_id(c);
@@ -56,13 +57,15 @@ template <ShotBlockIndex B>
 constexpr auto gun_block() {
     ListWriter<32 * kBulletWords> l(B);
     const int pattern = static_cast<int>(B - kShotBlockGun1) + 1;
-    for (int aim = 0; aim < 32; ++aim) l.bullet(kGunStillFrames, kShotCallSpeedByLevel, kSpriteGunBullet + pattern * 8 + aim / 4);
+    for (int aim = 0; aim < 32; ++aim)
+        l.bullet(kGunStillFrames, kShotCallSpeedByLevel, kSpriteGunBullet + pattern * 8 + aim / 4);
     return l.w;
 }
 
 constexpr auto spread_block() {
     ListWriter<3 * kBulletWords> l(kShotBlockSpread);
-    for (int pattern = 1; pattern <= 3; ++pattern) l.bullet(kSpreadStillFrames, kShotCallSpeedSpread, kSpriteSpreadBullet + pattern);
+    for (int pattern = 1; pattern <= 3; ++pattern)
+        l.bullet(kSpreadStillFrames, kShotCallSpeedSpread, kSpriteSpreadBullet + pattern);
     return l.w;
 }
 
@@ -182,9 +185,12 @@ const ScriptBlock shot_script_blocks[kShotBlockCount] = {
 };
 
 ScriptPos gun_list(int pattern, int aim) {
-    return at(static_cast<ShotBlockIndex>(kShotBlockGun1 + pattern - 1), static_cast<uint32_t>(aim & 31) * kBulletListBytes);
+    const auto block = static_cast<ShotBlockIndex>(kShotBlockGun1 + pattern - 1);
+    return at(block, static_cast<uint32_t>(aim & 31) * kBulletListBytes);
 }
-ScriptPos spread_list(int pattern) { return at(kShotBlockSpread, static_cast<uint32_t>(pattern - 1) * kBulletListBytes); }
+ScriptPos spread_list(int pattern) {
+    return at(kShotBlockSpread, static_cast<uint32_t>(pattern - 1) * kBulletListBytes);
+}
 ScriptPos launcher_list(int level, int direction) {
     return at(kShotBlockLauncher, static_cast<uint32_t>(level * 32 + (direction & 31)) * kBulletListBytes);
 }

@@ -54,7 +54,8 @@ std::array<SpeedPair, Steps> speed_pairs(double speed) {
     std::array<SpeedPair, Steps> t{};
     for (int i = 0; i < Steps; ++i) {
         const double a = 2 * std::numbers::pi * i / Steps;
-        t[i] = {static_cast<int16_t>(std::trunc(speed * std::cos(a))), static_cast<int16_t>(std::trunc(speed * std::sin(a)))};
+        t[i] = {static_cast<int16_t>(std::trunc(speed * std::cos(a))),
+                static_cast<int16_t>(std::trunc(speed * std::sin(a)))};
     }
     return t;
 }

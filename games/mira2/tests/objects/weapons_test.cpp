@@ -58,7 +58,9 @@ protected:
             if (shots(p)[i].state != kShotFree) r.push_back(i);
         return r;
     }
-    static int count(const std::vector<int>& v, int code) { return static_cast<int>(std::count(v.begin(), v.end(), code)); }
+    static int count(const std::vector<int>& v, int code) {
+        return static_cast<int>(std::count(v.begin(), v.end(), code));
+    }
 };
 
 TEST_F(Mira2Weapons, EveryBulletWeaponAtLevelsZeroAndNine) {
@@ -150,7 +152,8 @@ TEST_F(Mira2Weapons, HoldingFireGivesOneBurstAndEachNewPressAnother) {
             frame(p, kFire, f == 0 || f == 14 ? kFire : 0);
             if (sounds().size() > before) fired_on.push_back(f);
         }
-        const std::vector<int> want = c.volleys == 3 ? std::vector<int>{0, 2, 4, 14, 16, 18} : std::vector<int>{0, 2, 14, 16};
+        const std::vector<int> want =
+            c.volleys == 3 ? std::vector<int>{0, 2, 4, 14, 16, 18} : std::vector<int>{0, 2, 14, 16};
         EXPECT_EQ(fired_on, want) << int{c.type};
         EXPECT_EQ(count(sounds(), c.sound), 2 * c.volleys);
     }
