@@ -377,6 +377,32 @@ TEST_F(Mira2Weapons, TheFlameGrowsASegmentAFrameInThePassOrder) {
     EXPECT_EQ(shots(q)[0].state, kShotLive);
 }
 
+TEST_F(Mira2Weapons, AGunBulletReachesAnObjectAndItsShooterIsAwardedIt) {
+    PlayerState& p = gunner(kWeaponGun, 0, 1);  // player 2
+    GameObject& o = game_state.objects.pool_a[0];
+    o.head.state = kObjActive;
+    o.head.x = mira2_test::fixed(150);
+    o.head.y = mira2_test::fixed(122);
+    o.shot_w = o.shot_h = 8;
+    o.hp = 5;
+    o.score_kind = 2;
+    o.flags = kObjNoContact;
+    int destroyed_on = -1;
+    frame(p, kFire, kFire);
+    for (int f = 1; f < 20 && destroyed_on < 0; ++f) {
+        frame(p, 0, 0);
+        if (obj_shot_tests(o) == 0) destroyed_on = f;  // as the object's move tests it each frame
+    }
+    // From x 70, 8 pixels a frame from frame 1: at 134 on frame 8 it is 16 away, on frame 9
+    // (142) 8, within the two half widths' 12.
+    EXPECT_EQ(destroyed_on, 9);
+    EXPECT_EQ(o.head.state, kObjDestroyed);
+    EXPECT_EQ(awards(), std::vector<int>{64 | 2});
+    EXPECT_EQ(shots(p)[0].state, kShotSpent);
+    frame(p, 0, 0);
+    EXPECT_EQ(shots(p)[0].box_w, 0);  // sparking
+}
+
 TEST_F(Mira2Weapons, TheSpeedTablesAreTheSpeedTimesTheAimsCosineAndSine) {
     struct Table {
         const SpeedPair* pairs;
