@@ -208,8 +208,9 @@ void shot_life_step(PlayerShot& s) {
     if (--s.life == 0) {
         s.state = kShotSpent;
     } else if (game_state.frame_counter & 1) {
+        // A wall (bank 0) stops it; ground of the other bank does not.
         uint8_t out = 0;
-        if (map_block_at_low(shot_as_object(s), out) != 0 || out != 0) s.state = kShotSpent;
+        if (map_block_at_low(shot_as_object(s), out) != 0) s.state = kShotSpent;
     }
     shot_anim_step(s);
 }
