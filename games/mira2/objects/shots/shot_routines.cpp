@@ -6,10 +6,16 @@ namespace {
 
 const ShotRoutines* test_shot_routines = nullptr;
 
-// The segments that have shot routines; the others have none.
+// The segments' shot routines, by segment; a segment without shot routines
+// has none (a segment that makes shots of its own adds its table here).
+const ShotRoutines* const game_shot_segments[kRoutineSegments] = {
+    nullptr, nullptr, nullptr, nullptr, &shots_shot_routines, nullptr, nullptr, nullptr, nullptr,
+};
+static_assert(kSegmentShots == 4);
+
 const ShotRoutines* shot_segment(uint32_t segment) {
     if (test_shot_routines) return segment == 0 ? test_shot_routines : nullptr;
-    return segment == kSegmentShots ? &shots_shot_routines : nullptr;
+    return segment < kRoutineSegments ? game_shot_segments[segment] : nullptr;
 }
 
 }  // namespace
