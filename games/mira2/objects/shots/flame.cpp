@@ -149,10 +149,11 @@ void flame_segment_step(PlayerShot& s) {
         return;
     }
     const int level = s.level < kWeaponLevels ? s.level : kWeaponLevels - 1;
-    PlayerShot* next = &s + 1;
-    const bool in_block = s.segment + 1 < kFlameSegments && s.segment + 1 < kShotsPerPlayer - 1;
-    if (in_block && flame_kinds[level][s.segment + 1] != kFlameEndMark)
-        segment_start(*next, s.segment + 1, s.level, s.aim, reference(&s), s.x, s.y);
+    // The next record, while it is one of the player's records before the muzzle flash's.
+    const int index = static_cast<int>(&s - game_state.shots.records);
+    const bool in_block = index >= 0 && index < 3 * kShotsPerPlayer && index % kShotsPerPlayer + 1 < kMuzzleFlashRecord;
+    if (in_block && s.segment + 1 < kFlameSegments && flame_kinds[level][s.segment + 1] != kFlameEndMark)
+        segment_start(game_state.shots.records[index + 1], s.segment + 1, s.level, s.aim, reference(&s), s.x, s.y);
     s.handler_active = shot_handler_id(kShotHandlerFlameSway);
     s.sub_state = 1;
     flame_segment_sway(s);
