@@ -6,6 +6,7 @@
 #include "games/mira2/objects/pass/object_pass.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/tests/objects/shots_fixture.h"
+#include "games/mira2/tests/task_fixture.h"
 
 namespace {
 
@@ -109,6 +110,40 @@ TEST_F(Mira2ObjectPass, TheLimitsAreTheBasesPlusTheEntryOfThePlayersInTheGame) {
         EXPECT_EQ(game_state.objects.bullet_limit_b, c.b) << int{c.players};
         EXPECT_EQ(game_state.objects.enemy_limit, c.enemies) << int{c.players};
     }
+}
+
+int note_in_task(GameObject& o) {
+    mira2_test::note(where(o));
+    return 0;  // the task's runs do not stop
+}
+void shot_note_in_task(PlayerShot&) { mira2_test::note("shot"); }
+const HandlerEntry task_handlers[] = {{note_in_task, true}};
+const ObjectRoutines task_routines = {task_handlers, 1, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0};
+const ShotHandler task_shot_handlers[] = {shot_note_in_task};
+const ShotRoutines task_shot_tables = {task_shot_handlers, 1, nullptr, 0};
+
+TEST_F(Mira2ObjectPass, TheObjectTaskStepsTheShotsAndEveryObjectOnceAFrameInItsSlot) {
+    use(task_routines);
+    use_shots(task_shot_tables);
+    int builds = -1;
+    mira2_test::run_cycle(
+        3,
+        [] {
+            game_state.flow.chain_stop = kGameTrue;
+            game_state.flow.stage_number = 6;
+            game_state.shots.records[40].state = kShotLive;
+            used(game_state.objects.pool_a[2], 0);
+            used(game_state.objects.pool_a[5], 0);
+            used(game_state.objects.pool_b_run[30], 0);
+            task_create(1, object_task);
+        },
+        [&] { builds = game_state.objects.sprite_builds; });
+    // The clock ends the cycle at the start of frame 3: three frames of the task.
+    const std::vector<std::string> want = {"shot@0", "A2@0", "A5@0", "B30@0", "shot@1", "A2@1",
+                                           "A5@1",   "B30@1", "shot@2", "A2@2", "A5@2", "B30@2"};
+    EXPECT_EQ(mira2_test::g_log, want);
+    EXPECT_EQ(builds, 3);
+    mira2_test::g_log.clear();
 }
 
 }  // namespace
