@@ -49,8 +49,10 @@ struct PlayerShot {
     uint8_t segment;         // flame segment number
     uint8_t work46[2];
     uint32_t owner;          // what a flame segment follows (shot_owner_* read it)
-    uint8_t sub_state;       // a flame segment's
-    uint8_t link[3];         // work of the vehicle weapons
+    union {
+        uint8_t sub_state;   // a flame segment's
+        uint32_t link;       // the vehicle weapons' reference (the vehicle, or the driver's first record)
+    };
     uint32_t handler_active; // shot handler id, run in state 128
     uint32_t handler_other;  // run in every other non-zero state
     ScriptPos step;          // the next step record
@@ -64,6 +66,7 @@ static_assert(offsetof(PlayerShot, flash) == offsetof(GameObject, flash_timer));
 static_assert(offsetof(PlayerShot, aim) == 32);
 static_assert(offsetof(PlayerShot, layer) == 38);
 static_assert(offsetof(PlayerShot, owner) == 48);
+static_assert(offsetof(PlayerShot, sub_state) == 52);
 static_assert(offsetof(PlayerShot, handler_active) == 56);
 static_assert(offsetof(PlayerShot, step) == 64);
 
