@@ -17,6 +17,7 @@
 #include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/soldiers/enemy_words.h"
+#include "games/mira2/objects/shots/player_shot.h"
 
 namespace mira2 {
 
@@ -57,6 +58,7 @@ struct GameState {
     ScoreWords scores;  // the players' scores and rank scores
     WorldWords world;   // the scroll planes, their limits, the spawn position
     EnemyWords enemies;  // the stuck-soldier count, the explosion sounds' turn
+    ShotArea shots;     // the players' shots and the mega crash (objects/shots/player_shot.h)
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

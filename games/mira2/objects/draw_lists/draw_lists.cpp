@@ -24,12 +24,14 @@ constexpr int kSortedLists[] = {3, 4};
 
 const DrawCostTable draw_cost_table = build_cost_table();
 
-void obj_draw_add(GameObject& o) {
-    if (o.layer >= kDrawLists) return;  // bit 7: never drawn; past 5: no such list
+void obj_draw_add(GameObject& o) { draw_entry_add(o.layer, o); }
+
+void draw_entry_add(uint8_t layer, GameObject& o) {
+    if (layer >= kDrawLists) return;  // bit 7: never drawn; past 5: no such list
     ObjectArea& a = game_state.objects;
-    uint8_t& count = a.draw_counts[o.layer];
+    uint8_t& count = a.draw_counts[layer];
     if (count >= kDrawListEntries) return;
-    a.draw_lists[o.layer][count++] = &o;
+    a.draw_lists[layer][count++] = &o;
     a.draw_cost = static_cast<int16_t>(a.draw_cost + draw_cost_of(o.frame_attr));
 }
 

@@ -22,6 +22,8 @@ inline int16_t draw_cost_of(uint16_t frame_attr) { return draw_cost_table[frame_
 // draw_cost; nothing for a layer with bit 7 set. A layer past 5, or a list
 // already holding 109 entries, takes nothing (and adds no cost).
 void obj_draw_add(GameObject& o);
+// The same for a record whose layer byte lies elsewhere (a player shot).
+void draw_entry_add(uint8_t layer, GameObject& o);
 // Empties the six lists (the start of a frame).
 void draw_lists_reset();
 

@@ -9,20 +9,6 @@ namespace mira2 {
 
 namespace {
 
-// The `n` words at `pos`, or null when they are not all inside one block.
-const int16_t* script_words(ScriptPos pos, uint32_t n) {
-    const ScriptBlock* block = script_block_lookup(pos >> 16);
-    const uint32_t offset = pos & 0xFFFF;
-    if (!block || offset % 2 != 0) return nullptr;
-    const uint32_t first = offset / 2;
-    if (first > block->count || block->count - first < n) return nullptr;
-    return block->words + first;
-}
-
-uint32_t script_long(const int16_t* w) {
-    return static_cast<uint16_t>(w[0]) | static_cast<uint32_t>(static_cast<uint16_t>(w[1])) << 16;
-}
-
 bool is_command(int16_t word) { return word == kScriptCall || word == kScriptGoto || word == kScriptEnd; }
 
 // A frame record: the frame's duration, sprite and size, and its velocity
@@ -52,6 +38,19 @@ void frame_record_run(GameObject& o, ScriptPos pos) {
 }
 
 }  // namespace
+
+const int16_t* script_words(ScriptPos pos, uint32_t n) {
+    const ScriptBlock* block = script_block_lookup(pos >> 16);
+    const uint32_t offset = pos & 0xFFFF;
+    if (!block || offset % 2 != 0) return nullptr;
+    const uint32_t first = offset / 2;
+    if (first > block->count || block->count - first < n) return nullptr;
+    return block->words + first;
+}
+
+uint32_t script_long(const int16_t* w) {
+    return static_cast<uint16_t>(w[0]) | static_cast<uint32_t>(static_cast<uint16_t>(w[1])) << 16;
+}
 
 void obj_anim_step(GameObject& o) {
     if (--o.anim_timer == 0)

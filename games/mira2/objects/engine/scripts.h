@@ -34,6 +34,12 @@ constexpr uint32_t kScriptCommandBytes = 6;  // a call or a goto
 constexpr int16_t script_low(uint32_t v) { return static_cast<int16_t>(v & 0xFFFF); }
 constexpr int16_t script_high(uint32_t v) { return static_cast<int16_t>(v >> 16); }
 
+// The `n` words at `pos`, or null when they are not all inside one block
+// (also the reader of the player shots' step lists, which share the blocks).
+const int16_t* script_words(ScriptPos pos, uint32_t n);
+// The 32-bit little-endian value of two words (a call's id, a goto's target).
+uint32_t script_long(const int16_t* w);
+
 // The usual last call of a handler: counts the frame down; when it runs out
 // the next script command is read, otherwise the object moves.
 void obj_anim_step(GameObject& o);

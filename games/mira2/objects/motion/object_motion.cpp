@@ -3,7 +3,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/pools.h"
-#include "games/mira2/pending_m2-motion.h"
+#include "games/mira2/objects/hits/hit_tests.h"
 
 namespace mira2 {
 
