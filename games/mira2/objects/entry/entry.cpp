@@ -24,6 +24,7 @@ namespace {
 constexpr int32_t kPixel = 1 << 16;
 constexpr int32_t kCheatCrashes = 7;
 constexpr int32_t kPadRequestStart = 2048;
+constexpr uint8_t kBossDying = 136;  // collisions_off while a boss dies
 
 int16_t pixels(int32_t v) { return static_cast<int16_t>(v >> 16); }
 
@@ -106,7 +107,7 @@ void player_wait_start(uint8_t mask, int32_t index, void (*flow)()) {
     const int i = std::clamp<int32_t>(index, 0, 2);
     for (;;) {
         if (join_switch_on() == 0 && game_state.player_words.entry_credits[i] == 0) task_exit();
-        if (game_state.flow.stage_number == 6 && game_state.flow.collisions_off == kBlastProof) task_exit();
+        if (game_state.flow.stage_number == 6 && game_state.flow.collisions_off == kBossDying) task_exit();
         const bool key = (game_state.sound_pads.start_presses & mask) != 0;
         if (key || join_request[i] != 0) {
             if (key) pad_request_stub(kPadRequestStart, i);

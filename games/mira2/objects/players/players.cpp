@@ -90,6 +90,13 @@ int16_t& driven_vel_y() {
     return w.bg_scroll_hold ? w.bg_vel_y : w.scroll_vel_y;
 }
 
+// A player walking out over the left or the top edge starts a still scroll
+// that way, or speeds up one already going that way.
+void push_back(int16_t& scroll_velocity, int16_t velocity) {
+    if (velocity >= 0) return;
+    if (scroll_velocity == 0 || (scroll_velocity < 0 && velocity < scroll_velocity)) scroll_velocity = velocity;
+}
+
 // Keeps a position inside the play area; sets the scroll limits at the edges
 // and, when `push`, moves the scroll with a player walking into an edge.
 void clamp_to_area(PlayerState& p, int32_t& x, int32_t& y, bool push) {
@@ -102,13 +109,7 @@ void clamp_to_area(PlayerState& p, int32_t& x, int32_t& y, bool push) {
     } else if (x <= kPlayerMinX * kPixel) {
         x = kPlayerMinX * kPixel;
         w.scroll_limits |= kScrollNoRight;
-        int16_t& sv = driven_vel_x();
-        if (push && p.vx < 0) {
-            if (sv == 0)
-                sv = p.vx;
-            else if (sv < 0 && p.vx < sv)
-                sv = p.vx;
-        }
+        if (push) push_back(driven_vel_x(), p.vx);
     }
     if (y >= kPlayerMaxY * kPixel) {
         y = kPlayerMaxY * kPixel;
@@ -118,13 +119,7 @@ void clamp_to_area(PlayerState& p, int32_t& x, int32_t& y, bool push) {
     } else if (y < (kPlayerMinY + 1) * kPixel) {
         y = kPlayerMinY * kPixel;
         w.scroll_limits |= kScrollNoDown;
-        int16_t& sv = driven_vel_y();
-        if (push && p.vy < 0) {
-            if (sv == 0)
-                sv = p.vy;
-            else if (sv < 0 && p.vy < sv)
-                sv = p.vy;
-        }
+        if (push) push_back(driven_vel_y(), p.vy);
     }
 }
 

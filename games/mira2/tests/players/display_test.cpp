@@ -153,6 +153,15 @@ TEST_F(PlayersTest, TheFrameFollowsTheSituation) {
     EXPECT_EQ(p.crash_pose, 0);
 }
 
+TEST_F(PlayersTest, AnAnimationSetOutsideTheTablesShowsTheFirstSet) {
+    PlayerState& p = put_player(0, 200, 120);
+    p.anim_set[0] = 99;
+    p.direction = 8;
+    p.standing = kGameTrue;
+    player_display(p);
+    EXPECT_EQ(p.sprite, player_frame_sets[0].standing[0][2].sprite);
+}
+
 TEST_F(PlayersTest, TheSplashIsDrawnOnePixelLeftOfTheWadingPlayer) {
     PlayerState& p = put_player(0, 200, 120);
     p.standing = kGameTrue;

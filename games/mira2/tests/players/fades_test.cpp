@@ -92,48 +92,23 @@ TEST_F(PlayersTest, TheBlockFadesStepTheirBlocksAndOnlyThePairSetsFlags) {
     struct Case {
         const char* name;
         std::function<void()> fade;
+        uint16_t from;  // every colour of the three blocks before
         int frames;
-        uint16_t a, b, c;  // the blocks' colour 0 after
+        uint16_t a, b, c;  // the blocks' colours after
         uint8_t flags[4];
     };
     static uint16_t one[512], two[512], three[512];
     const Case cases[] = {
-        {"in, one", [] { palette_fade_in_one(1, one); }, 15, 0xF000, 0x0000, 0x0000, {0, 0, 0, 0}},
-        {"in, pair", [] { palette_fade_in_pair(1, one, two); }, 15, 0xF000, 0xF000, 0x0000, {1, 1, 0, 0}},
-        {"in, three", [] { palette_fade_in_three(2, one, two, three); }, 30, 0xF000, 0xF000, 0xF000, {0, 0, 0, 0}},
+        {"in, one", [] { palette_fade_in_one(1, one); }, 0x0000, 15, 0xF000, 0x0000, 0x0000, {0, 0, 0, 0}},
+        {"in, pair", [] { palette_fade_in_pair(1, one, two); }, 0x0000, 15, 0xF000, 0xF000, 0x0000, {1, 1, 0, 0}},
+        {"in, three", [] { palette_fade_in_three(2, one, two, three); }, 0x0000, 30, 0xF000, 0xF000, 0xF000, {0, 0, 0, 0}},
+        {"out, one", [] { palette_fade_out_one(1, one); }, 0xF000, 16, 0x0000, 0xF000, 0xF000, {0, 0, 0, 0}},
+        {"out, pair", [] { palette_fade_out_pair(1, one, two); }, 0xF000, 16, 0x0000, 0x0000, 0xF000, {0, 0, 0, 0}},
+        {"out, three", [] { palette_fade_out_three(1, one, two, three); }, 0xF000, 16, 0x0000, 0x0000, 0x0000, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        std::memset(one, 0, sizeof one);
-        std::memset(two, 0, sizeof two);
-        std::memset(three, 0, sizeof three);
-        std::memset(palette_changed, 0, sizeof palette_changed);
-        std::memset(g_flags_seen, 0, sizeof g_flags_seen);
-        static std::function<void()> fade;
-        fade = c.fade;
-        EXPECT_EQ(run_task(40, [] {
-            // The renderer takes the flags each frame: a task after the
-            // fade's notes what it set.
-            task_create(10, [] {
-                for (;;) {
-                    for (int i = 0; i < 4; ++i) g_flags_seen[i] |= palette_changed[i];
-                    task_sleep(1);
-                }
-            });
-            fade();
-        }), c.frames) << c.name;
-        EXPECT_EQ(one[0], c.a) << c.name;
-        EXPECT_EQ(two[0], c.b) << c.name;
-        EXPECT_EQ(three[511], c.c) << c.name;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(g_flags_seen[i], c.flags[i]) << c.name << i;
-    }
-    const Case outs[] = {
-        {"out, one", [] { palette_fade_out_one(1, one); }, 16, 0x0000, 0xF000, 0xF000, {0, 0, 0, 0}},
-        {"out, pair", [] { palette_fade_out_pair(1, one, two); }, 16, 0x0000, 0x0000, 0xF000, {0, 0, 0, 0}},
-        {"out, three", [] { palette_fade_out_three(1, one, two, three); }, 16, 0x0000, 0x0000, 0x0000, {0, 0, 0, 0}},
-    };
-    for (const Case& c : outs) {
         for (uint16_t* block : {one, two, three})
-            for (int i = 0; i < 512; ++i) block[i] = 0xF000;
+            for (int i = 0; i < 512; ++i) block[i] = c.from;
         std::memset(palette_changed, 0, sizeof palette_changed);
         std::memset(g_flags_seen, 0, sizeof g_flags_seen);
         static std::function<void()> fade;
