@@ -12,6 +12,8 @@
 #include "games/mira2/objects/fades/fades.h"
 #include "games/mira2/tests/players/players_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
+#include "shell/save/system_data.h"
+#include "shell/wireless/net_lobby_state.h"
 
 namespace {
 
@@ -172,15 +174,25 @@ constexpr uint8_t kContinueText[] = {20, 10, 3, 0, 'C', 'O', 'N', 'T', 'I', 'N',
 
 TextCursor continue_cells[3];
 
-int run_continue(int frames) {
+void run_continue_body();
+
+void continue_reset() {
     g_digit = 0xEE;
     g_start = 0;
     g_result = -2;
     g_digits.clear();
     for (int p = 0; p < 3; ++p) continue_cells[p] = text_cell_address(24, 12, p);
-    // The watcher runs before the count in each frame: it presses START in
-    // the frame given and notes the digit byte the count left the frame before.
-    return run_task(frames, [] {
+}
+
+int run_continue(int frames) {
+    continue_reset();
+    return run_task(frames, run_continue_body);
+}
+
+// The watcher runs before the count in each frame: it presses START in the
+// frame given and notes the digit byte the count left the frame before.
+void run_continue_body() {
+    {
         task_create(8, [] {
             for (uint8_t last = 0xEE;;) {
                 if (g_digit != last) g_digits.emplace_back(g_frame, g_digit);
@@ -192,7 +204,7 @@ int run_continue(int frames) {
         task_sleep(1);
         g_call_frame = g_frame;
         g_result = continue_countdown(64, &g_digit, &g_start, kContinueText, continue_cells);
-    });
+    }
 }
 
 TEST_F(PlayersTest, WithTheJoinSwitchOffTheContinueCountEndsAtOnceShowingNothing) {
@@ -286,6 +298,36 @@ TEST_F(PlayersTest, AContinueWhileOthersPlayLeavesTheWorldRunningAndEndsOnTheLas
     EXPECT_EQ(g_result, 1);
     EXPECT_EQ(done, 61);
     EXPECT_EQ(g_digit, 0);
+}
+
+TEST_F(PlayersTest, InWirelessPlayADigitWhoseSlotIsUnsettledIsShownAgain) {
+    // Player 2's slot reads 0 from frame 250 to 450: digit 7 (frames 201-300)
+    // is shown twice more, so the count lasts 1200 frames.
+    image_.join_switch = 1;
+    g_press_frame = -1;
+    SystemDataRef sd;
+    const int32_t mode = sd->playMode;
+    const int32_t slot = net_lobby().slot_state[1];
+    sd->playMode = 1;
+    continue_reset();
+    const int done = run_task(1300, [] {
+        task_create(11, [] {
+            for (;;) {
+                if (g_frame == 250) net_lobby().slot_state[1] = 0;
+                if (g_frame == 450) net_lobby().slot_state[1] = 3;
+                task_sleep(1);
+            }
+        });
+        run_continue_body();
+    });
+    sd->playMode = mode;
+    net_lobby().slot_state[1] = slot;
+    EXPECT_EQ(g_result, 1);
+    EXPECT_EQ(done, g_call_frame + 1200);
+    ASSERT_EQ(g_digits.size(), 10u);
+    EXPECT_EQ(g_digits[2].second, 7);
+    EXPECT_EQ(g_digits[3].second, 6);
+    EXPECT_EQ(g_digits[3].first - g_digits[2].first, 300);
 }
 
 uint16_t g_prompt_glyph[3][4];  // per player, at frames 10, 40, 70, 100
