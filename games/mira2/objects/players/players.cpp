@@ -420,7 +420,9 @@ void player_light_hurt(PlayerState& p, PlayerShot* shots) {
         p.crash_pose = 0;
         sound_request(53);
         vibrate_player(&p, 0, 3);
-    } else if (--p.state_timer == 0) {
+    }
+    // The first frame counts as the knock-back's does: 9 frames in all.
+    if (--p.state_timer == 0) {
         p.head.state = kPlayerNormal;
         p.invuln_timer = kProtectFrames;
         p.vx = p.vy = 0;

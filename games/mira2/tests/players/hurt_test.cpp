@@ -26,15 +26,15 @@ TEST_F(PlayersTest, ALightHurtLasts9FramesThenProtects90) {
     p.vx = 256;
     p.crash_pose = 65;
     player_hurt_step(p, nullptr);
-    EXPECT_EQ(p.state_timer, 9);
+    EXPECT_EQ(p.state_timer, 8);  // 9, counted in the first frame too
     EXPECT_EQ(p.buttons, 0);
     EXPECT_EQ(p.vx, 0);
     EXPECT_EQ(p.crash_pose, 0);
     EXPECT_TRUE(queued(sounds(), 53));
-    for (int f = 0; f < 8; ++f) player_hurt_step(p, nullptr);
+    for (int f = 2; f <= 8; ++f) player_hurt_step(p, nullptr);
     EXPECT_EQ(p.head.state, kPlayerHurt);
     EXPECT_EQ(p.state_timer, 1);
-    player_hurt_step(p, nullptr);
+    player_hurt_step(p, nullptr);  // the 9th frame
     EXPECT_EQ(p.head.state, kPlayerNormal);
     EXPECT_EQ(p.invuln_timer, 90);
     EXPECT_EQ(p.head.x, fixed(200));
