@@ -172,12 +172,7 @@ void player_init_from_template(PlayerState& p, const PlayerTemplate& t) {
     p.ride_work[0] = t.ride_work;
     p.speed_class = t.speed_class;
     p.player_index = t.player_index;
-    p.touch_w = t.touch_w;
-    p.touch_h = t.touch_h;
-    p.touch_dx = t.touch_dx;
-    p.touch_dy = t.touch_dy;
-    p.shot_w = t.shot_w;
-    p.shot_h = t.shot_h;
+    player_boxes_from_template(p, t);
     p.anim_set[0] = t.frame_set;
     p.anim_set[1] = t.hurt_set;
     p.anim_set[2] = 0;
@@ -198,6 +193,15 @@ void player_init_from_template(PlayerState& p, const PlayerTemplate& t) {
     p.weapon_level = stage_start_weapon_level[stage];
     game_state.flow.after_stage_number = 0;
     ++game_state.flow.players_in_game;
+}
+
+void player_boxes_from_template(PlayerState& p, const PlayerTemplate& t) {
+    p.touch_w = t.touch_w;
+    p.touch_h = t.touch_h;
+    p.touch_dx = t.touch_dx;
+    p.touch_dy = t.touch_dy;
+    p.shot_w = t.shot_w;
+    p.shot_h = t.shot_h;
 }
 
 int32_t player_place_near(int16_t* x, int16_t* y, PlayerState& other) {

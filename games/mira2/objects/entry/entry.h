@@ -63,6 +63,8 @@ void player3_entry();
 void player_place(PlayerState& player, const PlayerTemplate& tmpl, PlayerState& other_a, PlayerState& other_b,
                   uint8_t* continue_state);
 void player_init_from_template(PlayerState& player, const PlayerTemplate& tmpl);
+// The template's body and bullet boxes into the record.
+void player_boxes_from_template(PlayerState& player, const PlayerTemplate& tmpl);
 // 0 with the place found in (x, y) (whole pixels), 1 when none of the four
 // places around the other player fits.
 int32_t player_place_near(int16_t* x, int16_t* y, PlayerState& other);

@@ -83,12 +83,7 @@ protected:
         p.head.x = fixed(x);
         p.head.y = fixed(y);
         p.player_index = static_cast<uint8_t>(i);
-        p.touch_w = t.touch_w;
-        p.touch_h = t.touch_h;
-        p.touch_dx = t.touch_dx;
-        p.touch_dy = t.touch_dy;
-        p.shot_w = t.shot_w;
-        p.shot_h = t.shot_h;
+        mira2::player_boxes_from_template(p, t);
         p.layer = 4;
         p.anim_set[0] = t.frame_set;
         p.anim_set[1] = t.hurt_set;
