@@ -16,14 +16,21 @@ using namespace mira2;
 using mira2_test::fixed;
 using mira2_test::PlayersTest;
 
-TEST_F(PlayersTest, InARealGameTheInputStepLeavesThePadsAndClearsTheCost) {
-    game_state.flow.play_state = kPlayRunning;
-    game_state.objects.draw_cost = 77;
-    game_state.sound_pads.control_current[0] = 0x09;
-    game_state.flow.out_marker[0] = 32;  // only the demo ends on it
-    EXPECT_EQ(player_input_step().run, player_update);
-    EXPECT_EQ(game_state.objects.draw_cost, 0);
-    EXPECT_EQ(game_state.sound_pads.control_current[0], 0x09);
+TEST_F(PlayersTest, InARealGameOrACutSceneTheInputStepLeavesThePadsAndClearsTheCost) {
+    const uint8_t stream[] = {1, 0x04, 0xFF, 0xFF};
+    for (bool real_game : {true, false}) {
+        game_state.flow.play_state = real_game ? kPlayRunning : 0;
+        game_state.flow.chain_stop = real_game ? 0 : kGameTrue;  // a demo's cut scene pauses its replay
+        game_state.player_words.demo_input[0] = stream;
+        game_state.player_words.demo_repeat[0] = 1;
+        game_state.objects.draw_cost = 77;
+        game_state.sound_pads.control_current[0] = 0x09;
+        game_state.flow.out_marker[0] = 32;  // only the demo ends on it
+        EXPECT_EQ(player_input_step().run, player_update);
+        EXPECT_EQ(game_state.objects.draw_cost, 0);
+        EXPECT_EQ(game_state.sound_pads.control_current[0], 0x09);
+        EXPECT_EQ(game_state.player_words.demo_input[0], stream);
+    }
 }
 
 TEST_F(PlayersTest, TheDemoReplaysEachPlayersStreamUntilItsEndWord) {

@@ -337,12 +337,15 @@ TEST_F(PlayersTest, TheJoinPromptsBlinkForPlayersNotInPlay) {
         uint8_t join_switch;
         uint8_t credits[3];
         uint8_t continue_state[3];
+        uint8_t stage, collisions_off;
         bool shown[3];
     };
     const Case cases[] = {
-        {1, {0, 0, 0}, {0, 0, 0}, {true, true, true}},
-        {1, {0, 0, 0}, {128, 0, 32}, {false, true, false}},
-        {0, {0, 1, 0}, {0, 0, 0}, {false, true, false}},
+        {1, {0, 0, 0}, {0, 0, 0}, 0, 0, {true, true, true}},
+        {1, {0, 0, 0}, {128, 0, 32}, 0, 0, {false, true, false}},
+        {0, {0, 1, 0}, {0, 0, 0}, 0, 0, {false, true, false}},
+        {1, {0, 0, 0}, {0, 0, 0}, 6, 136, {false, false, false}},  // the last stage's boss dies
+        {1, {0, 0, 0}, {0, 0, 0}, 5, 136, {true, true, true}},
     };
     for (const Case& c : cases) {
         image_.join_switch = c.join_switch;
@@ -352,6 +355,8 @@ TEST_F(PlayersTest, TheJoinPromptsBlinkForPlayersNotInPlay) {
         run_task(110, [] {
             std::memcpy(game_state.player_words.entry_credits, current.credits, 3);
             std::memcpy(game_state.flow.continue_state, current.continue_state, 3);
+            game_state.flow.stage_number = current.stage;
+            game_state.flow.collisions_off = current.collisions_off;
             task_create(13, join_prompt_blink_task);
             for (int k = 0; k < 4; ++k) {
                 wait_frames(k == 0 ? 10 : 30);
