@@ -55,7 +55,7 @@ void script_pick_ground_frames(GameObject& o, ScriptPos pos);
 void script_player_out(GameObject& o, ScriptPos pos);
 void script_scene_slot_release(GameObject& o, ScriptPos pos);
 
-// Values the Part fixes.
+// The fixed values of the players.
 constexpr int16_t kPlayerMinX = 40, kPlayerMaxX = 352, kPlayerMinY = 36, kPlayerMaxY = 220;
 constexpr uint8_t kProtectFrames = 90;
 constexpr uint8_t kLightHurtFrames = 9;
