@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "games/mira2/framework/frame_seams.h"
+#include "games/mira2/objects/fades/fades.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/pads.h"

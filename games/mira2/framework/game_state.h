@@ -18,6 +18,7 @@
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/soldiers/enemy_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
+#include "games/mira2/objects/players/player_words.h"
 
 namespace mira2 {
 
@@ -59,6 +60,7 @@ struct GameState {
     WorldWords world;   // the scroll planes, their limits, the spawn position
     EnemyWords enemies;  // the stuck-soldier count, the explosion sounds' turn
     ShotArea shots;     // the players' shots and the mega crash (objects/shots/player_shot.h)
+    PlayerWords player_words;  // demo input, entry credits, game level values, shadows
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -99,8 +99,15 @@ struct PlayerState {
     uint8_t crash_timer;       // 107: frames of protection after a mega crash
     uint8_t blast_proof;       // 108: the entry code's blast-proof flag
     uint8_t flame_timer;       // 109
-    uint8_t work110[10];
-    uint32_t anim_set[3];      // 120: on-foot frames, hurt frames, the running death script (ids)
+    // What the game over keeps of the player's life for a continue (the entry
+    // raises the new life's values to them), and the entry's placed flag.
+    uint8_t kept_max_health;   // 110
+    uint8_t kept_crash_count;  // 111
+    uint8_t kept_speed_class;  // 112
+    uint8_t kept_weapon_level; // 113
+    uint8_t placed;            // 114: set while the entry has placed the player
+    uint8_t work115[5];
+    uint32_t anim_set[3];      // 120: on-foot frame set, hurt frame set, the running death script position
     SplashRecord splash;       // 132
 };
 static_assert(sizeof(PlayerState) == 184);
@@ -114,6 +121,7 @@ static_assert(offsetof(PlayerState, death_x) == 68);
 static_assert(offsetof(PlayerState, player_index) == 79);
 static_assert(offsetof(PlayerState, vehicle) == 88);
 static_assert(offsetof(PlayerState, flame_timer) == 109);
+static_assert(offsetof(PlayerState, kept_max_health) == 110);
 static_assert(offsetof(PlayerState, anim_set) == 120);
 static_assert(offsetof(PlayerState, splash) == 132);
 

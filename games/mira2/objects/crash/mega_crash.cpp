@@ -86,10 +86,7 @@ void mega_crash_start(PlayerState& p) {
     if (!(cheat_is_on(kCheatEndlessCrashes) && game_state.flow.play_state != 0))
         p.crash_count = bcd_sub_byte(1, p.crash_count);
     crash_count_show(p);
-    a.crash_flash_flag = -1;
-    game_flags_clear(kScrollPlaneBits);
-    a.crash_flash = kCrashFlashFrames;
-    a.crash_shake = 0;
+    crash_flash_start();
     p.crash_pose = kCrashPose;
     p.anim_timer = 1;
     p.direction = 0;
@@ -98,6 +95,16 @@ void mega_crash_start(PlayerState& p) {
     p.vx = p.vy = 0;
     vibrate_player(&p, 0, kVibrateCrash);
     sound_request(kSoundCrash);
+}
+
+int32_t crash_flash_active() { return game_state.shots.crash_flash != 0; }
+
+void crash_flash_start() {
+    ShotArea& a = game_state.shots;
+    a.crash_flash_flag = -1;
+    game_flags_clear(kScrollPlaneBits);
+    a.crash_flash = kCrashFlashFrames;
+    a.crash_shake = 0;
 }
 
 void crash_flash_step() {

@@ -25,6 +25,11 @@ void mega_crash_check(PlayerState& p);
 void mega_crash_start(PlayerState& p);
 // The flash and shake, once a frame from the players' update.
 void crash_flash_step();
+// Non-zero while a flash and its shake run; starts them (the flash counter,
+// the shake at its list's start, the scroll planes hidden), as the mega
+// crash and a player's entry blast do.
+int32_t crash_flash_active();
+void crash_flash_start();
 
 // Step-list calls of the crash records.
 void crash_blast(PlayerShot& s, ScriptPos pos);

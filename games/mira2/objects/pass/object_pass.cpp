@@ -8,6 +8,7 @@
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/draw_lists/sprite_list.h"
 #include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 
 namespace mira2 {
@@ -30,9 +31,9 @@ void live_limits_update() {
     // A count outside 1-3 (none in the game) takes the one-player entry.
     const int i = std::clamp<int>(game_state.flow.players_in_game, 1, 3) - 1;
     ObjectArea& a = game_state.objects;
-    a.bullet_limit_a = static_cast<uint8_t>(bullet_limit_a_base + kBulletAExtra[i]);
-    a.bullet_limit_b = static_cast<uint8_t>(bullet_limit_b_base + kBulletBExtra[i]);
-    a.enemy_limit = static_cast<uint8_t>(enemy_limit_base + kEnemyExtra[i]);
+    a.bullet_limit_a = static_cast<uint8_t>(game_state.player_words.class_a_base + kBulletAExtra[i]);
+    a.bullet_limit_b = static_cast<uint8_t>(game_state.player_words.class_b_base + kBulletBExtra[i]);
+    a.enemy_limit = static_cast<uint8_t>(game_state.player_words.enemy_base + kEnemyExtra[i]);
 }
 
 ChainStep object_pass() {

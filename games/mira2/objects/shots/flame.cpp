@@ -4,6 +4,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/shot_ids.h"
 #include "games/mira2/objects/shots/step_lists.h"

@@ -308,7 +308,7 @@ TEST_F(Mira2HitTests, ContactDamageAddsTheBonusOfThePlayersInTheGameAndTheStages
     const Case cases[] = {{0, 0, 34}, {1, 0, 34}, {2, 0, 30}, {3, 0, 25}, {3, 5, 20}, {2, -2, 32}};
     for (const Case& c : cases) {
         game_state.flow.players_in_game = c.players;
-        contact_bonus = c.bonus;
+        game_state.player_words.contact_bonus = c.bonus;
         PlayerState& p = player(1);
         GameObject& o = enemy(100, 100);
         o.touch_dx = 2;

@@ -76,6 +76,7 @@ TEST_F(Mira2ObjectPassRuns, WithoutAStopBothRunsAreWalkedAndTheFrameEndsInTheWor
 }
 
 TEST_F(Mira2ObjectPassRuns, TheObjectTaskRunsTheShotsAndEverySlotWithoutStopping) {
+    game_state.flow.chain_stop = 136;  // a cut scene: the chain ends after the players' phase
     object_task_frame();
     EXPECT_EQ(g_object_log, (std::vector<std::string>{"shot", "A0", "A3 stops", "A39", "B0", "B39"}));
     EXPECT_EQ(game_state.objects.sprite_builds, 1);
@@ -95,9 +96,9 @@ TEST_F(Mira2ObjectPass, BoardingContactCountsUpAndABreakStartsItAgain) {
 }
 
 TEST_F(Mira2ObjectPass, TheLimitsAreTheBasesPlusTheEntryOfThePlayersInTheGame) {
-    bullet_limit_a_base = 5;
-    bullet_limit_b_base = 4;
-    enemy_limit_base = 3;
+    game_state.player_words.class_a_base = 5;
+    game_state.player_words.class_b_base = 4;
+    game_state.player_words.enemy_base = 3;
     struct Case {
         uint8_t players;
         int a, b, enemies;

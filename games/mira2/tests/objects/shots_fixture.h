@@ -29,11 +29,11 @@ protected:
         std::memcpy(saved_text_, mira2::text_planes, sizeof saved_text_);
         std::memcpy(saved_palettes_, mira2::palette_memory, sizeof saved_palettes_);
         std::memcpy(saved_changed_, mira2::palette_changed, sizeof saved_changed_);
-        saved_bases_[0] = mira2::bullet_limit_a_base;
-        saved_bases_[1] = mira2::bullet_limit_b_base;
-        saved_bases_[2] = mira2::enemy_limit_base;
+        saved_bases_[0] = mira2::game_state.player_words.class_a_base;
+        saved_bases_[1] = mira2::game_state.player_words.class_b_base;
+        saved_bases_[2] = mira2::game_state.player_words.enemy_base;
         saved_bases_[3] = mira2::missile_count;
-        saved_bonus_ = mira2::contact_bonus;
+        saved_bonus_ = mira2::game_state.player_words.contact_bonus;
         saved_system_ = *sd.get();
         recorder->SaveState(saved_record_);
         saved_no_miss_ = recorder->noMiss;
@@ -41,7 +41,7 @@ protected:
         *sd.get() = CSystemData();
         recorder->noMiss = 1;
         recorder->cleared = 0;
-        mira2::contact_bonus = 0;
+        mira2::game_state.player_words.contact_bonus = 0;
         mira2::request_rings_reset();
     }
     void TearDown() override {
@@ -50,10 +50,10 @@ protected:
         recorder->LoadState(saved_record_);
         recorder->noMiss = saved_no_miss_;
         *sd.get() = saved_system_;
-        mira2::contact_bonus = saved_bonus_;
-        mira2::bullet_limit_a_base = saved_bases_[0];
-        mira2::bullet_limit_b_base = saved_bases_[1];
-        mira2::enemy_limit_base = saved_bases_[2];
+        mira2::game_state.player_words.contact_bonus = saved_bonus_;
+        mira2::game_state.player_words.class_a_base = saved_bases_[0];
+        mira2::game_state.player_words.class_b_base = saved_bases_[1];
+        mira2::game_state.player_words.enemy_base = saved_bases_[2];
         mira2::missile_count = saved_bases_[3];
         std::memcpy(mira2::palette_changed, saved_changed_, sizeof saved_changed_);
         std::memcpy(mira2::palette_memory, saved_palettes_, sizeof saved_palettes_);

@@ -226,6 +226,7 @@ TEST_F(Mira2Weapons, TheAimJumpsToTheDirectionWhenItLagsMoreThanEightSteps) {
         PlayerState& p = gunner(kWeaponGun, 0);
         p.aim = c.aim;
         p.direction = c.direction;
+        p.aim_hold = 1;  // the aim's own turn after the shot waits a frame
         p.pressed = p.buttons = kFire;
         player_weapon_step(p, shots(p));
         EXPECT_EQ(p.aim, c.fired) << int{c.aim} << " " << int{c.direction};
@@ -337,6 +338,7 @@ TEST_F(Mira2Weapons, TurningThePlayerMakesTheFlameSwayOneStepEverySecondFrame) {
     PlayerShot* s = shots(p);
     for (int i = 0; i < 10; ++i) ASSERT_EQ(s[i].aim, 0);
     p.aim = 16;  // exactly opposite: the turn goes by -1
+    p.direction = 16;  // the player faces the aim, which then stays
     std::vector<int> first, second;
     for (int f = 0; f < 8; ++f) {
         frame(p, kFire, 0);
@@ -348,6 +350,7 @@ TEST_F(Mira2Weapons, TurningThePlayerMakesTheFlameSwayOneStepEverySecondFrame) {
     EXPECT_EQ(second, (std::vector<int>{0, 31, 31, 30, 30, 29, 29, 28}));
     // A segment lies behind what it follows, toward its own aim.
     p.aim = 3;
+    p.aim_hold = 100;  // the aim stays while its hold runs
     frames(p, 40, kFire);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(s[i].aim, 3) << i;
     for (int i = 1; i < 10; ++i) EXPECT_GT(pixels(s[i].x), pixels(s[i - 1].x)) << i;

@@ -1,0 +1,47 @@
+// What the players, their entry, shadows, fades and prompts call of parts of
+// the game written elsewhere, with stand-ins (pending_m2-players.cpp) so that
+// this tree builds and its tests run. The owners' definitions take their
+// place.
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/framework/player_state.h"
+#include "games/mira2/objects/engine/game_object.h"
+#include "games/mira2/objects/frame_chain.h"
+#include "games/mira2/objects/shots/player_shot.h"
+
+namespace mira2 {
+
+
+// Riding.
+void ride_step(PlayerState& player, PlayerShot* shots);
+// The whole-pixel position of the vehicle the player rides; 0 when there is
+// none (the stand-in: none).
+int32_t ridden_vehicle_position(const PlayerState& player, int16_t* x, int16_t* y);
+// The vehicle's rider frame for aim / 2 into the player's sprite and attribute.
+void rider_frame_show(PlayerState& player);
+
+// The stage events' switch: 0x88 while a scripted scroll leaves the players'
+// screen positions alone.
+extern uint8_t scroll_scripted_b;
+
+// The game flow.
+// The stage flow's end of a demonstration (a chain step).
+ChainStep demo_end();
+// Each player's game over and continue: 1 when the player continued.
+int32_t player1_join();
+int32_t player2_join();
+int32_t player3_join();
+// Set only while game_start fades in.
+extern uint8_t start_fade;
+// Set by each stage start; the continue count clears it.
+extern uint8_t stage_running;
+
+// The pad layer: non-zero once a joining player's pad may be taken; the hold
+// that stick_enable_players counts down once a frame.
+int32_t pad_layer_ready();
+void stick_enable_hold(int32_t frames);
+// An empty routine of the pad layer.
+void pad_request_stub(int32_t value, int32_t pad);
+
+}  // namespace mira2
