@@ -16,6 +16,7 @@
 #include "games/mira2/framework/sound_pad_state.h"
 #include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/engine/object_area.h"
+#include "games/mira2/objects/world/stage_words.h"
 
 namespace mira2 {
 
@@ -55,6 +56,7 @@ struct GameState {
     ObjectArea objects;  // pools, draw lists, counters (objects/engine/object_area.h)
     ScoreWords scores;  // the players' scores and rank scores
     WorldWords world;   // the scroll planes, their limits, the spawn position
+    StageWords stage;   // the stage lists walked, the stage events' switches, ambient soldiers, hints
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
