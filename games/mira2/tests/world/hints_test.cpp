@@ -141,3 +141,57 @@ TEST_F(Mira2Hints, StagesPastSixAndValuesPastFiveShowNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using mira2_test::g_frame;
+using mira2_test::g_log;
+using mira2_test::note;
+
+int g_moving_from = -1, g_moving_to = -1;
+
+// Slot 8: plane A's x velocity non-zero in the frames of the case.
+[[noreturn]] void scroll_task() {
+    for (;;) {
+        game_state.world.scroll_vel_x = g_frame >= g_moving_from && g_frame <= g_moving_to ? 256 : 0;
+        task_sleep(1);
+    }
+}
+// Slot 10: notes each new sign.
+[[noreturn]] void sign_watch() {
+    int shown = 0;
+    for (;;) {
+        int used = 0;
+        for (const GameObject& o : game_state.objects.pool_a) used += o.head.state != kObjFree;
+        if (used > shown) note("sign");
+        shown = used;
+        task_sleep(1);
+    }
+}
+
+TEST_F(Mira2Hints, TheTaskChecks120FramesAfterTheLastMovementAndThenEvery80) {
+    struct Case {
+        int from, to;  // frames with x scrolling
+        std::vector<std::string> signs;
+    };
+    const Case cases[] = {
+        {-1, -1, {"sign@120", "sign@200", "sign@280"}},
+        {30, 35, {"sign@152", "sign@232"}},  // sampled at frame 32: 15 steps again from there
+        {33, 38, {"sign@120", "sign@200", "sign@280"}},  // between two samples: unnoticed
+    };
+    for (const Case& c : cases) {
+        g_moving_from = c.from;
+        g_moving_to = c.to;
+        hint_map_of_stage1();
+        mira2_test::run_cycle(300, [] {
+            player(0, 40, 40);  // the cell of sign 3
+            game_state.flow.stage_number = 1;
+            task_create(8, scroll_task);
+            task_create(9, hint_task);
+            task_create(10, sign_watch);
+        });
+        EXPECT_EQ(g_log, c.signs) << c.from;
+    }
+}
+
+}  // namespace
