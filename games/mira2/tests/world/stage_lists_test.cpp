@@ -8,6 +8,7 @@
 #include "games/mira2/data/writer/disc_files.h"
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/objects/segments/world_ids.h"
+#include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/loaders/loader_fixture.h"
 #include "games/mira2/tests/world/world_fixture.h"
 
@@ -156,6 +157,48 @@ TEST_F(Mira2StageLists, AStageLoadedFromTheDiscBringsItsLists) {
     ASSERT_EQ(game_state.stage.event_list->size, expected.events.size);
     EXPECT_EQ(game_state.stage.event_cursor, 0u);
     Load::restore();
+}
+
+TEST_F(Mira2StageLists, OurFirstStagePlacesItsObjectsThroughTheGamesSpawners) {
+    const w::Bytes f = w::stage_info(1);
+    stage_lists_take(1, f.data(), static_cast<uint32_t>(f.size()), "S_STAGE1.BIN");
+    stage_lists_select(0);
+    game_state.flow.players_in_game = 1;
+    game_state.world.first_fill = 136;
+    // The stage start at x 0: the two decorations within 256 pixels of the
+    // screen's centre (x 96 and 250).
+    spawn_list_scan();
+    const GameObject* a = game_state.objects.pool_a;
+    EXPECT_EQ(a[0].head.param, 280);
+    EXPECT_EQ(whole_pixels(a[0].head.x), 96);
+    EXPECT_EQ(a[1].head.param, 280);
+    EXPECT_EQ(whole_pixels(a[1].head.y), 200);
+    EXPECT_EQ(a[2].head.state, kObjFree);
+    // Scrolling on to the stage's end (x 256) in normal play: the bunker at
+    // 480 comes in three slots as soon as it reaches the band outside the
+    // view (x 32: 448 on the screen), the one for two players never, the
+    // decoration that may appear anywhere as soon as it is in range (x 172);
+    // the objects already alive are not placed again.
+    game_state.world.first_fill = 0;
+    std::vector<int> spawned_at;
+    int used = 2;
+    for (int x = 0; x <= 256; ++x) {
+        scroll_a(x, 0);
+        spawn_list_scan();
+        int now = 0;
+        for (int i = 0; i < kPoolASlots; ++i) now += a[i].head.state != kObjFree;
+        if (now != used) spawned_at.push_back(x);
+        used = now;
+    }
+    EXPECT_EQ(spawned_at, (std::vector<int>{32, 172}));
+    EXPECT_EQ(a[2].head.param, 270);
+    EXPECT_EQ(whole_pixels(a[2].head.x), 448);
+    EXPECT_EQ(whole_pixels(a[2].head.y), 120);
+    EXPECT_EQ(a[3].head.param, 271);
+    EXPECT_EQ(a[4].head.param, 272);
+    EXPECT_EQ(a[5].head.param, 280);
+    EXPECT_EQ(whole_pixels(a[5].head.x), 448);
+    EXPECT_EQ(a[6].head.state, kObjFree);
 }
 
 }  // namespace
