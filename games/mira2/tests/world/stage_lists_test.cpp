@@ -114,12 +114,12 @@ TEST_F(Mira2StageLists, DamagedListsAreRefusedWhole) {
         // Taken at a stage load, the file leaves the stage without lists and is named.
         stage_lists_take(2, good.data(), static_cast<uint32_t>(good.size()), "S_STAGE2.BIN");
         ASSERT_EQ(stage_lists(2)->spawns.count, 4u);
+        // (The file is named on standard error once a run; kept off the test's output.)
         ::testing::internal::CaptureStderr();
         stage_lists_take(2, f.data(), static_cast<uint32_t>(f.size()), "S_STAGE2.BIN");
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(stage_lists(2)->spawns.count, 0u) << c.what;
         EXPECT_EQ(stage_lists(2)->events.size, 0u) << c.what;
-        (void)said;  // named once a run, so only the first damaged file's line shows
     }
 }
 
