@@ -43,24 +43,21 @@ int set_flag(uint8_t& flag) {
 }
 
 // Our stages' swap colours: the stage's plane colours turned toward dusk.
-constexpr uint16_t swap_colour(int stage, int i) {
-    return static_cast<uint16_t>(((i & 15) * 0x111 / 2 + stage * 0x100 + (i >= 16 ? 0x008 : 0)) & 0x0FFF);
+struct SwapColours {
+    uint16_t c[7][32];
+};
+constexpr SwapColours swap_colours() {
+    SwapColours t{};
+    for (int stage = 0; stage < 7; ++stage)
+        for (int i = 0; i < 32; ++i)
+            t.c[stage][i] = static_cast<uint16_t>(((i & 15) * 0x111 / 2 + stage * 0x100 + (i >= 16 ? 0x008 : 0)) & 0x0FFF);
+    return t;
 }
+constexpr SwapColours kSwapColours = swap_colours();
+
 }  // namespace
 
-const uint16_t palette_swap_colours[7][32] = {
-#define MIRA2_SWAP_ROW(s)                                                                                   \
-    {swap_colour(s, 0),  swap_colour(s, 1),  swap_colour(s, 2),  swap_colour(s, 3),  swap_colour(s, 4),  \
-     swap_colour(s, 5),  swap_colour(s, 6),  swap_colour(s, 7),  swap_colour(s, 8),  swap_colour(s, 9),  \
-     swap_colour(s, 10), swap_colour(s, 11), swap_colour(s, 12), swap_colour(s, 13), swap_colour(s, 14), \
-     swap_colour(s, 15), swap_colour(s, 16), swap_colour(s, 17), swap_colour(s, 18), swap_colour(s, 19), \
-     swap_colour(s, 20), swap_colour(s, 21), swap_colour(s, 22), swap_colour(s, 23), swap_colour(s, 24), \
-     swap_colour(s, 25), swap_colour(s, 26), swap_colour(s, 27), swap_colour(s, 28), swap_colour(s, 29), \
-     swap_colour(s, 30), swap_colour(s, 31)}
-    MIRA2_SWAP_ROW(0), MIRA2_SWAP_ROW(1), MIRA2_SWAP_ROW(2), MIRA2_SWAP_ROW(3),
-    MIRA2_SWAP_ROW(4), MIRA2_SWAP_ROW(5), MIRA2_SWAP_ROW(6),
-#undef MIRA2_SWAP_ROW
-};
+const uint16_t (*const palette_swap_colours)[32] = kSwapColours.c;
 
 int ev_scroll_lock_down(const uint8_t*) { return scroll_lock(kScrollNoDown); }
 int ev_scroll_lock_up(const uint8_t*) { return scroll_lock(kScrollNoUp); }

@@ -45,6 +45,6 @@ int ev_sound_stop_22(const uint8_t* record = nullptr);
 int ev_palette_swap(const uint8_t* record = nullptr);
 
 // The stage's swap colours: 32 a stage (the first 16 twice, the next 16 once).
-extern const uint16_t palette_swap_colours[7][32];
+extern const uint16_t (*const palette_swap_colours)[32];  // 7 stages
 
 }  // namespace mira2
