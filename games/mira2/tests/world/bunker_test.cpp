@@ -223,6 +223,13 @@ TEST_F(Mira2Bunker, TheGunsBurnWithTheBunkerAndEndWithItsSlot) {
     player_at(100, 150);
     place_bunker(200, 100);
     GameObject &b = pool()[0], &g1 = pool()[1], &g2 = pool()[2];
+    // Standing: a gun flashes with its bunker and keeps its place on it.
+    b.flash_timer = 5;
+    b.head.x = 210 << 16;
+    obj_run(g2);
+    EXPECT_EQ(g2.flash_timer, 5);
+    EXPECT_EQ(px(g2.head.x), 202);
+    EXPECT_EQ(px(g2.head.y), 108);
     b.head.state = kObjDestroyed;
     obj_run(g1);
     EXPECT_EQ(g1.flags & kObjFollowsMap, kObjFollowsMap);
@@ -233,8 +240,6 @@ TEST_F(Mira2Bunker, TheGunsBurnWithTheBunkerAndEndWithItsSlot) {
     obj_run(g2);
     EXPECT_EQ(g2.head.state, kObjFree);
     // Scrolled far left, the bunker ends through its end script.
-    GameObject& other = pool()[3];
-    (void)other;
     place_bunker(-65, 100);
     ASSERT_EQ(pool()[2].head.param, 270);
     obj_run(pool()[2]);
