@@ -19,6 +19,7 @@
 #include "games/mira2/objects/soldiers/enemy_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
+#include "games/mira2/objects/world/stage_words.h"
 
 namespace mira2 {
 
@@ -61,6 +62,7 @@ struct GameState {
     EnemyWords enemies;  // the stuck-soldier count, the explosion sounds' turn
     ShotArea shots;     // the players' shots and the mega crash (objects/shots/player_shot.h)
     PlayerWords player_words;  // demo input, entry credits, game level values, shadows
+    StageWords stage;   // the stage lists walked, the stage events' switches, ambient soldiers, hints
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -4,9 +4,7 @@
 
 namespace mira2 {
 
-ChainStep world_frame_begin() { return {player_input_step}; }
 ChainStep stage_clear() { return {nullptr}; }
-void ambient_spawn_update() {}
 int item_pickup(int, GameObject&, PlayerState&) { return 0; }
 
 uint8_t missile_count = 0;

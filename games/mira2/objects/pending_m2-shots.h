@@ -12,9 +12,7 @@
 namespace mira2 {
 
 
-ChainStep world_frame_begin();   // the world frame's first phase
 ChainStep stage_clear();         // the stage flow's end of a stage
-void ambient_spawn_update();     // the ambient soldier generator
 // Player n (1-3) touching an item or special contact: non-zero when taken.
 int item_pickup(int n, GameObject& o, PlayerState& player);
 

@@ -4,6 +4,7 @@
 
 #include "games/mira2/data/writer/sld_encoder.h"
 #include "games/mira2/data/writer/sound_files.h"
+#include "games/mira2/data/writer/stage_lists_file.h"
 #include "tools/testdisc/le_bytes.h"
 
 namespace mira2::writer {
@@ -142,12 +143,8 @@ Bytes plane_b_map(int stage) {
     return f;
 }
 
-// The game reads 61584 bytes of it and uses none: a counting pattern.
-Bytes stage_info(int stage) {
-    Bytes f(61584);
-    for (size_t i = 0; i < f.size(); ++i) f[i] = static_cast<uint8_t>(i + static_cast<size_t>(stage));
-    return f;
-}
+// Our stage file holds the stage's lists (stage_lists_file.h).
+Bytes stage_info(int stage) { return stage_lists_file(stage_content(stage)); }
 
 Bytes object_data(int mode) {
     std::vector<Bytes> tiles(kSpriteTiles);
@@ -160,13 +157,14 @@ Bytes object_data(int mode) {
 }
 
 std::vector<DiscFile> disc_files() {
-    constexpr int stage = 1;
     std::vector<DiscFile> files;
-    for (int mode = 0; mode < 3; ++mode)
-        files.push_back({name("STAGE%d/PCG%d_%d.SLD", stage, stage, mode + 1), stage_pcg(stage, mode)});
-    files.push_back({name("STAGE%d/S_STAGE%d.BIN", stage, stage), stage_info(stage)});
-    files.push_back({name("STAGE%d/SCR2_%d.MAP", stage, stage), plane_a_map(stage)});
-    files.push_back({name("STAGE%d/SCR3_%d.MAP", stage, stage), plane_b_map(stage)});
+    for (int stage = 1; stage <= kOurStages; ++stage) {
+        for (int mode = 0; mode < 3; ++mode)
+            files.push_back({name("STAGE%d/PCG%d_%d.SLD", stage, stage, mode + 1), stage_pcg(stage, mode)});
+        files.push_back({name("STAGE%d/S_STAGE%d.BIN", stage, stage), stage_info(stage)});
+        files.push_back({name("STAGE%d/SCR2_%d.MAP", stage, stage), plane_a_map(stage)});
+        files.push_back({name("STAGE%d/SCR3_%d.MAP", stage, stage), plane_b_map(stage)});
+    }
     for (int mode = 0; mode < 3; ++mode) files.push_back({name("M2OBJ%dUS.DAT", mode + 1), object_data(mode)});
     files.push_back({"BGM.DAT", music_file()});
     files.push_back({"SE.DAT", effect_file()});

@@ -1,6 +1,6 @@
 // The files the writer puts into the test disc's MIRA2/PSX_DATA folder: our
-// own small stage 1 (its graphics in each display mode, its two plane maps,
-// its stage file), the object data of each display mode and the music and
+// own small stages 1-3 (each with its graphics in each display mode, its two
+// plane maps, its stage file of lists, stage_lists_file.h), the object data of each display mode and the music and
 // effect files (sound_files.h), in the formats the game's loaders read
 // (games/mira2/framework/loaders/). Tiles and cells are plain shapes in colour numbers that tell them apart (data/README.md).
 #pragma once

@@ -8,6 +8,7 @@
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/pcg.h"
 #include "games/mira2/framework/pending_mira2-loaders.h"
+#include "games/mira2/objects/world/stage_lists.h"
 
 namespace mira2 {
 
@@ -53,7 +54,9 @@ void stage_load(int32_t stage) {
     game_state.busy_flag = 1;
     net_loading_begin();
     load_graphics(n);
-    file_load_head(stage_file("STAGE%d/S_STAGE%d.BIN", n, n).c_str(), scratch_buffer, kStageInfoBytes);
+    const std::string lists = stage_file("STAGE%d/S_STAGE%d.BIN", n, n);
+    const int32_t info = file_load_head(lists.c_str(), scratch_buffer, kStageInfoBytes);
+    stage_lists_take(n, scratch_buffer, info > 0 ? static_cast<uint32_t>(info) : 0, lists);
     if (n != 8) {
         load_map(stage_file("STAGE%d/SCR2_%d.MAP", n, n), plane_a_map, kPlaneAMapBytes);
         load_map(stage_file("STAGE%d/SCR3_%d.MAP", n, n), plane_b_map, kPlaneBMapBytes);

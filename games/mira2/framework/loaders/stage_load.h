@@ -1,6 +1,6 @@
 // A stage's graphics and maps: its PCG file of the current display mode into
-// pages 6-15 and 22-24, the first 61584 bytes of its S_STAGE file (read, not
-// used), and, but for stage 8, which keeps the maps of the stage before it,
+// pages 6-15 and 22-24, the first 61584 bytes of its S_STAGE file (our stage
+// lists, objects/world/stage_lists.h), and, but for stage 8, which keeps the maps of the stage before it,
 // its plane maps:
 //   "STAGE%d/SCR2_%d.MAP"  plane A (16 x 16 cells): columns of 48 cells,
 //                          192 bytes a column

@@ -2,7 +2,7 @@
 // players, their shots and every object pool in cut scenes (task slot 1).
 #pragma once
 
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/frame_chain.h"
 
 namespace mira2 {
 

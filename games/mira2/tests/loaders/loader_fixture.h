@@ -97,6 +97,7 @@ protected:
         std::memset(mira2::plane_a_map, 0, sizeof mira2::plane_a_map);
         std::memset(mira2::plane_b_map, 0, sizeof mira2::plane_b_map);
         mira2::game_state.busy_flag = 0;
+        mira2::stage_lists_forget();
         psx_vram_clear();
     }
     static void run(const std::vector<DiscFile>& files, const std::function<void()>& body) {

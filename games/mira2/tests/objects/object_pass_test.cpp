@@ -5,6 +5,7 @@
 
 #include "games/mira2/objects/pass/object_pass.h"
 #include "games/mira2/objects/shots/shot_engine.h"
+#include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/objects/shots_fixture.h"
 #include "games/mira2/tests/task_fixture.h"
 
