@@ -12,6 +12,7 @@
 
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/tasks.h"
@@ -49,12 +50,16 @@ struct FlowGlobals {
     uint8_t table;
     int8_t choices[3];
     mira2::FrameState frame;
+    uint8_t ports[mira2::kPorts][mira2::kPortBufferBytes];
+    mira2::PadRecord records[mira2::kPorts * mira2::kPortSlots];
     FlowGlobals()
         : planes(&mira2::text_planes[0][0], &mira2::text_planes[0][0] + sizeof mira2::text_planes / 2),
           table(mira2::line_offsets_table),
           frame(mira2::frame_state) {
         std::memcpy(offsets, mira2::line_offsets_current, sizeof offsets);
         std::memcpy(choices, mira2::line_offsets_choices, sizeof choices);
+        std::memcpy(ports, mira2::port_buffers, sizeof ports);
+        std::memcpy(records, mira2::pad_records, sizeof records);
     }
     ~FlowGlobals() {
         std::memcpy(&mira2::text_planes[0][0], planes.data(), sizeof mira2::text_planes);
@@ -62,6 +67,8 @@ struct FlowGlobals {
         mira2::line_offsets_table = table;
         std::memcpy(mira2::line_offsets_choices, choices, sizeof choices);
         mira2::frame_state = frame;
+        std::memcpy(mira2::port_buffers, ports, sizeof ports);
+        std::memcpy(mira2::pad_records, records, sizeof records);
         mira2::title_active = 0;
         for (int32_t& m : mira2::start_marks) m = 0;
         play_mode_request = kPlayRequestNone;
