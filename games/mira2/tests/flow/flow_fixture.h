@@ -85,7 +85,7 @@ inline bool run_flow(const std::function<void()>& body, const std::function<bool
     g_flow_body = body;
     g_flow_observe = observe;
     g_flow_frame = 0;
-    const LoopRun r = run_loop(root, frames, after);
+    const LoopRun r = run_loop(root, frames, after, harness::test_disc_dir());
     return r.quit;
 }
 
