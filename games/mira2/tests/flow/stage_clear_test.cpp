@@ -1,0 +1,177 @@
+// The stage clear: the first stage's bonus tallied into the living players'
+// scores in steps of 200, the mega-crash bonus of each (3000 a crash) in
+// steps of 200 until both are done, the top-up to three mega crashes, the
+// energy refill, the checkpoint save asked for, and the next stage set up;
+// a player dead at the clear is offered a continue as the next stage begins.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/mira2/framework/flow/game_flow.h"
+#include "games/mira2/objects/scores/scores.h"
+#include "games/mira2/objects/stage_clock/stage_clock.h"
+#include "games/mira2/tests/flow/flow_fixture.h"
+#include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/settings_store.h"
+
+namespace {
+
+using namespace mira2;
+using namespace mira2_test;
+
+struct ClearRun {
+    std::vector<int> stage_bonus_frames;  // frames in which the stage bonus went down
+    std::vector<int> crash_bonus_frames;  // frames in which a mega-crash bonus went down
+    uint32_t first_stage_bonus = 0;       // the bonus as first drawn
+    uint32_t first_crash_bonus[2] = {};   // the mega-crash bonuses as first set
+    uint32_t scores[3] = {};
+    uint8_t crashes[3] = {};
+    uint8_t health[2] = {};
+    int top_up_sounds = 0;
+    bool save_scene_asked = false;
+    int next_stage_frame = -1;
+    uint8_t stage_number = 0xFF, highest = 0xFF;
+    uint32_t stage_time = 0;
+    uint8_t continue_state[3] = {};
+};
+
+// Player 1 alive with 1 mega crash and player 2 alive with 4; player 3
+// `dead_third` (state 32) or out of the game.
+ClearRun clear_run(bool dead_third) {
+    ClearRun r;
+    uint32_t last_stage = 0, last_crash[2] = {};
+    uint8_t seen_write = 0;
+    run_flow(
+        [dead_third] {
+            settings_set_auto_save(1);
+            GameFlowWords& f = game_state.flow;
+            f.play_state = kPlayRunning;
+            f.stage_number = 0;
+            const uint8_t crashes[3] = {0x01, 0x04, 0x00};
+            for (int p = 0; p < 3; ++p) {
+                PlayerState& pl = game_state.players[p];
+                pl.head.state = p < 2 ? kPlayerNormal : dead_third ? kPlayerDying : kPlayerOut;
+                pl.crash_count = crashes[p];
+                pl.health = pl.bar_health = 20;
+                pl.max_health = 40;
+                f.continue_state[p] = p < 2 ? kContinueInPlay : 0;
+            }
+            save_image->highest_stage = 0;
+            task_create(14, score_task);
+            stage_clear();
+        },
+        [&](int frame) {
+            const GameFlowWords& f = game_state.flow;
+            const uint32_t stage = digits_value(f.stage_bonus);
+            if (r.first_stage_bonus == 0 && stage != 0) r.first_stage_bonus = stage;
+            if (stage < last_stage) r.stage_bonus_frames.push_back(frame);
+            last_stage = stage;
+            bool down = false;
+            for (int p = 0; p < 2; ++p) {
+                const uint32_t b = digits_value(f.player_bonus[p]);
+                if (r.first_crash_bonus[p] == 0 && b != 0) r.first_crash_bonus[p] = b;
+                down = down || b < last_crash[p];
+                last_crash[p] = b;
+            }
+            if (down) r.crash_bonus_frames.push_back(frame);
+            // The sound requests of this frame.
+            const SoundPadState& s = game_state.sound_pads;
+            for (uint8_t i = seen_write; i != s.sound_write; i = static_cast<uint8_t>((i + 1) % kRequestRingSlots))
+                if (s.sound_ring[i] == 65) ++r.top_up_sounds;
+            seen_write = s.sound_write;
+            if (scene_manager() != nullptr && scene_manager()->Request(0) == 11) {
+                r.save_scene_asked = true;
+                // Taken off the queue: the save scene itself is the shell's.
+                scene_manager()->PopRequest();
+            }
+            if (r.next_stage_frame < 0 && f.stage_number == 1 && game_state.slots[1].entry == time_limit_task) {
+                r.next_stage_frame = frame;
+                r.stage_number = f.stage_number;
+                r.highest = save_image->highest_stage;
+                r.stage_time = f.stage_time[0] * 1000u + f.stage_time[1] * 100u + f.stage_time[2] * 10u + f.stage_time[3];
+                for (int p = 0; p < 3; ++p) {
+                    r.scores[p] = digits_value(game_state.scores.score[p]);
+                    r.crashes[p] = game_state.players[p].crash_count;
+                    r.continue_state[p] = f.continue_state[p];
+                }
+                for (int p = 0; p < 2; ++p) r.health[p] = game_state.players[p].health;
+                return true;
+            }
+            return false;
+        },
+        5000);
+    return r;
+}
+
+TEST(StageClear, TheFirstClearTalliesTopsUpAndGoesOnToTheNextStage) {
+    const ClearRun r = clear_run(false);
+    ASSERT_GE(r.next_stage_frame, 0) << "the next stage begins";
+    EXPECT_EQ(r.first_stage_bonus, 10000u);
+    ASSERT_EQ(r.stage_bonus_frames.size(), 50u) << "10000 in steps of 200, one a frame";
+    EXPECT_EQ(r.stage_bonus_frames.back() - r.stage_bonus_frames.front(), 49);
+    EXPECT_EQ(r.first_crash_bonus[0], 3000u);
+    EXPECT_EQ(r.first_crash_bonus[1], 12000u);
+    ASSERT_EQ(r.crash_bonus_frames.size(), 60u) << "until both are done: 12000 / 200 frames";
+    EXPECT_EQ(r.crash_bonus_frames.back() - r.crash_bonus_frames.front(), 59);
+    EXPECT_GT(r.crash_bonus_frames.front(), r.stage_bonus_frames.back());
+    // 10000 + 3000 and 10000 + 12000, through the score ring.
+    EXPECT_EQ(r.scores[0], 13000u);
+    EXPECT_EQ(r.scores[1], 22000u);
+    EXPECT_EQ(r.scores[2], 0u);
+    EXPECT_EQ(r.crashes[0], 0x03) << "topped up to three";
+    EXPECT_EQ(r.crashes[1], 0x04) << "never lowered";
+    EXPECT_EQ(r.top_up_sounds, 1);
+    EXPECT_EQ(r.health[0], 36) << "energy + 16";
+    EXPECT_EQ(r.health[1], 36);
+    EXPECT_TRUE(r.save_scene_asked) << "the checkpoint save";
+    EXPECT_EQ(r.stage_number, 1);
+    EXPECT_EQ(r.highest, 1);
+    // 200 seconds from the table; the clock takes its first second at once.
+    EXPECT_EQ(r.stage_time, 199u);
+}
+
+TEST(StageClear, APlayerDeadAtTheClearIsOfferedAContinueAsTheNextStageBegins) {
+    const ClearRun r = clear_run(true);
+    ASSERT_GE(r.next_stage_frame, 0);
+    EXPECT_EQ(r.continue_state[2], kContinueWaiting);
+    EXPECT_EQ(r.continue_state[0], kContinueInPlay);
+    EXPECT_EQ(r.scores[2], 0u) << "no tally for a player not in play";
+}
+
+TEST(StageClear, TheEnergyRefillStopsAtTheMaximum) {
+    // Checked through the start positions as well: two living players on
+    // stage 1 stand at (96, 112) and (96, 144).
+    int32_t x[2] = {}, y[2] = {};
+    uint8_t health = 0;
+    run_flow(
+        [] {
+            GameFlowWords& f = game_state.flow;
+            f.play_state = kPlayRunning;
+            f.stage_number = 0;
+            for (int p = 0; p < 2; ++p) {
+                PlayerState& pl = game_state.players[p];
+                pl.head.state = kPlayerNormal;
+                pl.health = pl.bar_health = p == 0 ? 30 : 40;
+                pl.max_health = 40;
+                pl.crash_count = 3;
+            }
+            stage_clear();
+        },
+        [&](int) {
+            if (game_state.flow.stage_number != 1 || game_state.slots[1].entry != time_limit_task) return false;
+            health = game_state.players[0].health;
+            for (int p = 0; p < 2; ++p) {
+                x[p] = game_state.players[p].head.x >> 16;
+                y[p] = game_state.players[p].head.y >> 16;
+            }
+            return true;
+        },
+        5000);
+    EXPECT_EQ(health, 40);
+    EXPECT_EQ(x[0], 96);
+    EXPECT_EQ(y[0], 112);
+    EXPECT_EQ(x[1], 96);
+    EXPECT_EQ(y[1], 144);
+}
+
+}  // namespace
