@@ -38,6 +38,9 @@ inline int g_flow_frame = 0;
 
 [[noreturn]] inline void flow_root_task() {
     mira2::game_state.busy_flag = 0;
+    // The pads as the start-up leaves them: nothing pressed, no adapter.
+    std::memset(mira2::port_buffers, 0xFF, sizeof mira2::port_buffers);
+    mira2::port_buffers[0][1] = mira2::port_buffers[1][1] = 0;
     mira2::task_create(12, flow_observer_task);
     if (g_flow_body) g_flow_body();
     for (;;) mira2::wait_frame();
