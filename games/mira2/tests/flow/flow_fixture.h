@@ -18,6 +18,7 @@
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/framework/waits.h"
+#include "games/mira2/platform/net_pads.h"
 #include "games/mira2/tests/startup_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
 
@@ -38,7 +39,9 @@ inline int g_flow_frame = 0;
 
 [[noreturn]] inline void flow_root_task() {
     mira2::game_state.busy_flag = 0;
-    // The pads as the start-up leaves them: nothing pressed, no adapter.
+    // The pads as the start-up leaves them: nothing pressed, no adapter; the
+    // module's pad layer not filling the buffers (the tests write them).
+    mira2::net_pads_reset();
     std::memset(mira2::port_buffers, 0xFF, sizeof mira2::port_buffers);
     mira2::port_buffers[0][1] = mira2::port_buffers[1][1] = 0;
     mira2::task_create(12, flow_observer_task);
