@@ -111,7 +111,7 @@ void attract_loop() {
     for (const int16_t slot : {1, 5, 9}) task_kill(slot);
     game_flags_set(kAttractFlags);
     stage_counters_clear();
-    attract_clears();
+    screens_clear();
     attract_run(kStepOpening);
 }
 

@@ -33,6 +33,7 @@ struct ClearRun {
     uint8_t stage_number = 0xFF, highest = 0xFF;
     uint32_t stage_time = 0;
     uint8_t continue_state[3] = {};
+    int pictures = 0;  // the most pool-A objects seen (the interlude's picture)
 };
 
 // Player 1 alive with 1 mega crash and player 2 alive with 4; player 3
@@ -79,6 +80,9 @@ ClearRun clear_run(bool dead_third) {
             for (uint8_t i = seen_write; i != s.sound_write; i = static_cast<uint8_t>((i + 1) % kRequestRingSlots))
                 if (s.sound_ring[i] == 65) ++r.top_up_sounds;
             seen_write = s.sound_write;
+            int used = 0;
+            for (const GameObject& o : game_state.objects.pool_a) used += o.head.state != 0 ? 1 : 0;
+            if (used > r.pictures) r.pictures = used;
             if (scene_manager() != nullptr && scene_manager()->Request(0) == 11) {
                 r.save_scene_asked = true;
                 // Taken off the queue: the save scene itself is the shell's.
@@ -124,6 +128,9 @@ TEST(StageClear, TheFirstClearTalliesTopsUpAndGoesOnToTheNextStage) {
     EXPECT_EQ(r.health[0], 36) << "energy + 16";
     EXPECT_EQ(r.health[1], 36);
     EXPECT_TRUE(r.save_scene_asked) << "the checkpoint save";
+    // Player 2 has as much energy as player 1 (36 each): its scene list, the
+    // second, of 8 pieces.
+    EXPECT_EQ(r.pictures, 8);
     EXPECT_EQ(r.stage_number, 1);
     EXPECT_EQ(r.highest, 1);
     // 200 seconds from the table; the clock takes its first second at once.
