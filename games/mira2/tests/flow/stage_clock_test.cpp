@@ -67,6 +67,27 @@ TEST(StageClock, CountsASecondEverySixtyFramesAndShowsThreeDigits) {
     }
 }
 
+TEST(StageClock, ASecondBorrowsThroughEveryDigit) {
+    struct Case {
+        uint32_t from, to;
+    } cases[] = {{1000, 999}, {200, 199}, {110, 109}, {100, 99}, {1, 0}};
+    for (const Case& c : cases) {
+        uint32_t left = 0;
+        run_flow(
+            [&] {
+                time_set(c.from);
+                game_state.players[0].head.state = kPlayerNormal;
+                task_create(1, time_limit_task);
+            },
+            [&](int) {
+                left = time_value();
+                return true;
+            },
+            100);
+        EXPECT_EQ(left, c.to) << c.from;
+    }
+}
+
 TEST(StageClock, StopsWhileNobodyIsInTheGameOrCollisionsAreOff) {
     struct Case {
         const char* name;
