@@ -63,7 +63,9 @@ TEST(ScoreTask, AwardCodesPayTheirPlayerTheKindsPoints) {
             },
             100);
         for (int p = 0; p < 3; ++p) EXPECT_EQ(got[p], c.expected[p]) << c.name << ", player " << p + 1;
-        if (c.expected[0] != c.start[0]) EXPECT_EQ(shown, c.expected[0]) << c.name;
+        if (c.expected[0] != c.start[0]) {
+            EXPECT_EQ(shown, c.expected[0]) << c.name;
+        }
         const bool reached = c.expected[0] >= 70000 || c.expected[1] >= 70000 || c.expected[2] >= 70000;
         EXPECT_EQ(marked, reached) << c.name << ": the mark of a score of 70000";
     }
