@@ -5,6 +5,7 @@
 // a player dead at the clear is offered a continue as the next stage begins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "games/mira2/framework/flow/game_flow.h"
@@ -13,6 +14,7 @@
 #include "games/mira2/tests/flow/flow_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/settings_store.h"
+#include "shell/save/system_data.h"
 
 namespace {
 
@@ -179,6 +181,90 @@ TEST(StageClear, TheEnergyRefillStopsAtTheMaximum) {
     EXPECT_EQ(y[0], 112);
     EXPECT_EQ(x[1], 96);
     EXPECT_EQ(y[1], 144);
+}
+
+}  // namespace
+
+namespace {
+
+// A clear of `stage` with one living player: what the observer saw.
+struct StageRun {
+    bool end_request = false;     // the end-of-play request word was set
+    bool interlude_mark = false;  // the sixth stage's interlude texts showed
+    bool next_stage = false;
+    uint8_t stage_number = 0xFF;
+    std::vector<uint8_t> sounds;
+};
+
+StageRun stage_run(uint8_t stage, int32_t session_mode) {
+    StageRun r;
+    uint8_t seen_write = 0;
+    run_flow(
+        [stage] {
+            GameFlowWords& f = game_state.flow;
+            f.play_state = kPlayRunning;
+            f.stage_number = stage;
+            PlayerState& p = game_state.players[0];
+            p.head.state = kPlayerNormal;
+            p.health = p.bar_health = p.max_health = 40;
+            p.crash_count = 3;
+            stage_clear();
+        },
+        [&](int) {
+            {
+                SystemDataRef sd;
+                sd->gameSharing = session_mode;
+            }
+            const SoundPadState& s = game_state.sound_pads;
+            for (uint8_t i = seen_write; i != s.sound_write; i = static_cast<uint8_t>((i + 1) % kRequestRingSlots))
+                r.sounds.push_back(s.sound_ring[i]);
+            seen_write = s.sound_write;
+            if (scene_manager() != nullptr && scene_manager()->Request(0) == 11) scene_manager()->PopRequest();
+            if (game_state.flow.interlude_mark != 0) r.interlude_mark = true;
+            if (frame_state.end_of_play_request != 0) {
+                // Taken here: the frame routine would end the play.
+                r.end_request = true;
+                return true;
+            }
+            if (game_state.slots[1].entry == time_limit_task && game_state.flow.stage_number == stage + 1) {
+                r.next_stage = true;
+                r.stage_number = game_state.flow.stage_number;
+                return true;
+            }
+            return false;
+        },
+        5000);
+    return r;
+}
+
+TEST(StageClear, InSessionModeOneAClearAfterTheFirstStageEndsThePlay) {
+    struct Case {
+        const char* name;
+        uint8_t stage;
+        int32_t session_mode;
+        bool end_request;
+    } cases[] = {
+        {"session mode 1, stage 2", 1, 1, true},
+        {"session mode 1, the first stage", 0, 1, false},
+        {"session mode 0", 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        const StageRun r = stage_run(c.stage, c.session_mode);
+        EXPECT_EQ(r.end_request, c.end_request) << c.name;
+        EXPECT_EQ(r.next_stage, !c.end_request) << c.name;
+    }
+}
+
+TEST(StageClear, TheSixthStagesInterludeShowsItsTextsAndTheLastStageHasItsMusic) {
+    const StageRun r = stage_run(5, 0);
+    EXPECT_TRUE(r.interlude_mark);
+    ASSERT_TRUE(r.next_stage);
+    EXPECT_EQ(r.stage_number, 6);
+    // The clear's music (14), the tally tick (81), the refill tone (82), and
+    // the last stage's music: 15, not stage + 2.
+    for (const uint8_t code : {14, 81, 82, 15})
+        EXPECT_NE(std::find(r.sounds.begin(), r.sounds.end(), code), r.sounds.end()) << int(code);
+    EXPECT_EQ(std::find(r.sounds.begin(), r.sounds.end(), 8), r.sounds.end());
 }
 
 }  // namespace
