@@ -8,14 +8,7 @@ void ride_step(PlayerState&, PlayerShot*) {}
 int32_t ridden_vehicle_position(const PlayerState&, int16_t*, int16_t*) { return 0; }
 void rider_frame_show(PlayerState&) {}
 
-uint8_t scroll_scripted_b = 0;
-
 ChainStep demo_end() { return {nullptr}; }
-int32_t player1_join() { return 0; }
-int32_t player2_join() { return 0; }
-int32_t player3_join() { return 0; }
-uint8_t start_fade = 0;
-uint8_t stage_running = 0;
 
 int32_t pad_layer_ready() { return 1; }
 void stick_enable_hold(int32_t) {}

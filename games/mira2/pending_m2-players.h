@@ -21,21 +21,9 @@ int32_t ridden_vehicle_position(const PlayerState& player, int16_t* x, int16_t* 
 // The vehicle's rider frame for aim / 2 into the player's sprite and attribute.
 void rider_frame_show(PlayerState& player);
 
-// The stage events' switch: 0x88 while a scripted scroll leaves the players'
-// screen positions alone.
-extern uint8_t scroll_scripted_b;
-
 // The game flow.
 // The stage flow's end of a demonstration (a chain step).
 ChainStep demo_end();
-// Each player's game over and continue: 1 when the player continued.
-int32_t player1_join();
-int32_t player2_join();
-int32_t player3_join();
-// Set only while game_start fades in.
-extern uint8_t start_fade;
-// Set by each stage start; the continue count clears it.
-extern uint8_t stage_running;
 
 // The pad layer: non-zero once a joining player's pad may be taken; the hold
 // that stick_enable_players counts down once a frame.

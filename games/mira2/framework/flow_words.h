@@ -43,6 +43,30 @@ struct GameFlowWords {
     uint8_t player_bonus[3][8];
     uint8_t best_score[3][8];
     uint8_t out_marker[3];   // 32: the player has just gone out
+
+    // The attract loop's place in its sequence (what follows a demonstration).
+    uint8_t attract_step;
+    uint8_t interlude_mark;  // non-zero while the sixth stage's interlude texts show
+    uint8_t attract_flag;    // a further flag the attract loop clears
+    uint8_t start_fade;      // set while game_start fades out (the life tasks leave the panels alone)
+    uint8_t game_flags3[3];  // three further flags game_start clears
+    uint8_t stage_running;   // set at a stage's start; the continue count clears it
+    uint8_t start_block;     // non-zero: START is not taken outside a game
+    uint16_t flow_word[2];   // two flow words game_start clears
+    uint16_t stage_counter;  // the stage counters: a word and 12 bytes
+    uint8_t stage_counters[12];
+    uint8_t stage_bytes[8];  // further bytes of a stage, cleared at its start
+    uint8_t continue_digit[3];  // each player's continue count digit
+    uint8_t demo_runs[3];       // the demonstration's run counters, one a player
+    const uint8_t* demo_input[3];  // the players' recorded input being replayed
+    uint16_t saved_heads[6];    // the interlude keeps the players' and companions' first words
+
+    // The score task's and the initials entry's words.
+    uint8_t high_score[8];      // the top score shown during play
+    char name_buffers[3][4];    // three initials a player
+    const uint8_t* entry_prompts[3];  // each player's prompt item while it enters initials
+    uint8_t name_entry_hold;    // set while the entry must wait (the ending)
+    int16_t player_stage_limits[2];  // the players' two stage limits, set at each stage start
 };
 
 }  // namespace mira2

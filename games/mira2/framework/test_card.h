@@ -10,11 +10,12 @@
 // with the title up and no game running, game_main_loop leaves the module
 // through game_quit.
 //
-// Also here until the game flow is written: the flow's words and routines
-// that the start-up and the end of play use, in their simplest form.
+// Also here until the high-score screen is written: its heading and table
+// (nothing is drawn), which the end of play shows.
 #pragma once
 #include <cstdint>
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
 
 namespace mira2 {
@@ -27,19 +28,7 @@ extern uint32_t test_card_turns[kTaskSlotCount];
 // frame); 0, the card's few sprites and texts.
 extern uint8_t test_card_full_load;
 
-// The game flow's words: 1 while the title is up (a cycle that ends on the
-// leave request with no game running then leaves the module); the players'
-// START marks; the wireless code's request for a new cycle.
-extern int32_t title_active;
-extern int32_t start_marks[3];
-extern uint8_t net_cycle_restart;
-
-// The game flow's routines the end of play hands over to: the title and
-// demonstration loop (here the test card again), the next demonstration (the
-// test card started afresh), and the high-score screen's heading and table
-// (nothing is drawn).
-[[noreturn]] void attract_loop();
-[[noreturn]] void demo_next();
+// The high-score screen's heading and table (nothing is drawn).
 extern const uint16_t high_score_heading[];
 void high_score_table_draw();
 

@@ -4,7 +4,6 @@
 
 namespace mira2 {
 
-ChainStep stage_clear() { return {nullptr}; }
 int item_pickup(int, GameObject&, PlayerState&) { return 0; }
 
 uint8_t missile_count = 0;

@@ -12,7 +12,6 @@
 namespace mira2 {
 
 
-ChainStep stage_clear();         // the stage flow's end of a stage
 // Player n (1-3) touching an item or special contact: non-zero when taken.
 int item_pickup(int n, GameObject& o, PlayerState& player);
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "console/kernel/contexts.h"
 #include "console/kernel/contexts_testhooks.h"
@@ -60,11 +61,14 @@ struct LoopState {
 };
 
 // The loop with `root` in slot 0 of every cycle; `after` runs once the jump
-// came back, in the same run (before the task contexts are gone).
-inline LoopRun run_loop(mira2::TaskEntry root, int64_t frames = 2000, const std::function<void()>& after = {}) {
+// came back, in the same run (before the task contexts are gone). With
+// `disc`, on that disc folder (else an empty one).
+inline LoopRun run_loop(mira2::TaskEntry root, int64_t frames = 2000, const std::function<void()>& after = {},
+                        const std::string& disc = {}) {
     LoopRun r;
     console::RunConfig config = harness::test_config();
     config.frames = frames;
+    if (!disc.empty()) config.disc_dir = disc;
     const console::RunResult result = harness::run_console(config, [&] {
         const LoopState keep;
         mira2::BootBlock boot{};

@@ -202,7 +202,7 @@ struct EndCase {
     uint8_t play_state;
     uint8_t new_high_score;
     int player_out_frame;  // the frame in which player 2 leaves play (0: not in play)
-    TaskEntry next;        // what slot 0 runs next
+    TaskEntry next;        // what slot 0 runs next (null: slot 0 goes on with the next demonstration)
     int handover_frame;    // the frame in which slot 0 is handed over
     uint16_t bank1, bank3;  // colours 0xF123 (bank 1) and 0x0456 (bank 3) after the fade
 };
@@ -216,7 +216,10 @@ uint8_t g_slot13 = 0xFF;
     for (;;) {
         ++g_frame;
         if (g_frame == g_end->player_out_frame) game_state.players[1].head.state = 0;
-        if (game_state.slots[0].entry == g_end->next && game_state.slots[0].state == kTaskNew) {
+        const bool handed_over = g_end->next != nullptr
+                                     ? game_state.slots[0].entry == g_end->next && game_state.slots[0].state == kTaskNew
+                                     : game_state.flow.demo_index == 1;
+        if (handed_over) {
             g_handover = g_frame;
             g_bank1 = palette_memory[1][5];
             g_bank3 = palette_memory[3][5];
@@ -251,7 +254,7 @@ uint8_t g_slot13 = 0xFF;
 TEST(EndOfPlay, FadesAndHandsSlot0OverAfterTheFramesOfItsWaits) {
     const EndCase cases[] = {
         {"a game ends", kPlayRunning, 0, 0, attract_loop, 31, 0x1123, 0x2456},
-        {"a demonstration ends", kPlayNone, 0, 0, test_card_task, 31, 0x1123, 0x2456},
+        {"a demonstration ends", kPlayNone, 0, 0, nullptr, 31, 0x1123, 0x2456},
         {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 362, 0x1123, 0x0456},
         {"a player still in play", kPlayAllOut, 0, 10, attract_loop, 41, 0x1123, 0x2456},
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/sound_requests.h"
@@ -64,7 +65,7 @@ void entry_flow(int index) {
     do {
         GameFlowWords& flow = game_state.flow;
         flow.continue_state[index] = kContinueJoining;
-        if (!start_fade) text_erase(join_prompts[index]);
+        if (!game_state.flow.start_fade) text_erase(join_prompts[index]);
         p.blast_proof = flow.stage_phase ? kBlastProof : 0;
         player_place(p, player_templates[index], other_a(index), other_b(index), &flow.continue_state[index]);
         kShadowInits[index](p);
@@ -122,7 +123,7 @@ void player_wait_start(uint8_t mask, int32_t index, void (*flow)()) {
         }
         wait_frame();
     }
-    if (start_fade) sound_request_b(0);
+    if (game_state.flow.start_fade) sound_request_b(0);
     wait_frame();
     flow();
 }

@@ -118,7 +118,7 @@ int game_flags_stage_alt(const uint8_t*) {
     return 1;
 }
 
-int ev_switch_3_on(const uint8_t*) { return set_flag(game_state.stage.bg_tiled); }
+int ev_switch_3_on(const uint8_t*) { return set_flag(game_state.world.bg_tiled); }
 int ev_switch_1_on(const uint8_t*) { return set_flag(game_state.stage.stage_switch_1); }
 int ev_switch_2_on(const uint8_t*) { return set_flag(game_state.stage.stage_switch_2); }
 

@@ -56,7 +56,7 @@ int32_t continue_countdown(int32_t player_bit, uint8_t* digit, const uint8_t* st
                 return 1;
             }
             if (*start & 0x80) {
-                stage_running = 0;
+                game_state.flow.stage_running = 0;
                 recorder_note_continue(player);
                 stick_enable_hold(kStickHoldFrames);
                 wait_frame();

@@ -8,6 +8,7 @@
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/draw_lists/sprite_list.h"
 #include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/objects/events/ambient.h"
 #include "games/mira2/objects/pending_m2-shots.h"
 #include "games/mira2/objects/players/players.h"

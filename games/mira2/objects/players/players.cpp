@@ -516,7 +516,7 @@ void players_display() {
 }
 
 void player_display(PlayerState& p) {
-    if (!scroll_scripted_b) {
+    if (!game_state.stage.scroll_scripted_b) {
         const WorldWords& w = game_state.world;
         const PlanePosition& plane = w.bg_scroll_hold ? w.plane_b : w.plane_a;
         const int32_t dx = plane.x - plane.prev_x, dy = plane.y - plane.prev_y;

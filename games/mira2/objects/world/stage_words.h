@@ -19,7 +19,6 @@ struct StageWords {
     uint8_t ambient_off;        // 0x88: no ambient soldiers
     uint8_t ambient_limited;    // 0x88: ambient soldiers only while at most 2 enemies count
     uint8_t stage_switch_1, stage_switch_2;  // 0 or 0x88, tested by stage objects
-    uint8_t bg_tiled;           // 0x88: plane B repeats blocks through its block table
     int16_t still_frames;       // frames since plane A last moved in x (15 bits)
     uint8_t ambient_cadence[kAmbientStreams][2];  // per stream: table position 0-15, frame counter
     int16_t hint_timer;         // the idle hints' countdown, in steps of 8 frames

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/mira2/objects/pass/object_pass.h"
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/objects/shots_fixture.h"

@@ -88,7 +88,7 @@ TEST_F(PlayersTest, TheDisplayStepMovesPlayersWithTheScrollUnlessAScriptedScroll
         game_state.world.plane_b.prev_x = fixed(20);
         game_state.world.plane_b.y = fixed(1);
         game_state.world.bg_scroll_hold = c.background_driven;
-        scroll_scripted_b = c.scripted ? kGameTrue : 0;
+        game_state.stage.scroll_scripted_b = c.scripted ? kGameTrue : 0;
         PlayerState& p = put_player(0, 200, 120);
         p.death_x = fixed(50);
         p.death_y = fixed(60);

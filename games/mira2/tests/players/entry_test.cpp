@@ -363,9 +363,9 @@ TEST_F(PlayersTest, AJoinRequestBringsThePlayerIn) {
     EXPECT_EQ(run.shadow.head.param, 690);
     EXPECT_EQ(run.object.head.state, kObjHit);  // the entry blast
     EXPECT_EQ(run.object.hp, 1);
-    // Its game over said no continue, and with no credit and the join switch
-    // off the task ended.
-    EXPECT_TRUE(run.slot_free);
+    // The player is in play: its task stays, waiting in the join for the
+    // player's game over.
+    EXPECT_FALSE(run.slot_free);
 }
 
 TEST_F(PlayersTest, AJoinDuringAStageClearWaitsForTheNextStageWithoutABlast) {

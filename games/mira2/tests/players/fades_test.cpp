@@ -184,9 +184,11 @@ void continue_reset() {
     for (int p = 0; p < 3; ++p) continue_cells[p] = text_cell_address(24, 12, p);
 }
 
+uint8_t g_stage_running_after = 0xEE;
+
 int run_continue(int frames) {
     continue_reset();
-    return run_task(frames, run_continue_body);
+    return run_task(frames, run_continue_body, [] { g_stage_running_after = game_state.flow.stage_running; });
 }
 
 // The watcher runs before the count in each frame: it presses START in the
@@ -203,6 +205,8 @@ void run_continue_body() {
         });
         task_sleep(1);
         g_call_frame = g_frame;
+        // A stage runs; a continue taken clears its word.
+        game_state.flow.stage_running = 1;
         g_result = continue_countdown(64, &g_digit, &g_start, kContinueText, continue_cells);
     }
 }
@@ -238,14 +242,13 @@ TEST_F(PlayersTest, ContinueTakesAStartPressEvenInTheLastFrameOfDigitZero) {
     // in the one after them comes too late.
     for (int press : {150, 1000, 1001}) {
         g_press_frame = press;
-        stage_running = 1;
         const int done = run_continue(1100);
         EXPECT_EQ(g_call_frame, 1);
         const bool in_time = press <= g_call_frame + 999;
         EXPECT_EQ(g_result, in_time ? 0 : 1) << press;
         EXPECT_EQ(done, in_time ? press + 1 : g_call_frame + 1000) << press;
         EXPECT_EQ(g_digit, 0);
-        EXPECT_EQ(stage_running, in_time ? 0 : 1);
+        EXPECT_EQ(g_stage_running_after, in_time ? 0 : 1);
     }
 }
 

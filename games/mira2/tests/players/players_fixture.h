@@ -45,15 +45,16 @@ protected:
         mira2::save_image_defaults(image_);
         mira2::save_image = &image_;
         std::memcpy(saved_requests_, mira2::join_request, sizeof saved_requests_);
-        saved_words_ = {mira2::start_fade, mira2::stage_running, mira2::scroll_scripted_b, mira2::missile_count};
+        saved_words_ = {mira2::game_state.flow.start_fade, mira2::game_state.flow.stage_running,
+                        mira2::game_state.stage.scroll_scripted_b, mira2::missile_count};
         mira2::request_rings_reset();
     }
     void TearDown() override {
         // A blast's flash runs out in a few steps.
         for (int i = 0; i < 64 && mira2::crash_flash_active(); ++i) mira2::crash_flash_step();
-        mira2::start_fade = saved_words_[0];
-        mira2::stage_running = saved_words_[1];
-        mira2::scroll_scripted_b = saved_words_[2];
+        mira2::game_state.flow.start_fade = saved_words_[0];
+        mira2::game_state.flow.stage_running = saved_words_[1];
+        mira2::game_state.stage.scroll_scripted_b = saved_words_[2];
         mira2::missile_count = saved_words_[3];
         std::memcpy(mira2::join_request, saved_requests_, sizeof saved_requests_);
         mira2::save_image = saved_image_;

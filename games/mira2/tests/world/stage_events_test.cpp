@@ -62,7 +62,7 @@ TEST_F(Mira2StageEvents, EachEventSetsItsWords) {
         {"ambient limit", ev_ambient_limit3, [] {}, [&] { EXPECT_EQ(s.ambient_limited, 0x88); }},
         {"flags", game_flags_stage, [] {}, [&] { EXPECT_EQ(game_state.game_flags, 0x12ce); }},
         {"flags alt", game_flags_stage_alt, [] {}, [&] { EXPECT_EQ(game_state.game_flags, 0x138e); }},
-        {"switch 3", ev_switch_3_on, [] {}, [&] { EXPECT_EQ(s.bg_tiled, 0x88); }},
+        {"switch 3", ev_switch_3_on, [] {}, [&] { EXPECT_EQ(game_state.world.bg_tiled, 0x88); }},
         {"switch 1", ev_switch_1_on, [] {}, [&] { EXPECT_EQ(s.stage_switch_1, 0x88); EXPECT_EQ(s.stage_switch_2, 0); }},
         {"switch 2", ev_switch_2_on, [] {}, [&] { EXPECT_EQ(s.stage_switch_2, 0x88); EXPECT_EQ(s.stage_switch_1, 0); }},
         {"sound 67", ev_sound_67, [] {},

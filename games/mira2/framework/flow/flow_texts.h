@@ -1,0 +1,51 @@
+// The game flow's text items and cell places (constant data of our own): the
+// stage-clear and tally texts, the players' panels (score, life bar, tally
+// line, continue and game-over items, initials), the interlude's texts and
+// the stage select screen's items. A place is a column and a row of the
+// text planes (text_cell_address), the same in the three planes.
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/framework/text_planes.h"
+
+namespace mira2 {
+
+struct CellPlace {
+    int8_t column, row;
+};
+
+// The place in each of the three planes.
+void cells_at(CellPlace place, TextCursor cells[3]);
+
+// Stage clear.
+extern const uint8_t* const item_stage_clear;
+extern const CellPlace place_stage_digit;
+extern const uint8_t* const item_final_clear;
+extern const uint8_t* const item_mission_failed;
+extern const uint8_t* const item_retry[2];
+extern const uint8_t* const item_bonus_heading;
+extern const CellPlace place_stage_bonus;
+extern const uint8_t* const item_refill_heading;
+extern const uint8_t* const item_interlude6[2];
+
+// Per player.
+extern const CellPlace place_score[3];
+extern const CellPlace place_life_bar[3];
+extern const CellPlace place_tally_icon[3];     // the icon; the count and the bonus follow on the line
+extern const uint8_t* const item_continue_panel[3];
+extern const uint8_t* const item_game_over_panel[3];
+extern const uint8_t* const item_status[3];
+extern const uint8_t* const item_entry_prompt[3];
+extern const uint8_t* const item_panel[3];
+extern const CellPlace place_initials[3];
+extern const CellPlace place_continue_digit[3];
+extern const uint16_t* const item_game_over_title;
+extern const uint8_t* const item_continue_box;
+
+// Stage select.
+extern const uint16_t* const item_select_title;
+extern const TextString16 select_choices[2];
+extern uint16_t item_select_stage[10];  // head, attribute, three glyphs, new line, three glyphs, end
+extern const TextString select_press_start;
+
+}  // namespace mira2

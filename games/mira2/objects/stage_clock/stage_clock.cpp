@@ -1,0 +1,104 @@
+#include "games/mira2/objects/stage_clock/stage_clock.h"
+
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/printing.h"
+#include "games/mira2/framework/text_items.h"
+#include "games/mira2/framework/waits.h"
+#include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/engine/pools.h"
+#include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/entry/entry.h"
+#include "games/mira2/objects/fades/fades.h"
+#include "games/mira2/objects/pass/object_pass.h"
+#include "games/mira2/objects/players/life_bar.h"
+#include "games/mira2/objects/streaming/plane_streaming.h"
+#include "games/mira2/objects/events/stage_events.h"
+#include "games/mira2/objects/hints/hints.h"
+#include "games/mira2/objects/world/stage_lists.h"
+#include "games/mira2/objects/world/world_frame.h"
+#include "games/mira2/pending_m2-flow.h"
+#include "shell/save/play_recorder.h"
+
+namespace mira2 {
+
+// The sign's script: block 1 of the flow's tables (objects/segments/flow.cpp).
+const ObjectDescriptor time_up_descriptor = {
+    kObjActive, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1C, 1,
+    kHandlerAnimStep, kHandlerAnimStep, script_pos(routine_id(kSegmentFlow, 1), 0)};
+
+// Column 22 row 1 of planes 0 and 1, column 40 row 1 of plane 2.
+const TextCursor stage_clock_cells[3] = {{0, 22 * 64 + 2}, {1, 22 * 64 + 2}, {2, 40 * 64 + 2}};
+
+namespace {
+
+constexpr int32_t kSignX = 192, kSignY = 128;
+constexpr uint8_t kHurtKindTime = 2;
+
+bool anyone_in_game() {
+    for (const PlayerState& p : game_state.players)
+        if (p.head.state >= 64) return true;
+    return false;
+}
+
+bool time_left(const uint8_t* t) { return (t[0] | t[1] | t[2] | t[3]) != 0; }
+
+// One second less, borrowing through all four digits.
+void second_down(uint8_t* t) {
+    for (int i = 3; i >= 0; --i) {
+        if (t[i] != 0) {
+            --t[i];
+            return;
+        }
+        t[i] = 9;
+    }
+}
+
+void clock_draw(const uint8_t* t) {
+    for (int plane = 0; plane < 3; ++plane) {
+        TextCursor cell = stage_clock_cells[plane];
+        for (int i = 1; i < 4; ++i)
+            cell = put_big_char(glyph_table[static_cast<size_t>(kGlyphBigDigits + t[i] % 10)], 0, cell);
+    }
+}
+
+}  // namespace
+
+void time_limit_task() {
+    for (;;) {
+        if (game_state.flow.collisions_off != 0 || !anyone_in_game()) {
+            wait_frame();
+            continue;
+        }
+        uint8_t* t = game_state.flow.stage_time;
+        if (time_left(t)) second_down(t);
+        clock_draw(t);
+        if (time_left(t)) {
+            wait_frames_60();
+            continue;
+        }
+        recorder_note_miss();
+        for (int32_t p = 0; p < 3; ++p)
+            if (game_state.players[p].head.state >= 64) time_up_kill(p);
+        GameObject* sign = obj_alloc();
+        if (sign == nullptr) continue;
+        obj_init(*sign, time_up_descriptor, kTimeUpParam);
+        sign->head.x = kSignX * 65536;
+        sign->head.y = kSignY * 65536;
+    }
+}
+
+void time_up_kill(int32_t player) {
+    if (player < 0 || player > 2) return;
+    PlayerState& p = game_state.players[player];
+    if (p.riding == kPlayerRiding && p.ride_exposed == 0 && player_vehicle_hit(p) == 0) {
+        p.head.state = kPlayerDying;
+        player_vehicle_release(p);
+    }
+    p.head.state = kPlayerDying;
+    p.work41 = 0;  // the flash timer
+    p.invuln_timer = 0;
+    p.health = 0;
+    p.hurt_kind = kHurtKindTime;
+}
+
+}  // namespace mira2
