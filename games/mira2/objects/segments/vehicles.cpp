@@ -10,6 +10,7 @@
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/item_boxes/item_box_scripts.h"
 #include "games/mira2/objects/item_boxes/item_boxes.h"
+#include "games/mira2/objects/vehicles/vehicle_scripts.h"
 
 namespace mira2 {
 
@@ -45,6 +46,9 @@ constexpr ScriptBlock vehicles_scripts[kVehiclesScriptBlocks] = {
     block(item_scripts[12]), block(item_scripts[13]), block(item_scripts[14]), block(item_scripts[15]),
     block(item_scripts[16]), block(item_scripts[17]), block(item_scripts[18]), block(item_scripts[19]),
     block(item_scripts[20]), block(item_scripts[21]), block(item_scripts[22]),
+    block(vehicle_body_script_words),
+    block(turret_script_words),
+    block(vehicle_wreck_script_words),
 };
 
 const SpawnRoutine vehicles_spawners[kVehiclesSpawners] = {

@@ -33,7 +33,10 @@ enum VehiclesScriptBlock : uint32_t {
     kVsItemEnd,
     kVsScorePicture,  // blocks kVsScorePicture + 0..4: kinds 4, 5, 6, 7, 22
     kVsItemPlain = kVsScorePicture + 5,  // blocks + 0..22: the item scripts of kinds 1-23
-    kVehiclesScriptBlocks = kVsItemPlain + 23,
+    kVsVehicleBody = kVsItemPlain + 23,  // the bodies' standing and moving loops by heading
+    kVsTurret,                           // the turret's pictures by direction
+    kVsVehicleWreck,                     // a lost vehicle's destruction
+    kVehiclesScriptBlocks,
 };
 
 enum VehiclesSpawner : uint32_t {

@@ -30,7 +30,7 @@ struct RideableWork {
     uint8_t turret_offset;     // the turret's offset from the heading, -8..+8 (signed)
     uint8_t turret_turn;       // the turret gunner's turn counter
     uint8_t gunner_ready;      // 0x88 once the gunner freed the marker part
-    uint8_t unused;
+    uint8_t turret_shown;      // the turret's picture: its direction + 1
 };
 static_assert(sizeof(RideableWork) <= sizeof(GameObject::area) - 4);
 
