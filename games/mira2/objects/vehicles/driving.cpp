@@ -193,41 +193,41 @@ void vehicle_d_drive(PlayerState& d) {
     d.rider_frames = kRiderFramesDriver;
 }
 
-void vehicle_a_move(PlayerState& d) {
-    GameObject* body = ride_body(d);
-    if (!body) return;
-    body_boxes_by_heading(*body, d);
-    rider_box(d, 24);
-    vehicle_body_move(*body, d, kLimitsA);
-    body->direction = d.last_direction;
-    vehicle_body_show(*body, d, moving(d));
-    rider_place(d, *body, 0, 3);
+namespace {
+
+// Step 6 after the body's boxes: the rider's box, the move within the
+// limits, the body's picture, the driver on its seat.
+void body_move_common(GameObject& body, PlayerState& d, const ScreenLimits& limits, int16_t rider_size) {
+    rider_box(d, rider_size);
+    vehicle_body_move(body, d, limits);
+    body.direction = d.last_direction;
+    vehicle_body_show(body, d, moving(d));
+    rider_place(d, body, 0, 3);
     d.rider_frames = kRiderFramesDriver;
+}
+
+}  // namespace
+
+void vehicle_a_move(PlayerState& d) {
+    if (GameObject* body = ride_body(d)) {
+        body_boxes_by_heading(*body, d);
+        body_move_common(*body, d, kLimitsA, 24);
+    }
 }
 
 void vehicle_c_move(PlayerState& d) {
-    GameObject* body = ride_body(d);
-    if (!body) return;
-    body_boxes_by_heading(*body, d);
-    rider_box(d, 24);
-    vehicle_body_move(*body, d, kLimitsC);
-    body->direction = d.last_direction;
-    vehicle_body_show(*body, d, moving(d));
-    rider_place(d, *body, 0, 3);
-    d.rider_frames = kRiderFramesDriver;
+    if (GameObject* body = ride_body(d)) {
+        body_boxes_by_heading(*body, d);
+        body_move_common(*body, d, kLimitsC, 24);
+    }
 }
 
 void vehicle_b_move(PlayerState& d) {
-    GameObject* body = ride_body(d);
-    if (!body) return;
-    body->touch_w = body->block_w = kVehicleBBodyBox.x;
-    body->touch_h = body->block_h = kVehicleBBodyBox.y;
-    rider_box(d, 32);
-    vehicle_body_move(*body, d, kLimitsB);
-    body->direction = d.last_direction;
-    vehicle_body_show(*body, d, moving(d));
-    rider_place(d, *body, 0, 3);
-    d.rider_frames = kRiderFramesDriver;
+    if (GameObject* body = ride_body(d)) {
+        body->touch_w = body->block_w = kVehicleBBodyBox.x;
+        body->touch_h = body->block_h = kVehicleBBodyBox.y;
+        body_move_common(*body, d, kLimitsB, 32);
+    }
 }
 
 void vehicle_run_over(GameObject& vehicle, GameObject& object, PlayerState& rider) {
