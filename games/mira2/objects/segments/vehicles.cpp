@@ -11,6 +11,7 @@
 #include "games/mira2/objects/item_boxes/item_box_scripts.h"
 #include "games/mira2/objects/item_boxes/item_boxes.h"
 #include "games/mira2/objects/vehicles/vehicle_scripts.h"
+#include "games/mira2/objects/vehicles/vehicle_shot_scripts.h"
 
 namespace mira2 {
 
@@ -49,6 +50,14 @@ constexpr ScriptBlock vehicles_scripts[kVehiclesScriptBlocks] = {
     block(vehicle_body_script_words),
     block(turret_script_words),
     block(vehicle_wreck_script_words),
+    block(shot_fly_script),
+    block(shell_blast_script),
+    block(shot_spark_script),
+    block(rocket_blast_script),
+    block(blast_script),
+    block(back_blast_script),
+    block(rocket_flash_script),
+    block(wake_script),
 };
 
 const SpawnRoutine vehicles_spawners[kVehiclesSpawners] = {

@@ -36,7 +36,33 @@ enum VehiclesScriptBlock : uint32_t {
     kVsVehicleBody = kVsItemPlain + 23,  // the bodies' standing and moving loops by heading
     kVsTurret,                           // the turret's pictures by direction
     kVsVehicleWreck,                     // a lost vehicle's destruction
+    kVsShotFly,      // the vehicles' shots: a 200-frame record that keeps the velocity, looping
+    kVsShellBlast,   // a shell's, a twin shot's explosion
+    kVsShotSpark,    // a spent bullet's spark
+    kVsRocketBlast,  // the rocket's explosion, its four blasts at 12 frames, box off at 28
+    kVsBlast,        // one of the four blasts: box off at 24
+    kVsBackBlast,    // the rocket's back-blast cloud (36 frames)
+    kVsRocketFlash,  // the rocket's muzzle flash (21 frames)
+    kVsWake,         // a twin shot's wake
     kVehiclesScriptBlocks,
+};
+
+// The vehicles' shot routines (vehicles_shot_routines): handlers, then calls.
+enum VehiclesShotHandler : uint32_t {
+    kVshAnim,
+    kVshShellStep,
+    kVshExplode,
+    kVshBulletStep,
+    kVshSparkEnd,
+    kVshRocketStep,
+    kVshFlashFollow,
+    kVshWaterStep,
+    kVehiclesShotHandlers,
+};
+enum VehiclesShotCall : uint32_t {
+    kVscRocketBlasts,
+    kVscBoxOff,
+    kVehiclesShotCalls,
 };
 
 enum VehiclesSpawner : uint32_t {

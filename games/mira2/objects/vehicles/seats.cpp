@@ -7,6 +7,7 @@
 #include "games/mira2/objects/vehicles/ride_helpers.h"
 #include "games/mira2/objects/vehicles/rideable.h"
 #include "games/mira2/objects/vehicles/riding.h"
+#include "games/mira2/objects/vehicles/vehicle_weapons.h"
 
 namespace mira2 {
 
@@ -41,12 +42,21 @@ static bool vehicle_present(PlayerState& p) {
     return false;
 }
 
-void ride_vehicle_a(PlayerState& p, PlayerShot*) {
+void ride_vehicle_a(PlayerState& p, PlayerShot* shots) {
     if (!vehicle_present(p)) return;
     switch (p.seat) {
-        case 0: vehicle_a_drive(p); break;
-        case 1: vehicle_gunner_step(p); break;
-        default: vehicle_turret_step(p); break;
+        case 0:
+            vehicle_a_drive(p);
+            vehicle_a_shell_weapon(p, shots);
+            break;
+        case 1:
+            vehicle_gunner_step(p);
+            vehicle_gunner_weapon(p, shots);
+            break;
+        default:
+            vehicle_turret_step(p);
+            vehicle_turret_weapon(p, shots);
+            break;
     }
 }
 
@@ -54,18 +64,23 @@ void ride_vehicle_b(PlayerState& p, PlayerShot* shots) {
     if (!vehicle_present(p)) return;
     if (p.seat == 0) {
         vehicle_b_drive(p);
+        vehicle_b_rocket_weapon(p, shots);
     } else {
         vehicle_passenger_step(p);
         player_weapon_step(p, shots);
     }
 }
 
-void ride_vehicle_c(PlayerState& p, PlayerShot*) {
-    if (vehicle_present(p)) vehicle_c_drive(p);
+void ride_vehicle_c(PlayerState& p, PlayerShot* shots) {
+    if (!vehicle_present(p)) return;
+    vehicle_c_drive(p);
+    vehicle_c_twin_weapon(p, shots);
 }
 
-void ride_vehicle_d(PlayerState& p, PlayerShot*) {
-    if (vehicle_present(p)) vehicle_d_drive(p);
+void ride_vehicle_d(PlayerState& p, PlayerShot* shots) {
+    if (!vehicle_present(p)) return;
+    vehicle_d_drive(p);
+    vehicle_d_weapon(p, shots);
 }
 
 void vehicle_gunner_step(PlayerState& g) {

@@ -26,8 +26,13 @@ protected:
         ItemsTest::SetUp();
         std::memcpy(saved_map_, mira2::plane_a_window, sizeof saved_map_);
         std::memset(mira2::plane_a_window, 0, sizeof mira2::plane_a_window);
+        for (int p = 0; p < 3; ++p) {
+            std::memcpy(saved_shots_[p], mira2::player_shots(p), sizeof saved_shots_[p]);
+            std::memset(mira2::player_shots(p), 0, sizeof saved_shots_[p]);
+        }
     }
     void TearDown() override {
+        for (int p = 0; p < 3; ++p) std::memcpy(mira2::player_shots(p), saved_shots_[p], sizeof saved_shots_[p]);
         std::memcpy(mira2::plane_a_window, saved_map_, sizeof saved_map_);
         ItemsTest::TearDown();
     }
@@ -86,14 +91,29 @@ protected:
         item_pickup(index + 1, body, p);
         return p;
     }
-    // One frame of a rider: the buttons held, then its step.
-    static void ride(mira2::PlayerState& p, uint8_t buttons) {
+    // One frame of a rider: the buttons held and newly pressed, then its
+    // step with its shot records.
+    static void ride(mira2::PlayerState& p, uint8_t buttons, uint8_t pressed = 0) {
         p.buttons = buttons;
-        mira2::ride_step(p, nullptr);
+        p.pressed = pressed;
+        mira2::ride_step(p, mira2::player_shots(p.player_index));
+    }
+    // One frame of a player's shot records, in order, and the frame counter.
+    static void shots_frame(int player) {
+        mira2::PlayerShot* s = mira2::player_shots(player);
+        for (int i = 0; i < mira2::kShotsPerPlayer; ++i)
+            if (s[i].state != 0) mira2::shot_run(s[i]);
+        ++mira2::game_state.frame_counter;
+    }
+    static int live_shots(int player) {
+        int n = 0;
+        for (int i = 0; i < mira2::kShotsPerPlayer; ++i) n += mira2::player_shots(player)[i].state != 0;
+        return n;
     }
 
 private:
     uint8_t saved_map_[mira2::kPlaneWindowBytes];
+    mira2::PlayerShot saved_shots_[3][mira2::kShotsPerPlayer];
 };
 
 // Control bits: RIGHT +y (direction 8), LEFT -y (24), DOWN -x (16), UP +x (0).
