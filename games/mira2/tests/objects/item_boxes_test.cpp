@@ -227,6 +227,12 @@ TEST_F(Mira2ItemBoxes, AnItemIsFreedAtTheLeftEdgeAndKeptElsewhereOutOfView) {
         obj_run(o);
         EXPECT_EQ(o.head.state != 0, c.kept);
     }
+    // A box that scrolls out on the left goes too.
+    std::memset(&game_state.objects, 0, sizeof game_state.objects);
+    GameObject& box = spawn(kVsItemBoxKind3);
+    box.head.x = fixed(-33);
+    obj_run(box);
+    EXPECT_EQ(box.head.state, 0);
     // While it slides too.
     std::memset(&game_state.objects, 0, sizeof game_state.objects);
     GameObject& o = spawn(kVsItemBoxKind3);

@@ -222,14 +222,40 @@ TEST_F(Mira2Riding, TheBodyStaysInsideItsLimitsAndPushesTheScroll) {
 }
 
 TEST_F(Mira2Riding, AHitThatLeavesHitPointsMakesTheVehicleFlashForFiveFrames) {
+    for (int kind : {14, 15, 18, 21}) {
+        SCOPED_TRACE(kind);
+        std::memset(&game_state.objects, 0, sizeof game_state.objects);
+        map_fill(kind == 18 ? mira2_test::kWater : 0);
+        GameObject& body = vehicle(kind, 150, 120, 0);
+        PlayerState& d = board(body, 0);
+        d.head.state = kPlayerHurt;  // the hit tests' hurt while the vehicle took it
+        ride(d, 0);
+        EXPECT_EQ(d.head.state, kPlayerNormal);
+        EXPECT_EQ(d.state_timer, 9) << "10, counted down in the same frame";
+        EXPECT_EQ(body.flash_timer, 5);
+        EXPECT_EQ(d.riding, kPlayerRiding);
+    }
+}
+
+TEST_F(Mira2Riding, TheDisplayAndTheEntryReadTheRidersSeatAndVehicle) {
     GameObject& body = vehicle(14, 150, 120, 0);
     PlayerState& d = board(body, 0);
-    d.head.state = kPlayerHurt;  // the hit tests' hurt while the vehicle took it
+    PlayerState& g = board(body, 1);
+    int16_t x = 0, y = 0;
+    EXPECT_EQ(ridden_vehicle_position(d, &x, &y), 1);
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(y, 120);
     ride(d, 0);
-    EXPECT_EQ(d.head.state, kPlayerNormal);
-    EXPECT_EQ(d.state_timer, 9) << "10, counted down in the same frame";
-    EXPECT_EQ(body.flash_timer, 5);
-    EXPECT_EQ(d.riding, kPlayerRiding);
+    ride(g, 0);
+    d.aim = 6;
+    g.aim = 6;
+    rider_frame_show(d);
+    rider_frame_show(g);
+    EXPECT_NE(d.sprite, g.sprite) << "each seat its own frames";
+    EXPECT_EQ(d.sprite, rider_frame(kRiderFramesDriver, 6).sprite);
+    EXPECT_EQ(g.sprite, rider_frame(kRiderFramesGunner, 6).sprite);
+    body.head.state = 0;
+    EXPECT_EQ(ridden_vehicle_position(d, &x, &y), 0);
 }
 
 TEST_F(Mira2Riding, ALostVehicleABurnsAndThrowsItsThreeRidersOff) {

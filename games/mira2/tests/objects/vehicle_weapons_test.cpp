@@ -69,7 +69,7 @@ TEST_F(Mira2VehicleWeapons, AShellExplodesOnAWall) {
     }
     EXPECT_LT(frame, kShellLife) << "before the end of its range";
     EXPECT_EQ(shell.box_w, 24);
-    EXPECT_GE(pixels(shell.x), 100 + 80 - 64 + 56) << "at the wall's cell";
+    EXPECT_GE(pixels(shell.x), 176) << "inside the wall's cell (screen x 176-191)";
 }
 
 TEST_F(Mira2VehicleWeapons, GunnersAndTheFieldGunFireVolleysOfThreeEveryFourthFrameWhileFireIsHeld) {
