@@ -87,6 +87,19 @@ void front_touch(GameObject& body, PlayerState& d, ObjectHead* hit, bool is_play
     vehicle_stop(d);
 }
 
+// The probes of a table entry: a solid point stops the vehicle; otherwise
+// the front box decides (front_touch).
+void probes_ahead(GameObject& body, PlayerState& d, const VehicleProbes& pr, bool hull_after, bool run_over_always,
+                  Touch solid_object) {
+    if (vehicle_probe_solid(body, pr.points, pr.count)) {
+        vehicle_stop(d);
+        return;
+    }
+    bool is_player = false;
+    ObjectHead* hit = vehicle_front_contact(body, pr.box_centre, pr.block, hull_after, is_player);
+    front_touch(body, d, hit, is_player, run_over_always, solid_object, Touch::kStop);
+}
+
 // The rider's box while riding: half size `size` at its position.
 void rider_box(PlayerState& d, int16_t size) {
     d.touch_dx = d.touch_dy = 0;
@@ -106,14 +119,7 @@ void vehicle_a_drive(PlayerState& d) {
     if (!body || !drive_begins(d, vehicle_lost_a)) return;
     const bool held = drive_steer(d);
     drive_speed(d, held);
-    const VehicleProbes& pr = vehicle_a_probes[motion_octant(d.vx, d.vy, d.last_direction)];
-    if (vehicle_probe_solid(*body, pr.points, pr.count)) {
-        vehicle_stop(d);
-    } else {
-        bool is_player = false;
-        ObjectHead* hit = vehicle_front_contact(*body, pr.box_centre, pr.block, true, is_player);
-        front_touch(*body, d, hit, is_player, false, Touch::kBounce, Touch::kStop);
-    }
+    probes_ahead(*body, d, vehicle_a_probes[motion_octant(d.vx, d.vy, d.last_direction)], true, false, Touch::kBounce);
     vehicle_a_move(d);
 }
 
@@ -153,14 +159,7 @@ void vehicle_b_drive(PlayerState& d) {
         const Pair16 v = vehicle_b_speed[d.last_direction / 4 & 7];
         d.vx = v.x;
         d.vy = v.y;
-        const VehicleProbes& pr = vehicle_b_probes[d.last_direction / 4 & 7];
-        if (vehicle_probe_solid(*body, pr.points, pr.count)) {
-            vehicle_stop(d);
-        } else {
-            bool is_player = false;
-            ObjectHead* hit = vehicle_front_contact(*body, pr.box_centre, pr.block, false, is_player);
-            front_touch(*body, d, hit, is_player, true, Touch::kStop, Touch::kStop);
-        }
+        probes_ahead(*body, d, vehicle_b_probes[d.last_direction / 4 & 7], false, true, Touch::kStop);
     } else {
         d.vx = d.vy = 0;
     }

@@ -319,6 +319,22 @@ TEST_F(Mira2Riding, VehicleBMovesAtOnceAndIsLostWithTheWideBlasts) {
     EXPECT_EQ(body.touch_h, 32);
     ride(d, 0);
     EXPECT_EQ(d.vx, 0) << "it stands with no direction held";
+    // Held toward a counted enemy in its front box (48, 0), half size 16 x 32:
+    // run over; then a wall at its probe (64, 0) stops it.
+    GameObject& enemy = game_state.objects.pool_a[20];
+    enemy.head.state = kObjActive;
+    enemy.head.x = body.head.x + fixed(48 + 20);
+    enemy.head.y = body.head.y;
+    enemy.block_w = enemy.block_h = 8;
+    enemy.flags = kObjCountedEnemy;
+    ride(d, kToPlusX);
+    EXPECT_EQ(enemy.head.state, kObjDestroyed);
+    EXPECT_EQ(d.vx, 256);
+    map_cell(pixels(body.head.x) + 64, pixels(body.head.y), kWall);
+    const int32_t x = body.head.x;
+    ride(d, kToPlusX);
+    EXPECT_EQ(d.vx, 0);
+    EXPECT_EQ(body.head.x, x);
     d.head.state = kPlayerDying;
     std::memset(game_state.sound_pads.sound_ring, 0xFF, 64);
     game_state.sound_pads.sound_write = 0;
