@@ -22,7 +22,7 @@ using Mira2VehicleWeapons = mira2_test::RidingTest;
 constexpr uint8_t kFire = 0x10;
 
 TEST_F(Mira2VehicleWeapons, VehicleAFiresAShellAPressThreeInFlight) {
-    GameObject& body = vehicle(14, 150, 120, 0);
+    GameObject& body = vehicle(14, 70, 120, 0);  // far enough left for its range on screen
     PlayerState& d = board(body, 0);
     PlayerShot* s = player_shots(0);
     for (int press = 1; press <= 4; ++press) {
@@ -39,7 +39,7 @@ TEST_F(Mira2VehicleWeapons, VehicleAFiresAShellAPressThreeInFlight) {
     EXPECT_EQ(s[0].mode, 1);
     EXPECT_EQ(s[0].aim, 0);
     EXPECT_EQ(s[0].vx, 2048);
-    EXPECT_EQ(pixels(s[0].x), 150 + 40 + 8) << "40 ahead, and its first step";
+    EXPECT_EQ(pixels(s[0].x), 70 + 40 + 8) << "40 ahead, and its first step";
     // It flies to the end of its range and explodes there: box 24 x 24, sound 56.
     std::memset(s + 1, 0, 2 * sizeof(PlayerShot));
     for (int frame = 1; frame < kShellLife; ++frame) {
