@@ -12,6 +12,7 @@
 #include "games/mira2/objects/vehicles/rideable.h"
 #include "games/mira2/tests/objects/items_fixture.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
@@ -382,6 +383,53 @@ TEST_F(Mira2Items, TheWeaponSwitchCheatStepsThroughTheFourWeapons) {
     psx_pad_set_stick_directions(1, 2);
     for (int i = 0; i < 5; ++i) weapon_cycle_cheat();
     EXPECT_EQ(game_state.players[1].weapon_type, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mira2;
+
+// The cheat as the pads' reading runs it: a newly pressed switch button
+// steps the weapon once, in the read after the press.
+class Mira2WeaponCheatWithThePads : public mira2_test::ItemsTest {
+protected:
+    void SetUp() override {
+        ItemsTest::SetUp();
+        std::memcpy(saved_ports_, port_buffers, sizeof saved_ports_);
+        std::memcpy(saved_records_, pad_records, sizeof saved_records_);
+        std::memset(pad_records, 0, sizeof pad_records);
+        psx_pad_reset();
+    }
+    void TearDown() override {
+        psx_pad_reset();
+        std::memcpy(pad_records, saved_records_, sizeof saved_records_);
+        std::memcpy(port_buffers, saved_ports_, sizeof saved_ports_);
+        ItemsTest::TearDown();
+    }
+
+private:
+    uint8_t saved_ports_[kPorts][kPortBufferBytes];
+    PadRecord saved_records_[kPorts * kPortSlots];
+};
+
+TEST_F(Mira2WeaponCheatWithThePads, APressOfTheSwitchButtonStepsTheWeaponOnce) {
+    cheat_on(5);
+    image.keys[0][2] = kSwitchKeyWord;  // square
+    game_state.flow.play_state = kPlayRunning;
+    game_state.flow.continue_state[0] = kContinueInPlay;
+    game_state.players[0].weapon_type = 2;
+    std::memset(port_buffers, 0xFF, sizeof port_buffers);
+    port_buffers[0][1] = port_buffers[1][1] = 0;
+    const uint16_t low = static_cast<uint16_t>(~kPadSquare);
+    port_buffers[0][2] = static_cast<uint8_t>(low >> 8);
+    port_buffers[0][3] = static_cast<uint8_t>(low);
+    const uint8_t expected[4] = {2, 3, 3, 3};  // the press shows in the read after it
+    for (int read = 0; read < 4; ++read) {
+        input_map_update();
+        EXPECT_EQ(game_state.players[0].weapon_type, expected[read]) << read;
+    }
 }
 
 }  // namespace
