@@ -16,7 +16,7 @@ constexpr int32_t to_fixed(int32_t pixels) { return static_cast<int32_t>(static_
 
 // Where a pair's emitters stand and what they drop. Positions: the host's,
 // plus dx; or the spawn point.
-struct PairSpec {
+struct PairPlan {
     bool self_anchor;  // each emitter anchors itself (stays where it was made)
     bool at_spawn;     // both are moved to the spawn point first
     int16_t dx[2];
@@ -28,68 +28,68 @@ struct PairSpec {
     uint8_t flags;  // 0: the descriptor's
 };
 
-constexpr PairSpec kSmall3 = {true, false, {0, 0}, 31, 31, 3, 18, {10, 1}, 0, 0};
-constexpr PairSpec kTall5 = {true, false, {0, 0}, 31, 127, 5, 18, {10, 1}, 0, 0};
-constexpr PairSpec kWide5 = {true, false, {0, 0}, 63, 31, 5, 18, {10, 1}, 0, 0};
-constexpr PairSpec kWide5Apart = {true, false, {16, 48}, 63, 31, 5, 18, {10, 1}, 0, 0};
-constexpr PairSpec kLarge4 = {true, false, {0, 0}, 127, 63, 4, 18, {10, 1}, 0, 0};
-constexpr PairSpec kHere3 = {true, true, {0, 0}, 63, 63, 3, 18, {10, 1}, 0, 0};
-constexpr PairSpec kHere6 = {true, true, {0, 0}, 127, 63, 6, 18, {10, 1}, 0, 0};
-constexpr PairSpec kHereHuge5 = {true, true, {0, 0}, 127, 127, 5, 12, {7, 1}, 0, 0};
-constexpr PairSpec kHuge10Fast = {true, false, {0, 0}, 127, 127, 10, 12, {7, 1}, 0, 0};
-constexpr PairSpec kHereBig6 = {true, true, {0, 0}, 127, 127, 6, 18, {10, 1}, 0, 0};
-constexpr PairSpec kHuge10 = {true, false, {0, 0}, 127, 127, 10, 18, {1, 10}, 0, 0};
-constexpr PairSpec kTall5Mixed = {false, false, {0, 0}, 63, 127, 5, 18, {1, 10}, 1, 0};
-constexpr PairSpec kTall4Mixed = {false, false, {0, 0}, 63, 127, 4, 18, {1, 10}, 0, 0};
-constexpr PairSpec kTall5B = {true, false, {0, 0}, 63, 127, 5, 18, {1, 10}, 0, 0};
-constexpr PairSpec kLarge5Mixed = {true, false, {0, 0}, 127, 63, 5, 18, {1, 10}, 0, 0};
-constexpr PairSpec kTable = {true, false, {0, 0}, 63, 63, 3, 18, {1, 10}, 0, 0};
-constexpr PairSpec kHereLong = {true, true, {0, 0}, 127, 63, 25, 13, {1, 7}, 0,
+constexpr PairPlan kSmall3 = {true, false, {0, 0}, 31, 31, 3, 18, {10, 1}, 0, 0};
+constexpr PairPlan kTall5 = {true, false, {0, 0}, 31, 127, 5, 18, {10, 1}, 0, 0};
+constexpr PairPlan kWide5 = {true, false, {0, 0}, 63, 31, 5, 18, {10, 1}, 0, 0};
+constexpr PairPlan kWide5Apart = {true, false, {16, 48}, 63, 31, 5, 18, {10, 1}, 0, 0};
+constexpr PairPlan kLarge4 = {true, false, {0, 0}, 127, 63, 4, 18, {10, 1}, 0, 0};
+constexpr PairPlan kHere3 = {true, true, {0, 0}, 63, 63, 3, 18, {10, 1}, 0, 0};
+constexpr PairPlan kHere6 = {true, true, {0, 0}, 127, 63, 6, 18, {10, 1}, 0, 0};
+constexpr PairPlan kHereHuge5 = {true, true, {0, 0}, 127, 127, 5, 12, {7, 1}, 0, 0};
+constexpr PairPlan kHuge10Fast = {true, false, {0, 0}, 127, 127, 10, 12, {7, 1}, 0, 0};
+constexpr PairPlan kHereBig6 = {true, true, {0, 0}, 127, 127, 6, 18, {10, 1}, 0, 0};
+constexpr PairPlan kHuge10 = {true, false, {0, 0}, 127, 127, 10, 18, {1, 10}, 0, 0};
+constexpr PairPlan kTall5Mixed = {false, false, {0, 0}, 63, 127, 5, 18, {1, 10}, 1, 0};
+constexpr PairPlan kTall4Mixed = {false, false, {0, 0}, 63, 127, 4, 18, {1, 10}, 0, 0};
+constexpr PairPlan kTall5B = {true, false, {0, 0}, 63, 127, 5, 18, {1, 10}, 0, 0};
+constexpr PairPlan kLarge5Mixed = {true, false, {0, 0}, 127, 63, 5, 18, {1, 10}, 0, 0};
+constexpr PairPlan kTable = {true, false, {0, 0}, 63, 63, 3, 18, {1, 10}, 0, 0};
+constexpr PairPlan kHereLong = {true, true, {0, 0}, 127, 63, 25, 13, {1, 7}, 0,
                                 kObjKeptOffscreen | kObjNoContact | kObjNoShotTest | kObjNoCrashTest};
-constexpr PairSpec kNarrow4 = {false, false, {0, 0}, 31, 63, 4, 12, {1, 7}, 0, 0};
+constexpr PairPlan kNarrow4 = {false, false, {0, 0}, 31, 63, 4, 12, {1, 7}, 0, 0};
 
 // One emitter of a pair (or of the one-emitter members), on the host.
-GameObject* emitter_make(GameObject& host, const PairSpec& spec, int which, const ObjectDescriptor& sprite,
+GameObject* emitter_make(GameObject& host, const PairPlan& plan, int which, const ObjectDescriptor& sprite,
                          const OffsetTable& table) {
     GameObject* e = blast_emitter_new(host);
     if (!e) return nullptr;
     EmitterWork& w = emitter_work(*e);
-    if (spec.at_spawn) {
+    if (plan.at_spawn) {
         e->head.x = to_fixed(game_state.world.spawn_x);
         e->head.y = to_fixed(game_state.world.spawn_y);
     }
-    e->head.x += to_fixed(spec.dx[which]);
-    if (spec.self_anchor) w.anchor = e;
-    if (spec.flags != 0) e->flags = spec.flags;
+    e->head.x += to_fixed(plan.dx[which]);
+    if (plan.self_anchor) w.anchor = e;
+    if (plan.flags != 0) e->flags = plan.flags;
     w.sprite_desc = &sprite;
     w.offset_table = &table;
-    w.spread_x = spec.spread_x;
-    w.spread_y = spec.spread_y;
-    w.bursts = spec.bursts;
-    w.period = spec.period;
-    w.countdown = spec.delays[which];
+    w.spread_x = plan.spread_x;
+    w.spread_y = plan.spread_y;
+    w.bursts = plan.bursts;
+    w.period = plan.period;
+    w.countdown = plan.delays[which];
     return e;
 }
 
 // A pair: the large burst first, then the small; none when the first cannot
 // be made. `both` tells whether both were made.
-GameObject* pair_make(GameObject& host, const PairSpec& spec, const OffsetTable& table, bool* both = nullptr) {
+GameObject* pair_make(GameObject& host, const PairPlan& plan, const OffsetTable& table, bool* both = nullptr) {
     if (both) *both = false;
-    if (!emitter_make(host, spec, 0, large_burst_descriptor, table)) return nullptr;
-    GameObject* second = emitter_make(host, spec, 1, small_burst_descriptor, table);
+    if (!emitter_make(host, plan, 0, large_burst_descriptor, table)) return nullptr;
+    GameObject* second = emitter_make(host, plan, 1, small_burst_descriptor, table);
     if (both) *both = second != nullptr;
     return second;
 }
 
-GameObject* pair_make(GameObject& host, const PairSpec& spec) {
-    return pair_make(host, spec, *offset_table_single(spec.table));
+GameObject* pair_make(GameObject& host, const PairPlan& plan) {
+    return pair_make(host, plan, *offset_table_single(plan.table));
 }
 
 // One emitter that drops a sprite every `period` frames at the host's point.
 GameObject* endless_make(GameObject& host, const OffsetTable& table, const ObjectDescriptor& sprite, uint8_t period,
                          uint32_t handler) {
-    const PairSpec spec = {false, false, {0, 0}, 0, 0, kEndlessBursts, period, {1, 1}, 0, 0};
-    GameObject* e = emitter_make(host, spec, 0, sprite, table);
+    const PairPlan plan = {false, false, {0, 0}, 0, 0, kEndlessBursts, period, {1, 1}, 0, 0};
+    GameObject* e = emitter_make(host, plan, 0, sprite, table);
     if (e) e->handler_active = handler;
     return e;
 }
@@ -161,8 +161,8 @@ int debris_rain_run(GameObject& e) { return emitter_step(e, Pool::kC, kDebrisRai
 int debris_fall_run(GameObject& e) { return emitter_step(e, Pool::kC, kDebrisFallParam, true); }
 
 void blast_fire_long(GameObject& host) {
-    const PairSpec spec = {false, false, {0, 0}, 31, 31, 128, 1, {1, 1}, 0, 0};
-    GameObject* e = emitter_make(host, spec, 0, puff_descriptor, offset_table_long_fire);
+    const PairPlan plan = {false, false, {0, 0}, 31, 31, 128, 1, {1, 1}, 0, 0};
+    GameObject* e = emitter_make(host, plan, 0, puff_descriptor, offset_table_long_fire);
     if (e) emitter_work(*e).offset_mask = 28;
 }
 
