@@ -4,10 +4,6 @@
 
 namespace mira2 {
 
-void ride_step(PlayerState&, PlayerShot*) {}
-int32_t ridden_vehicle_position(const PlayerState&, int16_t*, int16_t*) { return 0; }
-void rider_frame_show(PlayerState&) {}
-
 ChainStep demo_end() { return {nullptr}; }
 
 int32_t pad_layer_ready() { return 1; }

@@ -13,14 +13,6 @@
 namespace mira2 {
 
 
-// Riding.
-void ride_step(PlayerState& player, PlayerShot* shots);
-// The whole-pixel position of the vehicle the player rides; 0 when there is
-// none (the stand-in: none).
-int32_t ridden_vehicle_position(const PlayerState& player, int16_t* x, int16_t* y);
-// The vehicle's rider frame for aim / 2 into the player's sprite and attribute.
-void rider_frame_show(PlayerState& player);
-
 // The game flow.
 // The stage flow's end of a demonstration (a chain step).
 ChainStep demo_end();

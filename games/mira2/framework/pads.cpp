@@ -5,6 +5,7 @@
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/sound.h"
+#include "games/mira2/objects/items/items.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/settings_store.h"
 
@@ -135,6 +136,7 @@ void input_map_update() {
             g.control_presses[p] = static_cast<uint8_t>(words[p] & ~g.control_previous[p]);
         }
     }
+    weapon_cycle_cheat();
 }
 
 void pad_stick_enable(int32_t player, int32_t value) {

@@ -4,8 +4,6 @@
 
 namespace mira2 {
 
-int item_pickup(int, GameObject&, PlayerState&) { return 0; }
-
 uint8_t missile_count = 0;
 
 }  // namespace mira2

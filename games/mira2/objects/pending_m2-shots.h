@@ -12,9 +12,6 @@
 namespace mira2 {
 
 
-// Player n (1-3) touching an item or special contact: non-zero when taken.
-int item_pickup(int n, GameObject& o, PlayerState& player);
-
 // The homing missiles alive (the tanks' missiles).
 extern uint8_t missile_count;
 

@@ -1,6 +1,7 @@
 #include "games/mira2/data/writer/stage_lists_file.h"
 
 #include "games/mira2/objects/segments/enemies.h"
+#include "games/mira2/objects/segments/vehicles.h"
 #include "games/mira2/objects/segments/world_ids.h"
 #include "tools/testdisc/le_bytes.h"
 
@@ -11,11 +12,11 @@ namespace {
 using testdisc::append_le16;
 using testdisc::append_le32;
 
-// The spawners our stages place of the other groups: foot soldiers; item
-// boxes and vehicles are 0 until their segments number them, and a record of
-// 0 is left out of the file.
+// The spawners our stages place of the other groups: foot soldiers and an
+// item box; the vehicles are 0 until their spawners are numbered, and a
+// record of 0 is left out of the file.
 constexpr uint32_t kSoldierEnterA = enemy_spawner(kSpawnSoldierA);
-constexpr uint32_t kItemBox = 0;
+constexpr uint32_t kItemBox = vehicles_spawner(kVsItemBoxKind1);
 constexpr uint32_t kVehicle = 0;
 
 constexpr uint32_t kBunker1 = world_id(kWorldBunkerSpawn1);

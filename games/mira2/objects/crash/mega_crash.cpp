@@ -8,6 +8,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/waits.h"
 #include "games/mira2/framework/work_area.h"
+#include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/pending_m2-shots.h"
@@ -33,10 +34,6 @@ constexpr int kShiftX = 96, kShiftLimit = 384;
 constexpr int16_t kHugeBoxW = 100, kHugeBoxH = 120;
 constexpr uint8_t kBulletFlags = kObjCountedBullet | kObjUncountedBullet;
 constexpr uint8_t kImmuneFlags = kObjNoShotTest | kObjNoCrashTest;
-
-// The status cells of the count: column and row by player, in each plane.
-constexpr int kCountColumn[3] = {2, 2, 2};
-constexpr int kCountRow[3] = {6, 20, 34};
 
 bool any_crash_live() {
     const PlayerShot* r = crash_records();
@@ -177,8 +174,7 @@ void crash_box_off(PlayerShot& s, ScriptPos pos) {
 
 void crash_count_show(const PlayerState& p) {
     const int i = std::min<int>(p.player_index, 2);
-    for (int plane = 0; plane < kTextPlanes; ++plane)
-        put_digit_pair(p.crash_count, 0, text_cell_address(kCountColumn[i], kCountRow[i], plane));
+    for (int plane = 0; plane < kTextPlanes; ++plane) put_digit_pair(p.crash_count, 0, crash_count_cell(i, plane));
 }
 
 }  // namespace mira2

@@ -5,6 +5,8 @@
 
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/crash/mega_crash.h"
+#include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
@@ -52,8 +54,8 @@ constexpr uint8_t kStatus1[] = {46, 4, 2, 0, '1', 'P', '@'};
 constexpr uint8_t kStatus2[] = {46, 18, 2, 0, '2', 'P', '@'};
 constexpr uint8_t kStatus3[] = {46, 32, 2, 0, '3', 'P', '@'};
 const uint8_t* const kStatusItems[3] = {kStatus1, kStatus2, kStatus3};
-constexpr int32_t kPanelColumn = 47, kScoreRow[3] = {2, 16, 30}, kCrashColumn = 44, kCrashRow[3] = {12, 26, 40};
-constexpr uint16_t kScoreAttribute = 1, kCrashAttribute = 2;
+constexpr int32_t kPanelColumn = 47, kScoreRow[3] = {2, 16, 30};
+constexpr uint16_t kScoreAttribute = 1;
 
 void (*const kShadowInits[3])(PlayerState&) = {player_shadow_init_1, player_shadow_init_2, player_shadow_init_3};
 int32_t (*const kJoins[3])() = {player1_join, player2_join, player3_join};
@@ -91,9 +93,7 @@ void player_panel_draw(int32_t index) {
     text16_erase(press_start_prompt);
     text_erase(join_prompts[index]);
     text_print(kStatusItems[index]);
-    for (int plane = 0; plane < kTextPlanes; ++plane)
-        put_digit_pair(game_state.players[index].crash_count, kCrashAttribute,
-                       text_cell_address(kCrashColumn, kCrashRow[index], plane));
+    crash_count_show(game_state.players[index]);
 }
 
 void player1_entry_task() {

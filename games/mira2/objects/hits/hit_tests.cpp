@@ -4,6 +4,7 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
+#include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/pending_m2-shots.h"

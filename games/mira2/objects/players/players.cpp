@@ -1,6 +1,7 @@
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/camera/camera.h"
 #include "games/mira2/objects/crash/mega_crash.h"
+#include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/objects/motion/box_tests.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"

@@ -45,5 +45,6 @@ void shot_free(PlayerShot& s);
 // both share (position, frame, velocity, box, probe): the scroll step, the
 // map probe and the draw lists.
 inline GameObject& shot_as_object(PlayerShot& s) { return reinterpret_cast<GameObject&>(s); }
+inline const GameObject& shot_as_object(const PlayerShot& s) { return reinterpret_cast<const GameObject&>(s); }
 
 }  // namespace mira2

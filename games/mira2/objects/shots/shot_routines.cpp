@@ -1,5 +1,7 @@
 #include "games/mira2/objects/shots/shot_routines.h"
 
+#include "games/mira2/objects/vehicles/vehicle_weapons.h"
+
 namespace mira2 {
 
 namespace {
@@ -9,9 +11,9 @@ const ShotRoutines* test_shot_routines = nullptr;
 // The segments' shot routines, by segment; a segment without shot routines
 // has none (a segment that makes shots of its own adds its table here).
 const ShotRoutines* const game_shot_segments[kRoutineSegments] = {
-    nullptr, nullptr, nullptr, nullptr, &shots_shot_routines, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, &shots_shot_routines, nullptr, &vehicles_shot_routines, nullptr, nullptr,
 };
-static_assert(kSegmentShots == 4);
+static_assert(kSegmentShots == 4 && kSegmentVehicles == 6);
 
 const ShotRoutines* shot_segment(uint32_t segment) {
     if (test_shot_routines) return segment == 0 ? test_shot_routines : nullptr;

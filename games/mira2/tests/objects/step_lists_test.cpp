@@ -25,7 +25,9 @@ TEST_F(Mira2ShotTables, TheShotsSegmentsIdsNameItsRoutinesAndBlocksOnly) {
     EXPECT_EQ(shot_handler_lookup(shot_handler_id(kShotHandlerCount)), nullptr);
     EXPECT_EQ(shot_call_lookup(shot_call_id(kShotCallCount)), nullptr);
     EXPECT_EQ(shot_handler_lookup(routine_id(kSegmentEngine, 0)), nullptr);
-    EXPECT_EQ(shot_handler_lookup(routine_id(kSegmentVehicles, 0)), nullptr);
+    EXPECT_EQ(shot_handler_lookup(routine_id(kSegmentEnemies, 0)), nullptr);
+    // The vehicles make shots of their own: their segment's table is taken in.
+    EXPECT_NE(shot_handler_lookup(routine_id(kSegmentVehicles, 0)), nullptr);
     EXPECT_EQ(shot_call_lookup(routine_id(kRoutineSegments, 0)), nullptr);
     for (uint32_t b = 0; b < kShotBlockCount; ++b)
         EXPECT_NE(script_block_lookup(shot_block_id(static_cast<ShotBlockIndex>(b))), nullptr) << b;

@@ -165,8 +165,9 @@ TEST_F(Mira2StageLists, OurFirstStagePlacesItsObjectsThroughTheGamesSpawners) {
     stage_lists_select(0);
     game_state.flow.players_in_game = 1;
     game_state.world.first_fill = 136;
-    // The stage start at x 0: the two decorations and the soldier between
-    // them, within 256 pixels of the screen's centre (x 96, 180 and 250).
+    // The stage start at x 0: the two decorations, the soldier between them
+    // and the item box, within 256 pixels of the screen's centre (x 96, 180,
+    // 250 and 300).
     spawn_list_scan();
     const GameObject* a = game_state.objects.pool_a;
     EXPECT_EQ(a[0].head.param, 280);
@@ -175,7 +176,10 @@ TEST_F(Mira2StageLists, OurFirstStagePlacesItsObjectsThroughTheGamesSpawners) {
     EXPECT_EQ(whole_pixels(a[1].head.y), 150);
     EXPECT_EQ(a[2].head.param, 280);
     EXPECT_EQ(whole_pixels(a[2].head.y), 200);
-    EXPECT_EQ(a[3].head.state, kObjFree);
+    EXPECT_NE(a[3].head.state, kObjFree) << "the item box";
+    EXPECT_EQ(whole_pixels(a[3].head.x), 300);
+    EXPECT_EQ(whole_pixels(a[3].head.y), 90);
+    EXPECT_EQ(a[4].head.state, kObjFree);
     // Scrolling on to the stage's end (x 256) in normal play: the bunker at
     // 480 comes in three slots as soon as it reaches the band outside the
     // view (x 32: 448 on the screen), the one for two players never, the
@@ -183,7 +187,7 @@ TEST_F(Mira2StageLists, OurFirstStagePlacesItsObjectsThroughTheGamesSpawners) {
     // the objects already alive are not placed again.
     game_state.world.first_fill = 0;
     std::vector<int> spawned_at;
-    int used = 3;
+    int used = 4;
     for (int x = 0; x <= 256; ++x) {
         scroll_a(x, 0);
         spawn_list_scan();
@@ -193,14 +197,14 @@ TEST_F(Mira2StageLists, OurFirstStagePlacesItsObjectsThroughTheGamesSpawners) {
         used = now;
     }
     EXPECT_EQ(spawned_at, (std::vector<int>{32, 172}));
-    EXPECT_EQ(a[3].head.param, 270);
-    EXPECT_EQ(whole_pixels(a[3].head.x), 448);
-    EXPECT_EQ(whole_pixels(a[3].head.y), 120);
-    EXPECT_EQ(a[4].head.param, 271);
-    EXPECT_EQ(a[5].head.param, 272);
-    EXPECT_EQ(a[6].head.param, 280);
-    EXPECT_EQ(whole_pixels(a[6].head.x), 448);
-    EXPECT_EQ(a[7].head.state, kObjFree);
+    EXPECT_EQ(a[4].head.param, 270);
+    EXPECT_EQ(whole_pixels(a[4].head.x), 448);
+    EXPECT_EQ(whole_pixels(a[4].head.y), 120);
+    EXPECT_EQ(a[5].head.param, 271);
+    EXPECT_EQ(a[6].head.param, 272);
+    EXPECT_EQ(a[7].head.param, 280);
+    EXPECT_EQ(whole_pixels(a[7].head.x), 448);
+    EXPECT_EQ(a[8].head.state, kObjFree);
 }
 
 }  // namespace
