@@ -4,8 +4,6 @@
 
 namespace mira2 {
 
-int32_t net_frame_step() { return 0; }
-
 void frame_tick() { game_state.frame_counter = static_cast<uint8_t>(game_state.frame_counter + 1); }
 
 }  // namespace mira2

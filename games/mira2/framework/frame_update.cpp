@@ -16,6 +16,7 @@
 #include "games/mira2/framework/renderer/sprite_quads.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_planes.h"
+#include "games/mira2/shell/session_flow.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/gs.h"

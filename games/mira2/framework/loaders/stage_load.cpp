@@ -7,7 +7,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/pcg.h"
-#include "games/mira2/framework/pending_mira2-loaders.h"
+#include "shell/wireless/net_input_sync.h"
 
 namespace mira2 {
 
