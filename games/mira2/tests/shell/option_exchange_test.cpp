@@ -196,6 +196,23 @@ TEST_F(Mira2OptionExchange, ADamagedBlockIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_F(Mira2OptionExchange, AHostThatFallsSilentEndsTheExchange) {
+    run([&] {
+        ASSERT_NO_FATAL_FAILURE(entrant_before(3));
+        const std::vector<uint8_t> switches_before = switches();
+        std::unique_ptr<ScriptedPeer> host;
+        std::unique_ptr<BlockPeer> script;
+        // The pack comes and is taken; the option table never does.
+        ASSERT_NO_FATAL_FAILURE(entrant_of(host, script, {BlockPeer::send(pack_bytes(2, 4, 1, 0)), BlockPeer::take(2)}));
+        int32_t choice = 1;
+        EXPECT_EQ(mira2::net_option_exchange(1, &choice), 0);
+        EXPECT_EQ(choice, 1);
+        EXPECT_EQ(settings().words[GameSettings::kGameLevel], 2) << "the pack before it stays taken";
+        EXPECT_EQ(switches(), switches_before);
+        script->stop();
+    });
+}
+
 TEST_F(Mira2OptionExchange, ThePacksDisplayModeAsksForTheTexturePageReload) {
     struct Case {
         int32_t before, after, reload;

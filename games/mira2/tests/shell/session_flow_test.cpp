@@ -8,7 +8,9 @@
 
 #include <array>
 
+#include "games/mira2/framework/frame_update.h"
 #include "games/mira2/shell/session_flow.h"
+#include "games/mira2/tests/frame/frame_fixture.h"
 #include "games/mira2/tests/shell/session_fixture.h"
 #include "shell/wireless/net_notices.h"
 #include "shell/wireless/net_windows.h"
@@ -57,6 +59,23 @@ TEST_F(Mira2SessionFlow, TheWirelessSwitchTurnedOffBreaksTheSessionAndRaisesTheL
         console::test::set_wlan_switch(1);
         EXPECT_EQ(mira2::net_frame_step(), mira2::kSessionNone) << "no wireless game any more";
         EXPECT_EQ(shell_end_play_requests, before + 1);
+    });
+}
+
+TEST_F(Mira2SessionFlow, TheFrameRoutineRunsTheSessionStep) {
+    mira2_test::with_frame(2, [this] {
+        sd->playMode = 1;
+        sd->localPlayer = 0;
+        put({1, 0, 0}, {0, 0, 0}, {3, 3, 3});
+        const int32_t before = shell_end_play_requests;
+        console::test::set_wlan_switch(0);
+        mira2::frame_update();
+        EXPECT_EQ(shell_end_play_requests, before + 1) << "the broken session's leave request";
+        EXPECT_EQ(sd->playMode, 2);
+        console::test::set_wlan_switch(1);
+        net_session_block_reset();
+        net_lobby_reset();
+        net_notices_reset();
     });
 }
 
