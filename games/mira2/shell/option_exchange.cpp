@@ -165,7 +165,7 @@ void net_restore_local_settings() {
         debug_printf("net: the local settings are back, game level %d\n", settings_game_level());
     }
     net_session.local_copy = 0;
-    for (int32_t& code : net_lobby().end_state) code = 0;
+    session_status_clear();
     session_flow_reset();
 }
 

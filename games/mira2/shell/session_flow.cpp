@@ -6,6 +6,7 @@
 #include "shell/platform/draw/draw.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
+#include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_input_sync.h"
 #include "shell/wireless/net_leave.h"
 #include "shell/wireless/net_lobby_state.h"
@@ -46,7 +47,13 @@ bool wireless_game() { return system_data().playMode == 1; }
 bool valid_player(int32_t n) { return n >= 0 && n < kPlayers; }
 bool status_code(int32_t c) { return c >= kStatusJoin && c <= kStatusHalt; }
 
-int32_t& status_of(int32_t n) { return net_lobby().end_state[n]; }
+int32_t status_of(int32_t n) { return net_lobby().end_state[n]; }
+// A player's status code; the pad layer reads the codes of the first two
+// players (10: its START is forced once) in its per-pad state words.
+void set_status(int32_t n, int32_t code) {
+    net_lobby().end_state[n] = code;
+    if (n < kNetPads) net_pad_state[n] = code;
+}
 int32_t& wait_of(int32_t n) { return net_lobby().slot_state[n]; }
 
 // The code a deciding player's step acts on.
@@ -66,7 +73,7 @@ void settle_halted() {
         const int32_t role = sd.playerState[j];
         if (role == kRoleJoined || role == kRoleDeciding) waiting = true;
         if (role == kRoleOut && status_of(j) != kStatusHalt) {
-            status_of(j) = kStatusQuit;
+            set_status(j, kStatusQuit);
             wait_of(j) = kWaitSettled;
             waiting = true;
         }
@@ -87,10 +94,8 @@ void end_failed_session() {
     debug_printf("net: session step: player %d failed with 0x%08X\n", net_error.player,
                  static_cast<unsigned>(net_error.code));
     net_report_error(net_error.code);
-    for (int32_t n = 0; n < kPlayers; ++n) {
-        status_of(n) = 0;
-        g_flow.kept[n] = KeptCode{};
-    }
+    session_status_clear();
+    for (KeptCode& k : g_flow.kept) k = KeptCode{};
     if (valid_player(local)) sd.playerState[local] = kRoleCutOff;
     net_session_end();
     net_error = NetError{};
@@ -117,6 +122,10 @@ int32_t session_kept_code(int32_t n) { return valid_player(n) ? g_flow.kept[n].c
 
 void session_flow_reset() { g_flow = SessionFlow{}; }
 
+void session_status_clear() {
+    for (int32_t n = 0; n < kPlayers; ++n) set_status(n, 0);
+}
+
 int32_t net_wait_players() {
     CSystemData& sd = system_data();
     const bool wireless = wireless_game();
@@ -127,11 +136,11 @@ int32_t net_wait_players() {
         if (role == kRoleDeciding) {
             const int32_t b = deciding_code(i);
             if (b == kStatusQuit) {
-                status_of(i) = kStatusQuit;
+                set_status(i, kStatusQuit);
                 role = kRoleOut;
                 for (int32_t j = 0; j < kPlayers; ++j) {
                     if (sd.playerState[j] == kRoleOut && status_of(j) == kStatusHalt) {
-                        status_of(j) = kStatusQuit;
+                        set_status(j, kStatusQuit);
                         wait_of(j) = kWaitSettled;
                     }
                 }
@@ -140,12 +149,12 @@ int32_t net_wait_players() {
                 g_flow.kept[i] = KeptCode{};
                 go_on = false;
             } else if (b == kStatusHalt) {
-                status_of(i) = kStatusHalt;
+                set_status(i, kStatusHalt);
                 role = kRoleOut;
                 net_set_error_once(0);
                 g_flow.kept[i] = KeptCode{};
             } else if (b == kStatusJoin || b == kStatusJoinAlt) {
-                status_of(i) = b;
+                set_status(i, b);
                 net_player_join(i);
                 net_set_error_once(0);
                 g_flow.kept[i] = KeptCode{};

@@ -41,6 +41,8 @@ void net_status_step();
 // handled) for the kKeptCodeFrames waits that follow, then it is dropped.
 void session_keep_code(int32_t n, int32_t code);
 int32_t session_kept_code(int32_t n);
+// The three players' status codes 0 (the pad layer's copies too).
+void session_status_clear();
 // The kept codes and the choice window's previous choice cleared.
 void session_flow_reset();
 

@@ -266,6 +266,7 @@ TEST_F(Mira2OptionExchange, TheLocalSettingsComeBackAfterTheGame) {
         ASSERT_EQ(settings().words[GameSettings::kDisplayMode], 1) << "the game's display";
         sd->cheatSwitches[mira2::kCheatCrashSwitch] = 1;  // shared for the game
         for (int32_t& s : net_lobby().end_state) s = 12;
+        net_pad_state[1] = 10;
         mira2::session_keep_code(2, 13);
         net_restore_local_settings();  // the shell's call
         EXPECT_EQ(get_option_menu(), nullptr);
@@ -273,6 +274,7 @@ TEST_F(Mira2OptionExchange, TheLocalSettingsComeBackAfterTheGame) {
         EXPECT_EQ(mira2::frame_state.cache_reset_request, 0) << "out of mode 1";
         EXPECT_EQ(sd->cheatSwitches[mira2::kCheatCrashSwitch], 0);
         for (int n = 0; n < 3; ++n) EXPECT_EQ(net_lobby().end_state[n], 0) << n;
+        EXPECT_EQ(net_pad_state[1], 0);
         EXPECT_EQ(mira2::session_kept_code(2), 0);
     });
 }

@@ -221,6 +221,7 @@ TEST_F(Mira2SessionFlow, ADecidingPlayerHoldsTheGameForShellOnlyFrames) {
         EXPECT_EQ(mira2::net_frame_step(), mira2::kSessionNone);
         EXPECT_EQ(sd->playerState[0], 1);
         EXPECT_EQ(net_lobby().end_state[0], 10);
+        EXPECT_EQ(net_pad_state[0], 10) << "the pad layer forces the joining player's START";
     });
 }
 
