@@ -6,6 +6,7 @@
 #include "console/kernel/kernel.h"
 #include "shell/graphics/option_menu.h"
 #include "shell/platform/controller.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_blocks.h"
@@ -21,19 +22,6 @@ CSystemData& system_data() {
 
 int32_t local_player() { return system_data().localPlayer; }
 
-int32_t send_ack(int32_t player) {
-    const uint16_t ack = kNetAck;
-    return net_send_block(&ack, 2, player);
-}
-
-// 1 with the acknowledgement's value, 0 when none came.
-int32_t recv_ack(int32_t player, uint16_t* value) {
-    uint16_t v = 0;
-    if (!net_recv_block(&v, 2, player)) return 0;
-    *value = v;
-    return 1;
-}
-
 // The host's neighbours in the ring: with two consoles the host's next
 // player is 1 and the entrant's previous one is 0, and there is no other.
 void neighbours(int32_t count, int32_t* prev, int32_t* next) {
@@ -47,23 +35,6 @@ void neighbours(int32_t count, int32_t* prev, int32_t* next) {
     *next = host ? 1 : -1;
 }
 
-// The host's part of a block for the entrants: the block to player 1 (and
-// player 2 with three consoles), then their acknowledgements; player 2's is
-// awaited only when player 1's was 0xFFFF. `all_acked` tells whether every
-// awaited acknowledgement was 0xFFFF.
-int32_t host_send_to_entrants(const void* data, int32_t n, int32_t count, bool* all_acked) {
-    if (!net_send_block(data, n, 1)) return 0;
-    if (count >= 2 && !net_send_block(data, n, 2)) return 0;
-    uint16_t ack = 0;
-    if (!recv_ack(1, &ack)) return 0;
-    *all_acked = ack == kNetAck;
-    if (ack == kNetAck && count >= 2) {
-        if (!recv_ack(2, &ack)) return 0;
-        *all_acked = ack == kNetAck;
-    }
-    return 1;
-}
-
 // One item to every other console around the ring (two passes). `take` checks
 // and keeps an item received from a player; an item it refuses fails the
 // exchange without an acknowledgement.
@@ -74,11 +45,11 @@ int32_t ring_pass(const void* own, int32_t n, int32_t to, int32_t from, Take tak
     if (from >= 0) {
         if (!net_recv_block(item.data(), n, from)) return 0;
         if (!take(from, item.data())) return 0;
-        if (!send_ack(from)) return 0;
+        if (!net_send_ack(from)) return 0;
     }
     if (to >= 0) {
         uint16_t ack = 0;
-        if (!recv_ack(to, &ack) || ack != kNetAck) return 0;
+        if (!net_recv_ack(to, &ack) || ack != kNetAck) return 0;
     }
     return 1;
 }
@@ -96,6 +67,31 @@ bool session_number_valid(uint16_t v) { return v >= kNetSessionNumberFirst && v 
 
 }  // namespace
 
+int32_t net_send_ack(int32_t player) {
+    const uint16_t ack = kNetAck;
+    return net_send_block(&ack, 2, player);
+}
+
+int32_t net_recv_ack(int32_t player, uint16_t* value) {
+    uint16_t v = 0;
+    if (!net_recv_block(&v, 2, player)) return 0;
+    *value = v;
+    return 1;
+}
+
+int32_t net_host_send_to_entrants(const void* data, int32_t n, int32_t count, bool* all_acked) {
+    if (!net_send_block(data, n, 1)) return 0;
+    if (count >= 2 && !net_send_block(data, n, 2)) return 0;
+    uint16_t ack = 0;
+    if (!net_recv_ack(1, &ack)) return 0;
+    *all_acked = ack == kNetAck;
+    if (ack == kNetAck && count >= 2) {
+        if (!net_recv_ack(2, &ack)) return 0;
+        *all_acked = ack == kNetAck;
+    }
+    return 1;
+}
+
 void net_lobby_prepare_options() {
     create_option_menu();
     if (COptionMenu* menu = get_option_menu()) {
@@ -105,7 +101,7 @@ void net_lobby_prepare_options() {
     }
 }
 
-int32_t net_exchange_options(int32_t count, int32_t* flag) {
+SHELL_REPLACEABLE int32_t net_exchange_options(int32_t count, int32_t* flag) {
     COptionMenu* menu = get_option_menu();
     if (menu == nullptr) return 1;
     const int32_t local = local_player();
@@ -116,12 +112,12 @@ int32_t net_exchange_options(int32_t count, int32_t* flag) {
     const int32_t pack_size = menu->PackSize();
     if (host) {
         bool acked = false;
-        if (!host_send_to_entrants(menu->Pack(), pack_size, count, &acked)) return 0;
+        if (!net_host_send_to_entrants(menu->Pack(), pack_size, count, &acked)) return 0;
     } else {
         std::vector<uint8_t> pack(static_cast<size_t>(pack_size > 0 ? pack_size : 0));
         if (!net_recv_block(pack.data(), pack_size, 0)) return 0;
         if (!menu->UnpackPeer(pack.data(), pack_size)) return 0;
-        if (!send_ack(0)) return 0;
+        if (!net_send_ack(0)) return 0;
     }
     menu->Unpack();
 
@@ -129,13 +125,13 @@ int32_t net_exchange_options(int32_t count, int32_t* flag) {
     const int32_t options_size = menu->OptionsSize();
     if (host) {
         bool acked = false;
-        if (!host_send_to_entrants(menu->LoadOptions(), options_size, count, &acked)) return 0;
+        if (!net_host_send_to_entrants(menu->LoadOptions(), options_size, count, &acked)) return 0;
         if (acked) option32_step_back();
     } else {
         std::vector<uint8_t> options(static_cast<size_t>(options_size > 0 ? options_size : 0));
         if (!net_recv_block(options.data(), options_size, 0)) return 0;
         if (!menu->StorePeerOptions(options.data(), options_size)) return 0;
-        if (!send_ack(0)) return 0;
+        if (!net_send_ack(0)) return 0;
         option32_step_back();
     }
 
@@ -152,14 +148,14 @@ int32_t net_exchange_options(int32_t count, int32_t* flag) {
         if (!net_send_block(unlocks.data(), unlock_length, 1)) return 0;
         if (count >= 2 && !net_send_block(unlocks.data(), unlock_length, 2)) return 0;
         uint16_t ack = 0;
-        if (!recv_ack(1, &ack) || ack != kNetAck) return 0;
-        if (count >= 2 && (!recv_ack(2, &ack) || ack != kNetAck)) return 0;
+        if (!net_recv_ack(1, &ack) || ack != kNetAck) return 0;
+        if (count >= 2 && (!net_recv_ack(2, &ack) || ack != kNetAck)) return 0;
     } else {
         std::vector<uint8_t> unlocks(static_cast<size_t>(unlock_length > 0 ? unlock_length : 0));
         if (!net_recv_block(&value, 4, 0)) return 0;
         if (!net_recv_block(unlocks.data(), unlock_length, 0)) return 0;
         if (value == 1 && !menu->CommitPeerUnlocks(unlocks.data(), unlock_length)) return 0;
-        if (!send_ack(0)) return 0;
+        if (!net_send_ack(0)) return 0;
     }
     if (value == 1) {
         *flag = 1;
@@ -188,13 +184,13 @@ int32_t net_exchange_settings(int32_t count) {
     // The session number, host to entrants.
     if (host) {
         bool acked = false;
-        if (!host_send_to_entrants(&L.session_number, 2, count, &acked)) return 0;
+        if (!net_host_send_to_entrants(&L.session_number, 2, count, &acked)) return 0;
     } else {
         uint16_t number = 0;
         if (!net_recv_block(&number, 2, 0)) return 0;
         if (!session_number_valid(number)) return 0;
         L.session_number = number;
-        if (!send_ack(0)) return 0;
+        if (!net_send_ack(0)) return 0;
     }
     L.received_session_number = L.session_number;
 

@@ -16,6 +16,16 @@ constexpr uint16_t kNetSessionNumberFirst = 0x1111;
 constexpr uint16_t kNetSessionNumberLast = 0xFFFE;
 constexpr uint32_t kNetFlagPassPauseUs = 1000000;
 
+// The 2-byte acknowledgement (0xFFFF) to player n; 1 when sent.
+int32_t net_send_ack(int32_t player);
+// 1 with player n's acknowledgement in *value, 0 when none came.
+int32_t net_recv_ack(int32_t player, uint16_t* value);
+// The host's part of a block for the entrants: the block to player 1 (and
+// player 2 when count is 2 or more), then their acknowledgements, player 2's
+// awaited only when player 1's was 0xFFFF; *all_acked tells whether every
+// awaited one was. 0 when a transfer failed.
+int32_t net_host_send_to_entrants(const void* data, int32_t n, int32_t count, bool* all_acked);
+
 // At lobby start: the game's option menu, with the local options, the settings
 // and the unlocks kept so that they can be put back after the game.
 void net_lobby_prepare_options();

@@ -175,6 +175,10 @@ void net_session_block_reset() {
     net_error = NetError{};
 }
 
+void net_loading_begin() { S.loading = 1; }
+void net_loading_end() { S.loading = 0; }
+int32_t net_loading() { return S.loading; }
+
 void net_set_handshake(int32_t value) {
     S.handshake = value;
     net_mark_flag = value;
@@ -242,6 +246,13 @@ void net_post_marker(uint16_t word) {
     if (word != 0 && S.marker == 0) S.marker = word;
 }
 uint16_t net_get_command() { return S.command; }
+uint16_t net_get_input(int32_t n) { return net_peer_command(n); }
+void net_set_error_once(uint16_t code) {
+    if (code == 0)
+        net_clear_command();
+    else
+        net_post_command(code);
+}
 uint16_t net_get_marker() { return S.marker; }
 void net_clear_command() { S.command = 0; }
 void net_clear_marker() { S.marker = 0; }

@@ -68,6 +68,7 @@ struct NetSession {
     int32_t resend_wait = -1;
     int32_t corrupted = 0;         // corrupted units and blocks dropped
     int32_t leave_frames = 0;      // frames the handshake has stood in phase 12 or 13, or retried phase 15
+    int32_t loading = 0;           // 1 while the game loads a stage (net_loading_begin/_end)
 };
 extern NetSession net_session;
 
@@ -94,6 +95,12 @@ uint16_t net_peer_marker(int32_t n);
 void net_post_command(uint16_t word);
 void net_post_marker(uint16_t word);
 uint16_t net_get_command();
+// Player n's received status word of the current frame: the command word of
+// its control record (0 none, or for a player outside 0-3).
+uint16_t net_get_input(int32_t n);
+// The status word to send (the command word): a code is kept unless one is
+// kept already; 0 clears the kept one.
+void net_set_error_once(uint16_t code);
 uint16_t net_get_marker();
 void net_clear_command();
 void net_clear_marker();
@@ -108,6 +115,12 @@ void net_clear_stored_error();
 bool net_session_checks();
 // Clears `leaving`, `handshake` and `suspended`.
 void net_clear_leave_words();
+
+// The loading word around a game's stage load, so that a partner console
+// waits: 1 from net_loading_begin to net_loading_end.
+void net_loading_begin();
+void net_loading_end();
+int32_t net_loading();
 
 // Sets or clears `handshake` (the pad layer reads it as net_mark_flag).
 void net_set_handshake(int32_t value);

@@ -3,6 +3,7 @@
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
+#include "shell/platform/replaceable.h"
 #include "shell/save/play_recorder.h"
 #include "shell/shell_reset.h"
 #include "shell/platform/util/singleton.h"
@@ -80,6 +81,17 @@ void net_status_window_close_wait() {
 
 int32_t net_status_is_closed() { return shown(g_status.box.get()) ? 0 : 1; }
 
+void net_choice_window_update() { g_status.Update(); }
+int32_t net_choice_window_is_open() { return g_status.FullyOpen() ? 1 : 0; }
+int32_t net_choice_window_is_opening() {
+    const CRectWindow* box = g_status.box.get();
+    return box != nullptr && box->height.target == box->full_height && !g_status.FullyOpen() ? 1 : 0;
+}
+int32_t net_choice_window_is_closing() { return closing(g_status.box.get()) ? 1 : 0; }
+int32_t net_choice_window_choice() {
+    return g_status.HasResult() && g_status.result >= 0 && g_status.result < 3 ? g_status.result : -1;
+}
+
 // ---- Notice -------------------------------------------------------------------------
 
 void net_notice_open(int32_t kind) {
@@ -151,7 +163,7 @@ void net_notices_reset() {
 
 // ---- The display composition's hooks ------------------------------------------------
 
-void net_status_window_update() { net_status_window_step(); }
+SHELL_REPLACEABLE void net_status_window_update() { net_status_window_step(); }
 void net_status_window_draw() { net_status_draw(); }
 void net_notice_window_update() { net_notice_step(); }
 void net_notice_window_draw() { net_notice_draw(); }

@@ -32,6 +32,16 @@ void net_status_window_close();
 void net_status_window_close_wait();
 int32_t net_status_is_closed();
 
+// The in-game wireless choice window (the status window, for a game's own
+// session step): its step alone (menu sounds, a choice closes it, back is
+// ignored), 1 while fully open, 1 while it opens (its own step opens it), 1
+// while it closes, and the item chosen (0-2) or -1 while none is.
+void net_choice_window_update();
+int32_t net_choice_window_is_open();
+int32_t net_choice_window_is_opening();
+int32_t net_choice_window_is_closing();
+int32_t net_choice_window_choice();
+
 void net_notice_open(int32_t kind);
 void net_notice_step();
 void net_notice_draw();

@@ -7,6 +7,7 @@
 #include "shell/platform/debug_print.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/loading_screen.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
@@ -217,7 +218,7 @@ void net_network_down() {
     net_session.phase = kPhaseDown;
 }
 
-void net_restore_local_settings() {
+SHELL_REPLACEABLE void net_restore_local_settings() {
     if (COptionMenu* menu = get_option_menu()) {
         menu->CommitUnlocks2();
         menu->Restore();

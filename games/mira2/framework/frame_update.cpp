@@ -3,7 +3,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/mira2/framework/frame_seams.h"
 #include "games/mira2/objects/fades/fades.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
@@ -17,6 +16,7 @@
 #include "games/mira2/framework/renderer/sprite_quads.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_planes.h"
+#include "games/mira2/shell/session_flow.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/gs.h"

@@ -2,7 +2,8 @@
 // partner; then a two-console game with a scripted partner: a press at frame F
 // acts at F + 7 on both consoles, a corrupted unit is dropped and the game goes
 // on in step, a silent partner ends the game on the reply time-out, and the
-// per-frame entry's results.
+// per-frame entry's results. Also the status word set once, a player's
+// received word and the loading word.
 #include <functional>
 
 #include "shell/wireless/tests/net_exchange_support.h"
@@ -83,6 +84,54 @@ TEST(NetInputSync, CommandAndMarkerArePostedOnce) {
         EXPECT_EQ(net_take_pending(1), 0);
         net_mark_pending(2);  // outside a handshake: not marked
         EXPECT_EQ(net_take_pending(2), 0);
+    });
+}
+
+TEST(NetInputSync, TheStatusWordIsSetOnceAndAPlayersReceivedWordIsItsCommand) {
+    harness::run_console([] {
+        game_up();
+        net_session_block_reset();
+        // Set once: the first code stays until 0 clears it.
+        net_set_error_once(12);
+        net_set_error_once(10);
+        EXPECT_EQ(net_get_error(), 12);
+        net_set_error_once(0);
+        EXPECT_EQ(net_get_error(), 0);
+        net_set_error_once(13);
+        EXPECT_EQ(net_get_error(), 13);
+        net_set_error_once(0);
+
+        // A player's received word: the command of its control record for
+        // the current frame; a pad record, another frame, a player without a
+        // connection or outside 0-3 give 0.
+        net_session.frame = 40;
+        net_peers[1].state = kPeerConnected;
+        net_peers[2].state = kPeerConnected;
+        net_ring_push(&net_recv_rings[1], {12, 0, 40, kRecordControl});
+        net_ring_push(&net_recv_rings[2], {static_cast<int16_t>(0xFFF7), 0, 40, kRecordPad});
+        net_ring_push(&net_recv_rings[3], {13, 0, 40, kRecordControl});
+        EXPECT_EQ(net_get_input(1), 12);
+        EXPECT_EQ(net_get_input(2), 0);
+        EXPECT_EQ(net_get_input(3), 0) << "no connection";
+        EXPECT_EQ(net_get_input(-1), 0);
+        EXPECT_EQ(net_get_input(4), 0);
+        net_session.frame = 41;
+        EXPECT_EQ(net_get_input(1), 0);
+        net_session_block_reset();
+    });
+}
+
+TEST(NetInputSync, TheLoadingWordStandsAroundAStageLoad) {
+    harness::run_console([] {
+        net_session_block_reset();
+        EXPECT_EQ(net_loading(), 0);
+        net_loading_begin();
+        EXPECT_EQ(net_loading(), 1);
+        net_loading_end();
+        EXPECT_EQ(net_loading(), 0);
+        net_loading_begin();
+        net_session_block_reset();
+        EXPECT_EQ(net_loading(), 0) << "a new session starts without a load";
     });
 }
 

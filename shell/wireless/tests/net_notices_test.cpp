@@ -81,6 +81,47 @@ TEST(NetNotices, CancelDoesNotCloseTheNoticeButDecideDoes) {
     });
 }
 
+TEST(NetNotices, TheChoiceWindowOpensClosesAndKeepsItsChoiceForAGamesStep) {
+    with_lobby_screen(0, [] {
+        EXPECT_EQ(net_choice_window_is_open(), 0);
+        EXPECT_EQ(net_choice_window_is_opening(), 0);
+        EXPECT_EQ(net_choice_window_choice(), -1);
+        net_clear_command();
+        net_status_window_open();
+        pad(0);
+        int opening = 0;
+        while (net_choice_window_is_opening() == 1 && opening < 20) {
+            EXPECT_EQ(net_choice_window_is_open(), 0);
+            net_choice_window_update();
+            ++opening;
+        }
+        EXPECT_EQ(opening, 5) << "open after five steps";
+        EXPECT_EQ(net_choice_window_is_open(), 1);
+        pad(kLobbyBack);
+        net_choice_window_update();
+        pad(0);
+        net_choice_window_update();
+        EXPECT_EQ(net_choice_window_choice(), -1) << "back is no choice";
+        EXPECT_EQ(net_choice_window_is_open(), 1);
+        pad(kLobbyDown);
+        net_choice_window_update();
+        pad(kLobbyDecide);
+        net_choice_window_update();
+        pad(0);
+        net_choice_window_update();
+        EXPECT_EQ(net_choice_window_choice(), 1);
+        int closing = 0;
+        while (net_choice_window_is_closing() == 1 && closing < 20) {
+            EXPECT_EQ(net_choice_window_is_open(), 0);
+            net_choice_window_update();
+            ++closing;
+        }
+        EXPECT_EQ(closing, 5);
+        EXPECT_EQ(net_status_is_closed(), 1);
+        EXPECT_EQ(net_get_command(), 0) << "the window's own step posts nothing";
+    });
+}
+
 TEST(NetNotices, StatusChoicePostsItsCommandWhileClosing) {
     struct Case {
         int32_t downs;

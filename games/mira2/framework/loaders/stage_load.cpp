@@ -7,8 +7,8 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/framework/loaders/pcg.h"
-#include "games/mira2/framework/pending_mira2-loaders.h"
 #include "games/mira2/objects/world/stage_lists.h"
+#include "shell/wireless/net_input_sync.h"
 
 namespace mira2 {
 
