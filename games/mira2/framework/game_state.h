@@ -12,6 +12,7 @@
 #include "games/mira2/framework/object_head.h"
 #include "games/mira2/framework/player_state.h"
 #include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/screens/screen_words.h"
 #include "games/mira2/framework/score_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
 #include "games/mira2/framework/world_words.h"
@@ -55,6 +56,7 @@ struct GameState {
     ObjectArea objects;  // pools, draw lists, counters (objects/engine/object_area.h)
     ScoreWords scores;  // the players' scores and rank scores
     WorldWords world;   // the scroll planes, their limits, the spawn position
+    ScreenWords screens;  // the title, opening, ending and mission texts
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -24,9 +24,6 @@ uint8_t test_card_full_load = 0;
 int32_t title_active = 0;
 int32_t start_marks[3];
 uint8_t net_cycle_restart = 0;
-// A 16-bit text item with no characters: its head (column 0, row 0, no
-// attribute) and the end mark.
-const uint16_t high_score_heading[] = {0x0000, 0x0000, 0x4040};
 
 namespace {
 
@@ -169,7 +166,5 @@ void test_card_task() {
 void attract_loop() { test_card_task(); }
 
 void demo_next() { task_replace(0, test_card_task); }
-
-void high_score_table_draw() {}
 
 }  // namespace mira2

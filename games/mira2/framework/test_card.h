@@ -35,12 +35,9 @@ extern int32_t start_marks[3];
 extern uint8_t net_cycle_restart;
 
 // The game flow's routines the end of play hands over to: the title and
-// demonstration loop (here the test card again), the next demonstration (the
-// test card started afresh), and the high-score screen's heading and table
-// (nothing is drawn).
+// demonstration loop (here the test card again) and the next demonstration
+// (the test card started afresh).
 [[noreturn]] void attract_loop();
 [[noreturn]] void demo_next();
-extern const uint16_t high_score_heading[];
-void high_score_table_draw();
 
 }  // namespace mira2

@@ -1,0 +1,24 @@
+// The work block's words of the title, opening, ending and mission-text
+// screens (GameState::screens). All 0 at the start of a cycle of play.
+#pragma once
+#include <cstdint>
+
+namespace mira2 {
+
+struct ScreenWords {
+    uint8_t title_word;         // the flow word the title screen clears
+    // The opening.
+    uint8_t opening_step;       // the character introduction next shown
+    uint8_t text_column_clear;  // 136 while text columns scrolling out are blanked
+    uint8_t quake_state;        // 7 while the earthquake shakes plane B
+    uint8_t opening_state[16];  // the opening's 16-byte state
+    // The ending and the staff roll.
+    uint8_t ending_go;          // 136: an actor lets the ending scene go on
+    uint8_t roll_done;          // 136 once the roll's text has ended
+    uint8_t saved_player_state[3];
+    uint32_t roll_cursor;       // offset of the roll's next line in the roll text
+    int32_t roll_y, roll_prev_y;  // the text layer's position, 16.16, and its previous
+    int16_t roll_velocity;      // 1/256 pixel a frame
+};
+
+}  // namespace mira2
