@@ -1,12 +1,15 @@
 // Minimal stand-ins: the fades step the brightness bits as the fades do, with
 // their waits, so that the screens keep their frame counts; the prompt task
-// blinks the screens' press-start prompt.
+// blinks the screens' press-start prompt; the object task runs the pools'
+// objects; the stage's lists end the stage at once; the rest do nothing.
 #include "games/mira2/pending_m2-screens.h"
 
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/screens/screen_texts.h"
 #include "games/mira2/framework/waits.h"
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/object_run.h"
 
 namespace mira2 {
 
@@ -60,5 +63,30 @@ void press_start_blink_task() {
         wait_frames_30();
     }
 }
+
+void shot_records_clear() {}
+
+// Every used slot of the pools runs once a frame.
+void object_task() {
+    for (;;) {
+        obj_run_slots(game_state.objects.pool_a, kPoolASlots, false);
+        obj_run_slots(game_state.objects.pool_b_run, kPoolBRunSlots, false);
+        wait_frame();
+    }
+}
+
+void planes_select_maps() { planes_refill(); }
+void planes_refill() {}
+void map_stamp_at_home(int32_t, GameObject&, const int16_t*) {}
+void map_stamp_at_obj(int32_t, GameObject&, const int16_t*) {}
+void map_a_copy_column(int32_t) {}
+void map_b_copy_column(int32_t) {}
+
+// No stage lists yet: the stage ends at once.
+int32_t stage_events_run() { return 0; }
+void spawn_list_scan() {}
+
+void player_unstick(PlayerState&) {}
+void blast_fire_long(GameObject&) {}
 
 }  // namespace mira2

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "games/mira2/objects/ending/staff_roll.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/sound.h"
 #include "shell/platform/psx/pad.h"

@@ -1,13 +1,10 @@
-// Minimal stand-ins: the words start at 0;
-// the voice start is the module's as its stub members give it (every effect
+// Minimal stand-ins: the voice start is the module's as its stub members give it (every effect
 // at effect volume 127, on the voice asked for).
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
 
 #include "shell/platform/sound/sound_api.h"
 
 namespace mira2 {
-
-uint8_t roll_running = 0;
 
 int32_t voice_key_on(int32_t voice, int32_t effect, int32_t) {
     sound_api_se_volume(127);

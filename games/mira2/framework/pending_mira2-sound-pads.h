@@ -1,13 +1,11 @@
 // Stand-ins for what the sound and pad code reads of parts not written yet:
-// the staff roll's flag, the extra-button table and the module's voice start.
+// the extra-button table and the module's voice start.
 // The real definitions replace this file.
 #pragma once
 #include <cstdint>
 
 namespace mira2 {
 
-// Non-zero while the staff roll runs.
-extern uint8_t roll_running;
 // Each player's four extra-button words, ORed in by the stick-direction
 // flags 4, 2, 1 and 8 (defined with the game interface, shell/game_interface.cpp).
 extern int32_t extra_button_table[3][4];

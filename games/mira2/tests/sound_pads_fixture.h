@@ -17,6 +17,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "games/mira2/objects/ending/staff_roll.h"
 #include "games/mira2/framework/sound.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/sound_tables.h"

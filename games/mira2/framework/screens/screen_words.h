@@ -17,8 +17,10 @@ struct ScreenWords {
     uint8_t roll_done;          // 136 once the roll's text has ended
     uint8_t saved_player_state[3];
     uint32_t roll_cursor;       // offset of the roll's next line in the roll text
-    int32_t roll_y, roll_prev_y;  // the text layer's position, 16.16, and its previous
-    int16_t roll_velocity;      // 1/256 pixel a frame
+    int16_t roll_velocity;      // the text layer's, 1/256 pixel a frame
+    // The text layer's previous position (16.16; its position is the
+    // display's text_x, text_y).
+    int32_t text_prev_x, text_prev_y;
 };
 
 }  // namespace mira2

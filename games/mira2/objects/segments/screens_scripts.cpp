@@ -1,0 +1,57 @@
+// The screens group's animation scripts (our own): the ending's scene and
+// roll actors, the opening's actors, the fly-in's aircraft and figures, the
+// earthquake. One script a block, from offset 0 (screens_ids.h).
+#include <iterator>
+
+#include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/engine/scripts.h"
+#include "games/mira2/objects/segments/screens_ids.h"
+
+namespace mira2 {
+
+namespace {
+
+constexpr int16_t kSize = 0x1100;  // a 2 x 2-tile sprite
+
+constexpr uint32_t at(uint32_t block, uint32_t offset) { return script_pos(screens_id(block), offset); }
+constexpr uint32_t call(uint32_t index) { return screens_id(index); }
+
+// Ending: the figures come up from below and stand.
+const int16_t figure_walk_in[] = {24, 10, kSize, 0, -256, 24, 11, kSize, 0, -256,
+                                  30, 12, kSize, 0, 0,    MIRA2_SCRIPT_GOTO(at(kScriptFigureWalkIn, 20))};
+const int16_t figure_walk[] = {8, 10, kSize, 0, 0, 8, 11, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptFigureWalk, 0))};
+const int16_t figure_stand[] = {30, 12, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptFigureStand, 0))};
+// Actor 753 walks in from the right, sets up the prop, and lets the scene go on.
+const int16_t signal_actor[] = {60, 20, kSize, -256, 0, MIRA2_SCRIPT_CALL(call(kEndingActorSpawnProp)),
+                                30, 21, kSize, 0,    0, MIRA2_SCRIPT_CALL(call(kEndingSignal)),
+                                30, 22, kSize, 0,    0, MIRA2_SCRIPT_GOTO(at(kScriptSignalActor, 32))};
+const int16_t prop[] = {16, 30, kSize, 0, -128, 30, 31, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptProp, 10))};
+// The staff roll's actors.
+const int16_t roll_waiting[] = {20, 40, kSize, 0, 0, 20, 41, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollWaiting, 0))};
+const int16_t roll_final[] = {30, 42, kSize, 256, 0, 30, 43, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollFinal, 10))};
+const int16_t roll_falling[] = {8, 44, kSize, 0, 128, 8, 45, kSize, 0, 128, MIRA2_SCRIPT_GOTO(at(kScriptRollFalling, 0))};
+const int16_t roll_pinned[] = {20, 46, kSize, 64, 0, 20, 46, kSize, -64, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollPinned, 0))};
+const int16_t roll_bobbing[] = {12, 47, kSize, 0, 0, 12, 48, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollBobbing, 0))};
+const int16_t companion[] = {30, 49, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptCompanion, 0))};
+// A still frame for the scripts of parts still to come.
+const int16_t still[] = {60, 1, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningActor, 0))};
+
+}  // namespace
+
+extern const ScriptBlock screens_script_blocks[kScreensScriptBlocks];
+const ScriptBlock screens_script_blocks[kScreensScriptBlocks] = {
+    {figure_walk_in, std::size(figure_walk_in)},
+    {figure_walk, std::size(figure_walk)},
+    {figure_stand, std::size(figure_stand)},
+    {signal_actor, std::size(signal_actor)},
+    {prop, std::size(prop)},
+    {roll_waiting, std::size(roll_waiting)},
+    {roll_final, std::size(roll_final)},
+    {roll_falling, std::size(roll_falling)},
+    {roll_pinned, std::size(roll_pinned)},
+    {roll_bobbing, std::size(roll_bobbing)},
+    {companion, std::size(companion)},
+    {still, std::size(still)},  // kScriptOpeningActor
+};
+
+}  // namespace mira2
