@@ -12,6 +12,7 @@ struct ScreenWords {
     uint8_t text_column_clear;  // 136 while text columns scrolling out are blanked
     uint8_t quake_state;        // 7 while the earthquake shakes plane B
     uint8_t opening_state[16];  // the opening's 16-byte state
+    uint8_t opening_x_negated;  // 1 while the main plane's x is negated for the lists
     // The ending and the staff roll.
     uint8_t ending_go;          // 136: an actor lets the ending scene go on
     uint8_t roll_done;          // 136 once the roll's text has ended

@@ -2,8 +2,12 @@
 // call routines, script blocks, spawners and event routines, by index (an id
 // is routine_id(kSegment..., index), engine/routines.h; the indexes in
 // screens_ids.h).
+#include <array>
+#include <utility>
+
 #include "games/mira2/objects/ending/ending.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/opening/opening.h"
 #include "games/mira2/objects/segments/screens_ids.h"
 
 namespace mira2 {
@@ -15,7 +19,8 @@ namespace {
 constexpr HandlerEntry h(ObjectHandler run) { return {run, false}; }
 
 const HandlerEntry handlers[kScreensHandlers] = {
-    h(ending_follower_step), h(ending_wait_roll), h(ending_wrap_down), h(ending_pin_pair), h(ending_bob_pair),
+    h(ending_follower_step), h(ending_wait_roll),      h(ending_wrap_down),      h(ending_pin_pair),
+    h(ending_bob_pair),      h(opening_walk_step),     h(opening_prop_wait),     h(opening_parallax_step),
 };
 
 const ScriptRoutine calls[kScreensCalls] = {
@@ -23,9 +28,33 @@ const ScriptRoutine calls[kScreensCalls] = {
     ending_signal,
 };
 
+template <int... N>
+constexpr auto prop_spawners(std::integer_sequence<int, N...>) {
+    return std::array<SpawnRoutine, sizeof...(N)>{opening_prop_spawn_n<N>...};
+}
+constexpr auto kPropSpawners = prop_spawners(std::make_integer_sequence<int, 24>{});
+
+const SpawnRoutine spawners[kScreensSpawners] = {
+    nullptr,  // kQuakeSpawn
+    kPropSpawners[0],  kPropSpawners[1],  kPropSpawners[2],  kPropSpawners[3],  kPropSpawners[4],
+    kPropSpawners[5],  kPropSpawners[6],  kPropSpawners[7],  kPropSpawners[8],  kPropSpawners[9],
+    kPropSpawners[10], kPropSpawners[11], kPropSpawners[12], kPropSpawners[13], kPropSpawners[14],
+    kPropSpawners[15], kPropSpawners[16], kPropSpawners[17], kPropSpawners[18], kPropSpawners[19],
+    kPropSpawners[20], kPropSpawners[21], kPropSpawners[22], kPropSpawners[23],
+    opening_parallax_spawn_n<0>, opening_parallax_spawn_n<1>, opening_parallax_spawn_n<2>,
+};
+
+const EventRoutine events[kScreensEvents] = {
+    opening_introduce,
+    opening_finale,
+    opening_flags_event,
+    opening_clear_event,
+};
+
 }  // namespace
 
-const ObjectRoutines screens_routines = {handlers, kScreensHandlers, calls,   kScreensCalls, screens_script_blocks,
-                                         kScreensScriptBlocks, nullptr, 0, nullptr, 0};
+const ObjectRoutines screens_routines = {handlers, kScreensHandlers,     calls,    kScreensCalls,
+                                         screens_script_blocks, kScreensScriptBlocks, spawners, kScreensSpawners,
+                                         events,   kScreensEvents};
 
 }  // namespace mira2

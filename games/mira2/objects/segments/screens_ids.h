@@ -68,6 +68,8 @@ enum ScreensScriptBlock : uint32_t {
     kScriptQuake,          // the earthquake: a while of shaking, then its end
     kScreensScriptBlocks,
 };
+// Where the earthquake's script goes on once it shakes.
+constexpr uint32_t kQuakeShakeOffset = 16;
 
 enum ScreensSpawner : uint32_t {
     kQuakeSpawn,

@@ -33,13 +33,33 @@ const int16_t roll_falling[] = {8, 44, kSize, 0, 128, 8, 45, kSize, 0, 128, MIRA
 const int16_t roll_pinned[] = {20, 46, kSize, 64, 0, 20, 46, kSize, -64, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollPinned, 0))};
 const int16_t roll_bobbing[] = {12, 47, kSize, 0, 0, 12, 48, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptRollBobbing, 0))};
 const int16_t companion[] = {30, 49, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptCompanion, 0))};
-// A still frame for the scripts of parts still to come.
-const int16_t still[] = {60, 1, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningActor, 0))};
+// The opening: still actors, the walker's frames (its pairs move it), the
+// introduced characters, props, parallax pieces, the logo.
+const int16_t opening_actor[] = {60, 1, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningActor, 0))};
+const int16_t opening_walker[] = {8, 2, kSize, kScriptVelocityCommand, kVelocityKeep,
+                                  8, 3, kSize, kScriptVelocityCommand, kVelocityKeep,
+                                  MIRA2_SCRIPT_GOTO(at(kScriptOpeningWalker, 0))};
+const int16_t opening_intro[] = {10, 4, kSize, 0, 0, 10, 5, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningIntro, 0))};
+const int16_t opening_prop[] = {30, 6, kSize, kScriptVelocityCommand, kVelocityKeep,
+                                MIRA2_SCRIPT_GOTO(at(kScriptOpeningProp, 0))};
+const int16_t opening_parallax[] = {30, 7, kSize, kScriptVelocityCommand, kVelocityKeep,
+                                    MIRA2_SCRIPT_GOTO(at(kScriptOpeningParallax, 0))};
+const int16_t opening_logo[] = {255, 8, 0x3300, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningLogo, 0))};
+// The fly-in: the aircraft and its parts hold their frames (their handlers
+// place them); pieces drift; a dropped figure falls, then stands.
+const int16_t aircraft[] = {2, 9, 0x3300, 0, 0, 2, 10, 0x3300, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptAircraft, 0))};
+const int16_t aircraft_part[] = {255, 11, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptAircraftPart, 0))};
+const int16_t drift[] = {30, 12, kSize, kScriptVelocityCommand, kVelocityKeep, MIRA2_SCRIPT_GOTO(at(kScriptDrift, 0))};
+const int16_t figure_drop[] = {20, 13, kSize, 0, 384, 255, 14, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptFigureDrop, 10))};
+// The earthquake: held while it waits; from offset 16 (when it starts) 180
+// frames of shaking, then its end, which frees it.
+const int16_t quake[] = {255, 0, 0, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptQuake, 0)),
+                         180, 0, 0, 0, 0, MIRA2_SCRIPT_CALL(call(kQuakeEnd))};
 
 }  // namespace
 
 extern const ScriptBlock screens_script_blocks[kScreensScriptBlocks];
-const ScriptBlock screens_script_blocks[kScreensScriptBlocks] = {
+const ScriptBlock screens_script_blocks[] = {
     {figure_walk_in, std::size(figure_walk_in)},
     {figure_walk, std::size(figure_walk)},
     {figure_stand, std::size(figure_stand)},
@@ -51,7 +71,18 @@ const ScriptBlock screens_script_blocks[kScreensScriptBlocks] = {
     {roll_pinned, std::size(roll_pinned)},
     {roll_bobbing, std::size(roll_bobbing)},
     {companion, std::size(companion)},
-    {still, std::size(still)},  // kScriptOpeningActor
+    {opening_actor, std::size(opening_actor)},
+    {opening_walker, std::size(opening_walker)},
+    {opening_intro, std::size(opening_intro)},
+    {opening_prop, std::size(opening_prop)},
+    {opening_parallax, std::size(opening_parallax)},
+    {opening_logo, std::size(opening_logo)},
+    {aircraft, std::size(aircraft)},
+    {aircraft_part, std::size(aircraft_part)},
+    {drift, std::size(drift)},
+    {figure_drop, std::size(figure_drop)},
+    {quake, std::size(quake)},
 };
+static_assert(std::size(screens_script_blocks) == kScreensScriptBlocks);
 
 }  // namespace mira2

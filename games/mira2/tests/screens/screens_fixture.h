@@ -20,6 +20,7 @@
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/pending_m2-screens.h"
 #include "games/mira2/tests/task_fixture.h"
+#include "testing/harness/run_console.h"
 
 namespace mira2_test {
 
@@ -85,7 +86,10 @@ inline int run_body(void (*body)(), int frames, std::function<void(int)> watch =
     g_body = body;
     g_watch = std::move(watch);
     g_body_start = g_body_end = -1;
-    run_cycle(frames, [] {
+    // The shell's pack of the test disc: the shell's system update reopens it.
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    run_cycle(config, frames, [] {
         mira2::task_create(8, [] {
             mira2::task_sleep(2);
             g_body_start = g_frame;
