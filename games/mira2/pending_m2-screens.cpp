@@ -79,7 +79,8 @@ void planes_select_maps() { planes_refill(); }
 void planes_refill() {}
 void map_stamp_at_home(int32_t, GameObject&, const int16_t*) {}
 void map_stamp_at_obj(int32_t, GameObject&, const int16_t*) {}
-void map_a_copy_column(int32_t) {}
+void map_a_stream() {}
+void map_b_stream() {}
 void map_b_copy_column(int32_t) {}
 
 // No stage lists yet: the stage ends at once.

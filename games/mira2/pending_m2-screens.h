@@ -42,8 +42,10 @@ void planes_select_maps();
 void planes_refill();
 void map_stamp_at_home(int32_t offset_pair, GameObject& object, const int16_t* stamp);
 void map_stamp_at_obj(int32_t offset_pair, GameObject& object, const int16_t* stamp);
-// One column of a plane at plane x streamed into its strip (the motion group).
-void map_a_copy_column(int32_t x);
+// The planes' per-frame streaming, and one column of plane B at plane x
+// copied into its strips (the motion group).
+void map_a_stream();
+void map_b_stream();
 void map_b_copy_column(int32_t x);
 
 // The stage's lists (the world group): the event list (1 go on, 0 the stage

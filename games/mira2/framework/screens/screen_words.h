@@ -13,6 +13,10 @@ struct ScreenWords {
     uint8_t quake_state;        // 7 while the earthquake shakes plane B
     uint8_t opening_state[16];  // the opening's 16-byte state
     uint8_t opening_x_negated;  // 1 while the main plane's x is negated for the lists
+    uint8_t start_flag[3];      // 0x88: the player was placed at the fly-in's start point
+    // The fly-in's speed lists: the pair each plane is on and the frames left of it.
+    uint8_t fly_pair[2];
+    int16_t fly_frames[2];
     // The ending and the staff roll.
     uint8_t ending_go;          // 136: an actor lets the ending scene go on
     uint8_t roll_done;          // 136 once the roll's text has ended

@@ -47,7 +47,16 @@ const int16_t opening_parallax[] = {30, 7, kSize, kScriptVelocityCommand, kVeloc
 const int16_t opening_logo[] = {255, 8, 0x3300, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptOpeningLogo, 0))};
 // The fly-in: the aircraft and its parts hold their frames (their handlers
 // place them); pieces drift; a dropped figure falls, then stands.
-const int16_t aircraft[] = {2, 9, 0x3300, 0, 0, 2, 10, 0x3300, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptAircraft, 0))};
+// The aircraft: in, the door open, three drops, the door shut, off.
+const int16_t aircraft[] = {60, 9,  0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningPoseCall)),       // 0, 10
+                            30, 10, 0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningDoorOnCall)),     // 16, 26
+                            10, 9,  0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningDropCall1)),      // 32, 42
+                            10, 10, 0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningDropCall1 + 1)),  // 48, 58
+                            10, 9,  0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningDropCall1 + 2)),  // 64, 74
+                            20, 10, 0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningDoorOffCall)),    // 80, 90
+                            MIRA2_SCRIPT_CALL(call(kOpeningDriftOffCall)),                         // 96
+                            30, 9,  0x3300, 0, 0, MIRA2_SCRIPT_CALL(call(kOpeningPoseCall)),       // 102, 112
+                            255, 10, 0x3300, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptAircraft, 118))};   // 118, 128
 const int16_t aircraft_part[] = {255, 11, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptAircraftPart, 0))};
 const int16_t drift[] = {30, 12, kSize, kScriptVelocityCommand, kVelocityKeep, MIRA2_SCRIPT_GOTO(at(kScriptDrift, 0))};
 const int16_t figure_drop[] = {20, 13, kSize, 0, 384, 255, 14, kSize, 0, 0, MIRA2_SCRIPT_GOTO(at(kScriptFigureDrop, 10))};
