@@ -244,7 +244,8 @@ uint8_t g_slot13 = 0xFF;
 }
 
 // The fade is 14 steps of 2 frames, then 2 frames more before the hand-over;
-// the high-score show waits 1 + 30 + 300 frames first. 14 steps of -0x1000
+// the high-score show waits 1 + 30 frames, draws the table's ten rows 18
+// frames apart (180) and waits 300 frames first. 14 steps of -0x1000
 // take 0xF123 to 0x1123 and wrap 0x0456 past brightness 0 to 0x2456; the
 // high-score show first forces banks 0, 2 and 3 to brightness 14 (0xE456,
 // back to 0x0456 after the fade) and leaves bank 1 alone.
@@ -252,7 +253,7 @@ TEST(EndOfPlay, FadesAndHandsSlot0OverAfterTheFramesOfItsWaits) {
     const EndCase cases[] = {
         {"a game ends", kPlayRunning, 0, 0, attract_loop, 31, 0x1123, 0x2456},
         {"a demonstration ends", kPlayNone, 0, 0, test_card_task, 31, 0x1123, 0x2456},
-        {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 362, 0x1123, 0x0456},
+        {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 542, 0x1123, 0x0456},
         {"a player still in play", kPlayAllOut, 0, 10, attract_loop, 41, 0x1123, 0x2456},
     };
     for (const EndCase& c : cases) {
