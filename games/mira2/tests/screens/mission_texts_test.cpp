@@ -151,4 +151,14 @@ TEST_F(MissionTexts, AStagePastTheTableTypesNothingAndClearsTheBusyByte) {
     EXPECT_EQ(glyph_at(36, 4), kBlankGlyph);
 }
 
+TEST_F(MissionTexts, AWaitOf0FramesTypesTheWholeTextInOneFrame) {
+    static const uint8_t kNoWait[] = {36, 4, 17, 0, 0, 0, 'A', 'B', '/', 'C', '@'};
+    g_record = kNoWait;
+    text_planes_clear();
+    const int frames = run_body([] { mission_text_type(g_record); }, 400);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(glyph_at(36, 5), tall('B'));
+    EXPECT_EQ(glyph_at(34, 4), tall('C'));
+}
+
 }  // namespace

@@ -203,15 +203,38 @@ TEST_F(TitleScreens, TableRowsShowLabelNameAndScoreInBigCharacters) {
 }
 
 TEST_F(TitleScreens, ABlankNameCharacterClearsWhatItsCellsHeld) {
+    // The space, and characters the entry row cannot give, blank their cells.
+    for (const uint8_t ch : {uint8_t{' '}, uint8_t{'#'}, uint8_t{0}, uint8_t{'a'}}) {
+        SaveImage image = table_image();
+        image.high_scores[1].name[1] = ch;
+        save_image = &image;
+        // Cells of row 1's second character hold something before the draw.
+        const int c1 = kColumn0 - 3, blank = kRow0 + 8 + 2;
+        const std::pair<int, int> cells[] = {{c1, blank}, {c1, blank + 1}, {c1 - 1, blank}, {c1 - 1, blank + 1}};
+        for (const auto& [c, r] : cells) text_cell_put(text_cell_address(c, r, 0), 600, 5);
+        run_body(high_score_table_draw, 200);
+        for (const auto& [c, r] : cells) EXPECT_EQ(glyph_at(c, r), kBlankGlyph) << int(ch);
+        // The character before it is drawn.
+        EXPECT_EQ(glyph_at(c1, blank - 2), glyph_table[kGlyphBigLetters + 2]) << int(ch);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleScreens, AScoreDigitPastNineLeavesItsCellsAsTheyWere) {
     SaveImage image = table_image();
+    image.high_scores[1].score[5] = 12;  // row 1: 00000 12 9 0
     save_image = &image;
-    // Cells of row 1's blank hold something before the draw.
-    const int c1 = kColumn0 - 3, blank = kRow0 + 8 + 2;
-    for (const auto& [c, r] : {std::pair{c1, blank}, {c1, blank + 1}, {c1 - 1, blank}, {c1 - 1, blank + 1}})
-        text_cell_put(text_cell_address(c, r, 0), 600, 5);
+    const int c1 = kColumn0 - 3, digit5 = kRow0 + 8 + 6 + 2 * 4;
+    text_cell_put(text_cell_address(c1, digit5, 0), 600, 5);
     run_body(high_score_table_draw, 200);
-    for (const auto& [c, r] : {std::pair{c1, blank}, {c1, blank + 1}, {c1 - 1, blank}, {c1 - 1, blank + 1}})
-        EXPECT_EQ(glyph_at(c, r), kBlankGlyph);
+    EXPECT_EQ(glyph_at(c1, digit5), 600);
+    EXPECT_EQ(attribute_at(c1, digit5), 5);
+    // The digits after it are drawn: the 12 ended the leading zeros.
+    EXPECT_EQ(glyph_at(c1, digit5 + 2), glyph_table[kGlyphBigDigits + 9]);
+    EXPECT_EQ(glyph_at(c1, digit5 + 4), glyph_table[kGlyphBigDigits + 0]);
 }
 
 }  // namespace
