@@ -29,7 +29,7 @@ constexpr std::array<uint8_t, N + 5> record(const char (&text)[N]) {
 
 constexpr auto kStage0 = record("%%THE LANDING SUCCEEDED./%%%%%OUR UNITS MOVE IN.@");
 constexpr auto kStage1 = record("%%%THE ENEMY TANK LINE/%%%%%%%%IS BROKEN.@");
-constexpr auto kStage2 = record("%%%%ENEMY SPECIAL UNIT/%%%%%%%%\"RED LANCE\"/%%%%%%IS NEUTRALISED.@");
+constexpr auto kStage2 = record("%%%%ENEMY SPECIAL UNIT/%%%%%%%%\"UNIT SEVEN\"/%%%%%%IS NEUTRALISED.@");
 constexpr auto kStage3 = record(
     "%%THE MOUNTAIN PASS IS/%%%%%%%%PENETRATED./%/%%%NEXT ORDER. TAKE OUT/%%%ENEMY HEADQUARTERS.@");
 constexpr auto kStage4 = record(

@@ -6,11 +6,15 @@
 // sent to the name entry.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/objects/ending/ending.h"
 #include "games/mira2/objects/ending/ending_data.h"
 #include "games/mira2/objects/ending/staff_roll.h"
+#include "games/mira2/objects/segments/screens_ids.h"
 #include "games/mira2/tests/screens/screens_fixture.h"
 #include "shell/save/system_update.h"
 
@@ -161,6 +165,89 @@ TEST_F(Ending, TheSceneIsLedByThePlayerWithTheMostHealth) {
             EXPECT_EQ(g_end.placed_y[k], ending_placements[c.table][k].y) << c.table << " " << k;
         }
     }
+}
+
+// The actors' handlers, each on objects standing still (no velocity, their
+// frame record far from its end) in the work block of a cycle.
+constexpr int32_t kPx = 65536;
+
+GameObject& still(GameObject& o, int x, int y) {
+    o.head.x = x * kPx, o.head.y = y * kPx;
+    o.vx = o.vy = 0;
+    o.anim_timer = 100;
+    return o;
+}
+
+TEST_F(Ending, TheScenesActorsFollowWaitWrapAndKeepTheirCompanions) {
+    run_cycle(1, [] {
+        GameObject* a = game_state.objects.pool_a;
+        // A follower 16 pixels left of its leader, its walking byte by the leader's motion.
+        GameObject& leader = still(a[1], 100, 50);
+        GameObject& follower = still(pool_c(game_state.objects)[0], 0, 0);
+        follower.work[kWorkLeader] = 1;
+        const ScriptPos walk = script_pos(screens_id(kScriptFigureWalk), 0);
+        std::memcpy(&follower.area[kAreaWalkScript], &walk, sizeof walk);
+        ending_follower_step(follower);
+        EXPECT_EQ(follower.head.x, 84 * kPx);
+        EXPECT_EQ(follower.head.y, 50 * kPx);
+        EXPECT_EQ(follower.work[kWorkWalking], 0);
+        leader.vx = 256;
+        leader.head.x = 130 * kPx;
+        ending_follower_step(follower);
+        EXPECT_EQ(follower.head.x, 114 * kPx);
+        EXPECT_EQ(follower.work[kWorkWalking], 1);
+        EXPECT_NE(follower.anim_timer, 99);  // its walking script started
+
+        // Falling: at y 288 and past, back to -32.
+        const struct {
+            int y, after;
+        } falls[] = {{0, 0}, {287, 287}, {288, -32}, {300, -32}, {-32, -32}};
+        for (const auto& f : falls) {
+            GameObject& o = still(a[5], 288, f.y);
+            ending_wrap_down(o);
+            EXPECT_EQ(o.head.y, f.after * kPx) << f.y;
+        }
+
+        // Waiting: nothing until the roll is done, then effect 89 and the final script.
+        request_rings_reset();
+        GameObject& waiting = still(a[6], 124, 192);
+        waiting.handler_active = screens_id(kEndingWaitRoll);
+        const ScriptPos final_script = script_pos(screens_id(kScriptRollFinal), 0);
+        std::memcpy(&waiting.area[kAreaScript], &final_script, sizeof final_script);
+        ending_wait_roll(waiting);
+        EXPECT_EQ(game_state.sound_pads.sound_write, 0);
+        EXPECT_EQ(waiting.handler_active, screens_id(kEndingWaitRoll));
+        game_state.screens.roll_done = kGameTrue;
+        ending_wait_roll(waiting);
+        EXPECT_EQ(game_state.sound_pads.sound_write, 1);
+        EXPECT_EQ(game_state.sound_pads.sound_ring[0], 89);
+        EXPECT_EQ(waiting.handler_active, kHandlerAnimStep);
+
+        // Pinned: the companions at (+38, -57) and (+22, +102).
+        GameObject& pinned = still(a[7], 200, 60);
+        pinned.work[kWorkCompanion1] = 8, pinned.work[kWorkCompanion2] = 9;
+        ending_pin_pair(pinned);
+        EXPECT_EQ(a[8].head.x, 238 * kPx);
+        EXPECT_EQ(a[8].head.y, 3 * kPx);
+        EXPECT_EQ(a[9].head.x, 222 * kPx);
+        EXPECT_EQ(a[9].head.y, 162 * kPx);
+
+        // Bobbing: the companions' offsets opposite each frame, a round of six.
+        GameObject& bobbing = still(a[10], 60, 150);
+        bobbing.work[kWorkCompanion1] = 11, bobbing.work[kWorkCompanion2] = 12;
+        int32_t offsets[12];
+        for (int32_t& d : offsets) {
+            ending_bob_pair(bobbing);
+            d = a[11].head.y - bobbing.head.y;
+            EXPECT_EQ(a[12].head.y - bobbing.head.y, -d);
+        }
+        bool moves = false;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(offsets[k + 6], offsets[k]) << k;
+            moves = moves || offsets[k] != offsets[0];
+        }
+        EXPECT_TRUE(moves);
+    });
 }
 
 }  // namespace
