@@ -9,6 +9,7 @@
 #include "shell/graphics/text/message_manager.h"
 #include "shell/graphics/windows/widget.h"
 #include "shell/graphics/windows/window_pieces.h"
+#include "shell/platform/replaceable.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/system_data.h"
@@ -205,13 +206,13 @@ void CLobbyOptionPanel::StepScreenSize(int32_t direction) {
     if ((display_mode == 0 || display_mode == 1) && screen_size == 2) screen_size = (screen_size + step) % 3;
 }
 
-void CLobbyOptionPanel::Update() {
+int32_t CLobbyOptionPanel::ListStep() {
     window.Update();
     if (!lobby_window_open(window)) {
         if (lobby_window_shut(window)) flags &= ~kListAlive;
-        return;
+        return 0;
     }
-    if (!editable || HasResult()) return;
+    if (!editable || HasResult()) return 0;
     const int32_t pressed = lobby_pad_pressed();
     const int32_t input = lobby_pad_moved();
     if (pressed & decide_mask) result = cursor;
@@ -219,16 +220,22 @@ void CLobbyOptionPanel::Update() {
     else if (item_count > 0 && (input & previous_mask)) cursor = (cursor + item_count - 1) % item_count;
     else if (item_count > 0 && (input & next_mask)) cursor = (cursor + 1) % item_count;
     last_input = input;
-    if (HasResult()) return;
-    const int32_t direction = (input & kLobbyLeft) ? -1 : (input & kLobbyRight) ? 1 : 0;
+    if (HasResult()) return 0;
+    return (input & kLobbyLeft) ? -1 : (input & kLobbyRight) ? 1 : 0;
+}
+
+void CLobbyOptionPanel::Update() { lobby_option_list_update(*this); }
+
+SHELL_REPLACEABLE void lobby_option_list_update(CLobbyOptionPanel& list) {
+    const int32_t direction = list.ListStep();
     if (direction == 0) return;
-    const LobbyOptionRowEntry row = CursorRow();
+    const LobbyOptionRowEntry row = list.CursorRow();
     switch (row.kind) {
-        case LobbyOptionRow::Level: StepLevel(direction); break;
-        case LobbyOptionRow::Category: StepCategory(row.category, direction); break;
-        case LobbyOptionRow::Extras: extras_shared = extras_shared ? 0 : 1; break;
+        case LobbyOptionRow::Level: list.StepLevel(direction); break;
+        case LobbyOptionRow::Category: list.StepCategory(row.category, direction); break;
+        case LobbyOptionRow::Extras: list.extras_shared = list.extras_shared ? 0 : 1; break;
         case LobbyOptionRow::DisplayMode: break;
-        case LobbyOptionRow::ScreenSize: StepScreenSize(direction); break;
+        case LobbyOptionRow::ScreenSize: list.StepScreenSize(direction); break;
     }
 }
 

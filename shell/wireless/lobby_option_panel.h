@@ -68,6 +68,18 @@ public:
     void DrawBar(int32_t x, int32_t y, int32_t units, bool selected, int32_t arrow_x, int32_t arrow_y);
     void DrawCentredText(int32_t x, int32_t y, int32_t units, const char* text, uint32_t colour);
 
+    // The list's base step: the window; while it is fully open, editable and
+    // undecided, the cursor (up and down, wrapping), decide and back. Gives
+    // the side buttons' direction (-1 left, 1 right, 0 none) for the row
+    // under the cursor, 0 when the list does not react.
+    int32_t ListStep();
+    // The rows' steps by the side buttons: the game level (the sound remix's
+    // value kept), a category's value (locked but on Custom, except the free
+    // rows), the screen size (2 only with the rotated or the game's display).
+    void StepLevel(int32_t direction);
+    void StepCategory(int32_t id, int32_t direction);
+    void StepScreenSize(int32_t direction);
+
     // The selectable rows in order (item count of them).
     const std::vector<LobbyOptionRowEntry>& Rows() const { return rows_; }
     // The row kind under the cursor.
@@ -97,9 +109,6 @@ public:
 
 private:
     bool ValueIndex(int32_t id, int32_t* index, int32_t* count) const;
-    void StepLevel(int32_t direction);
-    void StepCategory(int32_t id, int32_t direction);
-    void StepScreenSize(int32_t direction);
     bool DifficultyUnnumbered() const;
     // Writes the custom values and then the shown level's values into the
     // game's store (the level goes with them).
@@ -110,3 +119,8 @@ private:
     int32_t title_ = 0;
     std::vector<LobbyOptionRowEntry> rows_;
 };
+
+// The options list's update operation: the base step, then the side buttons
+// on the row under the cursor. A module may have its own form
+// (shell/platform/replaceable.h).
+void lobby_option_list_update(CLobbyOptionPanel& list);

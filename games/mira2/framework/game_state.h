@@ -12,6 +12,7 @@
 #include "games/mira2/framework/object_head.h"
 #include "games/mira2/framework/player_state.h"
 #include "games/mira2/framework/renderer/display_words.h"
+#include "games/mira2/framework/screens/screen_words.h"
 #include "games/mira2/framework/score_words.h"
 #include "games/mira2/framework/sound_pad_state.h"
 #include "games/mira2/framework/world_words.h"
@@ -63,6 +64,7 @@ struct GameState {
     ShotArea shots;     // the players' shots and the mega crash (objects/shots/player_shot.h)
     PlayerWords player_words;  // demo input, entry credits, game level values, shadows
     StageWords stage;   // the stage lists walked, the stage events' switches, ambient soldiers, hints
+    ScreenWords screens;  // the title, opening, ending and mission texts
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "games/mira2/shell/game_interface.h"
+#include "games/mira2/objects/ending/staff_roll.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/sound.h"
 #include "games/mira2/objects/items/items.h"
@@ -145,11 +146,21 @@ void pad_stick_enable(int32_t player, int32_t value) {
 }
 
 int32_t stick_enable_players() {
+    uint8_t& hold = game_state.sound_pads.stick_hold;
+    if (hold != 0) --hold;
     if (game_state.flow.play_state == 0) return 0;
     for (int p = 0; p < kPadPlayers; ++p)
         if (game_state.players[p].head.state == kPlayerInPlay) pad_stick_enable(p, 1);
     return 0;
 }
+
+void stick_enable_hold(int32_t frames) {
+    game_state.sound_pads.stick_hold = static_cast<uint8_t>(frames < 0 ? 0 : frames > 255 ? 255 : frames);
+}
+
+int32_t pad_layer_ready() { return 1; }
+
+void pad_request_stub(int32_t, int32_t) {}
 
 // No motor to drive on this console: the requests are taken and forgotten.
 void vibrate_player(PlayerState*, int32_t, int32_t) {}

@@ -40,6 +40,13 @@ void pad_read();
 void input_map_update();
 void pad_stick_enable(int32_t player, int32_t value);
 int32_t stick_enable_players();
+// The hold that stick_enable_players counts down (a continuing player sets 30).
+void stick_enable_hold(int32_t frames);
+// Non-zero once a joining player's pad may be taken: the pads of this
+// console are there from the start, so always 1.
+int32_t pad_layer_ready();
+// An empty routine of the pad layer: no effect.
+void pad_request_stub(int32_t value, int32_t pad);
 void vibrate_player(PlayerState* player, int32_t lock, int32_t pattern);
 void vibration_player_stop(PlayerState* player);
 void vibration_update();

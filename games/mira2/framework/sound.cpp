@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/pending_mira2-sound-pads.h"
+#include "shell/platform/psx/sound.h"
 #include "games/mira2/framework/startup.h"
 #include "shell/platform/psx/inert.h"
 #include "shell/platform/psx/sound.h"
@@ -72,7 +72,9 @@ int32_t volume_of_level(int32_t level) {
 void sound_effect_play(int32_t effect, int32_t voice) {
     if (effect < 0 || effect >= kEffectCount || voice < 0 || voice >= kSoundVoices) return;
     const int32_t level = effect_voice_table[effect] < 0 ? effect_level_table[effect] : 0;
-    voice_key_on(voice, effect, level);
+    // The module's voice start plays the effect; the level is one of the
+    // tone arguments it does not use.
+    psx_voice_key_on(voice, effect, level, 0, 0, 0, 0, 0);
     voices().voice_second[voice] = 0;
     // The voice start puts the effect volume at full; the player's option holds.
     sound_api_se_volume(volume_of_level(effect_volume_get()));

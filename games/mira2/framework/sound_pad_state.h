@@ -56,6 +56,9 @@ struct SoundPadState {
     uint8_t start_previous;
     uint8_t start_presses;
     uint8_t autofire[kPadPlayers];
+    // Frames left of the hold a continuing player sets; stick_enable_players
+    // counts it down once a frame.
+    uint8_t stick_hold;
 };
 
 }  // namespace mira2

@@ -19,7 +19,6 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
 #include "games/mira2/shell/option_record.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/game_interface.h"

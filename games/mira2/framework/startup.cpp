@@ -15,6 +15,8 @@
 #include "games/mira2/framework/renderer/colours.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/prims.h"
+#include "games/mira2/framework/screens/screen_texts.h"
+#include "games/mira2/framework/screens/title_screen.h"
 #include "games/mira2/framework/sound.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"

@@ -21,9 +21,6 @@ namespace mira2 {
 
 uint32_t test_card_turns[kTaskSlotCount];
 uint8_t test_card_full_load = 0;
-// A 16-bit text item with no characters: its head (column 0, row 0, no
-// attribute) and the end mark.
-const uint16_t high_score_heading[] = {0x0000, 0x0000, 0x4040};
 
 namespace {
 
@@ -163,7 +160,5 @@ void test_card_task() {
         task_sleep(1);
     }
 }
-
-void high_score_table_draw() {}
 
 }  // namespace mira2

@@ -28,8 +28,4 @@ extern uint32_t test_card_turns[kTaskSlotCount];
 // frame); 0, the card's few sprites and texts.
 extern uint8_t test_card_full_load;
 
-// The high-score screen's heading and table (nothing is drawn).
-extern const uint16_t high_score_heading[];
-void high_score_table_draw();
-
 }  // namespace mira2

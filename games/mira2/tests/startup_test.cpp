@@ -220,12 +220,14 @@ uint8_t g_slot13 = 0xFF;
                                      ? game_state.slots[0].entry == g_end->next && game_state.slots[0].state == kTaskNew
                                      : game_state.flow.demo_index == 1;
         if (handed_over) {
+            // The colours are those of the frame before: slot 0 may already
+            // have begun the next screen, which sets its own palettes.
             g_handover = g_frame;
-            g_bank1 = palette_memory[1][5];
-            g_bank3 = palette_memory[3][5];
             g_slot13 = game_state.slots[13].state;
             game_quit(1);
         }
+        g_bank1 = palette_memory[1][5];
+        g_bank3 = palette_memory[3][5];
         task_sleep(1);
     }
 }
@@ -247,7 +249,8 @@ uint8_t g_slot13 = 0xFF;
 }
 
 // The fade is 14 steps of 2 frames, then 2 frames more before the hand-over;
-// the high-score show waits 1 + 30 + 300 frames first. 14 steps of -0x1000
+// the high-score show waits 1 + 30 frames, draws the table's ten rows 18
+// frames apart (180) and waits 300 frames first. 14 steps of -0x1000
 // take 0xF123 to 0x1123 and wrap 0x0456 past brightness 0 to 0x2456; the
 // high-score show first forces banks 0, 2 and 3 to brightness 14 (0xE456,
 // back to 0x0456 after the fade) and leaves bank 1 alone.
@@ -255,7 +258,7 @@ TEST(EndOfPlay, FadesAndHandsSlot0OverAfterTheFramesOfItsWaits) {
     const EndCase cases[] = {
         {"a game ends", kPlayRunning, 0, 0, attract_loop, 31, 0x1123, 0x2456},
         {"a demonstration ends", kPlayNone, 0, 0, nullptr, 31, 0x1123, 0x2456},
-        {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 362, 0x1123, 0x0456},
+        {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 542, 0x1123, 0x0456},
         {"a player still in play", kPlayAllOut, 0, 10, attract_loop, 41, 0x1123, 0x2456},
     };
     for (const EndCase& c : cases) {

@@ -38,12 +38,14 @@ inline void note(const std::string& what) { g_log.push_back(what + "@" + std::to
 }
 
 // A cycle of at most `frames` frames: `setup` creates the tasks, the scheduler
-// runs them; `after` runs once the scheduler has returned, in the same run.
-inline void run_cycle(int frames, const std::function<void()>& setup, const std::function<void()>& after = {}) {
+// runs them; `after` runs once the scheduler has returned, in the same run
+// (a console run of `config`).
+inline void run_cycle(const console::RunConfig& config, int frames, const std::function<void()>& setup,
+                      const std::function<void()>& after = {}) {
     g_log.clear();
     g_frame = 0;
     g_budget = frames;
-    harness::run_console([&] {
+    harness::run_console(config, [&] {
         mira2::game_state.leave_flag = 0;
         *mira2::boot_block = {};
         mira2::game_state_clear();
@@ -58,6 +60,11 @@ inline void run_cycle(int frames, const std::function<void()>& setup, const std:
         mira2::game_state_clear();
         mira2::task_stacks_init();
     });
+}
+
+// The same in a run with fresh, empty folders.
+inline void run_cycle(int frames, const std::function<void()>& setup, const std::function<void()>& after = {}) {
+    run_cycle(harness::test_config(), frames, setup, after);
 }
 
 }  // namespace mira2_test

@@ -1,6 +1,7 @@
 #include "shell/graphics/menus/display_scene.h"
 
 #include "shell/graphics/scenes/scene_table.h"
+#include "shell/platform/replaceable.h"
 #include "shell/graphics/sound/menu_se.h"
 #include "shell/graphics/text/message_manager.h"
 #include "shell/graphics/windows/window_mng.h"
@@ -33,6 +34,10 @@ int32_t text_of(const int32_t* table, int32_t count, int32_t value) {
 CDisplayScene::CDisplayScene() : CSettingsWindowScene(kLayout) {}
 
 CDisplayScene::~CDisplayScene() { Terminate(); }
+
+int32_t CDisplayScene::Update() { return display_scene_update(*this); }
+
+SHELL_REPLACEABLE int32_t display_scene_update(CDisplayScene& scene) { return scene.CSettingsWindowScene::Update(); }
 
 void CDisplayScene::Init() {
     OpenFrameWindow();

@@ -19,6 +19,9 @@ public:
     CDisplayScene();
     ~CDisplayScene() override;
 
+    // The window's steps (display_scene_update).
+    int32_t Update() override;
+
     int32_t opening_mode = 0;  // display mode and screen size at opening
     int32_t opening_size = 0;
 
@@ -32,3 +35,8 @@ private:
     // Moves the cursor's row by +1 or +2 (-1 modulo 3).
     void Change(int32_t by);
 };
+
+// The display-settings scene's update operation: the settings window's steps
+// (CSettingsWindowScene::Update). A module may have its own form
+// (shell/platform/replaceable.h).
+int32_t display_scene_update(CDisplayScene& scene);

@@ -182,7 +182,9 @@ void CSceneManager::CheckMenuButton() {
     framelock_ = 0;
 }
 
-void CSceneManager::CycleDisplay() {
+void CSceneManager::CycleDisplay() { display_mode_switch(); }
+
+SHELL_REPLACEABLE void display_mode_switch() {
     CSystemData& sd = *system_data();
     if (sd.playMode == 1) return;
     if ((key_states[0].pressed & kButtonSelect) == 0) return;

@@ -114,6 +114,13 @@ void scene_request(int32_t id);
 void scene_update();
 void scene_manager_start();
 void scene_set_menu_lock(int32_t pad, int32_t value);
+
+// The display-switch button's step, run by the scene manager's update before
+// its own work every frame: SELECT of player 1 outside a wireless game moves
+// the display mode and screen size on along the layout cycle, then sets the
+// stick's directions and the key configuration again. A module may have its
+// own form (shell/platform/replaceable.h).
+void display_mode_switch();
 void scene_block_pad(int32_t frames, int32_t pad);
 void scene_release_pad();
 int32_t scene_is_open(int32_t id);

@@ -165,6 +165,11 @@ std::vector<DiscFile> disc_files() {
         files.push_back({name("STAGE%d/SCR2_%d.MAP", stage, stage), plane_a_map(stage)});
         files.push_back({name("STAGE%d/SCR3_%d.MAP", stage, stage), plane_b_map(stage)});
     }
+    // The title data: its graphics and the opening's lists (no plane maps).
+    for (int mode = 0; mode < 3; ++mode)
+        files.push_back({name("STAGE%d/PCG%d_%d.SLD", kTitleDataStage, kTitleDataStage, mode + 1),
+                         stage_pcg(kTitleDataStage, mode)});
+    files.push_back({name("STAGE%d/S_STAGE%d.BIN", kTitleDataStage, kTitleDataStage), stage_info(kTitleDataStage)});
     for (int mode = 0; mode < 3; ++mode) files.push_back({name("M2OBJ%dUS.DAT", mode + 1), object_data(mode)});
     files.push_back({"BGM.DAT", music_file()});
     files.push_back({"SE.DAT", effect_file()});

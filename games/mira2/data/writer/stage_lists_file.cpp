@@ -1,6 +1,7 @@
 #include "games/mira2/data/writer/stage_lists_file.h"
 
 #include "games/mira2/objects/segments/enemies.h"
+#include "games/mira2/objects/segments/screens_ids.h"
 #include "games/mira2/objects/segments/vehicles.h"
 #include "games/mira2/objects/segments/world_ids.h"
 #include "tools/testdisc/le_bytes.h"
@@ -142,6 +143,30 @@ StageContent stage_content(int stage) {
                 event(250, kEvSoundStop22),
             };
             c.hint_columns = hint_map(20, {{3, 6, 2, 12, 3}});
+            break;
+        case kTitleDataStage:
+            // The opening's scroll (its map read right to left, the lists
+            // keyed by the negated x): the planes start moving, the three
+            // characters are introduced, the backdrop turns white and the
+            // finale builds the title logo.
+            c.spawns = {
+                {120, 150, 0, 0, screens_id(kOpeningPropSpawn1)},
+                {300, 60, 0, 0, screens_id(kOpeningParallaxSpawn1)},
+                {520, 170, 0, 0, screens_id(kOpeningPropSpawn1 + 1)},
+                {900, 140, 0, 0, screens_id(kOpeningPropSpawn1 + 2)},
+                {1300, 80, 0, 0, screens_id(kOpeningParallaxSpawn1 + 1)},
+                {1500, 180, 0, 0, screens_id(kOpeningPropSpawn1 + 3)},
+            };
+            c.events = {
+                {0, world_id(kEvScrollVelocity), {-768, 0}},
+                {0, world_id(kEvBgVelocity), {-384, 0}},
+                {400, screens_id(kOpeningIntroduce), {}},
+                {1000, screens_id(kOpeningIntroduce), {}},
+                {1600, screens_id(kOpeningIntroduce), {}},
+                {2000, screens_id(kOpeningFlagsEvent), {}},
+                {2300, screens_id(kOpeningClearEvent), {}},
+                {2400, screens_id(kOpeningFinale), {}},
+            };
             break;
         default:
             break;

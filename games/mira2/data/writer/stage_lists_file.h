@@ -33,8 +33,10 @@ struct StageContent {
 // enough for the last record's x.
 Bytes stage_lists_file(const StageContent& content);
 
-// Our stages' content (stage file 1-3; the others' lists are empty).
+// Our stages' content (stage files 1-3, and file 8, the title data with the
+// opening's lists; the others' lists are empty).
 StageContent stage_content(int stage);
 constexpr int kOurStages = 3;
+constexpr int kTitleDataStage = 8;
 
 }  // namespace mira2::writer

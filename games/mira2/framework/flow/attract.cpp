@@ -29,7 +29,8 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
+#include "games/mira2/framework/screens/title_screen.h"
+#include "games/mira2/objects/opening/opening.h"
 #include "shell/save/system_update.h"
 
 namespace mira2 {
@@ -153,6 +154,12 @@ void demo_play() {
     f.stage_number = demo;
 
     for (ChainStep routine = {stage_start}; routine.next != nullptr;) routine = routine.next();
+}
+
+ChainStep demo_end() {
+    if (game_state.current_slot_number == 0) task_replace(0, end_of_play_task);
+    task_create(0, end_of_play_task);
+    return {nullptr};
 }
 
 void demo_next() {

@@ -33,6 +33,10 @@ void opening_prepare();
 void demo_play();
 // The next demonstration: the attract loop goes on after the one that ended.
 [[noreturn]] void demo_next();
+// The frame chain's demo end (the players' input step returns it when a
+// recording ends or a player goes out): the end of play takes slot 0 and
+// hands over to demo_next; the chain ends.
+ChainStep demo_end();
 // Slot 0's task of a real game.
 void game_start();
 ChainStep stage_start();

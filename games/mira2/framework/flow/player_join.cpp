@@ -24,7 +24,6 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/system_update.h"
 #include "shell/wireless/net_session.h"

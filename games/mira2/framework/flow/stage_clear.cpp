@@ -36,7 +36,9 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
+#include "games/mira2/framework/screens/title_screen.h"
+#include "games/mira2/objects/ending/ending.h"
+#include "games/mira2/objects/mission_texts/mission_texts.h"
 #include "shell/save/system_update.h"
 
 namespace mira2 {

@@ -25,7 +25,7 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
+#include "games/mira2/objects/opening/fly_in.h"
 #include "shell/save/save_content.h"
 
 namespace mira2 {

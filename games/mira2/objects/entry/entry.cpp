@@ -22,7 +22,7 @@
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
-#include "games/mira2/pending_m2-players.h"
+#include "games/mira2/framework/pads.h"
 #include "shell/save/save_content.h"
 #include "shell/save/system_data.h"
 

@@ -8,7 +8,7 @@
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
-#include "games/mira2/pending_m2-players.h"
+#include "games/mira2/framework/pads.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/play_recorder.h"
 #include "shell/wireless/net_hooks.h"

@@ -10,10 +10,9 @@
 namespace mira2 {
 
 struct PlayerWords {
-    // Each player's recorded input: the next 2-byte entry (repeat count,
-    // buttons) and the frames its buttons still hold.
-    const uint8_t* demo_input[3];
-    uint8_t demo_repeat[3];
+    // Each player's replayed buttons, held while the entry's count runs (the
+    // streams' positions and counts are the game flow's demo_input and
+    // demo_runs).
     uint8_t demo_buttons[3];
     // Entries each player has left (the join switch lets a player join without).
     uint8_t entry_credits[3];

@@ -7,6 +7,7 @@
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/sound_requests.h"
@@ -276,16 +277,19 @@ ChainStep player_input_step() {
     game_state.objects.draw_cost = 0;
     if (game_state.flow.play_state != 0 || game_state.flow.chain_stop != 0) return {player_update};
     for (uint8_t marker : game_state.flow.out_marker)
-        if (marker == kOutMarker) return demo_end();
+        if (marker == kOutMarker) return {demo_end};
+    // The streams' read positions and run counters are the game flow's words
+    // (demo_play points them at the demonstration's recordings).
     PlayerWords& words = game_state.player_words;
+    GameFlowWords& flow = game_state.flow;
     SoundPadState& pads = game_state.sound_pads;
     for (int i = 0; i < 3; ++i) {
-        if (--words.demo_repeat[i] == 0) {
-            const uint8_t* entry = words.demo_input[i];
-            if (entry == nullptr || (entry[0] == 0xFF && entry[1] == 0xFF)) return demo_end();
-            words.demo_repeat[i] = entry[0];
+        if (--flow.demo_runs[i] == 0) {
+            const uint8_t* entry = flow.demo_input[i];
+            if (entry == nullptr || (entry[0] == 0xFF && entry[1] == 0xFF)) return {demo_end};
+            flow.demo_runs[i] = entry[0];
             words.demo_buttons[i] = entry[1];
-            words.demo_input[i] = entry + 2;
+            flow.demo_input[i] = entry + 2;
         }
         pads.control_previous[i] = pads.control_current[i];
         pads.control_current[i] = words.demo_buttons[i];

@@ -10,7 +10,8 @@
 
 #include "games/mira2/framework/player_state.h"
 #include "games/mira2/objects/engine/game_object.h"
-#include "games/mira2/pending_m2-players.h"
+#include "games/mira2/objects/frame_chain.h"
+#include "games/mira2/objects/shots/player_shot.h"
 
 namespace mira2 {
 

@@ -1,5 +1,7 @@
 #include "games/mira2/objects/shots/shot_engine.h"
 
+#include <cstring>
+
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/scripts.h"
@@ -120,5 +122,7 @@ void shot_move_cull(PlayerShot& s) {
 }
 
 void shot_free(PlayerShot& s) { s.state = kShotFree; }
+
+void shot_records_clear() { std::memset(game_state.shots.records, 0, sizeof game_state.shots.records); }
 
 }  // namespace mira2

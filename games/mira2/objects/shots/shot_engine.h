@@ -40,6 +40,8 @@ void shot_script_exec(PlayerShot& s, ScriptPos pos);
 // removal at the edges and the draw-list entry.
 void shot_move_cull(PlayerShot& s);
 void shot_free(PlayerShot& s);
+// All 63 records (the players' shots and the mega crash's) set to 0.
+void shot_records_clear();
 
 // The record seen as an object, for the routines that read only the fields
 // both share (position, frame, velocity, box, probe): the scroll step, the

@@ -16,7 +16,8 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
+#include "games/mira2/objects/shots/player_shot.h"
+#include "games/mira2/objects/vehicles/riding.h"
 #include "shell/save/play_recorder.h"
 
 namespace mira2 {
@@ -90,9 +91,12 @@ void time_limit_task() {
 void time_up_kill(int32_t player) {
     if (player < 0 || player > 2) return;
     PlayerState& p = game_state.players[player];
-    if (p.riding == kPlayerRiding && p.ride_exposed == 0 && player_vehicle_hit(p) == 0) {
+    // A rider whose vehicle still protects him loses the vehicle first: in
+    // state 32 the riding step runs the vehicle's loss, which frees the body
+    // and throws the riders off, so nothing is left holding its seats.
+    if (p.riding == kPlayerRiding && p.ride_exposed == 0) {
         p.head.state = kPlayerDying;
-        player_vehicle_release(p);
+        ride_step(p, player_shots(player));
     }
     p.head.state = kPlayerDying;
     p.work41 = 0;  // the flash timer

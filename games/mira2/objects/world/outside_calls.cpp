@@ -2,7 +2,7 @@
 
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/motion/map_collision.h"
-#include "games/mira2/objects/pending_m2-world.h"
+#include "games/mira2/objects/opening/opening.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/soldiers/soldiers.h"
 #include "games/mira2/objects/streaming/plane_streaming.h"

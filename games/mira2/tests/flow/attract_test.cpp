@@ -18,7 +18,6 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 #include "shell/save/system_data.h"
 

@@ -20,7 +20,6 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/settings_store.h"
@@ -74,9 +73,10 @@ TEST(GameStart, StartsTheEntryTasksAndTheFirstStage) {
     EXPECT_EQ(r.entries[13], join_prompt_blink_task);
     EXPECT_EQ(r.entries[9], hint_task);
     // The first stage of a real game: the opening scroll, then its music
-    // (request 2); the players are placed by their entry.
+    // (request 2); the players are placed by their entry. The fly-in ends
+    // the stage's start phase (phase 0).
     EXPECT_NE(std::find(r.sounds.begin(), r.sounds.end(), 2), r.sounds.end());
-    EXPECT_EQ(r.stage_phase, 128);
+    EXPECT_EQ(r.stage_phase, 0);
 }
 
 TEST(GameStart, TwoPlayersOnlyNeverStartsPlayerThreesTask) {

@@ -13,7 +13,6 @@
 #include "games/mira2/objects/hints/hints.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
-#include "games/mira2/pending_m2-flow.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "games/mira2/framework/text_items.h"
 #include "games/mira2/objects/stage_clock/stage_clock.h"
+#include "games/mira2/objects/vehicles/riding.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/play_recorder.h"
@@ -176,24 +177,35 @@ TEST(StageClock, TimeUpKillsEveryPlayerInTheGameAndPlacesTheSign) {
 }
 
 TEST(StageClock, ARidingPlayerLeavesAVehicleThatStillProtectsHim) {
-    PlayerState rider{};
-    run_flow(
-        [] {
-            time_set(1);
-            PlayerState& pl = game_state.players[0];
-            pl.head.state = kPlayerNormal;
-            pl.riding = kPlayerRiding;
-            pl.health = 40;
-            task_create(1, time_limit_task);
-        },
-        [&](int frame) {
-            rider = game_state.players[0];
-            return frame >= 2;
-        },
-        100);
-    EXPECT_EQ(rider.head.state, kPlayerDying);
-    EXPECT_EQ(rider.health, 0);
-    EXPECT_NE(rider.riding, kPlayerRiding) << "released from the vehicle";
+    // The rider's vehicle A has no body left in the pool, so its loss throws
+    // him off at once; a rider who takes hits himself (exposed) keeps his seat.
+    struct Case {
+        uint8_t exposed;
+        bool released;
+    };
+    for (const Case c : {Case{0, true}, Case{'A', false}}) {
+        PlayerState rider{};
+        run_flow(
+            [c] {
+                time_set(1);
+                PlayerState& pl = game_state.players[0];
+                pl.head.state = kPlayerNormal;
+                pl.riding = kPlayerRiding;
+                pl.ride_kind = kRideVehicleA;
+                pl.ride_exposed = c.exposed;
+                pl.health = 40;
+                task_create(1, time_limit_task);
+            },
+            [&](int frame) {
+                rider = game_state.players[0];
+                return frame >= 2;
+            },
+            100);
+        SCOPED_TRACE(c.exposed);
+        EXPECT_EQ(rider.head.state, kPlayerDying);
+        EXPECT_EQ(rider.health, 0);
+        EXPECT_EQ(rider.riding != kPlayerRiding, c.released);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // while protected, the splash), the life bars and the players' script calls.
 #include <gtest/gtest.h>
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/players/life_bar.h"
@@ -21,15 +22,15 @@ TEST_F(PlayersTest, InARealGameOrACutSceneTheInputStepLeavesThePadsAndClearsTheC
     for (bool real_game : {true, false}) {
         game_state.flow.play_state = real_game ? kPlayRunning : 0;
         game_state.flow.chain_stop = real_game ? 0 : kGameTrue;  // a demo's cut scene pauses its replay
-        game_state.player_words.demo_input[0] = stream;
-        game_state.player_words.demo_repeat[0] = 1;
+        game_state.flow.demo_input[0] = stream;
+        game_state.flow.demo_runs[0] = 1;
         game_state.objects.draw_cost = 77;
         game_state.sound_pads.control_current[0] = 0x09;
         game_state.flow.out_marker[0] = 32;  // only the demo ends on it
         EXPECT_EQ(player_input_step().next, player_update);
         EXPECT_EQ(game_state.objects.draw_cost, 0);
         EXPECT_EQ(game_state.sound_pads.control_current[0], 0x09);
-        EXPECT_EQ(game_state.player_words.demo_input[0], stream);
+        EXPECT_EQ(game_state.flow.demo_input[0], stream);
     }
 }
 
@@ -37,11 +38,11 @@ TEST_F(PlayersTest, TheDemoReplaysEachPlayersStreamUntilItsEndWord) {
     const uint8_t stream1[] = {2, 0x08, 1, 0x18, 3, 0x00, 0xFF, 0xFF};
     const uint8_t stream2[] = {10, 0x04, 0xFF, 0xFF};
     const uint8_t stream3[] = {20, 0x01, 0xFF, 0xFF};
-    PlayerWords& w = game_state.player_words;
+    GameFlowWords& w = game_state.flow;
     w.demo_input[0] = stream1;
     w.demo_input[1] = stream2;
     w.demo_input[2] = stream3;
-    w.demo_repeat[0] = w.demo_repeat[1] = w.demo_repeat[2] = 1;
+    w.demo_runs[0] = w.demo_runs[1] = w.demo_runs[2] = 1;
     const SoundPadState& pads = game_state.sound_pads;
     const uint8_t held[6] = {0x08, 0x08, 0x18, 0x00, 0x00, 0x00};
     const uint8_t pressed[6] = {0x08, 0x00, 0x10, 0x00, 0x00, 0x00};
@@ -52,24 +53,24 @@ TEST_F(PlayersTest, TheDemoReplaysEachPlayersStreamUntilItsEndWord) {
         EXPECT_EQ(pads.control_current[1], 0x04);
     }
     // Frame 7: the first stream reaches its end word.
-    EXPECT_NE(player_input_step().next, player_update);
+    EXPECT_EQ(player_input_step().next, demo_end);
 }
 
 TEST_F(PlayersTest, TheDemoEndsWhenAnyPlayerGoesOut) {
     const uint8_t stream[] = {100, 0x08, 0xFF, 0xFF};
-    PlayerWords& w = game_state.player_words;
+    GameFlowWords& w = game_state.flow;
     for (int i = 0; i < 3; ++i) {
         w.demo_input[i] = stream;
-        w.demo_repeat[i] = 1;
+        w.demo_runs[i] = 1;
     }
     EXPECT_EQ(player_input_step().next, player_update);
     game_state.flow.out_marker[2] = 32;
-    EXPECT_NE(player_input_step().next, player_update);
+    EXPECT_EQ(player_input_step().next, demo_end);
     // A demo without its streams ends instead of reading nowhere.
     game_state.flow.out_marker[2] = 0;
     w.demo_input[1] = nullptr;
-    w.demo_repeat[1] = 1;
-    EXPECT_NE(player_input_step().next, player_update);
+    w.demo_runs[1] = 1;
+    EXPECT_EQ(player_input_step().next, demo_end);
 }
 
 TEST_F(PlayersTest, TheDisplayStepMovesPlayersWithTheScrollUnlessAScriptedScrollHoldsThem) {

@@ -26,7 +26,7 @@
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
-#include "games/mira2/pending_m2-players.h"
+#include "games/mira2/framework/pads.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
 
 namespace mira2_test {
