@@ -63,7 +63,8 @@ endfunction()
 # shelf_module(<name> CONFIG <lobby|netdialogs|offline> TITLE <title index>
 #              [ENGINE <object libraries...>] [LIBS <libraries...>]
 #              [SOURCE_DIRS <folders...>]
-#              [LONG <gtest filters of the long end-to-end plays>])
+#              [LONG <gtest filters of the long end-to-end plays>]
+#              [TEST_FOLDERS <folders of tests/...>])
 # Builds games/<name>/ after the module template (games/README.md):
 #   data/*.cpp                          -> <name>_data, an object library
 #   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
@@ -76,10 +77,14 @@ endfunction()
 #     (a shared engine's objects)          with the host front and the shell of CONFIG
 #   tests/ (and its folders) *_test.cpp -> <name>_tests (ctest label <name>; the
 #                                          cases LONG names also `long`, console_test)
+#   tests/<folder>/ of TEST_FOLDERS     -> <name>_<folder>_tests each, linked as
+#                                          <name>_tests is (a module with many tests
+#                                          keeps each program inside console memory,
+#                                          which an instrumented build fills fast)
 # While a module has no game sources yet there is no program, and its tests link
 # its data alone.
 function(shelf_module name)
-  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;SOURCE_DIRS;LONG" ${ARGN})
+  cmake_parse_arguments(M "" "CONFIG;TITLE" "ENGINE;LIBS;SOURCE_DIRS;LONG;TEST_FOLDERS" ${ARGN})
   if(M_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "shelf_module(${name}): unknown arguments ${M_UNPARSED_ARGUMENTS}")
   endif()
@@ -129,19 +134,43 @@ function(shelf_module name)
     endif()
   endif()
 
-  if(test_sources)
-    console_test(${name}_tests LABEL ${name} LONG ${M_LONG} SOURCES ${test_sources} LIBS ${M_LIBS} testdisc_writer)
-    if(TARGET ${name})
-      link_module(${name}_tests ${M_CONFIG} ${objects})
-      # The shell's reset at the start of every run, as every test program
-      # that links the shell has it (testing/shell_harness/).
-      target_link_libraries(${name}_tests PRIVATE shell_harness)
-      # The module's program and the tree's files, for its end-to-end tests.
-      shelf_build_paths(${name}_tests HEADER testing/harness/build_paths.h NAMESPACE build_paths
-        PATHS module_program $<TARGET_FILE:${name}> source_dir ${CMAKE_SOURCE_DIR})
-      add_dependencies(${name}_tests ${name})
-    elseif(objects)
-      target_link_libraries(${name}_tests PRIVATE ${objects})
+  foreach(folder ${M_TEST_FOLDERS})
+    set(folder_sources)
+    set(rest)
+    foreach(source ${test_sources})
+      string(FIND "${source}" "${dir}/tests/${folder}/" at)
+      if(at EQUAL 0)
+        list(APPEND folder_sources ${source})
+      else()
+        list(APPEND rest ${source})
+      endif()
+    endforeach()
+    set(test_sources ${rest})
+    if(folder_sources)
+      string(REPLACE "/" "_" part ${folder})
+      _shelf_module_tests(${name} ${name}_${part}_tests "${folder_sources}" "${M_CONFIG}" "${objects}"
+                          "${M_LIBS}" "${M_LONG}")
     endif()
+  endforeach()
+  if(test_sources)
+    _shelf_module_tests(${name} ${name}_tests "${test_sources}" "${M_CONFIG}" "${objects}" "${M_LIBS}" "${M_LONG}")
+  endif()
+endfunction()
+
+# One test program of module <name>: its sources, linked with the module's
+# game objects and shell (or its objects alone while it has no program).
+function(_shelf_module_tests name target sources config objects libs long)
+  console_test(${target} LABEL ${name} LONG ${long} SOURCES ${sources} LIBS ${libs} testdisc_writer)
+  if(TARGET ${name})
+    link_module(${target} ${config} ${objects})
+    # The shell's reset at the start of every run, as every test program
+    # that links the shell has it (testing/shell_harness/).
+    target_link_libraries(${target} PRIVATE shell_harness)
+    # The module's program and the tree's files, for its end-to-end tests.
+    shelf_build_paths(${target} HEADER testing/harness/build_paths.h NAMESPACE build_paths
+      PATHS module_program $<TARGET_FILE:${name}> source_dir ${CMAKE_SOURCE_DIR})
+    add_dependencies(${target} ${name})
+  elseif(objects)
+    target_link_libraries(${target} PRIVATE ${objects})
   endif()
 endfunction()
