@@ -115,7 +115,11 @@ void sweep(const StageLists& l, bool compare) {
         game_state.flow.players_in_game = static_cast<uint8_t>(1 + (x / 37) % 3);
         g_spawned.clear();
         spawn_list_scan();
-        if (compare) require(g_spawned == whole_scan(l.spawns, x, y), "the chunked scan differs from the whole list's");
+        // The scan sees the plane's whole pixels, a signed 16-bit range: past
+        // 32767 the sweep's x wraps as the plane's does.
+        const int32_t seen_x = game_state.world.plane_a.x >> 16, seen_y = game_state.world.plane_a.y >> 16;
+        if (compare)
+            require(g_spawned == whole_scan(l.spawns, seen_x, seen_y), "the chunked scan differs from the whole list's");
         stage_events_run();
         require(on_a_record(l.events, game_state.stage.event_cursor), "the event cursor left the records");
         if (!compare) {
