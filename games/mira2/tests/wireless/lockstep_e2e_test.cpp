@@ -151,10 +151,13 @@ TEST(Mira2Wireless, ThreeConsolesInARingPlayInLockstep) {
 
 TEST(Mira2Wireless, TheWirelessSwitchTurnedOffEndsTheSessionWithItsError) {
     constexpr uint32_t kFault = 6000;  // about 1060 frames into the game
+    constexpr int kEvery = 20;
     Ring r("mira2-switch", 2);
     r.pair.write_faults("00:01:02:0A:0B:0C 6000 switch-off\n");
     constexpr long kFrames = 7400;
-    r.pair.start(0, host_console("mira2_wireless_host.txt", kFrames));
+    Console host = host_console("mira2_wireless_host.txt", kFrames);
+    host.screenshot_every = kEvery;
+    r.pair.start(0, host);
     r.pair.start(1, guest_console("mira2_wireless_guest.txt", kFrames));
     r.finish_all();
     if (HasFatalFailure()) return;
@@ -184,6 +187,15 @@ TEST(Mira2Wireless, TheWirelessSwitchTurnedOffEndsTheSessionWithItsError) {
     EXPECT_GT(ended->vblank, notice->vblank);
     EXPECT_GE(left->vblank, ended->vblank);
     EXPECT_EQ(find_lines(a, "net: session step ").size(), 1u) << "the session fails once";
+    // The leave ends the cycle of play and the next one begins: the host's
+    // screen shows the attract again, not a still picture.
+    const uint32_t after = (ended->vblank / kEvery + 10) * kEvery;
+    const Frame f1 = read_frame(r.pair.frames_folder(0), after), f2 = read_frame(r.pair.frames_folder(0), after + 400);
+    ASSERT_FALSE(f1.empty());
+    ASSERT_FALSE(f2.empty());
+    EXPECT_NE(f1.pixels, f2.pixels) << "frames " << after << " and " << after + 400;
+    for (const Frame* f : {&f1, &f2})
+        EXPECT_GT(std::set<uint32_t>(f->pixels.begin(), f->pixels.end()).size(), 1u) << "a blank screen";
     // The guest loses its partner: its own step fails on the broken stream.
     const Line* b_failed = find_line(r.lines[1], "net: session step 12: player 0 failed with 0x80410715");
     ASSERT_NE(b_failed, nullptr);
