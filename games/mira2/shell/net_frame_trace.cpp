@@ -32,9 +32,9 @@ void net_frame_trace(bool synced) {
     static SystemDataRef sd;
     const uint8_t* c = game_state.sound_pads.control_current;
     const GameFlowWords& f = game_state.flow;
-    debug_printf("net frame %u: local %08X pads %08X flow %u.%u.%u state %08X\n", g_frames,
+    debug_printf("net frame %u: local %08X pads %08X flow %u.%u.%u.%u/%u/%u state %08X\n", g_frames,
                  static_cast<unsigned>(sd->localPlayer), static_cast<unsigned>(c[0] | c[1] << 8 | c[2] << 16),
-                 f.play_state, f.stage_number, f.attract_step, game_state_digest());
+                 f.play_state, f.stage_number, f.attract_step, f.continue_state[0], f.continue_state[1], f.continue_state[2], game_state_digest());
 }
 
 }  // namespace mira2

@@ -1,7 +1,8 @@
 // The diagnostic line of every frame of a wireless game, after the frame's
 // inputs were exchanged: the frame's number since the game's exchange began,
 // the local player, the three players' control words as the game takes them,
-// the flow (play state, stage, attract step) and a digest of GameState. Two
+// the flow (play state, stage, attract step, then the three players' continue
+// states: "128.0.1.128/128/0") and a digest of GameState. Two
 // or three consoles in lockstep write the same control words and digests
 // frame by frame.
 #pragma once

@@ -101,7 +101,8 @@ void expect_lobby_and_pack(const Ring& r) {
 
 // Lockstep: the same frames on every console, numbered from 1, each with the
 // same control words, flow and GameState digest; the digest moves with the
-// game, each console's player moves, and each console names its own player.
+// game, each console's player enters and moves, and each console names its
+// own player.
 void expect_lockstep(const Ring& r) {
     SCOPED_TRACE("lockstep");
     for (int i = 0; i < r.consoles; ++i) ASSERT_GE(r.frames[i].size(), kLockstepFrames) << "console " << i;
@@ -122,6 +123,12 @@ void expect_lockstep(const Ring& r) {
         seen_controls |= a.pads;
     }
     EXPECT_GT(digests.size(), kLockstepFrames / 2) << "the digest follows the game";
+    // Every player of the ring has entered the game through its START mark
+    // (continue state 128, in play); a ring of two has no third player.
+    const std::string& last = r.frames[0][kLockstepFrames - 1].flow;
+    const std::string in_play = r.consoles == 3 ? "128/128/128" : "128/128/0";
+    EXPECT_EQ(last.substr(last.rfind('.') + 1), in_play) << last;
+    EXPECT_EQ(last.rfind("128.0.", 0), 0u) << "a game on the first stage: " << last;
     for (int i = 0; i < r.consoles; ++i) EXPECT_NE(seen_controls >> (8 * i) & 0xFF, 0u) << "player " << i + 1 << " moved";
     if (r.consoles < 3) EXPECT_EQ(seen_controls >> 16 & 0xFF, 0u) << "no third player";
 }
