@@ -68,17 +68,21 @@ Console guest_console(const std::string& script, long frames) {
     return console_of("00:01:02:0D:0E:0F", "GUEST", script, frames);
 }
 
+Console third_console(const std::string& script, long frames) {
+    return console_of("00:01:02:10:11:12", "THIRD", script, frames);
+}
+
 std::string pad_script(const std::string& name) { return std::string(build_paths::source_dir) + "/testing/pad_scripts/" + name; }
 
-ConsolePair::ConsolePair(const std::string& tag) : dir_(harness::temp_dir("pair-" + tag)) {
+ConsolePair::ConsolePair(const std::string& tag, const std::string& program, int consoles)
+    : dir_(harness::temp_dir("pair-" + tag)), program_(program), consoles_(consoles) {
     static std::atomic<int> count{0};
     key_ = "two-consoles-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
     fs::create_directories(dir_ + "/rendezvous/" + hex(key_));
 }
 
 ConsolePair::~ConsolePair() {
-    for (int i = 0; i < 2; ++i)
-        if (pid_[i] > 0 && !ended_[i]) kill(i);
+    kill_all();
     std::error_code ec;
     if (::testing::Test::HasFailure()) std::fprintf(stderr, "the consoles' folders stay in %s\n", dir_.c_str());
     else fs::remove_all(dir_, ec);
@@ -94,7 +98,7 @@ std::string ConsolePair::scratch(const std::string& name) const {
     return f;
 }
 
-std::string ConsolePair::folder(int i) const { return dir_ + (i == 0 ? "/A" : "/B"); }
+std::string ConsolePair::folder(int i) const { return dir_ + "/" + static_cast<char>('A' + i); }
 
 std::string ConsolePair::output(int i) const {
     const std::vector<uint8_t> b = read_file(folder(i) + "/output.txt");
@@ -102,12 +106,16 @@ std::string ConsolePair::output(int i) const {
 }
 
 void ConsolePair::start(int i, const Console& c) {
+    if (i < 0 || i >= consoles_) {
+        ADD_FAILURE() << "no console " << i << " in a pair of " << consoles_;
+        return;
+    }
     const std::string f = folder(i);
     fs::create_directories(f + "/state");
     fs::create_directories(memstick(i));
     if (!c.state_seed.empty()) fs::copy(c.state_seed, f + "/state", fs::copy_options::recursive);
     if (!c.memstick_seed.empty()) fs::copy(c.memstick_seed, memstick(i), fs::copy_options::recursive);
-    std::vector<std::string> args = {build_paths::pellam,
+    std::vector<std::string> args = {program_,
                                      "--headless",
                                      "--disc",
                                      harness::test_disc_dir(),
@@ -129,6 +137,7 @@ void ConsolePair::start(int i, const Console& c) {
                                      c.nickname,
                                      "--diagnostics",
                                      diagnostics_file(i)};
+    if (consoles_ != 2) args.insert(args.end(), {"--consoles", std::to_string(consoles_)});
     if (c.screenshot_every > 0) {
         args.insert(args.end(), {"--screenshot-every", std::to_string(c.screenshot_every), "--out", frames_folder(i)});
     }
@@ -157,7 +166,7 @@ void ConsolePair::start(int i, const Console& c) {
 }
 
 bool ConsolePair::poll(int i) {
-    if (ended_[i] || pid_[i] <= 0) return true;
+    if (i < 0 || i >= kMaxConsoles || ended_[i] || pid_[i] <= 0) return true;
     if (::waitpid(pid_[i], &status_[i], WNOHANG) == pid_[i]) ended_[i] = true;
     return ended_[i];
 }
@@ -175,7 +184,7 @@ bool ConsolePair::wait_for_line(int i, const std::string& text, double seconds) 
 }
 
 void ConsolePair::kill(int i) {
-    if (pid_[i] <= 0 || ended_[i]) return;
+    if (i < 0 || i >= kMaxConsoles || pid_[i] <= 0 || ended_[i]) return;
     ::kill(pid_[i], SIGKILL);
     ::waitpid(pid_[i], &status_[i], 0);
     ended_[i] = true;
@@ -185,14 +194,17 @@ int ConsolePair::finish(int i, double seconds) {
     const auto until = deadline(seconds);
     while (!poll(i)) {
         if (Clock::now() >= until) {
-            ADD_FAILURE() << "console " << (i == 0 ? "A" : "B") << " did not end within " << seconds << " s";
-            kill(0);
-            kill(1);
+            ADD_FAILURE() << "console " << static_cast<char>('A' + i) << " did not end within " << seconds << " s";
+            kill_all();
             return -1;
         }
         pause_a_little();
     }
     return WIFEXITED(status_[i]) ? WEXITSTATUS(status_[i]) : -1;
+}
+
+void ConsolePair::kill_all() {
+    for (int i = 0; i < kMaxConsoles; ++i) kill(i);
 }
 
 // --- Diagnostics ------------------------------------------------------------------

@@ -1,14 +1,17 @@
-// Two real `pellam` programs, headless, that meet over one loopback
-// rendezvous of their own: each console in its own folder (memory stick,
-// state, frames, diagnostics, what it printed), started as a person starts
-// it from a shell, waited for with a time-out on every wait, and killed with
-// its partner when a test gives up on it (no child outlives the pair).
+// Two or three real programs of a game (`pellam` unless another is named),
+// headless, that meet over one loopback rendezvous of their own: each console
+// in its own folder (memory stick, state, frames, diagnostics, what it
+// printed), started as a person starts it from a shell, waited for with a
+// time-out on every wait, and killed with its partners when a test gives up on
+// it (no child outlives the pair).
 #pragma once
 #include <sys/types.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "testing/harness/build_paths.h"
 
 namespace two_consoles {
 
@@ -29,14 +32,19 @@ struct Console {
 // testing/pad_scripts.
 Console host_console(const std::string& pad_script, long frames);
 Console guest_console(const std::string& pad_script, long frames);
+// The third console C of a ring of three (MAC 00:01:02:10:11:12).
+Console third_console(const std::string& pad_script, long frames);
 
 // A pad script of testing/pad_scripts by its file name.
 std::string pad_script(const std::string& name);
 
 class ConsolePair {
 public:
-    // A fresh folder for the pair and a rendezvous key no other pair uses.
-    explicit ConsolePair(const std::string& tag);
+    static constexpr int kMaxConsoles = 3;
+    // A fresh folder for the pair and a rendezvous key no other pair uses;
+    // `program` is the game's program, `consoles` how many of them (2 or 3)
+    // the network's start waits for.
+    explicit ConsolePair(const std::string& tag, const std::string& program = build_paths::pellam, int consoles = 2);
     // Kills the programs still running; removes the folder unless the test failed.
     ~ConsolePair();
     ConsolePair(const ConsolePair&) = delete;
@@ -44,7 +52,7 @@ public:
 
     // The rendezvous folder's faults file (console/net/faults.cpp), before start.
     void write_faults(const std::string& text);
-    // Starts console i (0 A, 1 B).
+    // Starts console i (0 A, 1 B, 2 C).
     void start(int i, const Console& console);
     // Waits until console i's diagnostics hold a line with `text`; false when
     // the program ended or the time ran out first.
@@ -52,7 +60,7 @@ public:
     // SIGKILL for console i, as a person pulls the battery.
     void kill(int i);
     // Waits for console i to end; its exit code, or -1 when it had to be
-    // killed at the time-out (its partner is killed too) or was killed.
+    // killed at the time-out (its partners are killed too) or was killed.
     int finish(int i, double seconds);
 
     // A folder of the pair's own for other files (made, and removed with the pair).
@@ -66,11 +74,13 @@ public:
     std::string output(int i) const;
 
 private:
-    std::string dir_, key_;
-    pid_t pid_[2] = {-1, -1};
-    int status_[2] = {0, 0};
-    bool ended_[2] = {false, false};
+    std::string dir_, key_, program_;
+    int consoles_;
+    pid_t pid_[kMaxConsoles] = {-1, -1, -1};
+    int status_[kMaxConsoles] = {0, 0, 0};
+    bool ended_[kMaxConsoles] = {false, false, false};
     bool poll(int i);
+    void kill_all();
 };
 
 // --- What the diagnostics file says ------------------------------------------

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/clears.h"
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/loaders/object_data.h"
 #include "games/mira2/framework/loaders/tpage_cache.h"
 #include "games/mira2/framework/pads.h"
@@ -39,7 +40,7 @@ namespace mira2 {
 
 SaveImage* save_image = nullptr;
 console::ContextMark main_context;
-TaskEntry cycle_root_task = test_card_task;
+TaskEntry cycle_root_task = game_root_task;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "games/mira2/shell/session_flow.h"
 
+#include "games/mira2/shell/net_frame_trace.h"
+
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/debug_print.h"
@@ -83,15 +85,16 @@ void settle_halted() {
         if (sd.playerState[j] == kRoleOut && status_of(j) == kStatusHalt) wait_of(j) = kWaitSettled;
 }
 
-// A fatal error of the session: reported, the session closed for this console.
-void end_failed_session() {
+// A fatal error of the session: written with the step's result, reported, the
+// session closed for this console.
+void end_failed_session(int32_t result) {
     CSystemData& sd = system_data();
     const int32_t local = sd.localPlayer;
     if (net_session.exchanged > kRecorderFrames) {
         PlayRecorderRef recorder;
         if (recorder->Recording()) recorder->NoteScore(local);
     }
-    debug_printf("net: session step: player %d failed with 0x%08X\n", net_error.player,
+    debug_printf("net: session step %d: player %d failed with 0x%08X\n", static_cast<int>(result), net_error.player,
                  static_cast<unsigned>(net_error.code));
     net_report_error(net_error.code);
     session_status_clear();
@@ -187,6 +190,7 @@ int32_t net_frame_step() {
     NetSession& S = net_session;
     int32_t result = kSessionNone;
     bool broke = false;
+    bool synced = false;  // this frame's exchange completed
     for (;;) {
         bool skip_wait = false;
         if (sd.playMode == 1) {
@@ -197,8 +201,8 @@ int32_t net_frame_step() {
                 if (S.phase == kPhaseLeaveWait) {
                     result = kSessionFinished;
                 } else {
-                    if (S.mode == 2) net_sync_with_peer();
-                    else if (S.mode == 3) net_sync_with_next();
+                    if (S.mode == 2) synced = net_sync_with_peer() == 1;
+                    else if (S.mode == 3) synced = net_sync_with_next() == 1;
                     net_set_recv_interval(kRecvIntervalPlay);
                 }
                 // The connection's poll, the wireless switch and a pending
@@ -228,8 +232,9 @@ int32_t net_frame_step() {
         net_clear_leave_words();
         result = kSessionBroken;
     }
-    if (S.suspended == 0 && net_error_is_fatal() == 1 && sd.playMode == 1) end_failed_session();
+    if (S.suspended == 0 && net_error_is_fatal() == 1 && sd.playMode == 1) end_failed_session(result);
     if (result == kSessionLeft || result == kSessionBroken) ++shell_end_play_requests;
+    net_frame_trace(synced && result == kSessionNone);
     return result;
 }
 

@@ -93,6 +93,11 @@ void attract_clears() {
 }  // namespace
 
 void game_root_task() {
+    // A cycle that began after a leave request finds the scheduler's leave
+    // flag still set (the main loop keeps it across the clearing of the
+    // state); the flow takes it here, or the scheduler would end this cycle
+    // after its first turn, and every cycle after it.
+    game_state.leave_flag = 0;
     GameFlowWords& f = game_state.flow;
     f.language = 'A';
     f.two_player_only = 0;

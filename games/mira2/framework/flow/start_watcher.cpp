@@ -13,6 +13,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/waits.h"
+#include "games/mira2/objects/entry/entry.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/psx/pad.h"
@@ -24,7 +25,7 @@
 namespace mira2 {
 
 int32_t title_active = 0;
-int32_t start_marks[3];
+int32_t (&start_marks)[3] = join_request;
 uint8_t net_cycle_restart = 0;
 
 int32_t net_session_state() { return net_session_active() != 0 ? net_lobby().lobby_state : 0; }
