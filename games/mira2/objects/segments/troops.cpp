@@ -1,0 +1,56 @@
+// The troops group's segment of the game's routine tables: its handlers,
+// script call routines, script blocks and spawners, by index (an id is
+// routine_id(kSegmentTroops, index), engine/routines.h; the indices are
+// troops_ids.h's).
+#include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/props/props.h"
+#include "games/mira2/objects/props/props_scripts.h"
+#include "games/mira2/objects/segments/troops_ids.h"
+
+namespace mira2 {
+
+namespace {
+
+template <void (*F)(GameObject&)>
+int handler(GameObject& o) {
+    F(o);
+    return 1;
+}
+
+const HandlerEntry troop_handlers[] = {
+    {handler<troop_truck_run>, false},
+    {handler<troop_truck_hit>, false},
+    {handler<shell_barrage_run>, false},
+    {handler<barrage_shell_run>, false},
+};
+static_assert(sizeof troop_handlers / sizeof troop_handlers[0] == kTroopHandlers);
+
+const ScriptRoutine troop_calls[] = {
+    scr_set_intangible, scr_troop_truck_tick,    scr_troop_truck_drop,
+    scr_grow_box4,      scr_trooper_land_shadow, scr_trooper_become_soldier,
+};
+static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
+
+template <typename Writer>
+constexpr ScriptBlock block_of(const Writer& w) {
+    return {w.words.data(), w.count};
+}
+
+const ScriptBlock troop_scripts[] = {
+    block_of(troop_prop_scripts.block),
+};
+static_assert(sizeof troop_scripts / sizeof troop_scripts[0] == kTroopScriptBlocks);
+
+const SpawnRoutine troop_spawners[] = {
+    spawn_prop_a, spawn_prop_b, spawn_prop_c, spawn_prop_d, spawn_troop_truck, spawn_shell_barrage,
+};
+static_assert(sizeof troop_spawners / sizeof troop_spawners[0] == kTroopSpawners);
+
+}  // namespace
+
+const ObjectRoutines troops_routines = {
+    troop_handlers, kTroopHandlers, troop_calls,    kTroopCalls, troop_scripts,
+    kTroopScriptBlocks, troop_spawners, kTroopSpawners, nullptr,     0,
+};
+
+}  // namespace mira2
