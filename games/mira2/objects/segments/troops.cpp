@@ -3,6 +3,8 @@
 // routine_id(kSegmentTroops, index), engine/routines.h; the indices are
 // troops_ids.h's).
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/grenadier/grenadier.h"
+#include "games/mira2/objects/grenadier/grenadier_scripts.h"
 #include "games/mira2/objects/props/props.h"
 #include "games/mira2/objects/props/props_scripts.h"
 #include "games/mira2/objects/segments/troops_ids.h"
@@ -17,17 +19,33 @@ int handler(GameObject& o) {
     return 1;
 }
 
+template <int Call>
+void pose_call(GameObject& o, ScriptPos pos) {
+    grenadier_pose_call(o, pos, Call);
+}
+template <uint8_t Speed>
+void speed_call(GameObject& o, ScriptPos pos) {
+    grenadier_speed_call(o, pos, Speed);
+}
+
 const HandlerEntry troop_handlers[] = {
     {handler<troop_truck_run>, false},
     {handler<troop_truck_hit>, false},
     {handler<shell_barrage_run>, false},
     {handler<barrage_shell_run>, false},
+    {handler<grenadier_step>, false},
+    {handler<grenadier_hit>, false},
+    {handler<grenadier_top_step>, false},
 };
 static_assert(sizeof troop_handlers / sizeof troop_handlers[0] == kTroopHandlers);
 
 const ScriptRoutine troop_calls[] = {
     scr_set_intangible, scr_troop_truck_tick,    scr_troop_truck_drop,
     scr_grow_box4,      scr_trooper_land_shadow, scr_trooper_become_soldier,
+    grenadier_advance_call, grenadier_throw_call, grenadier_again_call, grenade_release_call, debris_clear_call,
+    pose_call<0>, pose_call<1>, pose_call<2>, pose_call<3>, pose_call<4>, pose_call<5>, pose_call<6>,
+    pose_call<7>, pose_call<8>, pose_call<9>, pose_call<10>, pose_call<11>, pose_call<12>, pose_call<13>,
+    speed_call<0>, speed_call<8>, speed_call<16>, speed_call<24>, speed_call<32>, speed_call<32>,
 };
 static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
 
@@ -38,11 +56,13 @@ constexpr ScriptBlock block_of(const Writer& w) {
 
 const ScriptBlock troop_scripts[] = {
     block_of(troop_prop_scripts.block),
+    block_of(grenadier_scripts.block),
 };
 static_assert(sizeof troop_scripts / sizeof troop_scripts[0] == kTroopScriptBlocks);
 
 const SpawnRoutine troop_spawners[] = {
     spawn_prop_a, spawn_prop_b, spawn_prop_c, spawn_prop_d, spawn_troop_truck, spawn_shell_barrage,
+    grenadier_spawn, grenadier_spawn_b,
 };
 static_assert(sizeof troop_spawners / sizeof troop_spawners[0] == kTroopSpawners);
 

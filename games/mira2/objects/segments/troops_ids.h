@@ -17,6 +17,9 @@ enum TroopHandler : uint32_t {
     kTroopTruckHit,
     kTroopBarrageRun,
     kTroopBarrageShellRun,
+    kTroopGrenadierStep,
+    kTroopGrenadierHit,
+    kTroopGrenadierTopStep,
     kTroopHandlers,
 };
 
@@ -27,11 +30,25 @@ enum TroopCall : uint32_t {
     kTroopGrowBox4,
     kTroopTrooperLandShadow,
     kTroopTrooperBecomeSoldier,
+    kTroopGrenadierAdvance,
+    kTroopGrenadierThrow,
+    kTroopGrenadierAgain,
+    kTroopGrenadeRelease,
+    kTroopDebrisClear,
+    kTroopPoseLie0,  // the fourteen pose calls in the order of grenadier_pose_calls
+    kTroopPoseLast = kTroopPoseLie0 + 13,
+    kTroopSpeed0,    // the speed calls: 0, 8, 16, 24, 32 and 32 again
+    kTroopSpeed8,
+    kTroopSpeed16,
+    kTroopSpeed24,
+    kTroopSpeed32,
+    kTroopSpeed32b,
     kTroopCalls,
 };
 
 enum TroopScriptBlock : uint32_t {
     kTroopPropScripts,    // props, truck, paratroopers, barrage, the shell explosion
+    kTroopGrenadierScripts,
     kTroopScriptBlocks,
 };
 
@@ -42,6 +59,8 @@ enum TroopSpawner : uint32_t {
     kTroopSpawnPropD,
     kTroopSpawnTruck,
     kTroopSpawnBarrage,
+    kTroopSpawnGrenadier,
+    kTroopSpawnGrenadierB,
     kTroopSpawners,
 };
 
