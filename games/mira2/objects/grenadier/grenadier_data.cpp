@@ -43,7 +43,7 @@ constexpr ObjectDescriptor top() {
 constexpr ObjectDescriptor grenade() {
     ObjectDescriptor d = kind(2, 0x3d, grenade_scripts.held);
     d.attack = 12;
-    d.speed_class = 12;  // speed class 3
+    d.speed_class = 3;
     d.touch_w = d.touch_h = 20;
     d.class_b = kClassBBullet;
     return d;

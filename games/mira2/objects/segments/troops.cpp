@@ -2,6 +2,8 @@
 // script call routines, script blocks and spawners, by index (an id is
 // routine_id(kSegmentTroops, index), engine/routines.h; the indices are
 // troops_ids.h's).
+#include "games/mira2/objects/ambush/ambush.h"
+#include "games/mira2/objects/ambush/ambush_scripts.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/grenadier/grenadier.h"
 #include "games/mira2/objects/grenadier/grenadier_scripts.h"
@@ -36,6 +38,10 @@ const HandlerEntry troop_handlers[] = {
     {handler<grenadier_step>, false},
     {handler<grenadier_hit>, false},
     {handler<grenadier_top_step>, false},
+    {handler<ambusher_wait>, false},
+    {handler<ambusher_hit>, false},
+    {handler<ambusher_bullet_end>, false},
+    {handler<ambusher_companion_step>, false},
 };
 static_assert(sizeof troop_handlers / sizeof troop_handlers[0] == kTroopHandlers);
 
@@ -46,6 +52,7 @@ const ScriptRoutine troop_calls[] = {
     pose_call<0>, pose_call<1>, pose_call<2>, pose_call<3>, pose_call<4>, pose_call<5>, pose_call<6>,
     pose_call<7>, pose_call<8>, pose_call<9>, pose_call<10>, pose_call<11>, pose_call<12>, pose_call<13>,
     speed_call<0>, speed_call<8>, speed_call<16>, speed_call<24>, speed_call<32>, speed_call<32>,
+    ambusher_aim_call, ambusher_become_a, ambusher_become_b, ambusher_become_c, ambusher_bullet_life_call,
 };
 static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
 
@@ -57,12 +64,13 @@ constexpr ScriptBlock block_of(const Writer& w) {
 const ScriptBlock troop_scripts[] = {
     block_of(troop_prop_scripts.block),
     block_of(grenadier_scripts.block),
+    block_of(ambush_scripts.block),
 };
 static_assert(sizeof troop_scripts / sizeof troop_scripts[0] == kTroopScriptBlocks);
 
 const SpawnRoutine troop_spawners[] = {
     spawn_prop_a, spawn_prop_b, spawn_prop_c, spawn_prop_d, spawn_troop_truck, spawn_shell_barrage,
-    grenadier_spawn, grenadier_spawn_b,
+    grenadier_spawn, grenadier_spawn_b, ambusher_spawn_a, ambusher_spawn_b, ambusher_spawn_c,
 };
 static_assert(sizeof troop_spawners / sizeof troop_spawners[0] == kTroopSpawners);
 

@@ -20,6 +20,10 @@ enum TroopHandler : uint32_t {
     kTroopGrenadierStep,
     kTroopGrenadierHit,
     kTroopGrenadierTopStep,
+    kTroopAmbusherWait,
+    kTroopAmbusherHit,
+    kTroopAmbusherBulletEnd,
+    kTroopAmbusherCompanionStep,
     kTroopHandlers,
 };
 
@@ -43,12 +47,18 @@ enum TroopCall : uint32_t {
     kTroopSpeed24,
     kTroopSpeed32,
     kTroopSpeed32b,
+    kTroopAmbusherAim,
+    kTroopAmbusherBecomeA,
+    kTroopAmbusherBecomeB,
+    kTroopAmbusherBecomeC,
+    kTroopAmbusherBulletLife,
     kTroopCalls,
 };
 
 enum TroopScriptBlock : uint32_t {
     kTroopPropScripts,    // props, truck, paratroopers, barrage, the shell explosion
     kTroopGrenadierScripts,
+    kTroopAmbushScripts,
     kTroopScriptBlocks,
 };
 
@@ -61,6 +71,9 @@ enum TroopSpawner : uint32_t {
     kTroopSpawnBarrage,
     kTroopSpawnGrenadier,
     kTroopSpawnGrenadierB,
+    kTroopSpawnAmbusherA,
+    kTroopSpawnAmbusherB,
+    kTroopSpawnAmbusherC,
     kTroopSpawners,
 };
 
