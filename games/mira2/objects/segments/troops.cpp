@@ -10,6 +10,8 @@
 #include "games/mira2/objects/props/props.h"
 #include "games/mira2/objects/props/props_scripts.h"
 #include "games/mira2/objects/segments/troops_ids.h"
+#include "games/mira2/objects/soldier_gate/gate_scripts.h"
+#include "games/mira2/objects/soldier_gate/soldier_gate.h"
 
 namespace mira2 {
 
@@ -42,6 +44,11 @@ const HandlerEntry troop_handlers[] = {
     {handler<ambusher_hit>, false},
     {handler<ambusher_bullet_end>, false},
     {handler<ambusher_companion_step>, false},
+    {handler<gate_arm>, false},
+    {handler<gate_watch>, false},
+    {handler<runner_hit>, false},
+    {handler<runner_companion_step>, false},
+    {handler<prop_step>, false},
 };
 static_assert(sizeof troop_handlers / sizeof troop_handlers[0] == kTroopHandlers);
 
@@ -53,6 +60,7 @@ const ScriptRoutine troop_calls[] = {
     pose_call<7>, pose_call<8>, pose_call<9>, pose_call<10>, pose_call<11>, pose_call<12>, pose_call<13>,
     speed_call<0>, speed_call<8>, speed_call<16>, speed_call<24>, speed_call<32>, speed_call<32>,
     ambusher_aim_call, ambusher_become_a, ambusher_become_b, ambusher_become_c, ambusher_bullet_life_call,
+    gate_release_call, gate_wave_end_call, runner_rush_call, runner_become_a, runner_become_b, runner_become_c,
 };
 static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
 
@@ -65,12 +73,15 @@ const ScriptBlock troop_scripts[] = {
     block_of(troop_prop_scripts.block),
     block_of(grenadier_scripts.block),
     block_of(ambush_scripts.block),
+    block_of(gate_scripts.block),
 };
 static_assert(sizeof troop_scripts / sizeof troop_scripts[0] == kTroopScriptBlocks);
 
 const SpawnRoutine troop_spawners[] = {
     spawn_prop_a, spawn_prop_b, spawn_prop_c, spawn_prop_d, spawn_troop_truck, spawn_shell_barrage,
     grenadier_spawn, grenadier_spawn_b, ambusher_spawn_a, ambusher_spawn_b, ambusher_spawn_c,
+    gate_spawn_right, gate_spawn_left, prop_spawn_n<0>, prop_spawn_n<1>, prop_spawn_n<2>, prop_spawn_n<3>,
+    prop_spawn_n<4>, prop_spawn_n<5>, prop_spawn_n<6>, prop_spawn_n<7>, prop_spawn_n<8>, still_spawn_1, still_spawn_2,
 };
 static_assert(sizeof troop_spawners / sizeof troop_spawners[0] == kTroopSpawners);
 

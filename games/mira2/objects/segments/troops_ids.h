@@ -24,6 +24,11 @@ enum TroopHandler : uint32_t {
     kTroopAmbusherHit,
     kTroopAmbusherBulletEnd,
     kTroopAmbusherCompanionStep,
+    kTroopGateArm,
+    kTroopGateWatch,
+    kTroopRunnerHit,
+    kTroopRunnerCompanionStep,
+    kTroopPropStep,
     kTroopHandlers,
 };
 
@@ -52,6 +57,12 @@ enum TroopCall : uint32_t {
     kTroopAmbusherBecomeB,
     kTroopAmbusherBecomeC,
     kTroopAmbusherBulletLife,
+    kTroopGateRelease,
+    kTroopGateWaveEnd,
+    kTroopRunnerRush,
+    kTroopRunnerBecomeA,
+    kTroopRunnerBecomeB,
+    kTroopRunnerBecomeC,
     kTroopCalls,
 };
 
@@ -59,6 +70,7 @@ enum TroopScriptBlock : uint32_t {
     kTroopPropScripts,    // props, truck, paratroopers, barrage, the shell explosion
     kTroopGrenadierScripts,
     kTroopAmbushScripts,
+    kTroopGateScripts,
     kTroopScriptBlocks,
 };
 
@@ -74,6 +86,12 @@ enum TroopSpawner : uint32_t {
     kTroopSpawnAmbusherA,
     kTroopSpawnAmbusherB,
     kTroopSpawnAmbusherC,
+    kTroopSpawnGateRight,
+    kTroopSpawnGateLeft,
+    kTroopSpawnProp1,  // prop_spawn_1 .. _9
+    kTroopSpawnProp9 = kTroopSpawnProp1 + 8,
+    kTroopSpawnStill1,
+    kTroopSpawnStill2,
     kTroopSpawners,
 };
 
