@@ -5,6 +5,8 @@
 #include "games/mira2/objects/ambush/ambush.h"
 #include "games/mira2/objects/ambush/ambush_scripts.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/lurker/lurker.h"
+#include "games/mira2/objects/lurker/lurker_scripts.h"
 #include "games/mira2/objects/grenadier/grenadier.h"
 #include "games/mira2/objects/grenadier/grenadier_scripts.h"
 #include "games/mira2/objects/props/props.h"
@@ -49,6 +51,8 @@ const HandlerEntry troop_handlers[] = {
     {handler<runner_hit>, false},
     {handler<runner_companion_step>, false},
     {handler<prop_step>, false},
+    {handler<lurker_chase>, false},
+    {handler<lurker_hit>, false},
 };
 static_assert(sizeof troop_handlers / sizeof troop_handlers[0] == kTroopHandlers);
 
@@ -61,6 +65,7 @@ const ScriptRoutine troop_calls[] = {
     speed_call<0>, speed_call<8>, speed_call<16>, speed_call<24>, speed_call<32>, speed_call<32>,
     ambusher_aim_call, ambusher_become_a, ambusher_become_b, ambusher_become_c, ambusher_bullet_life_call,
     gate_release_call, gate_wave_end_call, runner_rush_call, runner_become_a, runner_become_b, runner_become_c,
+    lurker_watch_wide, lurker_watch_near, lurker_resume, lurker_sink_call, lurker_surface,
 };
 static_assert(sizeof troop_calls / sizeof troop_calls[0] == kTroopCalls);
 
@@ -74,6 +79,7 @@ const ScriptBlock troop_scripts[] = {
     block_of(grenadier_scripts.block),
     block_of(ambush_scripts.block),
     block_of(gate_scripts.block),
+    block_of(lurker_scripts.block),
 };
 static_assert(sizeof troop_scripts / sizeof troop_scripts[0] == kTroopScriptBlocks);
 
@@ -82,6 +88,7 @@ const SpawnRoutine troop_spawners[] = {
     grenadier_spawn, grenadier_spawn_b, ambusher_spawn_a, ambusher_spawn_b, ambusher_spawn_c,
     gate_spawn_right, gate_spawn_left, prop_spawn_n<0>, prop_spawn_n<1>, prop_spawn_n<2>, prop_spawn_n<3>,
     prop_spawn_n<4>, prop_spawn_n<5>, prop_spawn_n<6>, prop_spawn_n<7>, prop_spawn_n<8>, still_spawn_1, still_spawn_2,
+    lurker_spawn_wide, lurker_spawn_near,
 };
 static_assert(sizeof troop_spawners / sizeof troop_spawners[0] == kTroopSpawners);
 

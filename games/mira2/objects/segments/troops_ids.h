@@ -29,6 +29,8 @@ enum TroopHandler : uint32_t {
     kTroopRunnerHit,
     kTroopRunnerCompanionStep,
     kTroopPropStep,
+    kTroopLurkerChase,
+    kTroopLurkerHit,
     kTroopHandlers,
 };
 
@@ -63,6 +65,11 @@ enum TroopCall : uint32_t {
     kTroopRunnerBecomeA,
     kTroopRunnerBecomeB,
     kTroopRunnerBecomeC,
+    kTroopLurkerWatchWide,
+    kTroopLurkerWatchNear,
+    kTroopLurkerResume,
+    kTroopLurkerSink,
+    kTroopLurkerSurface,
     kTroopCalls,
 };
 
@@ -71,6 +78,7 @@ enum TroopScriptBlock : uint32_t {
     kTroopGrenadierScripts,
     kTroopAmbushScripts,
     kTroopGateScripts,
+    kTroopLurkerScripts,
     kTroopScriptBlocks,
 };
 
@@ -92,6 +100,8 @@ enum TroopSpawner : uint32_t {
     kTroopSpawnProp9 = kTroopSpawnProp1 + 8,
     kTroopSpawnStill1,
     kTroopSpawnStill2,
+    kTroopSpawnLurkerWide,
+    kTroopSpawnLurkerNear,
     kTroopSpawners,
 };
 
