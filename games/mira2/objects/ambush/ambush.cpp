@@ -115,7 +115,7 @@ GameObject* ambusher_init(uint8_t trigger, uint8_t score_kind, uint8_t letter) {
     if (!c) return nullptr;
     game_state.objects.spawn_tag = tag;
     obj_init(*a, ambusher_kind, kParamAmbusher);
-    place_at_spawn_point(*a);
+    troop_place_at_spawn(*a);
     a->direction = 16;
     a->score_kind = score_kind;
     AmbusherWork& w = ambusher_work(*a);
@@ -185,7 +185,7 @@ void ambusher_fire(GameObject& o, int direction) {
     const int d = direction & 31;
     obj_init(*b, ambush_bullet_kind, kParamAmbushBullet);
     const AmbushOffset& m = ambush_muzzle_offsets[d / 2];
-    place_at(*b, whole_pixels(o.head.x) + m.x, whole_pixels(o.head.y) + m.y);
+    troop_place(*b, whole_pixels(o.head.x) + m.x, whole_pixels(o.head.y) + m.y);
     b->direction = static_cast<uint8_t>(d);
     b->script = ambush_scripts.bullet[d];
     family_work<AmbushBulletWork>(*b).life = kAmbushBulletLife;
@@ -204,7 +204,7 @@ void ambusher_aim_call(GameObject& o, ScriptPos pos) {
     const int off = (d - dir) & 31;
     if (w.shots_left > 0 && (off <= 1 || off == 31)) ambusher_fire(o, d);
     const int type = w.type_letter == 'B' ? 1 : w.type_letter == 'C' ? 2 : 0;
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
     if (o.head.state != kObjFree && o.head.param == kParamAmbusher)
         o.sprite = static_cast<int16_t>(kSpriteAmbusher + type * 20 + dir / 2);
 }
@@ -235,7 +235,7 @@ void ambusher_bullet_life_call(GameObject& b, ScriptPos pos) {
         ambusher_bullet_end(b);
         return;
     }
-    script_go_on(b, pos);
+    troop_go_on(b, pos);
     b.script = pos;  // the next frame starts with the count again
 }
 
@@ -251,7 +251,7 @@ void ambusher_companion_step(GameObject& c) {
         obj_free(c);
         return;
     }
-    place_at(c, whole_pixels(a->head.x) + kAmbushCompanionDx, whole_pixels(a->head.y) + kAmbushCompanionDy);
+    troop_place(c, whole_pixels(a->head.x) + kAmbushCompanionDx, whole_pixels(a->head.y) + kAmbushCompanionDy);
     obj_anim_step(c);
 }
 

@@ -22,7 +22,7 @@ GameObject* grenadier_init(uint8_t variant, const ObjectDescriptor& d) {
     if (!legs) return nullptr;
     GameObject& top = grenadier_top(*legs);
     obj_init(*legs, d, kParamGrenadierLegs);
-    place_at_spawn_point(*legs);
+    troop_place_at_spawn(*legs);
     GrenadierWork& w = grenadier_work(*legs);
     w = GrenadierWork{};
     w.variant = variant;
@@ -50,7 +50,7 @@ void muzzle_smoke(GameObject& legs) {
     GameObject* s = obj_alloc();
     if (!s) return;
     obj_init(*s, grenadier_smoke_kind, kParamGrenadierSmoke);
-    place_at(*s, whole_pixels(legs.head.x) + off.x, whole_pixels(legs.head.y) + off.y);
+    troop_place(*s, whole_pixels(legs.head.x) + off.x, whole_pixels(legs.head.y) + off.y);
 }
 
 void grenadier_step(GameObject& legs) {
@@ -68,7 +68,7 @@ void grenadier_top_step(GameObject& top) {
     GameObject& legs = (&top)[-1];
     GrenadierWork& w = grenadier_work(legs);
     const GrenadierOffset& off = grenadier_body_offsets[w.variant != 0][w.pose % kGrenadierPoses];
-    place_at(top, whole_pixels(legs.head.x) + off.x, whole_pixels(legs.head.y) + off.y);
+    troop_place(top, whole_pixels(legs.head.x) + off.x, whole_pixels(legs.head.y) + off.y);
     top.flash_timer = legs.flash_timer;
     t.alive_flag = 1;
     if (w.holding)
@@ -84,12 +84,12 @@ void grenadier_pose_call(GameObject& legs, ScriptPos pos, int call) {
     GrenadierWork& w = grenadier_work(legs);
     w.pose = p.pose;
     grenadier_top_work(grenadier_top(legs)).pose_script = grenadier_scripts.body[p.set][p.pose];
-    script_go_on(legs, pos);
+    troop_go_on(legs, pos);
 }
 
 void grenadier_speed_call(GameObject& legs, ScriptPos pos, uint8_t speed_class) {
     legs.speed_class = speed_class;
-    script_go_on(legs, pos);
+    troop_go_on(legs, pos);
 }
 
 void debris_clear_call(GameObject& o, ScriptPos pos) {
@@ -97,7 +97,7 @@ void debris_clear_call(GameObject& o, ScriptPos pos) {
     if (GameObject* named = t.mark.get()) obj_free(*named);
     t.mark = nullptr;
     o.layer = 4;
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 void grenadier_hit(GameObject& legs) {

@@ -28,7 +28,7 @@ void grenadier_advance_call(GameObject& legs, ScriptPos pos) {
         obj_script_exec(legs, grenadier_scripts.advance[variant_index(w)]);
         return;
     }
-    script_go_on(legs, pos);
+    troop_go_on(legs, pos);
 }
 
 int grenade_take(GameObject& legs) {
@@ -36,7 +36,7 @@ int grenade_take(GameObject& legs) {
     GameObject* g = bullet_alloc_b();
     if (!g) return 0;
     obj_init(*g, grenadier_grenade_kind, kParamGrenadierGrenade);
-    place_at(*g, whole_pixels(legs.head.x) + 10, whole_pixels(legs.head.y) + w.variant * 4 - 8);
+    troop_place(*g, whole_pixels(legs.head.x) + 10, whole_pixels(legs.head.y) + w.variant * 4 - 8);
     w.holding = 0;
     const ObjectHead* target = w.target.get();
     const uint8_t range = target ? range_class_lookup(legs.head, *target, grenadier_range_table) : 255;
@@ -69,7 +69,7 @@ void grenade_release_call(GameObject& top, ScriptPos pos) {
     GameObject* g = w.grenade.get();
     w.grenade = nullptr;
     if (g && g->head.state != kObjFree && g->head.param == kParamGrenadierGrenade) {
-        spawn_point_set(whole_pixels(legs.head.x), whole_pixels(legs.head.y));
+        troop_spawn_point_set(whole_pixels(legs.head.x), whole_pixels(legs.head.y));
         int d = direction_to(&legs.head, w.target.get());
         if (d & 1) d += (game_state.frame_counter & 0x40) ? 1 : -1;
         g->direction = static_cast<uint8_t>(d & 0x1e);
@@ -78,7 +78,7 @@ void grenade_release_call(GameObject& top, ScriptPos pos) {
         g->script = grenade_scripts.arcs[(g->direction / 2) * kGrenadeRanges + range];
         obj_attach_guard(*g);
     }
-    script_go_on(top, pos);
+    troop_go_on(top, pos);
 }
 
 void grenadier_again_call(GameObject& legs, ScriptPos) {

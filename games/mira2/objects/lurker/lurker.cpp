@@ -82,7 +82,7 @@ GameObject* lurker_init(GameObject& o, const ObjectDescriptor& d) {
     // the record may place the lurker again.
     if (!pool_free_run_find(pool_c(game_state.objects), kPoolCSlots, 1, kPoolCSlots)) return nullptr;
     obj_init(o, d, kParamLurker);
-    place_at_spawn_point(o);
+    troop_place_at_spawn(o);
     LurkerWork& w = lurker_work(o);
     w.victim = nullptr;
     for (uint8_t& b : w.cleared) b = 0;
@@ -100,7 +100,7 @@ void lurker_watch_wide(GameObject& o, ScriptPos) {
 void lurker_watch_near(GameObject& o, ScriptPos) {
     if (PlayerState* p = first_player_near(o, 24, 24)) {
         const LurkerOffset& off = lurker_ambush_offsets[(p->direction >> 2) & 7];
-        place_at(o, whole_pixels(p->head.x) + off.x, whole_pixels(p->head.y) + off.y);
+        troop_place(o, whole_pixels(p->head.x) + off.x, whole_pixels(p->head.y) + off.y);
         if (bank1_at(o, -16, 0) != 0) {
             lurker_leap(o, *p);
             return;

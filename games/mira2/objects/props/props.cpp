@@ -67,7 +67,7 @@ const ObjectDescriptor barrage_shell_kind = make_barrage_shell();
 
 void scenery_prop_init(GameObject& o, const ObjectDescriptor& d) {
     obj_init(o, d, kParamProp);
-    place_at_spawn_point(o);
+    troop_place_at_spawn(o);
 }
 
 namespace {
@@ -83,13 +83,13 @@ void spawn_prop_d(const uint8_t*) { prop_spawn(3); }
 
 void scr_set_intangible(GameObject& o, ScriptPos pos) {
     o.flags |= kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 void scr_grow_box4(GameObject& o, ScriptPos pos) {
     o.touch_w = static_cast<int16_t>(o.touch_w + 4);
     o.touch_h = static_cast<int16_t>(o.touch_h + 4);
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 }  // namespace mira2

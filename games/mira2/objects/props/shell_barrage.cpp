@@ -29,7 +29,7 @@ void spawn_shell_barrage(const uint8_t*) {
     GameObject* o = obj_alloc();
     if (!o) return;
     obj_init(*o, barrage_kind, kParamBarrage);
-    place_at_spawn_point(*o);
+    troop_place_at_spawn(*o);
     BarrageWork& w = barrage_work(*o);
     w.countdown = 1;
     w.cursor = 0;
@@ -41,7 +41,7 @@ GameObject* barrage_shell_spawn(int flight) {
     GameObject* s = obj_alloc();
     if (!s) return nullptr;
     obj_init(*s, barrage_shell_kind, kParamBarrageShell);
-    place_at_spawn_point(*s);
+    troop_place_at_spawn(*s);
     family_work<BarrageShellWork>(*s).flight = static_cast<uint8_t>(flight);
     return s;
 }
@@ -56,7 +56,7 @@ void shell_barrage_run(GameObject& o) {
             obj_free(o);
             return;
         }
-        spawn_point_set(rec.x, rec.y);
+        troop_spawn_point_set(rec.x, rec.y);
         w.countdown = rec.delay;
         ++w.cursor;
         barrage_shell_spawn(rec.flight);

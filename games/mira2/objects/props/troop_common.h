@@ -9,27 +9,27 @@
 
 namespace mira2 {
 
-constexpr int32_t to_fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
+constexpr int32_t troop_fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 
-inline void place_at(GameObject& o, int x, int y) {
-    o.head.x = to_fixed(x);
-    o.head.y = to_fixed(y);
+inline void troop_place(GameObject& o, int x, int y) {
+    o.head.x = troop_fixed(x);
+    o.head.y = troop_fixed(y);
 }
-inline void place_at_spawn_point(GameObject& o) { place_at(o, game_state.world.spawn_x, game_state.world.spawn_y); }
-inline void spawn_point_set(int x, int y) {
+inline void troop_place_at_spawn(GameObject& o) { troop_place(o, game_state.world.spawn_x, game_state.world.spawn_y); }
+inline void troop_spawn_point_set(int x, int y) {
     game_state.world.spawn_x = static_cast<int16_t>(x);
     game_state.world.spawn_y = static_cast<int16_t>(y);
 }
 // The script goes on behind the call command at `pos`.
-inline void script_go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
+inline void troop_go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
 // players_in_game as an index 0-2 of the tables by players (0 players read as 1).
-inline int players_index() {
+inline int troop_players_index() {
     const int n = game_state.flow.players_in_game;
     return n < 1 ? 0 : n > 3 ? 2 : n - 1;
 }
 // The stage index 0-5 of the tables by stage (stage 6 reads stage 5's entry).
-inline int stage_index_0_5() {
+inline int troop_stage_index() {
     const int s = game_state.flow.stage_number;
     return s > 5 ? 5 : s;
 }

@@ -33,9 +33,9 @@ void spawn_troop_truck(const uint8_t*) {
     GameObject* o = obj_alloc();
     if (!o) return;
     obj_init(*o, troop_truck_kind, kParamTroopTruck);
-    place_at_spawn_point(*o);
+    troop_place_at_spawn(*o);
     truck_work(*o).cycles = kTruckCycles;
-    o->hp = troop_truck_hp[players_index()][stage_index_0_5()];
+    o->hp = troop_truck_hp[troop_players_index()][troop_stage_index()];
     if (o->spawn_tag != 0) game_state.objects.spawn_table[o->spawn_tag][1] |= kSpawnFinished;
     sound_request(kSoundTruckEngine);
 }
@@ -63,7 +63,7 @@ void scr_troop_truck_tick(GameObject& o, ScriptPos pos) {
         obj_script_exec(o, troop_prop_scripts.truck_halt);
         return;
     }
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 GameObject* troop_truck_drop_trooper(GameObject& truck) {
@@ -74,7 +74,7 @@ GameObject* troop_truck_drop_trooper(GameObject& truck) {
     if (!t) return nullptr;
     obj_init(*t, trooper_kinds[side], side == 0 ? kParamTrooperDown : kParamTrooperUp);
     const int x = whole_pixels(truck.head.x) + kTrooperOffsetX, y = whole_pixels(truck.head.y);
-    place_at(*t, x, y);
+    troop_place(*t, x, y);
     t->probe_dx = 0;
     t->probe_dy = static_cast<int16_t>(side == 0 ? kTrooperProbeY : -kTrooperProbeY);
     uint8_t out;
@@ -84,14 +84,14 @@ GameObject* troop_truck_drop_trooper(GameObject& truck) {
         return nullptr;
     }
     obj_init(*shadow, trooper_shadow_kinds[side], side == 0 ? kParamTrooperShadowDown : kParamTrooperShadowUp);
-    place_at(*shadow, x - kTrooperOffsetX, y);
+    troop_place(*shadow, x - kTrooperOffsetX, y);
     trooper_work(*t).shadow = shadow;
     return t;
 }
 
 void scr_troop_truck_drop(GameObject& o, ScriptPos pos) {
     if (whole_pixels(o.head.x) >= 0 && game_state.objects.enemy_count < kTruckTroopLimit) troop_truck_drop_trooper(o);
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 void troop_truck_hit(GameObject& o) {
@@ -111,13 +111,13 @@ void troop_truck_hit(GameObject& o) {
 
 void scr_trooper_land_shadow(GameObject& o, ScriptPos pos) {
     if (GameObject* shadow = trooper_work(o).shadow.get()) obj_script_exec(*shadow, troop_prop_scripts.trooper_shadow_stand);
-    script_go_on(o, pos);
+    troop_go_on(o, pos);
 }
 
 void scr_trooper_become_soldier(GameObject& o, ScriptPos) {
     if (GameObject* shadow = trooper_work(o).shadow.get()) obj_free(*shadow);
     trooper_work(o).shadow = nullptr;
-    o.head.x = to_fixed(whole_pixels(o.head.x) + 8);
+    o.head.x = troop_fixed(whole_pixels(o.head.x) + 8);
     soldier_spawn_a(o);  // its first picture is running; a soldier that finds no target is gone
 }
 

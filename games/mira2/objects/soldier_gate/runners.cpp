@@ -38,7 +38,7 @@ void dust_spawn(const GameObject& r, uint8_t facing) {
     GameObject* d = obj_alloc();
     if (!d) return;
     obj_init(*d, gate_dust_kind, kParamGateDust);
-    place_at(*d, whole_pixels(r.head.x) - 12, whole_pixels(r.head.y) + (facing == 'L' ? -5 : 5));
+    troop_place(*d, whole_pixels(r.head.x) - 12, whole_pixels(r.head.y) + (facing == 'L' ? -5 : 5));
     obj_script_exec(*d, gate_scripts.dust[facing == 'L' ? 1 : 0]);
 }
 
@@ -54,7 +54,7 @@ void runner_rush_call(GameObject& r, ScriptPos pos) {
         return;
     }
     if ((game_state.random >> 8 & 1) == 0) dust_spawn(r, w.facing);
-    script_go_on(r, pos);
+    troop_go_on(r, pos);
     if (r.head.state != kObjFree) r.script = pos;  // the next frame starts with the call again
 }
 
@@ -68,7 +68,7 @@ void runner_companion_step(GameObject& c) {
     if (w.rushing != 0) {
         c.layer = 255;
     } else {
-        place_at(c, whole_pixels(r->head.x) - 16, whole_pixels(r->head.y) + (w.facing == 'L' ? 3 : -3));
+        troop_place(c, whole_pixels(r->head.x) - 16, whole_pixels(r->head.y) + (w.facing == 'L' ? 3 : -3));
         c.layer = 5;
     }
     obj_anim_step(c);
@@ -95,7 +95,7 @@ void runner_hit(GameObject& r) {
 
 void prop_init(GameObject& o, const ObjectDescriptor& d) {
     obj_init(o, d, kParamGateProp);
-    place_at_spawn_point(o);
+    troop_place_at_spawn(o);
 }
 
 template <int N>
@@ -115,7 +115,7 @@ template void prop_spawn_n<8>(const uint8_t*);
 void still_init(GameObject& o, ScriptPos script) {
     obj_init(o, gate_still_kind, kParamGateStill);
     o.script = script;
-    place_at_spawn_point(o);
+    troop_place_at_spawn(o);
 }
 void still_spawn_1(const uint8_t*) {
     if (GameObject* o = obj_alloc()) still_init(*o, gate_scripts.still[0]);

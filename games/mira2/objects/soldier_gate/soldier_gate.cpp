@@ -82,7 +82,7 @@ int release(GameObject& g, bool first) {
     } else {
         x += w.side == 'D' ? 14 : -14;
     }
-    place_at(*r, x, whole_pixels(g.head.y));
+    troop_place(*r, x, whole_pixels(g.head.y));
     gate_setup_runner(g, *r, *c);
     return 1;
 }
@@ -108,7 +108,7 @@ GameObject* gate_init(uint8_t facing) {
     GameObject* g = obj_alloc();
     if (!g) return nullptr;
     obj_init(*g, gate_kind, kParamGate);
-    place_at_spawn_point(*g);
+    troop_place_at_spawn(*g);
     GateWork& w = gate_work(*g);
     w = GateWork{};
     w.facing = facing;
@@ -175,11 +175,11 @@ void gate_setup_runner(GameObject& g, GameObject& r, GameObject& c) {
     rw.type_code = code;
     rw.companion = &c;
     obj_init(c, runner_companion_kind, kParamRunnerCompanion);
-    place_at(c, whole_pixels(x) - 16, whole_pixels(y));
+    troop_place(c, whole_pixels(x) - 16, whole_pixels(y));
     family_work<RunnerCompanionWork>(c).runner = &r;
 }
 
-void gate_continue(GameObject& g, ScriptPos pos) { script_go_on(g, pos); }
+void gate_continue(GameObject& g, ScriptPos pos) { troop_go_on(g, pos); }
 
 void gate_release_call(GameObject& g, ScriptPos pos) {
     if (gate_work(g).released == 0)
