@@ -8,6 +8,7 @@
 #include "games/mira2/objects/grenadier/grenadier.h"
 #include "games/mira2/objects/grenadier/grenadier_scripts.h"
 #include "games/mira2/objects/ground_shadows/ground_shadows.h"
+#include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/soldiers/soldier_scripts.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/troops/troops_fixture.h"
@@ -102,6 +103,30 @@ TEST_F(Mira2Grenadier, EachPoseCallSetsItsBoxesAndPose) {
     for (int i = 0; i < 6; ++i) {
         call_lookup(troop_id(kTroopSpeed0 + i))(legs, grenadier_scripts.body[0][0] - kScriptCommandBytes);
         EXPECT_EQ(legs.speed_class, speeds[i]) << i;
+    }
+}
+
+TEST_F(Mira2Grenadier, ALyingGrenadierIsHitOnlyWithinItsWideFlatBox) {
+    struct Case {
+        int pose_call;  // 0 pose_lie_0, 4 pose_stand_2
+        int dx, dy;
+        bool hit;
+    };
+    const Case cases[] = {{0, 15, 0, true}, {0, 0, 10, false}, {4, 15, 0, false}, {4, 0, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pose_call * 1000 + c.dx * 10 + c.dy);
+        std::memset(&game_state.objects, 0, sizeof game_state.objects);
+        place_player(0, 100, 128);
+        GameObject& legs = grenadier_at(300, 128);
+        grenadier_pose_call(legs, grenadier_scripts.body[0][0] - kScriptCommandBytes, c.pose_call);
+        PlayerShot shot{};
+        shot.state = kShotLive;
+        shot.x = fixed(300 + c.dx);
+        shot.y = fixed(128 + c.dy);
+        shot.box_w = shot.box_h = 1;
+        shot.damage = 1;
+        obj_shot_test(legs, shot, 0);
+        EXPECT_EQ(legs.hp == 15, c.hit);
     }
 }
 
