@@ -78,7 +78,7 @@ int soldier_of_type(GameObject& o, uint8_t letter) {
 
 void companion_free(GameObject& o) {
     AmbusherWork& w = ambusher_work(o);
-    if (GameObject* c = w.companion.get()) c->head.state = kObjFree;
+    if (GameObject* c = troop_live(w.companion.get(), kParamAmbushCompanion)) c->head.state = kObjFree;
     w.companion = nullptr;
 }
 
@@ -171,7 +171,7 @@ void ambusher_wait(GameObject& o) {
         obj_anim_step(o);
         return;
     }
-    if (GameObject* c = w.companion.get()) c->layer = 5;
+    if (GameObject* c = troop_live(w.companion.get(), kParamAmbushCompanion)) c->layer = 5;
     o.flags = kObjFollowsMap;
     o.handler_active = kHandlerAnimStep;
     w.jumped = kAmbusherJumped;
@@ -246,8 +246,8 @@ void ambusher_bullet_end(GameObject& b) {
 }
 
 void ambusher_companion_step(GameObject& c) {
-    GameObject* a = companion_work(c).ambusher.get();
-    if (!a || a->head.state == kObjFree) {
+    GameObject* a = troop_live(companion_work(c).ambusher.get(), kParamAmbusher);
+    if (!a) {
         obj_free(c);
         return;
     }

@@ -94,7 +94,7 @@ void grenadier_speed_call(GameObject& legs, ScriptPos pos, uint8_t speed_class) 
 
 void debris_clear_call(GameObject& o, ScriptPos pos) {
     GrenadierTopWork& t = grenadier_top_work(o);
-    if (GameObject* named = t.mark.get()) obj_free(*named);
+    if (GameObject* named = troop_live(t.mark.get(), kParamGrenadierMark)) obj_free(*named);
     t.mark = nullptr;
     o.layer = 4;
     troop_go_on(o, pos);
@@ -117,7 +117,7 @@ void grenadier_hit(GameObject& legs) {
     top.anim_timer = 1;
     top.script = grenadier_scripts.death[side];
     if (w.holding) {
-        if (GameObject* g = w.grenade.get()) obj_free(*g);
+        if (GameObject* g = troop_live(w.grenade.get(), kParamGrenadierGrenade)) obj_free(*g);
         w.holding = 0;
     }
     w.grenade = nullptr;

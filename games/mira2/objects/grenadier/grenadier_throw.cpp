@@ -66,9 +66,9 @@ void grenade_release_call(GameObject& top, ScriptPos pos) {
     w.pose = 4;
     w.holding = 0;
     w.smoke_on = kGrenadierSmokeMask;
-    GameObject* g = w.grenade.get();
+    GameObject* g = troop_live(w.grenade.get(), kParamGrenadierGrenade);
     w.grenade = nullptr;
-    if (g && g->head.state != kObjFree && g->head.param == kParamGrenadierGrenade) {
+    if (g) {
         troop_spawn_point_set(whole_pixels(legs.head.x), whole_pixels(legs.head.y));
         int d = direction_to(&legs.head, w.target.get());
         if (d & 1) d += (game_state.frame_counter & 0x40) ? 1 : -1;

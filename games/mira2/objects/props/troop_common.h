@@ -23,6 +23,16 @@ inline void troop_spawn_point_set(int x, int y) {
 // The script goes on behind the call command at `pos`.
 inline void troop_go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
 
+// The object a work area names, while its slot still holds that kind of
+// object (a slot freed and taken by another object is not it any more).
+inline GameObject* troop_live(GameObject* o, int16_t param) {
+    return o && o->head.state != kObjFree && o->head.param == param ? o : nullptr;
+}
+inline GameObject* troop_live(GameObject* o, int16_t param_a, int16_t param_b) {
+    GameObject* a = troop_live(o, param_a);
+    return a ? a : troop_live(o, param_b);
+}
+
 // players_in_game as an index 0-2 of the tables by players (0 players read as 1).
 inline int troop_players_index() {
     const int n = game_state.flow.players_in_game;

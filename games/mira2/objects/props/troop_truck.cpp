@@ -27,6 +27,9 @@ const uint16_t troop_truck_hp[3][6] = {
 namespace {
 TruckWork& truck_work(GameObject& o) { return family_work<TruckWork>(o); }
 TrooperWork& trooper_work(GameObject& o) { return family_work<TrooperWork>(o); }
+GameObject* trooper_shadow(GameObject& o) {
+    return troop_live(trooper_work(o).shadow.get(), kParamTrooperShadowDown, kParamTrooperShadowUp);
+}
 }  // namespace
 
 void spawn_troop_truck(const uint8_t*) {
@@ -110,12 +113,12 @@ void troop_truck_hit(GameObject& o) {
 }
 
 void scr_trooper_land_shadow(GameObject& o, ScriptPos pos) {
-    if (GameObject* shadow = trooper_work(o).shadow.get()) obj_script_exec(*shadow, troop_prop_scripts.trooper_shadow_stand);
+    if (GameObject* shadow = trooper_shadow(o)) obj_script_exec(*shadow, troop_prop_scripts.trooper_shadow_stand);
     troop_go_on(o, pos);
 }
 
 void scr_trooper_become_soldier(GameObject& o, ScriptPos) {
-    if (GameObject* shadow = trooper_work(o).shadow.get()) obj_free(*shadow);
+    if (GameObject* shadow = trooper_shadow(o)) obj_free(*shadow);
     trooper_work(o).shadow = nullptr;
     o.head.x = troop_fixed(whole_pixels(o.head.x) + 8);
     soldier_spawn_a(o);  // its first picture is running; a soldier that finds no target is gone

@@ -15,7 +15,7 @@ namespace {
 
 void companion_free(GameObject& r) {
     RunnerWork& w = runner_work(r);
-    if (GameObject* c = w.companion.get()) c->head.state = kObjFree;
+    if (GameObject* c = troop_live(w.companion.get(), kParamRunnerCompanion)) c->head.state = kObjFree;
     w.companion = nullptr;
 }
 
@@ -59,8 +59,8 @@ void runner_rush_call(GameObject& r, ScriptPos pos) {
 }
 
 void runner_companion_step(GameObject& c) {
-    GameObject* r = family_work<RunnerCompanionWork>(c).runner.get();
-    if (!r || r->head.state == kObjFree) {
+    GameObject* r = troop_live(family_work<RunnerCompanionWork>(c).runner.get(), kParamRunner);
+    if (!r) {
         obj_free(c);
         return;
     }

@@ -202,6 +202,24 @@ TEST_F(Mira2Props, ATrooperLandsAndBecomesATypeASoldierEightPixelsOnWithoutItsSh
     EXPECT_EQ(count_param(pool_c(game_state.objects), kPoolCSlots, 252), 0);
 }
 
+TEST_F(Mira2Props, ATrooperWhoseShadowSlotWasTakenLeavesItsNewObjectAlone) {
+    game_state.flow.players_in_game = 1;
+    place_player(0, 60, 128);
+    GameObject& t = halted_truck(200);
+    random_for(0, 1);
+    GameObject* tr = troop_truck_drop_trooper(t);
+    ASSERT_NE(tr, nullptr);
+    GameObject* sh = find_param(pool_c(game_state.objects), kPoolCSlots, 252);
+    ASSERT_NE(sh, nullptr);
+    obj_free(*sh);  // gone off the screen, its slot taken by another object
+    fill_pool(sh, 1);
+    run_frames(42);
+    EXPECT_EQ(tr->head.param, kParamSoldierReleased);
+    EXPECT_EQ(sh->head.param, kParamProp);
+    EXPECT_EQ(sh->head.state, kObjActive);
+    EXPECT_EQ(sh->anim_timer, 255 - 42 + 1);  // its own script, never the shadow's
+}
+
 TEST_F(Mira2Props, AStoppedTruckScrolledOffLeavesAtItsNextTick) {
     GameObject& t = halted_truck(200);
     run_frames(40);  // standing, its waits and ticks going on
