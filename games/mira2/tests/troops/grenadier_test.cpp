@@ -9,6 +9,7 @@
 #include "games/mira2/objects/grenadier/grenadier_scripts.h"
 #include "games/mira2/objects/ground_shadows/ground_shadows.h"
 #include "games/mira2/objects/hits/hit_tests.h"
+#include "games/mira2/objects/props/props_scripts.h"
 #include "games/mira2/objects/soldiers/soldier_scripts.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/troops/troops_fixture.h"
@@ -207,6 +208,21 @@ TEST_F(Mira2Grenadier, TheReleaseAimsTheGrenadeAlongItsArcWithAGroundMark) {
         grenade_release_call(grenadier_top(legs), grenadier_scripts.body_throw[0] + 20);
         EXPECT_EQ(g->direction, bit6 ? d + 1 : d - 1);
     }
+}
+
+TEST_F(Mira2Grenadier, AReleaseLeavesAGrenadeWhoseSlotWasTakenAlone) {
+    game_state.objects.bullet_limit_b = 20;
+    place_player(0, 100, 128);
+    GameObject& legs = grenadier_at(300, 128);
+    ASSERT_EQ(grenade_take(legs), 1);
+    GameObject* g = grenadier_work(legs).grenade.get();
+    obj_free(*g);  // its held time ran out
+    fill_pool(g, 1);  // and another object took the slot
+    grenade_release_call(grenadier_top(legs), grenadier_scripts.body_throw[0] + 20);
+    EXPECT_EQ(g->head.param, kParamProp);
+    EXPECT_EQ(g->script, troop_prop_scripts.prop[0]);
+    EXPECT_EQ(count_param(pool_c(game_state.objects), kPoolCSlots, kParamGrenadeMark), 0);
+    EXPECT_EQ(grenadier_work(legs).holding, 0);
 }
 
 TEST_F(Mira2Grenadier, ItThrowsAgainWhilePlayersStay96ToItsLeftElseLeavesAtSpeed8) {
