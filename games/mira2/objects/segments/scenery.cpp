@@ -6,6 +6,8 @@
 #include "games/mira2/objects/barriers/barrier_scripts.h"
 #include "games/mira2/objects/buildings/building.h"
 #include "games/mira2/objects/buildings/building_scripts.h"
+#include "games/mira2/objects/map_targets/map_target_scripts.h"
+#include "games/mira2/objects/map_targets/map_targets.h"
 #include "games/mira2/objects/mines/mine_scripts.h"
 #include "games/mira2/objects/mines/mines.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
@@ -33,6 +35,20 @@ const HandlerEntry scenery_handlers[kSceneryHandlers] = {
     {building_part2_step, false},
     {building_part1_ruin, false},
     {grenade_gone, false},
+    {map_target_approach, false},
+    {map_target_track, false},
+    {map_target_hit, false},
+    {map_target_restore, false},
+    {map_target_gate_hit, false},
+    {map_target_gate_wait, false},
+    {map_target_gate_restore, false},
+    {map_target_palette_hit, false},
+    {map_target_palette_back, false},
+    {map_target_masked_hit, false},
+    {map_bunker_a_hit, false},
+    {map_bunker_a_flash2, false},
+    {map_bunker_a_burn, false},
+    {map_target_decal_wait, false},
 };
 
 const ScriptRoutine scenery_calls[kSceneryCalls] = {
@@ -49,6 +65,7 @@ const ScriptBlock scenery_scripts[kSceneryScriptBlocks] = {
     block_of(mine_scripts.block),
     block_of(barrier_scripts.block),
     block_of(building_scripts.block),
+    block_of(target_scripts.block),
 };
 
 template <GameObject* (*F)(const uint8_t*)>
@@ -59,7 +76,10 @@ void spawner(const uint8_t* record) {
 const SpawnRoutine scenery_spawners[kScenerySpawners] = {
     trap_post_r,           trap_post_l, spawner<mine_a>,    spawner<mine_b>, scenery_1,
     scenery_2,             scenery_3,   blast_sprite_spawn, barrier_spawn,   building_spawn,
-    building_spawn_parts,
+    building_spawn_parts,  map_target_a, map_target_b, map_target_c,    map_target_gate_a, map_target_gate_b,
+    map_target_d,          map_target_decal, map_target_e, map_target_f, map_target_g,   map_target_h,
+    map_target_i,          map_target_j, map_target_k, map_target_l,       map_target_m,   map_target_n,
+    map_bunker_a,          map_bunker_b,
 };
 
 }  // namespace

@@ -28,6 +28,20 @@ enum SceneryHandler : uint32_t {
     kSceneryBuildingPart2Step,
     kSceneryBuildingPart1Ruin,
     kSceneryGrenadeGone,
+    kSceneryMapTargetApproach,
+    kSceneryMapTargetTrack,
+    kSceneryMapTargetHit,
+    kSceneryMapTargetRestore,
+    kSceneryMapTargetGateHit,
+    kSceneryMapTargetGateWait,
+    kSceneryMapTargetGateRestore,
+    kSceneryMapTargetPaletteHit,
+    kSceneryMapTargetPaletteBack,
+    kSceneryMapTargetMaskedHit,
+    kSceneryMapBunkerAHit,
+    kSceneryMapBunkerAFlash2,
+    kSceneryMapBunkerABurn,
+    kSceneryMapTargetDecalWait,
     kSceneryHandlers,
 };
 
@@ -46,6 +60,7 @@ enum SceneryScriptBlock : uint32_t {
     kSceneryBlockMines,
     kSceneryBlockBarrier,
     kSceneryBlockBuilding,
+    kSceneryBlockMapTargets,
     kSceneryScriptBlocks,
 };
 
@@ -61,6 +76,8 @@ enum ScenerySpawner : uint32_t {
     kScenerySpawnBarrier,
     kScenerySpawnBuilding,
     kScenerySpawnBuildingParts,
+    kScenerySpawnMapTargetA,  // then one a variant, in the order of MapTargetVariant
+    kScenerySpawnMapBunkerB = kScenerySpawnMapTargetA + 18,
     kScenerySpawners,
 };
 

@@ -1,0 +1,34 @@
+#include "games/mira2/objects/pending_m2-scenery.h"
+
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/engine/pools.h"
+#include "games/mira2/objects/engine/routines.h"
+
+namespace mira2 {
+
+namespace {
+
+constexpr ObjectDescriptor marker_kind() {
+    ObjectDescriptor d{};
+    d.state = kObjActive;
+    d.anim_timer = 255;
+    d.layer = 2;
+    d.flags = 0x1f;
+    d.handler_active = d.handler_other = kHandlerAnimStep;
+    return d;
+}
+
+}  // namespace
+
+GameObject* spawn_blink_marker() {
+    GameObject* o = obj_alloc();
+    if (!o) return nullptr;
+    game_state.objects.spawn_tag = 0;
+    obj_init(*o, marker_kind(), 473);
+    o->head.x = static_cast<int32_t>(static_cast<uint32_t>(game_state.world.spawn_x) << 16);
+    o->head.y = static_cast<int32_t>(static_cast<uint32_t>(game_state.world.spawn_y) << 16);
+    return o;
+}
+
+}  // namespace mira2
