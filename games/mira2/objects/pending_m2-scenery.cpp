@@ -1,5 +1,7 @@
 #include "games/mira2/objects/pending_m2-scenery.h"
 
+#include <cstring>
+
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
@@ -30,5 +32,34 @@ GameObject* spawn_blink_marker() {
     o->head.y = static_cast<int32_t>(static_cast<uint32_t>(game_state.world.spawn_y) << 16);
     return o;
 }
+
+namespace {
+
+constexpr ObjectDescriptor column_kind() {
+    ObjectDescriptor d{};
+    d.state = kObjActive;
+    d.anim_timer = 255;
+    d.attack = 4;
+    d.layer = 255;
+    d.score_kind = 6;
+    d.speed_class = 12;
+    d.flags = 0x1f;
+    d.class_b = 1;
+    d.handler_active = d.handler_other = kHandlerAnimStep;
+    return d;
+}
+
+void column_new(GameObject& slot, int16_t param, int dy, int16_t depth) {
+    obj_init(slot, column_kind(), param);
+    slot.head.x = static_cast<int32_t>(static_cast<uint32_t>(game_state.world.spawn_x + 44) << 16);
+    slot.head.y = static_cast<int32_t>(static_cast<uint32_t>(game_state.world.spawn_y + dy) << 16);
+    slot.area[kWaveActiveByte] = 2;
+    std::memcpy(&slot.area[kWaveDepthOffset], &depth, sizeof depth);
+}
+
+}  // namespace
+
+void wave_column_a(GameObject& slot) { column_new(slot, 813, -256, 272); }
+void wave_column_b(GameObject& slot) { column_new(slot, 814, 304, 240); }
 
 }  // namespace mira2

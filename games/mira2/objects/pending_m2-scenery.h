@@ -11,4 +11,13 @@ namespace mira2 {
 // pool is full.
 GameObject* spawn_blink_marker();
 
+// The gunner-wave column controllers, made in the slot their caller gives
+// (params 813 and 814, at the spawn point + (44, -256) and + (44, 304)).
+void wave_column_a(GameObject& slot);
+void wave_column_b(GameObject& slot);
+// Their work area's fields that the scroll gate changes: the mode byte
+// (wave_active) and the distance word (wave_depth, 16 bits).
+constexpr int kWaveActiveByte = 0;
+constexpr int kWaveDepthOffset = 8;
+
 }  // namespace mira2

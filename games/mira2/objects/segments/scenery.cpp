@@ -10,6 +10,8 @@
 #include "games/mira2/objects/map_targets/map_targets.h"
 #include "games/mira2/objects/mines/mine_scripts.h"
 #include "games/mira2/objects/mines/mines.h"
+#include "games/mira2/objects/scroll_gate/gate_scripts.h"
+#include "games/mira2/objects/scroll_gate/scroll_gate.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/objects/traps/trap_scripts.h"
 #include "games/mira2/objects/traps/traps.h"
@@ -49,10 +51,14 @@ const HandlerEntry scenery_handlers[kSceneryHandlers] = {
     {map_bunker_a_flash2, false},
     {map_bunker_a_burn, false},
     {map_target_decal_wait, false},
+    {gate_step, false},
+    {gate_hit, false},
+    {gate_hit_final, false},
 };
 
 const ScriptRoutine scenery_calls[kSceneryCalls] = {
     trap_watch, trap_pillar_arm, trap_pillar_disarm, barrier_parts_off, gunner_check_near, gunner_throw,
+    gate_flash_end, gate_open_check,
 };
 
 template <typename Writer>
@@ -66,6 +72,7 @@ const ScriptBlock scenery_scripts[kSceneryScriptBlocks] = {
     block_of(barrier_scripts.block),
     block_of(building_scripts.block),
     block_of(target_scripts.block),
+    block_of(gate_scripts.block),
 };
 
 template <GameObject* (*F)(const uint8_t*)>
@@ -79,7 +86,7 @@ const SpawnRoutine scenery_spawners[kScenerySpawners] = {
     building_spawn_parts,  map_target_a, map_target_b, map_target_c,    map_target_gate_a, map_target_gate_b,
     map_target_d,          map_target_decal, map_target_e, map_target_f, map_target_g,   map_target_h,
     map_target_i,          map_target_j, map_target_k, map_target_l,       map_target_m,   map_target_n,
-    map_bunker_a,          map_bunker_b,
+    map_bunker_a,          map_bunker_b,     spawner<gate_spawn>,
 };
 
 }  // namespace

@@ -42,6 +42,9 @@ enum SceneryHandler : uint32_t {
     kSceneryMapBunkerAFlash2,
     kSceneryMapBunkerABurn,
     kSceneryMapTargetDecalWait,
+    kSceneryGateStep,
+    kSceneryGateHit,
+    kSceneryGateHitFinal,
     kSceneryHandlers,
 };
 
@@ -52,6 +55,8 @@ enum SceneryCall : uint32_t {
     kSceneryCallBarrierPartsOff,
     kSceneryCallGunnerCheckNear,
     kSceneryCallGunnerThrow,
+    kSceneryCallGateFlashEnd,
+    kSceneryCallGateOpenCheck,
     kSceneryCalls,
 };
 
@@ -61,6 +66,7 @@ enum SceneryScriptBlock : uint32_t {
     kSceneryBlockBarrier,
     kSceneryBlockBuilding,
     kSceneryBlockMapTargets,
+    kSceneryBlockGate,
     kSceneryScriptBlocks,
 };
 
@@ -78,6 +84,7 @@ enum ScenerySpawner : uint32_t {
     kScenerySpawnBuildingParts,
     kScenerySpawnMapTargetA,  // then one a variant, in the order of MapTargetVariant
     kScenerySpawnMapBunkerB = kScenerySpawnMapTargetA + 18,
+    kScenerySpawnGate,
     kScenerySpawners,
 };
 
