@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/tasks.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
@@ -58,6 +59,10 @@ void column_new(GameObject& slot, int16_t param, int dy, int16_t depth) {
 }
 
 }  // namespace
+
+PendingBossFocus pending_boss_focus;
+
+void boss_destroyed_task() { task_kill(5); }
 
 void wave_column_a(GameObject& slot) { column_new(slot, 813, -256, 272); }
 void wave_column_b(GameObject& slot) { column_new(slot, 814, 304, 240); }

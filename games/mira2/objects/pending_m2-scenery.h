@@ -20,4 +20,14 @@ void wave_column_b(GameObject& slot);
 constexpr int kWaveActiveByte = 0;
 constexpr int kWaveDepthOffset = 8;
 
+// The boss-destroyed task (slot 5) and what it reads: the boss it bursts
+// around and the spread of its bursts (the work block's words of the boss
+// gauge's part).
+void boss_destroyed_task();
+struct PendingBossFocus {
+    GameObject* boss_focus;
+    uint8_t boss_spread_x, boss_spread_y;
+};
+extern PendingBossFocus pending_boss_focus;
+
 }  // namespace mira2

@@ -6,6 +6,8 @@
 #include "games/mira2/objects/barriers/barrier_scripts.h"
 #include "games/mira2/objects/buildings/building.h"
 #include "games/mira2/objects/buildings/building_scripts.h"
+#include "games/mira2/objects/long_boss/long_boss.h"
+#include "games/mira2/objects/long_boss/long_boss_scripts.h"
 #include "games/mira2/objects/map_targets/map_target_scripts.h"
 #include "games/mira2/objects/map_targets/map_targets.h"
 #include "games/mira2/objects/mines/mine_scripts.h"
@@ -54,11 +56,15 @@ const HandlerEntry scenery_handlers[kSceneryHandlers] = {
     {gate_step, false},
     {gate_hit, false},
     {gate_hit_final, false},
+    {long_boss_step, false},
+    {long_boss_hit, false},
+    {scenery_step, false},
+    {scenery_hit, false},
 };
 
 const ScriptRoutine scenery_calls[kSceneryCalls] = {
     trap_watch, trap_pillar_arm, trap_pillar_disarm, barrier_parts_off, gunner_check_near, gunner_throw,
-    gate_flash_end, gate_open_check,
+    gate_flash_end, gate_open_check, long_boss_sparks,
 };
 
 template <typename Writer>
@@ -73,6 +79,7 @@ const ScriptBlock scenery_scripts[kSceneryScriptBlocks] = {
     block_of(building_scripts.block),
     block_of(target_scripts.block),
     block_of(gate_scripts.block),
+    block_of(long_boss_scripts.block),
 };
 
 template <GameObject* (*F)(const uint8_t*)>
@@ -86,7 +93,9 @@ const SpawnRoutine scenery_spawners[kScenerySpawners] = {
     building_spawn_parts,  map_target_a, map_target_b, map_target_c,    map_target_gate_a, map_target_gate_b,
     map_target_d,          map_target_decal, map_target_e, map_target_f, map_target_g,   map_target_h,
     map_target_i,          map_target_j, map_target_k, map_target_l,       map_target_m,   map_target_n,
-    map_bunker_a,          map_bunker_b,     spawner<gate_spawn>,
+    map_bunker_a,          map_bunker_b,     spawner<gate_spawn>, long_boss_spawn, scenery_spawn_0,
+    scenery_spawn_1,       scenery_spawn_2, scenery_spawn_3, scenery_spawn_4, scenery_spawn_5,
+    scenery_spawn_6,
 };
 
 }  // namespace

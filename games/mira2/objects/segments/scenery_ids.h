@@ -45,6 +45,10 @@ enum SceneryHandler : uint32_t {
     kSceneryGateStep,
     kSceneryGateHit,
     kSceneryGateHitFinal,
+    kSceneryLongBossStep,
+    kSceneryLongBossHit,
+    kScenerySceneryStep,
+    kScenerySceneryHit,
     kSceneryHandlers,
 };
 
@@ -57,6 +61,7 @@ enum SceneryCall : uint32_t {
     kSceneryCallGunnerThrow,
     kSceneryCallGateFlashEnd,
     kSceneryCallGateOpenCheck,
+    kSceneryCallLongBossSparks,
     kSceneryCalls,
 };
 
@@ -67,6 +72,7 @@ enum SceneryScriptBlock : uint32_t {
     kSceneryBlockBuilding,
     kSceneryBlockMapTargets,
     kSceneryBlockGate,
+    kSceneryBlockLongBoss,
     kSceneryScriptBlocks,
 };
 
@@ -85,6 +91,9 @@ enum ScenerySpawner : uint32_t {
     kScenerySpawnMapTargetA,  // then one a variant, in the order of MapTargetVariant
     kScenerySpawnMapBunkerB = kScenerySpawnMapTargetA + 18,
     kScenerySpawnGate,
+    kScenerySpawnLongBoss,
+    kScenerySpawnSceneryPiece0,  // then placements 1-6
+    kScenerySpawnSceneryPiece6 = kScenerySpawnSceneryPiece0 + 6,
     kScenerySpawners,
 };
 
