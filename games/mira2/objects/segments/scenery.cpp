@@ -6,6 +6,8 @@
 #include "games/mira2/objects/barriers/barrier_scripts.h"
 #include "games/mira2/objects/buildings/building.h"
 #include "games/mira2/objects/buildings/building_scripts.h"
+#include "games/mira2/objects/hazards/hazard_scripts.h"
+#include "games/mira2/objects/hazards/hazards.h"
 #include "games/mira2/objects/long_boss/long_boss.h"
 #include "games/mira2/objects/long_boss/long_boss_scripts.h"
 #include "games/mira2/objects/map_targets/map_target_scripts.h"
@@ -60,11 +62,21 @@ const HandlerEntry scenery_handlers[kSceneryHandlers] = {
     {long_boss_hit, false},
     {scenery_step, false},
     {scenery_hit, false},
+    {beam_base_step, false},
+    {beam_base_hit, false},
+    {beam_top_step, false},
+    {drop_tower_step, false},
+    {drop_tower_hit, false},
+    {up_cannon_step, false},
+    {up_cannon_hit, false},
+    {block_step, false},
+    {block_hit, false},
 };
 
 const ScriptRoutine scenery_calls[kSceneryCalls] = {
     trap_watch, trap_pillar_arm, trap_pillar_disarm, barrier_parts_off, gunner_check_near, gunner_throw,
-    gate_flash_end, gate_open_check, long_boss_sparks,
+    gate_flash_end, gate_open_check, long_boss_sparks, beam_near_check, beam_on, beam_off,
+    drop_tower_rearm, up_cannon_aim,
 };
 
 template <typename Writer>
@@ -80,6 +92,7 @@ const ScriptBlock scenery_scripts[kSceneryScriptBlocks] = {
     block_of(target_scripts.block),
     block_of(gate_scripts.block),
     block_of(long_boss_scripts.block),
+    block_of(hazard_scripts.block),
 };
 
 template <GameObject* (*F)(const uint8_t*)>
@@ -95,7 +108,8 @@ const SpawnRoutine scenery_spawners[kScenerySpawners] = {
     map_target_i,          map_target_j, map_target_k, map_target_l,       map_target_m,   map_target_n,
     map_bunker_a,          map_bunker_b,     spawner<gate_spawn>, long_boss_spawn, scenery_spawn_0,
     scenery_spawn_1,       scenery_spawn_2, scenery_spawn_3, scenery_spawn_4, scenery_spawn_5,
-    scenery_spawn_6,
+    scenery_spawn_6,       beam_barrier_spawn_0, beam_barrier_spawn_1, drop_tower_spawn, up_cannon_spawn,
+    block_spawn,
 };
 
 }  // namespace

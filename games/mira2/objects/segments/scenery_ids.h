@@ -49,6 +49,15 @@ enum SceneryHandler : uint32_t {
     kSceneryLongBossHit,
     kScenerySceneryStep,
     kScenerySceneryHit,
+    kSceneryBeamBaseStep,
+    kSceneryBeamBaseHit,
+    kSceneryBeamTopStep,
+    kSceneryDropTowerStep,
+    kSceneryDropTowerHit,
+    kSceneryUpCannonStep,
+    kSceneryUpCannonHit,
+    kSceneryBlockStep,
+    kSceneryBlockHit,
     kSceneryHandlers,
 };
 
@@ -62,6 +71,11 @@ enum SceneryCall : uint32_t {
     kSceneryCallGateFlashEnd,
     kSceneryCallGateOpenCheck,
     kSceneryCallLongBossSparks,
+    kSceneryCallBeamNearCheck,
+    kSceneryCallBeamOn,
+    kSceneryCallBeamOff,
+    kSceneryCallDropTowerRearm,
+    kSceneryCallUpCannonAim,
     kSceneryCalls,
 };
 
@@ -73,6 +87,7 @@ enum SceneryScriptBlock : uint32_t {
     kSceneryBlockMapTargets,
     kSceneryBlockGate,
     kSceneryBlockLongBoss,
+    kSceneryBlockHazards,
     kSceneryScriptBlocks,
 };
 
@@ -94,6 +109,11 @@ enum ScenerySpawner : uint32_t {
     kScenerySpawnLongBoss,
     kScenerySpawnSceneryPiece0,  // then placements 1-6
     kScenerySpawnSceneryPiece6 = kScenerySpawnSceneryPiece0 + 6,
+    kScenerySpawnBeamBarrier0,
+    kScenerySpawnBeamBarrier1,
+    kScenerySpawnDropTower,
+    kScenerySpawnUpCannon,
+    kScenerySpawnBlock,
     kScenerySpawners,
 };
 
