@@ -7,6 +7,7 @@
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/map_targets/map_target_scripts.h"
 
 namespace mira2 {
 
@@ -15,10 +16,11 @@ namespace {
 constexpr ObjectDescriptor marker_kind() {
     ObjectDescriptor d{};
     d.state = kObjActive;
-    d.anim_timer = 255;
+    d.anim_timer = 1;
     d.layer = 2;
     d.flags = 0x1f;
     d.handler_active = d.handler_other = kHandlerAnimStep;
+    d.script = target_scripts.hold;
     return d;
 }
 
@@ -39,7 +41,7 @@ namespace {
 constexpr ObjectDescriptor column_kind() {
     ObjectDescriptor d{};
     d.state = kObjActive;
-    d.anim_timer = 255;
+    d.anim_timer = 1;
     d.attack = 4;
     d.layer = 255;
     d.score_kind = 6;
@@ -47,6 +49,7 @@ constexpr ObjectDescriptor column_kind() {
     d.flags = 0x1f;
     d.class_b = 1;
     d.handler_active = d.handler_other = kHandlerAnimStep;
+    d.script = target_scripts.hold;
     return d;
 }
 

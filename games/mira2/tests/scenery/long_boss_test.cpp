@@ -63,14 +63,17 @@ void hits(GameObject& boss, int damage) {
 
 TEST_F(Mira2LongBoss, TwoConsecutiveSlotsOrNothing) {
     free_runs({{3, 1}, {9, 1}});
-    spawn_point(300, 150);
+    record_at(0, 0, 14, 300, 150);
     long_boss_spawn();
     EXPECT_EQ(used(pool_a(), kPoolASlots), kPoolASlots - 2);
+    EXPECT_FALSE(record_alive(14));
     free_runs({{3, 1}, {9, 2}});
     game_state.long_boss.boss_death_countdown = 5;
     game_state.long_boss.boss_caption_cursor = 3;
-    spawn_point(300, 150);
+    record_at(0, 0, 14, 300, 150);
     long_boss_spawn();
+    EXPECT_TRUE(record_alive(14));
+    EXPECT_EQ(pool_a()[10].spawn_tag, 0);
     const GameObject& boss = pool_a()[9];
     EXPECT_EQ(boss.head.param, 370);
     EXPECT_EQ(boss.hp, 800);
