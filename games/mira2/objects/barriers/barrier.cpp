@@ -6,6 +6,7 @@
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
@@ -75,6 +76,10 @@ void barrier_spawn(const uint8_t*) {
 
 int barrier_part_step(GameObject& part) {
     const BarrierPartWork& w = barrier_part_work(part);
+    if (!w.owner) {
+        obj_free(part);
+        return 1;
+    }
     const GameObject& body = *w.owner;
     part.head.x = body.head.x + scenery_fixed(w.part_dx);
     if (w.part_dy != 0) part.head.y = body.head.y + scenery_fixed(w.part_dy);
