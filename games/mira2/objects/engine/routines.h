@@ -68,6 +68,7 @@ enum RoutineSegment : uint32_t {
     kSegmentFlow,      // game flow, stage select, the stage clock, scores
     kSegmentScreens,   // title, opening, ending, mission texts
     kSegmentTroops,    // props, troop truck, barrage, grenadier, ambushers, soldier gate, lurker
+    kSegmentScenery,   // traps, mines, barriers, buildings, map targets, gates, the long boss
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -80,6 +81,7 @@ constexpr uint32_t routine_id(uint32_t segment, uint32_t index) {
 extern const ObjectRoutines motion_routines, world_routines, players_routines, shots_routines,
     enemies_routines, vehicles_routines, flow_routines, screens_routines;
 extern const ObjectRoutines troops_routines;
+extern const ObjectRoutines scenery_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

@@ -41,11 +41,11 @@ GameObject& fixed(int32_t slot, const ObjectDescriptor& kind, int16_t param, uin
 
 // One plane's list: the next pair when the current one's frames are out;
 // false once the list has ended.
-bool list_step(const SpeedPair* list, int32_t which, PlanePosition& plane) {
+bool list_step(const FlyInSpeed* list, int32_t which, PlanePosition& plane) {
     ScreenWords& s = game_state.screens;
     plane.prev_x = plane.x;
     while (s.fly_frames[which] == 0) {
-        const SpeedPair& p = list[s.fly_pair[which]];
+        const FlyInSpeed& p = list[s.fly_pair[which]];
         if (p.frames == -1) return false;
         ++s.fly_pair[which];
         s.fly_frames[which] = p.frames;

@@ -15,10 +15,10 @@ void opening_demo_run();
 void opening_objects_init();
 
 // A speed list: (frame count, pixels a frame) pairs; a count of -1 ends it.
-struct SpeedPair {
+struct FlyInSpeed {
     int16_t frames, speed;
 };
-extern const SpeedPair fly_in_speeds_a[], fly_in_speeds_b[];
+extern const FlyInSpeed fly_in_speeds_a[], fly_in_speeds_b[];
 // Start points: by the present-player combination (1 for player 1, + 3 for
 // player 2, + 5 for player 3), a point for each player.
 struct StartPoint {

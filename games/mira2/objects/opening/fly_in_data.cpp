@@ -39,8 +39,8 @@ const ObjectDescriptor fly_in_kind = make_fly_in_kind();
 const ObjectDescriptor quake_kind = make_quake_kind();
 
 // Plane A runs left, then slows; plane B drifts slower behind it.
-const SpeedPair fly_in_speeds_a[] = {{60, -4}, {60, -2}, {40, -1}, {-1, 0}};
-const SpeedPair fly_in_speeds_b[] = {{90, -2}, {90, -1}, {-1, 0}};
+const FlyInSpeed fly_in_speeds_a[] = {{60, -4}, {60, -2}, {40, -1}, {-1, 0}};
+const FlyInSpeed fly_in_speeds_b[] = {{90, -2}, {90, -1}, {-1, 0}};
 
 // Start points by combination (0, 2 and 7 never occur).
 const StartPoint start_points[10][3] = {

@@ -106,7 +106,7 @@ int grenade_spawn(GameObject& soldier, int range) {
 
 void grenade_fly(GameObject& g) {
     g.handler_active = kHandlerAnimStep;
-    const Offset hand = grenade_hand[(g.direction & 0x1c) >> 2];
+    const SoldierOffset hand = grenade_hand[(g.direction & 0x1c) >> 2];
     g.head.x = static_cast<int32_t>(static_cast<uint32_t>(g.head.x) + (static_cast<uint32_t>(hand.x) << 16));
     g.head.y = static_cast<int32_t>(static_cast<uint32_t>(g.head.y) + (static_cast<uint32_t>(hand.y) << 16));
     const int range = family_work<GrenadeWork>(g).range;

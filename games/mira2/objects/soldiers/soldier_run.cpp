@@ -39,8 +39,8 @@ uint8_t probe(GameObject& o, int dx, int dy, bool bodies) {
 }
 
 // The spawn point at the soldier plus an offset of the heading.
-void spawn_at(const GameObject& o, const Offset* table, uint8_t heading) {
-    const Offset off = table[(heading >> 1) & 15];
+void spawn_at(const GameObject& o, const SoldierOffset* table, uint8_t heading) {
+    const SoldierOffset off = table[(heading >> 1) & 15];
     game_state.world.spawn_x = static_cast<int16_t>(whole_pixels(o.head.x) + off.x);
     game_state.world.spawn_y = static_cast<int16_t>(whole_pixels(o.head.y) + off.y);
 }

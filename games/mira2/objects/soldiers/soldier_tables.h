@@ -14,7 +14,7 @@ constexpr int kDecisionRows = 14;  // target classes 0-13
 constexpr int kDecisionChoices = 6;
 constexpr int kWayOuts = 7;
 
-struct Offset {
+struct SoldierOffset {
     int8_t x, y;
 };
 struct WayOut {
@@ -30,9 +30,9 @@ extern const RangeTable grenade_range_table;
 extern const uint8_t soldier_decisions[4][kDecisionRows][kDecisionChoices];
 
 // By heading / 2.
-extern const Offset rifle_muzzle[16], rifle_muzzle_wading[16], burst_muzzle[16], burst_muzzle_wading[16];
+extern const SoldierOffset rifle_muzzle[16], rifle_muzzle_wading[16], burst_muzzle[16], burst_muzzle_wading[16];
 // By (direction & 0x1c) / 4.
-extern const Offset grenade_hand[8];
+extern const SoldierOffset grenade_hand[8];
 // List k for (direction & 0x1c) = 4k.
 extern const WayOut soldier_way_outs[8][kWayOuts];
 

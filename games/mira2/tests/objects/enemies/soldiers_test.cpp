@@ -89,7 +89,7 @@ TEST_F(Mira2Soldiers, WayOutsTryTheNearestTurnsFirstAndTheReverseLast) {
     // List 0 as given, and each record's point that of its new direction.
     const WayOut list0[kWayOuts] = {{-2, 4, 4},    {-2, -4, 28},  {-8, 6, 8},  {-8, -6, 24},
                                     {-14, 4, 12}, {-14, -4, 20}, {-16, 0, 16}};
-    const Offset point[8] = {{0, 0}, {-2, 4}, {-8, 6}, {-14, 4}, {-16, 0}, {-14, -4}, {-8, -6}, {-2, -4}};
+    const SoldierOffset point[8] = {{0, 0}, {-2, 4}, {-8, 6}, {-14, 4}, {-16, 0}, {-14, -4}, {-8, -6}, {-2, -4}};
     const int turns[kWayOuts] = {4, -4, 8, -8, 12, -12, 16};
     for (int i = 0; i < kWayOuts; ++i) {
         EXPECT_EQ(soldier_way_outs[0][i].dx, list0[i].dx) << i;
