@@ -1,0 +1,60 @@
+// The missiles-and-tanks group's segment of the game's routine tables: its
+// handlers, script call routines, script blocks and spawners, by index (an
+// id is missiles_tanks_id(index); the indexes are named in
+// missiles_tanks_ids.h).
+#include "games/mira2/objects/launchers/flame_jet.h"
+#include "games/mira2/objects/launchers/homing_missile.h"
+#include "games/mira2/objects/launchers/launcher_pit.h"
+#include "games/mira2/objects/launchers/launcher_scripts.h"
+#include "games/mira2/objects/launchers/projectiles.h"
+#include "games/mira2/objects/segments/missiles_tanks_ids.h"
+
+namespace mira2 {
+
+namespace {
+
+template <void (*F)(GameObject&)>
+int handler(GameObject& o) {
+    F(o);
+    return 1;
+}
+
+const HandlerEntry mt_handlers[kMtHandlers] = {
+    {handler<launcher_step>, false},
+    {handler<launcher_watch>, false},
+    {handler<launcher_hit>, false},
+    {handler<rocket_hit>, false},
+    {handler<homing_missile_step>, false},
+    {handler<homing_missile_hit>, false},
+    {handler<projectile_part_follow>, false},
+    {handler<flame_jet_segment_step>, false},
+    {handler<flame_segment_orphan_step>, false},
+    {handler<flame_segment_hit>, false},
+};
+
+const ScriptRoutine mt_calls[kMtCalls] = {
+    launcher_open_call,      launcher_fire_call, launcher_salvo_end_call,
+    projectile_release_call, backblast_call,     flame_grow_call,
+};
+
+template <typename Writer>
+constexpr ScriptBlock block_of(const Writer& w) {
+    return {w.words.data(), w.count};
+}
+
+const ScriptBlock mt_scripts[kMtScriptBlocks] = {
+    block_of(launcher_scripts.block),
+};
+
+const SpawnRoutine mt_spawners[kMtSpawners] = {
+    launcher_spawn,
+    homing_missile_spawn_record,
+};
+
+}  // namespace
+
+const ObjectRoutines missiles_tanks_routines = {
+    mt_handlers, kMtHandlers, mt_calls, kMtCalls, mt_scripts, kMtScriptBlocks, mt_spawners, kMtSpawners, nullptr, 0,
+};
+
+}  // namespace mira2

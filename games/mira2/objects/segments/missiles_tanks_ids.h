@@ -1,0 +1,50 @@
+// The indices of the missiles-and-tanks group's segment (missiles_tanks.cpp):
+// the handlers, script call routines, script blocks and spawners of the
+// rocket launcher pit, the homing missile, the four-part projectile, the
+// back-blast, the flame jets and the tanks. The ids the game, the scripts
+// and the stage data use are missiles_tanks_id(index).
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/objects/engine/routines.h"
+
+namespace mira2 {
+
+constexpr uint32_t missiles_tanks_id(uint32_t index) { return routine_id(kSegmentMissilesTanks, index); }
+
+enum MissilesTanksHandler : uint32_t {
+    kMtLauncherStep,
+    kMtLauncherWatch,
+    kMtLauncherHit,
+    kMtRocketHit,
+    kMtHomingMissileStep,
+    kMtHomingMissileHit,
+    kMtProjectilePartFollow,
+    kMtFlameJetSegmentStep,
+    kMtFlameSegmentOrphanStep,
+    kMtFlameSegmentHit,
+    kMtHandlers,
+};
+
+enum MissilesTanksCall : uint32_t {
+    kMtLauncherOpenCall,
+    kMtLauncherFireCall,
+    kMtLauncherSalvoEndCall,
+    kMtProjectileReleaseCall,
+    kMtBackblastCall,
+    kMtFlameGrowCall,
+    kMtCalls,
+};
+
+enum MissilesTanksScriptBlock : uint32_t {
+    kMtLauncherScripts,  // the pit, its rockets, the homing missile, the projectile, back-blast and flames
+    kMtScriptBlocks,
+};
+
+enum MissilesTanksSpawner : uint32_t {
+    kMtLauncherSpawn,
+    kMtHomingMissileSpawn,
+    kMtSpawners,
+};
+
+}  // namespace mira2
