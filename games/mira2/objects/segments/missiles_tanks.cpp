@@ -8,6 +8,8 @@
 #include "games/mira2/objects/launchers/launcher_scripts.h"
 #include "games/mira2/objects/launchers/projectiles.h"
 #include "games/mira2/objects/segments/missiles_tanks_ids.h"
+#include "games/mira2/objects/tanks/tank_scripts.h"
+#include "games/mira2/objects/tanks/tanks.h"
 
 namespace mira2 {
 
@@ -30,11 +32,22 @@ const HandlerEntry mt_handlers[kMtHandlers] = {
     {handler<flame_jet_segment_step>, false},
     {handler<flame_segment_orphan_step>, false},
     {handler<flame_segment_hit>, false},
+    {handler<tank_hull_step>, false},
+    {handler<tank_hull_damage>, false},
+    {handler<tank_wreck_step>, false},
+    {handler<tank_rear_step>, false},
+    {handler<tank_hatch_step>, false},
+    {handler<tank_hatch_open>, false},
+    {handler<missile_step>, false},
+    {handler<tank_missile_hit>, false},
 };
 
 const ScriptRoutine mt_calls[kMtCalls] = {
     launcher_open_call,      launcher_fire_call, launcher_salvo_end_call,
     projectile_release_call, backblast_call,     flame_grow_call,
+    tank_aim,                tank_go,            tank_leave,
+    tank_crew_step,          crew_ground_check,  missile_trail,
+    exhaust_rate_off,        exhaust_rate_4,     exhaust_rate_8,
 };
 
 template <typename Writer>
@@ -44,11 +57,16 @@ constexpr ScriptBlock block_of(const Writer& w) {
 
 const ScriptBlock mt_scripts[kMtScriptBlocks] = {
     block_of(launcher_scripts.block),
+    block_of(tank_scripts.block),
 };
 
 const SpawnRoutine mt_spawners[kMtSpawners] = {
     launcher_spawn,
     homing_missile_spawn_record,
+    tank_spawn_a,
+    tank_spawn_b,
+    tank_spawn_a_guarded,
+    tank_spawn_b_guarded,
 };
 
 }  // namespace

@@ -23,6 +23,14 @@ enum MissilesTanksHandler : uint32_t {
     kMtFlameJetSegmentStep,
     kMtFlameSegmentOrphanStep,
     kMtFlameSegmentHit,
+    kMtTankHullStep,
+    kMtTankHullDamage,
+    kMtTankWreckStep,
+    kMtTankRearStep,
+    kMtTankHatchStep,
+    kMtTankHatchOpen,
+    kMtMissileStep,
+    kMtTankMissileHit,
     kMtHandlers,
 };
 
@@ -33,17 +41,31 @@ enum MissilesTanksCall : uint32_t {
     kMtProjectileReleaseCall,
     kMtBackblastCall,
     kMtFlameGrowCall,
+    kMtTankAimCall,
+    kMtTankGoCall,
+    kMtTankLeaveCall,
+    kMtTankCrewStepCall,
+    kMtCrewGroundCheckCall,
+    kMtMissileTrailCall,
+    kMtExhaustRateOff,
+    kMtExhaustRate4,
+    kMtExhaustRate8,
     kMtCalls,
 };
 
 enum MissilesTanksScriptBlock : uint32_t {
     kMtLauncherScripts,  // the pit, its rockets, the homing missile, the projectile, back-blast and flames
+    kMtTankScripts,      // the tanks with homing missiles
     kMtScriptBlocks,
 };
 
 enum MissilesTanksSpawner : uint32_t {
     kMtLauncherSpawn,
     kMtHomingMissileSpawn,
+    kMtTankSpawnA,
+    kMtTankSpawnB,
+    kMtTankSpawnAGuarded,
+    kMtTankSpawnBGuarded,
     kMtSpawners,
 };
 
