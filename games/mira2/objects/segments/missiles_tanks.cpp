@@ -8,6 +8,8 @@
 #include "games/mira2/objects/launchers/launcher_scripts.h"
 #include "games/mira2/objects/launchers/projectiles.h"
 #include "games/mira2/objects/segments/missiles_tanks_ids.h"
+#include "games/mira2/objects/tanks/path_tank_scripts.h"
+#include "games/mira2/objects/tanks/path_tanks.h"
 #include "games/mira2/objects/tanks/tank_scripts.h"
 #include "games/mira2/objects/tanks/tanks.h"
 
@@ -40,6 +42,11 @@ const HandlerEntry mt_handlers[kMtHandlers] = {
     {handler<tank_hatch_open>, false},
     {handler<missile_step>, false},
     {handler<tank_missile_hit>, false},
+    {handler<tank_hull_run>, false},
+    {handler<tank_box_follow>, false},
+    {handler<tank_hull_hit>, false},
+    {handler<tank_picture_follow>, false},
+    {handler<tank_top_follow>, false},
 };
 
 const ScriptRoutine mt_calls[kMtCalls] = {
@@ -48,6 +55,7 @@ const ScriptRoutine mt_calls[kMtCalls] = {
     tank_aim,                tank_go,            tank_leave,
     tank_crew_step,          crew_ground_check,  missile_trail,
     exhaust_rate_off,        exhaust_rate_4,     exhaust_rate_8,
+    tank_turret_follow,      tank_turret_aim,
 };
 
 template <typename Writer>
@@ -58,6 +66,7 @@ constexpr ScriptBlock block_of(const Writer& w) {
 const ScriptBlock mt_scripts[kMtScriptBlocks] = {
     block_of(launcher_scripts.block),
     block_of(tank_scripts.block),
+    block_of(path_tank_scripts.block),
 };
 
 const SpawnRoutine mt_spawners[kMtSpawners] = {
@@ -67,6 +76,11 @@ const SpawnRoutine mt_spawners[kMtSpawners] = {
     tank_spawn_b,
     tank_spawn_a_guarded,
     tank_spawn_b_guarded,
+    tank_route_1,
+    tank_route_2,
+    tank_route_3,
+    tank_route_4,
+    tank_route_5,
 };
 
 }  // namespace

@@ -31,6 +31,11 @@ enum MissilesTanksHandler : uint32_t {
     kMtTankHatchOpen,
     kMtMissileStep,
     kMtTankMissileHit,
+    kMtPathTankHullRun,
+    kMtPathTankBoxFollow,
+    kMtPathTankHullHit,
+    kMtPathTankPictureFollow,
+    kMtPathTankTopFollow,
     kMtHandlers,
 };
 
@@ -50,12 +55,15 @@ enum MissilesTanksCall : uint32_t {
     kMtExhaustRateOff,
     kMtExhaustRate4,
     kMtExhaustRate8,
+    kMtPathTankTurretFollow,
+    kMtPathTankTurretAim,
     kMtCalls,
 };
 
 enum MissilesTanksScriptBlock : uint32_t {
     kMtLauncherScripts,  // the pit, its rockets, the homing missile, the projectile, back-blast and flames
     kMtTankScripts,      // the tanks with homing missiles
+    kMtPathTankScripts,  // the path tanks
     kMtScriptBlocks,
 };
 
@@ -66,6 +74,11 @@ enum MissilesTanksSpawner : uint32_t {
     kMtTankSpawnB,
     kMtTankSpawnAGuarded,
     kMtTankSpawnBGuarded,
+    kMtTankRoute1,
+    kMtTankRoute2,
+    kMtTankRoute3,
+    kMtTankRoute4,
+    kMtTankRoute5,
     kMtSpawners,
 };
 
