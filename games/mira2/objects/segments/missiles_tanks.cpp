@@ -8,6 +8,8 @@
 #include "games/mira2/objects/launchers/launcher_scripts.h"
 #include "games/mira2/objects/launchers/projectiles.h"
 #include "games/mira2/objects/segments/missiles_tanks_ids.h"
+#include "games/mira2/objects/tanks/heavy_tank.h"
+#include "games/mira2/objects/tanks/heavy_tank_scripts.h"
 #include "games/mira2/objects/tanks/path_tank_scripts.h"
 #include "games/mira2/objects/tanks/path_tanks.h"
 #include "games/mira2/objects/tanks/tank_scripts.h"
@@ -47,6 +49,15 @@ const HandlerEntry mt_handlers[kMtHandlers] = {
     {handler<tank_hull_hit>, false},
     {handler<tank_picture_follow>, false},
     {handler<tank_top_follow>, false},
+    {handler<heavy_tank_step>, false},
+    {handler<heavy_tank_step_breaker_a>, false},
+    {handler<heavy_tank_step_breaker_b>, false},
+    {handler<heavy_tank_step_breaker_c>, false},
+    {handler<heavy_tank_rear_step>, false},
+    {handler<heavy_tank_hit>, false},
+    {handler<heavy_tank_drive_step>, false},
+    {handler<heavy_tank_turret_step>, false},
+    {handler<heavy_tank_barrel_step>, false},
 };
 
 const ScriptRoutine mt_calls[kMtCalls] = {
@@ -56,6 +67,11 @@ const ScriptRoutine mt_calls[kMtCalls] = {
     tank_crew_step,          crew_ground_check,  missile_trail,
     exhaust_rate_off,        exhaust_rate_4,     exhaust_rate_8,
     tank_turret_follow,      tank_turret_aim,
+    heavy_tank_face_down,    heavy_tank_face_up,     heavy_tank_track,
+    heavy_tank_wait_a,       heavy_tank_wait_b,      heavy_tank_arm,
+    heavy_tank_blast_high,   heavy_tank_blast_high_b, heavy_tank_blast_huge,
+    heavy_tank_parts_hide,   heavy_tank_parts_show,  heavy_tank_turret_aim,
+    heavy_tank_gun_aim,
 };
 
 template <typename Writer>
@@ -67,6 +83,7 @@ const ScriptBlock mt_scripts[kMtScriptBlocks] = {
     block_of(launcher_scripts.block),
     block_of(tank_scripts.block),
     block_of(path_tank_scripts.block),
+    block_of(heavy_tank_scripts.block),
 };
 
 const SpawnRoutine mt_spawners[kMtSpawners] = {
@@ -81,6 +98,14 @@ const SpawnRoutine mt_spawners[kMtSpawners] = {
     tank_route_3,
     tank_route_4,
     tank_route_5,
+    heavy_tank_spawn_1,
+    heavy_tank_spawn_2,
+    heavy_tank_spawn_3,
+    heavy_tank_spawn_4,
+    heavy_tank_spawn_5,
+    heavy_tank_spawn_6,
+    heavy_tank_spawn_7,
+    heavy_tank_spawn_8,
 };
 
 }  // namespace

@@ -36,6 +36,15 @@ enum MissilesTanksHandler : uint32_t {
     kMtPathTankHullHit,
     kMtPathTankPictureFollow,
     kMtPathTankTopFollow,
+    kMtHeavyTankStep,
+    kMtHeavyTankStepBreakerA,
+    kMtHeavyTankStepBreakerB,
+    kMtHeavyTankStepBreakerC,
+    kMtHeavyTankRearStep,
+    kMtHeavyTankHit,
+    kMtHeavyTankDriveStep,
+    kMtHeavyTankTurretStep,
+    kMtHeavyTankBarrelStep,
     kMtHandlers,
 };
 
@@ -57,6 +66,19 @@ enum MissilesTanksCall : uint32_t {
     kMtExhaustRate8,
     kMtPathTankTurretFollow,
     kMtPathTankTurretAim,
+    kMtHeavyTankFaceDown,
+    kMtHeavyTankFaceUp,
+    kMtHeavyTankTrack,
+    kMtHeavyTankWaitA,
+    kMtHeavyTankWaitB,
+    kMtHeavyTankArm,
+    kMtHeavyTankBlastHigh,
+    kMtHeavyTankBlastHighB,
+    kMtHeavyTankBlastHuge,
+    kMtHeavyTankPartsHide,
+    kMtHeavyTankPartsShow,
+    kMtHeavyTankTurretAim,
+    kMtHeavyTankGunAim,
     kMtCalls,
 };
 
@@ -64,6 +86,7 @@ enum MissilesTanksScriptBlock : uint32_t {
     kMtLauncherScripts,  // the pit, its rockets, the homing missile, the projectile, back-blast and flames
     kMtTankScripts,      // the tanks with homing missiles
     kMtPathTankScripts,  // the path tanks
+    kMtHeavyTankScripts,  // the heavy tank
     kMtScriptBlocks,
 };
 
@@ -79,6 +102,14 @@ enum MissilesTanksSpawner : uint32_t {
     kMtTankRoute3,
     kMtTankRoute4,
     kMtTankRoute5,
+    kMtHeavyTankSpawn1,
+    kMtHeavyTankSpawn2,
+    kMtHeavyTankSpawn3,
+    kMtHeavyTankSpawn4,
+    kMtHeavyTankSpawn5,
+    kMtHeavyTankSpawn6,
+    kMtHeavyTankSpawn7,
+    kMtHeavyTankSpawn8,
     kMtSpawners,
 };
 
