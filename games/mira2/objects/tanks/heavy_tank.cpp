@@ -46,16 +46,7 @@ constexpr ObjectDescriptor front_kind(int v) {
 }
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = kPartFlags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return follower_kind(layer, kPartFlags, active, script, 1);
 }
 
 // Our offsets: the drive section on the hull, the turret behind its centre,
@@ -254,11 +245,7 @@ void heavy_tank_hit(GameObject& o) {
         obj_script_exec(o, heavy_tank_scripts.death);
         return;
     }
-    // A hit on the rear hull wears the front hull down as a hit on it does.
-    if (front && front != &o && o.hp < front->hp) front->hp = o.hp;
-    sound_request(47);
-    o.head.state = kObjActive;
-    obj_anim_step(o);
+    shared_box_hit(o, front);
 }
 
 void heavy_tank_face_down(GameObject& o, ScriptPos pos) { face(o, pos, 8); }
@@ -390,16 +377,7 @@ void heavy_tank_gun_aim(GameObject& o, ScriptPos) {
         }
         const int a = direction_to(&o.head, w.target.get());
         w.b1 = static_cast<uint8_t>(a);
-        if (a - o.direction > 1 || o.direction - a > 1) {
-            o.direction = static_cast<uint8_t>((o.direction + (((a - o.direction) & 16) ? -2 : 2)) & 0x1e);
-        } else if (w.b2 != 0 && abs_diff16(whole_pixels(o.head.x), 192) < 176 &&
-                   abs_diff16(whole_pixels(o.head.y), 128) < 112) {
-            const HeavyBox& m = heavy_barrel_muzzles[(o.direction & 0x1e) / 2];
-            spawn_point_at(o.head, m.x, m.y);
-            w.b3 = 0;
-            enemy_bullet_fire(w.b1, kHeavyBarrelRange, o);
-            if (w.b3 != 0) --w.b2;
-        }
+        turret_volley_step(o, a, w.b2, heavy_barrel_muzzles);
     }
     script_start(o, heavy_tank_scripts.barrel[(o.direction & 31) / 2]);
     obj_anim_step(o);

@@ -12,6 +12,7 @@
 #include "games/mira2/framework/object_head.h"
 #include "games/mira2/objects/engine/game_object.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
+#include "games/mira2/objects/tanks/tank_parts.h"
 
 namespace mira2 {
 
@@ -34,9 +35,7 @@ struct [[gnu::may_alias]] HeavyTankWork {
     console::Ref32<GameObject> owner;
 };
 
-struct HeavyBox {
-    int16_t x, y;
-};
+using HeavyBox = BoxPair;
 
 extern const ObjectDescriptor heavy_front_kinds[8];
 extern const ObjectDescriptor heavy_rear_kind, heavy_drive_kind, heavy_turret_kind, heavy_barrel_kind;

@@ -40,15 +40,7 @@ constexpr ObjectDescriptor box_kind(uint8_t attack, uint32_t active, ScriptPos s
 }
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = kPartFlags;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return follower_kind(layer, kPartFlags, active, script, 0);
 }
 
 constexpr ObjectDescriptor hull_kind(int route) {
@@ -178,11 +170,7 @@ void tank_hull_hit(GameObject& o) {
         obj_script_exec(o, path_tank_scripts.wreck);
         return;
     }
-    // A hit on the second box wears the hull down as a hit on the hull does.
-    if (hull && hull != &o && o.hp < hull->hp) hull->hp = o.hp;
-    sound_request(47);
-    o.head.state = kObjActive;
-    obj_anim_step(o);
+    shared_box_hit(o, hull);
 }
 
 void tank_picture_follow(GameObject& o) {
@@ -261,18 +249,8 @@ void tank_turret_aim(GameObject& t, ScriptPos) {
             }
         }
         const int a = direction_to(&t.head, w.gun_target.get());
-        const int b = t.direction;
         w.aim_dir = static_cast<uint8_t>(a);
-        if (a - b > 1 || b - a > 1) {
-            t.direction = static_cast<uint8_t>((b + (((a - b) & 16) ? -2 : 2)) & 0x1e);
-        } else if (w.volley_left != 0 && abs_diff16(whole_pixels(t.head.x), 192) < 176 &&
-                   abs_diff16(whole_pixels(t.head.y), 128) < 112) {
-            const BoxPair& m = path_muzzle_offsets[index16(b)];
-            spawn_point_at(t.head, m.x, m.y);
-            w.fired = 0;
-            enemy_bullet_fire(a, kPathTankRange, t);
-            if (w.fired != 0) --w.volley_left;
-        }
+        turret_volley_step(t, a, w.volley_left, path_muzzle_offsets);
     }
     obj_script_exec(t, path_tank_scripts.turret[index16(t.direction)]);
 }

@@ -9,6 +9,7 @@
 
 #include "console/kernel/memory.h"
 #include "games/mira2/objects/engine/game_object.h"
+#include "games/mira2/objects/tanks/tank_parts.h"
 
 namespace mira2 {
 
@@ -28,10 +29,6 @@ struct [[gnu::may_alias]] PathTankWork {
     console::Ref32<const ObjectHead> gun_target;
     console::Ref32<GameObject> hull;
     uint32_t top_anim;  // 0 at start
-};
-
-struct BoxPair {
-    int16_t x, y;
 };
 
 extern const ObjectDescriptor path_hull_kinds[5];  // by route

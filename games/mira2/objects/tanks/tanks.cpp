@@ -13,6 +13,7 @@
 #include "games/mira2/objects/motion/box_tests.h"
 #include "games/mira2/objects/motion/map_collision.h"
 #include "games/mira2/objects/pending_m2-missiles-tanks.h"
+#include "games/mira2/objects/tanks/tank_parts.h"
 #include "games/mira2/objects/tanks/tank_scripts.h"
 
 namespace mira2 {
@@ -20,16 +21,7 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor part_kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return follower_kind(layer, flags, active, script, 1);
 }
 
 constexpr ObjectDescriptor hull_kind(ScriptPos entry) {

@@ -162,8 +162,8 @@ struct FireCase {
 };
 
 TEST_F(Mira2Tanks, ATankHoldsFireAtATargetWithin47PixelsOnEitherAxis) {
-    const FireCase cases[] = {{47, 150}, {-47, 150}, {150, 47}, {150, -47}, {48, 48, true}, {-48, -60, true},
-                              {150, 150, true}, {0, 150}};
+    const FireCase cases[] = {{47, 150, false}, {-47, 150, false}, {150, 47, false}, {150, -47, false},
+                              {48, 48, true},   {-48, -60, true},  {150, 150, true}, {0, 150, false}};
     for (const FireCase& c : cases) {
         std::memset(&game_state.objects, 0, sizeof game_state.objects);
         game_state.tanks = TankWords{};
