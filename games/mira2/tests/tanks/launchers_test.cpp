@@ -218,6 +218,17 @@ TEST_F(Mira2Launchers, AHomingMissileTurnsSixTimesFiveFramesApartAfterSixteenAnd
     EXPECT_EQ(m->touch_h, 16);
 }
 
+TEST_F(Mira2Launchers, AHomingMissileLinedUpWithItsTargetSpendsItsTurnsFlyingStraight) {
+    place_player(0, 60, 100);  // straight to the left: direction 16
+    spawn_point(300, 100);
+    GameObject* m = homing_missile_spawn();
+    ASSERT_NE(m, nullptr);
+    run_frames(60);
+    EXPECT_EQ(homing_missile_work(*m).turns_left, 0);
+    EXPECT_EQ(m->direction, 16);
+    EXPECT_EQ(pixels(m->head.y), 100);
+}
+
 TEST_F(Mira2Launchers, AShotHomingMissileBursts) {
     place_player(0, 100, 100);
     spawn_point(300, 60);

@@ -345,6 +345,18 @@ TEST_F(Mira2Tanks, AMissileMakesSixCorrectionsOf2ElevenFramesApartAfter24) {
     EXPECT_EQ(m->head.state, kObjActive);  // no end of its own
 }
 
+TEST_F(Mira2Tanks, AMissileLinedUpWithItsTargetSpendsItsCorrectionsFlyingStraight) {
+    fill_ground();
+    place_player(0, 20, 100).invuln_timer = 255;  // straight to the left: direction 16
+    spawn_point(300, 100);
+    GameObject* m = missile_launch(16);
+    ASSERT_NE(m, nullptr);
+    run_frames(90);
+    EXPECT_EQ(tank_missile_work(*m).corrections, 0);
+    EXPECT_EQ(m->direction, 16);
+    EXPECT_EQ(pixels(m->head.y), 100);
+}
+
 TEST_F(Mira2Tanks, AMissileLeftOfMinus64UsesNoCorrectionAndRestartsItsFlightEveryFrame) {
     fill_ground();
     place_player(0, 100, 300);
