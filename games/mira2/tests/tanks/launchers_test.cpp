@@ -40,15 +40,20 @@ using Mira2Launchers = EnemiesTest;
 
 constexpr int kOpeningFrames = 5 * 6;  // five pictures of 6 frames
 
-// A weapon outside the pools (a static slot, at a console address as the
-// work areas' references need), placed afresh by each test.
-GameObject g_owner;
+// A weapon in pool A's last slot (the work areas' references need a slot at
+// a console address), placed afresh by each test: it stands still, playing
+// one long frame, outside every hit test.
 GameObject& owner_at(int x, int y) {
-    g_owner = GameObject{};
-    g_owner.head.state = kObjActive;
-    g_owner.head.x = fixed(x);
-    g_owner.head.y = fixed(y);
-    return g_owner;
+    GameObject& o = game_state.objects.pool_a[kPoolASlots - 1];
+    o = GameObject{};
+    o.head.state = kObjActive;
+    o.head.x = fixed(x);
+    o.head.y = fixed(y);
+    o.anim_timer = 255;
+    o.layer = 2;
+    o.flags = kObjKeptOffscreen | kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
+    o.handler_active = o.handler_other = kHandlerAnimStep;
+    return o;
 }
 
 GameObject* pool_a() { return game_state.objects.pool_a; }
