@@ -19,6 +19,7 @@
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/long_boss/long_boss_words.h"
 #include "games/mira2/objects/soldiers/enemy_words.h"
+#include "games/mira2/objects/tanks/tank_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
@@ -67,6 +68,7 @@ struct GameState {
     StageWords stage;   // the stage lists walked, the stage events' switches, ambient soldiers, hints
     ScreenWords screens;  // the title, opening, ending and mission texts
     LongBossWords long_boss;  // the long armoured boss's death countdown and captions
+    TankWords tanks;    // the counts of tanks, boardable tanks and homing missiles
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -11,7 +11,7 @@
 #include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/hits/hit_tests.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/shot_ids.h"
 #include "games/mira2/objects/shots/step_lists.h"

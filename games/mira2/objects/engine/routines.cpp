@@ -25,6 +25,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &enemies_routines,     &vehicles_routines, &flow_routines,     &screens_routines,
     &troops_routines,
     &scenery_routines,
+    &missiles_tanks_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

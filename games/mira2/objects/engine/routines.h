@@ -69,6 +69,7 @@ enum RoutineSegment : uint32_t {
     kSegmentScreens,   // title, opening, ending, mission texts
     kSegmentTroops,    // props, troop truck, barrage, grenadier, ambushers, soldier gate, lurker
     kSegmentScenery,   // traps, mines, barriers, buildings, map targets, gates, the long boss
+    kSegmentMissilesTanks,  // launcher pits, homing missiles, flame jets, the tanks
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -82,6 +83,7 @@ extern const ObjectRoutines motion_routines, world_routines, players_routines, s
     enemies_routines, vehicles_routines, flow_routines, screens_routines;
 extern const ObjectRoutines troops_routines;
 extern const ObjectRoutines scenery_routines;
+extern const ObjectRoutines missiles_tanks_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

@@ -7,7 +7,7 @@
 #include "games/mira2/objects/items/items.h"
 #include "games/mira2/objects/draw_lists/draw_lists.h"
 #include "games/mira2/objects/engine/pools.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 

@@ -10,7 +10,7 @@
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/objects/events/ambient.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/objects/shots/shot_engine.h"

@@ -3,7 +3,7 @@
 #include "console/kernel/memory.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/sound_requests.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/shot_ids.h"

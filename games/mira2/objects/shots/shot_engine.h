@@ -17,7 +17,8 @@
 // frees the record as the end does.
 #pragma once
 
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/frame_chain.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/shots/player_shot.h"
 
 namespace mira2 {

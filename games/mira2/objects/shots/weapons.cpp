@@ -6,7 +6,7 @@
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/motion/map_collision.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/players/players.h"
 #include "games/mira2/objects/shots/flame.h"
 #include "games/mira2/objects/shots/shot_engine.h"

@@ -13,7 +13,7 @@
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/text_planes.h"
-#include "games/mira2/objects/pending_m2-shots.h"
+#include "games/mira2/objects/tanks/missile_count.h"
 #include "games/mira2/objects/shots/shot_routines.h"
 #include "games/mira2/tests/objects/objects_fixture.h"
 #include "shell/platform/game_interface.h"
