@@ -1,0 +1,56 @@
+// The waves-and-bosses group's ids in the game's routine tables
+// (waves_bosses.cpp): the handlers, script calls, script blocks, spawners and
+// stage events of the gunner-wave controllers, the rocket gunners, the
+// bastion and armoured bosses and the shared boss gauge; and the ids of the
+// gunner routines that wave lists name (waves/waves.h).
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/objects/engine/routines.h"
+
+namespace mira2 {
+
+constexpr uint32_t waves_bosses_id(uint32_t index) { return routine_id(kSegmentWavesBosses, index); }
+
+enum WavesBossesHandler : uint32_t {
+    kWbWaveEdgeCheck,
+    kWbWaveWaitStart,
+    kWavesBossesHandlers,
+};
+
+enum WavesBossesCall : uint32_t {
+    kWbWaveStepRelease,
+    kWbWaveStepWait,
+    kWbWaveStepAhead,
+    kWbWaveStepPair,
+    kWbWaveStepTable,
+    kWbWaveWaitEmpty,
+    kWbWaveRelease,
+    kWbWaveReleaseBelow,
+    kWbWaveReleaseAbove,
+    kWavesBossesCalls,
+};
+
+enum WavesBossesBlock : uint32_t {
+    kWbBlockWaves,
+    kWavesBossesBlocks,
+};
+
+enum WavesBossesSpawner : uint32_t {
+    kWbSpawnWaveEdge1,
+    kWbSpawnWaveEdge2,
+    kWbSpawnWaveEdge3,
+    kWbSpawnWaveEdge4,
+    kWavesBossesSpawners,
+};
+
+enum WavesBossesEvent : uint32_t {
+    kWavesBossesEvents,
+};
+
+// The gunner routines of the wave lists.
+enum WaveRoutineIndex : uint32_t {
+    kWaveRoutines,
+};
+
+}  // namespace mira2
