@@ -18,6 +18,7 @@
 #include "games/mira2/framework/world_words.h"
 #include "games/mira2/objects/engine/object_area.h"
 #include "games/mira2/objects/soldiers/enemy_words.h"
+#include "games/mira2/objects/bosses/boss_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
@@ -65,6 +66,7 @@ struct GameState {
     PlayerWords player_words;  // demo input, entry credits, game level values, shadows
     StageWords stage;   // the stage lists walked, the stage events' switches, ambient soldiers, hints
     ScreenWords screens;  // the title, opening, ending and mission texts
+    BossWords bosses;     // the bastion's slots, the boss-destroyed task's centre
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -15,6 +15,31 @@ constexpr uint32_t waves_bosses_id(uint32_t index) { return routine_id(kSegmentW
 enum WavesBossesHandler : uint32_t {
     kWbWaveEdgeCheck,
     kWbWaveWaitStart,
+    kWbBastionCoreRun,
+    kWbBastionCoreHit,
+    kWbBastionFlashOn,
+    kWbBastionFlashOff,
+    kWbBastionArmourHit,
+    kWbBastionArmourDead,
+    kWbBastionPartRestore,
+    kWbBastionContactRestore,
+    kWbPartStill,
+    kWbT1AimOn,
+    kWbBastionPoseListRun,
+    kWbBastionAimA,
+    kWbBastionAimB,
+    kWbBastionAimC,
+    kWbT0Fire,
+    kWbT1Fire,
+    kWbT34Fire,
+    kWbBastionHeavyRun,
+    kWbBastionHeavyFuse,
+    kWbBastionShellBurst,
+    kWbBastionLightRun,
+    kWbBastionLightFuse,
+    kWbBastionLightBlast,
+    kWbBastionDrift,
+    kWbBastionHatchSoldier,
     kWavesBossesHandlers,
 };
 
@@ -28,11 +53,22 @@ enum WavesBossesCall : uint32_t {
     kWbWaveRelease,
     kWbWaveReleaseBelow,
     kWbWaveReleaseAbove,
-    kWavesBossesCalls,
+    kWbBastionNextMove,
+    kWbBastionArmPhase,
+    kWbBastionSavePos,
+    kWbBastionRestorePos,
+    kWbBastionSpeedFirst,  // bastion_speed_0 .. _48: 13 calls
+    kWbBastionPoseFirst = kWbBastionSpeedFirst + 13,  // bastion_pose_0 .. _2
+    kWbBastionSmokeUp = kWbBastionPoseFirst + 3,
+    kWbBastionShove,
+    kWbBastionScriptStill,
+    kWbBastionTurretFirst,  // the turret commands, in BastionTurretCommand's order: 15 calls
+    kWavesBossesCalls = kWbBastionTurretFirst + 15,
 };
 
 enum WavesBossesBlock : uint32_t {
     kWbBlockWaves,
+    kWbBlockBastion,
     kWavesBossesBlocks,
 };
 
@@ -45,6 +81,7 @@ enum WavesBossesSpawner : uint32_t {
 };
 
 enum WavesBossesEvent : uint32_t {
+    kWbEventBastionSpawn,
     kWavesBossesEvents,
 };
 
