@@ -42,7 +42,7 @@ constexpr uint32_t bastion_turret_call(BastionTurretCommand c) { return waves_bo
 constexpr uint32_t bastion_speed_id(int which) { return waves_bosses_id(kWbBastionSpeedFirst + which); }
 
 constexpr ScriptPos still_loop(ScriptWriter<2600>& w, int sprite, int attr) {
-    const ScriptPos p = w.frame_cmd(60, sprite, attr, kVelocityStill);
+    const ScriptPos p = w.frame(60, sprite, attr, 0, 0);
     w.go(p);
     return p;
 }
@@ -75,7 +75,7 @@ constexpr BastionScripts build_bastion_scripts() {
     // 2: turret 1 runs its poses and fires.
     s.moves[2] = w.call(bastion_turret_call(kT1Poses));
     w.call(bastion_turret_call(kT1FireOn));
-    w.frame_cmd(60, 0, 0, kVelocityStill);
+    w.frame(60, 0, 0, 0, 0);
     w.call(bastion_turret_call(kT1FireOff));
     w.call(bastion_call(kWbBastionNextMove));
     // 3, 4: down and up.
@@ -86,7 +86,7 @@ constexpr BastionScripts build_bastion_scripts() {
     // 5: turret 2's poses and a missile.
     s.moves[5] = w.call(bastion_turret_call(kT2PosesA));
     w.call(bastion_turret_call(kT2Missile));
-    w.frame_cmd(40, 0, 0, kVelocityStill);
+    w.frame(40, 0, 0, 0, 0);
     w.call(bastion_turret_call(kT2PosesB));
     w.call(bastion_call(kWbBastionNextMove));
     // 6: a quick shove back and forth, the position kept.
@@ -98,10 +98,10 @@ constexpr BastionScripts build_bastion_scripts() {
     w.call(bastion_speed_id(kSpeed8));
     w.call(bastion_call(kWbBastionNextMove));
     // 7: a short wait.
-    s.moves[7] = w.frame_cmd(30, 0, 0, kVelocityStill);
+    s.moves[7] = w.frame(30, 0, 0, 0, 0);
     w.call(bastion_call(kWbBastionNextMove));
     // The core's death: it stays where it is (the explosions centre on it).
-    s.death = w.frame_cmd(60, 0, 0, kVelocityStill);
+    s.death = w.frame(60, 0, 0, 0, 0);
     w.go(s.death);
 
     for (int k = 0; k < kBastionPlatings; ++k)

@@ -6,6 +6,9 @@
 
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"
+#include "games/mira2/objects/pending_m2-waves-bosses.h"
+#include "games/mira2/objects/waves/gunner_scripts.h"
+#include "games/mira2/objects/waves/gunners.h"
 #include "games/mira2/objects/waves/wave_scripts.h"
 #include "games/mira2/objects/waves/waves.h"
 
@@ -47,7 +50,16 @@ const HandlerEntry wb_handlers[kWavesBossesHandlers] = {
     {handler<bastion_light_blast>, false},
     {handler<bastion_drift>, false},
     {handler<bastion_hatch_soldier>, false},
+    {handler<gunner_run>, false},
+    {handler<gunner_hit>, false},
+    {handler<gunner_shadow_run>, false},
+    {handler<rocket_explode>, false},
 };
+
+template <int F>
+void face(GameObject& o, ScriptPos pos) {
+    gunner_face(F, o, pos);
+}
 
 template <int N>
 void speed(GameObject& o, ScriptPos pos) {
@@ -72,6 +84,10 @@ const ScriptRoutine wb_calls[kWavesBossesCalls] = {
     bastion_smoke_up, bastion_shove, bastion_script_still,
     turret<0>, turret<1>, turret<2>, turret<3>, turret<4>, turret<5>, turret<6>, turret<7>, turret<8>, turret<9>,
     turret<10>, turret<11>, turret<12>, turret<13>, turret<14>,
+    gunner_begin_attack, gunner_choose_target, face<14>, face<15>, face<16>, face<17>, face<18>,
+    gunner_count_or_leave, gunner_branch_on_slot, gunner_speed_8, gunner_speed_12, gunner_show,
+    gunner_show_shootable, gunner_shootable, gunner_layer_4, gunner_ground_check, gunner_splash_sound,
+    rocket_fuse, gunner_dead, scr_set_intangible,
 };
 static_assert(kBastionTurretCommands == 15 && kBastionSpeedCalls == 13);
 
@@ -83,6 +99,7 @@ constexpr ScriptBlock block_of(const Writer& w) {
 const ScriptBlock wb_scripts[kWavesBossesBlocks] = {
     block_of(wave_scripts.block),
     block_of(bastion_scripts.block),
+    block_of(gunner_scripts.block),
 };
 
 const EventRoutine wb_events[kWavesBossesEvents] = {bastion_spawn};

@@ -40,6 +40,10 @@ enum WavesBossesHandler : uint32_t {
     kWbBastionLightBlast,
     kWbBastionDrift,
     kWbBastionHatchSoldier,
+    kWbGunnerRun,
+    kWbGunnerHit,
+    kWbGunnerShadowRun,
+    kWbRocketExplode,
     kWavesBossesHandlers,
 };
 
@@ -63,12 +67,29 @@ enum WavesBossesCall : uint32_t {
     kWbBastionShove,
     kWbBastionScriptStill,
     kWbBastionTurretFirst,  // the turret commands, in BastionTurretCommand's order: 15 calls
-    kWavesBossesCalls = kWbBastionTurretFirst + 15,
+    kWbGunnerBeginAttack = kWbBastionTurretFirst + 15,
+    kWbGunnerChooseTarget,
+    kWbGunnerFaceFirst,  // gunner_face_14 .. _18
+    kWbGunnerCountOrLeave = kWbGunnerFaceFirst + 5,
+    kWbGunnerBranchOnSlot,
+    kWbGunnerSpeed8,
+    kWbGunnerSpeed12,
+    kWbGunnerShow,
+    kWbGunnerShowShootable,
+    kWbGunnerShootable,
+    kWbGunnerLayer4,
+    kWbGunnerGroundCheck,
+    kWbGunnerSplashSound,
+    kWbRocketFuse,
+    kWbGunnerDead,
+    kWbSetIntangible,  // the shared call that makes a blast harmless
+    kWavesBossesCalls,
 };
 
 enum WavesBossesBlock : uint32_t {
     kWbBlockWaves,
     kWbBlockBastion,
+    kWbBlockGunners,
     kWavesBossesBlocks,
 };
 
@@ -86,7 +107,12 @@ enum WavesBossesEvent : uint32_t {
 };
 
 // The gunner routines of the wave lists.
+// spawn_gunner_1 .. _4, _6 .. _19 in order.
 enum WaveRoutineIndex : uint32_t {
+    kWaveGunner1, kWaveGunner2, kWaveGunner3, kWaveGunner4,
+    kWaveGunner6, kWaveGunner7, kWaveGunner8, kWaveGunner9, kWaveGunner10,
+    kWaveGunner11, kWaveGunner12, kWaveGunner13, kWaveGunner14,
+    kWaveGunner15, kWaveGunner16, kWaveGunner17, kWaveGunner18, kWaveGunner19,
     kWaveRoutines,
 };
 

@@ -12,6 +12,7 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/segments/waves_bosses_ids.h"
+#include "games/mira2/objects/waves/gunners.h"
 #include "games/mira2/objects/waves/wave_scripts.h"
 
 namespace mira2 {
@@ -80,12 +81,13 @@ void mark_and_spend(WaveWork& w, int k) {
     for (int j = k - 1; j >= 1; --j) w.child[j - 1] &= ~0xFFu;
 }
 
-// The live gunner a child word names: only the address of a slot of pool A
-// is taken; the spawn mark, a cleared byte or anything else names none.
+// The gunner a child word names: only the address of a gunner's slot of
+// pool A is taken; the spawn mark, a cleared byte, a slot reused by another
+// kind or anything else names none.
 GameObject* named_gunner(uint32_t word) {
     if (word == 0 || word == kWaveSpawnMark) return nullptr;
     for (GameObject& slot : game_state.objects.pool_a)
-        if (console::Ref32<GameObject>(&slot).raw() == word) return &slot;
+        if (console::Ref32<GameObject>(&slot).raw() == word) return slot.head.param == kParamGunner ? &slot : nullptr;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "console/kernel/memory.h"
 #include "games/mira2/objects/engine/pools.h"
+#include "games/mira2/objects/waves/gunners.h"
 #include "games/mira2/tests/bosses/waves_fixture.h"
 
 namespace {
@@ -233,6 +234,7 @@ TEST_F(Mira2Waves, TheBossControllerWaitsForItsStartThenDestroysItsGunnersWhenSw
     GameObject& hit = game_state.objects.pool_a[22];
     for (GameObject* g : {&g1, &hit}) {
         g->head.state = kObjActive;
+        g->head.param = kParamGunner;
         g->handler_active = g->handler_other = kHandlerAnimStep;
         g->flags = kObjKeptOffscreen;
         g->anim_timer = 200;
@@ -279,6 +281,7 @@ TEST_F(Mira2Waves, ColumnReleasesDestroyOnlyGunnersBeyondTheirDepth) {
             wave_column_b(c);
         GameObject& g = game_state.objects.pool_a[5];
         g.head.state = kObjActive;
+        g.head.param = kParamGunner;
         g.head.y = fixed(k.gunner_y);
         g.handler_active = kHandlerAnimStep;
         g.anim_timer = 200;
