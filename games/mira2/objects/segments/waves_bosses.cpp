@@ -4,6 +4,8 @@
 // waves_bosses_ids.h).
 #include "games/mira2/objects/segments/waves_bosses_ids.h"
 
+#include "games/mira2/objects/bosses/armour.h"
+#include "games/mira2/objects/bosses/armour_scripts.h"
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_scripts.h"
 #include "games/mira2/objects/pending_m2-waves-bosses.h"
@@ -54,6 +56,16 @@ const HandlerEntry wb_handlers[kWavesBossesHandlers] = {
     {handler<gunner_hit>, false},
     {handler<gunner_shadow_run>, false},
     {handler<rocket_explode>, false},
+    {handler<armour_wait_scroll>, false},
+    {handler<armour_advance>, false},
+    {handler<armour_hit>, false},
+    {handler<armour_side_hit_upper>, false},
+    {handler<armour_side_hit_lower>, false},
+    {handler<armour_part_follow>, false},
+    {handler<armour_gun_run>, false},
+    {handler<armour_gun_salvo>, false},
+    {handler<shell_fuse>, false},
+    {handler<shell_burst>, false},
 };
 
 template <int F>
@@ -88,6 +100,7 @@ const ScriptRoutine wb_calls[kWavesBossesCalls] = {
     gunner_count_or_leave, gunner_branch_on_slot, gunner_speed_8, gunner_speed_12, gunner_show,
     gunner_show_shootable, gunner_shootable, gunner_layer_4, gunner_ground_check, gunner_splash_sound,
     rocket_fuse, gunner_dead, scr_set_intangible,
+    armour_stamp_wreck, armour_stamp_track, armour_gun_aim,
 };
 static_assert(kBastionTurretCommands == 15 && kBastionSpeedCalls == 13);
 
@@ -100,11 +113,13 @@ const ScriptBlock wb_scripts[kWavesBossesBlocks] = {
     block_of(wave_scripts.block),
     block_of(bastion_scripts.block),
     block_of(gunner_scripts.block),
+    block_of(armour_scripts.block),
 };
 
 const EventRoutine wb_events[kWavesBossesEvents] = {bastion_spawn};
 
-const SpawnRoutine wb_spawners[kWavesBossesSpawners] = {wave_edge_1, wave_edge_2, wave_edge_3, wave_edge_4};
+const SpawnRoutine wb_spawners[kWavesBossesSpawners] = {wave_edge_1, wave_edge_2, wave_edge_3, wave_edge_4,
+                                                       armour_spawn};
 
 }  // namespace
 

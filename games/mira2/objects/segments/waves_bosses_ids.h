@@ -44,6 +44,16 @@ enum WavesBossesHandler : uint32_t {
     kWbGunnerHit,
     kWbGunnerShadowRun,
     kWbRocketExplode,
+    kWbArmourWaitScroll,
+    kWbArmourAdvance,
+    kWbArmourHit,
+    kWbArmourSideHitUpper,
+    kWbArmourSideHitLower,
+    kWbArmourPartFollow,
+    kWbArmourGunRun,
+    kWbArmourGunSalvo,
+    kWbShellFuse,
+    kWbShellBurst,
     kWavesBossesHandlers,
 };
 
@@ -83,6 +93,9 @@ enum WavesBossesCall : uint32_t {
     kWbRocketFuse,
     kWbGunnerDead,
     kWbSetIntangible,  // the shared call that makes a blast harmless
+    kWbArmourStampWreck,
+    kWbArmourStampTrack,
+    kWbArmourGunAim,
     kWavesBossesCalls,
 };
 
@@ -90,6 +103,7 @@ enum WavesBossesBlock : uint32_t {
     kWbBlockWaves,
     kWbBlockBastion,
     kWbBlockGunners,
+    kWbBlockArmour,
     kWavesBossesBlocks,
 };
 
@@ -98,6 +112,7 @@ enum WavesBossesSpawner : uint32_t {
     kWbSpawnWaveEdge2,
     kWbSpawnWaveEdge3,
     kWbSpawnWaveEdge4,
+    kWbSpawnArmour,
     kWavesBossesSpawners,
 };
 
