@@ -176,6 +176,31 @@ TEST_F(Mira2Armour, ASalvoIsEightPairsOneEveryFifthFrameEvenWithoutRoom) {
     }
 }
 
+TEST_F(Mira2Armour, AnArmedGunStartsASalvoEveryFifthLookWhenTheRandomHighByteIsBelow2) {
+    struct Case {
+        uint16_t random;
+        bool salvo;
+    };
+    const Case cases[] = {{0x0000, true}, {0x01FF, true}, {0x0200, false}, {0xF100, true}, {0x0F00, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.random);
+        std::memset(&game_state.objects.pool_a, 0, sizeof game_state.objects.pool_a);
+        GameObject& body = spawn_boss(300, 120);
+        armour_work(body).active = 0x88;
+        GameObject& gun = *find_param(827);
+        ArmourWork& w = armour_work(gun);
+        w.gun_armed = 0x88;
+        w.gun_tick = 0;
+        game_state.random = k.random;
+        for (int look = 0; look < 4; ++look) armour_gun_run(gun);  // ticks 1-4
+        EXPECT_EQ(gun.handler_active, waves_bosses_id(kWbArmourGunRun));
+        armour_gun_run(gun);  // tick 4: the draw
+        EXPECT_EQ(w.gun_tick, 0);
+        EXPECT_EQ(gun.handler_active, waves_bosses_id(k.salvo ? kWbArmourGunSalvo : kWbArmourGunRun));
+        if (k.salvo) EXPECT_EQ(w.gun_cooldown, 40);
+    }
+}
+
 TEST_F(Mira2Armour, TheShellsFusesGrowWithTheSalvo) {
     const uint8_t want[8] = {15, 18, 21, 24, 27, 30, 33, 36};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(armour_shell_fuses[i], want[i]);

@@ -194,6 +194,32 @@ TEST_F(Mira2Gunners, ABlastFromBelowLeftKillsDifferentlyFromOneAboveRight) {
     EXPECT_NE(deaths[0] >> 4, deaths[1] >> 4);
 }
 
+TEST_F(Mira2Gunners, TheRandomWordChoosesTheRuleOfTheTarget) {
+    // From (300, 100): player 1, the rightmost, stands up and a little to the
+    // left, beyond direction 20; player 2 lies straight to the left, nearest
+    // in y. Rule 1 (high byte & 7 = 0) takes player 1
+    // and holds fire; rules 2 (1-4) take player 2 and fire at once.
+    struct Case {
+        int high;
+        bool fires;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {4, true}, {8, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.high);
+        std::memset(&game_state.objects.pool_a, 0, sizeof game_state.objects.pool_a);
+        std::memset(&game_state.objects.pool_b_run, 0, sizeof game_state.objects.pool_b_run);
+        place_player(0, 280, 20);
+        place_player(1, 150, 100);
+        spawn_point(300, 100);
+        spawn_gunner_11(nullptr);
+        GameObject* g = first_gunner();
+        gunner_work(*g).facing = 16;
+        random_for(k.high, 1);
+        gunner_choose_target(*g, 0);
+        EXPECT_EQ(count_param(pool_b(game_state.objects), kPoolBSlots, kParamRocket), k.fires ? 1 : 0);
+    }
+}
+
 TEST_F(Mira2Gunners, ABossControllerKeepsFourRealGunnersAlive) {
     place_player(0, 60, 100);
     GameObject* c = wave_boss_new();
