@@ -5,10 +5,16 @@
 // volley, the armour zone's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "console/kernel/memory.h"
+
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/objects/bosses/bastion.h"
 #include "games/mira2/objects/bosses/bastion_data.h"
+#include "games/mira2/objects/bosses/bastion_scripts.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/hits/hit_tests.h"
@@ -236,6 +242,60 @@ TEST_F(Mira2Bastion, ATurretOffScreenAtItsVolleyFiresNothingAndAimsAgain) {
         const auto heard = sounds();
         EXPECT_EQ(std::count(heard.begin(), heard.end(), 59), k.shells);
     }
+}
+
+TEST_F(Mira2Bastion, AnAimingTurretStepsOnePoseEveryTenFramesTowardItsTable) {
+    game_state.flow.players_in_game = 1;
+    ASSERT_EQ(bastion_spawn(nullptr), 1);
+    GameObject& c = core();
+    c.handler_active = kHandlerAnimStep;  // the core stands still at (300, 128)
+    c.anim_timer = 255;
+    c.head.x = fixed(300);
+    c.head.y = fixed(128);
+    bastion_place_parts(c);
+    GameObject& t0 = *bastion_slot(kBastionFirstTurret);
+    bastion_turret_command(kT0AimOn, c, bastion_scripts.moves[0]);  // aiming; firing stays off
+    c.vx = c.vy = 0;  // the command went on with the entry script: the core is held again
+    c.anim_timer = 255;
+    BastionPartWork& w = bastion_part_work(t0);
+    PlayerState& p = place_player(0, 0, 0);
+    struct Case {
+        int x, y;     // the target
+        uint16_t want;  // table A's pose for its direction
+    };
+    // From the turret at (244, 128): straight left is direction 16 (pose 5),
+    // nearly straight up (24) pose 9, nearly straight down (8) pose 1.
+    const Case cases[] = {{44, 128, 5}, {236, 0, 9}, {236, 255, 1}, {44, 128, 5}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x << "," << k.y);
+        p.head.x = fixed(k.x);
+        p.head.y = fixed(k.y);
+        w.turret_target = &p.head;
+        const uint16_t from = w.pose;
+        const int steps = from > k.want ? from - k.want : k.want - from;
+        run_frames(10 * steps + 10);
+        EXPECT_EQ(w.pose, k.want);
+    }
+    EXPECT_EQ(t0.handler_active, waves_bosses_id(kWbBastionAimA));
+}
+
+TEST_F(Mira2Bastion, TheHatchSoldierClearsItsFlagOnlyInsideTheWorkBlock) {
+    GameObject& o = game_state.objects.pool_a[5];
+    o.head.x = fixed(100);
+    o.head.y = fixed(100);
+    uint8_t& flag = game_state.stage.stage_switch_1;
+    flag = 0x88;
+    const uint32_t ref = console::Ref32<uint8_t>(&flag).raw();
+    std::memcpy(o.area, &ref, sizeof ref);
+    bastion_hatch_soldier(o);
+    EXPECT_EQ(flag, 0);
+    // A word naming nothing of the work block writes nothing.
+    GameObject& other = game_state.objects.pool_a[6];
+    const uint32_t outside = 0x1000;
+    std::memcpy(other.area, &outside, sizeof outside);
+    flag = 0x88;
+    bastion_hatch_soldier(other);
+    EXPECT_EQ(flag, 0x88);
 }
 
 TEST_F(Mira2Bastion, TheArmourZoneWhenDestroyedSwitchesOffTurrets3And4) {
