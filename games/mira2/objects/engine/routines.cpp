@@ -26,6 +26,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &troops_routines,
     &scenery_routines,
     &missiles_tanks_routines,
+    &waves_bosses_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -70,6 +70,7 @@ enum RoutineSegment : uint32_t {
     kSegmentTroops,    // props, troop truck, barrage, grenadier, ambushers, soldier gate, lurker
     kSegmentScenery,   // traps, mines, barriers, buildings, map targets, gates, the long boss
     kSegmentMissilesTanks,  // launcher pits, homing missiles, flame jets, the tanks
+    kSegmentWavesBosses,  // gunner waves, rocket gunners, the bastion and armoured bosses, the boss gauge
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -84,6 +85,7 @@ extern const ObjectRoutines motion_routines, world_routines, players_routines, s
 extern const ObjectRoutines troops_routines;
 extern const ObjectRoutines scenery_routines;
 extern const ObjectRoutines missiles_tanks_routines;
+extern const ObjectRoutines waves_bosses_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

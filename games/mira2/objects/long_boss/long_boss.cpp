@@ -13,7 +13,8 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/long_boss/long_boss_scripts.h"
-#include "games/mira2/objects/pending_m2-scenery.h"
+#include "games/mira2/objects/bosses/boss_destroyed.h"
+#include "games/mira2/objects/events/blink_marker.h"
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 
@@ -128,7 +129,10 @@ void death_end(GameObject& boss) {
     boss.flags ^= kObjFollowsMap;
     boss.head.x = scenery_fixed(192);
     game_state.flow.collisions_off = kGameTrue;
-    pending_boss_focus = {&boss, 64, 32};
+    BossWords& b = game_state.bosses;
+    b.boss_focus = &boss;
+    b.boss_spread_x = 64;
+    b.boss_spread_y = 32;
     task_create(5, boss_destroyed_task);
     boss.touch_w = boss.touch_h = 0;
     boss.handler_other = kHandlerAnimStep;

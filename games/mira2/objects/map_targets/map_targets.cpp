@@ -14,7 +14,7 @@
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
-#include "games/mira2/objects/pending_m2-scenery.h"
+#include "games/mira2/objects/events/blink_marker.h"
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 

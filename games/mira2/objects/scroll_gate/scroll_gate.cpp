@@ -10,7 +10,9 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/events/stage_events.h"
-#include "games/mira2/objects/pending_m2-scenery.h"
+#include "games/mira2/objects/events/blink_marker.h"
+#include "games/mira2/objects/waves/waves.h"
+#include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 #include "games/mira2/objects/scroll_gate/scroll_gate_scripts.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
@@ -76,8 +78,9 @@ void guards_leave(GameObject& middle) {
     for (int g = 0; g < 2; ++g) {
         GameObject* guard = scenery_neighbour(*head, 4 + g);
         if (!guard || guard->head.state == kObjFree || guard->head.param != kGuardParam[g]) continue;
-        guard->area[kWaveActiveByte] = 0;
-        std::memcpy(&guard->area[kWaveDepthOffset], &kGuardLeaveDistance, sizeof kGuardLeaveDistance);
+        WaveWork& w = wave_work(*guard);
+        w.wave_active = 0;
+        w.wave_depth = kGuardLeaveDistance;
     }
 }
 

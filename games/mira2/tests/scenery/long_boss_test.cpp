@@ -11,7 +11,8 @@
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/objects/long_boss/long_boss.h"
-#include "games/mira2/objects/pending_m2-scenery.h"
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/tests/scenery/scenery_fixture.h"
 
@@ -27,13 +28,11 @@ protected:
         std::memcpy(planes_, text_planes, sizeof planes_);
         std::memcpy(palettes_, palette_memory, sizeof palettes_);
         std::memcpy(changed_, palette_changed, sizeof changed_);
-        focus_ = pending_boss_focus;
     }
     void TearDown() override {
         std::memcpy(text_planes, planes_, sizeof planes_);
         std::memcpy(palette_memory, palettes_, sizeof palettes_);
         std::memcpy(palette_changed, changed_, sizeof changed_);
-        pending_boss_focus = focus_;
         SceneryTest::TearDown();
     }
 
@@ -41,7 +40,6 @@ private:
     uint16_t planes_[kTextPlanes][kTextPlaneWords];
     uint16_t palettes_[4][kBankColours];
     uint8_t changed_[4];
-    PendingBossFocus focus_;
 };
 
 GameObject& boss_at(int x, int y) {
@@ -174,9 +172,9 @@ TEST_F(Mira2LongBoss, ItsDeathCollapsesTheSceneryAndHandsOverAfter300Frames) {
     EXPECT_EQ(game_state.flow.collisions_off, 0);
     run_frame();
     EXPECT_EQ(game_state.flow.collisions_off, 136);
-    EXPECT_EQ(pending_boss_focus.boss_focus, &boss);
-    EXPECT_EQ(pending_boss_focus.boss_spread_x, 64);
-    EXPECT_EQ(pending_boss_focus.boss_spread_y, 32);
+    EXPECT_EQ(game_state.bosses.boss_focus.get(), &boss);
+    EXPECT_EQ(game_state.bosses.boss_spread_x, 64);
+    EXPECT_EQ(game_state.bosses.boss_spread_y, 32);
     EXPECT_EQ(game_state.slots[5].entry, boss_destroyed_task);
     EXPECT_EQ(px(boss.head.x), 192);
     EXPECT_EQ(boss.touch_w, 0);

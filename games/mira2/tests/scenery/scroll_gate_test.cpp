@@ -10,7 +10,8 @@
 #include <cstring>
 
 #include "games/mira2/framework/world_words.h"
-#include "games/mira2/objects/pending_m2-scenery.h"
+#include "games/mira2/objects/events/blink_marker.h"
+#include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/objects/scroll_gate/scroll_gate_scripts.h"
 #include "games/mira2/objects/scroll_gate/scroll_gate.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
@@ -30,9 +31,7 @@ GameObject* gate_at(int x, int y, uint8_t tag = 8) {
     return gate_spawn(r.bytes);
 }
 int16_t depth_of(const GameObject& g) {
-    int16_t d;
-    std::memcpy(&d, &g.area[kWaveDepthOffset], sizeof d);
-    return d;
+    return static_cast<int16_t>(wave_work(const_cast<GameObject&>(g)).wave_depth);
 }
 int rx(int dx) { return kHomeX + 64 + dx; }
 
@@ -139,9 +138,9 @@ TEST_F(Mira2ScrollGate, ABrokenSegmentTakesItsNeighboursAndOpensTheWay) {
     EXPECT_EQ(s[2].handler_other, kHandlerAnimStep);
     EXPECT_EQ(scroll_gate_work(s[2]).linked_up, 0);
     EXPECT_EQ(marker->head.param == 473 && marker->head.state != kObjFree, false);
-    EXPECT_EQ(s[4].area[kWaveActiveByte], 0);
+    EXPECT_EQ(wave_work(s[4]).wave_active, 0);
     EXPECT_EQ(depth_of(s[4]), 48);
-    EXPECT_EQ(s[5].area[kWaveActiveByte], 0);
+    EXPECT_EQ(wave_work(s[5]).wave_active, 0);
     EXPECT_EQ(depth_of(s[5]), 48);
 }
 
