@@ -23,6 +23,7 @@ const ObjectRoutines* test_routines = nullptr;
 const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &game_object_routines, &motion_routines,   &world_routines,    &players_routines, &shots_routines,
     &enemies_routines,     &vehicles_routines, &flow_routines,     &screens_routines,
+    &emplacements_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -67,6 +67,7 @@ enum RoutineSegment : uint32_t {
     kSegmentVehicles,  // vehicles, items, item boxes, emitters
     kSegmentFlow,      // game flow, stage select, the stage clock, scores
     kSegmentScreens,   // title, opening, ending, mission texts
+    kSegmentEmplacements,  // carriers, gun emplacements, wall guns, gun posts, the stronghold
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -78,6 +79,7 @@ constexpr uint32_t routine_id(uint32_t segment, uint32_t index) {
 // The segments' tables, each defined by its group (segments/).
 extern const ObjectRoutines motion_routines, world_routines, players_routines, shots_routines,
     enemies_routines, vehicles_routines, flow_routines, screens_routines;
+extern const ObjectRoutines emplacements_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

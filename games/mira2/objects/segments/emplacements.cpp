@@ -1,0 +1,53 @@
+// The emplacements group's segment of the game's routine tables: its
+// handlers, script call routines, script blocks and spawners, by index (an
+// id is emplacements_id(index), emplacements_ids.h).
+#include "games/mira2/objects/segments/emplacements_ids.h"
+
+#include "games/mira2/objects/emplacements/emplacements.h"
+#include "games/mira2/objects/emplacements/gun_scripts.h"
+
+namespace mira2 {
+
+namespace {
+
+const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
+    {field_gun_hit, false},
+    {field_gun_plate_step, false},
+    {board_marker_follow, false},
+    {emplacement_body_step, false},
+    {emplacement_turret_follow, false},
+    {emplacement_turret_hit, false},
+    {emplacement_marker_step_1, false},
+    {emplacement_marker_step_2, false},
+    {emplacement_marker_step_3, false},
+};
+
+const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
+    field_gun_aim,          field_gun_blast_call,   field_gun_boardable_call,
+    emplacement_turret_aim, emplacement_blast_call, emplacement_rideable_call,
+};
+
+template <typename Writer>
+constexpr ScriptBlock block_of(const Writer& w) {
+    return {w.words.data(), w.count};
+}
+
+const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
+    block_of(gun_scripts.block),
+};
+
+const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
+    field_gun_spawn,
+    field_gun_spawn_boardable,
+    emplacement_spawn,
+};
+
+}  // namespace
+
+const ObjectRoutines emplacements_routines = {
+    emplacements_handlers, kEmplacementsHandlers, emplacements_calls,    kEmplacementsCalls,
+    emplacements_scripts,  kEmplacementsScriptBlocks, emplacements_spawners, kEmplacementsSpawners,
+    nullptr,               0,
+};
+
+}  // namespace mira2

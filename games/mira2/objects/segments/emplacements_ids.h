@@ -1,0 +1,50 @@
+// The emplacements group's ids in its segment of the game's routine tables
+// (segments/emplacements.cpp): the handlers, script calls, script blocks and
+// spawners of the armoured carrier, the field gun and the armoured
+// emplacement, the gun emplacement, the wall gun, the gun post and the
+// three-part stronghold. An id is emplacements_id(index).
+#pragma once
+#include <cstdint>
+
+#include "games/mira2/objects/engine/routines.h"
+
+namespace mira2 {
+
+constexpr uint32_t emplacements_id(uint32_t index) { return routine_id(kSegmentEmplacements, index); }
+
+enum EmplacementsHandler : uint32_t {
+    kEmFieldGunHit,
+    kEmFieldGunPlateStep,
+    kEmBoardMarkerFollow,
+    kEmBodyStep,
+    kEmTurretFollow,
+    kEmTurretHit,
+    kEmMarkerStep1,
+    kEmMarkerStep2,
+    kEmMarkerStep3,
+    kEmplacementsHandlers,
+};
+
+enum EmplacementsCall : uint32_t {
+    kEmFieldGunAim,
+    kEmFieldGunBlast,
+    kEmFieldGunBoardable,
+    kEmTurretAim,
+    kEmBlast,
+    kEmRideable,
+    kEmplacementsCalls,
+};
+
+enum EmplacementsScriptBlock : uint32_t {
+    kEmBlockGuns,  // the field gun and the armoured emplacement
+    kEmplacementsScriptBlocks,
+};
+
+enum EmplacementsSpawner : uint32_t {
+    kEmFieldGunSpawn,
+    kEmFieldGunSpawnBoardable,
+    kEmEmplacementSpawn,
+    kEmplacementsSpawners,
+};
+
+}  // namespace mira2
