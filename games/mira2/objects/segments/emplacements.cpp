@@ -5,6 +5,8 @@
 
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
+#include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
+#include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
 
 namespace mira2 {
 
@@ -20,11 +22,16 @@ const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
     {emplacement_marker_step_1, false},
     {emplacement_marker_step_2, false},
     {emplacement_marker_step_3, false},
+    {emplacement_base_run, false},
+    {emplacement_base_hit, false},
+    {emplacement_cannon_run, false},
+    {emplacement_mg_follow, false},
 };
 
 const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
     field_gun_aim,          field_gun_blast_call,   field_gun_boardable_call,
     emplacement_turret_aim, emplacement_blast_call, emplacement_rideable_call,
+    emplacement_cannon_aim, emplacement_mg_aim,     emplacement_ruin_stamp,
 };
 
 template <typename Writer>
@@ -34,12 +41,15 @@ constexpr ScriptBlock block_of(const Writer& w) {
 
 const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(gun_scripts.block),
+    block_of(gun_emplacement_scripts.block),
 };
 
 const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
     field_gun_spawn,
     field_gun_spawn_boardable,
     emplacement_spawn,
+    emplacement_spawn_a,
+    emplacement_spawn_b,
 };
 
 }  // namespace

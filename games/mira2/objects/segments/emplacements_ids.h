@@ -22,6 +22,11 @@ enum EmplacementsHandler : uint32_t {
     kEmMarkerStep1,
     kEmMarkerStep2,
     kEmMarkerStep3,
+    // The gun emplacement (base, cannon, machine gun).
+    kGeBaseRun,
+    kGeBaseHit,
+    kGeCannonRun,
+    kGeMgFollow,
     kEmplacementsHandlers,
 };
 
@@ -32,11 +37,15 @@ enum EmplacementsCall : uint32_t {
     kEmTurretAim,
     kEmBlast,
     kEmRideable,
+    kGeCannonAim,
+    kGeMgAim,
+    kGeRuinStamp,
     kEmplacementsCalls,
 };
 
 enum EmplacementsScriptBlock : uint32_t {
     kEmBlockGuns,  // the field gun and the armoured emplacement
+    kGeBlock,      // the gun emplacement
     kEmplacementsScriptBlocks,
 };
 
@@ -44,6 +53,8 @@ enum EmplacementsSpawner : uint32_t {
     kEmFieldGunSpawn,
     kEmFieldGunSpawnBoardable,
     kEmEmplacementSpawn,
+    kGeSpawnA,
+    kGeSpawnB,
     kEmplacementsSpawners,
 };
 
