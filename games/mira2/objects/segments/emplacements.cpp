@@ -3,6 +3,8 @@
 // id is emplacements_id(index), emplacements_ids.h).
 #include "games/mira2/objects/segments/emplacements_ids.h"
 
+#include "games/mira2/objects/armoured_carrier/armoured_carrier.h"
+#include "games/mira2/objects/armoured_carrier/carrier_scripts.h"
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
@@ -26,12 +28,24 @@ const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
     {emplacement_base_hit, false},
     {emplacement_cannon_run, false},
     {emplacement_mg_follow, false},
+    {carrier_body_step, false},
+    {carrier_wreck_step, false},
+    {carrier_hull_step, false},
+    {carrier_hull_wreck_step, false},
+    {carrier_hull_hit, false},
+    {carrier_gun_follow, false},
+    {carrier_gun_hit, false},
+    {seat_marker_step_1, false},
+    {seat_marker_step_2, false},
+    {seat_marker_step_3, false},
 };
 
 const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
     field_gun_aim,          field_gun_blast_call,   field_gun_boardable_call,
     emplacement_turret_aim, emplacement_blast_call, emplacement_rideable_call,
     emplacement_cannon_aim, emplacement_mg_aim,     emplacement_ruin_stamp,
+    carrier_crew_call,      carrier_gun_aim,        carrier_gun_blast_call,
+    carrier_wreck_rideable_call, carrier_gun_wreck_follow_call,
 };
 
 template <typename Writer>
@@ -42,6 +56,7 @@ constexpr ScriptBlock block_of(const Writer& w) {
 const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(gun_scripts.block),
     block_of(gun_emplacement_scripts.block),
+    block_of(carrier_scripts.block),
 };
 
 const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
@@ -50,6 +65,9 @@ const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
     emplacement_spawn,
     emplacement_spawn_a,
     emplacement_spawn_b,
+    carrier_spawn_1,
+    carrier_spawn_2,
+    carrier_spawn_3,
 };
 
 }  // namespace

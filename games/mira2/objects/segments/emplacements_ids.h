@@ -27,6 +27,17 @@ enum EmplacementsHandler : uint32_t {
     kGeBaseHit,
     kGeCannonRun,
     kGeMgFollow,
+    // The armoured carrier.
+    kAcBodyStep,
+    kAcWreckStep,
+    kAcHullStep,
+    kAcHullWreckStep,
+    kAcHullHit,
+    kAcGunFollow,
+    kAcGunHit,
+    kAcSeatMarker1,
+    kAcSeatMarker2,
+    kAcSeatMarker3,
     kEmplacementsHandlers,
 };
 
@@ -40,12 +51,18 @@ enum EmplacementsCall : uint32_t {
     kGeCannonAim,
     kGeMgAim,
     kGeRuinStamp,
+    kAcCrewCall,
+    kAcGunAim,
+    kAcGunBlast,
+    kAcWreckRideable,
+    kAcGunWreckFollow,
     kEmplacementsCalls,
 };
 
 enum EmplacementsScriptBlock : uint32_t {
     kEmBlockGuns,  // the field gun and the armoured emplacement
     kGeBlock,      // the gun emplacement
+    kAcBlock,      // the armoured carrier
     kEmplacementsScriptBlocks,
 };
 
@@ -55,6 +72,9 @@ enum EmplacementsSpawner : uint32_t {
     kEmEmplacementSpawn,
     kGeSpawnA,
     kGeSpawnB,
+    kAcSpawn1,
+    kAcSpawn2,
+    kAcSpawn3,
     kEmplacementsSpawners,
 };
 
