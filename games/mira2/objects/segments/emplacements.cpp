@@ -9,6 +9,8 @@
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
+#include "games/mira2/objects/wall_gun/wall_gun.h"
+#include "games/mira2/objects/wall_gun/wall_gun_scripts.h"
 
 namespace mira2 {
 
@@ -38,6 +40,10 @@ const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
     {seat_marker_step_1, false},
     {seat_marker_step_2, false},
     {seat_marker_step_3, false},
+    {wall_gun_step, false},
+    {wall_gun_hit, false},
+    {wall_missile_step, false},
+    {wall_missile_burst, false},
 };
 
 const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
@@ -45,7 +51,7 @@ const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
     emplacement_turret_aim, emplacement_blast_call, emplacement_rideable_call,
     emplacement_cannon_aim, emplacement_mg_aim,     emplacement_ruin_stamp,
     carrier_crew_call,      carrier_gun_aim,        carrier_gun_blast_call,
-    carrier_wreck_rideable_call, carrier_gun_wreck_follow_call,
+    carrier_wreck_rideable_call, carrier_gun_wreck_follow_call, wall_gun_turn_call,
 };
 
 template <typename Writer>
@@ -57,6 +63,7 @@ const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(gun_scripts.block),
     block_of(gun_emplacement_scripts.block),
     block_of(carrier_scripts.block),
+    block_of(wall_gun_scripts.block),
 };
 
 const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
@@ -68,6 +75,9 @@ const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
     carrier_spawn_1,
     carrier_spawn_2,
     carrier_spawn_3,
+    wall_gun_spawn,
+    wall_gun_spawn_breach,
+    decoration_440_spawn,
 };
 
 }  // namespace

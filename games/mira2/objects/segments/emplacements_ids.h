@@ -38,6 +38,11 @@ enum EmplacementsHandler : uint32_t {
     kAcSeatMarker1,
     kAcSeatMarker2,
     kAcSeatMarker3,
+    // The wall gun and its missile.
+    kWgStep,
+    kWgHit,
+    kWgMissileStep,
+    kWgMissileBurst,
     kEmplacementsHandlers,
 };
 
@@ -56,6 +61,7 @@ enum EmplacementsCall : uint32_t {
     kAcGunBlast,
     kAcWreckRideable,
     kAcGunWreckFollow,
+    kWgTurnCall,
     kEmplacementsCalls,
 };
 
@@ -63,6 +69,7 @@ enum EmplacementsScriptBlock : uint32_t {
     kEmBlockGuns,  // the field gun and the armoured emplacement
     kGeBlock,      // the gun emplacement
     kAcBlock,      // the armoured carrier
+    kWgBlock,      // the wall gun, its missile and the decoration
     kEmplacementsScriptBlocks,
 };
 
@@ -75,6 +82,9 @@ enum EmplacementsSpawner : uint32_t {
     kAcSpawn1,
     kAcSpawn2,
     kAcSpawn3,
+    kWgSpawn,
+    kWgSpawnBreach,
+    kWgDecorationSpawn,
     kEmplacementsSpawners,
 };
 
