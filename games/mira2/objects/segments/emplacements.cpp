@@ -9,6 +9,8 @@
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement.h"
 #include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
+#include "games/mira2/objects/gun_post/gun_post.h"
+#include "games/mira2/objects/gun_post/gun_post_scripts.h"
 #include "games/mira2/objects/wall_gun/wall_gun.h"
 #include "games/mira2/objects/wall_gun/wall_gun_scripts.h"
 
@@ -44,6 +46,8 @@ const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
     {wall_gun_hit, false},
     {wall_missile_step, false},
     {wall_missile_burst, false},
+    {gun_post_base_step, false},
+    {gun_post_base_hit, false},
 };
 
 const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
@@ -51,7 +55,7 @@ const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
     emplacement_turret_aim, emplacement_blast_call, emplacement_rideable_call,
     emplacement_cannon_aim, emplacement_mg_aim,     emplacement_ruin_stamp,
     carrier_crew_call,      carrier_gun_aim,        carrier_gun_blast_call,
-    carrier_wreck_rideable_call, carrier_gun_wreck_follow_call, wall_gun_turn_call,
+    carrier_wreck_rideable_call, carrier_gun_wreck_follow_call, wall_gun_turn_call, gun_post_aim,
 };
 
 template <typename Writer>
@@ -64,6 +68,7 @@ const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(gun_emplacement_scripts.block),
     block_of(carrier_scripts.block),
     block_of(wall_gun_scripts.block),
+    block_of(gun_post_scripts.block),
 };
 
 const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
@@ -78,6 +83,7 @@ const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
     wall_gun_spawn,
     wall_gun_spawn_breach,
     decoration_440_spawn,
+    gun_post_spawn,
 };
 
 }  // namespace

@@ -43,6 +43,9 @@ enum EmplacementsHandler : uint32_t {
     kWgHit,
     kWgMissileStep,
     kWgMissileBurst,
+    // The gun post.
+    kGpBaseStep,
+    kGpBaseHit,
     kEmplacementsHandlers,
 };
 
@@ -62,6 +65,7 @@ enum EmplacementsCall : uint32_t {
     kAcWreckRideable,
     kAcGunWreckFollow,
     kWgTurnCall,
+    kGpAim,
     kEmplacementsCalls,
 };
 
@@ -70,6 +74,7 @@ enum EmplacementsScriptBlock : uint32_t {
     kGeBlock,      // the gun emplacement
     kAcBlock,      // the armoured carrier
     kWgBlock,      // the wall gun, its missile and the decoration
+    kGpBlock,      // the gun post
     kEmplacementsScriptBlocks,
 };
 
@@ -85,6 +90,7 @@ enum EmplacementsSpawner : uint32_t {
     kWgSpawn,
     kWgSpawnBreach,
     kWgDecorationSpawn,
+    kGpSpawn,
     kEmplacementsSpawners,
 };
 
