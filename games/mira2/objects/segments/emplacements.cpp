@@ -11,6 +11,8 @@
 #include "games/mira2/objects/gun_emplacement/gun_emplacement_scripts.h"
 #include "games/mira2/objects/gun_post/gun_post.h"
 #include "games/mira2/objects/gun_post/gun_post_scripts.h"
+#include "games/mira2/objects/stronghold/stronghold.h"
+#include "games/mira2/objects/stronghold/stronghold_scripts.h"
 #include "games/mira2/objects/wall_gun/wall_gun.h"
 #include "games/mira2/objects/wall_gun/wall_gun_scripts.h"
 
@@ -48,6 +50,16 @@ const HandlerEntry emplacements_handlers[kEmplacementsHandlers] = {
     {wall_missile_burst, false},
     {gun_post_base_step, false},
     {gun_post_base_hit, false},
+    {stronghold_step, false},
+    {stronghold_shootable, false},
+    {stronghold_flash_off, false},
+    {block1_stage1, false},
+    {block1_stage2, false},
+    {block1_stage3, false},
+    {block2_stage1, false},
+    {block2_stage2, false},
+    {block2_stage3, false},
+    {block3_stage1, false},
 };
 
 const ScriptRoutine emplacements_calls[kEmplacementsCalls] = {
@@ -69,6 +81,7 @@ const ScriptBlock emplacements_scripts[kEmplacementsScriptBlocks] = {
     block_of(carrier_scripts.block),
     block_of(wall_gun_scripts.block),
     block_of(gun_post_scripts.block),
+    block_of(stronghold_scripts.block),
 };
 
 const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
@@ -84,6 +97,7 @@ const SpawnRoutine emplacements_spawners[kEmplacementsSpawners] = {
     wall_gun_spawn_breach,
     decoration_440_spawn,
     gun_post_spawn,
+    stronghold_spawn_record,
 };
 
 }  // namespace

@@ -46,6 +46,17 @@ enum EmplacementsHandler : uint32_t {
     // The gun post.
     kGpBaseStep,
     kGpBaseHit,
+    // The three-part stronghold.
+    kShStep,
+    kShShootable,
+    kShFlashOff,
+    kShBlock1Stage1,
+    kShBlock1Stage2,
+    kShBlock1Stage3,
+    kShBlock2Stage1,
+    kShBlock2Stage2,
+    kShBlock2Stage3,
+    kShBlock3Stage1,
     kEmplacementsHandlers,
 };
 
@@ -75,6 +86,7 @@ enum EmplacementsScriptBlock : uint32_t {
     kAcBlock,      // the armoured carrier
     kWgBlock,      // the wall gun, its missile and the decoration
     kGpBlock,      // the gun post
+    kShBlock,      // the stronghold and the stand-in blinking marker
     kEmplacementsScriptBlocks,
 };
 
@@ -91,6 +103,7 @@ enum EmplacementsSpawner : uint32_t {
     kWgSpawnBreach,
     kWgDecorationSpawn,
     kGpSpawn,
+    kShSpawn,
     kEmplacementsSpawners,
 };
 
