@@ -10,12 +10,12 @@
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/soldiers/soldiers.h"
 #include "games/mira2/objects/vehicles/rideable.h"
+#include "games/mira2/objects/vehicles/ride_helpers.h"
 
 namespace mira2 {
 
 namespace {
 
-constexpr int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 constexpr int kHullShownByte = 8;  // the hull's picture: 1 + direction / 2, + 16 while moving
 
 int index_of(uint8_t direction) { return (direction & 31) / 2; }
@@ -29,8 +29,8 @@ bool slot_free(const GameObject* o) { return !o || o->head.state == kObjFree; }
 
 void place_on(GameObject& o, const GameObject& body, const OffsetPair* table) {
     const OffsetPair& at = offset_by_direction(table, body.direction);
-    o.head.x = body.head.x + fixed(at.x);
-    o.head.y = body.head.y + fixed(at.y);
+    o.head.x = body.head.x + to_fixed(at.x);
+    o.head.y = body.head.y + to_fixed(at.y);
 }
 
 void boxes_from_tables(GameObject& o, bool rear) {
@@ -44,8 +44,8 @@ void boxes_from_tables(GameObject& o, bool rear) {
 
 void part_init(GameObject& o, const ObjectDescriptor& d, int16_t param, GameObject& body, GameObject& turret) {
     obj_init(o, d, param);
-    o.head.x = fixed(game_state.world.spawn_x);
-    o.head.y = fixed(game_state.world.spawn_y);
+    o.head.x = to_fixed(game_state.world.spawn_x);
+    o.head.y = to_fixed(game_state.world.spawn_y);
     o.direction = 0;
     part_owner_set(o, &body);
     part_gun_set(o, &turret);
@@ -252,8 +252,8 @@ void debris_spawn() {
     if (!d) return;
     sound_request(kSoundCarrierDebris);
     obj_init(*d, carrier_debris_kind, kParamCarrierDebris);
-    d->head.x = fixed(game_state.world.spawn_x);
-    d->head.y = fixed(game_state.world.spawn_y);
+    d->head.x = to_fixed(game_state.world.spawn_x);
+    d->head.y = to_fixed(game_state.world.spawn_y);
 }
 
 int seat_markers_spawn(GameObject& turret) {

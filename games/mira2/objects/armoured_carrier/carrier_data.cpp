@@ -1,6 +1,7 @@
 // The armoured carrier's kinds, aim rule and per-direction tables. The
 // front-box offsets and box sizes are the game's; the crew, turret, muzzle
 // and seat offsets are our own.
+#include "games/mira2/objects/emplacements/family_kinds.h"
 #include "games/mira2/objects/armoured_carrier/armoured_carrier.h"
 #include "games/mira2/objects/armoured_carrier/carrier_scripts.h"
 
@@ -8,27 +9,15 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
-}
-
 constexpr ObjectDescriptor body(int route) {
-    ObjectDescriptor d = kind(4, 0x1B, emplacements_id(kAcBodyStep), kHandlerAnimStep, carrier_scripts.route[route]);
+    ObjectDescriptor d = family_kind(4, 0x1B, emplacements_id(kAcBodyStep), kHandlerAnimStep, carrier_scripts.route[route]);
     d.speed_class = 4 * 4;  // speed class 4
     d.class_b = 2;
     return d;
 }
 
 constexpr ObjectDescriptor hull() {
-    ObjectDescriptor d = kind(4, 0x1A, emplacements_id(kAcHullStep), emplacements_id(kAcHullHit),
+    ObjectDescriptor d = family_kind(4, 0x1A, emplacements_id(kAcHullStep), emplacements_id(kAcHullHit),
                               carrier_scripts.hull_standing[0]);
     d.attack = 10;
     d.score_kind = 8;
@@ -38,7 +27,7 @@ constexpr ObjectDescriptor hull() {
 }
 
 constexpr ObjectDescriptor turret() {
-    ObjectDescriptor d = kind(2, 0x06, emplacements_id(kAcGunFollow), emplacements_id(kAcGunHit),
+    ObjectDescriptor d = family_kind(2, 0x06, emplacements_id(kAcGunFollow), emplacements_id(kAcGunHit),
                               carrier_scripts.turret[0]);
     d.score_kind = 7;
     d.hp = 3;
@@ -47,16 +36,10 @@ constexpr ObjectDescriptor turret() {
 }
 
 constexpr ObjectDescriptor seat(EmplacementsHandler step, int n) {
-    return kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, carrier_scripts.seat_marker[n]);
+    return family_kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, carrier_scripts.seat_marker[n]);
 }
 
-#define RING(r)                                                                                                \
-    {{r, 0}, {r * 15 / 16, r * 6 / 16}, {r * 11 / 16, r * 11 / 16}, {r * 6 / 16, r * 15 / 16}, {0, r},          \
-     {-r * 6 / 16, r * 15 / 16}, {-r * 11 / 16, r * 11 / 16}, {-r * 15 / 16, r * 6 / 16}, {-r, 0},              \
-     {-r * 15 / 16, -r * 6 / 16}, {-r * 11 / 16, -r * 11 / 16}, {-r * 6 / 16, -r * 15 / 16}, {0, -r},           \
-     {r * 6 / 16, -r * 15 / 16}, {r * 11 / 16, -r * 11 / 16}, {r * 15 / 16, -r * 6 / 16}}
-
-constexpr OffsetPair kSeats[3][16] = {RING(-12), RING(0), RING(12)};
+constexpr OffsetPair kSeats[3][16] = {MIRA2_OFFSET_RING(-12), MIRA2_OFFSET_RING(0), MIRA2_OFFSET_RING(12)};
 
 }  // namespace
 
@@ -68,16 +51,16 @@ const OffsetPair carrier_box_size[16] = {
     {24, 20}, {20, 24}, {22, 20}, {24, 16}, {26, 18}, {24, 16}, {22, 20}, {20, 24},
     {24, 20}, {20, 24}, {22, 20}, {24, 16}, {26, 18}, {24, 16}, {22, 20}, {20, 24},
 };
-const OffsetPair carrier_crew_offset[16] = RING(-8);
-const OffsetPair carrier_turret_offset[16] = RING(4);
-const OffsetPair carrier_muzzle[16] = RING(18);
+const OffsetPair carrier_crew_offset[16] = MIRA2_OFFSET_RING(-8);
+const OffsetPair carrier_turret_offset[16] = MIRA2_OFFSET_RING(4);
+const OffsetPair carrier_muzzle[16] = MIRA2_OFFSET_RING(18);
 const OffsetPair* const carrier_seat_offsets[3] = {kSeats[0], kSeats[1], kSeats[2]};
 
 const ObjectDescriptor carrier_body_kinds[3] = {body(0), body(1), body(2)};
 const ObjectDescriptor carrier_hull_kind = hull();
-const ObjectDescriptor carrier_crew_kind = kind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.crew[0]);
+const ObjectDescriptor carrier_crew_kind = family_kind(3, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.crew[0]);
 const ObjectDescriptor carrier_turret_kind = turret();
-const ObjectDescriptor carrier_debris_kind = kind(1, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.debris);
+const ObjectDescriptor carrier_debris_kind = family_kind(1, 0x1E, kHandlerAnimStep, kHandlerAnimStep, carrier_scripts.debris);
 const ObjectDescriptor carrier_seat_kinds[3] = {seat(kAcSeatMarker1, 0), seat(kAcSeatMarker2, 1),
                                                 seat(kAcSeatMarker3, 2)};
 

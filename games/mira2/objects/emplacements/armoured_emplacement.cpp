@@ -13,12 +13,12 @@
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/motion/object_motion.h"
 #include "games/mira2/objects/vehicles/rideable.h"
+#include "games/mira2/objects/vehicles/ride_helpers.h"
 
 namespace mira2 {
 
 namespace {
 
-constexpr int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 constexpr int16_t kBodyBlockW = 56, kBodyBlockH = 32;
 
 // The seats of the emplacement's body, the same for every direction (it
@@ -34,8 +34,8 @@ constexpr OffsetPair kSeat[3][16] = {
 constexpr const OffsetPair* kSeats[3] = {kSeat[0], kSeat[1], kSeat[2]};
 
 void turret_place(GameObject& turret, const GameObject& body) {
-    turret.head.x = body.head.x + fixed(kEmplacementTurretDx);
-    turret.head.y = body.head.y + fixed(kEmplacementTurretDy);
+    turret.head.x = body.head.x + to_fixed(kEmplacementTurretDx);
+    turret.head.y = body.head.y + to_fixed(kEmplacementTurretDy);
 }
 
 int marker_step(GameObject& m, int seat) {
@@ -51,8 +51,8 @@ void emplacement_spawn(const uint8_t*) {
     GameObject& body = slots[0];
     GameObject& turret = slots[1];
     obj_init(body, emplacement_body_kind, kParamEmplacementBody);
-    body.head.x = fixed(game_state.world.spawn_x);
-    body.head.y = fixed(game_state.world.spawn_y);
+    body.head.x = to_fixed(game_state.world.spawn_x);
+    body.head.y = to_fixed(game_state.world.spawn_y);
     body.block_w = kBodyBlockW;
     body.block_h = kBodyBlockH;
     body.direction = 0;
@@ -147,8 +147,8 @@ void blast_462_spawn() {
     if (!b) return;
     sound_request(kSoundBlast);
     obj_init(*b, gun_blast_kind, kParamEmplacementBlast);
-    b->head.x = fixed(game_state.world.spawn_x);
-    b->head.y = fixed(game_state.world.spawn_y);
+    b->head.x = to_fixed(game_state.world.spawn_x);
+    b->head.y = to_fixed(game_state.world.spawn_y);
 }
 
 int emplacement_marker_step_1(GameObject& m) {

@@ -1,5 +1,6 @@
 // The kinds, aim rules and offset tables of the field gun and the armoured
 // emplacement (the offsets are our own).
+#include "games/mira2/objects/emplacements/family_kinds.h"
 #include "games/mira2/objects/emplacements/emplacements.h"
 #include "games/mira2/objects/emplacements/gun_scripts.h"
 
@@ -7,20 +8,8 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
-}
-
 constexpr ObjectDescriptor field_gun() {
-    ObjectDescriptor d = kind(4, kObjFollowsMap, kHandlerAnimStep, emplacements_id(kEmFieldGunHit),
+    ObjectDescriptor d = family_kind(4, kObjFollowsMap, kHandlerAnimStep, emplacements_id(kEmFieldGunHit),
                               gun_scripts.field_gun[8]);
     d.attack = 2;
     d.score_kind = 7;
@@ -33,7 +22,7 @@ constexpr ObjectDescriptor field_gun() {
 }
 
 constexpr ObjectDescriptor emplacement_body() {
-    ObjectDescriptor d = kind(4, 0x1B, emplacements_id(kEmBodyStep), kHandlerAnimStep, gun_scripts.body);
+    ObjectDescriptor d = family_kind(4, 0x1B, emplacements_id(kEmBodyStep), kHandlerAnimStep, gun_scripts.body);
     d.touch_w = 58;
     d.touch_h = 34;
     d.class_b = 1;
@@ -41,7 +30,7 @@ constexpr ObjectDescriptor emplacement_body() {
 }
 
 constexpr ObjectDescriptor emplacement_turret() {
-    ObjectDescriptor d = kind(2, kObjKeptOffscreen | kObjNoContact, emplacements_id(kEmTurretFollow),
+    ObjectDescriptor d = family_kind(2, kObjKeptOffscreen | kObjNoContact, emplacements_id(kEmTurretFollow),
                               emplacements_id(kEmTurretHit), gun_scripts.turret[8]);
     d.hp = 3;
     d.touch_w = 40;
@@ -53,28 +42,22 @@ constexpr ObjectDescriptor emplacement_turret() {
 }
 
 constexpr ObjectDescriptor seat(EmplacementsHandler step, int n) {
-    return kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, gun_scripts.seat_marker[n]);
+    return family_kind(1, 0x1E, emplacements_id(step), kHandlerAnimStep, gun_scripts.seat_marker[n]);
 }
 
 // Sixteen directions, 20 pixels out and 12 out.
-#define RING(r)                                                                                                \
-    {{r, 0}, {r * 15 / 16, r * 6 / 16}, {r * 11 / 16, r * 11 / 16}, {r * 6 / 16, r * 15 / 16}, {0, r},          \
-     {-r * 6 / 16, r * 15 / 16}, {-r * 11 / 16, r * 11 / 16}, {-r * 15 / 16, r * 6 / 16}, {-r, 0},              \
-     {-r * 15 / 16, -r * 6 / 16}, {-r * 11 / 16, -r * 11 / 16}, {-r * 6 / 16, -r * 15 / 16}, {0, -r},           \
-     {r * 6 / 16, -r * 15 / 16}, {r * 11 / 16, -r * 11 / 16}, {r * 15 / 16, -r * 6 / 16}}
-
 }  // namespace
 
-const OffsetPair field_gun_muzzle[16] = RING(20);
-const OffsetPair field_gun_marker_offset[16] = RING(12);
-const OffsetPair emplacement_turret_muzzle[16] = RING(24);
+const OffsetPair field_gun_muzzle[16] = MIRA2_OFFSET_RING(20);
+const OffsetPair field_gun_marker_offset[16] = MIRA2_OFFSET_RING(12);
+const OffsetPair emplacement_turret_muzzle[16] = MIRA2_OFFSET_RING(24);
 
 const ObjectDescriptor field_gun_kind = field_gun();
 const ObjectDescriptor field_gun_plate_kind =
-    kind(5, 0x1D, emplacements_id(kEmFieldGunPlateStep), emplacements_id(kEmFieldGunPlateStep), gun_scripts.plate);
+    family_kind(5, 0x1D, emplacements_id(kEmFieldGunPlateStep), emplacements_id(kEmFieldGunPlateStep), gun_scripts.plate);
 const ObjectDescriptor board_marker_kind =
-    kind(2, 0x1E, emplacements_id(kEmBoardMarkerFollow), kHandlerAnimStep, gun_scripts.board_marker);
-const ObjectDescriptor gun_blast_kind = kind(2, 0x1E, kHandlerAnimStep, kHandlerAnimStep, gun_scripts.blast);
+    family_kind(2, 0x1E, emplacements_id(kEmBoardMarkerFollow), kHandlerAnimStep, gun_scripts.board_marker);
+const ObjectDescriptor gun_blast_kind = family_kind(2, 0x1E, kHandlerAnimStep, kHandlerAnimStep, gun_scripts.blast);
 const ObjectDescriptor emplacement_body_kind = emplacement_body();
 const ObjectDescriptor emplacement_turret_kind = emplacement_turret();
 const ObjectDescriptor emplacement_seat_kinds[3] = {seat(kEmMarkerStep1, 0), seat(kEmMarkerStep2, 1),

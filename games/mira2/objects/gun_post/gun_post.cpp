@@ -8,14 +8,9 @@
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/gun_post/gun_post_scripts.h"
 #include "games/mira2/objects/soldiers/soldiers.h"
+#include "games/mira2/objects/vehicles/ride_helpers.h"
 
 namespace mira2 {
-
-namespace {
-
-constexpr int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
-
-}  // namespace
 
 GameObject* gun_post_turret(const GameObject& base) { return part_gun(base); }
 
@@ -28,13 +23,13 @@ GameObject* gun_post_place() {
     GameObject* base = obj_alloc();
     if (!base || !pool_free_run_find(pool_c(a), kPoolCSlots, 1, kPoolCSlots)) return nullptr;
     obj_init(*base, gun_post_base_kind, kParamGunPostBase);
-    base->head.x = fixed(game_state.world.spawn_x);
-    base->head.y = fixed(game_state.world.spawn_y);
+    base->head.x = to_fixed(game_state.world.spawn_x);
+    base->head.y = to_fixed(game_state.world.spawn_y);
     part_gun_set(*base, nullptr);
     ++a.enemy_count;  // a counted enemy: its free takes it off
     GameObject* turret = pool_c_alloc();
     obj_init(*turret, gun_post_turret_kind, kParamGunPostTurret);
-    turret->head.x = base->head.x + fixed(kGunPostTurretDx);
+    turret->head.x = base->head.x + to_fixed(kGunPostTurretDx);
     turret->head.y = base->head.y;
     turret->direction = 16;
     turret->script = gun_post_scripts.turret[8];

@@ -10,12 +10,12 @@
 #include "games/mira2/objects/pending_m2-emplacements.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/world/stage_lists.h"
+#include "games/mira2/objects/vehicles/ride_helpers.h"
 
 namespace mira2 {
 
 namespace {
 
-constexpr int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 constexpr uint16_t kStageHp = 15;
 
 enum StageIndex { k1s1, k1s2, k1s3, k2s1, k2s2, k2s3, k3s1 };
@@ -74,8 +74,8 @@ GameObject* stronghold_spawn(const uint8_t* record) {
         GameObject& b = slots[i];
         obj_init(b, stronghold_kinds[i], static_cast<int16_t>(kParamStronghold1 + i));
         const OffsetPair& at = stronghold_block_offset[i];
-        b.head.x = fixed(sx + at.x);
-        b.head.y = fixed(sy + at.y);
+        b.head.x = to_fixed(sx + at.x);
+        b.head.y = to_fixed(sy + at.y);
         b.direction = 0;
         StrongholdWork& sw = stronghold_work(b);
         sw = StrongholdWork{};
@@ -141,7 +141,7 @@ int block1_stage2(GameObject& b) {
     if (!stage_destroyed(b, k1s2)) return 1;
     --stronghold_work(b).stages_open;
     if (GameObject* b2 = block_n(b, 2)) stronghold_work(*b2).stages_open = 2;
-    b.head.y -= fixed(24);
+    b.head.y -= to_fixed(24);
     b.touch_h = 24;
     b.shot_h = 48;
     go_on(b, kShBlock1Stage3);
@@ -169,7 +169,7 @@ int block2_stage1(GameObject& b) {
 int block2_stage2(GameObject& b) {
     if (!stage_destroyed(b, k2s2)) return 1;
     --stronghold_work(b).stages_open;
-    b.head.y -= fixed(24);
+    b.head.y -= to_fixed(24);
     b.touch_h = b.shot_h = 24;
     go_on(b, kShBlock2Stage3);
     return 1;

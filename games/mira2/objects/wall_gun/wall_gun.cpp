@@ -8,12 +8,12 @@
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/engine/scripts.h"
 #include "games/mira2/objects/wall_gun/wall_gun_scripts.h"
+#include "games/mira2/objects/vehicles/ride_helpers.h"
 
 namespace mira2 {
 
 namespace {
 
-constexpr int32_t fixed(int pixels) { return static_cast<int32_t>(static_cast<uint32_t>(pixels) << 16); }
 constexpr int kSoundHit = 47;
 constexpr uint8_t kStageWithArmour = 5;
 constexpr uint16_t kArmourHp = 100;
@@ -30,8 +30,8 @@ int random_nibble() { return game_state.random >> 8 & 15; }
 void place_from_pivot(GameObject& gun) {
     const WallGunWork& w = wall_gun_work(gun);
     const OffsetPair& at = wall_gun_offset[table_index(gun.direction)];
-    gun.head.x = fixed(w.pivot_x + at.x);
-    gun.head.y = fixed(w.pivot_y + at.y);
+    gun.head.x = to_fixed(w.pivot_x + at.x);
+    gun.head.y = to_fixed(w.pivot_y + at.y);
 }
 
 void missile_fire(GameObject& gun) {
@@ -39,8 +39,8 @@ void missile_fire(GameObject& gun) {
     if (!m) return;
     const int i = table_index(gun.direction);
     obj_init(*m, wall_missile_kind, kParamWallMissile);
-    m->head.x = gun.head.x + fixed(wall_missile_offset[i].x);
-    m->head.y = gun.head.y + fixed(wall_missile_offset[i].y);
+    m->head.x = gun.head.x + to_fixed(wall_missile_offset[i].x);
+    m->head.y = gun.head.y + to_fixed(wall_missile_offset[i].y);
     m->direction = static_cast<uint8_t>(kWallGunFirst + 2 * i);
     wall_missile_age(*m) = 0;
     m->script = wall_gun_scripts.missile[i];
@@ -57,8 +57,8 @@ void decoration_440_spawn(const uint8_t*) {
     GameObject* o = obj_alloc();
     if (!o) return;
     obj_init(*o, wall_decoration_kind, kParamWallDecoration);
-    o->head.x = fixed(game_state.world.spawn_x);
-    o->head.y = fixed(game_state.world.spawn_y);
+    o->head.x = to_fixed(game_state.world.spawn_x);
+    o->head.y = to_fixed(game_state.world.spawn_y);
 }
 
 GameObject* wall_gun_init(uint8_t variant) {
@@ -70,8 +70,8 @@ GameObject* wall_gun_init(uint8_t variant) {
     w.pivot_x = game_state.world.spawn_x;
     w.pivot_y = game_state.world.spawn_y;
     w.variant = variant;
-    gun->head.x = fixed(w.pivot_x);
-    gun->head.y = fixed(w.pivot_y);
+    gun->head.x = to_fixed(w.pivot_x);
+    gun->head.y = to_fixed(w.pivot_y);
     gun->direction = 16;
     gun->script = wall_gun_scripts.gun[table_index(16)];
     if (game_state.flow.stage_number == kStageWithArmour) gun->hp = static_cast<uint16_t>(gun->hp + kArmourHp);

@@ -1,5 +1,6 @@
 // The wall gun's kinds, offset tables (by (direction - 8) / 2) and the
 // broken-wall stamp, our own.
+#include "games/mira2/objects/emplacements/family_kinds.h"
 #include "games/mira2/objects/wall_gun/wall_gun.h"
 #include "games/mira2/objects/wall_gun/wall_gun_scripts.h"
 
@@ -7,20 +8,8 @@ namespace mira2 {
 
 namespace {
 
-constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
-    return d;
-}
-
 constexpr ObjectDescriptor gun() {
-    ObjectDescriptor d = kind(4, 0, emplacements_id(kWgStep), emplacements_id(kWgHit), wall_gun_scripts.gun[4]);
+    ObjectDescriptor d = family_kind(4, 0, emplacements_id(kWgStep), emplacements_id(kWgHit), wall_gun_scripts.gun[4]);
     d.score_kind = 7;
     d.hp = 60;
     d.touch_w = d.touch_h = d.shot_w = d.shot_h = 24;
@@ -29,7 +18,7 @@ constexpr ObjectDescriptor gun() {
 }
 
 constexpr ObjectDescriptor missile() {
-    ObjectDescriptor d = kind(1, 0x41, emplacements_id(kWgMissileStep), emplacements_id(kWgMissileBurst),
+    ObjectDescriptor d = family_kind(1, 0x41, emplacements_id(kWgMissileStep), emplacements_id(kWgMissileBurst),
                               wall_gun_scripts.missile[4]);
     d.attack = 15;
     d.speed_class = 4 * 10;  // speed class 10
@@ -54,7 +43,7 @@ const OffsetPair wall_missile_offset[9] = {{0, 16}, {-6, 15}, {-11, 11}, {-15, 6
 const ObjectDescriptor wall_gun_kind = gun();
 const ObjectDescriptor wall_missile_kind = missile();
 const ObjectDescriptor wall_decoration_kind =
-    kind(4, 0x1D, kHandlerAnimStep, kHandlerAnimStep, wall_gun_scripts.decoration);
+    family_kind(4, 0x1D, kHandlerAnimStep, kHandlerAnimStep, wall_gun_scripts.decoration);
 
 const MapStampBlock wall_breach_stamp = {2, 2, kBreach};
 
