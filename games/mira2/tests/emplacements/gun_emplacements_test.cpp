@@ -338,3 +338,34 @@ TEST_F(Mira2GunEmplacements, TheFieldGunFiresInsideItsWiderBand) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace mira2;
+using namespace mira2_test;
+
+TEST_F(Mira2GunEmplacements, TheFirstSeatMarkerEndsWithTheBoardingAndTheOthersWithTheBody) {
+    game_state.flow.players_in_game = 3;
+    spawn_point(200, 100);
+    spawner_lookup(emplacements_id(kEmEmplacementSpawn))(nullptr);
+    GameObject& body = pool_a()[0];
+    pool_a()[1].head.state = kObjDestroyed;
+    run_frames(20);
+    const RideableWork& r = rideable_work(body);
+    GameObject* m[3] = {r.marker[0].get(), r.marker[1].get(), r.marker[2].get()};
+    for (GameObject* g : m) ASSERT_NE(g, nullptr);
+    body.head.x = fixed(-1);  // past the left edge: no longer boardable
+    run_frame();
+    EXPECT_EQ(body.is_item, 0);
+    run_frame();
+    EXPECT_TRUE(m[0]->head.state == kObjFree || m[0]->head.param != 463);
+    EXPECT_EQ(m[1]->head.param, 464);
+    EXPECT_NE(m[1]->head.state, kObjFree);
+    EXPECT_NE(m[2]->head.state, kObjFree);
+    body.head.state = kObjFree;
+    run_frame();
+    EXPECT_EQ(m[1]->head.state, kObjFree);
+    EXPECT_EQ(m[2]->head.state, kObjFree);
+}
+
+}  // namespace
