@@ -27,6 +27,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &scenery_routines,
     &missiles_tanks_routines,
     &waves_bosses_routines,
+    &emplacements_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the
