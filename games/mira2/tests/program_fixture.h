@@ -1,0 +1,58 @@
+// The program's own main run in a console run, as the binary runs it on the
+// test disc, with a second console thread beside it: a player that watches
+// the game's memory once a frame and acts only through the console's pad.
+// What the cycles of play change is put back afterwards.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "console/host/module_entry.h"
+#include "console/kernel/kernel.h"
+#include "console/kernel/run.h"
+#include "games/mira2/tests/startup_fixture.h"
+#include "testing/harness/run_console.h"
+
+namespace mira2_test {
+
+struct ProgramConfig {
+    std::string out;            // the run's folder: the stick, the state, the pictures
+    int64_t frames = 3600;      // the run's frame budget
+    int screenshot_every = 0;   // 0: no pictures
+};
+
+inline std::function<void()>*& program_player() {
+    static std::function<void()>* player = nullptr;
+    return player;
+}
+
+// Runs main with `player` on a thread of its own (it waits for vertical
+// blanks, reads the game's words and presses the pad; it never returns).
+inline console::RunResult run_program_in_process(const ProgramConfig& p, std::function<void()> player) {
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::test_disc_dir();
+    c.memstick_dir = p.out + "/ms";
+    c.state_dir = p.out + "/state";
+    c.frames = p.frames;
+    c.screenshot_every = p.screenshot_every;
+    c.out_dir = p.out;
+    program_player() = &player;
+    const console::RunResult r = harness::run_console(c, [] {
+        const LoopState keep;
+        const int id = console::CreateThread(
+            "player",
+            [](uint32_t, void*) -> int {
+                (*program_player())();
+                return 0;
+            },
+            8, 0x10000);
+        if (id <= 0) return;
+        console::StartThread(id);
+        char name[] = "mira2";
+        char* argv[] = {name, nullptr};
+        module_main(1, argv);
+    });
+    program_player() = nullptr;
+    return r;
+}
+
+}  // namespace mira2_test
