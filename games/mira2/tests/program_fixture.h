@@ -18,6 +18,7 @@ struct ProgramConfig {
     std::string out;            // the run's folder: the stick, the state, the pictures
     int64_t frames = 3600;      // the run's frame budget
     int screenshot_every = 0;   // 0: no pictures
+    mira2::TaskEntry root = nullptr;  // slot 0's task of every cycle in place of the game flow's
 };
 
 inline std::function<void()>*& program_player() {
@@ -26,7 +27,8 @@ inline std::function<void()>*& program_player() {
 }
 
 // Runs main with `player` on a thread of its own (it waits for vertical
-// blanks, reads the game's words and presses the pad; it never returns).
+// blanks, reads the game's words and presses the pad; it never returns), until
+// the run's frame budget or the module's end.
 inline console::RunResult run_program_in_process(const ProgramConfig& p, std::function<void()> player) {
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
@@ -36,8 +38,9 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     c.screenshot_every = p.screenshot_every;
     c.out_dir = p.out;
     program_player() = &player;
-    const console::RunResult r = harness::run_console(c, [] {
+    const console::RunResult r = harness::run_console(c, [&p] {
         const LoopState keep;
+        if (p.root != nullptr) mira2::cycle_root_task = p.root;
         const int id = console::CreateThread(
             "player",
             [](uint32_t, void*) -> int {

@@ -93,6 +93,11 @@ void attract_clears() {
 }  // namespace
 
 void game_root_task() {
+    // The cycle before ended on the leave flag (a shell's leave request in a
+    // game, which does not leave the module): this cycle has begun on it, and
+    // with the flag kept the scheduler would end this cycle and every one
+    // after at their first task switch.
+    game_state.leave_flag = 0;
     GameFlowWords& f = game_state.flow;
     f.language = 'A';
     f.two_player_only = 0;
