@@ -9,6 +9,8 @@
 #include "console/host/module_entry.h"
 #include "console/kernel/kernel.h"
 #include "console/kernel/run.h"
+#include "games/mira2/framework/loaders/stage_load.h"
+#include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/tests/startup_fixture.h"
 #include "testing/harness/run_console.h"
 
@@ -38,6 +40,9 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     c.screenshot_every = p.screenshot_every;
     c.out_dir = p.out;
     program_player() = &player;
+    // The renderer's words and the loaded stage outlive a cycle of play.
+    const mira2::FrameState frame_words = mira2::frame_state;
+    const uint8_t stage = mira2::loaded_stage;
     const console::RunResult r = harness::run_console(c, [&p] {
         const LoopState keep;
         if (p.root != nullptr) mira2::cycle_root_task = p.root;
@@ -55,6 +60,8 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
         module_main(1, argv);
     });
     program_player() = nullptr;
+    mira2::frame_state = frame_words;
+    mira2::loaded_stage = stage;
     return r;
 }
 
