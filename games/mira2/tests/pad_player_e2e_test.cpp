@@ -8,7 +8,9 @@
 // with the stage's energy, walks (UP moves along +x), fires and shoots
 // soldiers, each paying its kind; hit after hit his energy runs out: state
 // 32, then the continue offer, whose count runs out untouched; the game is
-// over, and the attract comes back with the opening and the title.
+// over, the shell's results and automatic save come up, and the attract comes
+// back with the opening and the title. Over a table of low scores the game
+// over takes the player's initials, entered through the pad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +71,8 @@ struct Seen {
     uint32_t dying_at = 0, waiting_at = 0, over_at = 0, attract_at = 0, title_again_at = 0;
     int dying_health = -1;
     bool menu_in_attract = false;     // a scene opened while no game ran (before START)
+    uint32_t entry_at = 0, entered_at = 0;  // the initials entry began, ended
+    bool table_shown = false;         // the end of play showed the new score's table
     std::vector<int> scenes_after;    // the scenes that opened after the game
 };
 
@@ -101,7 +105,25 @@ bool until(F done, int frames) {
     return done();
 }
 
-void play(Seen& seen) {
+// The initials entry, through the pad: RIGHT moves to the next symbol of the
+// row (A, B, C, ...), CROSS takes it; three letters put the cursor on the end
+// mark, which CROSS takes.
+void enter_initials(Seen& seen) {
+    if (!until([] { return game_state.flow.entry_prompts[0] != nullptr; }, 1000)) return;
+    seen.entry_at = vcount();
+    for (int letter = 0; letter < 3; ++letter) {
+        t::pad_press(kRight, vcount() + 1, 2);
+        for (int i = 0; i < 10; ++i) frame();
+        t::pad_press(kCross, vcount() + 1, 2);
+        for (int i = 0; i < 10; ++i) frame();
+    }
+    t::pad_press(kCross, vcount() + 1, 2);
+    if (!until([] { return game_state.flow.continue_state[0] == 0; }, 600)) return;
+    seen.entered_at = vcount();
+    seen.table_shown = until([] { return game_state.flow.new_high_score == mira2::kGameTrue; }, 5);
+}
+
+void play(Seen& seen, bool initials) {
     for (int i = 0; i < 120; ++i) frame();
     for (const Hold& h : kHolds) {
         t::pad_hold(h.buttons);
@@ -169,6 +191,7 @@ void play(Seen& seen) {
     if (!until([] { return game_state.flow.continue_state[0] == mira2::kContinueOut; }, 2 * kContinueFrames)) return;
     seen.over_at = vcount();
     if (game_state.flow.play_state != mira2::kPlayAllOut) return;
+    if (initials) enter_initials(seen);
     // Back to the attract: the opening, then the title.
     if (!until([] { return game_state.flow.play_state == mira2::kPlayNone; }, 3000)) return;
     seen.attract_at = vcount();
@@ -195,7 +218,7 @@ TEST(Mira2PadPlayer, PlaysFromTheTitleThroughAStageToGameOverAndBackToTheAttract
     config.out = harness::temp_dir("mira2_pad_player");
     config.frames = 20000;
     const console::RunResult r = mira2_test::run_program_in_process(config, [&seen] {
-        play(seen);
+        play(seen, false);
         for (;;) frame();
     });
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
@@ -232,6 +255,50 @@ TEST(Mira2PadPlayer, PlaysFromTheTitleThroughAStageToGameOverAndBackToTheAttract
     EXPECT_TRUE(std::filesystem::exists(config.out + "/ms/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT"))
         << "the automatic save wrote the system data";
     EXPECT_GT(seen.title_again_at - seen.attract_at, static_cast<uint32_t>(kTitleFrames)) << "after the opening";
+}
+
+// The same play over a stick whose high-score table holds low scores (the
+// test's set-up: ten rows of 100 down to 10 points under "ZZZ", put in the
+// game's table while the opening runs, as a saved table would be): the score
+// takes the first place, the player enters "BCD" through the pad, the end of
+// play shows the table, and the automatic save keeps it.
+TEST(Mira2PadPlayer, AScoreForTheTableTakesTheInitialsThePlayerEntersThroughThePad) {
+    Seen seen;
+    std::string first_name;
+    int first_score = -1, best = -1;
+    mira2_test::ProgramConfig config;
+    config.out = harness::temp_dir("mira2_pad_initials");
+    config.frames = 20000;
+    const console::RunResult r = mira2_test::run_program_in_process(config, [&] {
+        while (mira2::save_image == nullptr || mira2::title_active != 0 || game_state.frame_counter == 0) frame();
+        for (int row = 0; row < mira2::kHighScoreRows; ++row) {
+            mira2::HighScoreRow& h = mira2::save_image->high_scores[row];
+            std::memset(h.score, 0, sizeof h.score);
+            const int points = 100 - 10 * row;  // 100, 90, ..., 10
+            h.score[5] = static_cast<uint8_t>(points / 100);
+            h.score[6] = static_cast<uint8_t>(points / 10 % 10);
+            std::memset(h.name, ' ', sizeof h.name);
+            std::memcpy(h.name, "ZZZ", 3);
+        }
+        play(seen, true);
+        const mira2::HighScoreRow& top = mira2::save_image->high_scores[0];
+        first_name.assign(top.name, 3);
+        first_score = score_of(top.score);
+        for (;;) frame();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    ASSERT_NE(seen.over_at, 0u) << "the game is over";
+    int total = 0;
+    for (int step : seen.score_steps) total += step;
+    best = total;
+    ASSERT_GE(best, 100) << "a score for the table";
+    ASSERT_NE(seen.entry_at, 0u) << "the initials entry began";
+    EXPECT_NE(seen.entered_at, 0u) << "and ended";
+    EXPECT_TRUE(seen.table_shown) << "the new score marks the table for the end of play";
+    EXPECT_EQ(first_name, "BCD");
+    EXPECT_EQ(first_score, best) << "the best score in the first place";
+    ASSERT_NE(seen.title_again_at, 0u) << "the attract comes back";
+    EXPECT_TRUE(std::filesystem::exists(config.out + "/ms/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT"));
 }
 
 }  // namespace
