@@ -53,7 +53,7 @@ const Hold kHolds[] = {
 };
 constexpr int kHoldFrames = 8;  // frames each hold lasts, and each release
 
-// The Parts' numbers the play is checked against.
+// The game's numbers the play is checked against.
 constexpr int kTitleFrames = 662;          // the title screen's frames
 constexpr int kStage1Energy = 32;          // stage_number 0's start health and maximum
 constexpr int kContinueFrames = 1000;      // the continue offer's count
