@@ -19,8 +19,9 @@
 namespace bench {
 
 // Runs the linked module (`name` is its program's name, argv[0]) for `frames`
-// vertical blanks once an iteration.
-inline void module_run(benchmark::State& state, const char* name, int64_t frames_per_run) {
+// vertical blanks once an iteration; with `pad_script`, that script's input.
+inline void module_run(benchmark::State& state, const char* name, int64_t frames_per_run,
+                       const std::string& pad_script = {}) {
     const std::string out = harness::temp_dir(std::string(name) + "-bench");
     console::RunConfig c;
     c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : build_paths::test_disc;
@@ -28,6 +29,7 @@ inline void module_run(benchmark::State& state, const char* name, int64_t frames
     c.host_dir = out + "/host";
     c.out_dir = out + "/frames";
     c.frames = frames_per_run;
+    c.pad_script = pad_script;
     uint64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -42,7 +42,6 @@ struct GameFlowWords {
     uint8_t stage_bonus[8];
     uint8_t player_bonus[3][8];
     uint8_t best_score[3][8];
-    uint8_t out_marker[3];   // 32: the player has just gone out
 
     // The attract loop's place in its sequence (what follows a demonstration).
     uint8_t attract_step;

@@ -21,7 +21,6 @@
 #include "games/mira2/framework/sound.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
-#include "games/mira2/framework/test_card.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/framework/waits.h"
 #include "games/mira2/framework/work_area.h"
@@ -215,8 +214,11 @@ void game_main_loop() {
 
 void end_of_play_task() {
     for (;;) {
-        const bool in_play = game_state.players[0].head.state != 0 || game_state.players[1].head.state != 0 ||
-                             game_state.players[2].head.state != 0;
+        // A player's in-play byte is its continue_state: it stays set (16)
+        // through the player's game over and name entry, which run after this
+        // task took slot 0, so the new score is in the table before it shows.
+        const uint8_t* cs = game_state.flow.continue_state;
+        const bool in_play = cs[0] != 0 || cs[1] != 0 || cs[2] != 0;
         if (game_state.flow.play_state == kPlayNone || !in_play) break;
         wait_frame();
     }

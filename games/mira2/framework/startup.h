@@ -55,7 +55,7 @@ extern SaveImage* save_image;
 // main's jump context, where game_quit comes back to.
 extern console::ContextMark main_context;
 // The root task every cycle of play starts in slot 0: the game flow's entry
-// (the test card, test_card.h, until the game flow is written).
+// (the game flow's game_root_task; tests may put their own task there).
 extern TaskEntry cycle_root_task;
 
 // The defaults main fills in: high-score table, bytes 0x204-0x20a, the key

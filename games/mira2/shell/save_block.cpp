@@ -8,6 +8,7 @@
 #include "games/mira2/shell/game_interface.h"
 #include "games/mira2/shell/option_record.h"
 #include "shell/save/play_recorder.h"
+#include "shell/save/save_content.h"
 #include "shell/save/system_data.h"
 
 namespace mira2 {
@@ -120,6 +121,12 @@ void ModuleSaveBlock::Release() {
     bytes = nullptr;
     size = 0;
     delete this;
+}
+
+int32_t checkpoint_to_resume() {
+    if (save_content_is_dirty() == 0) return 0;
+    CSharedRef<CSaveContent> content;
+    return content->TitleSlotUsed() != 0 ? 1 : 0;
 }
 
 }  // namespace mira2

@@ -52,4 +52,11 @@ public:
     CheckpointBlock* Block() { return reinterpret_cast<CheckpointBlock*>(bytes); }
 };
 
+// 1 when a game should resume the shell's checkpoint: the save content is
+// marked changed and holds this title's checkpoint. The start-up's save step
+// marks the content changed even when the stick holds no checkpoint (and a
+// new game over a saved one frees the title's slot): a block restored then
+// would be empty, player 1 entering with no energy.
+int32_t checkpoint_to_resume();
+
 }  // namespace mira2

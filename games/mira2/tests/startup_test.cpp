@@ -201,7 +201,7 @@ struct EndCase {
     const char* name;
     uint8_t play_state;
     uint8_t new_high_score;
-    int player_out_frame;  // the frame in which player 2 leaves play (0: not in play)
+    int player_out_frame;  // the frame in which player 2 ends its game over (0: not in play)
     TaskEntry next;        // what slot 0 runs next (null: slot 0 goes on with the next demonstration)
     int handover_frame;    // the frame in which slot 0 is handed over
     uint16_t bank1, bank3;  // colours 0xF123 (bank 1) and 0x0456 (bank 3) after the fade
@@ -215,7 +215,7 @@ uint8_t g_slot13 = 0xFF;
 [[noreturn]] void end_watcher() {
     for (;;) {
         ++g_frame;
-        if (g_frame == g_end->player_out_frame) game_state.players[1].head.state = 0;
+        if (g_frame == g_end->player_out_frame) game_state.flow.continue_state[1] = 0;
         const bool handed_over = g_end->next != nullptr
                                      ? game_state.slots[0].entry == g_end->next && game_state.slots[0].state == kTaskNew
                                      : game_state.flow.demo_index == 1;
@@ -240,7 +240,7 @@ uint8_t g_slot13 = 0xFF;
     game_state.busy_flag = 0;
     game_state.flow.play_state = g_end->play_state;
     game_state.flow.new_high_score = g_end->new_high_score;
-    if (g_end->player_out_frame != 0) game_state.players[1].head.state = 128;
+    if (g_end->player_out_frame != 0) game_state.flow.continue_state[1] = kContinueOut;
     palette_memory[1][5] = 0xF123;
     palette_memory[3][5] = 0x0456;
     task_create(13, sleep_for_ever);
@@ -259,7 +259,7 @@ TEST(EndOfPlay, FadesAndHandsSlot0OverAfterTheFramesOfItsWaits) {
         {"a game ends", kPlayRunning, 0, 0, attract_loop, 31, 0x1123, 0x2456},
         {"a demonstration ends", kPlayNone, 0, 0, nullptr, 31, 0x1123, 0x2456},
         {"a new high score", kPlayRunning, kGameTrue, 0, attract_loop, 542, 0x1123, 0x0456},
-        {"a player still in play", kPlayAllOut, 0, 10, attract_loop, 41, 0x1123, 0x2456},
+        {"a player still at its game over", kPlayAllOut, 0, 10, attract_loop, 41, 0x1123, 0x2456},
     };
     for (const EndCase& c : cases) {
         g_end = &c;

@@ -1,5 +1,6 @@
-// The test card as a person sees it: the program `mira2` run headless on the
-// test disc shows stage 1's planes, sprites and texts in display mode 0, then
+// The test card as a person sees it: the program's main run headless on the
+// test disc with the card as its root task (tests/program_fixture.h) shows
+// stage 1's planes, sprites and texts in display mode 0, then
 // mode 1, then mode 2 (each for 240 frames of the card): mode 0's picture
 // stands up the screen with the border on its left, mode 1's is narrowed by
 // its side mask, mode 2's lies wide across the screen; in each, things move.
@@ -11,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "console/graphics/display.h"
 #include "console/host/headless/screenshot.h"
+#include "console/kernel/run.h"
 #include "tools/testdisc/disc_graphics.h"
-#include "testing/harness/build_paths.h"
+#include "games/mira2/framework/test_card.h"
+#include "games/mira2/tests/program_fixture.h"
 #include "testing/harness/frames.h"
-#include "testing/harness/program_run.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -30,14 +33,25 @@ int lit_share(const console::Rgba& f, int x0, int y0, int x1, int y1) {
     return harness::lit_pixels(f, x0, y0, x1, y1) * 100 / ((x1 - x0) * (y1 - y0));
 }
 
+// The card for `frames` frames, a picture every 60.
+std::string card_run(const char* tag, int frames) {
+    mira2_test::ProgramConfig config;
+    config.out = harness::temp_dir(tag);
+    config.frames = frames;
+    config.screenshot_every = 60;
+    config.root = mira2::test_card_task;
+    testing::internal::CaptureStderr();
+    const console::RunResult r = mira2_test::run_program_in_process(config, [] {
+        for (;;) console::display::WaitVblankStart();
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    EXPECT_EQ(said.find("refused"), std::string::npos) << "every data file is taken: " << said;
+    return config.out;
+}
+
 TEST(Mira2TestCard, ShowsTheStageInEachDisplayModeAndMoves) {
-    const std::string out = harness::temp_dir("mira2_card");
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
-                                      out + "/state", "--frames", "700", "--screenshot-every", "60", "--out", out});
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    ASSERT_NE(r.output.find("ran 700 frames"), std::string::npos) << r.output;
-    EXPECT_EQ(r.output.find("refused"), std::string::npos) << "every data file is taken: " << r.output;
+    const std::string out = card_run("mira2_card", 700);
     std::vector<Shot> shots;
     for (int v : {120, 180, 360, 420, 600, 660}) {
         Shot s{v, {}};
@@ -88,11 +102,7 @@ int wallpaper_share(const console::Rgba& f, int x0, int y0, int x1, int y1, bool
 }
 
 TEST(Mira2TestCard, ShowsEachDisplayModeAgainInsideTheWallpaperWithItsBorders) {
-    const std::string out = harness::temp_dir("mira2_card_wallpaper");
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
-                                      out + "/state", "--frames", "1400", "--screenshot-every", "60", "--out", out});
-    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const std::string out = card_run("mira2_card_wallpaper", 1400);
     console::Rgba before, mode0, mode1, mode2;
     ASSERT_TRUE(harness::read_frame(out, 600, &before));
     ASSERT_TRUE(harness::read_frame(out, 840, &mode0));

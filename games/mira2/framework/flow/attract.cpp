@@ -93,10 +93,10 @@ void attract_clears() {
 }  // namespace
 
 void game_root_task() {
-    // A cycle that began after a leave request finds the scheduler's leave
-    // flag still set (the main loop keeps it across the clearing of the
-    // state); the flow takes it here, or the scheduler would end this cycle
-    // after its first turn, and every cycle after it.
+    // The cycle before ended on the leave flag (a shell's leave request in a
+    // game, which does not leave the module): this cycle has begun on it, and
+    // with the flag kept the scheduler would end this cycle and every one
+    // after at their first task switch.
     game_state.leave_flag = 0;
     GameFlowWords& f = game_state.flow;
     f.language = 'A';

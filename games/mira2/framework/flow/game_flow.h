@@ -19,7 +19,7 @@ extern int32_t title_active;
 // The players' START marks: the life task takes a set mark as its player's
 // START and clears it. They are the entry tasks' join request words (one
 // word a player), which those tasks wait on.
-extern int32_t (&start_marks)[3];
+extern int32_t start_marks[3];
 // Set by the wireless code for a new cycle of play (the module is not left).
 extern uint8_t net_cycle_restart;
 // The wireless session's state word while a session is active, else 0.

@@ -26,6 +26,7 @@
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/objects/opening/fly_in.h"
+#include "games/mira2/shell/save_block.h"
 #include "shell/save/save_content.h"
 
 namespace mira2 {
@@ -93,7 +94,7 @@ void game_start() {
 
     task_create(13, join_prompt_blink_task);
 
-    if (save_content_is_dirty() != 0)
+    if (checkpoint_to_resume() != 0)
         save_content_restore_block();
     else
         f.stage_number = static_cast<uint8_t>(stage_select());

@@ -25,7 +25,7 @@
 namespace mira2 {
 
 int32_t title_active = 0;
-int32_t (&start_marks)[3] = join_request;
+int32_t start_marks[3] = {};
 uint8_t net_cycle_restart = 0;
 
 int32_t net_session_state() { return net_session_active() != 0 ? net_lobby().lobby_state : 0; }

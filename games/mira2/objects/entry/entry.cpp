@@ -23,6 +23,7 @@
 #include "games/mira2/objects/shots/shot_engine.h"
 #include "games/mira2/objects/shots/weapons.h"
 #include "games/mira2/framework/pads.h"
+#include "games/mira2/shell/save_block.h"
 #include "shell/save/save_content.h"
 #include "shell/save/system_data.h"
 
@@ -72,7 +73,7 @@ void entry_flow(int index) {
         player_place(p, player_templates[index], other_a(index), other_b(index), &flow.continue_state[index]);
         kShadowInits[index](p);
         std::memset(game_state.scores.score[index], 0, sizeof game_state.scores.score[index]);
-        if (index == 0 && save_content_is_dirty()) {
+        if (index == 0 && checkpoint_to_resume()) {
             save_content_restore_block();
             difficulty_apply();
             save_content_clear();
@@ -116,9 +117,9 @@ void player_wait_start(uint8_t mask, int32_t index, void (*flow)()) {
         if (join_switch_on() == 0 && game_state.player_words.entry_credits[i] == 0) task_exit();
         if (game_state.flow.stage_number == 6 && game_state.flow.collisions_off == kBossDying) task_exit();
         const bool key = (game_state.sound_pads.start_presses & mask) != 0;
-        if (key || join_request[i] != 0) {
+        if (key || start_marks[i] != 0) {
             if (key) pad_request_stub(kPadRequestStart, i);
-            join_request[i] = 0;
+            start_marks[i] = 0;
             if (pad_layer_ready()) break;
         }
         wait_frame();

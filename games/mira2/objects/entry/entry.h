@@ -40,9 +40,9 @@ extern const uint8_t stage_start_weapon_level[7];
 extern const uint8_t stage_start_health[7];
 extern const uint8_t stage_start_time[7][4];
 
-// Set from outside the entry tasks (the play-mode scene, the wireless link)
-// to make a player join without a key press.
-extern int32_t join_request[3];
+// A player's join request is its START mark (start_marks, game_flow.h): set
+// from outside the entry tasks (the START that began the game, the wireless
+// link) to make the player join without a further key press.
 
 // The START masks of the players' new-press byte.
 constexpr uint8_t kStartMask[3] = {0x80, 0x40, 0x20};

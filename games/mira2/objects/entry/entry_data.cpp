@@ -33,6 +33,4 @@ const uint8_t stage_start_health[7] = {32, 36, 40, 44, 48, 48, 48};
 const uint8_t stage_start_time[7][4] = {{0, 2, 0, 0}, {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 2, 0, 0},
                                         {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 2, 0, 0}};
 
-int32_t join_request[3] = {0, 0, 0};
-
 }  // namespace mira2

@@ -276,7 +276,7 @@ PlayerState* player_of(GameObject& o) {
 ChainStep player_input_step() {
     game_state.objects.draw_cost = 0;
     if (game_state.flow.play_state != 0 || game_state.flow.chain_stop != 0) return {player_update};
-    for (uint8_t marker : game_state.flow.out_marker)
+    for (uint8_t marker : game_state.flow.continue_state)
         if (marker == kOutMarker) return {demo_end};
     // The streams' read positions and run counters are the game flow's words
     // (demo_play points them at the demonstration's recordings).
@@ -607,7 +607,7 @@ void script_player_out(GameObject& o, ScriptPos) {
         }
     }
     p->head.state = kPlayerOut;
-    if (p->player_index < 3) game_state.flow.out_marker[p->player_index] = kOutMarker;
+    if (p->player_index < 3) game_state.flow.continue_state[p->player_index] = kOutMarker;
     p->anim_set[2] = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "games/mira2/framework/flow/flow_texts.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
+#include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/printing.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/startup.h"
@@ -42,7 +43,9 @@ constexpr uint8_t kEntryMusic = 10;
 constexpr uint16_t kEntryAttribute = 1;
 constexpr int kRepeatFrames = 8;
 constexpr uint8_t kMoveNext = 0x01, kMovePrevious = 0x02;  // the control word's right and left
-constexpr uint8_t kDeleteButton = 0x20, kConfirmButton = 0x40;
+// Delete and confirm are pad bits (the pad record's circle and cross): no key
+// assignment gives the control word's bit 0x40.
+constexpr uint16_t kDeleteButton = kPadCircle, kConfirmButton = kPadCross;
 constexpr int32_t kStickDelete = 0x01, kStickConfirm = 0x08;
 
 // score >= limit
@@ -118,7 +121,7 @@ bool entry_frames(Entry& e) {
             ++e.repeat;
         }
 
-        const uint8_t buttons = pads.control_presses[e.player];
+        const uint16_t buttons = pads.player_pads[e.player].presses;
         const int32_t stick = psx_pad_stick_directions_new(e.player);
         if ((buttons & kDeleteButton) != 0 || (stick & kStickDelete) != 0) entry_delete(e);
         if (((buttons & kConfirmButton) != 0 || (stick & kStickConfirm) != 0) && entry_confirm(e)) return true;

@@ -128,8 +128,11 @@ EntryRun* g_entry = nullptr;
                 presses = in.presses;
                 held = in.held;
             }
-        game_state.sound_pads.control_presses[0] = presses;
-        game_state.sound_pads.control_current[0] = static_cast<uint8_t>(held | presses);
+        // The directions in the control word, delete (circle) and confirm
+        // (cross) in the pad record's presses only.
+        game_state.sound_pads.control_presses[0] = presses & 0x0F;
+        game_state.sound_pads.control_current[0] = static_cast<uint8_t>((held | presses) & 0x0F);
+        game_state.sound_pads.player_pads[0].presses = presses & 0xF0;
         task_sleep(1);
     }
 }
@@ -174,6 +177,7 @@ EntryRun entry_run(uint32_t score, const std::vector<EntryInput>& inputs, int fr
     return r;
 }
 
+// The control word's right and left; the pad record's circle and cross.
 constexpr uint8_t kNext = 0x01, kPrev = 0x02, kDelete = 0x20, kConfirm = 0x40;
 
 TEST(InitialsEntry, LettersAreChosenFromTheRowAndEndAtTheEndMark) {

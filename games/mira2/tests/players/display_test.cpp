@@ -26,7 +26,7 @@ TEST_F(PlayersTest, InARealGameOrACutSceneTheInputStepLeavesThePadsAndClearsTheC
         game_state.flow.demo_runs[0] = 1;
         game_state.objects.draw_cost = 77;
         game_state.sound_pads.control_current[0] = 0x09;
-        game_state.flow.out_marker[0] = 32;  // only the demo ends on it
+        game_state.flow.continue_state[0] = 32;  // only the demo ends on it
         EXPECT_EQ(player_input_step().next, player_update);
         EXPECT_EQ(game_state.objects.draw_cost, 0);
         EXPECT_EQ(game_state.sound_pads.control_current[0], 0x09);
@@ -64,10 +64,10 @@ TEST_F(PlayersTest, TheDemoEndsWhenAnyPlayerGoesOut) {
         w.demo_runs[i] = 1;
     }
     EXPECT_EQ(player_input_step().next, player_update);
-    game_state.flow.out_marker[2] = 32;
+    game_state.flow.continue_state[2] = 32;
     EXPECT_EQ(player_input_step().next, demo_end);
     // A demo without its streams ends instead of reading nowhere.
-    game_state.flow.out_marker[2] = 0;
+    game_state.flow.continue_state[2] = 0;
     w.demo_input[1] = nullptr;
     w.demo_runs[1] = 1;
     EXPECT_EQ(player_input_step().next, demo_end);

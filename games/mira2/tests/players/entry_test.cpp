@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/pads.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/waits.h"
@@ -314,7 +315,7 @@ EntryRun run_entry(int frames, const std::function<void()>& before, int phase_en
             task_create(2, player1_entry_task);
             task_create(9, [] {
                 for (;;) {
-                    if (mira2_test::g_frame == 5) join_request[0] = 1;
+                    if (mira2_test::g_frame == 5) start_marks[0] = 1;
                     if (mira2_test::g_frame == g_phase_end) game_state.flow.stage_phase = 0;
                     if (g_run->placed_frame < 0 && game_state.flow.continue_state[0] == kContinueInPlay)
                         g_run->placed_frame = mira2_test::g_frame;

@@ -132,7 +132,7 @@ TEST_F(PlayersTest, DyingTakesThePlayerOutAfterItsDeathScript) {
     };
     for (const DeathCase& c : cases) {
         std::memset(&game_state.players, 0, sizeof game_state.players);
-        std::memset(game_state.flow.out_marker, 0, 3);
+        std::memset(game_state.flow.continue_state, 0, 3);
         request_rings_reset();
         PlayerState& p = put_player(1, 200, 120);
         p.head.state = kPlayerDying;
@@ -159,11 +159,11 @@ TEST_F(PlayersTest, DyingTakesThePlayerOutAfterItsDeathScript) {
         EXPECT_EQ(p.anim_set[2], c.script + kScriptFrameBytes) << c.name;  // its first frame shown
         for (int f = 2; f <= 65; ++f) player_update();
         EXPECT_EQ(p.head.state, kPlayerDying) << c.name;
-        EXPECT_EQ(game_state.flow.out_marker[1], 0);
+        EXPECT_EQ(game_state.flow.continue_state[1], 0);
         player_update();  // frame 66: the script's last call
         EXPECT_EQ(p.head.state, kPlayerOut) << c.name;
-        EXPECT_EQ(game_state.flow.out_marker[1], 32);
-        EXPECT_EQ(game_state.flow.out_marker[0], 0);
+        EXPECT_EQ(game_state.flow.continue_state[1], 32);
+        EXPECT_EQ(game_state.flow.continue_state[0], 0);
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(PlayersTest, ADamagedDeathScriptStillTakesThePlayerOut) {
     p.anim_timer = 1;
     player_update();
     EXPECT_EQ(p.head.state, kPlayerOut);
-    EXPECT_EQ(game_state.flow.out_marker[0], 32);
+    EXPECT_EQ(game_state.flow.continue_state[0], 32);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/mira2/framework/flow/game_flow.h"
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/renderer/planes.h"
@@ -44,7 +45,7 @@ protected:
         saved_image_ = mira2::save_image;
         mira2::save_image_defaults(image_);
         mira2::save_image = &image_;
-        std::memcpy(saved_requests_, mira2::join_request, sizeof saved_requests_);
+        std::memcpy(saved_requests_, mira2::start_marks, sizeof saved_requests_);
         saved_words_ = {mira2::game_state.flow.start_fade, mira2::game_state.flow.stage_running,
                         mira2::game_state.stage.scroll_scripted_b, mira2::missile_count};
         mira2::request_rings_reset();
@@ -56,7 +57,7 @@ protected:
         mira2::game_state.flow.stage_running = saved_words_[1];
         mira2::game_state.stage.scroll_scripted_b = saved_words_[2];
         mira2::missile_count = saved_words_[3];
-        std::memcpy(mira2::join_request, saved_requests_, sizeof saved_requests_);
+        std::memcpy(mira2::start_marks, saved_requests_, sizeof saved_requests_);
         mira2::save_image = saved_image_;
         std::memcpy(mira2::text_planes, saved_text_->words, sizeof saved_text_->words);
         std::memcpy(mira2::palette_changed, saved_changed_, sizeof saved_changed_);

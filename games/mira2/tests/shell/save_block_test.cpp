@@ -7,6 +7,8 @@
 
 #include "games/mira2/shell/save_block.h"
 #include "games/mira2/tests/shell/interfaces_fixture.h"
+#include "shell/save/checkpoint_file.h"
+#include "shell/save/save_content.h"
 
 namespace {
 
@@ -141,6 +143,30 @@ TEST_F(Mira2SaveBlock, ApplyTakesTheLevelAndRevertPutsItBack) {
     EXPECT_EQ(image.game_level, 3) << "a level past 7 takes the reset level";
     block->Revert();
     EXPECT_EQ(image.game_level, 2);
+}
+
+// A game resumes the checkpoint only when the content is marked changed (the
+// start-up's save step, the play-mode menu's continue) and holds this title's
+// checkpoint: a cold start over a stick with none, or a new game over a saved
+// one (its slot freed), starts afresh.
+TEST_F(Mira2SaveBlock, AGameResumesOnlyACheckpointTheContentHolds) {
+    CSharedRef<CSaveContent> content;
+    const int title = sd->GetTitleIndex();
+    const CheckpointRecord kept = checkpoint_record(content->header, title);
+    const uint8_t kept_changed = content->changed;
+    const struct {
+        uint8_t changed, used;
+        int32_t resumes;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        CheckpointRecord r = kept;
+        r.used = c.used;
+        checkpoint_set_record(content->header, title, r);
+        content->changed = c.changed;
+        EXPECT_EQ(mira2::checkpoint_to_resume(), c.resumes) << "changed " << int(c.changed) << ", used " << int(c.used);
+    }
+    checkpoint_set_record(content->header, title, kept);
+    content->changed = kept_changed;
 }
 
 }  // namespace

@@ -124,13 +124,30 @@ void expect_lockstep(const Ring& r) {
     }
     EXPECT_GT(digests.size(), kLockstepFrames / 2) << "the digest follows the game";
     // Every player of the ring has entered the game through its START mark
-    // (continue state 128, in play); a ring of two has no third player.
+    // (continue state 128, in play) and stays in it for the minute: a player
+    // who runs out of energy waits for the continue offer (32) and the
+    // script's START takes it, so no one is out for good (16) and no game
+    // ends; a ring of two has no third player.
+    int entered = 0;
+    for (size_t k = 0; k < kLockstepFrames; ++k) {
+        const std::string& flow = r.frames[0][k].flow;
+        const std::string states = flow.substr(flow.rfind('.') + 1);
+        if (states == (r.consoles == 3 ? "128/128/128" : "128/128/0")) entered = 1;
+        if (!entered) continue;
+        unsigned s[3] = {};
+        ASSERT_EQ(std::sscanf(states.c_str(), "%u/%u/%u", &s[0], &s[1], &s[2]), 3) << flow;
+        for (int i = 0; i < 3; ++i) {
+            const bool expected_state = i < r.consoles ? s[i] == 128 || s[i] == 32 : s[i] == 0;
+            ASSERT_TRUE(expected_state) << "player " << i + 1 << " at frame " << k + 1 << ": " << flow;
+        }
+    }
+    EXPECT_TRUE(entered) << "every player entered";
     const std::string& last = r.frames[0][kLockstepFrames - 1].flow;
-    const std::string in_play = r.consoles == 3 ? "128/128/128" : "128/128/0";
-    EXPECT_EQ(last.substr(last.rfind('.') + 1), in_play) << last;
     EXPECT_EQ(last.rfind("128.0.", 0), 0u) << "a game on the first stage: " << last;
     for (int i = 0; i < r.consoles; ++i) EXPECT_NE(seen_controls >> (8 * i) & 0xFF, 0u) << "player " << i + 1 << " moved";
-    if (r.consoles < 3) EXPECT_EQ(seen_controls >> 16 & 0xFF, 0u) << "no third player";
+    if (r.consoles < 3) {
+        EXPECT_EQ(seen_controls >> 16 & 0xFF, 0u) << "no third player";
+    }
 }
 
 TEST(Mira2Wireless, TwoConsolesMeetTakeTheHostsPackAndPlayInLockstep) {
