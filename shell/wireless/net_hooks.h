@@ -16,6 +16,10 @@ static_assert(sizeof(NetInputRecord) == 6);
 
 constexpr int kNetExchangeWords = 3;
 constexpr int kNetPads = 2;
+// The per-player state words: one for each of up to three players (the
+// shell's pad conversion reads the first two; a three-player module's pad
+// layer reads the third).
+constexpr int kNetPadStates = 3;
 constexpr int32_t kNetForcedStart = 10;  // per-pad state word: report START alone for one frame
 
 // 1 while a wireless game runs (the system data's playMode is 1).
@@ -50,9 +54,9 @@ void net_notice_window_update();
 
 // Words of the wireless play's state: the three exchange words (cleared on
 // every system update), the per-pad state words read and cleared by the pad
-// conversion, the hold flag (keeps a forced START) and the mark flag (a
+// conversion (one for each player), the hold flag (keeps a forced START) and the mark flag (a
 // received forced START marks the pad pending).
 extern int32_t net_exchange_words[kNetExchangeWords];
-extern int32_t net_pad_state[kNetPads];
+extern int32_t net_pad_state[kNetPadStates];
 extern int32_t net_hold_flag;
 extern int32_t net_mark_flag;

@@ -6,7 +6,7 @@
 #include "shell/wireless/net_hooks.h"
 
 int32_t net_exchange_words[kNetExchangeWords] = {};
-int32_t net_pad_state[kNetPads] = {};
+int32_t net_pad_state[kNetPadStates] = {};
 int32_t net_hold_flag = 0;
 
 void net_update_hook() {}

@@ -45,9 +45,11 @@ TEST(PlayerDiscFiles, EachDamagedOrMissingFileIsNamedWithTheReadmesExitCode) {
         {"vantrel", "VANTREL/PSX_DATA/OBJECT0.DEE", Damage::Missing, "not on the disc", 0, false},
         {"vantrel", "VANTREL/PSX_DATA/SCRL8.DEE", Damage::CutInHalf, "damaged or cut", 0, false},
         {"mira2", "DATA.DPC", Damage::Missing, "not on the disc", 3, false},
-        {"mira2", "MIRA2/PSX_DATA/STAGE1/PCG1_1.SLD", Damage::CutInHalf,
-         "a 16 x 16 tile is damaged or the file ends inside the tiles", 0, false},
-        {"mira2", "MIRA2/PSX_DATA/M2OBJ1US.DAT", Damage::Missing, "not on the disc", 0, false},
+        // The game's display mode 1 (the option's default) reads the stage
+        // graphics and object data of its own: the first stage's in a game.
+        {"mira2", "MIRA2/PSX_DATA/STAGE1/PCG1_2.SLD", Damage::CutInHalf,
+         "a 16 x 16 tile is damaged or the file ends inside the tiles", 0, true},
+        {"mira2", "MIRA2/PSX_DATA/M2OBJ2US.DAT", Damage::Missing, "not on the disc", 0, false},
         {"mira2", "MIRA2/PSX_DATA/SE.DAT", Damage::CutInHalf, "cut short: the sound bank holds", 0, false},
         {"fakegame", "DATA.DPC", Damage::CutInHalf, "a damaged asset pack", 3, false},
         {"fakegame", "COMMON_SOUND/COMMON_SE.DAT", Damage::Missing, "not on the disc", 0, false},

@@ -8,13 +8,13 @@ namespace player {
 
 // VANTREL's play and quit is PELLAM's: START on the title, a new game, the
 // shell's pause menu and its quit with the automatic save, at the same frames.
-// MIRA2's test card is no game yet: the pause menu's quit with the automatic
-// save over the card.
+// MIRA2's: START on the title after the opening, a new game, the pause
+// menu's quit with the automatic save.
 const Program kPrograms[5] = {
     {"pellam", build_paths::pellam, "games/pellam/tests/new_game_and_quit.txt", 1600},
     {"fennimor", build_paths::fennimor, "games/fennimor/tests/port/new_game_and_quit.txt", 1600},
     {"vantrel", build_paths::vantrel, "games/pellam/tests/new_game_and_quit.txt", 1600},
-    {"mira2", build_paths::mira2, "testing/pad_scripts/quit_and_save.txt", 2000},
+    {"mira2", build_paths::mira2, "testing/pad_scripts/mira2_play_and_quit.txt", 5000},
     {"fakegame", build_paths::fakegame, "testing/pad_scripts/play_and_quit.txt", 3000},
 };
 

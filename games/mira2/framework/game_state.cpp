@@ -14,7 +14,8 @@ BootBlock* boot_block = &g_own_boot_block;
 
 void game_state_clear() {
     const uint8_t leave = game_state.leave_flag;
-    std::memset(&game_state, 0, sizeof game_state);
+    // All zero is every word's start, a null reference among them.
+    std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
     game_state.leave_flag = leave;
 }
 

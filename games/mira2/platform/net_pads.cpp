@@ -51,8 +51,8 @@ void queue(int16_t a, int16_t b, uint8_t kind) {
 }
 
 // The player's status code of the wireless session (10: joining, START
-// forced); the session keeps codes for the first two players only.
-int32_t* status_code(int n) { return n < ::kNetPads ? &net_pad_state[n] : nullptr; }
+// forced).
+int32_t* status_code(int n) { return n < kNetPadStates ? &net_pad_state[n] : nullptr; }
 
 void build_pad(int n) {
     uint8_t* record = pad_record(n);

@@ -50,11 +50,11 @@ bool valid_player(int32_t n) { return n >= 0 && n < kPlayers; }
 bool status_code(int32_t c) { return c >= kStatusJoin && c <= kStatusHalt; }
 
 int32_t status_of(int32_t n) { return net_lobby().end_state[n]; }
-// A player's status code; the pad layer reads the codes of the first two
-// players (10: its START is forced once) in its per-pad state words.
+// A player's status code; the pad layer reads it (10: its START is forced
+// once) in the player's state word.
 void set_status(int32_t n, int32_t code) {
     net_lobby().end_state[n] = code;
-    if (n < kNetPads) net_pad_state[n] = code;
+    if (n < kNetPadStates) net_pad_state[n] = code;
 }
 int32_t& wait_of(int32_t n) { return net_lobby().slot_state[n]; }
 

@@ -44,7 +44,7 @@ protected:
         std::memcpy(saved_ports_, mira2::port_buffers, sizeof saved_ports_);
         std::memcpy(saved_records_, mira2::pad_records, sizeof saved_records_);
 
-        std::memset(&mira2::game_state, 0, sizeof mira2::game_state);
+        std::memset(static_cast<void*>(&mira2::game_state), 0, sizeof mira2::game_state);
         mira2::request_rings_reset();
         std::memset(image_, 0, sizeof image_);
         image_[mira2::kSaveMusicVolume] = image_[mira2::kSaveEffectVolume] = 8;

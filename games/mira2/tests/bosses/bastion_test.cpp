@@ -152,7 +152,7 @@ TEST_F(Mira2Bastion, ThePhasesAndGaugeFollowThePlayerCount) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.players);
-        std::memset(&game_state, 0, sizeof game_state);
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
         const PhaseRun r = run_phases(k.players);
         EXPECT_EQ(r.phase_ends, k.ends);
         EXPECT_EQ(r.gauge_steps, k.steps);

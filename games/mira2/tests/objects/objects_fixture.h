@@ -21,7 +21,7 @@ class ObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<mira2::GameState>(mira2::game_state);
-        std::memset(&mira2::game_state, 0, sizeof mira2::game_state);
+        std::memset(static_cast<void*>(&mira2::game_state), 0, sizeof mira2::game_state);
         saved_routines_ = mira2::object_routines_use(nullptr);
         g_object_log.clear();
     }

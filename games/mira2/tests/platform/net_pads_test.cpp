@@ -116,6 +116,24 @@ TEST_F(NetPads, TheLocalPlayersRecordTakesTheConsolesPad) {
     });
 }
 
+TEST_F(NetPads, EachPlayersStateWordForcesItsOwnStartTheThirdsToo) {
+    run([this] {
+        pad_now(kCross);
+        for (int local = 0; local < 3; ++local) {
+            SCOPED_TRACE(local);
+            sd->localPlayer = local;
+            sd->playerState[local] = 2;  // waits: only a forced START shows
+            net_pad_state[local] = 10;
+            psx_pad_update();
+            EXPECT_EQ(record(local), kStartAlone);
+            EXPECT_EQ(net_pad_state[local], 0) << "a forced START lasts one frame";
+            psx_pad_update();
+            EXPECT_EQ(record(local), kIdle);
+            sd->playerState[local] = 1;
+        }
+    });
+}
+
 TEST_F(NetPads, RolesAndTheForcedStartOutsideAWirelessGame) {
     const struct {
         int32_t role, status, hold;

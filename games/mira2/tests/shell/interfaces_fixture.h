@@ -43,7 +43,7 @@ protected:
         saved_image_ = mira2::save_image;
 
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
-        std::memset(&mira2::game_state, 0, sizeof mira2::game_state);
+        std::memset(static_cast<void*>(&mira2::game_state), 0, sizeof mira2::game_state);
         *sd.get() = CSystemData();
         std::memset(&image, 0, sizeof image);
         mira2::save_image_defaults(image);

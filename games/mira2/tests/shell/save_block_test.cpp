@@ -64,7 +64,7 @@ TEST_F(Mira2SaveBlock, TheCheckpointRoundTripsThroughItsHundredAndFourBytes) {
     // Another game in between, then the block back.
     const std::unique_ptr<uint8_t[]> stored(new uint8_t[104]);
     std::memcpy(stored.get(), b, 104);
-    std::memset(&game_state, 0, sizeof game_state);
+    std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
     image.game_level = 1;
     sd->cheatSwitches[31] = 0;
     sd->cheatSwitches[33] = 0;

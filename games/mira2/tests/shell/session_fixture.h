@@ -44,7 +44,7 @@ protected:
         saved_requests_ = shell_end_play_requests;
         saved_reload_ = mira2::frame_state.cache_reset_request;
         mira2::frame_state.cache_reset_request = -1;
-        for (int i = 0; i < kNetPads; ++i) saved_pad_state_[i] = net_pad_state[i];
+        for (int i = 0; i < kNetPadStates; ++i) saved_pad_state_[i] = net_pad_state[i];
         mira2::session_flow_reset();
     }
     void TearDown() override {
@@ -52,7 +52,7 @@ protected:
         mira2::session_flow_reset();
         console::test::set_wlan_switch(1);
         mira2::frame_state.cache_reset_request = saved_reload_;
-        for (int i = 0; i < kNetPads; ++i) net_pad_state[i] = saved_pad_state_[i];
+        for (int i = 0; i < kNetPadStates; ++i) net_pad_state[i] = saved_pad_state_[i];
         shell_end_play_requests = saved_requests_;
         InterfacesTest::TearDown();
     }
@@ -111,7 +111,7 @@ protected:
 private:
     int32_t saved_requests_ = 0;
     int32_t saved_reload_ = -1;
-    int32_t saved_pad_state_[kNetPads] = {};
+    int32_t saved_pad_state_[kNetPadStates] = {};
 };
 
 }  // namespace mira2_test

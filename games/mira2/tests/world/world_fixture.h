@@ -68,7 +68,7 @@ class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<mira2::GameState>(mira2::game_state);
-        std::memset(&mira2::game_state, 0, sizeof mira2::game_state);
+        std::memset(static_cast<void*>(&mira2::game_state), 0, sizeof mira2::game_state);
         mira2::request_rings_reset();
         for (int f = 1; f <= mira2::kStageFiles; ++f)
             saved_lists_.push_back(std::make_unique<mira2::StageLists>(*mira2::stage_lists(f)));
