@@ -86,7 +86,7 @@ enum EmplacementsScriptBlock : uint32_t {
     kAcBlock,      // the armoured carrier
     kWgBlock,      // the wall gun, its missile and the decoration
     kGpBlock,      // the gun post
-    kShBlock,      // the stronghold and the stand-in blinking marker
+    kShBlock,      // the stronghold
     kEmplacementsScriptBlocks,
 };
 

@@ -29,7 +29,7 @@ struct [[gnu::may_alias]] StrongholdWork {
 };
 StrongholdWork& stronghold_work(GameObject& block);
 
-extern const ObjectDescriptor stronghold_kinds[3], stronghold_marker_kind;
+extern const ObjectDescriptor stronghold_kinds[3];
 extern const OffsetPair stronghold_block_offset[3];
 extern const MapStampBlock stronghold_stamps[7];  // by stage handler, in the order below
 extern const uint16_t stronghold_flash_colours[16];

@@ -38,17 +38,6 @@ constexpr ObjectDescriptor block(int n) {
     return d;
 }
 
-constexpr ObjectDescriptor marker() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 1;
-    d.flags = 0x1F;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = scripts.marker;
-    return d;
-}
-
 // Each stamp one column of two cells; its first picture names the stage.
 #define STAMP(n) {0x0300 + n, 0x0000, 0x0310 + n, 0x0000}
 constexpr uint16_t kStamps[7][4] = {STAMP(1), STAMP(2), STAMP(3), STAMP(4), STAMP(5), STAMP(6), STAMP(7)};
@@ -56,7 +45,6 @@ constexpr uint16_t kStamps[7][4] = {STAMP(1), STAMP(2), STAMP(3), STAMP(4), STAM
 }  // namespace
 
 const ObjectDescriptor stronghold_kinds[3] = {block(1), block(2), block(3)};
-const ObjectDescriptor stronghold_marker_kind = marker();
 const OffsetPair stronghold_block_offset[3] = {{32, 0}, {48, 32}, {64, -96}};
 const MapStampBlock stronghold_stamps[7] = {
     {2, 1, kStamps[0]}, {2, 1, kStamps[1]}, {2, 1, kStamps[2]}, {2, 1, kStamps[3]},

@@ -1,5 +1,5 @@
-// The stronghold's scripts: the blocks' idle loop (nothing drawn: the map
-// shows the stronghold) and the stand-in blinking marker's.
+// The stronghold's script: the blocks' idle loop (nothing drawn: the map
+// shows the stronghold).
 #pragma once
 
 #include "games/mira2/objects/bullets/script_writer.h"
@@ -10,7 +10,6 @@ namespace mira2 {
 struct StrongholdScripts {
     ScriptWriter<40> block{emplacements_id(kShBlock)};
     ScriptPos idle = 0;
-    ScriptPos marker = 0;
 };
 
 constexpr StrongholdScripts build_stronghold_scripts() {
@@ -18,9 +17,6 @@ constexpr StrongholdScripts build_stronghold_scripts() {
     auto& w = s.block;
     s.idle = w.frame(60, 0, 0, 0, 0);
     w.go(s.idle);
-    s.marker = w.frame(16, 760, 0x1100, 0, 0);
-    w.frame(16, 0, 0, 0, 0);
-    w.go(s.marker);
     return s;
 }
 
