@@ -8,7 +8,7 @@
 #include "games/mira2/objects/raiders/raider.h"
 #include "games/mira2/objects/segments/transports_ids.h"
 #include "games/mira2/objects/soldiers/soldiers.h"
-#include "games/mira2/tests/troops/troops_fixture.h"
+#include "games/mira2/tests/troops/transports_fixture.h"
 
 namespace {
 
@@ -16,8 +16,6 @@ using namespace mira2;
 using namespace mira2_test;
 
 using Mira2Raider = TroopsTest;
-
-bool holds(const GameObject& o, int16_t param) { return o.head.state != kObjFree && o.head.param == param; }
 
 void raider_at(int x, int y) {
     spawn_point(x, y);
