@@ -163,6 +163,7 @@ void raider_crew_follow(GameObject& crew) {
         return;
     }
     // Thrown off dead; a crewman that cannot become a soldier is freed by the attempt.
+    game_state.objects.spawn_tag = 0;
     if (soldier_spawn_a(crew)) {
         crew.head.state = kObjDestroyed;
         crew.killer = 1;

@@ -179,6 +179,7 @@ void transport_deck_drop(GameObject& deck, ScriptPos pos) {
         } else {
             w.deck_delay = 255;
             spawn_point_at(deck.head, 0, 0);
+            game_state.objects.spawn_tag = 0;
             w.hatch = nullptr;
             if (GameObject* c = wave_hatch_new()) {
                 w.hatch = c;
@@ -211,6 +212,7 @@ void crew_jump(GameObject& crew, ScriptPos) {
         companion->head.state = kObjFree;
     crew.direction = 16;
     soldier_work(crew).entry_delay = kCrewEntryDelay;
+    game_state.objects.spawn_tag = 0;  // the soldier answers to no spawn record
     if (soldier_spawn_a(crew)) obj_anim_step(crew);
 }
 

@@ -193,6 +193,17 @@ TEST_F(Mira2Raider, TheBodyScriptDisarmsOnItsWay) {
     EXPECT_EQ(pool_a_slot(4).head.state, kObjFree);
 }
 
+TEST_F(Mira2Raider, PartsWhoseBodySlotWentToAnotherObjectEnd) {
+    place_player(0, 40, 200);
+    raider_at(200, 120);
+    obj_free(pool_a_slot(0));
+    fill_pool(game_state.objects.pool_a, 1);  // a prop takes the body's slot
+    run_frame();
+    EXPECT_EQ(pool_a_slot(0).head.param, kParamProp);
+    for (int k : {2, 3, 4}) EXPECT_EQ(pool_a_slot(k).head.state, kObjFree) << k;
+    EXPECT_EQ(pool_a_slot(1).head.param, kParamSoldierReleased);  // thrown off: the body is gone
+}
+
 TEST_F(Mira2Raider, ABodyPast64PixelsLeftOfTheEdgeIsFreedAndItsPartsEnd) {
     struct Case {
         int x;
