@@ -3,7 +3,6 @@
 #include <array>
 
 #include "games/mira2/framework/game_state.h"
-#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
 #include "games/mira2/objects/engine/object_run.h"
@@ -15,6 +14,7 @@
 #include "games/mira2/objects/soldiers/soldiers.h"
 #include "games/mira2/objects/tanks/path_tanks.h"
 #include "games/mira2/objects/tanks/tank_parts.h"
+#include "games/mira2/objects/transports/vehicle_hit.h"
 
 namespace mira2 {
 
@@ -123,18 +123,7 @@ void raider_edge_check(GameObject& body) {
     obj_anim_step(body);
 }
 
-void raider_hit(GameObject& body) {
-    if (body.head.state == kObjDestroyed) {
-        body.handler_active = body.handler_other = kHandlerAnimStep;
-        body.touch_w = body.touch_h = 0;
-        blast_pair_small3(body);
-        obj_script_exec(body, raider_scripts.wreck);
-        return;
-    }
-    sound_request(kSoundRaiderHit);
-    body.head.state = kObjActive;
-    obj_anim_step(body);
-}
+void raider_hit(GameObject& body) { vehicle_body_hit(body, blast_pair_small3, raider_scripts.wreck); }
 
 void raider_disarm(GameObject& body, ScriptPos pos) {
     body.attack = 0;

@@ -19,7 +19,6 @@ constexpr int16_t kParamRaiderFront = 702;
 constexpr int16_t kParamRaiderRear1 = 703;
 constexpr int16_t kParamRaiderRear2 = 704;
 constexpr int kRaiderParts = 5;
-constexpr int kSoundRaiderHit = 47;
 
 // Every part keeps `body` (the body points to itself); the front part its
 // `slide_step`.

@@ -6,7 +6,6 @@
 
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/helpers.h"
-#include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/objects/bullets/bullets.h"
 #include "games/mira2/objects/bullets/family_work.h"
 #include "games/mira2/objects/emitters/emitters.h"
@@ -16,6 +15,7 @@
 #include "games/mira2/objects/props/troop_common.h"
 #include "games/mira2/objects/tanks/path_tanks.h"
 #include "games/mira2/objects/transports/armed_transport_scripts.h"
+#include "games/mira2/objects/transports/vehicle_hit.h"
 #include "games/mira2/objects/world/stage_lists.h"
 
 namespace mira2 {
@@ -191,18 +191,7 @@ void transport_edge_check(GameObject& body) {
     obj_anim_step(body);
 }
 
-void transport_hit(GameObject& body) {
-    if (body.head.state == kObjDestroyed) {
-        body.handler_active = body.handler_other = kHandlerAnimStep;
-        body.touch_w = body.touch_h = 0;
-        blast_pair_large4(body);
-        obj_script_exec(body, armed_transport_scripts.wreck);
-        return;
-    }
-    sound_request(kSoundArmedHit);
-    body.head.state = kObjActive;
-    obj_anim_step(body);
-}
+void transport_hit(GameObject& body) { vehicle_body_hit(body, blast_pair_large4, armed_transport_scripts.wreck); }
 
 void transport_grow_block(GameObject& body, ScriptPos pos) {
     body.block_w = static_cast<int16_t>(body.block_w + 4);

@@ -26,7 +26,6 @@ constexpr int16_t kParamTransportCrewCompanion = 566;
 constexpr int16_t kParamMortarFlash = 567;
 constexpr int16_t kParamMortarBomb = 568;
 constexpr int kArmedParts = 5;
-constexpr int kSoundArmedHit = 47;
 constexpr int kArmedGunRange = 76;
 constexpr uint8_t kGunVolley = 3, kGunRest = 20;
 constexpr uint8_t kMortarWait = 7;

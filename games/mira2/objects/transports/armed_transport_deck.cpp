@@ -28,30 +28,16 @@ constexpr int kBombReachX = 24, kBombReachY = 32;
 constexpr int16_t kBurstBox = 16;
 
 constexpr ObjectDescriptor pure_script_kind(uint8_t layer, uint8_t flags, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return follower_kind(layer, flags, kHandlerAnimStep, script, 0);
 }
 
 constexpr ObjectDescriptor bomb_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
+    ObjectDescriptor d = follower_kind(1, kBombFlagsHeld, transports_id(kTrBombRun), armed_transport_scripts.bomb_wait, 2);
     d.attack = 12;
-    d.layer = 1;
     d.speed_class = 40;
     d.hp = 1;
     d.touch_w = d.touch_h = d.shot_w = d.shot_h = 6;
-    d.flags = kBombFlagsHeld;
-    d.class_b = 2;
-    d.handler_active = transports_id(kTrBombRun);
     d.handler_other = transports_id(kTrBombBurst);
-    d.script = armed_transport_scripts.bomb_wait;
     return d;
 }
 
@@ -71,7 +57,7 @@ const ObjectDescriptor mortar_flash_kind = pure_script_kind(2, kPictureFlags, ar
 const ObjectDescriptor mortar_bomb_kind = bomb_kind();
 const ObjectDescriptor transport_crew_kind = pure_script_kind(3, kPictureFlags, armed_transport_scripts.crew);
 const ObjectDescriptor transport_companion_kind =
-    pure_script_kind(kLayerHidden | 0x7F, kPictureFlags, armed_transport_scripts.crew_companion);
+    pure_script_kind(255, kPictureFlags, armed_transport_scripts.crew_companion);
 
 // Ours: the bomb leaves the barrel 12 pixels out.
 const BoxPair mortar_launch_offsets[16] = {{12, 0},  {11, 4},  {8, 8},    {4, 11},  {0, 12},  {-4, 11},

@@ -13,6 +13,7 @@
 #include "games/mira2/objects/launchers/family_helpers.h"
 #include "games/mira2/objects/props/troop_common.h"
 #include "games/mira2/objects/segments/transports_ids.h"
+#include "games/mira2/objects/tanks/tank_parts.h"
 #include "games/mira2/objects/transports/transport_scripts.h"
 #include "games/mira2/objects/vehicles/rideable.h"
 
@@ -29,29 +30,15 @@ constexpr int kApproachReach = 48;
 constexpr int16_t kApproachBoxW = 40, kApproachBoxH = 32;
 
 constexpr ObjectDescriptor body_kind(int i, uint8_t contact, int16_t w, int16_t h, uint32_t active) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = kBodyLayer;
+    ObjectDescriptor d = follower_kind(kBodyLayer, kBodyFlags, active, transport_scripts.body[i], 0);
     d.is_item = contact;
     d.touch_w = d.shot_w = w;
     d.touch_h = d.shot_h = h;
-    d.flags = kBodyFlags;
-    d.handler_active = active;
-    d.handler_other = kHandlerAnimStep;
-    d.script = transport_scripts.body[i];
     return d;
 }
 
 constexpr ObjectDescriptor second_kind(int i) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = kBodyLayer;
-    d.flags = kSecondFlags;
-    d.handler_active = d.handler_other = kHandlerAnimStep;
-    d.script = transport_scripts.second[i];
-    return d;
+    return follower_kind(kBodyLayer, kSecondFlags, kHandlerAnimStep, transport_scripts.second[i], 0);
 }
 
 bool is_transport_body(const GameObject* o) {

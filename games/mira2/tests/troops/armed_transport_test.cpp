@@ -60,7 +60,7 @@ TEST_F(Mira2ArmedTransport, OnStageIndex2WithTwoPlayersItTakes210PointsOfDamage)
     EXPECT_EQ(body().hp, 1);
     shot_hit(body(), 1);  // 210
     EXPECT_EQ(body().head.state, kObjDestroyed);
-    EXPECT_EQ(sounds().back(), kSoundArmedHit);
+    EXPECT_EQ(sounds().back(), 47);
     run_frame();
     EXPECT_EQ(body().touch_w, 0);
     EXPECT_EQ(body().handler_other, kHandlerAnimStep);

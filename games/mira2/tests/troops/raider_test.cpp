@@ -107,7 +107,7 @@ TEST_F(Mira2Raider, ABodyHitSoundsAndGoesOnDestroyedItWrecksAndItsPartsEnd) {
     body.head.state = kObjHit;
     raider_hit(body);
     EXPECT_EQ(body.head.state, kObjActive);
-    EXPECT_EQ(sounds(), std::vector<int>{kSoundRaiderHit});
+    EXPECT_EQ(sounds(), std::vector<int>{47});
     const int before = used(game_state.objects.pool_a, kPoolASlots);
     body.head.state = kObjDestroyed;
     raider_hit(body);
