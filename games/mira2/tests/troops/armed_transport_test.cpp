@@ -224,7 +224,9 @@ TEST_F(Mira2ArmedTransport, ABombBurstsOnlyNearItsTargetAndOtherwiseFliesOffTheS
         for (; frames < 400 && bomb->head.state != kObjFree && bomb->head.param == kParamMortarBomb; ++frames) {
             run_frame();
             if (bomb->head.param != kParamMortarBomb || bomb->head.state == kObjFree) break;
-            if (frames > 4) EXPECT_EQ(bomb->flags, 0x41);
+            if (frames > 4) {
+                EXPECT_EQ(bomb->flags, 0x41);
+            }
             if (bomb->handler_active == kHandlerAnimStep && !burst) {
                 burst = true;
                 EXPECT_LT(std::abs(pixels(bomb->head.x) - 40), 24);

@@ -173,10 +173,11 @@ TEST_F(Mira2Raider, AfterTheDisarmTheBodyHurtsNoPlayerAndTheRearPartsAreGone) {
             EXPECT_EQ(pool_a_slot(2).head.state, kObjActive);
         }
         obj_player_hit(1, body, p);
-        if (disarmed)
+        if (disarmed) {
             EXPECT_EQ(p.health, 100);
-        else
+        } else {
             EXPECT_LT(p.health, 100);
+        }
         p.head.state = kPlayerNormal;
     }
 }

@@ -154,7 +154,9 @@ TEST_F(Mira2TransportBoarding, TheDepartureClimbsTheViewToY0FirstButForContactKi
             game_state.world.plane_a.y = 0;
         }
         EXPECT_EQ(ev_transport_depart(), 1);
-        if (!c.climbs) EXPECT_EQ(game_state.world.scroll_vel_y, 0);
+        if (!c.climbs) {
+            EXPECT_EQ(game_state.world.scroll_vel_y, 0);
+        }
         EXPECT_EQ(body().flags & kObjFollowsMap, 0);
         EXPECT_EQ(second().head.state, kObjFree);
         EXPECT_EQ(transport_moving(body()), kGameTrue);
