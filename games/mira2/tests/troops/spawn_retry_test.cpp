@@ -20,22 +20,6 @@ using namespace mira2_test;
 
 using Mira2TroopSpawnRetry = TroopsTest;
 
-// One record at (300, 128) with tag 7 naming `spawner`, and the end mark.
-struct OneRecordList {
-    std::vector<uint8_t> bytes;
-    uint16_t chunk = 0;
-    SpawnList list;
-    explicit OneRecordList(uint32_t spawner) {
-        const uint8_t r[10] = {44, 1, 128, 0, 7, 0, uint8_t(spawner), uint8_t(spawner >> 8),
-                               uint8_t(spawner >> 16), uint8_t(spawner >> 24)};
-        bytes.assign(r, r + 10);
-        bytes.insert(bytes.end(), {0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
-        list = {bytes.data(), 2, &chunk, 1};
-        game_state.stage.spawn_list_index = &list;
-        game_state.world.first_fill = 1;
-    }
-};
-
 TEST_F(Mira2TroopSpawnRetry, AGroupShortOfOneSlotWaitsForTheNextScanAndIsPlacedOnce) {
     struct Case {
         const char* name;

@@ -4,10 +4,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/props/props.h"
 #include "games/mira2/objects/segments/troops_ids.h"
+#include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/objects/enemies/enemies_fixture.h"
 
 namespace mira2_test {
@@ -34,6 +37,23 @@ inline void fill_pool(mira2::GameObject* pool, int slots, int from = 0) {
         pool[i].head.y = fixed(128);
     }
 }
+
+// A spawn list in force for the spawn list's scan: one record at (300, 128)
+// with tag 7 naming `spawner`, and the end mark.
+struct OneRecordList {
+    std::vector<uint8_t> bytes;
+    uint16_t chunk = 0;
+    mira2::SpawnList list;
+    explicit OneRecordList(uint32_t spawner) {
+        const uint8_t r[10] = {44, 1, 128, 0, 7, 0, uint8_t(spawner), uint8_t(spawner >> 8),
+                               uint8_t(spawner >> 16), uint8_t(spawner >> 24)};
+        bytes.assign(r, r + 10);
+        bytes.insert(bytes.end(), {0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0});
+        list = {bytes.data(), 2, &chunk, 1};
+        mira2::game_state.stage.spawn_list_index = &list;
+        mira2::game_state.world.first_fill = 1;
+    }
+};
 
 // The used slots of a pool with this param.
 inline int count_param(const mira2::GameObject* pool, int slots, int16_t param) {
