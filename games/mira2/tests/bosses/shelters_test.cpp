@@ -149,6 +149,23 @@ TEST_F(Mira2Shelters, TheLowNibbleOfTheRandomHighBytePicksTheSoldierType) {
     }
 }
 
+TEST_F(Mira2Shelters, APopOutThatCannotBecomeASoldierIsLeftFreeAndNotDrawn) {
+    spawn_point(180, 100);
+    GameObject* p = popup_soldier_spawn(16);
+    ASSERT_NE(p, nullptr);
+    // Its companion's record taken by something else, pool C full: the
+    // soldier finds no record for its shadow.
+    GameObject* c = find_c(kParamPopupCompanion);
+    ASSERT_NE(c, nullptr);
+    c->head.param = kParamSoldierPlaced;
+    for (int i = 0; i < kPoolCSlots; ++i) pool_c(game_state.objects)[i].head.state = kObjActive;
+    draw_lists_reset();
+    popup_become_soldier(*p, shelter_scripts.popup[2]);
+    EXPECT_EQ(p->head.state, kObjFree);
+    EXPECT_EQ(game_state.objects.enemy_count, 0);
+    for (int l = 0; l < kDrawLists; ++l) EXPECT_EQ(game_state.objects.draw_counts[l], 0) << l;
+}
+
 TEST_F(Mira2Shelters, NoSoldierComesOutWhileTenEnemiesCountOrAmbientSoldiersAreOff) {
     struct Case {
         uint8_t enemies, ambient_off;
