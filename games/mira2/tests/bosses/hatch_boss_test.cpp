@@ -105,8 +105,8 @@ TEST_F(Mira2HatchBoss, TheHatchWaitsForThreeConsecutiveFreeSlotsThenBuildsCoreAn
 // What the phase run saw, frame by frame (frame 1 is the first).
 struct PhaseRun {
     int entry = 0, lock = 0, open = 0, shut = 0, destroyed = 0, released = 0;
-    std::vector<int> launches;
-    std::vector<int> launch_dy;
+    std::vector<int> commands;   // frames the core's script went on to its next wait
+    std::vector<int> launch_dy;  // rows of the launches that left their spawn point
     int hits_before_entry = 0, hits_while_open = 0, hits_after_shut = 0;
     int hp_at_shut = 0;
     // The sections' pictures 19 and 20 frames after the open and the shut.
@@ -140,6 +140,7 @@ PhaseRun run_hatch() {
         if (!(w.scroll_limits_base & kScrollNoRight)) w.plane_a.x += fixed(1);
         w.spawn_x = -1;
         const uint8_t flags_before = core->flags;
+        const uint8_t timer_before = core->anim_timer;
         // A shot of one point on the core every frame.
         shot = PlayerShot{};
         shot.state = kShotLive;
@@ -156,14 +157,13 @@ PhaseRun run_hatch() {
         if (r.entry == 0 && (core->flags & kObjNoShotTest) == 0 && (flags_before & kObjNoShotTest)) r.entry = f;
         if (r.lock == 0 && (w.scroll_limits_base & kScrollNoRight)) r.lock = f;
         if (r.entry && r.open == 0 && f > r.entry && (core->flags & kHatchShotFlags) == kHatchShotFlags) r.open = f;
-        if (w.spawn_x == kHatchLaunchX) {
-            r.launches.push_back(f);
-            r.launch_dy.push_back(w.spawn_y - px(core->head.y));
-        }
         if (r.open && r.shut == 0 && core->hp <= kHatchShutHp) {
             r.shut = f;
             r.hp_at_shut = core->hp + (hit ? 1 : 0);
         }
+        if (r.entry && f > r.entry && (r.shut == 0 || f == r.shut) && core->anim_timer > timer_before)
+            r.commands.push_back(f);
+        if (w.spawn_x == kHatchLaunchX) r.launch_dy.push_back(w.spawn_y - px(core->head.y));
         if (r.shut) r.hit_sounds += std::count(heard.begin(), heard.end(), 47) != 0;
         if (r.entry == 0) r.hits_before_entry += hit;
         else if (r.open && r.shut == 0) r.hits_while_open += hit;
@@ -192,12 +192,14 @@ TEST_F(Mira2HatchBoss, ScriptedShotsTakeTheHatchThroughItsPhasesToTheScrollsRele
     // One frame of script, then open; seven launches after 70, 70, 100,
     // 100, 60, 80 and 100 frames; 120 frames later it shuts.
     EXPECT_EQ(r.open, r.entry + 1);
-    std::vector<int> want;
+    std::vector<int> want = {r.open};
     int at = r.open;
     for (int wait : {70, 70, 100, 100, 60, 80, 100}) want.push_back(at += wait);
-    EXPECT_EQ(r.launches, want);
+    want.push_back(at + 120);
+    EXPECT_EQ(r.commands, want);  // the open, the seven launches, the shut
+    EXPECT_EQ(r.launch_dy.size(), 7u);
     for (int dy : r.launch_dy) EXPECT_TRUE(dy == 24 || dy == -24 || dy == 0) << dy;
-    EXPECT_EQ(r.shut, want.back() + 120);
+    EXPECT_EQ(r.shut, at + 120);
     EXPECT_EQ(r.hits_while_open, 0);
     EXPECT_EQ(r.hp_at_shut, 200);
     // Both sections open together, 10 frames of each of two pictures, then
