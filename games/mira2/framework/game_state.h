@@ -25,6 +25,7 @@
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
 #include "games/mira2/objects/transports/transport_words.h"
+#include "games/mira2/objects/shelters/shelter_words.h"
 
 namespace mira2 {
 
@@ -73,6 +74,7 @@ struct GameState {
     TankWords tanks;    // the counts of tanks, boardable tanks and homing missiles
     BossWords bosses;     // the bastion's slots, the boss-destroyed task's centre
     TransportWords transports;  // the current transport of the boarding events
+    ShelterWords shelters;  // the troop shelters' scroll-hold flag
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

@@ -29,6 +29,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &waves_bosses_routines,
     &emplacements_routines,
     &transports_routines,
+    &shelters_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -73,6 +73,7 @@ enum RoutineSegment : uint32_t {
     kSegmentWavesBosses,  // gunner waves, rocket gunners, the bastion and armoured bosses, the boss gauge
     kSegmentEmplacements,  // carriers, gun emplacements, wall guns, gun posts, the stronghold
     kSegmentTransports,  // the raider vehicle, the armed transports, the boarded transports and their events
+    kSegmentShelters,  // troop shelters, pop-out soldiers, the hatch boss, troop doors, the backdrop column
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -90,6 +91,7 @@ extern const ObjectRoutines missiles_tanks_routines;
 extern const ObjectRoutines waves_bosses_routines;
 extern const ObjectRoutines emplacements_routines;
 extern const ObjectRoutines transports_routines;
+extern const ObjectRoutines shelters_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

@@ -1,0 +1,118 @@
+#include "games/mira2/objects/shelters/popup_soldiers.h"
+
+#include <cstring>
+
+#include "games/mira2/framework/game_state.h"
+#include "games/mira2/framework/helpers.h"
+#include "games/mira2/objects/emplacements/part_links.h"
+#include "games/mira2/objects/engine/object_run.h"
+#include "games/mira2/objects/engine/pools.h"
+#include "games/mira2/objects/engine/scripts.h"
+#include "games/mira2/objects/scenery_kit/scenery_kit.h"
+#include "games/mira2/objects/shelters/shelter_scripts.h"
+#include "games/mira2/objects/soldiers/soldiers.h"
+
+namespace mira2 {
+
+namespace {
+
+constexpr int kPointLeft = -64, kPointRight = 463;
+
+constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t active, ScriptPos script) {
+    ObjectDescriptor d{};
+    d.state = kObjActive;
+    d.anim_timer = 1;
+    d.layer = layer;
+    d.flags = flags;
+    d.class_b = 1;
+    d.handler_active = active;
+    d.handler_other = kHandlerAnimStep;
+    d.script = script;
+    return d;
+}
+
+constexpr uint8_t kUntested = kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
+
+void go_on(GameObject& o, ScriptPos pos) { obj_script_exec(o, pos + kScriptCommandBytes); }
+
+}  // namespace
+
+const ObjectDescriptor popup_kind =
+    kind(kPopupLayer, kObjFollowsMap | kUntested, kHandlerAnimStep, shelter_scripts.popup[2]);
+const ObjectDescriptor popup_companion_kind =
+    kind(255, kObjFollowsMap | kObjKeptOffscreen | kUntested, kHandlerAnimStep, shelter_scripts.companion);
+const ObjectDescriptor soldier_point_kind = kind(255, kObjFollowsMap | kObjKeptOffscreen | kUntested,
+                                                 shelters_id(kSoldierPointRun), shelter_scripts.soldier_point);
+
+bool popup_allowed() {
+    return game_state.stage.ambient_off == 0 && game_state.objects.enemy_count < kPopupEnemyLimit;
+}
+
+GameObject* popup_soldier_spawn(uint8_t direction) {
+    if (!popup_allowed()) return nullptr;
+    GameObject* o = obj_alloc();
+    if (!o) return nullptr;
+    game_state.objects.spawn_tag = 0;
+    obj_init(*o, popup_kind, kParamPopup);
+    scenery_place(*o);
+    // The soldier it becomes starts from a clean work area.
+    std::memset(o->area, 0, sizeof o->area);
+    o->direction = direction & 31;
+    o->script = shelter_scripts.popup[(direction & 31) / 8];
+    GameObject* c = pool_c_alloc();
+    if (!c) {
+        o->head.state = kObjFree;
+        return nullptr;
+    }
+    obj_init(*c, popup_companion_kind, kParamPopupCompanion);
+    c->head.x = o->head.x;
+    c->head.y = o->head.y;
+    part_owner_set(*o, c);
+    return o;
+}
+
+void popup_become_soldier(GameObject& o, ScriptPos) {
+    GameObject* c = part_owner(o);
+    if (c && c->head.param == kParamPopupCompanion) c->head.state = kObjFree;
+    part_owner_set(o, nullptr);
+    soldier_work(o).entry_delay = kPopupEntryDelay;
+    rand_next();
+    const int pick = game_state.random >> 8 & 15;
+    game_state.objects.spawn_tag = 0;  // the soldier belongs to no spawn record
+    const int made = pick < 5 ? soldier_spawn_c(o) : pick < 10 ? soldier_spawn_b(o) : soldier_spawn_a(o);
+    if (made) obj_anim_step(o);
+}
+
+void spawn_soldier_point(const uint8_t*) {
+    GameObject* o = obj_alloc();
+    if (!o) return;
+    obj_init(*o, soldier_point_kind, kParamSoldierPoint);
+    scenery_place(*o);
+}
+
+int soldier_point_run(GameObject& o) {
+    const int x = scenery_px(o.head.x);
+    if (x < kPointLeft || x > kPointRight) {
+        obj_free_offscreen(o);
+        return 1;
+    }
+    obj_anim_step(o);
+    return 1;
+}
+
+void soldier_point_emit(GameObject& o, ScriptPos pos) {
+    if (popup_allowed()) {
+        game_state.world.spawn_x = static_cast<int16_t>(scenery_px(o.head.x));
+        game_state.world.spawn_y = static_cast<int16_t>(scenery_px(o.head.y));
+        game_state.objects.spawn_tag = 0;
+        soldier_enter_a(nullptr);
+    }
+    go_on(o, pos);
+}
+
+void soldier_point_release(GameObject& o, ScriptPos pos) {
+    if (o.spawn_tag != 0) game_state.objects.spawn_table[o.spawn_tag][1] = 0;
+    go_on(o, pos);
+}
+
+}  // namespace mira2
