@@ -21,6 +21,7 @@
 #include "games/mira2/objects/soldiers/enemy_words.h"
 #include "games/mira2/objects/tanks/tank_words.h"
 #include "games/mira2/objects/bosses/boss_words.h"
+#include "games/mira2/objects/carrier/carrier_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
@@ -71,6 +72,7 @@ struct GameState {
     LongBossWords long_boss;  // the long armoured boss's death countdown and captions
     TankWords tanks;    // the counts of tanks, boardable tanks and homing missiles
     BossWords bosses;     // the bastion's slots, the boss-destroyed task's centre
+    CarrierWords carrier;  // the final carrier's event count and the mortar shells alive
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
