@@ -168,9 +168,13 @@ void cannon_aim(GameObject& cannon, ScriptPos pos) {
         return;
     }
     CannonWork& w = deck_cannon_work(cannon);
+    // The timer is tested before it counts, as the other turrets' are: a new
+    // cannon starts at once, and a burst follows the last one 11 passes on.
     if (w.shots_left == 0) {
-        if (w.salvo_timer != 0) --w.salvo_timer;
-        if (w.salvo_timer == 0) burst_start(w);
+        if (w.salvo_timer == 0)
+            burst_start(w);
+        else
+            --w.salvo_timer;
     }
     const int t = direction_to(&cannon.head, w.target.get());
     if (static_cast<uint8_t>(t) == cannon.direction) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "games/mira2/objects/carrier/deck_cannons.h"
@@ -89,21 +90,29 @@ TEST_F(Mira2DeckCannons, AnAimedCannonFiresFourShellsLandingInARowAroundTheTarge
         game_state.carrier.mortar_count = 0;
         request_rings_reset();
         place_player(0, k.player_x, 100);
+        game_state.carrier.carrier_count = 4;  // room for two bursts in the air
         GameObject& c = *cannon_at(300, 100);
-        std::vector<int> lands;
-        for (int f = 0; f < 40 && lands.size() < 4; ++f) {
+        std::vector<int> lands, frames;
+        std::set<GameObject*> alive;
+        for (int f = 0; f < 120 && lands.size() < 5; ++f) {
             run_frame();
-            for (GameObject* s : shells()) {
-                const int land = mortar_work(*s).land_x;
-                if (std::find(lands.begin(), lands.end(), land) == lands.end()) lands.push_back(land);
-            }
+            std::erase_if(alive, [](GameObject* s) { return s->head.state == 0; });
+            for (GameObject* s : shells())
+                if (alive.insert(s).second) {
+                    lands.push_back(mortar_work(*s).land_x);
+                    frames.push_back(f);
+                }
         }
-        EXPECT_EQ(lands, (std::vector<int>{k.target_x + 32, k.target_x, k.target_x - 32, k.target_x - 64}));
-        EXPECT_EQ(deck_cannon_work(c).shots_left, 0);
+        ASSERT_EQ(lands.size(), 5u);
+        EXPECT_EQ(std::vector<int>(lands.begin(), lands.begin() + 4),
+                  (std::vector<int>{k.target_x + 32, k.target_x, k.target_x - 32, k.target_x - 64}));
+        // Four passes of 4 frames in a row, then 11 passes to the next burst.
+        EXPECT_EQ(frames[1] - frames[0], 4);
+        EXPECT_EQ(frames[3] - frames[0], 12);
+        EXPECT_EQ(frames[4] - frames[3], 44);
         EXPECT_EQ(deck_cannon_work(c).aimed, kCannonAimed);
         const auto heard = sounds();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), 48), 4);
-        EXPECT_EQ(game_state.carrier.mortar_count, 4);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), 48), 5);
     }
 }
 
