@@ -439,4 +439,45 @@ TEST_F(Mira2FinalCarrier, LostPartsSmokeWhereTheyWere) {
     }
 }
 
+TEST_F(Mira2FinalCarrier, TheHullShowsItsWakeOnlyWhileTheCarrierMoves) {
+    GameObject& body = build(1);
+    body.handler_active = kHandlerAnimStep;  // the body holds its level
+    body.anim_timer = 255;
+    GameObject& hull = *final_carrier_part(body, kFcPartHull);
+    struct Case {
+        uint8_t level;
+        bool wake;
+    };
+    const Case cases[] = {{0, false}, {3, true}, {0, false}, {1, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int{k.level});
+        final_carrier_work(body).speed_level = k.level;
+        bool wake = false, still = false;
+        for (int f = 0; f < 20; ++f) {
+            run_frame();
+            if (f < 10) continue;  // the look of the level before
+            wake |= hull.sprite == kSpriteCarrierMoving || hull.sprite == kSpriteCarrierMoving + 1;
+            still |= hull.sprite == kSpriteCarrierPart + kFcPartHull;
+        }
+        EXPECT_EQ(wake, k.wake);
+        EXPECT_EQ(still, !k.wake);
+    }
+}
+
+TEST_F(Mira2FinalCarrier, TheDeathSceneHoldsThePlanesAndHandsTheEndToSlot5) {
+    GameObject& body = build(1);
+    WorldWords& w = game_state.world;
+    w.scroll_vel_x = 5, w.scroll_vel_y = -6, w.bg_vel_x = 7, w.bg_vel_y = 8;
+    w.plane_a.prev_y = fixed(300);
+    w.plane_b.prev_y = fixed(310);
+    w.plane_b.y = fixed(320);
+    carrier_death_scene(body, final_carrier_scripts.death);
+    EXPECT_EQ(w.plane_a.prev_y, w.plane_a.y);
+    EXPECT_EQ(w.plane_b.prev_y, fixed(320));
+    EXPECT_EQ(w.scroll_vel_x | w.scroll_vel_y | w.bg_vel_x | w.bg_vel_y, 0);
+    EXPECT_EQ(game_state.flow.collisions_off, 136);
+    EXPECT_EQ(body.handler_active, carrier_id(kFcClimb));
+    EXPECT_EQ(game_state.slots[5].entry, &boss_destroyed_task);
+}
+
 }  // namespace
