@@ -21,6 +21,7 @@
 #include "games/mira2/objects/soldiers/enemy_words.h"
 #include "games/mira2/objects/tanks/tank_words.h"
 #include "games/mira2/objects/bosses/boss_words.h"
+#include "games/mira2/objects/carrier/carrier_words.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
@@ -75,6 +76,7 @@ struct GameState {
     BossWords bosses;     // the bastion's slots, the boss-destroyed task's centre
     TransportWords transports;  // the current transport of the boarding events
     ShelterWords shelters;  // the troop shelters' scroll-hold flag
+    CarrierWords carrier;  // the final carrier's event count and the mortar shells alive
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

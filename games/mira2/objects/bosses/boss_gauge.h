@@ -39,6 +39,7 @@ struct BossGaugeSet {
 
 enum BossGaugeSetId : uint16_t {
     kGaugeSetBastion,
+    kGaugeSetFinalCarrier,
     kGaugeSets,
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];

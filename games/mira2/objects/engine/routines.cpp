@@ -30,6 +30,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &emplacements_routines,
     &transports_routines,
     &shelters_routines,
+    &carrier_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -74,6 +74,7 @@ enum RoutineSegment : uint32_t {
     kSegmentEmplacements,  // carriers, gun emplacements, wall guns, gun posts, the stronghold
     kSegmentTransports,  // the raider vehicle, the armed transports, the boarded transports and their events
     kSegmentShelters,  // troop shelters, pop-out soldiers, the hatch boss, troop doors, the backdrop column
+    kSegmentCarrier,  // the final carrier, its deck cannons, mortar shells and shield blocks
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -92,6 +93,7 @@ extern const ObjectRoutines waves_bosses_routines;
 extern const ObjectRoutines emplacements_routines;
 extern const ObjectRoutines transports_routines;
 extern const ObjectRoutines shelters_routines;
+extern const ObjectRoutines carrier_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.
