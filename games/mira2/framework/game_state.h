@@ -24,6 +24,7 @@
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/players/player_words.h"
 #include "games/mira2/objects/world/stage_words.h"
+#include "games/mira2/objects/air_strike/ride_words.h"
 
 namespace mira2 {
 
@@ -71,6 +72,7 @@ struct GameState {
     LongBossWords long_boss;  // the long armoured boss's death countdown and captions
     TankWords tanks;    // the counts of tanks, boardable tanks and homing missiles
     BossWords bosses;     // the bastion's slots, the boss-destroyed task's centre
+    RideWords ride;       // the ridden vehicle, the air strike's pattern
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);
