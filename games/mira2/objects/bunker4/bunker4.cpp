@@ -134,7 +134,8 @@ void bunker4_spawn(const uint8_t* record) {
     if (marker) {
         // The shared marker, as this bunker shows it: its own kind number and blink.
         marker->head.param = kBunker4MarkerParam;
-        obj_script_exec(*marker, bunker4_scripts.marker);
+        marker->script = bunker4_scripts.marker;  // from its first step on
+        marker->anim_timer = 1;
     }
     marker_set(main, marker);
 }

@@ -206,6 +206,14 @@ TEST_F(Mira2Bunker4, TheMainObjectAndItsPartsTakeTheirKinds) {
     }
     run_frame();
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(pool_a()[n].frame_attr & 0x1F, 0x19) << "the normal palette, part " << n;
+    // The marker: its picture for 30 frames, nothing for 30, and again.
+    const GameObject& marker = pool_a()[5];
+    const int16_t shown = marker.sprite;
+    EXPECT_NE(shown, 0);
+    for (int f = 2; f <= 121; ++f) {
+        run_frame();
+        EXPECT_EQ(marker.sprite, (f - 1) / 30 % 2 == 0 ? shown : 0) << f;
+    }
 }
 
 TEST_F(Mira2Bunker4, TheIntactStampIsWrittenWhileItScrollsInFrom432To336AndOnceMore) {
