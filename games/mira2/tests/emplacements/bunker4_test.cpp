@@ -149,17 +149,21 @@ void shot_on_main(uint8_t damage) {
 TEST_F(Mira2Bunker4, TheSpawnerNeedsSixConsecutiveFreeSlotsAmongTheFortyAndMakesItsGroup) {
     struct Case {
         int first, free;
+        int extra;  // one more free slot apart from the run; -1 none
         bool made;
     };
-    const Case cases[] = {{0, 5, false}, {10, 5, false}, {35, 5, false}, {0, 6, true}, {12, 6, true}, {34, 6, true}};
+    const Case cases[] = {{0, 5, -1, false}, {10, 5, 30, false}, {35, 5, 20, false},
+                          {0, 6, -1, true},  {12, 6, 2, true},   {34, 6, -1, true}};
     const int offsets[5][2] = {{0, 0}, {64, -24}, {-16, -32}, {64, 8}, {-16, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "free slots " << c.first << "+" << c.free);
         std::memset(&game_state.objects, 0, sizeof game_state.objects);
         pool_a_full_but(c.first, c.free);
+        if (c.extra >= 0) pool_a()[c.extra].head.state = kObjFree;
         spawn(300, 160);
         if (!c.made) {
             for (int i = c.first; i < c.first + c.free; ++i) EXPECT_EQ(pool_a()[i].head.state, kObjFree) << i;
+            EXPECT_EQ(pool_a()[c.extra < 0 ? c.first : c.extra].head.state, kObjFree);
             EXPECT_EQ(game_state.objects.spawn_table[kTag][1], 0) << "the record may spawn again";
             continue;
         }
@@ -170,7 +174,8 @@ TEST_F(Mira2Bunker4, TheSpawnerNeedsSixConsecutiveFreeSlotsAmongTheFortyAndMakes
             EXPECT_EQ(pixels(o.head.y), 160 + offsets[n][1]) << n;
             EXPECT_EQ(o.spawn_tag, n == 0 ? kTag : 0) << n;
         }
-        GameObject& marker = pool_a()[c.first + 5];
+        // The marker takes the lowest free slot: the extra one where it lies before the run.
+        GameObject& marker = pool_a()[c.extra >= 0 && c.extra < c.first ? c.extra : c.first + 5];
         EXPECT_EQ(marker.head.param, 575);
         EXPECT_EQ(pixels(marker.head.x), 300 - 16 + 32);
         EXPECT_EQ(pixels(marker.head.y), 160);
