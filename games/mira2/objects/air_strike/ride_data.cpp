@@ -2,6 +2,7 @@
 // timed barrier, the rockets' launch offsets, and our own re-entry patterns.
 #include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/air_strike/ride_scripts.h"
+#include "games/mira2/objects/emplacements/family_kinds.h"
 #include "games/mira2/objects/segments/bunker_ride_ids.h"
 
 namespace mira2 {
@@ -10,16 +11,9 @@ namespace {
 
 constexpr uint8_t kUntested = kObjNoContact | kObjNoShotTest | kObjNoCrashTest;
 
+// A kind that plays its script, with its run handler.
 constexpr ObjectDescriptor kind(uint8_t layer, uint8_t flags, uint32_t run, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = layer;
-    d.flags = flags;
-    d.handler_active = run;
-    d.handler_other = kHandlerAnimStep;
-    d.script = script;
-    return d;
+    return family_kind(layer, flags, run, kHandlerAnimStep, script);
 }
 
 constexpr ObjectDescriptor vehicle_body() {

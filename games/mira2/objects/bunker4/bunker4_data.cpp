@@ -4,6 +4,7 @@
 
 #include "games/mira2/objects/bunker4/bunker4.h"
 #include "games/mira2/objects/bunker4/bunker4_scripts.h"
+#include "games/mira2/objects/emplacements/family_kinds.h"
 #include "games/mira2/objects/segments/bunker_ride_ids.h"
 
 namespace mira2 {
@@ -11,33 +12,20 @@ namespace mira2 {
 namespace {
 
 constexpr ObjectDescriptor main_kind() {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 255;
+    ObjectDescriptor d = family_kind(255, kBunker4Closed, bunker_ride_id(kB4Run), bunker_ride_id(kB4Stage1Hit),
+                                     bunker4_scripts.hold);
     d.score_kind = 1;
     d.hp = kBunker4StageHp;
     d.touch_w = d.shot_w = 48;
     d.touch_h = d.shot_h = 40;
-    d.flags = kBunker4Closed;
-    d.handler_active = bunker_ride_id(kB4Run);
-    d.handler_other = bunker_ride_id(kB4Stage1Hit);
-    d.script = bunker4_scripts.hold;
     return d;
 }
 
 // Slots 1 and 3 are turrets with a run handler; 2 and 4 guns that only play
 // their scripts.
 constexpr ObjectDescriptor part_kind(int n) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.layer = 4;
-    d.flags = 0x1F;
-    d.handler_active = n % 2 == 0 ? bunker_ride_id(kB4TurretRun) : kHandlerAnimStep;
-    d.handler_other = kHandlerAnimStep;
-    d.script = bunker4_scripts.normal[n];
-    return d;
+    return family_kind(4, 0x1F, n % 2 == 0 ? bunker_ride_id(kB4TurretRun) : kHandlerAnimStep, kHandlerAnimStep,
+                       bunker4_scripts.normal[n]);
 }
 
 // A stamp's cells: the first halfword names the stamp (0x7000 + 256 times its number)
