@@ -27,6 +27,7 @@
 #include "games/mira2/objects/world/stage_words.h"
 #include "games/mira2/objects/transports/transport_words.h"
 #include "games/mira2/objects/shelters/shelter_words.h"
+#include "games/mira2/objects/air_strike/ride_words.h"
 
 namespace mira2 {
 
@@ -77,6 +78,7 @@ struct GameState {
     TransportWords transports;  // the current transport of the boarding events
     ShelterWords shelters;  // the troop shelters' scroll-hold flag
     CarrierWords carrier;  // the final carrier's event count and the mortar shells alive
+    RideWords ride;       // the ridden vehicle, the air strike's pattern
 };
 static_assert(sizeof(GameState) <= 32768);
 static_assert(offsetof(GameState, random) == 2);

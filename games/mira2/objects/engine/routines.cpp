@@ -31,6 +31,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &transports_routines,
     &shelters_routines,
     &carrier_routines,
+    &bunker_ride_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -75,6 +75,7 @@ enum RoutineSegment : uint32_t {
     kSegmentTransports,  // the raider vehicle, the armed transports, the boarded transports and their events
     kSegmentShelters,  // troop shelters, pop-out soldiers, the hatch boss, troop doors, the backdrop column
     kSegmentCarrier,  // the final carrier, its deck cannons, mortar shells and shield blocks
+    kSegmentBunkerRide,  // the four-stage bunker, the ridden vehicle, the air strike, the timed barrier
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -94,6 +95,7 @@ extern const ObjectRoutines emplacements_routines;
 extern const ObjectRoutines transports_routines;
 extern const ObjectRoutines shelters_routines;
 extern const ObjectRoutines carrier_routines;
+extern const ObjectRoutines bunker_ride_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.
