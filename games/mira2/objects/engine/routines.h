@@ -7,9 +7,10 @@
 // is not one of ours.
 //
 // The game's tables come in segments, one for each group of the game's parts
-// (segments/README.md): an id carries its segment above bit 12 and its index
+// (segments/README.md): an id carries its segment above bit 11 and its index
 // in that segment's tables below, so that each group numbers its own routines
-// without touching another's.
+// without touching another's. A script block's id must fit the upper half of
+// a script position (16 bits): 32 segments of 2048 entries each.
 #pragma once
 #include <cstdint>
 
@@ -78,8 +79,10 @@ enum RoutineSegment : uint32_t {
     kSegmentBunkerRide,  // the four-stage bunker, the ridden vehicle, the air strike, the timed barrier
     kRoutineSegments,
 };
-constexpr uint32_t kRoutineSegmentShift = 12;
+constexpr uint32_t kRoutineSegmentShift = 11;
 constexpr uint32_t kRoutineIndexMask = (1u << kRoutineSegmentShift) - 1;
+static_assert(((kRoutineSegments - 1) << kRoutineSegmentShift | kRoutineIndexMask) <= 0xFFFF,
+              "every script block's id fits the upper half of a script position");
 constexpr uint32_t routine_id(uint32_t segment, uint32_t index) {
     return segment << kRoutineSegmentShift | (index & kRoutineIndexMask);
 }

@@ -79,7 +79,11 @@ TEST_F(Mira2StageLists, DamagedListsAreRefusedWhole) {
         {"an end mark inside the list", [](w::Bytes& f) { put16(f, kRecords + 10, kListEnd); }},
         {"records out of order", [](w::Bytes& f) { put16(f, kRecords + 10, 99); }},
         {"a spawner id outside the segment", [](w::Bytes& f) { f[kRecords + 16] = kWorldSpawners; }},
-        {"a spawner id of an empty segment", [](w::Bytes& f) { f[kRecords + 17] = 0x30; }},
+        {"a spawner id of an empty segment", [](w::Bytes& f) {
+             const uint32_t id = routine_id(kSegmentPlayers, 0);  // the players have no spawners
+             put16(f, kRecords + 16, static_cast<uint16_t>(id));
+             put16(f, kRecords + 18, static_cast<uint16_t>(id >> 16));
+         }},
         {"a spawner id past the segments", [](w::Bytes& f) { f[kRecords + 19] = 0x80; }},
         {"no chunk table", [](w::Bytes& f) {
              put16(f, kChunkCount, 0);
