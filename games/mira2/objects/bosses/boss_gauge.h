@@ -39,6 +39,7 @@ struct BossGaugeSet {
 
 enum BossGaugeSetId : uint16_t {
     kGaugeSetBastion,
+    kGaugeSetFortress,  // the stage bosses' pictures (stage_gauges.h), the fortress's thresholds
     kGaugeSets,
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];
