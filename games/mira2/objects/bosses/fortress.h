@@ -74,6 +74,7 @@ struct [[gnu::may_alias]] BeamWork {
     console::Ref32<GameObject> parent;
     console::Ref32<GameObject> child;
     uint8_t number;
+    uint8_t born;  // the frame counter when it was made: its count starts the next frame
 };
 
 // A shell's work: the run-up frames left, its arc, its shadow.

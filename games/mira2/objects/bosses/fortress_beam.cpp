@@ -108,6 +108,7 @@ GameObject* beam_segment_spawn(GameObject& parent) {
     w.number = static_cast<uint8_t>(pw.number + 1);
     w.length = pw.length != 0 ? static_cast<uint8_t>(pw.length - 1) : 0;
     w.countdown = kSegmentPeriod;
+    w.born = game_state.frame_counter;
     o->direction = parent.direction;
     pw.child = o;
     const int n = (w.number >= 1 && w.number <= kBeamSegments ? w.number : kBeamSegments) - 1;
@@ -127,7 +128,9 @@ void beam_segment_place(GameObject& segment) {
 void beam_segment_run(GameObject& segment) {
     BeamWork& w = beam_work(segment);
     GameObject* parent = w.parent.get();
-    if (parent && --w.countdown == 0) {
+    // A segment made earlier in this frame's pass counts from the next frame,
+    // so that the beam grows one segment every 5 frames whatever the slots.
+    if (parent && w.born != game_state.frame_counter && --w.countdown == 0) {
         w.countdown = kSegmentPeriod;
         segment.direction = step_toward(segment.direction, parent->direction);
         const uint8_t parent_length = beam_work(*parent).length;

@@ -119,8 +119,15 @@ GameObject* boss3_gun_fire(GameObject& gun) {
     const int range_class = range >= kRunUpRange ? 3 : range / 4 < kShellRangeClasses ? range / 4 : kShellRangeClasses - 1;
     sw.arc = fortress_scripts.arcs[direction][range_class];
     sw.run_up = range >= kRunUpRange ? static_cast<uint16_t>((range & 7) * 32) : 0;
-    obj_script_exec(*shell, sw.arc);
-    if (sw.run_up != 0) shell->handler_active = fortress_id(kFtBoss3ShellRunUp);
+    if (sw.run_up != 0) {
+        // The arc waits for the run-up; the first frame of the run-up is the next.
+        shell->script = sw.arc;
+        shell->anim_timer = 2;
+        shell->vx = shell->vy = 0;
+        shell->handler_active = fortress_id(kFtBoss3ShellRunUp);
+    } else {
+        obj_script_exec(*shell, sw.arc);
+    }
     game_state.world.spawn_x = px(shell->head.x);
     game_state.world.spawn_y = px(shell->head.y);
     sw.shadow = obj_attach_guard(*shell);
