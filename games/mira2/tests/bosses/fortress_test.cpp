@@ -10,11 +10,14 @@
 #include <set>
 #include <vector>
 
+#include "games/mira2/framework/palette_data.h"
+#include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/boss_gauge.h"
 #include "games/mira2/objects/bosses/fortress.h"
+#include "games/mira2/objects/bosses/fortress_data.h"
 #include "games/mira2/objects/bosses/fortress_scripts.h"
 #include "games/mira2/objects/bosses/stage_gauges.h"
 #include "games/mira2/objects/hits/hit_tests.h"
@@ -262,6 +265,61 @@ TEST_F(Mira2Fortress, AFallenPhaseWaitsInState32UntilItsBlastsArePlacedAndSkipsN
         EXPECT_EQ(fortress_part(main, g).handler_active, kHandlerAnimStep);
     }
     EXPECT_EQ(game_state.world.map_b_lock, 0x88);
+}
+
+TEST_F(Mira2Fortress, AHitFlashesPlaneBsPaletteThreeFramesLaterForOneFrameAndThePartsFlashToo) {
+    game_state.flow.stage_number = 3;
+    GameObject* m = start_boss(1);
+    ASSERT_NE(m, nullptr);
+    GameObject& main = *m;
+    run_intro(main);
+    // Bank 3 (plane B), palette 14; the colour words' low 12 bits are written.
+    const uint16_t* own = fortress_flash_colours;
+    const uint16_t* stage = stage_palette_table[14 + 3] + 14 * 16;
+    const uint16_t* slot = &palette_memory[3][14 * 16];
+    auto shows = [slot](const uint16_t* colours) {
+        for (int i = 0; i < 16; ++i)
+            if ((slot[i] & 0x0FFF) != (colours[i] & 0x0FFF)) return false;
+        return true;
+    };
+    hit(main, 1);
+    std::vector<int> own_frames;
+    for (int f = 1; f <= 8; ++f) {
+        if (f == 2) {
+            main.hit_timer = 0;
+            hit(main, 1);  // a hit while the flash is under way does not start it again
+        }
+        run_frame();
+        if (shows(own)) own_frames.push_back(f);
+    }
+    // The hit's frame starts the countdown at 3; its third frame shows the
+    // boss's colours, the next the stage's again.
+    EXPECT_EQ(own_frames, std::vector<int>{3});
+    EXPECT_TRUE(shows(stage));
+    EXPECT_EQ(sounds().back(), 47);
+    // The parts take the main object's flash timer as they are placed.
+    main.flash_timer = 2;
+    boss3_move(main);
+    for (int p = 1; p < kFortressSlots; ++p) EXPECT_EQ(fortress_part(main, p).flash_timer, 2) << p;
+}
+
+TEST_F(Mira2Fortress, ThePaletteCycleStepsEvery13FramesThroughItsFourRows) {
+    GameObject* m = start_boss(1);
+    ASSERT_NE(m, nullptr);
+    const uint16_t* colours = &palette_memory[3][13 * 16 + 1];
+    std::vector<int> frames, rows;
+    for (int f = 1; f <= 60; ++f) {
+        const std::vector<uint16_t> before(colours, colours + 5);
+        run_frame();
+        if (!std::equal(before.begin(), before.end(), colours)) {
+            frames.push_back(f);
+            for (int r = 0; r < 4; ++r)
+                if (std::equal(fortress_cycle_colours[r], fortress_cycle_colours[r] + 5, colours)) rows.push_back(r);
+        }
+    }
+    // The countdown runs 12 down to 0: a step each 13th frame, rows 1, 2, 3, 0.
+    EXPECT_EQ(frames, (std::vector<int>{13, 26, 39, 52}));
+    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3, 0}));
 }
 
 TEST_F(Mira2Fortress, TheNextPatternFollowsTheSequenceAndStepsBackBy16AtEachHalfsEnd) {
