@@ -51,8 +51,10 @@ constexpr FortressScripts build_fortress_scripts() {
     auto& w = s.block;
     const int keep = kVelocityKeep;
     // 0: the intro: the climb into view, braked, then the first phase.
+    // A frame record lasts at most 255 frames: the climb takes two.
     s.patterns[0] = w.frame(60, 0, 0, 0, 0);
-    w.frame_cmd(kFortressIntroClimb, 0, 0, 24);
+    w.frame_cmd(255, 0, 0, 24);
+    w.frame_cmd(kFortressIntroClimb - 255, 0, 0, 24);
     w.call(fortress_call(kFtBoss3Brake));
     w.frame_cmd(100, 0, 0, keep);
     w.call(fortress_call(kFtBoss3Phase1Start));

@@ -267,6 +267,28 @@ TEST_F(Mira2Fortress, AFallenPhaseWaitsInState32UntilItsBlastsArePlacedAndSkipsN
     EXPECT_EQ(game_state.world.map_b_lock, 0x88);
 }
 
+TEST_F(Mira2Fortress, TheIntroClimbs258PxAndArmsTheFirstPhase100FramesAfterItsBrake) {
+    GameObject* m = start_boss(2);
+    ASSERT_NE(m, nullptr);
+    GameObject& main = *m;
+    int armed = -1, stopped = -1;
+    for (int f = 1; f <= 600 && armed < 0; ++f) {
+        run_frame();
+        if (stopped < 0 && f > 60 + 258 && main.vy == 0) stopped = f;
+        if (main.hp != kFortressIdleHp) armed = f;
+        if (f <= 60) ASSERT_EQ(pixels(main.head.y), 384) << f;
+        if (f == 60 + 258) EXPECT_EQ(pixels(main.head.y), 384 - 258);
+    }
+    // 60 frames still, 258 up at 1 px a frame, then the brake takes the
+    // velocity to 0 in four steps of the 10-frame steering; 100 frames after
+    // the brake the first phase begins.
+    EXPECT_EQ(armed, 60 + 258 + 100 + 1);
+    EXPECT_GT(stopped, 60 + 258);
+    EXPECT_LE(stopped, 60 + 258 + 40);
+    EXPECT_EQ(main.hp, 730);
+    EXPECT_EQ(fortress_part(main, kFortressTurret).handler_active, fortress_id(kFtBoss3GunTimer));
+}
+
 TEST_F(Mira2Fortress, AHitFlashesPlaneBsPaletteThreeFramesLaterForOneFrameAndThePartsFlashToo) {
     game_state.flow.stage_number = 3;
     GameObject* m = start_boss(1);
