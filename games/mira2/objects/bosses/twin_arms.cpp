@@ -104,6 +104,14 @@ void keep_inside(GameObject& body) {
     }
 }
 
+// A braking step brings a component toward 0 and stops there: a rush in
+// place, or one stopped at the box's edge, is not pushed back the other way.
+int16_t brake(int16_t v, int16_t step) {
+    const int next = v + step;
+    if ((v > 0 && next < 0) || (v < 0 && next > 0) || v == 0) return 0;
+    return static_cast<int16_t>(next);
+}
+
 void arm_place(GameObject& arm) {
     GameObject& body = *boss0_arm_work(arm).body;
     arm.head.x = body.head.x + kArmDx * 65536;
@@ -194,8 +202,8 @@ void boss0_run(GameObject& body) {
         --w.rush;
         if (w.rush < kBrakingFrom) {
             const VelocityPair& b = boss0_rush_braking[((body.direction + 16) & 30) / 2];
-            body.vx = static_cast<int16_t>(body.vx + b.x);
-            body.vy = static_cast<int16_t>(body.vy + b.y);
+            body.vx = brake(body.vx, b.x);
+            body.vy = brake(body.vy, b.y);
         }
         if (w.rush < kHoverFrom) {
             obj_script_exec(body, twin_arms_scripts.hover);

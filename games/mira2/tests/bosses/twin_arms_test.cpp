@@ -246,6 +246,37 @@ TEST_F(Mira2TwinArms, ARushKeepsInsideItsBoxThenDriftsRightForItsLast19Frames) {
     EXPECT_TRUE(reached_bottom);
 }
 
+TEST_F(Mira2TwinArms, ARushInPlaceOrStoppedAtTheEdgeIsNotPushedBackByItsBraking) {
+    GameObject& b = started(1);
+    struct Case {
+        int player_x, player_y;  // mirrored x = 448 - x
+        int body_x, body_y;
+    };
+    const Case cases[] = {
+        {330, 200, 330, 200},        // the target on the body: a rush in place
+        {448 - 330, 400, 330, 236},  // straight down into the bottom edge
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.player_y);
+        PlayerState& p = place_player(0, k.player_x, k.player_y);
+        b.head.x = fixed(k.body_x);
+        b.head.y = fixed(k.body_y);
+        b.direction = 0;  // a rush in place keeps the direction it had
+        boss0_work(b).rush = 0;
+        boss0_work(b).choice = 0;
+        game_state.random = 0x0000;
+        run_frame();
+        ASSERT_EQ(boss0_work(b).rush, kBoss0RushFrames);
+        for (int f = 0; boss0_work(b).rush > 20; ++f) {
+            run_frame();
+            EXPECT_EQ(b.vx, 0) << f;
+            EXPECT_GE(b.vy, 0) << f;
+            EXPECT_LE(pixels(b.head.y), 240) << f;
+        }
+        p.head.state = 0;
+    }
+}
+
 TEST_F(Mira2TwinArms, TheRushAimsAtTheFarthestOrNearestPlayerInPlayByTheRandomWord) {
     GameObject& b = started(3);
     b.head.x = fixed(300);
