@@ -77,9 +77,12 @@ void boss3_gun_timer(GameObject& turret) {
 void boss3_gun_fire_start(GameObject& gun) {
     FortressPartWork& w = fortress_part_work(gun);
     if (w.countdown == 0 || --w.countdown == 0) {
+        // The delay's last frame is the cycle's first step.
         w.steps = kCycleSteps;
         w.countdown = 1;
         gun.handler_active = fortress_id(kFtBoss3GunCycle);
+        boss3_gun_cycle(gun);
+        return;
     }
     obj_anim_step(gun);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -456,6 +457,110 @@ TEST_F(Mira2Fortress, TheSecondGunTakesAnotherTargetWhileTwoOrMorePlayersAreInPl
             EXPECT_EQ(g2.countdown, 8);
             EXPECT_EQ(fortress_part_work(turret).countdown, 90);
         }
+    }
+}
+
+// The boss held still at (288, 128): its script and moves stopped, the parts
+// placed once.
+GameObject& held_boss() {
+    GameObject& main = *start_boss(1);
+    main.head.y = fixed(128);
+    boss3_move(main);
+    main.handler_active = main.handler_other = kHandlerAnimStep;
+    main.anim_timer = 255;
+    main.vx = main.vy = 0;
+    return main;
+}
+
+TEST_F(Mira2Fortress, TheGunsFireThreeShellsEachTwelveFramesApartTheSecondFourFramesAfterTheFirst) {
+    GameObject& main = held_boss();
+    GameObject& turret = fortress_part(main, kFortressTurret);
+    GameObject& gun1 = fortress_part(main, kFortressGun1);
+    GameObject& gun2 = fortress_part(main, kFortressGun2);
+    place_player(0, 150, 128);  // left of both guns, within range
+    turret.handler_active = fortress_id(kFtBoss3GunTimer);
+    fortress_part_work(turret).countdown = 1;
+    std::vector<int> from_gun1, from_gun2;
+    std::vector<int> gun1_frames;
+    bool seen[kPoolBRunSlots] = {};
+    for (int f = 1; f <= 140; ++f) {
+        run_frame();
+        gun1_frames.push_back(fortress_part_work(gun1).frame_index);
+        for (int i = 0; i < kPoolBSlots; ++i) {
+            const GameObject& o = game_state.objects.pool_b_run[i];
+            const bool shell = o.head.state != 0 && o.head.param == kParamFortressShell;
+            if (shell && !seen[i]) {
+                const int dy1 = std::abs(pixels(o.head.y) - pixels(gun1.head.y));
+                const int dy2 = std::abs(pixels(o.head.y) - pixels(gun2.head.y));
+                (dy1 < dy2 ? from_gun1 : from_gun2).push_back(f);
+            }
+            seen[i] = shell;
+        }
+    }
+    // The timer's first count ends on frame 1; gun 1 starts 4 frames later and
+    // gun 2 8; each steps every 4 frames through 3, 2, 1 and fires on 1, nine
+    // steps; the timer comes round again 90 frames later.
+    EXPECT_EQ(from_gun1, (std::vector<int>{13, 25, 37, 103, 115, 127}));
+    EXPECT_EQ(from_gun2, (std::vector<int>{17, 29, 41, 107, 119, 131}));
+    EXPECT_EQ(gun1_frames[5 - 1], 3);
+    EXPECT_EQ(gun1_frames[9 - 1], 2);
+    EXPECT_EQ(gun1_frames[13 - 1], 1);
+    EXPECT_EQ(gun1_frames[17 - 1], 3);
+}
+
+TEST_F(Mira2Fortress, TheBeamTurretCharges100FramesFires30CoolsFor40ThenTakesANewTarget) {
+    GameObject& main = held_boss();
+    GameObject& turret = fortress_part(main, kFortressTurret);
+    GameObject& base = fortress_part(main, kFortressBase);
+    place_player(0, 100, 128);
+    turret.handler_active = fortress_id(kFtBoss3BeamStart);
+    request_rings_reset();
+    std::vector<int> on, off, sounds_86, sounds_246;
+    uint8_t length = 0;
+    for (int f = 1; f <= 300; ++f) {
+        run_frame();
+        const uint8_t now = beam_work(base).length;
+        if (now != length) (now != 0 ? on : off).push_back(f);
+        length = now;
+        for (int code : sounds()) (code == 86 ? sounds_86 : sounds_246).push_back(code == 86 || code == 246 ? f : -1);
+        request_rings_reset();
+    }
+    sounds_246.erase(std::remove(sounds_246.begin(), sounds_246.end(), -1), sounds_246.end());
+    EXPECT_EQ(on, (std::vector<int>{101, 272}));
+    EXPECT_EQ(off, (std::vector<int>{131}));
+    EXPECT_EQ(sounds_86, on);
+    EXPECT_EQ(sounds_246, (std::vector<int>{171}));
+}
+
+TEST_F(Mira2Fortress, TheTurretTurnsOneFrameIndexEveryTenFramesTowardItsAimEntry) {
+    GameObject& main = held_boss();
+    GameObject& turret = fortress_part(main, kFortressTurret);
+    PlayerState& p = place_player(0, 0, 0);
+    turret.handler_active = fortress_id(kFtBoss3BeamStart);
+    run_frame();
+    FortressPartWork& tw = fortress_part_work(turret);
+    tw.target = &p.head;
+    struct Case {
+        int dx, dy;   // target - turret
+        uint8_t want; // 1 for directions 0-14, 2, 3, 4 for 15-17, 5 for 18-31
+    };
+    const Case cases[] = {{-150, 0, 3}, {-100, -100, 5}, {-100, 100, 1}, {-150, 0, 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy);
+        p.head.x = turret.head.x + k.dx * 65536;
+        p.head.y = turret.head.y + k.dy * 65536;
+        tw.countdown = 250;  // charging all along
+        tw.aim_count = 10;
+        const int from = tw.frame_index;
+        const int steps = std::abs(from - k.want);
+        for (int s = 1; s <= steps; ++s) {
+            run_frames(9);
+            EXPECT_EQ(tw.frame_index, from + (k.want > from ? s - 1 : 1 - s));
+            run_frame();
+            EXPECT_EQ(tw.frame_index, from + (k.want > from ? s : -s));
+        }
+        run_frames(10);
+        EXPECT_EQ(tw.frame_index, k.want);
     }
 }
 
