@@ -68,6 +68,15 @@ constexpr std::array<std::array<uint8_t, 8>, 8> build_ranges() {
     return r;
 }
 
+// The pattern sequence: two halves of 32; the intro, patterns 1 and 2 from 16,
+// pattern 4 at 32 and 5 from 48, every other byte 7 (on at once).
+constexpr std::array<uint8_t, 64> fortress_sequence() {
+    std::array<uint8_t, 64> s{};
+    for (auto& b : s) b = 7;
+    s[0] = 0, s[16] = 1, s[17] = 2, s[32] = 4, s[48] = 5;
+    return s;
+}
+
 }  // namespace
 
 const int16_t fortress_phase_hp[3][kFortressPhases + 1] = {
@@ -84,12 +93,6 @@ const uint16_t fortress_gauge_limits[3][kGaugeLimitEntries] = {
 const int16_t fortress_x_list[17] = {288, 289, 290, 291, 292, 293, 294, 295, 296,
                                      295, 294, 293, 292, 291, 290, 289, 0};
 
-constexpr std::array<uint8_t, 64> fortress_sequence() {
-    std::array<uint8_t, 64> s{};
-    for (auto& b : s) b = 7;
-    s[0] = 0, s[16] = 1, s[17] = 2, s[32] = 4, s[48] = 5;
-    return s;
-}
 const std::array<uint8_t, 64> fortress_pattern_sequence = fortress_sequence();
 
 const std::array<std::array<uint8_t, 8>, 8> fortress_range_table = build_ranges();

@@ -227,12 +227,16 @@ void boss0_run(GameObject& body) {
 }
 
 void boss0_part_flash(GameObject& p) {
-    p.flash_timer = boss0_arm_work(p).body ? boss0_arm_work(p).body->flash_timer : p.flash_timer;
+    if (const GameObject* b = boss0_arm_work(p).body.get()) p.flash_timer = b->flash_timer;
     obj_anim_step(p);
 }
 
 void boss0_arm_run(GameObject& arm) {
     Boss0ArmWork& aw = boss0_arm_work(arm);
+    if (!aw.body) {
+        obj_anim_step(arm);
+        return;
+    }
     GameObject& body = *aw.body;
     const Boss0Work& bw = boss0_work(body);
     arm_place(arm);
