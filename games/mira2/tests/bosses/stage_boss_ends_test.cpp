@@ -1,7 +1,7 @@
 // The stage bosses' ends in a cycle of play: the fortress and the twin-arm
 // boss started as the stage does, worn down by scripted shots through the
 // object pass, then slot 5's boss-destroyed task, with a living player and
-// no mega crash, asks for the stage clear (request byte 0x88) and puts
+// no mega crash, runs its 20 bursts, asks for the stage clear (request byte 0x88) and puts
 // stage_clear's task in slot 0.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@ struct Seen {
     bool request_byte = false;
     bool destroyed_task_in_slot_5 = false;
     int damage = 0;
+    int bursts = 0;  // the boss-destroyed task's debris made before the request
 };
+bool g_debris[kPoolASlots];
 
 Boss g_boss;
 Seen g_seen;
@@ -64,6 +66,12 @@ void start_boss() {
         draw_lists_reset();
         obj_run_slots(game_state.objects.pool_a, kPoolASlots, false);
         obj_run_slots(game_state.objects.pool_b_run, kPoolBRunSlots, false);
+        for (int i = 0; i < kPoolASlots; ++i) {
+            const GameObject& o = game_state.objects.pool_a[i];
+            const bool debris = o.head.state != 0 && o.head.param == kParamBossDebris;
+            if (debris && !g_debris[i] && g_seen.request_frame < 0) ++g_seen.bursts;
+            g_debris[i] = debris;
+        }
         GameObject* boss = boss_object();
         if (boss && g_frame % 4 == 0 && boss->head.state == kObjActive && game_state.flow.collisions_off == 0 &&
             armed(*boss)) {
@@ -90,6 +98,7 @@ void start_boss() {
 Seen run(Boss boss, int players) {
     g_boss = boss;
     g_seen = {};
+    for (bool& d : g_debris) d = false;
     run_cycle(4000, [players, boss] {
         game_state.flow.players_in_game = static_cast<uint8_t>(players);
         game_state.flow.stage_number = boss == Boss::kFortress ? 3 : 0;
@@ -121,6 +130,7 @@ TEST_F(Mira2StageBossEnds, ShotDownTheBossHandsTheStageToTheStageClear) {
         EXPECT_TRUE(seen.request_byte);
         EXPECT_TRUE(seen.destroyed_task_in_slot_5);
         EXPECT_EQ(seen.damage, k.damage);
+        EXPECT_EQ(seen.bursts, kBossDebrisBursts);
     }
 }
 
