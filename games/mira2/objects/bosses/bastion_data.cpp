@@ -6,6 +6,8 @@
 
 #include "games/mira2/objects/bosses/bastion_scripts.h"
 #include "games/mira2/objects/carrier/final_carrier.h"
+#include "games/mira2/objects/bosses/fortress.h"
+#include "games/mira2/objects/bosses/stage_gauges.h"
 
 namespace mira2 {
 
@@ -196,6 +198,7 @@ const uint16_t bastion_flash_colours[16] = {0x0000, 0x7FFF, 0x7FFF, 0x7BDE, 0x7B
 const BossGaugeSet boss_gauge_sets[kGaugeSets] = {
     {kGaugeTexts, bastion_gauge_limits},
     {final_carrier_gauge_texts, final_carrier_gauge_limits},
+    {stage_gauge_texts, fortress_gauge_limits},
 };
 
 }  // namespace mira2

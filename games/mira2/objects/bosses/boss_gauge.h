@@ -40,6 +40,7 @@ struct BossGaugeSet {
 enum BossGaugeSetId : uint16_t {
     kGaugeSetBastion,
     kGaugeSetFinalCarrier,
+    kGaugeSetFortress,  // the stage bosses' pictures (stage_gauges.h), the fortress's thresholds
     kGaugeSets,
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];

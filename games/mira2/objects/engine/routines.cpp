@@ -32,6 +32,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &shelters_routines,
     &carrier_routines,
     &bunker_ride_routines,
+    &fortress_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

@@ -77,6 +77,7 @@ enum RoutineSegment : uint32_t {
     kSegmentShelters,  // troop shelters, pop-out soldiers, the hatch boss, troop doors, the backdrop column
     kSegmentCarrier,  // the final carrier, its deck cannons, mortar shells and shield blocks
     kSegmentBunkerRide,  // the four-stage bunker, the ridden vehicle, the air strike, the timed barrier
+    kSegmentFortress,  // the stage 3 fortress boss and the stage 0 twin-arm boss
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 11;
@@ -99,6 +100,7 @@ extern const ObjectRoutines transports_routines;
 extern const ObjectRoutines shelters_routines;
 extern const ObjectRoutines carrier_routines;
 extern const ObjectRoutines bunker_ride_routines;
+extern const ObjectRoutines fortress_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.
