@@ -5,6 +5,9 @@
 #include "games/mira2/objects/bosses/bastion_data.h"
 
 #include "games/mira2/objects/bosses/bastion_scripts.h"
+#include "games/mira2/objects/bosses/heavy_boss.h"
+#include "games/mira2/objects/bosses/missile_battery.h"
+#include "games/mira2/objects/pending_m2-heavy-boss.h"
 
 namespace mira2 {
 
@@ -194,6 +197,8 @@ const uint16_t bastion_flash_colours[16] = {0x0000, 0x7FFF, 0x7FFF, 0x7BDE, 0x7B
 
 const BossGaugeSet boss_gauge_sets[kGaugeSets] = {
     {kGaugeTexts, bastion_gauge_limits},
+    {stage_gauge_texts, boss1_gauge_limits},
+    {stage_gauge_texts, boss5_gauge_limits},
 };
 
 }  // namespace mira2

@@ -39,6 +39,8 @@ struct BossGaugeSet {
 
 enum BossGaugeSetId : uint16_t {
     kGaugeSetBastion,
+    kGaugeSetHeavyBoss,
+    kGaugeSetBattery,
     kGaugeSets,
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];

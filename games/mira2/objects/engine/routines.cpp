@@ -28,6 +28,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &missiles_tanks_routines,
     &waves_bosses_routines,
     &emplacements_routines,
+    &stage_bosses_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

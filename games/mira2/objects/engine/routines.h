@@ -72,6 +72,7 @@ enum RoutineSegment : uint32_t {
     kSegmentMissilesTanks,  // launcher pits, homing missiles, flame jets, the tanks
     kSegmentWavesBosses,  // gunner waves, rocket gunners, the bastion and armoured bosses, the boss gauge
     kSegmentEmplacements,  // carriers, gun emplacements, wall guns, gun posts, the stronghold
+    kSegmentStageBosses,  // the heavy tank boss and the missile battery
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 12;
@@ -88,6 +89,7 @@ extern const ObjectRoutines scenery_routines;
 extern const ObjectRoutines missiles_tanks_routines;
 extern const ObjectRoutines waves_bosses_routines;
 extern const ObjectRoutines emplacements_routines;
+extern const ObjectRoutines stage_bosses_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.
