@@ -53,11 +53,12 @@ void turret_follow(GameObject& t, int side) {
     Boss1PartWork& w = boss1_part_work(t);
     const Boss1MainWork* s = signals_of(t);
     boss1_follow(t);
+    if (w.cooldown != 0) --w.cooldown;
     if (s && s->front_destroyed != 0 && w.armed == 0) {
         w.armed = 1;
-        obj_script_exec(t, boss1_scripts.turret_aim[side][t.direction & 31]);
+        obj_script_exec(t, boss1_scripts.turret_aim[side][t.direction & 31]);  // this frame's step
+        return;
     }
-    if (w.cooldown != 0) --w.cooldown;
     obj_anim_step(t);
 }
 
@@ -118,10 +119,9 @@ void hatch_follow(GameObject& h, int side) {
 
 void track_start(GameObject& t, uint32_t run) {
     boss1_part_work(t).track_loop = 'S';
-    obj_script_exec(t, boss1_scripts.track_still);
     t.handler_active = run;
     boss1_follow(t);
-    obj_anim_step(t);
+    obj_script_exec(t, boss1_scripts.track_still);
 }
 
 void track_run(GameObject& t) {
@@ -134,6 +134,7 @@ void track_run(GameObject& t) {
         obj_script_exec(t, want == 'F'   ? boss1_scripts.track_forward
                            : want == 'B' ? boss1_scripts.track_back
                                          : boss1_scripts.track_still);
+        return;
     }
     obj_anim_step(t);
 }
@@ -162,8 +163,8 @@ void boss1_front_gun_run(GameObject& g) {
         w.wreck = 1;
         w.dx = kWreckDx;
         g.handler_active = stage_bosses_id(kSbBoss1PartFollow);
+        boss1_follow(g);
         obj_script_exec(g, boss1_scripts.wreck);
-        boss1_part_follow(g);
         return;
     }
     if (w.cooldown != 0 && --w.cooldown == 0) w.target = pick_target_player();
@@ -242,6 +243,7 @@ void boss1_plate_run(GameObject& p) {
     if (s && s->front_destroyed != 0 && w.armed == 0) {
         w.armed = 1;
         obj_script_exec(p, boss1_scripts.plate_slide[side_of(p, kBoss1PlateA)]);
+        return;
     }
     obj_anim_step(p);
 }

@@ -133,7 +133,8 @@ void boss5_attack_scheduler(GameObject& body) {
         if (kind == 0) {
             w.target = pick_target_player();
             w.attack = kBoss5Attack;
-            obj_script_exec(body, boss5_scripts.volley);
+            obj_script_exec(body, boss5_scripts.volley);  // its first frame is this frame's step
+            return;
         }
     }
     obj_anim_step(body);

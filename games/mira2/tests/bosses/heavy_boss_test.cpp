@@ -253,13 +253,15 @@ TEST_F(Mira2HeavyBoss, WhileTheGunsHoldNothingFiresAndEachLaunchSendsTwoMissiles
     for (int f = 0; f < kEntranceFrames + 60 + 280; ++f) {
         const bool held = boss1_main_work(m).guns_hold != 0;
         run_frame();
+        // Held through the frame: the hull runs first and may clear it.
+        const bool held_through = held && boss1_main_work(m).guns_hold != 0;
         auto n = made.since_last();
         flames += n[kParamFlameSegment];
         gun_shots += n[kParamProjectilePart] + n[kParamPellet];
         if (held) {
             ++held_frames;
             missiles_in_hold += n[kParamHomingMissile];
-            gun_shots_in_hold += n[kParamProjectilePart] + n[kParamPellet];
+            if (held_through) gun_shots_in_hold += n[kParamProjectilePart] + n[kParamPellet];
             if (n[kParamHomingMissile] != 0) {
                 ++launch_frames;
                 EXPECT_EQ(n[kParamHomingMissile], 2) << f;
@@ -276,7 +278,7 @@ TEST_F(Mira2HeavyBoss, WhileTheGunsHoldNothingFiresAndEachLaunchSendsTwoMissiles
     EXPECT_EQ(boss1_main_work(m).hatch_launch, 0);
 }
 
-TEST_F(Mira2HeavyBoss, OnceTheFrontFallsTheTurretsOpenThePlatesSlideAndTheGunIsAWreck) {
+TEST_F(Mira2HeavyBoss, OnceTheFrontFallsTheTurretsFireOutsideTheHoldsThePlatesSlideAndTheGunIsAWreck) {
     place_player(0, 140, 200);
     GameObject& m = start(1);
     run_frames(kEntranceFrames + 1);
@@ -284,17 +286,25 @@ TEST_F(Mira2HeavyBoss, OnceTheFrontFallsTheTurretsOpenThePlatesSlideAndTheGunIsA
     run_frame();
     ASSERT_EQ(boss1_main_work(m).front_destroyed, 'F');
     NewObjects made;
-    int flames = 0, flames_in_side_hold = 0;
+    int firings = 0, firings_in_hold = 0;
     for (int f = 0; f < 700; ++f) {
         const Boss1MainWork& w = boss1_main_work(m);
-        const bool hold = w.guns_hold != 0 || w.side_hold != 0;
+        // Held through the frame (the hull runs first and may set or clear it).
+        bool hold = w.guns_hold != 0 || w.side_hold != 0;
         run_frame();
-        const int n = made.since_last()[kParamFlameSegment];
-        flames += n;
-        if (hold) flames_in_side_hold += n;
+        hold = hold && (w.guns_hold != 0 || w.side_hold != 0);
+        made.since_last();
+        // A firing begins with a short jet's first segment.
+        for (const GameObject* o : made.made()) {
+            if (o->head.param != kParamFlameSegment) continue;
+            const FlameSegmentWork& fw = flame_segment_work(const_cast<GameObject&>(*o));
+            if (fw.segment != 0 || fw.segments != kFlameShortSegments) continue;
+            ++firings;
+            firings_in_hold += hold;
+        }
     }
-    EXPECT_GT(flames, 0);
-    EXPECT_EQ(flames_in_side_hold, 0);
+    EXPECT_GT(firings, 0);
+    EXPECT_EQ(firings_in_hold, 0);
     // The plates took their 15 steps and the fifth draw list.
     for (int k : {kBoss1PlateA, kBoss1PlateB}) {
         EXPECT_EQ(boss1_part_work(part(k)).step, 15);

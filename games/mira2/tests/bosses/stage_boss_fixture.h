@@ -52,12 +52,18 @@ public:
     NewObjects() { snapshot(); }
     std::map<int, int> since_last() {
         std::map<int, int> out;
+        made_.clear();
         visit([&](int slot, const mira2::GameObject& o) {
-            if (o.head.state != 0 && (seen_[slot] != o.head.param)) ++out[o.head.param];
+            if (o.head.state != 0 && (seen_[slot] != o.head.param)) {
+                ++out[o.head.param];
+                made_.push_back(&o);
+            }
         });
         snapshot();
         return out;
     }
+    // The objects the last since_last counted.
+    const std::vector<const mira2::GameObject*>& made() const { return made_; }
 
 private:
     void visit(const std::function<void(int, const mira2::GameObject&)>& f) {
@@ -69,6 +75,7 @@ private:
         visit([&](int slot, const mira2::GameObject& o) { seen_[slot] = o.head.state != 0 ? o.head.param : -1; });
     }
     std::map<int, int> seen_;
+    std::vector<const mira2::GameObject*> made_;
 };
 
 // What a boss's end in a cycle of play came to.
