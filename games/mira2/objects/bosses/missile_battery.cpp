@@ -164,6 +164,10 @@ void boss5_launch(GameObject& body, ScriptPos pos) {
     const uint8_t index = static_cast<uint8_t>(w.launch_index & 7);
     if (GameObject* m = pool_b_alloc()) {
         obj_init(*m, boss5_missile_kind, kParamBoss5Missile);
+        // A counted bullet of class B leaves the count when it is freed: it
+        // joins it here, though made whatever the count.
+        uint8_t& count = game_state.objects.bullet_count_b;
+        if (count != 0xFF) ++count;
         const OffsetPair& at = boss5_launch_offsets[index];
         place_at_offset(*m, body.head, at.x, at.y);
         m->block_w = m->block_h = 0;

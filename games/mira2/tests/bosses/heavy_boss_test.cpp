@@ -113,6 +113,24 @@ TEST_F(Mira2HeavyBoss, TheEventWaitsForElevenFreeSlotsAmongTheFirst30ThenBuildsT
     }
 }
 
+TEST_F(Mira2HeavyBoss, TheHullStartsWherePlaneBShowedItsPicture) {
+    // 480 + (2688 - plane B's x): the picture does not jump when the hull
+    // takes plane B over.
+    struct Case {
+        int plane_x, hull_x;
+    };
+    const Case cases[] = {{2688, 480}, {2600, 568}, {2750, 418}};
+    for (const Case& k : cases) {
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
+        game_state.flow.players_in_game = 1;
+        game_state.world.plane_b.x = fixed(k.plane_x);
+        ASSERT_EQ(boss1_event(nullptr), 1);
+        EXPECT_EQ(pixels(main_object()->head.x), k.hull_x);
+        run_frame();
+        EXPECT_EQ(pixels(game_state.world.plane_b.x), k.plane_x);
+    }
+}
+
 TEST_F(Mira2HeavyBoss, TheHullDrivesInWhilePlaneBFollowsItAndThePhaseStartsAfterTheEntrance) {
     GameObject& m = start(1);
     for (int f = 0; f < kEntranceFrames - 1; ++f) {

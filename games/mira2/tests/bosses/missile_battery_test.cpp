@@ -233,6 +233,32 @@ TEST_F(Mira2MissileBattery, AMissileLeavesRightComesBackOnTheTargetsRowAndBursts
     EXPECT_EQ(m->vx, 0);
 }
 
+TEST_F(Mira2MissileBattery, AMissileJoinsClassBsCountWhileItLivesWhateverTheLimit) {
+    PlayerState& p = place_player(0, 100, 180);
+    GameObject& b = armed();
+    boss5_work(b).target = &p.head;
+    struct Case {
+        uint8_t count, limit;
+    };
+    const Case cases[] = {{3, 20}, {20, 20}};  // at the limit it is made all the same
+    for (const Case& k : cases) {
+        SCOPED_TRACE(int{k.count});
+        game_state.objects.bullet_count_b = k.count;
+        game_state.objects.bullet_limit_b = k.limit;
+        boss5_launch(b, 0);
+        GameObject* m = nullptr;
+        for (GameObject& o : game_state.objects.pool_b_run)
+            if (o.head.state != 0 && o.head.param == kParamBoss5Missile) m = &o;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(game_state.objects.bullet_count_b, k.count + 1);
+        b.handler_active = kHandlerAnimStep;  // no more volleys meanwhile
+        for (int f = 0; f < 400 && m->head.state != 0; ++f) run_frame();
+        EXPECT_EQ(m->head.state, 0);
+        EXPECT_EQ(game_state.objects.bullet_count_b, k.count);  // the others' count kept
+        b.handler_active = stage_bosses_id(kSbBoss5AttackScheduler);
+    }
+}
+
 TEST_F(Mira2MissileBattery, AMissileDestroyedBeforeItLeavesNeverComesBack) {
     GameObject& b = armed();
     boss5_work(b).target = &place_player(0, 100, 180).head;
