@@ -3,6 +3,7 @@
 // the plates' paths, the damage blocks of plane B and the flash colours.
 #include "games/mira2/objects/bosses/heavy_boss.h"
 #include "games/mira2/objects/bosses/heavy_boss_scripts.h"
+#include "games/mira2/objects/hazards/hazard_kinds.h"
 
 namespace mira2 {
 
@@ -12,22 +13,11 @@ constexpr uint32_t h(uint32_t index) { return stage_bosses_id(index); }
 constexpr uint32_t kStill = kHandlerAnimStep;
 constexpr uint8_t kPartFlags = 0x1e;  // no contact, shots or crash; kept off screen
 
+// The hazards' common form: speed class 8, contact kind 1.
 constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint16_t hp, int16_t box_w, int16_t box_h,
                                 uint8_t flags, uint32_t active, uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
+    ObjectDescriptor d = hazard_kind(attack, layer, 0, hp, box_w, box_h, flags, 1, active, other, script);
     d.speed_class = 8;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.class_b = 1;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
     return d;
 }
 

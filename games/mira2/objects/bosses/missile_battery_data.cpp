@@ -3,6 +3,7 @@
 // fuses, and the parked picture's cells.
 #include "games/mira2/objects/bosses/missile_battery.h"
 #include "games/mira2/objects/bosses/missile_battery_scripts.h"
+#include "games/mira2/objects/hazards/hazard_kinds.h"
 
 namespace mira2 {
 
@@ -10,24 +11,12 @@ namespace {
 
 constexpr uint32_t h(uint32_t index) { return stage_bosses_id(index); }
 
+// The hazards' common form with a speed class.
 constexpr ObjectDescriptor kind(uint8_t attack, uint8_t layer, uint8_t score, uint8_t speed, uint16_t hp,
                                 int16_t box_w, int16_t box_h, uint8_t flags, uint8_t class_b, uint32_t active,
                                 uint32_t other, ScriptPos script) {
-    ObjectDescriptor d{};
-    d.state = kObjActive;
-    d.anim_timer = 1;
-    d.attack = attack;
-    d.layer = layer;
-    d.score_kind = score;
+    ObjectDescriptor d = hazard_kind(attack, layer, score, hp, box_w, box_h, flags, class_b, active, other, script);
     d.speed_class = speed;
-    d.hp = hp;
-    d.touch_w = d.shot_w = box_w;
-    d.touch_h = d.shot_h = box_h;
-    d.flags = flags;
-    d.class_b = class_b;
-    d.handler_active = active;
-    d.handler_other = other;
-    d.script = script;
     return d;
 }
 
