@@ -189,7 +189,7 @@ void boss5_volley_done(GameObject& body, ScriptPos pos) {
 
 void missile_run(GameObject& m) {
     Boss5MissileWork& w = boss5_missile_work(m);
-    if (w.trails != 0 && (game_state.frame_counter & 1) == 0) {
+    if (w.trails != 0 && (w.tick++ & 1) == 0) {
         --w.trails;
         if (GameObject* t = pool_c_alloc()) {
             obj_init(*t, boss5_trail_kind, kParamBoss5Trail);

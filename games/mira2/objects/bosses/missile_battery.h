@@ -43,7 +43,7 @@ struct [[gnu::may_alias]] Boss5MissileWork {
     uint8_t launch_index;
     uint8_t trails;  // puffs left
     uint8_t fuse;
-    uint8_t unused;
+    uint8_t tick;    // frames flown, for the trail's every second frame
     console::Ref32<const ObjectHead> target;
 };
 

@@ -162,6 +162,10 @@ TEST_F(Mira2MissileBattery, VolleysFollowTheListCountingOnlyBetweenThemWithATarg
         const bool was = w.attack == 'A';
         run_frame();
         const int launched = made.since_last()[kParamBoss5Missile];
+        // Each missile takes its volley's target.
+        for (const GameObject* o : made.made())
+            if (o->head.param == kParamBoss5Missile)
+                EXPECT_EQ(boss5_missile_work(const_cast<GameObject&>(*o)).target.get(), w.target.get()) << f;
         if (!was && w.attack == 'A') {
             volleys.push_back({f, -1, w.target.get()});
             volley_launches = 0;
@@ -201,6 +205,7 @@ TEST_F(Mira2MissileBattery, VolleysFollowTheListCountingOnlyBetweenThemWithATarg
 TEST_F(Mira2MissileBattery, AMissileLeavesRightComesBackOnTheTargetsRowAndBursts) {
     PlayerState& p = place_player(0, 100, 180);
     GameObject& b = armed();
+    b.handler_active = kHandlerAnimStep;  // no volleys meanwhile
     boss5_work(b).target = &p.head;
     boss5_work(b).launch_index = 1;
     boss5_launch(b, 0);
@@ -209,17 +214,35 @@ TEST_F(Mira2MissileBattery, AMissileLeavesRightComesBackOnTheTargetsRowAndBursts
         if (o.head.state != 0 && o.head.param == kParamBoss5Missile) m = &o;
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->flags, 0x2b);  // ordinary shots pass through it
+    // Ten trail puffs, one every second frame, 39 px behind it.
+    NewObjects made;
+    std::vector<int> trail_frames;
     EXPECT_EQ(boss5_missile_work(*m).launch_index, 1);
     EXPECT_EQ(boss5_work(b).launch_index, 2);
-    run_frame();
+    const int start = pixels(m->head.x);
+    EXPECT_EQ(start, pixels(b.head.x) + 8);  // launch point 1
     int frames = 0;
     while (m->flags == 0x2b && frames < 200) {
-        EXPECT_GT(m->vx, 0);
+        const int x = pixels(m->head.x);
         run_frame();
         ++frames;
+        if (m->flags == 0x2b) EXPECT_GT(m->vx, 0);
+        made.since_last();
+        for (const GameObject* o : made.made())
+            if (o->head.param == kParamBoss5Trail) {
+                trail_frames.push_back(frames);
+                EXPECT_EQ(pixels(o->head.x), x - 39);
+            }
     }
-    // Turned at 416 and one frame on its way back, off the screen's right.
-    EXPECT_EQ(pixels(m->head.x), 418 - 6);
+    // At 6 px a frame it passes 416 after `steps` frames and turns in the
+    // next; a puff every second frame from the first, ten at most.
+    const int steps = (416 - start + 5) / 6;
+    EXPECT_EQ(frames, steps + 1);
+    std::vector<int> puffs;
+    for (int f = 1; f <= steps + 1 && puffs.size() < 10; f += 2) puffs.push_back(f);
+    EXPECT_EQ(trail_frames, puffs);
+    // Turned and one frame on its way back, off the screen's right.
+    EXPECT_EQ(pixels(m->head.x), start + 6 * steps - 6);
     EXPECT_EQ(m->flags, 45);
     EXPECT_EQ(pixels(m->head.y), 180 + boss5_reentry_dy[1]);
     EXPECT_LT(m->vx, 0);
