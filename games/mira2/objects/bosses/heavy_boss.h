@@ -98,17 +98,29 @@ void boss1_front_gun_smoke(GameObject& gun, ScriptPos pos);
 void boss1_wreck_smoke(GameObject& gun, ScriptPos pos);
 void boss1_turret_follow_a(GameObject& turret);
 void boss1_turret_follow_b(GameObject& turret);
+// A turret's frame: nothing until the front falls; then it opens (true: its
+// aiming script took the frame's step).
+bool boss1_turret_a_check(GameObject& turret);
+bool boss1_turret_b_check(GameObject& turret);
 void boss1_turret_a_aim(GameObject& turret, ScriptPos pos);
 void boss1_turret_b_aim(GameObject& turret, ScriptPos pos);
 void boss1_flame_short(GameObject& turret, ScriptPos pos);
 void boss1_flame_long(GameObject& turret, ScriptPos pos);
 void boss1_turret_cooldown(GameObject& turret, ScriptPos pos);
 void boss1_plate_run(GameObject& plate);
+// Once the front falls the plate starts its slide (true: the slide took the
+// frame's step).
+bool boss1_plate_check(GameObject& plate);
+bool boss1_plate_check_b(GameObject& plate);
 void boss1_plate_slide(GameObject& plate, ScriptPos pos);
 void boss1_plate_slide_b(GameObject& plate, ScriptPos pos);
 void boss1_hatch_open(GameObject& hatch, ScriptPos pos);
 void boss1_hatch_follow_a(GameObject& hatch);
 void boss1_hatch_follow_b(GameObject& hatch);
+// A launch: the hatch flash and a homing missile; the lower hatch's clears
+// the signal.
+void boss1_hatch_launch_a(GameObject& hatch);
+void boss1_hatch_launch_b(GameObject& hatch);
 void boss1_rear_gun_run(GameObject& gun);
 void boss1_rear_gun_aim(GameObject& gun, ScriptPos pos);
 const ObjectHead* boss1_rightmost_player();

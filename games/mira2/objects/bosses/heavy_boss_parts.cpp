@@ -49,17 +49,21 @@ uint8_t turn_toward(int from, int to) {
 // 0 for the first part of a pair (the upper one), 1 for the second.
 int side_of(const GameObject& o, int first_slot) { return o.head.param == kParamBoss1Main + first_slot ? 0 : 1; }
 
-void turret_follow(GameObject& t, int side) {
+// The turret's frame check: true when it opened and its script took the
+// frame's step.
+bool turret_check(GameObject& t, int side) {
     Boss1PartWork& w = boss1_part_work(t);
     const Boss1MainWork* s = signals_of(t);
-    boss1_follow(t);
     if (w.cooldown != 0) --w.cooldown;
-    if (s && s->front_destroyed != 0 && w.armed == 0) {
-        w.armed = 1;
-        obj_script_exec(t, boss1_scripts.turret_aim[side][t.direction & 31]);  // this frame's step
-        return;
-    }
-    obj_anim_step(t);
+    if (!s || s->front_destroyed == 0 || w.armed != 0) return false;
+    w.armed = 1;
+    obj_script_exec(t, boss1_scripts.turret_aim[side][t.direction & 31]);
+    return true;
+}
+
+void turret_follow(GameObject& t, bool (*check)(GameObject&)) {
+    boss1_follow(t);
+    if (!check(t)) obj_anim_step(t);
 }
 
 void turret_aim(GameObject& t, ScriptPos pos, int side) {
@@ -100,21 +104,32 @@ void plate_slide(GameObject& p, ScriptPos pos, int side) {
     continue_after(p, pos);
 }
 
-void hatch_follow(GameObject& h, int side) {
-    Boss1PartWork& w = boss1_part_work(h);
-    Boss1MainWork* s = signals_of(h);
-    boss1_follow(h);
-    if (s && w.armed != 0 && s->hatch_launch != 0) {
-        const int dy = side == 0 ? kHatchDy : -kHatchDy;
-        if (GameObject* flash = pool_c_alloc()) {
-            obj_init(*flash, boss1_hatch_flash_kind, kParamBoss1HatchFlash);
-            place_at_offset(*flash, h.head, kHatchFlashDx, dy);
-        }
-        spawn_point_at(h.head, kHatchMissileDx, dy);
-        homing_missile_spawn();
-        if (side == 1) s->hatch_launch = 0;
+void hatch_launch(GameObject& h, int side) {
+    const int dy = side == 0 ? kHatchDy : -kHatchDy;
+    if (GameObject* flash = pool_c_alloc()) {
+        obj_init(*flash, boss1_hatch_flash_kind, kParamBoss1HatchFlash);
+        place_at_offset(*flash, h.head, kHatchFlashDx, dy);
     }
+    spawn_point_at(h.head, kHatchMissileDx, dy);
+    homing_missile_spawn();
+}
+
+void hatch_follow(GameObject& h, void (*launch)(GameObject&)) {
+    const Boss1MainWork* s = signals_of(h);
+    boss1_follow(h);
+    if (s && boss1_part_work(h).armed != 0 && s->hatch_launch != 0) launch(h);
     obj_anim_step(h);
+}
+
+// The plate's frame check: true when it starts its slide (the slide's
+// script takes the frame's step).
+bool plate_check(GameObject& p, int side) {
+    Boss1PartWork& w = boss1_part_work(p);
+    const Boss1MainWork* s = signals_of(p);
+    if (!s || s->front_destroyed == 0 || w.armed != 0) return false;
+    w.armed = 1;
+    obj_script_exec(p, boss1_scripts.plate_slide[side]);
+    return true;
 }
 
 void track_start(GameObject& t, uint32_t run) {
@@ -216,8 +231,10 @@ void boss1_wreck_smoke(GameObject& g, ScriptPos pos) {
     continue_after(g, pos);
 }
 
-void boss1_turret_follow_a(GameObject& t) { turret_follow(t, 0); }
-void boss1_turret_follow_b(GameObject& t) { turret_follow(t, 1); }
+bool boss1_turret_a_check(GameObject& t) { return turret_check(t, 0); }
+bool boss1_turret_b_check(GameObject& t) { return turret_check(t, 1); }
+void boss1_turret_follow_a(GameObject& t) { turret_follow(t, boss1_turret_a_check); }
+void boss1_turret_follow_b(GameObject& t) { turret_follow(t, boss1_turret_b_check); }
 void boss1_turret_a_aim(GameObject& t, ScriptPos pos) { turret_aim(t, pos, 0); }
 void boss1_turret_b_aim(GameObject& t, ScriptPos pos) { turret_aim(t, pos, 1); }
 
@@ -237,16 +254,13 @@ void boss1_turret_cooldown(GameObject& t, ScriptPos pos) {
 }
 
 void boss1_plate_run(GameObject& p) {
-    Boss1PartWork& w = boss1_part_work(p);
-    const Boss1MainWork* s = signals_of(p);
     boss1_follow(p);
-    if (s && s->front_destroyed != 0 && w.armed == 0) {
-        w.armed = 1;
-        obj_script_exec(p, boss1_scripts.plate_slide[side_of(p, kBoss1PlateA)]);
-        return;
-    }
-    obj_anim_step(p);
+    const bool started = side_of(p, kBoss1PlateA) == 0 ? boss1_plate_check(p) : boss1_plate_check_b(p);
+    if (!started) obj_anim_step(p);
 }
+
+bool boss1_plate_check(GameObject& p) { return plate_check(p, 0); }
+bool boss1_plate_check_b(GameObject& p) { return plate_check(p, 1); }
 
 void boss1_plate_slide(GameObject& p, ScriptPos pos) { plate_slide(p, pos, 0); }
 void boss1_plate_slide_b(GameObject& p, ScriptPos pos) { plate_slide(p, pos, 1); }
@@ -256,8 +270,15 @@ void boss1_hatch_open(GameObject& h, ScriptPos pos) {
     continue_after(h, pos);
 }
 
-void boss1_hatch_follow_a(GameObject& h) { hatch_follow(h, 0); }
-void boss1_hatch_follow_b(GameObject& h) { hatch_follow(h, 1); }
+void boss1_hatch_follow_a(GameObject& h) { hatch_follow(h, boss1_hatch_launch_a); }
+void boss1_hatch_follow_b(GameObject& h) { hatch_follow(h, boss1_hatch_launch_b); }
+
+void boss1_hatch_launch_a(GameObject& h) { hatch_launch(h, 0); }
+
+void boss1_hatch_launch_b(GameObject& h) {
+    hatch_launch(h, 1);
+    if (Boss1MainWork* s = signals_of(h)) s->hatch_launch = 0;  // both hatches have launched
+}
 
 void boss1_rear_gun_run(GameObject& g) {
     Boss1PartWork& w = boss1_part_work(g);
