@@ -12,6 +12,7 @@
 #include "games/mira2/framework/palettes.h"
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
+#include "games/mira2/objects/bosses/heavy_boss_scripts.h"
 #include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/launchers/flame_jet.h"
 #include "games/mira2/objects/launchers/homing_missile.h"
@@ -376,6 +377,78 @@ TEST_F(Mira2HeavyBoss, TheRearGunTakesTheRightmostLivePlayerAndNeverFiresLeft) {
     game_state.players[0].head.state = game_state.players[2].head.state = 0;
     EXPECT_NE(boss1_rightmost_player(), nullptr);
     (void)m;
+}
+
+TEST_F(Mira2HeavyBoss, TheFrontGunAimsInsideItsArcAndFiresItsMountShotOneTimeInTwo) {
+    struct Case {
+        int dx, dy;          // the target from the gun
+        int direction;       // the gun's direction before the call
+        uint8_t cooldown;
+        int random_bit;      // bit 0 of the random word's high byte
+        uint8_t hold;
+        int shots;           // four-part shots made
+        int direction_after, fired_direction;
+        uint8_t cooldown_after;
+    };
+    const Case cases[] = {
+        {-100, 0, 16, 0, 0, 0, 1, 16, 16, 52},    // aimed: fired straight left
+        {-100, 0, 16, 0, 1, 0, 0, 16, -1, 0},     // the random word says no
+        {-100, 0, 16, 0, 0, 'S', 0, 16, -1, 0},   // the hull's guns hold
+        {-100, 0, 16, 45, 0, 0, 0, 16, -1, 45},   // cooling down: no aim at all
+        {0, 100, 16, 0, 0, 0, 0, 16, -1, 1},      // straight down, outside 10-22: a new target
+        {-55, 83, 16, 0, 0, 0, 0, 15, -1, 0},     // direction 11: one step toward it
+        {-55, 83, 11, 0, 0, 0, 1, 11, 12, 52},    // aimed at 11: fired at 12, the arc's edge
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy << " dir " << k.direction);
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
+        GameObject& m = start(1);
+        GameObject& gun = part(kBoss1FrontGun);
+        PlayerState& p = place_player(0, pixels(gun.head.x) + k.dx, pixels(gun.head.y) + k.dy);
+        Boss1PartWork& w = boss1_part_work(gun);
+        w.target = &p.head;
+        w.cooldown = k.cooldown;
+        gun.direction = static_cast<uint8_t>(k.direction);
+        boss1_main_work(m).guns_hold = k.hold;
+        game_state.random = static_cast<uint16_t>(k.random_bit << 8);
+        boss1_front_gun_aim(gun, boss1_scripts.front_gun[k.direction] + kScriptFrameBytes);
+        int parts = 0, dir = -1;
+        for (const GameObject& o : game_state.objects.pool_b_run)
+            if (o.head.state != 0 && o.head.param == kParamProjectilePart) {
+                ++parts;
+                dir = o.direction;
+            }
+        EXPECT_EQ(parts, k.shots);
+        EXPECT_EQ(dir, k.fired_direction);
+        EXPECT_EQ(gun.direction, k.direction_after);
+        EXPECT_EQ(w.cooldown, k.cooldown_after);
+        EXPECT_EQ(game_state.random, k.random_bit << 8);  // read, never advanced
+    }
+}
+
+TEST_F(Mira2HeavyBoss, ThePatternChooserFollowsItsSequenceAndOnlyPattern5OnceTheFrontIsGone) {
+    GameObject& m = start(1);
+    Boss1MainWork& w = boss1_main_work(m);
+    // The chooser's pattern is the script that starts: a hold for 3, a
+    // 30-frame halt for 1, the side hold for 5.
+    auto chosen = [&] {
+        boss1_next_pattern(m, 0);
+        if (w.side_hold != 0) return 5;
+        return w.guns_hold != 0 ? 3 : 1;
+    };
+    const int first_half[16] = {3, 3, 1, 1, 3, 1, 3, 1, 3, 3, 1, 1, 3, 1, 3, 1};
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 16; ++i) {
+            w.guns_hold = w.side_hold = 0;
+            EXPECT_EQ(chosen(), first_half[i]) << round << " " << i;
+            EXPECT_EQ(w.pattern_index, (i + 1) & 15);
+        }
+    w.front_destroyed = 'F';
+    w.pattern_index = 7;
+    for (int i = 0; i < 20; ++i) {
+        w.guns_hold = w.side_hold = 0;
+        EXPECT_EQ(chosen(), 5) << i;
+    }
 }
 
 }  // namespace
