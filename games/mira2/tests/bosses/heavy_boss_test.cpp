@@ -451,4 +451,92 @@ TEST_F(Mira2HeavyBoss, ThePatternChooserFollowsItsSequenceAndOnlyPattern5OnceThe
     }
 }
 
+TEST_F(Mira2HeavyBoss, TheFlameTurretsAimInsideTheirArcsAndFireOnlyWithNoHoldAndNoCooldown) {
+    struct Case {
+        int turret;        // kBoss1TurretA or B
+        int dx, dy;        // the target from the turret
+        int direction;     // the turret's before the call
+        uint8_t cooldown, guns_hold, side_hold;
+        bool fires;        // the short jet starts
+        int direction_after;
+        uint8_t pause_after;
+    };
+    const Case cases[] = {
+        {kBoss1TurretA, -100, 0, 16, 0, 0, 0, true, 16, 0},
+        {kBoss1TurretA, -100, 0, 16, 0, 'S', 0, false, 16, 0},
+        {kBoss1TurretA, -100, 0, 16, 0, 0, 'F', false, 16, 0},
+        {kBoss1TurretA, -100, 0, 16, 5, 0, 0, false, 16, 0},
+        {kBoss1TurretA, 0, -100, 16, 0, 0, 0, false, 16, 16},  // direction 24: outside A's arc (below 19)
+        {kBoss1TurretB, 0, -100, 16, 0, 0, 0, false, 17, 0},   // inside B's (14-31): a step toward it
+        {kBoss1TurretB, 0, 100, 16, 0, 0, 0, false, 16, 16},   // direction 8: outside B's
+        {kBoss1TurretA, 0, 100, 16, 0, 0, 0, false, 15, 0},    // inside A's
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.turret << " " << k.dx << "," << k.dy);
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
+        GameObject& m = start(1);
+        GameObject& t = part(k.turret);
+        PlayerState& p = place_player(0, pixels(t.head.x) + k.dx, pixels(t.head.y) + k.dy);
+        Boss1PartWork& w = boss1_part_work(t);
+        w.target = &p.head;
+        w.cooldown = k.cooldown;
+        w.armed = 1;
+        t.direction = static_cast<uint8_t>(k.direction);
+        boss1_main_work(m).guns_hold = k.guns_hold;
+        boss1_main_work(m).side_hold = k.side_hold;
+        const int side = k.turret == kBoss1TurretA ? 0 : 1;
+        (side == 0 ? boss1_turret_a_aim : boss1_turret_b_aim)(t, boss1_scripts.turret_aim[side][k.direction] +
+                                                                    kScriptFrameBytes);
+        int flames = 0;
+        for (const GameObject& o : game_state.objects.pool_b_run)
+            flames += o.head.state != 0 && o.head.param == kParamFlameSegment;
+        EXPECT_EQ(flames != 0, k.fires);
+        EXPECT_EQ(t.direction, k.direction_after);
+        EXPECT_EQ(w.pause, k.pause_after);
+    }
+}
+
+TEST_F(Mira2HeavyBoss, TheRearGunFiresAPelletOneTimeInEightButNeverLeftward) {
+    struct Case {
+        int dx, dy;       // the target from the gun
+        int direction;    // aimed there already
+        int low_bits;     // the low three bits of the high byte after the advance
+        uint8_t hold;
+        bool fires;
+    };
+    const Case cases[] = {
+        {100, 0, 0, 0, 0, true},       // right
+        {100, 0, 0, 1, 0, false},      // 7 times in 8 no shot
+        {100, 0, 0, 0, 'S', false},    // the guns hold
+        {0, 100, 8, 0, 0, true},       // down (below 13)
+        {-100, 0, 16, 0, 0, false},    // left: dropped
+        {-55, 83, 11, 0, 0, true},     // 11
+        {-55, -83, 21, 0, 0, true},    // 21 (20 or more)
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy);
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
+        game_state.objects.bullet_limit_a = game_state.objects.bullet_limit_b = 20;
+        request_rings_reset();
+        GameObject& m = start(1);
+        GameObject& g = part(kBoss1RearGun);
+        PlayerState& p = place_player(0, pixels(g.head.x) + k.dx, pixels(g.head.y) + k.dy);
+        ASSERT_EQ(direction_to(&g.head, &p.head), k.direction);
+        Boss1PartWork& w = boss1_part_work(g);
+        w.target = &p.head;
+        w.cooldown = 0;
+        g.direction = static_cast<uint8_t>(k.direction);
+        boss1_main_work(m).guns_hold = k.hold;
+        random_for(k.low_bits, 1);
+        request_rings_reset();
+        boss1_rear_gun_aim(g, boss1_scripts.rear_gun[k.direction] + kScriptFrameBytes);
+        int pellets = 0;
+        for (const GameObject& o : game_state.objects.pool_b_run)
+            pellets += o.head.state != 0 && o.head.param == kParamPellet;
+        EXPECT_EQ(pellets, k.fires ? 1 : 0);
+        EXPECT_EQ(w.cooldown, k.fires ? 30 : 0);
+        EXPECT_EQ(!sounds().empty() && sounds().back() == 38, k.fires);
+    }
+}
+
 }  // namespace
