@@ -8,6 +8,8 @@
 #include "games/mira2/objects/carrier/final_carrier.h"
 #include "games/mira2/objects/bosses/fortress.h"
 #include "games/mira2/objects/bosses/stage_gauges.h"
+#include "games/mira2/objects/bosses/heavy_boss.h"
+#include "games/mira2/objects/bosses/missile_battery.h"
 
 namespace mira2 {
 
@@ -199,6 +201,8 @@ const BossGaugeSet boss_gauge_sets[kGaugeSets] = {
     {kGaugeTexts, bastion_gauge_limits},
     {final_carrier_gauge_texts, final_carrier_gauge_limits},
     {stage_gauge_texts, fortress_gauge_limits},
+    {stage_gauge_texts, boss1_gauge_limits},
+    {stage_gauge_texts, boss5_gauge_limits},
 };
 
 }  // namespace mira2

@@ -41,6 +41,8 @@ enum BossGaugeSetId : uint16_t {
     kGaugeSetBastion,
     kGaugeSetFinalCarrier,
     kGaugeSetFortress,  // the stage bosses' pictures (stage_gauges.h), the fortress's thresholds
+    kGaugeSetHeavyBoss,
+    kGaugeSetBattery,
     kGaugeSets,
 };
 extern const BossGaugeSet boss_gauge_sets[kGaugeSets];

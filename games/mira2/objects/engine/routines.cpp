@@ -33,6 +33,7 @@ const ObjectRoutines* const game_segments[kRoutineSegments] = {
     &carrier_routines,
     &bunker_ride_routines,
     &fortress_routines,
+    &stage_bosses_routines,
 };
 
 // The segment an id names and its index there; null for a segment past the

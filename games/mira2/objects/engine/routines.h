@@ -78,6 +78,7 @@ enum RoutineSegment : uint32_t {
     kSegmentCarrier,  // the final carrier, its deck cannons, mortar shells and shield blocks
     kSegmentBunkerRide,  // the four-stage bunker, the ridden vehicle, the air strike, the timed barrier
     kSegmentFortress,  // the stage 3 fortress boss and the stage 0 twin-arm boss
+    kSegmentStageBosses,  // the heavy tank boss and the missile battery
     kRoutineSegments,
 };
 constexpr uint32_t kRoutineSegmentShift = 11;
@@ -101,6 +102,7 @@ extern const ObjectRoutines shelters_routines;
 extern const ObjectRoutines carrier_routines;
 extern const ObjectRoutines bunker_ride_routines;
 extern const ObjectRoutines fortress_routines;
+extern const ObjectRoutines stage_bosses_routines;
 
 // Handler id 0 in the game's table: obj_anim_step, the handler of objects
 // that only play their script.

@@ -6,8 +6,8 @@
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/sound_requests.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/events/event_walk.h"
-#include "games/mira2/objects/pending_m2-transports.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
 #include "games/mira2/objects/transports/transports.h"
 #include "games/mira2/objects/world/stage_lists.h"
@@ -100,8 +100,8 @@ int ev_transport_arrive(const uint8_t*) {
 }
 
 int ev_vehicle_depart(const uint8_t*) {
-    GameObject* v = ridden_vehicle_ref().get();
-    if (!v || v->head.state == kObjFree || !all_riding()) return 0;
+    GameObject* v = ridden_vehicle_body();
+    if (!v || !all_riding()) return 0;
     frame_state.plane_a_redraw = 1;
     if (!view_at_top(kVehicleClimb)) return 0;
     WorldWords& w = game_state.world;
@@ -119,8 +119,7 @@ int ev_vehicle_depart(const uint8_t*) {
 }
 
 int ev_vehicle_velocity(const uint8_t*) {
-    GameObject* v = ridden_vehicle_ref().get();
-    return velocity_event(v && v->head.state != kObjFree ? v : nullptr);
+    return velocity_event(ridden_vehicle_body());
 }
 
 int ev_riders_off(const uint8_t*) {

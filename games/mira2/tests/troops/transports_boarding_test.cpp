@@ -7,8 +7,8 @@
 
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/framework/renderer/planes.h"
+#include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/events/event_walk.h"
-#include "games/mira2/objects/pending_m2-transports.h"
 #include "games/mira2/objects/streaming/map_stamps.h"
 #include "games/mira2/objects/transports/transports.h"
 #include "games/mira2/objects/vehicles/rideable.h"
@@ -20,16 +20,22 @@ namespace {
 using namespace mira2;
 using namespace mira2_test;
 
+// `o` taken for the ridden vehicle: the reference and the vehicle's param.
+void ride_on(GameObject& o) {
+    game_state.ride.ridden_vehicle = &o;
+    o.head.param = kRiddenVehicleParam;
+}
+
 // The frame words and the ridden-vehicle reference put back too.
 class Mira2TransportBoarding : public TroopsTest {
 protected:
     void SetUp() override {
         TroopsTest::SetUp();
         saved_frame_ = frame_state;
-        saved_vehicle_ = ridden_vehicle_ref().get();
+        saved_vehicle_ = game_state.ride.ridden_vehicle.get();
     }
     void TearDown() override {
-        ridden_vehicle_ref() = saved_vehicle_;
+        game_state.ride.ridden_vehicle = saved_vehicle_;
         frame_state = saved_frame_;
         TroopsTest::TearDown();
     }
@@ -169,7 +175,7 @@ TEST_F(Mira2TransportBoarding, WithoutATransportTheDeparturesWaitAndTheArrivalLe
     EXPECT_EQ(ev_vehicle_depart(), 0);
     // A slot that no longer holds the transport is none either.
     transports_spawn(kTrSpawnTransportA, 260, 110);
-    ridden_vehicle_ref() = &body();
+    ride_on(body());
     body().head.param = 300;
     EXPECT_EQ(current_transport(), nullptr);
     EXPECT_EQ(ev_transport_depart(), 0);
@@ -202,13 +208,13 @@ TEST_F(Mira2TransportBoarding, TheVelocityEventsSetTheirVehiclesVelocityFromTheW
         SCOPED_TRACE(c.event);
         std::memset(&game_state.objects, 0, sizeof game_state.objects);
         transports_spawn(kTrSpawnTransportC, 260, 110);
-        if (!c.transport) ridden_vehicle_ref() = &body();
+        if (!c.transport) ride_on(body());
         OneEventList l(transports_id(c.event), {0x00, 0xFF, 0x80, 0x00});  // -256, 128
         EXPECT_EQ(stage_events_run(), 1);
         EXPECT_EQ(body().vx, -256);
         EXPECT_EQ(body().vy, 128);
         EXPECT_EQ(game_state.stage.event_cursor, 10u);  // past the record and its two words
-        ridden_vehicle_ref() = nullptr;
+        game_state.ride.ridden_vehicle = nullptr;
     }
 }
 
@@ -324,7 +330,7 @@ TEST_F(Mira2TransportBoarding, TheStage3TransportBecomesACarrierWhileTheLowestPl
 
 TEST_F(Mira2TransportBoarding, TheVehicleDepartureWaitsForEveryRiderClimbsAtOnePixelThenStartsTheRide) {
     transports_spawn(kTrSpawnTransportC, 200, 120);  // a pair standing for the ridden vehicle
-    ridden_vehicle_ref() = &body();
+    ride_on(body());
     game_state.enemies.stuck_kill_count = 3;
     game_state.stage.stage_switch_1 = kGameTrue;
     game_state.slots[kHintTaskSlot].state = kTaskSleeping;
