@@ -163,6 +163,7 @@ StageContent stage_content(int stage) {
                    {1800, 140, troop_id(kTroopSpawnAmbusherA)},
                    {2000, 100, scenery_spawner(kScenerySpawnTrapPostR)},
                    {2200, 160, scenery_spawner(kScenerySpawnMineA)},
+                   {2300, 60, scenery_spawner(kScenerySpawnScenery1)},
                    {2400, 120, vehicles_spawner(kVsItemBoxKind2)},
                    {2600, 128, kPendingRaider},
                    {2900, 200, kPendingTwinArmsBoss, kAnywhere}});
@@ -189,6 +190,7 @@ StageContent stage_content(int stage) {
                    {1200, 380, missiles_tanks_id(kMtTankSpawnA)},
                    {1500, 400, missiles_tanks_id(kMtTankRoute1)},
                    {1800, 340, missiles_tanks_id(kMtLauncherSpawn)},
+                   {1950, 420, missiles_tanks_id(kMtHomingMissileSpawn)},
                    {2100, 384, missiles_tanks_id(kMtHeavyTankSpawn1)},
                    {2400, 420, troop_id(kTroopSpawnBarrage)},
                    {2700, 380, kPendingTransport},
@@ -233,11 +235,13 @@ StageContent stage_content(int stage) {
             place(c, 1,
                   {{500, 620, emplacements_id(kAcSpawn1)},
                    {800, 660, emplacements_id(kWgSpawn)},
+                   {900, 600, emplacements_id(kWgDecorationSpawn)},
                    {1100, 600, emplacements_id(kGpSpawn)},
                    {1400, 640, emplacements_id(kShSpawn)},
                    {1700, 620, scenery_spawner(kScenerySpawnMapTargetA)},
                    {2000, 640, scenery_spawner(kScenerySpawnGate)},
                    {2300, 600, scenery_spawner(kScenerySpawnMineB)},
+                   {2450, 620, scenery_spawner(kScenerySpawnMapBunkerB)},
                    {2600, 640, kPendingBunker4}});
             c.events = {{3000, kPendingFortressBoss, {}}};
             break;

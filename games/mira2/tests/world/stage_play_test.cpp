@@ -57,7 +57,8 @@ constexpr Family kFamilies[] = {
     {780, 788, "bastion boss"},      {800, 800, "rocket gunner"},    {810, 814, "gunner wave"},
     {820, 828, "armoured boss"},     {860, 863, "tank"},             {870, 871, "grenadier"},
     {930, 931, "foot soldier"},      {960, 960, "lurker"},           {980, 984, "fortified building"},
-    {990, 991, "ambush soldier"},
+    {990, 991, "ambush soldier"},    {440, 440, "wall-gun decoration"}, {524, 524, "homing missile"},
+    {590, 590, "still scenery"},
 };
 
 const char* family_of(int16_t param) {
@@ -237,9 +238,9 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
     // with id 0 left out.
     const Set expected[7] = {
         {"decoration", "foot soldier", "item box", "twin-gun bunker", "prop", "troop truck", "grenadier",
-         "ambush soldier", "trap post", "mine"},
+         "ambush soldier", "trap post", "mine", "still scenery"},
         {"twin-gun bunker", "decoration", "field gun", "armoured emplacement", "tank", "path tank", "launcher pit",
-         "heavy tank", "shell barrage", "foot soldier"},
+         "homing missile", "heavy tank", "shell barrage", "foot soldier"},
         // The bastion's hatches and the waves release foot soldiers.
         {"decoration", "twin-gun bunker", "gunner wave", "rocket gunner", "lurker", "ambush soldier",
          "armoured boss", "fortified building", "creeping barrier", "soldier gate", "bastion boss",
@@ -247,16 +248,18 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         // The scroll gate's two guards are gunner-wave columns, which send
         // rocket gunners.
         {"armoured carrier", "wall gun", "gun post", "stronghold", "map target", "scroll gate", "gunner wave",
-         "rocket gunner", "mine"},
+         "rocket gunner", "mine", "wall-gun decoration"},
         {"gun emplacement", "tank", "beam barrier", "drop tower", "up-cannon", "block", "scenery piece",
          "long boss"},
         {"grenadier", "path tank", "wall gun", "gate prop", "lurker"},
         {"foot soldier", "gun emplacement", "ambush soldier", "gate still", "tank", "item box",
          "armoured carrier"},
     };
+    Set all;
     for (int stage = 0; stage < 7; ++stage) {
         SCOPED_TRACE(stage);
         const Play p = play(stage);
+        all.insert(p.met.begin(), p.met.end());
         std::string met;
         for (const std::string& f : p.met) met += f + "; ";
         EXPECT_EQ(p.met, expected[stage]) << met;
@@ -265,6 +268,10 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         EXPECT_EQ(p.boss_shot, kBossParam[stage] != 0);
         EXPECT_EQ(p.cleared, kBossParam[stage] != 0);
     }
+    // Every family of the table is met on some stage.
+    Set families;
+    for (const Family& f : kFamilies) families.insert(f.name);
+    EXPECT_EQ(all, families);
 }
 
 }  // namespace
