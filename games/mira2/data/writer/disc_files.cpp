@@ -120,8 +120,16 @@ Bytes stage_pcg(int stage, int mode) {
     return pcg_file(small, large);
 }
 
+namespace {
+
+// The length a stage file's maps are made for: its stage's, or the first
+// stage's for a file that is not one of our stages.
+int map_pixels(int stage) { return stage_length(stage) != 0 ? stage_length(stage) : stage_length(1); }
+
+}  // namespace
+
 int plane_a_columns(int stage) {
-    const int pixels = stage >= 1 && stage <= kOurStages ? stage_length(stage) : stage_length(1);
+    const int pixels = map_pixels(stage);
     // The first stage's map starts 96 columns into its image (the opening
     // fly-in's part comes first); the screen's width and the streaming's
     // look-ahead beyond the stage's end.
@@ -129,7 +137,7 @@ int plane_a_columns(int stage) {
 }
 
 int plane_b_columns(int stage) {
-    const int pixels = stage >= 1 && stage <= kOurStages ? stage_length(stage) : stage_length(1);
+    const int pixels = map_pixels(stage);
     // The first stage's demonstration shows plane B from its opening part, 48
     // columns in; at least 128 columns (4096 pixels) for the plane-B bosses'
     // pictures and stamps.
