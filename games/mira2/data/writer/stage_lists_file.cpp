@@ -36,6 +36,8 @@ constexpr uint32_t kPendingBunker4 = 0;          // four-stage bunker
 constexpr uint32_t kPendingRiddenVehicle = 0;    // stage 4's ridden vehicle
 constexpr uint32_t kPendingAirStrike = 0;        // stage 4's air-strike controller
 constexpr uint32_t kPendingVehicleDepart = 0;    // stage 4's vehicle departure (an event)
+constexpr uint32_t kPendingVehicleVelocity = 0;  // its velocity (an event with two words)
+constexpr uint32_t kPendingRidersOff = 0;        // the riders off (an event)
 constexpr uint32_t kPendingTimedBarrier = 0;     // stage 5's timed barrier
 constexpr uint32_t kPendingShelter = 0;          // troop shelters and soldier spawn points
 constexpr uint32_t kPendingMissileBattery = 0;   // stage 5's boss, missile battery
@@ -258,7 +260,12 @@ StageContent stage_content(int stage) {
                    {3600, 580, kPendingRiddenVehicle},
                    {3700, 560, kPendingAirStrike},
                    {5600, 560, scenery_spawner(kScenerySpawnLongBoss)}});
-            c.events = {{3650, kPendingVehicleDepart, {}}};
+            // The ridden vehicle leaves at 3650 and drives on; the air strike
+            // starts on the stage switch; the riders get off before the boss.
+            c.events = {{3650, kPendingVehicleDepart, {}},
+                        {3660, kPendingVehicleVelocity, {256, 0}},
+                        {3800, world_id(kEvSwitch2On), {}},
+                        {5000, kPendingRidersOff, {}}};
             break;
         case 6:
             place(c, 1,
