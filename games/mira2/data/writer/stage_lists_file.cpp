@@ -132,7 +132,7 @@ Bytes stage_lists_file(const StageContent& content) {
 }
 
 int stage_length(int stage) {
-    static constexpr int kLengths[kOurStages] = {3072, 4096, 4096, 3584, 6144, 4096, 3072};
+    static constexpr int kLengths[kOurStages] = {3072, 4096, 4096, 3584, 6144, 5632, 3072};
     return stage >= 1 && stage <= kOurStages ? kLengths[stage - 1] : 0;
 }
 
@@ -276,10 +276,12 @@ StageContent stage_content(int stage) {
                    {1700, 400, troop_id(kTroopSpawnLurkerNear)},
                    {2000, 380, kPendingShelter},
                    {2300, 380, kPendingTimedBarrier},
-                   {3000, 384, kPendingMissileBattery},
                    {3328, 304, kPendingTroopDoorUpper},
                    {3328, 464, kPendingTroopDoorLower},
-                   {3416, 384, kPendingHatchBoss}});
+                   {3416, 384, kPendingHatchBoss},
+                   // It wakes when the scroll reaches 4988 and parks its
+                   // block at plane A's (5216, 80).
+                   {5300, 200, kPendingMissileBattery}});
             break;
         case 7:
             place(c, 1,

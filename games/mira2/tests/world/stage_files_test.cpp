@@ -65,6 +65,8 @@ TEST_F(OurStages, EveryRecordNamesAGameRoutineOnItsStagesMapInReachOfTheCamera) 
         // comes 96 columns in) is longer than the stage and a screen.
         const int image_columns = w::plane_a_columns(file) - (file == 1 ? 96 : 0);
         EXPECT_GE(image_columns * 16, length + 384);
+        EXPECT_LE(w::plane_a_map(file).size(), kPlaneAMapBytes);
+        EXPECT_LE(w::plane_b_map(file).size(), kPlaneBMapBytes);
         const w::StageContent c = w::stage_content(file);
         int previous = 0;
         for (const w::SpawnEntry& s : c.spawns) {
@@ -92,15 +94,21 @@ TEST_F(OurStages, TheMapsHoldTheBossesPlanePositions) {
     // Our bastion (stage index 2, file 3) moves plane B to 3568 - x and
     // stamps its damage at (3648, 128) and (3616, 256); our long boss (stage
     // index 4, file 5) stamps plane A at (5616, 352); the heavy tank of the
-    // second stage breaks walls at plane-A homes up to (3504, 504). Each lies
-    // inside its stage's map with a screen to spare.
+    // second stage breaks walls at plane-A homes up to (3504, 504). The
+    // bosses still to come: the stage 1 boss's picture at plane B's (3232, 0)
+    // and (3168, 0), the stage 3 boss's at plane B's (2976, 632), the stage
+    // 5 boss's block at plane A's (5216, 80) with the scroll reaching 4988,
+    // the hatch at (3416, 384). Each lies inside its stage's map with room to
+    // spare (a screen across, what fits down).
     struct Case {
         int file;
         bool plane_b;
         int x, y;
     };
     const Case cases[] = {{3, true, 3648 + 256, 128 + 256}, {3, true, 3616 + 256, 256 + 256},
-                          {5, false, 5616 + 256, 352 + 128}, {2, false, 3504 + 256, 504 + 128}};
+                          {5, false, 5616 + 256, 352 + 128}, {2, false, 3504 + 256, 504 + 128},
+                          {2, true, 3232 + 256, 256},        {4, true, 2976 + 256, 632 + 128},
+                          {6, false, 5216 + 384, 80 + 128},  {6, false, 3416 + 384, 384 + 128}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         if (c.plane_b) {
