@@ -76,7 +76,7 @@ struct Play {
 Play g_play;
 
 // The boss the test shoots, by its main part's param; null while none.
-GameObject* find(int16_t param) {
+GameObject* alive_with_param(int16_t param) {
     for (GameObject& o : game_state.objects.pool_a)
         if (o.head.state != kObjFree && o.head.param == param) return &o;
     return nullptr;
@@ -137,7 +137,7 @@ constexpr int16_t kBossParam[7] = {0, 0, 780, 0, 370, 0, 0};
         run_frame();
         note_families();
         if (x >= end && kBossParam[stage] != 0 && game_state.flow.collisions_off == 0)
-            if (GameObject* boss = find(kBossParam[stage])) {
+            if (GameObject* boss = alive_with_param(kBossParam[stage])) {
                 g_play.boss_shot = true;
                 if (game_state.frame_counter % 4 == 0) shoot(*boss);
             }
