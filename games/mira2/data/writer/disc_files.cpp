@@ -120,10 +120,35 @@ Bytes stage_pcg(int stage, int mode) {
     return pcg_file(small, large);
 }
 
+namespace {
+
+// The length a stage file's maps are made for: its stage's, or the first
+// stage's for a file that is not one of our stages.
+int map_pixels(int stage) { return stage_length(stage) != 0 ? stage_length(stage) : stage_length(1); }
+
+}  // namespace
+
+int plane_a_columns(int stage) {
+    const int pixels = map_pixels(stage);
+    // The first stage's map starts 96 columns into its image (the opening
+    // fly-in's part comes first); the screen's width and the streaming's
+    // look-ahead beyond the stage's end.
+    return (stage == 1 ? 96 : 0) + pixels / 16 + 32;
+}
+
+int plane_b_columns(int stage) {
+    const int pixels = map_pixels(stage);
+    // The first stage's demonstration shows plane B from its opening part, 48
+    // columns in; at least 128 columns (4096 pixels) for the plane-B bosses'
+    // pictures and stamps.
+    const int columns = pixels / 32 + 16;
+    return (stage == 1 ? 48 : 0) + (columns < 128 ? 128 : columns);
+}
+
 // Columns of 48 cells: tile (column + 3 row) mod 80, palette (column / 8) mod 4.
 Bytes plane_a_map(int stage) {
     Bytes f;
-    for (int column = 0; column < kPlaneAColumns; ++column)
+    for (int column = 0; column < plane_a_columns(stage); ++column)
         for (int row = 0; row < 48; ++row) {
             testdisc::append_le16(f, static_cast<uint32_t>((column + 3 * row + stage) % kSmallTiles));
             testdisc::append_le16(f, static_cast<uint32_t>((column / 8) % 4));
@@ -135,7 +160,7 @@ Bytes plane_a_map(int stage) {
 // drawn), palette 4.
 Bytes plane_b_map(int stage) {
     Bytes f;
-    for (int column = 0; column < kPlaneBColumns; ++column)
+    for (int column = 0; column < plane_b_columns(stage); ++column)
         for (int row = 0; row < 24; ++row) {
             testdisc::append_le16(f, static_cast<uint32_t>(1 + (column + row + stage) % (kLargeTiles - 1)));
             testdisc::append_le16(f, 4);

@@ -1,5 +1,5 @@
 // The files the writer puts into the test disc's MIRA2/PSX_DATA folder: our
-// own small stages 1-3 (each with its graphics in each display mode, its two
+// own stages 1-7 (each with its graphics in each display mode, its two
 // plane maps, its stage file of lists, stage_lists_file.h), the object data of each display mode and the music and
 // effect files (sound_files.h), in the formats the game's loaders read
 // (games/mira2/framework/loaders/). Tiles and cells are plain shapes in colour numbers that tell them apart (data/README.md).
@@ -17,11 +17,14 @@ struct DiscFile {
     Bytes bytes;
 };
 
-// How many tiles our stage graphics hold, and our maps' columns.
+// How many tiles our stage graphics hold.
 constexpr int kSmallTiles = 80;
 constexpr int kLargeTiles = 12;
-constexpr int kPlaneAColumns = 40;
-constexpr int kPlaneBColumns = 20;
+// Our maps' columns for stage file n (1-7; any other file, the title data's,
+// has the first stage's): plane A's 16 pixels wide, plane B's 32, each long
+// enough for the stage's lists (stage_lists_file.h).
+int plane_a_columns(int stage);
+int plane_b_columns(int stage);
 // Our sprite tiles: 1 to kSpriteTiles - 1; the odd ones packed, the even
 // ones raw (tile 0 has none).
 constexpr int kSpriteTiles = 64;

@@ -1,8 +1,15 @@
 #include "games/mira2/data/writer/stage_lists_file.h"
 
+#include <algorithm>
+
+#include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/segments/enemies.h"
+#include "games/mira2/objects/segments/missiles_tanks_ids.h"
+#include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/objects/segments/screens_ids.h"
+#include "games/mira2/objects/segments/troops_ids.h"
 #include "games/mira2/objects/segments/vehicles.h"
+#include "games/mira2/objects/segments/waves_bosses_ids.h"
 #include "games/mira2/objects/segments/world_ids.h"
 #include "tools/testdisc/le_bytes.h"
 
@@ -13,12 +20,32 @@ namespace {
 using testdisc::append_le16;
 using testdisc::append_le32;
 
-// The spawners our stages place of the other groups: foot soldiers and an
-// item box; the vehicles are 0 until their spawners are numbered, and a
-// record of 0 is left out of the file.
+// The spawners and events our stages place. A family whose routines are not
+// numbered yet waits with id 0 (named by a constant of its own): a record or
+// event of 0 is left out of the file.
 constexpr uint32_t kSoldierEnterA = enemy_spawner(kSpawnSoldierA);
 constexpr uint32_t kItemBox = vehicles_spawner(kVsItemBoxKind1);
-constexpr uint32_t kVehicle = 0;
+constexpr uint32_t kVehicle = 0;  // a vehicle to ride
+constexpr uint32_t kPendingRaider = 0;           // raider vehicle
+constexpr uint32_t kPendingTransport = 0;        // transports (one spawner a stage)
+constexpr uint32_t kPendingArmedTransport = 0;   // armed transports
+constexpr uint32_t kPendingTwinArmsBoss = 0;     // stage 0's boss with twin gun arms
+constexpr uint32_t kPendingHeavyBoss = 0;        // stage 1's boss, heavy tank in plane B (an event)
+constexpr uint32_t kPendingFortressBoss = 0;     // stage 3's boss, fortress in plane B (an event)
+constexpr uint32_t kPendingBunker4 = 0;          // four-stage bunker
+constexpr uint32_t kPendingRiddenVehicle = 0;    // stage 4's ridden vehicle
+constexpr uint32_t kPendingAirStrike = 0;        // stage 4's air-strike controller
+constexpr uint32_t kPendingVehicleDepart = 0;    // stage 4's vehicle departure (an event)
+constexpr uint32_t kPendingVehicleVelocity = 0;  // its velocity (an event with two words)
+constexpr uint32_t kPendingRidersOff = 0;        // the riders off (an event)
+constexpr uint32_t kPendingTimedBarrier = 0;     // stage 5's timed barrier
+constexpr uint32_t kPendingShelter = 0;          // troop shelters and soldier spawn points
+constexpr uint32_t kPendingMissileBattery = 0;   // stage 5's boss, missile battery
+constexpr uint32_t kPendingTroopDoorLower = 0;   // hatch boss's lower troop door
+constexpr uint32_t kPendingTroopDoorUpper = 0;   // hatch boss's upper troop door
+constexpr uint32_t kPendingHatchBoss = 0;        // stage 5's hatch boss
+constexpr uint32_t kPendingBackdropColumn = 0;   // stage 0's backdrop column (an event)
+constexpr uint32_t kPendingFinalCarrier = 0;     // stage 6's final carrier (an event)
 
 constexpr uint32_t kBunker1 = world_id(kWorldBunkerSpawn1);
 constexpr uint32_t kBunker2 = world_id(kWorldBunkerSpawn2);
@@ -45,6 +72,21 @@ EventEntry event(uint16_t trigger, WorldEvent e, std::vector<int16_t> extension 
     return {trigger, world_id(e), std::move(extension)};
 }
 
+// Records from `first_tag` on, a tag each (so that each spawns once), in
+// order of x.
+struct Place {
+    uint16_t x;
+    int16_t y;
+    uint32_t spawner;
+    uint8_t flags = 0;
+};
+void place(StageContent& c, uint8_t first_tag, std::vector<Place> places) {
+    uint8_t tag = first_tag;
+    for (const Place& p : places) c.spawns.push_back({p.x, p.y, tag++, p.flags, p.spawner});
+    std::stable_sort(c.spawns.begin(), c.spawns.end(),
+                     [](const SpawnEntry& a, const SpawnEntry& b) { return a.x < b.x; });
+}
+
 }  // namespace
 
 Bytes stage_lists_file(const StageContent& content) {
@@ -54,6 +96,7 @@ Bytes stage_lists_file(const StageContent& content) {
     std::vector<SpawnEntry> spawns;
     for (const SpawnEntry& s : content.spawns)
         if (s.spawner != 0) spawns.push_back(s);
+
     append_le16(f, static_cast<uint32_t>(spawns.size() + 1));
     for (const SpawnEntry& s : spawns) {
         append_le16(f, s.x);
@@ -88,8 +131,18 @@ Bytes stage_lists_file(const StageContent& content) {
     return f;
 }
 
-// Our stages are 640 pixels wide and 768 high (the plane maps' 40 columns of
-// 48 cells): the scroll reaches x 256, so every record lies below x 640.
+int stage_length(int stage) {
+    static constexpr int kLengths[kOurStages] = {3072, 4096, 4096, 3584, 6144, 5632, 3072};
+    return stage >= 1 && stage <= kOurStages ? kLengths[stage - 1] : 0;
+}
+
+// Our stages' maps are 768 pixels high and as long as stage_length (the
+// scroll's x runs from 0 to about the length less a screen); each stage
+// places the families of its stretch of the game along the way, a tag a
+// record, its records' y near the stage's camera start (the flow's
+// stage_camera_start: y 0, 256, 448, 512, 448, 256, 256) plus 128, and its
+// boss at its end. The first stage keeps its first 640 pixels as they were
+// (the attract's demonstrations and the pad player play them).
 StageContent stage_content(int stage) {
     StageContent c;
     switch (stage) {
@@ -104,45 +157,142 @@ StageContent stage_content(int stage) {
                 {600, 180, 7, kTwoPlayers, kBunker2},
                 {620, 40, 8, kAnywhere, kDecoration1},
             };
+            place(c, 9,
+                  {{1024, 120, troop_id(kTroopSpawnPropA)},
+                   {1200, 100, enemy_spawner(kSpawnSoldierB)},
+                   {1400, 160, troop_id(kTroopSpawnTruck)},
+                   {1600, 90, troop_id(kTroopSpawnGrenadier)},
+                   {1800, 140, troop_id(kTroopSpawnAmbusherA)},
+                   {2000, 100, scenery_spawner(kScenerySpawnTrapPostR)},
+                   {2200, 160, scenery_spawner(kScenerySpawnMineA)},
+                   {2300, 60, scenery_spawner(kScenerySpawnScenery1)},
+                   {2400, 120, vehicles_spawner(kVsItemBoxKind2)},
+                   {2600, 128, kPendingRaider},
+                   {2900, 200, kPendingTwinArmsBoss, kAnywhere}});
             c.events = {
                 event(0, kEvBgMode2),
                 event(96, kEvSound67),
                 event(128, kEvBgVelocity, {-64, 0}),
                 event(160, kEvAmbientLimit3),
                 event(240, kEvPaletteSwap),
+                {300, kPendingBackdropColumn, {}},
             };
             c.hint_columns = hint_map(20, {{2, 4, 2, 6, 1}, {9, 11, 3, 8, 3}, {12, 13, 0, 23, 7}, {15, 19, 4, 10, 5}});
             break;
         case 2:
             c.spawns = {
-                {128, 100, 1, 0, kBunker2},
-                {200, 40, 2, kAnywhere, kDecoration2},
-                {400, 160, 3, 0, kBunker1},
-                {520, 220, 4, 1, kDecoration1},
+                {128, 356, 1, 0, kBunker2},
+                {200, 296, 2, kAnywhere, kDecoration2},
+                {400, 416, 3, 0, kBunker1},
+                {520, 476, 4, 1, kDecoration1},
             };
+            place(c, 5,
+                  {{640, 350, emplacements_id(kEmFieldGunSpawn)},
+                   {900, 420, emplacements_id(kEmEmplacementSpawn)},
+                   {1200, 380, missiles_tanks_id(kMtTankSpawnA)},
+                   {1500, 400, missiles_tanks_id(kMtTankRoute1)},
+                   {1800, 340, missiles_tanks_id(kMtLauncherSpawn)},
+                   {1950, 420, missiles_tanks_id(kMtHomingMissileSpawn)},
+                   {2100, 384, missiles_tanks_id(kMtHeavyTankSpawn1)},
+                   {2400, 420, troop_id(kTroopSpawnBarrage)},
+                   {2700, 380, kPendingTransport},
+                   {3000, 360, enemy_spawner(kSpawnSoldierC)}});
             c.events = {
                 event(0, kEvAmbientOff),
                 event(64, kEvScrollLockDown),
                 event(128, kEvAmbientOn),
                 event(192, kEvScrollUnlockAll),
                 event(224, kEvSwitch1On),
+                {3400, kPendingHeavyBoss, {}},
             };
             c.hint_columns = hint_map(20, {{0, 5, 4, 8, 2}, {6, 10, 10, 14, 4}});
             break;
         case 3:
             c.spawns = {
-                {160, 120, 1, 0, kDecoration1},
-                {352, 128, 2, 0, kBunker1},
-                {416, 64, 3, 3, kDecoration2},
+                {160, 520, 1, 0, kDecoration1},
+                {352, 560, 2, 0, kBunker1},
+                {416, 512, 3, 3, kDecoration2},
             };
+            place(c, 4,
+                  {{500, 560, waves_bosses_id(kWbSpawnWaveEdge1)},
+                   {800, 600, troop_id(kTroopSpawnLurkerWide)},
+                   {1100, 540, troop_id(kTroopSpawnAmbusherB)},
+                   {1600, 576, waves_bosses_id(kWbSpawnArmour)},
+                   {2000, 600, scenery_spawner(kScenerySpawnBuilding)},
+                   {2300, 560, scenery_spawner(kScenerySpawnBarrier)},
+                   {2600, 580, troop_id(kTroopSpawnGateRight)},
+                   {2900, 560, kPendingArmedTransport},
+                   {3000, 600, kPendingTransport}});
             c.events = {
                 event(0, kEvBgMode3),
                 event(32, kEvScrollScripted),
                 event(33, kEvScrollVelocity, {256, 0}),
                 event(200, kEvScrollUnlockAll),
                 event(250, kEvSoundStop22),
+                {3400, waves_bosses_id(kWbEventBastionSpawn), {}},
             };
             c.hint_columns = hint_map(20, {{3, 6, 2, 12, 3}});
+            break;
+        case 4:
+            place(c, 1,
+                  {{500, 620, emplacements_id(kAcSpawn1)},
+                   {800, 660, emplacements_id(kWgSpawn)},
+                   {900, 600, emplacements_id(kWgDecorationSpawn)},
+                   {1100, 600, emplacements_id(kGpSpawn)},
+                   {1400, 640, emplacements_id(kShSpawn)},
+                   {1700, 620, scenery_spawner(kScenerySpawnMapTargetA)},
+                   {2000, 640, scenery_spawner(kScenerySpawnGate)},
+                   {2300, 600, scenery_spawner(kScenerySpawnMineB)},
+                   {2450, 620, scenery_spawner(kScenerySpawnMapBunkerB)},
+                   {2600, 640, kPendingBunker4}});
+            c.events = {{3000, kPendingFortressBoss, {}}};
+            break;
+        case 5:
+            place(c, 1,
+                  {{500, 560, emplacements_id(kGeSpawnA)},
+                   {800, 600, missiles_tanks_id(kMtTankSpawnB)},
+                   {1100, 560, scenery_spawner(kScenerySpawnBeamBarrier0)},
+                   {1400, 600, scenery_spawner(kScenerySpawnDropTower)},
+                   {1700, 560, scenery_spawner(kScenerySpawnUpCannon)},
+                   {2000, 600, scenery_spawner(kScenerySpawnBlock)},
+                   {2300, 560, scenery_spawner(kScenerySpawnSceneryPiece0)},
+                   {2600, 600, scenery_spawner(static_cast<ScenerySpawner>(kScenerySpawnSceneryPiece0 + 3))},
+                   {3600, 580, kPendingRiddenVehicle},
+                   {3700, 560, kPendingAirStrike},
+                   {5600, 560, scenery_spawner(kScenerySpawnLongBoss)}});
+            // The ridden vehicle leaves at 3650 and drives on; the air strike
+            // starts on the stage switch; the riders get off before the boss.
+            c.events = {{3650, kPendingVehicleDepart, {}},
+                        {3660, kPendingVehicleVelocity, {256, 0}},
+                        {3800, world_id(kEvSwitch2On), {}},
+                        {5000, kPendingRidersOff, {}}};
+            break;
+        case 6:
+            place(c, 1,
+                  {{500, 360, troop_id(kTroopSpawnGrenadierB)},
+                   {800, 400, missiles_tanks_id(kMtTankRoute2)},
+                   {1100, 380, emplacements_id(kWgSpawnBreach)},
+                   {1400, 360, troop_id(kTroopSpawnProp1)},
+                   {1700, 400, troop_id(kTroopSpawnLurkerNear)},
+                   {2000, 380, kPendingShelter},
+                   {2300, 380, kPendingTimedBarrier},
+                   {3328, 304, kPendingTroopDoorUpper},
+                   {3328, 464, kPendingTroopDoorLower},
+                   {3416, 384, kPendingHatchBoss},
+                   // It wakes when the scroll reaches 4988 and parks its
+                   // block at plane A's (5216, 80).
+                   {5300, 200, kPendingMissileBattery}});
+            break;
+        case 7:
+            place(c, 1,
+                  {{500, 360, enemy_spawner(kSpawnSoldierD)},
+                   {800, 400, emplacements_id(kGeSpawnB)},
+                   {1100, 380, troop_id(kTroopSpawnAmbusherC)},
+                   {1400, 360, troop_id(kTroopSpawnStill1)},
+                   {1700, 400, missiles_tanks_id(kMtTankSpawnAGuarded)},
+                   {2000, 380, vehicles_spawner(kVsItemBoxKind3)},
+                   {2300, 360, emplacements_id(kAcSpawn2)}});
+            c.events = {{2800, kPendingFinalCarrier, {}}};
             break;
         case kTitleDataStage:
             // The opening's scroll (its map read right to left, the lists
@@ -171,6 +321,8 @@ StageContent stage_content(int stage) {
         default:
             break;
     }
+    // The events of families not numbered yet wait in the table with id 0.
+    std::erase_if(c.events, [](const EventEntry& e) { return e.event == 0; });
     return c;
 }
 

@@ -14,7 +14,7 @@ struct SpawnEntry {
     int16_t y;
     uint8_t tag;    // the spawn-table entry, 0 untracked
     uint8_t flags;  // bit 7 anywhere in range, bits 0-1 the player condition
-    uint32_t spawner;  // a routine id of the game's spawners
+    uint32_t spawner;  // a routine id of the game's spawners (0: left out)
 };
 
 struct EventEntry {
@@ -33,10 +33,13 @@ struct StageContent {
 // enough for the last record's x.
 Bytes stage_lists_file(const StageContent& content);
 
-// Our stages' content (stage files 1-3, and file 8, the title data with the
-// opening's lists; the others' lists are empty).
+// Our stages' content (stage files 1-7, stage index 0-6, and file 8, the
+// title data with the opening's lists).
 StageContent stage_content(int stage);
-constexpr int kOurStages = 3;
+constexpr int kOurStages = 7;
+// How long stage file n's map is, in pixels of plane A (0 for a file that is
+// not one of our stages).
+int stage_length(int stage);
 constexpr int kTitleDataStage = 8;
 
 }  // namespace mira2::writer

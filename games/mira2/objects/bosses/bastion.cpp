@@ -231,8 +231,9 @@ void bastion_place_parts(GameObject& c) {
         GameObject* part = bastion_slot(e);
         if (!part) continue;
         const BastionPartWork& w = bastion_part_work(*part);
-        part->head.x = c.head.x + w.offset_x * 65536;
-        part->head.y = c.head.y + w.offset_y * 65536;
+        // 16.16 positions wrap as the console's 32-bit sums do.
+        part->head.x = static_cast<int32_t>(static_cast<uint32_t>(c.head.x) + static_cast<uint32_t>(w.offset_x * 65536));
+        part->head.y = static_cast<int32_t>(static_cast<uint32_t>(c.head.y) + static_cast<uint32_t>(w.offset_y * 65536));
         part->layer = static_cast<uint16_t>(px(part->head.x)) < kHiddenFromX ? w.saved_layer : kLayerNone;
     }
 }

@@ -20,8 +20,8 @@ inline void place_at_spawn_point(GameObject& o) {
 
 // The object at `base` + (dx, dy) pixels.
 inline void place_at_offset(GameObject& o, const ObjectHead& base, int dx, int dy) {
-    o.head.x = base.x + fixed_pixels(dx);
-    o.head.y = base.y + fixed_pixels(dy);
+    o.head.x = static_cast<int32_t>(static_cast<uint32_t>(base.x) + static_cast<uint32_t>(fixed_pixels(dx)));
+    o.head.y = static_cast<int32_t>(static_cast<uint32_t>(base.y) + static_cast<uint32_t>(fixed_pixels(dy)));
 }
 
 // The spawn point at `base` + (dx, dy) pixels.

@@ -74,8 +74,9 @@ int quake_shake(GameObject& o) {
     if ((game_state.frame_counter & 1) == 0) o.work[kWorkQuakeShake] = random_byte();
     const uint8_t shake = o.work[kWorkQuakeShake];
     PlanePosition& b = game_state.world.plane_b;
-    b.x = (word16(o, kWorkQuakeMapX) + (shake & 3) - (o.head.x >> 16) - 1) * kPx;
-    b.y = (word16(o, kWorkQuakeMapY) + ((shake >> 4) & 3) - (o.head.y >> 16) - 1) * kPx;
+    // Whole pixels into 16.16, wrapping as the console's 32-bit product does.
+    b.x = static_cast<int32_t>(static_cast<uint32_t>(word16(o, kWorkQuakeMapX) + (shake & 3) - (o.head.x >> 16) - 1) * kPx);
+    b.y = static_cast<int32_t>(static_cast<uint32_t>(word16(o, kWorkQuakeMapY) + ((shake >> 4) & 3) - (o.head.y >> 16) - 1) * kPx);
     obj_anim_step(o);
     return 1;
 }
