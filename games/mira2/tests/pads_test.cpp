@@ -224,7 +224,7 @@ TEST_F(Pads, AutofireGivesTheShotTwoFramesOfThree) {
         for (int f = 0; f < 9; ++f) {
             input_map_update();
             seen += (pads().control_mapped[2] & kControlShot) ? '1' : '0';
-            if (c.play != 0) EXPECT_EQ(pads().control_current[2], pads().control_mapped[2]);
+            if (c.play != 0) { EXPECT_EQ(pads().control_current[2], pads().control_mapped[2]); }
         }
         EXPECT_EQ(seen, c.shots);
         EXPECT_EQ(pads().control_mapped[0], 0) << "another player's word is its own";

@@ -76,7 +76,7 @@ TEST_F(SoundRings, TheScoreRingIsARingOfItsOwn) {
 class SoundStep : public SoundPadsTest {};
 
 TEST_F(SoundStep, TwoDifferentRequestsAFrameAndRepeatsConsumed) {
-    run_with_sound([this] {
+    run_with_sound([] {
         for (int code : {40, 40, 40, 41}) sound_request(code);
         console::test::keep_logs(true);
         sound_requests_start();
@@ -96,7 +96,7 @@ TEST_F(SoundStep, TwoDifferentRequestsAFrameAndRepeatsConsumed) {
 }
 
 TEST_F(SoundStep, DroppedCodesStartNothingAndTheThirdRequestWaitsForTheNextFrame) {
-    run_with_sound([this] {
+    run_with_sound([] {
         console::test::keep_logs(true);
         sound_request(20);
         sound_request(20);
@@ -124,7 +124,7 @@ TEST_F(SoundStep, DroppedCodesStartNothingAndTheThirdRequestWaitsForTheNextFrame
 }
 
 TEST_F(SoundStep, TheSameEffectTwiceInAFrameStartsOnce) {
-    run_with_sound([this] {
+    run_with_sound([] {
         console::test::keep_logs(true);
         sound_request(81);
         sound_request(81);
@@ -140,7 +140,7 @@ TEST_F(SoundStep, TheSameEffectTwiceInAFrameStartsOnce) {
 }
 
 TEST_F(SoundStep, MusicRequestsStartTrackCodePlusTwo) {
-    run_with_sound([this] {
+    run_with_sound([] {
         sound_request(3);
         sound_requests_start();
         EXPECT_EQ(music_track, 5);

@@ -43,7 +43,7 @@ TEST_F(SoundBackEnd, EffectsPlayOnTheirVoicesAndOwnTheVoiceWhenMarked) {
 }
 
 TEST_F(SoundBackEnd, RequestThirtySevenPlaysEffectFourOnVoiceTwentyThreeAsItsOwner) {
-    run_with_sound([this] {
+    run_with_sound([] {
         sound_request(34);
         sound_request(37);
         sound_requests_start();
@@ -98,7 +98,7 @@ TEST_F(SoundBackEnd, StopGroupsStopTheirVoices) {
 }
 
 TEST_F(SoundBackEnd, CommandTwoFifteenStopsEverythingAndTwoTwentyOnlyTheVoices) {
-    run_with_sound([this] {
+    run_with_sound([] {
         for (int command : {215, 220}) {
             SCOPED_TRACE(command);
             music_command(5);
@@ -120,7 +120,7 @@ TEST_F(SoundBackEnd, CommandTwoFifteenStopsEverythingAndTwoTwentyOnlyTheVoices) 
 }
 
 TEST_F(SoundBackEnd, EffectNumbersPastTheTablesPlayNothing) {
-    run_with_sound([this] {
+    run_with_sound([] {
         console::test::keep_logs(true);
         // Requests 90-239 would be effects 57-206; the unnamed commands likewise.
         for (int request = 90; request <= 239; ++request) {
@@ -137,7 +137,7 @@ TEST_F(SoundBackEnd, EffectNumbersPastTheTablesPlayNothing) {
 }
 
 TEST_F(SoundBackEnd, RequestElevenDuringTrackThirteenDoesNotRestartTheMusic) {
-    run_with_sound([this] {
+    run_with_sound([] {
         console::test::keep_logs(true);
         music_command(11);
         EXPECT_EQ(music_track, 13);

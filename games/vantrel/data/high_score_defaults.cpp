@@ -5,7 +5,7 @@ namespace vantrel {
 namespace {
 // Letter codes: 'A' is 10.
 constexpr uint8_t A = 10, B = 11, C = 12, D = 13, E = 14, F = 15, G = 16, H = 17, I = 18, J = 19, K = 20, L = 21,
-                  N = 23, O = 24, R = 27, S = 28, T = 29, U = 30, W = 32, Y = 34, _ = 48;
+                  N = 23, O = 24, S = 28, T = 29, U = 30, W = 32, Y = 34, _ = 48;
 }  // namespace
 
 const uint8_t kDefaultScores[kDefaultScoreEntries][kDefaultScoreEntryBytes] = {

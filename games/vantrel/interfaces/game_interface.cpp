@@ -27,7 +27,7 @@ constexpr uint8_t kDefaultOptionBytes[8] = {0, 0, 1, 1, 0, 0, 8, 8};
 constexpr int32_t kDefaultWords[8] = {0, 0, 0, 0, 2, 0, 2, 1};
 // Name codes 36 to 46.
 constexpr uint16_t kSignChars[11] = {'.', '-', '&', '?', '!', '%', '(', ')', 0x86, 0x87, 0x82};
-constexpr uint8_t kBlankCode = 48, kMarkCode = 56;
+constexpr uint8_t kMarkCode = 56;
 
 bool valid_player(int32_t player) { return player >= 0 && player < kSettingsPlayers; }
 

@@ -40,7 +40,7 @@ constexpr int32_t kTextStick = 34, kTextStickOff = 35, kTextStickOn = 36;
 constexpr int32_t kTextDefaults = 16, kTextLeave = 13;
 constexpr int32_t kTitle = 9;
 
-constexpr uint32_t kBlack = 0xFF000000, kGrey = 0xFF808080, kFaint = 0x80000000, kFadedIcon = 0x40FFFFFF;
+constexpr uint32_t kBlack = 0xFF000000, kGrey = 0xFF808080, kFaint = 0x80000000;
 constexpr int32_t kTextLayer = 2;
 
 // The one title whose rotated display edits the alternative assignment.
@@ -57,7 +57,6 @@ struct MainButton {
 constexpr MainButton kMainButtons[6] = {
     {0, kKeyR, 5}, {1, kKeyL, 4}, {4, kKeySquare, 3}, {5, kKeyTriangle, 0}, {6, kKeyCircle, 1}, {7, kKeyCross, 2},
 };
-constexpr int32_t kMainButtonBits = 0x3F00;
 constexpr int32_t kStickBits = 0xF0;
 // The stick's logical bit of words 16-19 on each display.
 constexpr int32_t kStickBitRotated[4] = {kKeyStickUp, kKeyStickRight, kKeyStickDown, kKeyStickLeft};

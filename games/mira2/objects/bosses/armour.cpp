@@ -163,7 +163,8 @@ void armour_spawn(const uint8_t*) {
         p.head.x = fixed_px(x + armour_part_offsets[k].x);
         p.head.y = fixed_px(y + armour_part_offsets[k].y);
         ArmourWork& w = armour_work(p);
-        std::memset(&w, 0, sizeof w);
+        // All zero is the work's start, null references among them.
+        std::memset(static_cast<void*>(&w), 0, sizeof w);
         w.body = &body;
     }
     body.hp = armour_body_hp();

@@ -95,7 +95,8 @@ void part_init(int entry, const ObjectDescriptor& d, int16_t param) {
     game_state.objects.spawn_tag = 0;
     obj_init(o, d, param);
     BastionPartWork& w = bastion_part_work(o);
-    std::memset(&w, 0, sizeof w);
+    // All zero is the work's start, a null turret target among it.
+    std::memset(static_cast<void*>(&w), 0, sizeof w);
     w.pose_table = static_cast<uint16_t>(entry);
     w.saved_layer = o.layer;
     w.pose = bastion_initial_poses[entry];

@@ -92,7 +92,6 @@ constexpr uint16_t kStampCells[3][8] = {
 // The gauge pictures: one pair of 16-bit items a step (the upper and lower
 // row of the gauge), at the top right of the text planes.
 constexpr uint16_t item_head(int x, int y) { return static_cast<uint16_t>((y & 0xFF) << 8 | (x & 0xFF)); }
-constexpr uint16_t kGaugeGlyph = 0x0060;
 #define GAUGE_ROW(y, a, b, c, d) item_head(36, y), 3, a, b, c, d, 0x4040
 constexpr uint16_t kGaugeItems[] = {
     GAUGE_ROW(1, 0x60, 0x60, 0x60, 0x60), GAUGE_ROW(2, 0x61, 0x61, 0x61, 0x61),

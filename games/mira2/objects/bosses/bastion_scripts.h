@@ -37,7 +37,9 @@ struct BastionScripts {
 };
 
 constexpr uint32_t bastion_call(uint32_t index) { return waves_bosses_id(index); }
-constexpr uint32_t bastion_turret_call(BastionTurretCommand c) { return waves_bosses_id(kWbBastionTurretFirst + c); }
+constexpr uint32_t bastion_turret_call(BastionTurretCommand c) {
+    return waves_bosses_id(kWbBastionTurretFirst + static_cast<uint32_t>(c));
+}
 // The speed call that sets speed class `value` (bastion_speed_values).
 constexpr uint32_t bastion_speed_id(int which) { return waves_bosses_id(kWbBastionSpeedFirst + which); }
 

@@ -16,7 +16,7 @@ namespace mira2 {
 
 namespace {
 
-constexpr uint8_t kKillerBullet = 0, kKillerBlast = 1, kKillerFlame = 2;
+constexpr uint8_t kKillerBlast = 1, kKillerFlame = 2;  // 0: a bullet
 constexpr uint8_t kLayerThrown = 2, kLayerGround = 4;
 
 int abs_pixels(int v) { return v < 0 ? -v : v; }

@@ -189,14 +189,16 @@ GameObject* gunner_spawn(uint32_t* slot) {
     g->head.x = fixed_px(game_state.world.spawn_x);
     g->head.y = fixed_px(game_state.world.spawn_y);
     GunnerWork& w = gunner_work(*g);
-    std::memset(&w, 0, sizeof w);
+    // All zero is the work's start, null references among them.
+    std::memset(static_cast<void*>(&w), 0, sizeof w);
     w.slot = slot;
     w.facing = w.wanted_facing = 16;
     obj_init(*s, gunner_shadow_kind, kParamGunnerShadow);  // spawn tag 0: no record of its own
     s->head.x = g->head.x - kShadowBehind * 65536;
     s->head.y = g->head.y;
     GunnerShadowWork& sw = gunner_shadow_work(*s);
-    std::memset(&sw, 0, sizeof sw);
+    // All zero is the work's start, a null gunner reference among it.
+    std::memset(static_cast<void*>(&sw), 0, sizeof sw);
     sw.gunner = g;
     sw.expiry = kShadowExpiry;
     w.shadow = s;

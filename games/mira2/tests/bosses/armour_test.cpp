@@ -197,7 +197,7 @@ TEST_F(Mira2Armour, AnArmedGunStartsASalvoEveryFifthLookWhenTheRandomHighByteIsB
         armour_gun_run(gun);  // tick 4: the draw
         EXPECT_EQ(w.gun_tick, 0);
         EXPECT_EQ(gun.handler_active, waves_bosses_id(k.salvo ? kWbArmourGunSalvo : kWbArmourGunRun));
-        if (k.salvo) EXPECT_EQ(w.gun_cooldown, 40);
+        if (k.salvo) { EXPECT_EQ(w.gun_cooldown, 40); }
     }
 }
 

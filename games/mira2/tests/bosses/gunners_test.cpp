@@ -237,8 +237,11 @@ TEST_F(Mira2Gunners, ABossControllerKeepsFourRealGunnersAlive) {
     // Switched off: the gunners still alive are destroyed.
     wave_work(*c).wave_active = 0;
     run_frames(61);
-    for (const GameObject& o : game_state.objects.pool_a)
-        if (o.head.param == kParamGunner && o.head.state != 0) EXPECT_NE(o.handler_active, waves_bosses_id(kWbGunnerRun));
+    for (const GameObject& o : game_state.objects.pool_a) {
+        if (o.head.param == kParamGunner && o.head.state != 0) {
+            EXPECT_NE(o.handler_active, waves_bosses_id(kWbGunnerRun));
+        }
+    }
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(Mira2GunPost, DestroyingTheBaseRemovesTheTurretAtOnceAndItsSoldierClimbsO
     // The turret's slot is freed (the soldier's marker may take it at once).
     EXPECT_TRUE(turret->head.state == kObjFree || turret->head.param != kParamGunPostTurret);
     for (int i = 0; i < kPoolCSlots; ++i)
-        if (pool_c_slots()[i].head.state != kObjFree) EXPECT_NE(pool_c_slots()[i].head.param, kParamGunPostTurret);
+        if (pool_c_slots()[i].head.state != kObjFree) { EXPECT_NE(pool_c_slots()[i].head.param, kParamGunPostTurret); }
     EXPECT_EQ(base.head.param, kParamSoldierReleased);
     EXPECT_NE(base.head.state, kObjFree);
     EXPECT_EQ(game_state.objects.enemy_count, 1) << "the soldier in the base's place";

@@ -106,8 +106,9 @@ TEST(Mira2Pictures, AFullLoadFrameIsDrawnWholeWithoutAWritePastABatch) {
         if (after != other) std::memset(console::edram() + after, 0xCD, 0x4000);
         frame_update();
         for (uint32_t i = 0; i < kEdramBatchSize; ++i) ASSERT_EQ(console::edram()[other + i], 0xAB) << i;
-        if (after != other)
+        if (after != other) {
             for (uint32_t i = 0; i < 0x4000; ++i) ASSERT_EQ(console::edram()[after + i], 0xCD) << i;
+        }
         // The text is drawn last, on top: every pixel inside the clip shows the
         // text colour of palette 1 (source colour 0, the face: CLUT colour 15).
         const console::Rgba p = mira2_test::drawn_picture();

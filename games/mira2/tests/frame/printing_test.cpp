@@ -201,7 +201,7 @@ TEST(Mira2Printing, TypingWritesACharacterClicksAndWaits) {
     clicks = 0;
     mira2_test::run_cycle(
         60,
-        [item] {
+        [] {
             text_planes_clear();
             request_rings_reset();
             task_create(8, [] {

@@ -189,8 +189,8 @@ TEST_F(Mira2ItemBoxes, TheItemSlidesOutAndBackAndStopsOnTheMapAfter48Frames) {
         expected_x += vx << 8;
         ASSERT_EQ(o.head.x, expected_x) << frame;
         ASSERT_EQ(o.vx, frame < 48 ? vx : 0) << frame;
-        if (frame == 24) EXPECT_EQ(o.vx, 0) << "it stands after 24 frames";
-        if (frame == 47) EXPECT_EQ(o.layer, 3);
+        if (frame == 24) { EXPECT_EQ(o.vx, 0) << "it stands after 24 frames"; }
+        if (frame == 47) { EXPECT_EQ(o.layer, 3); }
         if (frame == 48) {
             EXPECT_EQ(o.layer, 4);
             EXPECT_EQ(o.handler_active, vehicles_handler(kVhItemDrift));

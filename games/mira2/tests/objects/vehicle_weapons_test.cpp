@@ -142,9 +142,9 @@ TEST_F(Mira2VehicleWeapons, VehicleBsRocketExplodesIntoFourBlastsByTheFrame) {
         std::memset(game_state.sound_pads.sound_ring, 0xFF, 64);
         game_state.sound_pads.sound_write = 0;
         shots_frame(0);
-        if (frame < 21) EXPECT_EQ(pixels(s[6].x), 130 + 59) << frame;
-        if (frame == 21) EXPECT_EQ(s[6].state, 0) << "the flash ends";
-        if (frame == 36) EXPECT_EQ(s[5].state, 0) << "the cloud ends";
+        if (frame < 21) { EXPECT_EQ(pixels(s[6].x), 130 + 59) << frame; }
+        if (frame == 21) { EXPECT_EQ(s[6].state, 0) << "the flash ends"; }
+        if (frame == 36) { EXPECT_EQ(s[5].state, 0) << "the cloud ends"; }
         if (was_flying && s[0].box_w == 24) {
             explosion = frame;
             EXPECT_EQ(s[0].layer, 4);
@@ -152,7 +152,7 @@ TEST_F(Mira2VehicleWeapons, VehicleBsRocketExplodesIntoFourBlastsByTheFrame) {
         }
         if (explosion == 0) continue;
         const int t = frame - explosion;  // frames since the explosion
-        if (t == 11) EXPECT_EQ(s[1].state, 0) << "no blasts yet";
+        if (t == 11) { EXPECT_EQ(s[1].state, 0) << "no blasts yet"; }
         if (t == 12) {
             const int bx = pixels(s[0].x), by = pixels(s[0].y);
             const int at[4][2] = {{48, 48}, {48, -48}, {-48, 48}, {-48, -48}};
@@ -164,14 +164,14 @@ TEST_F(Mira2VehicleWeapons, VehicleBsRocketExplodesIntoFourBlastsByTheFrame) {
                 EXPECT_EQ(s[1 + k].box_w, 16);
             }
         }
-        if (t == 27) EXPECT_EQ(s[0].box_w, 24);
-        if (t == 28) EXPECT_EQ(s[0].box_w, 0) << "the explosion's box goes off after 28 frames";
-        if (t == 34) EXPECT_EQ(s[1].box_w, 16);
-        if (t == 35) EXPECT_EQ(s[1].box_w, 0) << "the blasts' after 24 of theirs";
-        if (t == 39) EXPECT_EQ(s[0].state, kShotLive);
-        if (t == 40) EXPECT_EQ(s[0].state, 0) << "40 frames after it started";
-        if (t == 50) EXPECT_EQ(s[1].state, kShotLive);
-        if (t == 51) EXPECT_EQ(s[1].state, 0);
+        if (t == 27) { EXPECT_EQ(s[0].box_w, 24); }
+        if (t == 28) { EXPECT_EQ(s[0].box_w, 0) << "the explosion's box goes off after 28 frames"; }
+        if (t == 34) { EXPECT_EQ(s[1].box_w, 16); }
+        if (t == 35) { EXPECT_EQ(s[1].box_w, 0) << "the blasts' after 24 of theirs"; }
+        if (t == 39) { EXPECT_EQ(s[0].state, kShotLive); }
+        if (t == 40) { EXPECT_EQ(s[0].state, 0) << "40 frames after it started"; }
+        if (t == 50) { EXPECT_EQ(s[1].state, kShotLive); }
+        if (t == 51) { EXPECT_EQ(s[1].state, 0); }
     }
     EXPECT_EQ(explosion, 6) << "the wall 48 pixels on";
 }

@@ -220,7 +220,7 @@ TEST(Mira2Wallpaper, NotDrawnAtFullScreenWithoutASetOrWhileDisabled) {
                 build_picture();
                 draw_and_present();
                 EXPECT_EQ(wallpaper_counter(), 0);
-                if (c.settings.size != 2) EXPECT_EQ(shown_pixel(4, 100), kBlack);
+                if (c.settings.size != 2) { EXPECT_EQ(shown_pixel(4, 100), kBlack); }
                 wallpaper_frame_enable(1);
             },
             true);

@@ -245,8 +245,8 @@ TEST_F(PlayersTest, TheEntryBlastClearsBulletsAndDamagesObjects) {
         EXPECT_EQ(o.hp, kBlast[i].hp_after) << kBlast[i].name;
         EXPECT_EQ(o.hit_x, kBlast[i].hit ? 192 : 0) << kBlast[i].name;
         EXPECT_EQ(o.hit_y, kBlast[i].hit ? 128 : 0) << kBlast[i].name;
-        if (kBlast[i].state_after == 32) EXPECT_EQ(o.killer, 1);
-        if (kBlast[i].state_after == 64 && kBlast[i].state == 128) EXPECT_EQ(o.hit_timer, 4);
+        if (kBlast[i].state_after == 32) { EXPECT_EQ(o.killer, 1); }
+        if (kBlast[i].state_after == 64 && kBlast[i].state == 128) { EXPECT_EQ(o.hit_timer, 4); }
     }
     for (int i = 0; i < kPoolBSlots; ++i) EXPECT_EQ(pool_b(a)[i].head.state, kObjFree);
     EXPECT_EQ(pool_c(a)[0].head.state, kObjActive);

@@ -106,7 +106,7 @@ TEST_F(Mira2Barrier, DestructionAndLeavingRemoveTheParts) {
         EXPECT_EQ(body.touch_w, 0);
         EXPECT_EQ(body.shot_w, 0);
         EXPECT_EQ(body.handler_active, kHandlerAnimStep);
-        if (!leave) EXPECT_EQ(body.handler_other, kHandlerAnimStep);
+        if (!leave) { EXPECT_EQ(body.handler_other, kHandlerAnimStep); }
         run_frames(30);
         EXPECT_EQ(count_param(730), 0);
         for (int p = 731; p <= 733; ++p) EXPECT_EQ(count_param(p), 0) << p;

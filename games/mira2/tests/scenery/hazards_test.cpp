@@ -59,7 +59,7 @@ TEST_F(Mira2Hazards, TheBeamBarrierTakesFourSlotsOrNothing) {
         EXPECT_EQ(s[i].head.param, params[i]);
         EXPECT_EQ(px(s[i].head.x), 200 + dx[i]);
         EXPECT_EQ(px(s[i].head.y), 120 + dy[i]);
-        if (i) EXPECT_EQ(s[i].spawn_tag, 0);
+        if (i) { EXPECT_EQ(s[i].spawn_tag, 0); }
     }
     EXPECT_EQ(s[1].attack, 12);
     EXPECT_EQ(s[1].flags, 0x19);
@@ -70,7 +70,7 @@ TEST_F(Mira2Hazards, TheBeamBarrierTakesFourSlotsOrNothing) {
 }
 
 TEST_F(Mira2Hazards, TheEmittersFireWithinThirtyOnePixels) {
-    for (const auto [dx, fires] : {std::pair{31, true}, {-31, true}, {32, false}, {-32, false}}) {
+    for (const auto& [dx, fires] : {std::pair{31, true}, {-31, true}, {32, false}, {-32, false}}) {
         SCOPED_TRACE(dx);
         std::memset(pool_a(), 0, sizeof(GameObject) * kPoolASlots);
         spawn_point(200, 120);
@@ -88,7 +88,7 @@ TEST_F(Mira2Hazards, TheEmittersFireWithinThirtyOnePixels) {
 }
 
 TEST_F(Mira2Hazards, TheBaseRefillsRightOfX335AndCollapsesByVariant) {
-    for (const auto [x, hp] : {std::pair{336, 600}, {335, 500}}) {
+    for (const auto& [x, hp] : {std::pair{336, 600}, {335, 500}}) {
         std::memset(pool_a(), 0, sizeof(GameObject) * kPoolASlots);
         spawn_point(x, 120);
         beam_barrier_spawn(0);
@@ -117,7 +117,7 @@ TEST_F(Mira2Hazards, TheBaseRefillsRightOfX335AndCollapsesByVariant) {
 }
 
 TEST_F(Mira2Hazards, TheTowerDropsOnceWithin79Pixels) {
-    for (const auto [dx, drops] : {std::pair{79, true}, {-79, true}, {80, false}}) {
+    for (const auto& [dx, drops] : {std::pair{79, true}, {-79, true}, {80, false}}) {
         SCOPED_TRACE(dx);
         std::memset(pool_a(), 0, sizeof(GameObject) * kPoolASlots);
         std::memset(pool_b(), 0, sizeof(GameObject) * kPoolBSlots);
@@ -178,7 +178,7 @@ TEST_F(Mira2Hazards, TheCannonNeverAimsOutside20To28) {
             ASSERT_LE(cannon.direction, 28);
             up_cannon_work(cannon).target = &game_state.players[0].head;
         }
-        if (c.ty != 250) EXPECT_EQ(cannon.direction, c.direction);
+        if (c.ty != 250) { EXPECT_EQ(cannon.direction, c.direction); }
     }
 }
 

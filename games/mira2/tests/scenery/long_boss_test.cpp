@@ -90,7 +90,7 @@ TEST_F(Mira2LongBoss, TwoConsecutiveSlotsOrNothing) {
 }
 
 TEST_F(Mira2LongBoss, RightOfX319EveryHitRefillsItsHitPoints) {
-    for (const auto [x, hp] : {std::pair{320, 800}, {319, 700}, {100, 700}}) {
+    for (const auto& [x, hp] : {std::pair{320, 800}, {319, 700}, {100, 700}}) {
         SCOPED_TRACE(x);
         std::memset(pool_a(), 0, sizeof(GameObject) * kPoolASlots);
         GameObject& boss = boss_at(x, 150);

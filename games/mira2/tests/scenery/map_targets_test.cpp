@@ -39,9 +39,15 @@ private:
 
 constexpr int kHomeX = 800, kHomeY = 200;
 
+// Runs the spawner of map-target variant v on record r.
+void spawn_target(MapTargetVariant v, const SpawnRecord& r) {
+    const auto spawner = static_cast<ScenerySpawner>(kScenerySpawnMapTargetA + static_cast<uint32_t>(v));
+    spawner_lookup(scenery_spawner(spawner))(r.bytes);
+}
+
 GameObject& target_at(MapTargetVariant v, int x, int y) {
     const SpawnRecord r = record_at(kHomeX, kHomeY, 5, x, y);
-    spawner_lookup(scenery_spawner(static_cast<ScenerySpawner>(kScenerySpawnMapTargetA + v)))(r.bytes);
+    spawn_target(v, r);
     for (int i = 0; i < kPoolASlots; ++i)
         if (pool_a()[i].head.state && pool_a()[i].head.param != 473) return pool_a()[i];
     ADD_FAILURE() << "no target";
@@ -98,13 +104,13 @@ TEST_F(Mira2MapTargets, BunkersComeInPairsWithTheirMarkers) {
         SCOPED_TRACE(c.param);
         free_runs({{2, 1}, {7, 1}});
         const SpawnRecord r = record_at(kHomeX, kHomeY, 6, 300, 100);
-        spawner_lookup(scenery_spawner(static_cast<ScenerySpawner>(kScenerySpawnMapTargetA + c.v)))(r.bytes);
+        spawn_target(c.v, r);
         EXPECT_EQ(used(pool_a(), kPoolASlots), kPoolASlots - 2);
         EXPECT_FALSE(record_alive(6));
 
         free_runs({{2, 1}, {7, 2}});
         const SpawnRecord r2 = record_at(kHomeX, kHomeY, 6, 300, 100);
-        spawner_lookup(scenery_spawner(static_cast<ScenerySpawner>(kScenerySpawnMapTargetA + c.v)))(r2.bytes);
+        spawn_target(c.v, r2);
         EXPECT_TRUE(record_alive(6));
         const GameObject& b = pool_a()[7];
         EXPECT_EQ(b.head.param, c.param);
@@ -123,7 +129,7 @@ TEST_F(Mira2MapTargets, OutsideTheScreensRowsItCannotBeShot) {
     GameObject& t = target_at(kTargetA, 300, 100);
     run_frame();
     ASSERT_EQ(t.flags, 0x07);
-    for (const auto [y, flags] : {std::pair{-1, 0x1f}, {0, 0x07}, {255, 0x07}, {256, 0x1f}}) {
+    for (const auto& [y, flags] : {std::pair{-1, 0x1f}, {0, 0x07}, {255, 0x07}, {256, 0x1f}}) {
         t.head.y = fixed(y);
         run_frame();
         EXPECT_EQ(t.flags, flags) << y;

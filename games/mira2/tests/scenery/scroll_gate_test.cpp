@@ -167,7 +167,7 @@ TEST_F(Mira2ScrollGate, TheGateOpensOnlyLeftOf336WithTheRightLockSet) {
         cell_put(ox, oy, 0x0001, 0);  // the plane streams the closed gate in
         run_frames(kGateOpenWait);
         EXPECT_EQ(count_param(401) == 0, c.opens);
-        if (!c.opens) EXPECT_NE(cell_half(ox, oy, 0), 0x0001);  // the open gate stamped again
+        if (!c.opens) { EXPECT_NE(cell_half(ox, oy, 0), 0x0001); }  // the open gate stamped again
     }
     EXPECT_EQ(game_state.world.scroll_limits_base, 0);
 }

@@ -57,7 +57,6 @@ uint16_t cell_word(int plane, int column, int v, int word = 0) {
     return text_planes[plane][bytes / 2 + word];
 }
 
-constexpr int kColumn = 44;  // a line's first column
 constexpr int kPx = 65536;
 
 uint16_t big(char c) { return glyph_table[static_cast<size_t>(kGlyphBigLetters + (c - 'A'))]; }
@@ -141,7 +140,6 @@ struct RollRun {
 
 RollRun g_run;
 uint8_t (*g_held)(int frame) = nullptr;
-int g_start = 0;
 
 RollRun run_roll(const std::vector<uint8_t>& roll, uint8_t (*held)(int), int frames) {
     staff_roll_use(roll.data(), static_cast<uint32_t>(roll.size()));

@@ -201,7 +201,7 @@ TEST_F(Mira2OptionMenu, AKeyRecordOutsideItsRangesIsRefused) {
         std::memcpy(menu->KeyRecord(2), k, sizeof k);
         const std::vector<uint8_t> before = area_bytes();
         menu->ApplyKeyRecord(2);
-        if (!c.valid) EXPECT_EQ(area_bytes(), before) << "refused record changes nothing";
+        if (!c.valid) { EXPECT_EQ(area_bytes(), before) << "refused record changes nothing"; }
     }
     EXPECT_EQ(menu->KeyRecord(3), nullptr);
     EXPECT_EQ(menu->KeyRecordSize(), 88);

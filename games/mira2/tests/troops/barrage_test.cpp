@@ -74,7 +74,7 @@ TEST_F(Mira2Barrage, TheListIsTheLowTwoBitsOfTheRandomHighByte) {
             EXPECT_EQ(barrage_lists[list][i].x, 400);
             EXPECT_GE(barrage_lists[list][i].flight, 15);
             EXPECT_LE(barrage_lists[list][i].flight, 45);
-            if (i < kBarrageShells - 1) EXPECT_EQ(barrage_lists[list][i].delay, 60);
+            if (i < kBarrageShells - 1) { EXPECT_EQ(barrage_lists[list][i].delay, 60); }
         }
     }
 }

@@ -74,7 +74,7 @@ TEST_F(Mira2Grenadier, ItWaitsUntilWithin352OfTheLeftEdgeOr176OfItsTarget) {
         GameObject& legs = grenadier_at(c.x, 128);
         run_frames(20);
         EXPECT_EQ(legs.speed_class, c.advances ? 16 : 8);
-        if (!c.advances) EXPECT_EQ(pixels(legs.head.x), c.x);
+        if (!c.advances) { EXPECT_EQ(pixels(legs.head.x), c.x); }
     }
 }
 

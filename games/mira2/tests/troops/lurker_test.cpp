@@ -29,7 +29,7 @@ GameObject& lurker(TroopSpawner s, int x, int y) {
     return *o;
 }
 
-bool leaping(const GameObject& o) { return !sounds().empty() && sounds().back() == 60; }
+bool leaping(const GameObject&) { return !sounds().empty() && sounds().back() == 60; }
 
 TEST_F(Mira2Lurker, ALurkerIsMadeWithItsShadowOrNotAtAll) {
     troop_spawn(kTroopSpawnLurkerWide, 200, 100, 40);
@@ -215,7 +215,7 @@ TEST_F(Mira2Lurker, DeathsGoByKillerAndTheSideOfTheShot) {
                                : c.side == -2 ? lurker_scripts.heading_death[6]
                                               : lurker_scripts.side_death[c.side];
         EXPECT_EQ(o.script, want + kScriptFrameBytes);
-        if (c.killer == 1) EXPECT_EQ(o.layer, 2);
+        if (c.killer == 1) { EXPECT_EQ(o.layer, 2); }
     }
 }
 

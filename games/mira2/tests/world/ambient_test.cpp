@@ -71,7 +71,7 @@ TEST_F(Mira2Ambient, TheCountedEnemiesHoldSoldiersBack) {
         ambient_spawn_front(mira2_test::test_outside.soldier_enter[0]);
         EXPECT_EQ(g_world_log.size(), c.spawns ? 1u : 0u) << int(c.limited) << " " << int(c.count);
         // Held back before the random word advances.
-        if (!c.spawns) EXPECT_EQ(game_state.random, random);
+        if (!c.spawns) { EXPECT_EQ(game_state.random, random); }
     }
 }
 

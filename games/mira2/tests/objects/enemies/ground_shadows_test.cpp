@@ -214,7 +214,7 @@ TEST_F(Mira2GroundShadows, AGrenadeMarkMovesWithTheGrenadeAndEndsAtItsBurst) {
         EXPECT_EQ(m->sprite, kSpriteBlank);
         g.head.state = burst ? kObjDestroyed : kObjFree;
         obj_run(*m);
-        if (burst) EXPECT_EQ(g.head.state, kObjActive) << "the blast goes on in state 128";
+        if (burst) { EXPECT_EQ(g.head.state, kObjActive) << "the blast goes on in state 128"; }
         EXPECT_EQ(m->handler_active, kHandlerAnimStep);
         obj_run(*m);
         obj_run(*m);

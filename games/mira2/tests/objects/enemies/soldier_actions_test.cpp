@@ -148,7 +148,7 @@ TEST_F(Mira2SoldierActions, TheHeadingTurnsTwoStepsTheShorterWayAndFacesTheTarge
         EXPECT_EQ(w.heading, c.new_heading);
         EXPECT_EQ((w.mode & kSoldierFacing) != 0, c.facing);
         EXPECT_EQ(w.pose_request, c.facing ? 0 : 68);
-        if (c.mode & kSoldierFleeing) EXPECT_EQ(o.direction, 0) << "a fleeing soldier goes its heading";
+        if (c.mode & kSoldierFleeing) { EXPECT_EQ(o.direction, 0) << "a fleeing soldier goes its heading"; }
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(Mira2SoldierActions, WithNoWayOutASoldierDiesInTheCentreBoxAndGoesOutside
         EXPECT_EQ(soldier_think(o), 0);
         EXPECT_EQ(o.head.state, c.dies ? kObjDestroyed : kObjFree);
         EXPECT_EQ(game_state.objects.enemy_count, c.dies ? 1 : 0);
-        if (c.dies) EXPECT_EQ(o.killer, 1);
+        if (c.dies) { EXPECT_EQ(o.killer, 1); }
     }
 }
 
@@ -338,7 +338,7 @@ TEST_F(Mira2SoldierActions, DeathsFollowTheKillerAndTheSideOfTheHit) {
         EXPECT_EQ(o.handler_other, kHandlerAnimStep);
         EXPECT_NE(w.mode & kSoldierDying, 0);
         EXPECT_EQ(o.layer, c.layer);
-        if (c.killer == 1) EXPECT_EQ(o.direction, c.direction);
+        if (c.killer == 1) { EXPECT_EQ(o.direction, c.direction); }
     }
 }
 

@@ -264,7 +264,7 @@ TEST_F(Mira2Soldiers, EachTypeDecidesByItsTableAndTheTargetsClass) {
         EXPECT_EQ(w.aim_offset, c.offset);
         EXPECT_EQ(w.mode & (kSoldierFleeWhenFar | kSoldierThrowing | kSoldierBurst), c.mode);
         EXPECT_EQ(w.throw_range, c.mode == kSoldierThrowing ? 255 : 7);
-        if (c.mode == kSoldierBurst) EXPECT_EQ(w.burst_shot_timer, 10);
+        if (c.mode == kSoldierBurst) { EXPECT_EQ(w.burst_shot_timer, 10); }
     }
 }
 
