@@ -24,6 +24,7 @@
 #include "shell/graphics/menus/pause_menu_scene.h"
 #include "shell/graphics/menus/play_mode_scene.h"
 #include "shell/graphics/menus/shell_play_words.h"
+#include "shell/graphics/menus/tests/scene_rows_kept.h"
 #include "shell/graphics/menus/tests/settings_scene_probe.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/graphics/windows/item_list.h"
@@ -285,6 +286,7 @@ inline console::RunResult run_module(const std::function<void()>& body) {
         psx_pad_init_buffers(&g_pads[0], &g_pads[1]);
         scene_manager_start();
         scene_release_pad();
+        const SceneRowsKept rows;
         scene_factory_set(kScenePause, make_pause);
         for (int32_t id = kScenePlayModeFirst; id <= kScenePlayModeLast; ++id) scene_factory_set(id, make_play_mode);
         for (int32_t id = kSceneMessageBoxFirst; id <= kSceneMessageBoxLast; ++id) scene_factory_set(id, make_box);

@@ -17,6 +17,7 @@
 #include "console/graphics/display.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "shell/graphics/menus/display_scene.h"
+#include "shell/graphics/menus/tests/scene_rows_kept.h"
 #include "shell/graphics/menus/sound_scene.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/sound/menu_se.h"
@@ -205,6 +206,7 @@ inline void run_menus(const std::function<void()>& body) {
         psx_pad_init_buffers(&pads[0], &pads[1]);
         scene_manager_start();
         scene_release_pad();
+        const SceneRowsKept rows;
         scene_factory_set(kSceneSound, make_probe<CSoundScene>);
         scene_factory_set(kSceneDisplay, make_probe<CDisplayScene>);
         body();
