@@ -162,6 +162,9 @@ void player_place(PlayerState& p, const PlayerTemplate& tmpl, PlayerState& a, Pl
         wait_frame();
     }
     *continue_state = kContinueInPlay;
+    // The world held while no player was alive (the continue count) goes on
+    // with a player in play again; nothing else lets it go.
+    game_state.world.world_hold = 0;
     player_init_from_template(p, tmpl);
     // What the player kept of its previous life is not lost by the continue.
     const uint8_t kept_crashes = std::min<uint8_t>(p.kept_crash_count, 0x99);

@@ -117,6 +117,9 @@ TEST_F(PlayersTest, TheTemplateAndTheStageMakeTheEnteringPlayer) {
     const Case cases[] = {{0, 32, 0, false}, {3, 44, 3, false}, {6, 48, 6, true}, {9, 48, 6, false}};
     for (const Case& c : cases) {
         std::memset(&game_state.players, 0, sizeof game_state.players);
+        // The world held by the continue count while no one was alive goes
+        // on once the player is back.
+        game_state.world.world_hold = kGameTrue;
         game_state.flow.stage_number = c.stage;
         game_state.flow.after_stage_number = 7;
         game_state.flow.players_in_game = 1;
@@ -176,6 +179,7 @@ TEST_F(PlayersTest, APlayerAloneEntersAtTheEntryPointWithWhatItKept) {
         uint8_t state = 64;
         player_place(p, player_templates[0], game_state.players[1], game_state.players[2], &state);
         EXPECT_EQ(state, kContinueInPlay);
+        EXPECT_EQ(game_state.world.world_hold, 0);
         EXPECT_EQ(p.head.x, fixed(120));
         EXPECT_EQ(p.head.y, fixed(96));
         EXPECT_EQ(p.crash_count, c.crashes) << int(c.kept_crashes);
