@@ -263,7 +263,9 @@ StageContent stage_content(int stage) {
                    {3300, 600, bunker_ride_id(kDecoration130Spawn)},
                    {3600, 580, bunker_ride_id(kRvSpawn)},
                    {3700, 560, bunker_ride_id(kAsSpawn)},
-                   {5600, 560, scenery_spawner(kScenerySpawnLongBoss)}});
+                   // In reach of the view at the camera's start and at 224,
+                   // where the vehicle's departure leaves it.
+                   {5600, 400, scenery_spawner(kScenerySpawnLongBoss)}});
             // The ridden vehicle leaves at 3650 and drives on; the air strike
             // starts on the stage switch; the riders get off before the boss.
             c.events = {{3650, transports_id(kTrEvVehicleDepart), {}},
@@ -282,18 +284,19 @@ StageContent stage_content(int stage) {
                    {2000, 400, shelters_id(kShelterV3)},
                    {2150, 380, shelters_id(kSpawnSoldierPoint), kAnywhere},
                    {2300, 380, bunker_ride_id(kTbSpawn)},
-                   {2600, 400, transports_id(kTrSpawnTransportC)},
                    {3328, 304, shelters_id(kTroopDoorSpawnB)},
                    {3328, 464, shelters_id(kTroopDoorSpawnA)},
                    {3416, 384, shelters_id(kHatchBossSpawn)},
+                   {3900, 400, transports_id(kTrSpawnTransportC)},
                    // It wakes when the scroll reaches 4988 and parks its
                    // block at plane A's (5216, 80).
                    {5300, 200, stage_bosses_id(kSbSpawnBoss5)}});
-            // The transport climbs the view to y 0 once boarded, leaves and
-            // parks before the hatch.
-            c.events = {{2450, transports_id(kTrEvTransportDepart), {}},
-                        {2451, transports_id(kTrEvTransportVelocity), {64, 0}},
-                        {2950, transports_id(kTrEvTransportArrive), {}}};
+            // Past the hatch, the transport climbs the view to y 0 once
+            // boarded, leaves and parks before the battery, whose block
+            // lies near the map's top.
+            c.events = {{3750, transports_id(kTrEvTransportDepart), {}},
+                        {3751, transports_id(kTrEvTransportVelocity), {64, 0}},
+                        {4700, transports_id(kTrEvTransportArrive), {}}};
             break;
         case 7:
             place(c, 1,

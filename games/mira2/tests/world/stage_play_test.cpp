@@ -8,6 +8,7 @@
 // over to the stage clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
 #include "games/mira2/objects/bosses/fortress.h"
 #include "games/mira2/objects/bosses/heavy_boss.h"
@@ -84,6 +86,9 @@ struct Play {
     int stage = 0;              // stage index
     std::set<std::string> met;  // the families met
     bool boss_shot = false;     // the stage's boss was found and shot
+    bool boarded = false;       // the player rode a transport or the ridden vehicle
+    bool got_off = false;       // ... and was let off (riding cleared, or the driver's vehicle lost)
+    int top_view = 9999;        // the view's least y
     bool cleared = false;       // slot 0 got the stage clear with the request byte set
 };
 Play g_play;
@@ -98,12 +103,17 @@ GameObject* alive_with_param(int16_t param) {
     return nullptr;
 }
 
-// A player who walks onto a boarded transport rides it: the carrier's first
-// touch, as the player's contact test makes it.
-void board_transports(PlayerState& p) {
-    if (p.riding == kPlayerRiding) return;
-    for (int16_t param : {kParamTransportA, kParamTransportB, kParamTransportC})
+// A player who walks onto a transport or the ridden vehicle while it is a
+// carrier rides it: the carrier's first touch, as the player's contact test
+// makes it. Once let off, the test's player walks on.
+void board_carriers(PlayerState& p) {
+    if (g_play.boarded) {
+        g_play.got_off |= p.riding != kPlayerRiding || p.head.state == kPlayerDying;
+        return;
+    }
+    for (int16_t param : {kParamTransportA, kParamTransportB, kParamTransportC, kRiddenVehicleParam})
         if (GameObject* t = alive_with_param(param); t && t->is_item != 0) obj_player_hit(1, *t, p);
+    g_play.boarded = p.riding == kPlayerRiding;
 }
 
 void shoot(GameObject& o) {
@@ -129,26 +139,31 @@ void note_families() {
 // battery and the final carrier (its body takes the hits of both hulls).
 constexpr int16_t kBossParam[7] = {kParamBoss0Body, kParamBoss1Main, 780,  kParamFortressMain,
                                    370,             kParamBoss5,     kParamFinalCarrier};
-// The view's y at the stage's end: the twin-arm boss comes at the first
-// stage's bottom (plane A's y 496); the others at the camera's start.
-int end_view_y(int stage) { return stage == 0 ? kBoss0ScrollBottom : stage_camera_start[stage].y; }
 
 // Slot 7: the play frame's world steps and the object pass, the scroll moved
 // on, the player kept alive; at the stage's end the boss shot until the
 // boss-destroyed task hands over, slot 0's clock put back in place of the
-// stage clear.
+// stage clear. The view's y is the camera's start; it climbs while the stage
+// scrolls it up (a departure), takes what a stage event sets, and at the
+// first stage's end goes down to the map's bottom (y 496), where the
+// twin-arm boss comes.
 [[noreturn]] void play_task() {
     const int stage = g_play.stage;
     const int end = w::stage_length(stage + 1) - 384;
     int x = 0, after_clear = -1;
+    int view_y = stage_camera_start[stage].y;
     for (;;) {
         WorldWords& wd = game_state.world;
         PlayerState& p = game_state.players[0];
+        board_carriers(p);
         p.head.state = kPlayerNormal;
         p.health = p.max_health = 40;
         p.head.x = fixed(96);
         p.head.y = fixed(128);
         if (x < end) x += 2;
+        if (wd.scroll_enabled != 0 && wd.scroll_vel_y < 0) view_y = std::max(0, view_y + wd.scroll_vel_y / 256);
+        if (stage == 0 && x >= end) view_y = kBoss0ScrollBottom;
+        g_play.top_view = std::min(g_play.top_view, view_y);
         // The final carrier drives both planes from its start on.
         const bool carrier = stage == 6 && alive_with_param(kParamFinalCarrier);
         for (PlanePosition* plane : {&wd.plane_a, &wd.plane_b}) {
@@ -156,9 +171,8 @@ int end_view_y(int stage) { return stage == 0 ? kBoss0ScrollBottom : stage_camer
             plane->prev_x = plane->x;
             plane->x = fixed(x);
             plane->prev_y = plane->y;
-            plane->y = fixed(x >= end ? end_view_y(stage) : stage_camera_start[stage].y);
+            plane->y = fixed(view_y);
         }
-        board_transports(p);
         rand_next();
         for (uint8_t& count : game_state.objects.draw_counts) count = 0;
         wd.scroll_vel_x = 2 << 8;
@@ -166,6 +180,7 @@ int end_view_y(int stage) { return stage == 0 ? kBoss0ScrollBottom : stage_camer
         map_a_stream();
         map_b_stream();
         stage_events_run();
+        if (!carrier) view_y = whole_pixels(wd.plane_a.y);
         spawn_list_scan();
         run_frame();
         note_families();
@@ -295,6 +310,15 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         {"foot soldier", "gun emplacement", "ambush soldier", "gate still", "tank", "item box",
          "armoured carrier", "final carrier", "deck cannon", "shield block"},
     };
+    // The rides: the transport of contact kind 20 (stage index 2) leaves with
+    // no climb of the view; the ridden vehicle (4) and the transport of kind
+    // 17 (5) climb it to y 0 first; the stage-3 transport (3) is a carrier
+    // only with the view above y 112, which this play never has.
+    struct Ride {
+        bool boarded;
+        int top_view;
+    };
+    const Ride rides[7] = {{false, 0}, {false, 256}, {true, 448}, {false, 512}, {true, 0}, {true, 0}, {false, 256}};
     Set all;
     for (int stage = 0; stage < 7; ++stage) {
         SCOPED_TRACE(stage);
@@ -307,6 +331,9 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         // request byte and puts the stage clear in slot 0.
         EXPECT_TRUE(p.boss_shot);
         EXPECT_TRUE(p.cleared);
+        EXPECT_EQ(p.boarded, rides[stage].boarded);
+        EXPECT_EQ(p.got_off, rides[stage].boarded);
+        EXPECT_EQ(p.top_view, rides[stage].top_view);
     }
     // Every family of the table is met on some stage.
     Set families;
