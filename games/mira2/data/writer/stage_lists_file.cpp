@@ -125,9 +125,11 @@ int stage_length(int stage) {
 // scroll's x runs from 0 to about the length less a screen); each stage
 // places the families of its stretch of the game along the way, a tag a
 // record, its records' y near the stage's camera start (the flow's
-// stage_camera_start: y 0, 256, 448, 512, 448, 256, 256) plus 128, and its
-// boss at its end. The first stage keeps its first 640 pixels as they were
-// (the attract's demonstrations and the pad player play them).
+// stage_camera_start: y 0, 256, 448, 512, 448, 256, 256) plus 128, or near
+// the view the record is met from where the stage moves it (the first
+// stage's bottom, a ride's climb, the final carrier's climb), and its boss
+// at its end. The first stage keeps its first 640 pixels as they were (the
+// attract's demonstrations and the pad player play them).
 StageContent stage_content(int stage) {
     StageContent c;
     switch (stage) {
