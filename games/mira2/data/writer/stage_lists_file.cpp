@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "games/mira2/objects/segments/bunker_ride_ids.h"
+#include "games/mira2/objects/segments/carrier_ids.h"
 #include "games/mira2/objects/segments/emplacements_ids.h"
 #include "games/mira2/objects/segments/enemies.h"
+#include "games/mira2/objects/segments/fortress_ids.h"
 #include "games/mira2/objects/segments/missiles_tanks_ids.h"
 #include "games/mira2/objects/segments/scenery_ids.h"
 #include "games/mira2/objects/segments/screens_ids.h"
+#include "games/mira2/objects/segments/shelters_ids.h"
+#include "games/mira2/objects/segments/stage_bosses_ids.h"
+#include "games/mira2/objects/segments/transports_ids.h"
 #include "games/mira2/objects/segments/troops_ids.h"
 #include "games/mira2/objects/segments/vehicles.h"
 #include "games/mira2/objects/segments/waves_bosses_ids.h"
@@ -20,33 +26,12 @@ namespace {
 using testdisc::append_le16;
 using testdisc::append_le32;
 
-// The spawners and events our stages place. A family whose routines are not
-// numbered yet waits with id 0 (named by a constant of its own): a record or
-// event of 0 is left out of the file.
+// The spawners and events our stages place.
 constexpr uint32_t kSoldierEnterA = enemy_spawner(kSpawnSoldierA);
 constexpr uint32_t kItemBox = vehicles_spawner(kVsItemBoxKind1);
-constexpr uint32_t kVehicle = 0;  // a vehicle to ride
-constexpr uint32_t kPendingRaider = 0;           // raider vehicle
-constexpr uint32_t kPendingTransport = 0;        // transports (one spawner a stage)
-constexpr uint32_t kPendingArmedTransport = 0;   // armed transports
-constexpr uint32_t kPendingTwinArmsBoss = 0;     // stage 0's boss with twin gun arms
-constexpr uint32_t kPendingHeavyBoss = 0;        // stage 1's boss, heavy tank in plane B (an event)
-constexpr uint32_t kPendingFortressBoss = 0;     // stage 3's boss, fortress in plane B (an event)
-constexpr uint32_t kPendingBunker4 = 0;          // four-stage bunker
-constexpr uint32_t kPendingRiddenVehicle = 0;    // stage 4's ridden vehicle
-constexpr uint32_t kPendingAirStrike = 0;        // stage 4's air-strike controller
-constexpr uint32_t kPendingVehicleDepart = 0;    // stage 4's vehicle departure (an event)
-constexpr uint32_t kPendingVehicleVelocity = 0;  // its velocity (an event with two words)
-constexpr uint32_t kPendingRidersOff = 0;        // the riders off (an event)
-constexpr uint32_t kPendingTimedBarrier = 0;     // stage 5's timed barrier
-constexpr uint32_t kPendingShelter = 0;          // troop shelters and soldier spawn points
-constexpr uint32_t kPendingMissileBattery = 0;   // stage 5's boss, missile battery
-constexpr uint32_t kPendingTroopDoorLower = 0;   // hatch boss's lower troop door
-constexpr uint32_t kPendingTroopDoorUpper = 0;   // hatch boss's upper troop door
-constexpr uint32_t kPendingHatchBoss = 0;        // stage 5's hatch boss
-constexpr uint32_t kPendingBackdropColumn = 0;   // stage 0's backdrop column (an event)
-constexpr uint32_t kPendingFinalCarrier = 0;     // stage 6's final carrier (an event)
-
+// The first stage's vehicle record stays 0 and out of the file: its first
+// 640 pixels stay as the attract's demonstrations play them.
+constexpr uint32_t kVehicle = 0;
 constexpr uint32_t kBunker1 = world_id(kWorldBunkerSpawn1);
 constexpr uint32_t kBunker2 = world_id(kWorldBunkerSpawn2);
 constexpr uint32_t kDecoration1 = world_id(kWorldDecorationSpawn1);
@@ -140,9 +125,11 @@ int stage_length(int stage) {
 // scroll's x runs from 0 to about the length less a screen); each stage
 // places the families of its stretch of the game along the way, a tag a
 // record, its records' y near the stage's camera start (the flow's
-// stage_camera_start: y 0, 256, 448, 512, 448, 256, 256) plus 128, and its
-// boss at its end. The first stage keeps its first 640 pixels as they were
-// (the attract's demonstrations and the pad player play them).
+// stage_camera_start: y 0, 256, 448, 512, 448, 256, 256) plus 128, or near
+// the view the record is met from where the stage moves it (the first
+// stage's bottom, a ride's climb, the final carrier's climb), and its boss
+// at its end. The first stage keeps its first 640 pixels as they were (the
+// attract's demonstrations and the pad player play them).
 StageContent stage_content(int stage) {
     StageContent c;
     switch (stage) {
@@ -167,15 +154,17 @@ StageContent stage_content(int stage) {
                    {2200, 160, scenery_spawner(kScenerySpawnMineA)},
                    {2300, 60, scenery_spawner(kScenerySpawnScenery1)},
                    {2400, 120, vehicles_spawner(kVsItemBoxKind2)},
-                   {2600, 128, kPendingRaider},
-                   {2900, 200, kPendingTwinArmsBoss, kAnywhere}});
+                   {2600, 128, transports_id(kTrRaiderSpawn)},
+                   // The boss waits for the view at the map's bottom (plane
+                   // A's y 496) and comes in at the screen's (150, 128).
+                   {2850, 624, fortress_id(kFtSpawnBoss0), kAnywhere}});
             c.events = {
                 event(0, kEvBgMode2),
                 event(96, kEvSound67),
                 event(128, kEvBgVelocity, {-64, 0}),
                 event(160, kEvAmbientLimit3),
                 event(240, kEvPaletteSwap),
-                {300, kPendingBackdropColumn, {}},
+                {1100, shelters_id(kBackdropColumnSpawn), {}},
             };
             c.hint_columns = hint_map(20, {{2, 4, 2, 6, 1}, {9, 11, 3, 8, 3}, {12, 13, 0, 23, 7}, {15, 19, 4, 10, 5}});
             break;
@@ -195,7 +184,7 @@ StageContent stage_content(int stage) {
                    {1950, 420, missiles_tanks_id(kMtHomingMissileSpawn)},
                    {2100, 384, missiles_tanks_id(kMtHeavyTankSpawn1)},
                    {2400, 420, troop_id(kTroopSpawnBarrage)},
-                   {2700, 380, kPendingTransport},
+                   {2700, 380, transports_id(kTrTransportCrew)},
                    {3000, 360, enemy_spawner(kSpawnSoldierC)}});
             c.events = {
                 event(0, kEvAmbientOff),
@@ -203,7 +192,9 @@ StageContent stage_content(int stage) {
                 event(128, kEvAmbientOn),
                 event(192, kEvScrollUnlockAll),
                 event(224, kEvSwitch1On),
-                {3400, kPendingHeavyBoss, {}},
+                // The heavy tank takes over plane B where it shows the
+                // tank's picture, the plane at 2688.
+                {2692, stage_bosses_id(kSbEventBoss1Start), {}},
             };
             c.hint_columns = hint_map(20, {{0, 5, 4, 8, 2}, {6, 10, 10, 14, 4}});
             break;
@@ -221,14 +212,20 @@ StageContent stage_content(int stage) {
                    {2000, 600, scenery_spawner(kScenerySpawnBuilding)},
                    {2300, 560, scenery_spawner(kScenerySpawnBarrier)},
                    {2600, 580, troop_id(kTroopSpawnGateRight)},
-                   {2900, 560, kPendingArmedTransport},
-                   {3000, 600, kPendingTransport}});
+                   {2400, 560, transports_id(kTrSpawnTransportA)},
+                   {2900, 560, transports_id(kTrTransportMortar)},
+                   {3000, 600, transports_id(kTrTransportHatch)}});
             c.events = {
                 event(0, kEvBgMode3),
                 event(32, kEvScrollScripted),
                 event(33, kEvScrollVelocity, {256, 0}),
                 event(200, kEvScrollUnlockAll),
                 event(250, kEvSoundStop22),
+                // The transport (contact kind 20) leaves once boarded, with
+                // no climb of the view, and parks before the bastion.
+                {2300, transports_id(kTrEvTransportDepart), {}},
+                {2301, transports_id(kTrEvTransportVelocity), {64, 0}},
+                {3000, transports_id(kTrEvTransportArrive), {}},
                 {3400, waves_bosses_id(kWbEventBastionSpawn), {}},
             };
             c.hint_columns = hint_map(20, {{3, 6, 2, 12, 3}});
@@ -244,8 +241,16 @@ StageContent stage_content(int stage) {
                    {2000, 640, scenery_spawner(kScenerySpawnGate)},
                    {2300, 600, scenery_spawner(kScenerySpawnMineB)},
                    {2450, 620, scenery_spawner(kScenerySpawnMapBunkerB)},
-                   {2600, 640, kPendingBunker4}});
-            c.events = {{3000, kPendingFortressBoss, {}}};
+                   {2600, 640, bunker_ride_id(kB4Spawn)},
+                   // It becomes a carrier only near the map's top (plane
+                   // A's y below 112) from x 2288 on.
+                   {3150, 600, transports_id(kTrSpawnTransportB)}});
+            // Boarded (near the map's top), the transport leaves after the
+            // fortress's start and parks further on.
+            c.events = {{3000, fortress_id(kFtEventBoss3Start), {}},
+                        {3010, transports_id(kTrEvTransportDepart), {}},
+                        {3011, transports_id(kTrEvTransportVelocity), {64, 0}},
+                        {3180, transports_id(kTrEvTransportArrive), {}}};
             break;
         case 5:
             place(c, 1,
@@ -257,15 +262,18 @@ StageContent stage_content(int stage) {
                    {2000, 600, scenery_spawner(kScenerySpawnBlock)},
                    {2300, 560, scenery_spawner(kScenerySpawnSceneryPiece0)},
                    {2600, 600, scenery_spawner(static_cast<ScenerySpawner>(kScenerySpawnSceneryPiece0 + 3))},
-                   {3600, 580, kPendingRiddenVehicle},
-                   {3700, 560, kPendingAirStrike},
-                   {5600, 560, scenery_spawner(kScenerySpawnLongBoss)}});
+                   {3300, 600, bunker_ride_id(kDecoration130Spawn)},
+                   {3600, 580, bunker_ride_id(kRvSpawn)},
+                   {3700, 560, bunker_ride_id(kAsSpawn)},
+                   // In reach of the view at the camera's start and at 224,
+                   // where the vehicle's departure leaves it.
+                   {5600, 400, scenery_spawner(kScenerySpawnLongBoss)}});
             // The ridden vehicle leaves at 3650 and drives on; the air strike
             // starts on the stage switch; the riders get off before the boss.
-            c.events = {{3650, kPendingVehicleDepart, {}},
-                        {3660, kPendingVehicleVelocity, {256, 0}},
+            c.events = {{3650, transports_id(kTrEvVehicleDepart), {}},
+                        {3660, transports_id(kTrEvVehicleVelocity), {256, 0}},
                         {3800, world_id(kEvSwitch2On), {}},
-                        {5000, kPendingRidersOff, {}}};
+                        {5000, transports_id(kTrEvRidersOff), {}}};
             break;
         case 6:
             place(c, 1,
@@ -274,14 +282,23 @@ StageContent stage_content(int stage) {
                    {1100, 380, emplacements_id(kWgSpawnBreach)},
                    {1400, 360, troop_id(kTroopSpawnProp1)},
                    {1700, 400, troop_id(kTroopSpawnLurkerNear)},
-                   {2000, 380, kPendingShelter},
-                   {2300, 380, kPendingTimedBarrier},
-                   {3328, 304, kPendingTroopDoorUpper},
-                   {3328, 464, kPendingTroopDoorLower},
-                   {3416, 384, kPendingHatchBoss},
+                   {1900, 360, shelters_id(kShelterV0)},
+                   {2000, 400, shelters_id(kShelterV3)},
+                   {2150, 380, shelters_id(kSpawnSoldierPoint), kAnywhere},
+                   {2300, 380, bunker_ride_id(kTbSpawn)},
+                   {3328, 304, shelters_id(kTroopDoorSpawnB)},
+                   {3328, 464, shelters_id(kTroopDoorSpawnA)},
+                   {3416, 384, shelters_id(kHatchBossSpawn)},
+                   {3900, 400, transports_id(kTrSpawnTransportC)},
                    // It wakes when the scroll reaches 4988 and parks its
                    // block at plane A's (5216, 80).
-                   {5300, 200, kPendingMissileBattery}});
+                   {5300, 200, stage_bosses_id(kSbSpawnBoss5)}});
+            // Past the hatch, the transport climbs the view to y 0 once
+            // boarded, leaves and parks before the battery, whose block
+            // lies near the map's top.
+            c.events = {{3750, transports_id(kTrEvTransportDepart), {}},
+                        {3751, transports_id(kTrEvTransportVelocity), {64, 0}},
+                        {4700, transports_id(kTrEvTransportArrive), {}}};
             break;
         case 7:
             place(c, 1,
@@ -292,7 +309,15 @@ StageContent stage_content(int stage) {
                    {1700, 400, missiles_tanks_id(kMtTankSpawnAGuarded)},
                    {2000, 380, vehicles_spawner(kVsItemBoxKind3)},
                    {2300, 360, emplacements_id(kAcSpawn2)}});
-            c.events = {{2800, kPendingFinalCarrier, {}}};
+            // The carrier places both planes at x 0 and climbs from y 256:
+            // the deck's cannons and shields, above the stage's first view,
+            // come in range as it climbs and are placed on the screen.
+            place(c, 8,
+                  {{200, 170, carrier_id(kDkSpawnCannonFirst), kAnywhere},
+                   {260, 110, carrier_id(kDkSpawnShield), kAnywhere},
+                   {300, 60, carrier_id(kDkSpawnCannon), kAnywhere},
+                   {240, 10, carrier_id(kDkSpawnCannon), kAnywhere}});
+            c.events = {{2600, carrier_id(kFcEventCarrier), {}}};
             break;
         case kTitleDataStage:
             // The opening's scroll (its map read right to left, the lists
@@ -321,8 +346,6 @@ StageContent stage_content(int stage) {
         default:
             break;
     }
-    // The events of families not numbered yet wait in the table with id 0.
-    std::erase_if(c.events, [](const EventEntry& e) { return e.event == 0; });
     return c;
 }
 

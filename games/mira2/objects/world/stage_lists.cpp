@@ -5,6 +5,7 @@
 #include "games/mira2/framework/game_state.h"
 #include "games/mira2/framework/loaders/file_load.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/segments/transports_ids.h"
 #include "games/mira2/objects/segments/world_ids.h"
 
 namespace mira2 {
@@ -87,7 +88,12 @@ const char* events_check(const uint8_t* bytes, uint32_t size) {
 }  // namespace
 
 uint32_t event_extension_bytes(uint32_t event) {
-    return event == world_id(kEvScrollVelocity) || event == world_id(kEvBgVelocity) ? 4 : 0;
+    // The velocity events read two words: the scroll's, plane B's, the
+    // current transport's and the ridden vehicle's.
+    for (uint32_t velocity : {world_id(kEvScrollVelocity), world_id(kEvBgVelocity),
+                              transports_id(kTrEvTransportVelocity), transports_id(kTrEvVehicleVelocity)})
+        if (event == velocity) return 4;
+    return 0;
 }
 
 const char* stage_lists_parse(const uint8_t* bytes, uint32_t size, StageLists& out) {

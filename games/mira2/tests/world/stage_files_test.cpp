@@ -14,7 +14,10 @@
 #include "games/mira2/data/writer/stage_lists_file.h"
 #include "games/mira2/framework/flow/flow_tables.h"
 #include "games/mira2/framework/loaders/stage_load.h"
+#include "games/mira2/objects/bosses/twin_arms.h"
 #include "games/mira2/objects/engine/routines.h"
+#include "games/mira2/objects/segments/carrier_ids.h"
+#include "games/mira2/objects/segments/fortress_ids.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/loaders/loader_fixture.h"
 
@@ -56,6 +59,19 @@ TEST_F(OurStages, EachStagesFilesLoadAndItsListsPassTheCheck) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// The views of plane A's y a record is met from: the stage's camera start,
+// but for the twin-arm boss (the first stage's bottom, y 496) and the final
+// carrier's deck (the carrier's climb from y 256 up to -256).
+struct Views {
+    int first, last;
+};
+Views views_of(int stage, uint32_t spawner) {
+    if (spawner == fortress_id(kFtSpawnBoss0)) return {kBoss0ScrollBottom, kBoss0ScrollBottom};
+    for (uint32_t deck : {kDkSpawnCannonFirst, kDkSpawnCannon, kDkSpawnShield})
+        if (spawner == carrier_id(deck)) return {-256, 256};
+    return {stage_camera_start[stage].y, stage_camera_start[stage].y};
+}
+
 TEST_F(OurStages, EveryRecordNamesAGameRoutineOnItsStagesMapInReachOfTheCamera) {
     for (int file = 1; file <= 7; ++file) {
         SCOPED_TRACE(file);
@@ -70,7 +86,7 @@ TEST_F(OurStages, EveryRecordNamesAGameRoutineOnItsStagesMapInReachOfTheCamera) 
         const w::StageContent c = w::stage_content(file);
         int previous = 0;
         for (const w::SpawnEntry& s : c.spawns) {
-            if (s.spawner == 0) continue;  // a family that waits for its routines
+            if (s.spawner == 0) continue;  // left out of the file
             SCOPED_TRACE(s.x);
             EXPECT_NE(spawner_lookup(s.spawner), nullptr);
             EXPECT_GE(s.x, previous);
@@ -78,7 +94,9 @@ TEST_F(OurStages, EveryRecordNamesAGameRoutineOnItsStagesMapInReachOfTheCamera) 
             // The scan reaches a record while the scroll x can come within
             // 256 of it (x + 192) and y within 192 of the camera's y + 128.
             EXPECT_LT(s.x, length);
-            EXPECT_LE(std::abs(stage_camera_start[stage].y + 128 - s.y), 192);
+            const Views v = views_of(stage, s.spawner);
+            EXPECT_LE(s.y - 128 - 192, v.last);
+            EXPECT_GE(s.y - 128 + 192, v.first);
             EXPECT_GE(s.y, 0);
             EXPECT_LT(s.y, 768);
         }
@@ -94,8 +112,8 @@ TEST_F(OurStages, TheMapsHoldTheBossesPlanePositions) {
     // Our bastion (stage index 2, file 3) moves plane B to 3568 - x and
     // stamps its damage at (3648, 128) and (3616, 256); our long boss (stage
     // index 4, file 5) stamps plane A at (5616, 352); the heavy tank of the
-    // second stage breaks walls at plane-A homes up to (3504, 504). The
-    // bosses still to come: the stage 1 boss's picture at plane B's (3232, 0)
+    // second stage breaks walls at plane-A homes up to (3504, 504); the
+    // stage 1 boss's picture at plane B's (3232, 0)
     // and (3168, 0), the stage 3 boss's at plane B's (2976, 632), the stage
     // 5 boss's block at plane A's (5216, 80) with the scroll reaching 4988,
     // the hatch at (3416, 384). Each lies inside its stage's map with room to

@@ -7,6 +7,7 @@
 
 #include "games/mira2/data/writer/disc_files.h"
 #include "games/mira2/framework/loaders/stage_load.h"
+#include "games/mira2/objects/segments/transports_ids.h"
 #include "games/mira2/objects/segments/world_ids.h"
 #include "games/mira2/objects/world/world_frame.h"
 #include "games/mira2/tests/loaders/loader_fixture.h"
@@ -64,6 +65,33 @@ TEST_F(Mira2StageLists, TheWritersFileIsTakenWhole) {
     for (int stage = 1; stage <= kStageFiles; ++stage) {
         const w::Bytes g = w::stage_info(stage);
         EXPECT_EQ(stage_lists_parse(g.data(), static_cast<uint32_t>(g.size()), l), nullptr) << stage;
+    }
+}
+
+TEST_F(Mira2StageLists, EveryVelocityEventCarriesTwoWordsTheCheckStepsOver) {
+    struct Case {
+        uint32_t event;
+        uint32_t extension;
+    };
+    const Case cases[] = {
+        {world_id(kEvScrollVelocity), 4},
+        {world_id(kEvBgVelocity), 4},
+        {transports_id(kTrEvTransportVelocity), 4},
+        {transports_id(kTrEvVehicleVelocity), 4},
+        {transports_id(kTrEvTransportDepart), 0},
+        {world_id(kEvSound67), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(event_extension_bytes(c.event), c.extension) << c.event;
+        // A list with the event and its words, then another event, is taken.
+        w::StageContent content = small_stage();
+        std::vector<int16_t> words;
+        if (c.extension != 0) words = {512, -64};
+        content.events = {{0, c.event, words}, {40, world_id(kEvBgMode2), {}}};
+        const w::Bytes f = w::stage_lists_file(content);
+        StageLists l;
+        EXPECT_EQ(stage_lists_parse(f.data(), static_cast<uint32_t>(f.size()), l), nullptr) << c.event;
+        EXPECT_EQ(l.events.size, 6 + c.extension + 6 + 6) << c.event;
     }
 }
 

@@ -8,6 +8,7 @@
 // over to the stage clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -20,12 +21,19 @@
 #include "games/mira2/framework/helpers.h"
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "games/mira2/framework/tasks.h"
+#include "games/mira2/objects/air_strike/ride_objects.h"
 #include "games/mira2/objects/bosses/boss_destroyed.h"
+#include "games/mira2/objects/bosses/fortress.h"
+#include "games/mira2/objects/bosses/heavy_boss.h"
+#include "games/mira2/objects/bosses/missile_battery.h"
+#include "games/mira2/objects/bosses/twin_arms.h"
+#include "games/mira2/objects/carrier/final_carrier.h"
 #include "games/mira2/objects/engine/object_run.h"
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/hits/hit_tests.h"
 #include "games/mira2/objects/shots/player_shot.h"
 #include "games/mira2/objects/streaming/plane_streaming.h"
+#include "games/mira2/objects/transports/transports.h"
 #include "games/mira2/objects/world/outside_calls.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
@@ -58,7 +66,14 @@ constexpr Family kFamilies[] = {
     {820, 828, "armoured boss"},     {860, 863, "tank"},             {870, 871, "grenadier"},
     {930, 931, "foot soldier"},      {960, 960, "lurker"},           {980, 984, "fortified building"},
     {990, 991, "ambush soldier"},    {440, 440, "wall-gun decoration"}, {524, 524, "homing missile"},
-    {590, 590, "still scenery"},
+    {590, 590, "still scenery"},     {700, 704, "raider vehicle"},   {560, 568, "armed transport"},
+    {200, 221, "transport"},         {710, 710, "troop shelter"},    {711, 712, "pop-out soldier"},
+    {713, 713, "soldier spawn point"}, {720, 722, "hatch boss"},     {723, 723, "troop door"},
+    {740, 746, "backdrop column"},   {770, 779, "final carrier"},    {230, 231, "deck cannon"},
+    {232, 232, "shield block"},      {570, 575, "four-stage bunker"}, {120, 121, "ridden vehicle"},
+    {110, 112, "air strike"},        {130, 130, "animated decoration"}, {100, 102, "timed barrier"},
+    {180, 193, "twin-arm boss"},     {480, 491, "heavy tank boss"},  {500, 515, "fortress"},
+    {160, 163, "missile battery"},
 };
 
 const char* family_of(int16_t param) {
@@ -71,15 +86,34 @@ struct Play {
     int stage = 0;              // stage index
     std::set<std::string> met;  // the families met
     bool boss_shot = false;     // the stage's boss was found and shot
+    bool boarded = false;       // the player rode a transport or the ridden vehicle
+    bool got_off = false;       // ... and was let off (riding cleared, or the driver's vehicle lost)
+    int top_view = 9999;        // the view's least y
     bool cleared = false;       // slot 0 got the stage clear with the request byte set
 };
 Play g_play;
 
-// The boss the test shoots, by its main part's param; null while none.
+// The boss the test shoots, by its main part's param (in pool A, or in pool
+// B's run as the final carrier is); null while none.
 GameObject* alive_with_param(int16_t param) {
     for (GameObject& o : game_state.objects.pool_a)
         if (o.head.state != kObjFree && o.head.param == param) return &o;
+    for (GameObject& o : game_state.objects.pool_b_run)
+        if (o.head.state != kObjFree && o.head.param == param) return &o;
     return nullptr;
+}
+
+// A player who walks onto a transport or the ridden vehicle while it is a
+// carrier rides it: the carrier's first touch, as the player's contact test
+// makes it. Once let off, the test's player walks on.
+void board_carriers(PlayerState& p) {
+    if (g_play.boarded) {
+        g_play.got_off |= p.riding != kPlayerRiding || p.head.state == kPlayerDying;
+        return;
+    }
+    for (int16_t param : {kParamTransportA, kParamTransportB, kParamTransportC, kRiddenVehicleParam})
+        if (GameObject* t = alive_with_param(param); t && t->is_item != 0) obj_player_hit(1, *t, p);
+    g_play.boarded = p.riding == kPlayerRiding;
 }
 
 void shoot(GameObject& o) {
@@ -100,31 +134,44 @@ void note_families() {
     look(game_state.objects.pool_b_run, kPoolBRunSlots);
 }
 
-// The boss each stage index ends with, by its main part's param, where it is
-// built (0: its family waits).
-constexpr int16_t kBossParam[7] = {0, 0, 780, 0, 370, 0, 0};
+// The boss each stage index ends with, by its main part's param: the twin
+// arms, the heavy tank, the bastion, the fortress, the long boss, the missile
+// battery and the final carrier (its body takes the hits of both hulls).
+constexpr int16_t kBossParam[7] = {kParamBoss0Body, kParamBoss1Main, 780,  kParamFortressMain,
+                                   370,             kParamBoss5,     kParamFinalCarrier};
 
 // Slot 7: the play frame's world steps and the object pass, the scroll moved
 // on, the player kept alive; at the stage's end the boss shot until the
 // boss-destroyed task hands over, slot 0's clock put back in place of the
-// stage clear.
+// stage clear. The view's y is the camera's start; it climbs while the stage
+// scrolls it up (a departure), takes what a stage event sets, and at the
+// first stage's end goes down to the map's bottom (y 496), where the
+// twin-arm boss comes.
 [[noreturn]] void play_task() {
     const int stage = g_play.stage;
     const int end = w::stage_length(stage + 1) - 384;
     int x = 0, after_clear = -1;
+    int view_y = stage_camera_start[stage].y;
     for (;;) {
         WorldWords& wd = game_state.world;
         PlayerState& p = game_state.players[0];
+        board_carriers(p);
         p.head.state = kPlayerNormal;
         p.health = p.max_health = 40;
         p.head.x = fixed(96);
         p.head.y = fixed(128);
         if (x < end) x += 2;
+        if (wd.scroll_enabled != 0 && wd.scroll_vel_y < 0) view_y = std::max(0, view_y + wd.scroll_vel_y / 256);
+        if (stage == 0 && x >= end) view_y = kBoss0ScrollBottom;
+        g_play.top_view = std::min(g_play.top_view, view_y);
+        // The final carrier drives both planes from its start on.
+        const bool carrier = stage == 6 && alive_with_param(kParamFinalCarrier);
         for (PlanePosition* plane : {&wd.plane_a, &wd.plane_b}) {
+            if (carrier) break;
             plane->prev_x = plane->x;
             plane->x = fixed(x);
             plane->prev_y = plane->y;
-            plane->y = fixed(stage_camera_start[stage].y);
+            plane->y = fixed(view_y);
         }
         rand_next();
         for (uint8_t& count : game_state.objects.draw_counts) count = 0;
@@ -133,13 +180,15 @@ constexpr int16_t kBossParam[7] = {0, 0, 780, 0, 370, 0, 0};
         map_a_stream();
         map_b_stream();
         stage_events_run();
+        if (!carrier) view_y = whole_pixels(wd.plane_a.y);
         spawn_list_scan();
         run_frame();
         note_families();
         if (x >= end && kBossParam[stage] != 0 && game_state.flow.collisions_off == 0)
             if (GameObject* boss = alive_with_param(kBossParam[stage])) {
                 g_play.boss_shot = true;
-                if (game_state.frame_counter % 4 == 0) shoot(*boss);
+                // Shot as a player's shot finds it: while it takes shots.
+                if (game_state.frame_counter % 4 == 0 && (boss->flags & kObjNoShotTest) == 0) shoot(*boss);
             }
         if (!g_play.cleared && game_state.slots[0].entry == &boss_stage_clear_task) {
             g_play.cleared = game_state.flow.clear_pending == kGameTrue;
@@ -234,27 +283,42 @@ private:
 using Set = std::set<std::string>;
 
 TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
-    // What each stage's data places (stage_lists_file.cpp), families waiting
-    // with id 0 left out.
+    // What each stage's data places (stage_lists_file.cpp).
     const Set expected[7] = {
         {"decoration", "foot soldier", "item box", "twin-gun bunker", "prop", "troop truck", "grenadier",
-         "ambush soldier", "trap post", "mine", "still scenery"},
+         "ambush soldier", "trap post", "mine", "still scenery", "raider vehicle", "backdrop column",
+         "twin-arm boss"},
+        // The crew deck's crews jump off as foot soldiers.
         {"twin-gun bunker", "decoration", "field gun", "armoured emplacement", "tank", "path tank", "launcher pit",
-         "homing missile", "heavy tank", "shell barrage", "foot soldier"},
-        // The bastion's hatches and the waves release foot soldiers.
+         "homing missile", "heavy tank", "shell barrage", "foot soldier", "armed transport", "heavy tank boss"},
+        // The bastion's hatches and the waves release foot soldiers; the
+        // hatch transport's hatch is a gunner wave.
         {"decoration", "twin-gun bunker", "gunner wave", "rocket gunner", "lurker", "ambush soldier",
          "armoured boss", "fortified building", "creeping barrier", "soldier gate", "bastion boss",
-         "foot soldier"},
+         "foot soldier", "transport", "armed transport"},
         // The scroll gate's two guards are gunner-wave columns, which send
         // rocket gunners.
         {"armoured carrier", "wall gun", "gun post", "stronghold", "map target", "scroll gate", "gunner wave",
-         "rocket gunner", "mine", "wall-gun decoration"},
+         "rocket gunner", "mine", "wall-gun decoration", "four-stage bunker", "transport", "fortress"},
         {"gun emplacement", "tank", "beam barrier", "drop tower", "up-cannon", "block", "scenery piece",
-         "long boss"},
-        {"grenadier", "path tank", "wall gun", "gate prop", "lurker"},
+         "long boss", "animated decoration", "ridden vehicle", "air strike"},
+        // The shelters and the spawn point let soldiers out through pop-out
+        // soldiers; the hatch launches raiders.
+        {"grenadier", "path tank", "wall gun", "gate prop", "lurker", "troop shelter", "pop-out soldier",
+         "soldier spawn point", "foot soldier", "timed barrier", "transport", "troop door", "hatch boss",
+         "raider vehicle", "missile battery"},
         {"foot soldier", "gun emplacement", "ambush soldier", "gate still", "tank", "item box",
-         "armoured carrier"},
+         "armoured carrier", "final carrier", "deck cannon", "shield block"},
     };
+    // The rides: the transport of contact kind 20 (stage index 2) leaves with
+    // no climb of the view; the ridden vehicle (4) and the transport of kind
+    // 17 (5) climb it to y 0 first; the stage-3 transport (3) is a carrier
+    // only with the view above y 112, which this play never has.
+    struct Ride {
+        bool boarded;
+        int top_view;
+    };
+    const Ride rides[7] = {{false, 0}, {false, 256}, {true, 448}, {false, 512}, {true, 0}, {true, 0}, {false, 256}};
     Set all;
     for (int stage = 0; stage < 7; ++stage) {
         SCOPED_TRACE(stage);
@@ -263,10 +327,13 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         std::string met;
         for (const std::string& f : p.met) met += f + "; ";
         EXPECT_EQ(p.met, expected[stage]) << met;
-        // The stages whose boss is built: shot to pieces, the boss-destroyed
-        // task sets the request byte and puts the stage clear in slot 0.
-        EXPECT_EQ(p.boss_shot, kBossParam[stage] != 0);
-        EXPECT_EQ(p.cleared, kBossParam[stage] != 0);
+        // The stage's boss shot to pieces: the boss-destroyed task sets the
+        // request byte and puts the stage clear in slot 0.
+        EXPECT_TRUE(p.boss_shot);
+        EXPECT_TRUE(p.cleared);
+        EXPECT_EQ(p.boarded, rides[stage].boarded);
+        EXPECT_EQ(p.got_off, rides[stage].boarded);
+        EXPECT_EQ(p.top_view, rides[stage].top_view);
     }
     // Every family of the table is met on some stage.
     Set families;
