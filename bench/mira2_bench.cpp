@@ -11,18 +11,32 @@
 // - the test card at full load as the root task (every entry of the sprite
 //   list moving, both scroll planes, every cell of the three text planes, the
 //   palettes cycling, the three display modes in turn, with and without the
-//   wallpaper), 4000 frames.
+//   wallpaper), 4000 frames;
+// - the final stage's boss fight (mira2_final_stage.h): the benchmark's root
+//   task starts a game with player 1, the pad script picks the last stage on
+//   the select screen, and every start of that stage has its scroll put
+//   where the carrier's event comes; the stage's own set-up, frame chain,
+//   object pass and renderer run it. 1600 frames: about 200 from power-on
+//   through the game's start and the select screen; the fight, about 940
+//   (the carrier, its turrets and deck, the cannons placed as it climbs and
+//   their mortar bursts, the player walking up to x 180 and across, firing
+//   at the hull every other frame) until the climb takes the plane past its
+//   end; the mission-failed and retry texts and the fade, about 320; the
+//   stage prepared again and the second fight, about 140, to the player's
+//   last energy (the continue count's first frames, START not yet pressed).
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <string>
 
+#include "bench/mira2_final_stage.h"
 #include "bench/module_run.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/test_card.h"
+#include "games/mira2/shell/option_record.h"
 
 namespace {
 
-constexpr int64_t kPlayFrames = 8000, kCardFrames = 4000;
+constexpr int64_t kPlayFrames = 8000, kCardFrames = 4000, kFightFrames = 1600;
 
 void BM_Mira2Attract(benchmark::State& state) { bench::module_run(state, "mira2", kPlayFrames); }
 BENCHMARK(BM_Mira2Attract)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -53,5 +67,40 @@ void BM_Mira2TestCardFullLoad(benchmark::State& state) {
     mira2::cycle_root_task = root;
 }
 BENCHMARK(BM_Mira2TestCardFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The select screen's "yes" and the last stage's START; from kPlayFrom on
+// UP held for 150 frames, RIGHT for 60 and LEFT for 38 in turn, CROSS
+// pressed every other frame, and START in place of one of them every 400
+// frames (a continue when one is offered).
+std::string fight_script() {
+    using namespace mira2_bench;
+    std::string s = std::to_string(kSelectChoiceFrame) + " press CROSS for 1\n" +
+                    std::to_string(kSelectStageFrame) + " press START for 1\n" + std::to_string(kPlayFrom) +
+                    " hold UP\n";
+    for (int f = kPlayFrom; f < kFightFrames; f += 2) {
+        const int k = f - kPlayFrom;
+        if (k == 150) s += std::to_string(f) + " release UP\n";
+        if (k % 100 == 0) s += std::to_string(f) + " hold RIGHT\n";
+        if (k % 100 == 60) s += std::to_string(f) + " release RIGHT\n" + std::to_string(f) + " hold LEFT\n";
+        if (k % 100 == 98) s += std::to_string(f) + " release LEFT\n";
+        if (k % 400 == 200) s += std::to_string(f) + " press START for 1\n";
+        else s += std::to_string(f) + " press CROSS for 1\n";
+    }
+    const std::string path = harness::temp_dir("mira2-bench-script") + "/fight.txt";
+    harness::write_file(path, s.data(), s.size());
+    return path;
+}
+
+void BM_Mira2FinalStageBossFight(benchmark::State& state) {
+    static const std::string script = fight_script();
+    const mira2::TaskEntry root = mira2::cycle_root_task;
+    uint8_t& stage_select_switch = mira2::module_area().record.tail;
+    const uint8_t switch_was = stage_select_switch;
+    mira2::cycle_root_task = mira2_bench::final_stage_root_task;
+    bench::module_run(state, "mira2", kFightFrames, script);
+    mira2::cycle_root_task = root;
+    stage_select_switch = switch_was;
+}
+BENCHMARK(BM_Mira2FinalStageBossFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

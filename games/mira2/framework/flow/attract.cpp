@@ -93,6 +93,11 @@ void attract_clears() {
 }  // namespace
 
 void game_root_task() {
+    game_boot_step();
+    attract_loop();
+}
+
+void game_boot_step() {
     // The cycle before ended on the leave flag (a shell's leave request in a
     // game, which does not leave the module): this cycle has begun on it, and
     // with the flag kept the scheduler would end this cycle and every one
@@ -110,7 +115,6 @@ void game_root_task() {
     game_state.display.text_y = 0;
     task_create(14, score_task);
     task_create(15, start_button_watcher);
-    attract_loop();
 }
 
 void attract_loop() {

@@ -28,6 +28,9 @@ int32_t net_session_state();
 // Slot 0's task at the start of every cycle: the boot step, then the attract
 // loop.
 [[noreturn]] void game_root_task();
+// The root task's boot step: the flow's words, the game level, the fixed
+// palettes, the score task (slot 14) and the START watcher (slot 15).
+void game_boot_step();
 [[noreturn]] void attract_loop();
 void opening_prepare();
 // One demonstration on stage demo_index; returns when demo_next goes back.
