@@ -18,7 +18,7 @@
 //   where the carrier's event comes; the stage's own set-up, frame chain,
 //   object pass and renderer run it. 1600 frames: about 200 from power-on
 //   through the game's start and the select screen; the fight, about 940
-//   (the carrier, its turrets and deck, the cannons placed as it climbs and
+//   (the carrier, its turrets and deck, the cannons the stage places as it climbs and
 //   their mortar bursts, the player walking up to x 180 and across, firing
 //   at the hull every other frame) until the climb takes the plane past its
 //   end; the mission-failed and retry texts and the fade, about 320; the

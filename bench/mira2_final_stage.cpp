@@ -6,8 +6,6 @@
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/waits.h"
 #include "games/mira2/objects/carrier/final_carrier.h"
-#include "games/mira2/objects/engine/routines.h"
-#include "games/mira2/objects/segments/carrier_ids.h"
 #include "games/mira2/shell/option_record.h"
 
 namespace mira2_bench {
@@ -20,23 +18,10 @@ constexpr int16_t kWatcherSlot = 7;
 constexpr uint8_t kLastStage = 6;
 // Stage file 7's carrier event, and where each start of the stage puts the
 // scroll: where the event walk takes it (its trigger 4 pixels ahead of the
-// scroll), so that the carrier comes on the stage's first frame of play.
-constexpr int32_t kCarrierEventX = 2800;
+// scroll), so that the carrier comes on the stage's first frame of play; its
+// deck comes from the stage's spawn list as it climbs.
+constexpr int32_t kCarrierEventX = 2600;
 constexpr int32_t kApproachX = kCarrierEventX - 4;
-
-// The deck's cannons and shield blocks as the carrier climbs: each placed at
-// its screen position once plane A's y (whole pixels) has come down to its
-// mark.
-struct DeckPlace {
-    int32_t plane_y;
-    uint32_t spawner;
-    int16_t x, y;
-};
-constexpr DeckPlace kDeck[] = {
-    {256, kDkSpawnCannonFirst, 176, 48}, {256, kDkSpawnShield, 144, 16}, {256, kDkSpawnCannon, 208, 120},
-    {176, kDkSpawnCannon, 176, 16},      {96, kDkSpawnCannon, 208, 16},  {16, kDkSpawnCannon, 176, 16},
-    {-64, kDkSpawnShield, 144, 16},      {-64, kDkSpawnCannon, 208, 24}, {-144, kDkSpawnCannon, 176, 16},
-};
 
 GameObject* carrier_body() {
     for (GameObject& o : game_state.objects.pool_b_run)
@@ -46,8 +31,6 @@ GameObject* carrier_body() {
 
 // Whole pixels as 16.16, as the stage's set-up places the planes.
 int32_t fixed_px(int32_t pixels) { return pixels * 65536; }
-
-int32_t plane_a_x() { return whole_pixels(game_state.world.plane_a.x); }
 
 // The last stage's set-up waiting for its first frame: the stage's lists
 // selected, the pools cleared, plane A at the stage's start (x 0).
@@ -62,45 +45,12 @@ void planes_move_to(int32_t x) {
         plane->x = plane->prev_x = fixed_px(x);
 }
 
-void deck_place(const DeckPlace& d) {
-    game_state.world.spawn_x = d.x;
-    game_state.world.spawn_y = d.y;
-    game_state.objects.spawn_tag = 0;
-    if (SpawnRoutine spawn = spawner_lookup(carrier_id(d.spawner))) spawn(nullptr);
-}
-
 // Slot 7, every frame: a start of the last stage gets its scroll moved on to
-// the approach (the set-up's refill and first scan then take it from there);
-// when the scroll reaches the carrier's event, the event; while the carrier
-// climbs, its deck.
+// the approach (the set-up's refill and first scan then take it from there).
 [[noreturn]] void approach_watcher() {
-    const GameObject* deck_of = nullptr;  // the carrier the deck is placed for
-    size_t deck_next = 0;
     for (;;) {
         wait_frame();
-        const GameFlowWords& f = game_state.flow;
-        GameObject* body = carrier_body();
-        if (body == nullptr) deck_of = nullptr;
-        if (last_stage_set_up()) {
-            planes_move_to(kApproachX);
-            continue;
-        }
-        if (f.stage_number != kLastStage || f.stage_phase != 0 || f.collisions_off != 0) continue;
-        // To fold: once stage file 7's event list names the carrier at x
-        // 2800, the stage's event walk places it and this call goes.
-        if (body == nullptr && plane_a_x() + 4 >= kCarrierEventX) {
-            if (EventRoutine event = event_lookup(carrier_id(kFcEventCarrier))) event(nullptr);
-            continue;
-        }
-        // To fold as well, once the stage's spawn list places the deck.
-        if (body == nullptr || final_carrier_work(*body).rear_lost != 0) continue;
-        if (body != deck_of) {
-            deck_of = body;
-            deck_next = 0;
-        }
-        const int32_t y = whole_pixels(game_state.world.plane_a.y);
-        for (; deck_next < sizeof kDeck / sizeof kDeck[0] && y <= kDeck[deck_next].plane_y; ++deck_next)
-            deck_place(kDeck[deck_next]);
+        if (last_stage_set_up()) planes_move_to(kApproachX);
     }
 }
 

@@ -2,10 +2,8 @@
 // starts a real game with player 1 on the stage select screen (the switch on,
 // the last stage reached before), and a watcher task that puts the scroll of
 // each start of the last stage where the final carrier's event comes. The
-// game flow, the frame routine, the object pass and the renderer do the rest.
-// Until stage file 7's lists name the carrier's event and its deck, the
-// watcher also starts the event at the scroll's reach and places the deck's
-// cannons and shield blocks as the carrier climbs.
+// game flow, the frame routine, the object pass and the renderer do the rest:
+// the stage's event list starts the carrier, its spawn list the deck.
 #pragma once
 
 namespace mira2_bench {

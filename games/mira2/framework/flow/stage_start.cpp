@@ -138,6 +138,13 @@ ChainStep stage_start() {
     f.collisions_off = 0;
     f.chain_stop = 0;
     std::memset(f.stage_bytes, 0, sizeof f.stage_bytes);
+    // A stage starts with the scroll free and following the players and the
+    // ambient soldiers on; its own events set what it needs from there. (The
+    // final carrier's event locks the scroll and drives plane B: the stage
+    // played again after its climb would never have scrolled.)
+    ev_scroll_unlock_all();
+    ev_ambient_on();
+    game_state.world.bg_scroll_hold = 0;
     game_state.objects.bullet_count_a = game_state.objects.bullet_count_b = 0;
     game_state.objects.enemy_count = 0;
 

@@ -30,6 +30,9 @@ struct CarrierRun {
     bool prepared_again = false, ending = false;
     uint8_t stage_number = 0xFF, final_cleared = 0;
     uint32_t first_bonus = 0;
+    // The scroll and ambient words the stage is prepared again with: the
+    // carrier's locks are gone, the camera follows the players again.
+    uint8_t limits_base = 0xFF, scroll_enabled = 0xFF, bg_scroll_hold = 0xFF, ambient_off = 0xFF;
 };
 CarrierRun g_run;
 bool g_shoot = false;
@@ -100,6 +103,10 @@ bool observe(int) {
     if (game_state.slots[1].entry == time_limit_task && f.stage_phase == 0) {
         g_run.prepared_again = true;
         g_run.stage_number = f.stage_number;
+        g_run.limits_base = game_state.world.scroll_limits_base;
+        g_run.scroll_enabled = game_state.world.scroll_enabled;
+        g_run.bg_scroll_hold = game_state.world.bg_scroll_hold;
+        g_run.ambient_off = game_state.stage.ambient_off;
         return true;
     }
     return false;
@@ -121,6 +128,10 @@ TEST(Mira2FinalCarrierFlow, AClimbPastThePlanesEndShowsTheRetryAndPreparesTheLas
     EXPECT_FALSE(r.boss_dying);
     EXPECT_TRUE(r.prepared_again);
     EXPECT_EQ(r.stage_number, 6) << "the same stage";
+    EXPECT_EQ(r.limits_base, 0) << "the scroll free to the right";
+    EXPECT_EQ(r.scroll_enabled, 0);
+    EXPECT_EQ(r.bg_scroll_hold, 0) << "the camera drives plane A";
+    EXPECT_EQ(r.ambient_off, 0);
     EXPECT_EQ(r.final_cleared, 0);
     EXPECT_EQ(r.first_bonus, 0u) << "no tally";
 }
