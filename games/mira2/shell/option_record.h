@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/mira2/framework/flow/flow_tables.h"
 #include "games/mira2/framework/startup.h"
 #include "shell/platform/settings_store.h"
 
@@ -20,7 +21,6 @@ constexpr int kScoreEntryBytes = 16;
 constexpr int kScoreTableBytes = kHighScoreRows * kScoreEntryBytes;  // 160
 constexpr int kInitials = 3;
 constexpr int kGameLevels = 8;    // game level option 0-7 (the level tables' rows)
-constexpr int kStages = 7;        // stage_number 0-6
 constexpr uint8_t kVolumeMax = 8;
 
 // Game key codes of the key words.

@@ -6,7 +6,7 @@
 
 namespace mira2 {
 
-constexpr int kStages = 7;
+constexpr int kStages = 7;  // stage_number 0-6
 
 extern const uint8_t stage_bonus_table[kStages][8];
 extern const uint8_t stage_tally_step[8];   // 200
