@@ -29,7 +29,10 @@ GameObject& lurker(TroopSpawner s, int x, int y) {
     return *o;
 }
 
-bool leaping(const GameObject&) { return !sounds().empty() && sounds().back() == 60; }
+// The lurker `o` leapt: its victim chosen and the leap's sound (60) the last asked for.
+bool leaping(GameObject& o) {
+    return lurker_work(o).victim.get() != nullptr && !sounds().empty() && sounds().back() == 60;
+}
 
 TEST_F(Mira2Lurker, ALurkerIsMadeWithItsShadowOrNotAtAll) {
     troop_spawn(kTroopSpawnLurkerWide, 200, 100, 40);
