@@ -12,6 +12,7 @@ int frames_waited = 0;
 int objects_freed = 0;
 const uint8_t* spawn_list = nullptr;
 int32_t session_active = 0;
+int32_t display_buffer = 0;
 }  // namespace pending
 
 uint8_t edition_byte = 0;
@@ -41,6 +42,6 @@ uint16_t palette_clut_id(int32_t base, int32_t index) {
     const uint32_t x = (w & 63) * 16, y = w >> 6;
     return uint16_t((y << 6) | (x >> 4));
 }
-int32_t display_buffer_current() { return 0; }
+int32_t display_buffer_current() { return pending::display_buffer; }
 
 }  // namespace galvo

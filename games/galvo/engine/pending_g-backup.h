@@ -83,6 +83,7 @@ extern int frames_waited;    // frames of backup_wait
 extern int objects_freed;    // calls of obj_free16
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
 extern int32_t session_active;     // what net_session_active returns
+extern int32_t display_buffer;     // what display_buffer_current returns
 }  // namespace pending
 
 }  // namespace galvo
