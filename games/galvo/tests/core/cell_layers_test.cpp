@@ -65,6 +65,9 @@ TEST_F(CellLayersTest, SixteenPixelCellsLandAtTheirGridIndexWithTextureAndPalett
     EXPECT_EQ(grid[first].u, 16);
     EXPECT_EQ(grid[first].v, 32);
     EXPECT_EQ(grid[first].clut, palette_clut_id(256, 3));
+    EXPECT_EQ(grid[first].x, 2 * 16);  // grid index k: column k / 16, row k % 16
+    EXPECT_EQ(grid[first].y, 3 * 16);
+    EXPECT_EQ(grid[first].code, kPsxCodeSprite16);
     EXPECT_EQ(grid[first + 16].u, 240);
     EXPECT_EQ(grid[first + 16].v, 240);
     EXPECT_EQ(grid[first + 16].clut, palette_clut_id(1024, 8));

@@ -62,5 +62,18 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
     }
 }
 
+TEST_F(SolidPushTest, NoSolidObjectLeavesTheFighterWhereItIs) {
+    cur_effect = nullptr;
+    EffectObject f{};
+    f.x = fixed(150);
+    f.y = fixed(40);
+    f.standing = 1;
+    f.push_dir = 1;
+    EXPECT_EQ(solid_object_push(&f), 0);
+    EXPECT_EQ(f.x, fixed(150));
+    EXPECT_EQ(f.standing, 0);
+    EXPECT_EQ(f.push_dir, 0);
+}
+
 }  // namespace
 }  // namespace galvo
