@@ -9,6 +9,7 @@ int game_mode_restores = 0;
 int border_rows_set = 0;
 int border_row = -1;
 int frames_waited = 0;
+void (*on_wait)() = nullptr;
 int objects_freed = 0;
 const uint8_t* spawn_list = nullptr;
 int32_t session_active = 0;
@@ -25,7 +26,10 @@ int16_t draw_ofs_x = 0;
 int16_t draw_ofs_y = 0;
 const EngineScoreEntry* high_score_display = nullptr;
 uint8_t backup_state = 0;
-void backup_wait(int32_t frames) { pending::frames_waited += frames; }
+void backup_wait(int32_t frames) {
+    pending::frames_waited += frames;
+    if (pending::on_wait) pending::on_wait();
+}
 int32_t net_session_active() { return pending::session_active; }
 EffectObject* cur_effect = nullptr;
 void obj_free16(EffectObject* obj) {

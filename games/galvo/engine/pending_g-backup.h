@@ -80,6 +80,7 @@ extern int game_mode_restores;
 extern int border_rows_set;  // calls of screen_border_set
 extern int border_row;       // its last row
 extern int frames_waited;    // frames of backup_wait
+extern void (*on_wait)();    // called by backup_wait when set
 extern int objects_freed;    // calls of obj_free16
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
 extern int32_t session_active;     // what net_session_active returns

@@ -26,6 +26,7 @@ protected:
         borders_ = pending::border_rows_set;
         row_ = pending::border_row;
         waited_ = pending::frames_waited;
+        on_wait_ = pending::on_wait;
         engine_records_init();
     }
     void TearDown() override {
@@ -42,6 +43,7 @@ protected:
         pending::border_rows_set = borders_;
         pending::border_row = row_;
         pending::frames_waited = waited_;
+        pending::on_wait = on_wait_;
     }
 
 private:
@@ -52,6 +54,7 @@ private:
     int16_t ofs_x_, ofs_y_;
     const EngineScoreEntry* display_;
     int restores_, borders_, row_, waited_;
+    void (*on_wait_)();
 };
 
 // The image's raw bytes.

@@ -115,6 +115,28 @@ TEST_F(BackupRecordsTest, ApplyPutsNotedBytesBackOnlyWhileTheCardScreenIsOpen) {
     }
 }
 
+// What the working bytes held while the card screen's frames were waited.
+uint8_t byte39_during_wait = 0;
+uint8_t wireless6_during_wait = 0;
+
+TEST_F(BackupRecordsTest, ApplyWaitsWithTheCopiedBytesThenPutsTheNotedOnesBack) {
+    edition_byte = 0;
+    backup_state = 3;
+    engine_records.stored[0].options.bytes[kOptionNoted] = 0x05;
+    engine_records.stored[0].wireless.bytes[6] = 0x06;
+    engine_records.current_options.bytes[kOptionNoted] = 0x71;
+    engine_records.running_wireless.bytes[6] = 0x72;
+    pending::on_wait = [] {
+        byte39_during_wait = engine_records.current_options.bytes[kOptionNoted];
+        wireless6_during_wait = engine_records.running_wireless.bytes[6];
+    };
+    edition_records_apply();
+    EXPECT_EQ(byte39_during_wait, 0x05);
+    EXPECT_EQ(wireless6_during_wait, 0x06);
+    EXPECT_EQ(engine_records.current_options.bytes[kOptionNoted], 0x71);
+    EXPECT_EQ(engine_records.running_wireless.bytes[6], 0x72);
+}
+
 TEST_F(BackupRecordsTest, SaveWritesTheWorkingCopiesAndThePositionIntoTheOtherEditionsImage) {
     backup_edition = 2;
     std::memset(&backup_image, 0x33, sizeof backup_image);
