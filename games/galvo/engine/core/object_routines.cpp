@@ -1,0 +1,24 @@
+#include "games/galvo/engine/core/object_routines.h"
+
+#include "games/galvo/engine/pending_g-backup.h"
+
+namespace galvo {
+
+// One record: the screen-object pool, sub-type 0 (last), type 0, at the
+// origin; the module's own data.
+const uint8_t kFixedSpawnList[12] = {6, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+void effect_chain_free() {
+    EffectObject* obj = cur_effect;
+    for (int i = 0; i < 4 && obj; ++i) {
+        EffectObject* next = obj->link;
+        obj_free16(obj);
+        obj = next;
+    }
+}
+
+void spawn_list_fixed() { effect_spawn_list_pools(kFixedSpawnList); }
+
+void object_routine_none() {}
+
+}  // namespace galvo

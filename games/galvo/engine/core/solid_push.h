@@ -1,0 +1,13 @@
+// Fighters against a solid object (the running effect object): standing on
+// it from above, or pushed out to its nearer side.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/pending_g-backup.h"
+
+namespace galvo {
+
+// 1 when the fighter now stands on `cur_effect`, else 0.
+int32_t solid_object_push(EffectObject* fighter);
+
+}  // namespace galvo

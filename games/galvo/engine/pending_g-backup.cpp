@@ -1,0 +1,51 @@
+// Minimal stand-ins for the engine parts that pending_g-backup.h declares:
+// plain state with no behaviour beyond what the callers here need.
+#include "games/galvo/engine/pending_g-backup.h"
+
+namespace galvo {
+
+namespace pending {
+int game_mode_restores = 0;
+int border_rows_set = 0;
+int border_row = -1;
+int frames_waited = 0;
+void (*on_wait)() = nullptr;
+int objects_freed = 0;
+const uint8_t* spawn_list = nullptr;
+int32_t session_active = 0;
+int32_t display_buffer = 0;
+}  // namespace pending
+
+uint8_t edition_byte = 0;
+void game_mode_restore() { ++pending::game_mode_restores; }
+void screen_border_set(int32_t row) {
+    ++pending::border_rows_set;
+    pending::border_row = row;
+}
+int16_t draw_ofs_x = 0;
+int16_t draw_ofs_y = 0;
+const EngineScoreEntry* high_score_display = nullptr;
+uint8_t backup_state = 0;
+void backup_wait(int32_t frames) {
+    pending::frames_waited += frames;
+    if (pending::on_wait) pending::on_wait();
+}
+int32_t net_session_active() { return pending::session_active; }
+EffectObject* cur_effect = nullptr;
+void obj_free16(EffectObject* obj) {
+    ++pending::objects_freed;
+    if (obj) obj->in_use = 0;
+}
+EffectObject* effect_spawn_list_pools(const uint8_t* list) {
+    pending::spawn_list = list;
+    return nullptr;
+}
+uint16_t palette_clut_id(int32_t base, int32_t index) {
+    uint32_t w = uint32_t(index < 32 ? base / 2 : 512) + uint32_t(index & 16) * 4 + 31360;
+    w |= uint32_t(index & 15);
+    const uint32_t x = (w & 63) * 16, y = w >> 6;
+    return uint16_t((y << 6) | (x >> 4));
+}
+int32_t display_buffer_current() { return pending::display_buffer; }
+
+}  // namespace galvo

@@ -1,0 +1,90 @@
+// What the backup records, the random numbers and the small engine helpers
+// call of engine parts that are not in the tree yet: each name and signature
+// as its owner gives it, with a minimal stand-in in pending_g-backup.cpp that
+// goes when the owner lands.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+// Game interface and checkpoint record: the engine's option, high-score and
+// wireless-record blocks, moved whole as their stored bytes.
+struct EngineOptionBlock {
+    uint8_t bytes[52];
+};
+struct EngineScoreEntry {
+    int32_t score;
+    uint8_t initials[3];  // ASCII code + 64
+    uint8_t zero;
+};
+struct WirelessRecordBlock {
+    uint8_t bytes[104];  // player 1 half, then player 2 half
+};
+static_assert(sizeof(EngineOptionBlock) == 52);
+static_assert(sizeof(EngineScoreEntry) == 8);
+static_assert(sizeof(WirelessRecordBlock) == 104);
+
+// Editions, overlay files and the boot task.
+extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3
+void game_mode_restore();
+
+// Frame end, display buffers and borders.
+void screen_border_set(int32_t row);
+
+// Draw lists and draw buffers: the engine's draw offsets.
+extern int16_t draw_ofs_x;
+extern int16_t draw_ofs_y;
+
+// Title and high-score screens: the table the high-score display shows.
+extern const EngineScoreEntry* high_score_display;
+
+// Memory-card backup: the screen's state and its frame wait (which steps the
+// scrolling background while the screen is shown).
+extern uint8_t backup_state;
+void backup_wait(int32_t frames);
+
+// Wireless play: 1 while a wireless game runs.
+int32_t net_session_active();
+
+// Engine objects and pools: the fields of the common object record that the
+// helpers here read and write, and the hot state's running object.
+struct CellMap;
+struct EffectObject {
+    uint8_t in_use;
+    uint8_t layer_kind;       // type byte at the layer-kind field: non-zero = 32-pixel layer
+    int32_t x;                // 16.16, pixel in the high half
+    int32_t y;                // 16.16 height, pixel in the high half
+    int16_t vy;               // 8.8 vertical speed
+    int16_t half_width;       // body half width
+    uint8_t push_dir;         // 0 none, 1 pushed right, 2 pushed left
+    uint8_t touching;
+    uint8_t standing;
+    const CellMap* cell_map;  // cell-map descriptor of a layer object
+    EffectObject* link;       // next object of a chain
+};
+extern EffectObject* cur_effect;
+void obj_free16(EffectObject* obj);
+
+// Battle engine: spawns one object per 12-byte descriptor of a spawn list.
+EffectObject* effect_spawn_list_pools(const uint8_t* list);
+
+// Text layer: the CLUT id of a palette entry group.
+uint16_t palette_clut_id(int32_t base, int32_t index);
+
+// Frame end: the display buffer being built (0 or 1).
+int32_t display_buffer_current();
+
+// What the stand-ins were asked, for the tests of their callers.
+namespace pending {
+extern int game_mode_restores;
+extern int border_rows_set;  // calls of screen_border_set
+extern int border_row;       // its last row
+extern int frames_waited;    // frames of backup_wait
+extern void (*on_wait)();    // called by backup_wait when set
+extern int objects_freed;    // calls of obj_free16
+extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
+extern int32_t session_active;     // what net_session_active returns
+extern int32_t display_buffer;     // what display_buffer_current returns
+}  // namespace pending
+
+}  // namespace galvo

@@ -1,0 +1,52 @@
+// Keeps the random state, the layers, the layer objects and the stand-ins'
+// state as a test found them, and puts them back when it ends.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "games/galvo/engine/core/cell_layers.h"
+#include "games/galvo/engine/core/random.h"
+
+namespace galvo {
+
+class CoreGuard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
+                                               pending::session_active, pending::display_buffer, cur_effect,
+                                               pending::objects_freed, pending::spawn_list, {}, cell_layer_a,
+                                               cell_layer_b});
+        for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
+    }
+    void TearDown() override {
+        random_state = saved_->state;
+        random_count_flag = saved_->flag;
+        random_call_count = saved_->count;
+        pending::session_active = saved_->session;
+        pending::display_buffer = saved_->buffer;
+        cur_effect = saved_->effect;
+        pending::objects_freed = saved_->freed;
+        pending::spawn_list = saved_->list;
+        for (int i = 0; i < kLayerObjectCount; ++i) layer_objects[i] = saved_->objects[i];
+        cell_layer_a = saved_->a;
+        cell_layer_b = saved_->b;
+    }
+
+private:
+    struct Saved {
+        uint16_t state;
+        uint8_t flag;
+        uint32_t count;
+        int32_t session, buffer;
+        EffectObject* effect;
+        int freed;
+        const uint8_t* list;
+        LayerObjectEntry objects[kLayerObjectCount];
+        CellLayerA a;
+        CellLayerB b;
+    };
+    std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace galvo
