@@ -61,6 +61,15 @@ struct EffectObject {
     uint8_t standing;
     const CellMap* cell_map;  // cell-map descriptor of a layer object
     EffectObject* link;       // next object of a chain
+    // The fields a spawn list fills.
+    int16_t row;
+    uint8_t index;
+    uint8_t own_palette;
+    int16_t palette;
+    uint8_t type;
+    uint8_t sub_type;
+    uint8_t param;
+    uint8_t scroll_layer;
 };
 extern EffectObject* cur_effect;
 void obj_free16(EffectObject* obj);

@@ -25,4 +25,15 @@ int16_t floor_line_offsets[2][kFloorLines] = {};
 uint8_t overlay_present = 0;
 uint8_t stage_data[kStageDataBytes] = {};
 
+EffectObject effect_objects[kEffectSlots];
+uint8_t effect_free_count = kEffectSlots;
+EffectObject* obj_alloc() {
+    for (int slot = kEffectSlots - 1; slot >= 0; --slot) {
+        if (effect_objects[slot].in_use) continue;
+        --effect_free_count;
+        return &effect_objects[slot];
+    }
+    return nullptr;
+}
+
 }  // namespace galvo

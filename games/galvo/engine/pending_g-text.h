@@ -49,4 +49,12 @@ extern uint8_t overlay_present;
 constexpr size_t kStageDataBytes = 4096;
 extern uint8_t stage_data[kStageDataBytes];
 
+// Engine objects and pools: the 86-slot effect pool, its free count and its
+// allocator (highest free slot first; null when full).
+constexpr int kEffectSlots = 86;
+struct EffectObject;
+extern EffectObject effect_objects[kEffectSlots];
+extern uint8_t effect_free_count;
+EffectObject* obj_alloc();
+
 }  // namespace galvo
