@@ -1,6 +1,6 @@
 // Keeps the overlay layers, the stage data block, the scroll words and the
 // floor offsets as a test found them, and starts each test with all of them
-// cleared and every layer header 0xFF.
+// cleared and every layer header 0xFF (reset() starts a case afresh).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -34,6 +34,10 @@ protected:
         s.present = overlay_present;
         s.run = run_state;
         s.display = pending::display_buffer;
+        reset();
+    }
+    // Every layer, the block, the words and the offsets cleared; headers 0xFF.
+    static void reset() {
         std::memset(stage_overlays, 0, sizeof stage_overlays);
         std::memset(stage_data, 0, sizeof stage_data);
         std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);

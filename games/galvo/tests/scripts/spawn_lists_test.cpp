@@ -17,6 +17,10 @@ protected:
     void SetUp() override {
         std::memcpy(saved_->objects, effect_objects, sizeof effect_objects);
         saved_->free_count = effect_free_count;
+        reset();
+    }
+    // An empty pool.
+    static void reset() {
         std::memset(effect_objects, 0, sizeof effect_objects);
         effect_free_count = kEffectSlots;
     }
@@ -60,7 +64,7 @@ const Form kForms[] = {
 
 TEST_F(SpawnTest, OneDescriptorMakesOneObject) {
     for (const Form& f : kForms) {
-        SetUp();
+        reset();
         // A fraction already in the record's position stays.
         const int first = f.ascending ? 0 : kEffectSlots - 1;
         effect_objects[first].x = 0x1234;
@@ -80,13 +84,12 @@ TEST_F(SpawnTest, OneDescriptorMakesOneObject) {
         EXPECT_EQ(obj->own_palette, f.palette ? 1 : 0) << f.name;
         EXPECT_EQ(effect_free_count, kEffectSlots - 1) << f.name;
         EXPECT_EQ(in_use(), 1) << f.name;
-        TearDown();
     }
 }
 
 TEST_F(SpawnTest, ListsEndAtTheMarkedDescriptor) {
     for (const Form& f : kForms) {
-        SetUp();
+        reset();
         std::vector<uint8_t> list;
         for (uint8_t b0 : {0x01, 0x02, 0x83, 0x84}) {
             const auto d = descriptor(b0, 1, 0, 0, 0, 0);
@@ -98,14 +101,13 @@ TEST_F(SpawnTest, ListsEndAtTheMarkedDescriptor) {
         EXPECT_EQ(last->sub_type, 3) << f.name;
         EXPECT_EQ(slot_of(last), f.ascending ? 2 : kEffectSlots - 3) << f.name;
         EXPECT_EQ(effect_free_count, kEffectSlots - 3) << f.name;
-        TearDown();
     }
 }
 
 TEST_F(SpawnTest, AFullPoolStopsTheSpawnerAtOnce) {
     for (const Form& f : kForms) {
         for (int free_slots : {0, 1}) {
-            SetUp();
+            reset();
             for (EffectObject& obj : effect_objects) obj.in_use = 1;
             const int free_slot = 40;
             if (free_slots) effect_objects[free_slot].in_use = 0;
@@ -119,7 +121,6 @@ TEST_F(SpawnTest, AFullPoolStopsTheSpawnerAtOnce) {
             EXPECT_EQ(effect_free_count, 0) << f.name;
             EXPECT_EQ(effect_objects[free_slot].sub_type, free_slots ? 1 : 0)
                 << f.name << ": the object made before the pool ran out stays";
-            TearDown();
         }
     }
 }

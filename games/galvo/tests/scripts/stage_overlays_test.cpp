@@ -22,7 +22,7 @@ TEST_F(OverlayTest, LayersTakeTheirHeadersAndDescriptorsUpToTheEndMark) {
         {"no end mark in the layer's 16", 0x00, -1, 0x01, 0x00, 16},
     };
     for (const Case& c : cases) {
-        SetUp();
+        reset();
         layer_header(1, c.header, 4);
         const int n = c.descriptors < 0 ? 17 : c.descriptors;
         for (int i = 0; i < n; ++i) quad_descriptor(1, i, uint16_t(10 * i), 5, 0, 8, 8, 0, 0);
@@ -34,7 +34,6 @@ TEST_F(OverlayTest, LayersTakeTheirHeadersAndDescriptorsUpToTheEndMark) {
         EXPECT_EQ(layer.count, c.count) << c.what;
         for (int buffer = 0; buffer < 2; ++buffer) EXPECT_EQ(linked_quads(layer, buffer), c.count) << c.what;
         EXPECT_EQ(linked_quads(stage_overlays[0], 0), 0) << c.what;
-        TearDown();
     }
 }
 

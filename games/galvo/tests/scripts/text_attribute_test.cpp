@@ -24,7 +24,7 @@ TEST_F(TextTest, TheCallersAttributeGoesToEveryEntry) {
         {"kind 1", {4, 0x5B, 8, 0, 16, 40, 0x21, 0x60, 0x22, 0xFF, 0}, 0xC3, 3, 2, 0x22, 0x33, 32},
     };
     for (const Case& c : cases) {
-        SetUp();
+        reset();
         text_put_with_attribute(c.script.data(), c.attribute);
         for (int k = 0; k < c.entries; ++k) {
             const TextEntry& e = text_entries[4 + k];

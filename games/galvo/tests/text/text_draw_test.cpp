@@ -32,7 +32,7 @@ TEST_F(TextTest, EachKindOfEntryMakesItsPrimitives) {
         {"mirrored 16 x 16", 0, 0x13, 0x42, 0, 0, {40, 60, 56, 76, 63, 48, 16, 32}},
     };
     for (const Case& c : cases) {
-        SetUp();
+        reset();
         text_font_mode = c.font_mode;
         show(4, 40, 60, c.code, c.attribute, c.w, c.h);
         text_layer_draw();

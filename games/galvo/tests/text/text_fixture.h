@@ -16,7 +16,9 @@ class TextTest : public ::testing::Test {
 protected:
     static constexpr uint16_t kMark = 0x5A5A;
 
-    void SetUp() override {
+    void SetUp() override { reset(); }
+    // Starts a case afresh (the guard keeps what the test found).
+    static void reset() {
         for (TextEntry& e : text_entries) e = TextEntry{int16_t(kMark), int16_t(kMark), kMark, 0x11, 0, 0x22, 0x33};
         text_font_mode = 0;
         text_cleared = 0;
