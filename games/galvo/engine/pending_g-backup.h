@@ -51,9 +51,6 @@ int32_t net_session_active();
 // Battle engine: spawns one object per 12-byte descriptor of a spawn list.
 EffectObject* effect_spawn_list_pools(const uint8_t* list);
 
-// Text layer: the CLUT id of a palette entry group.
-uint16_t palette_clut_id(int32_t base, int32_t index);
-
 // Frame end: the display buffer being built (0 or 1).
 int32_t display_buffer_current();
 

@@ -29,18 +29,6 @@ void sound_request(int32_t code, int32_t side_offset, int32_t volume);
 extern int32_t pending_last_music_kind;
 extern int32_t pending_last_sound_code;
 
-// Text layer. The stand-ins count the calls.
-void text_layer_clear();
-uint16_t text_layer_put(const uint8_t* script, int32_t visible);
-void text_layer_draw();
-// The script that writes no visible character.
-extern const uint8_t text_script_blank[];
-// The text layer's colour index (the "text slot" the screens set).
-extern uint8_t text_slot;
-extern int32_t pending_text_draws;
-extern int32_t pending_text_clears;
-extern int32_t pending_text_blank_puts;
-
 // Frame presentation: 1 shows frames, 0 while a screen is built unseen.
 void psx_frame_swap_enable(int32_t flag);
 extern int32_t frame_swap_flag;

@@ -3,6 +3,7 @@
 // with swapping off.
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
 namespace {

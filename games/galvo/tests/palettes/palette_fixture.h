@@ -8,6 +8,7 @@
 
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/tests/text/text_guard.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -18,7 +19,7 @@ protected:
         uint16_t source[kPaletteColours], working[kPaletteColours], stage[2048];
         PaletteFadeChannel channels[2];
         uint8_t dirty, running, hold, menu, slot;
-        int32_t swap, draws, clears, blanks, music, sound;
+        int32_t swap, music, sound;
         GameFlowState flow;
         RunState run;
     };
@@ -34,7 +35,8 @@ protected:
         std::memset(palette_fade_channels, 0, sizeof palette_fade_channels);
         palette_dirty_count = palette_fade_running = display_hold = menu_hold = text_slot = 0;
         frame_swap_flag = 1;
-        pending_text_draws = pending_text_clears = pending_text_blank_puts = 0;
+        text_cleared = 0;
+        ot_layer = 0;
         pending_last_music_kind = 0;
         pending_last_sound_code = -1;
         game_flow = {};
@@ -52,9 +54,6 @@ protected:
         menu_hold = saved_.menu;
         text_slot = saved_.slot;
         frame_swap_flag = saved_.swap;
-        pending_text_draws = saved_.draws;
-        pending_text_clears = saved_.clears;
-        pending_text_blank_puts = saved_.blanks;
         pending_last_music_kind = saved_.music;
         pending_last_sound_code = saved_.sound;
         game_flow = saved_.flow;
@@ -71,9 +70,6 @@ protected:
         s.menu = menu_hold;
         s.slot = text_slot;
         s.swap = frame_swap_flag;
-        s.draws = pending_text_draws;
-        s.clears = pending_text_clears;
-        s.blanks = pending_text_blank_puts;
         s.music = pending_last_music_kind;
         s.sound = pending_last_sound_code;
         s.flow = game_flow;
@@ -103,6 +99,7 @@ protected:
         for (int i = 0; i < kPaletteColours; ++i) source_palettes[i] = i % kPaletteSetColours == 1 ? 0 : colour;
     }
 
+    TextStateGuard text_guard_;  // the text layer and draw buffers
     Saved saved_;
 };
 

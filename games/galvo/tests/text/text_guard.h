@@ -1,0 +1,63 @@
+// Keeps the text layer, the draw buffers and the drawing fields as a test
+// found them.
+#pragma once
+#include <cstring>
+#include <memory>
+
+#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/text/text_layer.h"
+
+namespace galvo {
+
+class TextStateGuard {
+public:
+    TextStateGuard() : saved_(new Saved) {
+        Saved& s = *saved_;
+        std::memcpy(s.entries, text_entries, sizeof s.entries);
+        std::memcpy(s.buffers, draw_buffers, sizeof s.buffers);
+        s.font_mode = text_font_mode;
+        s.cleared = text_cleared;
+        s.slot = text_slot;
+        s.buffer = draw_buffer;
+        s.next = prim_next;
+        s.first = chain_first;
+        s.layer = ot_layer;
+        s.ofs_x = draw_ofs_x;
+        s.ofs_y = draw_ofs_y;
+        s.display = pending::display_buffer;
+    }
+    ~TextStateGuard() {
+        const Saved& s = *saved_;
+        std::memcpy(text_entries, s.entries, sizeof s.entries);
+        std::memcpy(draw_buffers, s.buffers, sizeof s.buffers);
+        text_font_mode = s.font_mode;
+        text_cleared = s.cleared;
+        text_slot = s.slot;
+        draw_buffer = s.buffer;
+        prim_next = s.next;
+        chain_first = s.first;
+        ot_layer = s.layer;
+        draw_ofs_x = s.ofs_x;
+        draw_ofs_y = s.ofs_y;
+        pending::display_buffer = s.display;
+    }
+    TextStateGuard(const TextStateGuard&) = delete;
+    TextStateGuard& operator=(const TextStateGuard&) = delete;
+
+private:
+    struct Saved {
+        TextEntry entries[kTextEntries];
+        DrawBuffer buffers[2];
+        uint16_t font_mode;
+        uint8_t cleared, slot;
+        DrawBuffer* buffer;
+        uint8_t* next;
+        uint8_t* first;
+        int16_t layer, ofs_x, ofs_y;
+        int32_t display;
+    };
+    std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace galvo
