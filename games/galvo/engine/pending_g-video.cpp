@@ -88,14 +88,6 @@ void pending_threads_reset() {
 
 uint8_t menu_hold = 0;
 
-int32_t pending_last_music_kind = 0;
-int32_t pending_last_sound_code = -1;
-int32_t music_request(int32_t kind, int32_t) {
-    pending_last_music_kind = kind;
-    return 0;
-}
-void sound_request(int32_t code, int32_t, int32_t) { pending_last_sound_code = code; }
-
 const uint8_t text_script_blank[] = {0, 0};
 uint8_t text_slot = 0;
 int32_t pending_text_draws = 0;

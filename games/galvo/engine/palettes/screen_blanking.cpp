@@ -3,6 +3,8 @@
 // with swapping off.
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 
 namespace galvo {
 namespace {

@@ -8,6 +8,8 @@
 
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -18,7 +20,9 @@ protected:
         uint16_t source[kPaletteColours], working[kPaletteColours], stage[2048];
         PaletteFadeChannel channels[2];
         uint8_t dirty, running, hold, menu, slot;
-        int32_t swap, draws, clears, blanks, music, sound;
+        int32_t swap, draws, clears, blanks;
+        MusicState music;
+        SoundState sound;
         GameFlowState flow;
         RunState run;
     };
@@ -35,8 +39,7 @@ protected:
         palette_dirty_count = palette_fade_running = display_hold = menu_hold = text_slot = 0;
         frame_swap_flag = 1;
         pending_text_draws = pending_text_clears = pending_text_blank_puts = 0;
-        pending_last_music_kind = 0;
-        pending_last_sound_code = -1;
+        sound_state_reset();
         game_flow = {};
         run_state = {};
     }
@@ -55,8 +58,8 @@ protected:
         pending_text_draws = saved_.draws;
         pending_text_clears = saved_.clears;
         pending_text_blank_puts = saved_.blanks;
-        pending_last_music_kind = saved_.music;
-        pending_last_sound_code = saved_.sound;
+        sound_state = saved_.sound;
+        music_state = saved_.music;
         game_flow = saved_.flow;
         run_state = saved_.run;
     }
@@ -74,8 +77,8 @@ protected:
         s.draws = pending_text_draws;
         s.clears = pending_text_clears;
         s.blanks = pending_text_blank_puts;
-        s.music = pending_last_music_kind;
-        s.sound = pending_last_sound_code;
+        s.music = music_state;
+        s.sound = sound_state;
         s.flow = game_flow;
         s.run = run_state;
     }
