@@ -33,7 +33,9 @@ uint8_t run_special_stage = 0;
 
 }  // namespace galvo
 
-const GameSoundTables& game_sound_tables() {
+// Weak, so that a program that brings a module's tables of its own (the fuzz
+// targets link the shell's fake module) keeps those.
+__attribute__((weak)) const GameSoundTables& game_sound_tables() {
     static const GameSoundTables kTables = {"disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/BGM.DAT", nullptr, 0,
                                             "disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/SE.DAT", nullptr, 0, nullptr, 0};
     return kTables;
