@@ -12,7 +12,6 @@ int frames_waited = 0;
 void (*on_wait)() = nullptr;
 int objects_freed = 0;
 const uint8_t* spawn_list = nullptr;
-int32_t session_active = 0;
 int32_t display_buffer = 0;
 }  // namespace pending
 
@@ -30,7 +29,6 @@ void backup_wait(int32_t frames) {
     pending::frames_waited += frames;
     if (pending::on_wait) pending::on_wait();
 }
-int32_t net_session_active() { return pending::session_active; }
 EffectObject* cur_effect = nullptr;
 void obj_free16(EffectObject* obj) {
     ++pending::objects_freed;

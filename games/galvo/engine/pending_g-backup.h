@@ -43,9 +43,6 @@ extern const EngineScoreEntry* high_score_display;
 extern uint8_t backup_state;
 void backup_wait(int32_t frames);
 
-// Wireless play: 1 while a wireless game runs.
-int32_t net_session_active();
-
 // Engine objects and pools: the fields of the common object record that the
 // helpers here read and write, and the hot state's running object.
 struct CellMap;
@@ -83,7 +80,6 @@ extern int frames_waited;    // frames of backup_wait
 extern void (*on_wait)();    // called by backup_wait when set
 extern int objects_freed;    // calls of obj_free16
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
-extern int32_t session_active;     // what net_session_active returns
 extern int32_t display_buffer;     // what display_buffer_current returns
 }  // namespace pending
 

@@ -121,12 +121,25 @@ TEST_F(SoundTest, BankFilesFillTheirSlotOrLeaveItEmpty) {
     }
 }
 
-TEST_F(SoundTest, VoiceStatusReadsEveryVoice) {
-    uint8_t status[kSoundVoices];
-    std::memset(status, 7, sizeof status);
-    voice_status_get(status);
-    for (int v = 0; v < kSoundVoices; ++v) EXPECT_EQ(status[v], 0) << "no voice plays while the mixer is stopped";
-    voice_release_mask(0, 0xFFFFFFFFu);  // voices past 24 are not touched
+TEST_F(SoundTest, VoiceStatusAndReleaseByMask) {
+    const auto bank = plain_bank(2);
+    ASSERT_EQ(engine_sound_bank_register(bank.data(), 0, 0, int32_t(bank.size())), 0);
+    engine_voice_key_on(5, 0, 0, 0, 0, 0, 127, 127);  // effect 0
+    engine_voice_key_on(23, 0, 0, 1, 0, 0, 127, 127); // effect 1
+    const auto status = [] {
+        uint8_t s[kSoundVoices];
+        std::memset(s, 7, sizeof s);
+        voice_status_get(s);
+        return std::vector<uint8_t>(s, s + kSoundVoices);
+    };
+    std::vector<uint8_t> expected(kSoundVoices, 0);
+    expected[5] = expected[23] = 1;
+    EXPECT_EQ(status(), expected);
+    voice_release_mask(0, (1u << 5) | (1u << 7) | 0xFF000000u);  // bits past voice 23 touch nothing
+    expected[5] = 0;
+    EXPECT_EQ(status(), expected);
+    voice_release_mask(0, 1u << 23);
+    EXPECT_EQ(status(), std::vector<uint8_t>(kSoundVoices, 0));
 }
 
 }  // namespace

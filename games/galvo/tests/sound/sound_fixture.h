@@ -12,6 +12,7 @@
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/bgm.h"
 
 namespace galvo {
@@ -69,6 +70,7 @@ protected:
         play_kind = play_sub_kind = run_special_stage = 0;
     }
     void TearDown() override {
+        psx_voice_key_off_all();  // the shell's voices free again
         engine_sound_banks_reset();
         sound_state = saved_sound_;
         music_state = saved_music_;
