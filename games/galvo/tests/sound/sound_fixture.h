@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "games/galvo/engine/backup/backup_records.h"
@@ -14,6 +15,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/bgm.h"
+#include "testing/harness/run_console.h"
 
 namespace galvo {
 
@@ -94,6 +96,16 @@ protected:
         ASSERT_EQ(sound_bank_take(1, f1.data(), int32_t(f1.size()), 6), 0);
         sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
         sound_state.prev_set_byte = 0x11;
+    }
+
+    // Runs the body on the console: a music start asks the shell's music
+    // player, which starts its thread there; the music is stopped after it.
+    static void on_console(const std::function<void()>& body) {
+        const auto r = harness::run_console([&] {
+            body();
+            bgm_stop();  // no track left playing for the next test
+        });
+        EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     }
 
     // The used queue entries in queue order.

@@ -108,7 +108,7 @@ TEST_F(SoundTest, ChangingTheSoundSetDropsEveryQueuedEffect) {
     sound_play(0, 143, 0);  // effect 14 asks for music number 19 when dropped
     grab_sound(0);
     sound_state.set_byte[0] = 0x21;
-    sound_queue_run();
+    on_console([] { sound_queue_run(); });
     EXPECT_TRUE(queued().empty());
     EXPECT_EQ(engine_voice_key_ons(), 0);
     EXPECT_EQ(music_state.track, 52) << "music number 19 is track 32 + 20 in the standard set";
