@@ -50,7 +50,7 @@ int32_t sound_bank_take(int32_t slot, const uint8_t* file, int32_t size, int32_t
     if (len0 < 0 || len1 < 0 || len0 > size || len1 > size) return -1;
     const int32_t at1 = kFileHead + padded(len0);
     if (at1 > size || len1 > size - at1) return -1;
-    // Part 1 must fit the program area whole: a longer one would run past it.
+    // The program part must fit the program area whole: a longer one would run past it.
     if (len1 > kProgramAreaBytes) return -1;
     auto* entries = slot == 0 ? sound_state.slot0_entries : sound_state.slot1_entries;
     const int32_t room = (slot == 0 ? kSlot0Entries : kSlot1Entries) * int32_t(sizeof(SoundBankEntry));

@@ -48,7 +48,7 @@ TEST_F(SoundTest, ProgramMapFollowsTheFirstToneOfEachBlock) {
     EXPECT_EQ(engine_tone_effect(0, 0, 0), -1) << "a program no block holds plays nothing";
 }
 
-// The unchecked indices: program numbers past the 128-entry map, a
+// Indices from the bank's bytes: program numbers past the 128-entry map, a
 // program count past the bank's bytes, keyed programs and tones outside
 // their ranges, sample number 0, voices past 24 and unknown slots.
 TEST_F(SoundTest, BanksAndKeysOutsideTheirRangesPlayNothing) {
