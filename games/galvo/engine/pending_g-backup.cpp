@@ -11,7 +11,6 @@ int border_row = -1;
 int frames_waited = 0;
 void (*on_wait)() = nullptr;
 const uint8_t* spawn_list = nullptr;
-int32_t session_active = 0;
 int32_t display_buffer = 0;
 }  // namespace pending
 
@@ -29,7 +28,6 @@ void backup_wait(int32_t frames) {
     pending::frames_waited += frames;
     if (pending::on_wait) pending::on_wait();
 }
-int32_t net_session_active() { return pending::session_active; }
 EffectObject* effect_spawn_list_pools(const uint8_t* list) {
     pending::spawn_list = list;
     return nullptr;

@@ -88,13 +88,6 @@ void pending_threads_reset() {
 
 uint8_t menu_hold = 0;
 
-int32_t pending_last_music_kind = 0;
-int32_t pending_last_sound_code = -1;
-int32_t music_request(int32_t kind, int32_t) {
-    pending_last_music_kind = kind;
-    return 0;
-}
-void sound_request(int32_t code, int32_t, int32_t) { pending_last_sound_code = code; }
 
 int32_t frame_swap_flag = 0;
 void psx_frame_swap_enable(int32_t flag) { frame_swap_flag = flag; }

@@ -23,11 +23,6 @@ void pending_threads_reset();
 // Engine main loop: while set, the pause-menu button is held back each frame.
 extern uint8_t menu_hold;
 
-// Game sound and music requests. The stand-ins keep the last request.
-int32_t music_request(int32_t kind, int32_t value);
-void sound_request(int32_t code, int32_t side_offset, int32_t volume);
-extern int32_t pending_last_music_kind;
-extern int32_t pending_last_sound_code;
 
 // Frame presentation: 1 shows frames, 0 while a screen is built unseen.
 void psx_frame_swap_enable(int32_t flag);

@@ -4,6 +4,8 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 
 namespace galvo {
 namespace {

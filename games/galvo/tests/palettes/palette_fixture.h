@@ -9,6 +9,8 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/text/text_guard.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -19,7 +21,9 @@ protected:
         uint16_t source[kPaletteColours], working[kPaletteColours], stage[2048];
         PaletteFadeChannel channels[2];
         uint8_t dirty, running, hold, menu, slot;
-        int32_t swap, music, sound;
+        int32_t swap;
+        MusicState music;
+        SoundState sound;
         GameFlowState flow;
         RunState run;
     };
@@ -37,8 +41,7 @@ protected:
         frame_swap_flag = 1;
         text_cleared = 0;
         ot_layer = 0;
-        pending_last_music_kind = 0;
-        pending_last_sound_code = -1;
+        sound_state_reset();
         game_flow = {};
         run_state = {};
     }
@@ -54,8 +57,8 @@ protected:
         menu_hold = saved_.menu;
         text_slot = saved_.slot;
         frame_swap_flag = saved_.swap;
-        pending_last_music_kind = saved_.music;
-        pending_last_sound_code = saved_.sound;
+        sound_state = saved_.sound;
+        music_state = saved_.music;
         game_flow = saved_.flow;
         run_state = saved_.run;
     }
@@ -70,8 +73,8 @@ protected:
         s.menu = menu_hold;
         s.slot = text_slot;
         s.swap = frame_swap_flag;
-        s.music = pending_last_music_kind;
-        s.sound = pending_last_sound_code;
+        s.music = music_state;
+        s.sound = sound_state;
         s.flow = game_flow;
         s.run = run_state;
     }

@@ -10,6 +10,9 @@ TEST_F(PaletteTest, ScreenResetWaitStopsSoundBlanksTextAndFadesIn) {
     static int fade_running_at_return;
     swap_after_first_frame = fade_running_at_return = -1;
     text_entries[5].page = 3;
+    music_state.playing = 1;
+    music_state.phase = 2;
+    sound_state.queue[5].used = 1;
     on_console([&] {
         game_thread_set(0, [] {
             screen_reset_wait();
@@ -19,8 +22,9 @@ TEST_F(PaletteTest, ScreenResetWaitStopsSoundBlanksTextAndFadesIn) {
         game_thread_scheduler();
         EXPECT_EQ(frame_swap_flag, 0) << "the first frame is not shown";
         EXPECT_EQ(menu_hold, 1);
-        EXPECT_EQ(pending_last_music_kind, 4);
-        EXPECT_EQ(pending_last_sound_code, 128);
+        EXPECT_EQ(music_state.playing, 0) << "the music is stopped";
+        EXPECT_EQ(music_state.phase, 4);
+        EXPECT_EQ(sound_state.queue[5].used, 0) << "the sound queue is emptied";
         EXPECT_EQ(text_slot, 8);
         EXPECT_EQ(text_cleared, 1);
         EXPECT_EQ(text_entries[5].page, 0) << "the text layer was emptied";
