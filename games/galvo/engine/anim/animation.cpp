@@ -23,12 +23,11 @@ void table_frame_load(EffectObject* obj, const uint8_t* frame) {
     obj->new_image = 1;
 }
 
-void set_pixel(int32_t& fixed, int32_t px) { fixed = int32_t((uint32_t(px) << 16) | (uint32_t(fixed) & 0xFFFFu)); }
-
 }  // namespace
 
 void player_anim_step() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    // The object record's frame timer (a fighter's own `timer` is another field).
+    EffectObject* f = hot_state().cur_fighter.get();
     if (--f->timer != 0) return;
     const uint8_t* frame = f->anim.get();
     const int32_t steps = f->attr < 0 ? head_of(f)->jump : 1;
@@ -55,9 +54,9 @@ void player_follow_holder() {
     const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[10]);
     const auto* frame = reinterpret_cast<const FighterFrame*>(holder->anim.get());
     const HoldEntry& e = at<HoldEntry>(by_character[held->character])[frame->hold_point];
-    const int32_t hx = holder->x >> 16, hy = holder->y >> 16;
-    set_pixel(held->x, holder->facing == 1 ? hx - e.dx : hx + e.dx);
-    set_pixel(held->y, hy + e.dy);
+    const int32_t hx = holder->x_px(), hy = holder->y_px();
+    held->set_x_px(holder->facing == 1 ? hx - e.dx : hx + e.dx);
+    held->set_y_px(hy + e.dy);
     fighter_order = uint8_t(((e.flags >> 7) & 1) ^ held->side ^ 1);
     held->facing = uint8_t((e.flags & 1) ^ holder->facing);
     player_anim_set(31, uint8_t(e.variant));

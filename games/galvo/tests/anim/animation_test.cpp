@@ -54,10 +54,12 @@ TEST_F(AnimationTest, TableStepCountsDownThenTakesTheNextOrTheJumpFrame) {
         f.anim = frame_at(c.frame);
         f.attr = g_frames[c.frame].head.attribute;
         f.image = 7;
-        f.timer = c.timer;
+        f.frame_timer() = c.timer;
+        f.timer = 0x1234;  // the fighter's own countdown is another field
         f.new_image = 0;
         player_anim_step();
-        EXPECT_EQ(f.timer, c.timer_after) << c.what;
+        EXPECT_EQ(f.frame_timer(), c.timer_after) << c.what;
+        EXPECT_EQ(f.timer, 0x1234) << c.what;
         const int loaded = c.frame_after < 0 ? c.frame : c.frame_after;
         EXPECT_EQ(f.anim.get(), frame_at(loaded)) << c.what;
         EXPECT_EQ(f.new_image, c.frame_after < 0 ? 0 : 1) << c.what;
@@ -92,10 +94,10 @@ TEST_F(AnimationTest, AnimationSetsComeFromTheSidesTable) {
     };
     for (const Case& c : cases) {
         FighterRecord& f = run_fighter(c.side);
-        f.index = c.index, f.facing = c.facing, f.new_image = 0, f.timer = 0;
+        f.index = c.index, f.facing = c.facing, f.new_image = 0, f.frame_timer() = 0;
         c.start();
         EXPECT_EQ(f.anim.get(), frame_at(c.frame)) << c.what;
-        EXPECT_EQ(f.timer, 10 + c.frame) << c.what;
+        EXPECT_EQ(f.frame_timer(), 10 + c.frame) << c.what;
         EXPECT_EQ(f.image, 100 + c.frame) << c.what;
         EXPECT_EQ(f.attr, c.frame) << c.what;
         EXPECT_EQ(f.new_image, 1) << c.what;

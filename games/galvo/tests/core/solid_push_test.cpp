@@ -20,7 +20,7 @@ struct Case {
     int16_t vy;
     int32_t result;
     int32_t x_after, y_after;  // pixels
-    uint8_t push_dir, touching, standing;
+    uint8_t object_contact, over_solid, on_solid;
 };
 
 TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
@@ -50,16 +50,16 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
         f.x = fixed(c.fx, 0x1234);
         f.y = fixed(c.fy, 0x5678);
         f.vy = c.vy;
-        f.push_dir = 3;  // cleared by every call
-        f.standing = 1;
+        f.object_contact = 3;  // cleared by every call
+        f.on_solid = 1;
         EXPECT_EQ(solid_object_push(&f), c.result) << c.what;
         EXPECT_EQ(f.x >> 16, c.x_after) << c.what;
         EXPECT_EQ(f.y >> 16, c.y_after) << c.what;
         EXPECT_EQ(f.x & 0xFFFF, 0x1234) << c.what;  // only the pixel moves
         EXPECT_EQ(f.y & 0xFFFF, 0x5678) << c.what;
-        EXPECT_EQ(f.push_dir, c.push_dir) << c.what;
-        EXPECT_EQ(f.touching, c.touching) << c.what;
-        EXPECT_EQ(f.standing, c.standing) << c.what;
+        EXPECT_EQ(f.object_contact, c.object_contact) << c.what;
+        EXPECT_EQ(f.over_solid, c.over_solid) << c.what;
+        EXPECT_EQ(f.on_solid, c.on_solid) << c.what;
     }
 }
 
@@ -68,12 +68,12 @@ TEST_F(SolidPushTest, NoSolidObjectLeavesTheFighterWhereItIs) {
     EffectObject f{};
     f.x = fixed(150);
     f.y = fixed(40);
-    f.standing = 1;
-    f.push_dir = 1;
+    f.on_solid = 1;
+    f.object_contact = 1;
     EXPECT_EQ(solid_object_push(&f), 0);
     EXPECT_EQ(f.x, fixed(150));
-    EXPECT_EQ(f.standing, 0);
-    EXPECT_EQ(f.push_dir, 0);
+    EXPECT_EQ(f.on_solid, 0);
+    EXPECT_EQ(f.object_contact, 0);
 }
 
 }  // namespace

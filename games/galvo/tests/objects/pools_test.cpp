@@ -163,30 +163,30 @@ TEST_F(PoolsTest, The128ByteReleaseClearsTheLeadingFieldsAndParam) {
 
 TEST_F(PoolsTest, AFightersSideCharacterAndPadsOutliveAReset) {
     FighterRecord& f = fighters[1];
-    f.side = 1, f.character = 9, f.human = 1, f.level = 17;
-    f.pad_held = 0x1000, f.pad_second = 0x2000, f.pad_new = 0x0040, f.rel_held = 0x8000, f.rel_second = 0x4000;
+    f.side = 1, f.character = 9, f.pad_driven = 1, f.cpu_level = 17;
+    f.buttons = 0x1000, f.buttons_prev = 0x2000, f.buttons_new = 0x0040, f.pad_rel = 0x8000, f.pad_rel_prev = 0x4000;
     f.opponent = &fighters[0];
-    f.x = 100 << 16, f.y = 40 << 16, f.state = 3, f.sub_state = 2, f.vitality = 144, f.vitality_shown = 100;
-    f.in_use = 1, f.holding = -1, f.anim = reinterpret_cast<const uint8_t*>(&fighters[0]);
+    f.x = 100 << 16, f.y = 40 << 16, f.state = 3, f.sub_state = 2, f.vitality = 144, f.vitality_seen = 100;
+    f.in_use = 1, f.thrower = -1, f.anim = reinterpret_cast<const uint8_t*>(&fighters[0]);
     obj_pools_reset();
     EXPECT_EQ(f.side, 1);
     EXPECT_EQ(f.character, 9);
-    EXPECT_EQ(f.human, 1);
-    EXPECT_EQ(f.level, 17);
-    EXPECT_EQ(f.pad_held, 0x1000);
-    EXPECT_EQ(f.pad_second, 0x2000);
-    EXPECT_EQ(f.pad_new, 0x0040);
-    EXPECT_EQ(f.rel_held, 0x8000);
-    EXPECT_EQ(f.rel_second, 0x4000);
+    EXPECT_EQ(f.pad_driven, 1);
+    EXPECT_EQ(f.cpu_level, 0) << "the level is a round field";
+    EXPECT_EQ(f.buttons, 0x1000);
+    EXPECT_EQ(f.buttons_prev, 0x2000);
+    EXPECT_EQ(f.buttons_new, 0x0040);
+    EXPECT_EQ(f.pad_rel, 0x8000);
+    EXPECT_EQ(f.pad_rel_prev, 0x4000);
     EXPECT_EQ(f.opponent.get(), &fighters[0]);
     EXPECT_EQ(f.x, 0);
     EXPECT_EQ(f.y, 0);
     EXPECT_EQ(f.state, 0);
     EXPECT_EQ(f.sub_state, 0);
     EXPECT_EQ(f.vitality, 0);
-    EXPECT_EQ(f.vitality_shown, 0);
+    EXPECT_EQ(f.vitality_seen, 0);
     EXPECT_EQ(f.in_use, 0);
-    EXPECT_EQ(f.holding, 0);
+    EXPECT_EQ(f.thrower, 0);
     EXPECT_FALSE(f.anim);
 }
 

@@ -1,0 +1,32 @@
+// The fighter loop: one frame of both fighters of a round, and the loop's
+// globals. Every fighter routine works on `cur_fighter` (the hot state),
+// which `fighter_update` sets.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+extern uint8_t throw_side_bits;  // 1 << the holder's side; 0 when no throw runs
+extern console::Ref32<FighterRecord> throw_first, throw_second;  // holder, held
+extern console::Ref32<FighterRecord> order_first, order_second;  // this frame's draw
+extern uint8_t first_side_marker;   // 1 side 0 ran first, 2 side 1 did
+extern uint8_t post_throw_holdoff;  // frames the post-step still skips
+extern int16_t bodies_touching;     // the push boxes overlap this frame
+extern uint8_t front_fighter;       // 0 or 1: the fighter drawn over the other
+extern uint8_t front_fighter_prev;  // kept on ties, across frames and rounds
+// Stage 13: its eight obstacles and the flag that makes them count.
+extern console::Ref32<EffectObject> stage_obstacles[8];
+extern uint8_t stage_obstacle_flag;
+
+// Both fighters' frame, once per game frame while fighters are on screen.
+void players_frame();
+// Runs one fighter's frame as the current fighter.
+void fighter_update(FighterRecord* fighter);
+// The watcher's `opp_vmotion`: +1 when the mover rose this frame, -1 fell, 0.
+void opponent_vmotion_update(FighterRecord* mover, FighterRecord* watcher);
+// The idle pulse on the ground that the computer opponent reads.
+void idle_pulse_update(FighterRecord* fighter);
+
+}  // namespace galvo

@@ -1,0 +1,45 @@
+// What the fighter loop calls of engine parts that are not in the tree yet,
+// with the names and arguments those parts give them; minimal stand-ins in
+// pending_f-record.cpp, each gone when its part lands.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+// Flow and engine state: the play mode (2 gives computer fighters level 31),
+// the computer level, the scripted-scene, run-complete and freeze bytes, the
+// round clock and the rules edition of each side.
+extern uint8_t play_mode;
+extern int16_t cpu_level_global;
+extern uint8_t scripted_scene;
+extern uint8_t run_complete;
+extern uint8_t round_clock;
+extern uint8_t fighters_frozen;
+extern uint8_t side_rules[2];
+
+// Fighter helpers: the pad-driven routine, the screen clamp and the facing
+// targets of both sides. Computer opponent: the computer-driven routine.
+void fighter_routine_pad();
+void fighter_routine_cpu();
+void fighter_clamp_to_screen();
+void players_update_facing();
+
+// Hit resolution: the box test of the two fighters' push boxes (frame byte
+// 13 into the fighter's sixth box table; 0 = none), 1 on overlap; the signed
+// horizontal overlap of the last test.
+int32_t push_box_test(const FighterRecord* a, const FighterRecord* b);
+extern int16_t overlap_x;
+
+// Special stages: the gap value a stage-13 obstacle holds for a side.
+int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
+
+namespace pending {
+// The stand-ins of the fighter routines and the clamp call this, when set,
+// with 0 (pad), 1 (computer) or 2 (clamp) on the current fighter.
+extern void (*fighter_routine_hook)(int which);
+extern int facing_updates;  // calls of players_update_facing
+}  // namespace pending
+
+}  // namespace galvo
