@@ -321,7 +321,11 @@ struct FighterRound : EffectObject {
     int32_t shown_colour;     // 255 = nothing drawn
     int32_t select_confirm_wait;
     int16_t palette_saved;
+    // Fills the round part to its alignment, so that no side field lies in
+    // its tail and a clear of the whole round part leaves the side part.
+    uint8_t round_end_pad[2];
 };
+static_assert(sizeof(FighterRound) % alignof(FighterRound) == 0);
 
 // A fighter: the round part, then what survives a round (set field by field by
 // the joins, the select screens, the panels and the flow).

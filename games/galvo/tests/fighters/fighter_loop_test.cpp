@@ -1,0 +1,255 @@
+// The fighter loop's frame: the drawn update order, a throw's double runs,
+// the post-step held off after a throw, the computer fighter's set-up and
+// the per-side values of the frame's start.
+#include "games/galvo/engine/fighters/fighter_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/galvo/tests/fighters/fighters_guard.h"
+
+namespace galvo {
+namespace {
+
+using FighterLoopTest = FightersGuard;
+using Calls = std::vector<Call>;
+constexpr int kPad = 0, kCpu = 1, kClamp = 2;
+
+void both_pad_driven() { fighters[0].pad_driven = fighters[1].pad_driven = 1; }
+
+// The routines the frame ran, without the clamps.
+Calls routines() {
+    Calls out;
+    for (const auto& c : calls)
+        if (c.which != kClamp) out.push_back(c);
+    return out;
+}
+
+TEST_F(FighterLoopTest, TheOrderIsDrawnEachFrame) {
+    // First draw from state s: b = high byte of 3s, draw = low byte of s + b.
+    // An even draw AND 31 puts side 1 first.
+    struct Case {
+        uint16_t state;
+        int first;
+        uint8_t marker;
+    } const cases[] = {
+        {1, 0, 1},    // 3: b 0, draw 1
+        {0, 1, 2},    // draw 0
+        {451, 1, 2},  // 1353 = 0x549: b 5, 0xC3 + 5 = 200, 200 AND 31 = 8
+        {0x0110, 0, 1},  // 0x330: b 3, 0x10 + 3 = 19
+    };
+    both_pad_driven();
+    pending::fighter_routine_hook = record;
+    for (const Case& c : cases) {
+        random_state = c.state;
+        calls.clear();
+        players_frame();
+        EXPECT_EQ(routines(), (Calls{{c.first, kPad}, {1 - c.first, kPad}})) << c.state;
+        EXPECT_EQ(first_side_marker, c.marker) << c.state;
+        EXPECT_EQ(order_first.get(), &fighters[c.first]);
+        EXPECT_EQ(calls.size(), 4u) << "each update ends in the clamp";
+        EXPECT_EQ(calls[1], (Call{c.first, kClamp}));
+    }
+}
+
+// The stand-in routine of the fighter that starts a throw.
+int g_thrower_side = -1;
+bool g_thrown = false;
+void start_throw_once(int which) {
+    record(which);
+    FighterRecord* f = hot_state().cur_fighter.get();
+    if (which == kPad && f->side == g_thrower_side && !g_thrown) {
+        g_thrown = true;
+        f->thrower = 1;
+        f->opponent->thrower = -1;
+        throw_side_bits = uint8_t(1 << f->side);
+    }
+}
+
+TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
+    // State 1 puts side 0 first, state 0 side 1.
+    struct Case {
+        const char* what;
+        uint16_t state;
+        int thrower;
+        Calls runs;
+    } const cases[] = {
+        {"the first runner throws", 1, 0, {{0, kPad}, {0, kPad}, {1, kPad}}},
+        {"the second runner throws: the first runs twice", 1, 1, {{0, kPad}, {1, kPad}, {1, kPad}, {0, kPad}}},
+        {"side 1 first and throws", 0, 1, {{1, kPad}, {1, kPad}, {0, kPad}}},
+    };
+    both_pad_driven();
+    pending::fighter_routine_hook = start_throw_once;
+    for (const Case& c : cases) {
+        fighters[0].thrower = fighters[1].thrower = 0;
+        throw_side_bits = 0;
+        pending::facing_updates = 0;
+        g_thrower_side = c.thrower;
+        g_thrown = false;
+        random_state = c.state;
+        calls.clear();
+        players_frame();
+        EXPECT_EQ(routines(), c.runs) << c.what;
+        EXPECT_EQ(throw_first.get(), &fighters[c.thrower]) << c.what;
+        EXPECT_EQ(throw_second.get(), &fighters[1 - c.thrower]) << c.what;
+        EXPECT_EQ(pending::facing_updates, 0) << c.what << ": no post-step";
+
+        // While the throw runs: holder first, no draw, no post-step.
+        const uint16_t state = random_state;
+        calls.clear();
+        players_frame();
+        EXPECT_EQ(routines(), (Calls{{c.thrower, kPad}, {1 - c.thrower, kPad}})) << c.what;
+        EXPECT_EQ(random_state, state) << c.what;
+        EXPECT_EQ(pending::facing_updates, 0) << c.what;
+    }
+}
+
+// Ends the throw in the holder's update of frame `g_end_frame`, as the throw
+// end does.
+int g_frame = 0, g_end_frame = 0;
+void throw_then_end(int which) {
+    start_throw_once(which);
+    FighterRecord* f = hot_state().cur_fighter.get();
+    if (which == kPad && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
+    if (which == kPad && g_frame == g_end_frame && f->thrower == 1) {
+        f->thrower = f->opponent->thrower = 0;
+        throw_side_bits = 0;
+        post_throw_holdoff = 28;
+    }
+}
+
+TEST_F(FighterLoopTest, ThePostStepResumesOnThe29thFrameAfterAThrow) {
+    both_pad_driven();
+    g_thrower_side = 0;
+    g_thrown = false;
+    g_end_frame = 5;
+    pending::fighter_routine_hook = throw_then_end;
+    pending::facing_updates = 0;
+    std::vector<int> post_steps;
+    for (g_frame = 1; g_frame <= 40; ++g_frame) {
+        const int before = pending::facing_updates;
+        players_frame();
+        if (pending::facing_updates != before) post_steps.push_back(g_frame);
+        if (g_frame == 5 + 28) {
+            EXPECT_EQ(fighters[0].dx, 0) << "no deltas yet";
+        }
+        if (g_frame == 5 + 29) {
+            EXPECT_EQ(fighters[0].dx, 1 << 16) << "this frame's move";
+        }
+    }
+    ASSERT_FALSE(post_steps.empty());
+    EXPECT_EQ(post_steps.front(), 5 + 29) << "frames 6 to 33 are held off";
+    EXPECT_EQ(post_steps.size(), 40u - 33u);
+    EXPECT_EQ(post_throw_holdoff, 0);
+}
+
+TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinishes) {
+    struct Case {
+        const char* what;
+        uint8_t special, mode;
+        int16_t global;
+        Calls runs;
+        int16_t level, global_after;
+        uint8_t finished;
+    } const cases[] = {
+        {"computer", 0, 0, 9, {{1, kCpu}, {1, kClamp}}, 9, 9, 0},
+        {"play mode 2: level 31", 0, 2, 9, {{1, kCpu}, {1, kClamp}}, 31, 31, 0},
+        {"special stage: idle", 1, 0, 9, {{1, kClamp}}, 0, 9, 1},
+    };
+    pending::fighter_routine_hook = record;
+    hot_state().fighter_table[1].words[32] = 0;  // no delay table: nothing drawn for it
+    for (const Case& c : cases) {
+        FighterRecord& f = fighters[1];
+        f.cpu_level = 0, f.finished = 0, f.frame_timer() = 5;
+        run_special_stage = c.special, play_mode = c.mode, cpu_level_global = c.global;
+        calls.clear();
+        const uint16_t state = random_state;
+        fighter_update(&f);
+        EXPECT_EQ(hot_state().cur_fighter.get(), &f) << c.what;
+        EXPECT_EQ(calls, c.runs) << c.what;
+        EXPECT_EQ(f.cpu_level, c.level) << c.what;
+        EXPECT_EQ(cpu_level_global, c.global_after) << c.what;
+        EXPECT_EQ(f.finished, c.finished) << c.what;
+        EXPECT_EQ(f.frame_timer(), 5) << c.what << ": no animation step";
+        EXPECT_EQ(random_state, state) << c.what;
+    }
+}
+
+TEST_F(FighterLoopTest, TheFrameLatchesEditionsPositionsAndVerticalMotion) {
+    struct Case {
+        const char* what;
+        uint8_t rules0, rules1;
+        int32_t y0_before, y0_now, y1_before, y1_now;  // frame_y kept, y of this frame
+        int8_t vmotion0, vmotion1;                     // 5 = left as it was
+    } const cases[] = {
+        {"both rising", 2, 1, 40, 50, 40, 60, 1, 1},
+        {"side 1 falls, side 0 still", 2, 2, 70, 70, 90, 80, -1, 0},
+        {"QZ3 on side 0: its value stays", 0, 2, 40, 45, 40, 30, 5, 1},
+        {"QZ3 on both", 0, 0, 40, 45, 40, 30, 5, 5},
+    };
+    pending::fighter_routine_hook = nullptr;
+    both_pad_driven();
+    for (const Case& c : cases) {
+        side_rules[0] = c.rules0, side_rules[1] = c.rules1;
+        // Last frame's latch, then this frame's moves (made before the latch).
+        fighters[0].frame_y = c.y0_before << 16, fighters[1].frame_y = c.y1_before << 16;
+        fighters[0].y = c.y0_now << 16, fighters[1].y = c.y1_now << 16;
+        fighters[0].x = 7 << 16, fighters[1].x = 300 << 16;
+        fighters[0].opp_vmotion = fighters[1].opp_vmotion = 5;
+        players_frame();
+        EXPECT_EQ(fighters[0].rules_edition(), c.rules0) << c.what;
+        EXPECT_EQ(fighters[1].rules_edition(), c.rules1) << c.what;
+        EXPECT_EQ(fighters[0].prev_frame_y, c.y0_before << 16) << c.what;
+        EXPECT_EQ(fighters[1].frame_y, c.y1_now << 16) << c.what;
+        EXPECT_EQ(fighters[1].frame_x, 300 << 16) << c.what;
+        // Side 0 watches side 1, and side 1 watches side 0.
+        EXPECT_EQ(fighters[0].opp_vmotion, c.vmotion0) << c.what;
+        EXPECT_EQ(fighters[1].opp_vmotion, c.vmotion1) << c.what;
+    }
+}
+
+TEST_F(FighterLoopTest, TheIdlePulseRunsOnTheGroundWithoutAWalk) {
+    // From state 451 the first draw is 200: AND 15 = 8, reload 120.
+    constexpr uint16_t kUp = 0x1000, kRight = 0x2000, kDown = 0x4000, kLeft = 0x8000;
+    struct Case {
+        const char* what;
+        int16_t y;
+        uint16_t buttons;
+        int8_t edge, object;
+        uint8_t wait, pulse;
+        uint8_t wait_after, pulse_after;
+        bool draws;
+    } const cases[] = {
+        {"in the air", 41, 0, 0, 0, 5, 1, 0, 0, false},
+        {"up held", 40, kUp, 0, 0, 5, 1, 0, 0, false},
+        {"still: counts down", 40, 0, 0, 0, 5, 1, 4, 1, false},
+        {"still: runs out", 40, 0, 0, 0, 1, 0, 120, 1, true},
+        {"still: at 0 already", 40, 0, 0, 0, 0, 0, 120, 1, true},
+        {"walking right", 40, kRight, 0, 0, 5, 1, 0, 0, false},
+        {"right against the screen edge", 40, kRight, 2, 0, 1, 0, 120, 1, true},
+        {"left against a solid object", 40, kLeft, 0, 1, 3, 0, 2, 0, false},
+        {"down and right", 40, kDown | kRight, 0, 0, 2, 0, 1, 0, false},
+        {"left and right count as neither", 40, kLeft | kRight, 0, 0, 2, 0, 1, 0, false},
+        {"an attack button only", 40, 0x80, 0, 0, 2, 0, 1, 0, false},
+    };
+    FighterRecord& f = fighters[0];
+    for (const Case& c : cases) {
+        random_state = 451;
+        f.y = c.y << 16, f.buttons = c.buttons, f.edge_contact = c.edge, f.object_contact = uint8_t(c.object);
+        f.idle_wait = c.wait, f.idle_pulse = c.pulse;
+        idle_pulse_update(&f);
+        EXPECT_EQ(f.idle_wait, c.wait_after) << c.what;
+        EXPECT_EQ(f.idle_pulse, c.pulse_after) << c.what;
+        EXPECT_EQ(random_state != 451, c.draws) << c.what;
+    }
+    const int8_t locks[][2] = {{3, 2}, {1, 0}, {0, 0}};
+    for (const auto& l : locks) {
+        f.throw_lock = l[0];
+        idle_pulse_update(&f);
+        EXPECT_EQ(f.throw_lock, l[1]);
+    }
+}
+
+}  // namespace
+}  // namespace galvo

@@ -1,0 +1,109 @@
+// Keeps the fighter records, the fighter loop's globals, the flow bytes it
+// reads, the hot state and the random numbers as a test found them, and puts
+// them back when it ends. Gives both fighters their sides and opponents and
+// a frame record to point at.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <ostream>
+#include <memory>
+#include <vector>
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/pending_g-video.h"
+
+namespace galvo {
+
+// What the routine stand-ins were called with: side, and 0 pad, 1 computer,
+// 2 clamp.
+struct Call {
+    int side;
+    int which;
+    bool operator==(const Call& o) const { return side == o.side && which == o.which; }
+};
+inline std::vector<Call> calls;
+inline void record(int which) { calls.push_back({hot_state().cur_fighter->side, which}); }
+inline void PrintTo(const Call& c, std::ostream* os) { *os << "{side " << c.side << ", " << c.which << "}"; }
+
+class FightersGuard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = std::make_unique<Saved>();
+        Saved& s = *saved_;
+        for (int i = 0; i < 2; ++i) s.fighters[i] = fighters[i];
+        std::memcpy(s.hot, &hot_state(), sizeof s.hot);
+        s.bytes = {throw_side_bits, first_side_marker, post_throw_holdoff, front_fighter, front_fighter_prev,
+                   stage_obstacle_flag, play_mode, scripted_scene, run_complete, round_clock, fighters_frozen,
+                   side_rules[0], side_rules[1], run_special_stage, random_count_flag};
+        s.refs = {throw_first, throw_second, order_first, order_second};
+        for (int i = 0; i < 8; ++i) s.obstacles[i] = stage_obstacles[i];
+        s.touching = bodies_touching, s.level = cpu_level_global, s.overlap = overlap_x;
+        s.random = random_state, s.calls = random_call_count;
+        s.run = run_state;
+        s.hook = pending::fighter_routine_hook, s.facing = pending::facing_updates;
+
+        std::memset(frames_, 0, sizeof frames_);
+        for (int i = 0; i < 2; ++i) {
+            FighterRecord& f = fighters[i];
+            f = FighterRecord{};
+            f.side = uint8_t(i);
+            f.opponent = &fighters[1 - i];
+            f.anim = frames_[i];
+        }
+        throw_side_bits = post_throw_holdoff = 0;
+        throw_first = throw_second = nullptr;
+        play_mode = scripted_scene = run_complete = fighters_frozen = 0;
+        run_special_stage = 0;
+        side_rules[0] = side_rules[1] = 2;
+        random_count_flag = 0;
+        pending::fighter_routine_hook = nullptr;
+        calls.clear();
+    }
+    void TearDown() override {
+        Saved& s = *saved_;
+        for (int i = 0; i < 2; ++i) fighters[i] = s.fighters[i];
+        std::memcpy(&hot_state(), s.hot, sizeof s.hot);
+        throw_side_bits = s.bytes[0], first_side_marker = s.bytes[1], post_throw_holdoff = s.bytes[2];
+        front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], stage_obstacle_flag = s.bytes[5];
+        play_mode = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
+        round_clock = s.bytes[9], fighters_frozen = s.bytes[10];
+        side_rules[0] = s.bytes[11], side_rules[1] = s.bytes[12], run_special_stage = s.bytes[13];
+        random_count_flag = s.bytes[14];
+        throw_first = s.refs[0], throw_second = s.refs[1], order_first = s.refs[2], order_second = s.refs[3];
+        for (int i = 0; i < 8; ++i) stage_obstacles[i] = s.obstacles[i];
+        bodies_touching = s.touching, cpu_level_global = s.level, overlap_x = s.overlap;
+        random_state = s.random, random_call_count = s.calls;
+        run_state = s.run;
+        pending::fighter_routine_hook = s.hook, pending::facing_updates = s.facing;
+    }
+
+    // The frame record each fighter points at (24 bytes: byte 13 the push
+    // box, byte 15 the draw priority).
+    static uint8_t* frame_of(int side) { return frames_[side]; }
+
+private:
+    static inline uint8_t frames_[2][24];
+    struct Saved {
+        FighterRecord fighters[2];
+        uint8_t hot[sizeof(HotState)];
+        std::array<uint8_t, 15> bytes;
+        std::array<console::Ref32<FighterRecord>, 4> refs;
+        console::Ref32<EffectObject> obstacles[8];
+        int16_t touching, level, overlap;
+        uint16_t random;
+        uint32_t calls;
+        RunState run;
+        void (*hook)(int);
+        int facing;
+    };
+    std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace galvo
