@@ -183,5 +183,35 @@ TEST_F(PostStepTest, GapsByStage) {
     }
 }
 
+// Side 0 steps 3 pixels right and side 1 one pixel left in their updates.
+void step_toward(int which) {
+    FighterRecord* f = hot_state().cur_fighter.get();
+    if (which == 0) f->x += f->side == 0 ? 3 << 16 : -(1 << 16);
+}
+
+TEST_F(PostStepTest, TheFramePushesByItsOwnMovesThenMeasures) {
+    FighterRecord& f0 = fighters[0];
+    FighterRecord& f1 = fighters[1];
+    f0.pad_driven = f1.pad_driven = 1;
+    f0.half_width = f1.half_width = 10;
+    f0.x = px(97), f1.x = px(110);
+    frame_of(0)[15] = 1, frame_of(1)[15] = 2;
+    run_state.stage = 1;
+    pending::fighter_routine_hook = step_toward;
+    pending::facing_updates = 0;
+    players_frame();
+    // Moved to 100 and 109: overlap 21, side 0 the faster, so it takes the
+    // odd pixel; the gaps are measured after the push.
+    EXPECT_EQ(f0.dx, px(3));
+    EXPECT_EQ(f1.dx, -px(1));
+    EXPECT_EQ(f0.x_px(), 89);
+    EXPECT_EQ(f1.x_px(), 119);
+    EXPECT_EQ(bodies_touching, 1);
+    EXPECT_EQ(f0.gap, 20);
+    EXPECT_EQ(f1.gap, 20);
+    EXPECT_EQ(front_fighter, 1);
+    EXPECT_EQ(pending::facing_updates, 1);
+}
+
 }  // namespace
 }  // namespace galvo
