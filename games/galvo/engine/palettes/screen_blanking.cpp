@@ -3,6 +3,8 @@
 // with swapping off.
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
 namespace {
