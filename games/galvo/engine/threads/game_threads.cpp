@@ -2,9 +2,9 @@
 #include "games/galvo/engine/threads/game_threads.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "console/kernel/kernel.h"
-#include "console/kernel/program.h"
 #include "shell/platform/debug_print.h"
 
 namespace galvo {
@@ -34,13 +34,14 @@ void slot_thread_drop(GameThreadSlot& s) {
 }
 
 // A task thread that cannot be made or started leaves its slot's screen
-// frozen for good: the module says which and stops.
+// frozen for good: the module says which and stops (the run ends with the
+// text as its message).
 [[noreturn]] void task_thread_failed(const char* what, const char* name, int code) {
-    std::fprintf(stderr, "galvo: game task thread %.13s could not be %s (error 0x%08x); the game stops\n", name, what,
-                 static_cast<unsigned>(code));
-    debug_printf("! error : game task thread %.13s could not be %s (0x%08x)\n", name, what,
-                 static_cast<unsigned>(code));
-    console::ExitGame();
+    char text[128];
+    std::snprintf(text, sizeof text, "game task thread %.13s could not be %s (error 0x%08x); the game stops", name,
+                  what, static_cast<unsigned>(code));
+    debug_printf("! error : %s\n", text);
+    throw std::runtime_error(text);
 }
 
 void slot_create(int32_t slot) {

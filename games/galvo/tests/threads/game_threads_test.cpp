@@ -66,7 +66,18 @@ TEST_F(GameThreadsTest, FourSlotsRunInTurnWhileTheMainThreadWaits) {
         game_thread_set(3, frame_task<3>);
         game_thread_set(1, frame_task<1>);
         pass();
+        console::test::trace_switches(true);
         pass();
+        const std::vector<std::string> switches = console::test::switch_trace();
+        console::test::trace_switches(false);
+        // Each woken task takes the processor from the main thread at the
+        // wake-up and gives it back only when it sleeps.
+        std::vector<std::string> want_switches;
+        for (int slot = 1; slot <= kGameThreadSlots; ++slot) {
+            want_switches.push_back("GAME_THREAD " + std::to_string(slot) + "\n");
+            want_switches.push_back("user_main");
+        }
+        EXPECT_EQ(switches, want_switches);
         const auto threads = task_threads();
         ASSERT_EQ(threads.size(), 4u);
         for (int slot = 0; slot < kGameThreadSlots; ++slot) {
@@ -176,6 +187,12 @@ void killer_task() {
     task_end();
 }
 
+void self_killing_task() {
+    note("kills its own slot");
+    game_thread_kill(2);
+    note("went on after killing itself");
+}
+
 void late_ending_task() {
     task_sleep(1);
     note("late end");
@@ -209,11 +226,43 @@ TEST_F(GameThreadsTest, KillsStopTasksAtOnceAndLeaveNoThreadBehind) {
         game_threads_kill();
         EXPECT_EQ(game_thread_live, 0);
         EXPECT_TRUE(task_threads().empty()) << "no task thread outlives game_threads_kill";
+
+        // A task that stops its own slot does not go on; the next pass deletes it.
+        game_threads_init();
+        game_thread_set(2, self_killing_task);
+        game_thread_scheduler();
+        EXPECT_EQ(game_thread_slots[2].state, kSlotFree);
+        game_thread_scheduler();
+        EXPECT_EQ(game_thread_slots[2].thread, 0);
+        EXPECT_TRUE(task_threads().empty());
         game_threads_init();
     });
     EXPECT_EQ(g_log[0], "slot 2 frame 1");
     EXPECT_EQ(g_log[1], "killer stops slot 2");
     EXPECT_EQ(g_log[2], "killer goes on");
+    EXPECT_EQ(g_log.back(), "kills its own slot");
+}
+
+TEST_F(GameThreadsTest, WaitingSlotsTurnRunningAndUnknownStatesAreSkipped) {
+    struct Case {
+        int32_t state, frames;
+        int32_t want_state, want_frames, want_current;
+    };
+    const Case cases[] = {
+        {kSlotWaiting, 0, kSlotRunning, 0, 1},
+        {kSlotRunning, 0, kSlotRunning, 0, 1},  // running with no count: the current slot
+        {6, 3, 6, 3, 0},
+        {100, 0, 100, 0, 0},
+    };
+    for (const Case& c : cases) {
+        game_threads_init();
+        game_thread_slots[1].state = c.state;
+        game_thread_slots[1].frames = c.frames;
+        game_thread_scheduler();  // no slot holds a thread: nothing is started or woken
+        EXPECT_EQ(game_thread_slots[1].state, c.want_state) << c.state;
+        EXPECT_EQ(game_thread_slots[1].frames, c.want_frames) << c.state;
+        EXPECT_EQ(game_thread_current, c.want_current) << c.state;
+    }
 }
 
 TEST_F(GameThreadsTest, NamesFollowTheLiveThreadCount) {
@@ -255,7 +304,6 @@ TEST_F(GameThreadsTest, AThreadThatCannotBeMadeStopsTheGameWithAMessage) {
     went_on = false;
     console::RunConfig config = harness::test_config();
     config.diagnostics_path = harness::temp_dir("galvo_threads") + "/diagnostics.txt";
-    testing::internal::CaptureStderr();
     const console::RunResult r = harness::run_console(config, [] {
         game_thread_set(0, frame_task<0>);
         game_thread_scheduler();
@@ -264,10 +312,10 @@ TEST_F(GameThreadsTest, AThreadThatCannotBeMadeStopsTheGameWithAMessage) {
         game_thread_scheduler();
         went_on = true;
     });
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
+    EXPECT_EQ(r.end, console::RunEnd::Fatal) << r.message;
+    EXPECT_NE(r.exit_code, 0);
     EXPECT_FALSE(went_on) << "the frame loop does not go on with a slot that has no thread";
-    EXPECT_NE(err.find("game task thread GAME_THREAD 2 could not be created"), std::string::npos) << err;
+    EXPECT_NE(r.message.find("game task thread GAME_THREAD 2 could not be created"), std::string::npos) << r.message;
     EXPECT_NE(read_file(config.diagnostics_path).find("game task thread GAME_THREAD 2 could not be created"),
               std::string::npos);
     EXPECT_EQ(g_log, (std::vector<std::string>{"slot 0 frame 1", "slot 0 frame 2"}))
