@@ -1,6 +1,7 @@
 // The engine's start, full reset, game cycles and frames, watched through the
 // calls they make and the words they leave.
 #include "games/galvo/tests/loop/loop_fixture.h"
+#include "console/kernel/program.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -276,6 +277,71 @@ TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
     EXPECT_EQ(calls.front(), "loading_screen_step");
     EXPECT_EQ(calls.back(), "loading_screen_step");
     EXPECT_EQ(count("loading_screen_step"), 3) << "once before the reset, twice after";
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+int g_boot_frames = 0;
+
+// The boot task's frames across cycles: the first asks for a quit with a soft
+// reset, the second (in the next cycle) for a full restart, the third leaves.
+void scripted_boot_frame() {
+    switch (++g_boot_frames) {
+        case 1: ask_quit_and_soft_reset(); break;
+        case 2: ask_restart(); break;
+        default: console::ExitGame();
+    }
+}
+
+TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
+    g_boot_frames = 0;
+    pending::boot_frame = scripted_boot_frame;
+    const console::RunResult r = harness::run_console([] {
+        char* argv[] = {nullptr};
+        engine_main(0, argv);
+    });
+    EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
+    EXPECT_EQ(g_boot_frames, 3);
+
+    const Calls start = {"callback_thread_start", "load_system_modules", "module_startup 0",
+                         "loading_screen_set_step", "loading_screen_step", "vibration_reset"};
+    const auto reset = [](bool after_restart) {
+        Calls c = {"loading_screen_step", "music_state_reset", "graphics_reset 0", "card_init", "vibration_reset",
+                   "psx_pad_init_buffers", "overlay_file_load 3", "overlay_file_load 13"};
+        if (after_restart) c.push_back("sound_stop_engine");
+        for (const char* s : {"sound_start", "loading_screen_step", "loading_screen_step"}) c.push_back(s);
+        return c;
+    };
+    const Calls cycle = {"scene_set_menu_lock 0 -1", "draw_ofs_y2_set 0",   "game_state_clear",
+                         "display_buffers_init",     "scene_manager_start", "loading_screen_step"};
+    Calls frame_to_tasks = kFrameHead;
+    frame_to_tasks.push_back("scene_set_menu_lock -1 1");
+    const Calls frame_tail = {"screen_layers_draw", "music_phase_step", "vram_upload_flush"};
+    const Calls soft_end = {"ending_text_stop", "scene_set_menu_lock 0 -1", "vibration_stop", "sequence_stop",
+                            "shell_system_update"};
+
+    Calls want;
+    const auto add = [&want](const Calls& c) { want.insert(want.end(), c.begin(), c.end()); };
+    add(start);
+    add(reset(false));
+    add(cycle);
+    add(frame_to_tasks);  // frame 1: the boot task asks for the quit
+    want.push_back("boot_task frame");
+    add(frame_tail);
+    add(frame_to_tasks);  // frame 2: the cycle ends through the system update
+    add(soft_end);
+    add(cycle);           // back to the reset loop, not the outer one
+    add(frame_to_tasks);  // the boot task asks for a restart: the frame stops after the tasks
+    want.push_back("boot_task frame");
+    add(reset(true));     // the outer loop again
+    add(cycle);
+    add(frame_to_tasks);
+    want.push_back("boot_task frame");
+    EXPECT_EQ(pending::loop_calls, want);
 }
 
 }  // namespace
