@@ -187,7 +187,9 @@ TEST_F(LoopTest, LeaveRequestsByKind) {
         EXPECT_EQ(called("ending_text_stop"), c.outcome == FrameOutcome::CycleEnd) << c.name;
         EXPECT_EQ(net_result_word, 0) << c.name;
         EXPECT_EQ(quit_request, 0) << c.name;
-        if (c.result < 0) EXPECT_EQ(exit_request, 0) << c.name;
+        if (c.result < 0) {
+            EXPECT_EQ(exit_request, 0) << c.name;
+        }
         game_threads_init();
     }
 }
