@@ -83,25 +83,6 @@ uint16_t net_shared_seed();
 void net_exchange_hold();
 void net_exchange_release();
 
-// The shell's own calls of the loop whose members pull in the game interface
-// and the wireless layer, which the engine's tests do not link: stand-ins
-// under the shell's names, which go when the module's program links the
-// whole shell.
-}  // namespace galvo
-void callback_thread_start();
-int load_system_modules();
-void loading_screen_set_step(float step);
-void loading_screen_step();
-void loading_screen_end();
-void psx_pad_init_buffers(void* buffer1, void* buffer2);
-void scene_manager_start();
-void scene_set_menu_lock(int32_t pad, int32_t value);
-int32_t psx_vsync(int32_t mode);
-void psx_gpu_shutdown();
-void shell_system_update();
-void return_to_frontend();
-namespace galvo {
-
 // What the stand-ins were asked, in order, for the loop's tests.
 namespace pending {
 extern std::vector<std::string> loop_calls;

@@ -10,6 +10,15 @@
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
+#include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/draw/loading_screen.h"
+#include "shell/platform/psx/inert.h"
+#include "shell/platform/psx/pad.h"
+#include "shell/platform/startup/callback_thread.h"
+#include "shell/platform/startup/exits.h"
+#include "shell/platform/startup/system_modules.h"
+#include "shell/save/system_update.h"
 
 namespace galvo {
 
