@@ -34,8 +34,7 @@ namespace {
 
 constexpr int32_t kGameOverlayClear = 350208;
 
-// Overlay rows of the reset: the test file and the GALVO game files.
-constexpr int32_t kTestFileRow = 9;
+// Overlay rows of the reset: the GALVO game files.
 constexpr int32_t kGameFileRow = 3;
 constexpr int32_t kGame2FileRow = 13;
 
