@@ -6,6 +6,8 @@
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
 namespace {
