@@ -108,9 +108,6 @@ uint16_t text_layer_put(const uint8_t* script, int32_t) {
 }
 void text_layer_draw() { ++pending_text_draws; }
 
-int32_t frame_swap_flag = 0;
-void psx_frame_swap_enable(int32_t flag) { frame_swap_flag = flag; }
-
 GameFlowState game_flow{};
 RunState run_state{};
 uint16_t stage_palette_copy[2048] = {};
