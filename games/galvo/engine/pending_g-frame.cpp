@@ -10,9 +10,44 @@
 #include "shell/save/result_evaluator.h"
 #include "shell/save/save_block.h"
 
+#include "shell/platform/settings_store.h"
+
+namespace {
+
+// The game interface stand-in: the settings block alone, so that the display
+// settings can be set and read; everything else does nothing.
+class PendingInterface : public CGameInterface {
+public:
+    void ResetSettings() override { settings_ = GameSettings{}; }
+    void ResetHighScores(int32_t) override {}
+    void ApplySettings() override {}
+    void StoreSettings() override {}
+    void LoadSettings() override {}
+    GameSettings* GetSettings() override { return &settings_; }
+    void ResetKeyConfig(int32_t) override {}
+    void ApplyKeyConfig(int32_t) override {}
+    void ExportHighScores(uint8_t*) override {}
+    int32_t GetSaveStatus() override { return 0; }
+    int32_t UnlockIndex(int32_t) override { return 0; }
+    void SyncUnlocks() override {}
+
+private:
+    GameSettings settings_{};
+};
+
+PendingInterface* g_interface = nullptr;
+
+}  // namespace
+
 int32_t game_title_index() { return 15; }
-CGameInterface* CreateGameInterface() { return nullptr; }
-void DestroyGameInterface() {}
+CGameInterface* CreateGameInterface() {
+    if (g_interface == nullptr) g_interface = new PendingInterface;
+    return g_interface;
+}
+void DestroyGameInterface() {
+    delete g_interface;
+    g_interface = nullptr;
+}
 OptionCategory* game_option_category_create() { return nullptr; }
 COptionMenu* game_option_menu_factory() { return nullptr; }
 COptionMenu* game_option_menu_take() { return nullptr; }
