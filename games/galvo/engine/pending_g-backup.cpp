@@ -6,22 +6,15 @@ namespace galvo {
 
 namespace pending {
 int game_mode_restores = 0;
-int border_rows_set = 0;
-int border_row = -1;
 int frames_waited = 0;
 void (*on_wait)() = nullptr;
 int objects_freed = 0;
 const uint8_t* spawn_list = nullptr;
 int32_t session_active = 0;
-int32_t display_buffer = 0;
 }  // namespace pending
 
 uint8_t edition_byte = 0;
 void game_mode_restore() { ++pending::game_mode_restores; }
-void screen_border_set(int32_t row) {
-    ++pending::border_rows_set;
-    pending::border_row = row;
-}
 int16_t draw_ofs_x = 0;
 int16_t draw_ofs_y = 0;
 const EngineScoreEntry* high_score_display = nullptr;
@@ -46,6 +39,5 @@ uint16_t palette_clut_id(int32_t base, int32_t index) {
     const uint32_t x = (w & 63) * 16, y = w >> 6;
     return uint16_t((y << 6) | (x >> 4));
 }
-int32_t display_buffer_current() { return pending::display_buffer; }
 
 }  // namespace galvo

@@ -28,9 +28,6 @@ static_assert(sizeof(WirelessRecordBlock) == 104);
 extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3
 void game_mode_restore();
 
-// Frame end, display buffers and borders.
-void screen_border_set(int32_t row);
-
 // Draw lists and draw buffers: the engine's draw offsets.
 extern int16_t draw_ofs_x;
 extern int16_t draw_ofs_y;
@@ -71,20 +68,14 @@ EffectObject* effect_spawn_list_pools(const uint8_t* list);
 // Text layer: the CLUT id of a palette entry group.
 uint16_t palette_clut_id(int32_t base, int32_t index);
 
-// Frame end: the display buffer being built (0 or 1).
-int32_t display_buffer_current();
-
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int game_mode_restores;
-extern int border_rows_set;  // calls of screen_border_set
-extern int border_row;       // its last row
 extern int frames_waited;    // frames of backup_wait
 extern void (*on_wait)();    // called by backup_wait when set
 extern int objects_freed;    // calls of obj_free16
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
 extern int32_t session_active;     // what net_session_active returns
-extern int32_t display_buffer;     // what display_buffer_current returns
 }  // namespace pending
 
 }  // namespace galvo

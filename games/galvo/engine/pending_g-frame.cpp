@@ -60,4 +60,35 @@ const GameSoundTables& game_sound_tables() {
 
 namespace galvo {
 
+namespace pending {
+int sound_queue_runs = 0;
+int32_t vibration_option = 1;
+int attacks = 0;
+FighterRecord* attackers[2] = {};
+}  // namespace pending
+
+void sound_queue_run() { ++pending::sound_queue_runs; }
+uint8_t sound_set_bytes[2] = {};
+uint8_t backup_reload_flag = 0;
+
+DrawBuffer draw_buffers[2] = {};
+DrawBuffer* draw_buffer = &draw_buffers[0];
+uint8_t* prim_next = draw_buffers[0].prims;
+uint8_t* stage_ptr = draw_buffers[0].stage;
+
+uint8_t play_kind = 0;
+uint8_t play_sub_kind = 0;
+uint8_t side_enable_mask = 0;
+uint8_t cpu_versus_cpu = 0;
+uint8_t ending_flag = 0;
+
+int32_t vibration_option() { return pending::vibration_option; }
+
+FighterRecord fighter_records[2] = {};
+uint8_t hit_check_block = 0;
+void fighter_attack_check(FighterRecord* attacker, FighterRecord*) {
+    if (pending::attacks < 2) pending::attackers[pending::attacks] = attacker;
+    ++pending::attacks;
+}
+
 }  // namespace galvo

@@ -1,5 +1,7 @@
 #include "games/galvo/engine/core/cell_layers.h"
 
+#include "games/galvo/engine/frame/frame.h"
+
 namespace galvo {
 
 CellLayerA cell_layer_a;

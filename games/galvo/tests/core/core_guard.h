@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 
@@ -14,7 +15,7 @@ class CoreGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
-                                               pending::session_active, pending::display_buffer, cur_effect,
+                                               pending::session_active, display_buffer_index, cur_effect,
                                                pending::objects_freed, pending::spawn_list, {}, cell_layer_a,
                                                cell_layer_b});
         for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
@@ -24,7 +25,7 @@ protected:
         random_count_flag = saved_->flag;
         random_call_count = saved_->count;
         pending::session_active = saved_->session;
-        pending::display_buffer = saved_->buffer;
+        display_buffer_index = saved_->buffer;
         cur_effect = saved_->effect;
         pending::objects_freed = saved_->freed;
         pending::spawn_list = saved_->list;
