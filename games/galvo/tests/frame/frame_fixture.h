@@ -41,6 +41,17 @@ protected:
         }
     }
 
+    // Present pads, every vibration record idle and its actuators aligned
+    // (the first step of a record not aligned aligns it and resets the
+    // first records of both groups).
+    static void vibration_idle() {
+        pads_present();
+        std::memset(vibration_records, 0, sizeof vibration_records);
+        for (auto& group : vibration_records)
+            for (VibrationRecord& r : group) r.aligned = 1;
+        vibration_skip_mark = 0;
+    }
+
 private:
     struct Kept {
         void* at;
