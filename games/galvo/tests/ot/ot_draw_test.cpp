@@ -191,5 +191,60 @@ TEST_F(OtTest, SpriteCornersPagesAndRefusedCluts) {
     });
 }
 
+PsxSprite g_many[1100];
+
+// More sprites of one page and CLUT than the vertex area holds are drawn
+// whole: the full area is drawn and the batch starts again.
+TEST_F(OtTest, MoreSpritesThanTheVertexAreaHoldsAreDrawnWhole) {
+    on_display([&] {
+        upload_textures();
+        static uint32_t ot[1];
+        static PsxTPagePrim page;
+        psx_ot_clear(ot, 1);
+        psx_prim_init_tpage(&page, 0, 0, kPage4);
+        for (PsxSprite& s : g_many) {
+            sprite(&s, 0, 0, 0, kClut4);
+            s.w = s.h = 1;
+            psx_ot_add_prim(&ot[0], &s);
+        }
+        psx_ot_add_prim(&ot[0], &page);
+        console::test::ge_log(true);
+        ot_draw(ot);
+        EXPECT_EQ(walk_draws(), (std::vector<std::string>{"4x1024", "4x76"}));
+    });
+}
+
+// The graphics engine holds a CLUT and a page at one colour depth: the same
+// slot and id at the other depth are loaded and bound again.
+TEST_F(OtTest, ClutAndPageLoadAgainWhenTheColourDepthChanges) {
+    on_display([&] {
+        upload_textures();
+        sprite_batch() = SpriteBatch{};
+        struct Step {
+            uint16_t page_word;
+            int clut_loads, binds;
+        };
+        const Step steps[] = {{0x01, 1, 1}, {0x01, 0, 0}, {0x81, 1, 1}, {0x01, 1, 1}};
+        int32_t index = 0;
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.page_word);
+            psx_current_draw_env().tpage = st.page_word;
+            PsxSprite s;
+            sprite(&s, 0, 0, 0, kClut8);
+            console::test::ge_log(true);
+            index = sprite_prim_draw(s, index, 0);
+            index = sprite_batch_flush(index);
+            int clut_loads = 0, binds = 0;
+            for (const std::string& l : console::test::ge_log_lines()) {
+                clut_loads += l.rfind("clut ", 0) == 0;
+                binds += l.rfind("texture 4 ", 0) == 0 || l.rfind("texture 5 ", 0) == 0;
+            }
+            console::test::ge_log(false);
+            EXPECT_EQ(clut_loads, st.clut_loads);
+            EXPECT_EQ(binds, st.binds);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace galvo
