@@ -77,5 +77,23 @@ TEST_F(OtTest, DrawEnvironmentPutTakesClipYModulo240) {
     });
 }
 
+// The shell's own frame (a scene over the held game) is shown with swapping
+// forced on and no drop, and leaves the engine's swap flag and drop count as
+// they were.
+TEST_F(OtTest, TheShellsSceneFrameIsShownAndKeepsTheSwapFlag) {
+    on_display([&] {
+        frame_swap_enable(0);
+        psx_frame_skip_set(3);
+        console::display::WaitVblankStart();
+        const uint32_t before = console::display::shown().address;
+        psx_scene_frame_present();
+        console::display::WaitVblankStart();
+        EXPECT_NE(console::display::shown().address, before);
+        EXPECT_EQ(frame_swap_flag, 0);
+        EXPECT_EQ(psx_draw_internal::g_flags.frames_to_skip, 3);
+        psx_gpu_list_end();
+    });
+}
+
 }  // namespace
 }  // namespace galvo
