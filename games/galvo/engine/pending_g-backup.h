@@ -30,9 +30,6 @@ static_assert(sizeof(WirelessRecordBlock) == 104);
 extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3
 void game_mode_restore();
 
-// Frame end, display buffers and borders.
-void screen_border_set(int32_t row);
-
 // Draw lists and draw buffers: the engine's draw offsets.
 extern int16_t draw_ofs_x;
 extern int16_t draw_ofs_y;
@@ -49,18 +46,13 @@ void backup_wait(int32_t frames);
 // Battle engine: spawns one object per 12-byte descriptor of a spawn list.
 EffectObject* effect_spawn_list_pools(const uint8_t* list);
 
-// Frame end: the display buffer being built (0 or 1).
-int32_t display_buffer_current();
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int game_mode_restores;
-extern int border_rows_set;  // calls of screen_border_set
-extern int border_row;       // its last row
 extern int frames_waited;    // frames of backup_wait
 extern void (*on_wait)();    // called by backup_wait when set
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
-extern int32_t display_buffer;     // what display_buffer_current returns
 }  // namespace pending
 
 }  // namespace galvo

@@ -8,10 +8,6 @@
 namespace galvo {
 
 
-// Frame presentation: 1 shows frames, 0 while a screen is built unseen.
-void psx_frame_swap_enable(int32_t flag);
-extern int32_t frame_swap_flag;
-
 // Game flow words; only the first four are read here.
 struct GameFlowState {
     uint16_t mode, phase, step, sub_step, detail, screen_prepared;

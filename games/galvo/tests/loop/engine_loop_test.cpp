@@ -18,7 +18,7 @@ TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
     static char** args;
     args = argv;
     run_on_disc([] { engine_start(1, args); });
-    EXPECT_EQ(pending::loop_calls, (Calls{"module_startup 1", "vibration_reset"}));
+    EXPECT_EQ(pending::loop_calls, (Calls{"module_startup 1"}));
     EXPECT_EQ(boot_state, 0);
     EXPECT_EQ(draw_ofs_x, 0);
     EXPECT_EQ(draw_ofs_y, 0);
