@@ -25,7 +25,9 @@ uint8_t return_mark = 0;
 
 }  // namespace galvo
 
-COptionMenu* game_option_menu_factory() { return nullptr; }
-COptionMenu* game_option_menu_take() { return nullptr; }
-OptionCategory* game_option_category_create() { return nullptr; }
-CResultEvaluator* create_result_evaluator() { return nullptr; }
+// Weak, so that a program bringing a module's own (the fuzz targets link the
+// shell's fake module) keeps those.
+__attribute__((weak)) COptionMenu* game_option_menu_factory() { return nullptr; }
+__attribute__((weak)) COptionMenu* game_option_menu_take() { return nullptr; }
+__attribute__((weak)) OptionCategory* game_option_category_create() { return nullptr; }
+__attribute__((weak)) CResultEvaluator* create_result_evaluator() { return nullptr; }

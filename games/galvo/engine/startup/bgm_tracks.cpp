@@ -28,9 +28,3 @@ constexpr std::array<BgmTrack, kBgmTrackCount> track_table() {
 const std::array<BgmTrack, kBgmTrackCount> kBgmTracks = track_table();
 
 }  // namespace galvo
-
-const GameSoundTables& game_sound_tables() {
-    static const GameSoundTables kTables = {galvo::kBgmPath, galvo::kBgmTracks.data(), galvo::kBgmTrackCount,
-                                            galvo::kSePath, nullptr, 0, nullptr, 0};
-    return kTables;
-}

@@ -1,6 +1,5 @@
 // The module's music file and its 79 tracks (BgmTrack records, back to back
-// from offset 0), as the shell's music thread plays them, and the module's
-// sound tables that name them.
+// from offset 0), as the shell's music thread plays them.
 #pragma once
 #include <array>
 #include <cstdint>
