@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "console/kernel/kernel_testhooks.h"
 #include "games/galvo/engine/startup/bgm_tracks.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/platform/sound/game_sound_tables.h"
@@ -58,6 +59,21 @@ TEST(BgmPlay, ARequestWhileThePauseHoldsStaysPaused) {
     EXPECT_EQ(seen.resumed, 0);
     EXPECT_EQ(seen.outside, -1);
     EXPECT_EQ(seen.negative, -1);
+}
+
+TEST(BgmPlay, AMusicThreadThatCannotBeCreatedGivesMinusOne) {
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::temp_dir("disc");
+    int result = 0, playing = -1;
+    auto r = harness::run_console(c, [&] {
+        bgm_reset();
+        console::test::fail_create_thread("bgm_thread");
+        result = bgm_play(3, nullptr, 0);
+        playing = bgm_playing();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(playing, 0);
 }
 
 }  // namespace
