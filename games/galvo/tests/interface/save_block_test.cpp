@@ -9,7 +9,11 @@
 
 #include "games/galvo/engine/interface/save_block_impl.h"
 #include "games/galvo/tests/interface/interface_fixture.h"
+#include "shell/platform/static_areas.h"
+#include "shell/save/checkpoint_file.h"
 #include "shell/save/save_block.h"
+#include "shell/save/save_content.h"
+#include "testing/harness/run_console.h"
 
 namespace galvo {
 namespace {
@@ -241,6 +245,31 @@ TEST_F(SaveBlockTest, ApplyOptionsThenRestoreCpuLevelKeepsTheLevelAndTheLocalByt
     run_state.cpu_level = 2;  // the play changes it
     base->Revert();           // slot 5
     EXPECT_EQ(run_state.cpu_level, 23);
+}
+
+// The record through the shell's checkpoint data: stored as title 15's block
+// of the checkpoint image, taken back from the image after the engine moved
+// on, and restored.
+TEST_F(SaveBlockTest, TheRecordTravelsAsTitleFifteensBlockOfTheCheckpointImage) {
+    CheckpointRecord record{};
+    bool restored = false;
+    auto r = harness::run_console(harness::test_config(), [&] {
+        game_interface_attach();
+        run_in_progress();
+        CSharedRef<CSaveContent> content;
+        ASSERT_TRUE(content->BuildImage());
+        record = checkpoint_record(CheckpointBlock, 15);
+        run_state = RunState{};
+        fighter_character(0) = 0;
+        content->LoadImage(CheckpointBlock);
+        save_content_restore_block();
+        restored = run_state.stage == 12 && run_state.order_position == 5 && fighter_character(0) == 9 &&
+                   stage_order_index == 5 && galvo_options().bytes[kOptionDifficulty] == 6;
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    EXPECT_EQ(record.used, 1);
+    EXPECT_EQ(record.size, 304);
+    EXPECT_TRUE(restored);
 }
 
 }  // namespace
