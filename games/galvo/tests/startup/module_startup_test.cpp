@@ -60,7 +60,8 @@ console::RunConfig config_with(const std::vector<uint8_t>* args, const std::stri
 
 std::vector<uint8_t> bytes(const char* s, size_t n) { return {s, s + n}; }
 
-// The start arguments of the run as the program's argument list.
+// The start arguments of the run as the program's argument list, given to the
+// shell's start-up entry (the module's version runs).
 void start_with_run_arguments() {
     const console::StartArguments a = console::start_arguments();
     std::vector<std::string> words;
@@ -70,7 +71,7 @@ void start_with_run_arguments() {
     }
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
-    module_startup(static_cast<int>(argv.size()), argv.data());
+    shell_startup(static_cast<int>(argv.size()), argv.data());
 }
 
 enum class Damage { None, FlippedByte, StreamOneByteShort };
