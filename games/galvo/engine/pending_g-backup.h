@@ -5,26 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/interface/engine_blocks.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
-
-// Game interface and checkpoint record: the engine's option, high-score and
-// wireless-record blocks, moved whole as their stored bytes.
-struct EngineOptionBlock {
-    uint8_t bytes[52];
-};
-struct EngineScoreEntry {
-    int32_t score;
-    uint8_t initials[3];  // ASCII code + 64
-    uint8_t zero;
-};
-struct WirelessRecordBlock {
-    uint8_t bytes[104];  // player 1 half, then player 2 half
-};
-static_assert(sizeof(EngineOptionBlock) == 52);
-static_assert(sizeof(EngineScoreEntry) == 8);
-static_assert(sizeof(WirelessRecordBlock) == 104);
 
 // Editions, overlay files and the boot task.
 extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3

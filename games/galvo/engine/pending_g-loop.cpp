@@ -18,7 +18,6 @@ void note(const std::string& call) { pending::loop_calls.push_back(call); }
 int32_t boot_state = 0;
 int32_t restart_request = 0;
 
-void module_startup(int32_t argc, char**) { note("module_startup " + std::to_string(argc)); }
 
 
 void graphics_reset(int32_t mode) { note("graphics_reset " + std::to_string(mode)); }

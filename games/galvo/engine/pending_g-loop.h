@@ -15,7 +15,6 @@ extern int32_t boot_state;
 extern int32_t restart_request;
 
 // Module start-up.
-void module_startup(int32_t argc, char** argv);
 
 // Game sound and music requests.
 

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-video.h"

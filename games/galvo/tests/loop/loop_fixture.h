@@ -129,7 +129,7 @@ protected:
                                              "psx_vsync",             "psx_gpu_shutdown",    "shell_system_update",
                                              "return_to_frontend",    "frame_end",           "vibration_",
                                              "game_state_clear",      "display_buffers_init", "vram_upload_flush",
-                                             "draw_ofs_y2_set"};
+                                             "draw_ofs_y2_set",       "module_startup"};
         const auto shell = [](const std::string& call) {
             for (const char* name : kShell)
                 if (call.rfind(name, 0) == 0) return true;
