@@ -72,18 +72,21 @@ private:
 static_assert(sizeof(ObjectHead) == 96);
 
 struct EffectObject : ObjectHead {
-    int16_t projectile_count;  // battle engine: -1 for both projectiles of a clash
-    uint8_t reserved_a[2];
+    // Battle engine: what can be struck keeps its hit points here, or a hit
+    // mark (-1 struck, -1 on both projectiles of a clash, -2 a projectile that
+    // hit a fighter); a fighter its vitality and the vitality last taken up.
+    int16_t vitality;
+    int16_t vitality_seen;
     console::Ref32<const MotionStep> motion;
     int16_t vx, vy;  // 8.8 pixels per frame
     int16_t ax, ay;  // per-step decrements of vx and vy (ay is the gravity)
+    int8_t hit_stop;  // battle engine: frames held after a blow connects
     uint8_t edition;  // rules edition: 0 QZ3, 1 WEXA, 2 GALVO
-    uint8_t reserved_b;
     int16_t shake_x;  // subtracted from the screen x when drawn
+    uint8_t hit_dir;  // battle engine: the striker's facing
     uint8_t quake;    // follows the scene's vertical quake offset
     uint8_t flag;     // battle engine, cleared by obj_free
     uint8_t freeze;   // battle engine: countdown of a clash
-    uint8_t reserved_c;
     console::Ref32<const uint8_t> patch;       // current tile-patch data
     console::Ref32<const CellMap> cell_map;    // layer objects: the cell map
     console::Ref32<EffectObject> link;         // battle engine: next object of a chain
@@ -132,18 +135,14 @@ struct FighterRound : EffectObject {
     console::Ref32<ObjectHead> attached_object2;  // a second one (character 8)
     int16_t timer;
     console::Ref32<EffectObject> linked_object;   // an object a victory routine follows
-    int16_t vitality;       // 144 = full; below 0 knocked out
-    int16_t vitality_seen;  // as last taken up by the reaction logic
     console::Ref32<const uint32_t> box_set;       // body or reaction box set of the table
     console::Ref32<const uint8_t> defence_table;  // defence bytes by cpu_level
-    int8_t hit_stop;
     int8_t edge_contact;    // 0 none, 1 left limit, 2 right limit
     int8_t blocked;
     uint8_t last_hit_id;
     uint8_t reaction;
     uint8_t hit_strength;
     uint8_t landed_on_solid;
-    uint8_t hit_dir;        // facing taken for the reaction
     uint8_t reaction_type;
     uint8_t reaction_strength;
     uint8_t walk_dir;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
@@ -62,8 +63,21 @@ TEST_F(FighterRecordTest, TheHeadIsTheObjectRecord) {
     FighterRecord& f = fighters[0];
     EXPECT_EQ(static_cast<void*>(static_cast<EffectObject*>(&f)), static_cast<void*>(&f));
     const auto at = [&f](const void* field) { return size_t(static_cast<const uint8_t*>(field) - reinterpret_cast<uint8_t*>(&f)); };
-    EXPECT_GE(at(&f.vitality), sizeof(EffectObject));
     EXPECT_GE(at(&f.panel_active), sizeof(FighterRound));
+
+    // The shared fields lie inside the object record, in the fighter's order,
+    // so that the routines of either kind of record find them at one place.
+    const size_t order[] = {at(&f.frame_new()), at(&f.box_tables), at(&f.active()), at(&f.phase()),
+                            at(&f.action()), at(&f.step), at(&f.substep()), at(&f.x), at(&f.y),
+                            at(&f.facing), at(&f.frame_flags()), at(&f.palette), at(&f.frame_timer()),
+                            at(&f.anim), at(&f.vitality), at(&f.vitality_seen), at(&f.motion_table()),
+                            at(&f.vx), at(&f.vy), at(&f.ax), at(&f.ay), at(&f.hit_stop),
+                            at(&f.rules_edition()), at(&f.hit_dir)};
+    for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(order[i - 1], order[i]) << "shared field " << i;
+    EXPECT_LT(order[std::size(order) - 1], sizeof(EffectObject));
+    // The fighter's own fields come behind the object record.
+    EXPECT_GE(at(&f.attached_object), sizeof(EffectObject));
+    EXPECT_GE(at(&f.edge_contact), sizeof(EffectObject));
 
     // The fighter's names reach the object's fields, so the object routines
     // see what the fighter routines wrote.
@@ -71,6 +85,7 @@ TEST_F(FighterRecordTest, TheHeadIsTheObjectRecord) {
     f.phase() = 2, f.action() = 10, f.step = 3, f.substep() = 4;
     f.active() = 1, f.frame_new() = 1, f.dir_input() = 2, f.rules_edition() = 1;
     f.frame_flags() = -0x7F00, f.frame_timer() = 17, f.shake_offset() = -3;
+    f.vitality = 100, f.vitality_seen = 144, f.hit_stop = 14, f.hit_dir = 1;
     EXPECT_EQ(o.state, 2);
     EXPECT_EQ(o.sub_state, 10);
     EXPECT_EQ(o.step, 3);
@@ -82,6 +97,10 @@ TEST_F(FighterRecordTest, TheHeadIsTheObjectRecord) {
     EXPECT_EQ(o.attr, -0x7F00);
     EXPECT_EQ(o.timer, 17);
     EXPECT_EQ(o.shake_x, -3);
+    EXPECT_EQ(o.vitality, 100);
+    EXPECT_EQ(o.vitality_seen, 144);
+    EXPECT_EQ(o.hit_stop, 14);
+    EXPECT_EQ(o.hit_dir, 1);
     EXPECT_EQ(f.timer, 0) << "the fighter's countdown is not the frame timer";
 }
 
