@@ -6,7 +6,7 @@ namespace galvo {
 namespace pending {
 int32_t vibration_option = 1;
 int attacks = 0;
-FighterHitState* attackers[2] = {};
+FighterRecord* attackers[2] = {};
 }  // namespace pending
 
 uint8_t backup_reload_flag = 0;
@@ -19,9 +19,8 @@ uint8_t ending_flag = 0;
 
 int32_t vibration_option() { return pending::vibration_option; }
 
-FighterHitState fighter_records[2] = {};
 uint8_t hit_check_block = 0;
-void fighter_attack_check(FighterHitState* attacker, FighterHitState*) {
+void fighter_attack_check(FighterRecord* attacker, FighterRecord*) {
     if (pending::attacks < 2) pending::attackers[pending::attacks] = attacker;
     ++pending::attacks;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/pending_g-text.h"
 
@@ -25,23 +26,16 @@ extern uint8_t ending_flag;
 // Option store: the vibration option of the current option block (1 on).
 int32_t vibration_option();
 
-// Battle engine: the fields of each side's fighter record the frame end
-// reads, the hit-check block byte and the attack check.
-struct FighterHitState {
-    int16_t vitality;
-    uint8_t active;
-    uint8_t human_active;
-    uint8_t hit_timer;
-};
-extern FighterHitState fighter_records[2];
+// Battle engine: the hit-check block byte and the attack check of one
+// fighter on the other (the fighter records: engine/objects/pools.h).
 extern uint8_t hit_check_block;
-void fighter_attack_check(FighterHitState* attacker, FighterHitState* defender);
+void fighter_attack_check(FighterRecord* attacker, FighterRecord* defender);
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int32_t vibration_option;
 extern int attacks;                 // calls of fighter_attack_check
-extern FighterHitState* attackers[2]; // the first two attackers in order
+extern FighterRecord* attackers[2];   // the first two attackers in order
 }  // namespace pending
 
 }  // namespace galvo

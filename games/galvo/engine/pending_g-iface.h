@@ -7,12 +7,6 @@
 
 namespace galvo {
 
-// Engine objects and pools: side 0's fields of the fighter record that the
-// checkpoint keeps.
-uint8_t& fighter_character(int side);    // 0-11
-int32_t& fighter_score(int side);        // at most 9999999
-uint8_t& fighter_alt_colour(int side);   // 0 or 1
-
 // Scores: the high score shown in the score bar.
 extern int32_t high_score;
 

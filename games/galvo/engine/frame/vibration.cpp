@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "shell/platform/psx/pad.h"
@@ -156,7 +157,7 @@ void vibration_hit(int32_t side, int32_t code, int32_t kind) {
     if (game_flow.mode >= 5 || ending_flag == 1 || vibration_option() != 1) return;
     if (play_kind == 3 && play_sub_kind == 2) return;
     side &= 1;
-    if (fighter_records[0].vitality < 0 || fighter_records[1].vitality < 0) code = 9 | (code & 0x80);
+    if (fighters[0].vitality < 0 || fighters[1].vitality < 0) code = 9 | (code & 0x80);
     if (kind == 2) {
         vibration_skip_mark = 1;
         return;
@@ -176,7 +177,7 @@ void vibration_hit(int32_t side, int32_t code, int32_t kind) {
             if (play_kind == 3) {
                 routing = vibration_records[0][0].pad_side;
             } else if (play_kind == 2) {
-                routing = fighter_records[0].human_active ? 1 : 2;
+                routing = fighters[0].pad_driven ? 1 : 2;
             } else {
                 routing = side_enable_mask & 3;
             }

@@ -6,6 +6,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/cheat_switches.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "shell/save/play_recorder.h"
@@ -80,9 +81,9 @@ int32_t CSaveBlockImpl::Store() {
     if (r == nullptr) return 0;
     PlayRecorderRef recorder;
     recorder->SaveState(r->play_record);
-    r->character = fighter_character(0);
-    r->score = fighter_score(0);
-    r->alt_colour = fighter_alt_colour(0);
+    r->character = fighters[0].character;
+    r->score = int32_t(fighters[0].score);
+    r->alt_colour = fighters[0].colour;
     const RunState& s = run_state;
     r->stage = static_cast<int16_t>(s.stage);
     r->order_position = s.order_position;
@@ -119,9 +120,9 @@ int32_t CSaveBlockImpl::Restore() {
     const LocalBytes local = local_bytes(options);
     PlayRecorderRef recorder;
     recorder->LoadState(r.play_record);
-    fighter_character(0) = r.character;
-    fighter_score(0) = r.score;
-    fighter_alt_colour(0) = r.alt_colour;
+    fighters[0].character = r.character;
+    fighters[0].score = uint32_t(r.score);  // held to 0-9999999 above
+    fighters[0].colour = r.alt_colour;
     RunState& s = run_state;
     s.stage = static_cast<uint16_t>(r.stage);
     s.order_position = r.order_position;

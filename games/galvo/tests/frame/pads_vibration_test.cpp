@@ -212,9 +212,8 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
             game_flow.mode = c.flow_mode;
             ending_flag = c.ending;
             pending::vibration_option = c.option;
-            fighter_records[0] = FighterHitState{};
-            fighter_records[1] = FighterHitState{};
-            fighter_records[1].vitality = c.vitality;
+            fighters[0].vitality = 0;
+            fighters[1].vitality = c.vitality;
             vibration_hit(c.side, c.code, c.kind);
             const VibrationPattern& p = VIBRATION_PATTERNS[c.vitality < 0 ? 9 : 2];
             const Pads got[2] = {c.pad1, c.pad2};
@@ -255,17 +254,22 @@ TEST_F(FrameTest, HitCheckCountsTimersAndLetsTheFightersAttack) {
         SCOPED_TRACE(c.what);
         hit_check_block = c.block;
         cpu_versus_cpu = c.cpu_cpu;
-        fighter_records[0] = FighterHitState{0, c.active0, c.human0, c.timer0};
-        fighter_records[1] = FighterHitState{0, c.active1, c.human1, c.timer1};
+        const uint8_t active[2] = {c.active0, c.active1}, human[2] = {c.human0, c.human1};
+        const uint8_t timer[2] = {c.timer0, c.timer1};
+        for (int side = 0; side < 2; ++side) {
+            fighters[side].active() = active[side];
+            fighters[side].pad_driven = human[side];
+            fighters[side].hit_immune = int8_t(timer[side]);
+        }
         pending::attacks = 0;
         pending::attackers[0] = pending::attackers[1] = nullptr;
         players_hit_check();
         EXPECT_EQ(pending::attacks, c.attacks);
         if (c.first_attacker >= 0) {
-            EXPECT_EQ(pending::attackers[0], &fighter_records[c.first_attacker]);
+            EXPECT_EQ(pending::attackers[0], &fighters[c.first_attacker]);
         }
-        EXPECT_EQ(fighter_records[0].hit_timer, c.timer0_after);
-        EXPECT_EQ(fighter_records[1].hit_timer, c.timer1_after);
+        EXPECT_EQ(fighters[0].hit_immune, c.timer0_after);
+        EXPECT_EQ(fighters[1].hit_immune, c.timer1_after);
     }
 }
 

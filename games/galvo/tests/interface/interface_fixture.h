@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/interface_block.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "shell/platform/game_interface.h"
@@ -27,9 +28,9 @@ protected:
         run_ = run_state;
         system_ = *sd.get();
         recorder->SaveState(play_record_);
-        character_ = fighter_character(0);
-        score_ = fighter_score(0);
-        alt_ = fighter_alt_colour(0);
+        character_ = fighters[0].character;
+        score_ = fighters[0].score;
+        alt_ = fighters[0].colour;
         high_ = high_score;
         order_index_ = stage_order_index;
         run_end_ = run_end_flag;
@@ -50,9 +51,9 @@ protected:
         run_end_flag = run_end_;
         stage_order_index = order_index_;
         high_score = high_;
-        fighter_alt_colour(0) = alt_;
-        fighter_score(0) = score_;
-        fighter_character(0) = character_;
+        fighters[0].colour = alt_;
+        fighters[0].score = score_;
+        fighters[0].character = character_;
         recorder->LoadState(play_record_);
         *sd.get() = system_;
         run_state = run_;
@@ -80,7 +81,8 @@ private:
     CSystemData system_;
     uint8_t play_record_[kPlayRecordSize];
     uint8_t character_, alt_, order_index_;
-    int32_t score_, high_;
+    uint32_t score_;
+    int32_t high_;
     int8_t run_end_, flow_;
 };
 
