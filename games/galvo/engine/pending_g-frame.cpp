@@ -19,7 +19,6 @@ uint8_t ending_flag = 0;
 
 int32_t vibration_option() { return pending::vibration_option; }
 
-uint8_t hit_check_block = 0;
 void fighter_attack_check(FighterRecord* attacker, FighterRecord*) {
     if (pending::attacks < 2) pending::attackers[pending::attacks] = attacker;
     ++pending::attacks;

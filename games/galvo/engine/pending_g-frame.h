@@ -26,9 +26,8 @@ extern uint8_t ending_flag;
 // Option store: the vibration option of the current option block (1 on).
 int32_t vibration_option();
 
-// Battle engine: the hit-check block byte and the attack check of one
-// fighter on the other (the fighter records: engine/objects/pools.h).
-extern uint8_t hit_check_block;
+// Battle engine: the attack check of one fighter on the other (the fighter
+// records: engine/objects/pools.h).
 void fighter_attack_check(FighterRecord* attacker, FighterRecord* defender);
 
 // What the stand-ins were asked, for the tests of their callers.

@@ -1,5 +1,6 @@
 // The per-frame hit check of the two fighters, called by the fight and
 // demonstration frames.
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-frame.h"
@@ -7,7 +8,7 @@
 namespace galvo {
 
 void players_hit_check() {
-    if (hit_check_block != 0) return;
+    if (throw_side_bits != 0) return;  // no blows while a throw runs
     FighterRecord* f = fighters;
     for (int side = 0; side < 2; ++side)
         if (f[side].hit_immune > 0) --f[side].hit_immune;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/sound/sound.h"
@@ -25,7 +26,7 @@ protected:
         keep(working_palettes), keep(game_flow), keep(sound_state), keep(backup_reload_flag);
         keep(draw_buffers), keep(draw_buffer), keep(prim_next), keep(stage_ptr), keep(play_kind);
         keep(play_sub_kind), keep(side_enable_mask), keep(cpu_versus_cpu), keep(ending_flag);
-        keep(fighters), keep(hit_check_block);
+        keep(fighters), keep(throw_side_bits);
         keep(pending::vibration_option), keep(pending::attacks), keep(pending::attackers), keep(draw_ofs_x);
         keep(draw_ofs_y);
     }

@@ -232,13 +232,13 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
     });
 }
 
-// Timers count down to 0 unless the check is blocked; with both fighters
+// Timers count down to 0 unless a throw runs; with both fighters
 // active each attacks when human-controlled or when the computer does not
 // play itself.
 TEST_F(FrameTest, HitCheckCountsTimersAndLetsTheFightersAttack) {
     struct Case {
         const char* what;
-        uint8_t block, active0, active1, human0, human1, cpu_cpu, timer0, timer1;
+        uint8_t throw_bits, active0, active1, human0, human1, cpu_cpu, timer0, timer1;
         int attacks;
         int first_attacker;
         uint8_t timer0_after, timer1_after;
@@ -248,11 +248,11 @@ TEST_F(FrameTest, HitCheckCountsTimersAndLetsTheFightersAttack) {
         {"computer against computer: only the human", 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0},
         {"computer against computer, both human", 0, 1, 1, 1, 1, 1, 0, 5, 2, 0, 0, 4},
         {"one fighter inactive: timers only", 0, 1, 0, 1, 1, 0, 2, 2, 0, -1, 1, 1},
-        {"blocked: nothing", 1, 1, 1, 1, 1, 0, 2, 2, 0, -1, 2, 2},
+        {"a throw in progress: nothing", 2, 1, 1, 1, 1, 0, 2, 2, 0, -1, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        hit_check_block = c.block;
+        throw_side_bits = c.throw_bits;
         cpu_versus_cpu = c.cpu_cpu;
         const uint8_t active[2] = {c.active0, c.active1}, human[2] = {c.human0, c.human1};
         const uint8_t timer[2] = {c.timer0, c.timer1};
