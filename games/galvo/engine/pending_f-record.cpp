@@ -4,7 +4,6 @@
 
 namespace galvo {
 
-uint8_t play_mode;
 int16_t cpu_level_global;
 uint8_t scripted_scene;
 uint8_t run_complete;

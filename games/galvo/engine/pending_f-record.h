@@ -8,10 +8,9 @@
 
 namespace galvo {
 
-// Flow and engine state: the play mode (2 gives computer fighters level 31),
-// the computer level, the scripted-scene, run-complete and freeze bytes, the
+// Flow and engine state (the play kind, whose 2 gives computer fighters
+// level 31: pending_g-sound.h): the computer level, the scripted-scene, run-complete and freeze bytes, the
 // round clock and the rules edition of each side.
-extern uint8_t play_mode;
 extern int16_t cpu_level_global;
 extern uint8_t scripted_scene;
 extern uint8_t run_complete;

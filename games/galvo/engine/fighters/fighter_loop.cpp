@@ -73,7 +73,7 @@ void fighter_update(FighterRecord* f) {
         f->finished = 1;  // a computer fighter stands idle on a special stage
     } else {
         f->cpu_level = cpu_level_global;
-        if (play_mode == 2) cpu_level_global = f->cpu_level = 31;
+        if (play_kind == 2) cpu_level_global = f->cpu_level = 31;
         cpu_aggression_update();
         fighter_routine_cpu();
         cpu_delays_roll();

@@ -162,7 +162,7 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
     for (const Case& c : cases) {
         FighterRecord& f = fighters[1];
         f.cpu_level = 0, f.finished = 0, f.frame_timer() = 5;
-        run_special_stage = c.special, play_mode = c.mode, cpu_level_global = c.global;
+        run_special_stage = c.special, play_kind = c.mode, cpu_level_global = c.global;
         calls.clear();
         const uint16_t state = random_state;
         fighter_update(&f);

@@ -40,7 +40,7 @@ protected:
         for (int i = 0; i < 2; ++i) s.fighters[i] = fighters[i];
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.bytes = {throw_side_bits, first_side_marker, post_throw_holdoff, front_fighter, front_fighter_prev,
-                   stage_obstacle_flag, play_mode, scripted_scene, run_complete, round_clock, fighters_frozen,
+                   stage_obstacle_flag, play_kind, scripted_scene, run_complete, round_clock, fighters_frozen,
                    side_rules[0], side_rules[1], run_special_stage, random_count_flag};
         s.refs = {throw_first, throw_second, order_first, order_second};
         for (int i = 0; i < 8; ++i) s.obstacles[i] = stage_obstacles[i];
@@ -59,7 +59,7 @@ protected:
         }
         throw_side_bits = post_throw_holdoff = 0;
         throw_first = throw_second = nullptr;
-        play_mode = scripted_scene = run_complete = fighters_frozen = 0;
+        play_kind = scripted_scene = run_complete = fighters_frozen = 0;
         run_special_stage = 0;
         side_rules[0] = side_rules[1] = 2;
         random_count_flag = 0;
@@ -72,7 +72,7 @@ protected:
         std::memcpy(&hot_state(), s.hot, sizeof s.hot);
         throw_side_bits = s.bytes[0], first_side_marker = s.bytes[1], post_throw_holdoff = s.bytes[2];
         front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], stage_obstacle_flag = s.bytes[5];
-        play_mode = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
+        play_kind = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
         round_clock = s.bytes[9], fighters_frozen = s.bytes[10];
         side_rules[0] = s.bytes[11], side_rules[1] = s.bytes[12], run_special_stage = s.bytes[13];
         random_count_flag = s.bytes[14];
