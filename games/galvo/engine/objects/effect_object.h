@@ -146,35 +146,35 @@ struct FighterRound : EffectObject {
     uint8_t reaction_type;
     uint8_t reaction_strength;
     uint8_t walk_dir;
-    uint8_t heavy_hit;
     int16_t cpu_level;      // 0 to 31; pad-driven fighters carry 16
     int16_t stun_timer;
     int16_t stun_points;
     int16_t dizzy_timer;
+    uint8_t heavy_hit;
     int8_t thrower;         // 1 holds the opponent, -1 is held, 0 neither
     uint8_t hit_kind;       // 0 a fighter's attack, 1 a projectile
     int8_t throw_kind;
-    uint8_t no_stun_hit;
     int16_t pending_damage;
     int16_t pending_score;
+    uint8_t no_stun_hit;
     int16_t knockdown_sets[12];  // fly, bounce, slide: x vel, y vel, x accel, y accel
     uint8_t wall_hit;
     uint8_t flying;
-    uint8_t dizzy_pending;
-    uint8_t dizzy;
     console::Ref32<const int8_t> push_list;   // -1 ends it
     console::Ref32<const int8_t> shake_list;  // 17 ends it
+    uint8_t dizzy_pending;
+    uint8_t dizzy;
     uint8_t mash;
     int8_t wall_jump_wait;
     int8_t recover_code;
-    uint8_t hit_toggle;
     int16_t down_anim;
     int16_t saved_vx;
+    uint8_t hit_toggle;
     int8_t wall_cling;
     uint8_t heavy_landing;
-    int16_t ai_pos0;
     console::Ref32<const uint8_t> ai_script0;
     console::Ref32<const uint8_t> ai_script1;
+    int16_t ai_pos0;
     int16_t ai_pos1;
     int16_t ai_aggression_used;
     uint8_t on_solid_next;
@@ -190,12 +190,12 @@ struct FighterRound : EffectObject {
     uint8_t cpu_air_alt;
     uint8_t cpu_air_rearm;
     int8_t effect_guard;
-    uint8_t effect_hit_flag;
-    uint8_t effect_hit_latched;
-    uint8_t cpu_attack_started;
     int32_t stage_points;
     int32_t stage_points_shown;
+    uint8_t effect_hit_flag;
+    uint8_t effect_hit_latched;
     int32_t points_countdown;
+    uint8_t cpu_attack_started;
     uint8_t item_hits;
     uint8_t ignore_height;
     int16_t time_up_vitality;
@@ -231,10 +231,10 @@ struct FighterRound : EffectObject {
     uint8_t ai_throw_shield;
     uint8_t item_shown;
     uint8_t round_end_kind;  // 0 won, 1 lost, 2 draw or special
-    uint8_t jump_lock;
     int16_t item_dx;
     int16_t item_dy;
     int32_t item_image;
+    uint8_t jump_lock;
     uint8_t jump_lock_next;
     uint8_t cpu_direction;
     uint8_t air_attacking;
@@ -255,8 +255,8 @@ struct FighterRound : EffectObject {
     console::Ref32<const uint8_t> ai_script3;
     int16_t ai_pos3;
     uint8_t ai_alt_choices;
-    int8_t last_projectile_id;
     int16_t stun_guard;
+    int8_t last_projectile_id;
     int8_t ai_level;
     int8_t ai_phase;
     int8_t ai_step;
@@ -277,9 +277,9 @@ struct FighterRound : EffectObject {
     uint8_t cpu_guard_any;
     int8_t ai_wait_count;
     int8_t cpu_repeat_count;
-    uint8_t cpu_jump_kind;
     int16_t ai_target_x;
     int16_t ai_target_offset;
+    uint8_t cpu_jump_kind;
     uint16_t ai_air_reach_high;
     uint8_t ai_air_code;
     uint8_t cpu_air_attack_armed;
