@@ -188,6 +188,12 @@ TEST_F(DifficultyTest, TwoPlayerPlayAndSpecialStagesChangeOnlyByThrows) {
             a.routine();
             EXPECT_EQ(run_state.points, a.routine == cpu_level_throw ? 102 : 100);
         }
+        // A run start is not counted either.
+        run_counter = 15;
+        run_state.points = 100;
+        cpu_level_run_start();
+        EXPECT_EQ(run_counter, 15);
+        EXPECT_EQ(run_state.points, 100);
     }
 }
 
