@@ -11,9 +11,18 @@ namespace galvo {
 constexpr int kOrderEntries = 16;
 constexpr int16_t kOrderEnd = 16;  // marks the end of an order; a stage of 16 ends the run
 
+// The stage-order work area: the working order first (a negative entry is
+// skipped; the select marks beaten opponents -1), then the untouched copy.
+struct StageOrderArea {
+    int16_t work[kOrderEntries];
+    int16_t kept[kOrderEntries];
+    uint8_t rest[64];
+};
+static_assert(sizeof(StageOrderArea) == 128);
+
 struct RunStateFields {
     uint16_t stage;          // current stage: 0-11 the characters', 12-14 special
-    int16_t order_pos;       // position in the stage order
+    int16_t order_position;  // position in the stage order
     uint8_t special_stage;   // the current stage is a special stage
     uint8_t wins;            // opponents beaten in the run
     uint8_t special_index;   // special stages entered so far
@@ -23,19 +32,22 @@ struct RunStateFields {
     uint8_t order_index;     // the chosen order, 0-7
     int16_t forced_stage;
     console::Ref32<const uint8_t> order;  // the chosen order in the program's data
-    int16_t order_work[kOrderEntries];    // working copy; a negative entry is skipped
-    int16_t order_kept[kOrderEntries];    // untouched copy
-    int16_t skip_latch;
+    StageOrderArea order_area;
+    uint8_t beaten[12];      // one byte per character 0-11: beaten in this run
+    int8_t matches_won;
+    int8_t further_a;        // kept by the checkpoint only
+    int8_t further_b;        // kept by the checkpoint only
     uint8_t fight_byte;
+    int16_t defeat_count;    // 0-15, wraps
+    int16_t skip_latch;
     uint8_t carry;           // the sides' level choices outlive the game start
     uint8_t player_side;     // the side the player plays, 0 or 1
     uint8_t loss_toggle;     // halving toggle of the continue penalty
     uint8_t max_difficulty;  // the computer fights at its strongest
-    uint8_t reserved_a;
     // The computer's difficulty: a points counter and the band it is held in.
     int16_t points;
     int16_t band_low, band_high;
-    int16_t cpu_level_global;  // points / 8, 0-31
+    int16_t cpu_level;         // points / 8, 0-31
     uint16_t band_row;         // the run's progress: rows 0-3, 4 for all later values
     uint16_t fast_play_timer;
     uint16_t loss_count;       // continues after lost matches

@@ -34,7 +34,7 @@ constexpr int kSpecialPairs = sizeof kSpecialStages / sizeof kSpecialStages[0];
 
 // An entry past the working array reads as the end mark.
 int16_t order_at(int32_t p) {
-    return p >= 0 && p < kOrderEntries ? run_state.order_work[p] : kOrderEnd;
+    return p >= 0 && p < kOrderEntries ? run_state.order_area.work[p] : kOrderEnd;
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ void stage_order_pick() {
         return;
     }
     r.stage = 0;
-    r.order_pos = 0;
+    r.order_position = 0;
     r.order_index = uint8_t(random_byte() & 7);
     r.order = kStageOrders[r.order_index];
     for (int i = 0; i < kOrderEntries; ++i) {
-        r.order_work[i] = kStageOrders[r.order_index][i];
-        r.order_kept[i] = kStageOrders[r.order_index][i];
+        r.order_area.work[i] = kStageOrders[r.order_index][i];
+        r.order_area.kept[i] = kStageOrders[r.order_index][i];
     }
 }
 
@@ -60,7 +60,7 @@ void stage_next() {
     if (demo_flag) return;
     RunState& r = run_state;
     const uint16_t before = r.stage;
-    int32_t p = r.order_pos;
+    int32_t p = r.order_position;
     if (order_at(p + 1) != kOrderEnd) {
         if (r.stage_fixed) {
             r.special_stage = 1;
@@ -81,7 +81,7 @@ void stage_next() {
         ++p;
         stage = order_at(p);
     }
-    r.order_pos = int16_t(p);
+    r.order_position = int16_t(p);
     r.stage = uint16_t(stage);
     if (order_at(p + 1) == kOrderEnd) run_last_stage = 1;
     if (stage == 8) {

@@ -184,32 +184,32 @@ TEST_F(RoundStartTest, FightersStartOnTheFloorScrollFacingEachOtherWithTheirEdge
 
 TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     set_difficulty(4);
-    run_state.stage = 9, run_state.order_pos = 5, run_state.wins = 6, run_state.special_stage = 1;
-    run_state.order_work[3] = -1, run_state.loss_count = 3, run_state.band_row = 2, run_state.rest[10] = 1;
+    run_state.stage = 9, run_state.order_position = 5, run_state.wins = 6, run_state.special_stage = 1;
+    run_state.order_area.work[3] = -1, run_state.loss_count = 3, run_state.band_row = 2, run_state.rest[10] = 1;
     run_state.points = 150;
     run_work.draw_count = 4, run_work.rest[200] = 1;
-    round_work.attack_presses = 30, round_work.rest[120] = 1;
+    round_work.attack_presses = 30, round_work.rest[117] = 1;
     players_byte = 1;
     run_counter = 4;
 
     run_start_clear();
 
     EXPECT_EQ(run_state.stage, 0);
-    EXPECT_EQ(run_state.order_pos, 0);
+    EXPECT_EQ(run_state.order_position, 0);
     EXPECT_EQ(run_state.wins, 0);
     EXPECT_EQ(run_state.special_stage, 0);
-    EXPECT_EQ(run_state.order_work[3], 0);
+    EXPECT_EQ(run_state.order_area.work[3], 0);
     EXPECT_EQ(run_state.loss_count, 0);
     EXPECT_EQ(run_state.band_row, 0);
     EXPECT_EQ(run_state.rest[10], 0);
     EXPECT_EQ(run_work.draw_count, 0);
     EXPECT_EQ(run_work.rest[200], 0);
     EXPECT_EQ(round_work.attack_presses, 0);
-    EXPECT_EQ(round_work.rest[120], 0);
+    EXPECT_EQ(round_work.rest[117], 0);
     // The run is counted and the points are held in the band of row 0 (72-96).
     EXPECT_EQ(run_counter, 5);
     EXPECT_EQ(run_state.points, 96);
-    EXPECT_EQ(run_state.cpu_level_global, 12);
+    EXPECT_EQ(run_state.cpu_level, 12);
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ using Order = std::array<int16_t, kOrderEntries>;
 
 Order work_order() {
     Order o;
-    for (int i = 0; i < kOrderEntries; ++i) o[i] = run_state.order_work[i];
+    for (int i = 0; i < kOrderEntries; ++i) o[i] = run_state.order_area.work[i];
     return o;
 }
 Order kept_order() {
     Order o;
-    for (int i = 0; i < kOrderEntries; ++i) o[i] = run_state.order_kept[i];
+    for (int i = 0; i < kOrderEntries; ++i) o[i] = run_state.order_area.kept[i];
     return o;
 }
 
@@ -43,13 +43,13 @@ TEST_F(StageOrderTest, ThePickCopiesTheOrderOfTheDrawnIndex) {
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(k);
         random_state = state_drawing([k](uint8_t b) { return (b & 7) == k; });
-        run_state.stage = 9, run_state.order_pos = 4;
+        run_state.stage = 9, run_state.order_position = 4;
         stage_order_pick();
         EXPECT_EQ(run_state.order_index, k);
         EXPECT_EQ(work_order(), rule_order(k));
         EXPECT_EQ(kept_order(), rule_order(k));
         EXPECT_EQ(run_state.stage, 0);
-        EXPECT_EQ(run_state.order_pos, 0);
+        EXPECT_EQ(run_state.order_position, 0);
         ASSERT_TRUE(run_state.order);
         for (int i = 0; i < kOrderEntries; ++i) EXPECT_EQ(run_state.order.get()[i], rule_order(k)[i]);
     }
@@ -59,7 +59,7 @@ TEST_F(StageOrderTest, AWirelessGameKeepsTheSharedIndexAndTheDemonstrationTouche
     // Wireless: only the pointer follows the kept index; nothing is drawn.
     sd->playMode = 1;
     run_state.order_index = 3;
-    run_state.stage = 7, run_state.order_pos = 2, run_state.order_work[0] = -1;
+    run_state.stage = 7, run_state.order_position = 2, run_state.order_area.work[0] = -1;
     random_state = 1234;
     stage_order_pick();
     EXPECT_EQ(random_state, 1234);
@@ -67,8 +67,8 @@ TEST_F(StageOrderTest, AWirelessGameKeepsTheSharedIndexAndTheDemonstrationTouche
     EXPECT_EQ(run_state.order.get()[0], 3);
     EXPECT_EQ(run_state.order.get()[11], 8);
     EXPECT_EQ(run_state.stage, 7);
-    EXPECT_EQ(run_state.order_pos, 2);
-    EXPECT_EQ(run_state.order_work[0], -1);
+    EXPECT_EQ(run_state.order_position, 2);
+    EXPECT_EQ(run_state.order_area.work[0], -1);
     sd->playMode = 0;
 
     // Demonstration: neither routine changes the run.
@@ -119,14 +119,14 @@ TEST_F(StageOrderTest, ARunWalksItsOrderWithSpecialAndFinalStages) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         SCOPED_TRACE(i);
-        run_state.order_pos = s.pos;
+        run_state.order_position = s.pos;
         run_state.wins = s.wins;
         run_state.special_index = s.special_index;
-        if (s.mark >= 0) run_state.order_work[s.mark] = -1;
+        if (s.mark >= 0) run_state.order_area.work[s.mark] = -1;
         stage_next();
         EXPECT_EQ(run_state.stage, s.stage);
         EXPECT_EQ(run_state.special_stage, s.special);
-        EXPECT_EQ(run_state.order_pos, s.pos_after);
+        EXPECT_EQ(run_state.order_position, s.pos_after);
         EXPECT_EQ(run_state.previous_stage, s.previous);
         EXPECT_EQ(run_last_stage, s.last);
         EXPECT_EQ(run_state.stage8_reached, s.final_reached);
@@ -143,18 +143,18 @@ TEST_F(StageOrderTest, ForcedStagesAndOrdersWithoutAnEndStayInside) {
     stage_next();
     EXPECT_EQ(run_state.stage, 11);
     EXPECT_EQ(run_state.special_stage, 1);
-    EXPECT_EQ(run_state.order_pos, 0);
+    EXPECT_EQ(run_state.order_position, 0);
 
     // Every entry beaten and no end mark: the walk stops at the array's end.
     run_state.stage_fixed = 0;
-    for (int16_t& e : run_state.order_work) e = -1;
+    for (int16_t& e : run_state.order_area.work) e = -1;
     stage_next();
     EXPECT_EQ(run_state.stage, 16);
-    EXPECT_EQ(run_state.order_pos, kOrderEntries);
+    EXPECT_EQ(run_state.order_position, kOrderEntries);
 
     // A special-stage index past the table's four pairs enters no special stage.
-    for (int i = 0; i < kOrderEntries; ++i) run_state.order_work[i] = rule_order(0)[i];
-    run_state.order_pos = 1, run_state.special_index = 4, run_state.wins = 3;
+    for (int i = 0; i < kOrderEntries; ++i) run_state.order_area.work[i] = rule_order(0)[i];
+    run_state.order_position = 1, run_state.special_index = 4, run_state.wins = 3;
     stage_next();
     EXPECT_EQ(run_state.stage, 1);
     EXPECT_EQ(run_state.special_stage, 0);
