@@ -60,8 +60,7 @@ void require_run_in_range() {
     require(s.defeat_count >= 0 && s.defeat_count <= 15, "defeat counter");
     require(s.band_row >= 0, "band row");
     for (int i = 0; i < kOrderEntries; ++i) {
-        int16_t e;
-        e = s.order_area.work[i];
+        const int16_t e = s.order_area.work[i];
         require(e <= kLastStage || e == kOrderEnd, "order entry");
     }
     require(s.order_index <= 7, "order index");
