@@ -88,7 +88,7 @@ int32_t CSaveBlockImpl::Store() {
     r->stage = static_cast<int16_t>(s.stage);
     r->order_position = s.order_position;
     r->previous_stage = s.previous_stage;
-    r->cpu_level = s.cpu_level;
+    r->cpu_level = s.cpu_level_global;
     std::memcpy(r->beaten, s.beaten, sizeof r->beaten);
     r->wins = s.wins;
     r->special_flag = int8_t(s.special_stage);
@@ -128,7 +128,7 @@ int32_t CSaveBlockImpl::Restore() {
     s.stage = static_cast<uint16_t>(r.stage);
     s.order_position = r.order_position;
     s.previous_stage = r.previous_stage;
-    s.cpu_level = r.cpu_level;
+    s.cpu_level_global = r.cpu_level;
     std::memcpy(s.beaten, r.beaten, sizeof s.beaten);
     s.wins = r.wins;
     s.special_stage = uint8_t(r.special_flag);
@@ -153,7 +153,7 @@ int32_t CSaveBlockImpl::Restore() {
 void CSaveBlockImpl::ApplyOptions() {
     EngineSaveRecord* stored = Record();
     if (stored == nullptr) return;
-    std::memcpy(spare, &run_state.cpu_level, sizeof spare);
+    std::memcpy(spare, &run_state.cpu_level_global, sizeof spare);
     EngineOptionBlock from = stored->options;
     option_block_bound(from);
     EngineOptionBlock* targets[3] = {&engine_records.stored[edition_].options, &engine_records.spare_options,
@@ -166,7 +166,7 @@ void CSaveBlockImpl::ApplyOptions() {
     cheat_switches_write(stored->cheats);
 }
 
-void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level, spare, sizeof spare); }
+void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level_global, spare, sizeof spare); }
 
 void CSaveBlockImpl::Release() {
     delete[] bytes;

@@ -74,7 +74,7 @@ void cpu_level_max() {
     RunState& r = run_state;
     r.band_low = 105;
     r.band_high = kMaxPoints;
-    r.cpu_level = 31;
+    r.cpu_level_global = 31;
 }
 
 void cpu_level_recompute() {
@@ -96,7 +96,7 @@ void cpu_level_recompute() {
     points = std::max(points, band.low);
     points = std::min(points, band.high);
     r.points = points;
-    r.cpu_level = int16_t(points / 8);
+    r.cpu_level_global = int16_t(points / 8);
 }
 
 void cpu_level_run_start() {
@@ -107,7 +107,7 @@ void cpu_level_run_start() {
     if (!counted()) return;
     run_counter = uint8_t((run_counter + 1) & 15);
     if (run_counter == 0 && !(kRunResetSpared >> (random_byte() & 31) & 1)) {
-        run_state.points = run_state.band_low = run_state.cpu_level = 0;
+        run_state.points = run_state.band_low = run_state.cpu_level_global = 0;
     }
     cpu_level_recompute();
 }

@@ -48,7 +48,7 @@ void run_start_clear() {
     run_state.points = kept.points;
     run_state.band_low = kept.band_low;
     run_state.band_high = kept.band_high;
-    run_state.cpu_level = kept.cpu_level;
+    run_state.cpu_level_global = kept.cpu_level_global;
     run_work = RunWork{};
     round_work = RoundWork{};
     cpu_level_run_start();

@@ -47,7 +47,7 @@ struct RunStateFields {
     // The computer's difficulty: a points counter and the band it is held in.
     int16_t points;
     int16_t band_low, band_high;
-    int16_t cpu_level;         // points / 8, 0-31
+    int16_t cpu_level_global;  // the computer level: points / 8, 0-31
     uint16_t band_row;         // the run's progress: rows 0-3, 4 for all later values
     uint16_t fast_play_timer;
     uint16_t loss_count;       // continues after lost matches

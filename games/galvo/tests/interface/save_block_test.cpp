@@ -47,7 +47,7 @@ protected:
         s.stage = 12;
         s.order_position = 5;
         s.previous_stage = 3;
-        s.cpu_level = 17;
+        s.cpu_level_global = 17;
         for (int i = 0; i < 12; ++i) s.beaten[i] = static_cast<uint8_t>(i % 2);
         s.wins = 3;
         s.special_stage = 1;
@@ -146,7 +146,7 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
     EXPECT_EQ(run_state.stage, 12);
     EXPECT_EQ(run_state.order_position, 5);
     EXPECT_EQ(run_state.previous_stage, 3);
-    EXPECT_EQ(run_state.cpu_level, 17);
+    EXPECT_EQ(run_state.cpu_level_global, 17);
     EXPECT_EQ(run_state.beaten[11], 1);
     EXPECT_EQ(run_state.wins, 3);
     EXPECT_EQ(run_state.special_stage, 1);
@@ -189,8 +189,8 @@ TEST_F(SaveBlockTest, ARecordFromOutsideIsHeldToTheRangesOfTheTables) {
         {"stage 14 kept", 82, 2, 14, [] { return int32_t(run_state.stage); }, 14},
         {"previous stage", 86, 2, 200, [] { return int32_t(run_state.previous_stage); }, 0},
         {"order position past 15", 84, 2, 16, [] { return int32_t(run_state.order_position); }, 0},
-        {"computer level past 31", 88, 2, 40, [] { return int32_t(run_state.cpu_level); }, 31},
-        {"negative computer level", 88, 2, -2, [] { return int32_t(run_state.cpu_level); }, 0},
+        {"computer level past 31", 88, 2, 40, [] { return int32_t(run_state.cpu_level_global); }, 31},
+        {"negative computer level", 88, 2, -2, [] { return int32_t(run_state.cpu_level_global); }, 0},
         {"special index past the table", 104, 1, 9, [] { return int32_t(run_state.special_index); }, 3},
         {"defeat counter wraps", 108, 2, 17, [] { return int32_t(run_state.defeat_count); }, 1},
         {"negative band row", 246, 2, -1, [] { return int32_t(run_state.band_row); }, 0},
@@ -230,7 +230,7 @@ TEST_F(SaveBlockTest, ApplyOptionsThenRestoreCpuLevelKeepsTheLevelAndTheLocalByt
     bytes()[301] = 1;
     sd->cheatUnlocks[25] = 0;  // cheat 25 is locked here
     sd->cheatSwitches[24] = 0;
-    run_state.cpu_level = 23;
+    run_state.cpu_level_global = 23;
 
     CSaveBlock* base = block.get();
     base->Apply();  // the shell's slot 4
@@ -242,9 +242,9 @@ TEST_F(SaveBlockTest, ApplyOptionsThenRestoreCpuLevelKeepsTheLevelAndTheLocalByt
     }
     EXPECT_EQ(sd->cheatSwitches[24], 1);
     EXPECT_EQ(sd->cheatSwitches[25], 0);
-    run_state.cpu_level = 2;  // the play changes it
+    run_state.cpu_level_global = 2;  // the play changes it
     base->Revert();           // slot 5
-    EXPECT_EQ(run_state.cpu_level, 23);
+    EXPECT_EQ(run_state.cpu_level_global, 23);
 }
 
 // The record through the shell's checkpoint data: stored as title 15's block

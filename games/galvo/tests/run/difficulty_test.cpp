@@ -49,7 +49,7 @@ TEST_F(DifficultyTest, PointsAreHeldInTheBandOfTheDifficultyAndProgress) {
         run_state.points = c.points;
         cpu_level_recompute();
         EXPECT_EQ(run_state.points, c.points_after);
-        EXPECT_EQ(run_state.cpu_level, c.level);
+        EXPECT_EQ(run_state.cpu_level_global, c.level);
         EXPECT_EQ(run_state.band_low, c.low);
         EXPECT_EQ(run_state.band_high, c.high);
     }
@@ -58,12 +58,12 @@ TEST_F(DifficultyTest, PointsAreHeldInTheBandOfTheDifficultyAndProgress) {
 TEST_F(DifficultyTest, DemonstrationsMaximumAndExhibitionsOverrideTheBand) {
     set_difficulty(0);
     run_state.points = 100;
-    run_state.cpu_level = 3;
+    run_state.cpu_level_global = 3;
 
     demo_flag = 1;
     cpu_level_recompute();
     EXPECT_EQ(run_state.points, 100);
-    EXPECT_EQ(run_state.cpu_level, 3);
+    EXPECT_EQ(run_state.cpu_level_global, 3);
     demo_flag = 0;
 
     // Exhibition fights keep the level unless the mode block's second byte is set.
@@ -73,14 +73,14 @@ TEST_F(DifficultyTest, DemonstrationsMaximumAndExhibitionsOverrideTheBand) {
     mode_block_second = 1;
     cpu_level_recompute();
     EXPECT_EQ(run_state.points, 24);
-    EXPECT_EQ(run_state.cpu_level, 3);
+    EXPECT_EQ(run_state.cpu_level_global, 3);
 
     run_state.max_difficulty = 1;
     run_state.points = 7;
     cpu_level_recompute();
     EXPECT_EQ(run_state.band_low, 105);
     EXPECT_EQ(run_state.band_high, 255);
-    EXPECT_EQ(run_state.cpu_level, 31);
+    EXPECT_EQ(run_state.cpu_level_global, 31);
     EXPECT_EQ(run_state.points, 7);
 }
 
@@ -169,7 +169,7 @@ TEST_F(DifficultyTest, EachAdjustmentAddsItsTablesValueAndRecomputes) {
         a.prepare();
         a.routine();
         EXPECT_EQ(run_state.points, 100 + a.delta);
-        EXPECT_EQ(run_state.cpu_level, (100 + a.delta) / 8);
+        EXPECT_EQ(run_state.cpu_level_global, (100 + a.delta) / 8);
         EXPECT_EQ(run_state.band_low, 40);
         EXPECT_EQ(run_state.band_high, 208);
     }
@@ -230,7 +230,7 @@ TEST_F(DifficultyTest, ContinuesCostMoreEachTimeAndHalvedContinuesCountEverySeco
     run_state.points = 40;
     cpu_level_continue();
     EXPECT_EQ(run_state.points, 0);
-    EXPECT_EQ(run_state.cpu_level, 0);
+    EXPECT_EQ(run_state.cpu_level_global, 0);
 
     run_state.loss_count = 0;
     run_state.points = 150;
@@ -313,12 +313,12 @@ TEST_F(DifficultyTest, EverySixteenthRunResetsThePointsUnlessBitThirteenOrTwenty
         const bool spared = bit == 13 || bit == 23;
         // A reset points counter is brought back to the band's low bound.
         EXPECT_EQ(run_state.points, spared ? 150 : 56);
-        EXPECT_EQ(run_state.cpu_level, spared ? 18 : 7);
+        EXPECT_EQ(run_state.cpu_level_global, spared ? 18 : 7);
     }
     // A demonstration runs at the strongest level.
     demo_flag = 1;
     cpu_level_run_start();
-    EXPECT_EQ(run_state.cpu_level, 31);
+    EXPECT_EQ(run_state.cpu_level_global, 31);
     EXPECT_EQ(run_state.band_low, 105);
 }
 

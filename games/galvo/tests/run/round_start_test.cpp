@@ -209,7 +209,7 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     // The run is counted and the points are held in the band of row 0 (72-96).
     EXPECT_EQ(run_counter, 5);
     EXPECT_EQ(run_state.points, 96);
-    EXPECT_EQ(run_state.cpu_level, 12);
+    EXPECT_EQ(run_state.cpu_level_global, 12);
 }
 
 }  // namespace
