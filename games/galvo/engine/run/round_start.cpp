@@ -67,7 +67,9 @@ void game_start_setup() {
     const bool plays1 = f1.human || pending_fighter[1].joined;
     players_byte = uint8_t((plays0 ? 1 : 0) + 2 * (plays1 ? 1 : 0));
 
-    if (!demo_flag && !r.special_stage && !two_players()) {
+    // Stage n is character n's; a stage past the twelve (a special stage
+    // restored without its flag) names no opponent.
+    if (!demo_flag && !r.special_stage && !two_players() && r.stage < kCharacters) {
         const uint8_t character = uint8_t(r.stage);
         if (players_byte & 1) f1.character = character;
         if (players_byte & 2) f0.character = character;

@@ -34,6 +34,7 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
         {"mirror match, side 1 plays", 0, 0, 1, 0, 0, 0, 0, 6, 0, 6, 0, 0, 2, 6, 6, 1, 0, 0},
         {"two players keep their characters and colours", 1, 0, 1, 0, 0, 0, 0, 8, 5, 5, 0, 0, 3, 5, 5, 0, 0, 0},
         {"a special stage picks no opponent", 1, 0, 0, 0, 0, 1, 0, 12, 3, 3, 0, 0, 1, 3, 3, 0, 0, 0},
+        {"a stage past the characters' picks no opponent", 1, 0, 0, 0, 0, 0, 0, 13, 3, 9, 0, 0, 1, 3, 9, 0, 0, 0},
         {"a demonstration picks no opponent but mirrors", 1, 0, 0, 0, 1, 0, 0, 2, 4, 4, 0, 0, 1, 4, 4, 0, 1, 0},
         {"versus play makes it two players", 1, 0, 0, 0, 0, 0, 1, 5, 3, 9, 0, 0, 3, 3, 5, 0, 0, 0},
     };
