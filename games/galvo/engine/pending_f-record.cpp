@@ -4,10 +4,8 @@
 
 namespace galvo {
 
-int16_t cpu_level_global;
 uint8_t scripted_scene;
 uint8_t run_complete;
-uint8_t round_clock;
 uint8_t fighters_frozen;
 uint8_t side_rules[2];
 int16_t overlap_x;

@@ -8,13 +8,10 @@
 
 namespace galvo {
 
-// Flow and engine state (the play kind, whose 2 gives computer fighters
-// level 31: pending_g-sound.h): the computer level, the scripted-scene, run-complete and freeze bytes, the
-// round clock and the rules edition of each side.
-extern int16_t cpu_level_global;
+// Flow and engine state: the scripted-scene, run-complete and freeze bytes
+// and the rules edition of each side.
 extern uint8_t scripted_scene;
 extern uint8_t run_complete;
-extern uint8_t round_clock;
 extern uint8_t fighters_frozen;
 extern uint8_t side_rules[2];
 

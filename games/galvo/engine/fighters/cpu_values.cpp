@@ -6,6 +6,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -24,7 +25,7 @@ void cpu_aggression_update() {
         return;
     }
     // k - 1: the clock's tens digit, 7 from 70 up.
-    const int by_clock = std::min(round_clock / 10, 7);
+    const int by_clock = std::min(round_work.round_clock / 10, 7);
     f->cpu_aggression = int16_t(std::min<int>(vitality_class(f->vitality), by_clock));
 }
 

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -69,11 +70,11 @@ void fighter_update(FighterRecord* f) {
     hot_state().cur_fighter = f;
     if (f->pad_driven) {
         fighter_routine_pad();
-    } else if (run_special_stage) {
+    } else if (run_state.special_stage) {
         f->finished = 1;  // a computer fighter stands idle on a special stage
     } else {
-        f->cpu_level = cpu_level_global;
-        if (play_kind == 2) cpu_level_global = f->cpu_level = 31;
+        f->cpu_level = run_state.cpu_level_global;
+        if (play_kind == 2) run_state.cpu_level_global = f->cpu_level = 31;
         cpu_aggression_update();
         fighter_routine_cpu();
         cpu_delays_roll();

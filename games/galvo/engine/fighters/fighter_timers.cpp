@@ -2,7 +2,7 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -20,11 +20,11 @@ void vitality_refill(FighterRecord* f) {
 void fighter_timers_tick() {
     FighterRecord* f = hot_state().cur_fighter.get();
     if (f->pad_driven) {
-        if (run_special_stage) {
+        if (run_state.special_stage) {
             count_down(f->effect_guard);
             vitality_refill(f);
         }
-    } else if (scripted_scene || run_special_stage) {
+    } else if (scripted_scene || run_state.special_stage) {
         vitality_refill(f);
     }
     count_down(f->rehit_guard);

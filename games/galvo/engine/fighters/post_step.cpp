@@ -7,8 +7,7 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_g-sound.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -60,7 +59,7 @@ void front_fighter_update() {
     const FighterRecord& f0 = fighters[0];
     const FighterRecord& f1 = fighters[1];
     front_fighter = 0;
-    if (run_special_stage) {
+    if (run_state.special_stage) {
         if (f0.character != 3) front_fighter = 1;
         return;
     }

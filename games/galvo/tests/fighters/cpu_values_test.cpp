@@ -35,7 +35,7 @@ TEST_F(CpuValuesTest, AggressionIsTheSmallerOfVitalityClassAndClockTens) {
     FighterRecord& f = fighters[1];
     hot_state().cur_fighter = &f;
     for (const auto& c : cases) {
-        f.vitality = c.vitality, round_clock = c.clock, scripted_scene = c.scripted;
+        f.vitality = c.vitality, round_work.round_clock = c.clock, scripted_scene = c.scripted;
         cpu_aggression_update();
         EXPECT_EQ(f.cpu_aggression, c.aggression) << c.vitality << " at clock " << int(c.clock);
     }

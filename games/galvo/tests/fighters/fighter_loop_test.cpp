@@ -162,14 +162,14 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
     for (const Case& c : cases) {
         FighterRecord& f = fighters[1];
         f.cpu_level = 0, f.finished = 0, f.frame_timer() = 5;
-        run_special_stage = c.special, play_kind = c.mode, cpu_level_global = c.global;
+        run_state.special_stage = c.special, play_kind = c.mode, run_state.cpu_level_global = c.global;
         calls.clear();
         const uint16_t state = random_state;
         fighter_update(&f);
         EXPECT_EQ(hot_state().cur_fighter.get(), &f) << c.what;
         EXPECT_EQ(calls, c.runs) << c.what;
         EXPECT_EQ(f.cpu_level, c.level) << c.what;
-        EXPECT_EQ(cpu_level_global, c.global_after) << c.what;
+        EXPECT_EQ(run_state.cpu_level_global, c.global_after) << c.what;
         EXPECT_EQ(f.finished, c.finished) << c.what;
         EXPECT_EQ(f.frame_timer(), 5) << c.what << ": no animation step";
         EXPECT_EQ(random_state, state) << c.what;

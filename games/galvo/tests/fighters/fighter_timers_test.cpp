@@ -31,7 +31,7 @@ TEST_F(FighterTimersTest, CountdownsStopAtZeroAndTheStunWindowClearsItsPoints) {
     FighterRecord& f = fighters[0];
     hot_state().cur_fighter = &f;
     for (const Case& c : cases) {
-        f.pad_driven = c.pad, run_special_stage = c.special;
+        f.pad_driven = c.pad, run_state.special_stage = c.special;
         f.rehit_guard = c.before.rehit, f.throw_protect = c.before.protect, f.stun_timer = c.before.stun_timer;
         f.stun_points = c.before.stun_points, f.stun_guard = c.before.stun_guard, f.effect_guard = c.before.effect_guard;
         fighter_timers_tick();
@@ -61,7 +61,7 @@ TEST_F(FighterTimersTest, VitalityHoldsWhereItCannotFall) {
     FighterRecord& f = fighters[1];
     hot_state().cur_fighter = &f;
     for (const Case& c : cases) {
-        f.pad_driven = c.pad, run_special_stage = c.special, scripted_scene = c.scripted;
+        f.pad_driven = c.pad, run_state.special_stage = c.special, scripted_scene = c.scripted;
         f.vitality = c.vitality, f.vitality_seen = c.seen;
         fighter_timers_tick();
         EXPECT_EQ(f.vitality, c.after) << c.what;

@@ -17,7 +17,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-sound.h"
-#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -40,13 +40,13 @@ protected:
         for (int i = 0; i < 2; ++i) s.fighters[i] = fighters[i];
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.bytes = {throw_side_bits, first_side_marker, post_throw_holdoff, front_fighter, front_fighter_prev,
-                   stage_obstacle_flag, play_kind, scripted_scene, run_complete, round_clock, fighters_frozen,
-                   side_rules[0], side_rules[1], run_special_stage, random_count_flag};
+                   stage_obstacle_flag, play_kind, scripted_scene, run_complete, fighters_frozen,
+                   side_rules[0], side_rules[1], random_count_flag};
         s.refs = {throw_first, throw_second, order_first, order_second};
         for (int i = 0; i < 8; ++i) s.obstacles[i] = stage_obstacles[i];
-        s.touching = bodies_touching, s.level = cpu_level_global, s.overlap = overlap_x;
+        s.touching = bodies_touching, s.overlap = overlap_x;
         s.random = random_state, s.calls = random_call_count;
-        s.run = run_state;
+        s.run = run_state, s.round = round_work;
         s.hook = pending::fighter_routine_hook, s.facing = pending::facing_updates;
 
         std::memset(frames_, 0, sizeof frames_);
@@ -60,7 +60,7 @@ protected:
         throw_side_bits = post_throw_holdoff = 0;
         throw_first = throw_second = nullptr;
         play_kind = scripted_scene = run_complete = fighters_frozen = 0;
-        run_special_stage = 0;
+        run_state.special_stage = 0;
         side_rules[0] = side_rules[1] = 2;
         random_count_flag = 0;
         pending::fighter_routine_hook = nullptr;
@@ -73,14 +73,13 @@ protected:
         throw_side_bits = s.bytes[0], first_side_marker = s.bytes[1], post_throw_holdoff = s.bytes[2];
         front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], stage_obstacle_flag = s.bytes[5];
         play_kind = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
-        round_clock = s.bytes[9], fighters_frozen = s.bytes[10];
-        side_rules[0] = s.bytes[11], side_rules[1] = s.bytes[12], run_special_stage = s.bytes[13];
-        random_count_flag = s.bytes[14];
+        fighters_frozen = s.bytes[9], side_rules[0] = s.bytes[10], side_rules[1] = s.bytes[11];
+        random_count_flag = s.bytes[12];
         throw_first = s.refs[0], throw_second = s.refs[1], order_first = s.refs[2], order_second = s.refs[3];
         for (int i = 0; i < 8; ++i) stage_obstacles[i] = s.obstacles[i];
-        bodies_touching = s.touching, cpu_level_global = s.level, overlap_x = s.overlap;
+        bodies_touching = s.touching, overlap_x = s.overlap;
         random_state = s.random, random_call_count = s.calls;
-        run_state = s.run;
+        run_state = s.run, round_work = s.round;
         pending::fighter_routine_hook = s.hook, pending::facing_updates = s.facing;
     }
 
@@ -93,13 +92,14 @@ private:
     struct Saved {
         FighterRecord fighters[2];
         uint8_t hot[sizeof(HotState)];
-        std::array<uint8_t, 15> bytes;
+        std::array<uint8_t, 13> bytes;
         std::array<console::Ref32<FighterRecord>, 4> refs;
         console::Ref32<EffectObject> obstacles[8];
-        int16_t touching, level, overlap;
+        int16_t touching, overlap;
         uint16_t random;
         uint32_t calls;
         RunState run;
+        RoundWork round;
         void (*hook)(int);
         int facing;
     };

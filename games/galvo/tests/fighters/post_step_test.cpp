@@ -127,7 +127,7 @@ TEST_F(PostStepTest, TheLowerPriorityIsDrawnBehind) {
         {"special stage, side 0 character 3", 1, 3, 1, 1, 2, 5, 1, 0, 1},
     };
     for (const Case& c : cases) {
-        run_special_stage = c.special;
+        run_state.special_stage = c.special;
         fighters[0].character = c.character0;
         fighters[0].in_use = c.active0, fighters[1].in_use = c.active1;
         frame_of(0)[15] = c.priority0, frame_of(1)[15] = c.priority1;
