@@ -111,6 +111,28 @@ TEST_F(JudgeTest, AVersusWinWritesBothSidesRecordsWithinTheirCaps) {
     EXPECT_EQ(run_matches_won, 1);
 }
 
+TEST_F(JudgeTest, AVersusWinWithoutARoundLostIsAStraightWinForTheLocalPlayer) {
+    play_kind = 1;
+    rounds_to_win = 1;
+    fighters[0].pad_driven = fighters[1].pad_driven = 1;
+    struct Case {
+        int local;
+        uint8_t loser_rounds;
+        int straight;
+    };
+    const Case cases[] = {{1, 0, 1}, {0, 0, 0}, {1, 1, 0}};
+    for (const Case& c : cases) {
+        wireless_game_set(c.local);
+        fighters[0].pad_driven = fighters[1].pad_driven = 1;
+        fighters[0].rounds_won = c.loser_rounds;
+        fighters[1].rounds_won = 1;
+        round_state.round_winner = 2;
+        const int straight = pending::straight_counts;
+        versus_progress();
+        EXPECT_EQ(pending::straight_counts - straight, c.straight) << c.local << " " << int(c.loser_rounds);
+    }
+}
+
 TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     players_byte = 1;
     FighterRecord& p = fighters[0];

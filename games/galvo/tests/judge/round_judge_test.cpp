@@ -17,21 +17,23 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         uint8_t won0, won1;
         int feedback;
         int feedback_side;  // the record of the first feedback
+        bool miss;
     };
     const Case cases[] = {
-        {"time over, equal", 50, 50, true, -1, 1, 0, 0, 0, -1},
-        {"time over, both below 0", -3, -3, true, -1, -1, 0, 0, 0, -1},
-        {"time over, side 0 ahead", 60, 50, true, 1, 0, 1, 0, 0, -1},
-        {"time over, side 1 ahead", 10, 70, true, 2, 0, 0, 1, 0, -1},
-        {"both below 0 in one frame", -1, -2, false, -1, -1, 0, 0, 2, 0},
-        {"side 1 knocked out", 20, -1, false, 1, 0, 1, 0, 1, 0},
-        {"side 0 knocked out", -1, 20, false, 2, 0, 0, 1, 1, 1},
-        {"both standing", 20, 30, false, 0, 0, 0, 0, 0, -1},
+        {"time over, equal", 50, 50, true, -1, 1, 0, 0, 0, -1, true},
+        {"time over, both below 0", -3, -3, true, -1, -1, 0, 0, 0, -1, true},
+        {"time over, side 0 ahead", 60, 50, true, 1, 0, 1, 0, 0, -1, true},
+        {"time over, side 1 ahead", 10, 70, true, 2, 0, 0, 1, 0, -1, true},
+        {"both below 0 in one frame", -1, -2, false, -1, -1, 0, 0, 2, 0, true},
+        {"side 1 knocked out", 20, -1, false, 1, 0, 1, 0, 1, 0, false},
+        {"side 0 knocked out", -1, 20, false, 2, 0, 0, 1, 1, 1, true},
+        {"both standing", 20, 30, false, 0, 0, 0, 0, 0, -1, false},
     };
     for (const Case& c : cases) {
         round_start(50);
         fighters[0].rounds_won = fighters[1].rounds_won = 0;
         round_end_display = 0;
+        miss_clear();
         if (c.time_over) time_runs_out();
         fighters[0].vitality = c.v0, fighters[1].vitality = c.v1;
         const int feedback = pending::feedback_calls;
@@ -45,6 +47,7 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
             EXPECT_EQ(pending::feedback_records[feedback], &fighters[c.feedback_side]) << c.what;
         }
         EXPECT_EQ(round_end_display, c.winner != 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(miss_noted(), c.miss) << c.what;
         EXPECT_EQ(fighters[0].vitality, c.v0) << c.what;  // kept as they were
         // A decided round is over once both have finished.
         EXPECT_EQ(round_state.round_settled, 0);
@@ -52,6 +55,25 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         round_judge();
         EXPECT_EQ(round_state.round_settled, c.winner != 0 ? 1 : 0) << c.what;
         EXPECT_EQ(round_state.round_winner, c.winner) << c.what;  // judged once
+    }
+}
+
+TEST_F(JudgeTest, AKnockOutAtFullVitalityCountsForTheLocalWinnerOfAWirelessGame) {
+    struct Case {
+        int local;
+        int16_t winner_vitality;
+        int perfect;
+    };
+    const Case cases[] = {{1, 144, 1}, {1, 143, 0}, {0, 144, 0}};
+    for (const Case& c : cases) {
+        wireless_game_set(c.local);
+        round_start(50);
+        fighters[1].vitality = c.winner_vitality;
+        fighters[0].vitality = -1;
+        const int perfect = pending::perfect_counts;
+        round_judge();
+        EXPECT_EQ(round_state.round_winner, 2);
+        EXPECT_EQ(pending::perfect_counts - perfect, c.perfect) << c.local << " " << c.winner_vitality;
     }
 }
 

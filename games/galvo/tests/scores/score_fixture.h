@@ -18,6 +18,8 @@
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/tests/palettes/palette_fixture.h"
+#include "shell/save/play_recorder.h"
+#include "shell/save/system_data.h"
 
 namespace galvo {
 
@@ -48,10 +50,27 @@ protected:
         events().clear();
         score_event_hook = [](int32_t e, int32_t v) { events().emplace_back(e, v); };
         counts_save();
+        saved_system_ = *system_.get();
+        recorder_->SaveState(saved_record_);
+        saved_no_miss_ = recorder_->noMiss;
+        *system_.get() = CSystemData();
+        recorder_->noMiss = 1;
     }
     void TearDown() override {
+        recorder_->LoadState(saved_record_);
+        recorder_->noMiss = saved_no_miss_;
+        *system_.get() = saved_system_;
         restore();
         PaletteTest::TearDown();
+    }
+
+    // The play recorder's miss: its no-miss flag cleared.
+    bool miss_noted() { return recorder_->noMiss == 0; }
+    void miss_clear() { recorder_->noMiss = 1; }
+    // A wireless game with `local` as the local player.
+    void wireless_game_set(int32_t local) {
+        system_->playMode = 1;
+        system_->localPlayer = local;
     }
 
     using Events = std::vector<std::pair<int32_t, int32_t>>;
@@ -129,6 +148,11 @@ private:
         next_select = s.select, high_score = s.high, message_state = s.message, score_event_hook = s.hook;
     }
 
+    SystemDataRef system_;
+    PlayRecorderRef recorder_;
+    CSystemData saved_system_;
+    uint8_t saved_record_[72];
+    uint8_t saved_no_miss_ = 0;
     std::unique_ptr<State> state_ = std::make_unique<State>();
     Counts saved_counts_{};
 };

@@ -123,6 +123,28 @@ TEST_F(ScoreTest, BonusAndStagePointsFollowTheirOwnGates) {
     EXPECT_EQ(fighters[0].score, 9999000u);
 }
 
+TEST_F(ScoreTest, TheBarShowsTheHighScoreAndTheScoresOfTheSidesInPlay) {
+    high_score = 20000;
+    fighters[0].panel_active = 1, fighters[0].score = 300;
+    fighters[1].score = 400;
+    score_bar_setup();
+    EXPECT_EQ(text_entries[kScoreEntriesHigh + 2].code, 0x72);
+    EXPECT_EQ(text_entries[kScoreEntriesHigh + 2].x, 171 + 24);
+    EXPECT_EQ(text_entries[kScoreEntriesSide0 + 4].code, 0x73);
+    EXPECT_EQ(text_entries[kScoreEntriesSide1 + 4].page, 0);  // side 1 not in play
+    // In the attract cycle the sides' scores stay off the bar.
+    text_entries[kScoreEntriesSide0 + 4] = TextEntry{};
+    attract_flag = 1;
+    score_bar_setup();
+    EXPECT_EQ(text_entries[kScoreEntriesSide0 + 4].page, 0);
+    EXPECT_EQ(text_entries[kScoreEntriesHigh + 2].code, 0x72);
+    // Outside arcade play nothing.
+    text_entries[kScoreEntriesHigh + 2] = TextEntry{};
+    play_kind = 1;
+    score_bar_setup();
+    EXPECT_EQ(text_entries[kScoreEntriesHigh + 2].page, 0);
+}
+
 TEST_F(ScoreTest, DigitsBlankTheLeadingZerosOfTheFirstSix) {
     struct Case {
         uint32_t value;
