@@ -12,14 +12,6 @@ uint8_t* prim_next = draw_buffers[0].prims;
 uint8_t* chain_first = nullptr;
 int16_t ot_layer = 0;
 
-void draw_buffer_select() {
-    draw_buffer = &draw_buffers[display_buffer_current() & 1];
-    prim_next = draw_buffer->prims;
-    uint32_t* ot = draw_buffer->ot;
-    for (int i = 0; i + 1 < kDrawOtSlots; ++i) ot[i] = psx_link_to(&ot[i + 1]);
-    ot[kDrawOtSlots - 1] = 0;
-}
-
 StageScrollWords stage_scroll{};
 int16_t floor_line_offsets[2][kFloorLines] = {};
 uint8_t overlay_present = 0;

@@ -15,6 +15,7 @@ constexpr size_t kDrawPrimAreaBytes = 0x10000;
 struct DrawBuffer {
     uint32_t ot[kDrawOtSlots];
     alignas(8) uint8_t prims[kDrawPrimAreaBytes];
+    uint8_t stage[1024];  // the cell staging area of the buffer
 };
 extern DrawBuffer draw_buffers[2];
 
@@ -23,10 +24,6 @@ extern DrawBuffer* draw_buffer;
 extern uint8_t* prim_next;
 extern uint8_t* chain_first;
 extern int16_t ot_layer;
-
-// Frame end: makes the draw buffer of the current buffer index current
-// (`draw_buffer`, `prim_next` at its primitive area, its table cleared).
-void draw_buffer_select();
 
 // Battle engine: the scroll words the stage overlays follow, the quake offset
 // of the round work block and the floor's per-line offsets (769 per display

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/backup/card_record.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 

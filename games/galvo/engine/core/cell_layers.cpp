@@ -1,6 +1,8 @@
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/text/text_layer.h"
 
+#include "games/galvo/engine/frame/frame.h"
+
 namespace galvo {
 
 CellLayerA cell_layer_a;

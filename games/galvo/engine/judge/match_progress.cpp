@@ -8,6 +8,7 @@
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
 

@@ -14,7 +14,7 @@ namespace galvo {
 const int32_t score_table[kScorePointCount] = {1,     100,    200,    500,     1000,    2000, 5000, 6000, 8000,
                                                10000, 20000,  30000,  100000,  1000000, 300,  400,  1500, 3000};
 
-uint32_t high_score = 0;
+int32_t high_score = 0;
 void (*score_event_hook)(int32_t event, int32_t value) = game_event_hook;
 
 namespace {
@@ -38,7 +38,7 @@ void score_digits_show(int32_t side) {
     digits_put(kScoreAttribute, kScoreX[side], kScoreY, kScoreEntries[side], score_to_digits(fighters[side].score));
 }
 
-void high_score_show() { digits_put(kScoreAttribute, kHighX, kHighY, kScoreEntriesHigh, score_to_digits(high_score)); }
+void high_score_show() { digits_put(kScoreAttribute, kHighX, kHighY, kScoreEntriesHigh, score_to_digits(static_cast<uint32_t>(high_score))); }
 
 }  // namespace
 
@@ -65,8 +65,8 @@ void score_add_stage(int32_t index, int32_t side) {
 int32_t score_draw(int32_t side) {
     if (play_kind != 0 || !valid_side(side)) return 0;
     score_digits_show(side);
-    if (fighters[side].score >= high_score) {
-        high_score = fighters[side].score;
+    if (fighters[side].score >= static_cast<uint32_t>(high_score)) {
+        high_score = static_cast<int32_t>(fighters[side].score);
         high_score_show();
     }
     return 1;

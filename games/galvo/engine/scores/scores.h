@@ -18,7 +18,7 @@ constexpr int kScoreDigitCount = 7;
 constexpr uint8_t kScoreAttribute = 13;
 
 // The high score shown in the score bar.
-extern uint32_t high_score;
+extern int32_t high_score;
 
 // value + add, stopped at 9999999.
 uint32_t score_capped(uint32_t value, int32_t add);

@@ -3,6 +3,7 @@
 // slot 10, so the text is drawn after everything else in that slot.
 #include <cstring>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"

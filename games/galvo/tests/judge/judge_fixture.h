@@ -52,8 +52,9 @@ protected:
             while (passes < limit) {
                 game_thread_scheduler();
                 ++passes;
-                if (!pending_slot_busy(1)) break;
+                if (!slot_busy(1)) break;
             }
+            game_threads_kill();  // a task still running at the limit leaves no thread behind
         });
         return passes;
     }

@@ -137,14 +137,15 @@ TEST_F(PadReadTest, PeerRecordsAreTakenByKindAndTheExtraWordGivesItsNewBits) {
     };
     const Case kCases[] = {{1, 0, true}, {2, 0, false}, {3, 0, false}, {1, 1, true}, {2, 1, true}};
     sd->playMode = 1;
-    net_peers[1].state = kPeerConnected;
     for (const Case& c : kCases) {
         sd->playerState[1] = c.mode;
         pad_extra_word[1] = 0x0001;
-        net_rings_clear();
-        net_ring_push(&net_recv_rings[1], NetInputRecord{static_cast<int16_t>(0xEFFF), 0x0003,
-                                                         static_cast<uint8_t>(net_session.frame), c.kind});
         run([&] {
+            // The wireless layer starts every run afresh: the peer and its record come in the run.
+            net_peers[1].state = kPeerConnected;
+            net_rings_clear();
+            net_ring_push(&net_recv_rings[1], NetInputRecord{static_cast<int16_t>(0xEFFF), 0x0003,
+                                                             static_cast<uint8_t>(net_session.frame), c.kind});
             psx_pad_update();
             if (c.taken) {
                 EXPECT_EQ(g_buffers[1][2], 0xFF) << "mode " << int(c.mode) << " kind " << int(c.kind);

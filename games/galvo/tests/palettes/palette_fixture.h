@@ -6,11 +6,14 @@
 #include <cstring>
 #include <functional>
 
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/text/text_guard.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -33,7 +36,7 @@ protected:
     }
     // A fresh start: stores, channels and stand-ins cleared, swapping on.
     static void clear_state() {
-        pending_threads_reset();
+        game_threads_init();
         std::memset(source_palettes, 0, sizeof source_palettes);
         std::memset(working_palettes, 0, sizeof working_palettes);
         std::memset(palette_fade_channels, 0, sizeof palette_fade_channels);
@@ -46,7 +49,7 @@ protected:
         run_state = {};
     }
     void TearDown() override {
-        pending_threads_reset();
+        game_threads_init();
         std::memcpy(source_palettes, saved_.source, sizeof source_palettes);
         std::memcpy(working_palettes, saved_.working, sizeof working_palettes);
         std::memcpy(stage_palette_copy, saved_.stage, sizeof stage_palette_copy);
@@ -88,10 +91,13 @@ protected:
         for (int pass = 1; pass <= limit; ++pass) {
             game_thread_scheduler();
             if (each) each(pass);
-            if (!pending_slot_busy(kPaletteFadeSlot)) return pass;
+            if (!slot_busy(kPaletteFadeSlot)) return pass;
         }
         return limit + 1;
     }
+
+    // 1 while the slot holds a task that has not ended.
+    static bool slot_busy(int32_t slot) { return game_thread_slots[slot].state != kSlotFree; }
 
     static uint16_t rgb(int r, int g, int b) { return static_cast<uint16_t>(0x8000 | r | g << 5 | b << 10); }
     static int red(uint16_t c) { return c & 31; }

@@ -31,7 +31,7 @@ TEST_F(PaletteTest, ScreenResetWaitStopsSoundBlanksTextAndFadesIn) {
         EXPECT_EQ(ot_layer, 0) << "no text drawn in the first frame";
         game_thread_scheduler();
         swap_after_first_frame = frame_swap_flag;
-        for (int pass = 0; pass < 100 && pending_slot_busy(0); ++pass) game_thread_scheduler();
+        for (int pass = 0; pass < 100 && slot_busy(0); ++pass) game_thread_scheduler();
     });
     EXPECT_EQ(swap_after_first_frame, 1);
     EXPECT_EQ(fade_running_at_return, 0);

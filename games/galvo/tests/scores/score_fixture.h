@@ -114,7 +114,7 @@ private:
         uint8_t beaten[12];
         uint8_t kills[2];
         NextSelect select;
-        uint32_t high;
+        int32_t high;
         MessageState message;
         void (*hook)(int32_t, int32_t);
     };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -25,7 +26,7 @@ public:
         s.layer = ot_layer;
         s.ofs_x = draw_ofs_x;
         s.ofs_y = draw_ofs_y;
-        s.display = pending::display_buffer;
+        s.display = display_buffer_index;
     }
     ~TextStateGuard() {
         const Saved& s = *saved_;
@@ -40,7 +41,7 @@ public:
         ot_layer = s.layer;
         draw_ofs_x = s.ofs_x;
         draw_ofs_y = s.ofs_y;
-        pending::display_buffer = s.display;
+        display_buffer_index = s.display;
     }
     TextStateGuard(const TextStateGuard&) = delete;
     TextStateGuard& operator=(const TextStateGuard&) = delete;
