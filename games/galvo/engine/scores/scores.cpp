@@ -38,7 +38,9 @@ void score_digits_show(int32_t side) {
     digits_put(kScoreAttribute, kScoreX[side], kScoreY, kScoreEntries[side], score_to_digits(fighters[side].score));
 }
 
-void high_score_show() { digits_put(kScoreAttribute, kHighX, kHighY, kScoreEntriesHigh, score_to_digits(static_cast<uint32_t>(high_score))); }
+void high_score_show() {
+    digits_put(kScoreAttribute, kHighX, kHighY, kScoreEntriesHigh, score_to_digits(static_cast<uint32_t>(high_score)));
+}
 
 }  // namespace
 
