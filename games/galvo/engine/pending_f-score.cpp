@@ -32,6 +32,7 @@ int captions_shown = 0;
 int forward_sounds = 0, last_forward_sound = 0;
 int screen_files_loaded = 0, last_screen_file = 0;
 int scenes_drawn = 0, lists_reset = 0;
+int scenes_at_reset = 0;
 }  // namespace pending
 
 void status_high_score_caption() {}
@@ -58,7 +59,10 @@ void screen_file_load(int32_t n) {
 }
 
 void frame_draw_scene() { ++pending::scenes_drawn; }
-void draw_lists_reset() { ++pending::lists_reset; }
+void draw_lists_reset() {
+    ++pending::lists_reset;
+    pending::scenes_at_reset = pending::scenes_drawn;
+}
 void bg_ot_clear() {}
 void draw_lists_redraw() {}
 

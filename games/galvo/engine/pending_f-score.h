@@ -82,6 +82,7 @@ extern int captions_shown;
 extern int forward_sounds, last_forward_sound;
 extern int screen_files_loaded, last_screen_file;
 extern int scenes_drawn, lists_reset;
+extern int scenes_at_reset;  // scenes drawn when the lists were last reset
 }  // namespace pending
 
 }  // namespace galvo

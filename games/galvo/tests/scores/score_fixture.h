@@ -81,7 +81,7 @@ protected:
 
 private:
     struct Counts {
-        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, files, file, scenes, lists;
+        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, files, file, scenes, lists, scenes_at_reset;
         FighterRecord* records[4];
     };
     void counts_save() {
@@ -92,6 +92,7 @@ private:
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
         c.files = pending::screen_files_loaded, c.file = pending::last_screen_file;
         c.scenes = pending::scenes_drawn, c.lists = pending::lists_reset;
+        c.scenes_at_reset = pending::scenes_at_reset;
         std::memcpy(c.records, pending::feedback_records, sizeof c.records);
     }
     void counts_restore() const {
@@ -102,6 +103,7 @@ private:
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
         pending::screen_files_loaded = c.files, pending::last_screen_file = c.file;
         pending::scenes_drawn = c.scenes, pending::lists_reset = c.lists;
+        pending::scenes_at_reset = c.scenes_at_reset;
         std::memcpy(pending::feedback_records, c.records, sizeof c.records);
     }
     struct State {

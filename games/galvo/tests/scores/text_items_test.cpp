@@ -128,6 +128,7 @@ TEST_F(TextItemTest, TheFrameCloseDrawsThenEmptiesTheLists) {
     frame_draw_and_reset();
     EXPECT_EQ(pending::scenes_drawn, drawn + 1);
     EXPECT_EQ(pending::lists_reset, reset + 1);
+    EXPECT_EQ(pending::scenes_at_reset, drawn + 1);  // the lists go after the scene is drawn
 }
 
 }  // namespace
