@@ -73,6 +73,48 @@ TEST_F(JudgeTest, VersusDrawsGoToAFourthRoundAndThenEndDrawn) {
     EXPECT_EQ(fighters[0].panel_active, 1);
 }
 
+TEST_F(JudgeTest, AnArcadeMatchWonOverAPadDrivenSideCountsTheWinAndTheStreak) {
+    struct Case {
+        const char* what;
+        int winner;
+        uint8_t loser_pad_driven, loser_joined;
+        uint8_t won, streak, loser_streak;  // before
+        uint8_t won_after, streak_after, loser_streak_after;
+    };
+    const Case cases[] = {
+        {"side 0 over a pad-driven side 1", 0, 1, 0, 3, 4, 5, 4, 5, 0},
+        {"side 1 over a pad-driven side 0", 1, 1, 0, 3, 4, 5, 4, 5, 0},
+        {"over the computer", 0, 0, 0, 3, 4, 5, 3, 4, 5},
+        {"over a side only joined", 1, 0, 1, 3, 4, 5, 3, 4, 5},
+        {"at the caps", 1, 1, 0, 99, 99, 5, 99, 99, 0},
+    };
+    for (const Case& c : cases) {
+        const int loser = 1 - c.winner;
+        FighterRecord& w = fighters[c.winner];
+        FighterRecord& l = fighters[loser];
+        w = FighterRecord{}, l = FighterRecord{};
+        w.side = static_cast<uint8_t>(c.winner), l.side = static_cast<uint8_t>(loser);
+        w.pad_driven = 1, w.panel_active = l.panel_active = 1;
+        l.pad_driven = c.loser_pad_driven, l.joined = c.loser_joined;
+        players_byte = static_cast<uint8_t>(1 << c.winner | (c.loser_pad_driven || c.loser_joined ? 1 << loser : 0));
+        match_state = {};
+        match_state.matches_won[c.winner] = c.won;
+        match_state.win_streak[c.winner] = c.streak;
+        match_state.win_streak[loser] = c.loser_streak;
+        w.rounds_won = 2;
+        round_state.round_winner = static_cast<int8_t>(c.winner + 1);
+        match_state.round_index = 2;
+        game_flow.step = 7;
+        match_progress();
+        EXPECT_EQ(match_state.matches_won[c.winner], c.won_after) << c.what;
+        EXPECT_EQ(match_state.win_streak[c.winner], c.streak_after) << c.what;
+        EXPECT_EQ(match_state.win_streak[loser], c.loser_streak_after) << c.what;
+        EXPECT_EQ(match_state.matches_won[loser], 0) << c.what;
+        EXPECT_EQ(game_flow.step, 9) << c.what;  // the loser leaves: the match end
+        EXPECT_EQ(l.panel_active, 0) << c.what;
+    }
+}
+
 TEST_F(JudgeTest, AVersusWinWritesBothSidesRecordsWithinTheirCaps) {
     play_kind = 1;
     rounds_to_win = 2;
