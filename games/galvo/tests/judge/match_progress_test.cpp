@@ -120,6 +120,7 @@ TEST_F(JudgeTest, AVersusWinWritesBothSidesRecordsWithinTheirCaps) {
     rounds_to_win = 2;
     fighters[0].pad_driven = fighters[1].pad_driven = 1;
     fighters[0].character = 0, fighters[1].character = 11;
+    fighters[0].colour = 1, fighters[0].select_done = 1, fighters[0].select_locked = 45;
     uint8_t* half1 = engine_records.running_wireless.bytes + kRecordHalf;
     half1[kRecordWon] = 998 & 0xFF, half1[kRecordWon + 1] = 998 >> 8;
     half1[kRecordStreak] = 98;
@@ -150,6 +151,10 @@ TEST_F(JudgeTest, AVersusWinWritesBothSidesRecordsWithinTheirCaps) {
     // Side 0 lost: it leaves; the match ends.
     EXPECT_EQ(game_flow.step, 9);
     EXPECT_EQ(fighters[0].pad_driven, 0);
+    EXPECT_EQ(fighters[0].select_done, 0);
+    EXPECT_EQ(fighters[0].select_locked, 0);
+    EXPECT_EQ(fighters[0].colour, 1);  // restored outside arcade play
+    EXPECT_EQ(match_state.loser_colour, 1);
     EXPECT_EQ(run_matches_won, 1);
 }
 
@@ -179,7 +184,7 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     players_byte = 1;
     FighterRecord& p = fighters[0];
     p.pad_driven = 1, p.panel_active = 1, p.character = 2;
-    fighters[1].character = 6, fighters[1].panel_active = 1;
+    fighters[1].character = 6, fighters[1].panel_active = 1, fighters[1].colour = 1;
     run_defeat_count = 15;
     p.rounds_won = 1;
     fighters[1].vitality = -1;
@@ -200,6 +205,10 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     EXPECT_EQ(next_select.loser_side, 1);
     EXPECT_NE(palette_fade_channels[0].mask, 0);  // the fade-out started
     EXPECT_EQ(p.pad_driven, 1);                   // the winner stays
+    EXPECT_EQ(fighters[1].colour, 0);             // cleared in arcade play
+    EXPECT_EQ(fighters[1].character, 0);
+    EXPECT_EQ(fighters[1].last_character, 0);  // a computer side keeps no last character
+    EXPECT_EQ(match_state.loser_colour, 1);
 }
 
 TEST_F(JudgeTest, TheOnlyPlayerLosingGoesToTheContinueScreen) {
