@@ -7,9 +7,6 @@
 
 namespace galvo {
 
-// Scores: the high score shown in the score bar.
-extern int32_t high_score;
-
 // Stage order: the flag set when the order reaches its end mark 16; a
 // further byte of the game flow.
 extern int8_t run_end_flag;
