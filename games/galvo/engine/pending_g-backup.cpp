@@ -16,7 +16,6 @@ int32_t session_active = 0;
 int32_t display_buffer = 0;
 }  // namespace pending
 
-uint8_t edition_byte = 0;
 void game_mode_restore() { ++pending::game_mode_restores; }
 void screen_border_set(int32_t row) {
     ++pending::border_rows_set;

@@ -24,8 +24,7 @@ static_assert(sizeof(EngineOptionBlock) == 52);
 static_assert(sizeof(EngineScoreEntry) == 8);
 static_assert(sizeof(WirelessRecordBlock) == 104);
 
-// Editions, overlay files and the boot task.
-extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3
+// Game modes: the game-mode word back from its copy.
 void game_mode_restore();
 
 // Frame end, display buffers and borders.
