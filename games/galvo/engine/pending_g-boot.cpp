@@ -110,4 +110,8 @@ uint16_t screen_layer_order = 0;
 uint16_t screen_layer_mask = 0;
 void bg_lists_clear() { ++pending::bg_clears; }
 
+FighterRecord g_fighters[2] = {{0, 0, 2, 0}, {0, 1, 2, 0}};
+FighterRecord* fighter_record(int32_t side) { return side == 0 || side == 1 ? &g_fighters[side] : nullptr; }
+int16_t game_type = 0;
+
 }  // namespace galvo

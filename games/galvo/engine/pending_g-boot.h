@@ -66,6 +66,18 @@ void bg_lists_clear();
 extern uint16_t screen_layer_order;
 extern uint16_t screen_layer_mask;
 
+// Engine objects: the fields of a fighter record the loaders read and
+// write, and the two sides' records.
+struct FighterRecord {
+    uint8_t character;       // 0-11
+    uint8_t side;            // 0 or 1
+    uint8_t rules_edition;   // 0 QZ3, 1 WEXA, 2 GALVO
+    uint8_t colour_variant;
+};
+FighterRecord* fighter_record(int32_t side);
+// Game modes: the engine's game-type word.
+extern int16_t game_type;
+
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int threads_started;        // calls of game_thread_start

@@ -104,8 +104,32 @@ void stage_files_load(int32_t list);
 
 // ---- Fighters -------------------------------------------------------------------
 
+constexpr int kCharacters = 12;
+constexpr uint8_t kNoCharacter = 0x80;
+// Per side: the loaded character (bit 7 set = none yet), the edition word
+// (0 QZ3, 1 WEXA, 2 GALVO) and six pointers into the side's buffer: the file
+// start, blocks 2, 1 and 3, and two that the screens set.
+struct SideGraphics {
+    uint8_t loaded;
+    uint8_t edition;
+    uint8_t* pointers[6];
+};
+extern SideGraphics side_graphics_state[2];
+// The fighter graphics offset tables: block 1, 2 and 3 offsets by edition x
+// 12 + character (the per-fighter-edition form) or by character (the single
+// form, the GALVO third).
+extern const uint32_t fighter_block_offsets[3][3 * kCharacters];
+// -1: nothing to load; 1: side 0 alone; any other value: both sides.
+extern int8_t fighters_load_mode;
+// Bit 1 of this option byte: every fighter in its own edition's graphics.
+constexpr int kOptionFighterEditions = 37;
 extern uint8_t extra_chr_request;
 extern uint8_t* extra_chr_pointers[2];
+
+void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode);
+void fighter_palette_setup(FighterRecord* fighter, int32_t flag);
+// Both sides' fighter graphics and colours (fighter_record(0) and (1)).
+void fighters_graphics_load();
 void shadow_pattern_load();
 void extra_chr_pending_load();
 
