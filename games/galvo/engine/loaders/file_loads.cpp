@@ -8,7 +8,7 @@
 
 namespace galvo {
 
-alignas(8) uint8_t screen_files[6][kScreenFileBytes];
+alignas(8) uint8_t screen_files[7][kScreenFileBytes];
 uint8_t side_order = 1;
 
 namespace {
@@ -28,7 +28,7 @@ const ScreenFile kScreenFiles[kScreenFileCount] = {
     {screen_files[0], "host0:galvo\\prog\\bin\\openg.bin"},
     {screen_files[4], "host0:galvo\\char\\openscr.dat"},
     {screen_files[2], "host0:galvo\\prog\\bin\\coll.bin"},
-    {screen_files[4], "host0:galvo\\char\\collobj2.psr"},
+    {screen_files[6], "host0:galvo\\char\\collobj2.psr"},
 };
 
 // A file into a destination within the room its buffer leaves.

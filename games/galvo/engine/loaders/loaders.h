@@ -42,8 +42,8 @@ alignas(8) extern uint8_t debug_font[kFontFileBytes];
 alignas(8) extern uint8_t common_font_psr[kFontFileBytes];
 alignas(8) extern uint8_t common_font_pat[kFontFileBytes];
 // The screen files' destinations: 1, 3, 4 and 7 share the first, 5 and 9 the
-// third; 0 (the dummy) has one of its own.
-alignas(8) extern uint8_t screen_files[6][kScreenFileBytes];
+// third; 0 (the dummy) and every other entry have one of their own.
+alignas(8) extern uint8_t screen_files[7][kScreenFileBytes];
 
 // ---- Generic loaders -----------------------------------------------------------
 

@@ -141,7 +141,7 @@ TEST_F(FileLoads, ScreenFilesGoToTheirTableDestinations) {
         {3, "host0:galvo\\prog\\bin\\clg.bin", 0},     {4, "host0:galvo\\prog\\bin\\cng.bin", 0},
         {5, "host0:galvo\\prog\\bin\\endcmng.bin", 2}, {6, "host0:galvo\\char\\gle8.chr", 3},
         {7, "host0:galvo\\prog\\bin\\openg.bin", 0},   {8, "host0:galvo\\char\\openscr.dat", 4},
-        {9, "host0:galvo\\prog\\bin\\coll.bin", 2},    {10, "host0:galvo\\char\\collobj2.psr", 4},
+        {9, "host0:galvo\\prog\\bin\\coll.bin", 2},    {10, "host0:galvo\\char\\collobj2.psr", 6},
     };
     // Entries sharing a destination: 1, 3, 4, 7 and 5, 9.
     for (const Case& c : cases) {
