@@ -20,6 +20,7 @@ constexpr uint32_t kScreenSetImageBytes = 0x8000;  // 256 x 256 4-bit texels
 constexpr uint32_t kColourFileBytes = 0x800;
 constexpr uint32_t kStageColourBytes = 4096;
 constexpr uint32_t kStageDataBytes = 4096;
+constexpr uint32_t kSideBufferBytes = 0x70000;
 
 // A file of `bytes` bytes: the tag, then a byte pattern of the file's own.
 DiscFile tagged(const std::string& file_part, uint32_t bytes) {
@@ -125,6 +126,9 @@ std::vector<DiscFile> disc_files() {
     files.push_back(tagged("K_SHADOW.ROM", 64 * 48 * 2));
     files.push_back(tagged("K_SHADOW.PAT", 0x800));
     files.push_back(tagged("GLFI.CHR", 0x8000));
+    // The GALVO fighters' character files, each the size of a side buffer.
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B"})
+        files.push_back(tagged(std::string("GL0") + digit + ".CHR", kSideBufferBytes));
     for (const StageSizes& s : kStages) {
         add_unique(files, tagged(s.program, 0x4000));
         if (s.pattern != nullptr) add_unique(files, tagged(s.pattern, s.pattern_image_bytes + kStageDataBytes));

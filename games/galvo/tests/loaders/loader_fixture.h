@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,12 +108,22 @@ protected:
                                    const std::function<void(const std::string&)>& adjust = {}) {
         console::RunConfig config = harness::test_config();
         const std::string data = config.disc_dir + "/QV2/PSX_DATA";
-        EXPECT_TRUE(writer::write_disc_files(data));
+        // The writer's files but the fighters' large character files, which
+        // the tests that read them write small.
+        static const std::vector<writer::DiscFile> files = writer::disc_files();
+        for (const writer::DiscFile& f : files)
+            if (f.path.find("/PLAYCHR/GL0") == std::string::npos)
+                harness::write_file(data + "/" + f.path, f.bytes.data(), f.bytes.size());
         if (adjust) adjust(data);
-        return harness::run_console(config, [&] {
+        const console::RunResult result = harness::run_console(config, [&] {
             console::test::keep_logs(true);
             body();
         });
+        for (const std::string& dir : {config.disc_dir, config.memstick_dir, config.host_dir}) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+        return result;
     }
 
     // The file parts of the files opened since the logs were turned on.
