@@ -18,14 +18,14 @@ namespace galvo {
 // ---- Buffers ----------------------------------------------------------------
 
 constexpr uint32_t kSideBufferBytes = 0x70000;
-constexpr uint32_t kStageProgramBytes = 0x20000;
+constexpr uint32_t kStageProgramBytes = 0x10000;
 constexpr uint32_t kStageDataBytes = 4096;
 constexpr uint32_t kPaletteFileBytes = 0x1000;
-constexpr uint32_t kExtraChrBytes = 0x40000;
+constexpr uint32_t kExtraChrBytes = 0x10000;
 constexpr uint32_t kShadowImageBytes = 64 * 48 * 2;
 constexpr uint32_t kShadowPatternBytes = 0x2000;
-constexpr uint32_t kFontFileBytes = 0x10000;
-constexpr uint32_t kScreenFileBytes = 0x40000;
+constexpr uint32_t kFontFileBytes = 0x8000;
+constexpr uint32_t kScreenFileBytes = 0x10000;
 
 // Side graphics buffers: side 1's directly after side 0's.
 alignas(8) extern uint8_t side_graphics[2][kSideBufferBytes];
