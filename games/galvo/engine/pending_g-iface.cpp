@@ -21,7 +21,6 @@ int32_t high_score = 0;
 uint8_t stage_order_index = 0;
 int8_t run_end_flag = 0;
 int8_t flow_extra = 0;
-uint8_t return_mark = 0;
 
 }  // namespace galvo
 

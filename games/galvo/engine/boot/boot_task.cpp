@@ -7,7 +7,15 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
 
 namespace galvo {
@@ -58,15 +66,15 @@ void boot_task() {
     screen_layers_reset(2);
     debug_font_load();
     psx_frame_swap_enable(1);
-    if (boot_state() == 0) {
+    if (hot_state().boot_state == 0) {
         draw_buffers_reset();
         frame_begin_text();
         task_sleep(kBootPauseFrames);
         sound_startup_settings();
     }
     frame_begin_text();
-    std::memset(hot_state_base(), 0, kHotStateClearBytes);
-    boot_state() |= 1;
+    std::memset(static_cast<void*>(&hot_state()), 0, kHotStateSize);
+    hot_state().boot_state |= 1;
     side_order = 1;
     sound_bank_refresh();
     edition_byte = 0;

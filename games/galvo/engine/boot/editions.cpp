@@ -6,7 +6,13 @@
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
@@ -17,6 +23,7 @@
 namespace galvo {
 
 uint8_t edition_byte = 0;
+uint8_t edition_tail[2] = {};
 uint8_t rules_edition[3] = {2, 2, 2};
 int8_t front_mode = 0;
 uint8_t return_mark = 0;

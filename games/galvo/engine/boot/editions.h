@@ -8,6 +8,8 @@ namespace galvo {
 
 // 0 GALVO, 1 WEXA, 2 QZ3; a value outside 0-2 selects nothing.
 extern uint8_t edition_byte;
+// The two bytes after the edition byte; engine_reset clears them with it.
+extern uint8_t edition_tail[2];
 // The battle engine's rules switch: 2 GALVO, 1 WEXA, 0 QZ3 (side 0, side 1,
 // the third kept by edition_reload).
 extern uint8_t rules_edition[3];

@@ -21,6 +21,11 @@ struct OverlayBuffers {
     uint8_t test[kTestBytes];
 };
 extern OverlayBuffers overlay_buffers;
+// The game-overlay buffer is the overlay buffers as one block; the engine's
+// reset zeroes its first kGameOverlayArea bytes.
+constexpr uint32_t kGameOverlayArea = 536576;
+static_assert(sizeof(OverlayBuffers) >= kGameOverlayArea);
+inline uint8_t* game_overlay_buffer() { return reinterpret_cast<uint8_t*>(&overlay_buffers); }
 
 constexpr int kOverlayRows = 16;
 constexpr int kOverlayNameSize = 48;

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/video/vram.h"
@@ -64,7 +65,7 @@ void colours_fill(int set, int first, uint16_t colour, int count, bool stage_cop
 void fighter_palette_setup(FighterRecord* fighter, int32_t flag) {
     if (fighter == nullptr || fighter->side > 1) return;
     const int k = fighter->character;
-    const int c = fighter->colour_variant;
+    const int c = fighter->colour;
     const bool editions = fighter_editions();
     const int stride = editions ? 96 : 64;
     const int block = editions ? 0x2A0 : 0x1C0;
@@ -81,8 +82,8 @@ void fighter_palette_setup(FighterRecord* fighter, int32_t flag) {
     } else {
         offset += 32 * c;
     }
-    if (editions && fighter->rules_edition == kGalvoEdition && game_type != 10)
-        fighter->colour_variant = fighter->colour_variant == 2 ? 0 : 1;
+    if (editions && fighter->edition == kGalvoEdition && game_type != 10)
+        fighter->colour = fighter->colour == 2 ? 0 : 1;
     // A character or variant whose colours would lie past the colour file's
     // buffer gets none.
     uint16_t colours[128] = {};
@@ -129,7 +130,6 @@ void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode) {
 }
 
 void fighters_graphics_load() {
-    FighterRecord* fighters[2] = {fighter_record(0), fighter_record(1)};
     if (fighters_load_mode != kLoadNone && (side_graphics_state[0].loaded & kNoCharacter) != 0) {
         engine_file_load("host0:galvo\\char\\k_shadow.rom", shadow_image);
         const PsxRect rect{kShadowX, kShadowY, kShadowW, kShadowH};
@@ -140,24 +140,24 @@ void fighters_graphics_load() {
     for (int s = 0; s < 2; ++s) side_graphics_state[s].edition = edition_of(s);
     extra_chr_pending_load();
     if (fighters_load_mode == 1) {
-        fighter_chr_load(fighters[0], side_graphics[0], 1);
-    } else if (fighters[0] != nullptr && fighters[1] != nullptr) {
+        fighter_chr_load(&fighters[0], side_graphics[0], 1);
+    } else {
         const int first = side_order != 0 ? 1 : 0;
         const int other = 1 - first;
-        if (fighters[0]->character == fighters[1]->character &&
+        if (fighters[0].character == fighters[1].character &&
             side_graphics_state[0].edition == side_graphics_state[1].edition) {
             // One read for both sides: the file is copied whole into the
             // other side's buffer.
-            fighter_chr_load(fighters[first], side_graphics[first], 1);
+            fighter_chr_load(&fighters[first], side_graphics[first], 1);
             std::memcpy(side_graphics[other], side_graphics[first], kSideBufferBytes);
             SideGraphics& to = side_graphics_state[other];
             const SideGraphics& from = side_graphics_state[first];
             for (int p = 0; p < 4; ++p) to.pointers[p] = from.pointers[p] + (side_graphics[other] - side_graphics[first]);
             to.loaded = from.loaded;
-            fighter_chr_load(fighters[other], side_graphics[other], -1);
+            fighter_chr_load(&fighters[other], side_graphics[other], -1);
         } else {
-            fighter_chr_load(fighters[first], side_graphics[first], 0);
-            fighter_chr_load(fighters[other], side_graphics[other], 1);
+            fighter_chr_load(&fighters[first], side_graphics[first], 0);
+            fighter_chr_load(&fighters[other], side_graphics[other], 1);
         }
     }
     stage_colour_set();

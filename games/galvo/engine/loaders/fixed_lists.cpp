@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/video/vram.h"
 

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_g-boot.h"
 
 namespace galvo {
@@ -128,7 +129,7 @@ extern uint8_t* extra_chr_pointers[2];
 
 void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode);
 void fighter_palette_setup(FighterRecord* fighter, int32_t flag);
-// Both sides' fighter graphics and colours (fighter_record(0) and (1)).
+// Both sides' fighter graphics and colours (fighters[0] and [1]).
 void fighters_graphics_load();
 void shadow_pattern_load();
 void extra_chr_pending_load();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -107,8 +108,8 @@ void stage_files_load(int32_t list) {
     const uint8_t* colours = side_order == 1 ? side_graphics[0] : side_graphics[1];
     std::memcpy(stage_palette_copy, colours, kStageColourBytes);
     std::memcpy(source_palettes, colours, kStageColourBytes);
-    vibration_aligned_clear(0);
-    vibration_aligned_clear(16);
+    vibration_record(0).aligned = 0;
+    vibration_record(16).aligned = 0;
 }
 
 }  // namespace galvo

@@ -111,7 +111,7 @@ struct FighterRecord : FighterRound {
     uint8_t side;       // 0 or 1
     uint8_t character;  // 0 to 11
     uint8_t human;      // 1 = played from a pad
-    uint8_t reserved_s;
+    uint8_t colour;     // colour variant of the character
     uint16_t level;     // 0 to 31
     uint16_t pad_held, pad_second, pad_new;
     uint16_t rel_held, rel_second;  // facing-relative copies

@@ -26,9 +26,9 @@ Files joined(Files a, const Files& b) {
 // task runs from the first pass until the game task replaces it.
 TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne) {
     run_on_disc([&] {
-        std::memset(hot_state_base(), 0xAA, kHotStateClearBytes);
+        std::memset(static_cast<void*>(&hot_state()), 0xAA, kHotStateSize);
         booted_once = 0;
-        boot_state() = 0;  // the first boot screen of the run
+        hot_state().boot_state = 0;  // the first boot screen of the run
         first_reset_flag = 1;
         backup_reload_flag = 0;
         return_mark = 0;
@@ -42,14 +42,16 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         overlay_file_load(13);
         // The 30-frame boot pause: the task lives 31 passes.
         EXPECT_EQ(run_as_task(boot_task, 100), 31);
-        EXPECT_EQ(pending::task_restarts, 1);
+        // The game task takes the slot over.
+        EXPECT_EQ(slot_after_.state, kSlotRestart);
+        EXPECT_EQ(slot_after_.entry, &game_task);
         const Files expected = joined({"GAMEG.BIN", "GAME2G.BIN", "BACKUPG.BIN"}, kEditionZeroSetUp);
         EXPECT_EQ(opened(), expected);
         EXPECT_EQ(front_mode, 1);
         EXPECT_EQ(edition_byte, 0);
         EXPECT_EQ(random_state, 451);
         EXPECT_EQ(booted_once, 1);
-        EXPECT_EQ(boot_state(), 1);
+        EXPECT_EQ(hot_state().boot_state, 1);
         EXPECT_EQ(first_reset_flag, 0);
         for (uint8_t r : rules_edition) EXPECT_EQ(r, 2);
         // The saved edition settings were applied quietly.
@@ -66,7 +68,8 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         for (uint8_t b : engine_state_words) EXPECT_EQ(b, 0);
         // The hot state's first 768 bytes are cleared, then boot_state's bit 0 set.
         int nonzero = 0;
-        for (uint32_t i = 0; i < kHotStateClearBytes; ++i) nonzero += hot_state_base()[i] != 0;
+        const auto* hot = reinterpret_cast<const uint8_t*>(&hot_state());
+        for (uint32_t i = 0; i < kHotStateSize; ++i) nonzero += hot[i] != 0;
         EXPECT_EQ(nonzero, 1);
     });
 }
@@ -98,13 +101,14 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
             console::test::keep_logs(true);
             pending::reset();
             booted_once = c.booted;
-            boot_state() = c.boot_state_before;
+            hot_state().boot_state = c.boot_state_before;
             first_reset_flag = c.first_reset;
             backup_reload_flag = c.backup_reload;
             return_mark = c.mark;
             front_mode = c.front_before;
             random_state = 1234;
             EXPECT_EQ(run_as_task(boot_task, 100), c.passes) << &c - cases;
+            EXPECT_EQ(slot_after_.entry, &game_task) << &c - cases;
             EXPECT_EQ(front_mode, c.front_after) << &c - cases;
             EXPECT_EQ(opened(), joined(c.before_set_up, kEditionZeroSetUp)) << &c - cases;
             EXPECT_EQ(random_state, c.booted ? 1234 : 451);
@@ -112,7 +116,7 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
             EXPECT_EQ(first_reset_flag, 0);
             EXPECT_EQ(pending::backup_boot_loads, c.first_reset == 1 ? 1 : 0);
             EXPECT_EQ(pending::sound_startups, c.boot_state_before == 0 ? 1 : 0);
-            EXPECT_EQ(boot_state(), 1);
+            EXPECT_EQ(hot_state().boot_state, 1);
             return_mark = 0;
         }
     });
@@ -123,7 +127,7 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
 TEST_F(BootTask, PalettesGoToBlackAndTheDefaultsLieUnderneath) {
     run_on_disc([&] {
         booted_once = 1;
-        boot_state() = 1;
+        hot_state().boot_state = 1;
         first_reset_flag = 0;
         palette_fade_running = 1;
         for (int i = 0; i < kPaletteColours; ++i) source_palettes[i] = 0xFFFF;
@@ -135,10 +139,12 @@ TEST_F(BootTask, PalettesGoToBlackAndTheDefaultsLieUnderneath) {
 
 TEST_F(BootTask, TheGameFlowRestartLoadsTheGalvoGameFilesAndANewBootTask) {
     run_on_disc([&] {
+        draw_ofs_y2 = -8;
         run_as_task(boot_task_restart, 5);
         EXPECT_EQ(opened(), (Files{"GAMEG.BIN", "GAME2G.BIN"}));
-        EXPECT_EQ(pending::started_entry, &boot_task);
-        EXPECT_EQ(pending::draw_ofs_y2, 0);
+        EXPECT_EQ(slot_after_.state, kSlotRestart);
+        EXPECT_EQ(slot_after_.entry, &boot_task);
+        EXPECT_EQ(draw_ofs_y2, 0);
     });
 }
 

@@ -15,6 +15,11 @@ namespace {
 using Editions = LoaderTest;
 using Files = std::vector<std::string>;
 
+// A task that sleeps a frame at a time until it is stopped.
+void idle_task() {
+    for (;;) task_sleep(1);
+}
+
 TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
     struct Case {
         uint8_t edition;
@@ -37,15 +42,20 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
             edition_byte = c.edition;
             std::memset(rules_edition, 9, sizeof rules_edition);
             engine_records.current_options.bytes[kOptionRemix] = 1;
+            sound_state.set_byte[0] = sound_state.set_byte[1] = 0;
+            draw_ofs_y2 = 0;
             EXPECT_EQ(run_as_task(edition_setup, 5), 1);
             EXPECT_EQ(opened(), c.files) << int(c.edition);
             for (uint8_t r : rules_edition) EXPECT_EQ(r, c.rules) << int(c.edition);
             const char* colours = reinterpret_cast<const char*>(palette_file);
             EXPECT_EQ(std::string(colours, strnlen(colours, 16)), c.colours);
-            EXPECT_EQ(pending::task_restarts, 1);
-            EXPECT_EQ(pending::sound_refreshes, 1);
-            EXPECT_EQ(pending::remix_at_refresh, 0);  // refreshed with the remix off
-            EXPECT_EQ(pending::draw_ofs_y2, -8);
+            // The game task takes the slot over.
+            EXPECT_EQ(slot_after_.state, kSlotRestart);
+            EXPECT_EQ(slot_after_.entry, &game_task);
+            // The banks were refreshed as the standard set: the remix off.
+            EXPECT_EQ(sound_state.set_byte[0], 0x11);
+            EXPECT_EQ(sound_state.set_byte[1], 0x11);
+            EXPECT_EQ(draw_ofs_y2, -8);
             EXPECT_EQ(pending::text_picture_x, 832);  // the picture was moved for the loads
             EXPECT_EQ(menu_hold, 0);                   // and the menu let go
         }
@@ -101,14 +111,16 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
             }
             menu_hold = 1;
             title_next_flag = demo_next_flag = 1;
-            run_as_task(edition_reload, 5);
+            run_as_task(edition_reload, 5, idle_task);
             EXPECT_EQ(opened(), c.files) << int(c.edition);
             EXPECT_EQ(front_mode, c.front_after) << int(c.edition);
             EXPECT_EQ(rules_edition[0], c.rules);
             EXPECT_EQ(rules_edition[1], c.rules);
             EXPECT_EQ(rules_edition[2], 9);
-            EXPECT_EQ(pending::task_restarts, c.restarts);
-            EXPECT_EQ(pending::killed_slot, 2);
+            EXPECT_EQ(slot_after_.entry == &game_task, c.restarts == 1) << int(c.edition);
+            if (c.restarts == 0) EXPECT_EQ(slot_after_.state, kSlotFree);
+            // The select or fight task in slot 2 is stopped.
+            EXPECT_EQ(game_thread_slots[2].state, kSlotFree);
             EXPECT_EQ(menu_hold, 0);
             EXPECT_EQ(title_next_flag + demo_next_flag, 0);
             const uint8_t options = c.edition < 3 ? 0x10 + c.edition : 0xEE;

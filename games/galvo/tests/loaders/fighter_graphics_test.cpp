@@ -18,8 +18,7 @@ protected:
         LoaderTest::SetUp();
         kept_.keep(side_graphics_state);
         kept_.keep(fighters_load_mode);
-        kept_.keep(*fighter_record(0));
-        kept_.keep(*fighter_record(1));
+        kept_.keep(fighters);
         kept_.keep(game_type);
         for (SideGraphics& s : side_graphics_state) s = SideGraphics{kNoCharacter, 2, {}};
     }
@@ -33,9 +32,19 @@ protected:
                 harness::write_file(data + "/" + path, tag.data(), tag.size());
             }
     }
-    static void fighters(uint8_t c0, uint8_t c1) {
-        *fighter_record(0) = {c0, 0, 2, 0};
-        *fighter_record(1) = {c1, 1, 2, 0};
+    // A fighter record with the fields the loaders read: character, side,
+    // rules edition and colour choice; the rest zero.
+    static FighterRecord fighter(uint8_t character, uint8_t side, uint8_t edition, uint8_t colour) {
+        FighterRecord f{};
+        f.character = character;
+        f.side = side;
+        f.edition = edition;
+        f.colour = colour;
+        return f;
+    }
+    static void set_fighters(uint8_t c0, uint8_t c1) {
+        fighters[0] = fighter(c0, 0, 2, 0);
+        fighters[1] = fighter(c1, 1, 2, 0);
     }
     static std::string tag(const uint8_t* at) {
         const char* c = reinterpret_cast<const char*>(at);
@@ -64,7 +73,7 @@ TEST_F(FighterGraphics, TheFileNameFollowsTheEditionFormAndThePointersTheTables)
                 console::test::keep_logs(true);
                 engine_records.current_options.bytes[kOptionFighterEditions] = c.editions ? 2 : 0;
                 rules_edition[0] = c.edition;
-                FighterRecord f{c.character, 0, c.edition, 0};
+                FighterRecord f = fighter(c.character, 0, c.edition, 0);
                 fighter_chr_load(&f, side_graphics[0], 1);
                 EXPECT_EQ(opened(), std::vector<std::string>{c.file}) << c.file;
                 const SideGraphics& s = side_graphics_state[0];
@@ -92,7 +101,7 @@ TEST_F(FighterGraphics, ModeZeroReadsOnlyForAnotherCharacterButAlwaysSetsColours
                 side_graphics_state[0].loaded = c.loaded;
                 std::memset(source_palettes, 0, sizeof source_palettes);
                 for (size_t i = 0; i < kPaletteFileBytes; ++i) palette_file[i] = static_cast<uint8_t>(i | 1);
-                FighterRecord f{5, 0, 2, 0};
+                FighterRecord f = fighter(5, 0, 2, 0);
                 fighter_chr_load(&f, side_graphics[0], c.mode);
                 EXPECT_EQ(opened().size(), c.read ? 1u : 0u) << int(c.loaded) << " " << c.mode;
                 EXPECT_NE(source_palettes[6 * 256 + 16], 0) << int(c.loaded) << " " << c.mode;
@@ -115,7 +124,7 @@ TEST_F(FighterGraphics, TheSameFighterOnBothSidesIsReadOnceAndCopied) {
                 side_graphics[0][kSideBufferBytes - 1] = 0x5A;  // copied whole, to the last byte
                 side_graphics[1][kSideBufferBytes - 1] = 0x5A;
                 side_order = c.order;
-                fighters(7, 7);
+                set_fighters(7, 7);
                 fighters_load_mode = 2;
                 fighters_graphics_load();
                 const std::vector<std::string> expected = {"K_SHADOW.ROM", "K_SHADOW.PAT", "GL07.CHR"};
@@ -143,7 +152,7 @@ TEST_F(FighterGraphics, DifferentFightersAreReadSideBySideFromTheSideOrder) {
                 for (SideGraphics& s : side_graphics_state) s.loaded = 9;  // sides loaded: no shadow
                 console::test::keep_logs(true);
                 side_order = c.order;
-                fighters(2, 3);
+                set_fighters(2, 3);
                 fighters_load_mode = 0;
                 fighters_graphics_load();
                 EXPECT_EQ(opened(), c.files) << int(c.order);
@@ -179,7 +188,7 @@ TEST_F(FighterGraphics, ColoursComeFromTheCharactersPlaceInTheColourFile) {
         std::memset(source_palettes, 0, sizeof source_palettes);
         std::memset(stage_palette_copy, 0, sizeof stage_palette_copy);
         engine_records.current_options.bytes[kOptionFighterEditions] = c.editions ? 2 : 0;
-        FighterRecord f{c.character, c.side, 1, c.variant};
+        FighterRecord f = fighter(c.character, c.side, 1, c.variant);
         fighter_palette_setup(&f, c.flag);
         const int to = c.set * 256 + c.first;
         for (int n = 0; n < c.count; ++n) {
@@ -202,9 +211,9 @@ TEST_F(FighterGraphics, GalvoRulesSwapTheVariantInTheEditionForm) {
     engine_records.current_options.bytes[kOptionFighterEditions] = 2;
     for (const Case& c : cases) {
         game_type = c.type;
-        FighterRecord f{1, 0, c.rules, c.variant};
+        FighterRecord f = fighter(1, 0, c.rules, c.variant);
         fighter_palette_setup(&f, 0);
-        EXPECT_EQ(f.colour_variant, c.after) << int(c.rules) << " " << int(c.variant) << " " << c.type;
+        EXPECT_EQ(f.colour, c.after) << int(c.rules) << " " << int(c.variant) << " " << c.type;
     }
 }
 

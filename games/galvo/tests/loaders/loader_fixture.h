@@ -1,7 +1,8 @@
 // Keeps the loaders' and the boot task's state as a test found them (the
-// buffers, video memory, palettes, records, the edition bytes and the
-// stand-ins' counts), runs a body on the console with a disc of the module's
-// data files, and runs a body as the task of game-task slot 0.
+// buffers, video memory, palettes, records, the edition bytes, the hot state,
+// the task slots and the stand-ins' counts), runs a body on the console with a
+// disc of the module's data files, and runs a body as the task of game-task
+// slot 0 on the real task threads.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,11 +18,24 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/boot/overlay_files.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/pads/sound_banks.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/video/vram_fixture.h"
+#include "console/graphics/display.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -91,14 +105,28 @@ protected:
         kept_.keep(backup_silent);
         kept_.keep(screen_layer_order);
         kept_.keep(screen_layer_mask);
-        kept_.keep(*reinterpret_cast<uint8_t(*)[kHotStateClearBytes]>(hot_state_base()));
-        kept_.keep(boot_state());
+        kept_.keep(edition_tail);
+        kept_.keep(fighters);
+        kept_.keep(vibration_records);
+        kept_.keep(draw_ofs_y2);
+        kept_.keep(game_task_latch);
+        kept_.keep(game_thread_slots);
+        kept_.keep(game_thread_pass_slot);
+        kept_.keep(game_thread_current);
+        kept_.keep(game_thread_live);
+        kept_.keep(sound_state);
         pending::reset();
+        game_threads_init();
+        // The common banks of the standard set stand as loaded: a bank refresh
+        // with the remix off reads no file.
+        sound_state.set_byte[0] = sound_state.set_byte[1] = 0x11;
     }
     void TearDown() override {
         pending::reset();
-        pending_threads_reset();
+        engine_sound_banks_reset();
         kept_.restore();
+        // The hot state lies in the console's scratchpad, mapped only during
+        // a run: each run puts back what it found (run_on_disc).
         VramTest::TearDown();
     }
 
@@ -116,8 +144,12 @@ protected:
                 harness::write_file(data + "/" + f.path, f.bytes.data(), f.bytes.size());
         if (adjust) adjust(data);
         const console::RunResult result = harness::run_console(config, [&] {
+            Kept hot;
+            hot.keep(hot_state());
             console::test::keep_logs(true);
             body();
+            game_threads_kill();
+            hot.restore();
         });
         for (const std::string& dir : {config.disc_dir, config.memstick_dir, config.host_dir}) {
             std::error_code ec;
@@ -133,19 +165,36 @@ protected:
         return parts;
     }
 
-    // Runs body as slot 0's task, one scheduler pass a frame, until the task
-    // ends or `passes` have run; the passes it took.
-    static int run_as_task(void (*body)(), int passes) {
+    // Runs body as slot 0's task on the real task threads, one scheduler pass
+    // a frame, until the task
+    // ends, hands its slot to another task or `passes` have run; the passes it
+    // took. The slot's state and task at that point stay in `slot_after_`.
+    // `slot2`, when given, runs in slot 2 (the select or fight task's slot).
+    int run_as_task(void (*body)(), int passes, GameTaskEntry slot2 = nullptr) {
+        game_threads_kill();
+        game_threads_init();
         game_thread_set(0, body);
+        if (slot2 != nullptr) game_thread_set(2, slot2);
+        const auto busy = [&] { return game_thread_slots[0].state != kSlotFree && game_thread_slots[0].entry == body; };
+        // A task waiting in a file read has not handed back yet (its slot
+        // stays running): the passes made meanwhile are not the task's.
         int n = 0;
-        while (n < passes && pending_slot_busy(0)) {
+        for (int waits = 0; n < passes && busy() && waits < 100 * passes;) {
+            const bool still_in_read = game_thread_slots[0].state == kSlotRunning && game_thread_slots[0].frames == 0;
             game_thread_scheduler();
-            ++n;
+            console::display::WaitVblankStart();
+            if (still_in_read) {
+                ++waits;
+            } else {
+                ++n;
+            }
         }
+        slot_after_ = game_thread_slots[0];
         return n;
     }
 
     Kept kept_;
+    GameThreadSlot slot_after_{};
 };
 
 }  // namespace galvo

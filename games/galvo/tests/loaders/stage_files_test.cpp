@@ -87,6 +87,7 @@ TEST_F(StageFiles, AStageLoadBringsItsFilesListAndColours) {
     run_on_disc([&] {
         side_order = 1;
         run_state.stage = 5;
+        vibration_record(0).aligned = vibration_record(16).aligned = 1;
         stage_files_load(5);
         const std::vector<std::string> expected = {"STG05G.BIN", "ST05G.PAT", "RE05G.ROM", "SCRST05G.DAT"};
         EXPECT_EQ(opened(), expected);
@@ -97,7 +98,9 @@ TEST_F(StageFiles, AStageLoadBringsItsFilesListAndColours) {
         EXPECT_EQ(std::memcmp(source_palettes, side_graphics[0], 4096), 0);
         EXPECT_EQ(std::memcmp(stage_palette_copy, side_graphics[0], 4096), 0);
         EXPECT_EQ(source_palettes[2048], 0);  // set 8 is not a stage set
-        EXPECT_EQ(pending::vibration_clears, 2);
+        // Both ports' vibration records wait for a new alignment.
+        EXPECT_EQ(vibration_record(0).aligned, 0);
+        EXPECT_EQ(vibration_record(16).aligned, 0);
     });
 }
 
