@@ -342,17 +342,11 @@ std::vector<GameTaskStart> g_starts;
 int g_run_on = 0;
 
 void scripted_game_task() {
-    g_starts.push_back({static_cast<int>(std::count(pending::loop_calls.begin(), pending::loop_calls.end(),
-                                                    std::string("net_link_frame"))),
-                        front_mode, hot_state().boot_state, {}});
+    g_starts.push_back({frames_run(), front_mode, hot_state().boot_state, {}});
     if (g_run_on != 0) {
-        // Sleep to the end of frame g_run_on, then note the files and leave.
-        while (std::count(pending::loop_calls.begin(), pending::loop_calls.end(), std::string("net_link_frame")) <
-               g_run_on)
-            task_sleep(1);
-        for (const std::string& path : console::test::open_log())
-            if (path.find("/QV2/PSX_DATA/GALVO/") != std::string::npos)
-                g_starts.back().files.push_back(path.substr(path.rfind('/') + 1));
+        // Sleep to frame g_run_on, then note the files and leave.
+        while (frames_run() < g_run_on) task_sleep(1);
+        g_starts.back().files = galvo_files_opened();
         console::ExitGame();
     }
     switch (g_starts.size()) {

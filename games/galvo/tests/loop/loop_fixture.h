@@ -33,6 +33,23 @@
 
 namespace galvo {
 
+// The files opened in the module's data folder since the logs were turned on,
+// by name, in order.
+inline std::vector<std::string> galvo_files_opened() {
+    static const std::string kFolder = "disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/GALVO/";
+    std::vector<std::string> names;
+    for (const std::string& path : console::test::open_log())
+        if (path.rfind(kFolder, 0) == 0) names.push_back(path.substr(path.rfind('/') + 1));
+    return names;
+}
+
+// Engine frames run since the notes were cleared: each begins with one
+// wireless link step.
+inline int frames_run() {
+    const auto& all = pending::loop_calls;
+    return static_cast<int>(std::count(all.begin(), all.end(), std::string("net_link_frame")));
+}
+
 class LoopTest : public LoaderTest {
 protected:
     struct Words {
@@ -88,18 +105,6 @@ protected:
             engine_main(0, argv);
         });
     }
-
-    // The files opened in the module's data folder, by name, in order.
-    static std::vector<std::string> galvo_files_opened() {
-        static const std::string kFolder = "disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/GALVO/";
-        std::vector<std::string> names;
-        for (const std::string& path : console::test::open_log())
-            if (path.rfind(kFolder, 0) == 0) names.push_back(path.substr(path.rfind('/') + 1));
-        return names;
-    }
-
-    // Engine frames run so far: each begins with one wireless link step.
-    static int frames_run() { return count("net_link_frame"); }
 
     static Words words() {
         return Words{menu_hold,         leave_request,      edition_byte,
