@@ -327,11 +327,11 @@ TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
 }
 
 // The game task's starts in a run of engine_main: the frame each began in
-// (counted from the run's first), the front mode, the boot-state word and
-// the files opened in the module's folder by then. The script asks, at its
-// first start, for a quit with a soft reset, at its second for a full
-// restart, and leaves the run at its third; `run_on` keeps the first start
-// running until that frame instead.
+// (counted from the run's first), the front mode and the boot-state word. The
+// script asks, at its first start, for a quit with a soft reset, at its second
+// for a full restart, and leaves the run at its third. With `g_run_on` set,
+// the first start instead sleeps to that frame, notes the files opened in the
+// module's folder by then and leaves the run.
 struct GameTaskStart {
     int frame;
     int8_t front_mode;
