@@ -7,7 +7,6 @@ namespace galvo {
 uint8_t scripted_scene;
 uint8_t run_complete;
 uint8_t fighters_frozen;
-uint8_t side_rules[2];
 int16_t overlap_x;
 
 namespace pending {

@@ -8,12 +8,10 @@
 
 namespace galvo {
 
-// Flow and engine state: the scripted-scene, run-complete and freeze bytes
-// and the rules edition of each side.
+// Flow and engine state: the scripted-scene, run-complete and freeze bytes.
 extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
-extern uint8_t side_rules[2];
 
 // Fighter helpers: the pad-driven routine, the screen clamp and the facing
 // targets of both sides. Computer opponent: the computer-driven routine.

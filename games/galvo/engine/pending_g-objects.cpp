@@ -21,6 +21,12 @@ uint8_t stage_work_flag = 0;
 uint8_t game_task_latch = 0;
 uint8_t fighter_order = 0;
 
-void game_task() {}
+namespace pending {
+void (*game_task_body)() = nullptr;
+}  // namespace pending
+
+void game_task() {
+    if (pending::game_task_body != nullptr) pending::game_task_body();
+}
 
 }  // namespace galvo

@@ -33,7 +33,12 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart.
+// Game modes: the game's task, started again by a restart. The stand-in runs
+// `pending::game_task_body` when one is set, else ends at once.
 void game_task();
+
+namespace pending {
+extern void (*game_task_body)();
+}  // namespace pending
 
 }  // namespace galvo

@@ -1,5 +1,6 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/cpu_values.h"
@@ -84,7 +85,7 @@ void fighter_update(FighterRecord* f) {
 
 void players_frame() {
     for (FighterRecord& f : fighters) {
-        f.rules_edition() = side_rules[f.side & 1];
+        f.rules_edition() = rules_edition[f.side & 1];
         f.prev_frame_y = f.frame_y;
         f.frame_x = f.x;
         f.frame_y = f.y;

@@ -326,6 +326,9 @@ struct FighterRound : EffectObject {
 };
 static_assert(sizeof(FighterRound) % alignof(FighterRound) == 0);
 
+// The characters a fighter can be: 0 to 11.
+constexpr int kCharacters = 12;
+
 // A fighter: the round part, then what survives a round (set field by field by
 // the joins, the select screens, the panels and the flow).
 struct FighterRecord : FighterRound {

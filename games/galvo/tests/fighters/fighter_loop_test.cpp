@@ -191,7 +191,7 @@ TEST_F(FighterLoopTest, TheFrameLatchesEditionsPositionsAndVerticalMotion) {
     pending::fighter_routine_hook = nullptr;
     both_pad_driven();
     for (const Case& c : cases) {
-        side_rules[0] = c.rules0, side_rules[1] = c.rules1;
+        rules_edition[0] = c.rules0, rules_edition[1] = c.rules1;
         // Last frame's latch, then this frame's moves (made before the latch).
         fighters[0].frame_y = c.y0_before << 16, fighters[1].frame_y = c.y1_before << 16;
         fighters[0].y = c.y0_now << 16, fighters[1].y = c.y1_now << 16;

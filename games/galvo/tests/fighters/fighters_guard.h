@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
@@ -41,7 +42,7 @@ protected:
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.bytes = {throw_side_bits, first_side_marker, post_throw_holdoff, front_fighter, front_fighter_prev,
                    stage_obstacle_flag, play_kind, scripted_scene, run_complete, fighters_frozen,
-                   side_rules[0], side_rules[1], random_count_flag};
+                   rules_edition[0], rules_edition[1], random_count_flag};
         s.refs = {throw_first, throw_second, order_first, order_second};
         for (int i = 0; i < 8; ++i) s.obstacles[i] = stage_obstacles[i];
         s.touching = bodies_touching, s.overlap = overlap_x;
@@ -61,7 +62,7 @@ protected:
         throw_first = throw_second = nullptr;
         play_kind = scripted_scene = run_complete = fighters_frozen = 0;
         run_state.special_stage = 0;
-        side_rules[0] = side_rules[1] = 2;
+        rules_edition[0] = rules_edition[1] = 2;
         random_count_flag = 0;
         pending::fighter_routine_hook = nullptr;
         calls.clear();
@@ -73,7 +74,7 @@ protected:
         throw_side_bits = s.bytes[0], first_side_marker = s.bytes[1], post_throw_holdoff = s.bytes[2];
         front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], stage_obstacle_flag = s.bytes[5];
         play_kind = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
-        fighters_frozen = s.bytes[9], side_rules[0] = s.bytes[10], side_rules[1] = s.bytes[11];
+        fighters_frozen = s.bytes[9], rules_edition[0] = s.bytes[10], rules_edition[1] = s.bytes[11];
         random_count_flag = s.bytes[12];
         throw_first = s.refs[0], throw_second = s.refs[1], order_first = s.refs[2], order_second = s.refs[3];
         for (int i = 0; i < 8; ++i) stage_obstacles[i] = s.obstacles[i];
