@@ -8,6 +8,7 @@
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/engine/pending_g-backup.h"

@@ -366,6 +366,8 @@ struct FighterRecord : FighterRound {
     uint16_t buttons_new;
     uint16_t buttons_released;
     int8_t connected;
+    uint16_t buttons_dir;    // held directions, START and SELECT of the latched pad
+    uint8_t start_held;      // START was held as the round started
 };
 
 }  // namespace galvo
