@@ -18,15 +18,13 @@ uint16_t training_buffer[kTrainingBufferEntries];
 uint16_t training_count;
 int16_t training_guard_countdown;
 uint8_t training_idle_count;
+uint8_t training_seen_hit[2];
 
 namespace {
 
 constexpr uint16_t kStart = 0x0800;
 constexpr uint16_t kLeft = 0x8000, kRight = 0x2000, kDown = 0x4000, kUp = 0x1000;
 constexpr int16_t kGuardHeightLimit = 224;
-
-// What the dummy looked like last frame: its hit toggle and last hit id.
-uint8_t seen_toggle, seen_hit_id;
 
 // The labels of the two actions and the text entries they take.
 const char* const kActionLabels[2] = {"RECORD", "PLAY"};
@@ -93,7 +91,7 @@ void training_dummy_step() {
             dummy.phase() = 1;
             full_vitality(dummy);
         }
-        if (dummy.hit_toggle == seen_toggle && dummy.last_hit_id == seen_hit_id) {
+        if (dummy.hit_toggle == training_seen_hit[0] && dummy.last_hit_id == training_seen_hit[1]) {
             if (++training_idle_count >= kTrainingIdleFrames) {
                 full_vitality(dummy);
                 training_idle_count = 0;
@@ -102,8 +100,8 @@ void training_dummy_step() {
             training_idle_count = 0;
         }
     }
-    const bool struck = dummy.hit_toggle != seen_toggle || dummy.last_hit_id != seen_hit_id;
-    seen_toggle = dummy.hit_toggle, seen_hit_id = dummy.last_hit_id;
+    const bool struck = dummy.hit_toggle != training_seen_hit[0] || dummy.last_hit_id != training_seen_hit[1];
+    training_seen_hit[0] = dummy.hit_toggle, training_seen_hit[1] = dummy.last_hit_id;
 
     if (training_guard_countdown) {
         guard_marks[other.side & 1] = 1;

@@ -23,6 +23,8 @@ extern uint16_t training_count;
 
 extern int16_t training_guard_countdown;  // frames the dummy still guards
 extern uint8_t training_idle_count;       // frames without a new hit on the dummy
+// The dummy's hit toggle and last hit id as last seen: a change is a hit.
+extern uint8_t training_seen_hit[2];
 
 constexpr int16_t kTrainingGuardFrames = 60;
 constexpr uint8_t kTrainingIdleFrames = 40;
