@@ -91,6 +91,9 @@ protected:
             f.vitality = f.vitality_seen = kFullVitality;
             f.set_x_px(s == 0 ? 100 : 300);
             f.set_y_px(40);
+            std::memset(frames_[s], 0, sizeof frames_[s]);
+            f.anim = frames_[s];
+            f.box_tables[5] = console::Ref32<const int8_t>(push_boxes_).raw();
         }
         hot_state().cur_fighter = &fighters[0];
     }
@@ -108,6 +111,9 @@ protected:
     }
 
 private:
+    // A blank animation frame per side and a push-box table of one empty box.
+    static inline uint8_t frames_[2][24];
+    static inline const int8_t push_boxes_[4] = {};
     struct Kept {
         void* where;
         std::vector<uint8_t> bytes;
