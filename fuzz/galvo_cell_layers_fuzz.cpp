@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr size_t kHead = 8;
     const size_t objects = size / kHead < 4 ? size / kHead : 4;
     std::vector<EffectObject> objs(objects);
-    std::vector<CellMap> maps(objects);
+    // An object keeps its map's address in 32 bits: the maps lie in the
+    // program's data.
+    static CellMap maps[4];
     std::vector<std::vector<CellEntry>> cells(objects);
     size_t at = objects * kHead;
     for (LayerObjectEntry& e : layer_objects) e = {};

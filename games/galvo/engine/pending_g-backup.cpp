@@ -10,7 +10,6 @@ int border_rows_set = 0;
 int border_row = -1;
 int frames_waited = 0;
 void (*on_wait)() = nullptr;
-int objects_freed = 0;
 const uint8_t* spawn_list = nullptr;
 int32_t session_active = 0;
 int32_t display_buffer = 0;
@@ -31,11 +30,6 @@ void backup_wait(int32_t frames) {
     if (pending::on_wait) pending::on_wait();
 }
 int32_t net_session_active() { return pending::session_active; }
-EffectObject* cur_effect = nullptr;
-void obj_free16(EffectObject* obj) {
-    ++pending::objects_freed;
-    if (obj) obj->in_use = 0;
-}
 EffectObject* effect_spawn_list_pools(const uint8_t* list) {
     pending::spawn_list = list;
     return nullptr;

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
+
 namespace galvo {
 
 // Game interface and checkpoint record: the engine's option, high-score and
@@ -46,25 +48,6 @@ void backup_wait(int32_t frames);
 // Wireless play: 1 while a wireless game runs.
 int32_t net_session_active();
 
-// Engine objects and pools: the fields of the common object record that the
-// helpers here read and write, and the hot state's running object.
-struct CellMap;
-struct EffectObject {
-    uint8_t in_use;
-    uint8_t layer_kind;       // type byte at the layer-kind field: non-zero = 32-pixel layer
-    int32_t x;                // 16.16, pixel in the high half
-    int32_t y;                // 16.16 height, pixel in the high half
-    int16_t vy;               // 8.8 vertical speed
-    int16_t half_width;       // body half width
-    uint8_t push_dir;         // 0 none, 1 pushed right, 2 pushed left
-    uint8_t touching;
-    uint8_t standing;
-    const CellMap* cell_map;  // cell-map descriptor of a layer object
-    EffectObject* link;       // next object of a chain
-};
-extern EffectObject* cur_effect;
-void obj_free16(EffectObject* obj);
-
 // Battle engine: spawns one object per 12-byte descriptor of a spawn list.
 EffectObject* effect_spawn_list_pools(const uint8_t* list);
 
@@ -81,7 +64,6 @@ extern int border_rows_set;  // calls of screen_border_set
 extern int border_row;       // its last row
 extern int frames_waited;    // frames of backup_wait
 extern void (*on_wait)();    // called by backup_wait when set
-extern int objects_freed;    // calls of obj_free16
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
 extern int32_t session_active;     // what net_session_active returns
 extern int32_t display_buffer;     // what display_buffer_current returns

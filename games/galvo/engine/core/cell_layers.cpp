@@ -35,7 +35,7 @@ constexpr LayerShape kShapeB{32, 8, 3, 512};
 
 template <typename Layer>
 void layer_write(Layer& layer, const LayerShape& shape, const EffectObject* object) {
-    const CellMap* map = object->cell_map;
+    const CellMap* map = object->cell_map.get();
     if (!map || !map->cells) return;
     constexpr int cells = sizeof(layer.grid[0]) / sizeof(layer.grid[0][0]);
     const int buffer = buffer_index();

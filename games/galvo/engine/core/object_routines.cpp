@@ -1,5 +1,7 @@
 #include "games/galvo/engine/core/object_routines.h"
 
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
 
 namespace galvo {
@@ -9,9 +11,9 @@ namespace galvo {
 const uint8_t kFixedSpawnList[12] = {6, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 void effect_chain_free() {
-    EffectObject* obj = cur_effect;
+    EffectObject* obj = hot_state().cur_effect.get();
     for (int i = 0; i < 4 && obj; ++i) {
-        EffectObject* next = obj->link;
+        EffectObject* next = obj->link.get();
         obj_free16(obj);
         obj = next;
     }

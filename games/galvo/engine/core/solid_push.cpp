@@ -1,5 +1,7 @@
 #include "games/galvo/engine/core/solid_push.h"
 
+#include "games/galvo/engine/core/hot_state.h"
+
 namespace galvo {
 
 namespace {
@@ -12,7 +14,7 @@ void set_pixel(int32_t& fixed, int32_t px) { fixed = int32_t((uint32_t(px) << 16
 }  // namespace
 
 int32_t solid_object_push(EffectObject* f) {
-    const EffectObject* solid = cur_effect;
+    const EffectObject* solid = hot_state().cur_effect.get();
     f->push_dir = 0;
     if (!solid) {
         f->standing = 0;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
 

@@ -35,6 +35,14 @@ protected:
         return out;
     }
 
+    // Objects keep their map's address in 32 bits: the maps live in the
+    // program's data, not on the test's stack.
+    static const CellMap* map_at(int k, CellMap m) {
+        static CellMap maps[2];
+        maps[k] = m;
+        return &maps[k];
+    }
+
     static EffectObject map_object(int px, int py, const CellMap* map, uint8_t kind) {
         EffectObject o{};
         o.in_use = 1;
@@ -53,7 +61,7 @@ TEST_F(CellLayersTest, SixteenPixelCellsLandAtTheirGridIndexWithTextureAndPalett
         {0x00FF, 40, 5},  // row 1, column 0: palette 40 is 8 of the upper set
         {0x0010, 31, 26},
     };
-    const CellMap map{2, 2, cells};
+    const CellMap& map = *map_at(0, {2, 2, cells});
     // x = 256 + 32: two cells across; y = 255 - 48: three cells down.
     EffectObject o = map_object(256 + 32, 255 - 48, &map, 0);
     layer_objects[7] = {1, &o};
@@ -94,7 +102,7 @@ TEST_F(CellLayersTest, SixteenPixelCellsLandAtTheirGridIndexWithTextureAndPalett
 
 TEST_F(CellLayersTest, ThirtyTwoPixelCellsUseTheEightByEightGrid) {
     const CellEntry cells[] = {{0x003F, 2, 0}, {0x0009, 33, 1}};
-    const CellMap map{1, 2, cells};
+    const CellMap& map = *map_at(0, {1, 2, cells});
     EffectObject o = map_object(256 + 64, 255 - 32, &map, 1);
     layer_objects[0] = {1, &o};
     pending::display_buffer = 0;
@@ -133,7 +141,7 @@ TEST_F(CellLayersTest, MapsPastTheGridAndBadSlotsWriteNothingOutside) {
     std::vector<CellEntry> cells(9);
     for (const Case& c : cases) {
         for (CellEntry& e : cells) e = {0x0001, 0, c.slot};
-        const CellMap map{3, 3, cells.data()};
+        const CellMap& map = *map_at(0, {3, 3, cells.data()});
         EffectObject o = map_object(c.px, c.py, &map, 0);
         layer_objects[31] = {1, &o};
         pending::display_buffer = 0;
@@ -147,7 +155,8 @@ TEST_F(CellLayersTest, MapsPastTheGridAndBadSlotsWriteNothingOutside) {
 TEST_F(CellLayersTest, ObjectsOnTheSameCellsLinkEachSpriteOnceAndTheFirstEntryDrawsLast) {
     const CellEntry first_cells[] = {{0x0002, 0, 4}};
     const CellEntry second_cells[] = {{0x0005, 0, 4}};
-    const CellMap first_map{1, 1, first_cells}, second_map{1, 1, second_cells};
+    const CellMap& first_map = *map_at(0, {1, 1, first_cells});
+    const CellMap& second_map = *map_at(1, {1, 1, second_cells});
     EffectObject a = map_object(256, 255, &first_map, 0), b = map_object(256, 255, &second_map, 0);
     EffectObject idle = map_object(256 + 16, 255, &first_map, 0);
     layer_objects[0] = {1, &a};

@@ -1,5 +1,5 @@
-// Keeps the random state, the layers, the layer objects and the stand-ins'
-// state as a test found them, and puts them back when it ends.
+// Keeps the random state, the layers, the layer objects, the running object,
+// the screen pool's free count and the stand-ins' state as a test found them, and puts them back when it ends.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/objects/pools.h"
 
 namespace galvo {
 
@@ -14,8 +16,8 @@ class CoreGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
-                                               pending::session_active, pending::display_buffer, cur_effect,
-                                               pending::objects_freed, pending::spawn_list, {}, cell_layer_a,
+                                               pending::session_active, pending::display_buffer,
+                                               hot_state().cur_effect.get(), screen_free, pending::spawn_list, {}, cell_layer_a,
                                                cell_layer_b});
         for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
     }
@@ -25,8 +27,8 @@ protected:
         random_call_count = saved_->count;
         pending::session_active = saved_->session;
         pending::display_buffer = saved_->buffer;
-        cur_effect = saved_->effect;
-        pending::objects_freed = saved_->freed;
+        hot_state().cur_effect = saved_->effect;
+        screen_free = saved_->screen_free;
         pending::spawn_list = saved_->list;
         for (int i = 0; i < kLayerObjectCount; ++i) layer_objects[i] = saved_->objects[i];
         cell_layer_a = saved_->a;
@@ -40,7 +42,7 @@ private:
         uint32_t count;
         int32_t session, buffer;
         EffectObject* effect;
-        int freed;
+        uint8_t screen_free;
         const uint8_t* list;
         LayerObjectEntry objects[kLayerObjectCount];
         CellLayerA a;

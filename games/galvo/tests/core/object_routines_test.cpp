@@ -16,21 +16,22 @@ TEST_F(ObjectRoutinesTest, ChainFreeReleasesTheObjectAndTheThreeBehindIt) {
         int freed;
     } const cases[] = {{6, 4}, {4, 4}, {2, 2}, {1, 1}};
     for (const Case& c : cases) {
-        EffectObject chain[6]{};
+        static EffectObject chain[6];  // links are 32-bit: records in the program's data
+        for (EffectObject& o : chain) o = EffectObject{};
         for (int i = 0; i < c.length; ++i) {
             chain[i].in_use = 1;
             chain[i].link = i + 1 < c.length ? &chain[i + 1] : nullptr;
         }
-        cur_effect = &chain[0];
-        const int before = pending::objects_freed;
+        hot_state().cur_effect = &chain[0];
+        const int before = screen_free;
         effect_chain_free();
-        EXPECT_EQ(pending::objects_freed - before, c.freed) << "chain of " << c.length;
+        EXPECT_EQ(screen_free - before, c.freed) << "chain of " << c.length;
         for (int i = 0; i < c.length; ++i) EXPECT_EQ(chain[i].in_use, i < c.freed ? 0 : 1) << "object " << i;
     }
-    cur_effect = nullptr;
-    const int before = pending::objects_freed;
+    hot_state().cur_effect = nullptr;
+    const int before = screen_free;
     effect_chain_free();
-    EXPECT_EQ(pending::objects_freed, before);
+    EXPECT_EQ(screen_free, before);
 }
 
 TEST_F(ObjectRoutinesTest, FixedSpawnListIsOneEndedRecord) {

@@ -39,10 +39,11 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
         {"h = 38 is too deep to stand", 0, 195, 110, 0, 0, 128, 110, 2, 0, 0},
         {"above it: h < 0 only touches", 0, 195, 200, 0, 0, 195, 200, 0, 1, 0},
     };
-    EffectObject solid{};
+    static EffectObject solid;  // the running object's address is kept in 32 bits
+    solid = EffectObject{};
     solid.x = fixed(200);
     solid.y = fixed(100);
-    cur_effect = &solid;
+    hot_state().cur_effect = &solid;
     for (const Case& c : cases) {
         EffectObject f{};
         f.half_width = c.half_width;
@@ -63,7 +64,7 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
 }
 
 TEST_F(SolidPushTest, NoSolidObjectLeavesTheFighterWhereItIs) {
-    cur_effect = nullptr;
+    hot_state().cur_effect = nullptr;
     EffectObject f{};
     f.x = fixed(150);
     f.y = fixed(40);

@@ -1,0 +1,88 @@
+#include "games/galvo/engine/anim/animation.h"
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/pending_g-objects.h"
+
+namespace galvo {
+
+namespace {
+
+template <typename T>
+const T* at(uint32_t address) {
+    return console::Ref32<const T>::from_raw(address).get();
+}
+
+const AnimFrame8* head_of(const EffectObject* obj) { return reinterpret_cast<const AnimFrame8*>(obj->anim.get()); }
+
+void table_frame_load(EffectObject* obj, const uint8_t* frame) {
+    const auto* head = reinterpret_cast<const AnimFrame8*>(frame);
+    obj->anim = frame;
+    obj->timer = head->duration;
+    obj->attr = head->attribute;
+    obj->image = head->image;
+    obj->new_image = 1;
+}
+
+void set_pixel(int32_t& fixed, int32_t px) { fixed = int32_t((uint32_t(px) << 16) | (uint32_t(fixed) & 0xFFFFu)); }
+
+}  // namespace
+
+void player_anim_step() {
+    FighterRecord* f = hot_state().cur_fighter.get();
+    if (--f->timer != 0) return;
+    const uint8_t* frame = f->anim.get();
+    const int32_t steps = f->attr < 0 ? head_of(f)->jump : 1;
+    table_frame_load(f, frame + steps * kFighterFrameSize);
+}
+
+void player_anim_set(uint8_t animation, uint8_t variant) {
+    FighterRecord* f = hot_state().cur_fighter.get();
+    const uint32_t* sets = at<uint32_t>(hot_state().fighter_table[f->side].words[11]);
+    const uint32_t* variants = at<uint32_t>(sets[animation]);
+    table_frame_load(f, at<uint8_t>(variants[variant]));
+}
+
+void player_anim_set0(uint8_t animation) { player_anim_set(animation, 0); }
+
+void player_anim_set_facing(uint8_t animation) {
+    const FighterRecord* f = hot_state().cur_fighter.get();
+    player_anim_set(animation, uint8_t(f->index ^ f->facing));
+}
+
+void player_follow_holder() {
+    FighterRecord* held = hot_state().cur_fighter.get();
+    const FighterRecord* holder = held->opponent.get();
+    const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[10]);
+    const auto* frame = reinterpret_cast<const FighterFrame*>(holder->anim.get());
+    const HoldEntry& e = at<HoldEntry>(by_character[held->character])[frame->hold_point];
+    const int32_t hx = holder->x >> 16, hy = holder->y >> 16;
+    set_pixel(held->x, holder->facing == 1 ? hx - e.dx : hx + e.dx);
+    set_pixel(held->y, hy + e.dy);
+    fighter_order = uint8_t(((e.flags >> 7) & 1) ^ held->side ^ 1);
+    held->facing = uint8_t((e.flags & 1) ^ holder->facing);
+    player_anim_set(31, uint8_t(e.variant));
+}
+
+void obj_anim_set(const AnimFrameLinked* frame, EffectObject* obj) {
+    obj->anim = reinterpret_cast<const uint8_t*>(frame);
+    obj_anim_load(obj);
+}
+
+void obj_anim_set_index(const AnimFrameLinked* frames, uint8_t index, EffectObject* obj) {
+    obj_anim_set(&frames[index], obj);
+}
+
+void obj_anim_step(EffectObject* obj) {
+    if (--obj->timer == 0) obj_anim_load(obj);
+}
+
+void obj_anim_load(EffectObject* obj) {
+    const auto* frame = reinterpret_cast<const AnimFrameLinked*>(obj->anim.get());
+    obj->timer = frame->duration;
+    obj->image = frame->image;
+    obj->attr = frame->attribute;
+    obj->new_image = 1;
+    obj->anim = reinterpret_cast<const uint8_t*>(frame->next.get());
+}
+
+}  // namespace galvo
