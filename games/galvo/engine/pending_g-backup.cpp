@@ -21,8 +21,6 @@ void screen_border_set(int32_t row) {
     ++pending::border_rows_set;
     pending::border_row = row;
 }
-int16_t draw_ofs_x = 0;
-int16_t draw_ofs_y = 0;
 const EngineScoreEntry* high_score_display = nullptr;
 uint8_t backup_state = 0;
 void backup_wait(int32_t frames) {

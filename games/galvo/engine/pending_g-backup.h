@@ -33,10 +33,6 @@ void game_mode_restore();
 // Frame end, display buffers and borders.
 void screen_border_set(int32_t row);
 
-// Draw lists and draw buffers: the engine's draw offsets.
-extern int16_t draw_ofs_x;
-extern int16_t draw_ofs_y;
-
 // Title and high-score screens: the table the high-score display shows.
 extern const EngineScoreEntry* high_score_display;
 
