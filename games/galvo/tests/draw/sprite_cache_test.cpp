@@ -146,6 +146,26 @@ TEST_F(SpriteCacheTest, ANinthUploadInAFrameWaitsForTheNext) {
     EXPECT_EQ(effect_pool[8].new_image, 0);
 }
 
+TEST_F(SpriteCacheTest, WithNoFreeSlotACellIsNotDrawnOverAnotherImage) {
+    bind_bank(1);
+    cell(0, 1, 1, 0x10);
+    pack_literals(kImages, {});
+    SpriteCell& other = cell(9, 1, 1, 0x10);
+    for (int i = 0; i < kCacheEntries; ++i) cell_cache[i] = CellCacheEntry{-1, 0, position_of(i), &other};
+    EffectObject& obj = effect_pool[0];
+    obj = EffectObject{};
+    obj.in_use = obj.visible = 1;
+    obj.bank = 1;
+    obj.scroll_layer = 0xFF;
+    obj.new_image = 1;
+    draw_state().ot_layer = 7;
+    cell_draw_cached(&obj, 0, false);
+    EXPECT_TRUE(slot_chain(7).empty());
+    EXPECT_EQ(upload_queue.count, 0);
+    EXPECT_EQ(obj.new_image, 1);
+    for (const CellCacheEntry& e : cell_cache) EXPECT_EQ(e.cell.get(), &other);
+}
+
 TEST_F(SpriteCacheTest, AnEmptyMaskLinksItsDrawModePrimitiveAlone) {
     bind_bank(1);
     SpriteCell& c = cell(0, 4, 2, 0x10);
