@@ -93,6 +93,7 @@ void sprite_walk(const ObjectHead& obj) {
 
     PsxTPagePrim* mode = &buffer->modes[buffer->modes_used++];
     psx_prim_init_draw_mode(mode, 0, 0, page_word_of(ds.cache_page));
+    ds.chain_first = reinterpret_cast<PsxPrim*>(mode);
     void* last = mode;
     const uint16_t clut = palette_clut_id(kCellPaletteBase, obj.palette);
     const bool rotate = obj.draw_class == 8 && (obj.zoom != 0 || obj.angle != 0);

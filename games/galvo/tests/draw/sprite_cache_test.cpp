@@ -166,6 +166,27 @@ TEST_F(SpriteCacheTest, WithNoFreeSlotACellIsNotDrawnOverAnotherImage) {
     for (const CellCacheEntry& e : cell_cache) EXPECT_EQ(e.cell.get(), &other);
 }
 
+// Six objects of one 16 x 8 cell want 768 sprites; the buffer has 672.
+TEST_F(SpriteCacheTest, WalksStopWhenTheBuffersSpritesRunOut) {
+    bind_bank(1);
+    cell(0, 16, 8, 0x80);
+    pack_literals(kImages, {});
+    draw_state().ot_layer = 7;
+    for (int i = 0; i < 6; ++i) {
+        EffectObject& o = effect_pool[i];
+        o = EffectObject{};
+        o.in_use = o.visible = 1;
+        o.bank = 1;
+        o.scroll_layer = 0xFF;
+        cell_draw_cached(&o, 0, false);
+    }
+    EXPECT_EQ(upload_queue.count, 1) << "one image for all six";
+    EXPECT_EQ(draw_state().draw_buffer->sprites_used, kDrawSprites);
+    const auto chain = slot_chain(7);
+    EXPECT_EQ(of_code(chain, kPsxCodeSprite16).size(), size_t(kDrawSprites));
+    EXPECT_EQ(of_code(chain, kPsxCodeDrawMode).size(), 6u);
+}
+
 TEST_F(SpriteCacheTest, AnEmptyMaskLinksItsDrawModePrimitiveAlone) {
     bind_bank(1);
     SpriteCell& c = cell(0, 4, 2, 0x10);
