@@ -6,7 +6,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -35,10 +37,10 @@ protected:
         saved_ = std::make_unique<Saved>();
         Saved& s = *saved_;
         std::memcpy(s.buffers, draw_buffers, sizeof draw_buffers);
-        std::memcpy(s.cache, cell_cache, sizeof cell_cache);
-        std::memcpy(&s.queue, &upload_queue, sizeof upload_queue);
-        std::memcpy(s.banks, sprite_banks, sizeof sprite_banks);
-        std::memcpy(s.tiles, tile_banks, sizeof tile_banks);
+        std::copy(std::begin(cell_cache), std::end(cell_cache), s.cache);
+        s.queue = upload_queue;
+        std::copy(std::begin(sprite_banks), std::end(sprite_banks), s.banks);
+        std::copy(std::begin(tile_banks), std::end(tile_banks), s.tiles);
         std::memcpy(s.offsets, fighter_draw_offsets, sizeof fighter_draw_offsets);
         std::memcpy(s.table2, scene_table2, sizeof scene_table2);
         s.pages.assign(vram_page(0), vram_page(0) + kPageSlots * kPageBytes / 2);
@@ -51,13 +53,13 @@ protected:
             s.fighter_bytes[i][0] = fighter_airborne(fighters[i]), s.fighter_bytes[i][1] = fighter_overlay_off(fighters[i]),
             s.fighter_bytes[i][2] = fighter_graphics_loaded(fighters[i]);
 
-        for (FighterRecord& f : fighters) std::memset(static_cast<void*>(&f), 0, sizeof f);
+        for (FighterRecord& f : fighters) f = FighterRecord{};
         for (uint8_t& c : draw_count8) c = 0;
         for (uint8_t& c : draw_count6) c = 0;
         for (uint8_t& c : draw_count4) c = 0;
         fighters[1].side = 1;
-        std::memset(sprite_banks, 0, sizeof sprite_banks);
-        std::memset(tile_banks, 0, sizeof tile_banks);
+        for (SpriteBank& b : sprite_banks) b = SpriteBank{};
+        for (TileBank& b : tile_banks) b = TileBank{};
         std::memset(fighter_draw_offsets, 0, sizeof fighter_draw_offsets);
         std::memset(vram_page(0), 0, kPageSlots * kPageBytes);
         for (int i = 0; i < 2; ++i)
@@ -80,10 +82,10 @@ protected:
     void TearDown() override {
         Saved& s = *saved_;
         std::memcpy(draw_buffers, s.buffers, sizeof draw_buffers);
-        std::memcpy(cell_cache, s.cache, sizeof cell_cache);
-        std::memcpy(&upload_queue, &s.queue, sizeof upload_queue);
-        std::memcpy(sprite_banks, s.banks, sizeof sprite_banks);
-        std::memcpy(tile_banks, s.tiles, sizeof tile_banks);
+        std::copy(std::begin(s.cache), std::end(s.cache), cell_cache);
+        upload_queue = s.queue;
+        std::copy(std::begin(s.banks), std::end(s.banks), sprite_banks);
+        std::copy(std::begin(s.tiles), std::end(s.tiles), tile_banks);
         std::memcpy(fighter_draw_offsets, s.offsets, sizeof fighter_draw_offsets);
         std::memcpy(scene_table2, s.table2, sizeof scene_table2);
         std::memcpy(vram_page(0), s.pages.data(), s.pages.size() * 2);
