@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(e.w <= 64 && e.x >= 64 && e.x + e.w <= 1024 && e.y >= 0 && e.y + e.h <= 512, "upload outside the store");
         }
         draw_lists_reset();
-        vram_upload_flush();
+        upload_queue_perform();
         for (uint8_t& c : draw_count8) c = 0;
         draw_buffer_select();
         // The same lists again next frame: the cache is hit or aged.

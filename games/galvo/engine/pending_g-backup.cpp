@@ -11,7 +11,6 @@ int border_row = -1;
 int frames_waited = 0;
 void (*on_wait)() = nullptr;
 const uint8_t* spawn_list = nullptr;
-int32_t session_active = 0;
 int32_t display_buffer = 0;
 }  // namespace pending
 
@@ -27,16 +26,9 @@ void backup_wait(int32_t frames) {
     pending::frames_waited += frames;
     if (pending::on_wait) pending::on_wait();
 }
-int32_t net_session_active() { return pending::session_active; }
 EffectObject* effect_spawn_list_pools(const uint8_t* list) {
     pending::spawn_list = list;
     return nullptr;
-}
-uint16_t palette_clut_id(int32_t base, int32_t index) {
-    uint32_t w = uint32_t(index < 32 ? base / 2 : 512) + uint32_t(index & 16) * 4 + 31360;
-    w |= uint32_t(index & 15);
-    const uint32_t x = (w & 63) * 16, y = w >> 6;
-    return uint16_t((y << 6) | (x >> 4));
 }
 int32_t display_buffer_current() { return pending::display_buffer; }
 

@@ -41,14 +41,9 @@ extern const EngineScoreEntry* high_score_display;
 extern uint8_t backup_state;
 void backup_wait(int32_t frames);
 
-// Wireless play: 1 while a wireless game runs.
-int32_t net_session_active();
 
 // Battle engine: spawns one object per 12-byte descriptor of a spawn list.
 EffectObject* effect_spawn_list_pools(const uint8_t* list);
-
-// Text layer: the CLUT id of a palette entry group.
-uint16_t palette_clut_id(int32_t base, int32_t index);
 
 // Frame end: the display buffer being built (0 or 1).
 int32_t display_buffer_current();
@@ -61,7 +56,6 @@ extern int border_row;       // its last row
 extern int frames_waited;    // frames of backup_wait
 extern void (*on_wait)();    // called by backup_wait when set
 extern const uint8_t* spawn_list;  // last list given to effect_spawn_list_pools
-extern int32_t session_active;     // what net_session_active returns
 extern int32_t display_buffer;     // what display_buffer_current returns
 }  // namespace pending
 

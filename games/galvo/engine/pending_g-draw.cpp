@@ -5,41 +5,20 @@
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/video/vram.h"
 
 namespace galvo {
 
 namespace pending {
-int text_begins = 0;
 int graphics_loads = 0;
-int flushes = 0;
 }  // namespace pending
-
-void frame_begin_text() { ++pending::text_begins; }
-
-int32_t stage_overlay_x(int32_t x, int32_t) { return x; }
 
 void draw_buffer_select() {
     draw_buffer_rewind(&draw_buffers[display_buffer_current() & 1]);
     cell_staging_rewind();
 }
 
-void vram_upload_flush() {
-    ++pending::flushes;
-    for (int i = 0; i < upload_queue.count && i < kUploadQueueEntries; ++i) {
-        const UploadEntry& e = upload_queue.entries[i];
-        const PsxRect rect{e.x, e.y, e.w, e.h};
-        if (e.band_flip == 1)
-            vram_load_image_band_flipped(&rect, e.pixels.get());
-        else
-            vram_load_image(&rect, e.pixels.get());
-    }
-    upload_queue.count = 0;
-}
-
 void fighters_graphics_load() { ++pending::graphics_loads; }
 
-int16_t round_quake_offset = 0;
 uint8_t run_fight_byte = 0;
 uint8_t run_skip_latch = 0;
 PsxPrim* stage_extra_node[2] = {nullptr, nullptr};

@@ -9,26 +9,19 @@
 
 namespace galvo {
 
-// Text layer: puts the frame's text into the back draw buffer.
-void frame_begin_text();
-
-// Spawn lists and stage overlays: the screen x of pixel x on floor row `row`.
-int32_t stage_overlay_x(int32_t x, int32_t row);
-
 // Frame end: makes the draw buffer of the current buffer index current; the
 // real one rewinds it with draw_buffer_rewind and puts `stage_ptr` at the
 // start of the staging area (cell_staging_rewind).
 void draw_buffer_select();
-// Frame end: performs the queued uploads in order and empties the queue.
-void vram_upload_flush();
+// Frame end: performs the queued uploads in order and empties the queue
+// (declared and stood in for by pending_g-loop.h; the tests of draw/ perform
+// the queue themselves).
 
 // Asset loaders: loads both fighters' graphics.
 void fighters_graphics_load();
 
-// Battle engine: the round work block's quake offset, the run state's fight
-// byte and skip latch, the stage's per-buffer extra node of slot 10, and the
+// Battle engine: the run state's fight byte and skip latch, the stage's per-buffer extra node of slot 10, and the
 // scene's second ordering table (slots 0 to kSceneTable2Slots - 1).
-extern int16_t round_quake_offset;
 extern uint8_t run_fight_byte;
 extern uint8_t run_skip_latch;
 extern PsxPrim* stage_extra_node[2];
@@ -45,9 +38,7 @@ uint8_t& fighter_graphics_loaded(const FighterRecord& f);
 uint8_t& object_fix_byte(const ObjectHead& o);
 
 namespace pending {
-extern int text_begins;        // calls of frame_begin_text
 extern int graphics_loads;     // calls of fighters_graphics_load
-extern int flushes;            // calls of vram_upload_flush
 }  // namespace pending
 
 }  // namespace galvo

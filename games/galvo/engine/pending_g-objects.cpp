@@ -21,15 +21,6 @@ uint8_t stage_work_flag = 0;
 uint8_t game_task_latch = 0;
 uint8_t fighter_order = 0;
 
-namespace pending {
-GameTaskEntry started_entry = nullptr;
-}  // namespace pending
-
-void game_thread_start(GameTaskEntry entry) {
-    pending::started_entry = entry;
-    task_end();
-}
-
 void game_task() {}
 
 }  // namespace galvo

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
 
@@ -32,13 +33,7 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game-task threads and game modes: the calling task is replaced by a new one
-// in its slot. The stand-in notes the entry and ends the task.
-[[noreturn]] void game_thread_start(GameTaskEntry entry);
+// Game modes: the game's task, started again by a restart.
 void game_task();
-
-namespace pending {
-extern GameTaskEntry started_entry;  // last entry given to game_thread_start
-}  // namespace pending
 
 }  // namespace galvo

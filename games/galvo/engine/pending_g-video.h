@@ -7,39 +7,6 @@
 
 namespace galvo {
 
-// Game-task threads: four slots stepped once a frame. The stand-in runs each
-// task on a console context of the calling thread and keeps only what the
-// fades use: set a free slot, sleep whole frames, end.
-using GameTaskEntry = void (*)();
-void game_thread_set(int32_t slot, GameTaskEntry entry);
-int32_t task_sleep(int32_t frames);
-[[noreturn]] void task_end();
-void game_thread_scheduler();
-// Stand-in only: 1 while the slot holds a task that has not ended.
-bool pending_slot_busy(int32_t slot);
-// Stand-in only: every slot free again, for tests that stop mid-task.
-void pending_threads_reset();
-
-// Engine main loop: while set, the pause-menu button is held back each frame.
-extern uint8_t menu_hold;
-
-// Game sound and music requests. The stand-ins keep the last request.
-int32_t music_request(int32_t kind, int32_t value);
-void sound_request(int32_t code, int32_t side_offset, int32_t volume);
-extern int32_t pending_last_music_kind;
-extern int32_t pending_last_sound_code;
-
-// Text layer. The stand-ins count the calls.
-void text_layer_clear();
-uint16_t text_layer_put(const uint8_t* script, int32_t visible);
-void text_layer_draw();
-// The script that writes no visible character.
-extern const uint8_t text_script_blank[];
-// The text layer's colour index (the "text slot" the screens set).
-extern uint8_t text_slot;
-extern int32_t pending_text_draws;
-extern int32_t pending_text_clears;
-extern int32_t pending_text_blank_puts;
 
 // Frame presentation: 1 shows frames, 0 while a screen is built unseen.
 void psx_frame_swap_enable(int32_t flag);

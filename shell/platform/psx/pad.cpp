@@ -272,6 +272,10 @@ int32_t psx_pad_take_read_flag() {
     return f;
 }
 
+uint8_t* psx_pad_buffer(int32_t pad) { return pad == 0 || pad == 1 ? g_layer.buffers[pad] : nullptr; }
+
+void psx_pad_mark_read() { g_layer.readFlag = 1; }
+
 void psx_pad_reset() {
     g_layer = PadLayer{};
     key_states_reset();

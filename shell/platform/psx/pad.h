@@ -56,6 +56,10 @@ int32_t psx_pad_stick_directions_new(int32_t player);
 void psx_pad_set_stick_directions(int32_t player, int32_t flags);
 int32_t psx_pad_present_count();
 int32_t psx_pad_take_read_flag();
+// For a module's own psx_pad_convert: the registered buffer of pad 0 or 1
+// (null when none), and the per-frame input flag that the conversion sets.
+uint8_t* psx_pad_buffer(int32_t pad);
+void psx_pad_mark_read();
 
 // The earlier interface's pad calls, with fixed answers.
 void psx_pad_start();

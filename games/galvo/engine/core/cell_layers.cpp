@@ -1,4 +1,5 @@
 #include "games/galvo/engine/core/cell_layers.h"
+#include "games/galvo/engine/text/text_layer.h"
 
 #include "games/galvo/engine/draw/draw_state.h"
 

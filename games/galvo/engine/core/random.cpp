@@ -1,6 +1,6 @@
 #include "games/galvo/engine/core/random.h"
 
-#include "games/galvo/engine/pending_g-backup.h"
+#include "shell/wireless/net_hooks.h"
 
 namespace galvo {
 
@@ -9,7 +9,7 @@ uint8_t random_count_flag = 0;
 uint32_t random_call_count = 0;
 
 uint8_t random_byte() {
-    if (net_session_active() && random_count_flag == 1) ++random_call_count;
+    if (::net_session_active() && random_count_flag == 1) ++random_call_count;
     const uint16_t t = uint16_t(3u * random_state);
     const uint8_t b = uint8_t(t >> 8);
     const uint8_t r = uint8_t((random_state & 0xFF) + b);

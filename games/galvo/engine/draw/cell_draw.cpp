@@ -6,6 +6,9 @@
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-draw.h"
 #include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
 
@@ -42,7 +45,7 @@ void object_screen_position(const ObjectHead& obj, int32_t h, uint8_t quake) {
     const BgLayerRecord& layer = bg_layers[obj.scroll_layer];
     ds.screen_x = int16_t(obj.row != 0 ? stage_overlay_x(x, obj.row) : x - layer.scroll_x);
     int32_t y = 256 - (h - layer.scroll_y);
-    if (quake != 0) y -= round_quake_offset;
+    if (quake != 0) y -= stage_scroll.quake_offset;
     ds.screen_y = int16_t(y);
 }
 

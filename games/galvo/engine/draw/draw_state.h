@@ -17,7 +17,8 @@ struct SpriteCell;
 constexpr int kDrawModePrims = 40;
 constexpr int kDrawSprites = 672;
 constexpr int kDrawOtSlots = 13;
-constexpr size_t kDrawPrimAreaBytes = 0x10000;
+constexpr int32_t kDrawPrimWords = 5248;
+constexpr size_t kDrawPrimAreaBytes = size_t(kDrawPrimWords) * 4;
 
 // One of the two draw buffers: draw-mode primitives and 16 x 16 sprites
 // prepared once, the buffer's ordering table, and the primitive area that

@@ -5,6 +5,7 @@
 
 #include "games/galvo/engine/assets/cell_unpack.h"
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/video/vram.h"
 
 namespace galvo {
 
@@ -29,6 +30,18 @@ void take_position(uint16_t position) {
 }
 
 }  // namespace
+
+void upload_queue_perform() {
+    for (int i = 0; i < upload_queue.count && i < kUploadQueueEntries; ++i) {
+        const UploadEntry& e = upload_queue.entries[i];
+        const PsxRect rect{e.x, e.y, e.w, e.h};
+        if (e.band_flip == 1)
+            vram_load_image_band_flipped(&rect, e.pixels.get());
+        else
+            vram_load_image(&rect, e.pixels.get());
+    }
+    upload_queue.count = 0;
+}
 
 void cell_staging_rewind() { draw_state().stage_ptr = cell_staging; }
 

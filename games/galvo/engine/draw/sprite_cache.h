@@ -47,10 +47,15 @@ struct UploadQueue {
     int8_t count;
 };
 extern UploadQueue upload_queue;
+// Performs the queued uploads in order (band-flipped when the entry says so)
+// and empties the queue: the work of the frame end's vram_upload_flush.
+void upload_queue_perform();
 
-// The staging area the cells are unpacked into: room for a full queue of the
-// tallest images (256 rows of 128 bytes each).
-constexpr size_t kStagingBytes = size_t(kUploadQueueEntries) * 256 * 128;
+// The staging area the cells are unpacked into (room for a full queue of the
+// tallest images, 256 rows of 128 bytes each, many times over).
+constexpr int32_t kCellStagingArea = 1095680;
+constexpr size_t kStagingBytes = kCellStagingArea;
+static_assert(kStagingBytes >= size_t(kUploadQueueEntries) * 256 * 128);
 extern uint8_t cell_staging[kStagingBytes];
 void cell_staging_rewind();
 

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-draw.h"
+#include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
 

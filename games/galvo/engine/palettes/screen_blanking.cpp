@@ -3,6 +3,11 @@
 // with swapping off.
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
 namespace {

@@ -2,6 +2,7 @@
 // places and palettes, the ordering of each slot, and maps that reach past
 // the grid.
 #include "games/galvo/engine/core/cell_layers.h"
+#include "games/galvo/engine/text/text_layer.h"
 
 #include <gtest/gtest.h>
 

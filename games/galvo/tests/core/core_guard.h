@@ -9,6 +9,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "shell/save/system_data.h"
 
 namespace galvo {
 
@@ -16,7 +17,7 @@ class CoreGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
-                                               pending::session_active, pending::display_buffer,
+                                               SystemDataRef()->playMode, pending::display_buffer,
                                                hot_state().cur_effect.get(), screen_free, pending::spawn_list, {}, cell_layer_a,
                                                cell_layer_b});
         for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
@@ -25,7 +26,7 @@ protected:
         random_state = saved_->state;
         random_count_flag = saved_->flag;
         random_call_count = saved_->count;
-        pending::session_active = saved_->session;
+        SystemDataRef()->playMode = saved_->session;
         pending::display_buffer = saved_->buffer;
         hot_state().cur_effect = saved_->effect;
         screen_free = saved_->screen_free;

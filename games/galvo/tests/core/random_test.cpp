@@ -43,7 +43,7 @@ TEST_F(RandomTest, CountsCallsOnlyInAWirelessGameWithTheFlagAtOne) {
         uint32_t counted;
     } const cases[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 3}, {1, 2, 0}};
     for (const Case& c : cases) {
-        pending::session_active = c.session;
+        SystemDataRef()->playMode = c.session;  // 1: a wireless game runs
         random_count_flag = c.flag;
         random_call_count = 10;
         random_state = kRandomStart;

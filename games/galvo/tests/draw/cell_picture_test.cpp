@@ -90,7 +90,7 @@ TEST_F(CellPictureTest, APackedCellIsDrawnPlainAndMirrored) {
         obj.y = 56 << 16;  // screen row 200
         obj.facing = c.facing;
         cell_draw_cached(&obj, 0, false);
-        vram_upload_flush();
+        upload_queue_perform();
         const Picture p = compose(slot_chain(7));
         int drawn = 0;
         for (const auto& row : p.px)

@@ -20,6 +20,8 @@
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-draw.h"
+#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 #include "games/galvo/tests/video/vram_fixture.h"
 
@@ -45,9 +47,9 @@ protected:
         std::memcpy(s.table2, scene_table2, sizeof scene_table2);
         s.pages.assign(vram_page(0), vram_page(0) + kPageSlots * kPageBytes / 2);
         s.nodes[0] = stage_extra_node[0], s.nodes[1] = stage_extra_node[1];
-        s.quake = round_quake_offset, s.fight = run_fight_byte, s.skip = run_skip_latch;
+        s.quake = stage_scroll.quake_offset, s.fight = run_fight_byte, s.skip = run_skip_latch;
         s.buffer = pending::display_buffer;
-        s.counters[0] = pending::text_begins, s.counters[1] = pending::graphics_loads, s.counters[2] = pending::flushes;
+        s.counters[1] = pending::graphics_loads;
         s.fix = object_fix_byte(fighters[0]);
         for (int i = 0; i < 2; ++i)
             s.fighter_bytes[i][0] = fighter_airborne(fighters[i]), s.fighter_bytes[i][1] = fighter_overlay_off(fighters[i]),
@@ -66,7 +68,7 @@ protected:
             fighter_airborne(fighters[i]) = 0, fighter_overlay_off(fighters[i]) = 0;
         for (BgLayerRecord& l : bg_layers) l.scroll_x = 0, l.scroll_y = 0;
         stage_extra_node[0] = stage_extra_node[1] = nullptr;
-        round_quake_offset = 0, run_fight_byte = 0, run_skip_latch = 0, fighter_order = 0;
+        stage_scroll.quake_offset = 0, run_fight_byte = 0, run_skip_latch = 0, fighter_order = 0;
         run_state.stage = 0;
         pending::display_buffer = 0;
         upload_queue.count = 0;
@@ -90,9 +92,9 @@ protected:
         std::memcpy(scene_table2, s.table2, sizeof scene_table2);
         std::memcpy(vram_page(0), s.pages.data(), s.pages.size() * 2);
         stage_extra_node[0] = s.nodes[0], stage_extra_node[1] = s.nodes[1];
-        round_quake_offset = s.quake, run_fight_byte = s.fight, run_skip_latch = s.skip;
+        stage_scroll.quake_offset = s.quake, run_fight_byte = s.fight, run_skip_latch = s.skip;
         pending::display_buffer = s.buffer;
-        pending::text_begins = s.counters[0], pending::graphics_loads = s.counters[1], pending::flushes = s.counters[2];
+        pending::graphics_loads = s.counters[1];
         object_fix_byte(fighters[0]) = s.fix;
         ObjectsGuard::TearDown();  // the fighter records first, then their side bytes
         for (int i = 0; i < 2; ++i)

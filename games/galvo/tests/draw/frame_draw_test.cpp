@@ -5,6 +5,7 @@
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/tests/draw/draw_fixture.h"
+#include "games/galvo/tests/text/text_guard.h"
 
 namespace galvo {
 namespace {
@@ -192,11 +193,16 @@ TEST_F(FrameDrawTest, ScreenListsProjectilesAndTheStageChainTakeTheirSlots) {
 }
 
 TEST_F(FrameDrawTest, OnlyTheFullDrawPutsTheText) {
-    const int before = pending::text_begins;
+    TextStateGuard text;
+    for (TextEntry& e : text_entries) e = TextEntry{};
+    text_entries[0] = TextEntry{40, 50, 0x21, 2, 27, 0, 0};
     frame_draw_scene_notext();
-    EXPECT_EQ(pending::text_begins, before);
+    EXPECT_TRUE(slot_chain(kTextOtSlot).empty());
     frame_draw_scene();
-    EXPECT_EQ(pending::text_begins, before + 1);
+    const auto sprites = of_code(slot_chain(kTextOtSlot), kPsxCodeSprite16);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprite(sprites[0])->x, 40);
+    EXPECT_EQ(sprite(sprites[0])->y, 50);
 }
 
 TEST_F(FrameDrawTest, ResetsEmptyTheListsTheCacheAndTheFightersBanks) {

@@ -75,7 +75,7 @@ struct Frame {
     // queue performed, the other buffer selected.
     static void end() {
         draw_lists_reset();
-        vram_upload_flush();
+        upload_queue_perform();
         pending::display_buffer ^= 1;
         draw_buffer_select();
     }
@@ -282,7 +282,7 @@ TEST_F(SpriteCacheTest, GroupOneUploadsToAndSamplesOneAreaOfTheStore) {
     const auto chain = slot_chain(7);
     ASSERT_FALSE(chain.empty());
     EXPECT_EQ(page_of(chain[0]), 16) << "(64, 256) is the store's slot 16";
-    vram_upload_flush();
+    upload_queue_perform();
     EXPECT_EQ(vram_page(16)[vram_swizzle_index(0, 0)], 0x3333 | 0);
     EXPECT_EQ(vram_page(16)[vram_swizzle_index(7, 15)], 0x3333);
 }

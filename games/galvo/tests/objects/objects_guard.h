@@ -46,7 +46,6 @@ protected:
         s.bytes[0] = stage_work_flag, s.bytes[1] = game_task_latch, s.bytes[2] = fighter_order;
         s.tile_last = tile_patch_last;
         s.run = run_state;
-        s.started = pending::started_entry;
         s.restores = pending::game_mode_restores;
     }
     void TearDown() override {
@@ -76,7 +75,6 @@ protected:
         stage_work_flag = s.bytes[0], game_task_latch = s.bytes[1], fighter_order = s.bytes[2];
         tile_patch_last = s.tile_last;
         run_state = s.run;
-        pending::started_entry = s.started;
         pending::game_mode_restores = s.restores;
     }
 
@@ -106,7 +104,6 @@ private:
         uint8_t frees[5], bytes[3];
         TilePatchEntry* tile_last;
         RunState run;
-        GameTaskEntry started;
         int restores;
     };
     std::unique_ptr<Saved> saved_;

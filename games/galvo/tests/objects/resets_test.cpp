@@ -80,16 +80,23 @@ TEST_F(ResetsTest, RunStateClearZeroesTheRunState) {
 
 TEST_F(ResetsTest, GameTaskRestartRestoresTheModeAndStartsTheGameTaskAgain) {
     game_task_latch = 1;
-    pending::started_entry = nullptr;
     const int restores = pending::game_mode_restores;
+    static GameTaskEntry replaced_by;
+    static int32_t replaced_state;
+    replaced_by = nullptr;
+    replaced_state = -1;
     harness::run_console([] {
+        game_threads_init();
         game_thread_set(0, [] { game_task_restart(); });
         game_thread_scheduler();
+        replaced_by = game_thread_slots[0].entry;
+        replaced_state = game_thread_slots[0].state;
+        game_threads_kill();
     });
     EXPECT_EQ(pending::game_mode_restores, restores + 1);
     EXPECT_EQ(game_task_latch, 0);
-    EXPECT_EQ(pending::started_entry, &game_task);
-    EXPECT_FALSE(pending_slot_busy(0));
+    EXPECT_EQ(replaced_by, &game_task) << "the slot holds the game task";
+    EXPECT_EQ(replaced_state, kSlotRestart) << "to be started on a new thread";
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(PaletteTest, FadeOutWaitReturnsAfterTheFade) {
             EXPECT_EQ(palette_fade_running, 0);
             task_end();
         });
-        for (pass = 1; pass <= 100 && pending_slot_busy(0); ++pass) game_thread_scheduler();
+        for (pass = 1; pass <= 100 && slot_busy(0); ++pass) game_thread_scheduler();
     });
     // 31 frames of sleep, then frame by frame until the task in slot 3 ended
     // (16 steps and its last pass).
@@ -179,7 +179,7 @@ TEST_F(PaletteTest, BlockingFadeInStepsLevelsFromDarkToSource) {
             palette_fade_in_blocking(2);
             task_end();
         });
-        for (int pass = 1; pass <= 200 && pending_slot_busy(0); ++pass) {
+        for (int pass = 1; pass <= 200 && slot_busy(0); ++pass) {
             game_thread_scheduler();
             seen.push_back(red(working_palettes[0]));
         }

@@ -7,7 +7,12 @@
 #include <functional>
 
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/tests/text/text_guard.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -18,7 +23,9 @@ protected:
         uint16_t source[kPaletteColours], working[kPaletteColours], stage[2048];
         PaletteFadeChannel channels[2];
         uint8_t dirty, running, hold, menu, slot;
-        int32_t swap, draws, clears, blanks, music, sound;
+        int32_t swap;
+        MusicState music;
+        SoundState sound;
         GameFlowState flow;
         RunState run;
     };
@@ -28,20 +35,20 @@ protected:
     }
     // A fresh start: stores, channels and stand-ins cleared, swapping on.
     static void clear_state() {
-        pending_threads_reset();
+        game_threads_init();
         std::memset(source_palettes, 0, sizeof source_palettes);
         std::memset(working_palettes, 0, sizeof working_palettes);
         std::memset(palette_fade_channels, 0, sizeof palette_fade_channels);
         palette_dirty_count = palette_fade_running = display_hold = menu_hold = text_slot = 0;
         frame_swap_flag = 1;
-        pending_text_draws = pending_text_clears = pending_text_blank_puts = 0;
-        pending_last_music_kind = 0;
-        pending_last_sound_code = -1;
+        text_cleared = 0;
+        draw_state().ot_layer = 0;
+        sound_state_reset();
         game_flow = {};
         run_state = {};
     }
     void TearDown() override {
-        pending_threads_reset();
+        game_threads_init();
         std::memcpy(source_palettes, saved_.source, sizeof source_palettes);
         std::memcpy(working_palettes, saved_.working, sizeof working_palettes);
         std::memcpy(stage_palette_copy, saved_.stage, sizeof stage_palette_copy);
@@ -52,11 +59,8 @@ protected:
         menu_hold = saved_.menu;
         text_slot = saved_.slot;
         frame_swap_flag = saved_.swap;
-        pending_text_draws = saved_.draws;
-        pending_text_clears = saved_.clears;
-        pending_text_blank_puts = saved_.blanks;
-        pending_last_music_kind = saved_.music;
-        pending_last_sound_code = saved_.sound;
+        sound_state = saved_.sound;
+        music_state = saved_.music;
         game_flow = saved_.flow;
         run_state = saved_.run;
     }
@@ -71,11 +75,8 @@ protected:
         s.menu = menu_hold;
         s.slot = text_slot;
         s.swap = frame_swap_flag;
-        s.draws = pending_text_draws;
-        s.clears = pending_text_clears;
-        s.blanks = pending_text_blank_puts;
-        s.music = pending_last_music_kind;
-        s.sound = pending_last_sound_code;
+        s.music = music_state;
+        s.sound = sound_state;
         s.flow = game_flow;
         s.run = run_state;
     }
@@ -89,10 +90,13 @@ protected:
         for (int pass = 1; pass <= limit; ++pass) {
             game_thread_scheduler();
             if (each) each(pass);
-            if (!pending_slot_busy(kPaletteFadeSlot)) return pass;
+            if (!slot_busy(kPaletteFadeSlot)) return pass;
         }
         return limit + 1;
     }
+
+    // 1 while the slot holds a task that has not ended.
+    static bool slot_busy(int32_t slot) { return game_thread_slots[slot].state != kSlotFree; }
 
     static uint16_t rgb(int r, int g, int b) { return static_cast<uint16_t>(0x8000 | r | g << 5 | b << 10); }
     static int red(uint16_t c) { return c & 31; }
@@ -103,6 +107,7 @@ protected:
         for (int i = 0; i < kPaletteColours; ++i) source_palettes[i] = i % kPaletteSetColours == 1 ? 0 : colour;
     }
 
+    TextStateGuard text_guard_;  // the text layer and draw buffers
     Saved saved_;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/galvo/tests/video/vram_fixture.h"
+#include "console/kernel/memory.h"
 
 namespace galvo {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(VramTest, StoresAreAlignedStaticConsoleData) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(vram_page(0)) % 16, 0u);
     EXPECT_EQ(vram_page(31) - vram_page(0), 31 * 16384);
     EXPECT_GE(reinterpret_cast<uintptr_t>(vram_page(0)), uintptr_t{0x08800000});
-    EXPECT_LT(reinterpret_cast<uintptr_t>(clut_slot(255)), uintptr_t{0x0A000000});
+    EXPECT_LT(reinterpret_cast<uintptr_t>(clut_slot(255)), uintptr_t{console::kUserMemoryEnd});
     EXPECT_EQ(vram_page(32), nullptr);
     EXPECT_EQ(vram_page(-1), nullptr);
     const PsxRect r{64, 0, 8, 8};

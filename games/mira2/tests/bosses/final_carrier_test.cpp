@@ -217,8 +217,12 @@ TEST_F(Mira2FinalCarrier, ThePlanePastItsEndEndsTheObjectPassAsAFailedLastStage)
         palette_changed[0] = 0;
         EXPECT_EQ(pass_result(), k.result);
         EXPECT_EQ(game_state.flow.collisions_off, k.collisions_off);
-        if (!k.player) EXPECT_EQ(body.head.y, y) << "no climb";
-        if (k.collisions_off == 'D') EXPECT_EQ(palette_changed[0], 1) << "the palettes restored";
+        if (!k.player) {
+            EXPECT_EQ(body.head.y, y) << "no climb";
+        }
+        if (k.collisions_off == 'D') {
+            EXPECT_EQ(palette_changed[0], 1) << "the palettes restored";
+        }
     }
 }
 
@@ -266,7 +270,7 @@ TEST_F(Mira2FinalCarrier, BothHullsTakeTheirHitPointsByPlayersWithTheGaugeSteppi
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.players);
-        std::memset(&game_state, 0, sizeof game_state);
+        std::memset(static_cast<void*>(&game_state), 0, sizeof game_state);
         game_state.flow.stage_number = 6;
         const HullRun r = hull_run(k.players);
         EXPECT_EQ(r.first_hp, k.hp);

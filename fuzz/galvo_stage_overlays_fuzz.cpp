@@ -1,0 +1,76 @@
+// GALVO's stage overlay quads from the input: its first 4096 bytes are the
+// stage data block (zeros behind a shorter input), the next ones the frame
+// bytes, scroll words and the floor's line offsets; built, then placed for
+// both display buffers on stage 1. What must hold: every layer holds at most
+// 16 quads, an inactive layer none, and each of its two tables walks to its
+// end through its own quads, each met once.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+
+namespace {
+
+using namespace galvo;
+
+void require(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "galvo_stage_overlays_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+void check_layer(const StageOverlayLayer& layer) {
+    require(layer.count <= kOverlayQuads, "more than 16 quads");
+    if (!layer.active) require(layer.count == 0, "quads in an inactive layer");
+    for (int buffer = 0; buffer < 2; ++buffer) {
+        std::set<const void*> seen;
+        uint32_t link = layer.ot[buffer][0];
+        for (;;) {
+            require(link != 0, "table 0 does not lead on to entry 1");
+            const void* p = psx_link_target(link);
+            if (p == &layer.ot[buffer][1]) break;
+            const auto* q = static_cast<const PsxPolyFT4*>(p);
+            require(q >= layer.quads[buffer] && q < layer.quads[buffer] + kOverlayQuads, "record outside the layer");
+            require(seen.insert(p).second, "quad met twice");
+            link = q->link;
+        }
+        if (layer.active) require(seen.size() == layer.count, "count differs from the table");
+        require(layer.ot[buffer][1] == 0, "the table's last entry is linked");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::memset(stage_data, 0, sizeof stage_data);
+    std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
+    const size_t block = size < kStageDataBytes ? size : kStageDataBytes;
+    std::memcpy(stage_data, data, block);
+    const uint8_t* rest = data + block;
+    size_t left = size - block;
+    uint8_t words[3 + sizeof(StageScrollWords)] = {};
+    const size_t w = left < sizeof words ? left : sizeof words;
+    std::memcpy(words, rest, w);
+    rest += w;
+    left -= w;
+    std::memcpy(&stage_scroll, words + 3, sizeof stage_scroll);
+    std::memcpy(floor_line_offsets, rest, left < sizeof floor_line_offsets ? left : sizeof floor_line_offsets);
+    run_state.stage = 1;
+    stage_overlays_build();
+    for (int j = 0; j < kOverlayLayers; ++j) stage_overlays[j].frame = words[j];
+    for (int buffer = 0; buffer < 2; ++buffer) {
+        pending::display_buffer = buffer;
+        stage_overlays_update();
+        stage_overlay_x(int16_t(words[0] << 8 | words[1]), words[2] * 4 - 300);
+    }
+    pending::display_buffer = 0;
+    for (const StageOverlayLayer& layer : stage_overlays) check_layer(layer);
+    return 0;
+}

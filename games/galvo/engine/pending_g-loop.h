@@ -1,0 +1,83 @@
+// What the engine's main loop calls of engine parts and shell parts that are
+// not in the tree yet (or not linked into the engine's tests), each with the
+// name and arguments its owner gives it, and minimal stand-ins
+// (pending_g-loop.cpp) that note each call so the loop's order can be
+// watched. Each goes when its owner lands.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace galvo {
+
+// Hot state (scratchpad block): the reset and restart words.
+extern int32_t boot_state;
+extern int32_t restart_request;
+
+// Module start-up.
+void module_startup(int32_t argc, char** argv);
+
+// Game sound and music requests.
+
+// MIRA2's platform members: graphics state and the vertical-blank handler.
+void graphics_reset(int32_t mode);
+
+// Memory-card backup.
+void card_init();
+
+// Frame end, display buffers, pads and vibration.
+void vibration_reset();
+void vibration_stop();
+void draw_ofs_y2_set(int32_t y);
+void game_state_clear();
+void display_buffers_init();
+void frame_end();
+void vram_upload_flush();
+// The two pad buffers in the older console's format that the platform layer fills.
+extern uint8_t pad_buffers[2][34];
+
+// Editions, overlay files and the boot task.
+int32_t overlay_file_load(int32_t row);
+void boot_task();
+extern int8_t front_mode;
+extern uint8_t first_reset_flag;
+extern uint8_t edition_tail[2];  // the two bytes after the edition byte
+void deluxe_exit();
+// The game-overlay buffer (the game, demonstration and further overlay
+// buffers back to back).
+constexpr int32_t kGameOverlayArea = 536576;
+extern uint8_t game_overlay_buffer[kGameOverlayArea];
+
+// Game modes: the title-next and demonstration-next flags.
+extern uint8_t title_next_flag;
+extern uint8_t demo_next_flag;
+
+// Fight task: the position (0-9) in the speed pattern; the match statistics
+// of both side records (side 0's rounds-won byte included, side 1's not).
+extern uint8_t speed_pattern_pos;
+void side_match_stats_clear();
+
+// Ending flow.
+void ending_text_stop();
+
+// Battle engine: the screen layers.
+void screen_layers_draw();
+
+// Wireless play.
+void net_link_frame();
+int32_t net_game_frame();
+extern int32_t net_result_word;
+extern int32_t net_result_companion;
+uint16_t net_shared_seed();
+void net_exchange_hold();
+void net_exchange_release();
+
+// What the stand-ins were asked, in order, for the loop's tests.
+namespace pending {
+extern std::vector<std::string> loop_calls;
+extern uint16_t shared_seed;
+// Called by the boot-task stand-in's body (may be null): one frame of the boot task.
+extern void (*boot_frame)();
+}  // namespace pending
+
+}  // namespace galvo

@@ -1,0 +1,31 @@
+// What the game sounds call of engine parts that are not in the tree yet,
+// each with a minimal stand-in in pending_g-sound.cpp that goes when its
+// owner lands.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+// Asset loaders: the side-mode byte (1 = the first half of the staging
+// buffer), the staging buffer's half it picks, and the load of a whole file
+// by its development name into a destination of `capacity` bytes: the bytes
+// read, or -1 when the file is not there or does not fit.
+extern uint8_t side_mode;
+constexpr int32_t kStageHalfBytes = 458752;
+uint8_t* stage_buffer_half();
+int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity);
+
+// Game modes: the play kind (3 training) and its sub-kind.
+extern uint8_t play_kind;
+extern uint8_t play_sub_kind;
+
+// The arcade run: 1 on a special stage.
+extern uint8_t run_special_stage;
+
+}  // namespace galvo
+
+// Module start-up and music start: the module's sound tables as the shell
+// reads them (music file and its tracks, effect bank). The stand-in names
+// the module's two files and lists no track and no effect.
+struct GameSoundTables;
+const GameSoundTables& game_sound_tables();

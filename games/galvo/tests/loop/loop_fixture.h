@@ -1,0 +1,163 @@
+// Keeps the loop's words, the records and buffers it touches and the
+// stand-ins' notes as a test found them; helpers to read the call notes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "shell/save/system_data.h"
+#include "testing/harness/run_console.h"
+#include "games/galvo/engine/threads/game_threads.h"
+
+namespace galvo {
+
+// A console run over the test disc, where the loading screen finds its picture.
+inline console::RunResult run_on_disc(const std::function<void()>& body) {
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    return harness::run_console(config, body);
+}
+
+class LoopTest : public ::testing::Test {
+protected:
+    struct Words {
+        uint8_t menu, leave, edition, tail[2], first_reset, title_next, demo_next, speed_pos;
+        int8_t front;
+        int32_t quit, soft, exit, deluxe, a, b, c, d, e, boot, restart, result, companion, session, swap;
+        MusicState music;
+        SoundState sound;
+        uint8_t side;
+        int16_t ofs_x, ofs_y;
+        uint16_t random, seed;
+        uint32_t random_calls;
+        GameFlowState flow;
+        void (*boot_frame)();
+    };
+    void SetUp() override {
+        saved_words_ = words();
+        saved_records_ = engine_records;
+        saved_overlay_.assign(game_overlay_buffer, game_overlay_buffer + kGameOverlayArea);
+        saved_staging_.assign(cell_staging, cell_staging + kCellStagingArea);
+        for (int i = 0; i < 2; ++i) std::memcpy(saved_prims_[i], draw_buffers[i].prims, kDrawPrimAreaBytes);
+        saved_calls_ = pending::loop_calls;
+        put(Words{});
+        game_threads_init();
+        pending::loop_calls.clear();
+    }
+    void TearDown() override {
+        game_threads_init();
+        put(saved_words_);
+        engine_records = saved_records_;
+        std::copy(saved_overlay_.begin(), saved_overlay_.end(), game_overlay_buffer);
+        std::copy(saved_staging_.begin(), saved_staging_.end(), cell_staging);
+        for (int i = 0; i < 2; ++i) std::memcpy(draw_buffers[i].prims, saved_prims_[i], kDrawPrimAreaBytes);
+        pending::loop_calls = saved_calls_;
+    }
+
+    static Words words() {
+        return Words{menu_hold,         leave_request,      edition_byte,
+                     {edition_tail[0], edition_tail[1]},    first_reset_flag,
+                     title_next_flag,   demo_next_flag,     speed_pattern_pos,
+                     front_mode,        quit_request,       soft_reset_request,
+                     exit_request,      edition_program_request,
+                     round_word_a,      round_word_b,       round_word_c,
+                     round_word_d,      round_word_e,       boot_state,
+                     restart_request,   net_result_word,    net_result_companion,
+                     SystemDataRef()->playMode,             frame_swap_flag,
+                     music_state,       sound_state,        side_mode,
+                     draw_state().draw_ofs_x, draw_state().draw_ofs_y, random_state,
+                     pending::shared_seed,                  random_call_count,
+                     game_flow,         pending::boot_frame};
+    }
+    static void put(const Words& w) {
+        menu_hold = w.menu;
+        leave_request = w.leave;
+        edition_byte = w.edition;
+        edition_tail[0] = w.tail[0];
+        edition_tail[1] = w.tail[1];
+        first_reset_flag = w.first_reset;
+        title_next_flag = w.title_next;
+        demo_next_flag = w.demo_next;
+        speed_pattern_pos = w.speed_pos;
+        front_mode = w.front;
+        quit_request = w.quit;
+        soft_reset_request = w.soft;
+        exit_request = w.exit;
+        edition_program_request = w.deluxe;
+        round_word_a = w.a;
+        round_word_b = w.b;
+        round_word_c = w.c;
+        round_word_d = w.d;
+        round_word_e = w.e;
+        boot_state = w.boot;
+        restart_request = w.restart;
+        net_result_word = w.result;
+        net_result_companion = w.companion;
+        SystemDataRef()->playMode = w.session;
+        frame_swap_flag = w.swap;
+        music_state = w.music;
+        sound_state = w.sound;
+        side_mode = w.side;
+        draw_state().draw_ofs_x = w.ofs_x;
+        draw_state().draw_ofs_y = w.ofs_y;
+        random_state = w.random;
+        pending::shared_seed = w.seed;
+        random_call_count = w.random_calls;
+        game_flow = w.flow;
+        pending::boot_frame = w.boot_frame;
+    }
+
+    // The engine's own calls of a list: the shell's members the loop calls run
+    // for real in these tests and leave no note.
+    static std::vector<std::string> engine_calls(std::vector<std::string> calls) {
+        static const char* const kShell[] = {"callback_thread_start", "load_system_modules", "loading_screen_",
+                                             "psx_pad_init_buffers",  "scene_manager_start", "scene_set_menu_lock",
+                                             "psx_vsync",             "psx_gpu_shutdown",    "shell_system_update",
+                                             "return_to_frontend"};
+        const auto shell = [](const std::string& call) {
+            for (const char* name : kShell)
+                if (call.rfind(name, 0) == 0) return true;
+            return false;
+        };
+        calls.erase(std::remove_if(calls.begin(), calls.end(), shell), calls.end());
+        return calls;
+    }
+
+    // The notes from the first one equal to `from` on (all when empty).
+    static std::vector<std::string> calls_from(const std::string& from) {
+        const auto& all = pending::loop_calls;
+        auto it = from.empty() ? all.begin() : std::find(all.begin(), all.end(), from);
+        return {it, all.end()};
+    }
+    static bool called(const std::string& call) {
+        const auto& all = pending::loop_calls;
+        return std::find(all.begin(), all.end(), call) != all.end();
+    }
+    static int count(const std::string& call) {
+        const auto& all = pending::loop_calls;
+        return static_cast<int>(std::count(all.begin(), all.end(), call));
+    }
+
+    Words saved_words_{};
+    EngineRecords saved_records_{};
+    std::vector<uint8_t> saved_overlay_, saved_staging_;
+    uint8_t saved_prims_[2][kDrawPrimAreaBytes];
+    std::vector<std::string> saved_calls_;
+};
+
+}  // namespace galvo

@@ -1,0 +1,90 @@
+// Keeps the overlay layers, the stage data block, the scroll words and the
+// floor offsets as a test found them, and starts each test with all of them
+// cleared and every layer header 0xFF (reset() starts a case afresh).
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+
+namespace galvo {
+
+class OverlayTest : public ::testing::Test {
+protected:
+    struct Saved {
+        StageOverlayLayer layers[kOverlayLayers];
+        uint8_t data[kStageDataBytes];
+        StageScrollWords scroll;
+        int16_t floor[2][kFloorLines];
+        uint8_t present;
+        RunState run;
+        int32_t display;
+    };
+    void SetUp() override {
+        Saved& s = *saved_;
+        std::memcpy(s.layers, stage_overlays, sizeof s.layers);
+        std::memcpy(s.data, stage_data, sizeof s.data);
+        std::memcpy(s.floor, floor_line_offsets, sizeof s.floor);
+        s.scroll = stage_scroll;
+        s.present = overlay_present;
+        s.run = run_state;
+        s.display = pending::display_buffer;
+        reset();
+    }
+    // Every layer, the block, the words and the offsets cleared; headers 0xFF.
+    static void reset() {
+        std::memset(stage_overlays, 0, sizeof stage_overlays);
+        std::memset(stage_data, 0, sizeof stage_data);
+        std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
+        for (int j = 0; j < kOverlayLayers; ++j) stage_data[kOverlayHeaderOffset + 4 * j] = 0xFF;
+        stage_scroll = {};
+        overlay_present = 0;
+        run_state = {};
+        pending::display_buffer = 0;
+    }
+    void TearDown() override {
+        const Saved& s = *saved_;
+        std::memcpy(stage_overlays, s.layers, sizeof s.layers);
+        std::memcpy(stage_data, s.data, sizeof s.data);
+        std::memcpy(floor_line_offsets, s.floor, sizeof s.floor);
+        stage_scroll = s.scroll;
+        overlay_present = s.present;
+        run_state = s.run;
+        pending::display_buffer = s.display;
+    }
+
+    // Layer j's header and page base, and its descriptor i.
+    static void layer_header(int j, uint8_t header, uint8_t page_base) {
+        stage_data[kOverlayHeaderOffset + 4 * j] = header;
+        stage_data[kOverlayHeaderOffset + 4 * j + 2] = page_base;
+    }
+    static void quad_descriptor(int j, int i, uint16_t x, uint8_t y, uint8_t page_palette, uint8_t w, uint8_t h,
+                                uint8_t u, uint8_t v) {
+        uint8_t* d = stage_data + kOverlayQuadOffset + 128 * j + kOverlayQuadBytes * i;
+        const uint8_t bytes[8] = {uint8_t(x), uint8_t(x >> 8), y, page_palette, w, h, u, v};
+        std::memcpy(d, bytes, sizeof bytes);
+    }
+    static void list_end(int j, int i) { quad_descriptor(j, i, kOverlayListEnd, 0, 0, 0, 0, 0, 0); }
+
+    // The quads linked in a layer's table of a buffer, head first.
+    static int linked_quads(const StageOverlayLayer& layer, int buffer) {
+        int n = 0;
+        uint32_t link = layer.ot[buffer][0];
+        while (link != 0 && n < 100) {
+            const void* p = psx_link_target(link);
+            if (p == &layer.ot[buffer][1]) break;
+            ++n;
+            link = static_cast<const PsxPrim*>(p)->link;
+        }
+        return n;
+    }
+
+    std::unique_ptr<Saved> saved_{new Saved};
+};
+
+}  // namespace galvo
