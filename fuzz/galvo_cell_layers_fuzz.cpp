@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/galvo/engine/core/cell_layers.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     cell_layers_prepare();
     for (int buffer = 0; buffer < 2; ++buffer) {
-        pending::display_buffer = buffer;
+        display_buffer_index = buffer;
         cell_layers_draw();
         check_layer(cell_layer_a, buffer);
         check_layer(cell_layer_b, buffer);
     }
-    pending::display_buffer = 0;
+    display_buffer_index = 0;
     for (LayerObjectEntry& e : layer_objects) e = {};
     return 0;
 }

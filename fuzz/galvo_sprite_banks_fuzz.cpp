@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (SpriteBank& b : sprite_banks) b = SpriteBank{bank_data, reinterpret_cast<SpriteCell*>(bank_data), bank_data + n};
     draw_buffers_reset();
     draw_buffer_select();
-    upload_queue.count = 0;
+    upload_count = 0;
     for (uint8_t& c : draw_count8) c = 0;
     for (uint8_t& c : draw_count4) c = 0;
     for (int k = 0; k < 4; ++k) {
@@ -66,16 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int frame = 0; frame < 2; ++frame) {
         frame_draw_scene_notext();
         galvo_fuzz::check_draw_buffer(draw_buffers[0]);
-        require(upload_queue.count >= 0 && upload_queue.count <= kUploadQueueEntries, "queue past its 8 entries");
-        for (int i = 0; i < upload_queue.count; ++i) {
-            const UploadEntry& e = upload_queue.entries[i];
-            const uint8_t* p = e.pixels.get();
-            require(p >= cell_staging && p + size_t(e.w) * e.h * 2 <= cell_staging + kStagingBytes,
+        require(upload_count >= 0 && upload_count <= kUploadQueueSize, "queue past its 8 entries");
+        for (int i = 0; i < upload_count; ++i) {
+            const ImageUpload& e = upload_queue[i];
+            const uint8_t* p = static_cast<const uint8_t*>(e.pixels);
+            const PsxRect& r = e.rect;
+            require(p >= cell_staging && p + size_t(r.w) * r.h * 2 <= cell_staging + kStagingBytes,
                     "upload outside the staging area");
-            require(e.w <= 64 && e.x >= 64 && e.x + e.w <= 1024 && e.y >= 0 && e.y + e.h <= 512, "upload outside the store");
+            require(r.w <= 64 && r.x >= 64 && r.x + r.w <= 1024 && r.y >= 0 && r.y + r.h <= 512, "upload outside the store");
         }
         draw_lists_reset();
-        upload_queue_perform();
+        vram_upload_flush();
         for (uint8_t& c : draw_count8) c = 0;
         draw_buffer_select();
         // The same lists again next frame: the cache is hit or aged.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -66,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stage_overlays_build();
     for (int j = 0; j < kOverlayLayers; ++j) stage_overlays[j].frame = words[j];
     for (int buffer = 0; buffer < 2; ++buffer) {
-        pending::display_buffer = buffer;
+        display_buffer_index = buffer;
         stage_overlays_update();
         stage_overlay_x(int16_t(words[0] << 8 | words[1]), words[2] * 4 - 300);
     }
-    pending::display_buffer = 0;
+    display_buffer_index = 0;
     for (const StageOverlayLayer& layer : stage_overlays) check_layer(layer);
     return 0;
 }

@@ -6,20 +6,13 @@ namespace galvo {
 
 namespace pending {
 int game_mode_restores = 0;
-int border_rows_set = 0;
-int border_row = -1;
 int frames_waited = 0;
 void (*on_wait)() = nullptr;
 const uint8_t* spawn_list = nullptr;
-int32_t display_buffer = 0;
 }  // namespace pending
 
 uint8_t edition_byte = 0;
 void game_mode_restore() { ++pending::game_mode_restores; }
-void screen_border_set(int32_t row) {
-    ++pending::border_rows_set;
-    pending::border_row = row;
-}
 const EngineScoreEntry* high_score_display = nullptr;
 uint8_t backup_state = 0;
 void backup_wait(int32_t frames) {
@@ -30,6 +23,5 @@ EffectObject* effect_spawn_list_pools(const uint8_t* list) {
     pending::spawn_list = list;
     return nullptr;
 }
-int32_t display_buffer_current() { return pending::display_buffer; }
 
 }  // namespace galvo

@@ -1,21 +1,13 @@
 // Stand-ins for what pending_g-draw.h lists.
 #include "games/galvo/engine/pending_g-draw.h"
 
-#include "games/galvo/engine/draw/draw_state.h"
-#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-backup.h"
 
 namespace galvo {
 
 namespace pending {
 int graphics_loads = 0;
 }  // namespace pending
-
-void draw_buffer_select() {
-    draw_buffer_rewind(&draw_buffers[display_buffer_current() & 1]);
-    cell_staging_rewind();
-}
 
 void fighters_graphics_load() { ++pending::graphics_loads; }
 

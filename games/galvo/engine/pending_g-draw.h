@@ -9,14 +9,6 @@
 
 namespace galvo {
 
-// Frame end: makes the draw buffer of the current buffer index current; the
-// real one rewinds it with draw_buffer_rewind and puts `stage_ptr` at the
-// start of the staging area (cell_staging_rewind).
-void draw_buffer_select();
-// Frame end: performs the queued uploads in order and empties the queue
-// (declared and stood in for by pending_g-loop.h; the tests of draw/ perform
-// the queue themselves).
-
 // Asset loaders: loads both fighters' graphics.
 void fighters_graphics_load();
 

@@ -18,21 +18,12 @@ void note(const std::string& call) { pending::loop_calls.push_back(call); }
 int32_t boot_state = 0;
 int32_t restart_request = 0;
 
-void module_startup(int32_t argc, char**) { note("module_startup " + std::to_string(argc)); }
 
 
 void graphics_reset(int32_t mode) { note("graphics_reset " + std::to_string(mode)); }
 
 void card_init() { note("card_init"); }
 
-void vibration_reset() { note("vibration_reset"); }
-void vibration_stop() { note("vibration_stop"); }
-void draw_ofs_y2_set(int32_t y) { note("draw_ofs_y2_set " + std::to_string(y)); }
-void game_state_clear() { note("game_state_clear"); }
-void display_buffers_init() { note("display_buffers_init"); }
-void frame_end() { note("frame_end"); }
-void vram_upload_flush() { note("vram_upload_flush"); }
-uint8_t pad_buffers[2][34];
 
 int32_t overlay_file_load(int32_t row) {
     note("overlay_file_load " + std::to_string(row));

@@ -15,7 +15,6 @@ extern int32_t boot_state;
 extern int32_t restart_request;
 
 // Module start-up.
-void module_startup(int32_t argc, char** argv);
 
 // Game sound and music requests.
 
@@ -26,15 +25,7 @@ void graphics_reset(int32_t mode);
 void card_init();
 
 // Frame end, display buffers, pads and vibration.
-void vibration_reset();
-void vibration_stop();
-void draw_ofs_y2_set(int32_t y);
-void game_state_clear();
-void display_buffers_init();
-void frame_end();
-void vram_upload_flush();
 // The two pad buffers in the older console's format that the platform layer fills.
-extern uint8_t pad_buffers[2][34];
 
 // Editions, overlay files and the boot task.
 int32_t overlay_file_load(int32_t row);

@@ -3,7 +3,6 @@
 
 #include "games/galvo/engine/files/host_path.h"
 #include "shell/platform/psx/file.h"
-#include "shell/platform/sound/game_sound_tables.h"
 
 namespace galvo {
 
@@ -33,10 +32,3 @@ uint8_t run_special_stage = 0;
 
 }  // namespace galvo
 
-// Weak, so that a program that brings a module's tables of its own (the fuzz
-// targets link the shell's fake module) keeps those.
-__attribute__((weak)) const GameSoundTables& game_sound_tables() {
-    static const GameSoundTables kTables = {"disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/BGM.DAT", nullptr, 0,
-                                            "disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/SE.DAT", nullptr, 0, nullptr, 0};
-    return kTables;
-}

@@ -23,9 +23,3 @@ extern uint8_t play_sub_kind;
 extern uint8_t run_special_stage;
 
 }  // namespace galvo
-
-// Module start-up and music start: the module's sound tables as the shell
-// reads them (music file and its tracks, effect bank). The stand-in names
-// the module's two files and lists no track and no effect.
-struct GameSoundTables;
-const GameSoundTables& game_sound_tables();

@@ -8,10 +8,6 @@
 namespace galvo {
 
 
-// Frame presentation: 1 shows frames, 0 while a screen is built unseen.
-void psx_frame_swap_enable(int32_t flag);
-extern int32_t frame_swap_flag;
-
 // Game flow words; only the first four are read here.
 struct GameFlowState {
     uint16_t mode, phase, step, sub_step, detail, screen_prepared;
@@ -20,9 +16,24 @@ struct GameFlowState {
 };
 extern GameFlowState game_flow;
 
-// The arcade run's state; only the current stage is read here.
+// The arcade run's state: the current stage, and the fields the checkpoint
+// record keeps.
 struct RunState {
     uint16_t stage;
+    int16_t order_position;   // position in the run's stage order
+    int16_t previous_stage;
+    int16_t cpu_level;        // 0-31
+    uint8_t beaten[12];       // one byte per character 0-11
+    int8_t wins;              // opponents beaten in this run
+    int8_t special_flag;      // the current stage is a special stage
+    int8_t special_index;     // special stages entered so far (0-3)
+    int8_t further_a;         // kept by the checkpoint only
+    int8_t matches_won;
+    int8_t further_b;         // kept by the checkpoint only
+    int16_t defeat_count;     // 0-15, wraps
+    int16_t points;           // dynamic difficulty
+    int16_t band_row;         // 0-3, 4 for every later value
+    uint8_t order_work[128];  // stage-order work area: the working order (16 int16) first
 };
 extern RunState run_state;
 

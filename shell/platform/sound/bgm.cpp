@@ -89,7 +89,7 @@ SHELL_REPLACEABLE int bgm_play(int track, const char* path, int repeat, int) {
     return bgm_request(track, path, repeat);
 }
 
-int bgm_request(int track, const char* path, int repeat) {
+int bgm_request(int track, const char* path, int repeat, bool keep_pause) {
     BgmState& s = g_state;
     const GameSoundTables& tables = game_sound_tables();
     // A track number from outside the table (a game's sequence number, say)
@@ -103,7 +103,7 @@ int bgm_request(int track, const char* path, int repeat) {
     s.hold = 0;
     s.fade_frames = -1.0f;
     s.repeat = repeat;
-    s.pause = 0;
+    if (!keep_pause) s.pause = 0;
     return post(false);
 }
 

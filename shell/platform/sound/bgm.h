@@ -19,8 +19,9 @@ void bgm_reset();
 // Replaceable: a module may remap the track numbers its game asks for.
 int bgm_play(int track, const char* path, int repeat, int unused = 0);
 // The shell's music start itself, for a module's bgm_play that puts a step of
-// its own in front.
-int bgm_request(int track, const char* path, int repeat);
+// its own in front; `keep_pause` leaves a paused music paused (the request
+// plays once the music is resumed).
+int bgm_request(int track, const char* path, int repeat, bool keep_pause = false);
 int bgm_play_track(int track);
 // A whole file outside the module's table (offset 0 to its end), with a loop
 // value as in BgmTrack.

@@ -95,7 +95,9 @@ void session_begin() {
     pack_open("DATA.DPC");
 }
 
-SHELL_REPLACEABLE void shell_startup(int argc, char** argv) {
+SHELL_REPLACEABLE void shell_startup(int argc, char** argv) { shell_startup_run(argc, argv); }
+
+void shell_startup_run(int argc, char** argv) {
     // Every disc open from here on advances the loading screen.
     async_file_set_open_step(loading_screen_step);
     // A scene asked for while the system data asks for the exit ends the game.

@@ -3,6 +3,9 @@
 #pragma once
 
 void shell_startup(int argc, char** argv);
+// The shell's start-up itself, for a module's shell_startup that adds a step
+// of its own after it.
+void shell_startup_run(int argc, char** argv);
 // The start of a play run: the per-run words of the system data are reset,
 // the game reconciles its cheat switches and the asset pack is opened.
 void session_begin();

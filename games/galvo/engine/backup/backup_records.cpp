@@ -5,6 +5,7 @@
 
 #include "games/galvo/engine/backup/card_record.h"
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 

@@ -2,6 +2,7 @@
 #include "games/galvo/engine/text/text_layer.h"
 
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 

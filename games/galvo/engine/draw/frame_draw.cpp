@@ -5,6 +5,7 @@
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
 #include "games/galvo/engine/drawers/tile_draw.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-draw.h"

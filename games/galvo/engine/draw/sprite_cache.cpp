@@ -5,12 +5,10 @@
 
 #include "games/galvo/engine/assets/cell_unpack.h"
 #include "games/galvo/engine/draw/draw_state.h"
-#include "games/galvo/engine/video/vram.h"
 
 namespace galvo {
 
 CellCacheEntry cell_cache[kCacheEntries];
-UploadQueue upload_queue;
 alignas(8) uint8_t cell_staging[kStagingBytes];
 
 namespace {
@@ -30,18 +28,6 @@ void take_position(uint16_t position) {
 }
 
 }  // namespace
-
-void upload_queue_perform() {
-    for (int i = 0; i < upload_queue.count && i < kUploadQueueEntries; ++i) {
-        const UploadEntry& e = upload_queue.entries[i];
-        const PsxRect rect{e.x, e.y, e.w, e.h};
-        if (e.band_flip == 1)
-            vram_load_image_band_flipped(&rect, e.pixels.get());
-        else
-            vram_load_image(&rect, e.pixels.get());
-    }
-    upload_queue.count = 0;
-}
 
 void cell_staging_rewind() { draw_state().stage_ptr = cell_staging; }
 
@@ -100,7 +86,7 @@ bool cell_upload(ObjectHead* obj) {
     const SpriteCell* cell = ds.draw_cell.get();
     const SpriteBank* bank = ds.draw_bank.get();
     if (cell == nullptr || bank == nullptr) return false;
-    if (upload_queue.count < 0 || upload_queue.count >= kUploadQueueEntries) return false;
+    if (upload_count < 0 || upload_count >= kUploadQueueSize) return false;
     // The image fills the rows of its slots and no more, so it never reaches
     // into a neighbouring image; its rows are at most a page wide.
     const int row = ds.cache_row & 0xFF;
@@ -116,13 +102,11 @@ bool cell_upload(ObjectHead* obj) {
     // A damaged stream leaves the rest of its image blank.
     std::memset(stage, 0, bytes);
     if (packed != nullptr) cell_image_unpack(packed, available, stage, bytes);
-    UploadEntry& e = upload_queue.entries[upload_queue.count++];
+    ImageUpload& e = upload_queue[upload_count++];
     e.pixels = stage;
-    e.x = int16_t((ds.cache_page & 15) * 64);
-    e.y = int16_t(row + (ds.cache_page & 16) * 16);
-    e.w = int16_t(width);
-    e.h = int16_t(height);
-    e.band_flip = (ds.draw_flip >> 1) & 1;
+    e.rect = PsxRect{int16_t((ds.cache_page & 15) * 64), int16_t(row + (ds.cache_page & 16) * 16), int16_t(width),
+                     int16_t(height)};
+    e.band_flip = uint8_t((ds.draw_flip >> 1) & 1);
     ds.stage_ptr = stage + bytes;
     obj->new_image = 0;
     return true;

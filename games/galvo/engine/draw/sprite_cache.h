@@ -1,6 +1,6 @@
 // The sprite cache: 32 slots of 16 pixel rows in video memory into which the
 // cells of fighters and cached objects are unpacked, kept while they are drawn
-// every frame, with the queue of uploads the frame end performs.
+// every frame; the uploads go into the frame end's queue (frame/frame.h).
 //
 // Group 0 (entries 0-15) lies on page 31 (x 960, y 256), group 1 (entries
 // 16-31) on page 17 (x 64, y 256), slot i at row 16 x (i mod 16). Each side's
@@ -12,6 +12,7 @@
 
 #include "console/kernel/memory.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -32,30 +33,11 @@ constexpr uint8_t kFighterPage = 27;
 constexpr uint8_t kFighterSlotRow[2] = {64, 128};
 extern CellCacheEntry cell_cache[kCacheEntries];
 
-// Upload queue: filled by the cell uploads, performed and emptied at the end
-// of the frame.
-struct UploadEntry {
-    console::Ref32<const uint8_t> pixels;
-    int16_t x, y, w, h;
-    uint8_t band_flip;
-    uint8_t spare[3];
-};
-static_assert(sizeof(UploadEntry) == 16);
-constexpr int kUploadQueueEntries = 8;
-struct UploadQueue {
-    UploadEntry entries[kUploadQueueEntries];
-    int8_t count;
-};
-extern UploadQueue upload_queue;
-// Performs the queued uploads in order (band-flipped when the entry says so)
-// and empties the queue: the work of the frame end's vram_upload_flush.
-void upload_queue_perform();
-
 // The staging area the cells are unpacked into (room for a full queue of the
 // tallest images, 256 rows of 128 bytes each, many times over).
 constexpr int32_t kCellStagingArea = 1095680;
 constexpr size_t kStagingBytes = kCellStagingArea;
-static_assert(kStagingBytes >= size_t(kUploadQueueEntries) * 256 * 128);
+static_assert(kStagingBytes >= size_t(kUploadQueueSize) * 256 * 128);
 extern uint8_t cell_staging[kStagingBytes];
 void cell_staging_rewind();
 
@@ -74,7 +56,8 @@ void cell_cache_age();
 void cell_cache_reset();
 
 // Unpacks `draw_cell` of `draw_bank` with `draw_flip` into the staging area
-// and queues its upload to `cache_page`/`cache_row`, then clears the object's
+// and queues its upload (the frame end's `upload_queue`) to
+// `cache_page`/`cache_row`, then clears the object's
 // `new_image`. When the queue or the staging area is full the upload waits
 // for a later frame: nothing is queued, `new_image` stays set, and false is
 // answered.

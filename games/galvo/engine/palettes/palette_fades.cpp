@@ -4,6 +4,7 @@
 // the picture the loaders wrote.
 #include <cstdlib>
 
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/threads/game_threads.h"

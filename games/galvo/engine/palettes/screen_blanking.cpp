@@ -1,6 +1,7 @@
 // The blanking of the screen between scenes: pause menu held, sound and music
 // stopped, the text layer emptied, and a fast fade-in over one frame shown
 // with swapping off.
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/text/text_layer.h"

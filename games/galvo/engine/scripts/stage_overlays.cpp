@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/pending_g-video.h"

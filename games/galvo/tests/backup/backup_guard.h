@@ -8,6 +8,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/backup/card_record.h"
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 
@@ -24,8 +25,7 @@ protected:
         ofs_y_ = draw_state().draw_ofs_y;
         display_ = high_score_display;
         restores_ = pending::game_mode_restores;
-        borders_ = pending::border_rows_set;
-        row_ = pending::border_row;
+        std::memcpy(borders_, border_tiles, sizeof borders_);
         waited_ = pending::frames_waited;
         on_wait_ = pending::on_wait;
         engine_records_init();
@@ -41,8 +41,7 @@ protected:
         draw_state().draw_ofs_y = ofs_y_;
         high_score_display = display_;
         pending::game_mode_restores = restores_;
-        pending::border_rows_set = borders_;
-        pending::border_row = row_;
+        std::memcpy(border_tiles, borders_, sizeof borders_);
         pending::frames_waited = waited_;
         pending::on_wait = on_wait_;
     }
@@ -54,7 +53,8 @@ private:
     uint8_t edition_, edition_byte_, state_;
     int16_t ofs_x_, ofs_y_;
     const EngineScoreEntry* display_;
-    int restores_, borders_, row_, waited_;
+    PsxTile borders_[4];
+    int restores_, waited_;
     void (*on_wait_)();
 };
 

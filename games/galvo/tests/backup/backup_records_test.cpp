@@ -58,7 +58,7 @@ TEST_F(BackupRecordsTest, ApplyCopiesTheRunningEditionIntoTheWorkingCopies) {
     running.scores[0].score = 77777;
     running.wireless.bytes[0] = 9;
     const int restores = pending::game_mode_restores;
-    const int borders = pending::border_rows_set;
+    std::memset(border_tiles, 0x55, sizeof border_tiles);
 
     edition_records_apply();
 
@@ -67,8 +67,11 @@ TEST_F(BackupRecordsTest, ApplyCopiesTheRunningEditionIntoTheWorkingCopies) {
     EXPECT_EQ(engine_records.running_wireless.bytes[0], 9);
     EXPECT_EQ(high_score_display, engine_records.current_scores);
     EXPECT_EQ(pending::game_mode_restores, restores + 1);
-    EXPECT_EQ(pending::border_rows_set, borders + 1);
-    EXPECT_EQ(pending::border_row, 0);
+    // The border is built again, set 0 at the new offsets (5, 3).
+    EXPECT_EQ(border_tiles[0].x, -32 + 5);
+    EXPECT_EQ(border_tiles[0].y, -24 + 3);
+    EXPECT_EQ(border_tiles[3].x, 384 + 5);
+    EXPECT_EQ(border_tiles[3].h, 320);
     EXPECT_EQ(draw_state().draw_ofs_x, 5);
     EXPECT_EQ(draw_state().draw_ofs_y, 3);
     for (int e = 0; e < kEditionCount; ++e) {

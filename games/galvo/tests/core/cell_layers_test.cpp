@@ -66,7 +66,7 @@ TEST_F(CellLayersTest, SixteenPixelCellsLandAtTheirGridIndexWithTextureAndPalett
     // x = 256 + 32: two cells across; y = 255 - 48: three cells down.
     EffectObject o = map_object(256 + 32, 255 - 48, &map, 0);
     layer_objects[7] = {1, &o};
-    pending::display_buffer = 1;
+    display_buffer_index = 1;
     cell_layers_draw();
 
     auto& grid = cell_layer_a.grid[1];
@@ -106,7 +106,7 @@ TEST_F(CellLayersTest, ThirtyTwoPixelCellsUseTheEightByEightGrid) {
     const CellMap& map = *map_at(0, {1, 2, cells});
     EffectObject o = map_object(256 + 64, 255 - 32, &map, 1);
     layer_objects[0] = {1, &o};
-    pending::display_buffer = 0;
+    display_buffer_index = 0;
     cell_layers_draw();
 
     auto& grid = cell_layer_b.grid[0];
@@ -145,7 +145,7 @@ TEST_F(CellLayersTest, MapsPastTheGridAndBadSlotsWriteNothingOutside) {
         const CellMap& map = *map_at(0, {3, 3, cells.data()});
         EffectObject o = map_object(c.px, c.py, &map, 0);
         layer_objects[31] = {1, &o};
-        pending::display_buffer = 0;
+        display_buffer_index = 0;
         cell_layers_draw();
         size_t total = 0;
         for (int s = 0; s < kCellLayerSlots; ++s) total += slot_records(cell_layer_a.ot[0], s).size();
@@ -163,7 +163,7 @@ TEST_F(CellLayersTest, ObjectsOnTheSameCellsLinkEachSpriteOnceAndTheFirstEntryDr
     layer_objects[0] = {1, &a};
     layer_objects[9] = {1, &b};
     layer_objects[12] = {0, &idle};  // not active
-    pending::display_buffer = 0;
+    display_buffer_index = 0;
     cell_layers_draw();
     const auto& grid = cell_layer_a.grid[0];
     EXPECT_EQ(slot_records(cell_layer_a.ot[0], 4),

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "shell/save/system_data.h"
+#include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
 
@@ -17,7 +18,7 @@ class CoreGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
-                                               SystemDataRef()->playMode, pending::display_buffer,
+                                               SystemDataRef()->playMode, display_buffer_index,
                                                hot_state().cur_effect.get(), screen_free, pending::spawn_list, {}, cell_layer_a,
                                                cell_layer_b});
         for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
@@ -27,7 +28,7 @@ protected:
         random_count_flag = saved_->flag;
         random_call_count = saved_->count;
         SystemDataRef()->playMode = saved_->session;
-        pending::display_buffer = saved_->buffer;
+        display_buffer_index = saved_->buffer;
         hot_state().cur_effect = saved_->effect;
         screen_free = saved_->screen_free;
         pending::spawn_list = saved_->list;

@@ -77,7 +77,7 @@ TEST_F(CellPictureTest, APackedCellIsDrawnPlainAndMirrored) {
     for (const Case& c : cases) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         std::memset(vram_page(0), 0, kPageSlots * kPageBytes);
         cell(0, 2, 1, 0x10, kImages, c.cell_flip);
         draw_state().ot_layer = 7;
@@ -90,7 +90,7 @@ TEST_F(CellPictureTest, APackedCellIsDrawnPlainAndMirrored) {
         obj.y = 56 << 16;  // screen row 200
         obj.facing = c.facing;
         cell_draw_cached(&obj, 0, false);
-        upload_queue_perform();
+        vram_upload_flush();
         const Picture p = compose(slot_chain(7));
         int drawn = 0;
         for (const auto& row : p.px)

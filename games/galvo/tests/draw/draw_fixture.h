@@ -40,7 +40,8 @@ protected:
         Saved& s = *saved_;
         std::memcpy(s.buffers, draw_buffers, sizeof draw_buffers);
         std::copy(std::begin(cell_cache), std::end(cell_cache), s.cache);
-        s.queue = upload_queue;
+        std::copy(std::begin(upload_queue), std::end(upload_queue), s.queue);
+        s.queue_count = upload_count;
         std::copy(std::begin(sprite_banks), std::end(sprite_banks), s.banks);
         std::copy(std::begin(tile_banks), std::end(tile_banks), s.tiles);
         std::memcpy(s.offsets, fighter_draw_offsets, sizeof fighter_draw_offsets);
@@ -48,7 +49,7 @@ protected:
         s.pages.assign(vram_page(0), vram_page(0) + kPageSlots * kPageBytes / 2);
         s.nodes[0] = stage_extra_node[0], s.nodes[1] = stage_extra_node[1];
         s.quake = stage_scroll.quake_offset, s.fight = run_fight_byte, s.skip = run_skip_latch;
-        s.buffer = pending::display_buffer;
+        s.buffer = display_buffer_index;
         s.counters[1] = pending::graphics_loads;
         s.fix = object_fix_byte(fighters[0]);
         for (int i = 0; i < 2; ++i)
@@ -70,8 +71,8 @@ protected:
         stage_extra_node[0] = stage_extra_node[1] = nullptr;
         stage_scroll.quake_offset = 0, run_fight_byte = 0, run_skip_latch = 0, fighter_order = 0;
         run_state.stage = 0;
-        pending::display_buffer = 0;
-        upload_queue.count = 0;
+        display_buffer_index = 0;
+        upload_count = 0;
         DrawState& ds = draw_state();
         ds.draw_ofs_x = ds.draw_ofs_y = ds.draw_ofs_y2 = 0;
         ds.overlay_table = nullptr;
@@ -85,7 +86,8 @@ protected:
         Saved& s = *saved_;
         std::memcpy(draw_buffers, s.buffers, sizeof draw_buffers);
         std::copy(std::begin(s.cache), std::end(s.cache), cell_cache);
-        upload_queue = s.queue;
+        std::copy(std::begin(s.queue), std::end(s.queue), upload_queue);
+        upload_count = s.queue_count;
         std::copy(std::begin(s.banks), std::end(s.banks), sprite_banks);
         std::copy(std::begin(s.tiles), std::end(s.tiles), tile_banks);
         std::memcpy(fighter_draw_offsets, s.offsets, sizeof fighter_draw_offsets);
@@ -93,7 +95,7 @@ protected:
         std::memcpy(vram_page(0), s.pages.data(), s.pages.size() * 2);
         stage_extra_node[0] = s.nodes[0], stage_extra_node[1] = s.nodes[1];
         stage_scroll.quake_offset = s.quake, run_fight_byte = s.fight, run_skip_latch = s.skip;
-        pending::display_buffer = s.buffer;
+        display_buffer_index = s.buffer;
         pending::graphics_loads = s.counters[1];
         object_fix_byte(fighters[0]) = s.fix;
         ObjectsGuard::TearDown();  // the fighter records first, then their side bytes
@@ -177,7 +179,8 @@ private:
     struct Saved {
         DrawBuffer buffers[2];
         CellCacheEntry cache[kCacheEntries];
-        UploadQueue queue;
+        ImageUpload queue[kUploadQueueSize];
+        int8_t queue_count;
         SpriteBank banks[kSpriteBanks];
         TileBank tiles[kTileBanks];
         DrawOffset offsets[kDrawOffsets];

@@ -79,7 +79,7 @@ TEST_F(FrameDrawTest, ACompositeDrawsItsFourthThirdItselfSecondAndFirstPart) {
     for (const Case& c : cases) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         for (uint8_t& n : draw_count8) n = 0;
         EffectObject& o = object(effect_pool[0], 8, 0x81, 7);
         o.anim = data() + kFrame;
@@ -109,7 +109,7 @@ TEST_F(FrameDrawTest, TheFighterOrderByteSwapsTheFightersAndLayersFourAndFive) {
     for (const Case& c : cases) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         for (uint8_t& n : draw_count8) n = 0;
         fighter_order = c.order;
         for (int side = 0; side < 2; ++side) {
@@ -158,18 +158,18 @@ TEST_F(FrameDrawTest, ScreenListsProjectilesAndTheStageChainTakeTheirSlots) {
     // Projectiles: slot 8, uploaded again when a new frame comes although cached.
     draw_buffers_reset();
     draw_buffer_select();
-    upload_queue.count = 0;
+    upload_count = 0;
     for (uint8_t& n : draw_count6) n = 0;
     EffectObject& p = object(projectile_pool[0], 4, 1, 31);
     draw_list4[0][draw_count4[0]++] = &p;
     frame_draw_scene_notext();
-    EXPECT_EQ(upload_queue.count, 1);
+    EXPECT_EQ(upload_count, 1);
     EXPECT_EQ(slot_cluts(8), std::vector<uint16_t>{palette_clut_id(768, 31)});
     p.new_image = 1;
     frame_draw_scene_notext();
-    EXPECT_EQ(upload_queue.count, 2) << "forced upload of a cached cell with a new frame";
+    EXPECT_EQ(upload_count, 2) << "forced upload of a cached cell with a new frame";
     frame_draw_scene_notext();
-    EXPECT_EQ(upload_queue.count, 2);
+    EXPECT_EQ(upload_count, 2);
 
     // The stage's extra node of the current buffer heads slot 10 while the fight byte is set.
     alignas(8) static PsxTPagePrim nodes[2];
@@ -178,7 +178,7 @@ TEST_F(FrameDrawTest, ScreenListsProjectilesAndTheStageChainTakeTheirSlots) {
     stage_extra_node[0] = reinterpret_cast<PsxPrim*>(&nodes[0]);
     stage_extra_node[1] = reinterpret_cast<PsxPrim*>(&nodes[1]);
     for (int buffer = 0; buffer < 2; ++buffer) {
-        pending::display_buffer = buffer;
+        display_buffer_index = buffer;
         draw_buffer_select();
         run_fight_byte = 0;
         frame_draw_scene_notext();

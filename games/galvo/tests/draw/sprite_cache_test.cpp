@@ -75,8 +75,8 @@ struct Frame {
     // queue performed, the other buffer selected.
     static void end() {
         draw_lists_reset();
-        upload_queue_perform();
-        pending::display_buffer ^= 1;
+        vram_upload_flush();
+        display_buffer_index ^= 1;
         draw_buffer_select();
     }
 };
@@ -93,18 +93,18 @@ TEST_F(SpriteCacheTest, ACellDrawnEveryFrameIsUploadedOnceAndDroppedAfterAFrameW
     obj.new_image = 1;
 
     cell_draw_cached(&obj, 0, false);
-    EXPECT_EQ(upload_queue.count, 1);
+    EXPECT_EQ(upload_count, 1);
     EXPECT_EQ(obj.new_image, 0);
     Frame::end();
     cell_draw_cached(&obj, 0, false);
-    EXPECT_EQ(upload_queue.count, 0) << "cached: not uploaded again";
+    EXPECT_EQ(upload_count, 0) << "cached: not uploaded again";
     Frame::end();
     EXPECT_NE(cell_cache[0].state, 0) << "drawn in the frame just ended: kept";
     Frame::end();  // a frame without drawing it
     EXPECT_EQ(cell_cache[0].state, 0);
     EXPECT_EQ(cell_cache[0].cell.get(), nullptr);
     cell_draw_cached(&obj, 0, false);
-    EXPECT_EQ(upload_queue.count, 1) << "dropped, so unpacked again";
+    EXPECT_EQ(upload_count, 1) << "dropped, so unpacked again";
 }
 
 TEST_F(SpriteCacheTest, ASkipLatchKeepsTheCacheUnaged) {
@@ -136,13 +136,13 @@ TEST_F(SpriteCacheTest, ANinthUploadInAFrameWaitsForTheNext) {
         o.new_image = 1;
         cell_draw_cached(&o, 0, false);
     }
-    EXPECT_EQ(upload_queue.count, kUploadQueueEntries);
+    EXPECT_EQ(upload_count, kUploadQueueSize);
     EXPECT_EQ(effect_pool[8].new_image, 1);
     EXPECT_FALSE(cell_cache_lookup(&cells()[8]));
     EXPECT_EQ(of_code(slot_chain(draw_state().ot_layer), kPsxCodeDrawMode).size(), 8u) << "the ninth is not drawn";
     Frame::end();
     cell_draw_cached(&effect_pool[8], 0, false);
-    EXPECT_EQ(upload_queue.count, 1);
+    EXPECT_EQ(upload_count, 1);
     EXPECT_EQ(effect_pool[8].new_image, 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(SpriteCacheTest, WithNoFreeSlotACellIsNotDrawnOverAnotherImage) {
     draw_state().ot_layer = 7;
     cell_draw_cached(&obj, 0, false);
     EXPECT_TRUE(slot_chain(7).empty());
-    EXPECT_EQ(upload_queue.count, 0);
+    EXPECT_EQ(upload_count, 0);
     EXPECT_EQ(obj.new_image, 1);
     for (const CellCacheEntry& e : cell_cache) EXPECT_EQ(e.cell.get(), &other);
 }
@@ -180,7 +180,7 @@ TEST_F(SpriteCacheTest, WalksStopWhenTheBuffersSpritesRunOut) {
         o.scroll_layer = 0xFF;
         cell_draw_cached(&o, 0, false);
     }
-    EXPECT_EQ(upload_queue.count, 1) << "one image for all six";
+    EXPECT_EQ(upload_count, 1) << "one image for all six";
     EXPECT_EQ(draw_state().draw_buffer->sprites_used, kDrawSprites);
     const auto chain = slot_chain(7);
     EXPECT_EQ(of_code(chain, kPsxCodeSprite16).size(), size_t(kDrawSprites));
@@ -227,7 +227,7 @@ TEST_F(SpriteCacheTest, TheWalkPlacesTilesByTheFlipBitsOfCellFacingAndArgument) 
     for (const Case& c : cases) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         cell(0, 2, 2, 0x10, kImages, c.cell_flip, 5, 7);
         ds.draw_ofs_x = 3, ds.draw_ofs_y = 2, ds.draw_ofs_y2 = 1;
         ds.ot_layer = 7;
@@ -253,12 +253,12 @@ TEST_F(SpriteCacheTest, TheWalkPlacesTilesByTheFlipBitsOfCellFacingAndArgument) 
             EXPECT_EQ(s->clut, palette_clut_id(768, 5));
             EXPECT_EQ(s->code, kPsxCodeSprite16 | kPsxFlagRawTexture);
         }
-        ASSERT_EQ(upload_queue.count, 1);
-        const UploadEntry& e = upload_queue.entries[0];
-        EXPECT_EQ(e.x, 960);
-        EXPECT_EQ(e.y, 256);
-        EXPECT_EQ(e.w, 8);
-        EXPECT_EQ(e.h, 16);
+        ASSERT_EQ(upload_count, 1);
+        const ImageUpload& e = upload_queue[0];
+        EXPECT_EQ(e.rect.x, 960);
+        EXPECT_EQ(e.rect.y, 256);
+        EXPECT_EQ(e.rect.w, 8);
+        EXPECT_EQ(e.rect.h, 16);
         EXPECT_EQ(e.band_flip, c.band_flip);
     }
 }
@@ -276,13 +276,13 @@ TEST_F(SpriteCacheTest, GroupOneUploadsToAndSamplesOneAreaOfTheStore) {
     obj.scroll_layer = 0xFF;
     draw_state().ot_layer = 7;
     cell_draw_cached(&obj, 0, false);
-    ASSERT_EQ(upload_queue.count, 1);
-    EXPECT_EQ(upload_queue.entries[0].x, 64);
-    EXPECT_EQ(upload_queue.entries[0].y, 256);
+    ASSERT_EQ(upload_count, 1);
+    EXPECT_EQ(upload_queue[0].rect.x, 64);
+    EXPECT_EQ(upload_queue[0].rect.y, 256);
     const auto chain = slot_chain(7);
     ASSERT_FALSE(chain.empty());
     EXPECT_EQ(page_of(chain[0]), 16) << "(64, 256) is the store's slot 16";
-    upload_queue_perform();
+    vram_upload_flush();
     EXPECT_EQ(vram_page(16)[vram_swizzle_index(0, 0)], 0x3333 | 0);
     EXPECT_EQ(vram_page(16)[vram_swizzle_index(7, 15)], 0x3333);
 }

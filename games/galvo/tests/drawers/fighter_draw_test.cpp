@@ -94,7 +94,7 @@ TEST_F(FighterDrawTest, APartDrawsWhatItsOwnersFrameWordSays) {
     for (const Case& c : cases) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         part = SmallRecord{};
         part.in_use = 1;
         part.draw_class = 16;
@@ -121,7 +121,7 @@ TEST_F(FighterDrawTest, TheBodyGoesToItsSidesSlotOnPage27) {
     for (int side = 0; side < 2; ++side) {
         draw_buffers_reset();
         draw_buffer_select();
-        upload_queue.count = 0;
+        upload_count = 0;
         FighterRecord& f = fighters[side];
         f.image = 0x0010;
         f.new_image = 1;
@@ -133,9 +133,9 @@ TEST_F(FighterDrawTest, TheBodyGoesToItsSidesSlotOnPage27) {
         EXPECT_EQ(w[0].v, side == 0 ? 64 : 128);
         EXPECT_EQ(w[0].clut, palette_clut_id(768, 6));
         EXPECT_EQ(w[0].x, 100 + 0x10);
-        ASSERT_EQ(upload_queue.count, 1);
-        EXPECT_EQ(upload_queue.entries[0].x, 704);
-        EXPECT_EQ(upload_queue.entries[0].y, 256 + (side == 0 ? 64 : 128));
+        ASSERT_EQ(upload_count, 1);
+        EXPECT_EQ(upload_queue[0].rect.x, 704);
+        EXPECT_EQ(upload_queue[0].rect.y, 256 + (side == 0 ? 64 : 128));
         EXPECT_EQ(f.new_image, 0);
         EXPECT_TRUE(slot_chain(draw_state().ot_layer).size() == 2);
     }

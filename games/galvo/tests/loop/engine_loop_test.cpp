@@ -13,12 +13,10 @@ TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
     boot_state = 5;
     draw_state().draw_ofs_x = 12;
     draw_state().draw_ofs_y = -3;
-    char arg0[] = "Return";
-    char* argv[] = {arg0, nullptr};
-    static char** args;
-    args = argv;
-    run_on_disc([] { engine_start(1, args); });
-    EXPECT_EQ(pending::loop_calls, (Calls{"module_startup 1", "vibration_reset"}));
+    static char* argv[] = {nullptr};
+    const console::RunResult r = run_on_disc([] { engine_start(0, argv); });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
+    EXPECT_EQ(pending::loop_calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
     EXPECT_EQ(boot_state, 0);
     EXPECT_EQ(draw_state().draw_ofs_x, 0);
     EXPECT_EQ(draw_state().draw_ofs_y, 0);

@@ -14,6 +14,7 @@
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -122,13 +123,15 @@ protected:
         pending::boot_frame = w.boot_frame;
     }
 
-    // The engine's own calls of a list: the shell's members the loop calls run
-    // for real in these tests and leave no note.
+    // The calls of a list that leave a note: the shell's members and the frame
+    // end's the loop calls run for real in these tests and leave none.
     static std::vector<std::string> engine_calls(std::vector<std::string> calls) {
         static const char* const kShell[] = {"callback_thread_start", "load_system_modules", "loading_screen_",
                                              "psx_pad_init_buffers",  "scene_manager_start", "scene_set_menu_lock",
                                              "psx_vsync",             "psx_gpu_shutdown",    "shell_system_update",
-                                             "return_to_frontend"};
+                                             "return_to_frontend",    "frame_end",           "vibration_",
+                                             "game_state_clear",      "display_buffers_init", "vram_upload_flush",
+                                             "draw_ofs_y2_set",       "module_startup"};
         const auto shell = [](const std::string& call) {
             for (const char* name : kShell)
                 if (call.rfind(name, 0) == 0) return true;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_g-video.h"

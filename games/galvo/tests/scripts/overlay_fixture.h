@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -33,7 +34,7 @@ protected:
         s.scroll = stage_scroll;
         s.present = overlay_present;
         s.run = run_state;
-        s.display = pending::display_buffer;
+        s.display = display_buffer_index;
         reset();
     }
     // Every layer, the block, the words and the offsets cleared; headers 0xFF.
@@ -45,7 +46,7 @@ protected:
         stage_scroll = {};
         overlay_present = 0;
         run_state = {};
-        pending::display_buffer = 0;
+        display_buffer_index = 0;
     }
     void TearDown() override {
         const Saved& s = *saved_;
@@ -55,7 +56,7 @@ protected:
         stage_scroll = s.scroll;
         overlay_present = s.present;
         run_state = s.run;
-        pending::display_buffer = s.display;
+        display_buffer_index = s.display;
     }
 
     // Layer j's header and page base, and its descriptor i.

@@ -78,7 +78,7 @@ TEST_F(OverlayTest, UpdateFollowsTheOtherBuffersFloorOffsets) {
     list_end(0, 1);
     stage_overlays_build();
     stage_scroll = StageScrollWords{7, 3, 50, 9, 0, 2};
-    pending::display_buffer = 1;
+    display_buffer_index = 1;
     floor_line_offsets[0][0x20 + 10] = 11;       // the top line, other buffer
     floor_line_offsets[0][0x20 + 10 + 6] = -4;   // the bottom line
     floor_line_offsets[1][0x20 + 10] = 1000;     // the current buffer's: not read

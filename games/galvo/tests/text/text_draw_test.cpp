@@ -127,7 +127,7 @@ TEST_F(TextTest, ASpentPrimitiveAreaStopsTheDraw) {
 }
 
 TEST_F(TextTest, FrameBeginTextDrawsIntoTheCurrentBuffer) {
-    pending::display_buffer = 1;
+    display_buffer_index = 1;
     show(0, 0, 0, 1, 0);
     frame_begin_text();
     EXPECT_EQ(draw_state().draw_buffer.get(), &draw_buffers[1]);

@@ -24,7 +24,7 @@ protected:
         text_font_mode = 0;
         text_cleared = 0;
         draw_state().draw_ofs_x = draw_state().draw_ofs_y = 0;
-        pending::display_buffer = 0;
+        display_buffer_index = 0;
         draw_buffer_select();
     }
 

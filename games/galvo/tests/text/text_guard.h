@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -21,7 +22,7 @@ public:
         s.cleared = text_cleared;
         s.slot = text_slot;
         s.draw = draw_state();
-        s.display = pending::display_buffer;
+        s.display = display_buffer_index;
     }
     ~TextStateGuard() {
         const Saved& s = *saved_;
@@ -31,7 +32,7 @@ public:
         text_cleared = s.cleared;
         text_slot = s.slot;
         draw_state() = s.draw;
-        pending::display_buffer = s.display;
+        display_buffer_index = s.display;
     }
     TextStateGuard(const TextStateGuard&) = delete;
     TextStateGuard& operator=(const TextStateGuard&) = delete;

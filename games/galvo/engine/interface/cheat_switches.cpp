@@ -1,0 +1,41 @@
+#include "games/galvo/engine/interface/cheat_switches.h"
+
+#include "shell/save/system_data.h"
+
+namespace galvo {
+
+namespace {
+
+bool unlocked(const UnlockSet& set, int32_t index) {
+    return static_cast<size_t>(index) < set.cheatUnlocks.size() && set.cheatUnlocks[static_cast<size_t>(index)] != 0;
+}
+
+// Each switch := its new value where the cheat is unlocked, else 0.
+void put(UnlockSet& set, const uint8_t values[2]) {
+    for (int i = 0; i < 2; ++i) {
+        const int32_t index = kCheatSwitches[i];
+        if (index < set.cheatSwitches.Count()) set.cheatSwitches[index] = unlocked(set, index) && values[i] != 0 ? 1 : 0;
+    }
+}
+
+}  // namespace
+
+void cheat_switches_read(uint8_t out[2]) {
+    SystemDataRef sd;
+    for (int i = 0; i < 2; ++i) out[i] = sd->CheatSwitch(kCheatSwitches[i]);
+}
+
+void cheat_switches_write(const uint8_t values[2]) {
+    SystemDataRef sd;
+    UnlockSet set = sd->CopyUnlockSet();
+    put(set, values);
+    sd->StoreUnlockSet(set);
+}
+
+void cheat_switches_sync() {
+    uint8_t values[2];
+    cheat_switches_read(values);
+    cheat_switches_write(values);
+}
+
+}  // namespace galvo

@@ -1,0 +1,176 @@
+#include "games/galvo/engine/interface/save_block_impl.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/interface/cheat_switches.h"
+#include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "shell/save/play_recorder.h"
+
+namespace galvo {
+
+namespace {
+
+constexpr int32_t kRecordSize = static_cast<int32_t>(sizeof(EngineSaveRecord));
+constexpr uint8_t kLastCharacter = 11;
+constexpr int16_t kMaxCpuLevel = 31;
+constexpr int8_t kLastSpecialIndex = 3;
+constexpr int32_t kMaxScore = 9999999;
+
+int16_t stage_or_first(int16_t stage) { return stage >= 0 && stage <= kLastStage ? stage : 0; }
+
+// The local bytes a record never changes: both players' button masks and
+// the sound remix.
+struct LocalBytes {
+    uint8_t masks[kMaskBytes];
+    uint8_t remix;
+};
+
+LocalBytes local_bytes(const EngineOptionBlock& b) {
+    LocalBytes l;
+    std::memcpy(l.masks, b.bytes, kMaskBytes);
+    l.remix = b.bytes[kOptionRemix];
+    return l;
+}
+
+void put_local_bytes(EngineOptionBlock& b, const LocalBytes& l) {
+    std::memcpy(b.bytes, l.masks, kMaskBytes);
+    b.bytes[kOptionRemix] = l.remix;
+}
+
+}  // namespace
+
+void save_record_bound(EngineSaveRecord& r) {
+    if (r.character > kLastCharacter) r.character = 0;
+    r.score = std::clamp(r.score, 0, kMaxScore);
+    r.alt_colour = r.alt_colour != 0 ? 1 : 0;
+    r.stage = stage_or_first(r.stage);
+    r.previous_stage = stage_or_first(r.previous_stage);
+    if (r.order_position < 0 || r.order_position >= kOrderEntries) r.order_position = 0;
+    r.cpu_level = std::clamp<int16_t>(r.cpu_level, 0, kMaxCpuLevel);
+    r.special_index = std::clamp<int8_t>(r.special_index, 0, kLastSpecialIndex);
+    r.defeat_count = static_cast<int16_t>(r.defeat_count & 15);
+    // Working order entries: a stage, a skipped (negative) entry or the end.
+    for (int i = 0; i < kOrderEntries; ++i) {
+        int16_t e;
+        std::memcpy(&e, &r.order_work[2 * i], 2);
+        if (e > kOrderEnd || (e > kLastStage && e < kOrderEnd)) e = kOrderEnd;
+        std::memcpy(&r.order_work[2 * i], &e, 2);
+    }
+    r.screen_style = r.screen_style != 0 ? 1 : 0;
+    r.order_index &= 7;
+    if (r.band_row < 0) r.band_row = 0;
+    option_block_bound(r.options);
+}
+
+CSaveBlockImpl::CSaveBlockImpl(int edition) : edition_(edition >= 0 && edition < kEditionCount ? edition : 0) {}
+
+CSaveBlockImpl::~CSaveBlockImpl() { delete[] bytes; }
+
+void CSaveBlockImpl::Init() {
+    size = kRecordSize;
+    if (bytes == nullptr) bytes = new (std::nothrow) uint8_t[kRecordSize]();
+}
+
+int32_t CSaveBlockImpl::Store() {
+    EngineSaveRecord* r = Record();
+    if (r == nullptr) return 0;
+    PlayRecorderRef recorder;
+    recorder->SaveState(r->play_record);
+    r->character = fighter_character(0);
+    r->score = fighter_score(0);
+    r->alt_colour = fighter_alt_colour(0);
+    const RunState& s = run_state;
+    r->stage = static_cast<int16_t>(s.stage);
+    r->order_position = s.order_position;
+    r->previous_stage = s.previous_stage;
+    r->cpu_level = s.cpu_level;
+    std::memcpy(r->beaten, s.beaten, sizeof r->beaten);
+    r->wins = s.wins;
+    r->special_flag = s.special_flag;
+    r->special_index = s.special_index;
+    r->further_a = s.further_a;
+    r->matches_won = s.matches_won;
+    r->defeat_count = s.defeat_count;
+    std::memcpy(r->order_work, s.order_work, sizeof r->order_work);
+    r->screen_style = engine_records.current_options.bytes[kOptionScreenStyle];
+    r->run_end = run_end_flag;
+    r->flow_extra = flow_extra;
+    r->further_b = s.further_b;
+    r->order_index = stage_order_index;
+    r->points = s.points;
+    r->band_row = s.band_row;
+    r->options = engine_records.stored[edition_].options;
+    cheat_switches_read(r->cheats);
+    return size;
+}
+
+int32_t CSaveBlockImpl::Restore() {
+    EngineSaveRecord* stored = Record();
+    if (stored == nullptr) return 0;
+    // The record comes from the checkpoint data: what the engine takes is
+    // held to the ranges its tables have.
+    EngineSaveRecord r = *stored;
+    save_record_bound(r);
+    EngineOptionBlock& options = engine_records.stored[edition_].options;
+    const LocalBytes local = local_bytes(options);
+    PlayRecorderRef recorder;
+    recorder->LoadState(r.play_record);
+    fighter_character(0) = r.character;
+    fighter_score(0) = r.score;
+    fighter_alt_colour(0) = r.alt_colour;
+    RunState& s = run_state;
+    s.stage = static_cast<uint16_t>(r.stage);
+    s.order_position = r.order_position;
+    s.previous_stage = r.previous_stage;
+    s.cpu_level = r.cpu_level;
+    std::memcpy(s.beaten, r.beaten, sizeof s.beaten);
+    s.wins = r.wins;
+    s.special_flag = r.special_flag;
+    s.special_index = r.special_index;
+    s.further_a = r.further_a;
+    s.matches_won = r.matches_won;
+    s.defeat_count = r.defeat_count;
+    std::memcpy(s.order_work, r.order_work, sizeof s.order_work);
+    engine_records.current_options.bytes[kOptionScreenStyle] = r.screen_style;
+    run_end_flag = r.run_end;
+    flow_extra = r.flow_extra;
+    s.further_b = r.further_b;
+    stage_order_index = r.order_index;
+    s.points = r.points;
+    s.band_row = r.band_row;
+    options = r.options;
+    put_local_bytes(options, local);
+    cheat_switches_write(r.cheats);
+    return 0;
+}
+
+void CSaveBlockImpl::ApplyOptions() {
+    EngineSaveRecord* stored = Record();
+    if (stored == nullptr) return;
+    std::memcpy(spare, &run_state.cpu_level, sizeof spare);
+    EngineOptionBlock from = stored->options;
+    option_block_bound(from);
+    EngineOptionBlock* targets[3] = {&engine_records.stored[edition_].options, &engine_records.spare_options,
+                                     &engine_records.current_options};
+    const LocalBytes local = local_bytes(*targets[0]);
+    for (EngineOptionBlock* to : targets) {
+        *to = from;
+        put_local_bytes(*to, local);
+    }
+    cheat_switches_write(stored->cheats);
+}
+
+void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level, spare, sizeof spare); }
+
+void CSaveBlockImpl::Release() {
+    delete[] bytes;
+    bytes = nullptr;
+    size = 0;
+    delete this;
+}
+
+}  // namespace galvo
