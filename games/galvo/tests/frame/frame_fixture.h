@@ -54,16 +54,18 @@ protected:
         vibration_skip_mark = 0;
     }
 
-private:
-    struct Kept {
-        void* at;
-        std::vector<uint8_t> bytes;
-    };
+    // Puts `v` back as it is now when the test ends.
     template <typename T>
     void keep(T& v) {
         const auto* p = reinterpret_cast<const uint8_t*>(&v);
         kept_.push_back({&v, std::vector<uint8_t>(p, p + sizeof v)});
     }
+
+private:
+    struct Kept {
+        void* at;
+        std::vector<uint8_t> bytes;
+    };
     std::vector<Kept> kept_;
 };
 
