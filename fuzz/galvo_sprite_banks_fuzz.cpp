@@ -13,6 +13,7 @@
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-draw.h"
 

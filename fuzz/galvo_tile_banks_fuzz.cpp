@@ -13,6 +13,7 @@
 #include "games/galvo/engine/drawers/fighter_draw.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/drawers/tile_draw.h"
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-draw.h"
 
