@@ -15,7 +15,6 @@
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-draw.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/ot/ot_fixture.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <vector>
 
-#include "games/galvo/engine/pending_g-draw.h"
 #include "games/galvo/engine/video/vram.h"
 #include "games/galvo/tests/text/text_guard.h"
 

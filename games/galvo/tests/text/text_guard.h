@@ -6,7 +6,6 @@
 
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"
 
