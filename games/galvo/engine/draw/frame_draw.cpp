@@ -11,6 +11,7 @@
 #include "games/galvo/engine/pending_g-draw.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {

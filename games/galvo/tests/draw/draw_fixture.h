@@ -21,6 +21,7 @@
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-draw.h"
 #include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 #include "games/galvo/tests/video/vram_fixture.h"
