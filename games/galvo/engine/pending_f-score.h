@@ -56,10 +56,8 @@ struct NextSelect {
 };
 extern NextSelect next_select;
 
-// Draw lists: the frame's scene draw and the draw lists' reset; the
-// background ordering tables' clear and the redraw of the draw lists.
-void frame_draw_scene();
-void draw_lists_reset();
+// Draw lists: the background ordering tables' clear and the redraw of the
+// draw lists.
 void bg_ot_clear();
 void draw_lists_redraw();
 
@@ -76,8 +74,6 @@ extern int beaten_marks;
 extern int last_beaten_mark;
 extern int captions_shown;
 extern int forward_sounds, last_forward_sound;
-extern int scenes_drawn, lists_reset;
-extern int scenes_at_reset;  // scenes drawn when the lists were last reset
 }  // namespace pending
 
 }  // namespace galvo

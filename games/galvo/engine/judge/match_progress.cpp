@@ -1,6 +1,7 @@
 // What follows a round: the final-round rule, the end of a match in versus
 // play, the loser's leave or continue, the beaten characters and the versus
 // records.
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/backup/backup_records.h"

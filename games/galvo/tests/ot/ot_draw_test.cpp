@@ -191,25 +191,31 @@ TEST_F(OtTest, SpriteCornersPagesAndRefusedCluts) {
     });
 }
 
-PsxSprite g_many[1100];
+// The table word is followed by the page primitive, so that what the walk
+// reads past the table's one word is a link and never another code.
+struct Many {
+    uint32_t ot[1];
+    PsxTPagePrim page;
+    PsxSprite sprites[1100];
+};
+Many g_many;
 
 // More sprites of one page and CLUT than the vertex area holds are drawn
 // whole: the full area is drawn and the batch starts again.
 TEST_F(OtTest, MoreSpritesThanTheVertexAreaHoldsAreDrawnWhole) {
     on_display([&] {
         upload_textures();
-        static uint32_t ot[1];
-        static PsxTPagePrim page;
-        psx_ot_clear(ot, 1);
-        psx_prim_init_tpage(&page, 0, 0, kPage4);
-        for (PsxSprite& s : g_many) {
+        Many& f = g_many;
+        psx_ot_clear(f.ot, 1);
+        psx_prim_init_tpage(&f.page, 0, 0, kPage4);
+        for (PsxSprite& s : f.sprites) {
             sprite(&s, 0, 0, 0, kClut4);
             s.w = s.h = 1;
-            psx_ot_add_prim(&ot[0], &s);
+            psx_ot_add_prim(&f.ot[0], &s);
         }
-        psx_ot_add_prim(&ot[0], &page);
+        psx_ot_add_prim(&f.ot[0], &f.page);
         console::test::ge_log(true);
-        ot_draw(ot);
+        ot_draw(f.ot);
         EXPECT_EQ(walk_draws(), (std::vector<std::string>{"4x1024", "4x76"}));
     });
 }

@@ -82,7 +82,7 @@ protected:
 
 private:
     struct Counts {
-        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, scenes, lists, scenes_at_reset;
+        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound;
         FighterRecord* records[4];
     };
     void counts_save() {
@@ -91,8 +91,6 @@ private:
         c.straight = pending::straight_counts, c.beaten = pending::beaten_marks;
         c.last_beaten = pending::last_beaten_mark, c.captions = pending::captions_shown;
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-        c.scenes = pending::scenes_drawn, c.lists = pending::lists_reset;
-        c.scenes_at_reset = pending::scenes_at_reset;
         std::memcpy(c.records, pending::feedback_records, sizeof c.records);
     }
     void counts_restore() const {
@@ -101,8 +99,6 @@ private:
         pending::straight_counts = c.straight, pending::beaten_marks = c.beaten;
         pending::last_beaten_mark = c.last_beaten, pending::captions_shown = c.captions;
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-        pending::scenes_drawn = c.scenes, pending::lists_reset = c.lists;
-        pending::scenes_at_reset = c.scenes_at_reset;
         std::memcpy(pending::feedback_records, c.records, sizeof c.records);
     }
     struct State {
