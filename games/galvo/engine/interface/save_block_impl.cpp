@@ -6,6 +6,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/cheat_switches.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -81,9 +82,10 @@ int32_t CSaveBlockImpl::Store() {
     if (r == nullptr) return 0;
     PlayRecorderRef recorder;
     recorder->SaveState(r->play_record);
-    r->character = fighter_character(0);
-    r->score = fighter_score(0);
-    r->alt_colour = fighter_alt_colour(0);
+    const FighterRecord& f = fighters[0];
+    r->character = f.character;
+    r->score = static_cast<int32_t>(std::min<uint32_t>(f.score, kMaxScore));
+    r->alt_colour = f.colour;
     const RunState& s = run_state;
     r->stage = static_cast<int16_t>(s.stage);
     r->order_position = s.order_position;
@@ -121,9 +123,10 @@ int32_t CSaveBlockImpl::Restore() {
     const LocalBytes local = local_bytes(options);
     PlayRecorderRef recorder;
     recorder->LoadState(r.play_record);
-    fighter_character(0) = r.character;
-    fighter_score(0) = r.score;
-    fighter_alt_colour(0) = r.alt_colour;
+    FighterRecord& f = fighters[0];
+    f.character = r.character;
+    f.score = static_cast<uint32_t>(r.score);
+    f.colour = r.alt_colour;
     RunState& s = run_state;
     s.stage = static_cast<uint16_t>(r.stage);
     s.order_position = r.order_position;

@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/interface_block.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -29,9 +30,7 @@ protected:
         run_ = run_state;
         system_ = *sd.get();
         recorder->SaveState(play_record_);
-        character_ = fighter_character(0);
-        score_ = fighter_score(0);
-        alt_ = fighter_alt_colour(0);
+        fighter_ = fighters[0];
         high_ = high_score;
         run_end_ = run_end_flag;
         flow_ = flow_extra;
@@ -50,9 +49,7 @@ protected:
         flow_extra = flow_;
         run_end_flag = run_end_;
         high_score = high_;
-        fighter_alt_colour(0) = alt_;
-        fighter_score(0) = score_;
-        fighter_character(0) = character_;
+        fighters[0] = fighter_;
         recorder->LoadState(play_record_);
         *sd.get() = system_;
         run_state = run_;
@@ -79,8 +76,8 @@ private:
     RunState run_;
     CSystemData system_;
     uint8_t play_record_[kPlayRecordSize];
-    uint8_t character_, alt_;
-    int32_t score_, high_;
+    FighterRecord fighter_;
+    int32_t high_;
     int8_t run_end_, flow_;
 };
 

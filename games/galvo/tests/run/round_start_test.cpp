@@ -41,14 +41,14 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.what);
         fighters[0].pad_driven = c.human0, fighters[1].pad_driven = c.human1;
-        pending_fighter[0].joined = c.joined0, pending_fighter[1].joined = c.joined1;
+        fighters[0].joined = c.joined0, fighters[1].joined = c.joined1;
         demo_flag = c.demo;
         run_state.special_stage = c.special;
         run_state.stage8_reached = 0;
         play_kind = c.kind;
         run_state.stage = c.stage;
         fighters[0].character = c.character0, fighters[1].character = c.character1;
-        pending_fighter[0].colour = c.colour0, pending_fighter[1].colour = c.colour1;
+        fighters[0].colour = c.colour0, fighters[1].colour = c.colour1;
         run_work.lost = run_work.draw_count = 3;
         game_start_byte = 1;
 
@@ -57,8 +57,8 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
         EXPECT_EQ(players_byte, c.players);
         EXPECT_EQ(fighters[0].character, c.character0_after);
         EXPECT_EQ(fighters[1].character, c.character1_after);
-        EXPECT_EQ(pending_fighter[0].colour, c.colour0_after);
-        EXPECT_EQ(pending_fighter[1].colour, c.colour1_after);
+        EXPECT_EQ(fighters[0].colour, c.colour0_after);
+        EXPECT_EQ(fighters[1].colour, c.colour1_after);
         EXPECT_EQ(run_state.stage8_reached, c.final_reached);
         EXPECT_EQ(side_run[0].other_character, c.character1_after);
         EXPECT_EQ(side_run[1].other_character, c.character0_after);
