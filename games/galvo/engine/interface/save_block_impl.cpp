@@ -10,6 +10,7 @@
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/scores/scores.h"  // kScoreCap
 #include "shell/save/play_recorder.h"
 
 namespace galvo {
@@ -20,7 +21,6 @@ constexpr int32_t kRecordSize = static_cast<int32_t>(sizeof(EngineSaveRecord));
 constexpr uint8_t kLastCharacter = 11;
 constexpr int16_t kMaxCpuLevel = 31;
 constexpr int8_t kLastSpecialIndex = 3;
-constexpr int32_t kMaxScore = 9999999;
 
 int16_t stage_or_first(int16_t stage) { return stage >= 0 && stage <= kLastStage ? stage : 0; }
 
@@ -47,7 +47,7 @@ void put_local_bytes(EngineOptionBlock& b, const LocalBytes& l) {
 
 void save_record_bound(EngineSaveRecord& r) {
     if (r.character > kLastCharacter) r.character = 0;
-    r.score = std::clamp(r.score, 0, kMaxScore);
+    r.score = std::clamp<int32_t>(r.score, 0, static_cast<int32_t>(kScoreCap));
     r.alt_colour = r.alt_colour != 0 ? 1 : 0;
     r.stage = stage_or_first(r.stage);
     r.previous_stage = stage_or_first(r.previous_stage);
@@ -84,7 +84,7 @@ int32_t CSaveBlockImpl::Store() {
     recorder->SaveState(r->play_record);
     const FighterRecord& f = fighters[0];
     r->character = f.character;
-    r->score = static_cast<int32_t>(std::min<uint32_t>(f.score, kMaxScore));
+    r->score = static_cast<int32_t>(std::min(f.score, kScoreCap));
     r->alt_colour = f.colour;
     const RunState& s = run_state;
     r->stage = static_cast<int16_t>(s.stage);

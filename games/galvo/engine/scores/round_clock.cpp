@@ -3,7 +3,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/scores/scores.h"

@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/run/round_start.h"  // kFullVitality
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
 constexpr uint8_t kClockUnitFrames = 40;
 constexpr int kKnockOutHitType = 253;
-constexpr int16_t kFullVitality = 144;
 constexpr uint16_t kRecordCap = 999;
 constexpr uint8_t kCountCap = 99;
 
