@@ -8,9 +8,8 @@
 
 namespace galvo {
 
-// Stage order: the flag set when the order reaches its end mark 16; a
-// further byte of the game flow.
-extern int8_t run_end_flag;
+// A further byte of the game flow. (The checkpoint's run-end byte is the
+// run's last-stage byte, pending_f-run.h.)
 extern int8_t flow_extra;
 
 // Editions and the boot task: 1 when the start-up found a hand-over from

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/cheat_switches.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -101,7 +102,7 @@ int32_t CSaveBlockImpl::Store() {
     static_assert(sizeof r->order_work == sizeof s.order_area);
     std::memcpy(r->order_work, &s.order_area, sizeof r->order_work);
     r->screen_style = engine_records.current_options.bytes[kOptionScreenStyle];
-    r->run_end = run_end_flag;
+    r->run_end = static_cast<int8_t>(run_last_stage);
     r->flow_extra = flow_extra;
     r->further_b = s.further_b;
     r->order_index = s.order_index;
@@ -141,7 +142,7 @@ int32_t CSaveBlockImpl::Restore() {
     s.defeat_count = r.defeat_count;
     std::memcpy(&s.order_area, r.order_work, sizeof s.order_area);
     engine_records.current_options.bytes[kOptionScreenStyle] = r.screen_style;
-    run_end_flag = r.run_end;
+    run_last_stage = static_cast<uint8_t>(r.run_end);
     flow_extra = r.flow_extra;
     s.further_b = r.further_b;
     s.order_index = r.order_index;

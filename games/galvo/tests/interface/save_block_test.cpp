@@ -62,7 +62,7 @@ protected:
         std::memcpy(s.order_area.work, order, sizeof order);
         s.order_area.rest[63] = 0x77;  // the area's last byte
         engine_records.current_options.bytes[kOptionScreenStyle] = 1;
-        run_end_flag = 0;
+        run_last_stage = 0;
         flow_extra = 2;
         s.order_index = 5;
         galvo_options().bytes[kOptionDifficulty] = 6;
@@ -109,6 +109,22 @@ TEST_F(SaveBlockTest, StoreWritesEveryFieldAtItsOffsetAndLeavesTheSpareBytes) {
     EXPECT_EQ(bytes()[300], 1);
     EXPECT_EQ(bytes()[301], 0);
     for (int spare : {73, 74, 75, 81, 107, 243, 302, 303}) EXPECT_EQ(bytes()[spare], 0xEE) << spare;
+}
+
+// The byte that marks the order's last stage (the next entry is the end
+// mark) is the record's run-end byte: a run restored at its last opponent
+// still leads to the ending, and one restored earlier does not.
+TEST_F(SaveBlockTest, TheLastStageMarkTravelsWithTheRecord) {
+    for (const uint8_t last : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(last));
+        run_in_progress();
+        run_last_stage = last;
+        ASSERT_EQ(block->Store(), 304);
+        EXPECT_EQ(bytes()[239], last);
+        run_last_stage = uint8_t(1 - last);
+        EXPECT_EQ(block->Restore(), 0);
+        EXPECT_EQ(run_last_stage, last);
+    }
 }
 
 TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
