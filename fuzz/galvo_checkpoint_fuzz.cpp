@@ -20,6 +20,7 @@
 #include "games/galvo/engine/interface/game_interface_impl.h"
 #include "games/galvo/engine/interface/interface_block.h"
 #include "games/galvo/engine/interface/save_block_impl.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -64,8 +65,9 @@ void require_run_in_range() {
         require(e <= kLastStage || e == kOrderEnd, "order entry");
     }
     require(s.order_index <= 7, "order index");
-    require(fighter_character(0) <= 11, "character");
-    require(fighter_score(0) >= 0 && fighter_score(0) <= 9999999, "score");
+    require(fighters[0].character <= 11, "character");
+    require(fighters[0].score <= 9999999, "score");
+    require(fighters[0].colour <= 1, "alternate colour");
     require(engine_records.current_options.bytes[kOptionScreenStyle] <= 1, "screen style");
 }
 

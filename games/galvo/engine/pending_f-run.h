@@ -18,11 +18,9 @@ extern uint8_t game_start_byte;  // the byte every game start clears
 // recomputed in exhibition fights too.
 extern uint8_t mode_block_second;
 
-// Fighter record fields of the side part that the record does not hold yet
-// (`joined`, `colour`, `vitality_bar`), one set per side.
+// The fighter record field of the side part that the record does not hold
+// yet (`vitality_bar`, the full-vitality value), one per side.
 struct PendingFighterFields {
-    uint8_t joined;
-    uint8_t colour;
     int16_t vitality_bar;
 };
 extern PendingFighterFields pending_fighter[2];

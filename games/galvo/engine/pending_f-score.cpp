@@ -6,11 +6,6 @@ namespace galvo {
 
 uint8_t attract_flag = 0;
 uint8_t active_sides = 0;
-uint8_t run_wins = 0;
-uint16_t run_matches_won = 0;
-uint16_t run_defeat_count = 0;
-uint8_t run_beaten[12] = {};
-uint8_t run_special_index = 0;
 uint8_t rounds_to_win = 2;
 uint8_t training_dummy_action = 0;
 uint8_t round_end_display = 0;

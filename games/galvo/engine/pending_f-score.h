@@ -15,15 +15,6 @@ namespace galvo {
 extern uint8_t attract_flag;
 extern uint8_t active_sides;
 
-// Stage order and round start: the players byte (bit 0 side 0 plays, bit 1
-// side 1 plays), the run's fields the judgement keeps, and whether the last
-// opponent of the arcade list is being fought.
-extern uint8_t run_wins;             // opponents beaten in the run
-extern uint16_t run_matches_won;
-extern uint16_t run_defeat_count;    // 0-15
-extern uint8_t run_beaten[12];       // one per character
-extern uint8_t run_special_index;    // special stages done
-
 // Game modes: versus rounds to win (1-3) and training's dummy action.
 extern uint8_t rounds_to_win;
 extern uint8_t training_dummy_action;

@@ -8,8 +8,6 @@ namespace galvo {
 namespace pending {
 }  // namespace pending
 
-uint8_t run_fight_byte = 0;
-uint8_t run_skip_latch = 0;
 PsxPrim* stage_extra_node[2] = {nullptr, nullptr};
 uint32_t scene_table2[kSceneTable2Slots];
 

@@ -9,10 +9,8 @@
 
 namespace galvo {
 
-// Battle engine: the run state's fight byte and skip latch, the stage's per-buffer extra node of slot 10, and the
-// scene's second ordering table (slots 0 to kSceneTable2Slots - 1).
-extern uint8_t run_fight_byte;
-extern uint8_t run_skip_latch;
+// Battle engine: the stage's per-buffer extra node of slot 10 and the scene's
+// second ordering table (slots 0 to kSceneTable2Slots - 1).
 extern PsxPrim* stage_extra_node[2];
 constexpr int kSceneTable2Slots = 32;
 extern uint32_t scene_table2[kSceneTable2Slots];

@@ -6,18 +6,6 @@
 
 namespace galvo {
 
-namespace {
-uint8_t characters[2];
-int32_t scores[2];
-uint8_t alt_colours[2];
-int side_index(int side) { return side == 1 ? 1 : 0; }
-}  // namespace
-
-uint8_t& fighter_character(int side) { return characters[side_index(side)]; }
-int32_t& fighter_score(int side) { return scores[side_index(side)]; }
-uint8_t& fighter_alt_colour(int side) { return alt_colours[side_index(side)]; }
-
-int8_t run_end_flag = 0;
 int8_t flow_extra = 0;
 
 }  // namespace galvo

@@ -27,7 +27,7 @@ constexpr uint16_t kStageWithLowLayer = 13;
 void draw_objects() {
     DrawState& ds = draw_state();
     ds.ot_layer = 10;
-    if (run_fight_byte != 0) {
+    if (run_state.fight_byte != 0) {
         if (PsxPrim* node = stage_extra_node[display_buffer_current() & 1]) draw_chain_link(10, node, node);
     }
     const uint8_t* slots = kClass8Slots[fighter_order != 0 ? 1 : 0];
@@ -98,7 +98,7 @@ void draw_lists_reset() {
     for (uint8_t& c : draw_count8) c = 0;
     for (uint8_t& c : draw_count6) c = 0;
     for (uint8_t& c : draw_count4) c = 0;
-    if (run_skip_latch == 0) cell_cache_age();
+    if (run_state.skip_latch == 0) cell_cache_age();
 }
 
 void draw_cache_reset() {

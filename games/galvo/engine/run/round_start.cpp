@@ -62,8 +62,8 @@ void game_start_setup() {
     }
     FighterRecord& f0 = fighters[0];
     FighterRecord& f1 = fighters[1];
-    const bool plays0 = f0.pad_driven || pending_fighter[0].joined;
-    const bool plays1 = f1.pad_driven || pending_fighter[1].joined;
+    const bool plays0 = f0.pad_driven || fighters[0].joined;
+    const bool plays1 = f1.pad_driven || fighters[1].joined;
     players_byte = uint8_t((plays0 ? 1 : 0) + 2 * (plays1 ? 1 : 0));
 
     // Stage n is character n's; a stage past the twelve (a special stage
@@ -76,9 +76,9 @@ void game_start_setup() {
     }
     if (!r.special_stage && !two_players() && f0.character == f1.character) {
         if (players_byte & 1) {
-            pending_fighter[1].colour = pending_fighter[0].colour ^ 1;
+            fighters[1].colour = fighters[0].colour ^ 1;
         } else {
-            pending_fighter[0].colour = pending_fighter[1].colour ^ 1;
+            fighters[0].colour = fighters[1].colour ^ 1;
         }
     }
     side_run[0].other_character = f1.character;

@@ -2,6 +2,7 @@
 // the stage's extra chain, the text step and the resets.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/tests/draw/draw_fixture.h"
@@ -180,11 +181,11 @@ TEST_F(FrameDrawTest, ScreenListsProjectilesAndTheStageChainTakeTheirSlots) {
     for (int buffer = 0; buffer < 2; ++buffer) {
         display_buffer_index = buffer;
         draw_buffer_select();
-        run_fight_byte = 0;
+        run_state.fight_byte = 0;
         frame_draw_scene_notext();
         EXPECT_TRUE(slot_chain(10).empty());
         draw_buffer_select();
-        run_fight_byte = 1;
+        run_state.fight_byte = 1;
         frame_draw_scene_notext();
         const auto chain = slot_chain(10);
         ASSERT_EQ(chain.size(), 1u);

@@ -2,6 +2,7 @@
 // upload queue's bound, and the sprite walk of a cached cell.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/tests/draw/draw_fixture.h"
@@ -117,7 +118,7 @@ TEST_F(SpriteCacheTest, ASkipLatchKeepsTheCacheUnaged) {
     obj.bank = 1;
     obj.scroll_layer = 0xFF;
     cell_draw_cached(&obj, 0, false);
-    run_skip_latch = 1;
+    run_state.skip_latch = 1;
     for (int i = 0; i < 3; ++i) Frame::end();
     EXPECT_NE(cell_cache[0].state, 0);
 }

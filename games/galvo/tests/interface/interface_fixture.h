@@ -10,6 +10,8 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/interface_block.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -29,11 +31,9 @@ protected:
         run_ = run_state;
         system_ = *sd.get();
         recorder->SaveState(play_record_);
-        character_ = fighter_character(0);
-        score_ = fighter_score(0);
-        alt_ = fighter_alt_colour(0);
+        fighter_ = fighters[0];
         high_ = high_score;
-        run_end_ = run_end_flag;
+        run_end_ = run_last_stage;
         flow_ = flow_extra;
 
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
@@ -48,11 +48,9 @@ protected:
     void TearDown() override {
         game_interface_detach();
         flow_extra = flow_;
-        run_end_flag = run_end_;
+        run_last_stage = run_end_;
         high_score = high_;
-        fighter_alt_colour(0) = alt_;
-        fighter_score(0) = score_;
-        fighter_character(0) = character_;
+        fighters[0] = fighter_;
         recorder->LoadState(play_record_);
         *sd.get() = system_;
         run_state = run_;
@@ -79,9 +77,10 @@ private:
     RunState run_;
     CSystemData system_;
     uint8_t play_record_[kPlayRecordSize];
-    uint8_t character_, alt_;
-    int32_t score_, high_;
-    int8_t run_end_, flow_;
+    FighterRecord fighter_;
+    int32_t high_;
+    uint8_t run_end_;
+    int8_t flow_;
 };
 
 // A score entry with initials given as ASCII.

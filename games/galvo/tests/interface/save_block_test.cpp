@@ -40,9 +40,9 @@ protected:
 
     // An engine in the middle of a run.
     void run_in_progress() {
-        fighter_character(0) = 9;
-        fighter_score(0) = 1234567;
-        fighter_alt_colour(0) = 1;
+        fighters[0].character = 9;
+        fighters[0].score = 1234567;
+        fighters[0].colour = 1;
         RunState& s = run_state;
         s.stage = 12;
         s.order_position = 5;
@@ -62,7 +62,7 @@ protected:
         std::memcpy(s.order_area.work, order, sizeof order);
         s.order_area.rest[63] = 0x77;  // the area's last byte
         engine_records.current_options.bytes[kOptionScreenStyle] = 1;
-        run_end_flag = 0;
+        run_last_stage = 0;
         flow_extra = 2;
         s.order_index = 5;
         galvo_options().bytes[kOptionDifficulty] = 6;
@@ -111,6 +111,22 @@ TEST_F(SaveBlockTest, StoreWritesEveryFieldAtItsOffsetAndLeavesTheSpareBytes) {
     for (int spare : {73, 74, 75, 81, 107, 243, 302, 303}) EXPECT_EQ(bytes()[spare], 0xEE) << spare;
 }
 
+// The byte that marks the order's last stage (the next entry is the end
+// mark) is the record's run-end byte: a run restored at its last opponent
+// still leads to the ending, and one restored earlier does not.
+TEST_F(SaveBlockTest, TheLastStageMarkTravelsWithTheRecord) {
+    for (const uint8_t last : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(last));
+        run_in_progress();
+        run_last_stage = last;
+        ASSERT_EQ(block->Store(), 304);
+        EXPECT_EQ(bytes()[239], last);
+        run_last_stage = uint8_t(1 - last);
+        EXPECT_EQ(block->Restore(), 0);
+        EXPECT_EQ(run_last_stage, last);
+    }
+}
+
 TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
     run_in_progress();
     recorder->continues = 4;
@@ -128,9 +144,9 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
         return o;
     }();
     galvo_options() = local_before;
-    fighter_character(0) = 0;
-    fighter_score(0) = 0;
-    fighter_alt_colour(0) = 0;
+    fighters[0].character = 0;
+    fighters[0].score = 0;
+    fighters[0].colour = 0;
     run_state = RunState{};
     engine_records.current_options.bytes[kOptionScreenStyle] = 0;
     flow_extra = 0;
@@ -140,9 +156,9 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
     recorder->bestScore = 0;
 
     EXPECT_EQ(block->Restore(), 0);
-    EXPECT_EQ(fighter_character(0), 9);
-    EXPECT_EQ(fighter_score(0), 1234567);
-    EXPECT_EQ(fighter_alt_colour(0), 1);
+    EXPECT_EQ(fighters[0].character, 9);
+    EXPECT_EQ(fighters[0].score, 1234567u);
+    EXPECT_EQ(fighters[0].colour, 1);
     EXPECT_EQ(run_state.stage, 12);
     EXPECT_EQ(run_state.order_position, 5);
     EXPECT_EQ(run_state.previous_stage, 3);
@@ -175,7 +191,7 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
 struct BoundCase {
     const char* name;
     int offset;
-    int size;       // 1 or 2 bytes
+    int size;       // 1, 2 or 4 bytes
     int32_t value;  // written into a stored record
     int32_t (*read)();
     int32_t expected;  // what the engine takes
@@ -196,7 +212,11 @@ TEST_F(SaveBlockTest, ARecordFromOutsideIsHeldToTheRangesOfTheTables) {
         {"negative band row", 246, 2, -1, [] { return int32_t(run_state.band_row); }, 0},
         {"band row 4 kept", 246, 2, 4, [] { return int32_t(run_state.band_row); }, 4},
         {"order index past 7", 242, 1, 9, [] { return int32_t(run_state.order_index); }, 1},
-        {"character past 11", 72, 1, 12, [] { return int32_t(fighter_character(0)); }, 0},
+        {"character past 11", 72, 1, 12, [] { return int32_t(fighters[0].character); }, 0},
+        {"negative score", 76, 4, -5, [] { return int32_t(fighters[0].score); }, 0},
+        {"score past the cap", 76, 4, 10000000, [] { return int32_t(fighters[0].score); }, 9999999},
+        {"score at the cap kept", 76, 4, 9999999, [] { return int32_t(fighters[0].score); }, 9999999},
+        {"alternate colour past 1", 80, 1, 7, [] { return int32_t(fighters[0].colour); }, 1},
         {"screen style", 238, 1, 5, [] { return int32_t(engine_records.current_options.bytes[kOptionScreenStyle]); }, 1},
         {"difficulty", 248 + 32, 1, 9, [] { return int32_t(engine_records.stored[0].options.bytes[kOptionDifficulty]); }, 7},
         {"order entry past the end mark", 110 + 2 * 3, 2, 40, [] {
@@ -260,10 +280,10 @@ TEST_F(SaveBlockTest, TheRecordTravelsAsTitleFifteensBlockOfTheCheckpointImage) 
         ASSERT_TRUE(content->BuildImage());
         record = checkpoint_record(CheckpointBlock, 15);
         run_state = RunState{};
-        fighter_character(0) = 0;
+        fighters[0].character = 0;
         content->LoadImage(CheckpointBlock);
         save_content_restore_block();
-        restored = run_state.stage == 12 && run_state.order_position == 5 && fighter_character(0) == 9 &&
+        restored = run_state.stage == 12 && run_state.order_position == 5 && fighters[0].character == 9 &&
                    run_state.order_index == 5 && galvo_options().bytes[kOptionDifficulty] == 6;
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;

@@ -41,14 +41,14 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.what);
         fighters[0].pad_driven = c.human0, fighters[1].pad_driven = c.human1;
-        pending_fighter[0].joined = c.joined0, pending_fighter[1].joined = c.joined1;
+        fighters[0].joined = c.joined0, fighters[1].joined = c.joined1;
         demo_flag = c.demo;
         run_state.special_stage = c.special;
         run_state.stage8_reached = 0;
         play_kind = c.kind;
         run_state.stage = c.stage;
         fighters[0].character = c.character0, fighters[1].character = c.character1;
-        pending_fighter[0].colour = c.colour0, pending_fighter[1].colour = c.colour1;
+        fighters[0].colour = c.colour0, fighters[1].colour = c.colour1;
         run_work.lost = run_work.draw_count = 3;
         game_start_byte = 1;
 
@@ -57,8 +57,8 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
         EXPECT_EQ(players_byte, c.players);
         EXPECT_EQ(fighters[0].character, c.character0_after);
         EXPECT_EQ(fighters[1].character, c.character1_after);
-        EXPECT_EQ(pending_fighter[0].colour, c.colour0_after);
-        EXPECT_EQ(pending_fighter[1].colour, c.colour1_after);
+        EXPECT_EQ(fighters[0].colour, c.colour0_after);
+        EXPECT_EQ(fighters[1].colour, c.colour1_after);
         EXPECT_EQ(run_state.stage8_reached, c.final_reached);
         EXPECT_EQ(side_run[0].other_character, c.character1_after);
         EXPECT_EQ(side_run[1].other_character, c.character0_after);
@@ -117,6 +117,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         if (c.spread_index >= 0) model_random(after_draw);
         for (FighterRecord& f : fighters) f.vitality = f.vitality_shown = 3;
         round_work.round_winner = 2, round_work.round_clock = 40, round_work.rest[100] = 1;
+        round_work.clock_ticks = 40, round_work.time_over = 1, round_work.draw_kind = -1;
         round_bytes[0] = round_bytes[1] = round_bytes[2] = 1;
         set_difficulty(0);
         run_state.points = 99;  // above the band 0-24: the recompute runs
@@ -137,6 +138,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         EXPECT_EQ(round_work.round_winner, 0);
         EXPECT_EQ(round_work.round_clock, 0);
         EXPECT_EQ(round_work.rest[100], 0);
+        EXPECT_EQ(round_work.clock_ticks | round_work.time_over | round_work.draw_kind, 0);
         EXPECT_EQ(round_bytes[0] | round_bytes[1] | round_bytes[2], 0);
         EXPECT_EQ(run_state.points, c.demo ? 99 : 24);
         EXPECT_EQ(pending::scroll_starts, starts + 1);
@@ -189,7 +191,7 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     run_state.order_area.work[3] = -1, run_state.loss_count = 3, run_state.band_row = 2, run_state.rest[10] = 1;
     run_state.points = 150;
     run_work.draw_count = 4, run_work.rest[200] = 1;
-    round_work.attack_presses = 30, round_work.rest[117] = 1;
+    round_work.attack_presses = 30, round_work.rest[sizeof round_work.rest - 1] = 1;  // the block's last byte
     players_byte = 1;
     run_counter = 4;
 
@@ -206,7 +208,7 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     EXPECT_EQ(run_work.draw_count, 0);
     EXPECT_EQ(run_work.rest[200], 0);
     EXPECT_EQ(round_work.attack_presses, 0);
-    EXPECT_EQ(round_work.rest[117], 0);
+    EXPECT_EQ(round_work.rest[sizeof round_work.rest - 1], 0);
     // The run is counted and the points are held in the band of row 0 (72-96).
     EXPECT_EQ(run_counter, 5);
     EXPECT_EQ(run_state.points, 96);
