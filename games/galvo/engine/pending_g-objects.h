@@ -33,7 +33,8 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart.
+// Game modes: the game's task, started again by a restart (for now the test
+// card of modes/game_task_seam.cpp).
 void game_task();
 
 }  // namespace galvo
