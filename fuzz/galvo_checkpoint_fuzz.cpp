@@ -22,6 +22,7 @@
 #include "games/galvo/engine/interface/save_block_impl.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace {
 
@@ -54,16 +55,15 @@ void require_run_in_range() {
     require(s.stage <= kLastStage, "stage");
     require(s.previous_stage >= 0 && s.previous_stage <= kLastStage, "previous stage");
     require(s.order_position >= 0 && s.order_position < kOrderEntries, "order position");
-    require(s.cpu_level >= 0 && s.cpu_level <= 31, "computer level");
+    require(s.cpu_level_global >= 0 && s.cpu_level_global <= 31, "computer level");
     require(s.special_index >= 0 && s.special_index <= 3, "special-stage index");
     require(s.defeat_count >= 0 && s.defeat_count <= 15, "defeat counter");
     require(s.band_row >= 0, "band row");
     for (int i = 0; i < kOrderEntries; ++i) {
-        int16_t e;
-        std::memcpy(&e, &s.order_work[2 * i], 2);
+        const int16_t e = s.order_area.work[i];
         require(e <= kLastStage || e == kOrderEnd, "order entry");
     }
-    require(stage_order_index <= 7, "order index");
+    require(s.order_index <= 7, "order index");
     require(fighter_character(0) <= 11, "character");
     require(fighter_score(0) >= 0 && fighter_score(0) <= 9999999, "score");
     require(engine_records.current_options.bytes[kOptionScreenStyle] <= 1, "screen style");
@@ -108,12 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         block.Restore();
         require(same_run(run_state, restored), "a stored record restores to another run");
 
-        const int16_t level = run_state.cpu_level;
+        const int16_t level = run_state.cpu_level_global;
         block.Apply();
         require_copies_in_range();
-        run_state.cpu_level = 5;
+        run_state.cpu_level_global = 5;
         block.Revert();
-        require(run_state.cpu_level == level, "revert lost the computer level");
+        require(run_state.cpu_level_global == level, "revert lost the computer level");
     });
     return 0;
 }

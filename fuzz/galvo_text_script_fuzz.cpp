@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scripts/text_attribute.h"
 #include "games/galvo/engine/text/text_layer.h"

@@ -1,7 +1,7 @@
 // What the game interface, the checkpoint record and the start-up call of
 // engine parts that are not in the tree yet, with the names those parts give
 // them; minimal stand-ins in pending_g-iface.cpp, each gone when its part
-// lands. The arcade run's fields are on RunState (pending_g-video.h).
+// lands. The arcade run's fields are on RunState (engine/run/run_state.h).
 #pragma once
 #include <cstdint>
 
@@ -16,9 +16,8 @@ uint8_t& fighter_alt_colour(int side);   // 0 or 1
 // Scores: the high score shown in the score bar.
 extern int32_t high_score;
 
-// Stage order: the index (0-7) of the run's stage order, and the flag set
-// when the order reaches its end mark 16; a further byte of the game flow.
-extern uint8_t stage_order_index;
+// Stage order: the flag set when the order reaches its end mark 16; a
+// further byte of the game flow.
 extern int8_t run_end_flag;
 extern int8_t flow_extra;
 

@@ -28,7 +28,6 @@ int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacit
 
 uint8_t play_kind = 0;
 uint8_t play_sub_kind = 0;
-uint8_t run_special_stage = 0;
 
 }  // namespace galvo
 

@@ -19,7 +19,4 @@ int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacit
 extern uint8_t play_kind;
 extern uint8_t play_sub_kind;
 
-// The arcade run: 1 on a special stage.
-extern uint8_t run_special_stage;
-
 }  // namespace galvo

@@ -3,8 +3,6 @@
 
 namespace galvo {
 
-GameFlowState game_flow{};
-RunState run_state{};
 uint16_t stage_palette_copy[2048] = {};
 
 }  // namespace galvo

@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "shell/platform/psx/pad.h"
 

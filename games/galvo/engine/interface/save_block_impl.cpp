@@ -8,6 +8,7 @@
 #include "games/galvo/engine/interface/cheat_switches.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "shell/save/play_recorder.h"
 
 namespace galvo {
@@ -87,20 +88,21 @@ int32_t CSaveBlockImpl::Store() {
     r->stage = static_cast<int16_t>(s.stage);
     r->order_position = s.order_position;
     r->previous_stage = s.previous_stage;
-    r->cpu_level = s.cpu_level;
+    r->cpu_level = s.cpu_level_global;
     std::memcpy(r->beaten, s.beaten, sizeof r->beaten);
     r->wins = s.wins;
-    r->special_flag = s.special_flag;
+    r->special_flag = int8_t(s.special_stage);
     r->special_index = s.special_index;
     r->further_a = s.further_a;
     r->matches_won = s.matches_won;
     r->defeat_count = s.defeat_count;
-    std::memcpy(r->order_work, s.order_work, sizeof r->order_work);
+    static_assert(sizeof r->order_work == sizeof s.order_area);
+    std::memcpy(r->order_work, &s.order_area, sizeof r->order_work);
     r->screen_style = engine_records.current_options.bytes[kOptionScreenStyle];
     r->run_end = run_end_flag;
     r->flow_extra = flow_extra;
     r->further_b = s.further_b;
-    r->order_index = stage_order_index;
+    r->order_index = s.order_index;
     r->points = s.points;
     r->band_row = s.band_row;
     r->options = engine_records.stored[edition_].options;
@@ -126,20 +128,20 @@ int32_t CSaveBlockImpl::Restore() {
     s.stage = static_cast<uint16_t>(r.stage);
     s.order_position = r.order_position;
     s.previous_stage = r.previous_stage;
-    s.cpu_level = r.cpu_level;
+    s.cpu_level_global = r.cpu_level;
     std::memcpy(s.beaten, r.beaten, sizeof s.beaten);
     s.wins = r.wins;
-    s.special_flag = r.special_flag;
+    s.special_stage = uint8_t(r.special_flag);
     s.special_index = r.special_index;
     s.further_a = r.further_a;
     s.matches_won = r.matches_won;
     s.defeat_count = r.defeat_count;
-    std::memcpy(s.order_work, r.order_work, sizeof s.order_work);
+    std::memcpy(&s.order_area, r.order_work, sizeof s.order_area);
     engine_records.current_options.bytes[kOptionScreenStyle] = r.screen_style;
     run_end_flag = r.run_end;
     flow_extra = r.flow_extra;
     s.further_b = r.further_b;
-    stage_order_index = r.order_index;
+    s.order_index = r.order_index;
     s.points = r.points;
     s.band_row = r.band_row;
     options = r.options;
@@ -151,7 +153,7 @@ int32_t CSaveBlockImpl::Restore() {
 void CSaveBlockImpl::ApplyOptions() {
     EngineSaveRecord* stored = Record();
     if (stored == nullptr) return;
-    std::memcpy(spare, &run_state.cpu_level, sizeof spare);
+    std::memcpy(spare, &run_state.cpu_level_global, sizeof spare);
     EngineOptionBlock from = stored->options;
     option_block_bound(from);
     EngineOptionBlock* targets[3] = {&engine_records.stored[edition_].options, &engine_records.spare_options,
@@ -164,7 +166,7 @@ void CSaveBlockImpl::ApplyOptions() {
     cheat_switches_write(stored->cheats);
 }
 
-void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level, spare, sizeof spare); }
+void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level_global, spare, sizeof spare); }
 
 void CSaveBlockImpl::Release() {
     delete[] bytes;

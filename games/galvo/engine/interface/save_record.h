@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
@@ -61,8 +62,7 @@ static_assert(sizeof(EngineSaveRecord) == 304);
 // The ranges a restored record is held to (the values index the engine's
 // tables): stages 0-14, order positions 0-15, order indices 0-7, computer
 // levels 0-31, special-stage indices 0-3, band rows from 0, characters 0-11.
+// The order's length and end mark are the run state's.
 constexpr int16_t kLastStage = 14;
-constexpr int16_t kOrderEnd = 16;
-constexpr int kOrderEntries = 16;
 
 }  // namespace galvo

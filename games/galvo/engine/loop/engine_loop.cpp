@@ -9,6 +9,7 @@
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 

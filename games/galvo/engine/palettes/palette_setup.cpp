@@ -1,7 +1,9 @@
 // Fixed colour runs of the source palettes and the stage-dependent colour.
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/palettes/palette_tables.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 namespace {

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
 

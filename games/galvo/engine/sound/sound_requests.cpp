@@ -4,6 +4,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/sound/sound_tables.h"
@@ -152,7 +153,7 @@ void sound_stop_all_alias() { sound_request(kCodeStopAll, 0, 0); }
 
 void grab_sound(int32_t side) {
     sound_state.second_voice_mark = 0;
-    if (run_special_stage == 0) sound_play_code(0, kGrabCode, side);
+    if (run_state.special_stage == 0) sound_play_code(0, kGrabCode, side);
 }
 
 void grab_sound_single(int32_t side) {

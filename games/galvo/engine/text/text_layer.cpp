@@ -31,6 +31,11 @@ struct ScriptReader {
 }  // namespace
 
 uint16_t text_script_write(const uint8_t* script, size_t size, int32_t visible, int32_t attribute) {
+    return text_script_write_to(text_entries, kTextEntries, script, size, visible, attribute);
+}
+
+uint16_t text_script_write_to(TextEntry* entries, int32_t count, const uint8_t* script, size_t size,
+                              int32_t visible, int32_t attribute) {
     if (!script || size == 0) return 0;
     ScriptReader in{script, size == SIZE_MAX ? nullptr : script + size};
     uint8_t first = 0;
@@ -60,8 +65,8 @@ uint16_t text_script_write(const uint8_t* script, size_t size, int32_t visible, 
         while (in.take(code) && code != kCodeEnd) {
             if (!(kind == 1 && code == kCodeSpace)) {
                 // A script reaching past the table writes nothing there.
-                if (index < kTextEntries) {
-                    TextEntry& e = text_entries[index];
+                if (index < count) {
+                    TextEntry& e = entries[index];
                     e.x = x;
                     e.y = int16_t(256 - y);
                     e.code = code;

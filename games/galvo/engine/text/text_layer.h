@@ -46,6 +46,9 @@ uint16_t text_layer_put_sized(const uint8_t* script, size_t size, int32_t visibl
 // gets that attribute (a sized one's two size bytes follow a kind-0 record's
 // y byte); with -1 each record's own attribute byte is read.
 uint16_t text_script_write(const uint8_t* script, size_t size, int32_t visible, int32_t attribute);
+// The same reader into a given array of `count` entries.
+uint16_t text_script_write_to(TextEntry* entries, int32_t count, const uint8_t* script, size_t size,
+                              int32_t visible, int32_t attribute);
 
 void text_layer_clear();
 void text_layer_draw();

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/ot/ot_fixture.h"
 

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/interface/interface_block.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/play_recorder.h"
@@ -31,7 +32,6 @@ protected:
         score_ = fighter_score(0);
         alt_ = fighter_alt_colour(0);
         high_ = high_score;
-        order_index_ = stage_order_index;
         run_end_ = run_end_flag;
         flow_ = flow_extra;
 
@@ -48,7 +48,6 @@ protected:
         game_interface_detach();
         flow_extra = flow_;
         run_end_flag = run_end_;
-        stage_order_index = order_index_;
         high_score = high_;
         fighter_alt_colour(0) = alt_;
         fighter_score(0) = score_;
@@ -79,7 +78,7 @@ private:
     RunState run_;
     CSystemData system_;
     uint8_t play_record_[kPlayRecordSize];
-    uint8_t character_, alt_, order_index_;
+    uint8_t character_, alt_;
     int32_t score_, high_;
     int8_t run_end_, flow_;
 };

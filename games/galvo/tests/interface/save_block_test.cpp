@@ -47,10 +47,10 @@ protected:
         s.stage = 12;
         s.order_position = 5;
         s.previous_stage = 3;
-        s.cpu_level = 17;
+        s.cpu_level_global = 17;
         for (int i = 0; i < 12; ++i) s.beaten[i] = static_cast<uint8_t>(i % 2);
         s.wins = 3;
-        s.special_flag = 1;
+        s.special_stage = 1;
         s.special_index = 1;
         s.further_a = -5;
         s.matches_won = 4;
@@ -59,12 +59,12 @@ protected:
         s.points = -40;
         s.band_row = 2;
         const int16_t order[16] = {5, 6, 7, 0, 1, -1, 3, 4, 10, 11, 9, 8, 16, 16, 16, 16};
-        std::memcpy(s.order_work, order, sizeof order);
-        s.order_work[127] = 0x77;
+        std::memcpy(s.order_area.work, order, sizeof order);
+        s.order_area.rest[63] = 0x77;  // the area's last byte
         engine_records.current_options.bytes[kOptionScreenStyle] = 1;
         run_end_flag = 0;
         flow_extra = 2;
-        stage_order_index = 5;
+        s.order_index = 5;
         galvo_options().bytes[kOptionDifficulty] = 6;
         unlock_cheat(24, 1);
         unlock_cheat(25, 0);
@@ -134,7 +134,7 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
     run_state = RunState{};
     engine_records.current_options.bytes[kOptionScreenStyle] = 0;
     flow_extra = 0;
-    stage_order_index = 0;
+    run_state.order_index = 0;
     sd->cheatSwitches[24] = 0;
     recorder->continues = 0;
     recorder->bestScore = 0;
@@ -146,20 +146,20 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
     EXPECT_EQ(run_state.stage, 12);
     EXPECT_EQ(run_state.order_position, 5);
     EXPECT_EQ(run_state.previous_stage, 3);
-    EXPECT_EQ(run_state.cpu_level, 17);
+    EXPECT_EQ(run_state.cpu_level_global, 17);
     EXPECT_EQ(run_state.beaten[11], 1);
     EXPECT_EQ(run_state.wins, 3);
-    EXPECT_EQ(run_state.special_flag, 1);
+    EXPECT_EQ(run_state.special_stage, 1);
     EXPECT_EQ(run_state.further_a, -5);
     EXPECT_EQ(run_state.matches_won, 4);
     EXPECT_EQ(run_state.further_b, 6);
     EXPECT_EQ(run_state.defeat_count, 11);
     EXPECT_EQ(run_state.points, -40);
     EXPECT_EQ(run_state.band_row, 2);
-    EXPECT_EQ(run_state.order_work[127], 0x77);
+    EXPECT_EQ(run_state.order_area.rest[63], 0x77);
     EXPECT_EQ(engine_records.current_options.bytes[kOptionScreenStyle], 1);
     EXPECT_EQ(flow_extra, 2);
-    EXPECT_EQ(stage_order_index, 5);
+    EXPECT_EQ(run_state.order_index, 5);
     EXPECT_EQ(sd->cheatSwitches[24], 1);
     EXPECT_EQ(recorder->continues, 4);
     EXPECT_EQ(recorder->bestScore, 4321);
@@ -189,19 +189,19 @@ TEST_F(SaveBlockTest, ARecordFromOutsideIsHeldToTheRangesOfTheTables) {
         {"stage 14 kept", 82, 2, 14, [] { return int32_t(run_state.stage); }, 14},
         {"previous stage", 86, 2, 200, [] { return int32_t(run_state.previous_stage); }, 0},
         {"order position past 15", 84, 2, 16, [] { return int32_t(run_state.order_position); }, 0},
-        {"computer level past 31", 88, 2, 40, [] { return int32_t(run_state.cpu_level); }, 31},
-        {"negative computer level", 88, 2, -2, [] { return int32_t(run_state.cpu_level); }, 0},
+        {"computer level past 31", 88, 2, 40, [] { return int32_t(run_state.cpu_level_global); }, 31},
+        {"negative computer level", 88, 2, -2, [] { return int32_t(run_state.cpu_level_global); }, 0},
         {"special index past the table", 104, 1, 9, [] { return int32_t(run_state.special_index); }, 3},
         {"defeat counter wraps", 108, 2, 17, [] { return int32_t(run_state.defeat_count); }, 1},
         {"negative band row", 246, 2, -1, [] { return int32_t(run_state.band_row); }, 0},
         {"band row 4 kept", 246, 2, 4, [] { return int32_t(run_state.band_row); }, 4},
-        {"order index past 7", 242, 1, 9, [] { return int32_t(stage_order_index); }, 1},
+        {"order index past 7", 242, 1, 9, [] { return int32_t(run_state.order_index); }, 1},
         {"character past 11", 72, 1, 12, [] { return int32_t(fighter_character(0)); }, 0},
         {"screen style", 238, 1, 5, [] { return int32_t(engine_records.current_options.bytes[kOptionScreenStyle]); }, 1},
         {"difficulty", 248 + 32, 1, 9, [] { return int32_t(engine_records.stored[0].options.bytes[kOptionDifficulty]); }, 7},
         {"order entry past the end mark", 110 + 2 * 3, 2, 40, [] {
              int16_t e;
-             std::memcpy(&e, &run_state.order_work[6], 2);
+             std::memcpy(&e, &run_state.order_area.work[3], 2);
              return int32_t(e);
          }, 16},
     };
@@ -230,7 +230,7 @@ TEST_F(SaveBlockTest, ApplyOptionsThenRestoreCpuLevelKeepsTheLevelAndTheLocalByt
     bytes()[301] = 1;
     sd->cheatUnlocks[25] = 0;  // cheat 25 is locked here
     sd->cheatSwitches[24] = 0;
-    run_state.cpu_level = 23;
+    run_state.cpu_level_global = 23;
 
     CSaveBlock* base = block.get();
     base->Apply();  // the shell's slot 4
@@ -242,9 +242,9 @@ TEST_F(SaveBlockTest, ApplyOptionsThenRestoreCpuLevelKeepsTheLevelAndTheLocalByt
     }
     EXPECT_EQ(sd->cheatSwitches[24], 1);
     EXPECT_EQ(sd->cheatSwitches[25], 0);
-    run_state.cpu_level = 2;  // the play changes it
+    run_state.cpu_level_global = 2;  // the play changes it
     base->Revert();           // slot 5
-    EXPECT_EQ(run_state.cpu_level, 23);
+    EXPECT_EQ(run_state.cpu_level_global, 23);
 }
 
 // The record through the shell's checkpoint data: stored as title 15's block
@@ -264,7 +264,7 @@ TEST_F(SaveBlockTest, TheRecordTravelsAsTitleFifteensBlockOfTheCheckpointImage) 
         content->LoadImage(CheckpointBlock);
         save_content_restore_block();
         restored = run_state.stage == 12 && run_state.order_position == 5 && fighter_character(0) == 9 &&
-                   stage_order_index == 5 && galvo_options().bytes[kOptionDifficulty] == 6;
+                   run_state.order_index == 5 && galvo_options().bytes[kOptionDifficulty] == 6;
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     EXPECT_EQ(record.used, 1);

@@ -15,6 +15,7 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/sound/music.h"

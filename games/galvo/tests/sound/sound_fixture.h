@@ -11,6 +11,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/platform/psx/sound.h"
@@ -65,11 +66,11 @@ protected:
         saved_options_ = engine_records.current_options;
         saved_kind_ = play_kind;
         saved_sub_ = play_sub_kind;
-        saved_special_ = run_special_stage;
+        saved_special_ = run_state.special_stage;
         saved_volume_ = bgm_stored_volume();
         sound_state_reset();
         std::memset(&engine_records.current_options, 0, sizeof engine_records.current_options);
-        play_kind = play_sub_kind = run_special_stage = 0;
+        play_kind = play_sub_kind = run_state.special_stage = 0;
     }
     void TearDown() override {
         psx_voice_key_off_all();  // the shell's voices free again
@@ -79,7 +80,7 @@ protected:
         engine_records.current_options = saved_options_;
         play_kind = saved_kind_;
         play_sub_kind = saved_sub_;
-        run_special_stage = saved_special_;
+        run_state.special_stage = saved_special_;
         bgm_set_volume(saved_volume_);
     }
 

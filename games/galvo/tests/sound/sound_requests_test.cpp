@@ -97,7 +97,7 @@ TEST_F(SoundTest, GrabCodeQueuesTwoVoicesUnlessTheSecondIsMarked) {
 
 TEST_F(SoundTest, NoGrabSoundOnSpecialStages) {
     load_common_banks();
-    run_special_stage = 1;
+    run_state.special_stage = 1;
     grab_sound(0);
     EXPECT_TRUE(queued().empty());
 }

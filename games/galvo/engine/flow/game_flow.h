@@ -1,0 +1,23 @@
+// The flow words that every screen's and game's routine tables are indexed
+// by, with the steps' timers and the flow's frame count. One instance, zero
+// at start; the attract cycle's reset and the tasks set them.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+struct GameFlowState {
+    int16_t mode;             // index into the current task's mode table
+    int16_t phase;            // index into the mode routine's phase table
+    int16_t step;             // index into a phase's step table
+    int16_t sub_step;         // index into a step's sub-step table
+    int16_t detail;           // one level further down
+    int16_t screen_prepared;  // set once the current step's screen is loaded
+    int16_t timers[6];        // frame counters; each step names the one it uses
+    int16_t frame_count;      // frames of the current flow (reset at a round start)
+};
+static_assert(sizeof(GameFlowState) == 26);
+
+extern GameFlowState game_flow;
+
+}  // namespace galvo

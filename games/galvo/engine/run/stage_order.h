@@ -1,0 +1,26 @@
+// The run's stage order: eight fixed orders of the program's data, one
+// chosen at random when a run starts, with special stages after the third,
+// sixth and ninth win and a final stage that remembers where it came from.
+// The engine declares the two routines; the program gives its own forms.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+// Chooses the run's order (nothing during a demonstration). In a wireless
+// game only the order's pointer is set again from the kept index, which the
+// peers share; otherwise the stage and position go to 0, the index is
+// random_byte & 7 and the order is copied into both working arrays.
+void stage_order_pick();
+// Steps to the next stage of the run (nothing during a demonstration): the
+// forced stage, a special stage when the wins reach the next special count,
+// else the order's entry at the position, skipping negative entries.
+void stage_next();
+
+// The one-in-512 chance of rare events: 1 when a first random byte has low
+// six bits 39 and a second (drawn only then) has low three bits 2. The
+// result is kept in `rare_chance_flag` too.
+int32_t rare_chance();
+extern uint8_t rare_chance_flag;
+
+}  // namespace galvo
