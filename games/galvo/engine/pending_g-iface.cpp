@@ -17,7 +17,6 @@ uint8_t& fighter_character(int side) { return characters[side_index(side)]; }
 int32_t& fighter_score(int side) { return scores[side_index(side)]; }
 uint8_t& fighter_alt_colour(int side) { return alt_colours[side_index(side)]; }
 
-int32_t high_score = 0;
 int8_t run_end_flag = 0;
 int8_t flow_extra = 0;
 uint8_t return_mark = 0;

@@ -13,9 +13,6 @@ uint8_t& fighter_character(int side);    // 0-11
 int32_t& fighter_score(int side);        // at most 9999999
 uint8_t& fighter_alt_colour(int side);   // 0 or 1
 
-// Scores: the high score shown in the score bar.
-extern int32_t high_score;
-
 // Stage order: the flag set when the order reaches its end mark 16; a
 // further byte of the game flow.
 extern int8_t run_end_flag;

@@ -104,18 +104,28 @@ struct FighterRound : EffectObject {
     uint8_t land_hold, landed;
     uint8_t reserved_r;
     uint16_t throw_count;
+    int32_t stage_points;  // points of a special stage's round
+    uint8_t finished;      // 1 once the knock-out or round-end sequence is done
 };
 
 // A fighter: the round part, then what survives a round.
 struct FighterRecord : FighterRound {
     uint8_t side;       // 0 or 1
     uint8_t character;  // 0 to 11
-    uint8_t human;      // 1 = played from a pad
+    uint8_t pad_driven;  // 1 = played from a pad
     uint8_t reserved_s;
     uint16_t level;     // 0 to 31
     uint16_t pad_held, pad_second, pad_new;
     uint16_t rel_held, rel_second;  // facing-relative copies
     console::Ref32<FighterRecord> opponent;
+    uint8_t panel_active;    // nonzero while the side is in play
+    uint8_t select_done;     // the side confirmed its choice on a select screen
+    uint8_t rounds_won;      // rounds won in the current match
+    uint8_t last_character;  // character the side last played (255 none)
+    uint8_t joined;          // the side has joined the game
+    uint8_t colour;          // 0 normal, 1 alternate
+    uint16_t select_locked;  // countdown from a confirmation to select_done
+    uint32_t score;          // at most 9999999
 };
 
 }  // namespace galvo

@@ -120,7 +120,7 @@ void cpu_level_fast_play() {
         r.fast_play_timer = 0;
         add(3);
     }
-    const FighterRecord& human = fighters[0].human ? fighters[0] : fighters[1];
+    const FighterRecord& human = fighters[0].pad_driven ? fighters[0] : fighters[1];
     if ((human.pad_new & kAttackButtons) && round_work.attack_presses != 0xFFFF) ++round_work.attack_presses;
 }
 

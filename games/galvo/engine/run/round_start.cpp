@@ -63,8 +63,8 @@ void game_start_setup() {
     }
     FighterRecord& f0 = fighters[0];
     FighterRecord& f1 = fighters[1];
-    const bool plays0 = f0.human || pending_fighter[0].joined;
-    const bool plays1 = f1.human || pending_fighter[1].joined;
+    const bool plays0 = f0.pad_driven || pending_fighter[0].joined;
+    const bool plays1 = f1.pad_driven || pending_fighter[1].joined;
     players_byte = uint8_t((plays0 ? 1 : 0) + 2 * (plays1 ? 1 : 0));
 
     // Stage n is character n's; a stage past the twelve (a special stage
@@ -101,7 +101,7 @@ void round_start_setup() {
         }
     } else {
         for (FighterRecord& side : fighters) {
-            if (side.human) side.level = kHumanLevel;
+            if (side.pad_driven) side.level = kHumanLevel;
         }
     }
     for (int s = 0; s < 2; ++s) {

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/interface_block.h"
 #include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "shell/platform/game_interface.h"

@@ -163,7 +163,7 @@ TEST_F(PoolsTest, The128ByteReleaseClearsTheLeadingFieldsAndParam) {
 
 TEST_F(PoolsTest, AFightersSideCharacterAndPadsOutliveAReset) {
     FighterRecord& f = fighters[1];
-    f.side = 1, f.character = 9, f.human = 1, f.level = 17;
+    f.side = 1, f.character = 9, f.pad_driven = 1, f.level = 17;
     f.pad_held = 0x1000, f.pad_second = 0x2000, f.pad_new = 0x0040, f.rel_held = 0x8000, f.rel_second = 0x4000;
     f.opponent = &fighters[0];
     f.x = 100 << 16, f.y = 40 << 16, f.state = 3, f.sub_state = 2, f.vitality = 144, f.vitality_shown = 100;
@@ -171,7 +171,7 @@ TEST_F(PoolsTest, AFightersSideCharacterAndPadsOutliveAReset) {
     obj_pools_reset();
     EXPECT_EQ(f.side, 1);
     EXPECT_EQ(f.character, 9);
-    EXPECT_EQ(f.human, 1);
+    EXPECT_EQ(f.pad_driven, 1);
     EXPECT_EQ(f.level, 17);
     EXPECT_EQ(f.pad_held, 0x1000);
     EXPECT_EQ(f.pad_second, 0x2000);

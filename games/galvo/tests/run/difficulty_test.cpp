@@ -265,7 +265,7 @@ TEST_F(DifficultyTest, FastPlayAddsThreeWhenTheTimerPassesTwoHundredFortyAndCoun
         uint16_t counted;
     };
     const Press presses[] = {{0x80, 0, 0}, {0, 0x80, 1}, {0, 0x04, 1}, {0, 0x4000, 0}, {0, 0x0800, 0}, {0, 0xFC, 1}};
-    fighters[1].human = 1;
+    fighters[1].pad_driven = 1;
     for (const Press& p : presses) {
         SCOPED_TRACE(p.side1);
         round_work.attack_presses = 10;
@@ -275,7 +275,7 @@ TEST_F(DifficultyTest, FastPlayAddsThreeWhenTheTimerPassesTwoHundredFortyAndCoun
         EXPECT_EQ(round_work.attack_presses, 10 + p.counted);
     }
     // Side 0 plays when it is human; the counter stops at 0xFFFF.
-    fighters[0].human = 1;
+    fighters[0].pad_driven = 1;
     fighters[0].pad_new = 0x10;
     round_work.attack_presses = 0xFFFF;
     cpu_level_fast_play();

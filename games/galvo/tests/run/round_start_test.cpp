@@ -40,7 +40,7 @@ TEST_F(RoundStartTest, AGameStartSetsPlayersOpponentsAndMirrorColours) {
     };
     for (const GameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        fighters[0].human = c.human0, fighters[1].human = c.human1;
+        fighters[0].pad_driven = c.human0, fighters[1].pad_driven = c.human1;
         pending_fighter[0].joined = c.joined0, pending_fighter[1].joined = c.joined1;
         demo_flag = c.demo;
         run_state.special_stage = c.special;
@@ -78,7 +78,7 @@ TEST_F(RoundStartTest, LevelChoicesOutliveTheGameStartOnlyInCarriedArcadeGamesOf
         engine_records.current_options.bytes[kOptionScreenStyle] = c.style;
         play_kind = c.kind;
         run_state.carry = c.carry;
-        fighters[0].human = 1;
+        fighters[0].pad_driven = 1;
         for (SideRunBytes& s : side_run) s.carry_over = 4, s.level_choice = 2;
         game_start_setup();
         for (const SideRunBytes& s : side_run) {
@@ -109,7 +109,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         SCOPED_TRACE(c.what);
         demo_flag = c.demo;
         players_byte = c.players;
-        fighters[0].human = c.human0, fighters[1].human = c.human1;
+        fighters[0].pad_driven = c.human0, fighters[1].pad_driven = c.human1;
         fighters[0].level = fighters[1].level = 9;
         side_run[0].level_choice = c.choice0, side_run[1].level_choice = c.choice1;
         random_state = c.spread_index < 0 ? 777 : state_drawing([&c](uint8_t b) { return (b & 31) == c.spread_index; });

@@ -16,6 +16,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/engine_blocks.h"
 #include "games/galvo/engine/pending_g-iface.h"
+#include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/startup/exits.h"

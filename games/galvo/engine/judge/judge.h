@@ -1,0 +1,55 @@
+// The rules that decide a round and a match: the round clock, knock-outs,
+// time over and draws, the special stages' own judgement, rounds won with the
+// final-round rule, the end of a match in arcade and versus play, the beaten
+// characters and the versus records.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/judge/round_state.h"
+
+namespace galvo {
+
+// One judgement step of a round (once a game pass).
+void round_judge();
+// One clock step: the blink below 15 (10 on a special stage), a unit of 40
+// frames, time over after the unit at 0.
+void round_timer_step();
+void round_clock_blink();
+void special_points_judge();
+void special_targets_judge();
+// Records a round won by side `winner` over side `loser`.
+void round_won(int32_t winner, int32_t loser);
+
+// What follows a round (round step 7): the module's form, round_result_next.
+void match_progress();
+void round_result_next();
+void versus_progress();
+void next_round_or_final();
+// Ends the match for side `loser`; n is the loser's side + 1.
+void match_lost(int32_t loser, int32_t winner, int32_t n);
+void continue_start();
+void beaten_update(int32_t loser, int32_t winner);
+
+// A side's selection undone: its last character kept when it was a player;
+// colour, confirmation countdown, character, selection done, joined and
+// pad-driven cleared.
+void selection_clear(int32_t side);
+// The players: bit 0 side 0, bit 1 side 1; always 3 outside arcade play.
+int32_t player_mask();
+// The side is played by a person (joined or from a pad).
+bool side_is_player(int32_t side);
+// A side's win and streak in arcade play (99 at most); side `other` loses its
+// streak.
+void arcade_match_won(int32_t side, int32_t other);
+
+// The versus records of a side in the running wireless record block.
+constexpr int kRecordHalf = 52;
+constexpr int kRecordWon = 0, kRecordLost = 2, kRecordDrawn = 4, kRecordLastCharacter = 7;
+constexpr int kRecordWonBy = 8, kRecordLostBy = 20, kRecordDrawnBy = 32;
+constexpr int kRecordStreak = 44, kRecordRounds = 46, kRecordKnockOuts = 48;
+uint16_t versus_record16(int32_t side, int32_t offset);
+uint8_t versus_record8(int32_t side, int32_t offset);
+void versus_record_add16(int32_t side, int32_t offset);  // at most 999
+void versus_record_add8(int32_t side, int32_t offset);   // at most 99
+
+}  // namespace galvo

@@ -1,0 +1,70 @@
+// Minimal stand-ins for what pending_f-score.h declares: state bytes that
+// start at 0 and calls that only note what they were asked.
+#include "games/galvo/engine/pending_f-score.h"
+
+namespace galvo {
+
+uint8_t attract_flag = 0;
+uint8_t active_sides = 0;
+uint8_t run_wins = 0;
+uint16_t run_matches_won = 0;
+uint16_t run_defeat_count = 0;
+uint8_t run_beaten[12] = {};
+uint8_t run_special_index = 0;
+uint8_t rounds_to_win = 2;
+uint8_t training_dummy_action = 0;
+uint8_t round_end_display = 0;
+uint8_t status_hidden = 0;
+uint8_t scene_event_flag = 0;
+uint8_t kill_count[2] = {};
+uint8_t creatures_remaining = 0;
+NextSelect next_select = {};
+
+namespace pending {
+int feedback_calls = 0;
+FighterRecord* feedback_records[4] = {};
+int perfect_counts = 0, straight_counts = 0;
+int beaten_marks = 0;
+int last_beaten_mark = -1;
+int captions_shown = 0;
+int forward_sounds = 0, last_forward_sound = 0;
+int screen_files_loaded = 0, last_screen_file = 0;
+int scenes_drawn = 0, lists_reset = 0;
+int scenes_at_reset = 0;
+}  // namespace pending
+
+void status_high_score_caption() {}
+void cleared_caption_show() { ++pending::captions_shown; }
+
+void hit_feedback_request(FighterRecord* record, int32_t) {
+    if (pending::feedback_calls < 4) pending::feedback_records[pending::feedback_calls] = record;
+    ++pending::feedback_calls;
+}
+
+void sound_play_forward(int32_t, int32_t code, int32_t) {
+    ++pending::forward_sounds;
+    pending::last_forward_sound = code;
+}
+
+void opponent_mark_beaten(int32_t character) {
+    ++pending::beaten_marks;
+    pending::last_beaten_mark = character;
+}
+
+void screen_file_load(int32_t n) {
+    ++pending::screen_files_loaded;
+    pending::last_screen_file = n;
+}
+
+void frame_draw_scene() { ++pending::scenes_drawn; }
+void draw_lists_reset() {
+    ++pending::lists_reset;
+    pending::scenes_at_reset = pending::scenes_drawn;
+}
+void bg_ot_clear() {}
+void draw_lists_redraw() {}
+
+void recorder_count_perfect() { ++pending::perfect_counts; }
+void recorder_count_straight_win() { ++pending::straight_counts; }
+
+}  // namespace galvo

@@ -1,0 +1,87 @@
+// What the scores, the text writers and the round judgement call of engine
+// parts that are not in the tree yet, with the names and arguments those parts
+// give them, and minimal stand-ins (pending_f-score.cpp) that let the callers
+// run and be watched. Each goes when its owner lands.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/pending_f-run.h"  // players_byte, run_last_stage
+
+namespace galvo {
+
+// Game modes: the attract flag (no score counted, the clock always runs)
+// and the side-enable mask (bit 0 side 0, bit 1 side 1).
+extern uint8_t attract_flag;
+extern uint8_t active_sides;
+
+// Stage order and round start: the players byte (bit 0 side 0 plays, bit 1
+// side 1 plays), the run's fields the judgement keeps, and whether the last
+// opponent of the arcade list is being fought.
+extern uint8_t run_wins;             // opponents beaten in the run
+extern uint16_t run_matches_won;
+extern uint16_t run_defeat_count;    // 0-15
+extern uint8_t run_beaten[12];       // one per character
+extern uint8_t run_special_index;    // special stages done
+
+// Game modes: versus rounds to win (1-3) and training's dummy action.
+extern uint8_t rounds_to_win;
+extern uint8_t training_dummy_action;
+
+// Fight task: the round-end display flag.
+extern uint8_t round_end_display;
+
+// Battle engine: the status display's hidden flag and its high-score caption,
+// the special stage's target-destroyed flag, its two target counters and its
+// own count, the cleared caption, and the hit feedback (hit type 253 is the
+// knock-out vibration on the opponent's pad).
+extern uint8_t status_hidden;
+void status_high_score_caption();
+extern uint8_t scene_event_flag;
+extern uint8_t kill_count[2];
+extern uint8_t creatures_remaining;
+void cleared_caption_show();
+void hit_feedback_request(FighterRecord* record, int32_t hit_type);
+
+// Game sound: a sound through the second entry.
+void sound_play_forward(int32_t source, int32_t code, int32_t side);
+
+// Character select: marks a beaten character on the next-opponent screen, and
+// the next game's select bytes the match end hands over.
+void opponent_mark_beaten(int32_t character);
+struct NextSelect {
+    uint8_t winner_character, loser_character;
+    uint8_t winner_is_player, loser_is_player;
+    uint8_t winner_side, loser_side;
+};
+extern NextSelect next_select;
+
+// Round-end screens: loads screen file n of the screen style 0 screens.
+void screen_file_load(int32_t n);
+
+// Draw lists: the frame's scene draw and the draw lists' reset; the
+// background ordering tables' clear and the redraw of the draw lists.
+void frame_draw_scene();
+void draw_lists_reset();
+void bg_ot_clear();
+void draw_lists_redraw();
+
+// Shell play recorder: the two counters of a wireless game.
+void recorder_count_perfect();
+void recorder_count_straight_win();
+
+// What the stand-ins were asked, for the tests of their callers.
+namespace pending {
+extern int feedback_calls;
+extern FighterRecord* feedback_records[4];
+extern int perfect_counts, straight_counts;
+extern int beaten_marks;
+extern int last_beaten_mark;
+extern int captions_shown;
+extern int forward_sounds, last_forward_sound;
+extern int screen_files_loaded, last_screen_file;
+extern int scenes_drawn, lists_reset;
+extern int scenes_at_reset;  // scenes drawn when the lists were last reset
+}  // namespace pending
+
+}  // namespace galvo

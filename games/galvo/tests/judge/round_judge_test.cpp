@@ -1,0 +1,233 @@
+// A round's judgement: knock-outs, time over and draws, the clock's units and
+// blink, and the special stages' results.
+#include <gtest/gtest.h>
+
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/tests/judge/judge_fixture.h"
+
+namespace galvo {
+namespace {
+
+TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
+    struct Case {
+        const char* what;
+        int16_t v0, v1;
+        bool time_over;
+        int8_t winner, kind;
+        uint8_t won0, won1;
+        int feedback;
+        int feedback_side;  // the record of the first feedback
+        bool miss;
+    };
+    const Case cases[] = {
+        {"time over, equal", 50, 50, true, -1, 1, 0, 0, 0, -1, true},
+        {"time over, both below 0", -3, -3, true, -1, -1, 0, 0, 0, -1, true},
+        {"time over, side 0 ahead", 60, 50, true, 1, 0, 1, 0, 0, -1, true},
+        {"time over, side 1 ahead", 10, 70, true, 2, 0, 0, 1, 0, -1, true},
+        {"both below 0 in one frame", -1, -2, false, -1, -1, 0, 0, 2, 0, true},
+        {"side 1 knocked out", 20, -1, false, 1, 0, 1, 0, 1, 0, false},
+        {"side 0 knocked out", -1, 20, false, 2, 0, 0, 1, 1, 1, true},
+        {"both standing", 20, 30, false, 0, 0, 0, 0, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        round_start(50);
+        fighters[0].rounds_won = fighters[1].rounds_won = 0;
+        round_end_display = 0;
+        miss_clear();
+        if (c.time_over) time_runs_out();
+        fighters[0].vitality = c.v0, fighters[1].vitality = c.v1;
+        const int feedback = pending::feedback_calls;
+        round_judge();
+        EXPECT_EQ(round_state.round_winner, c.winner) << c.what;
+        EXPECT_EQ(round_state.draw_kind, c.kind) << c.what;
+        EXPECT_EQ(fighters[0].rounds_won, c.won0) << c.what;
+        EXPECT_EQ(fighters[1].rounds_won, c.won1) << c.what;
+        EXPECT_EQ(pending::feedback_calls - feedback, c.feedback) << c.what;
+        if (c.feedback_side >= 0) {
+            EXPECT_EQ(pending::feedback_records[feedback], &fighters[c.feedback_side]) << c.what;
+        }
+        EXPECT_EQ(round_end_display, c.winner != 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(miss_noted(), c.miss) << c.what;
+        EXPECT_EQ(fighters[0].vitality, c.v0) << c.what;  // kept as they were
+        // A decided round is over once both have finished.
+        EXPECT_EQ(round_state.round_settled, 0);
+        fighters[0].finished = fighters[1].finished = 1;
+        round_judge();
+        EXPECT_EQ(round_state.round_settled, c.winner != 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(round_state.round_winner, c.winner) << c.what;  // judged once
+    }
+}
+
+TEST_F(JudgeTest, AKnockOutAtFullVitalityCountsForTheLocalWinnerOfAWirelessGame) {
+    struct Case {
+        int local;
+        int16_t winner_vitality;
+        int perfect;
+    };
+    const Case cases[] = {{1, 144, 1}, {1, 143, 0}, {0, 144, 0}};
+    for (const Case& c : cases) {
+        wireless_game_set(c.local);
+        round_start(50);
+        fighters[1].vitality = c.winner_vitality;
+        fighters[0].vitality = -1;
+        const int perfect = pending::perfect_counts;
+        round_judge();
+        EXPECT_EQ(round_state.round_winner, 2);
+        EXPECT_EQ(pending::perfect_counts - perfect, c.perfect) << c.local << " " << c.winner_vitality;
+    }
+}
+
+TEST_F(JudgeTest, AWonRoundRecordsWinnerAndLoser) {
+    fighters[0].character = 3, fighters[0].pad_driven = 1;
+    fighters[1].character = 7;
+    fighters[1].vitality = -1;
+    run_last_stage = 1;
+    fighters[0].rounds_won = 1;
+    round_judge();
+    const MatchState& m = match_state;
+    EXPECT_EQ(m.winner_character, 3);
+    EXPECT_EQ(m.loser_character, 7);
+    EXPECT_EQ(m.winner_is_player, 1);
+    EXPECT_EQ(m.loser_is_player, 0);
+    EXPECT_EQ(m.winner_side, 0);
+    EXPECT_EQ(m.loser_side, 1);
+    EXPECT_EQ(m.round_lost, 0);
+    EXPECT_EQ(m.ending, 1);  // the list's last opponent, beaten twice
+
+    // The computer winning a round raises the round-lost flag.
+    round_start(50);
+    fighters[0].vitality = -1;
+    round_judge();
+    EXPECT_EQ(match_state.round_lost, 1);
+    EXPECT_EQ(match_state.winner_side, 1);
+}
+
+TEST_F(JudgeTest, TheClockRunsInUnitsOfFortyFramesAndOutAfterTheUnitAtZero) {
+    round_start(99);
+    int frames = 0;
+    auto pass = [&] {
+        round_judge();
+        ++frames;
+    };
+    for (int i = 0; i < 39; ++i) pass();
+    EXPECT_EQ(round_state.round_clock, 99);
+    pass();
+    EXPECT_EQ(round_state.round_clock, 98);
+    EXPECT_EQ(round_state.clock_ticks, 40);
+    EXPECT_EQ(text_entries[kClockEntry].code, 84 + 9);
+    EXPECT_EQ(text_entries[kClockEntry + 1].code, 84 + 8);
+    while (round_state.time_over == 0 && frames < 5000) pass();
+    EXPECT_EQ(frames, 100 * 40);  // a clock of 99 runs out after 100 units
+    EXPECT_EQ(round_clock_word(), 0);
+    EXPECT_EQ(round_state.round_winner, -1);  // equal vitality
+    EXPECT_EQ(round_state.draw_kind, 1);
+    EXPECT_EQ(round_end_display, 1);
+}
+
+TEST_F(JudgeTest, TheClockStandsWhereItDoesNotRun) {
+    struct Case {
+        const char* what;
+        uint8_t kind, dummy, time_option, attract;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"training", 3, 0, 1, 0, false},
+        {"training with a dummy action", 3, 1, 0, 0, true},
+        {"arcade without the time option", 0, 0, 0, 0, false},
+        {"the attract cycle", 0, 0, 0, 1, true},
+        {"versus with the time option", 1, 0, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        play_kind = c.kind, training_dummy_action = c.dummy, attract_flag = c.attract;
+        engine_records.current_options.bytes[kOptionTimeLimit] = c.time_option;
+        round_start(60);
+        for (int i = 0; i < 40; ++i) round_judge();
+        EXPECT_EQ(round_state.round_clock, c.runs ? 59 : 60) << c.what;
+        // Training without a dummy action judges nothing at all.
+        fighters[1].vitality = -1;
+        round_judge();
+        EXPECT_EQ(round_state.round_winner, c.kind == 3 && !c.dummy ? 0 : 1) << c.what;
+    }
+}
+
+TEST_F(JudgeTest, TheClockWithoutALimitShowsTheSign) {
+    engine_records.current_options.bytes[kOptionTimeLimit] = 0;
+    round_clock_draw();
+    EXPECT_EQ(text_entries[kClockEntry].code, 48);
+    EXPECT_EQ(text_entries[kClockEntry + 1].code, 49);
+    EXPECT_EQ(text_entries[kClockEntry].page, 16 + 12);  // (832, 256)
+    EXPECT_EQ(text_entries[kClockEntry].x, 176);
+    EXPECT_EQ(text_entries[kClockEntry + 1].x, 192);
+    engine_records.current_options.bytes[kOptionTimeLimit] = 1;
+    round_state.round_clock = 37;
+    round_clock_draw();
+    EXPECT_EQ(text_entries[kClockEntry].code, 84 + 3);
+    EXPECT_EQ(text_entries[kClockEntry + 1].code, 84 + 7);
+    EXPECT_EQ(text_entries[kClockEntry].y, 49);
+    EXPECT_EQ(text_entries[kClockEntry].attribute, 13);
+    // A hidden status display keeps its codes.
+    status_hidden = 1;
+    round_state.round_clock = 12;
+    round_clock_update();
+    EXPECT_EQ(text_entries[kClockEntry].code, 84 + 3);
+}
+
+TEST_F(JudgeTest, BelowFifteenTheClockBlinksFourFramesAndTwo) {
+    round_start(14);
+    round_state.clock_ticks = 200;  // no unit ends here
+    uint8_t attributes[13];
+    for (uint8_t& a : attributes) {
+        round_judge();
+        a = text_entries[kClockEntry].attribute;
+        EXPECT_EQ(text_entries[kClockEntry + 1].attribute, a);
+    }
+    const uint8_t expected[13] = {13, 13, 13, 13, 14, 14, 13, 13, 13, 13, 14, 14, 13};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(attributes[i], expected[i]) << "frame " << i;
+}
+
+TEST_F(JudgeTest, SpecialStagesAreDecidedByTheirPoints) {
+    run_state.special_stage = 1;
+    run_state.stage = 12;
+    round_start(40);
+    fighters[0].stage_points = 100, fighters[1].stage_points = 300;
+    round_judge();
+    EXPECT_EQ(round_state.round_winner, 0);  // waits for the target
+    scene_event_flag = 1;
+    const int sounds = pending::forward_sounds;
+    round_judge();
+    EXPECT_EQ(pending::forward_sounds, sounds + 1);
+    EXPECT_EQ(pending::last_forward_sound, 85);
+    EXPECT_EQ(round_state.stage_cleared, 1);
+    EXPECT_EQ(round_state.round_winner, 2);
+
+    // Stage 13: at time over 20 targets clear it; equal points draw.
+    run_state.stage = 13;
+    round_start(20);
+    fighters[0].stage_points = fighters[1].stage_points = 500;
+    kill_count[0] = 12, kill_count[1] = 8;
+    creatures_remaining = 1;
+    bonus_clock_tick();
+    EXPECT_EQ(round_state.time_over, 1);
+    round_judge();
+    EXPECT_EQ(round_state.stage_cleared, 1);
+    EXPECT_EQ(round_state.round_winner, -1);
+    round_start(20);
+    kill_count[1] = 7;
+    round_state.time_over = 1;
+    fighters[0].stage_points = 501;
+    round_judge();
+    EXPECT_EQ(round_state.stage_cleared, 0);
+    EXPECT_EQ(round_state.round_winner, 1);
+
+    // A side joining ends the stage as a draw.
+    run_state.stage = 14;
+    round_start(40);
+    fighters[1].joined = 1;
+    round_judge();
+    EXPECT_EQ(round_state.time_over, 1);
+    EXPECT_EQ(round_state.round_winner, -1);
+}
+
+}  // namespace
+}  // namespace galvo
