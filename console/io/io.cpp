@@ -145,6 +145,7 @@ int Open(const char* path, int flags, int) {
         f.console_path = r.console_path;
         f.disc_generation = disc_generation();
         if (r.device == Device::Disc) s.missing_opens.erase(r.console_path);
+        if (s.keep_read_log) s.open_log.push_back(r.console_path);
         return kFirstDescriptor + i;
     }
     ::close(host_fd);
@@ -221,6 +222,7 @@ namespace console::internal {
 const TestLog kFileReadLog{"file reads",
                            [](bool on) {
                                if (on) io_state().read_log.clear();
+                               if (on) io_state().open_log.clear();
                                io_state().keep_read_log = on;
                            },
                            [] {

@@ -33,6 +33,7 @@ struct IoState {
     std::map<std::string, bool> named_files;        // disc files already named on standard error
     bool keep_read_log = false;     // for tests, on request
     std::map<std::string, std::vector<uint32_t>> read_log;
+    std::vector<std::string> open_log;  // files opened, in order, with the read log
     bool eject_budget_set = false;
     uint64_t eject_budget = 0;
     int read_error_countdown = 0;   // 0 = no read error asked for

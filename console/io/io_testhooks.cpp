@@ -35,6 +35,8 @@ std::vector<uint32_t> read_log(const std::string& path) {
     return it == io_state().read_log.end() ? std::vector<uint32_t>{} : it->second;
 }
 
+std::vector<std::string> open_log() { return io_state().open_log; }
+
 std::vector<std::string> drive_calls() { return drive_calls_kept(); }
 
 }  // namespace console::test

@@ -31,6 +31,8 @@ int open_descriptor_count();
 // The lengths asked of each Read call on that file, in order, failed calls
 // included. Any spelling of the path that opens the file finds its log.
 std::vector<uint32_t> read_log(const std::string& path);
+// The files opened, in order, kept with the read log (console paths).
+std::vector<std::string> open_log();
 // Drive calls in order: "activate 1 disc0:", "deactivate 2 disc0:".
 std::vector<std::string> drive_calls();
 

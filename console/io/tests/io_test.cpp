@@ -220,6 +220,26 @@ TEST(Files, InjectedReadErrorHitsTheAskedCallOnly) {
     });
 }
 
+// The files opened, in order, while the logs are kept, by the disc's own
+// spelling: failed opens are not in it, a file opened twice is in it twice.
+TEST(Files, OpenLogKeepsTheOrderOfOpens) {
+    console::RunConfig c = harness::test_config();
+    const std::vector<uint8_t> data = pattern(8);
+    harness::write_file(c.disc_dir + "/A.BIN", data.data(), data.size());
+    harness::write_file(c.disc_dir + "/B.BIN", data.data(), data.size());
+    harness::run_console(c, [&] {
+        io::Close(io::Open(usrdir("A.BIN").c_str(), io::kReadOnly));  // before the logs: not kept
+        console::test::keep_logs(true);
+        for (const char* name : {"B.BIN", "MISSING.BIN", "a.bin", "B.BIN"}) {
+            const int fd = io::Open(usrdir(name).c_str(), io::kReadOnly);
+            if (fd >= 0) io::Close(fd);
+        }
+        EXPECT_EQ(console::test::open_log(),
+                  (std::vector<std::string>{"disc0:/PSP_GAME/USRDIR/B.BIN", "disc0:/PSP_GAME/USRDIR/A.BIN",
+                                            "disc0:/PSP_GAME/USRDIR/B.BIN"}));
+    });
+}
+
 TEST(Files, DiscFileMissingTooOftenInARowStopsTheRun) {
     console::RunConfig c = harness::test_config();
     c.missing_file_opens = 3;

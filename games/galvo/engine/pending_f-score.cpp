@@ -28,7 +28,6 @@ int beaten_marks = 0;
 int last_beaten_mark = -1;
 int captions_shown = 0;
 int forward_sounds = 0, last_forward_sound = 0;
-int screen_files_loaded = 0, last_screen_file = 0;
 int scenes_drawn = 0, lists_reset = 0;
 int scenes_at_reset = 0;
 }  // namespace pending
@@ -49,11 +48,6 @@ void sound_play_forward(int32_t, int32_t code, int32_t) {
 void opponent_mark_beaten(int32_t character) {
     ++pending::beaten_marks;
     pending::last_beaten_mark = character;
-}
-
-void screen_file_load(int32_t n) {
-    ++pending::screen_files_loaded;
-    pending::last_screen_file = n;
 }
 
 void frame_draw_scene() { ++pending::scenes_drawn; }

@@ -56,9 +56,6 @@ struct NextSelect {
 };
 extern NextSelect next_select;
 
-// Round-end screens: loads screen file n of the screen style 0 screens.
-void screen_file_load(int32_t n);
-
 // Draw lists: the frame's scene draw and the draw lists' reset; the
 // background ordering tables' clear and the redraw of the draw lists.
 void frame_draw_scene();
@@ -79,7 +76,6 @@ extern int beaten_marks;
 extern int last_beaten_mark;
 extern int captions_shown;
 extern int forward_sounds, last_forward_sound;
-extern int screen_files_loaded, last_screen_file;
 extern int scenes_drawn, lists_reset;
 extern int scenes_at_reset;  // scenes drawn when the lists were last reset
 }  // namespace pending

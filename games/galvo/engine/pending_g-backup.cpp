@@ -11,7 +11,6 @@ void (*on_wait)() = nullptr;
 const uint8_t* spawn_list = nullptr;
 }  // namespace pending
 
-uint8_t edition_byte = 0;
 void game_mode_restore() { ++pending::game_mode_restores; }
 int16_t draw_ofs_x = 0;
 int16_t draw_ofs_y = 0;

@@ -10,8 +10,7 @@
 
 namespace galvo {
 
-// Editions, overlay files and the boot task.
-extern uint8_t edition_byte;  // 0 GALVO, 1 WEXA, 2 QZ3
+// Game modes: the game-mode word back from its copy.
 void game_mode_restore();
 
 // Draw lists and draw buffers: the engine's draw offsets.

@@ -9,9 +9,6 @@
 
 namespace galvo {
 
-// Editions and the boot task: 1 asks the next reset to reload the backup.
-extern uint8_t backup_reload_flag;
-
 // Draw lists and draw buffers: the cell staging pointer of the current
 // draw buffer (the buffers themselves: pending_g-text.h).
 extern uint8_t* stage_ptr;

@@ -19,7 +19,6 @@ uint8_t& fighter_alt_colour(int side) { return alt_colours[side_index(side)]; }
 
 int8_t run_end_flag = 0;
 int8_t flow_extra = 0;
-uint8_t return_mark = 0;
 
 }  // namespace galvo
 

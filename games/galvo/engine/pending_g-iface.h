@@ -18,10 +18,6 @@ uint8_t& fighter_alt_colour(int side);   // 0 or 1
 extern int8_t run_end_flag;
 extern int8_t flow_extra;
 
-// Editions and the boot task: 1 when the start-up found a hand-over from
-// the edition program (sender title index 32).
-extern uint8_t return_mark;
-
 }  // namespace galvo
 
 // Option store and option categories: the shell's factories of the module's

@@ -1,46 +1,22 @@
 // Minimal stand-ins for what pending_g-loop.h declares: each notes its call.
 #include "games/galvo/engine/pending_g-loop.h"
 
-#include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
 
 namespace pending {
 std::vector<std::string> loop_calls;
 uint16_t shared_seed = 0;
-void (*boot_frame)() = nullptr;
 }  // namespace pending
 
 namespace {
 void note(const std::string& call) { pending::loop_calls.push_back(call); }
 }  // namespace
 
-int32_t boot_state = 0;
-int32_t restart_request = 0;
-
-
-
 void graphics_reset(int32_t mode) { note("graphics_reset " + std::to_string(mode)); }
 
 void card_init() { note("card_init"); }
 
-
-int32_t overlay_file_load(int32_t row) {
-    note("overlay_file_load " + std::to_string(row));
-    return 0;
-}
-void boot_task() {
-    for (;;) {
-        note("boot_task frame");
-        if (pending::boot_frame != nullptr) pending::boot_frame();
-        task_sleep(1);
-    }
-}
-int8_t front_mode = 0;
-uint8_t first_reset_flag = 0;
-uint8_t edition_tail[2] = {};
-void deluxe_exit() { note("deluxe_exit"); }
-uint8_t game_overlay_buffer[kGameOverlayArea];
 uint8_t cell_staging[kCellStagingArea];
 int32_t draw_prim_area[2][kDrawPrimWords];
 

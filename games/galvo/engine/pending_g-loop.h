@@ -10,35 +10,14 @@
 
 namespace galvo {
 
-// Hot state (scratchpad block): the reset and restart words.
-extern int32_t boot_state;
-extern int32_t restart_request;
-
-// Module start-up.
-
-// Game sound and music requests.
-
 // MIRA2's platform members: graphics state and the vertical-blank handler.
 void graphics_reset(int32_t mode);
 
 // Memory-card backup.
 void card_init();
 
-// Frame end, display buffers, pads and vibration.
-// The two pad buffers in the older console's format that the platform layer fills.
-
-// Editions, overlay files and the boot task.
-int32_t overlay_file_load(int32_t row);
-void boot_task();
-extern int8_t front_mode;
-extern uint8_t first_reset_flag;
-extern uint8_t edition_tail[2];  // the two bytes after the edition byte
-void deluxe_exit();
-// The game-overlay buffer (the game, demonstration and further overlay
-// buffers back to back) and the cell staging area.
-constexpr int32_t kGameOverlayArea = 536576;
+// The cell staging area.
 constexpr int32_t kCellStagingArea = 1095680;
-extern uint8_t game_overlay_buffer[kGameOverlayArea];
 extern uint8_t cell_staging[kCellStagingArea];
 
 // Draw buffers: the primitive area of each.
@@ -73,8 +52,6 @@ void net_exchange_release();
 namespace pending {
 extern std::vector<std::string> loop_calls;
 extern uint16_t shared_seed;
-// Called by the boot-task stand-in's body (may be null): one frame of the boot task.
-extern void (*boot_frame)();
 }  // namespace pending
 
 }  // namespace galvo

@@ -33,8 +33,13 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart (for now the test
-// card of modes/game_task_seam.cpp).
+// Game modes: the game's task, started again by a restart. For now the test
+// card of modes/game_task_seam.cpp, which runs `pending::game_task_body`
+// instead when a test sets one.
 void game_task();
+
+namespace pending {
+extern void (*game_task_body)();
+}  // namespace pending
 
 }  // namespace galvo

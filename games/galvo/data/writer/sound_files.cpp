@@ -39,4 +39,6 @@ std::vector<uint8_t> effect_file() {
     return file;
 }
 
+std::vector<DiscFile> sound_files() { return {{"BGM.DAT", music_file()}, {"SE.DAT", effect_file()}}; }
+
 }  // namespace galvo::writer

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/galvo/data/writer/disc_files.h"
+
 namespace galvo::writer {
 
 // Samples a cycle of track n's tone and of effect n's square wave: every
@@ -20,5 +22,9 @@ std::vector<uint8_t> music_file();
 // Each effect: its 48-byte header of zeros, then its square wave in ADPCM
 // blocks, filling the bank entry's size.
 std::vector<uint8_t> effect_file();
+
+// Both, as BGM.DAT and SE.DAT of the PSX_DATA folder (the music start and the
+// shell's effect bank read them by path, not through the disc's name table).
+std::vector<DiscFile> sound_files();
 
 }  // namespace galvo::writer

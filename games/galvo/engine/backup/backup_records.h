@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/pending_g-backup.h"
 
 namespace galvo {

@@ -2,6 +2,7 @@
 // other, the screen border, the draw-buffer selection and the state clear.
 #include <cstring>
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"

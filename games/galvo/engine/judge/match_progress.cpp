@@ -5,6 +5,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/judge/judge.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-score.h"
@@ -17,7 +18,6 @@
 namespace galvo {
 namespace {
 
-constexpr int kCharacters = 12;
 constexpr int kContinuePhase = 4;
 constexpr int kContinueScreenFile = 4;
 constexpr uint16_t kAllPalettes = 511;

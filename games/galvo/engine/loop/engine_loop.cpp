@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/boot/overlay_files.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/startup/module_startup.h"
@@ -105,13 +108,13 @@ void cycle_stop() {
 
 void engine_buffers_clear() {
     std::memset(cell_staging, 0, sizeof cell_staging);
-    std::memset(game_overlay_buffer, 0, kGameOverlayArea);
+    std::memset(game_overlay_buffer(), 0, kGameOverlayArea);
     for (auto& area : draw_prim_area) {
         for (int32_t& word : area) word = -1;
     }
 }
 
-void game_overlay_clear() { std::memset(game_overlay_buffer, 0, kGameOverlayClear); }
+void game_overlay_clear() { std::memset(game_overlay_buffer(), 0, kGameOverlayClear); }
 
 void engine_start(int32_t argc, char** argv) {
     callback_thread_start();
@@ -120,7 +123,7 @@ void engine_start(int32_t argc, char** argv) {
     loading_screen_set_step(0.06f);
     loading_screen_step();
     vibration_reset();
-    boot_state = 0;
+    hot_state().boot_state = 0;
     draw_ofs_x = 0;
     draw_ofs_y = 0;
 }
@@ -136,10 +139,10 @@ void engine_reset() {
     // no row for it): only the game files are loaded.
     overlay_file_load(kGameFileRow);
     overlay_file_load(kGame2FileRow);
-    if (boot_state < 0) sound_stop_engine();
+    if (hot_state().boot_state < 0) sound_stop_engine();
     sound_start();
-    boot_state = 0;
-    restart_request = 0;
+    hot_state().boot_state = 0;
+    hot_state().restart_request = 0;
     edition_byte = 0;
     edition_tail[0] = edition_tail[1] = 0;
     first_reset_flag = 1;
@@ -155,7 +158,7 @@ void engine_outer_pass() {
 void engine_cycle_begin() {
     scene_set_menu_lock(0, -1);
     draw_ofs_y2_set(0);
-    if (boot_state != 0 && edition_byte != 0) {
+    if (hot_state().boot_state != 0 && edition_byte != 0) {
         game_overlay_clear();
         overlay_file_load(kGameFileRow);
         overlay_file_load(kGame2FileRow);
@@ -209,10 +212,10 @@ FrameOutcome engine_frame() {
     }
 
     game_thread_scheduler();
-    if (restart_request != 0) {
+    if (hot_state().restart_request != 0) {
         psx_frame_swap_enable(0);
         game_threads_kill();
-        boot_state = -1;
+        hot_state().boot_state = -1;
         return FrameOutcome::Restart;
     }
 

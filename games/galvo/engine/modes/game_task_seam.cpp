@@ -240,6 +240,7 @@ void test_card_draw() {
 }
 
 void game_task() {
+    if (pending::game_task_body != nullptr) return pending::game_task_body();
     test_card = TestCardState{0, 0, 0, -1};
     text_layer_clear();
     test_card_load();
@@ -262,13 +263,13 @@ void game_task() {
             scene_request(kCardPlayModeScene);
             ++test_card.scene_asks;
             task_sleep(1);  // the scene runs inside the next frame end
-            if (play_mode_request == -1) {
+            if (play_mode_request == kPlayRequestNone) {
                 exit_request = 1;
             } else {
                 // The game modes are not in the tree: the card notes the
                 // choice and stays.
                 test_card.last_choice = play_mode_request;
-                play_mode_request = -1;
+                play_mode_request = kPlayRequestNone;
                 exit_request = 1;
             }
             continue;

@@ -108,6 +108,9 @@ struct FighterRound : EffectObject {
     uint8_t finished;      // 1 once the knock-out or round-end sequence is done
 };
 
+// The characters a fighter can be: 0 to 11.
+constexpr int kCharacters = 12;
+
 // A fighter: the round part, then what survives a round.
 struct FighterRecord : FighterRound {
     uint8_t side;       // 0 or 1

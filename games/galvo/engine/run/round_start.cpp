@@ -15,7 +15,6 @@
 namespace galvo {
 namespace {
 
-constexpr int kCharacters = 12;
 constexpr uint8_t kFinalCharacter = 8;
 constexpr int16_t kTopLevel = 31;
 constexpr int16_t kHumanLevel = 16;

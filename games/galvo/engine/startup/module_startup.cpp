@@ -1,5 +1,6 @@
 #include "games/galvo/engine/startup/module_startup.h"
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "shell/platform/startup/handover.h"
 #include "shell/platform/startup/startup.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/palettes/palettes.h"

@@ -2,7 +2,12 @@
 // at full vitality, with helpers that play a round's end and run a match's
 // step in a game task.
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <string>
+
+#include "console/graphics/display.h"
+#include "testing/harness/run_console.h"
 
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/scores/round_clock.h"
@@ -43,19 +48,36 @@ protected:
     // scheduler passes it took (at most `limit`).
     static int in_task(std::function<void()> body, int limit = 200) {
         int passes = 0;
-        on_console([&] {
+        // The disc carries the continue screen's file, which a match's end
+        // may read.
+        console::RunConfig config = harness::test_config();
+        static const uint8_t kScreen[16] = {};
+        harness::write_file(config.disc_dir + "/QV2/PSX_DATA/GALVO/MAIN/CNG.BIN", kScreen, sizeof kScreen);
+        harness::run_console(config, [&] {
             task_body() = std::move(body);
             game_thread_set(1, [] {
                 task_body()();
                 task_end();
             });
-            while (passes < limit) {
+            // A task waiting in a file read has not handed back yet (its slot
+            // stays running): the passes made meanwhile are not the task's.
+            for (int waits = 0; passes < limit && waits < 100 * limit;) {
+                const bool still_in_read = game_thread_slots[1].state == kSlotRunning && game_thread_slots[1].frames == 0;
                 game_thread_scheduler();
+                console::display::WaitVblankStart();
+                if (still_in_read) {
+                    ++waits;
+                    continue;
+                }
                 ++passes;
                 if (!slot_busy(1)) break;
             }
             game_threads_kill();  // a task still running at the limit leaves no thread behind
         });
+        for (const std::string& dir : {config.disc_dir, config.memstick_dir, config.host_dir}) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
         return passes;
     }
     static std::function<void()>& task_body() {

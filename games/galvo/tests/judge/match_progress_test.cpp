@@ -2,6 +2,12 @@
 // versus play, the continue screen, the beaten characters and the records.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "console/kernel/kernel_testhooks.h"
+#include "console/io/io_testhooks.h"
+
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
@@ -29,8 +35,14 @@ TEST_F(JudgeTest, AFourthDrawSendsTheSinglePlayerToTheContinueScreen) {
     p.pad_driven = 1, p.panel_active = 1, p.character = 5, p.colour = 1;
     fighters[1].character = 2;
     match_state.round_index = 3;
-    const int scenes = pending::scenes_drawn, files = pending::screen_files_loaded;
-    const int passes = in_task([] { drawn_round_and_progress(); });
+    const int scenes = pending::scenes_drawn;
+    static std::vector<std::string> opened;
+    const int passes = in_task([] {
+        console::test::keep_logs(true);
+        drawn_round_and_progress();
+        opened = console::test::open_log();
+        console::test::keep_logs(false);
+    });
     EXPECT_EQ(passes, 33);  // 32 frames of the fade, then the end
     EXPECT_EQ(pending::scenes_drawn - scenes, 32);
     EXPECT_EQ(match_state.draw_timeout, 1);
@@ -41,8 +53,10 @@ TEST_F(JudgeTest, AFourthDrawSendsTheSinglePlayerToTheContinueScreen) {
     EXPECT_EQ(next_select.loser_side, 0);
     EXPECT_EQ(game_flow.phase, 4);
     EXPECT_EQ(game_flow.step, 0);
-    EXPECT_EQ(pending::screen_files_loaded, files + 1);  // screen style 0
-    EXPECT_EQ(pending::last_screen_file, 4);
+    // Screen style 0: the continue screen's file is read from the disc.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].substr(opened[0].rfind('/') + 1), "CNG.BIN");
+    opened.clear();
     EXPECT_EQ(p.last_character, 5);
     EXPECT_EQ(p.character, 0);
     EXPECT_EQ(p.pad_driven, 0);

@@ -1,23 +1,30 @@
-// The engine's start, full reset, game cycles and frames, watched through the
-// calls they make and the words they leave.
+// The engine's start, full reset, game cycles and frames with the real boot
+// task, watched through the calls they make, the files they open and the
+// words they leave.
 #include "games/galvo/tests/loop/loop_fixture.h"
 #include "console/kernel/program.h"
+#include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
 namespace {
 
 using Calls = std::vector<std::string>;
+using Files = std::vector<std::string>;
 
 TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
-    boot_state = 5;
     draw_ofs_x = 12;
     draw_ofs_y = -3;
     static char* argv[] = {nullptr};
-    const console::RunResult r = run_on_disc([] { engine_start(0, argv); });
+    static int32_t boot_state_after;
+    const console::RunResult r = run_on_disc([] {
+        hot_state().boot_state = 5;
+        engine_start(0, argv);
+        boot_state_after = hot_state().boot_state;
+    });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     EXPECT_EQ(pending::loop_calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
-    EXPECT_EQ(boot_state, 0);
+    EXPECT_EQ(boot_state_after, 0);
     EXPECT_EQ(draw_ofs_x, 0);
     EXPECT_EQ(draw_ofs_y, 0);
 }
@@ -31,20 +38,28 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
     for (const Case& c : cases) {
         pending::loop_calls.clear();
         std::memset(cell_staging, 0x5A, kCellStagingArea);
-        std::memset(game_overlay_buffer, 0x5A, kGameOverlayArea);
+        std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
         std::memset(draw_prim_area, 0, sizeof draw_prim_area);
-        boot_state = c.boot_state;
-        restart_request = 1;
         edition_byte = 2;
         edition_tail[0] = edition_tail[1] = 7;
         first_reset_flag = 0;
         sound_state.program_bytes[0] = 1;  // a bank in slot 0
-        run_on_disc([] { engine_reset(); });
-        Calls want = {"graphics_reset 0", "card_init", "vibration_reset",
-                      "psx_pad_init_buffers",
-                      // the test file of row 9 is not on the disc: only rows 3 and 13
-                      "overlay_file_load 3", "overlay_file_load 13"};
+        static int32_t boot_state, restart_request;
+        static Files files;
+        boot_state = c.boot_state;
+        run_on_disc([] {
+            hot_state().boot_state = boot_state;
+            hot_state().restart_request = 1;
+            engine_reset();
+            boot_state = hot_state().boot_state;
+            restart_request = static_cast<int32_t>(hot_state().restart_request);
+            files = galvo_files_opened();
+        });
+        Calls want = {"graphics_reset 0", "card_init", "vibration_reset", "psx_pad_init_buffers"};
         EXPECT_EQ(pending::loop_calls, engine_calls(want)) << "boot_state " << c.boot_state;
+        // The test file of row 9 is not on the disc: only the GALVO game files
+        // of rows 3 and 13.
+        EXPECT_EQ(files, (Files{"GAMEG.BIN", "GAME2G.BIN"})) << "boot_state " << c.boot_state;
         EXPECT_EQ(sound_state.program_bytes[0], c.stops_engine_sound ? 0 : 1)
             << "only a restart stops the engine's sound, boot_state " << c.boot_state;
         EXPECT_EQ(side_mode, 1) << "the sound is started";
@@ -54,7 +69,10 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         EXPECT_EQ(edition_tail[0] | edition_tail[1], 0);
         EXPECT_EQ(first_reset_flag, 1);
         EXPECT_EQ(std::count(cell_staging, cell_staging + kCellStagingArea, 0), kCellStagingArea);
-        EXPECT_EQ(std::count(game_overlay_buffer, game_overlay_buffer + kGameOverlayArea, 0), kGameOverlayArea);
+        // The game files were read into the cleared overlay buffer.
+        EXPECT_EQ(std::memcmp(overlay_buffers.game, "GAMEG.BIN", 9), 0);
+        EXPECT_EQ(std::count(overlay_buffers.demonstration, overlay_buffers.demonstration + kDemonstrationBytes, 0),
+                  kDemonstrationBytes);
         EXPECT_EQ(std::count(&draw_prim_area[0][0], &draw_prim_area[0][0] + 2 * kDrawPrimWords, -1),
                   2 * kDrawPrimWords);
     }
@@ -68,23 +86,23 @@ TEST_F(LoopTest, ACycleAfterAnotherEditionReloadsTheGameFilesFirst) {
     };
     const Case cases[] = {{1, 1, true}, {1, 2, true}, {1, 0, false}, {0, 1, false}};
     for (const Case& c : cases) {
+        static Files files;
         run_on_disc([&c] {
             pending::loop_calls.clear();
-            std::memset(game_overlay_buffer, 0x5A, kGameOverlayArea);
-            boot_state = c.boot_state;
+            std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
+            hot_state().boot_state = c.boot_state;
             edition_byte = c.edition;
             engine_cycle_begin();
+            files = galvo_files_opened();
         });
-        Calls want = {"scene_set_menu_lock 0 -1", "draw_ofs_y2_set 0"};
-        if (c.reloads) {
-            want.push_back("overlay_file_load 3");
-            want.push_back("overlay_file_load 13");
-        }
-        for (const char* s : {"game_state_clear", "display_buffers_init", "scene_manager_start", "loading_screen_step"})
-            want.push_back(s);
-        EXPECT_EQ(pending::loop_calls, engine_calls(want)) << c.boot_state << " " << int(c.edition);
-        const int cleared = static_cast<int>(std::count(game_overlay_buffer, game_overlay_buffer + kGameOverlayArea, 0));
-        EXPECT_EQ(cleared, c.reloads ? 350208 : 0) << "the game overlay's first 350,208 bytes";
+        EXPECT_EQ(pending::loop_calls, Calls{}) << "the cycle's start calls only the shell and the frame end";
+        EXPECT_EQ(files, (c.reloads ? Files{"GAMEG.BIN", "GAME2G.BIN"} : Files{}))
+            << c.boot_state << " " << int(c.edition);
+        // The game overlay's first 350,208 bytes (all within the demonstration
+        // buffer, which the reload leaves alone) are cleared before the reload.
+        const int cleared = static_cast<int>(std::count(game_overlay_buffer(), game_overlay_buffer() + 350208, 0x5A));
+        EXPECT_EQ(cleared, c.reloads ? 0 : 350208) << c.boot_state << " " << int(c.edition);
+        EXPECT_EQ(game_overlay_buffer()[350208], 0x5A) << "the clear stops at 350,208 bytes";
         EXPECT_EQ(menu_hold, 1);
         EXPECT_EQ(game_thread_slots[0].state, kSlotCreate);
         EXPECT_EQ(game_thread_slots[0].entry, boot_task);
@@ -98,45 +116,55 @@ const Calls kFrameHead = {"net_link_frame", "net_game_frame", "psx_vsync 0", "fr
 
 TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     static FrameOutcome outcomes[2];
+    static int32_t slot0_after_first;
+    booted_once = 0;  // the run's first boot screen
+    screen_layer_order = 0;
     run_on_disc([] {
         engine_cycle_begin();
         pending::loop_calls.clear();
         outcomes[0] = engine_frame();
+        slot0_after_first = game_thread_slots[0].state;
         outcomes[1] = engine_frame();
     });
     EXPECT_EQ(outcomes[0], FrameOutcome::Next);
     EXPECT_EQ(outcomes[1], FrameOutcome::Next);
     Calls frame = kFrameHead;
     frame.push_back("scene_set_menu_lock -1 1");  // menu_hold: both pads' button held this frame
-    for (const char* s : {"boot_task frame", "screen_layers_draw", "vram_upload_flush"})
-        frame.push_back(s);
+    for (const char* s : {"screen_layers_draw", "vram_upload_flush"}) frame.push_back(s);
     Calls want = frame;
     want.insert(want.end(), frame.begin(), frame.end());
     EXPECT_EQ(pending::loop_calls, engine_calls(want));
-}
-
-void ask_quit_and_soft_reset() {
-    quit_request = 1;
-    soft_reset_request = 1;
+    // The boot task ran in the first frame: its first boot screen's words
+    // are set, and it sleeps through its 30-frame pause.
+    EXPECT_EQ(booted_once, 1);
+    EXPECT_EQ(random_state, 451);
+    EXPECT_EQ(screen_layer_order, 0x3012);
+    EXPECT_EQ(slot0_after_first, kSlotSleeping);
+    EXPECT_EQ(game_thread_slots[0].entry, boot_task);
 }
 
 TEST_F(LoopTest, QuitAndSoftResetEndTheCycleThroughTheSystemUpdate) {
     static FrameOutcome first, second;
-    static int32_t slot0_after_end, slot0_next_cycle;
+    static int32_t slot0_after_end, slot0_next_cycle, swap_after_end;
+    static int8_t front_after_end;
+    static GameTaskEntry slot0_next_entry;
     run_on_disc([] {
         engine_cycle_begin();
-        pending::boot_frame = ask_quit_and_soft_reset;
-        first = engine_frame();   // the boot task asks
-        pending::boot_frame = nullptr;
+        first = engine_frame();  // the boot task's first frame
+        quit_request = 1;
+        soft_reset_request = 1;
         pending::loop_calls.clear();
         music_state.playing = 1;
         music_state.phase = 2;
         sound_state.queue[5].used = 1;
         second = engine_frame();  // the cycle ends
         slot0_after_end = game_thread_slots[0].state;
+        front_after_end = front_mode;
+        swap_after_end = frame_swap_flag;
         engine_cycle_begin();
         engine_frame();
         slot0_next_cycle = game_thread_slots[0].state;
+        slot0_next_entry = game_thread_slots[0].entry;
     });
     EXPECT_EQ(first, FrameOutcome::Next);
     EXPECT_EQ(second, FrameOutcome::CycleEnd);
@@ -150,15 +178,18 @@ TEST_F(LoopTest, QuitAndSoftResetEndTheCycleThroughTheSystemUpdate) {
     EXPECT_EQ(Calls(got.begin(), got.begin() + static_cast<long>(want.size())), want);
     EXPECT_EQ(quit_request, 0);
     EXPECT_EQ(soft_reset_request, 0);
-    EXPECT_EQ(front_mode, 1) << "0 becomes 1";
     EXPECT_EQ(sound_state.queue[5].used, 0) << "sound 128 empties the queue";
     EXPECT_EQ(music_state.playing, 0) << "music request 4 stops the music";
     EXPECT_EQ(music_state.phase, 4);
-    EXPECT_EQ(frame_swap_flag, 0);
+    EXPECT_EQ(front_after_end, 1) << "0 becomes 1";
+    EXPECT_EQ(swap_after_end, 0);
     EXPECT_EQ(slot0_after_end, kSlotFree) << "the tasks are killed";
     EXPECT_FALSE(called("graphics_reset 0")) << "the outer reset is not run";
-    EXPECT_EQ(count("boot_task frame"), 1) << "the next cycle's boot task runs in the next frame";
+    // The next cycle's boot task runs in the next frame: the first boot screen
+    // has not been shown yet (boot_state 0), so it sleeps through the pause.
+    EXPECT_EQ(frame_swap_flag, 1) << "the boot task turns the swap on again";
     EXPECT_EQ(slot0_next_cycle, kSlotSleeping);
+    EXPECT_EQ(slot0_next_entry, boot_task);
 }
 
 TEST_F(LoopTest, LeaveRequestsByKind) {
@@ -166,15 +197,15 @@ TEST_F(LoopTest, LeaveRequestsByKind) {
         const char* name;
         int32_t quit, soft, exit, result, deluxe;
         FrameOutcome outcome;
-        bool frontend, deluxe_exit;
+        const char* program;  // the program the run starts on leaving; nullptr = none
     };
     const Case cases[] = {
-        {"quit", 1, 0, 0, 0, 0, FrameOutcome::CycleEnd, false, false},
-        {"quit with exit", 1, 0, 1, 0, 0, FrameOutcome::CycleEnd, true, false},
+        {"quit", 1, 0, 0, 0, 0, FrameOutcome::CycleEnd, nullptr},
+        {"quit with exit", 1, 0, 1, 0, 0, FrameOutcome::CycleEnd, kFrontEndPath},
         // A lost wireless game ends the cycle in the same frame; it clears the exit request.
-        {"wireless -1", 0, 0, 1, -1, 0, FrameOutcome::CycleEnd, false, false},
-        {"exit alone", 0, 0, 1, 0, 0, FrameOutcome::Next, false, false},
-        {"edition program", 0, 0, 0, 0, 1, FrameOutcome::Next, false, true},
+        {"wireless -1", 0, 0, 1, -1, 0, FrameOutcome::CycleEnd, nullptr},
+        {"exit alone", 0, 0, 1, 0, 0, FrameOutcome::Next, nullptr},
+        {"edition program", 0, 0, 0, 0, 1, FrameOutcome::Next, kEditionProgram},
     };
     for (const Case& c : cases) {
         static FrameOutcome outcome;
@@ -186,12 +217,14 @@ TEST_F(LoopTest, LeaveRequestsByKind) {
         edition_program_request = c.deluxe;
         outcome = FrameOutcome::Next;
         const console::RunResult r = run_on_disc([] { outcome = engine_frame(); });
-        // Leaving for the front end starts its program, which ends the run.
-        EXPECT_EQ(r.end == console::RunEnd::ProgramStart, c.frontend) << c.name << ": " << r.message;
-        if (!c.frontend) {
+        // Leaving for the front end or the edition program starts it, which
+        // ends the run.
+        EXPECT_EQ(r.end == console::RunEnd::ProgramStart, c.program != nullptr) << c.name << ": " << r.message;
+        if (c.program == nullptr) {
             EXPECT_EQ(outcome, c.outcome) << c.name;
+        } else {
+            EXPECT_EQ(r.program_start.path, c.program) << c.name;
         }
-        EXPECT_EQ(called("deluxe_exit"), c.deluxe_exit) << c.name;
         EXPECT_EQ(called("ending_text_stop"), c.outcome == FrameOutcome::CycleEnd) << c.name;
         EXPECT_EQ(net_result_word, 0) << c.name;
         EXPECT_EQ(quit_request, 0) << c.name;
@@ -265,93 +298,122 @@ TEST_F(LoopTest, RoundHandshakeWords) {
     }
 }
 
-void ask_restart() { restart_request = 1; }
-
 TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
     static FrameOutcome outcome;
+    static int32_t boot_state, restart_request;
+    static Files files;
     run_on_disc([] {
         engine_cycle_begin();
-        pending::boot_frame = ask_restart;
+        engine_frame();  // the boot task's first frame
+        hot_state().restart_request = 1;
         outcome = engine_frame();
-        pending::boot_frame = nullptr;
         EXPECT_EQ(game_thread_slots[0].thread, 0) << "the tasks are killed";
+        EXPECT_EQ(hot_state().boot_state, -1);
         pending::loop_calls.clear();
+        console::test::keep_logs(true);
         sound_state.program_bytes[0] = 1;  // a bank in slot 0
         engine_outer_pass();
+        boot_state = hot_state().boot_state;
+        restart_request = static_cast<int32_t>(hot_state().restart_request);
+        files = galvo_files_opened();
     });
     EXPECT_EQ(outcome, FrameOutcome::Restart);
     EXPECT_EQ(frame_swap_flag, 0);
     EXPECT_EQ(sound_state.program_bytes[0], 0) << "the reset after a restart stops the engine's sound";
     EXPECT_EQ(boot_state, 0);
     EXPECT_EQ(restart_request, 0);
-    const Calls calls = pending::loop_calls;
-    EXPECT_EQ(calls.front(), "graphics_reset 0") << "the outer pass is the full reset";
-    EXPECT_EQ(calls.back(), "overlay_file_load 13");
+    EXPECT_EQ(pending::loop_calls.front(), "graphics_reset 0") << "the outer pass is the full reset";
+    EXPECT_EQ(files, (Files{"GAMEG.BIN", "GAME2G.BIN"}));
 }
 
-}  // namespace
-}  // namespace galvo
+// The game task's starts in a run of engine_main: the frame each began in
+// (counted from the run's first), the front mode and the boot-state word. The
+// script asks, at its first start, for a quit with a soft reset, at its second
+// for a full restart, and leaves the run at its third. With `g_run_on` set,
+// the first start instead sleeps to that frame, notes the files opened in the
+// module's folder by then and leaves the run.
+struct GameTaskStart {
+    int frame;
+    int8_t front_mode;
+    int32_t boot_state;
+    Files files;
+};
+std::vector<GameTaskStart> g_starts;
+int g_run_on = 0;
 
-namespace galvo {
-namespace {
-
-int g_boot_frames = 0;
-
-// The boot task's frames across cycles: the first asks for a quit with a soft
-// reset, the second (in the next cycle) for a full restart, the third leaves.
-void scripted_boot_frame() {
-    switch (++g_boot_frames) {
-        case 1: ask_quit_and_soft_reset(); break;
-        case 2: ask_restart(); break;
+void scripted_game_task() {
+    g_starts.push_back({frames_run(), front_mode, hot_state().boot_state, {}});
+    if (g_run_on != 0) {
+        // Sleep to frame g_run_on, then note the files and leave.
+        while (frames_run() < g_run_on) task_sleep(1);
+        g_starts.back().files = galvo_files_opened();
+        console::ExitGame();
+    }
+    switch (g_starts.size()) {
+        case 1:
+            quit_request = 1;
+            soft_reset_request = 1;
+            break;
+        case 2: hot_state().restart_request = 1; break;
         default: console::ExitGame();
     }
 }
 
-TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
-    g_boot_frames = 0;
-    pending::boot_frame = scripted_boot_frame;
-    const console::RunResult r = run_on_disc([] {
-        char* argv[] = {nullptr};
-        engine_main(0, argv);
-    });
+// A cold start: the reset loads the GALVO game files, the boot task shows the
+// boot screen through its 30-frame pause and sets up edition 0 (the common
+// font, the backup, PLXXG.COL, DEMOG.BIN, GAMEG.BIN, GAME2G.BIN), living 31
+// frames; the game task starts in frame 32 with front mode 1.
+TEST_F(LoopTest, AColdStartBootsIntoTheGameTaskWithFrontModeOne) {
+    g_starts.clear();
+    g_run_on = 40;
+    pending::game_task_body = scripted_game_task;
+    const console::RunResult r = run_main();
+    g_run_on = 0;
     EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
-    EXPECT_EQ(g_boot_frames, 3);
+    ASSERT_EQ(g_starts.size(), 1u);
+    EXPECT_EQ(g_starts[0].frame, 32) << "the boot task lives frames 1 to 31";
+    EXPECT_EQ(g_starts[0].front_mode, 1);
+    EXPECT_EQ(g_starts[0].boot_state, 1);
+    const Files after_40_frames = {"GAMEG.BIN",   "GAME2G.BIN", "BACKUPG.BIN", "G_KYOTUU.PSR", "G_KYOTU.PAT",
+                                   "BACKUPG.BIN", "PLXXG.COL",  "DEMOG.BIN",   "GAMEG.BIN",    "GAME2G.BIN"};
+    EXPECT_EQ(g_starts[0].files, after_40_frames);
+}
 
-    const Calls start = {"callback_thread_start", "load_system_modules", "module_startup 0",
-                         "loading_screen_set_step", "loading_screen_step", "vibration_reset"};
-    const auto reset = [](bool after_restart) {
-        Calls c = {"loading_screen_step", "graphics_reset 0", "card_init", "vibration_reset",
-                   "psx_pad_init_buffers", "overlay_file_load 3", "overlay_file_load 13"};
-        (void)after_restart;  // the engine's sound stop is seen in its bank slots, not here
-        for (const char* s : {"loading_screen_step", "loading_screen_step"}) c.push_back(s);
-        return c;
-    };
-    const Calls cycle = {"scene_set_menu_lock 0 -1", "draw_ofs_y2_set 0",   "game_state_clear",
-                         "display_buffers_init",     "scene_manager_start", "loading_screen_step"};
-    Calls frame_to_tasks = kFrameHead;
-    frame_to_tasks.push_back("scene_set_menu_lock -1 1");
-    const Calls frame_tail = {"screen_layers_draw", "vram_upload_flush"};
-    const Calls soft_end = {"ending_text_stop", "scene_set_menu_lock 0 -1", "vibration_stop",
-                            "shell_system_update"};
+TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
+    g_starts.clear();
+    pending::game_task_body = scripted_game_task;
+    const console::RunResult r = run_main();
+    EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
+    ASSERT_EQ(g_starts.size(), 3u);
+    // Cycle 1, frames 1-33: the boot task's 31 frames, the game task's first
+    // frame (it asks for the quit), the frame that ends the cycle. Cycle 2,
+    // frames 34-35: the boot screen was shown, so the boot task lives one
+    // frame; the game task asks for the restart. Cycle 3 after the full reset:
+    // the pause again, 31 frames, and the game task starts in frame 67.
+    EXPECT_EQ(g_starts[0].frame, 32);
+    EXPECT_EQ(g_starts[1].frame, 35);
+    EXPECT_EQ(g_starts[2].frame, 67);
+    EXPECT_EQ(g_starts[0].front_mode, 1);
+    EXPECT_EQ(g_starts[1].front_mode, 16);
+    EXPECT_EQ(g_starts[2].front_mode, 16);
 
+    const Calls reset = {"graphics_reset 0", "card_init"};
+    const Calls frame = {"net_link_frame", "net_game_frame", "screen_layers_draw"};
+    const Calls cycle_end = {"net_link_frame", "net_game_frame", "ending_text_stop"};
+    const Calls stopped = {"net_link_frame", "net_game_frame"};  // a restart, or the run's end
     Calls want;
-    const auto add = [&want](const Calls& c) { want.insert(want.end(), c.begin(), c.end()); };
-    add(start);
-    add(reset(false));
-    add(cycle);
-    add(frame_to_tasks);  // frame 1: the boot task asks for the quit
-    want.push_back("boot_task frame");
-    add(frame_tail);
-    add(frame_to_tasks);  // frame 2: the cycle ends through the system update
-    add(soft_end);
-    add(cycle);           // back to the reset loop, not the outer one
-    add(frame_to_tasks);  // the boot task asks for a restart: the frame stops after the tasks
-    want.push_back("boot_task frame");
-    add(reset(true));     // the outer loop again
-    add(cycle);
-    add(frame_to_tasks);
-    want.push_back("boot_task frame");
-    EXPECT_EQ(pending::loop_calls, engine_calls(want));
+    const auto add = [&want](const Calls& c, int times) {
+        for (int i = 0; i < times; ++i) want.insert(want.end(), c.begin(), c.end());
+    };
+    add(reset, 1);
+    add(frame, 32);
+    add(cycle_end, 1);  // back to the reset loop, not the outer one
+    add(frame, 1);
+    add(stopped, 1);    // the restart: the frame stops after the tasks
+    add(reset, 1);      // the outer loop again
+    add(frame, 31);
+    add(stopped, 1);
+    EXPECT_EQ(pending::loop_calls, want);
 }
 
 }  // namespace

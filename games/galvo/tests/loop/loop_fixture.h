@@ -1,5 +1,7 @@
-// Keeps the loop's words, the records and buffers it touches and the
-// stand-ins' notes as a test found them; helpers to read the call notes.
+// Keeps the loop's words, the records and buffers it touches, what the boot
+// task and the loaders touch (LoaderTest) and the stand-ins' notes as a test
+// found them; runs a body over the test disc with the file logs kept; helpers
+// to read the call notes and the files opened.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,36 +11,52 @@
 #include <string>
 #include <vector>
 
+#include "console/kernel/run.h"
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/boot/overlay_files.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
-#include "testing/harness/run_console.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/loaders/loader_fixture.h"
+#include "testing/harness/run_console.h"
 
 namespace galvo {
 
-// A console run over the test disc, where the loading screen finds its picture.
-inline console::RunResult run_on_disc(const std::function<void()>& body) {
-    console::RunConfig config = harness::test_config();
-    config.disc_dir = harness::test_disc_dir();
-    return harness::run_console(config, body);
+// The files opened in the module's data folder since the logs were turned on,
+// by name, in order.
+inline std::vector<std::string> galvo_files_opened() {
+    static const std::string kFolder = "disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/GALVO/";
+    std::vector<std::string> names;
+    for (const std::string& path : console::test::open_log())
+        if (path.rfind(kFolder, 0) == 0) names.push_back(path.substr(path.rfind('/') + 1));
+    return names;
 }
 
-class LoopTest : public ::testing::Test {
+// Engine frames run since the notes were cleared: each begins with one
+// wireless link step.
+inline int frames_run() {
+    const auto& all = pending::loop_calls;
+    return static_cast<int>(std::count(all.begin(), all.end(), std::string("net_link_frame")));
+}
+
+class LoopTest : public LoaderTest {
 protected:
     struct Words {
         uint8_t menu, leave, edition, tail[2], first_reset, title_next, demo_next, speed_pos;
         int8_t front;
-        int32_t quit, soft, exit, deluxe, a, b, c, d, e, boot, restart, result, companion, session, swap;
+        int32_t quit, soft, exit, deluxe, a, b, c, d, e, result, companion, session, swap;
         MusicState music;
         SoundState sound;
         uint8_t side;
@@ -46,12 +64,12 @@ protected:
         uint16_t random, seed;
         uint32_t random_calls;
         GameFlowState flow;
-        void (*boot_frame)();
+        void (*game_task_body)();
     };
     void SetUp() override {
+        LoaderTest::SetUp();
         saved_words_ = words();
         saved_records_ = engine_records;
-        saved_overlay_.assign(game_overlay_buffer, game_overlay_buffer + kGameOverlayArea);
         saved_staging_.assign(cell_staging, cell_staging + kCellStagingArea);
         std::memcpy(saved_prims_, draw_prim_area, sizeof saved_prims_);
         saved_calls_ = pending::loop_calls;
@@ -63,10 +81,30 @@ protected:
         game_threads_init();
         put(saved_words_);
         engine_records = saved_records_;
-        std::copy(saved_overlay_.begin(), saved_overlay_.end(), game_overlay_buffer);
         std::copy(saved_staging_.begin(), saved_staging_.end(), cell_staging);
         std::memcpy(draw_prim_area, saved_prims_, sizeof saved_prims_);
         pending::loop_calls = saved_calls_;
+        LoaderTest::TearDown();
+    }
+
+    // A console run over the test disc, where the loading screen finds its
+    // picture and the module its data files; the file logs are kept from the
+    // body's start. The hot state starts zeroed, as every run's scratchpad.
+    static console::RunResult run_on_disc(const std::function<void()>& body) {
+        console::RunConfig config = harness::test_config();
+        config.disc_dir = harness::test_disc_dir();
+        return harness::run_console(config, [&] {
+            console::test::keep_logs(true);
+            body();
+        });
+    }
+
+    // engine_main over the test disc, until the run ends.
+    static console::RunResult run_main() {
+        return run_on_disc([] {
+            char* argv[] = {nullptr};
+            engine_main(0, argv);
+        });
     }
 
     static Words words() {
@@ -76,13 +114,13 @@ protected:
                      front_mode,        quit_request,       soft_reset_request,
                      exit_request,      edition_program_request,
                      round_word_a,      round_word_b,       round_word_c,
-                     round_word_d,      round_word_e,       boot_state,
-                     restart_request,   net_result_word,    net_result_companion,
+                     round_word_d,      round_word_e,
+                     net_result_word,   net_result_companion,
                      SystemDataRef()->playMode,             frame_swap_flag,
                      music_state,       sound_state,        side_mode,
                      draw_ofs_x,        draw_ofs_y,         random_state,
                      pending::shared_seed,                  random_call_count,
-                     game_flow,         pending::boot_frame};
+                     game_flow,         pending::game_task_body};
     }
     static void put(const Words& w) {
         menu_hold = w.menu;
@@ -104,8 +142,6 @@ protected:
         round_word_c = w.c;
         round_word_d = w.d;
         round_word_e = w.e;
-        boot_state = w.boot;
-        restart_request = w.restart;
         net_result_word = w.result;
         net_result_companion = w.companion;
         SystemDataRef()->playMode = w.session;
@@ -119,7 +155,7 @@ protected:
         pending::shared_seed = w.seed;
         random_call_count = w.random_calls;
         game_flow = w.flow;
-        pending::boot_frame = w.boot_frame;
+        pending::game_task_body = w.game_task_body;
     }
 
     // The calls of a list that leave a note: the shell's members and the frame
@@ -157,7 +193,7 @@ protected:
 
     Words saved_words_{};
     EngineRecords saved_records_{};
-    std::vector<uint8_t> saved_overlay_, saved_staging_;
+    std::vector<uint8_t> saved_staging_;
     int32_t saved_prims_[2][kDrawPrimWords];
     std::vector<std::string> saved_calls_;
 };

@@ -82,7 +82,7 @@ protected:
 
 private:
     struct Counts {
-        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, files, file, scenes, lists, scenes_at_reset;
+        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, scenes, lists, scenes_at_reset;
         FighterRecord* records[4];
     };
     void counts_save() {
@@ -91,7 +91,6 @@ private:
         c.straight = pending::straight_counts, c.beaten = pending::beaten_marks;
         c.last_beaten = pending::last_beaten_mark, c.captions = pending::captions_shown;
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-        c.files = pending::screen_files_loaded, c.file = pending::last_screen_file;
         c.scenes = pending::scenes_drawn, c.lists = pending::lists_reset;
         c.scenes_at_reset = pending::scenes_at_reset;
         std::memcpy(c.records, pending::feedback_records, sizeof c.records);
@@ -102,7 +101,6 @@ private:
         pending::straight_counts = c.straight, pending::beaten_marks = c.beaten;
         pending::last_beaten_mark = c.last_beaten, pending::captions_shown = c.captions;
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-        pending::screen_files_loaded = c.files, pending::last_screen_file = c.file;
         pending::scenes_drawn = c.scenes, pending::lists_reset = c.lists;
         pending::scenes_at_reset = c.scenes_at_reset;
         std::memcpy(pending::feedback_records, c.records, sizeof c.records);

@@ -14,6 +14,7 @@
 #include "console/kernel/memory.h"
 #include "console/kernel/program.h"
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/interface/engine_blocks.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/scores/scores.h"

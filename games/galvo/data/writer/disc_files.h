@@ -1,0 +1,32 @@
+// The files the writer puts into the test disc's QV2/PSX_DATA folder: the
+// earlier edition's overlay files, palette files, fonts, stage files and
+// screen files that the engine's loaders read, with synthetic contents of the
+// sizes and layouts the loaders take them in.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace galvo::writer {
+
+struct DiscFile {
+    std::string path;  // below PSX_DATA, '/' between folders, as the disc's table has it
+    std::vector<uint8_t> bytes;
+};
+
+// Every file starts with a 16-byte tag: its file part, NUL-padded, so that
+// what landed where can be told apart.
+constexpr size_t kTagBytes = 16;
+
+// The disc path (below PSX_DATA) of a file part as the disc's file-name table
+// gives it, or "" when the table has none.
+std::string disc_path_of(const std::string& file_part);
+
+std::vector<DiscFile> disc_files();
+
+// Writes every file, and the music and effect files (sound_files.h), under
+// folder (the PSX_DATA folder); false with a message on standard error when
+// one cannot be written.
+bool write_disc_files(const std::string& folder);
+
+}  // namespace galvo::writer

@@ -1,0 +1,87 @@
+// The boot task: the first task of every game cycle.
+#include <cstring>
+
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_g-backup.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/ot/ot.h"
+#include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/video/vram.h"
+
+namespace galvo {
+
+namespace {
+
+// Zeroes the run's state and the engine state words (the random state lives
+// apart and is kept) and sets the text font mode to 0.
+void front_state_clear() {
+    std::memset(&run_state, 0, sizeof run_state);
+    std::memset(engine_state_words, 0, sizeof engine_state_words);
+    text_font_mode = 0;
+}
+
+}  // namespace
+
+void boot_task() {
+    palette_fade_running = 0;
+    if (booted_once == 0) {
+        booted_once = 1;
+        front_mode = 0;
+        edition_byte = 0;
+        random_state = kRandomStart;
+    }
+    front_state_clear();
+    bg_lists_clear();
+    text_layer_clear();
+    game_mode_restore();
+    screen_layer_order = kBootLayerOrder;
+    screen_layer_mask = kBootLayerMask;
+    const PsxRect whole{0, 0, 1024, 512};
+    vram_clear_rect(&whole, 0);
+    draw_sync(0);
+    palette_defaults_set();
+    palette_apply_level(kPaletteSetsShown, static_cast<int8_t>(kAllPalettesToBlack));
+    if (first_reset_flag == 1) {
+        edition_backup_load();
+        backup_silent = 1;
+        backup_boot_load();
+        backup_silent = 0;
+        edition_records_apply();
+        first_reset_flag = 2;
+    } else if (backup_reload_flag == 1) {
+        edition_backup_load();
+        backup_reload_flag = 0;
+    }
+    first_reset_flag = 0;
+    screen_layers_reset(2);
+    debug_font_load();
+    psx_frame_swap_enable(1);
+    if (hot_state().boot_state == 0) {
+        draw_buffers_reset();
+        frame_begin_text();
+        task_sleep(kBootPauseFrames);
+        sound_startup_settings();
+    }
+    frame_begin_text();
+    std::memset(static_cast<void*>(&hot_state()), 0, kHotStateSize);
+    hot_state().boot_state |= 1;
+    side_order = 1;
+    sound_bank_refresh();
+    edition_byte = 0;
+    front_mode = (front_mode | return_mark) != 0 ? 2 : 1;
+    menu_hold = 0;
+    edition_setup();
+}
+
+}  // namespace galvo

@@ -1,0 +1,80 @@
+// The generic loaders: one file, a numbered screen file, a list of files.
+#include <cstring>
+
+#include "console/io/io.h"
+#include "games/galvo/engine/files/host_path.h"
+#include "games/galvo/engine/loaders/buffer_room.h"
+#include "games/galvo/engine/loaders/loaders.h"
+
+namespace galvo {
+
+alignas(8) uint8_t screen_files[7][kScreenFileBytes];
+uint8_t side_order = 1;
+
+namespace {
+
+struct ScreenFile {
+    uint8_t* destination;
+    char name[48];
+};
+const ScreenFile kScreenFiles[kScreenFileCount] = {
+    {screen_files[5], "dummy"},
+    {screen_files[0], "host0:galvo\\prog\\bin\\selectg.bin"},
+    {screen_files[1], "host0:galvo\\prog\\bin\\vsg.bin"},
+    {screen_files[0], "host0:galvo\\prog\\bin\\clg.bin"},
+    {screen_files[0], "host0:galvo\\prog\\bin\\cng.bin"},
+    {screen_files[2], "host0:galvo\\prog\\bin\\endcmng.bin"},
+    {screen_files[3], "host0:galvo\\char\\gle8.chr"},
+    {screen_files[0], "host0:galvo\\prog\\bin\\openg.bin"},
+    {screen_files[4], "host0:galvo\\char\\openscr.dat"},
+    {screen_files[2], "host0:galvo\\prog\\bin\\coll.bin"},
+    {screen_files[6], "host0:galvo\\char\\collobj2.psr"},
+};
+
+// A file into a destination within the room its buffer leaves.
+int32_t load_into(const char* name, void* destination) {
+    return whole_file_read(host_path_map(name, 0), destination, engine_buffer_room(destination), name);
+}
+
+}  // namespace
+
+int32_t engine_file_load(const char* name, void* destination) {
+    const int slot = host_path_map(name, 0);
+    if (slot == -1) {
+        // The engine cannot go on without its data: the run ends, naming the
+        // file (its disc path when the table has it).
+        char path[kHostPathSize];
+        const bool known = host_path_resolve(name, path);
+        console::io::DiscFileRequired(known ? path : name,
+                                      known ? "the engine cannot run without it"
+                                            : "not on the disc's file-name table; the engine cannot run without it");
+    }
+    return whole_file_read(slot, destination, engine_buffer_room(destination), name);
+}
+
+int32_t screen_file_load(int32_t n) {
+    if (n < 0 || n >= kScreenFileCount) return -1;
+    return load_into(kScreenFiles[n].name, kScreenFiles[n].destination);
+}
+
+const char* screen_file_name(int32_t n) { return n >= 0 && n < kScreenFileCount ? kScreenFiles[n].name : nullptr; }
+void* screen_file_destination(int32_t n) {
+    return n >= 0 && n < kScreenFileCount ? kScreenFiles[n].destination : nullptr;
+}
+
+int32_t file_list_load(const FileListEntry* list) {
+    int32_t result = -1;
+    for (const FileListEntry* e = list; e != nullptr; ++e) {
+        auto* destination = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(e->destination));
+        if ((e->flag & 0x7F) > 1 && side_order != 1) destination += kSideBufferBytes;
+        // The name field need not end in a NUL.
+        char name[sizeof e->name + 1];
+        std::memcpy(name, e->name, sizeof e->name);
+        name[sizeof e->name] = '\0';
+        result = load_into(name, destination);
+        if ((e->flag & kFileListLast) != 0) break;
+    }
+    return result;
+}
+
+}  // namespace galvo

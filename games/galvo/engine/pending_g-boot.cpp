@@ -1,0 +1,56 @@
+// Minimal stand-ins for what pending_g-boot.h declares.
+#include "games/galvo/engine/pending_g-boot.h"
+
+namespace galvo {
+
+namespace pending {
+int32_t text_picture_x = -1, text_picture_y = -1;
+int sound_startups = 0;
+int draw_buffer_resets = 0;
+int layer_resets = 0;
+int32_t layer_reset_mode = -1;
+int backup_boot_loads = 0;
+uint8_t silent_at_boot_load = 0;
+int bg_clears = 0;
+
+void reset() {
+    text_picture_x = text_picture_y = -1;
+    sound_startups = 0;
+    draw_buffer_resets = 0;
+    layer_resets = 0;
+    layer_reset_mode = -1;
+    backup_boot_loads = 0;
+    silent_at_boot_load = 0;
+    bg_clears = 0;
+}
+}  // namespace pending
+
+void text_picture_place(int32_t x, int32_t y) {
+    pending::text_picture_x = x;
+    pending::text_picture_y = y;
+}
+
+void sound_startup_settings() { ++pending::sound_startups; }
+
+uint8_t engine_state_words[kEngineStateWordBytes] = {};
+
+void draw_buffers_reset() { ++pending::draw_buffer_resets; }
+
+void screen_layers_reset(int32_t mode) {
+    ++pending::layer_resets;
+    pending::layer_reset_mode = mode;
+}
+
+uint8_t backup_silent = 0;
+void backup_boot_load() {
+    ++pending::backup_boot_loads;
+    pending::silent_at_boot_load = backup_silent;
+}
+
+uint16_t screen_layer_order = 0;
+uint16_t screen_layer_mask = 0;
+void bg_lists_clear() { ++pending::bg_clears; }
+
+int16_t game_type = 0;
+
+}  // namespace galvo

@@ -1,0 +1,152 @@
+// The boot task: its life in frames, the files it and the edition set-up
+// load, the front mode it hands over and the state it clears.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "games/galvo/tests/loaders/loader_fixture.h"
+
+namespace galvo {
+namespace {
+
+using BootTask = LoaderTest;
+using Files = std::vector<std::string>;
+
+const Files kEditionZeroSetUp = {"G_KYOTUU.PSR", "G_KYOTU.PAT", "BACKUPG.BIN", "PLXXG.COL",
+                                 "DEMOG.BIN",    "GAMEG.BIN",   "GAME2G.BIN"};
+
+Files joined(Files a, const Files& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The cold start: the reset loads its overlay rows (9, 3, 13), then the boot
+// task runs from the first pass until the game task replaces it.
+TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne) {
+    run_on_disc([&] {
+        std::memset(static_cast<void*>(&hot_state()), 0xAA, kHotStateSize);
+        booted_once = 0;
+        hot_state().boot_state = 0;  // the first boot screen of the run
+        first_reset_flag = 1;
+        backup_reload_flag = 0;
+        return_mark = 0;
+        front_mode = 5;
+        edition_byte = 2;
+        random_state = 7;
+        std::memset(engine_state_words, 0xAA, sizeof engine_state_words);
+        text_font_mode = 3;
+        overlay_file_load(9);
+        overlay_file_load(3);
+        overlay_file_load(13);
+        // The 30-frame boot pause: the task lives 31 passes.
+        EXPECT_EQ(run_as_task(boot_task, 100), 31);
+        // The game task takes the slot over.
+        EXPECT_EQ(slot_after_.state, kSlotRestart);
+        EXPECT_EQ(slot_after_.entry, &game_task);
+        const Files expected = joined({"GAMEG.BIN", "GAME2G.BIN", "BACKUPG.BIN"}, kEditionZeroSetUp);
+        EXPECT_EQ(opened(), expected);
+        EXPECT_EQ(front_mode, 1);
+        EXPECT_EQ(edition_byte, 0);
+        EXPECT_EQ(random_state, 451);
+        EXPECT_EQ(booted_once, 1);
+        EXPECT_EQ(hot_state().boot_state, 1);
+        EXPECT_EQ(first_reset_flag, 0);
+        for (uint8_t r : rules_edition) EXPECT_EQ(r, 2);
+        // The saved edition settings were applied quietly.
+        EXPECT_EQ(pending::backup_boot_loads, 1);
+        EXPECT_EQ(pending::silent_at_boot_load, 1);
+        EXPECT_EQ(backup_silent, 0);
+        EXPECT_EQ(pending::sound_startups, 1);
+        EXPECT_EQ(pending::draw_buffer_resets, 1);
+        EXPECT_EQ(frame_swap_flag, 1);
+        EXPECT_EQ(screen_layer_order, 0x3012);
+        EXPECT_EQ(screen_layer_mask, 8);
+        EXPECT_EQ(side_order, 1);
+        EXPECT_EQ(text_font_mode, 0);
+        for (uint8_t b : engine_state_words) EXPECT_EQ(b, 0);
+        // The hot state's first 768 bytes are cleared, then boot_state's bit 0 set.
+        int nonzero = 0;
+        const auto* hot = reinterpret_cast<const uint8_t*>(&hot_state());
+        for (uint32_t i = 0; i < kHotStateSize; ++i) nonzero += hot[i] != 0;
+        EXPECT_EQ(nonzero, 1);
+    });
+}
+
+TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
+    struct Case {
+        uint8_t booted;
+        int32_t boot_state_before;
+        uint8_t first_reset, backup_reload, mark;
+        int8_t front_before;
+        int passes;
+        int8_t front_after;
+        Files before_set_up;  // what the boot task loads before the edition set-up
+    } cases[] = {
+        // A warm cycle of the same run.
+        {1, 1, 0, 0, 0, 1, 1, 16, {}},
+        {1, 1, 0, 0, 0, 16, 1, 16, {}},
+        // A cold start after a hand-over from the edition program.
+        {0, 0, 1, 0, 1, 0, 31, 16, {"BACKUPG.BIN"}},
+        // After a full restart (boot_state 0 again): the pause once more.
+        {1, 0, 1, 0, 0, 1, 31, 16, {"BACKUPG.BIN"}},
+        // The backup reload asked by the game-state clear.
+        {1, 1, 0, 1, 0, 1, 1, 16, {"BACKUPG.BIN"}},
+        // A first cycle with front mode 0 and no mark.
+        {1, 1, 0, 0, 0, 0, 1, 1, {}},
+    };
+    run_on_disc([&] {
+        for (const Case& c : cases) {
+            console::test::keep_logs(true);
+            pending::reset();
+            booted_once = c.booted;
+            hot_state().boot_state = c.boot_state_before;
+            first_reset_flag = c.first_reset;
+            backup_reload_flag = c.backup_reload;
+            return_mark = c.mark;
+            front_mode = c.front_before;
+            random_state = 1234;
+            EXPECT_EQ(run_as_task(boot_task, 100), c.passes) << &c - cases;
+            EXPECT_EQ(slot_after_.entry, &game_task) << &c - cases;
+            EXPECT_EQ(front_mode, c.front_after) << &c - cases;
+            EXPECT_EQ(opened(), joined(c.before_set_up, kEditionZeroSetUp)) << &c - cases;
+            EXPECT_EQ(random_state, c.booted ? 1234 : 451);
+            EXPECT_EQ(backup_reload_flag, 0);
+            EXPECT_EQ(first_reset_flag, 0);
+            EXPECT_EQ(pending::backup_boot_loads, c.first_reset == 1 ? 1 : 0);
+            EXPECT_EQ(pending::sound_startups, c.boot_state_before == 0 ? 1 : 0);
+            EXPECT_EQ(hot_state().boot_state, 1);
+            return_mark = 0;
+        }
+    });
+}
+
+// The palettes go to black and the fade-busy flag is cleared before the
+// screen is built unseen.
+TEST_F(BootTask, PalettesGoToBlackAndTheDefaultsLieUnderneath) {
+    run_on_disc([&] {
+        booted_once = 1;
+        hot_state().boot_state = 1;
+        first_reset_flag = 0;
+        palette_fade_running = 1;
+        for (int i = 0; i < kPaletteColours; ++i) source_palettes[i] = 0xFFFF;
+        run_as_task(boot_task, 5);
+        EXPECT_EQ(palette_fade_running, 0);
+        for (int i = 0; i < 9 * kPaletteSetColours; ++i) EXPECT_EQ(working_palettes[i] & 0x7FFF, 0) << i;
+    });
+}
+
+TEST_F(BootTask, TheGameFlowRestartLoadsTheGalvoGameFilesAndANewBootTask) {
+    run_on_disc([&] {
+        draw_ofs_y2 = -8;
+        run_as_task(boot_task_restart, 5);
+        EXPECT_EQ(opened(), (Files{"GAMEG.BIN", "GAME2G.BIN"}));
+        EXPECT_EQ(slot_after_.state, kSlotRestart);
+        EXPECT_EQ(slot_after_.entry, &boot_task);
+        EXPECT_EQ(draw_ofs_y2, 0);
+    });
+}
+
+}  // namespace
+}  // namespace galvo
