@@ -198,7 +198,9 @@ PsxSprite g_many[1100];
 TEST_F(OtTest, MoreSpritesThanTheVertexAreaHoldsAreDrawnWhole) {
     on_display([&] {
         upload_textures();
-        static uint32_t ot[1];
+        // A one-entry table with a zero word after it: the walk reads the
+        // entry's code byte from that word, which must be no drawing code.
+        static uint32_t ot[2];
         static PsxTPagePrim page;
         psx_ot_clear(ot, 1);
         psx_prim_init_tpage(&page, 0, 0, kPage4);
