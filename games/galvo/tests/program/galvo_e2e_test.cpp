@@ -2,7 +2,8 @@
 // minute of frames (3600) with nothing at the pad, after which it ends
 // cleanly with the test card on the screen and without having left for
 // another program; and START on the card, from a pad script, which opens the
-// shell's play-mode menu over it, where it waits for the player.
+// shell's play-mode menu over it, where it waits for the player, and whose
+// quit, answered yes, leaves for the front end with the hand-over block.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +107,26 @@ TEST(GalvoProgram, StartOnTheTestCardOpensThePlayModeMenuOverIt) {
     EXPECT_GT(lit(before, kTitle), 200) << "the card stands before the press";
     EXPECT_TRUE(menu_open(250));
     EXPECT_TRUE(menu_open(400)) << "the menu waits for the player";
+}
+
+// UP from the menu's first item wraps to its last, the quit; CROSS asks
+// "quit the game?", LEFT moves onto yes and CROSS takes it.
+TEST(GalvoProgram, ThePlayModeMenusQuitAnsweredYesLeavesForTheFrontEnd) {
+    const RunFolder folder("galvo_quit");
+    const std::string& out = folder.path;
+    const std::string script = "200 press START\n260 press UP\n290 press CROSS\n340 press LEFT\n370 press CROSS\n900 end\n";
+    harness::write_file(out + "/pad.txt", script.data(), script.size());
+    const harness::ProgramRun r = harness::run_program(
+        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
+                                      out + "/state", "--frames", "900", "--pad-script", out + "/pad.txt"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("ran 900 frames"), std::string::npos) << "the module left before its budget";
+    console::ProgramStartRecord start;
+    ASSERT_TRUE(console::read_program_start(out + "/state", &start)) << r.output;
+    EXPECT_EQ(start.path, "disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX");
+    ASSERT_GE(start.arguments.size(), 7u);
+    EXPECT_EQ(std::string(start.arguments.begin(), start.arguments.begin() + 7), std::string("Return", 7))
+        << "the front end is told to read the hand-over block";
 }
 
 }  // namespace
