@@ -192,8 +192,8 @@ bool pressed(uint16_t button) {
     return ((pad_states[0].pressed | pad_states[1].pressed) & button) != 0;
 }
 
-}  // namespace
-
+// The card's textures into the video memory and its colours into the palette
+// stores.
 void test_card_load() {
     glyph_page_build();
     const PsxRect page{kGlyphPageX, 0, kPageWidth, kPageHeight};
@@ -204,6 +204,9 @@ void test_card_load() {
     colours_set();
 }
 
+// The card's primitives for the display buffer being built, in the current
+// draw buffer's ordering table, which goes into slot 0 of the display
+// buffer's.
 void test_card_draw() {
     CardPrims& p = g_prims[display_buffer_index & 1];
     uint32_t* ot = draw_buffer->ot;
@@ -239,6 +242,8 @@ void test_card_draw() {
     psx_ot_add_prims(&display_buffer_cur->ot[0], &ot[0], &ot[kDrawOtSlots - 1]);
 }
 
+}  // namespace
+
 void game_task() {
     if (pending::game_task_body != nullptr) return pending::game_task_body();
     test_card = TestCardState{0, 0, 0, -1};
@@ -263,15 +268,14 @@ void game_task() {
             scene_request(kCardPlayModeScene);
             ++test_card.scene_asks;
             task_sleep(1);  // the scene runs inside the next frame end
-            if (play_mode_request == kPlayRequestNone) {
-                exit_request = 1;
-            } else {
-                // The game modes are not in the tree: the card notes the
-                // choice and stays.
+            // No choice: the scene's quit, if taken, leaves the module. A
+            // choice: the game modes are not in the tree, so the card notes
+            // it and stays, as it was before the press.
+            if (play_mode_request != kPlayRequestNone) {
                 test_card.last_choice = play_mode_request;
                 play_mode_request = kPlayRequestNone;
-                exit_request = 1;
             }
+            exit_request = 1;
             continue;
         }
         task_sleep(1);

@@ -18,18 +18,10 @@ struct TestCardState {
 };
 extern TestCardState test_card;
 
-// The card's layout, for what the tests look for on the screen.
+// What the card plays and asks for.
 constexpr int32_t kCardTrack = 0;        // the music number it starts
 constexpr int32_t kCardEffect = 0;       // the effect CROSS plays
 constexpr int32_t kCardFadeSpeed = 2;    // frames a fade step
 constexpr int32_t kCardPlayModeScene = 6;
-
-// The card's primitives for the display buffer being built, linked into the
-// current draw buffer's ordering table (which goes into slot 0 of the display
-// buffer's). Called once a frame by the card; the tests call it alone.
-void test_card_draw();
-// The card's textures into the video memory and its colours into the palette
-// stores.
-void test_card_load();
 
 }  // namespace galvo
