@@ -34,9 +34,12 @@ uint16_t read16(const void* p, int at) {
 }
 
 // The code byte of a node. A bare table entry has none: its byte 7 is the top
-// byte of the word after it (the next entry, or whatever follows the table),
-// which for console memory matches no drawing code.
+// byte of the word after it, the next entry's link (no drawing code) or, for
+// the table's last entry, whatever follows the table, which may read as one.
+// The entries of the table last cleared are known by their place and read as
+// no code, the unrecognised kind.
 __attribute__((no_sanitize("address"))) uint8_t node_code(const PsxPrim* node) {
+    if (psx_ot_is_entry(node)) return 0;
     return reinterpret_cast<const volatile uint8_t*>(node)[7];
 }
 

@@ -22,6 +22,11 @@ void psx_ot_add_prims(uint32_t* entry, void* first, void* last);
 
 // The length remembered by the last clear.
 int32_t psx_ot_length();
+// Whether `node` is an entry of the table the last clear cleared. A walk
+// takes such a node as a bare entry, an unrecognised code, whatever its byte 7
+// holds: for the table's last entry that byte belongs to whatever follows the
+// table in memory, which may read as a drawing code.
+bool psx_ot_is_entry(const void* node);
 
 // The table the draw last drew for the current display-list buffer, or null.
 // The ordering-table draw provides it; this default knows no table.

@@ -1,6 +1,7 @@
 // The boot task: the first task of every game cycle.
 #include <cstring>
 
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"

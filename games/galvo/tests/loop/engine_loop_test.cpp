@@ -13,20 +13,23 @@ using Calls = std::vector<std::string>;
 using Files = std::vector<std::string>;
 
 TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
-    draw_ofs_x = 12;
-    draw_ofs_y = -3;
     static char* argv[] = {nullptr};
     static int32_t boot_state_after;
+    static int16_t offsets_after[2];
     const console::RunResult r = run_on_disc([] {
         hot_state().boot_state = 5;
+        draw_state().draw_ofs_x = 12;
+        draw_state().draw_ofs_y = -3;
         engine_start(0, argv);
         boot_state_after = hot_state().boot_state;
+        offsets_after[0] = draw_state().draw_ofs_x;
+        offsets_after[1] = draw_state().draw_ofs_y;
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     EXPECT_EQ(pending::loop_calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
     EXPECT_EQ(boot_state_after, 0);
-    EXPECT_EQ(draw_ofs_x, 0);
-    EXPECT_EQ(draw_ofs_y, 0);
+    EXPECT_EQ(offsets_after[0], 0);
+    EXPECT_EQ(offsets_after[1], 0);
 }
 
 TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
@@ -39,7 +42,7 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         pending::loop_calls.clear();
         std::memset(cell_staging, 0x5A, kCellStagingArea);
         std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
-        std::memset(draw_prim_area, 0, sizeof draw_prim_area);
+        for (DrawBuffer& b : draw_buffers) std::memset(b.prims, 0, kDrawPrimAreaBytes);
         edition_byte = 2;
         edition_tail[0] = edition_tail[1] = 7;
         first_reset_flag = 0;
@@ -73,8 +76,9 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         EXPECT_EQ(std::memcmp(overlay_buffers.game, "GAMEG.BIN", 9), 0);
         EXPECT_EQ(std::count(overlay_buffers.demonstration, overlay_buffers.demonstration + kDemonstrationBytes, 0),
                   kDemonstrationBytes);
-        EXPECT_EQ(std::count(&draw_prim_area[0][0], &draw_prim_area[0][0] + 2 * kDrawPrimWords, -1),
-                  2 * kDrawPrimWords);
+        for (const DrawBuffer& b : draw_buffers)
+            EXPECT_EQ(std::count(b.prims, b.prims + kDrawPrimAreaBytes, 0xFF), ptrdiff_t(kDrawPrimAreaBytes))
+                << "every word -1";
     }
 }
 
