@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(frame, 0, sizeof frame);
     frame[14] = data[13];
     f.anim = frame;
-    fighter_overlay_off(f) = data[14] & 1;
+    f.overlay_off = data[14] & 1;
     DrawState& ds = draw_state();
     ds.overlay_table = bank_data;
     ds.overlay_bytes = uint16_t(n < 0xFFFF ? n : 0xFFFF);
@@ -71,7 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     galvo_fuzz::check_draw_buffer(draw_buffers[0]);
     ds.overlay_table = nullptr;
     ds.overlay_bytes = 0;
-    fighter_overlay_off(f) = 0;
     f = FighterRecord{};
     for (TileBank& b : tile_banks) b = TileBank{};
     return 0;

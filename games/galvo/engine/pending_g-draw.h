@@ -15,12 +15,6 @@ extern PsxPrim* stage_extra_node[2];
 constexpr int kSceneTable2Slots = 32;
 extern uint32_t scene_table2[kSceneTable2Slots];
 
-// Fighter movement and the fighter record: the airborne byte, the
-// overlay-off byte and the graphics-loaded byte of a side's fighter.
-uint8_t& fighter_airborne(const FighterRecord& f);
-uint8_t& fighter_overlay_off(const FighterRecord& f);
-uint8_t& fighter_graphics_loaded(const FighterRecord& f);
-
 // Stage objects: the fix byte of an object of type 37, sub-type 13.
 uint8_t& object_fix_byte(const ObjectHead& o);
 

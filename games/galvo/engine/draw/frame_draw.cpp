@@ -89,8 +89,8 @@ void frame_draw_scene() {
 void frame_draw_scene_notext() { draw_objects(); }
 
 void fighters_graphics_reload() {
-    fighter_graphics_loaded(fighters[0]) = 0;
-    fighter_graphics_loaded(fighters[1]) = 0;
+    fighters[0].graphics_loaded = 0;
+    fighters[1].graphics_loaded = 0;
     fighters_graphics_load();
 }
 

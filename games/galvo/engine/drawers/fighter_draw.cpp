@@ -87,7 +87,7 @@ void draw_overlay_tiles(FighterRecord* f) {
     DrawState& ds = draw_state();
     const uint8_t k = frame_byte(*f, 14);
     const uint8_t* table = ds.overlay_table.get();
-    if (k == 0 || k >= kOverlayEntries || fighter_overlay_off(*f) != 0 || table == nullptr) return;
+    if (k == 0 || k >= kOverlayEntries || f->overlay_off != 0 || table == nullptr) return;
     const uint8_t* entry = table + 4 * k;
     const int32_t dx = int8_t(entry[0]), dy = int8_t(entry[1]);
     const int32_t cols = entry[2] & 15, rows = entry[2] >> 4;
@@ -154,7 +154,7 @@ void draw_fighter(FighterRecord* f) {
         const uint8_t b19 = frame_byte(*f, 19);
         ds.draw_flip ^= b19;
         if (f->new_image != 0) cell_upload(f);
-        f->quake = fighter_airborne(*f);
+        f->quake = uint8_t(f->airborne);
         object_screen_position(*f, f->y >> 16, f->quake);
         ds.screen_x = int16_t(ds.screen_x - f->shake_x);
         if ((b19 & 3) != 0) ds.screen_y = int16_t(ds.screen_y - frame_byte(*f, 20));

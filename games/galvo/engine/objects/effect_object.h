@@ -313,6 +313,8 @@ struct FighterRound : EffectObject {
     int16_t body_height;
     int16_t struggle, struggle_reload;
     uint16_t throw_count;
+    // The fighter drawer: set, the frame's overlay tiles are not drawn.
+    uint8_t overlay_off;
     // Select screens.
     int32_t alt_colour_blocked;
     int32_t select_hold;
@@ -366,6 +368,8 @@ struct FighterRecord : FighterRound {
     uint16_t buttons_new;
     uint16_t buttons_released;
     int8_t connected;
+    // The side's graphics are loaded; cleared, the next load reads them again.
+    uint8_t graphics_loaded;
 };
 
 }  // namespace galvo

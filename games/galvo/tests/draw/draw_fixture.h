@@ -55,9 +55,6 @@ protected:
         s.load_mode = fighters_load_mode;
         for (int i = 0; i < 2; ++i) s.sides[i] = side_graphics_state[i];
         s.fix = object_fix_byte(fighters[0]);
-        for (int i = 0; i < 2; ++i)
-            s.fighter_bytes[i][0] = fighter_airborne(fighters[i]), s.fighter_bytes[i][1] = fighter_overlay_off(fighters[i]),
-            s.fighter_bytes[i][2] = fighter_graphics_loaded(fighters[i]);
 
         for (FighterRecord& f : fighters) f = FighterRecord{};
         for (uint8_t& c : draw_count8) c = 0;
@@ -68,8 +65,6 @@ protected:
         for (TileBank& b : tile_banks) b = TileBank{};
         std::memset(fighter_draw_offsets, 0, sizeof fighter_draw_offsets);
         std::memset(vram_page(0), 0, kPageSlots * kPageBytes);
-        for (int i = 0; i < 2; ++i)
-            fighter_airborne(fighters[i]) = 0, fighter_overlay_off(fighters[i]) = 0;
         for (BgLayerRecord& l : bg_layers) l.scroll_x = 0, l.scroll_y = 0;
         stage_extra_node[0] = stage_extra_node[1] = nullptr;
         stage_scroll.quake_offset = 0, run_state.fight_byte = 0, run_state.skip_latch = 0, fighter_order = 0;
@@ -102,10 +97,7 @@ protected:
         fighters_load_mode = s.load_mode;
         for (int i = 0; i < 2; ++i) side_graphics_state[i] = s.sides[i];
         object_fix_byte(fighters[0]) = s.fix;
-        ObjectsGuard::TearDown();  // the fighter records first, then their side bytes
-        for (int i = 0; i < 2; ++i)
-            fighter_airborne(fighters[i]) = s.fighter_bytes[i][0], fighter_overlay_off(fighters[i]) = s.fighter_bytes[i][1],
-            fighter_graphics_loaded(fighters[i]) = s.fighter_bytes[i][2];
+        ObjectsGuard::TearDown();  // the fighter records too
     }
 
     // The bank's data buffer: cells from byte 0, packed images from `kImages`.
@@ -194,7 +186,6 @@ private:
         int16_t quake;
         uint8_t fight, fix;
         int16_t skip;
-        uint8_t fighter_bytes[2][3];
         int32_t buffer;
         int counters[3];
         int8_t load_mode;

@@ -231,13 +231,13 @@ TEST_F(FrameDrawTest, ResetsEmptyTheListsTheCacheAndTheFightersBanks) {
 
     // The reload runs the fighters' graphics load, which ends by clearing the
     // load mode (no character here, so no file is read).
-    fighter_graphics_loaded(fighters[0]) = 1, fighter_graphics_loaded(fighters[1]) = 1;
+    fighters[0].graphics_loaded = 1, fighters[1].graphics_loaded = 1;
     fighters[0].character = kCharacters;
     side_graphics_state[0].loaded = 0;
     fighters_load_mode = 1;
     fighters_graphics_reload();
-    EXPECT_EQ(fighter_graphics_loaded(fighters[0]), 0);
-    EXPECT_EQ(fighter_graphics_loaded(fighters[1]), 0);
+    EXPECT_EQ(fighters[0].graphics_loaded, 0);
+    EXPECT_EQ(fighters[1].graphics_loaded, 0);
     EXPECT_EQ(fighters_load_mode, 0);
 }
 

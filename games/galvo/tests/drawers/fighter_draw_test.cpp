@@ -126,7 +126,10 @@ TEST_F(FighterDrawTest, TheBodyGoesToItsSidesSlotOnPage27) {
         f.image = 0x0010;
         f.new_image = 1;
         f.palette = 6;
+        f.airborne = int8_t(side);  // side 1 in the air
+        f.quake = 7;
         draw_fighter(&f);
+        EXPECT_EQ(f.quake, side) << "the quake byte follows the airborne byte";
         const auto w = walks();
         ASSERT_EQ(w.size(), 1u);
         EXPECT_EQ(w[0].page, tpage_id(0, 0, 704, 256));
@@ -205,7 +208,7 @@ TEST_F(FighterDrawTest, OverlayTilesFollowTheirEntryAndStayInTheTable) {
         draw_buffer_select();
         frame(0)[14] = c.k;
         f.facing = c.facing;
-        fighter_overlay_off(f) = c.off;
+        f.overlay_off = c.off;
         ds.overlay_bytes = c.bytes;
         draw_overlay_tiles(&f);
         const auto quads = slot_chain(2);
