@@ -121,6 +121,7 @@ struct FighterRound : EffectObject {
     console::Ref32<const MotionStep>& motion_table() { return motion; }
     uint8_t& rules_edition() { return edition; }  // 0 QZ3, 1 WEXA, 2 GALVO
     int16_t& shake_offset() { return shake_x; }
+    uint8_t active() const { return in_use; }
     uint8_t phase() const { return state; }
     uint8_t action() const { return sub_state; }
     uint8_t rules_edition() const { return edition; }
