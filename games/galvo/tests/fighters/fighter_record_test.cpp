@@ -107,6 +107,13 @@ TEST_F(FighterRecordTest, TheHeadIsTheObjectRecord) {
     EXPECT_EQ(f.timer, 0) << "the fighter's countdown is not the frame timer";
 }
 
+TEST(FighterRecordsTest, EachSideHoldsItsSideAndTheOtherAsOpponent) {
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(fighters[side].side, side);
+        EXPECT_EQ(fighters[side].opponent.get(), &fighters[1 - side]);
+    }
+}
+
 TEST_F(FighterRecordTest, CountIsTheUpperByteOfTimer) {
     struct Case {
         int16_t timer;
