@@ -99,14 +99,17 @@ SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
     psx_ot_draw_finish(a, b);
 }
 
-void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
-    batch_index = psx_batch_flush(batch_index);
+void psx_ot_draw_close(int32_t textured_count, int32_t flat_count) {
     psx_draw_border_bands(flat_count);
-    psx_frame_compose(batch_index, psx_display_width(), psx_display_height());
+    psx_frame_compose(textured_count, psx_display_width(), psx_display_height());
     scene_manager_update();
     psx_pad_update();
     gu::Enable(gu::kTexture2D);
     gu::Disable(gu::kDepthTest);
+}
+
+void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
+    psx_ot_draw_close(psx_batch_flush(batch_index), flat_count);
     psx_frame_finish();
 }
 

@@ -104,12 +104,7 @@ void ot_draw(const uint32_t* table) {
         walk(table, textured, flats);
         textured = sprite_batch_flush(textured);
     }
-    psx_draw_border_bands(flats);
-    psx_frame_compose(textured, psx_display_width(), psx_display_height());
-    scene_manager_update();
-    psx_pad_update();
-    gu::Enable(gu::kTexture2D);
-    gu::Disable(gu::kDepthTest);
+    psx_ot_draw_close(textured, flats);
     psx_gpu_list_end();
 }
 
