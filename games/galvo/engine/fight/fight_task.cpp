@@ -9,6 +9,7 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/fight/pad_latch.h"
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/movement/movement.h"

@@ -8,10 +8,11 @@
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/fight/training.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/judge.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -215,7 +216,7 @@ bool fight_pass() {
     speed_pattern_step();
     cpu_level_fast_play();
     round_judge();
-    if (round_state.round_settled) {
+    if (round_work.round_settled) {
         net_exchange_hold();
         extra_pass = 0;
         game_flow.step = 6;
@@ -257,8 +258,8 @@ void round_clock_start() {
         clock = kSpecialClocks[run_state.stage - 12].clock;
         unit = kSpecialClocks[run_state.stage - 12].unit;
     }
-    round_state.round_clock = clock;
-    round_state.clock_ticks = unit;
+    round_work.round_clock = clock;
+    round_work.clock_ticks = unit;
 }
 
 void select_screen_load() { screen_file_load(1); }

@@ -3,7 +3,7 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-sound.h"

@@ -4,7 +4,7 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
@@ -123,7 +123,7 @@ int32_t player_attack_button() {
 int32_t player_special_gate() {
     FighterRecord& f = current();
     if (!f.pad_driven || f.airborne) return 1;
-    if (fighters_frozen || round_state.round_winner != 0 || throw_side_bits) return 1;
+    if (fighters_frozen || round_work.round_winner != 0 || throw_side_bits) return 1;
     const uint8_t action = f.action();
     if (action == 6) return 1;
     if (action == 7 || action == 10) {

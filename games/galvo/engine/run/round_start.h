@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/judge/round_state.h"  // kFullVitality
-
 namespace galvo {
+
+constexpr int16_t kFullVitality = 144;
 
 // Clears the run state (but the difficulty counter, which outlives runs),
 // the run's and the round's work blocks, then cpu_level_run_start.

@@ -18,7 +18,7 @@
 #include "games/galvo/engine/fight/training.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
@@ -63,7 +63,6 @@ protected:
         keep(&round_word_b, sizeof round_word_b);
         keep(&music_state, sizeof music_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
-        keep(&draw_ofs_y2, sizeof draw_ofs_y2);
         keep(&screen_layer_order, sizeof screen_layer_order);
         keep(&pending::stands, sizeof(int)), keep(&pending::crouches, sizeof(int));
         keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
@@ -71,7 +70,7 @@ protected:
         keep(&pending::round_end_steps, sizeof(int)), keep(&pending::match_end_steps, sizeof(int));
         keep(&pending::select_steps, sizeof(int)), keep(&pending::versus_steps, sizeof(int));
 
-        std::memset(&hot_state(), 0, sizeof(HotState));
+        std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(pad_states, 0, sizeof pad_states);
         std::memset(bg_layers, 0, sizeof bg_layers);
         extra_pass = 0;

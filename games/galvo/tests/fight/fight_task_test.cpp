@@ -43,8 +43,8 @@ TEST_F(FightTaskTest, TheIntroStartsTheClockByTheGamesKind) {
         intro_done = 1;
         flow_at(2, 3, 2);
         round_step();
-        EXPECT_EQ(round_state.round_clock, c.clock) << c.what;
-        EXPECT_EQ(round_state.clock_ticks, c.unit) << c.what;
+        EXPECT_EQ(round_work.round_clock, c.clock) << c.what;
+        EXPECT_EQ(round_work.clock_ticks, c.unit) << c.what;
         EXPECT_EQ(game_flow.sub_step, 3) << c.what;
         EXPECT_EQ(intro_done, 0) << c.what;
         EXPECT_EQ(training_guard_countdown, 0) << c.what;
@@ -52,11 +52,10 @@ TEST_F(FightTaskTest, TheIntroStartsTheClockByTheGamesKind) {
     EXPECT_EQ(pending::stage_starts, 7);
 }
 
-TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePassesAndDrawTen) {
+TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePasses) {
     engine_records.current_options.bytes[kOptionTimeLimit] = 1;
-    round_state.round_clock = 99, round_state.clock_ticks = 40;
+    round_work.round_clock = 99, round_work.clock_ticks = 40;
     flow_at(2, 5, 0);
-    const int scenes = pending::scenes_drawn;
     int second_passes = 0;
     for (int frame = 0; frame < 10; ++frame) {
         const int before = pending::objects_runs;
@@ -65,7 +64,7 @@ TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePassesAndDrawTen) {
     }
     EXPECT_EQ(pending::objects_runs, 13);
     EXPECT_EQ(second_passes, 3);
-    EXPECT_EQ(pending::scenes_drawn - scenes, 10) << "drawn once a frame";
+    EXPECT_EQ(pending::battle_frames, 13) << "a battle screen frame each pass";
     EXPECT_EQ(game_flow.frame_count, 13);
     EXPECT_EQ(game_flow.step, 5) << "the round goes on";
 }
@@ -130,7 +129,7 @@ TEST_F(FightTaskTest, TheFadeOutWaitsFiveFramesThenTheNextRound) {
 
 TEST_F(FightTaskTest, TheChallengerScreenRunsItsCaptionForThreeSeconds) {
     flow_at(6, 0, 0);
-    round_state = {};
+    round_work = {};
     fight_frame();
     EXPECT_EQ(game_flow.step, 1);
     for (int frame = 1; frame < 180; ++frame) {

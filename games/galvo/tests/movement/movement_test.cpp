@@ -190,7 +190,7 @@ TEST_F(MovementTest, TheSpecialGateRefusesInItsCasesAndOtherwiseLetsTheMoveStart
     for (const Case& c : cases) {
         FighterRecord& f = me();
         f.pad_driven = c.pad_driven, f.airborne = c.airborne;
-        fighters_frozen = c.frozen, throw_side_bits = c.throw_bits, round_state.round_winner = c.winner;
+        fighters_frozen = c.frozen, throw_side_bits = c.throw_bits, round_work.round_winner = c.winner;
         f.action() = c.action, f.rules_edition() = c.edition, f.cancel_window = c.cancel;
         f.vitality = 144, f.vitality_seen = c.vitality_seen, f.effect_hit_flag = c.hit_flag;
         f.special_buffer_ok = 0;
