@@ -13,8 +13,6 @@ namespace {
 void note(const std::string& call) { pending::loop_calls.push_back(call); }
 }  // namespace
 
-void graphics_reset(int32_t mode) { note("graphics_reset " + std::to_string(mode)); }
-
 void card_init() { note("card_init"); }
 
 

@@ -10,9 +10,6 @@
 
 namespace galvo {
 
-// MIRA2's platform members: graphics state and the vertical-blank handler.
-void graphics_reset(int32_t mode);
-
 // Memory-card backup.
 void card_init();
 

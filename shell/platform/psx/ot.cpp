@@ -63,6 +63,13 @@ bool psx_ot_is_entry(const void* node) {
     return at >= first && at < first + uintptr_t(g_length) * sizeof(uint32_t);
 }
 
+// The byte is read as the console reads it; a node that is the table's last
+// entry has it in the word after the table, outside the table's object.
+__attribute__((no_sanitize("address"))) uint8_t psx_ot_node_code(const void* node, const void* table) {
+    if (node == table || psx_ot_is_entry(node)) return 0;
+    return reinterpret_cast<const volatile uint8_t*>(node)[7];
+}
+
 const PsxPrim* psx_ot_walk_next(const PsxPrim* node) {
     const uint32_t link = node->link;
     if (link == 0 || link == 0xFFFFFFFFu || !readable_head(link)) return nullptr;

@@ -27,7 +27,7 @@ namespace {
 // Zeroes the run's state and the engine state words (the random state lives
 // apart and is kept) and sets the text font mode to 0.
 void front_state_clear() {
-    std::memset(&run_state, 0, sizeof run_state);
+    run_state = RunState{};
     std::memset(engine_state_words, 0, sizeof engine_state_words);
     text_font_mode = 0;
 }

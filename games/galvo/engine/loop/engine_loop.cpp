@@ -1,4 +1,5 @@
 // The engine's main routine and its reset, reset loop and frame loop.
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 
 #include <cstring>

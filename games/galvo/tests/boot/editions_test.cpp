@@ -119,7 +119,7 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
             EXPECT_EQ(rules_edition[1], c.rules);
             EXPECT_EQ(rules_edition[2], 9);
             EXPECT_EQ(slot_after_.entry == &game_task, c.restarts == 1) << int(c.edition);
-            if (c.restarts == 0) EXPECT_EQ(slot_after_.state, kSlotFree);
+            if (c.restarts == 0) { EXPECT_EQ(slot_after_.state, kSlotFree); }
             // The select or fight task in slot 2 is stopped.
             EXPECT_EQ(game_thread_slots[2].state, kSlotFree);
             EXPECT_EQ(menu_hold, 0);
