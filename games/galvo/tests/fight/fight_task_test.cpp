@@ -187,5 +187,67 @@ TEST_F(FightTaskTest, TheRoundStartMarksASideHoldingStart) {
     EXPECT_EQ(game_flow.frame_count, 0);
 }
 
+TEST_F(FightTaskTest, SlowMotionRunsTheRoundEveryRateFramesAndEndsItsMark) {
+    flow_at(2, 5, 0);
+    slow_motion_count = 4, slow_motion_rate = 2, slow_motion_counter = 2, slow_motion_mark = 1;
+    fight_frame();  // counter 2: only the battle screen
+    EXPECT_EQ(pending::objects_runs, 0);
+    EXPECT_EQ(pending::battle_frames, 1);
+    EXPECT_EQ(game_flow.frame_count, 0) << "a held frame does not count";
+    fight_frame();  // counter 1: back to the rate, the round runs
+    EXPECT_EQ(pending::objects_runs, 1);
+    EXPECT_EQ(slow_motion_counter, 2);
+    EXPECT_EQ(game_flow.frame_count, 1);
+    EXPECT_EQ(slow_motion_count, 2);
+    EXPECT_EQ(slow_motion_mark, 1);
+    slow_motion_count = 1;
+    fight_frame();
+    EXPECT_EQ(slow_motion_count, 0);
+    EXPECT_EQ(slow_motion_mark, 0) << "cleared when the count runs out";
+}
+
+TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
+    flow_at(2, 3, 3);
+    intro_done = 0;
+    round_intro_active = 1;
+    round_step();
+    EXPECT_EQ(game_flow.sub_step, 3);
+    EXPECT_EQ(pending::battle_frames, 1);
+    intro_done = 1;
+    round_step();
+    EXPECT_EQ(game_flow.sub_step, 4);
+    EXPECT_EQ(frame_swap_flag, 1) << "frame swapping back on";
+    pause_owner = 0;
+    round_step();  // the stand-in's battle screen leaves the scroll where it was
+    EXPECT_EQ(game_flow.step, 4);
+    EXPECT_EQ(game_flow.sub_step, 0);
+    EXPECT_EQ(pause_owner, -1) << "no side owns the pause";
+    EXPECT_EQ(round_intro_active, 0);
+}
+
+TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFiftyFrames) {
+    flow_at(5, 0, 0);
+    side_enable_mask = 1;
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 1);
+    EXPECT_EQ(game_over_mark, 1);
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 1) << "a side is still enabled";
+    side_enable_mask = 0;
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 2);
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 2) << "screen style 0 waits for mark 2";
+    game_over_mark = 2;
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 3);
+    EXPECT_EQ(game_flow.timers[3], 150);
+    EXPECT_EQ(game_over_flag, 1);
+    EXPECT_EQ(music_state.playing, 1) << "music 19";
+    for (int frame = 1; frame < 150; ++frame) fight_frame();
+    EXPECT_EQ(game_flow.step, 3) << "the 150th frame ends the game";
+    EXPECT_EQ(game_flow.timers[3], 1);
+}
+
 }  // namespace
 }  // namespace galvo
