@@ -28,6 +28,7 @@
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/tests/scores/score_fixture.h"
 
 namespace galvo {
@@ -62,6 +63,7 @@ protected:
         keep(layer_refresh_flags, sizeof layer_refresh_flags);
         keep(&round_word_b, sizeof round_word_b);
         keep(&music_state, sizeof music_state);
+        keep(&sound_state, sizeof sound_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
         keep(&screen_layer_order, sizeof screen_layer_order);
         keep(&pending::stands, sizeof(int)), keep(&pending::crouches, sizeof(int));

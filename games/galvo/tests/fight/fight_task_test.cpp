@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/scores/round_clock.h"
+#include "games/galvo/engine/scores/scores.h"
+#include "shell/save/save_content.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 
 namespace galvo {
@@ -247,6 +249,43 @@ TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFi
     for (int frame = 1; frame < 150; ++frame) fight_frame();
     EXPECT_EQ(game_flow.step, 3) << "the 150th frame ends the game";
     EXPECT_EQ(game_flow.timers[3], 1);
+}
+
+TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
+    CSharedRef<CSaveContent> content;
+    const uint8_t changed = content->changed;
+    const bool had_block = content->block != nullptr;
+    content->changed = 1;  // the shell holds a checkpoint of this game
+    game_flow.mode = 0;
+    fight_frame();
+    EXPECT_EQ(game_flow.mode, 1);
+    EXPECT_EQ(game_flow.phase, 1);
+    EXPECT_EQ(fighters[0].select_done, 1);
+    EXPECT_EQ(save_content_is_dirty(), 0) << "the checkpoint is taken once";
+    EXPECT_EQ(opponent_marks, 1);
+    EXPECT_EQ(stage_order_taken, 1);
+    fight_frame();
+    EXPECT_EQ(game_flow.phase, 2);
+    EXPECT_EQ(game_flow.step, 0);
+    fight_frame();
+    EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
+    EXPECT_EQ(pending::select_steps, 0) << "no select was shown";
+    if (!had_block) content->Clear();  // the block the restore made goes again
+    content->changed = changed;
+}
+
+TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
+    game_flow.mode = 0;
+    side_enable_mask = 0;
+    fight_frame();
+    EXPECT_EQ(game_flow.mode, 1);
+    EXPECT_EQ(game_flow.phase, 0);
+    EXPECT_EQ(no_player, 1);
+    EXPECT_EQ(screen_layer_order, 0x0312);
+    fight_frame();  // the select's first frame; the stand-in ends it at once
+    EXPECT_EQ(pending::select_steps, 1);
+    EXPECT_EQ(game_flow.phase, 1);
+    EXPECT_EQ(game_flow.screen_prepared, 0);
 }
 
 }  // namespace
