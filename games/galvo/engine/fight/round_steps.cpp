@@ -310,7 +310,11 @@ void round_step() {
     case 6: round_end_step(); break;
     case 7:
         match_progress();
+        cpu_level_attack_bonus();
+        cpu_level_clock();
         cpu_level_round_result();
+        cpu_level_chain();
+        cpu_level_hit_ratio();
         battle_screen_frame();
         if (game_flow.phase != 4) frame_draw_scene();
         break;
