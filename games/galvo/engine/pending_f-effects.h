@@ -42,6 +42,8 @@ void char10_victory_object(EffectObject* obj);
 namespace pending {
 extern int victory_object_calls;
 extern EffectObject* last_victory_object;
+// Called by the stand-in with the object, when set.
+extern void (*victory_object_hook)(EffectObject* obj);
 }  // namespace pending
 
 }  // namespace galvo
