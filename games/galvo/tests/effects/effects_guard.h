@@ -31,6 +31,16 @@
 namespace galvo {
 
 class EffectsGuard : public ObjectsGuard {
+public:
+    static EffectObject* spawn(uint8_t type, uint8_t subtype = 0) {
+        EffectObject* o = obj_alloc();
+        if (o == nullptr) return nullptr;
+        o->in_use = 1;
+        o->type = type;
+        o->sub_type = subtype;
+        return o;
+    }
+
 protected:
     void SetUp() override {
         ObjectsGuard::SetUp();
@@ -95,15 +105,6 @@ protected:
         o.type = type;
         o.sub_type = subtype;
         --effect_free;
-        return o;
-    }
-    // As a spawner does: the highest free slot.
-    static EffectObject* spawn(uint8_t type, uint8_t subtype = 0) {
-        EffectObject* o = obj_alloc();
-        if (o == nullptr) return nullptr;
-        o->in_use = 1;
-        o->type = type;
-        o->sub_type = subtype;
         return o;
     }
     // Whether the object is in the draw list of its layer.
