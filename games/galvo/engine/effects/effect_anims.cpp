@@ -4,7 +4,7 @@ namespace galvo {
 
 namespace {
 
-struct FrameSpec {
+struct FrameDesc {
     uint16_t duration;
     int16_t attribute;
     uint16_t image;
@@ -21,11 +21,11 @@ constexpr uint16_t kStage1PathImages = 0x6F0;  // + code
 
 // Links `n` frames; the last points back to the first when `loop`, else to
 // itself (a closing frame stays put).
-void link(AnimFrameLinked* frames, const FrameSpec* spec, int n, bool loop) {
+void link(AnimFrameLinked* frames, const FrameDesc* desc, int n, bool loop) {
     for (int i = 0; i < n; ++i) {
-        frames[i].duration = spec[i].duration;
-        frames[i].attribute = spec[i].attribute;
-        frames[i].image = spec[i].image;
+        frames[i].duration = desc[i].duration;
+        frames[i].attribute = desc[i].attribute;
+        frames[i].image = desc[i].image;
         frames[i].next = i + 1 < n ? &frames[i + 1] : loop ? &frames[0] : &frames[i];
     }
 }
@@ -43,38 +43,38 @@ struct Anims {
         // plain colours, then the closing frame.
         for (int s = 0; s < 3; ++s) {
             const auto img = [s](int f) { return uint16_t(kSparkImages + 16 * s + f); };
-            const FrameSpec f[] = {{4, 1, img(0)}, {4, 1, img(1)}, {2, 0, img(2)},
+            const FrameDesc f[] = {{4, 1, img(0)}, {4, 1, img(1)}, {2, 0, img(2)},
                                    {4, 1, img(3)}, {5, 1, img(4)}, {1, kFrameEnd, img(4)}};
             link(spark[s], f, 6, false);
         }
         // Sub-types 3, 4 and 5: plain animations of 6, 5 and 4 frames.
         for (int s = 3; s < kSparkKinds; ++s) {
             const int frames = 9 - s;
-            FrameSpec f[8];
+            FrameDesc f[8];
             for (int i = 0; i < frames; ++i) f[i] = {3, 0, uint16_t(kSparkImages + 16 * s + i)};
             f[frames] = {1, kFrameEnd, uint16_t(kSparkImages + 16 * s + frames - 1)};
             link(spark[s], f, frames + 1, false);
         }
-        const FrameSpec sign_frames[] = {{4, 0, kSignImages}, {7, 0, uint16_t(kSignImages + 1)}};
+        const FrameDesc sign_frames[] = {{4, 0, kSignImages}, {7, 0, uint16_t(kSignImages + 1)}};
         link(sign, sign_frames, 2, true);
         // Three frames, then a one-frame closing frame with flag byte 1.
         for (int a = 0; a < 4; ++a) {
             const auto img = [a](int f) { return uint16_t(kPuffImages + 8 * a + f); };
-            const FrameSpec f[] = {{3, 0, img(0)}, {3, 0, img(1)}, {4, 0, img(2)}, {1, 1, img(3)}};
+            const FrameDesc f[] = {{3, 0, img(0)}, {3, 0, img(1)}, {4, 0, img(2)}, {1, 1, img(3)}};
             link(puff[a], f, 4, false);
         }
         for (int b = 0; b < 2; ++b) {
-            const FrameSpec f[] = {{2, 0, uint16_t(kStarImages + 2 * b)}, {2, 0, uint16_t(kStarImages + 2 * b + 1)}};
+            const FrameDesc f[] = {{2, 0, uint16_t(kStarImages + 2 * b)}, {2, 0, uint16_t(kStarImages + 2 * b + 1)}};
             link(star[b], f, 2, true);
         }
         for (int s = 0; s < 2; ++s) {
             const auto img = [s](int f) { return uint16_t(kOneShotImages + 8 * s + f); };
-            const FrameSpec f[] = {{3, 0, img(0)}, {3, 0, img(1)}, {3, 0, img(2)}, {1, 1, img(3)}};
+            const FrameDesc f[] = {{3, 0, img(0)}, {3, 0, img(1)}, {3, 0, img(2)}, {1, 1, img(3)}};
             link(oneshot[s], f, 4, false);
         }
         for (int set = 0; set < 2; ++set)
             for (int c = 0; c < 6; ++c) {
-                const FrameSpec f[] = {{1, 0, uint16_t((set ? kStage1PathImages : kPathImages) + c)}};
+                const FrameDesc f[] = {{1, 0, uint16_t((set ? kStage1PathImages : kPathImages) + c)}};
                 link(&path[set][c], f, 1, true);
             }
     }
