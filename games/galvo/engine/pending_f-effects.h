@@ -11,7 +11,8 @@ namespace galvo {
 
 // Fight frame: its slow motion. While `slowmo_frames` is nonzero the fight
 // frame counts it down and runs the game logic only when `slowmo_divider`
-// reaches 1, then reloads the divider from `slowmo_period`.
+// reaches 1, then reloads the divider from `slowmo_period`. The fight task
+// knows the same four bytes as its slow-motion count, counter, rate and mark.
 extern uint8_t slowmo_frames;
 extern uint8_t slowmo_divider;
 extern uint8_t slowmo_period;
