@@ -53,6 +53,7 @@ protected:
         stage_scroll_ = stage_scroll;
         frame_counter_ = frame_counter;
         music_ = music_state;
+        bgm_volume_ = bgm_stored_volume();
         victory_calls_ = pending::victory_object_calls;
         victory_last_ = pending::last_victory_object;
         victory_hook_ = pending::victory_object_hook;
@@ -91,6 +92,7 @@ protected:
         stage_scroll = stage_scroll_;
         frame_counter = frame_counter_;
         music_state = music_;
+        bgm_set_volume(bgm_volume_);
         pending::victory_object_calls = victory_calls_;
         pending::last_victory_object = victory_last_;
         pending::victory_object_hook = victory_hook_;
@@ -141,6 +143,7 @@ private:
     StageScrollWords stage_scroll_{};
     uint32_t frame_counter_ = 0;
     MusicState music_{};
+    int bgm_volume_ = 0;
     int victory_calls_ = 0;
     EffectObject* victory_last_ = nullptr;
     void (*victory_hook_)(EffectObject*) = nullptr;
