@@ -11,7 +11,6 @@ int8_t pause_owner = -1;
 uint8_t layer_refresh_flags[3];
 uint8_t guard_marks[2];
 int16_t guard_heights[2];
-uint8_t slow_motion_count, slow_motion_rate, slow_motion_counter, slow_motion_mark;
 
 namespace pending {
 int stands, crouches;
@@ -67,9 +66,7 @@ void battle_screen_frame() { ++pending::battle_frames; }
 void stage_start_routine() { ++pending::stage_starts; }
 void projectiles_run() { ++pending::objects_runs; }
 void obj16_run() {}
-void effects_run() {}
 void small_objects_run() {}
 int32_t next_attack_box_height(const FighterRecord*) { return 0; }
-void stage_music_play() {}
 
 }  // namespace galvo

@@ -40,8 +40,9 @@ void continue_screen_step();
 // Battle engine: the pause menu (1 while it is paused), the side owning the
 // pause (-1 none), the status display, one battle screen frame (its three
 // layer-refresh flags), the stage's start routine, the runners of the
-// projectiles and pools, the players' guard marks and guard heights, and the
-// coming animation frame's attack-box height (0 none).
+// projectiles, the 16-slot pool and the small objects, the players' guard
+// marks and guard heights, and the coming animation frame's attack-box
+// height (0 none).
 int32_t pause_step();
 extern int8_t pause_owner;
 void status_display_setup();
@@ -52,17 +53,10 @@ extern uint8_t layer_refresh_flags[3];
 void stage_start_routine();
 void projectiles_run();
 void obj16_run();
-void effects_run();
 void small_objects_run();
 extern uint8_t guard_marks[2];
 extern int16_t guard_heights[2];
 int32_t next_attack_box_height(const FighterRecord* fighter);
-// The battle engine's slow motion: frames left, the rate, its counter and
-// the mark cleared when it ends.
-extern uint8_t slow_motion_count, slow_motion_rate, slow_motion_counter, slow_motion_mark;
-
-// Game sound: the stage's music.
-void stage_music_play();
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {

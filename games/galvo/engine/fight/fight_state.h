@@ -28,6 +28,14 @@ extern uint8_t game_over_mark;      // 1 game over begun, 2 its caption may show
 extern uint8_t game_over_flag;
 extern uint8_t challenger_music_pending;
 
+// The fight's slow motion: while `slowmo_frames` is nonzero each pass
+// counts it down (clearing `slowmo_pending` at 0) and runs the round only
+// when `slowmo_divider` was 1, reloading it from `slowmo_period`.
+extern uint8_t slowmo_frames;
+extern uint8_t slowmo_divider;
+extern uint8_t slowmo_period;
+extern uint8_t slowmo_pending;
+
 // The two caption words of the new-challenger screen.
 extern int16_t challenger_caption[2];
 

@@ -51,6 +51,10 @@ uint8_t game_over_mark;
 uint8_t game_over_flag;
 uint8_t challenger_music_pending;
 int16_t challenger_caption[2];
+uint8_t slowmo_frames;
+uint8_t slowmo_divider;
+uint8_t slowmo_period;
+uint8_t slowmo_pending;
 
 namespace {
 

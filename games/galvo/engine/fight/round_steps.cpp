@@ -2,6 +2,8 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle_sound/music_requests.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -228,15 +230,15 @@ bool fight_pass() {
         return false;
     }
     status_display_update();
-    if (slow_motion_count) {
-        if (--slow_motion_count == 0) slow_motion_mark = 0;
-        const uint8_t rate = slow_motion_counter--;
+    if (slowmo_frames) {
+        if (--slowmo_frames == 0) slowmo_pending = 0;
+        const uint8_t rate = slowmo_divider--;
         if (rate != 1) {
             battle_screen_frame();
             --game_flow.frame_count;
             return true;
         }
-        slow_motion_counter = slow_motion_rate;
+        slowmo_divider = slowmo_period;
     }
     round_frame();
     players_hit_check();

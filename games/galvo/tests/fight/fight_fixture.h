@@ -50,7 +50,7 @@ protected:
                            &game_over_mark, &game_over_flag, &challenger_music_pending, &training_dummy_stance,
                            &training_player_side, &training_idle_count, &side_enable_mask, &demo_flag,
                            &no_damage, &fighters_frozen, &throw_side_bits, &select_finished, &versus_finished,
-                           &slow_motion_count, &slow_motion_rate, &slow_motion_counter, &slow_motion_mark,
+                           &slowmo_frames, &slowmo_period, &slowmo_divider, &slowmo_pending,
                            &text_slot, &menu_hold, &palette_fade_running})
             keep(b, 1);
         keep(challenger_caption, sizeof challenger_caption);
@@ -83,7 +83,7 @@ protected:
         training_idle_count = 0;
         training_dummy_action = training_dummy_stance = training_player_side = 0;
         side_enable_mask = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
-        slow_motion_count = slow_motion_rate = slow_motion_counter = slow_motion_mark = 0;
+        slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
         pause_owner = -1;
         pending::task_reset();

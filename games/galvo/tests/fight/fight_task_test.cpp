@@ -191,21 +191,21 @@ TEST_F(FightTaskTest, TheRoundStartMarksASideHoldingStart) {
 
 TEST_F(FightTaskTest, SlowMotionRunsTheRoundEveryRateFramesAndEndsItsMark) {
     flow_at(2, 5, 0);
-    slow_motion_count = 4, slow_motion_rate = 2, slow_motion_counter = 2, slow_motion_mark = 1;
+    slowmo_frames = 4, slowmo_period = 2, slowmo_divider = 2, slowmo_pending = 1;
     fight_frame();  // counter 2: only the battle screen
     EXPECT_EQ(pending::objects_runs, 0);
     EXPECT_EQ(pending::battle_frames, 1);
     EXPECT_EQ(game_flow.frame_count, 0) << "a held frame does not count";
     fight_frame();  // counter 1: back to the rate, the round runs
     EXPECT_EQ(pending::objects_runs, 1);
-    EXPECT_EQ(slow_motion_counter, 2);
+    EXPECT_EQ(slowmo_divider, 2);
     EXPECT_EQ(game_flow.frame_count, 1);
-    EXPECT_EQ(slow_motion_count, 2);
-    EXPECT_EQ(slow_motion_mark, 1);
-    slow_motion_count = 1;
+    EXPECT_EQ(slowmo_frames, 2);
+    EXPECT_EQ(slowmo_pending, 1);
+    slowmo_frames = 1;
     fight_frame();
-    EXPECT_EQ(slow_motion_count, 0);
-    EXPECT_EQ(slow_motion_mark, 0) << "cleared when the count runs out";
+    EXPECT_EQ(slowmo_frames, 0);
+    EXPECT_EQ(slowmo_pending, 0) << "cleared when the count runs out";
 }
 
 TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
