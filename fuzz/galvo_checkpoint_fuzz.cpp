@@ -66,7 +66,8 @@ void require_run_in_range() {
     }
     require(s.order_index <= 7, "order index");
     require(fighters[0].character <= 11, "character");
-    require(fighters[0].score <= 9999999u, "score");
+    require(fighters[0].score <= 9999999, "score");
+    require(fighters[0].colour <= 1, "alternate colour");
     require(engine_records.current_options.bytes[kOptionScreenStyle] <= 1, "screen style");
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
@@ -51,10 +52,10 @@ void check_layer(const StageOverlayLayer& layer) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::memset(stage_data, 0, sizeof stage_data);
+    std::memset(stage_data_block, 0, sizeof stage_data_block);
     std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
     const size_t block = size < kStageDataBytes ? size : kStageDataBytes;
-    std::memcpy(stage_data, data, block);
+    std::memcpy(stage_data_block, data, block);
     const uint8_t* rest = data + block;
     size_t left = size - block;
     uint8_t words[3 + sizeof(StageScrollWords)] = {};

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scripts/text_attribute.h"
@@ -32,6 +33,7 @@ void check_draw() {
     text_layer_draw();
     int visible = 0;
     for (const TextEntry& e : text_entries) visible += e.page != 0;
+    const DrawBuffer* draw_buffer = draw_state().draw_buffer.get();
     const uint8_t* area = draw_buffer->prims;
     const void* next_slot = &draw_buffer->ot[kTextOtSlot + 1];
     std::set<const void*> seen;

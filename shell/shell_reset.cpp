@@ -21,6 +21,7 @@ void shell_reset_for_run() {
     sprite_manager_reset();
     texture_manager_reset();
     psx_draw_reset();
+    psx_ot_reset();
     psx_vram_reset();
     loading_screen_reset();
     psx_pad_reset();

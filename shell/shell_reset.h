@@ -38,6 +38,7 @@ void shell_play_words_reset();  // the play-mode request none, no play ended by 
 void result_screen_reset();   // the results prompt's strip scroll from 0, no results sound listener
 void overlay_reset();         // no overlay and no list
 void psx_draw_reset();        // every flag, counter and state of the draw as at start, the environments too
+void psx_ot_reset();          // no table cleared: none remembered, length 0
 void psx_env_reset();         // the environments and layout as at start
 void psx_vram_reset();        // the emulated video memory and its CLUT store clear, as at load
 void loading_screen_reset();  // not started, not ended, no progress

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace harness {
@@ -17,6 +18,37 @@ std::vector<void (*)()>& run_start_work() {
     return work;
 }
 
+// The temporary folders this process made, removed when it exits: a test
+// program makes hundreds of console runs, and their folders would otherwise
+// stay behind in the system's temporary folder. Only the process that made
+// them removes them (a forked child, such as a death test's, leaves them).
+class TempDirs {
+public:
+    ~TempDirs() {
+        if (getpid() != owner_) return;
+        for (const std::string& d : dirs_) remove(d);
+    }
+    void add(const std::string& d) { dirs_.push_back(d); }
+    // Removes a folder now, and forgets it.
+    void drop(const std::string& d) {
+        remove(d);
+        std::erase(dirs_, d);
+    }
+
+private:
+    static void remove(const std::string& d) {
+        std::error_code ec;
+        std::filesystem::remove_all(d, ec);
+    }
+    pid_t owner_ = getpid();
+    std::vector<std::string> dirs_;
+};
+
+TempDirs& temp_dirs() {
+    static TempDirs dirs;
+    return dirs;
+}
+
 }  // namespace
 
 void on_run_start(void (*work)()) { run_start_work().push_back(work); }
@@ -24,6 +56,7 @@ void on_run_start(void (*work)()) { run_start_work().push_back(work); }
 std::string temp_dir(const std::string& tag) {
     std::string pattern = (std::filesystem::temp_directory_path() / ("shelf-" + tag + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    temp_dirs().add(pattern);
     return pattern;
 }
 
@@ -55,6 +88,13 @@ console::RunResult run_console(const console::RunConfig& config, const std::func
         body();
         return 0;
     });
+}
+
+console::RunResult run_console(const std::function<void()>& body) {
+    const console::RunConfig config = test_config();
+    const console::RunResult result = run_console(config, body);
+    for (const std::string* d : {&config.disc_dir, &config.memstick_dir, &config.host_dir}) temp_dirs().drop(*d);
+    return result;
 }
 
 }  // namespace harness

@@ -15,9 +15,8 @@ console::RunConfig test_config();
 
 // Runs `body` on "user_main" of a fresh console run, after the run-start work.
 console::RunResult run_console(const console::RunConfig& config, const std::function<void()>& body);
-inline console::RunResult run_console(const std::function<void()>& body) {
-    return run_console(test_config(), body);
-}
+// The same on a fresh test_config(), whose folders are removed after the run.
+console::RunResult run_console(const std::function<void()>& body);
 
 // Work to run at the start of every run, on "user_main" before the body, in
 // the order given. The libraries above the console register theirs (the shell's
@@ -25,7 +24,8 @@ inline console::RunResult run_console(const std::function<void()>& body) {
 // harness needs nothing above console/.
 void on_run_start(void (*work)());
 
-// A new empty folder under the system's temporary folder.
+// A new empty folder under the system's temporary folder, removed when the
+// process exits.
 std::string temp_dir(const std::string& tag);
 // Writes a file (creating its folders).
 void write_file(const std::string& path, const void* data, size_t length);

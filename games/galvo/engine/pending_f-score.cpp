@@ -6,11 +6,6 @@ namespace galvo {
 
 uint8_t attract_flag = 0;
 uint8_t active_sides = 0;
-uint8_t run_wins = 0;
-uint16_t run_matches_won = 0;
-uint16_t run_defeat_count = 0;
-uint8_t run_beaten[12] = {};
-uint8_t run_special_index = 0;
 uint8_t rounds_to_win = 2;
 uint8_t training_dummy_action = 0;
 uint8_t round_end_display = 0;
@@ -28,8 +23,6 @@ int beaten_marks = 0;
 int last_beaten_mark = -1;
 int captions_shown = 0;
 int forward_sounds = 0, last_forward_sound = 0;
-int scenes_drawn = 0, lists_reset = 0;
-int scenes_at_reset = 0;
 }  // namespace pending
 
 void status_high_score_caption() {}
@@ -50,11 +43,6 @@ void opponent_mark_beaten(int32_t character) {
     pending::last_beaten_mark = character;
 }
 
-void frame_draw_scene() { ++pending::scenes_drawn; }
-void draw_lists_reset() {
-    ++pending::lists_reset;
-    pending::scenes_at_reset = pending::scenes_drawn;
-}
 void bg_ot_clear() {}
 void draw_lists_redraw() {}
 

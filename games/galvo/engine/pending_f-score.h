@@ -15,15 +15,6 @@ namespace galvo {
 extern uint8_t attract_flag;
 extern uint8_t active_sides;
 
-// Stage order and round start: the players byte (bit 0 side 0 plays, bit 1
-// side 1 plays), the run's fields the judgement keeps, and whether the last
-// opponent of the arcade list is being fought.
-extern uint8_t run_wins;             // opponents beaten in the run
-extern uint16_t run_matches_won;
-extern uint16_t run_defeat_count;    // 0-15
-extern uint8_t run_beaten[12];       // one per character
-extern uint8_t run_special_index;    // special stages done
-
 // Game modes: versus rounds to win (1-3) and training's dummy action.
 extern uint8_t rounds_to_win;
 extern uint8_t training_dummy_action;
@@ -56,10 +47,8 @@ struct NextSelect {
 };
 extern NextSelect next_select;
 
-// Draw lists: the frame's scene draw and the draw lists' reset; the
-// background ordering tables' clear and the redraw of the draw lists.
-void frame_draw_scene();
-void draw_lists_reset();
+// Draw lists: the background ordering tables' clear and the redraw of the
+// draw lists.
 void bg_ot_clear();
 void draw_lists_redraw();
 
@@ -76,8 +65,6 @@ extern int beaten_marks;
 extern int last_beaten_mark;
 extern int captions_shown;
 extern int forward_sounds, last_forward_sound;
-extern int scenes_drawn, lists_reset;
-extern int scenes_at_reset;  // scenes drawn when the lists were last reset
 }  // namespace pending
 
 }  // namespace galvo

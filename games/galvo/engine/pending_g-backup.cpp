@@ -12,8 +12,6 @@ const uint8_t* spawn_list = nullptr;
 }  // namespace pending
 
 void game_mode_restore() { ++pending::game_mode_restores; }
-int16_t draw_ofs_x = 0;
-int16_t draw_ofs_y = 0;
 const EngineScoreEntry* high_score_display = nullptr;
 uint8_t backup_state = 0;
 void backup_wait(int32_t frames) {

@@ -13,9 +13,6 @@ namespace galvo {
 // Game modes: the game-mode word back from its copy.
 void game_mode_restore();
 
-// Draw lists and draw buffers: the engine's draw offsets.
-extern int16_t draw_ofs_x;
-extern int16_t draw_ofs_y;
 
 // Title and high-score screens: the table the high-score display shows.
 extern const EngineScoreEntry* high_score_display;

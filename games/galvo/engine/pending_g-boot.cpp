@@ -6,7 +6,6 @@ namespace galvo {
 namespace pending {
 int32_t text_picture_x = -1, text_picture_y = -1;
 int sound_startups = 0;
-int draw_buffer_resets = 0;
 int layer_resets = 0;
 int32_t layer_reset_mode = -1;
 int backup_boot_loads = 0;
@@ -16,7 +15,6 @@ int bg_clears = 0;
 void reset() {
     text_picture_x = text_picture_y = -1;
     sound_startups = 0;
-    draw_buffer_resets = 0;
     layer_resets = 0;
     layer_reset_mode = -1;
     backup_boot_loads = 0;
@@ -33,8 +31,6 @@ void text_picture_place(int32_t x, int32_t y) {
 void sound_startup_settings() { ++pending::sound_startups; }
 
 uint8_t engine_state_words[kEngineStateWordBytes] = {};
-
-void draw_buffers_reset() { ++pending::draw_buffer_resets; }
 
 void screen_layers_reset(int32_t mode) {
     ++pending::layer_resets;

@@ -18,9 +18,6 @@ void sound_startup_settings();
 constexpr uint32_t kEngineStateWordBytes = 156;
 extern uint8_t engine_state_words[kEngineStateWordBytes];
 
-// Draw lists and draw buffers.
-void draw_buffers_reset();
-
 // Game modes: the screen layers' reset.
 void screen_layers_reset(int32_t mode);
 
@@ -42,7 +39,6 @@ extern int16_t game_type;
 namespace pending {
 extern int32_t text_picture_x, text_picture_y;
 extern int sound_startups;
-extern int draw_buffer_resets;
 extern int layer_resets;
 extern int32_t layer_reset_mode;
 extern int backup_boot_loads;

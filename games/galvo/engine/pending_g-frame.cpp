@@ -9,7 +9,6 @@ int attacks = 0;
 FighterRecord* attackers[2] = {};
 }  // namespace pending
 
-uint8_t* stage_ptr = draw_buffers[0].stage;
 
 uint8_t side_enable_mask = 0;
 uint8_t cpu_versus_cpu = 0;

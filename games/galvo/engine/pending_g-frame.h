@@ -10,9 +10,6 @@
 
 namespace galvo {
 
-// Draw lists and draw buffers: the cell staging pointer of the current
-// draw buffer (the buffers themselves: pending_g-text.h).
-extern uint8_t* stage_ptr;
 
 // Game modes: the side-enable mask (bit 0 side 0, bit 1 side 1); the flow's
 // computer-versus-computer byte; the ending flag of the match state.

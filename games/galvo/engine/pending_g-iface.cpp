@@ -6,7 +6,6 @@
 
 namespace galvo {
 
-int8_t run_end_flag = 0;
 int8_t flow_extra = 0;
 
 }  // namespace galvo

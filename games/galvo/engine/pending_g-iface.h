@@ -1,15 +1,15 @@
 // What the game interface, the checkpoint record and the start-up call of
 // engine parts that are not in the tree yet, with the names those parts give
 // them; minimal stand-ins in pending_g-iface.cpp, each gone when its part
-// lands. The arcade run's fields are on RunState (engine/run/run_state.h).
+// lands. The arcade run's fields are on RunState (engine/run/run_state.h),
+// side 0's character, score and colour on its FighterRecord.
 #pragma once
 #include <cstdint>
 
 namespace galvo {
 
-// Stage order: the flag set when the order reaches its end mark 16; a
-// further byte of the game flow.
-extern int8_t run_end_flag;
+// A further byte of the game flow. (The checkpoint's run-end byte is the
+// run's last-stage byte, pending_f-run.h.)
 extern int8_t flow_extra;
 
 }  // namespace galvo

@@ -13,12 +13,8 @@ namespace {
 void note(const std::string& call) { pending::loop_calls.push_back(call); }
 }  // namespace
 
-void graphics_reset(int32_t mode) { note("graphics_reset " + std::to_string(mode)); }
-
 void card_init() { note("card_init"); }
 
-uint8_t cell_staging[kCellStagingArea];
-int32_t draw_prim_area[2][kDrawPrimWords];
 
 uint8_t title_next_flag = 0;
 uint8_t demo_next_flag = 0;

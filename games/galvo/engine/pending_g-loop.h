@@ -10,19 +10,9 @@
 
 namespace galvo {
 
-// MIRA2's platform members: graphics state and the vertical-blank handler.
-void graphics_reset(int32_t mode);
-
 // Memory-card backup.
 void card_init();
 
-// The cell staging area.
-constexpr int32_t kCellStagingArea = 1095680;
-extern uint8_t cell_staging[kCellStagingArea];
-
-// Draw buffers: the primitive area of each.
-constexpr int32_t kDrawPrimWords = 5248;
-extern int32_t draw_prim_area[2][kDrawPrimWords];
 
 // Game modes: the title-next and demonstration-next flags.
 extern uint8_t title_next_flag;

@@ -25,8 +25,4 @@ namespace pending {
 void (*game_task_body)() = nullptr;
 }  // namespace pending
 
-void game_task() {
-    if (pending::game_task_body != nullptr) pending::game_task_body();
-}
-
 }  // namespace galvo

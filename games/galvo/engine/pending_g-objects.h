@@ -33,8 +33,9 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart. The stand-in runs
-// `pending::game_task_body` when one is set, else ends at once.
+// Game modes: the game's task, started again by a restart. For now the test
+// card of modes/game_task_seam.cpp, which runs `pending::game_task_body`
+// instead when a test sets one.
 void game_task();
 
 namespace pending {

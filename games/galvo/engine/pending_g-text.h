@@ -7,24 +7,6 @@
 
 namespace galvo {
 
-// Draw lists and draw buffers: the two draw buffers, each with its 13-slot
-// ordering table and the primitive area that `prim_next` walks. The stand-in
-// keeps only those two members.
-constexpr int kDrawOtSlots = 13;
-constexpr size_t kDrawPrimAreaBytes = 0x10000;
-struct DrawBuffer {
-    uint32_t ot[kDrawOtSlots];
-    alignas(8) uint8_t prims[kDrawPrimAreaBytes];
-    uint8_t stage[1024];  // the cell staging area of the buffer
-};
-extern DrawBuffer draw_buffers[2];
-
-// The drawing fields of the hot state that the text layer uses.
-extern DrawBuffer* draw_buffer;
-extern uint8_t* prim_next;
-extern uint8_t* chain_first;
-extern int16_t ot_layer;
-
 // Battle engine: the scroll words the stage overlays follow, the quake offset
 // of the round work block and the floor's per-line offsets (769 per display
 // buffer) that its floor scroll writes.
@@ -41,9 +23,5 @@ extern StageScrollWords stage_scroll;
 extern int16_t floor_line_offsets[2][kFloorLines];
 // Raised while a stage overlay layer is active.
 extern uint8_t overlay_present;
-
-// Asset loaders: the stage data block of the loaded stage file (4096 bytes).
-constexpr size_t kStageDataBytes = 4096;
-extern uint8_t stage_data[kStageDataBytes];
 
 }  // namespace galvo

@@ -6,18 +6,16 @@
 #include <array>
 
 #include "games/galvo/engine/startup/bgm_tracks.h"
+#include "games/galvo/program/sound_tables.h"
 #include "shell/platform/sound/game_sound_tables.h"
 
 namespace {
 
-constexpr int32_t kEffectCount = 200;
-constexpr int32_t kEffectHeader = 48;
-constexpr int32_t kEffectBytes = 1024;
+using galvo::kEffectCount;
 
 constexpr std::array<SeBankEntry, kEffectCount> effects() {
     std::array<SeBankEntry, kEffectCount> e{};
-    for (int32_t i = 0; i < kEffectCount; ++i)
-        e[i] = SeBankEntry{kEffectHeader + i * (kEffectHeader + kEffectBytes), kEffectBytes, 0, 128, 4096, -1};
+    for (int32_t i = 0; i < kEffectCount; ++i) e[i] = galvo::effect_entry(i);
     return e;
 }
 constexpr std::array<SeBankEntry, kEffectCount> kEffects = effects();

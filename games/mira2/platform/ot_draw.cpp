@@ -16,12 +16,6 @@
 
 namespace {
 
-// The code byte of a node. A bare table entry has none: its byte 7 is the top
-// byte of the word after it, which for console memory matches no drawing code.
-__attribute__((no_sanitize("address"))) uint8_t node_code(const PsxPrim* node) {
-    return reinterpret_cast<const volatile uint8_t*>(node)[7];
-}
-
 // Bytes a drawer reads of a packet of this code (8: the head alone).
 uint32_t packet_bytes(uint8_t code) {
     switch (code) {
@@ -54,7 +48,7 @@ void psx_ot_draw(const void* first_node) {
     const auto* node = static_cast<const PsxPrim*>(first_node);
     if (node != nullptr && !readable(node, sizeof(PsxPrim))) node = nullptr;
     for (uint32_t visited = 0; node != nullptr && visited < mira2::kOtWalkLimit; ++visited) {
-        const uint8_t code = node_code(node);
+        const uint8_t code = psx_ot_node_code(node, first_node);
         if (!readable(node, packet_bytes(code))) break;
         const int32_t flags = code & 3;
         switch (code) {

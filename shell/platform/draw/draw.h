@@ -111,6 +111,9 @@ void psx_ot_draw_start(const void* table);
 // The end of an ordering-table walk: the pending textured pieces, the border
 // bands, the compose, the scene manager's and the pads' steps, the list closed.
 void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count);
+// The same from the border bands to the pads' steps, for a walk that flushes
+// its own textured pieces (`textured_count` drawn) and closes its own list.
+void psx_ot_draw_close(int32_t textured_count, int32_t flat_count);
 
 // Frame end and presentation.
 int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height);

@@ -33,13 +33,6 @@ uint16_t read16(const void* p, int at) {
     return v;
 }
 
-// The code byte of a node. A bare table entry has none: its byte 7 is the top
-// byte of the word after it (the next entry, or whatever follows the table),
-// which for console memory matches no drawing code.
-__attribute__((no_sanitize("address"))) uint8_t node_code(const PsxPrim* node) {
-    return reinterpret_cast<const volatile uint8_t*>(node)[7];
-}
-
 int16_t mod240(int16_t y) { return static_cast<int16_t>(((y % 240) + 240) % 240); }
 
 }  // namespace
@@ -82,7 +75,7 @@ SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
     int32_t a = 0, b = 0;
     const auto* node = static_cast<const PsxPrim*>(first_node);
     for (uint32_t visited = 0; node != nullptr && visited < kPsxOtWalkLimit; ++visited) {
-        const uint8_t code = node_code(node);
+        const uint8_t code = psx_ot_node_code(node);
         const int32_t flags = code & 3;
         switch (code) {
             case 0x28: case 0x29: case 0x2A: b = psx_draw_poly_f4(node, b, flags); break;
@@ -106,14 +99,17 @@ SHELL_REPLACEABLE void psx_ot_draw(const void* first_node) {
     psx_ot_draw_finish(a, b);
 }
 
-void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
-    batch_index = psx_batch_flush(batch_index);
+void psx_ot_draw_close(int32_t textured_count, int32_t flat_count) {
     psx_draw_border_bands(flat_count);
-    psx_frame_compose(batch_index, psx_display_width(), psx_display_height());
+    psx_frame_compose(textured_count, psx_display_width(), psx_display_height());
     scene_manager_update();
     psx_pad_update();
     gu::Enable(gu::kTexture2D);
     gu::Disable(gu::kDepthTest);
+}
+
+void psx_ot_draw_finish(int32_t batch_index, int32_t flat_count) {
+    psx_ot_draw_close(psx_batch_flush(batch_index), flat_count);
     psx_frame_finish();
 }
 

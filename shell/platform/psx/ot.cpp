@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "console/kernel/memory.h"
+#include "shell/shell_reset.h"
 
 namespace {
 
 int32_t g_length = 0;
+// The table the last clear cleared: its entries are told from primitives by
+// their place, as the word after the table's last entry can hold anything.
+const uint32_t* g_table = nullptr;
 
 uint32_t& link_of(void* prim) { return static_cast<PsxPrim*>(prim)->link; }
 
@@ -22,6 +26,7 @@ int32_t psx_ot_clear(uint32_t* table, int32_t count) {
     if (count < 1) return 0;
     for (int32_t i = 0; i + 1 < count; ++i) table[i] = psx_link_to(&table[i + 1]);
     table[count - 1] = 0;
+    g_table = table;
     g_length = count;
     return 0;
 }
@@ -30,6 +35,7 @@ int32_t psx_ot_clear_reverse(uint32_t* table, int32_t count) {
     if (count < 1) return 0;
     for (int32_t i = count - 1; i >= 1; --i) table[i] = psx_link_to(&table[i - 1]);
     table[0] = 0;
+    g_table = table;
     g_length = count;
     return 0;
 }
@@ -51,6 +57,19 @@ void psx_ot_add_prims(uint32_t* entry, void* first, void* last) {
 
 int32_t psx_ot_length() { return g_length; }
 
+bool psx_ot_is_entry(const void* node) {
+    if (g_table == nullptr) return false;
+    const auto at = reinterpret_cast<uintptr_t>(node), first = reinterpret_cast<uintptr_t>(g_table);
+    return at >= first && at < first + uintptr_t(g_length) * sizeof(uint32_t);
+}
+
+// The byte is read as the console reads it; a node that is the table's last
+// entry has it in the word after the table, outside the table's object.
+__attribute__((no_sanitize("address"))) uint8_t psx_ot_node_code(const void* node, const void* table) {
+    if (node == table || psx_ot_is_entry(node)) return 0;
+    return reinterpret_cast<const volatile uint8_t*>(node)[7];
+}
+
 const PsxPrim* psx_ot_walk_next(const PsxPrim* node) {
     const uint32_t link = node->link;
     if (link == 0 || link == 0xFFFFFFFFu || !readable_head(link)) return nullptr;
@@ -58,3 +77,8 @@ const PsxPrim* psx_ot_walk_next(const PsxPrim* node) {
 }
 
 }  // extern "C"
+
+void psx_ot_reset() {
+    g_table = nullptr;
+    g_length = 0;
+}

@@ -22,6 +22,18 @@ void psx_ot_add_prims(uint32_t* entry, void* first, void* last);
 
 // The length remembered by the last clear.
 int32_t psx_ot_length();
+// Whether `node` is an entry of the table the last clear cleared. A walk
+// takes such a node as a bare entry, an unrecognised code, whatever its byte 7
+// holds: for the table's last entry that byte belongs to whatever follows the
+// table in memory, which may read as a drawing code.
+bool psx_ot_is_entry(const void* node);
+// The code byte (byte 7) of a node met on a walk. A bare table entry has none:
+// its byte 7 is the top byte of the word after it, the next entry's link (no
+// drawing code) or, for the table's last entry, whatever follows the table,
+// which may read as one. The entries of the table last cleared, and `table`
+// (the first entry of the table being walked, when given), read as 0, the
+// unrecognised kind.
+uint8_t psx_ot_node_code(const void* node, const void* table = nullptr);
 
 // The table the draw last drew for the current display-list buffer, or null.
 // The ordering-table draw provides it; this default knows no table.

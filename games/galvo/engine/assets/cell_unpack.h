@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/galvo/engine/pending_g-files.h"
+#include "games/galvo/engine/draw/draw_state.h"
 
 namespace galvo {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/backup/card_record.h"
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
@@ -56,8 +57,8 @@ int16_t screen_pos(const EngineOptionBlock& b, int place) { return int8_t(b.byte
 
 // Draw offsets from the screen position of the current options, and the border.
 void screen_position_apply() {
-    draw_ofs_x = screen_pos(engine_records.current_options, kOptionScreenX);
-    draw_ofs_y = int16_t(-screen_pos(engine_records.current_options, kOptionScreenY));
+    draw_state().draw_ofs_x = screen_pos(engine_records.current_options, kOptionScreenX);
+    draw_state().draw_ofs_y = int16_t(-screen_pos(engine_records.current_options, kOptionScreenY));
     screen_border_set(0);
 }
 

@@ -1,6 +1,7 @@
 // The boot task: the first task of every game cycle.
 #include <cstring>
 
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
@@ -26,7 +27,7 @@ namespace {
 // Zeroes the run's state and the engine state words (the random state lives
 // apart and is kept) and sets the text font mode to 0.
 void front_state_clear() {
-    std::memset(&run_state, 0, sizeof run_state);
+    run_state = RunState{};
     std::memset(engine_state_words, 0, sizeof engine_state_words);
     text_font_mode = 0;
 }

@@ -1,6 +1,7 @@
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/text/text_layer.h"
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
@@ -11,17 +12,8 @@ LayerObjectEntry layer_objects[kLayerObjectCount];
 
 namespace {
 
-// Ordering-table links as the platform layer makes them: each slot to the
-// next, the last to 0; a primitive goes in at the head of its slot.
-void ot_clear(uint32_t* table, int count) {
-    for (int i = 0; i + 1 < count; ++i) table[i] = psx_link_to(&table[i + 1]);
-    table[count - 1] = 0;
-}
-
-void ot_add(uint32_t* entry, void* prim) {
-    static_cast<PsxPrim*>(prim)->link = *entry;
-    *entry = psx_link_to(prim);
-}
+void ot_clear(uint32_t* table, int count) { ot_table_clear(table, count); }
+void ot_add(uint32_t* entry, void* prim) { ot_chain_add(entry, prim, prim); }
 
 int buffer_index() { return display_buffer_current() & 1; }
 

@@ -63,7 +63,7 @@ void front_fighter_update() {
         if (f0.character != 3) front_fighter = 1;
         return;
     }
-    if (f0.in_use && f1.in_use) {
+    if (f0.active() && f1.active()) {
         const uint8_t p0 = frame_byte(f0, kPriorityByte), p1 = frame_byte(f1, kPriorityByte);
         front_fighter = p0 == p1 ? front_fighter_prev : p0 < p1 ? 1 : 0;
     }
@@ -82,7 +82,7 @@ void fighters_push_apart() {
     bodies_touching = 0;
     FighterRecord& f0 = fighters[0];
     FighterRecord& f1 = fighters[1];
-    if (!f0.in_use || !f1.in_use) return;
+    if (!f0.active() || !f1.active()) return;
     if (frame_byte(f0, kPushBoxByte) == 0 || frame_byte(f1, kPushBoxByte) == 0) return;
     if (!push_box_test(&f0, &f1)) return;
     int32_t v = overlap_x;
@@ -126,7 +126,7 @@ void fighter_gaps_update() {
                 break;
             }
             case 13:
-                if (stage_obstacle_flag && f.in_use) {
+                if (stage_obstacle_flag && f.active()) {
                     int32_t g = 256;
                     for (const auto& obstacle : stage_obstacles)
                         if (obstacle) g = std::min<int32_t>(g, obstacle_gap(obstacle.get(), f.side & 1));

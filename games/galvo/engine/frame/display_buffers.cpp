@@ -3,10 +3,11 @@
 #include <cstring>
 
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -42,7 +43,6 @@ int32_t display_buffer_index = 0;
 DisplayBuffer* display_buffer_cur = &display_buffers[0];
 uint8_t clear_colour[3] = {};
 PsxTile border_tiles[4];
-int16_t draw_ofs_y2 = 0;
 
 int32_t display_buffer_current() { return display_buffer_index; }
 
@@ -61,8 +61,8 @@ void screen_border_set(int32_t set) {
         psx_prim_init_tile(&t);
         t.r = t.g = t.b = 0;
         const int16_t* rect = kBorderRows[set][i];
-        t.x = static_cast<int16_t>(rect[0] + draw_ofs_x);
-        t.y = static_cast<int16_t>(rect[1] + draw_ofs_y);
+        t.x = static_cast<int16_t>(rect[0] + draw_state().draw_ofs_x);
+        t.y = static_cast<int16_t>(rect[1] + draw_state().draw_ofs_y);
         t.w = rect[2];
         t.h = rect[3];
     }
@@ -73,15 +73,13 @@ void screen_border_add() {
 }
 
 void draw_ofs_y2_set(int32_t offset) {
-    draw_ofs_y2 = static_cast<int16_t>(offset);
+    draw_state().draw_ofs_y2 = static_cast<int16_t>(offset);
     screen_border_set(0);
 }
 
 void draw_buffer_select() {
-    draw_buffer = &draw_buffers[display_buffer_index & 1];
-    prim_next = draw_buffer->prims;
-    stage_ptr = draw_buffer->stage;
-    psx_ot_clear(draw_buffer->ot, kDrawOtSlots);
+    draw_buffer_rewind(&draw_buffers[display_buffer_index & 1]);
+    cell_staging_rewind();
 }
 
 void game_state_clear() {

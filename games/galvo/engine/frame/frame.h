@@ -28,10 +28,8 @@ int32_t display_buffer_current();
 // Red, green, blue; copied into the draw environment of the buffer just shown.
 extern uint8_t clear_colour[3];
 
-// The four black border tiles and the offset the draw code keeps beside the
-// draw offsets.
+// The four black border tiles (drawn at the draw state's offsets).
 extern PsxTile border_tiles[4];
-extern int16_t draw_ofs_y2;
 
 // Image-upload queue, flushed at the end of each frame.
 constexpr int kUploadQueueSize = 8;

@@ -7,9 +7,11 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/cheat_switches.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/scores/scores.h"  // kScoreCap
 #include "shell/save/play_recorder.h"
 
 namespace galvo {
@@ -20,7 +22,6 @@ constexpr int32_t kRecordSize = static_cast<int32_t>(sizeof(EngineSaveRecord));
 constexpr uint8_t kLastCharacter = 11;
 constexpr int16_t kMaxCpuLevel = 31;
 constexpr int8_t kLastSpecialIndex = 3;
-constexpr int32_t kMaxScore = 9999999;
 
 int16_t stage_or_first(int16_t stage) { return stage >= 0 && stage <= kLastStage ? stage : 0; }
 
@@ -47,7 +48,7 @@ void put_local_bytes(EngineOptionBlock& b, const LocalBytes& l) {
 
 void save_record_bound(EngineSaveRecord& r) {
     if (r.character > kLastCharacter) r.character = 0;
-    r.score = std::clamp(r.score, 0, kMaxScore);
+    r.score = std::clamp<int32_t>(r.score, 0, static_cast<int32_t>(kScoreCap));
     r.alt_colour = r.alt_colour != 0 ? 1 : 0;
     r.stage = stage_or_first(r.stage);
     r.previous_stage = stage_or_first(r.previous_stage);
@@ -82,9 +83,10 @@ int32_t CSaveBlockImpl::Store() {
     if (r == nullptr) return 0;
     PlayRecorderRef recorder;
     recorder->SaveState(r->play_record);
-    r->character = fighters[0].character;
-    r->score = int32_t(fighters[0].score);
-    r->alt_colour = fighters[0].colour;
+    const FighterRecord& f = fighters[0];
+    r->character = f.character;
+    r->score = static_cast<int32_t>(std::min(f.score, kScoreCap));
+    r->alt_colour = f.colour;
     const RunState& s = run_state;
     r->stage = static_cast<int16_t>(s.stage);
     r->order_position = s.order_position;
@@ -100,7 +102,7 @@ int32_t CSaveBlockImpl::Store() {
     static_assert(sizeof r->order_work == sizeof s.order_area);
     std::memcpy(r->order_work, &s.order_area, sizeof r->order_work);
     r->screen_style = engine_records.current_options.bytes[kOptionScreenStyle];
-    r->run_end = run_end_flag;
+    r->run_end = static_cast<int8_t>(run_last_stage);
     r->flow_extra = flow_extra;
     r->further_b = s.further_b;
     r->order_index = s.order_index;
@@ -122,9 +124,10 @@ int32_t CSaveBlockImpl::Restore() {
     const LocalBytes local = local_bytes(options);
     PlayRecorderRef recorder;
     recorder->LoadState(r.play_record);
-    fighters[0].character = r.character;
-    fighters[0].score = uint32_t(r.score);  // held to 0-9999999 above
-    fighters[0].colour = r.alt_colour;
+    FighterRecord& f = fighters[0];
+    f.character = r.character;
+    f.score = static_cast<uint32_t>(r.score);
+    f.colour = r.alt_colour;
     RunState& s = run_state;
     s.stage = static_cast<uint16_t>(r.stage);
     s.order_position = r.order_position;
@@ -139,7 +142,7 @@ int32_t CSaveBlockImpl::Restore() {
     s.defeat_count = r.defeat_count;
     std::memcpy(&s.order_area, r.order_work, sizeof s.order_area);
     engine_records.current_options.bytes[kOptionScreenStyle] = r.screen_style;
-    run_end_flag = r.run_end;
+    run_last_stage = static_cast<uint8_t>(r.run_end);
     flow_extra = r.flow_extra;
     s.further_b = r.further_b;
     s.order_index = r.order_index;

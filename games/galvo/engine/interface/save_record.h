@@ -30,7 +30,7 @@ struct EngineSaveRecord {
     int16_t defeat_count;      // 108
     uint8_t order_work[128];   // 110: the working stage order first
     uint8_t screen_style;      // 238: byte 33 of the current option block
-    int8_t run_end;            // 239
+    int8_t run_end;            // 239: the run is at its last stage
     int8_t flow_extra;         // 240
     int8_t further_b;          // 241
     uint8_t order_index;       // 242

@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 
 namespace galvo {
 

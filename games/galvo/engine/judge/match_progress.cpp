@@ -1,6 +1,7 @@
 // What follows a round: the final-round rule, the end of a match in versus
 // play, the loser's leave or continue, the beaten characters and the versus
 // records.
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/backup/backup_records.h"
@@ -39,9 +40,9 @@ void select_bytes_copy() {
 }
 
 void beaten_mark(uint8_t character) {
-    ++run_wins;
-    run_defeat_count = static_cast<uint16_t>((run_defeat_count + 1) % 16);
-    if (character < kCharacters) run_beaten[character] = 1;
+    ++run_state.wins;
+    run_state.defeat_count = static_cast<int16_t>((run_state.defeat_count + 1) % 16);
+    if (character < kCharacters) run_state.beaten[character] = 1;
     opponent_mark_beaten(character);
 }
 
@@ -117,13 +118,13 @@ void next_round_or_final() {
 
 void versus_progress() {
     if (run_state.special_stage) {
-        ++run_special_index;
+        ++run_state.special_index;
         game_flow.step = static_cast<uint16_t>(game_flow.step + 2);
         return;
     }
     const int32_t played = match_state.round_index;
     if (2 * rounds_to_win == played + 1) match_state.final_round = 1;
-    if (round_state.round_winner == -1) {
+    if (round_work.round_winner == -1) {
         if (played != 2 * rounds_to_win) {
             next_round_or_final();
             return;
@@ -147,7 +148,7 @@ void versus_progress() {
 
 void match_lost(int32_t loser, int32_t winner, int32_t n) {
     FighterRecord& l = fighters[loser];
-    ++run_matches_won;
+    ++run_state.matches_won;
     match_state.loser_colour = l.colour;
     beaten_update(loser, winner);
     const uint8_t character = l.character;
@@ -182,7 +183,7 @@ void continue_start() {
 void beaten_update(int32_t loser, int32_t winner) {
     const uint8_t c = fighters[loser].character;
     if (player_mask() == 3) {
-        if (c < kCharacters && run_beaten[c]) return;
+        if (c < kCharacters && run_state.beaten[c]) return;
         if (c == 8) {
             if (match_state.beaten8_mark) return;
             match_state.beaten8_mark = 1;

@@ -14,7 +14,6 @@
 
 namespace galvo {
 
-RoundState round_state;
 MatchState match_state;
 
 namespace {
@@ -25,22 +24,22 @@ constexpr int kClearedTargets = 20;
 constexpr int kClearedSound = 85;
 
 void round_settle() {
-    if (fighters[0].finished && fighters[1].finished) round_state.round_settled = 1;
+    if (fighters[0].finished && fighters[1].finished) round_work.round_settled = 1;
 }
 
 void result_by_stage_points() {
     const int32_t a = fighters[0].stage_points, b = fighters[1].stage_points;
-    round_state.round_winner = static_cast<int8_t>(a == b ? -1 : b > a ? 2 : 1);
+    round_work.round_winner = static_cast<int8_t>(a == b ? -1 : b > a ? 2 : 1);
 }
 
 void stage_cleared_show() {
-    round_state.stage_cleared = 1;
+    round_work.stage_cleared = 1;
     cleared_caption_show();
 }
 
 void draw_result(int8_t kind) {
-    round_state.round_winner = -1;
-    round_state.draw_kind = kind;
+    round_work.round_winner = -1;
+    round_work.draw_kind = kind;
 }
 
 // A side's knock-out of the other: the vibration on the loser's pad, its KO
@@ -58,33 +57,33 @@ void knock_out_win(int32_t winner) {
 }  // namespace
 
 void round_clock_blink() {
-    uint8_t& state = round_state.blink_state;
-    if (state != 0 && round_state.blink_timer != 0 && --round_state.blink_timer != 0) return;
+    uint8_t& state = round_work.blink_state;
+    if (state != 0 && round_work.blink_timer != 0 && --round_work.blink_timer != 0) return;
     state = state == 1 ? 2 : 1;
-    round_state.blink_timer = kBlinkTimers[state];
+    round_work.blink_timer = kBlinkTimers[state];
     round_clock_attribute_set(kBlinkAttributes[state]);
 }
 
 void round_timer_step() {
-    if (!round_clock_runs() || round_clock_word() == 0 || round_state.round_winner != 0) return;
-    if (round_state.round_clock < (run_state.special_stage ? 10 : 15)) round_clock_blink();
-    if (--round_state.clock_ticks != 0) return;
-    round_state.clock_ticks = kClockUnitFrames;
-    if (round_state.round_clock > 0) {
-        --round_state.round_clock;
+    if (!round_clock_runs() || round_clock_word() == 0 || round_work.round_winner != 0) return;
+    if (round_work.round_clock < (run_state.special_stage ? 10 : 15)) round_clock_blink();
+    if (--round_work.clock_ticks != 0) return;
+    round_work.clock_ticks = kClockUnitFrames;
+    if (round_work.round_clock > 0) {
+        --round_work.round_clock;
         round_clock_update();
         return;
     }
-    round_state.clock_ticks = 0;
+    round_work.clock_ticks = 0;
     round_end_display = 1;
-    round_state.time_over = 1;
+    round_work.time_over = 1;
     round_clock_draw();
 }
 
 void special_points_judge() {
-    if (round_state.round_winner == 0) {
+    if (round_work.round_winner == 0) {
         round_timer_step();
-        if (!round_state.time_over) {
+        if (!round_work.time_over) {
             if (!scene_event_flag) return;
             sound_play_forward(0, kClearedSound, 0);
             stage_cleared_show();
@@ -96,11 +95,11 @@ void special_points_judge() {
 }
 
 void special_targets_judge() {
-    if (round_state.round_winner != 0) {
+    if (round_work.round_winner != 0) {
         round_settle();
         return;
     }
-    if (round_state.time_over) {
+    if (round_work.time_over) {
         if (kill_count[0] + kill_count[1] >= kClearedTargets) stage_cleared_show();
         result_by_stage_points();
         bonus_clock_draw();
@@ -113,8 +112,8 @@ void round_judge() {
     if (play_kind == 3 && !training_dummy_action) return;
     if (run_state.special_stage) {
         if (fighters[0].joined || fighters[1].joined) {
-            round_state.time_over = 1;
-            draw_result(round_state.draw_kind);
+            round_work.time_over = 1;
+            draw_result(round_work.draw_kind);
             special_points_judge();
         } else if (run_state.stage == 13) {
             special_targets_judge();
@@ -123,10 +122,10 @@ void round_judge() {
         }
         return;
     }
-    if (round_state.round_winner == 0) {
+    if (round_work.round_winner == 0) {
         round_timer_step();
         const int16_t v0 = fighters[0].vitality, v1 = fighters[1].vitality;
-        if (round_state.time_over) {
+        if (round_work.time_over) {
             recorder_note_miss();
             if (v0 == v1) {
                 draw_result(v0 < 0 ? -1 : 1);
@@ -147,13 +146,13 @@ void round_judge() {
             knock_out_win(1);
         }
     }
-    if (round_state.round_winner != 0) round_settle();
+    if (round_work.round_winner != 0) round_settle();
 }
 
 void round_won(int32_t winner, int32_t loser) {
     round_clock_draw();
     FighterRecord& w = fighters[winner];
-    round_state.round_winner = static_cast<int8_t>(winner + 1);
+    round_work.round_winner = static_cast<int8_t>(winner + 1);
     ++w.rounds_won;
     if (play_kind == 1) {
         versus_record_add16(0, kRecordRounds);

@@ -1,4 +1,5 @@
 // The engine's main routine and its reset, reset loop and frame loop.
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 
 #include <cstring>
@@ -8,6 +9,8 @@
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/engine/pending_g-backup.h"
@@ -109,9 +112,7 @@ void cycle_stop() {
 void engine_buffers_clear() {
     std::memset(cell_staging, 0, sizeof cell_staging);
     std::memset(game_overlay_buffer(), 0, kGameOverlayArea);
-    for (auto& area : draw_prim_area) {
-        for (int32_t& word : area) word = -1;
-    }
+    for (DrawBuffer& b : draw_buffers) std::memset(b.prims, 0xFF, kDrawPrimAreaBytes);
 }
 
 void game_overlay_clear() { std::memset(game_overlay_buffer(), 0, kGameOverlayClear); }
@@ -124,8 +125,8 @@ void engine_start(int32_t argc, char** argv) {
     loading_screen_step();
     vibration_reset();
     hot_state().boot_state = 0;
-    draw_ofs_x = 0;
-    draw_ofs_y = 0;
+    draw_state().draw_ofs_x = 0;
+    draw_state().draw_ofs_y = 0;
 }
 
 void engine_reset() {

@@ -121,6 +121,7 @@ struct FighterRound : EffectObject {
     console::Ref32<const MotionStep>& motion_table() { return motion; }
     uint8_t& rules_edition() { return edition; }  // 0 QZ3, 1 WEXA, 2 GALVO
     int16_t& shake_offset() { return shake_x; }
+    uint8_t active() const { return in_use; }
     uint8_t phase() const { return state; }
     uint8_t action() const { return sub_state; }
     uint8_t rules_edition() const { return edition; }
@@ -313,6 +314,8 @@ struct FighterRound : EffectObject {
     int16_t body_height;
     int16_t struggle, struggle_reload;
     uint16_t throw_count;
+    // The fighter drawer: set, the frame's overlay tiles are not drawn.
+    uint8_t overlay_off;
     // Select screens.
     int32_t alt_colour_blocked;
     int32_t select_hold;
@@ -366,6 +369,8 @@ struct FighterRecord : FighterRound {
     uint16_t buttons_new;
     uint16_t buttons_released;
     int8_t connected;
+    // The side's graphics are loaded; cleared, the next load reads them again.
+    uint8_t graphics_loaded;
 };
 
 }  // namespace galvo

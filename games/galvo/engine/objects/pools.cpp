@@ -12,6 +12,18 @@ SmallRecord part_pool[kPartCount];
 Record128 pool128[kRecord128Count];
 FighterRecord fighters[2];
 
+namespace {
+// A record belongs to its side for the whole run: from the start each holds
+// its side and the other side's record.
+const bool fighters_linked = [] {
+    for (int s = 0; s < 2; ++s) {
+        fighters[s].side = uint8_t(s);
+        fighters[s].opponent = &fighters[1 - s];
+    }
+    return true;
+}();
+}  // namespace
+
 uint8_t effect_free, screen_free, projectile_free, part_free, free128;
 
 console::Ref32<EffectObject> draw_list8[8][86];

@@ -21,7 +21,7 @@ extern EffectObject projectile_pool[kProjectileCount];  // draw class 4
 extern EffectObject single_records[kSingleCount];       // draw class 12, the battle engine's
 extern SmallRecord part_pool[kPartCount];               // draw class 16
 extern Record128 pool128[kRecord128Count];              // draw class 10
-extern FighterRecord fighters[2];                       // side 0, side 1
+extern FighterRecord fighters[2];                       // side 0, side 1, each the other's opponent
 
 extern uint8_t effect_free, screen_free, projectile_free, part_free, free128;
 

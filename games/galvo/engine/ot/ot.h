@@ -28,6 +28,11 @@ struct SpriteBatch {
 };
 SpriteBatch& sprite_batch();
 
+// Mode 0 (and 3) initialises the graphics state and installs the
+// vertical-blank handler that calls the game's registered function, once; the
+// platform layer's reset, shared with MIRA2.
+void graphics_reset(int32_t mode);
+
 // Draws one ordering table (console-address links, a link of 0 ends it) and
 // closes the display list; the frame is presented by `draw_env_put`.
 void ot_draw(const uint32_t* table);

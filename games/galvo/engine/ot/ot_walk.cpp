@@ -21,12 +21,6 @@ namespace {
 constexpr uint32_t kLowestLink = 0x08000000;
 constexpr uint32_t kHighestLink = 0x0F000000;
 
-// The code byte of a node. A bare table entry has none: its byte 7 is the
-// top byte of the word after it, which for console memory is no drawing code.
-__attribute__((no_sanitize("address"))) uint8_t node_code(const void* node) {
-    return reinterpret_cast<const volatile uint8_t*>(node)[7];
-}
-
 template <typename T>
 T read_prim(const void* p) {
     T v;
@@ -69,7 +63,7 @@ void walk(const uint32_t* table, int32_t& textured, int32_t& flats) {
     uint32_t at = links.next(head);
     for (uint32_t visited = 0; at != 0 && visited < kPsxOtWalkLimit; ++visited) {
         const void* node = psx_link_target(at);
-        const uint8_t code = node_code(node);
+        const uint8_t code = psx_ot_node_code(node, table);
         const int32_t flags = code & 3;
         switch (code) {
             case 0x28: case 0x29: case 0x2A: flats = psx_draw_poly_f4(node, flats, flags); break;
@@ -110,12 +104,7 @@ void ot_draw(const uint32_t* table) {
         walk(table, textured, flats);
         textured = sprite_batch_flush(textured);
     }
-    psx_draw_border_bands(flats);
-    psx_frame_compose(textured, psx_display_width(), psx_display_height());
-    scene_manager_update();
-    psx_pad_update();
-    gu::Enable(gu::kTexture2D);
-    gu::Disable(gu::kDepthTest);
+    psx_ot_draw_close(textured, flats);
     psx_gpu_list_end();
 }
 

@@ -60,12 +60,20 @@ static_assert(sizeof(RunState) == 388);
 
 // Cleared at every round start.
 struct RoundWorkFields {
-    int8_t round_winner;     // 1 side 0 won, 2 side 1 won; negative: no winner
-    uint8_t round_clock;     // the round's remaining time, 0-99
+    int8_t round_winner;     // 0 undecided, 1 side 0 won, 2 side 1 won, -1 draw
+    uint8_t round_clock;     // the round's remaining time, 0-99; with clock_ticks 0 too there is no clock
     uint16_t attack_presses; // the human side's new attack presses
     uint16_t chain_count;    // raised by the battle engine
     uint16_t attack_tally;
     uint16_t hit_tally;      // raised when a hit lands
+    // The round judgement's bytes.
+    uint8_t clock_ticks;    // frames left of the current clock unit (40)
+    uint8_t round_settled;  // both sides have finished their end-of-round actions
+    int8_t draw_kind;       // 1 time-over draw, -1 double knock-out or both below 0
+    uint8_t time_over;      // the clock ran out, or a special stage ended
+    uint8_t stage_cleared;  // a special stage's target was met
+    uint8_t blink_state;    // 0 steady, 1 and 2 the two attributes of the clock's blink
+    uint8_t blink_timer;
 };
 struct RoundWork : RoundWorkFields {
     uint8_t rest[128 - sizeof(RoundWorkFields)];

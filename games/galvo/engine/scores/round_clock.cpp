@@ -3,7 +3,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/judge/round_state.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/scores/scores.h"
@@ -41,7 +41,7 @@ bool round_clock_runs() {
 
 void round_clock_draw() {
     if (round_clock_runs()) {
-        clock_digits_put(round_state.round_clock, kClockYField);
+        clock_digits_put(round_work.round_clock, kClockYField);
         return;
     }
     const auto page = static_cast<int8_t>(tpage_id(0, 0, 832, 256) & 0xFF);
@@ -58,7 +58,7 @@ void round_clock_draw() {
 void round_clock_update() {
     if (status_hidden) return;
     if (round_clock_runs()) {
-        clock_codes_set(round_state.round_clock);
+        clock_codes_set(round_work.round_clock);
     } else {
         text_entries[kClockEntry].code = kSignCodes[0];
         text_entries[kClockEntry + 1].code = kSignCodes[1];
@@ -71,7 +71,7 @@ void bonus_clock_tick() {
     if (creatures_remaining > 0) --creatures_remaining;
     clock_codes_set(creatures_remaining);
     if (creatures_remaining == 0) {
-        round_state.time_over = 1;
+        round_work.time_over = 1;
         round_end_display = 1;
     }
 }

@@ -1,6 +1,7 @@
 // Text items, numbers and code strings written into the text layer.
 #include "games/galvo/engine/scores/text_items.h"
 
+#include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/scores/text_writers.h"

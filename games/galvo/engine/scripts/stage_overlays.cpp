@@ -1,3 +1,4 @@
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 
 #include <cstring>
@@ -46,8 +47,8 @@ int floor_offset(int buffer, int line) {
 void layer_build(StageOverlayLayer& layer, int j, int buffer) {
     table_clear(layer.ot[buffer]);
     layer.count = 0;
-    const int page_base = stage_data[kOverlayHeaderOffset + 4 * j + 2];
-    const uint8_t* d = stage_data + kOverlayQuadOffset + 128 * j;
+    const int page_base = stage_data_block[kOverlayHeaderOffset + 4 * j + 2];
+    const uint8_t* d = stage_data_block + kOverlayQuadOffset + 128 * j;
     // The layer's 128 bytes hold 16 descriptors: a list without its end mark
     // stops there.
     for (int i = 0; i < kOverlayQuads; ++i, d += kOverlayQuadBytes) {
@@ -85,7 +86,7 @@ void stage_overlays_build() {
     stage_overlay_tables_clear();
     for (int j = 0; j < kOverlayLayers; ++j) {
         StageOverlayLayer& layer = stage_overlays[j];
-        const uint8_t h = stage_data[kOverlayHeaderOffset + 4 * j];
+        const uint8_t h = stage_data_block[kOverlayHeaderOffset + 4 * j];
         layer.row_offset = h & 0xF0;
         layer.active = uint8_t(h + 1);
         if (h == kNoLayer) {

@@ -3,8 +3,8 @@
 // slot 10, so the text is drawn after everything else in that slot.
 #include <cstring>
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "shell/platform/psx/prim.h"
@@ -20,20 +20,9 @@ uint8_t texel_edge(int value) { return uint8_t(value > 255 ? 255 : value); }
 // The next primitive of the area, or null when the area has no room for it.
 template <typename Prim>
 Prim* take_prim() {
-    uint8_t* const end = draw_buffer->prims + sizeof draw_buffer->prims;
-    if (!prim_next || prim_next < draw_buffer->prims || size_t(end - prim_next) < sizeof(Prim)) return nullptr;
-    auto* prim = reinterpret_cast<Prim*>(prim_next);
-    std::memset(prim, 0, sizeof(Prim));
-    prim_next += sizeof(Prim);
+    auto* prim = static_cast<Prim*>(prim_take(sizeof(Prim)));
+    if (prim != nullptr) std::memset(prim, 0, sizeof(Prim));
     return prim;
-}
-
-// The chain goes in at the head of a slot: its last primitive links to what
-// the slot held. (The platform layer's ordering-table unit is left out: it
-// brings the whole ordering-table draw with it.)
-void slot_link_chain(uint32_t* slot, void* first, void* last) {
-    static_cast<PsxPrim*>(last)->link = *slot;
-    *slot = psx_link_to(first);
 }
 
 struct Chain {
@@ -73,11 +62,12 @@ bool quad(Chain& chain, const TextEntry& e, int x, int y, int w, int h, int u_le
 
 // A texture-page primitive and a 16 x 16 sprite.
 bool sprite(Chain& chain, const TextEntry& e, int x, int y, int u, int v) {
-    uint8_t* const mark = prim_next;
+    DrawState& ds = draw_state();
+    uint8_t* const mark = ds.prim_next.get();
     auto* page = take_prim<PsxTPagePrim>();
     auto* s = page ? take_prim<PsxSprite16>() : nullptr;
     if (!s) {
-        prim_next = mark;
+        ds.prim_next = mark;
         return false;
     }
     psx_prim_init_tpage(page, 0, 0, uint32_t(int32_t(e.page)));
@@ -97,14 +87,15 @@ bool sprite(Chain& chain, const TextEntry& e, int x, int y, int u, int v) {
 }  // namespace
 
 void text_layer_draw() {
-    ot_layer = kTextOtSlot;
-    chain_first = prim_next;
-    if (!draw_buffer) return;
+    DrawState& ds = draw_state();
+    ds.ot_layer = kTextOtSlot;
+    ds.chain_first = reinterpret_cast<PsxPrim*>(ds.prim_next.get());
+    if (!ds.draw_buffer) return;
     Chain chain;
     for (const TextEntry& e : text_entries) {
         if (e.page == 0) continue;
         const int u = (e.code & 15) * 16, v = e.code & 0xF0;
-        const int x = e.x + draw_ofs_x, y = e.y + draw_ofs_y;
+        const int x = e.x + ds.draw_ofs_x, y = e.y + ds.draw_ofs_y;
         bool made;
         if (e.attribute & 0x80) {
             const int scale = text_font_mode == 1 ? 1 : 16;
@@ -120,7 +111,7 @@ void text_layer_draw() {
         }
         if (!made) break;  // the primitive area is spent
     }
-    if (chain.first) slot_link_chain(&draw_buffer->ot[kTextOtSlot], chain.first, chain.last);
+    if (chain.first) ot_chain_add(&ds.draw_buffer->ot[kTextOtSlot], chain.first, chain.last);
 }
 
 void frame_begin_text() {

@@ -38,12 +38,12 @@ void round_result_next() {
     if (run_state.special_stage) {
         palette_fade_out(1);
         game_flow.step = static_cast<uint16_t>(game_flow.step + 2);
-        ++run_special_index;
+        ++run_state.special_index;
         return;
     }
     const int32_t played = match_state.round_index;
     if (played == 3) match_state.final_round = 1;
-    if (round_state.round_winner == -1) {
+    if (round_work.round_winner == -1) {
         if (played != 4) {
             next_round_or_final();
         } else if (play_kind == 0) {

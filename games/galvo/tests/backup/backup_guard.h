@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/backup/card_record.h"
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 
 namespace galvo {
@@ -20,8 +21,8 @@ protected:
         edition_ = backup_edition;
         edition_byte_ = edition_byte;
         state_ = backup_state;
-        ofs_x_ = draw_ofs_x;
-        ofs_y_ = draw_ofs_y;
+        ofs_x_ = draw_state().draw_ofs_x;
+        ofs_y_ = draw_state().draw_ofs_y;
         display_ = high_score_display;
         restores_ = pending::game_mode_restores;
         std::memcpy(borders_, border_tiles, sizeof borders_);
@@ -36,8 +37,8 @@ protected:
         backup_edition = edition_;
         edition_byte = edition_byte_;
         backup_state = state_;
-        draw_ofs_x = ofs_x_;
-        draw_ofs_y = ofs_y_;
+        draw_state().draw_ofs_x = ofs_x_;
+        draw_state().draw_ofs_y = ofs_y_;
         high_score_display = display_;
         pending::game_mode_restores = restores_;
         std::memcpy(border_tiles, borders_, sizeof borders_);

@@ -72,8 +72,8 @@ TEST_F(BackupRecordsTest, ApplyCopiesTheRunningEditionIntoTheWorkingCopies) {
     EXPECT_EQ(border_tiles[0].y, -24 + 3);
     EXPECT_EQ(border_tiles[3].x, 384 + 5);
     EXPECT_EQ(border_tiles[3].h, 320);
-    EXPECT_EQ(draw_ofs_x, 5);
-    EXPECT_EQ(draw_ofs_y, 3);
+    EXPECT_EQ(draw_state().draw_ofs_x, 5);
+    EXPECT_EQ(draw_state().draw_ofs_y, 3);
     for (int e = 0; e < kEditionCount; ++e) {
         EXPECT_EQ(engine_records.stored[e].options.bytes[kOptionScreenX], 5) << "edition " << e;
         EXPECT_EQ(engine_records.stored[e].options.bytes[kOptionScreenY], uint8_t(-3)) << "edition " << e;
@@ -276,8 +276,8 @@ TEST_F(BackupRecordsTest, DefaultsGoIntoTheImageAndTheRecordKeepingPositionAndMo
     EXPECT_EQ(0, std::memcmp(card_record_buffer + kCardImageOffset, &backup_image, kCardImageSize));
     EXPECT_EQ(card_record_buffer[0], 0x77);  // only the image area is written
     EXPECT_EQ(engine_records.stored[2].scores[0].score, 1);
-    EXPECT_EQ(draw_ofs_x, -6);
-    EXPECT_EQ(draw_ofs_y, -9);
+    EXPECT_EQ(draw_state().draw_ofs_x, -6);
+    EXPECT_EQ(draw_state().draw_ofs_y, -9);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 
 namespace galvo {
@@ -37,6 +38,7 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         random_state = 7;
         std::memset(engine_state_words, 0xAA, sizeof engine_state_words);
         text_font_mode = 3;
+        for (DrawBuffer& b : draw_buffers) b.sprites[671].code = 0;
         overlay_file_load(9);
         overlay_file_load(3);
         overlay_file_load(13);
@@ -59,17 +61,23 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         EXPECT_EQ(pending::silent_at_boot_load, 1);
         EXPECT_EQ(backup_silent, 0);
         EXPECT_EQ(pending::sound_startups, 1);
-        EXPECT_EQ(pending::draw_buffer_resets, 1);
+        for (const DrawBuffer& b : draw_buffers)
+            EXPECT_EQ(b.sprites[671].code, kPsxCodeSprite16 | kPsxFlagRawTexture) << "the draw buffers are reset";
         EXPECT_EQ(frame_swap_flag, 1);
         EXPECT_EQ(screen_layer_order, 0x3012);
         EXPECT_EQ(screen_layer_mask, 8);
         EXPECT_EQ(side_order, 1);
         EXPECT_EQ(text_font_mode, 0);
         for (uint8_t b : engine_state_words) EXPECT_EQ(b, 0);
-        // The hot state's first 768 bytes are cleared, then boot_state's bit 0 set.
+        // The hot state's first 768 bytes are cleared, then boot_state's bit 0
+        // set; the draw buffers' reset sets the drawing fields again.
         int nonzero = 0;
         const auto* hot = reinterpret_cast<const uint8_t*>(&hot_state());
-        for (uint32_t i = 0; i < kHotStateSize; ++i) nonzero += hot[i] != 0;
+        const uint32_t drawing = static_cast<uint32_t>(hot_state().drawing - hot);
+        for (uint32_t i = 0; i < kHotStateSize; ++i) {
+            if (i >= drawing && i < drawing + sizeof hot_state().drawing) continue;
+            nonzero += hot[i] != 0;
+        }
         EXPECT_EQ(nonzero, 1);
     });
 }
@@ -139,12 +147,12 @@ TEST_F(BootTask, PalettesGoToBlackAndTheDefaultsLieUnderneath) {
 
 TEST_F(BootTask, TheGameFlowRestartLoadsTheGalvoGameFilesAndANewBootTask) {
     run_on_disc([&] {
-        draw_ofs_y2 = -8;
+        draw_state().draw_ofs_y2 = -8;
         run_as_task(boot_task_restart, 5);
         EXPECT_EQ(opened(), (Files{"GAMEG.BIN", "GAME2G.BIN"}));
         EXPECT_EQ(slot_after_.state, kSlotRestart);
         EXPECT_EQ(slot_after_.entry, &boot_task);
-        EXPECT_EQ(draw_ofs_y2, 0);
+        EXPECT_EQ(draw_state().draw_ofs_y2, 0);
     });
 }
 

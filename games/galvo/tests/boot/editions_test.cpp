@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 
 namespace galvo {
@@ -43,7 +44,7 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
             std::memset(rules_edition, 9, sizeof rules_edition);
             engine_records.current_options.bytes[kOptionRemix] = 1;
             sound_state.set_byte[0] = sound_state.set_byte[1] = 0;
-            draw_ofs_y2 = 0;
+            draw_state().draw_ofs_y2 = 0;
             EXPECT_EQ(run_as_task(edition_setup, 5), 1);
             EXPECT_EQ(opened(), c.files) << int(c.edition);
             for (uint8_t r : rules_edition) EXPECT_EQ(r, c.rules) << int(c.edition);
@@ -55,7 +56,7 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
             // The banks were refreshed as the standard set: the remix off.
             EXPECT_EQ(sound_state.set_byte[0], 0x11);
             EXPECT_EQ(sound_state.set_byte[1], 0x11);
-            EXPECT_EQ(draw_ofs_y2, -8);
+            EXPECT_EQ(draw_state().draw_ofs_y2, -8);
             EXPECT_EQ(pending::text_picture_x, 832);  // the picture was moved for the loads
             EXPECT_EQ(menu_hold, 0);                   // and the menu let go
         }
@@ -118,7 +119,7 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
             EXPECT_EQ(rules_edition[1], c.rules);
             EXPECT_EQ(rules_edition[2], 9);
             EXPECT_EQ(slot_after_.entry == &game_task, c.restarts == 1) << int(c.edition);
-            if (c.restarts == 0) EXPECT_EQ(slot_after_.state, kSlotFree);
+            if (c.restarts == 0) { EXPECT_EQ(slot_after_.state, kSlotFree); }
             // The select or fight task in slot 2 is stopped.
             EXPECT_EQ(game_thread_slots[2].state, kSlotFree);
             EXPECT_EQ(menu_hold, 0);

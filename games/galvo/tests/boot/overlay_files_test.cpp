@@ -34,8 +34,9 @@ TEST_F(OverlayFiles, RowsNameTheirFilesAndBuffers) {
         const OverlayFileRow& r = overlay_file_table[c.row];
         char path[kHostPathSize];
         ASSERT_EQ(host_path_resolve(r.name, path), c.disc_path != nullptr) << c.row;
-        if (c.disc_path != nullptr)
+        if (c.disc_path != nullptr) {
             EXPECT_EQ(std::string(path), std::string("disc0:/PSP_GAME/USRDIR/QV2/PSX_DATA/") + c.disc_path);
+        }
         EXPECT_EQ(r.buffer, c.buffer) << c.row;
         EXPECT_EQ(r.bytes, c.bytes) << c.row;
     }
@@ -66,7 +67,7 @@ TEST_F(OverlayFiles, EachRowLoadsWholeIntoItsBufferAndTheTestRowNothing) {
             // The backup files begin with their screen images, the others
             // with the writer's tag.
             const char* start = reinterpret_cast<const char*>(r.buffer);
-            if (r.buffer != overlay_buffers.backup) EXPECT_EQ(std::string(start, strnlen(start, 16)), part) << row;
+            if (r.buffer != overlay_buffers.backup) { EXPECT_EQ(std::string(start, strnlen(start, 16)), part) << row; }
             // The file fills its buffer to the last byte (the writer's files
             // are the buffers' sizes).
             EXPECT_NE(r.buffer[r.bytes - 1], 0) << row;

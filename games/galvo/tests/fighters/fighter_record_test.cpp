@@ -19,10 +19,11 @@ TEST_F(FighterRecordTest, APoolResetClearsTheRoundAndKeepsTheSide) {
         // Round fields, from the head to the last one.
         f.x = 200 << 16, f.y = 40 << 16, f.phase() = 1, f.action() = 7, f.vitality = 90, f.vitality_seen = 100;
         f.timer = 0x0A05, f.cpu_level = 12, f.thrower = -1, f.cpu_delays[7] = 3, f.ai_react_cool[15] = 30;
-        f.char_work[58] = 9, f.stage_points = 30000, f.select_confirm_wait = 48, f.palette_saved = 5;
+        f.char_work[58] = 9, f.overlay_off = 1, f.stage_points = 30000, f.select_confirm_wait = 48, f.palette_saved = 5;
         // Side fields, from the first to the last one.
         f.panel_active = 2, f.panel_state = 3, f.pad_driven = 1, f.rounds_won = 2, f.character = 11;
         f.score = 9999999, f.colour = 1, f.name[3] = 96, f.buttons_new = 0x80, f.connected = -1;
+        f.graphics_loaded = 1;
     }
     obj_pools_reset();
     for (int side = 0; side < 2; ++side) {
@@ -40,6 +41,7 @@ TEST_F(FighterRecordTest, APoolResetClearsTheRoundAndKeepsTheSide) {
         EXPECT_EQ(f.cpu_delays[7], 0);
         EXPECT_EQ(f.ai_react_cool[15], 0);
         EXPECT_EQ(f.char_work[58], 0);
+        EXPECT_EQ(f.overlay_off, 0);
         EXPECT_EQ(f.stage_points, 0);
         EXPECT_EQ(f.select_confirm_wait, 0);
         EXPECT_EQ(f.palette_saved, 0);
@@ -56,6 +58,7 @@ TEST_F(FighterRecordTest, APoolResetClearsTheRoundAndKeepsTheSide) {
         EXPECT_EQ(f.name[3], 96);
         EXPECT_EQ(f.buttons_new, 0x80);
         EXPECT_EQ(f.connected, -1);
+        EXPECT_EQ(f.graphics_loaded, 1);
     }
 }
 
@@ -102,6 +105,13 @@ TEST_F(FighterRecordTest, TheHeadIsTheObjectRecord) {
     EXPECT_EQ(o.hit_stop, 14);
     EXPECT_EQ(o.hit_dir, 1);
     EXPECT_EQ(f.timer, 0) << "the fighter's countdown is not the frame timer";
+}
+
+TEST(FighterRecordsTest, EachSideHoldsItsSideAndTheOtherAsOpponent) {
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(fighters[side].side, side);
+        EXPECT_EQ(fighters[side].opponent.get(), &fighters[1 - side]);
+    }
 }
 
 TEST_F(FighterRecordTest, CountIsTheUpperByteOfTimer) {

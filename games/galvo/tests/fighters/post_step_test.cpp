@@ -19,7 +19,7 @@ protected:
         static int8_t boxes[2][4] = {{0, 0, 0, 0}, {0, 20, 15, 20}};
         for (int side = 0; side < 2; ++side) {
             FighterRecord& f = fighters[side];
-            f.in_use = 1;
+            f.active() = 1;
             f.y = 40 << 16;
             f.box_tables[5] = console::Ref32<int8_t>(&boxes[0][0]).raw();
             frame_of(side)[13] = 1;
@@ -103,7 +103,7 @@ TEST_F(PostStepTest, NoPushAfterTheRunOrWithoutBoxes) {
     for (const auto& c : cases) {
         fighters[0].x = px(100), fighters[1].x = px(110);
         run_complete = c.complete, scripted_scene = c.scripted;
-        fighters[1].in_use = c.active1;
+        fighters[1].active() = c.active1;
         frame_of(1)[13] = c.box1;
         bodies_touching = 7;
         fighters_push_apart();
@@ -129,7 +129,7 @@ TEST_F(PostStepTest, TheLowerPriorityIsDrawnBehind) {
     for (const Case& c : cases) {
         run_state.special_stage = c.special;
         fighters[0].character = c.character0;
-        fighters[0].in_use = c.active0, fighters[1].in_use = c.active1;
+        fighters[0].active() = c.active0, fighters[1].active() = c.active1;
         frame_of(0)[15] = c.priority0, frame_of(1)[15] = c.priority1;
         front_fighter_prev = c.prev;
         front_fighter = 9;
@@ -173,7 +173,7 @@ TEST_F(PostStepTest, GapsByStage) {
         FighterRecord& f0 = fighters[0];
         FighterRecord& f1 = fighters[1];
         f0.x = px(c.x0), f1.x = px(c.x1), f0.y = px(c.y0), f1.y = px(c.y1);
-        f0.half_width = c.half0, f1.half_width = c.half1, f1.in_use = c.active1;
+        f0.half_width = c.half0, f1.half_width = c.half1, f1.active() = c.active1;
         f0.gap = f1.gap = 77;
         fighter_gaps_update();
         EXPECT_EQ(f0.gap, c.gap0 < 0 ? 77 : c.gap0) << c.what;

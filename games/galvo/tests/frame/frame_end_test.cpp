@@ -176,8 +176,8 @@ TEST_F(FrameTest, BorderSetsDrawBufferAndStateClear) {
         {{-34, -26, 2, 2}, {-34, -26, 2, 2}},
     };
     for (const Case& c : cases) {
-        draw_ofs_x = c.ofs_x;
-        draw_ofs_y = c.ofs_y;
+        draw_state().draw_ofs_x = c.ofs_x;
+        draw_state().draw_ofs_y = c.ofs_y;
         screen_border_set(c.set);
         const PsxTile* got[2] = {&border_tiles[0], &border_tiles[3]};
         for (int k = 0; k < 2; ++k) {
@@ -188,18 +188,21 @@ TEST_F(FrameTest, BorderSetsDrawBufferAndStateClear) {
             EXPECT_EQ(got[k]->r | got[k]->g | got[k]->b, 0);
         }
     }
-    draw_ofs_x = draw_ofs_y = 0;
+    draw_state().draw_ofs_x = draw_state().draw_ofs_y = 0;
     screen_border_set(2);
     draw_ofs_y2_set(-8);
-    EXPECT_EQ(draw_ofs_y2, -8);
+    EXPECT_EQ(draw_state().draw_ofs_y2, -8);
     EXPECT_EQ(border_tiles[1].y, 232) << "set 0 again";
 
     display_buffer_index = 1;
     std::memset(draw_buffers[1].ot, 0, sizeof draw_buffers[1].ot);
+    draw_buffers[1].sprites_used = 5;
+    draw_state().stage_ptr = cell_staging + 4096;
     draw_buffer_select();
-    EXPECT_EQ(draw_buffer, &draw_buffers[1]);
-    EXPECT_EQ(prim_next, draw_buffers[1].prims);
-    EXPECT_EQ(stage_ptr, draw_buffers[1].stage);
+    EXPECT_EQ(draw_state().draw_buffer.get(), &draw_buffers[1]);
+    EXPECT_EQ(draw_state().prim_next.get(), draw_buffers[1].prims);
+    EXPECT_EQ(draw_state().stage_ptr.get(), cell_staging) << "the staging area from its start";
+    EXPECT_EQ(draw_buffers[1].sprites_used, 0);
     EXPECT_EQ(draw_buffers[1].ot[0], psx_link_to(&draw_buffers[1].ot[1]));
     EXPECT_EQ(draw_buffers[1].ot[kDrawOtSlots - 1], 0u);
 

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -23,14 +24,13 @@ protected:
     void SetUp() override {
         OtTest::SetUp();
         keep(display_buffers), keep(display_buffer_index), keep(display_buffer_cur), keep(clear_colour);
-        keep(border_tiles), keep(draw_ofs_y2), keep(upload_queue), keep(upload_count), keep(pad_buffers);
+        keep(border_tiles), keep(upload_queue), keep(upload_count), keep(pad_buffers);
         keep(pad_states), keep(vibration_records), keep(vibration_skip_mark), keep(palette_dirty_count);
         keep(working_palettes), keep(game_flow), keep(sound_state), keep(backup_reload_flag);
-        keep(draw_buffers), keep(draw_buffer), keep(prim_next), keep(stage_ptr), keep(play_kind);
+        keep(draw_buffers), keep(draw_state()), keep(play_kind);
         keep(play_sub_kind), keep(side_enable_mask), keep(cpu_versus_cpu), keep(ending_flag);
         keep(fighters), keep(throw_side_bits);
-        keep(pending::vibration_option), keep(pending::attacks), keep(pending::attackers), keep(draw_ofs_x);
-        keep(draw_ofs_y);
+        keep(pending::vibration_option), keep(pending::attacks), keep(pending::attackers);
     }
     void TearDown() override {
         for (const Kept& k : kept_) std::memcpy(k.at, k.bytes.data(), k.bytes.size());
@@ -57,16 +57,18 @@ protected:
         vibration_skip_mark = 0;
     }
 
-private:
-    struct Kept {
-        void* at;
-        std::vector<uint8_t> bytes;
-    };
+    // Puts `v` back as it is now when the test ends.
     template <typename T>
     void keep(T& v) {
         const auto* p = reinterpret_cast<const uint8_t*>(&v);
         kept_.push_back({&v, std::vector<uint8_t>(p, p + sizeof v)});
     }
+
+private:
+    struct Kept {
+        void* at;
+        std::vector<uint8_t> bytes;
+    };
     std::vector<Kept> kept_;
 };
 

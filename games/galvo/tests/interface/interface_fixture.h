@@ -11,6 +11,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/interface/interface_block.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/pending_g-video.h"
@@ -30,11 +31,9 @@ protected:
         run_ = run_state;
         system_ = *sd.get();
         recorder->SaveState(play_record_);
-        character_ = fighters[0].character;
-        score_ = fighters[0].score;
-        alt_ = fighters[0].colour;
+        fighter_ = fighters[0];
         high_ = high_score;
-        run_end_ = run_end_flag;
+        run_end_ = run_last_stage;
         flow_ = flow_extra;
 
         std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
@@ -49,11 +48,9 @@ protected:
     void TearDown() override {
         game_interface_detach();
         flow_extra = flow_;
-        run_end_flag = run_end_;
+        run_last_stage = run_end_;
         high_score = high_;
-        fighters[0].colour = alt_;
-        fighters[0].score = score_;
-        fighters[0].character = character_;
+        fighters[0] = fighter_;
         recorder->LoadState(play_record_);
         *sd.get() = system_;
         run_state = run_;
@@ -80,10 +77,10 @@ private:
     RunState run_;
     CSystemData system_;
     uint8_t play_record_[kPlayRecordSize];
-    uint8_t character_, alt_;
-    uint32_t score_;
+    FighterRecord fighter_;
     int32_t high_;
-    int8_t run_end_, flow_;
+    uint8_t run_end_;
+    int8_t flow_;
 };
 
 // A score entry with initials given as ASCII.

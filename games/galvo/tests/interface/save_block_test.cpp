@@ -62,7 +62,7 @@ protected:
         std::memcpy(s.order_area.work, order, sizeof order);
         s.order_area.rest[63] = 0x77;  // the area's last byte
         engine_records.current_options.bytes[kOptionScreenStyle] = 1;
-        run_end_flag = 0;
+        run_last_stage = 0;
         flow_extra = 2;
         s.order_index = 5;
         galvo_options().bytes[kOptionDifficulty] = 6;
@@ -109,6 +109,22 @@ TEST_F(SaveBlockTest, StoreWritesEveryFieldAtItsOffsetAndLeavesTheSpareBytes) {
     EXPECT_EQ(bytes()[300], 1);
     EXPECT_EQ(bytes()[301], 0);
     for (int spare : {73, 74, 75, 81, 107, 243, 302, 303}) EXPECT_EQ(bytes()[spare], 0xEE) << spare;
+}
+
+// The byte that marks the order's last stage (the next entry is the end
+// mark) is the record's run-end byte: a run restored at its last opponent
+// still leads to the ending, and one restored earlier does not.
+TEST_F(SaveBlockTest, TheLastStageMarkTravelsWithTheRecord) {
+    for (const uint8_t last : {uint8_t(1), uint8_t(0)}) {
+        SCOPED_TRACE(int(last));
+        run_in_progress();
+        run_last_stage = last;
+        ASSERT_EQ(block->Store(), 304);
+        EXPECT_EQ(bytes()[239], last);
+        run_last_stage = uint8_t(1 - last);
+        EXPECT_EQ(block->Restore(), 0);
+        EXPECT_EQ(run_last_stage, last);
+    }
 }
 
 TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
@@ -175,7 +191,7 @@ TEST_F(SaveBlockTest, RestoreGivesTheRunBackAndKeepsTheLocalKeysAndRemix) {
 struct BoundCase {
     const char* name;
     int offset;
-    int size;       // 1 or 2 bytes
+    int size;       // 1, 2 or 4 bytes
     int32_t value;  // written into a stored record
     int32_t (*read)();
     int32_t expected;  // what the engine takes
@@ -197,6 +213,10 @@ TEST_F(SaveBlockTest, ARecordFromOutsideIsHeldToTheRangesOfTheTables) {
         {"band row 4 kept", 246, 2, 4, [] { return int32_t(run_state.band_row); }, 4},
         {"order index past 7", 242, 1, 9, [] { return int32_t(run_state.order_index); }, 1},
         {"character past 11", 72, 1, 12, [] { return int32_t(fighters[0].character); }, 0},
+        {"negative score", 76, 4, -5, [] { return int32_t(fighters[0].score); }, 0},
+        {"score past the cap", 76, 4, 10000000, [] { return int32_t(fighters[0].score); }, 9999999},
+        {"score at the cap kept", 76, 4, 9999999, [] { return int32_t(fighters[0].score); }, 9999999},
+        {"alternate colour past 1", 80, 1, 7, [] { return int32_t(fighters[0].colour); }, 1},
         {"screen style", 238, 1, 5, [] { return int32_t(engine_records.current_options.bytes[kOptionScreenStyle]); }, 1},
         {"difficulty", 248 + 32, 1, 9, [] { return int32_t(engine_records.stored[0].options.bytes[kOptionDifficulty]); }, 7},
         {"order entry past the end mark", 110 + 2 * 3, 2, 40, [] {

@@ -24,16 +24,16 @@ protected:
     }
     // A fresh round: clock at `clock` with a full first unit, both at 144.
     static void round_start(uint8_t clock) {
-        round_state = {};
-        round_state.round_clock = clock;
-        round_state.clock_ticks = kClockUnitFrames;
+        round_work = {};
+        round_work.round_clock = clock;
+        round_work.clock_ticks = kClockUnitFrames;
         fighters[0].vitality = fighters[1].vitality = kFullVitality;
         fighters[0].finished = fighters[1].finished = 0;
     }
     // The round runs out of time on the next judgement.
     static void time_runs_out() {
-        round_state.round_clock = 0;
-        round_state.clock_ticks = 1;
+        round_work.round_clock = 0;
+        round_work.clock_ticks = 1;
     }
     // A drawn round by time over, counted, then the step after it.
     static void drawn_round_and_progress() {

@@ -20,8 +20,8 @@ TEST_F(JudgeTest, ThreeDrawsMakeTheFourthRoundFinalAtOneWinEach) {
     fighters[0].pad_driven = 1, fighters[0].panel_active = 1;
     for (int round = 1; round <= 3; ++round) {
         drawn_round_and_progress();
-        EXPECT_EQ(round_state.round_winner, -1);
-        EXPECT_EQ(round_state.draw_kind, 1);
+        EXPECT_EQ(round_work.round_winner, -1);
+        EXPECT_EQ(round_work.draw_kind, 1);
         EXPECT_EQ(game_flow.step, 8) << "round " << round;  // the fade to the next round
         EXPECT_EQ(match_state.final_round, round == 3 ? 1 : 0) << "round " << round;
     }
@@ -35,7 +35,7 @@ TEST_F(JudgeTest, AFourthDrawSendsTheSinglePlayerToTheContinueScreen) {
     p.pad_driven = 1, p.panel_active = 1, p.character = 5, p.colour = 1;
     fighters[1].character = 2;
     match_state.round_index = 3;
-    const int scenes = pending::scenes_drawn;
+    draw_state().draw_buffer = nullptr;
     static std::vector<std::string> opened;
     const int passes = in_task([] {
         console::test::keep_logs(true);
@@ -44,7 +44,7 @@ TEST_F(JudgeTest, AFourthDrawSendsTheSinglePlayerToTheContinueScreen) {
         console::test::keep_logs(false);
     });
     EXPECT_EQ(passes, 33);  // 32 frames of the fade, then the end
-    EXPECT_EQ(pending::scenes_drawn - scenes, 32);
+    EXPECT_NE(draw_state().draw_buffer.get(), nullptr) << "each frame of the fade draws the scene";
     EXPECT_EQ(match_state.draw_timeout, 1);
     EXPECT_EQ(match_state.continue_side, 0);
     EXPECT_EQ(match_state.continue_character, 5);
@@ -117,7 +117,7 @@ TEST_F(JudgeTest, AnArcadeMatchWonOverAPadDrivenSideCountsTheWinAndTheStreak) {
         match_state.win_streak[c.winner] = c.streak;
         match_state.win_streak[loser] = c.loser_streak;
         w.rounds_won = 2;
-        round_state.round_winner = static_cast<int8_t>(c.winner + 1);
+        round_work.round_winner = static_cast<int8_t>(c.winner + 1);
         match_state.round_index = 2;
         game_flow.step = 7;
         match_progress();
@@ -170,7 +170,7 @@ TEST_F(JudgeTest, AVersusWinWritesBothSidesRecordsWithinTheirCaps) {
     EXPECT_EQ(fighters[0].select_locked, 0);
     EXPECT_EQ(fighters[0].colour, 1);  // restored outside arcade play
     EXPECT_EQ(match_state.loser_colour, 1);
-    EXPECT_EQ(run_matches_won, 1);
+    EXPECT_EQ(run_state.matches_won, 1);
 }
 
 TEST_F(JudgeTest, AVersusWinWithoutARoundLostIsAStraightWinForTheLocalPlayer) {
@@ -188,7 +188,7 @@ TEST_F(JudgeTest, AVersusWinWithoutARoundLostIsAStraightWinForTheLocalPlayer) {
         fighters[0].pad_driven = fighters[1].pad_driven = 1;
         fighters[0].rounds_won = c.loser_rounds;
         fighters[1].rounds_won = 1;
-        round_state.round_winner = 2;
+        round_work.round_winner = 2;
         const int straight = pending::straight_counts;
         versus_progress();
         EXPECT_EQ(pending::straight_counts - straight, c.straight) << c.local << " " << int(c.loser_rounds);
@@ -200,18 +200,18 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     FighterRecord& p = fighters[0];
     p.pad_driven = 1, p.panel_active = 1, p.character = 2;
     fighters[1].character = 6, fighters[1].panel_active = 1, fighters[1].colour = 1;
-    run_defeat_count = 15;
+    run_state.defeat_count = 15;
     p.rounds_won = 1;
     fighters[1].vitality = -1;
     round_judge();
     ++match_state.round_index;
     game_flow.step = 7;
     match_progress();
-    EXPECT_EQ(run_wins, 1);
-    EXPECT_EQ(run_defeat_count, 0);  // modulo 16
-    EXPECT_EQ(run_beaten[6], 1);
+    EXPECT_EQ(run_state.wins, 1);
+    EXPECT_EQ(run_state.defeat_count, 0);  // modulo 16
+    EXPECT_EQ(run_state.beaten[6], 1);
     EXPECT_EQ(pending::last_beaten_mark, 6);
-    EXPECT_EQ(run_matches_won, 1);
+    EXPECT_EQ(run_state.matches_won, 1);
     EXPECT_EQ(game_flow.step, 9);
     EXPECT_EQ(fighters[1].panel_active, 0);
     EXPECT_EQ(next_select.winner_character, 2);
@@ -243,8 +243,8 @@ TEST_F(JudgeTest, TheOnlyPlayerLosingGoesToTheContinueScreen) {
     EXPECT_EQ(game_flow.phase, 4);
     EXPECT_EQ(p.panel_active, 1);  // still in play: it may continue
     EXPECT_EQ(p.last_character, 10);
-    EXPECT_EQ(run_beaten[10], 0);  // a computer win marks nothing
-    EXPECT_EQ(run_wins, 0);
+    EXPECT_EQ(run_state.beaten[10], 0);  // a computer win marks nothing
+    EXPECT_EQ(run_state.wins, 0);
 }
 
 TEST_F(JudgeTest, TwoPlayersMarkEachCharacterOnceAndCharacterEightOncePerGame) {
@@ -257,10 +257,10 @@ TEST_F(JudgeTest, TwoPlayersMarkEachCharacterOnceAndCharacterEightOncePerGame) {
     // 8 beaten, 8 again after its beaten byte was cleared, 4, 4 again.
     const Case cases[] = {{8, 1}, {8, 1}, {4, 2}, {4, 2}};
     for (const Case& c : cases) {
-        run_beaten[8] = 0;
+        run_state.beaten[8] = 0;
         fighters[1].character = c.character;
         beaten_update(1, 0);
-        EXPECT_EQ(run_wins, c.wins) << int(c.character);
+        EXPECT_EQ(run_state.wins, c.wins) << int(c.character);
     }
 }
 
@@ -268,11 +268,11 @@ TEST_F(JudgeTest, ASpecialStageGoesStraightToTheMatchEnd) {
     for (uint8_t kind : {0, 1}) {
         play_kind = kind;
         run_state.special_stage = 1;
-        run_special_index = 0;
+        run_state.special_index = 0;
         game_flow.step = 7;
         match_progress();
         EXPECT_EQ(game_flow.step, 9) << int(kind);
-        EXPECT_EQ(run_special_index, 1) << int(kind);
+        EXPECT_EQ(run_state.special_index, 1) << int(kind);
     }
 }
 

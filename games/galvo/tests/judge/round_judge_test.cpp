@@ -39,8 +39,8 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         fighters[0].vitality = c.v0, fighters[1].vitality = c.v1;
         const int feedback = pending::feedback_calls;
         round_judge();
-        EXPECT_EQ(round_state.round_winner, c.winner) << c.what;
-        EXPECT_EQ(round_state.draw_kind, c.kind) << c.what;
+        EXPECT_EQ(round_work.round_winner, c.winner) << c.what;
+        EXPECT_EQ(round_work.draw_kind, c.kind) << c.what;
         EXPECT_EQ(fighters[0].rounds_won, c.won0) << c.what;
         EXPECT_EQ(fighters[1].rounds_won, c.won1) << c.what;
         EXPECT_EQ(pending::feedback_calls - feedback, c.feedback) << c.what;
@@ -51,11 +51,11 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         EXPECT_EQ(miss_noted(), c.miss) << c.what;
         EXPECT_EQ(fighters[0].vitality, c.v0) << c.what;  // kept as they were
         // A decided round is over once both have finished.
-        EXPECT_EQ(round_state.round_settled, 0);
+        EXPECT_EQ(round_work.round_settled, 0);
         fighters[0].finished = fighters[1].finished = 1;
         round_judge();
-        EXPECT_EQ(round_state.round_settled, c.winner != 0 ? 1 : 0) << c.what;
-        EXPECT_EQ(round_state.round_winner, c.winner) << c.what;  // judged once
+        EXPECT_EQ(round_work.round_settled, c.winner != 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(round_work.round_winner, c.winner) << c.what;  // judged once
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(JudgeTest, AKnockOutAtFullVitalityCountsForTheLocalWinnerOfAWirelessGame)
         fighters[0].vitality = -1;
         const int perfect = pending::perfect_counts;
         round_judge();
-        EXPECT_EQ(round_state.round_winner, 2);
+        EXPECT_EQ(round_work.round_winner, 2);
         EXPECT_EQ(pending::perfect_counts - perfect, c.perfect) << c.local << " " << c.winner_vitality;
     }
 }
@@ -111,17 +111,17 @@ TEST_F(JudgeTest, TheClockRunsInUnitsOfFortyFramesAndOutAfterTheUnitAtZero) {
         ++frames;
     };
     for (int i = 0; i < 39; ++i) pass();
-    EXPECT_EQ(round_state.round_clock, 99);
+    EXPECT_EQ(round_work.round_clock, 99);
     pass();
-    EXPECT_EQ(round_state.round_clock, 98);
-    EXPECT_EQ(round_state.clock_ticks, 40);
+    EXPECT_EQ(round_work.round_clock, 98);
+    EXPECT_EQ(round_work.clock_ticks, 40);
     EXPECT_EQ(text_entries[kClockEntry].code, 84 + 9);
     EXPECT_EQ(text_entries[kClockEntry + 1].code, 84 + 8);
-    while (round_state.time_over == 0 && frames < 5000) pass();
+    while (round_work.time_over == 0 && frames < 5000) pass();
     EXPECT_EQ(frames, 100 * 40);  // a clock of 99 runs out after 100 units
     EXPECT_EQ(round_clock_word(), 0);
-    EXPECT_EQ(round_state.round_winner, -1);  // equal vitality
-    EXPECT_EQ(round_state.draw_kind, 1);
+    EXPECT_EQ(round_work.round_winner, -1);  // equal vitality
+    EXPECT_EQ(round_work.draw_kind, 1);
     EXPECT_EQ(round_end_display, 1);
 }
 
@@ -143,11 +143,11 @@ TEST_F(JudgeTest, TheClockStandsWhereItDoesNotRun) {
         engine_records.current_options.bytes[kOptionTimeLimit] = c.time_option;
         round_start(60);
         for (int i = 0; i < 40; ++i) round_judge();
-        EXPECT_EQ(round_state.round_clock, c.runs ? 59 : 60) << c.what;
+        EXPECT_EQ(round_work.round_clock, c.runs ? 59 : 60) << c.what;
         // Training without a dummy action judges nothing at all.
         fighters[1].vitality = -1;
         round_judge();
-        EXPECT_EQ(round_state.round_winner, c.kind == 3 && !c.dummy ? 0 : 1) << c.what;
+        EXPECT_EQ(round_work.round_winner, c.kind == 3 && !c.dummy ? 0 : 1) << c.what;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(JudgeTest, TheClockWithoutALimitShowsTheSign) {
     EXPECT_EQ(text_entries[kClockEntry].x, 176);
     EXPECT_EQ(text_entries[kClockEntry + 1].x, 192);
     engine_records.current_options.bytes[kOptionTimeLimit] = 1;
-    round_state.round_clock = 37;
+    round_work.round_clock = 37;
     round_clock_draw();
     EXPECT_EQ(text_entries[kClockEntry].code, 84 + 3);
     EXPECT_EQ(text_entries[kClockEntry + 1].code, 84 + 7);
@@ -168,14 +168,14 @@ TEST_F(JudgeTest, TheClockWithoutALimitShowsTheSign) {
     EXPECT_EQ(text_entries[kClockEntry].attribute, 13);
     // A hidden status display keeps its codes.
     status_hidden = 1;
-    round_state.round_clock = 12;
+    round_work.round_clock = 12;
     round_clock_update();
     EXPECT_EQ(text_entries[kClockEntry].code, 84 + 3);
 }
 
 TEST_F(JudgeTest, BelowFifteenTheClockBlinksFourFramesAndTwo) {
     round_start(14);
-    round_state.clock_ticks = 200;  // no unit ends here
+    round_work.clock_ticks = 200;  // no unit ends here
     uint8_t attributes[13];
     for (uint8_t& a : attributes) {
         round_judge();
@@ -192,14 +192,14 @@ TEST_F(JudgeTest, SpecialStagesAreDecidedByTheirPoints) {
     round_start(40);
     fighters[0].stage_points = 100, fighters[1].stage_points = 300;
     round_judge();
-    EXPECT_EQ(round_state.round_winner, 0);  // waits for the target
+    EXPECT_EQ(round_work.round_winner, 0);  // waits for the target
     scene_event_flag = 1;
     const int sounds = pending::forward_sounds;
     round_judge();
     EXPECT_EQ(pending::forward_sounds, sounds + 1);
     EXPECT_EQ(pending::last_forward_sound, 85);
-    EXPECT_EQ(round_state.stage_cleared, 1);
-    EXPECT_EQ(round_state.round_winner, 2);
+    EXPECT_EQ(round_work.stage_cleared, 1);
+    EXPECT_EQ(round_work.round_winner, 2);
 
     // Stage 13: at time over 20 targets clear it; equal points draw.
     run_state.stage = 13;
@@ -208,25 +208,25 @@ TEST_F(JudgeTest, SpecialStagesAreDecidedByTheirPoints) {
     kill_count[0] = 12, kill_count[1] = 8;
     creatures_remaining = 1;
     bonus_clock_tick();
-    EXPECT_EQ(round_state.time_over, 1);
+    EXPECT_EQ(round_work.time_over, 1);
     round_judge();
-    EXPECT_EQ(round_state.stage_cleared, 1);
-    EXPECT_EQ(round_state.round_winner, -1);
+    EXPECT_EQ(round_work.stage_cleared, 1);
+    EXPECT_EQ(round_work.round_winner, -1);
     round_start(20);
     kill_count[1] = 7;
-    round_state.time_over = 1;
+    round_work.time_over = 1;
     fighters[0].stage_points = 501;
     round_judge();
-    EXPECT_EQ(round_state.stage_cleared, 0);
-    EXPECT_EQ(round_state.round_winner, 1);
+    EXPECT_EQ(round_work.stage_cleared, 0);
+    EXPECT_EQ(round_work.round_winner, 1);
 
     // A side joining ends the stage as a draw.
     run_state.stage = 14;
     round_start(40);
     fighters[1].joined = 1;
     round_judge();
-    EXPECT_EQ(round_state.time_over, 1);
-    EXPECT_EQ(round_state.round_winner, -1);
+    EXPECT_EQ(round_work.time_over, 1);
+    EXPECT_EQ(round_work.round_winner, -1);
 }
 
 }  // namespace

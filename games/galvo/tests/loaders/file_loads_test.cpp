@@ -97,7 +97,7 @@ TEST_F(FileLoads, AFileLongerThanItsBufferIsCutAtTheBufferEnd) {
                 std::memset(screen_files, 0, sizeof screen_files);
                 EXPECT_EQ(engine_file_load("host0:galvo\\char\\g_sel.dat", c.destination), 0);
                 EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.destination), c.room), body.substr(0, c.room));
-                if (c.after != nullptr) EXPECT_EQ(c.after[0], 0);
+                if (c.after != nullptr) { EXPECT_EQ(c.after[0], 0); }
             }
             // A destination in no buffer of the engine takes nothing.
             uint8_t outside[8] = {};

@@ -14,6 +14,7 @@
 
 #include "console/io/io_testhooks.h"
 #include "console/kernel/kernel_testhooks.h"
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/data/writer/disc_files.h"
 #include "games/galvo/engine/backup/backup_records.h"
@@ -108,8 +109,8 @@ protected:
         kept_.keep(screen_layer_mask);
         kept_.keep(edition_tail);
         kept_.keep(fighters);
+        kept_.keep(draw_buffers);
         kept_.keep(vibration_records);
-        kept_.keep(draw_ofs_y2);
         kept_.keep(game_task_latch);
         kept_.keep(game_thread_slots);
         kept_.keep(game_thread_pass_slot);

@@ -47,7 +47,7 @@ TEST_F(VramColumnUpload, ColumnsLandWhereTheCodeAndRowPutThem) {
                 }
             filled += 64 * col.height;
             // The row under a short column is left alone.
-            if (col.y + col.height < (col.y / 256 + 1) * 256) EXPECT_EQ(pixel(col.x, col.y + col.height), 0);
+            if (col.y + col.height < (col.y / 256 + 1) * 256) { EXPECT_EQ(pixel(col.x, col.y + col.height), 0); }
         }
         int stored = 0;
         for (int slot = 0; slot < kPageSlots; ++slot) stored += nonzero_in_slot(slot);

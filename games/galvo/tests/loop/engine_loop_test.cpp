@@ -13,20 +13,23 @@ using Calls = std::vector<std::string>;
 using Files = std::vector<std::string>;
 
 TEST_F(LoopTest, StartBringsUpTheShellAndZeroesTheOffsets) {
-    draw_ofs_x = 12;
-    draw_ofs_y = -3;
     static char* argv[] = {nullptr};
     static int32_t boot_state_after;
+    static int16_t offsets_after[2];
     const console::RunResult r = run_on_disc([] {
         hot_state().boot_state = 5;
+        draw_state().draw_ofs_x = 12;
+        draw_state().draw_ofs_y = -3;
         engine_start(0, argv);
         boot_state_after = hot_state().boot_state;
+        offsets_after[0] = draw_state().draw_ofs_x;
+        offsets_after[1] = draw_state().draw_ofs_y;
     });
     EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
     EXPECT_EQ(pending::loop_calls, Calls{}) << "the start calls only the shell, the start-up and the frame end";
     EXPECT_EQ(boot_state_after, 0);
-    EXPECT_EQ(draw_ofs_x, 0);
-    EXPECT_EQ(draw_ofs_y, 0);
+    EXPECT_EQ(offsets_after[0], 0);
+    EXPECT_EQ(offsets_after[1], 0);
 }
 
 TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
@@ -39,23 +42,25 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         pending::loop_calls.clear();
         std::memset(cell_staging, 0x5A, kCellStagingArea);
         std::memset(game_overlay_buffer(), 0x5A, kGameOverlayArea);
-        std::memset(draw_prim_area, 0, sizeof draw_prim_area);
+        for (DrawBuffer& b : draw_buffers) std::memset(b.prims, 0, kDrawPrimAreaBytes);
         edition_byte = 2;
         edition_tail[0] = edition_tail[1] = 7;
         first_reset_flag = 0;
         sound_state.program_bytes[0] = 1;  // a bank in slot 0
         static int32_t boot_state, restart_request;
+        static bool graphics_ready;
         static Files files;
         boot_state = c.boot_state;
         run_on_disc([] {
             hot_state().boot_state = boot_state;
             hot_state().restart_request = 1;
             engine_reset();
+            graphics_ready = psx_gpu_initialised();
             boot_state = hot_state().boot_state;
             restart_request = static_cast<int32_t>(hot_state().restart_request);
             files = galvo_files_opened();
         });
-        Calls want = {"graphics_reset 0", "card_init", "vibration_reset", "psx_pad_init_buffers"};
+        Calls want = {"card_init", "vibration_reset", "psx_pad_init_buffers"};
         EXPECT_EQ(pending::loop_calls, engine_calls(want)) << "boot_state " << c.boot_state;
         // The test file of row 9 is not on the disc: only the GALVO game files
         // of rows 3 and 13.
@@ -63,6 +68,7 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         EXPECT_EQ(sound_state.program_bytes[0], c.stops_engine_sound ? 0 : 1)
             << "only a restart stops the engine's sound, boot_state " << c.boot_state;
         EXPECT_EQ(side_mode, 1) << "the sound is started";
+        EXPECT_TRUE(graphics_ready) << "the graphics state is set up";
         EXPECT_EQ(boot_state, 0);
         EXPECT_EQ(restart_request, 0);
         EXPECT_EQ(edition_byte, 0);
@@ -73,8 +79,9 @@ TEST_F(LoopTest, ResetLoadsTheGameFilesClearsTheBuffersAndRestartsSound) {
         EXPECT_EQ(std::memcmp(overlay_buffers.game, "GAMEG.BIN", 9), 0);
         EXPECT_EQ(std::count(overlay_buffers.demonstration, overlay_buffers.demonstration + kDemonstrationBytes, 0),
                   kDemonstrationBytes);
-        EXPECT_EQ(std::count(&draw_prim_area[0][0], &draw_prim_area[0][0] + 2 * kDrawPrimWords, -1),
-                  2 * kDrawPrimWords);
+        for (const DrawBuffer& b : draw_buffers)
+            EXPECT_EQ(std::count(b.prims, b.prims + kDrawPrimAreaBytes, 0xFF), ptrdiff_t(kDrawPrimAreaBytes))
+                << "every word -1";
     }
 }
 
@@ -184,7 +191,7 @@ TEST_F(LoopTest, QuitAndSoftResetEndTheCycleThroughTheSystemUpdate) {
     EXPECT_EQ(front_after_end, 1) << "0 becomes 1";
     EXPECT_EQ(swap_after_end, 0);
     EXPECT_EQ(slot0_after_end, kSlotFree) << "the tasks are killed";
-    EXPECT_FALSE(called("graphics_reset 0")) << "the outer reset is not run";
+    EXPECT_FALSE(called("card_init")) << "the outer reset is not run";
     // The next cycle's boot task runs in the next frame: the first boot screen
     // has not been shown yet (boot_state 0), so it sleeps through the pause.
     EXPECT_EQ(frame_swap_flag, 1) << "the boot task turns the swap on again";
@@ -322,7 +329,7 @@ TEST_F(LoopTest, ARestartRequestRunsTheFullResetAgain) {
     EXPECT_EQ(sound_state.program_bytes[0], 0) << "the reset after a restart stops the engine's sound";
     EXPECT_EQ(boot_state, 0);
     EXPECT_EQ(restart_request, 0);
-    EXPECT_EQ(pending::loop_calls.front(), "graphics_reset 0") << "the outer pass is the full reset";
+    EXPECT_EQ(pending::loop_calls.front(), "card_init") << "the outer pass is the full reset";
     EXPECT_EQ(files, (Files{"GAMEG.BIN", "GAME2G.BIN"}));
 }
 
@@ -397,7 +404,7 @@ TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
     EXPECT_EQ(g_starts[1].front_mode, 16);
     EXPECT_EQ(g_starts[2].front_mode, 16);
 
-    const Calls reset = {"graphics_reset 0", "card_init"};
+    const Calls reset = {"card_init"};
     const Calls frame = {"net_link_frame", "net_game_frame", "screen_layers_draw"};
     const Calls cycle_end = {"net_link_frame", "net_game_frame", "ending_text_stop"};
     const Calls stopped = {"net_link_frame", "net_game_frame"};  // a restart, or the run's end

@@ -17,6 +17,8 @@
 #include "games/galvo/engine/boot/overlay_files.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pending_g-backup.h"
@@ -71,7 +73,7 @@ protected:
         saved_words_ = words();
         saved_records_ = engine_records;
         saved_staging_.assign(cell_staging, cell_staging + kCellStagingArea);
-        std::memcpy(saved_prims_, draw_prim_area, sizeof saved_prims_);
+        for (int i = 0; i < 2; ++i) std::memcpy(saved_prims_[i], draw_buffers[i].prims, kDrawPrimAreaBytes);
         saved_calls_ = pending::loop_calls;
         put(Words{});
         game_threads_init();
@@ -82,7 +84,7 @@ protected:
         put(saved_words_);
         engine_records = saved_records_;
         std::copy(saved_staging_.begin(), saved_staging_.end(), cell_staging);
-        std::memcpy(draw_prim_area, saved_prims_, sizeof saved_prims_);
+        for (int i = 0; i < 2; ++i) std::memcpy(draw_buffers[i].prims, saved_prims_[i], kDrawPrimAreaBytes);
         pending::loop_calls = saved_calls_;
         LoaderTest::TearDown();
     }
@@ -118,7 +120,7 @@ protected:
                      net_result_word,   net_result_companion,
                      SystemDataRef()->playMode,             frame_swap_flag,
                      music_state,       sound_state,        side_mode,
-                     draw_ofs_x,        draw_ofs_y,         random_state,
+                     draw_state().draw_ofs_x, draw_state().draw_ofs_y, random_state,
                      pending::shared_seed,                  random_call_count,
                      game_flow,         pending::game_task_body};
     }
@@ -149,8 +151,8 @@ protected:
         music_state = w.music;
         sound_state = w.sound;
         side_mode = w.side;
-        draw_ofs_x = w.ofs_x;
-        draw_ofs_y = w.ofs_y;
+        draw_state().draw_ofs_x = w.ofs_x;
+        draw_state().draw_ofs_y = w.ofs_y;
         random_state = w.random;
         pending::shared_seed = w.seed;
         random_call_count = w.random_calls;
@@ -194,7 +196,7 @@ protected:
     Words saved_words_{};
     EngineRecords saved_records_{};
     std::vector<uint8_t> saved_staging_;
-    int32_t saved_prims_[2][kDrawPrimWords];
+    uint8_t saved_prims_[2][kDrawPrimAreaBytes];
     std::vector<std::string> saved_calls_;
 };
 

@@ -114,6 +114,61 @@ TEST_F(OtTest, TheWalkEndsAtTheTableEndAndAtLinksOutsideConsoleMemory) {
     }
 }
 
+struct TableThenData {
+    uint32_t ot[2];
+    uint32_t after[4];  // the words that follow the table in memory
+    PsxTPagePrim page;
+    PsxSprite a;
+};
+TableThenData g_then;
+
+// A table entry is no primitive, whatever follows the table: words after
+// its last entry that read as a sprite (code, colour, position, CLUT, size)
+// draw nothing, and the entry still ends the batch.
+TEST_F(OtTest, TableEntriesAreNoPrimitivesWhateverFollowsTheTable) {
+    enum Layout { kOneEntry, kTwoEntries, kTwoReversed };
+    struct Case {
+        const char* what;
+        uint8_t code;
+        Layout layout;
+    };
+    const Case cases[] = {
+        {"one entry, a sprite's code after it", 0x64, kOneEntry},
+        {"one entry, a 16 x 16 sprite's code after it", 0x7C, kOneEntry},
+        {"two entries, a sprite's code after the last", 0x64, kTwoEntries},
+        {"two entries, a 16 x 16 sprite's code after the last", 0x7C, kTwoEntries},
+        {"two entries cleared in reverse, a sprite's code after the first walked", 0x64, kTwoReversed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        on_display([&] {
+            upload_textures();
+            TableThenData& f = g_then;
+            // Read as a sprite at the table's last entry: colour 128, at
+            // (0, 0), u v 0 and CLUT 0, 16 x 16; the sprite in the table has
+            // the same page and CLUT, so a misread entry would join its draw.
+            f.after[0] = uint32_t{c.code} << 24 | 0x808080u;
+            f.after[1] = 0;
+            f.after[2] = 0;
+            f.after[3] = 0x00100010u;
+            uint32_t* table = f.ot;
+            uint32_t* entry = &f.ot[0];
+            switch (c.layout) {
+                case kOneEntry: psx_ot_clear(&f.ot[1], 1), table = entry = &f.ot[1]; break;
+                case kTwoEntries: psx_ot_clear(f.ot, 2); break;
+                case kTwoReversed: psx_ot_clear_reverse(f.ot, 2), table = entry = &f.ot[1]; break;
+            }
+            psx_prim_init_tpage(&f.page, 0, 0, kPage4);
+            sprite(&f.a, 10, 10, 0, kClut4);
+            psx_ot_add_prim(entry, &f.a);
+            psx_ot_add_prim(entry, &f.page);
+            console::test::ge_log(true);
+            ot_draw(table);
+            EXPECT_EQ(walk_draws(), (std::vector<std::string>{"4x1"}));
+        });
+    }
+}
+
 // With swapping off and a wallpaper chosen the table is not walked; the
 // frame's end still runs.
 TEST_F(OtTest, TheTableIsWalkedWhenSwappingOrWithoutWallpaper) {
@@ -191,25 +246,31 @@ TEST_F(OtTest, SpriteCornersPagesAndRefusedCluts) {
     });
 }
 
-PsxSprite g_many[1100];
+// The table word is followed by the page primitive, so that what the walk
+// reads past the table's one word is a link and never another code.
+struct Many {
+    uint32_t ot[1];
+    PsxTPagePrim page;
+    PsxSprite sprites[1100];
+};
+Many g_many;
 
 // More sprites of one page and CLUT than the vertex area holds are drawn
 // whole: the full area is drawn and the batch starts again.
 TEST_F(OtTest, MoreSpritesThanTheVertexAreaHoldsAreDrawnWhole) {
     on_display([&] {
         upload_textures();
-        static uint32_t ot[1];
-        static PsxTPagePrim page;
-        psx_ot_clear(ot, 1);
-        psx_prim_init_tpage(&page, 0, 0, kPage4);
-        for (PsxSprite& s : g_many) {
+        Many& f = g_many;
+        psx_ot_clear(f.ot, 1);
+        psx_prim_init_tpage(&f.page, 0, 0, kPage4);
+        for (PsxSprite& s : f.sprites) {
             sprite(&s, 0, 0, 0, kClut4);
             s.w = s.h = 1;
-            psx_ot_add_prim(&ot[0], &s);
+            psx_ot_add_prim(&f.ot[0], &s);
         }
-        psx_ot_add_prim(&ot[0], &page);
+        psx_ot_add_prim(&f.ot[0], &f.page);
         console::test::ge_log(true);
-        ot_draw(ot);
+        ot_draw(f.ot);
         EXPECT_EQ(walk_draws(), (std::vector<std::string>{"4x1024", "4x76"}));
     });
 }

@@ -45,7 +45,7 @@ protected:
         palette_dirty_count = palette_fade_running = display_hold = menu_hold = text_slot = 0;
         frame_swap_flag = 1;
         text_cleared = 0;
-        ot_layer = 0;
+        draw_state().ot_layer = 0;
         sound_state_reset();
         game_flow = {};
         run_state = {};

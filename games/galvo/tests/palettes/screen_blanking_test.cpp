@@ -28,14 +28,14 @@ TEST_F(PaletteTest, ScreenResetWaitStopsSoundBlanksTextAndFadesIn) {
         EXPECT_EQ(text_slot, 8);
         EXPECT_EQ(text_cleared, 1);
         EXPECT_EQ(text_entries[5].page, 0) << "the text layer was emptied";
-        EXPECT_EQ(ot_layer, 0) << "no text drawn in the first frame";
+        EXPECT_EQ(draw_state().ot_layer, 0) << "no text drawn in the first frame";
         game_thread_scheduler();
         swap_after_first_frame = frame_swap_flag;
         for (int pass = 0; pass < 100 && slot_busy(0); ++pass) game_thread_scheduler();
     });
     EXPECT_EQ(swap_after_first_frame, 1);
     EXPECT_EQ(fade_running_at_return, 0);
-    EXPECT_EQ(ot_layer, kTextOtSlot) << "the text was drawn while the fade ran";
+    EXPECT_EQ(draw_state().ot_layer, kTextOtSlot) << "the text was drawn while the fade ran";
     EXPECT_EQ(working_palettes[0], rgb(30, 30, 30)) << "the fast fade-in ran to its end";
 }
 
@@ -50,10 +50,10 @@ TEST_F(PaletteTest, ScreenBlankDrawsTheTextAroundOneFrame) {
             task_end();
         });
         game_thread_scheduler();
-        layer_in_first_frame = ot_layer;
-        ot_layer = 0;
+        layer_in_first_frame = draw_state().ot_layer;
+        draw_state().ot_layer = 0;
         game_thread_scheduler();
-        layer_in_second_frame = ot_layer;
+        layer_in_second_frame = draw_state().ot_layer;
     });
     EXPECT_EQ(layer_in_first_frame, kTextOtSlot) << "the text is drawn before the frame's wait";
     EXPECT_EQ(layer_in_second_frame, kTextOtSlot) << "and again after it";

@@ -117,6 +117,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         if (c.spread_index >= 0) model_random(after_draw);
         for (FighterRecord& f : fighters) f.vitality = f.vitality_seen = 3;
         round_work.round_winner = 2, round_work.round_clock = 40, round_work.rest[100] = 1;
+        round_work.clock_ticks = 40, round_work.time_over = 1, round_work.draw_kind = -1;
         round_bytes[0] = round_bytes[1] = round_bytes[2] = 1;
         set_difficulty(0);
         run_state.points = 99;  // above the band 0-24: the recompute runs
@@ -137,6 +138,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         EXPECT_EQ(round_work.round_winner, 0);
         EXPECT_EQ(round_work.round_clock, 0);
         EXPECT_EQ(round_work.rest[100], 0);
+        EXPECT_EQ(round_work.clock_ticks | round_work.time_over | round_work.draw_kind, 0);
         EXPECT_EQ(round_bytes[0] | round_bytes[1] | round_bytes[2], 0);
         EXPECT_EQ(run_state.points, c.demo ? 99 : 24);
         EXPECT_EQ(pending::scroll_starts, starts + 1);
@@ -189,7 +191,7 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     run_state.order_area.work[3] = -1, run_state.loss_count = 3, run_state.band_row = 2, run_state.rest[10] = 1;
     run_state.points = 150;
     run_work.draw_count = 4, run_work.rest[200] = 1;
-    round_work.attack_presses = 30, round_work.rest[117] = 1;
+    round_work.attack_presses = 30, round_work.rest[sizeof round_work.rest - 1] = 1;  // the block's last byte
     players_byte = 1;
     run_counter = 4;
 
@@ -206,7 +208,7 @@ TEST_F(RoundStartTest, ARunStartClearsTheRunButCarriesTheDifficultyCounter) {
     EXPECT_EQ(run_work.draw_count, 0);
     EXPECT_EQ(run_work.rest[200], 0);
     EXPECT_EQ(round_work.attack_presses, 0);
-    EXPECT_EQ(round_work.rest[117], 0);
+    EXPECT_EQ(round_work.rest[sizeof round_work.rest - 1], 0);
     // The run is counted and the points are held in the band of row 0 (72-96).
     EXPECT_EQ(run_counter, 5);
     EXPECT_EQ(run_state.points, 96);

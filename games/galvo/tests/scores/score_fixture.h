@@ -1,6 +1,7 @@
-// Keeps the fighters, the scores, the round and match state, the running
+// Keeps the fighters, the scores, the round work and match state, the running
 // records and the stand-ins' bytes as a test found them (the palette fixture
-// keeps the palettes, the flow words, the run and the text layer), and starts
+// keeps the palettes, the flow words, the run state and the text layer, and
+// clears the run state), and starts
 // each test from a cleared round in arcade play.
 #pragma once
 #include <gtest/gtest.h>
@@ -35,12 +36,10 @@ protected:
         fighters[1].side = 1;
         fighters[0].opponent = &fighters[1];
         fighters[1].opponent = &fighters[0];
-        round_state = {};
+        round_work = {};
         match_state = {};
         std::memset(&engine_records, 0, sizeof engine_records);
-        attract_flag = active_sides = players_byte = run_wins = run_special_index = run_last_stage = 0;
-        run_matches_won = run_defeat_count = 0;
-        std::memset(run_beaten, 0, sizeof run_beaten);
+        attract_flag = active_sides = players_byte = run_last_stage = 0;
         rounds_to_win = 2;
         training_dummy_action = round_end_display = status_hidden = scene_event_flag = creatures_remaining = 0;
         kill_count[0] = kill_count[1] = 0;
@@ -82,7 +81,7 @@ protected:
 
 private:
     struct Counts {
-        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound, scenes, lists, scenes_at_reset;
+        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound;
         FighterRecord* records[4];
     };
     void counts_save() {
@@ -91,8 +90,6 @@ private:
         c.straight = pending::straight_counts, c.beaten = pending::beaten_marks;
         c.last_beaten = pending::last_beaten_mark, c.captions = pending::captions_shown;
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-        c.scenes = pending::scenes_drawn, c.lists = pending::lists_reset;
-        c.scenes_at_reset = pending::scenes_at_reset;
         std::memcpy(c.records, pending::feedback_records, sizeof c.records);
     }
     void counts_restore() const {
@@ -101,18 +98,14 @@ private:
         pending::straight_counts = c.straight, pending::beaten_marks = c.beaten;
         pending::last_beaten_mark = c.last_beaten, pending::captions_shown = c.captions;
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-        pending::scenes_drawn = c.scenes, pending::lists_reset = c.lists;
-        pending::scenes_at_reset = c.scenes_at_reset;
         std::memcpy(pending::feedback_records, c.records, sizeof c.records);
     }
     struct State {
         FighterRecord fighters[2];
-        RoundState round;
+        RoundWork round;
         MatchState match;
         EngineRecords records;
-        uint8_t bytes[14];
-        uint16_t run16[2];
-        uint8_t beaten[12];
+        uint8_t bytes[12];
         uint8_t kills[2];
         NextSelect select;
         int32_t high;
@@ -122,14 +115,11 @@ private:
     void save() {
         State& s = *state_;
         s.fighters[0] = fighters[0], s.fighters[1] = fighters[1];
-        s.round = round_state, s.match = match_state, s.records = engine_records;
-        const uint8_t b[14] = {attract_flag,     active_sides,  players_byte,      run_wins,
-                               run_special_index, run_last_stage, rounds_to_win,   training_dummy_action,
-                               round_end_display, status_hidden, scene_event_flag, creatures_remaining,
-                               play_kind,         run_state.special_stage};
+        s.round = round_work, s.match = match_state, s.records = engine_records;
+        const uint8_t b[12] = {attract_flag,       active_sides,          players_byte,      run_last_stage,
+                               rounds_to_win,      training_dummy_action, round_end_display, status_hidden,
+                               scene_event_flag,   creatures_remaining,   play_kind,         run_state.special_stage};
         std::memcpy(s.bytes, b, sizeof b);
-        s.run16[0] = run_matches_won, s.run16[1] = run_defeat_count;
-        std::memcpy(s.beaten, run_beaten, sizeof s.beaten);
         s.kills[0] = kill_count[0], s.kills[1] = kill_count[1];
         s.select = next_select, s.high = high_score, s.message = message_state, s.hook = score_event_hook;
     }
@@ -137,14 +127,11 @@ private:
         counts_restore();
         const State& s = *state_;
         fighters[0] = s.fighters[0], fighters[1] = s.fighters[1];
-        round_state = s.round, match_state = s.match, engine_records = s.records;
-        uint8_t* const b[14] = {&attract_flag,      &active_sides,   &players_byte,     &run_wins,
-                                &run_special_index, &run_last_stage, &rounds_to_win,    &training_dummy_action,
-                                &round_end_display, &status_hidden,  &scene_event_flag, &creatures_remaining,
-                                &play_kind,         &run_state.special_stage};
-        for (int i = 0; i < 14; ++i) *b[i] = s.bytes[i];
-        run_matches_won = s.run16[0], run_defeat_count = s.run16[1];
-        std::memcpy(run_beaten, s.beaten, sizeof run_beaten);
+        round_work = s.round, match_state = s.match, engine_records = s.records;
+        uint8_t* const b[12] = {&attract_flag,     &active_sides,          &players_byte,      &run_last_stage,
+                                &rounds_to_win,    &training_dummy_action, &round_end_display, &status_hidden,
+                                &scene_event_flag, &creatures_remaining,   &play_kind,         &run_state.special_stage};
+        for (int i = 0; i < 12; ++i) *b[i] = s.bytes[i];
         kill_count[0] = s.kills[0], kill_count[1] = s.kills[1];
         next_select = s.select, high_score = s.high, message_state = s.message, score_event_hook = s.hook;
     }

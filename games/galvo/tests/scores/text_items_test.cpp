@@ -1,6 +1,11 @@
 // Text items, item lists, numbers and the code strings with headers and fonts.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/scores/text_items.h"
 #include "games/galvo/engine/scores/text_writers.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -123,12 +128,28 @@ TEST_F(TextItemTest, CodeArraysHeadersAndFontStrings) {
     EXPECT_EQ(text_entries[93].page, static_cast<int8_t>((384 | 7) & 0xFF));  // x 0 + 512
 }
 
+// The scene is drawn (the text into slot 10 of the back draw buffer, the
+// lists' objects), then the lists are emptied.
 TEST_F(TextItemTest, TheFrameCloseDrawsThenEmptiesTheLists) {
-    const int drawn = pending::scenes_drawn, reset = pending::lists_reset;
+    uint8_t counts8[sizeof draw_count8];
+    std::memcpy(counts8, draw_count8, sizeof counts8);
+    const console::Ref32<EffectObject> first = draw_list8[0][0];
+    CellCacheEntry cache[kCacheEntries];
+    std::memcpy(cache, cell_cache, sizeof cache);
+
+    text_layer_clear();
+    text_entries[0] = TextEntry{10, 20, 0x21, 0, 26, 0, 0};
+    draw_list8[0][0] = nullptr;  // an empty entry is passed over
+    draw_count8[0] = 1;
     frame_draw_and_reset();
-    EXPECT_EQ(pending::scenes_drawn, drawn + 1);
-    EXPECT_EQ(pending::lists_reset, reset + 1);
-    EXPECT_EQ(pending::scenes_at_reset, drawn + 1);  // the lists go after the scene is drawn
+    const DrawBuffer* b = draw_state().draw_buffer.get();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b->ot[kTextOtSlot], psx_link_to(&b->ot[kTextOtSlot + 1])) << "the text was drawn";
+    EXPECT_EQ(draw_count8[0], 0) << "the lists are emptied";
+
+    std::memcpy(draw_count8, counts8, sizeof counts8);
+    draw_list8[0][0] = first;
+    std::memcpy(cell_cache, cache, sizeof cache);
 }
 
 }  // namespace

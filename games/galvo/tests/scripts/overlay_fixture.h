@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         Saved& s = *saved_;
         std::memcpy(s.layers, stage_overlays, sizeof s.layers);
-        std::memcpy(s.data, stage_data, sizeof s.data);
+        std::memcpy(s.data, stage_data_block, sizeof s.data);
         std::memcpy(s.floor, floor_line_offsets, sizeof s.floor);
         s.scroll = stage_scroll;
         s.present = overlay_present;
@@ -41,9 +42,9 @@ protected:
     // Every layer, the block, the words and the offsets cleared; headers 0xFF.
     static void reset() {
         std::memset(stage_overlays, 0, sizeof stage_overlays);
-        std::memset(stage_data, 0, sizeof stage_data);
+        std::memset(stage_data_block, 0, sizeof stage_data_block);
         std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
-        for (int j = 0; j < kOverlayLayers; ++j) stage_data[kOverlayHeaderOffset + 4 * j] = 0xFF;
+        for (int j = 0; j < kOverlayLayers; ++j) stage_data_block[kOverlayHeaderOffset + 4 * j] = 0xFF;
         stage_scroll = {};
         overlay_present = 0;
         run_state = {};
@@ -52,7 +53,7 @@ protected:
     void TearDown() override {
         const Saved& s = *saved_;
         std::memcpy(stage_overlays, s.layers, sizeof s.layers);
-        std::memcpy(stage_data, s.data, sizeof s.data);
+        std::memcpy(stage_data_block, s.data, sizeof s.data);
         std::memcpy(floor_line_offsets, s.floor, sizeof s.floor);
         stage_scroll = s.scroll;
         overlay_present = s.present;
@@ -62,12 +63,12 @@ protected:
 
     // Layer j's header and page base, and its descriptor i.
     static void layer_header(int j, uint8_t header, uint8_t page_base) {
-        stage_data[kOverlayHeaderOffset + 4 * j] = header;
-        stage_data[kOverlayHeaderOffset + 4 * j + 2] = page_base;
+        stage_data_block[kOverlayHeaderOffset + 4 * j] = header;
+        stage_data_block[kOverlayHeaderOffset + 4 * j + 2] = page_base;
     }
     static void quad_descriptor(int j, int i, uint16_t x, uint8_t y, uint8_t page_palette, uint8_t w, uint8_t h,
                                 uint8_t u, uint8_t v) {
-        uint8_t* d = stage_data + kOverlayQuadOffset + 128 * j + kOverlayQuadBytes * i;
+        uint8_t* d = stage_data_block + kOverlayQuadOffset + 128 * j + kOverlayQuadBytes * i;
         const uint8_t bytes[8] = {uint8_t(x), uint8_t(x >> 8), y, page_palette, w, h, u, v};
         std::memcpy(d, bytes, sizeof bytes);
     }

@@ -36,7 +36,7 @@ TEST_F(TextTest, EachKindOfEntryMakesItsPrimitives) {
         text_font_mode = c.font_mode;
         show(4, 40, 60, c.code, c.attribute, c.w, c.h);
         text_layer_draw();
-        const auto chain = slot_chain(*draw_buffer, kTextOtSlot);
+        const auto chain = slot_chain(*draw_state().draw_buffer, kTextOtSlot);
         ASSERT_EQ(chain.size(), 1u) << c.what;
         ASSERT_EQ(chain[0]->code, 0x2D) << c.what;
         const auto* q = reinterpret_cast<const PsxPolyFT4*>(chain[0]);
@@ -63,12 +63,12 @@ TEST_F(TextTest, EachKindOfEntryMakesItsPrimitives) {
 }
 
 TEST_F(TextTest, PlainEntriesAreAPageAndASpriteAtTheDrawOffset) {
-    draw_ofs_x = 3;
-    draw_ofs_y = -2;
+    draw_state().draw_ofs_x = 3;
+    draw_state().draw_ofs_y = -2;
     show(0, 10, 20, 0x35, 0x07);
     text_entries[0].page = -3;  // the page byte is sign-extended
     text_layer_draw();
-    const auto chain = slot_chain(*draw_buffer, kTextOtSlot);
+    const auto chain = slot_chain(*draw_state().draw_buffer, kTextOtSlot);
     ASSERT_EQ(chain.size(), 2u);
     const auto* page = reinterpret_cast<const PsxTPagePrim*>(chain[0]);
     EXPECT_EQ(page->code, 0x84);
@@ -86,53 +86,53 @@ TEST_F(TextTest, TheChainGoesInFrontOfWhatSlotTenHeld) {
     // Something already at the head of slot 10, then three entries, one hidden.
     static PsxTPagePrim earlier{};
     earlier.code = 0x84;
-    earlier.link = draw_buffer->ot[kTextOtSlot];
-    draw_buffer->ot[kTextOtSlot] = psx_link_to(&earlier);
+    earlier.link = draw_state().draw_buffer->ot[kTextOtSlot];
+    draw_state().draw_buffer->ot[kTextOtSlot] = psx_link_to(&earlier);
     show(2, 0, 0, 1, 0x00);
     show(5, 0, 0, 2, 0x40);
     text_entries[6] = TextEntry{0, 0, 3, 0, 0, 0, 0};
     show(9, 0, 0, 4, 0x00);
-    uint8_t* const start = prim_next;
+    uint8_t* const start = draw_state().prim_next.get();
     text_layer_draw();
-    EXPECT_EQ(ot_layer, kTextOtSlot);
-    EXPECT_EQ(chain_first, start);
-    const auto chain = slot_chain(*draw_buffer, kTextOtSlot);
+    EXPECT_EQ(draw_state().ot_layer, kTextOtSlot);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(draw_state().chain_first.get()), start);
+    const auto chain = slot_chain(*draw_state().draw_buffer, kTextOtSlot);
     ASSERT_EQ(chain.size(), 6u);
     EXPECT_EQ(static_cast<const void*>(chain[0]), start) << "the first primitive heads the slot";
     const uint8_t codes[] = {0x84, 0x7D, 0x2D, 0x84, 0x7D, 0x84};
     for (size_t i = 0; i < chain.size(); ++i) EXPECT_EQ(chain[i]->code, codes[i]) << i;
     EXPECT_EQ(reinterpret_cast<const PsxSprite16*>(chain[4])->u, 64) << "entry 9 drawn after entry 5";
     EXPECT_EQ(static_cast<const void*>(chain[5]), &earlier);
-    EXPECT_EQ(prim_next, start + 2 * (sizeof(PsxTPagePrim) + sizeof(PsxSprite16)) + sizeof(PsxPolyFT4));
+    EXPECT_EQ(draw_state().prim_next.get(), start + 2 * (sizeof(PsxTPagePrim) + sizeof(PsxSprite16)) + sizeof(PsxPolyFT4));
 }
 
 TEST_F(TextTest, NoVisibleEntryLeavesSlotTenAsItWas) {
-    const uint32_t before = draw_buffer->ot[kTextOtSlot];
-    uint8_t* const start = prim_next;
+    const uint32_t before = draw_state().draw_buffer->ot[kTextOtSlot];
+    uint8_t* const start = draw_state().prim_next.get();
     text_layer_draw();
-    EXPECT_EQ(draw_buffer->ot[kTextOtSlot], before);
-    EXPECT_EQ(prim_next, start);
-    EXPECT_EQ(ot_layer, kTextOtSlot);
+    EXPECT_EQ(draw_state().draw_buffer->ot[kTextOtSlot], before);
+    EXPECT_EQ(draw_state().prim_next.get(), start);
+    EXPECT_EQ(draw_state().ot_layer, kTextOtSlot);
 }
 
 TEST_F(TextTest, ASpentPrimitiveAreaStopsTheDraw) {
     // Room for one plain entry (28 bytes) and a little more, not for a second.
-    uint8_t* const end = draw_buffer->prims + sizeof draw_buffer->prims;
-    prim_next = end - 40;
+    uint8_t* const end = draw_state().draw_buffer->prims + kDrawPrimAreaBytes;
+    draw_state().prim_next = end - 40;
     for (int i = 0; i < 3; ++i) show(i, int16_t(16 * i), 0, uint16_t(i), 0);
     text_layer_draw();
-    const auto chain = slot_chain(*draw_buffer, kTextOtSlot);
+    const auto chain = slot_chain(*draw_state().draw_buffer, kTextOtSlot);
     ASSERT_EQ(chain.size(), 2u);
-    EXPECT_EQ(prim_next, end - 40 + 28);
+    EXPECT_EQ(draw_state().prim_next.get(), end - 40 + 28);
 }
 
 TEST_F(TextTest, FrameBeginTextDrawsIntoTheCurrentBuffer) {
     display_buffer_index = 1;
     show(0, 0, 0, 1, 0);
     frame_begin_text();
-    EXPECT_EQ(draw_buffer, &draw_buffers[1]);
+    EXPECT_EQ(draw_state().draw_buffer.get(), &draw_buffers[1]);
     EXPECT_EQ(slot_chain(draw_buffers[1], kTextOtSlot).size(), 2u);
-    EXPECT_EQ(chain_first, draw_buffers[1].prims);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(draw_state().chain_first.get()), draw_buffers[1].prims);
 }
 
 }  // namespace

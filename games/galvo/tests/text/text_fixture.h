@@ -22,7 +22,7 @@ protected:
         for (TextEntry& e : text_entries) e = TextEntry{int16_t(kMark), int16_t(kMark), kMark, 0x11, 0, 0x22, 0x33};
         text_font_mode = 0;
         text_cleared = 0;
-        draw_ofs_x = draw_ofs_y = 0;
+        draw_state().draw_ofs_x = draw_state().draw_ofs_y = 0;
         display_buffer_index = 0;
         draw_buffer_select();
     }

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/text/text_layer.h"
 
@@ -20,12 +20,7 @@ public:
         s.font_mode = text_font_mode;
         s.cleared = text_cleared;
         s.slot = text_slot;
-        s.buffer = draw_buffer;
-        s.next = prim_next;
-        s.first = chain_first;
-        s.layer = ot_layer;
-        s.ofs_x = draw_ofs_x;
-        s.ofs_y = draw_ofs_y;
+        s.draw = draw_state();
         s.display = display_buffer_index;
     }
     ~TextStateGuard() {
@@ -35,12 +30,7 @@ public:
         text_font_mode = s.font_mode;
         text_cleared = s.cleared;
         text_slot = s.slot;
-        draw_buffer = s.buffer;
-        prim_next = s.next;
-        chain_first = s.first;
-        ot_layer = s.layer;
-        draw_ofs_x = s.ofs_x;
-        draw_ofs_y = s.ofs_y;
+        draw_state() = s.draw;
         display_buffer_index = s.display;
     }
     TextStateGuard(const TextStateGuard&) = delete;
@@ -52,10 +42,7 @@ private:
         DrawBuffer buffers[2];
         uint16_t font_mode;
         uint8_t cleared, slot;
-        DrawBuffer* buffer;
-        uint8_t* next;
-        uint8_t* first;
-        int16_t layer, ofs_x, ofs_y;
+        DrawState draw;
         int32_t display;
     };
     std::unique_ptr<Saved> saved_;

@@ -219,6 +219,24 @@ TEST(Mira2OtDraw, SpritePagesPalettesAndTheEightBitHeight) {
     });
 }
 
+// A table's last entry is a bare entry whatever the word after the table
+// holds: here words that would read as a red 16 x 16 sprite at (0, 0).
+TEST(Mira2OtDraw, ATablesLastEntryIsNoPrimitiveWhateverFollowsIt) {
+    with_display([] {
+        static struct {
+            uint32_t ot[2];
+            uint32_t after[4];  // code 0x64, colour 128; (0, 0); u v 0 and the CLUT; 16 x 16
+            PsxTPagePrim page;
+        } f;
+        f.after[0] = 0x64808080u, f.after[1] = 0, f.after[2] = uint32_t{kClut8} << 16, f.after[3] = 0x00100010u;
+        psx_ot_clear(f.ot, 2);
+        psx_prim_init_tpage(&f.page, 0, 0, kPage0x8);
+        psx_ot_add_prim(&f.ot[0], &f.page);
+        psx_ot_draw(f.ot);
+        EXPECT_EQ(frame_pixel(8, 8), 0xFF000000u);
+    });
+}
+
 TEST(Mira2OtDraw, AWalkEndsAtADamagedLinkAndAfterALoop) {
     with_display([] {
         Frame& f = g_frame;

@@ -339,6 +339,35 @@ TEST(PsxDraw, NonPrimitiveCodes) {
     }
 }
 
+// The last entry of a table is no primitive, whatever follows the table:
+// here words that read as a sprite of the same page and CLUT.
+TEST(PsxDraw, ATablesLastEntryIsNoPrimitiveWhateverFollowsIt) {
+    harness::run_console([] {
+        start_display(3, 1);
+        upload_textures();
+        static struct {
+            uint32_t ot[2];
+            uint32_t after[4];  // code 0x64, colour 128; (0, 0); u v 0 and the CLUT; 16 x 16
+            PsxTPagePrim page;
+            PsxSprite a;
+        } f;
+        f.after[0] = 0x64808080u, f.after[1] = 0, f.after[2] = uint32_t{kClut8} << 16, f.after[3] = 0x00100010u;
+        psx_ot_clear(f.ot, 2);
+        psx_prim_init_tpage(&f.page, 0, 0, kPage8);
+        sprite(&f.a, 0, 0, 0, kClut8);
+        psx_ot_add_prim(&f.ot[0], &f.a);
+        psx_ot_add_prim(&f.ot[0], &f.page);
+        console::test::ge_log(true);
+        psx_ot_draw(f.ot);
+        std::vector<std::string> draws;
+        for (const std::string& l : console::test::ge_log_lines())
+            if (l.rfind("draw 4 0x80011e", 0) == 0) draws.push_back(l);
+        ASSERT_FALSE(draws.empty());
+        EXPECT_EQ(draws[0], "draw 4 0x80011e 4x1");
+        console::test::ge_log(false);
+    });
+}
+
 TEST(PsxDraw, SkippedFramesShowNothingNew) {
     harness::run_console([] {
         start_display(3, 1);

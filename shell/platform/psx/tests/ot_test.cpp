@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/platform/psx/ot.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 extern "C" char _end[];
@@ -44,6 +45,31 @@ TEST(PsxOt, ClearsLinkEveryEntryInWalkOrder) {
         EXPECT_EQ(std::vector<uint32_t>(g_table, g_table + 4), c.links);
         EXPECT_EQ(psx_ot_length(), c.count);
     }
+}
+
+// The walks know the entries of the table last cleared by their place, in
+// either order of clearing; a reset forgets the table.
+TEST(PsxOt, TheEntriesOfTheTableLastClearedAreKnown) {
+    const struct {
+        bool reverse;
+        int32_t count;
+        std::vector<bool> entries;  // g_table[0..3]
+    } cases[] = {
+        {false, 4, {true, true, true, true}},
+        {true, 2, {true, true, false, false}},
+        {false, 1, {true, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.reverse ? "reverse " : "forward ") << c.count);
+        (c.reverse ? psx_ot_clear_reverse : psx_ot_clear)(g_table, c.count);
+        std::vector<bool> got;
+        for (const uint32_t& e : g_table) got.push_back(psx_ot_is_entry(&e));
+        EXPECT_EQ(got, c.entries);
+        EXPECT_FALSE(psx_ot_is_entry(&g_a)) << "a primitive is no entry";
+    }
+    psx_ot_reset();
+    EXPECT_FALSE(psx_ot_is_entry(&g_table[0]));
+    EXPECT_EQ(psx_ot_length(), 0);
 }
 
 TEST(PsxOt, NewestPrimitiveOfAnEntryComesFirst) {

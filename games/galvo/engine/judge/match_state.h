@@ -1,29 +1,17 @@
-// The state of a round and of a match that the judgement keeps: the round
-// clock, the result and its kind, the round-over and time-over flags; the
-// rounds played, the final-round rule, the winner and loser of the last round
-// and the sides' match counts.
+// The state of a match that the judgement keeps: the rounds played, the
+// final-round rule, the winner and loser of the last round and the sides'
+// match counts. The round's clock, result and flags are in the round work
+// block (engine/run/run_state.h).
 #pragma once
 #include <cstdint>
 
-namespace galvo {
+#include "games/galvo/engine/run/round_start.h"  // kFullVitality
+#include "games/galvo/engine/run/run_state.h"
 
-// Cleared at each round start.
-struct RoundState {
-    uint8_t clock_ticks;    // frames left of the current clock unit (40)
-    uint8_t round_clock;    // 0-99; with clock_ticks 0 too there is no clock
-    uint8_t round_settled;  // both sides have finished their end-of-round actions
-    int8_t round_winner;    // 0 undecided, 1 side 0, 2 side 1, -1 draw
-    int8_t draw_kind;       // 1 time-over draw, -1 double knock-out or both below 0
-    uint8_t time_over;      // the clock ran out, or a special stage ended
-    uint8_t stage_cleared;  // a special stage's target was met
-    uint8_t blink_state;    // 0 steady, 1 and 2 the two attributes of the blink
-    uint8_t blink_timer;
-};
-extern RoundState round_state;
+namespace galvo {
 
 constexpr uint8_t kClockUnitFrames = 40;
 constexpr int kKnockOutHitType = 253;
-constexpr int16_t kFullVitality = 144;
 constexpr uint16_t kRecordCap = 999;
 constexpr uint8_t kCountCap = 99;
 
@@ -48,7 +36,7 @@ extern MatchState match_state;
 
 // The 16-bit clock word: the unit counter and the clock together.
 inline uint16_t round_clock_word() {
-    return static_cast<uint16_t>(round_state.clock_ticks | round_state.round_clock << 8);
+    return static_cast<uint16_t>(round_work.clock_ticks | round_work.round_clock << 8);
 }
 
 }  // namespace galvo

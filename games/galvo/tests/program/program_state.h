@@ -1,0 +1,97 @@
+// Keeps what a run of the whole program changes in the engine (the loop's
+// words, the card, the text layer, the palettes, the video memory, the
+// display buffers, pad states and music state, the task slots) as a test
+// found it, and puts it back when the test ends. The shell's own state is
+// reset at the start of every console run.
+#pragma once
+#include <cstring>
+#include <vector>
+
+#include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/modes/game_task_seam.h"
+#include "games/galvo/engine/ot/ot.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/video/vram.h"
+#include "shell/graphics/menus/shell_play_words.h"
+
+namespace galvo_test {
+
+class ProgramState {
+public:
+    ProgramState() { save(); }
+    ~ProgramState() { restore(); }
+    ProgramState(const ProgramState&) = delete;
+    ProgramState& operator=(const ProgramState&) = delete;
+
+private:
+    struct Words {
+        uint8_t menu, leave;
+        int32_t quit, soft, exit, edition_program, play_mode;
+        int32_t swap;
+        galvo::TestCardState card;
+        galvo::MusicState music;
+        uint8_t fade_running, dirty;
+        galvo::PaletteFadeChannel channels[2];
+        galvo::PadState pads[2];
+        int32_t buffer_index;
+    };
+
+    void save() {
+        using namespace galvo;
+        words_ = Words{menu_hold, leave_request, quit_request, soft_reset_request, exit_request,
+                       edition_program_request, play_mode_request, frame_swap_flag, test_card, music_state,
+                       palette_fade_running, palette_dirty_count, {palette_fade_channels[0], palette_fade_channels[1]},
+                       {pad_states[0], pad_states[1]}, display_buffer_index};
+        std::memcpy(text_, text_entries, sizeof text_);
+        std::memcpy(source_, source_palettes, sizeof source_);
+        std::memcpy(working_, working_palettes, sizeof working_);
+        std::memcpy(buffers_, display_buffers, sizeof buffers_);
+        pages_.resize(kPageSlots * kPageBytes / 2);
+        for (int s = 0; s < kPageSlots; ++s) std::memcpy(&pages_[s * kPageBytes / 2], vram_page(s), kPageBytes);
+        cluts_.resize(kClutSlots * kClutSlotColours);
+        std::memcpy(cluts_.data(), clut_slot(0), cluts_.size() * 2);
+    }
+
+    void restore() {
+        using namespace galvo;
+        game_threads_init();
+        const Words& w = words_;
+        menu_hold = w.menu;
+        leave_request = w.leave;
+        quit_request = w.quit;
+        soft_reset_request = w.soft;
+        exit_request = w.exit;
+        edition_program_request = w.edition_program;
+        play_mode_request = w.play_mode;
+        frame_swap_flag = w.swap;
+        test_card = w.card;
+        music_state = w.music;
+        palette_fade_running = w.fade_running;
+        palette_dirty_count = w.dirty;
+        palette_fade_channels[0] = w.channels[0];
+        palette_fade_channels[1] = w.channels[1];
+        pad_states[0] = w.pads[0];
+        pad_states[1] = w.pads[1];
+        display_buffer_index = w.buffer_index;
+        display_buffer_cur = &display_buffers[display_buffer_index];
+        std::memcpy(text_entries, text_, sizeof text_);
+        std::memcpy(source_palettes, source_, sizeof source_);
+        std::memcpy(working_palettes, working_, sizeof working_);
+        std::memcpy(display_buffers, buffers_, sizeof buffers_);
+        for (int s = 0; s < kPageSlots; ++s) std::memcpy(vram_page(s), &pages_[s * kPageBytes / 2], kPageBytes);
+        std::memcpy(clut_slot(0), cluts_.data(), cluts_.size() * 2);
+    }
+
+    Words words_{};
+    galvo::TextEntry text_[galvo::kTextEntries];
+    uint16_t source_[galvo::kPaletteColours];
+    uint16_t working_[galvo::kPaletteColours];
+    galvo::DisplayBuffer buffers_[2];
+    std::vector<uint16_t> pages_, cluts_;
+};
+
+}  // namespace galvo_test
