@@ -14,10 +14,12 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/script_commands.h"
+#include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/cpu/script_data.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-cpu.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
+    fighters[1] = FighterRecord{};
+    f.opponent = &fighters[1];
+    fighters[1].opponent = &f;
     f.ai_level = int8_t(level);
     const uint8_t* base = script;
     (level == 0 ? f.ai_script0 : level == 1 ? f.ai_script1 : level == 2 ? f.ai_script2 : f.ai_script3) = base;
@@ -57,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *pos = int16_t(role == AiScriptRole::reaction && (script[1] & 1) ? 2 : 1);
     hot_state().cur_fighter = &f;
     bool others = false;  // an error other than the fetch's byte limit
+    pending::cpu_call_count = 0;
     ai_fetch_begin();
-    uint32_t outcomes = uint32_t(mode) * 0x9E3779B1u;
+    uint32_t outcomes = uint32_t(mode) * 0x9E3779B1u + uint32_t(size);
     bool ended = false;
     for (int step = 0; step < 4 * kAiFetchByteLimit && !ended; ++step) {
         const uint32_t before = ai_data_error_count;
@@ -78,27 +84,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ended = true;  // the reaction script ends
         } else if (ai_is_script_flow(b)) {
             *pos = 1;
+        } else if ((b & 0xFE) == 0x90) {
+            // The command after it is read as the next one.
         } else {
-            if ((b & 0xFE) == 0xAE) {  // c, v, and u for c 8
-                const uint8_t c = ai_next_byte();
-                ai_next_byte();
-                if (c == 8) ai_next_byte();
-            } else if ((b & 0xFE) == 0xC2) {
-                if (level >= 2) ai_next_byte();
-            } else if ((b & 0xFE) == 0xC6) {
-                ai_next_byte(), ai_next_byte();
-                if (*pos >= 2) *pos = int16_t(*pos - 2);
-                if (outcomes & 1) {  // a refused throw: over the attack
-                    const size_t over = ai_command_length(script + *pos, size_t(kAiScriptLimit - *pos));
-                    *pos = int16_t(*pos + (over ? over : 1));
-                }
-            } else if ((b & 0xFE) == 0xC4) {
-                if (outcomes & 1) *pos = int16_t(*pos + 5);
-            } else {
-                for (int i = 0; i < operands; ++i) ai_next_byte();
-            }
-            if (const uint8_t end = ai_skip_end(b); end && (outcomes & 2)) ai_skip_to(end);
-            outcomes = outcomes >> 2 | outcomes << 30;
+            // The control command itself, on a scene drawn from the outcomes:
+            // gaps, the opponent in the air or stunned, the throws' answers.
+            FighterRecord& o = fighters[1];
+            f.gap = int16_t(outcomes & 0xFF);
+            f.height_gap = int16_t((outcomes >> 8) & 0x7F);
+            f.opp_vmotion = int8_t(int((outcomes >> 16) % 3) - 1);
+            o.airborne = int8_t((outcomes >> 18) & 1);
+            o.dizzy = uint8_t((outcomes >> 19) & 1);
+            o.idle_pulse = uint8_t((outcomes >> 20) & 1);
+            pending::throw_answer = uint8_t((outcomes >> 21) & 1);
+            ai_control(b);
+            if (f.ai_flow < 0) ended = true;
+            outcomes = outcomes * 1664525u + 1013904223u;
         }
         require(*pos >= 0 && *pos <= kAiScriptLimit + 5, "position outside the script");
         if (ai_data_error_count != before) {
