@@ -259,6 +259,17 @@ TEST(Char0CpuData, KindTablesOfTheInterpreter) {
         EXPECT_EQ(ai_projectile_kinds[k], std::count(projectile.begin(), projectile.end(), k)) << k;
         EXPECT_EQ(ai_low_vitality_kinds[k], std::count(low.begin(), low.end(), k)) << k;
     }
+    const uint8_t thresholds[16] = {1, 2, 1, 0, 1, 2, 1, 0, 2, 1, 2, 1, 1, 1, 2, 1};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(ai_low_vitality_thresholds[i], thresholds[i]) << i;
+    // By character 0..11.
+    const uint16_t projectile_specials[12] = {0x1, 0, 0, 0x1, 0x1, 0x10, 0, 0xf, 0, 0xf, 0, 0};
+    const uint8_t air_height_gaps[12] = {64, 56, 80, 56, 64, 80, 64, 80, 64, 56, 48, 80};
+    const uint8_t zone_x_sizes[12] = {40, 56, 56, 32, 40, 34, 96, 128, 38, 40, 32, 35};
+    for (int c = 0; c < 12; ++c) {
+        EXPECT_EQ(ai_projectile_specials[c], projectile_specials[c]) << c;
+        EXPECT_EQ(ai_air_height_gaps[c], air_height_gaps[c]) << c;
+        EXPECT_EQ(ai_zone_x_sizes[c], zone_x_sizes[c]) << c;
+    }
     EXPECT_EQ(ai_threat_kind_count(9), 63);
     for (int c = 0; c < 12; ++c)
         if (c != 9) {
