@@ -41,10 +41,11 @@ uint8_t ai_target_from_opponent();
 // kinds, 63 for character 9). A kind of 64 or more is reported as a data
 // error; character 9's kind 63 is no threat.
 bool ai_threat_kind_known(int kind);
-// Whether `o` (the opponent, or its projectile when `engine_object`) threatens
-// the current fighter: within its half width plus 16, or within the reach of
-// `kind` in `cpu_distances` while it faces this fighter. An unknown kind
-// never threatens.
+// Whether `o` (the opponent, or its projectile) threatens the current fighter:
+// within its half width plus 16, or within the reach of `kind` in
+// `cpu_distances` while it faces this fighter. A fighter is measured from its
+// front (x plus or minus its half width by facing), an engine object (draw
+// class set) from its x. An unknown kind never threatens.
 bool ai_threat_in_reach(int kind, const EffectObject& o);
 
 }  // namespace galvo
