@@ -14,10 +14,8 @@ extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
 
 // Fighter helpers: the pad-driven routine and the screen clamp (the facing
-// targets: movement/movement.h). Computer opponent: the computer-driven
-// routine.
+// targets: movement/movement.h; the computer-driven routine: cpu/cpu_fighter.h).
 void fighter_routine_pad();
-void fighter_routine_cpu();
 void fighter_clamp_to_screen();
 
 // Hit resolution: the box test of the two fighters' push boxes (frame byte

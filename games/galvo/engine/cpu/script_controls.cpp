@@ -6,7 +6,9 @@
 #include "games/galvo/engine/cpu/script_commands.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-cpu.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/script_select.h"
+#include "games/galvo/engine/cpu/script_throws.h"
 
 namespace galvo {
 

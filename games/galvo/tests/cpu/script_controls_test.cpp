@@ -9,7 +9,8 @@
 
 #include "games/galvo/engine/cpu/chance.h"
 #include "games/galvo/engine/cpu/script_controls.h"
-#include "games/galvo/engine/pending_f-cpu.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/tests/cpu/cpu_guard.h"
 
 namespace galvo {
@@ -19,13 +20,13 @@ class Controls : public CpuGuard {
 protected:
     void SetUp() override {
         CpuGuard::SetUp();
-        pending::cpu_call_count = 0;
-        pending::throw_answer = 0;
+        pending::ai_call_count = 0;
+        pending::throw_box_answer = 0;
         ai_continue = false;
     }
     void TearDown() override {
-        pending::cpu_call_count = 0;
-        pending::throw_answer = 0;
+        pending::ai_call_count = 0;
+        pending::throw_box_answer = 0;
         ai_continue = false;
         CpuGuard::TearDown();
     }
@@ -46,8 +47,14 @@ protected:
         ai_control(script_[1]);
         return *pos;
     }
-    std::vector<int> calls() const {
-        return std::vector<int>(pending::cpu_calls, pending::cpu_calls + std::min(pending::cpu_call_count, 16));
+    // The random draws made since the generator stood at `before`.
+    static int draws_since(uint16_t before) {
+        const uint16_t now = random_state;
+        random_state = before;
+        int n = 0;
+        while (random_state != now && n < 64) random_byte(), ++n;
+        random_state = now;
+        return n;
     }
 
 private:
@@ -152,51 +159,53 @@ TEST_F(Controls, FlowCommandsByLevel) {
     static uint32_t always[32], never[32];
     for (uint32_t& m : always) m = 0xFFFFFFFFu;
     FighterRecord& f = fighters[0];
+    // Entering a sub-script or drawing another one chooses the scripts anew
+    // (one draw, both positions 1); going back to the main script restarts
+    // it. Chances draw once more.
     const struct {
         const char* name;
         int level;
         uint8_t opcode;
         const uint32_t* chance;
-        std::vector<int> calls;
-        int16_t pos0, pos1;  // -1: as it was
+        int8_t level_after;
+        int16_t pos0, pos1;
+        int draws;
         bool goes_on;
         int8_t flow;
     } cases[] = {
-        {"0x80 restarts the main script", 0, 0x80, never, {}, 1, -1, true, 0},
-        {"0x80 restarts the sub-script", 1, 0x80, never, {}, -1, 1, true, 0},
-        {"0x82 enters a sub-script", 0, 0x82, never, {1}, -1, -1, true, 0},
-        {"0x82 draws another sub-script", 1, 0x82, never, {4, 3}, -1, -1, true, 0},
-        {"0x84 restarts the main script", 0, 0x84, never, {}, 1, -1, true, 0},
-        {"0x84 goes back to the main script", 1, 0x84, never, {2}, -1, -1, true, 0},
-        {"0x86 by chance another sub-script", 1, 0x86, always, {4, 3}, -1, -1, true, 0},
-        {"0x86 else back to the main script", 1, 0x86, never, {2}, -1, -1, true, 0},
-        {"0x98 by chance a sub-script", 0, 0x98, always, {1}, -1, -1, true, 0},
-        {"0x9C failed chance", 0, 0x9C, never, {}, -1, -1, true, 0},
-        {"0x9C at level 1", 1, 0x9C, always, {}, -1, -1, true, 0},
-        {"0x9A a sub-script", 0, 0x9A, never, {1}, -1, -1, true, 0},
-        {"0x9A at level 1", 1, 0x9A, never, {}, -1, -1, true, 0},
+        {"0x80 restarts the main script", 0, 0x80, never, 0, 1, 9, 0, true, 0},
+        {"0x80 restarts the sub-script", 1, 0x80, never, 1, 9, 1, 0, true, 0},
+        {"0x82 enters a sub-script", 0, 0x82, never, 1, 1, 1, 1, true, 1},
+        {"0x82 draws another sub-script", 1, 0x82, never, 1, 1, 1, 1, true, 0},
+        {"0x84 restarts the main script", 0, 0x84, never, 0, 1, 9, 0, true, 0},
+        {"0x84 goes back to the main script", 1, 0x84, never, 0, 1, 2, 0, true, 1},
+        {"0x86 by chance another sub-script", 1, 0x86, always, 1, 1, 1, 2, true, 0},
+        {"0x86 else back to the main script", 1, 0x86, never, 0, 1, 2, 1, true, 1},
+        {"0x98 by chance a sub-script", 0, 0x98, always, 1, 1, 1, 2, true, 1},
+        {"0x9C failed chance", 0, 0x9C, never, 0, 2, 9, 1, true, 0},
+        {"0x9C at level 1", 1, 0x9C, always, 1, 9, 2, 0, true, 0},
+        {"0x9A a sub-script", 0, 0x9A, never, 1, 1, 1, 1, true, 1},
+        {"0x9A at level 1", 1, 0x9A, never, 1, 9, 2, 0, true, 0},
         // At the reaction levels every flow-flagged command ends the script.
-        {"0x80 ends a threat reaction", 2, 0x80, never, {}, -1, -1, false, -1},
-        {"0x8E ends a threat reaction", 2, 0x8E, never, {}, -1, -1, false, -1},
-        {"0x9C ends an opportunity reaction", 3, 0x9C, always, {}, -1, -1, false, -1},
-        {"0x86 ends an opportunity reaction", 3, 0x86, always, {}, -1, -1, false, -1},
+        {"0x80 ends a threat reaction", 2, 0x80, never, 2, 9, 9, 0, false, -1},
+        {"0x8E ends a threat reaction", 2, 0x8E, never, 2, 9, 9, 0, false, -1},
+        {"0x9C ends an opportunity reaction", 3, 0x9C, always, 3, 9, 9, 0, false, -1},
+        {"0x86 ends an opportunity reaction", 3, 0x86, always, 3, 9, 9, 0, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hot_state().fighter_table[0].words[kCpuChanceScriptWord] = console::Ref32<const uint32_t>(c.chance).raw();
-        pending::cpu_call_count = 0;
         f.ai_flow = 0, f.ai_opp_started = 1, f.ai_opp_blocked = 0, f.ai_threat_mode = 7;
+        f.ai_main_table = nullptr, f.ai_sub_table = nullptr;
+        const uint16_t state = random_state;
+        // The level's script is the test's, read from position 2; the
+        // other positions start at 9.
         f.ai_pos0 = f.ai_pos1 = 9;
         f.ai_script0 = f.ai_script1 = nullptr;
-        const uint16_t state = random_state;
         run(c.level, {c.opcode, 0x00});
-        EXPECT_EQ(calls(), c.calls);
-        if (c.pos0 >= 0) {
-            EXPECT_EQ(f.ai_pos0, c.pos0);
-        }
-        if (c.pos1 >= 0) {
-            EXPECT_EQ(f.ai_pos1, c.pos1);
-        }
+        EXPECT_EQ(f.ai_pos0, c.pos0);
+        EXPECT_EQ(f.ai_pos1, c.pos1);
+        EXPECT_EQ(f.ai_level, c.level_after);
         EXPECT_EQ(ai_continue, c.goes_on);
         EXPECT_EQ(f.ai_flow, c.flow);
         if (c.level == 3) {
@@ -206,46 +215,56 @@ TEST_F(Controls, FlowCommandsByLevel) {
         if (c.level >= 2) {  // nothing else happens
             EXPECT_EQ(f.ai_threat_mode, 7);
         }
-        // Only the chance commands at levels 0 and 1 draw.
-        const bool draws = c.level < 2 && (c.opcode == 0x86 || (c.level == 0 && (c.opcode == 0x98 || c.opcode == 0x9C)));
-        EXPECT_EQ(random_state != state, draws);
+        EXPECT_EQ(draws_since(state), c.draws);
     }
+    f.ai_level = 0;
 }
 
 TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
     FighterRecord& f = fighters[0];
-    // 0x90 before a jump: the wall jump, then the jump read as the action;
-    // the fetch's continue is the action's (none).
-    EXPECT_EQ(run(0, {0x90, 0x08}), 3);
+    // 0x90 before a jump: the wall jump, then the jump read as the action
+    // with its four operands; the fetch's continue is the action's (none).
+    EXPECT_EQ(run(0, {0x90, 0x08, 1, 2, 3, 4}), 7);
     EXPECT_EQ(f.cpu_wall_jump, 1);
-    EXPECT_EQ(calls(), (std::vector<int>{5}));
+    EXPECT_EQ(f.ai_action, 4);
+    EXPECT_EQ(f.ai_args[3], 4);
     EXPECT_FALSE(ai_continue);
     f.cpu_wall_jump = 0;
-    pending::cpu_call_count = 0;
-    EXPECT_EQ(run(0, {0x90, 0x0A}), 3);
+    EXPECT_EQ(run(0, {0x90, 0x0C, 5, 6}), 5);
     EXPECT_EQ(f.cpu_wall_jump, 0);
+    EXPECT_EQ(f.ai_action, 6);
     EXPECT_EQ(run(0, {0x90, 0x88}), 3);  // a control command runs as such
     EXPECT_EQ(f.ai_throw_shield, 1);
     EXPECT_TRUE(ai_continue);
+    f.ai_throw_shield = 0;
+    // A throwable opponent: in play, settled, its frame's byte 8 set; the
+    // throw box test gives the answer.
+    static const uint8_t frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+    FighterRecord& o = fighters[1];
+    o.in_use = 1, o.anim = frame, o.vitality = o.vitality_seen = 50;
+    f.vitality = f.vitality_seen = 50;
     // 0xC4: the throw check of box 11; a refusal steps over five bytes.
+    // 0xC6 a, b: back to a; refused: over a, b, x (a = 12) or five bytes.
+    // Code 0x80 of a long attack has no throw for character 0: no box test.
     const struct {
         std::vector<uint8_t> bytes;
         uint8_t answer;
         int16_t after;
+        bool box_loaded;
     } throws[] = {
-        {{0xC4, 0x0A, 0x84, 0, 0, 0, 0x80}, 1, 2},
-        {{0xC4, 0x0A, 0x84, 0, 0, 0, 0x80}, 0, 7},
-        // 0xC6 a, b: back to a; refused: over a, b, x (a = 12) or five bytes.
-        {{0xC6, 0x0A, 0x82, 0, 0, 0, 0x80}, 1, 2},
-        {{0xC6, 0x0A, 0x82, 0, 0, 0, 0x80}, 0, 7},
-        {{0xC6, 0x0C, 0x84, 0, 0x80}, 0, 5},
-        {{0xC6, 0x0C, 0x84, 0, 0x80}, 1, 2},
+        {{0xC4, 0x0A, 0x84, 0, 0, 0, 0x80}, 1, 2, true},
+        {{0xC4, 0x0A, 0x84, 0, 0, 0, 0x80}, 0, 7, true},
+        {{0xC6, 0x0A, 0x82, 0, 0, 0, 0x80}, 1, 2, true},
+        {{0xC6, 0x0A, 0x82, 0, 0, 0, 0x80}, 0, 7, true},
+        {{0xC6, 0x0A, 0x80, 0, 0, 0, 0x80}, 1, 7, false},
+        {{0xC6, 0x0C, 0x84, 0, 0x80}, 0, 5, true},
+        {{0xC6, 0x0C, 0x84, 0, 0x80}, 1, 2, true},
     };
     for (const auto& t : throws) {
-        pending::throw_answer = t.answer;
-        pending::cpu_call_count = 0;
+        pending::throw_box_answer = t.answer;
+        pending::ai_call_count = 0;
         EXPECT_EQ(run(2, t.bytes), t.after) << int(t.bytes[0]) << " " << int(t.answer);
-        EXPECT_EQ(calls(), (std::vector<int>{t.bytes[0] == 0xC4 ? 6 : 7}));
+        EXPECT_EQ(pending::ai_call_count == 1 && pending::ai_calls[0] == 16, t.box_loaded);
         EXPECT_TRUE(ai_continue);
     }
     EXPECT_EQ(new_errors(), 0u);

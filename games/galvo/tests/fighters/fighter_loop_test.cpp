@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
 
 namespace galvo {
@@ -14,7 +15,7 @@ namespace {
 
 using FighterLoopTest = FightersGuard;
 using Calls = std::vector<Call>;
-constexpr int kPad = 0, kCpu = 1, kClamp = 2;
+constexpr int kPad = 0, kClamp = 2;
 
 void both_pad_driven() { fighters[0].pad_driven = fighters[1].pad_driven = 1; }
 
@@ -153,16 +154,19 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
         Calls runs;
         int16_t level, global_after;
         uint8_t finished;
+        bool computer_ran;  // the computer's routine: its leaving step (phase 2)
     } const cases[] = {
-        {"computer", 0, 0, 9, {{1, kCpu}, {1, kClamp}}, 9, 9, 0},
-        {"play mode 2: level 31", 0, 2, 9, {{1, kCpu}, {1, kClamp}}, 31, 31, 0},
-        {"special stage: idle", 1, 0, 9, {{1, kClamp}}, 0, 9, 1},
+        {"computer", 0, 0, 9, {{1, kClamp}}, 9, 9, 0, true},
+        {"play mode 2: level 31", 0, 2, 9, {{1, kClamp}}, 31, 31, 0, true},
+        {"special stage: idle", 1, 0, 9, {{1, kClamp}}, 0, 9, 1, false},
     };
     pending::fighter_routine_hook = record;
     hot_state().fighter_table[1].words[32] = 0;  // no delay table: nothing drawn for it
     for (const Case& c : cases) {
         FighterRecord& f = fighters[1];
         f.cpu_level = 0, f.finished = 0, f.frame_timer() = 5;
+        f.phase() = 2;  // leaving: the computer's routine runs no script
+        pending::ai_call_count = 0;
         run_state.special_stage = c.special, play_kind = c.mode, run_state.cpu_level_global = c.global;
         calls.clear();
         const uint16_t state = random_state;
@@ -172,9 +176,11 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
         EXPECT_EQ(f.cpu_level, c.level) << c.what;
         EXPECT_EQ(run_state.cpu_level_global, c.global_after) << c.what;
         EXPECT_EQ(f.finished, c.finished) << c.what;
+        EXPECT_EQ(pending::ai_call_count == 1 && pending::ai_calls[0] == 14, c.computer_ran) << c.what;
         EXPECT_EQ(f.frame_timer(), 5) << c.what << ": no animation step";
         EXPECT_EQ(random_state, state) << c.what;
     }
+    pending::ai_call_count = 0;
 }
 
 TEST_F(FighterLoopTest, TheFrameLatchesEditionsPositionsAndVerticalMotion) {

@@ -1,0 +1,119 @@
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/interpreter_tables.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/cpu/script_reader.h"
+#include "games/galvo/engine/cpu/script_select.h"
+#include "games/galvo/engine/fighters/fighter_timers.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
+
+namespace galvo {
+namespace {
+
+FighterRecord& me() { return *hot_state().cur_fighter; }
+
+constexpr int kAnimationSetsWord = 11;  // the FighterTable word of the animation sets
+
+// The level runner until it stops asking to run again; bounded per frame.
+void run_levels(int& runs) {
+    do {
+        ai_rerun = false;
+        if (++runs > kAiRunsPerFrame) {
+            ai_data_error(AiDataError::fetch_loop);
+            ai_rerun = false;
+            return;
+        }
+        ai_run_level();
+    } while (ai_rerun);
+}
+
+}  // namespace
+
+void fighter_routine_cpu() {
+    switch (me().phase()) {
+        case 0: return cpu_fighter_start();
+        case 1: return cpu_fighter_run();
+        default: return fighter_out_routine();
+    }
+}
+
+void cpu_fighter_start() {
+    FighterRecord& f = me();
+    f.phase() = 1;
+    character_module_init();
+    player_activate();
+    const int c = f.character < kCpuCharacters ? f.character : 0;
+    f.ai_zone[0] = 0, f.ai_zone[1] = 0, f.ai_zone[2] = int8_t(ai_zone_x_sizes[c]), f.ai_zone[3] = 0;
+    f.ai_threat_mode = 2;
+    ai_select_scripts();
+    f.ai_level = 0, f.ai_phase = 0, f.ai_step = 0, f.ai_flow = 0;
+    f.dir_input() = 2;
+    f.walk_dir = 2;
+    if (rounds_played == 0) {
+        f.ai_alt_choices = 0;
+    } else if (rounds_played == 1) {
+        f.ai_alt_choices = f.rounds_won ? 0 : 1;
+    } else {
+        f.ai_alt_choices = 1;
+    }
+    f.ai_air_height_gap = ai_air_height_gaps[c];
+    f.ai_air_min_height = f.character == 7 ? 104 : 120;
+    // A side whose module has entered no animation sets keeps its frame.
+    if (hot_state().fighter_table[f.side & 1].words[kAnimationSetsWord]) player_anim_set0(1);
+}
+
+void cpu_fighter_run() {
+    FighterRecord& f = me();
+    f.ai_threat_started = 0, f.ai_opp_started = 0, f.ai_opp_blocked = 0;
+    fighter_timers_tick();
+    if (f.character == 8) {
+        if (rounds_played == 0 && round_entrance) return char_state_dispatch();
+        if (!(f.step == 3 && f.attack_button == 0)) char8_palette_restore();
+    }
+    if (fighters_frozen) return player_anim_step();
+    if (f.thrower < 0) return player_follow_holder();
+    ai_frame();
+}
+
+void ai_frame() {
+    FighterRecord& f = me();
+    ai_sub_timer_tick();
+    ai_opp_scan();
+    ai_threat_tick();
+    int runs = 0;
+    if (f.action() != 7 && f.action() != 10) run_levels(runs);
+    do {
+        ai_restate = false;
+        cpu_action_routine();
+        if (!ai_restate) break;
+        run_levels(runs);
+    } while (runs <= kAiRunsPerFrame);
+    player_vitality_update();
+}
+
+void cpu_stand_decide() {
+    FighterRecord& f = me();
+    f.dir_input() = f.cpu_walk_dir;
+    if (round_work.round_winner) return cpu_round_over();
+    if (f.facing_wanted != f.facing) return cpu_turn();
+    if (f.cpu_crouch_request) return cpu_crouch();
+    if (const int r = ai_opp_decide()) return ai_opp_start(r);
+    if (const int r = ai_threat_decide()) return ai_threat_start(r);
+    if (f.cpu_attack_request) return cpu_attack_start(0);
+    if (f.cpu_jump_request) return player_start_jump();
+    if (f.cpu_guard_request) return cpu_guard();
+    if (f.landed_on_solid && !f.on_solid) {
+        f.landed_on_solid = 0;
+        return player_start_fall();
+    }
+    player_walk();
+}
+
+}  // namespace galvo

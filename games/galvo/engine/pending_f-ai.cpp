@@ -1,0 +1,48 @@
+#include "games/galvo/engine/pending_f-ai.h"
+
+namespace galvo {
+
+uint8_t rounds_played = 0;
+uint8_t round_entrance = 0;
+int16_t camera_scroll_x = 0;
+
+namespace pending {
+int ai_calls[32];
+int ai_call_count = 0;
+uint8_t throw_box_answer = 0;
+uint8_t shot_live = 1;
+void (*action_hook)() = nullptr;
+}  // namespace pending
+
+namespace {
+void note(int id) {
+    if (pending::ai_call_count < 32) pending::ai_calls[pending::ai_call_count] = id;
+    ++pending::ai_call_count;
+}
+uint8_t air_move_bytes[2];
+}  // namespace
+
+void character_module_init() { note(1); }
+void player_walk() { note(3); }
+void player_vitality_update() { note(4); }
+void player_start_jump() { note(5); }
+void player_start_fall() { note(6); }
+void cpu_action_routine() {
+    note(7);
+    if (pending::action_hook) pending::action_hook();
+}
+void cpu_round_over() { note(8); }
+void cpu_turn() { note(9); }
+void cpu_crouch() { note(10); }
+void cpu_guard() { note(11); }
+void cpu_attack_start(int) { note(12); }
+void cpu_return_to_stand() { note(13); }
+void fighter_out_routine() { note(14); }
+void char_state_dispatch() { note(15); }
+void throw_box_select(int) { note(16); }
+void char8_palette_restore() { note(17); }
+uint8_t throw_box_test() { return pending::throw_box_answer; }
+uint8_t projectile_hit_live(const EffectObject&) { return pending::shot_live; }
+uint8_t& char7_air_move(FighterRecord& f) { return air_move_bytes[f.side & 1]; }
+
+}  // namespace galvo
