@@ -1,0 +1,103 @@
+// The computer opponent's fixture: CpuGuard with the interpreter's globals,
+// the stand-ins' records and the frame bytes it reads put back too. Side 0
+// is the current fighter; both sides carry character 0's computer block.
+#pragma once
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/cpu/char0_cpu_data.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/script_controls.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/cpu/cpu_guard.h"
+
+namespace galvo {
+
+class AiGuard : public CpuGuard {
+protected:
+    void SetUp() override {
+        CpuGuard::SetUp();
+        saved_ = {rounds_played, round_entrance, camera_scroll_x, fighters_frozen, bodies_touching,
+                  post_throw_holdoff, round_work.round_winner, run_state.stage};
+        clear_globals();
+        for (FighterTable& t : hot_state().fighter_table) char0_cpu_data_enter(t);
+        for (FighterRecord& f : fighters) f.in_use = 1, f.phase() = 1;
+    }
+    void TearDown() override {
+        clear_globals();
+        rounds_played = saved_.rounds;
+        round_entrance = saved_.entrance;
+        camera_scroll_x = saved_.scroll;
+        fighters_frozen = saved_.frozen;
+        bodies_touching = saved_.touching;
+        post_throw_holdoff = saved_.holdoff;
+        round_work.round_winner = saved_.winner;
+        run_state.stage = saved_.stage;
+        CpuGuard::TearDown();
+    }
+    // The random draws made since the generator stood at `before`.
+    static int draws_since(uint16_t before) {
+        const uint16_t now = random_state;
+        random_state = before;
+        int n = 0;
+        while (random_state != now && n < 4096) random_byte(), ++n;
+        random_state = now;
+        return n;
+    }
+    // `bytes` (header first) as the script of `level`, read from position 1.
+    void put(int level, std::vector<uint8_t> bytes) {
+        uint8_t* s = scripts_[level & 3];
+        std::fill(s, s + 256, uint8_t(0x80));
+        std::copy(bytes.begin(), bytes.end(), s);
+        FighterRecord& f = fighters[0];
+        const uint8_t* c = s;
+        (level == 0 ? f.ai_script0 : level == 1 ? f.ai_script1 : level == 2 ? f.ai_script2 : f.ai_script3) = c;
+        *ai_position_of(f, level) = 1;
+        (level == 0 ? f.ai_header0 : level == 1 ? f.ai_header1 : level == 2 ? f.ai_header2 : f.ai_header3) = s[0];
+    }
+    // The draw the generator gives next from `state` (t = 3 s; the low byte
+    // of s plus the high byte of t).
+    static uint8_t draw_from(uint16_t state) {
+        return uint8_t((state & 0xFF) + (uint16_t(3u * state) >> 8));
+    }
+    // The stand-ins' calls so far, by id (pending_f-ai.h).
+    static std::vector<int> ai_calls() {
+        return std::vector<int>(pending::ai_calls, pending::ai_calls + std::min(pending::ai_call_count, 32));
+    }
+    // A chance table whose every level always (or never) succeeds.
+    static uint32_t table_word(bool always) {
+        static uint32_t yes[5 * 32], no[5 * 32];
+        std::fill(std::begin(yes), std::end(yes), 0xFFFFFFFFu);
+        return console::Ref32<const uint32_t>(always ? yes : no).raw();
+    }
+    static void set_chance(int word, bool always, int side = 0) {
+        hot_state().fighter_table[side].words[word] = table_word(always);
+    }
+
+private:
+    static void clear_globals() {
+        rounds_played = 0, round_entrance = 0, camera_scroll_x = 0, fighters_frozen = 0;
+        bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
+        pending::ai_call_count = 0, pending::throw_box_answer = 0, pending::shot_live = 1;
+        pending::action_hook = nullptr;
+        ai_rerun = ai_restate = ai_continue = false;
+    }
+    // In the program's data: a script's address is kept in 32 bits.
+    static inline uint8_t scripts_[4][256];
+    struct {
+        uint8_t rounds, entrance;
+        int16_t scroll;
+        uint8_t frozen;
+        int16_t touching;
+        uint8_t holdoff;
+        int8_t winner;
+        uint16_t stage;
+    } saved_{};
+};
+
+}  // namespace galvo
