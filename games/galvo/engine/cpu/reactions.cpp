@@ -29,8 +29,11 @@ bool in_zone() {
     const FighterRecord& f = me();
     const FighterRecord& o = opp();
     const int front = o.x_px() + (o.facing == 1 ? o.half_width : -o.half_width);
-    return u16(f.x_px() + f.ai_zone[0] - front) <= 2 * f.ai_zone[2] &&
-           u16(f.y_px() + f.ai_zone[1] - o.y_px() + f.ai_zone[3]) <= 2 * f.ai_zone[3];
+    // The offsets are signed; the sizes are read unsigned, so character 7's
+    // x size of 128 stays 128.
+    const int x_size = uint8_t(f.ai_zone[2]), y_size = uint8_t(f.ai_zone[3]);
+    return u16(f.x_px() + f.ai_zone[0] - front) <= 2 * x_size &&
+           u16(f.y_px() + f.ai_zone[1] - o.y_px() + y_size) <= 2 * y_size;
 }
 
 // ai_opp_enter, and its threat form with levels 2 and 3 exchanged.

@@ -40,6 +40,7 @@ protected:
         run_state.stage = saved_.stage;
         CpuGuard::TearDown();
     }
+public:
     // The random draws made since the generator stood at `before`.
     static int draws_since(uint16_t before) {
         const uint16_t now = random_state;
@@ -49,6 +50,7 @@ protected:
         random_state = now;
         return n;
     }
+protected:
     // `bytes` (header first) as the script of `level`, read from position 1.
     void put(int level, std::vector<uint8_t> bytes) {
         uint8_t* s = scripts_[level & 3];

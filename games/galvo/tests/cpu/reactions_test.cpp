@@ -63,7 +63,14 @@ TEST_F(ReactionsTest, TheOpportunityScanTriesKind4ThenKind3) {
         ai_opp_scan();
         EXPECT_EQ(f.ai_opp_seen, z.seen) << z.x << "," << z.y;
     }
-    f.set_y_px(0);
+    // Character 7's zone x size, 128, spans 256 pixels beyond the front.
+    f.ai_zone[2] = int8_t(uint8_t(128));
+    for (const auto& [x, seen] : {std::pair{476, 1}, std::pair{477, 0}}) {
+        f.ai_react_cool[3] = 0;
+        f.set_x_px(x), f.set_y_px(0);
+        ai_opp_scan();
+        EXPECT_EQ(f.ai_opp_seen, seen) << x;
+    }
 }
 
 TEST_F(ReactionsTest, TheThreatTickByMode) {

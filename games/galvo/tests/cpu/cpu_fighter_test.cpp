@@ -1,0 +1,164 @@
+// The computer fighter's routine: its round start, its frame, the standing
+// decision's order, the frame's bound on scripts that never wait, and two
+// computer fighters on character 0's scripts giving the same frames from the
+// same seed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/tests/cpu/ai_guard.h"
+
+namespace galvo {
+namespace {
+
+using CpuFighterTest = AiGuard;
+
+template <typename T>
+const T* at(uint32_t address) {
+    return console::Ref32<const T>::from_raw(address).get();
+}
+
+TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists) {
+    // The choice lists' second halves: after a lost first round, and from the
+    // third round on.
+    const struct {
+        uint8_t played, won, character;
+        uint8_t alt;
+    } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 1}, {2, 1, 0, 1}, {3, 0, 7, 1}};
+    const uint32_t* mains = at<uint32_t>(hot_state().fighter_table[0].words[kCpuScriptsWord]);
+    for (const auto& c : cases) {
+        FighterRecord& f = fighters[0];
+        f = FighterRecord{};
+        f.opponent = &fighters[1];
+        f.phase() = 0, f.character = c.character, f.rounds_won = c.won, f.cpu_aggression = 3;
+        rounds_played = c.played;
+        pending::ai_call_count = 0;
+        fighter_routine_cpu();
+        EXPECT_EQ(f.phase(), 1);
+        EXPECT_EQ(f.ai_alt_choices, c.alt) << int(c.played) << int(c.won);
+        EXPECT_EQ(f.ai_script0.raw(), mains[3]);
+        EXPECT_EQ(f.ai_threat_mode, 2);
+        EXPECT_EQ(uint8_t(f.ai_zone[2]), c.character == 7 ? 128 : 40);
+        EXPECT_EQ(f.ai_air_height_gap, c.character == 7 ? 80 : 64);
+        EXPECT_EQ(f.ai_air_min_height, c.character == 7 ? 104 : 120);
+        EXPECT_EQ(f.dir_input(), 2);
+        EXPECT_EQ(f.walk_dir, 2);
+        EXPECT_EQ(ai_calls(), (std::vector<int>{1}));
+    }
+}
+
+TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
+    FighterRecord& f = fighters[0];
+    using Set = void (*)(FighterRecord& f);
+    const struct {
+        const char* what;
+        Set set;
+        int call;  // 0: an opportunity reaction started
+    } cases[] = {
+        {"round over", [](FighterRecord& f) { round_work.round_winner = 1, f.facing_wanted = 1; }, 8},
+        {"turn", [](FighterRecord& f) { f.facing_wanted = 1, f.cpu_crouch_request = 1; }, 9},
+        {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 10},
+        {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, 0},
+        {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 12},
+        {"jump", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, 5},
+        {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 11},
+        {"the object stood on is gone", [](FighterRecord& f) { f.landed_on_solid = 1; }, 6},
+        {"walk", [](FighterRecord& f) { f.landed_on_solid = 1, f.on_solid = 1; }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f = FighterRecord{};
+        f.opponent = &fighters[1];
+        f.cpu_walk_dir = 1;
+        round_work.round_winner = 0;
+        c.set(f);
+        pending::ai_call_count = 0;
+        cpu_stand_decide();
+        EXPECT_EQ(f.dir_input(), 1);
+        if (c.call) {
+            EXPECT_EQ(ai_calls(), (std::vector<int>{c.call}));
+        } else {
+            EXPECT_EQ(f.ai_level, 3);
+            EXPECT_TRUE(ai_calls().empty());
+        }
+    }
+    round_work.round_winner = 0;
+}
+
+TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNeverWait) {
+    FighterRecord& f = fighters[0];
+    f.opponent = &fighters[1];
+    // A crouch that ends at once, then a restart: every run asks for another.
+    put(0, {0x62, 0x06, 0x00, 0x80});
+    f.ai_level = 0, f.ai_phase = 0;
+    ai_frame();
+    EXPECT_EQ(new_errors(), 1u);
+    EXPECT_EQ(ai_last_data_error, AiDataError::fetch_loop);
+    // Hit (action 7) or knocked down (10): the scripts stand still.
+    put(0, {0x62, 0x06, 0x00, 0x80});
+    for (uint8_t action : {7, 10}) {
+        f.action() = action, f.cpu_crouch_request = 0;
+        pending::ai_call_count = 0;
+        ai_frame();
+        EXPECT_EQ(f.ai_pos0, 1) << int(action);
+        EXPECT_EQ(ai_calls(), (std::vector<int>{7, 4})) << int(action);  // action routine, vitality
+    }
+}
+
+// Both computer fighters at level 31 on character 0's scripts, from seed
+// `seed`: per frame a hash of both records and the draws made.
+std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
+    for (int i = 0; i < 2; ++i) {
+        FighterRecord& f = fighters[i];
+        f = FighterRecord{};
+        f.side = uint8_t(i), f.opponent = &fighters[1 - i], f.in_use = 1;
+        f.cpu_level = 31, f.cpu_aggression = int16_t(2 + i), f.half_width = 16;
+        f.set_x_px(300 + 100 * i), f.facing = uint8_t(1 - i), f.facing_wanted = f.facing;
+        f.vitality = f.vitality_seen = 144;
+        for (int8_t& d : f.cpu_delays) d = 6;
+    }
+    // The standing action's deciding step, with a walk that moves by
+    // `dir_input` and keeps the gap.
+    pending::action_hook = [] {
+        FighterRecord& f = *hot_state().cur_fighter;
+        if (f.action() == 0) cpu_stand_decide();
+        if (f.dir_input() < 2) f.set_x_px(f.x_px() + (f.dir_input() ? 2 : -2));
+        f.cpu_attack_request = 0;
+        f.gap = int16_t(std::abs(f.x_px() - f.opponent->x_px()) - 32);
+    };
+    random_state = seed;
+    std::vector<std::pair<uint32_t, int>> out;
+    for (int n = 0; n < frames; ++n) {
+        const uint16_t before = random_state;
+        for (FighterRecord& f : fighters) {
+            hot_state().cur_fighter = &f;
+            fighter_routine_cpu();
+        }
+        uint32_t h = 2166136261u;
+        for (const FighterRecord& f : fighters) {
+            const auto* b = reinterpret_cast<const uint8_t*>(&f);
+            for (size_t i = 0; i < sizeof f; ++i) h = (h ^ b[i]) * 16777619u;
+        }
+        out.emplace_back(h, AiGuard::draws_since(before));
+    }
+    pending::action_hook = nullptr;
+    hot_state().cur_fighter = &fighters[0];
+    return out;
+}
+
+TEST_F(CpuFighterTest, TwoComputerFightersGiveTheSameFramesFromTheSameSeed) {
+    const auto first = play(0x2D5, 600);
+    const auto second = play(0x2D5, 600);
+    EXPECT_EQ(first, second);
+    int draws = 0;
+    for (const auto& [hash, n] : first) draws += n;
+    EXPECT_GT(draws, 0);
+    EXPECT_NE(play(0x2D6, 600), first);
+    EXPECT_EQ(new_errors(), 0u);
+}
+
+}  // namespace
+}  // namespace galvo
