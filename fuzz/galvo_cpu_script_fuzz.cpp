@@ -19,7 +19,7 @@
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-cpu.h"
+#include "games/galvo/engine/pending_f-ai.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     *pos = int16_t(role == AiScriptRole::reaction && (script[1] & 1) ? 2 : 1);
     hot_state().cur_fighter = &f;
     bool others = false;  // an error other than the fetch's byte limit
-    pending::cpu_call_count = 0;
+    pending::ai_call_count = 0;
     ai_fetch_begin();
     uint32_t outcomes = uint32_t(mode) * 0x9E3779B1u + uint32_t(size);
     bool ended = false;
@@ -84,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ended = true;  // the reaction script ends
         } else if (ai_is_script_flow(b)) {
             *pos = 1;
+        } else if ((b & 0xFE) >= 0x98 && (b & 0xFE) <= 0x9C) {
+            // Into a sub-script: the script read here goes on as it stands.
         } else if ((b & 0xFE) == 0x90) {
             // The command after it is read as the next one.
         } else {
@@ -96,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             o.airborne = int8_t((outcomes >> 18) & 1);
             o.dizzy = uint8_t((outcomes >> 19) & 1);
             o.idle_pulse = uint8_t((outcomes >> 20) & 1);
-            pending::throw_answer = uint8_t((outcomes >> 21) & 1);
+            pending::throw_box_answer = uint8_t((outcomes >> 21) & 1);
             ai_control(b);
             if (f.ai_flow < 0) ended = true;
             outcomes = outcomes * 1664525u + 1013904223u;
