@@ -1,0 +1,36 @@
+// What the hit resolution, the vitality update, the jumps and the projectile
+// runner call of engine parts that are not in the tree yet, with the names
+// those parts give them; minimal stand-ins in pending_f-hits.cpp, each gone
+// when its part lands.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+// Hit reactions: the start of a reaction with the new vitality, and the
+// knock-out action of a reaction type (types past the table's 17: 0).
+void reaction_enter(int16_t vitality);
+uint8_t reaction_knockout_action(uint8_t reaction);
+
+// Basic states: the pad-driven fighter's direction input.
+void dir_input_update();
+
+// Engine core: the game frame counter.
+extern uint32_t frame_counter;
+
+// Versus mode: each side's handicap setting (0-7) and the practice flag.
+extern uint8_t handicap_setting[2];
+extern uint8_t practice_flag;
+
+// Character-module frame: the side's projectile routines by projectile type.
+using ProjectileRoutine = void (*)();
+constexpr int kProjectileTypes = 7;
+extern ProjectileRoutine projectile_routine_table[kProjectileTypes];
+
+namespace pending {
+extern int reactions_entered;
+extern int16_t last_reaction_vitality;
+extern int dir_input_updates;
+}  // namespace pending
+
+}  // namespace galvo
