@@ -18,11 +18,15 @@ void effect54_spawn_once() {
     if (fighters[0].vitality >= 0 && fighters[1].vitality >= 0) hit_feedback(f, 254, 0);
 }
 
+// An effect record's work area begins after its timer, count, variant and
+// step words (the first eight bytes of its battle-engine area).
+constexpr int kWorkAreaStart = 8;
+
 void effect77_spawn(FighterRecord* f, ObjectHead* target) {
     EffectObject* puff = effect_spawn_at(77, target->draw_class == 0 ? 2 : 0, target->x_px(), target->y_px(), f);
     if (puff == nullptr) return;
     puff->facing = target->facing;
-    puff->battle[0] = uint8_t(f->connected);  // the direction the puff reads at its start
+    puff->battle[kWorkAreaStart] = uint8_t(f->connected);  // the direction the puff reads at its start
 }
 
 void effect35_spawn(FighterRecord* f) { effect_spawn_at(35, 3, f->x_px(), f->y_px(), f); }

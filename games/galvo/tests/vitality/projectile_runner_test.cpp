@@ -93,7 +93,7 @@ TEST_F(ProjectileRunner, TheShakeSpawnsOnceAndTheDustPuffTakesItsTargetsPlace) {
     EXPECT_EQ(puffs[0]->y_px(), 44);
     EXPECT_EQ(puffs[0]->facing, 1);
     EXPECT_EQ(puffs[0]->sub_type, 2);
-    EXPECT_EQ(int8_t(puffs[0]->battle[0]), -1);
+    EXPECT_EQ(int8_t(puffs[0]->battle[8]), -1);  // the work area's first byte
 
     effect35_spawn(&fighters[0]);
     const auto e35 = effects_of(35);
