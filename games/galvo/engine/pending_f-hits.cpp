@@ -26,3 +26,16 @@ uint8_t reaction_knockout_action(uint8_t reaction) {
 void dir_input_update() { ++pending::dir_input_updates; }
 
 }  // namespace galvo
+
+namespace galvo {
+
+uint8_t round_destructions[2];
+
+namespace pending {
+int struck_routines;
+}  // namespace pending
+
+void effect_struck_routine(EffectObject*) { ++pending::struck_routines; }
+int32_t effect_break_sound(uint8_t) { return 50; }
+
+}  // namespace galvo

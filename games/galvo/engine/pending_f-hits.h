@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
+
 namespace galvo {
 
 // Hit reactions: the start of a reaction with the new vitality, and the
@@ -31,6 +33,17 @@ namespace pending {
 extern int reactions_entered;
 extern int16_t last_reaction_vitality;
 extern int dir_input_updates;
+extern int struck_routines;  // calls of effect_struck_routine
 }  // namespace pending
+
+}  // namespace galvo
+
+namespace galvo {
+
+// Special-stage props: the routine a struck prop runs; the destructions each
+// side has on the round display; the break sound of a breakable's type.
+void effect_struck_routine(EffectObject* prop);
+extern uint8_t round_destructions[2];
+int32_t effect_break_sound(uint8_t type);
 
 }  // namespace galvo

@@ -63,6 +63,12 @@ void hit_resolve(FighterRecord* a, FighterRecord* d, const uint8_t* attack) {
 }
 
 void reaction_decide(FighterRecord* a, FighterRecord* d, const uint8_t* attack) {
+    const bool pad_not_qz3 = a->pad_driven && a->rules_edition() != kQz3;
+    reaction_by_rules(d, attack, a->rules_edition() == kQz3, pad_not_qz3, &a->connected);
+}
+
+void reaction_by_rules(FighterRecord* d, const uint8_t* attack, bool attacker_qz3, bool pad_not_qz3,
+                       int8_t* connected) {
     const uint8_t level = attack[kAttackLevel];
     const uint8_t type = attack[kAttackHitType];
     const bool low = crouching(d);
@@ -81,15 +87,15 @@ void reaction_decide(FighterRecord* a, FighterRecord* d, const uint8_t* attack) 
     }
     d->reaction = type;
     if (level == 4) {
-        if (type == 18) a->connected = -1;
+        if (type == 18) *connected = -1;
         if (airborne) {
             d->reaction = 8;
         } else if (blocked) {
             d->reaction = block_reaction;
-            if (a->pad_driven && a->rules_edition() != kQz3) a->connected = 1;
+            if (pad_not_qz3) *connected = 1;
         } else {
             d->reaction = low ? 5 : 6;
-            if (d->vitality >= 0) a->connected = 1;
+            if (d->vitality >= 0) *connected = 1;
         }
         return;
     }
@@ -98,7 +104,7 @@ void reaction_decide(FighterRecord* a, FighterRecord* d, const uint8_t* attack) 
             d->reaction = 9;
             return;
         }
-        if (a->rules_edition() != kQz3) d->heavy_hit = 1;
+        if (!attacker_qz3) d->heavy_hit = 1;
         d->reaction = blocked ? 3 : low ? 5 : 6;
         return;
     }
@@ -118,19 +124,25 @@ void hit_voice_play(FighterRecord* a, FighterRecord* d, const uint8_t* attack) {
     sound_play(source_of(a), code, a->side);
 }
 
-void spark_spawn(const ObjectHead* source, FighterRecord* owner, FighterRecord* d, const uint8_t* attack) {
+EffectObject* spark_at_contact(int32_t sub_type, FighterRecord* owner, uint8_t facing, uint8_t layer) {
     const int32_t x = (box_a_centre.x + box_b_centre.x) / 2;
     const int32_t y = (box_a_centre.y + box_b_centre.y) / 2;
-    const int32_t sub_type = d->blocked && !chip ? 3 : d->hit_strength;
     EffectObject* spark = effect_spawn_at(kSparkEffect, sub_type, x, y, owner);
     if (spark != nullptr) {
-        spark->facing = source->facing;
-        spark->layer = source->layer;
+        spark->facing = facing;
+        spark->layer = layer;
     }
+    return spark;
+}
+
+void spark_spawn(const ObjectHead* source, FighterRecord* owner, FighterRecord* d, const uint8_t* attack) {
+    const int32_t sub_type = d->blocked && !chip ? 3 : d->hit_strength;
+    spark_at_contact(sub_type, owner, source->facing, source->layer);
     if (owner->character != 11) return;
     const uint8_t bit = owner->rules_edition() == kQz3 ? 0x80 : 0x40;
     if (attack[kAttackAttribute] & bit) {
-        EffectObject* extra = effect_spawn_at(35, 4, x, y, owner);
+        EffectObject* extra = effect_spawn_at(35, 4, (box_a_centre.x + box_b_centre.x) / 2,
+                                              (box_a_centre.y + box_b_centre.y) / 2, owner);
         if (extra != nullptr) extra->facing = source->facing;
     }
 }

@@ -46,12 +46,18 @@ int32_t block_decide(FighterRecord* attacker, FighterRecord* defender, const uin
 void damage_apply(FighterRecord* attacker, FighterRecord* defender, const uint8_t* attack, int32_t kind);
 // The defender's `reaction` and `heavy_hit`.
 void reaction_decide(FighterRecord* attacker, FighterRecord* defender, const uint8_t* attack);
+// The same for any striker: its rules (QZ3 or not), whether it is a
+// pad-driven fighter of other rules, and where its `connected` byte is.
+void reaction_by_rules(FighterRecord* defender, const uint8_t* attack, bool attacker_qz3, bool pad_not_qz3,
+                       int8_t* connected);
 // The struck voice for the defender's side, then the hit sound for the
 // attacker's.
 void hit_voice_play(FighterRecord* attacker, FighterRecord* defender, const uint8_t* attack);
 // The spark at the midpoint of the last test's attack and body box centres,
 // owned by `owner` on `source`'s layer and facing.
 void spark_spawn(const ObjectHead* source, FighterRecord* owner, FighterRecord* defender, const uint8_t* attack);
+// A spark (type 32) at the midpoint of the last test's two centres.
+EffectObject* spark_at_contact(int32_t sub_type, FighterRecord* owner, uint8_t facing, uint8_t layer);
 // The score of a blow for the attacker's side.
 void hit_score(const FighterRecord* attacker, const FighterRecord* defender);
 

@@ -166,7 +166,7 @@ TEST_F(DamageRules, AKnockOutIsNeverAGuardedBlowAndSpawnsItsEffect) {
     a_[kAttackLevel] = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::memset(effect_pool, 0, sizeof effect_pool);
+        clear_effects();
         frame(1)[kBlockClassByte] = c.cls;
         d.vitality = d.vitality_seen = c.vitality;
         d.blocked = 0;
@@ -274,7 +274,7 @@ TEST_F(DamageRules, AttackDataOutsideTheTablesStillGivesABlowOfAtLeastOne) {
             hit_box = uint8_t(value % 3);
             d.vitality = d.vitality_seen = 200;
             d.blocked = 0;
-            std::memset(effect_pool, 0, sizeof effect_pool);
+            clear_effects();
             damage_apply(&a, &d, a_, 0);
             if (d.blocked && !chip) {
                 EXPECT_EQ(d.vitality, 200) << rules << " " << value;

@@ -32,8 +32,8 @@ protected:
         keep(pending::reactions_entered), keep(pending::last_reaction_vitality);
         keep(pending::dir_input_updates), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);
-        std::memset(effect_pool, 0, sizeof effect_pool);
-        std::memset(projectile_pool, 0, sizeof projectile_pool);
+        clear_effects();
+        for (EffectObject& p : projectile_pool) p = EffectObject{};
         effect_free = kEffectCount, projectile_free = kProjectileCount;
         std::memset(attacks_, 0, sizeof attacks_);
         std::memset(frames_, 0, sizeof frames_);
@@ -77,6 +77,9 @@ protected:
     static void set_box(int t, int entry, int8_t dx, int8_t dy, int8_t hw, int8_t hh) {
         int8_t* b = box(t, entry);
         b[0] = dx, b[1] = dy, b[2] = hw, b[3] = hh;
+    }
+    static void clear_effects() {
+        for (EffectObject& e : effect_pool) e = EffectObject{};
     }
     // The effects of the pool in use with a type.
     static std::vector<EffectObject*> effects_of(uint8_t type) {

@@ -93,7 +93,9 @@ TEST_F(HitFeedback, TheSideFollowsThePlayAndTheProjectileMarkerAddsItsBit) {
         hit_feedback(&f, 7, c.flag);
         for (int side = 0; side < 2; ++side)
             EXPECT_EQ(vibration_records[side][0].priority, side == c.side ? 5 : 0) << side;
-        if (c.side == 1 && c.flag == 0) EXPECT_EQ(vibration_records[0][0].active, c.other_pad);
+        if (c.side == 1 && c.flag == 0) {
+            EXPECT_EQ(vibration_records[0][0].active, c.other_pad);
+        }
         EXPECT_EQ(projectile_hit_marker, c.marker_after);
     }
 }

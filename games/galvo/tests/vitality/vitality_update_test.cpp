@@ -67,7 +67,9 @@ TEST_F(VitalityUpdate, GuardsBlowsPendingDamageAndKnockOutsByTheRules) {
         pending::reactions_entered = 0, pending::last_reaction_vitality = -99;
         player_vitality_update();
         EXPECT_EQ(pending::reactions_entered, c.reactions);
-        if (c.reactions) EXPECT_EQ(pending::last_reaction_vitality, c.reaction_vitality);
+        if (c.reactions) {
+            EXPECT_EQ(pending::last_reaction_vitality, c.reaction_vitality);
+        }
         EXPECT_EQ(f.phase(), c.phase_after);
         EXPECT_EQ(f.action(), c.action_after);
         EXPECT_EQ(f.vitality, c.vitality_after);
