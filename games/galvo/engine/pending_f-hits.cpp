@@ -2,7 +2,6 @@
 
 namespace galvo {
 
-uint32_t frame_counter;
 uint8_t handicap_setting[2];
 uint8_t practice_flag;
 ProjectileRoutine projectile_routine_table[kProjectileTypes];

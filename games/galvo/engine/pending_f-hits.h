@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/pending_f-effects.h"  // frame_counter
 
 namespace galvo {
 
@@ -16,9 +17,6 @@ uint8_t reaction_knockout_action(uint8_t reaction);
 
 // Basic states: the pad-driven fighter's direction input.
 void dir_input_update();
-
-// Engine core: the game frame counter.
-extern uint32_t frame_counter;
 
 // Versus mode: each side's handicap setting (0-7) and the practice flag.
 extern uint8_t handicap_setting[2];

@@ -10,7 +10,6 @@ uint8_t fighters_frozen;
 
 namespace pending {
 void (*fighter_routine_hook)(int which);
-int facing_updates;
 }  // namespace pending
 
 namespace {
@@ -23,7 +22,6 @@ void hook(int which) {
 void fighter_routine_pad() { hook(0); }
 void fighter_routine_cpu() { hook(1); }
 void fighter_clamp_to_screen() { hook(2); }
-void players_update_facing() { ++pending::facing_updates; }
 
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side) {
     const uint8_t* p = obstacle->battle + 2 * side;
