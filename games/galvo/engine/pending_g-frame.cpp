@@ -8,7 +8,6 @@ int32_t vibration_option = 1;
 }  // namespace pending
 
 
-uint8_t side_enable_mask = 0;
 uint8_t cpu_versus_cpu = 0;
 uint8_t ending_flag = 0;
 
