@@ -13,9 +13,9 @@ class HitFeedback : public HitsGuard {
 protected:
     void SetUp() override {
         HitsGuard::SetUp();
-        kept_flow_ = game_flow, kept_ending_ = ending_flag, kept_mask_ = side_enable_mask;
+        kept_flow_ = game_flow, kept_ending_ = ending_flag, kept_mask_ = active_sides;
         std::memcpy(kept_pads_, pad_buffers, sizeof kept_pads_);
-        game_flow.mode = 0, ending_flag = 0, side_enable_mask = 3;
+        game_flow.mode = 0, ending_flag = 0, active_sides = 3;
         std::memset(pad_buffers, 0xFF, sizeof pad_buffers);  // no pads: nothing starts a motor
         std::memset(vibration_records, 0, sizeof vibration_records);
         vibration_skip_mark = 0;
@@ -23,7 +23,7 @@ protected:
         players_byte = 1;
     }
     void TearDown() override {
-        game_flow = kept_flow_, ending_flag = kept_ending_, side_enable_mask = kept_mask_;
+        game_flow = kept_flow_, ending_flag = kept_ending_, active_sides = kept_mask_;
         std::memcpy(pad_buffers, kept_pads_, sizeof kept_pads_);
         HitsGuard::TearDown();
     }
@@ -80,7 +80,7 @@ TEST_F(HitFeedback, TheSideFollowsThePlayAndTheProjectileMarkerAddsItsBit) {
     };
     FighterRecord& f = fighters[0];
     f.phase() = 1;
-    side_enable_mask = 3;
+    active_sides = 3;
     play_kind = 0;  // the pads by the side-enable mask
     for (auto& b : pad_buffers) b[0] = 0;
     for (const Case& c : cases) {
