@@ -16,7 +16,6 @@ namespace {
 void hook(int which) {
     if (pending::fighter_routine_hook) pending::fighter_routine_hook(which);
 }
-
 }  // namespace
 
 void fighter_routine_pad() { hook(0); }
