@@ -24,8 +24,6 @@ uint8_t air_move_bytes[2];
 
 void character_module_init() { note(1); }
 void player_walk() { note(3); }
-void player_vitality_update() { note(4); }
-void player_start_jump() { note(5); }
 void player_start_fall() { note(6); }
 void cpu_action_routine() {
     note(7);

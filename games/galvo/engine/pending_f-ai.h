@@ -18,13 +18,10 @@ void char_state_dispatch();
 void char8_palette_restore();
 uint8_t& char7_air_move(FighterRecord& f);
 
-// Engine: the standing walk by `dir_input`;
-// the vitality update, the jump and the fall; the throw box `box` of the
+// Engine: the standing walk by `dir_input`; the fall; the throw box `box` of the
 // side's throw-box table loaded into the fighter, and its test against the
 // opponent's body (nonzero on contact).
 void player_walk();
-void player_vitality_update();
-void player_start_jump();
 void player_start_fall();
 void throw_box_select(int box);
 uint8_t throw_box_test();
@@ -54,8 +51,7 @@ extern int16_t camera_scroll_x;
 
 namespace pending {
 // Calls of the stand-ins above that matter to the interpreter's tests, by an
-// id each: 1 module init, 3 walk, 4 vitality update, 5 start
-// jump, 6 start fall, 7 action routine, 8 round over, 9 turn, 10 crouch, 11
+// id each: 1 module init, 3 walk, 6 start fall, 7 action routine, 8 round over, 9 turn, 10 crouch, 11
 // guard, 12 attack start, 13 return to stand, 14 out routine, 15 state
 // dispatch, 16 throw box select, 17 palette restore.
 extern int ai_calls[32];

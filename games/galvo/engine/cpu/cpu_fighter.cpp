@@ -13,6 +13,8 @@
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/vitality/jumps.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
 
 namespace galvo {
 namespace {

@@ -25,7 +25,13 @@ protected:
         saved_ = {rounds_played, round_entrance, camera_scroll_x, fighters_frozen, bodies_touching,
                   post_throw_holdoff, round_work.round_winner, run_state.stage};
         clear_globals();
-        for (FighterTable& t : hot_state().fighter_table) char0_cpu_data_enter(t);
+        // Animation sets whose every animation and variant is one still frame.
+        for (uint32_t& v : variants_) v = console::Ref32<uint8_t>(frames_).raw();
+        for (uint32_t& a : sets_) a = console::Ref32<uint32_t>(variants_).raw();
+        for (FighterTable& t : hot_state().fighter_table) {
+            char0_cpu_data_enter(t);
+            t.words[11] = console::Ref32<uint32_t>(sets_).raw();
+        }
         for (FighterRecord& f : fighters) f.in_use = 1, f.phase() = 1;
     }
     void TearDown() override {
@@ -91,6 +97,9 @@ private:
     }
     // In the program's data: a script's address is kept in 32 bits.
     static inline uint8_t scripts_[4][256];
+    static inline uint8_t frames_[64 * 24];
+    static inline uint32_t variants_[4];
+    static inline uint32_t sets_[64];
     struct {
         uint8_t rounds, entrance;
         int16_t scroll;

@@ -63,7 +63,7 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
         {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 10},
         {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, 0},
         {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 12},
-        {"jump", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, 5},
+        {"jump: action 2", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, -1},
         {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 11},
         {"the object stood on is gone", [](FighterRecord& f) { f.landed_on_solid = 1; }, 6},
         {"walk", [](FighterRecord& f) { f.landed_on_solid = 1, f.on_solid = 1; }, 3},
@@ -77,8 +77,11 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
         c.set(f);
         pending::ai_call_count = 0;
         cpu_stand_decide();
-        EXPECT_EQ(f.dir_input(), 1);
-        if (c.call) {
+        if (c.call >= 0) EXPECT_EQ(f.dir_input(), 1);  // a jump's frame load takes the byte
+        if (c.call < 0) {
+            EXPECT_EQ(f.action(), 2);
+            EXPECT_TRUE(ai_calls().empty());
+        } else if (c.call) {
             EXPECT_EQ(ai_calls(), (std::vector<int>{c.call}));
         } else {
             EXPECT_EQ(f.ai_level, 3);
@@ -104,7 +107,7 @@ TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNev
         pending::ai_call_count = 0;
         ai_frame();
         EXPECT_EQ(f.ai_pos0, 1) << int(action);
-        EXPECT_EQ(ai_calls(), (std::vector<int>{7, 4})) << int(action);  // action routine, vitality
+        EXPECT_EQ(ai_calls(), (std::vector<int>{7})) << int(action);  // the action routine only
     }
 }
 
