@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/cpu/chance.h"
+#include "games/galvo/engine/cpu/actions.h"
+#include "games/galvo/engine/cpu/distance_tests.h"
 #include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/cpu/script_data.h"
 #include "games/galvo/engine/cpu/script_select.h"
@@ -226,6 +228,94 @@ TEST_F(ReactionsTest, TheResumePolicyByHeader) {
     f.ai_level = 0, f.ai_header0 = 0x0E;
     ai_resume_policy();
     EXPECT_EQ(ai_calls(), (std::vector<int>{13}));
+}
+
+TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecomeKind23) {
+    FighterRecord& f = fighters[0];
+    FighterRecord& o = fighters[1];
+    f.ai_threat_kind_seen = -1;
+    f.set_x_px(300), f.half_width = 10;
+    // A live projectile beside the fighter with kind 13 in its frame wins
+    // over the attacking opponent's kind 3; a dead one does not count.
+    static const uint8_t shot_frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 13};
+    static const uint8_t attack[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3};
+    static EffectObject shot;
+    shot = EffectObject{};
+    shot.anim = shot_frame, shot.set_x_px(305), shot.draw_class = 4;
+    o.own_projectile = &shot;
+    o.anim = attack, o.attacking = 1, o.set_x_px(310);
+    ASSERT_TRUE(ai_threat_detect());
+    EXPECT_EQ(f.ai_threat_kind_seen, 13);
+    pending::shot_live = 0;
+    ASSERT_TRUE(ai_threat_detect());
+    EXPECT_EQ(f.ai_threat_kind_seen, 3);
+    o.own_projectile = nullptr;
+    // A negative kind in the frame is none.
+    static const uint8_t none[24] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF};
+    o.anim = none;
+    EXPECT_FALSE(ai_threat_detect());
+    // Kinds 6 and 24 of an airborne opponent within 96 pixels of the view's
+    // left edge moving left, or 288 and on moving right, with its own gap
+    // within reach 23, become 23.
+    const uint16_t* reach = console::Ref32<const uint16_t>::from_raw(
+        hot_state().fighter_table[0].words[kCpuDistancesWord]).get();
+    o.airborne = 1, o.gap = int16_t(reach[23]);
+    camera_scroll_x = 100;
+    const struct {
+        int kind, x, vx;
+        int result;
+    } cases[] = {
+        {6, 195, -1, 23}, {24, 195, -1, 23}, {6, 196, -1, 6}, {6, 195, 0, 6},
+        {6, 388, 0, 23},  {24, 387, 0, 24},  {6, 388, -1, 6}, {5, 195, -1, 5},
+    };
+    for (const auto& c : cases) {
+        o.set_x_px(c.x), o.vx = int16_t(c.vx);
+        EXPECT_EQ(ai_threat_kind_remap(c.kind), c.result) << c.kind << " at " << c.x << " vx " << c.vx;
+    }
+    o.gap = int16_t(reach[23] + 1);
+    o.set_x_px(195), o.vx = -1;
+    EXPECT_EQ(ai_threat_kind_remap(6), 6);
+    o.airborne = 0, o.gap = 0;
+    EXPECT_EQ(ai_threat_kind_remap(6), 6);
+}
+
+TEST_F(ReactionsTest, TheTimedSubScriptChance) {
+    FighterRecord& f = fighters[0];
+    FighterRecord& o = fighters[1];
+    f.set_x_px(300), f.half_width = 16, o.set_x_px(380);  // 80 = 16 + 64: near
+    f.cpu_delays[1] = 2;
+    set_chance(kCpuChanceReactWord, false);
+    ai_sub_timer_tick();
+    EXPECT_EQ(f.ai_sub_timer, 2);
+    ai_sub_timer_tick();
+    EXPECT_EQ(f.ai_sub_timer, 1);
+    uint16_t state = random_state;
+    ai_sub_timer_tick();  // reaches 0: the chance fails
+    EXPECT_EQ(draws_since(state), 1);
+    EXPECT_EQ(f.ai_sub_trigger, 0);
+    EXPECT_EQ(f.ai_sub_cool, 30);
+    ai_sub_timer_tick();
+    EXPECT_EQ(f.ai_sub_cool, 29);
+    f.ai_sub_cool = 0, f.ai_sub_timer = 1;
+    set_chance(kCpuChanceReactWord, true);
+    ai_sub_timer_tick();
+    EXPECT_EQ(f.ai_sub_trigger, 1);
+    // The next wait step at level 0 takes it: the sub-script from its first
+    // command, the main script keeping its place.
+    f.ai_level = 0, f.ai_pos0 = 7, f.ai_pos1 = 9, f.ai_phase = 1;
+    ai_rerun = false;
+    f.ai_action = 0, f.ai_step = 1, f.ai_args[0] = 12, f.ai_wait_count = 5;
+    ai_run_action();
+    EXPECT_EQ(f.ai_level, 1);
+    EXPECT_EQ(f.ai_pos0, 7);
+    EXPECT_EQ(f.ai_pos1, 1);
+    EXPECT_EQ(f.ai_phase, 0);
+    EXPECT_TRUE(ai_rerun);
+    // Far from the opponent, or at another level: all cleared.
+    f.ai_level = 0, f.ai_sub_trigger = 1, f.ai_sub_timer = 3;
+    o.set_x_px(381);
+    ai_sub_timer_tick();
+    EXPECT_EQ(f.ai_sub_trigger | uint8_t(f.ai_sub_timer) | uint8_t(f.ai_sub_cool), 0);
 }
 
 }  // namespace
