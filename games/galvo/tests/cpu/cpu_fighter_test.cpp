@@ -111,6 +111,37 @@ TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNev
     }
 }
 
+TEST_F(CpuFighterTest, AFrameOfCharacter8AndOfFrozenFighters) {
+    FighterRecord& f = fighters[0];
+    const struct {
+        const char* what;
+        uint8_t character, played, entrance, step, button, frozen;
+        std::vector<int> calls;  // 15 state dispatch, 17 palette, 7 action routine
+        bool scripts_ran;
+    } cases[] = {
+        {"character 8's entrance in the first round", 8, 0, 1, 0, 0, 0, {15}, false},
+        {"character 8's palette put back", 8, 1, 1, 0, 0, 0, {17, 7}, true},
+        {"not in its step 3 without a button", 8, 0, 0, 3, 0, 0, {7}, true},
+        {"step 3 with a button", 8, 0, 0, 3, 1, 0, {17, 7}, true},
+        {"character 0", 0, 0, 1, 0, 0, 0, {7}, true},
+        {"frozen: the animation only", 0, 0, 0, 0, 0, 1, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f = FighterRecord{};
+        f.opponent = &fighters[1], f.in_use = 1, f.phase() = 1, f.character = c.character;
+        f.step = c.step, f.attack_button = c.button, f.ai_threat_started = 1;
+        rounds_played = c.played, round_entrance = c.entrance, fighters_frozen = c.frozen;
+        put(0, {0x62, 0x00, 12, 5, 0, 0x80});  // a wait of 5 frames
+        pending::ai_call_count = 0;
+        fighter_routine_cpu();
+        EXPECT_EQ(ai_calls(), c.calls);
+        EXPECT_EQ(f.ai_pos0, c.scripts_ran ? 5 : 1);
+        EXPECT_EQ(f.ai_threat_started, 0);  // cleared first in every frame
+    }
+    fighters_frozen = 0;
+}
+
 // Both computer fighters at level 31 on character 0's scripts, from seed
 // `seed`: per frame a hash of both records and the draws made.
 std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
