@@ -30,7 +30,6 @@ int32_t centre_x(const FighterRecord* f, const int8_t* box) {
 }
 }  // namespace
 
-void fighter_routine_pad() { hook(0); }
 void fighter_routine_cpu() { hook(1); }
 void fighter_clamp_to_screen() { hook(2); }
 void players_update_facing() { ++pending::facing_updates; }

@@ -1,0 +1,64 @@
+#include "games/galvo/engine/pending_f-states.h"
+
+#include "games/galvo/engine/core/hot_state.h"
+
+namespace galvo {
+
+namespace pending {
+int32_t (*states_hook)(const char* routine);
+}  // namespace pending
+
+namespace {
+int32_t hook(const char* routine) { return pending::states_hook ? pending::states_hook(routine) : 0; }
+}  // namespace
+
+void character_module_init() { hook("character_module_init"); }
+void input_track() { hook("input_track"); }
+int32_t stand_check() { return hook("stand_check"); }
+int32_t crouch_check() { return hook("crouch_check"); }
+int32_t air_check() { return hook("air_check"); }
+int32_t move_end_check(int32_t) { return hook("move_end_check"); }
+void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
+void special_move() { hook("special_move"); }
+
+EffectObject* player_activate() {
+    hook("player_activate");
+    hot_state().cur_fighter->active() = 1;
+    return nullptr;
+}
+
+void player_walk_move() {
+    FighterRecord& f = *hot_state().cur_fighter;
+    if (f.dir_input() > 1 || !f.motion) return;
+    const int16_t* speeds = reinterpret_cast<const int16_t*>(f.motion.get());
+    const int32_t dx = speeds[(f.dir_input() ^ f.facing) & 1];
+    f.x += (f.facing == 1 ? -dx : dx) * 256;
+}
+
+int32_t player_land_check() {
+    FighterRecord& f = *hot_state().cur_fighter;
+    if (f.on_solid) {
+        f.landed_on_solid = 1;
+        return 1;
+    }
+    if (f.y_px() < 40) {
+        f.set_y_px(40);
+        return 1;
+    }
+    return 0;
+}
+
+void round_end_enter() { hook("round_end_enter"); }
+void hit_reaction_run() { hook("hit_reaction_run"); }
+void round_end_run() { hook("round_end_run"); }
+void thrown_run() { hook("thrown_run"); }
+void fighter_out_routine() { hook("fighter_out_routine"); }
+void player_vitality_update() { hook("player_vitality_update"); }
+void player_start_jump() { hook("player_start_jump"); }
+void fighter_sound_47() { hook("fighter_sound_47"); }
+void cpu_stand_decide() { hook("cpu_stand_decide"); }
+void ai_resume_policy() { hook("ai_resume_policy"); }
+int32_t ai_opp_check_recovery() { return hook("ai_opp_check_recovery"); }
+uint8_t cpu_step_again;
+
+}  // namespace galvo
