@@ -54,6 +54,7 @@ void to_crouch();
 
 // The pad-driven actions, one frame each by `step`.
 void player_idle_step();  // standing: step 0 the entry, step 1 the choice
+void player_idle_enter();  // the standing entry alone, to step 1
 void player_walk();
 void pad_crouch_step();
 void pad_air_step();
@@ -66,6 +67,9 @@ void wall_jump_start();
 
 // Move ends.
 void player_to_stand();
+// The end of a turn cut short by a held direction: standing the new way,
+// the choice (and so a walking step) waiting for the next frame.
+void stand_after_turn();
 void player_to_crouch();
 void player_to_crouch_rise();
 void player_to_guard();

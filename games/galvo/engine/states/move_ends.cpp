@@ -54,6 +54,11 @@ void player_to_stand() {
     if (pad_end_into(0, 0)) player_idle_step();
 }
 
+void stand_after_turn() {
+    clear_cancel();
+    if (pad_end_into(0, 0)) player_idle_enter();
+}
+
 void player_to_crouch() {
     FighterRecord& f = current();
     clear_cancel();

@@ -36,6 +36,10 @@ void idle_choose() {
 
 }  // namespace
 
+void player_idle_enter() {
+    idle_start();
+}
+
 void player_idle_step() {
     FighterRecord& f = current();
     if (f.step == 0) idle_start();

@@ -71,8 +71,9 @@ void to_turn() {
     if (stand_check()) return to_normal_move();
     if (up_check()) return player_start_jump();
     if (guard_check()) return player_set_state4();
-    // Walking on: no turn animation, the fighter stands facing the new way.
-    if (states::sideways_held()) return player_to_stand();
+    // Walking on: no turn animation, the fighter stands facing the new way
+    // and walks from the next frame.
+    if (states::sideways_held()) return stand_after_turn();
     enter(3, 0);
     player_anim_set0(kAnimStandTurn);
 }
