@@ -20,6 +20,7 @@ int32_t air_check() { return hook("air_check"); }
 int32_t move_end_check(int32_t) { return hook("move_end_check"); }
 void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
 void special_move() { hook("special_move"); }
+int32_t cpu_attack_start() { return hook("cpu_attack_start"); }
 
 EffectObject* player_activate() {
     hook("player_activate");
@@ -58,6 +59,10 @@ void player_start_jump() { hook("player_start_jump"); }
 void fighter_sound_47() { hook("fighter_sound_47"); }
 void cpu_stand_decide() { hook("cpu_stand_decide"); }
 void ai_resume_policy() { hook("ai_resume_policy"); }
+int32_t ai_opp_decide() { return hook("ai_opp_decide"); }
+void ai_opp_start(int32_t) { hook("ai_opp_start"); }
+int32_t ai_threat_decide() { return hook("ai_threat_decide"); }
+void ai_threat_start(int32_t) { hook("ai_threat_start"); }
 int32_t ai_opp_check_recovery() { return hook("ai_opp_check_recovery"); }
 uint8_t cpu_step_again;
 

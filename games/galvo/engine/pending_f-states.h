@@ -19,6 +19,7 @@ int32_t air_check();
 int32_t move_end_check(int32_t side);
 void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
 void special_move();
+int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
 
 // Fighter helpers: the round's activation, the walk move by `motion` (two
 // 16-bit speeds for facing 0, by `dir_input` XOR `facing`, negated when
@@ -46,6 +47,12 @@ void fighter_sound_47();
 // resume policy after a move, a reaction or a landing.
 void cpu_stand_decide();
 void ai_resume_policy();
+// The reaction decisions (0 none, else the reaction to start) and starts,
+// the opportunity pair asked first.
+int32_t ai_opp_decide();
+void ai_opp_start(int32_t reaction);
+int32_t ai_threat_decide();
+void ai_threat_start(int32_t reaction);
 // 1 when a recovery's end started an opportunity reaction.
 int32_t ai_opp_check_recovery();
 // Set, the computer's step loop runs once more in this frame.

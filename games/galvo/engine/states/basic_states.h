@@ -95,6 +95,16 @@ void cpu_attack_start_move(uint8_t kind);  // 0 standing, 1 crouching
 int32_t cpu_recovery_choose();
 void cpu_recovery_run();
 
+// The computer-driven actions from its request bytes, one frame each by
+// `step` (its standing decision is the computer opponent's); the guard
+// start; the action table's routine by `action`.
+void cpu_crouch_step();
+void cpu_turn_step();
+void cpu_guard_start();
+void cpu_guard_step();
+void cpu_air_step();
+void cpu_action_step();
+
 // The pad-driven fighter's routine by `phase`: 0 start, 1 run, 2 out.
 void fighter_routine_pad();
 

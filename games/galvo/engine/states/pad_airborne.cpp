@@ -64,7 +64,7 @@ void air_flight_step() {
         landing_enter();
         if (states::non_qz3()) {
             if (states::round_decided()) return round_end_enter();
-            if (states::turn_needed()) return to_turn();
+            if (states::turn_needed()) return f.pad_driven ? to_turn() : cpu_to_turn();
         }
         return;
     }
@@ -78,7 +78,7 @@ void air_flight_step() {
             const bool away_held = f.pad_driven ? (f.buttons & away) != 0 : f.cpu_wall_jump != 0;
             if (f.y_px() > kWallJumpHeight && f.vx != 0 && (w == 1 || w == 2) && away_held) {
                 f.facing = uint8_t(w - 1);
-                f.step = 4;
+                f.step = f.pad_driven ? 4 : 3;  // the computer clings in step 3
                 f.wall_cling = kWallCling;
                 f.frame_new() = 1;
                 fighter_sound_47();

@@ -192,8 +192,11 @@ TEST_F(AirborneTest, AComputerFighterWallJumpsOnItsRequest) {
     f.pad_driven = 0, f.character = 5, f.vx = 100, f.edge_contact = 2, f.buttons = 0;
     f.cpu_wall_jump = 1;
     air_flight_step();
-    EXPECT_EQ(f.step, 4);
+    EXPECT_EQ(f.step, 3) << "the computer's cling step";
     EXPECT_EQ(f.facing, 1);
+    for (int frame = 0; frame < 6; ++frame) cpu_air_step();
+    EXPECT_EQ(f.step, 1);
+    EXPECT_EQ(f.vx, -1024) << "off the right wall";
 }
 
 }  // namespace
