@@ -33,14 +33,6 @@ bool standing_requests() {
     return false;
 }
 
-constexpr uint8_t kGuardAnim[2][2] = {{kAnimGuard, kAnimGuardRelease},
-                                      {kAnimCrouchGuard, kAnimCrouchGuardRelease}};
-
-void guard_step_set(bool crouching, bool released) {
-    current().step = uint8_t(2 * crouching + released);
-    states::anim_keep_timer(kGuardAnim[crouching][released], 0);
-}
-
 }  // namespace
 
 void cpu_crouch_step() {
@@ -112,12 +104,12 @@ void cpu_guard_step() {
     const bool crouching = f.cpu_guard_kind != 1;
     if (released && states::anim_ended()) return was_crouching ? player_to_crouch() : player_to_stand();
     if (!f.cpu_guard_request) {
-        if (!released) guard_step_set(crouching, true);
+        if (!released) states::guard_step_set(crouching, true);
         return;
     }
     if (f.cpu_attack_request) return cpu_attack_start_move(f.cpu_crouch_request ? 1 : 0);
     if (f.cpu_jump_request) return player_start_jump();
-    if (released || crouching != was_crouching) guard_step_set(crouching, false);
+    if (released || crouching != was_crouching) states::guard_step_set(crouching, false);
 }
 
 }  // namespace galvo

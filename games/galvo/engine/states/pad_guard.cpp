@@ -9,16 +9,6 @@ using states::current;
 
 namespace {
 
-// Step and animation of a guard step: {held, released} of standing and of
-// crouching. A switch keeps the running frame's timer.
-constexpr uint8_t kGuardAnim[2][2] = {{kAnimGuard, kAnimGuardRelease},
-                                      {kAnimCrouchGuard, kAnimCrouchGuardRelease}};
-
-void guard_step_set(bool crouching, bool released) {
-    current().step = uint8_t(2 * crouching + released);
-    states::anim_keep_timer(kGuardAnim[crouching][released], 0);
-}
-
 bool move_or_jump(bool crouching) {
     if (crouching ? crouch_check() : stand_check()) return to_normal_move(), true;
     if (up_check()) return player_start_jump(), true;
@@ -35,15 +25,15 @@ void pad_guard_step() {
         if (states::round_decided()) return round_end_enter();
         if (states::turn_needed()) return to_turn();
         player_anim_step();
-        if (!guard_check()) return guard_step_set(down, true);
-        if (down) return guard_step_set(true, false);
+        if (!guard_check()) return states::guard_step_set(down, true);
+        if (down) return states::guard_step_set(true, false);
         move_or_jump(false);
         return;
     case 1:
         player_anim_step();
         if (states::anim_ended()) return player_to_stand();
-        if (guard_check()) return guard_step_set(down, false);
-        if (down) return guard_step_set(true, true);
+        if (guard_check()) return states::guard_step_set(down, false);
+        if (down) return states::guard_step_set(true, true);
         move_or_jump(false);
         return;
     case 2:
@@ -52,21 +42,21 @@ void pad_guard_step() {
             if (states::turn_needed()) return to_turn();
         }
         player_anim_step();
-        if (!guard_check()) return guard_step_set(down, true);
+        if (!guard_check()) return states::guard_step_set(down, true);
         if (down) {
             move_or_jump(true);
             return;
         }
-        return guard_step_set(false, false);
+        return states::guard_step_set(false, false);
     default:
         player_anim_step();
         if (states::anim_ended()) return player_to_crouch();
-        if (guard_check()) return guard_step_set(down, false);
+        if (guard_check()) return states::guard_step_set(down, false);
         if (down) {
             move_or_jump(true);
             return;
         }
-        return guard_step_set(false, true);
+        return states::guard_step_set(false, true);
     }
 }
 

@@ -36,4 +36,13 @@ inline void anim_keep_timer(uint8_t animation, uint8_t variant) {
     current().frame_timer() = timer;
 }
 
+// Guard steps: 0 standing held, 1 standing released, 2 crouching held,
+// 3 crouching released, each with its animation; a switch keeps the timer.
+inline void guard_step_set(bool crouching, bool released) {
+    constexpr uint8_t kGuardAnim[2][2] = {{kAnimGuard, kAnimGuardRelease},
+                                          {kAnimCrouchGuard, kAnimCrouchGuardRelease}};
+    current().step = uint8_t(2 * crouching + released);
+    anim_keep_timer(kGuardAnim[crouching][released], 0);
+}
+
 }  // namespace galvo::states
