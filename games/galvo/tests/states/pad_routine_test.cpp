@@ -61,6 +61,29 @@ TEST_F(PadRoutineTest, FrozenFightersOnlyAnimate) {
     EXPECT_EQ(f.dir_input(), 0) << "no input taken";
 }
 
+TEST_F(PadRoutineTest, AHeldFighterFollowsItsHolderAndDoesNothingElse) {
+    // The holder (side 1, facing left at x 250) on a frame of hold point 1:
+    // the held fighter goes 30 pixels in front of it and 12 up.
+    static HoldEntry points[2];
+    static uint32_t by_character[kCharacters];
+    static uint8_t holder_frame[24];
+    points[1] = HoldEntry{30, 12, 0, 0};
+    for (uint32_t& p : by_character) p = uint32_t(reinterpret_cast<uintptr_t>(points));
+    holder_frame[16] = 1;
+    hot_state().fighter_table[1].words[10] = uint32_t(reinterpret_cast<uintptr_t>(by_character));
+    FighterRecord& holder = fighters[1];
+    holder.anim = holder_frame, holder.facing = 0, holder.thrower = 1;
+
+    FighterRecord& f = f0();
+    f.thrower = -1, f.action() = 0, f.step = 1, f.buttons = kButtonRight;
+    fighter_routine_pad();
+    EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"}));
+    EXPECT_EQ(f.x_px(), 280);
+    EXPECT_EQ(f.y_px(), 52);
+    EXPECT_EQ(anim_set(f), 31);
+    EXPECT_EQ(f.dir_input(), 0) << "no standing step ran";
+}
+
 TEST_F(PadRoutineTest, TheTimersByRulesEdition) {
     // QZ3 leaves the stun guard; the others count it with the rest.
     struct Case {
