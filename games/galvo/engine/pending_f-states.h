@@ -40,9 +40,6 @@ void fighter_out_routine();
 void player_vitality_update();
 void player_start_jump();
 
-// Sound requests: code 47 for the current fighter on its side.
-void fighter_sound_47();
-
 // Computer opponent: the deciding step of its standing action and the
 // resume policy after a move, a reaction or a landing.
 void cpu_stand_decide();

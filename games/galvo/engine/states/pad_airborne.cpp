@@ -2,6 +2,7 @@
 // attack and wall cling, with the flight step and the wall jump the computer
 // path shares.
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
 

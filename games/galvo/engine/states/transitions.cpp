@@ -1,5 +1,6 @@
 // The transitions between the basic actions: into guarding, a normal move, a
 // fall, a turn and crouching.
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/states/state_frames.h"

@@ -16,12 +16,6 @@ void flying(FighterRecord& f, int16_t height, int16_t vy) {
     f.frame_timer() = 20;
 }
 
-int sounds_47() {
-    int n = 0;
-    for (const auto& c : state_calls) n += c == "fighter_sound_47";
-    return n;
-}
-
 TEST_F(AirborneTest, TakeOffWaitsForTheFramesEvent) {
     FighterRecord& f = f0();
     f.action() = 2, f.step = 0, f.landed_on_solid = 1, f.frame_timer() = 20;
@@ -38,6 +32,7 @@ TEST_F(AirborneTest, TakeOffWaitsForTheFramesEvent) {
 TEST_F(AirborneTest, ThePadDrivenLandingPauseIsExactlySevenFrames) {
     FighterRecord& f = f0();
     flying(f, 41, -512);  // 2 pixels down: below the ground line
+    sounds_watch();
     pad_air_step();
     EXPECT_EQ(f.step, 2);
     EXPECT_EQ(f.y_px(), 40);
@@ -147,7 +142,7 @@ TEST_F(AirborneTest, TheWallJumpOfCharacters5And11) {
         flying(f, c.height, 0);
         f.character = c.character, f.rules_edition() = c.rules, f.vx = c.vx;
         f.edge_contact = c.edge, f.object_contact = 0, f.wall_jump_wait = c.wait, f.buttons = c.buttons;
-        state_calls.clear();
+        sounds_watch();
         pad_air_step();
         EXPECT_EQ(f.step == 4, c.clings) << c.what;
         if (c.wait) {

@@ -108,7 +108,7 @@ TEST_F(MoveEndsTest, TheOtherEnds) {
 
     attacking(f);
     f.set_y_px(40);
-    state_calls.clear();
+    sounds_watch();
     player_to_landing();
     EXPECT_EQ(f.action(), 2);
     EXPECT_EQ(f.step, 2);
@@ -116,7 +116,7 @@ TEST_F(MoveEndsTest, TheOtherEnds) {
     EXPECT_EQ(f.attacking, 0);
     EXPECT_EQ(f.count(), 6) << "set to 7, and the landing step ran at once";
     EXPECT_EQ(anim_set(f), 5);
-    EXPECT_TRUE(called("fighter_sound_47"));
+    EXPECT_EQ(sounds_47(), 1);
 
     attacking(f);
     player_move_end_fall();

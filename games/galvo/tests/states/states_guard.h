@@ -3,7 +3,8 @@
 // opponents and an animation-set table in which every set has four variants
 // of two frames: frame 0 (image 16 x set + variant) and the last frame
 // (image + 8, flag word negative), each shown 50 frames. The stand-ins'
-// calls are kept by name; a test sets what a check answers.
+// calls are kept by name; a test sets what a check answers. The sound state
+// is kept too (the states request sound 47).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/tests/sound/sound_fixture.h"
 
 namespace galvo {
 
@@ -35,12 +37,13 @@ inline int32_t state_hook(const char* routine) {
     return it == state_answers.end() ? 0 : it->second;
 }
 
-class StatesGuard : public ::testing::Test {
+class StatesGuard : public SoundTest {
 protected:
     static constexpr int kSets = 40;
     static constexpr uint16_t kShown = 50;
 
     void SetUp() override {
+        SoundTest::SetUp();
         saved_ = std::make_unique<Saved>();
         Saved& s = *saved_;
         for (int i = 0; i < 2; ++i) s.fighters[i] = fighters[i];
@@ -87,12 +90,23 @@ protected:
         random_state = s.random, random_call_count = s.random_calls;
         state_calls.clear();
         state_answers.clear();
+        SoundTest::TearDown();
     }
 
     static FighterRecord& f0() { return fighters[0]; }
     // The set and variant of the running frame, and whether it is the last.
     static int anim_set(const FighterRecord& f) { return (f.image & 0x7FF) / 16; }
     static int anim_variant(const FighterRecord& f) { return f.image % 8; }
+    // Sound 47 (effect 15) requests from here on, and how many were made.
+    static void sounds_watch() {
+        load_common_banks();
+        sound_queue_clear();
+    }
+    static int sounds_47() {
+        int n = 0;
+        for (const SoundQueueEntry& e : queued()) n += e.code == 47 - 32;
+        return n;
+    }
     static bool called(const char* routine) {
         for (const auto& c : state_calls)
             if (c == routine) return true;
