@@ -3,6 +3,7 @@
 // move actions and the end phase.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/tests/states/states_guard.h"
 
 namespace galvo {
@@ -20,6 +21,28 @@ TEST_F(PadRoutineTest, TheStartActivatesTheFighterInItsEntryPose) {
     EXPECT_EQ(f.walk_dir, 2);
     EXPECT_EQ(anim_set(f), 1);
     EXPECT_EQ(anim_variant(f), 0);
+}
+
+TEST_F(PadRoutineTest, TheFighterLoopRunsItForPadDrivenFighters) {
+    // Two pad-driven fighters entering the round: the first frame starts
+    // both, the second stands them, the third walks side 0 to the right.
+    for (FighterRecord& f : fighters) f.phase() = 0, f.character = 0;
+    players_frame();
+    for (const FighterRecord& f : fighters) {
+        EXPECT_EQ(f.phase(), 1);
+        EXPECT_EQ(f.active(), 1);
+        EXPECT_EQ(anim_set(f), 1);
+    }
+    players_frame();
+    for (const FighterRecord& f : fighters) {
+        EXPECT_EQ(f.action(), 0);
+        EXPECT_EQ(f.step, 1);
+        EXPECT_EQ(anim_set(f), 0);
+    }
+    const int32_t x = f0().x;
+    f0().buttons = kButtonRight;
+    players_frame();
+    EXPECT_EQ(f0().x - x, 0x280 * 256) << "character 0's forward walk under GALVO rules";
 }
 
 TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {

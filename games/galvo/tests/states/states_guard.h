@@ -4,7 +4,7 @@
 // of two frames: frame 0 (image 16 x set + variant) and the last frame
 // (image + 8, flag word negative), each shown 50 frames. The stand-ins'
 // calls are kept by name; a test sets what a check answers. The sound state
-// is kept too (the states request sound 47).
+// is kept too (the states request sound 47), and the fighter loop's globals.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,8 +17,10 @@
 
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-states.h"
@@ -53,6 +55,11 @@ protected:
         s.hook = pending::states_hook, s.record_hook = pending::fighter_routine_hook;
         s.facing_updates = pending::facing_updates;
         s.random = random_state, s.random_calls = random_call_count;
+        s.loop_bytes = {throw_side_bits, post_throw_holdoff, first_side_marker, front_fighter, front_fighter_prev};
+        s.loop_refs = {order_first, order_second, throw_first, throw_second};
+        s.touching = bodies_touching;
+        s.editions = {rules_edition[0], rules_edition[1]};
+        rules_edition[0] = rules_edition[1] = 2;  // what the fighter loop latches
 
         build_animations();
         for (int i = 0; i < 2; ++i) {
@@ -88,6 +95,12 @@ protected:
         pending::states_hook = s.hook, pending::fighter_routine_hook = s.record_hook;
         pending::facing_updates = s.facing_updates;
         random_state = s.random, random_call_count = s.random_calls;
+        throw_side_bits = s.loop_bytes[0], post_throw_holdoff = s.loop_bytes[1], first_side_marker = s.loop_bytes[2];
+        front_fighter = s.loop_bytes[3], front_fighter_prev = s.loop_bytes[4];
+        order_first = s.loop_refs[0], order_second = s.loop_refs[1];
+        throw_first = s.loop_refs[2], throw_second = s.loop_refs[3];
+        bodies_touching = s.touching;
+        rules_edition[0] = s.editions[0], rules_edition[1] = s.editions[1];
         state_calls.clear();
         state_answers.clear();
         SoundTest::TearDown();
@@ -154,6 +167,10 @@ private:
         int facing_updates;
         uint16_t random;
         uint32_t random_calls;
+        std::array<uint8_t, 5> loop_bytes;
+        std::array<console::Ref32<FighterRecord>, 4> loop_refs;
+        int16_t touching;
+        std::array<uint8_t, 2> editions;
     };
     std::unique_ptr<Saved> saved_;
 };
