@@ -1,7 +1,5 @@
 #include "games/galvo/engine/pending_f-states.h"
 
-#include "games/galvo/engine/core/hot_state.h"
-
 namespace galvo {
 
 namespace pending {
@@ -21,33 +19,6 @@ int32_t move_end_check(int32_t) { return hook("move_end_check"); }
 void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
 void special_move() { hook("special_move"); }
 int32_t cpu_attack_start() { return hook("cpu_attack_start"); }
-
-EffectObject* player_activate() {
-    hook("player_activate");
-    hot_state().cur_fighter->active() = 1;
-    return nullptr;
-}
-
-void player_walk_move() {
-    FighterRecord& f = *hot_state().cur_fighter;
-    if (f.dir_input() > 1 || !f.motion) return;
-    const int16_t* speeds = reinterpret_cast<const int16_t*>(f.motion.get());
-    const int32_t dx = speeds[(f.dir_input() ^ f.facing) & 1];
-    f.x += (f.facing == 1 ? -dx : dx) * 256;
-}
-
-int32_t player_land_check() {
-    FighterRecord& f = *hot_state().cur_fighter;
-    if (f.on_solid) {
-        f.landed_on_solid = 1;
-        return 1;
-    }
-    if (f.y_px() < 40) {
-        f.set_y_px(40);
-        return 1;
-    }
-    return 0;
-}
 
 void round_end_enter() { hook("round_end_enter"); }
 void hit_reaction_run() { hook("hit_reaction_run"); }

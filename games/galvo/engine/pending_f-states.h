@@ -21,13 +21,6 @@ void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
 void special_move();
 int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
 
-// Fighter helpers: the round's activation, the walk move by `motion` (two
-// 16-bit speeds for facing 0, by `dir_input` XOR `facing`, negated when
-// facing 1), the landing test (1 landed).
-EffectObject* player_activate();
-void player_walk_move();
-int32_t player_land_check();
-
 // Hit reactions and round end: the round-end entry and the action routines
 // of hit reactions (7), round end (8, 9), the thrown (10) and phase 2.
 void round_end_enter();

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/cpu/interpreter_tables.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-record.h"
 

@@ -2,7 +2,7 @@
 // guarding, landing), its forms of the turn, the crouch and the attack start
 // from its request bytes, and its move-end choice.
 #include "games/galvo/engine/fighters/post_step.h"
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
 

@@ -1,6 +1,6 @@
 // The ends of a move: back to standing, crouching, guarding, landing or a
 // fall. A computer fighter goes to the computer's entries at once.
-#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
 
@@ -107,10 +107,9 @@ void player_move_end_fall() {
     player_start_fall();
 }
 
-void player_move_end() {
-    if (states::crouching_frame()) return player_to_crouch();
-    player_to_stand();
-}
+// Crouching on a crouching frame, else standing: the fighter helpers' end by
+// the frame.
+void player_move_end() { player_end_by_frame(); }
 
 namespace {
 void requests_clear() {

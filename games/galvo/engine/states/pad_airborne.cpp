@@ -3,6 +3,7 @@
 // path shares.
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
 

@@ -1,6 +1,7 @@
 // The pad-driven fighter's routine: its start in the round, its run each
 // frame through the pad action table, and its end.
 #include "games/galvo/engine/fighters/fighter_timers.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"

@@ -1,5 +1,6 @@
 // Standing and walking: the standing action's entry and its choice of the
 // next action in a fixed order, and the walking step.
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/states/walk_speeds.h"

@@ -130,11 +130,13 @@ TEST_F(Distance, ThePlaceRelativeToTheOpponentAndConditionTen) {
         EXPECT_EQ(f.ai_target_x, c.target) << c.x;
         EXPECT_EQ(ai_condition(10, 0, 0), c.far) << c.x;
     }
-    // While the post-throw hold-off runs the facing is brought up to date first.
-    const int before = pending::facing_updates;
+    // While the post-throw hold-off runs the facing is brought up to date first:
+    // at 359 and 400 the opponent, on the right, turns to face smaller x.
+    o.facing_wanted = 1;
     post_throw_holdoff = 5;
     ai_target_from_opponent();
-    EXPECT_EQ(pending::facing_updates, before + 1);
+    EXPECT_EQ(o.facing_wanted, 0);
+    EXPECT_EQ(f.ai_target_x, 364) << "taken from the updated facing";
     // A condition past the table is a data error.
     EXPECT_FALSE(ai_condition(12, 0, 0));
     EXPECT_EQ(ai_last_data_error, AiDataError::command);

@@ -2,6 +2,7 @@
 // the computer with the ends they run.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/tests/states/states_guard.h"
 
 namespace galvo {
@@ -22,17 +23,17 @@ TEST_F(MoveEndsTest, BackToStandingRunsTheStandingStepAtOnce) {
         uint8_t rules;
         uint16_t buttons;
         int8_t cancel_after;
-        int facing_updates;
+        uint8_t other_wanted;  // the other side's facing target after the end
     } const cases[] = {
-        {"GALVO rules", 2, 0, 0, 1},
-        {"QZ3 rules: the cancel window and facing left alone", 0, 0, 4, 0},
-        {"a direction held: the walk starts", 2, kButtonRight, 0, 1},
+        {"GALVO rules: both facing targets set again", 2, 0, 0, 0},
+        {"QZ3 rules: the cancel window and facing targets left alone", 0, 0, 4, 1},
+        {"a direction held: the walk starts", 2, kButtonRight, 0, 0},
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
         attacking(f);
         f.rules_edition() = c.rules, f.buttons = c.buttons;
-        pending::facing_updates = 0;
+        fighters[1].facing_wanted = 1;  // side 1 stands right of side 0: its target is 0
         player_to_stand();
         EXPECT_EQ(f.action(), 0) << c.what;
         EXPECT_EQ(f.step, 1) << c.what;
@@ -41,7 +42,7 @@ TEST_F(MoveEndsTest, BackToStandingRunsTheStandingStepAtOnce) {
         EXPECT_EQ(f.air_attacking, 0) << c.what;
         EXPECT_EQ(f.shake_offset(), 0) << c.what;
         EXPECT_EQ(f.cancel_window, c.cancel_after) << c.what;
-        EXPECT_EQ(pending::facing_updates, c.facing_updates) << c.what;
+        EXPECT_EQ(fighters[1].facing_wanted, c.other_wanted) << c.what;
         // The choice ran: the held direction, the walk from bit 1 of walk_dir.
         EXPECT_EQ(f.dir_input(), c.buttons ? 1 : 3) << c.what;
         EXPECT_EQ(f.walk_dir, f.dir_input()) << c.what;
@@ -65,6 +66,7 @@ TEST_F(MoveEndsTest, ABufferedSpecialStartsAtTheMovesEnd) {
         attacking(f);
         f.rules_edition() = c.rules, f.special_buffered = c.buffered;
         f.facing = 1, f.facing_wanted = 0;
+        f.set_x_px(300);  // right of the opponent: the facing update keeps the target 0
         state_answers = {{"move_end_check", c.starts}};
         state_calls.clear();
         player_to_stand();
@@ -125,6 +127,25 @@ TEST_F(MoveEndsTest, TheOtherEnds) {
     EXPECT_EQ(f.ay, 72);
     EXPECT_EQ(f.cancel_window, 0);
     EXPECT_EQ(f.shake_offset(), 0);
+}
+
+TEST_F(MoveEndsTest, AMoveEndsCrouchingWhenTheFrameSaysSo) {
+    struct Case {
+        bool crouching;
+        uint8_t action;
+    } const cases[] = {{false, 0}, {true, 1}};
+    for (const Case& c : cases) {
+        FighterRecord& f = f0();
+        attacking(f);
+        f.buttons = c.crouching ? kButtonDown : 0;
+        f.anim = c.crouching ? crouching_frame() : standing_frame();
+        player_end_by_frame();
+        EXPECT_EQ(f.action(), c.action) << c.crouching;
+        f.anim = c.crouching ? crouching_frame() : standing_frame();
+        attacking(f);
+        player_move_end();
+        EXPECT_EQ(f.action(), c.action) << c.crouching << ": the same end";
+    }
 }
 
 TEST_F(MoveEndsTest, AComputerFighterGoesToItsOwnEntries) {

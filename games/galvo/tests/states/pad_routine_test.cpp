@@ -16,7 +16,8 @@ TEST_F(PadRoutineTest, TheStartActivatesTheFighterInItsEntryPose) {
     f.phase() = 0, f.dir_input() = 1, f.walk_dir = 0;
     fighter_routine_pad();
     EXPECT_EQ(f.phase(), 1);
-    EXPECT_EQ(state_calls, (std::vector<std::string>{"character_module_init", "player_activate"}));
+    EXPECT_EQ(state_calls, (std::vector<std::string>{"character_module_init"}));
+    EXPECT_EQ(f.active(), 1) << "activated";
     EXPECT_EQ(f.dir_input(), 2);
     EXPECT_EQ(f.walk_dir, 2);
     EXPECT_EQ(anim_set(f), 1);

@@ -53,7 +53,6 @@ protected:
         s.run = run_state, s.round = round_work;
         s.bytes = {fighters_frozen, rare_chance_flag, cpu_step_again};
         s.hook = pending::states_hook, s.record_hook = pending::fighter_routine_hook;
-        s.facing_updates = pending::facing_updates;
         s.random = random_state, s.random_calls = random_call_count;
         s.loop_bytes = {throw_side_bits, post_throw_holdoff, first_side_marker, front_fighter, front_fighter_prev};
         s.loop_refs = {order_first, order_second, throw_first, throw_second};
@@ -93,7 +92,6 @@ protected:
         run_state = s.run, round_work = s.round;
         fighters_frozen = s.bytes[0], rare_chance_flag = s.bytes[1], cpu_step_again = s.bytes[2];
         pending::states_hook = s.hook, pending::fighter_routine_hook = s.record_hook;
-        pending::facing_updates = s.facing_updates;
         random_state = s.random, random_call_count = s.random_calls;
         throw_side_bits = s.loop_bytes[0], post_throw_holdoff = s.loop_bytes[1], first_side_marker = s.loop_bytes[2];
         front_fighter = s.loop_bytes[3], front_fighter_prev = s.loop_bytes[4];
@@ -164,7 +162,6 @@ private:
         std::array<uint8_t, 3> bytes;
         int32_t (*hook)(const char*);
         void (*record_hook)(int);
-        int facing_updates;
         uint16_t random;
         uint32_t random_calls;
         std::array<uint8_t, 5> loop_bytes;
