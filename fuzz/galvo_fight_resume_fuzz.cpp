@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "fuzz/support/console_session.h"
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/flow/game_flow.h"
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run_state = RunState{};
         game_flow = GameFlowState{};
         pending::task_reset();
-        side_enable_mask = input[kRecordBytes] & 3;
+        active_sides = input[kRecordBytes] & 3;
         new_game_reset();
 
         auto* block = new CSaveBlockImpl(0);

@@ -108,7 +108,7 @@ void mode_new_game() {
     arcade_lists_clear();
     game_flow.mode = 1;
     game_flow.screen_prepared = 0;
-    no_player = side_enable_mask == 0;
+    no_player = active_sides == 0;
     sound_stop_engine();
     screen_layer_order = kLayerOrder;
     scene_reset();
@@ -143,7 +143,7 @@ void phase_game_over() {
         game_over_mark = 1;
         break;
     case 1:
-        if ((side_enable_mask & 3) == 0) game_flow.step = 2;
+        if ((active_sides & 3) == 0) game_flow.step = 2;
         break;
     case 2:
         if (screen_style1() || game_over_mark == 2) {
@@ -276,9 +276,9 @@ void new_game_reset() {
         f.side = uint8_t(s);
     }
     arcade_lists_clear();
-    const bool side0 = side_enable_mask & 1;
+    const bool side0 = active_sides & 1;
     if (side0) fighters[0].panel_active = 2, fighters[0].pad_driven = 1;
-    if ((side_enable_mask & 2) && !(play_kind == 2 && side0)) fighters[1].panel_active = 2, fighters[1].pad_driven = 1;
+    if ((active_sides & 2) && !(play_kind == 2 && side0)) fighters[1].panel_active = 2, fighters[1].pad_driven = 1;
 }
 
 int32_t challenger_check() {

@@ -1,3 +1,4 @@
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/fight/game_speed.h"
 
 #include "games/galvo/engine/objects/pools.h"
@@ -33,7 +34,7 @@ void skip_button_latch() {
     skip_flag = 0;
     if (extra_pass) return;
     for (int side = 0; side < 2; ++side) {
-        if ((side_enable_mask & (1 << side)) && (fighters[side].buttons & 0xfc)) {
+        if ((active_sides & (1 << side)) && (fighters[side].buttons & 0xfc)) {
             extra_pass = 1;
             skip_flag = 1;
             return;

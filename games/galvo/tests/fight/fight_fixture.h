@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
@@ -48,7 +49,7 @@ protected:
         for (uint8_t* b : {&round_intro_active, &intro_done, &opponent_marks, &no_player, &stage_order_taken,
                            &loaded_select, &all_clear_flag, &round_active, &last_opponent, &continue_over,
                            &game_over_mark, &game_over_flag, &challenger_music_pending, &training_dummy_stance,
-                           &training_player_side, &training_idle_count, &side_enable_mask, &demo_flag,
+                           &training_player_side, &training_idle_count, &active_sides, &demo_flag,
                            &no_damage, &fighters_frozen, &throw_side_bits, &select_finished, &versus_finished,
                            &slowmo_frames, &slowmo_period, &slowmo_divider, &slowmo_pending,
                            &text_slot, &menu_hold, &palette_fade_running})
@@ -81,7 +82,7 @@ protected:
         training_guard_countdown = 0;
         training_idle_count = 0;
         training_dummy_action = training_dummy_stance = training_player_side = 0;
-        side_enable_mask = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
+        active_sides = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
         slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
         pause_owner = -1;

@@ -1,5 +1,6 @@
 // The fight task: the round clock of the intro, the game speed of a fight,
 // new challengers, the game's reset and the challenger's screen.
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/fight/fight_task.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(FightTaskTest, ANewGameEnablesTheSidesOfTheMask) {
         {1, 0, 1, 0}, {2, 0, 0, 1}, {3, 0, 1, 1}, {3, 2, 1, 0}, {2, 2, 0, 1}, {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        side_enable_mask = c.mask, play_kind = c.kind;
+        active_sides = c.mask, play_kind = c.kind;
         game_flow.phase = 4, game_flow.timers[2] = 9;
         for (FighterRecord& f : fighters) f.character = 5, f.joined = 1, f.last_character = 3, f.opponent = nullptr;
         round_end_display = 0;
@@ -229,13 +230,13 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
 
 TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFiftyFrames) {
     flow_at(5, 0, 0);
-    side_enable_mask = 1;
+    active_sides = 1;
     fight_frame();
     EXPECT_EQ(game_flow.step, 1);
     EXPECT_EQ(game_over_mark, 1);
     fight_frame();
     EXPECT_EQ(game_flow.step, 1) << "a side is still enabled";
-    side_enable_mask = 0;
+    active_sides = 0;
     fight_frame();
     EXPECT_EQ(game_flow.step, 2);
     fight_frame();
@@ -276,7 +277,7 @@ TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
 
 TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
     game_flow.mode = 0;
-    side_enable_mask = 0;
+    active_sides = 0;
     fight_frame();
     EXPECT_EQ(game_flow.mode, 1);
     EXPECT_EQ(game_flow.phase, 0);

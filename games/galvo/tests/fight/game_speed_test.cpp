@@ -1,4 +1,5 @@
 // The fight's game speed and the screens' skip latch.
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/fight/game_speed.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(GameSpeedTest, HoldingAnAttackButtonOnAnEnabledSideAsksForASecondPass) {
         {"demonstration", 1, 1, 0x80, 0, 0, 0, 7},
     };
     for (const Case& c : cases) {
-        demo_flag = c.demo, side_enable_mask = c.mask;
+        demo_flag = c.demo, active_sides = c.mask;
         fighters[0].buttons = c.held0, fighters[1].buttons = c.held1;
         extra_pass = c.extra_before;
         skip_flag = 7;

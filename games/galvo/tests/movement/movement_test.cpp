@@ -251,7 +251,7 @@ TEST_F(MovementTest, ActivationSetsTheBodyFromTheTablesAndSpawnsTheCharactersObj
         {11, 0, 0, 24, 180, 16},
     };
     for (const Case& c : cases) {
-        std::memset(effect_pool, 0, sizeof effect_pool);
+        std::memset(static_cast<void*>(effect_pool), 0, sizeof effect_pool);
         FighterRecord& f = fighters[c.side];
         hot_state().cur_fighter = &f;
         hot_state().fighter_table[c.side].words[15] = console::Ref32<const uint32_t>(body_boxes).raw();
