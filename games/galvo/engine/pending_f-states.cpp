@@ -25,8 +25,6 @@ void hit_reaction_run() { hook("hit_reaction_run"); }
 void round_end_run() { hook("round_end_run"); }
 void thrown_run() { hook("thrown_run"); }
 void fighter_out_routine() { hook("fighter_out_routine"); }
-void player_vitality_update() { hook("player_vitality_update"); }
-void player_start_jump() { hook("player_start_jump"); }
 void cpu_stand_decide() { hook("cpu_stand_decide"); }
 void ai_resume_policy() { hook("ai_resume_policy"); }
 int32_t ai_opp_decide() { return hook("ai_opp_decide"); }

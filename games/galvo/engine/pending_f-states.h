@@ -29,10 +29,6 @@ void round_end_run();
 void thrown_run();
 void fighter_out_routine();
 
-// Vitality and jumps.
-void player_vitality_update();
-void player_start_jump();
-
 // Computer opponent: the deciding step of its standing action and the
 // resume policy after a move, a reaction or a landing.
 void cpu_stand_decide();

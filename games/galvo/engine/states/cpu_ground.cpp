@@ -3,6 +3,7 @@
 // character's checks, each step asking the reaction decisions first.
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/jumps.h"
 
 namespace galvo {
 

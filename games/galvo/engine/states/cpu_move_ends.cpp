@@ -5,6 +5,7 @@
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/jumps.h"
 
 namespace galvo {
 

@@ -1,6 +1,7 @@
 // The pad-driven crouching and turning actions.
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/jumps.h"
 
 namespace galvo {
 

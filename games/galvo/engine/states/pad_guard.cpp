@@ -2,6 +2,7 @@
 // guard released, 2 crouching guard held, 3 crouching guard released.
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/jumps.h"
 
 namespace galvo {
 

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
 
 namespace galvo {
 

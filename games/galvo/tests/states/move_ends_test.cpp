@@ -219,24 +219,28 @@ TEST_F(MoveEndsTest, ThePadsEndsByCode) {
         int8_t code;
         const char* routine;
         uint8_t action, step;
+        int16_t vy;  // 1824: character 0's straight-up jump, nothing held
     } const cases[] = {
-        {0, "", 0, 1},
-        {1, "round_end_enter", 5, 3},
-        {2, "", 3, 0},
-        {3, "", 1, 0},
-        {4, "player_start_jump", 5, 3},
-        {5, "", 1, 1},
-        {6, "", 2, 1},
-        {7, "", 5, 3},  // no such end
+        {0, "", 0, 1, 0},
+        {1, "round_end_enter", 5, 3, 0},
+        {2, "", 3, 0, 0},
+        {3, "", 1, 0, 0},
+        {4, "", 2, 0, 1824},
+        {5, "", 1, 1, 0},
+        {6, "", 2, 1, 0},
+        {7, "", 5, 3, 0},  // no such end
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
         attacking(f);
         f.facing = 1, f.facing_wanted = c.code == 2 ? 0 : 1, f.buttons = 0, f.recover_code = c.code;
+        f.character = 0, f.vx = f.vy = f.ax = 0;
         state_calls.clear();
         ground_recovery_run();
         EXPECT_EQ(f.action(), c.action) << int(c.code);
         EXPECT_EQ(f.step, c.step) << int(c.code);
+        EXPECT_EQ(f.vy, c.vy) << int(c.code);
+        EXPECT_EQ(f.vx, 0) << int(c.code);
         if (*c.routine) {
             EXPECT_TRUE(called(c.routine)) << int(c.code);
         }

@@ -46,7 +46,16 @@ TEST_F(PadRoutineTest, TheFighterLoopRunsItForPadDrivenFighters) {
     EXPECT_EQ(f0().x - x, 0x280 * 256) << "character 0's forward walk under GALVO rules";
 }
 
+// The action routine's stand-in lands a blow on the fighter it runs for.
+int32_t blow_in_action(const char* routine) {
+    state_hook(routine);
+    if (std::string(routine) != "input_track") blow_lands(*hot_state().cur_fighter);
+    return 0;
+}
+
 TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
+    // A blow landed by the action routine is taken up in the same frame: the
+    // vitality update comes after the action.
     struct Case {
         uint8_t action;
         const char* routine;  // the stand-in the action routine reaches
@@ -56,18 +65,24 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
+        f.vitality = f.vitality_seen = 100, f.hit_toggle = 0;
         f.action() = c.action, f.special_buffer_ok = 1;
+        pending::states_hook = blow_in_action;
         state_calls.clear();
         fighter_routine_pad();
-        EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track", c.routine, "player_vitality_update"}))
-            << int(c.action);
+        EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track", c.routine})) << int(c.action);
+        EXPECT_TRUE(blow_taken_up(f)) << int(c.action);
         EXPECT_EQ(f.special_buffer_ok, 0);
     }
-    // An action past the table: nothing runs but the frame's own work.
+    // An action past the table: nothing runs but the frame's own work, the
+    // vitality update with it.
+    pending::states_hook = state_hook;
     f0().action() = 11;
+    blow_lands(f0());
     state_calls.clear();
     fighter_routine_pad();
-    EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track", "player_vitality_update"}));
+    EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"}));
+    EXPECT_TRUE(blow_taken_up(f0()));
 }
 
 TEST_F(PadRoutineTest, FrozenFightersOnlyAnimate) {
@@ -75,10 +90,12 @@ TEST_F(PadRoutineTest, FrozenFightersOnlyAnimate) {
     f.action() = 0, f.step = 1, f.buttons = kButtonRight;
     player_anim_set0(kAnimStand);
     f.rehit_guard = 3;
+    blow_lands(f);
     fighters_frozen = 1;
     const int32_t x = f.x;
     fighter_routine_pad();
     EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"}));
+    EXPECT_TRUE(blow_untouched(f)) << "no vitality update";
     EXPECT_EQ(f.frame_timer(), kShown - 1);
     EXPECT_EQ(f.x, x);
     EXPECT_EQ(f.rehit_guard, 3);
@@ -100,8 +117,10 @@ TEST_F(PadRoutineTest, AHeldFighterFollowsItsHolderAndDoesNothingElse) {
 
     FighterRecord& f = f0();
     f.thrower = -1, f.action() = 0, f.step = 1, f.buttons = kButtonRight;
+    blow_lands(f);
     fighter_routine_pad();
     EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"}));
+    EXPECT_TRUE(blow_untouched(f)) << "no vitality update";
     EXPECT_EQ(f.x_px(), 280);
     EXPECT_EQ(f.y_px(), 52);
     EXPECT_EQ(anim_set(f), 31);
@@ -127,25 +146,35 @@ TEST_F(PadRoutineTest, TheTimersByRulesEdition) {
     }
 }
 
-// The hit reaction's stand-in ends the fighter's fight, as a knock-out does.
+// The hit reaction's stand-in lands a blow and ends the fighter's fight, as
+// a knock-out does.
 int32_t knock_out_in_reaction(const char* routine) {
-    state_hook(routine);
+    blow_in_action(routine);
     if (std::string(routine) == "hit_reaction_run") hot_state().cur_fighter->phase() = 2;
     return 0;
 }
 
 TEST_F(PadRoutineTest, UnderQz3TheVitalityIsTakenUpOnlyWhileFighting) {
+    // A fighter whose reaction ended its fight leaves the blow untaken under
+    // every rules edition (the other editions' vitality update itself looks
+    // at the phase); one still fighting takes it up.
     struct Case {
         uint8_t rules;
-        bool vitality;
-    } const cases[] = {{0, false}, {2, true}};
+        bool fight_ends, taken;
+    } const cases[] = {{0, true, false}, {0, false, true}, {2, true, false}, {2, false, true}};
     for (const Case& c : cases) {
         FighterRecord& f = f0();
         f.phase() = 1, f.rules_edition() = c.rules, f.action() = 7;
-        pending::states_hook = knock_out_in_reaction;
+        f.vitality = f.vitality_seen = 100, f.hit_toggle = 0;
+        pending::states_hook = c.fight_ends ? knock_out_in_reaction : blow_in_action;
         state_calls.clear();
         fighter_routine_pad();
-        EXPECT_EQ(called("player_vitality_update"), c.vitality) << int(c.rules);
+        EXPECT_EQ(blow_taken_up(f), c.taken) << int(c.rules) << " " << c.fight_ends;
+        if (!c.taken) {
+            EXPECT_TRUE(blow_untouched(f)) << int(c.rules);
+        }
+        if (!c.fight_ends) continue;
+        pending::states_hook = state_hook;
         state_calls.clear();
         fighter_routine_pad();
         EXPECT_EQ(state_calls, (std::vector<std::string>{"fighter_out_routine"})) << "phase 2: the out routine";

@@ -51,20 +51,22 @@ TEST_F(StandingTest, TheFirstTestThatAppliesDecides) {
         int16_t y;
         uint8_t action, step;
         const char* routine;  // the stand-in the choice ended in, or ""
+        bool jumps;
     } const cases[] = {
-        {"round decided before a turn", kButtonDown, 1, 0, 1, 1, 40, 0, 1, "round_end_enter"},
-        {"a turn before crouching", kButtonDown, 0, 0, 1, 1, 40, 3, 1, ""},
-        {"crouching before a standing move", kButtonDown, 0, 1, 1, 1, 40, 1, 0, ""},
-        {"a standing move before a jump", kButtonUp, 0, 1, 1, 1, 40, 5, 0, ""},
-        {"a jump before guarding", kButtonUp | kButtonLeft, 0, 1, 0, 1, 40, 0, 1, "player_start_jump"},
-        {"guarding before falling", kButtonLeft, 0, 1, 0, 1, 60, 4, 0, ""},
-        {"in the air: a fall", 0, 0, 1, 0, 0, 60, 2, 1, ""},
-        {"else walking", kButtonRight, 0, 1, 0, 0, 40, 0, 1, ""},
+        {"round decided before a turn", kButtonDown, 1, 0, 1, 1, 40, 0, 1, "round_end_enter", false},
+        {"a turn before crouching", kButtonDown, 0, 0, 1, 1, 40, 3, 1, "", false},
+        {"crouching before a standing move", kButtonDown, 0, 1, 1, 1, 40, 1, 0, "", false},
+        {"a standing move before a jump", kButtonUp, 0, 1, 1, 1, 40, 5, 0, "", false},
+        {"a jump before guarding", kButtonUp | kButtonLeft, 0, 1, 0, 1, 40, 2, 0, "", true},
+        {"guarding before falling", kButtonLeft, 0, 1, 0, 1, 60, 4, 0, "", false},
+        {"in the air: a fall", 0, 0, 1, 0, 0, 60, 2, 1, "", false},
+        {"else walking", kButtonRight, 0, 1, 0, 0, 40, 0, 1, "", false},
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
         standing(f);
         f.buttons = c.buttons, f.facing = 1, f.facing_wanted = c.wanted, f.set_y_px(c.y), f.gap = 20;
+        f.character = 0, f.vx = f.vy = f.ax = f.ay = 0;
         round_work.round_winner = c.winner;
         fighters[1].attacking = uint8_t(c.opp_attacking);
         state_answers = {{"stand_check", c.stand_move}, {"crouch_check", 0}};
@@ -75,7 +77,16 @@ TEST_F(StandingTest, TheFirstTestThatAppliesDecides) {
         if (*c.routine) {
             EXPECT_TRUE(called(c.routine)) << c.what;
         }
-        EXPECT_FALSE(c.action != 0 && called("player_start_jump")) << c.what;
+        // Character 0's backward jump under GALVO rules (left held, facing
+        // right), mirrored, in its animation's variant 1; no other choice
+        // gives the fighter a jump's velocities.
+        EXPECT_EQ(f.vx, c.jumps ? -1024 : 0) << c.what;
+        EXPECT_EQ(f.vy, c.jumps ? 1856 : 0) << c.what;
+        if (c.jumps) {
+            EXPECT_EQ(f.ay, 80) << c.what;
+            EXPECT_EQ(anim_set(f), 4) << c.what;
+            EXPECT_EQ(anim_variant(f), 1) << c.what;
+        }
     }
 }
 
