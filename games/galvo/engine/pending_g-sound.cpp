@@ -2,11 +2,10 @@
 #include "games/galvo/engine/pending_g-sound.h"
 
 #include "games/galvo/engine/files/host_path.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "shell/platform/psx/file.h"
 
 namespace galvo {
-
-uint8_t side_mode = 1;
 
 uint8_t* stage_buffer_half() {
     static uint8_t buffer[2 * kStageHalfBytes];

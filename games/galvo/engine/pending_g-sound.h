@@ -6,11 +6,10 @@
 
 namespace galvo {
 
-// Asset loaders: the side-mode byte (1 = the first half of the staging
-// buffer), the staging buffer's half it picks, and the load of a whole file
-// by its development name into a destination of `capacity` bytes: the bytes
-// read, or -1 when the file is not there or does not fit.
-extern uint8_t side_mode;
+// Asset loaders: the staging buffer's half that the loaders' `side_mode`
+// picks (1 the first), and the load of a whole file by its development name
+// into a destination of `capacity` bytes: the bytes read, or -1 when the file
+// is not there or does not fit.
 constexpr int32_t kStageHalfBytes = 458752;
 uint8_t* stage_buffer_half();
 int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity);

@@ -72,7 +72,7 @@ static_assert(sizeof(FileListEntry) == 72);
 constexpr uint8_t kFileListLast = 0x80;
 // Selects the side buffer of side-relative entries and stage loads: 1 the
 // first, any other value the second.
-extern uint8_t side_order;
+extern uint8_t side_mode;
 // Every entry up to the one with bit 7; the last close result (-1 for an
 // empty list).
 int32_t file_list_load(const FileListEntry* list);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/sound/music.h"

@@ -42,7 +42,7 @@ TEST_F(FileLoads, SideRelativeEntriesMoveToTheSecondBufferUnlessTheSideOrderIsOn
         [&] {
             for (const Case& c : cases) {
                 std::memset(side_graphics, 0, sizeof side_graphics);
-                side_order = c.order;
+                side_mode = c.order;
                 const FileListEntry list[] = {list_entry("host0:galvo\\char\\g_sel.dat", side_graphics[0] + 16,
                                                          static_cast<uint8_t>(c.flag | kFileListLast))};
                 EXPECT_EQ(file_list_load(list), 0);
