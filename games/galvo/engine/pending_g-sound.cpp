@@ -2,15 +2,9 @@
 #include "games/galvo/engine/pending_g-sound.h"
 
 #include "games/galvo/engine/files/host_path.h"
-#include "games/galvo/engine/loaders/loaders.h"
 #include "shell/platform/psx/file.h"
 
 namespace galvo {
-
-uint8_t* stage_buffer_half() {
-    static uint8_t buffer[2 * kStageHalfBytes];
-    return side_mode == 1 ? buffer : buffer + kStageHalfBytes;
-}
 
 int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity) {
     const int32_t slot = host_path_map(name, 0);

@@ -6,12 +6,9 @@
 
 namespace galvo {
 
-// Asset loaders: the staging buffer's half that the loaders' `side_mode`
-// picks (1 the first), and the load of a whole file by its development name
-// into a destination of `capacity` bytes: the bytes read, or -1 when the file
-// is not there or does not fit.
-constexpr int32_t kStageHalfBytes = 458752;
-uint8_t* stage_buffer_half();
+// Asset loaders: the load of a whole file by its development name into a
+// destination of `capacity` bytes: the bytes read, or -1 when the file is not
+// there or does not fit.
 int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity);
 
 // Game modes: the play kind (3 training) and its sub-kind.

@@ -11,6 +11,8 @@ namespace galvo {
 alignas(8) uint8_t screen_files[7][kScreenFileBytes];
 uint8_t side_mode = 1;
 
+uint8_t* stage_buffer_half() { return side_graphics[side_mode == 1 ? 0 : 1]; }
+
 namespace {
 
 struct ScreenFile {

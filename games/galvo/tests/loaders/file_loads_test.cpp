@@ -55,6 +55,19 @@ TEST_F(FileLoads, SideRelativeEntriesMoveToTheSecondBufferUnlessTheSideOrderIsOn
         [](const std::string& data) { write_small(data, "GALVO/DEMO/G_SEL.DAT", "SEL"); });
 }
 
+TEST_F(FileLoads, TheStagingBufferIsTheSideBufferTheSideModeSelects) {
+    // Two buffers 0x70000 bytes apart: 1 the first, any other value the second.
+    struct Case {
+        uint8_t mode;
+        int side;
+    } const cases[] = {{1, 0}, {0, 1}, {2, 1}, {255, 1}};
+    for (const Case& c : cases) {
+        side_mode = c.mode;
+        EXPECT_EQ(stage_buffer_half(), side_graphics[c.side]) << int(c.mode);
+        EXPECT_EQ(side_graphics[1] - side_graphics[0], 0x70000);
+    }
+}
+
 TEST_F(FileLoads, AListStopsAtItsLastEntryAndPassesOverNamesItCannotOpen) {
     run_on_disc(
         [&] {
