@@ -22,9 +22,6 @@ void note(int id) {
 uint8_t air_move_bytes[2];
 }  // namespace
 
-void character_module_init() { note(1); }
-void player_walk() { note(3); }
-void player_start_fall() { note(6); }
 void cpu_action_routine() {
     note(7);
     if (pending::action_hook) pending::action_hook();
@@ -35,7 +32,6 @@ void cpu_crouch() { note(10); }
 void cpu_guard() { note(11); }
 void cpu_attack_start(int) { note(12); }
 void cpu_return_to_stand() { note(13); }
-void fighter_out_routine() { note(14); }
 void char_state_dispatch() { note(15); }
 void throw_box_select(int) { note(16); }
 void char8_palette_restore() { note(17); }

@@ -10,24 +10,19 @@
 
 namespace galvo {
 
-// Character modules: the computer-driven module's init; character 8's state
+// Character modules (the module's init: pending_f-states.h): character 8's state
 // dispatch (run alone while character 8's entrance plays); character 8's
 // palette put back to the one its init saved; character 7's air-move byte.
-void character_module_init();
 void char_state_dispatch();
 void char8_palette_restore();
 uint8_t& char7_air_move(FighterRecord& f);
 
-// Engine: the standing walk by `dir_input`; the fall; the throw box `box` of the
+// Engine: the throw box `box` of the
 // side's throw-box table loaded into the fighter, and its test against the
 // opponent's body (nonzero on contact).
-void player_walk();
-void player_start_fall();
 void throw_box_select(int box);
 uint8_t throw_box_test();
 
-// The fighter's leaving routine (phase 2).
-void fighter_out_routine();
 
 // The computer fighter's action routines: the action table by `action`, and
 // the round over, turn, crouch, guard, attack start and return to standing

@@ -12,6 +12,8 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/vitality/jumps.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
@@ -92,9 +94,9 @@ void ai_frame() {
     int runs = 0;
     if (f.action() != 7 && f.action() != 10) run_levels(runs);
     do {
-        ai_restate = false;
+        cpu_step_again = 0;
         cpu_action_routine();
-        if (!ai_restate) break;
+        if (!cpu_step_again) break;
         run_levels(runs);
     } while (runs <= kAiRunsPerFrame);
     player_vitality_update();

@@ -12,7 +12,7 @@
 namespace galvo {
 
 bool ai_rerun = false;
-bool ai_restate = false;
+uint8_t cpu_step_again = 0;
 
 namespace {
 

@@ -8,9 +8,10 @@ namespace galvo {
 
 // Interpreter globals, valid while one fighter's frame runs: run the level
 // again (an action ended or a reaction ended on its first fetch), and run the
-// action routine again (a reaction started or ended).
+// action routine again (a reaction started or ended, or a move ended and the
+// fighter stands again).
 extern bool ai_rerun;
-extern bool ai_restate;
+extern uint8_t cpu_step_again;
 
 // One fetch at the fighter's level; a change of `cpu_aggression` since the
 // scripts were chosen chooses them anew first.

@@ -75,7 +75,7 @@ void end_reaction(int a, bool restate) {
         f.ai_phase = 0, f.ai_step = 0, f.cpu_guard_request = 0;
         f.cpu_walk_dir |= 2;
     }
-    if (restate) ai_restate = true;
+    if (restate) cpu_step_again = 1;
 }
 
 uint8_t header_of_level(const FighterRecord& f) {

@@ -93,7 +93,7 @@ private:
         bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
         pending::ai_call_count = 0, pending::throw_box_answer = 0, pending::shot_live = 1;
         pending::action_hook = nullptr;
-        ai_rerun = ai_restate = ai_continue = false;
+        ai_rerun = ai_continue = false, cpu_step_again = 0;
     }
     // In the program's data: a script's address is kept in 32 bits.
     static inline uint8_t scripts_[4][256];

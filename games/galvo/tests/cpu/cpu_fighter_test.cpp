@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/tests/cpu/ai_guard.h"
 
 namespace galvo {
@@ -29,9 +31,15 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         uint8_t alt;
     } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 1}, {2, 1, 0, 1}, {3, 0, 7, 1}};
     const uint32_t* mains = at<uint32_t>(hot_state().fighter_table[0].words[kCpuScriptsWord]);
+    static int module_inits;
+    pending::states_hook = [](const char* routine) {
+        module_inits += std::string(routine) == "character_module_init";
+        return 0;
+    };
     for (const auto& c : cases) {
         FighterRecord& f = fighters[0];
         f = FighterRecord{};
+        module_inits = 0;
         f.opponent = &fighters[1];
         f.phase() = 0, f.character = c.character, f.rounds_won = c.won, f.cpu_aggression = 3;
         rounds_played = c.played;
@@ -46,8 +54,10 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_EQ(f.ai_air_min_height, c.character == 7 ? 104 : 120);
         EXPECT_EQ(f.dir_input(), 2);
         EXPECT_EQ(f.walk_dir, 2);
-        EXPECT_EQ(ai_calls(), (std::vector<int>{1}));
+        EXPECT_EQ(module_inits, 1);
+        EXPECT_TRUE(ai_calls().empty());
     }
+    pending::states_hook = nullptr;
 }
 
 TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
@@ -65,8 +75,8 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
         {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 12},
         {"jump: action 2", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, -1},
         {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 11},
-        {"the object stood on is gone", [](FighterRecord& f) { f.landed_on_solid = 1; }, 6},
-        {"walk", [](FighterRecord& f) { f.landed_on_solid = 1, f.on_solid = 1; }, 3},
+        {"the object stood on is gone: a fall", [](FighterRecord& f) { f.landed_on_solid = 1; }, -2},
+        {"walk", [](FighterRecord& f) { f.landed_on_solid = 1, f.on_solid = 1; }, -3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,9 +87,12 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
         c.set(f);
         pending::ai_call_count = 0;
         cpu_stand_decide();
-        if (c.call >= 0) EXPECT_EQ(f.dir_input(), 1);  // a jump's frame load takes the byte
-        if (c.call < 0) {
+        if (c.call >= 0) EXPECT_EQ(f.dir_input(), 1);  // a jump's or fall's frame load takes the byte
+        if (c.call == -1) {
             EXPECT_EQ(f.action(), 2);
+            EXPECT_TRUE(ai_calls().empty());
+        } else if (c.call < -1) {
+            EXPECT_EQ(f.landed_on_solid, c.call == -2 ? 0 : 1);
             EXPECT_TRUE(ai_calls().empty());
         } else if (c.call) {
             EXPECT_EQ(ai_calls(), (std::vector<int>{c.call}));

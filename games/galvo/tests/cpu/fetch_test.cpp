@@ -103,14 +103,14 @@ TEST_F(FetchTest, AReactionEndsOnAFlowCommandOrAVanishedThreatOfKind8Or25) {
         f.ai_level = int8_t(c.level), f.ai_phase = 0, f.ai_return_level = 1;
         f.ai_threat_kind = c.kind, f.ai_threat = c.threat;
         f.cpu_guard_request = 1;
-        ai_rerun = ai_restate = false;
+        ai_rerun = cpu_step_again = 0;
         ai_run_level();
         EXPECT_EQ(*ai_position_of(f, c.level), c.pos_after);
         EXPECT_EQ(f.ai_level, 1);  // back where the reaction came from
         EXPECT_EQ(f.ai_phase, 0);
         EXPECT_EQ(f.cpu_guard_request, 0);
         EXPECT_TRUE(ai_rerun);
-        EXPECT_FALSE(ai_restate);
+        EXPECT_EQ(cpu_step_again, 0);
     }
     // With the threat still armed, kind 8 fetches and runs its crouch.
     put(2, {0x02, 0x06, 0x00, 0x80});

@@ -127,7 +127,7 @@ TEST_F(ReactionsTest, ReactionsStartSwitchAndEndBackWhereTheyCameFrom) {
     f.ai_react_enable_saved[0] = 0;
     f.cpu_attack_request = f.cpu_guard_request = 1, f.ai_phase = 1;
     ASSERT_EQ(ai_threat_decide(), 1);
-    ai_restate = false;
+    cpu_step_again = 0;
     ai_threat_start(1);
     EXPECT_EQ(f.ai_level, 2);
     EXPECT_EQ(f.ai_return_level, 1);
@@ -135,7 +135,7 @@ TEST_F(ReactionsTest, ReactionsStartSwitchAndEndBackWhereTheyCameFrom) {
     EXPECT_TRUE(f.ai_script2);
     EXPECT_EQ(f.ai_react_enable[0], 0);
     EXPECT_EQ(f.cpu_attack_request | f.cpu_guard_request | uint8_t(f.ai_phase), 0);
-    EXPECT_TRUE(ai_restate);
+    EXPECT_EQ(cpu_step_again, 1);
     // Once started this frame, no second start.
     EXPECT_EQ(ai_threat_decide(), 0);
     f.ai_threat_started = 0;
@@ -214,7 +214,7 @@ TEST_F(ReactionsTest, TheResumePolicyByHeader) {
         f.ai_header0 = f.ai_header1 = f.ai_header2 = c.header;
         f.ai_pos0 = f.ai_pos1 = 5, f.ai_phase = 1, f.ai_step = 2;
         f.cpu_attack_request = f.ai_sub_trigger = 1, f.cpu_walk_dir = 0;
-        ai_restate = false;
+        cpu_step_again = 0;
         ai_resume_policy();
         EXPECT_EQ(f.ai_level, c.level_after);
         EXPECT_EQ(f.ai_pos0, c.pos0);
@@ -222,7 +222,7 @@ TEST_F(ReactionsTest, TheResumePolicyByHeader) {
         EXPECT_EQ(f.ai_phase, c.phase);
         EXPECT_EQ(f.cpu_attack_request | f.ai_sub_trigger, 0);
         EXPECT_EQ(f.cpu_walk_dir, 2);
-        EXPECT_FALSE(ai_restate);
+        EXPECT_EQ(cpu_step_again, 0);
     }
     // Policy 7: the computer's return to standing.
     f.ai_level = 0, f.ai_header0 = 0x0E;

@@ -1,0 +1,44 @@
+// What the basic fighter states call of engine parts that are not in the
+// tree yet, with the names and arguments those parts give them; minimal
+// stand-ins in pending_f-states.cpp, each gone when its part lands.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+// Character-module frame: the start of the fighter's character module, and
+// the routines of the side's character table the states call (nonzero from a
+// check: the character started a move).
+void character_module_init();
+void input_track();
+int32_t stand_check();
+int32_t crouch_check();
+int32_t air_check();
+int32_t move_end_check(int32_t side);
+void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
+void special_move();
+int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
+
+// Hit reactions and round end: the round-end entry and the action routines
+// of hit reactions (7), round end (8, 9), the thrown (10) and phase 2.
+void round_end_enter();
+void hit_reaction_run();
+void round_end_run();
+void thrown_run();
+void fighter_out_routine();  // also calls the fighter loop's routine hook with 1
+
+// Computer opponent (cpu/): the standing decision, the resume policy, the
+// reaction decisions and the step loop's flag are real.
+
+namespace pending {
+// The stand-ins call this, when set, with the routine's name and the current
+// fighter; its result is a check's result (0 otherwise).
+extern int32_t (*states_hook)(const char* routine);
+}  // namespace pending
+
+}  // namespace galvo
