@@ -11,7 +11,6 @@ int ai_calls[32];
 int ai_call_count = 0;
 uint8_t throw_box_answer = 0;
 uint8_t shot_live = 1;
-void (*action_hook)() = nullptr;
 }  // namespace pending
 
 namespace {
@@ -22,16 +21,6 @@ void note(int id) {
 uint8_t air_move_bytes[2];
 }  // namespace
 
-void cpu_action_routine() {
-    note(7);
-    if (pending::action_hook) pending::action_hook();
-}
-void cpu_round_over() { note(8); }
-void cpu_turn() { note(9); }
-void cpu_crouch() { note(10); }
-void cpu_guard() { note(11); }
-void cpu_attack_start(int) { note(12); }
-void cpu_return_to_stand() { note(13); }
 void char_state_dispatch() { note(15); }
 void throw_box_select(int) { note(16); }
 void char8_palette_restore() { note(17); }

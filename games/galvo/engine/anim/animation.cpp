@@ -37,8 +37,10 @@ void player_anim_step() {
 void player_anim_set(uint8_t animation, uint8_t variant) {
     FighterRecord* f = hot_state().cur_fighter.get();
     const uint32_t* sets = at<uint32_t>(hot_state().fighter_table[f->side].words[11]);
-    const uint32_t* variants = at<uint32_t>(sets[animation]);
-    table_frame_load(f, at<uint8_t>(variants[variant]));
+    // A side whose module has entered no animation sets keeps its frame.
+    const uint32_t* variants = sets ? at<uint32_t>(sets[animation]) : nullptr;
+    const uint8_t* frame = variants ? at<uint8_t>(variants[variant]) : nullptr;
+    if (frame) table_frame_load(f, frame);
 }
 
 void player_anim_set0(uint8_t animation) { player_anim_set(animation, 0); }

@@ -23,8 +23,6 @@ namespace {
 
 FighterRecord& me() { return *hot_state().cur_fighter; }
 
-constexpr int kAnimationSetsWord = 11;  // the FighterTable word of the animation sets
-
 // The level runner until it stops asking to run again; bounded per frame.
 void run_levels(int& runs) {
     do {
@@ -69,8 +67,7 @@ void cpu_fighter_start() {
     }
     f.ai_air_height_gap = ai_air_height_gaps[c];
     f.ai_air_min_height = f.character == 7 ? 104 : 120;
-    // A side whose module has entered no animation sets keeps its frame.
-    if (hot_state().fighter_table[f.side & 1].words[kAnimationSetsWord]) player_anim_set0(1);
+    player_anim_set0(1);
 }
 
 void cpu_fighter_run() {
@@ -95,7 +92,7 @@ void ai_frame() {
     if (f.action() != 7 && f.action() != 10) run_levels(runs);
     do {
         cpu_step_again = 0;
-        cpu_action_routine();
+        cpu_action_step();
         if (!cpu_step_again) break;
         run_levels(runs);
     } while (runs <= kAiRunsPerFrame);
@@ -105,14 +102,14 @@ void ai_frame() {
 void cpu_stand_decide() {
     FighterRecord& f = me();
     f.dir_input() = f.cpu_walk_dir;
-    if (round_work.round_winner) return cpu_round_over();
-    if (f.facing_wanted != f.facing) return cpu_turn();
-    if (f.cpu_crouch_request) return cpu_crouch();
+    if (round_work.round_winner) return round_end_enter();
+    if (f.facing_wanted != f.facing) return cpu_to_turn();
+    if (f.cpu_crouch_request) return cpu_to_crouch();
     if (const int r = ai_opp_decide()) return ai_opp_start(r);
     if (const int r = ai_threat_decide()) return ai_threat_start(r);
-    if (f.cpu_attack_request) return cpu_attack_start(0);
+    if (f.cpu_attack_request) return cpu_attack_start_move(0);
     if (f.cpu_jump_request) return player_start_jump();
-    if (f.cpu_guard_request) return cpu_guard();
+    if (f.cpu_guard_request) return cpu_guard_start();
     if (f.landed_on_solid && !f.on_solid) {
         f.landed_on_solid = 0;
         return player_start_fall();

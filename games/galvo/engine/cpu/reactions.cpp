@@ -10,6 +10,7 @@
 #include "games/galvo/engine/cpu/script_select.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
 namespace {
@@ -120,7 +121,7 @@ void policy(int p, uint8_t h) {
             f.ai_pos0 = 1;
             return ai_sub_timer_tick();
         case 6: return policy(ai_chance_word(kCpuChanceScriptWord) ? 4 : 5, h);
-        default: return cpu_return_to_stand();
+        default: return cpu_stand_entry();
     }
 }
 

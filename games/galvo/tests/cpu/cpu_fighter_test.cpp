@@ -4,6 +4,8 @@
 // same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -56,52 +58,72 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_EQ(f.walk_dir, 2);
         EXPECT_EQ(module_inits, 1);
         EXPECT_TRUE(ai_calls().empty());
+        EXPECT_TRUE(f.anim) << "animation 1's first frame";
     }
     pending::states_hook = nullptr;
+    // A side whose module entered no animation sets keeps its frame.
+    FighterRecord& f = fighters[0];
+    f = FighterRecord{};
+    f.opponent = &fighters[1];
+    hot_state().fighter_table[0].words[11] = 0;
+    fighter_routine_cpu();
+    EXPECT_EQ(f.phase(), 1);
+    EXPECT_FALSE(f.anim);
 }
 
 TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
     FighterRecord& f = fighters[0];
     using Set = void (*)(FighterRecord& f);
+    // What each choice leaves: the action it starts (-1: stays 0), the
+    // round-end entry, the reaction level.
     const struct {
         const char* what;
         Set set;
-        int call;  // 0: an opportunity reaction started
+        int action;
+        bool round_end;
+        int8_t level;
+        bool walk_kept;  // dir_input took cpu_walk_dir and kept it
     } cases[] = {
-        {"round over", [](FighterRecord& f) { round_work.round_winner = 1, f.facing_wanted = 1; }, 8},
-        {"turn", [](FighterRecord& f) { f.facing_wanted = 1, f.cpu_crouch_request = 1; }, 9},
-        {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 10},
-        {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, 0},
-        {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 12},
-        {"jump: action 2", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, -1},
-        {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 11},
-        {"the object stood on is gone: a fall", [](FighterRecord& f) { f.landed_on_solid = 1; }, -2},
-        {"walk", [](FighterRecord& f) { f.landed_on_solid = 1, f.on_solid = 1; }, -3},
+        {"round over", [](FighterRecord& f) { round_work.round_winner = 1, f.facing_wanted = 1; }, -1, true, 0, true},
+        {"turn", [](FighterRecord& f) { f.facing_wanted = 1, f.cpu_guard_request = 1; }, 4, false, 0, false},
+        {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 1, false, 0, false},
+        {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, -1, false, 3, true},
+        {"threat", [](FighterRecord& f) { f.ai_threat = 1, f.cpu_attack_request = 1; }, -1, false, 2, true},
+        {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 5, false, 0, true},
+        {"jump", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, 2, false, 0, false},
+        {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 4, false, 0, false},
+    };
+    static bool round_end;
+    pending::states_hook = [](const char* routine) {
+        round_end |= std::string(routine) == "round_end_enter";
+        return 0;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         f = FighterRecord{};
-        f.opponent = &fighters[1];
+        f.opponent = &fighters[1], f.in_use = 1;
         f.cpu_walk_dir = 1;
-        round_work.round_winner = 0;
+        round_work.round_winner = 0, round_end = false;
         c.set(f);
-        pending::ai_call_count = 0;
         cpu_stand_decide();
-        if (c.call >= 0) EXPECT_EQ(f.dir_input(), 1);  // a jump's or fall's frame load takes the byte
-        if (c.call == -1) {
-            EXPECT_EQ(f.action(), 2);
-            EXPECT_TRUE(ai_calls().empty());
-        } else if (c.call < -1) {
-            EXPECT_EQ(f.landed_on_solid, c.call == -2 ? 0 : 1);
-            EXPECT_TRUE(ai_calls().empty());
-        } else if (c.call) {
-            EXPECT_EQ(ai_calls(), (std::vector<int>{c.call}));
-        } else {
-            EXPECT_EQ(f.ai_level, 3);
-            EXPECT_TRUE(ai_calls().empty());
-        }
+        EXPECT_EQ(f.action(), c.action < 0 ? 0 : c.action);
+        EXPECT_EQ(round_end, c.round_end);
+        EXPECT_EQ(f.ai_level, c.level);
+        if (c.walk_kept) EXPECT_EQ(f.dir_input(), 1);
     }
+    // The stage object stood on is gone: the flag drops and the fall starts;
+    // standing on it, the walk.
+    f = FighterRecord{};
+    f.opponent = &fighters[1], f.in_use = 1, f.landed_on_solid = 1;
+    cpu_stand_decide();
+    EXPECT_EQ(f.landed_on_solid, 0);
+    f = FighterRecord{};
+    f.opponent = &fighters[1], f.in_use = 1, f.landed_on_solid = 1, f.on_solid = 1;
+    cpu_stand_decide();
+    EXPECT_EQ(f.landed_on_solid, 1);
+    EXPECT_EQ(f.action(), 0);
     round_work.round_winner = 0;
+    pending::states_hook = nullptr;
 }
 
 TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNeverWait) {
@@ -120,7 +142,7 @@ TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNev
         pending::ai_call_count = 0;
         ai_frame();
         EXPECT_EQ(f.ai_pos0, 1) << int(action);
-        EXPECT_EQ(ai_calls(), (std::vector<int>{7})) << int(action);  // the action routine only
+        EXPECT_TRUE(ai_calls().empty()) << int(action);  // the action routine only
     }
 }
 
@@ -129,14 +151,14 @@ TEST_F(CpuFighterTest, AFrameOfCharacter8AndOfFrozenFighters) {
     const struct {
         const char* what;
         uint8_t character, played, entrance, step, button, frozen;
-        std::vector<int> calls;  // 15 state dispatch, 17 palette, 7 action routine
+        std::vector<int> calls;  // 15 state dispatch, 17 palette
         bool scripts_ran;
     } cases[] = {
         {"character 8's entrance in the first round", 8, 0, 1, 0, 0, 0, {15}, false},
-        {"character 8's palette put back", 8, 1, 1, 0, 0, 0, {17, 7}, true},
-        {"not in its step 3 without a button", 8, 0, 0, 3, 0, 0, {7}, true},
-        {"step 3 with a button", 8, 0, 0, 3, 1, 0, {17, 7}, true},
-        {"character 0", 0, 0, 1, 0, 0, 0, {7}, true},
+        {"character 8's palette put back", 8, 1, 1, 0, 0, 0, {17}, true},
+        {"not in its step 3 without a button", 8, 0, 0, 3, 0, 0, {}, true},
+        {"step 3 with a button", 8, 0, 0, 3, 1, 0, {17}, true},
+        {"character 0", 0, 0, 1, 0, 0, 0, {}, true},
         {"frozen: the animation only", 0, 0, 0, 0, 0, 1, {}, false},
     };
     for (const auto& c : cases) {
@@ -167,15 +189,6 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
         f.vitality = f.vitality_seen = 144;
         for (int8_t& d : f.cpu_delays) d = 6;
     }
-    // The standing action's deciding step, with a walk that moves by
-    // `dir_input` and keeps the gap.
-    pending::action_hook = [] {
-        FighterRecord& f = *hot_state().cur_fighter;
-        if (f.action() == 0) cpu_stand_decide();
-        if (f.dir_input() < 2) f.set_x_px(f.x_px() + (f.dir_input() ? 2 : -2));
-        f.cpu_attack_request = 0;
-        f.gap = int16_t(std::abs(f.x_px() - f.opponent->x_px()) - 32);
-    };
     random_state = seed;
     std::vector<std::pair<uint32_t, int>> out;
     for (int n = 0; n < frames; ++n) {
@@ -184,6 +197,8 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
             hot_state().cur_fighter = &f;
             fighter_routine_cpu();
         }
+        // The gaps the fighter loop's post-step would measure.
+        for (FighterRecord& f : fighters) f.gap = int16_t(std::max(0, std::abs(f.x_px() - f.opponent->x_px()) - 32));
         uint32_t h = 2166136261u;
         for (const FighterRecord& f : fighters) {
             const auto* b = reinterpret_cast<const uint8_t*>(&f);
@@ -191,7 +206,6 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
         }
         out.emplace_back(h, AiGuard::draws_since(before));
     }
-    pending::action_hook = nullptr;
     hot_state().cur_fighter = &fighters[0];
     return out;
 }

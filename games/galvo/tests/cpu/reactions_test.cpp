@@ -224,10 +224,13 @@ TEST_F(ReactionsTest, TheResumePolicyByHeader) {
         EXPECT_EQ(f.cpu_walk_dir, 2);
         EXPECT_EQ(cpu_step_again, 0);
     }
-    // Policy 7: the computer's return to standing.
+    // Policy 7: the computer's return to standing, then its standing action.
     f.ai_level = 0, f.ai_header0 = 0x0E;
+    f.action() = 5, f.attacking = 1, f.walk_dir = 0;
     ai_resume_policy();
-    EXPECT_EQ(ai_calls(), (std::vector<int>{13}));
+    EXPECT_EQ(f.action(), 0);
+    EXPECT_EQ(f.attacking, 0);
+    EXPECT_EQ(f.walk_dir & 2, 2);
 }
 
 TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecomeKind23) {
