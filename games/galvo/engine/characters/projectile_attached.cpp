@@ -35,7 +35,7 @@ void attached_flight(EffectObject* p) {
             p->vitality = 0;
         }
         if (p->attr >= 0) {
-            obj_anim_step_table(p);
+            if (p->anim) obj_anim_step_table(p);
             obj_draw_register(p);
             return;
         }

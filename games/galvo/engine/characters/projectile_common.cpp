@@ -58,7 +58,8 @@ const AnimFrame8* projectile_anim(const EffectObject* p, uint8_t array, uint8_t 
 void projectile_start(EffectObject* p, uint8_t type) {
     const ProjectileKind& kind = projectile_kind(type);
     const FighterRecord* owner = p->owner.get();
-    const uint8_t strength = p->sub_type;
+    // Strengths are 0 to 2: the tables by strength have three entries.
+    const uint8_t strength = p->sub_type > 2 ? 2 : p->sub_type;
     const bool low = type == 4 && effect_fields(p).variant != 0;
     p->state = kProjectileFlight;
     p->layer = 0;

@@ -35,7 +35,7 @@ void straight_flight(EffectObject* p) {
     projectile_hit_check(p);
     if (p->vitality >= 0 && p->visible != 0) {
         obj_move_table(p);
-        obj_anim_step_table(p);
+        if (p->anim) obj_anim_step_table(p);  // none without the owner's animations
         obj_draw_register(p);
     } else if (p->vitality == kClashMark) {
         clash_end(p, Type);

@@ -106,6 +106,24 @@ TEST_F(ProjectilesTest, TheStartPlacesEachTypeAndItFliesAtItsSpeed) {
     }
 }
 
+// A strength past 2 is taken as 2; an owner whose side holds no projectile
+// animations gives none (the record keeps the image it had).
+TEST_F(ProjectilesTest, StrengthsPastTwoAndMissingAnimationsAreSafe) {
+    EffectObject* p = spawn(0, fighters[0], 7);
+    run(p);
+    EXPECT_EQ(p->image, anim_image(0, 2));
+    const int32_t x = p->x;
+    run(p);
+    EXPECT_EQ(p->x, x + 5 * 65536);
+
+    fighter_table(1).words[fighter_table_word::extra] = 0;
+    EffectObject* q = spawn(3, fighters[1], 0);
+    run(q);
+    EXPECT_EQ(q->state, kProjectileFlight);
+    EXPECT_EQ(q->image, 0);
+    EXPECT_EQ(q->anim.get(), nullptr);
+}
+
 // Type 0 takes palette 15 when the draw is a multiple of 127: state 0 draws 0.
 TEST_F(ProjectilesTest, TypeZeroFlashesWhenTheDrawIsAMultipleOf127) {
     random_state = 0;
