@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/data/writer/sound_files.h"
 #include "games/galvo/engine/files/disc_names.h"
 
@@ -147,6 +148,7 @@ std::vector<DiscFile> disc_files() {
 bool write_disc_files(const std::string& folder) {
     std::vector<DiscFile> files = disc_files();
     for (DiscFile& f : sound_files()) files.push_back(std::move(f));
+    for (DiscFile& f : sound_bank_files()) files.push_back(std::move(f));
     for (const DiscFile& f : files) {
         if (f.path.empty()) {
             std::fprintf(stderr, "galvo data writer: a file has no place on the disc's table\n");

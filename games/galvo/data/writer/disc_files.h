@@ -24,9 +24,9 @@ std::string disc_path_of(const std::string& file_part);
 
 std::vector<DiscFile> disc_files();
 
-// Writes every file, and the music and effect files (sound_files.h), under
-// folder (the PSX_DATA folder); false with a message on standard error when
-// one cannot be written.
+// Writes every file, the music and effect files (sound_files.h) and the
+// bank files (sound_banks.h) under folder (the PSX_DATA folder); false with
+// a message on standard error when one cannot be written.
 bool write_disc_files(const std::string& folder);
 
 }  // namespace galvo::writer

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
@@ -18,7 +19,6 @@
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/psx/prim.h"
-#include "shell/platform/sound/sound_api.h"
 
 namespace galvo {
 
@@ -260,7 +260,7 @@ void game_task() {
         test_card_draw();
         ++test_card.frames;
         if (pressed(kPsxCross)) {
-            sound_api_se_play(kCardEffect);
+            sound_play(0, kCardSound, 0);
             ++test_card.effects;
         }
         if (pressed(kPsxStart)) {

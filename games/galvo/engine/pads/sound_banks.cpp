@@ -8,8 +8,6 @@
 
 namespace galvo {
 
-const int32_t sound_kind_base[kSoundBankKinds] = {0, 32, 73, 88, 97, 102, 134, 168};
-
 namespace {
 
 EngineSoundBank g_banks[kSoundBankSlots];

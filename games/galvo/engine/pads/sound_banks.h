@@ -22,7 +22,7 @@ constexpr int kToneSample = 22;           // tone halfword: sample number, 1-bas
 constexpr uint8_t kNoProgram = 0xFF;      // program map: no block
 
 // First effect id of each bank kind in the module's effect bank.
-extern const int32_t sound_kind_base[kSoundBankKinds];
+inline constexpr int32_t sound_kind_base[kSoundBankKinds] = {0, 32, 73, 88, 97, 102, 134, 168};
 
 struct EngineSoundBank {
     const uint8_t* header;  // null: nothing registered

@@ -1,12 +1,15 @@
 // The program `galvo` run headless on the test disc as a person runs it: a
 // minute of frames (3600) with nothing at the pad, after which it ends
 // cleanly with the test card on the screen and without having left for
-// another program; and START on the card, from a pad script, which opens the
+// another program; ten seconds in which it finds every sound file it loads
+// on the disc; and START on the card, from a pad script, which opens the
 // shell's play-mode menu over it, where it waits for the player, and whose
 // quit, answered yes, leaves for the front end with the hand-over block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -80,6 +83,32 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessAndEndsCleanlyOnTheTestCard) {
 
     console::ProgramStartRecord start;
     EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;
+}
+
+// The console names every file the program looks for and does not find
+// ("<path>: not on the disc"): the sound files the engine and the shell load
+// (the bank files under SND/, the music file and the effect bank) are all on
+// the test disc.
+TEST(GalvoProgram, FindsEverySoundFileItLoadsOnTheTestDisc) {
+    const RunFolder folder("galvo_sound_files");
+    const std::string& out = folder.path;
+    const harness::ProgramRun r = harness::run_program(
+        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
+                                      out + "/state", "--frames", "600"});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("ran 600 frames"), std::string::npos) << r.output;
+    size_t from = 0;
+    while (from < r.output.size()) {
+        const size_t end = std::min(r.output.find('\n', from), r.output.size());
+        const std::string line = r.output.substr(from, end - from);
+        from = end + 1;
+        if (line.find("not on the disc") == std::string::npos) continue;
+        const std::string path = line.substr(0, line.find(": not on the disc"));
+        const char* const kSoundFiles[] = {"/SND/", "BGM.DAT", "SE.DAT", ".S00", ".VB"};
+        EXPECT_TRUE(std::none_of(std::begin(kSoundFiles), std::end(kSoundFiles),
+                                 [&](const char* s) { return path.find(s) != std::string::npos; }))
+            << "a sound file the program looked for: " << line;
+    }
 }
 
 TEST(GalvoProgram, StartOnTheTestCardOpensThePlayModeMenuOverIt) {

@@ -3,7 +3,8 @@
 // music and effect players and its scene stack) and acts only through the
 // console's pad. He waits for the test card to stand (its words in the text
 // layer, the fade-in over) with its music playing, presses CROSS and hears
-// the effect, then presses START: the shell's play-mode scene opens over the
+// the engine's effect of the card's game sound on its voice, then presses
+// START: the shell's play-mode scene opens over the
 // card, he takes new game there, and the card goes on to the end of the run.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "games/galvo/tests/program/program_state.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/sound_api.h"
 #include "testing/harness/run_console.h"
 #include "testing/shell_harness/shell_pad_player.h"
@@ -35,11 +37,21 @@ using shell_harness::SeenScreens;
 constexpr int kFrames = 900;
 constexpr int32_t kPlayModeScene = 6;
 
+// The card's game sound 87 is effect code 6, whose voice in the common bank's
+// table is 22 (not fixed, so side 0 keeps it). The standard set's first
+// common bank is registered as kind 5, whose effects start at id 102 of the
+// module's effect bank; the writer's bank gives entry 6 the tone of sample
+// number 7: effect 102 + 7 - 1.
+constexpr int kCardVoice = 22;
+constexpr int kCardEffect = 102 + 7 - 1;
+
 // What the player saw, with the vertical blank of each sighting (0: never).
 struct Seen {
     uint32_t card = 0;           // the card's words shown and its fade-in over
     bool music = false;          // the shell's music player busy with a track then
-    uint32_t effect = 0;         // the effect playing after CROSS
+    uint32_t effect = 0;         // the card's effect playing on its voice after CROSS
+    int effect_volume = 0;       // the effect player's output volume then
+    bool effect_elsewhere = false;  // the card's effect on a voice not its own
     uint32_t start = 0;          // START pressed
     uint32_t play_mode = 0;      // the play-mode scene on top of the shell's stack
     uint32_t card_again = 0;     // the card drawing frames again after the scene closed
@@ -85,7 +97,17 @@ public:
     // Before the shell's side, every blank: the effect after CROSS (it lasts
     // a few frames) and the play-mode scene the blank it shows.
     void look(uint32_t now) {
-        if (cross_ != 0 && seen_.effect == 0 && sound_api_se_is_playing(galvo::kCardEffect) != 0) seen_.effect = now;
+        if (cross_ != 0 && seen_.effect == 0) {
+            const SeVoice& v = se_voice(kCardVoice);
+            if (v.state != kSeVoiceFree && v.bank == kSeBankGame && v.effect == kCardEffect) {
+                seen_.effect = now;
+                seen_.effect_volume = se_output_volume();
+            }
+            for (int other = 0; other < kSeVoices; ++other)
+                if (other != kCardVoice && se_voice(other).state != kSeVoiceFree &&
+                    se_voice(other).effect == kCardEffect)
+                    seen_.effect_elsewhere = true;
+        }
         if (seen_.play_mode == 0 && top_scene() == kPlayModeScene) seen_.play_mode = now;
         if (seen_.play_mode != 0 && seen_.card_again == 0 && top_scene() < 0 &&
             galvo::test_card.frames > seen_.card_frames_at_start + 30)
@@ -167,7 +189,11 @@ TEST(GalvoPadPlayer, SeesTheTestCardHearsCrossAndStartOpensThePlayModeScene) {
     ASSERT_NE(seen.card, 0u) << "the test card never stood";
     EXPECT_EQ(seen.words, "GALVOTEST CARDPRESS START") << "the card's three lines in the text layer";
     EXPECT_TRUE(seen.music) << "the card's music plays";
-    EXPECT_NE(seen.effect, 0u) << "CROSS plays the card's effect";
+    ASSERT_NE(seen.effect, 0u) << "CROSS plays the card's effect of the common bank on its voice";
+    EXPECT_GT(seen.effect, seen.card);
+    EXPECT_LE(seen.effect, seen.card + 10) << "within a few frames of the press";
+    EXPECT_GT(seen.effect_volume, 0) << "the effect is heard, not keyed silent";
+    EXPECT_FALSE(seen.effect_elsewhere);
     EXPECT_EQ(card.effects, 1);
     ASSERT_NE(seen.start, 0u);
     ASSERT_NE(seen.play_mode, 0u) << "START opens the shell's play-mode scene";

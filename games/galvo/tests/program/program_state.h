@@ -1,8 +1,9 @@
 // Keeps what a run of the whole program changes in the engine (the loop's
 // words, the card, the text layer, the palettes, the video memory, the
-// display buffers, pad states and music state, the task slots) as a test
-// found it, and puts it back when the test ends. The shell's own state is
-// reset at the start of every console run.
+// display buffers, pad states, music and sound state, the task slots) as a
+// test found it, and puts it back when the test ends; the engine's bank
+// slots, which the run's bank loads fill, are left free. The shell's own
+// state is reset at the start of every console run.
 #pragma once
 #include <cstring>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/game_task_seam.h"
 #include "games/galvo/engine/ot/ot.h"
+#include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
@@ -46,6 +49,7 @@ private:
                        edition_program_request, play_mode_request, frame_swap_flag, test_card, music_state,
                        palette_fade_running, palette_dirty_count, {palette_fade_channels[0], palette_fade_channels[1]},
                        {pad_states[0], pad_states[1]}, display_buffer_index};
+        sound_ = sound_state;
         std::memcpy(text_, text_entries, sizeof text_);
         std::memcpy(source_, source_palettes, sizeof source_);
         std::memcpy(working_, working_palettes, sizeof working_);
@@ -78,6 +82,8 @@ private:
         pad_states[1] = w.pads[1];
         display_buffer_index = w.buffer_index;
         display_buffer_cur = &display_buffers[display_buffer_index];
+        engine_sound_banks_reset();
+        sound_state = sound_;
         std::memcpy(text_entries, text_, sizeof text_);
         std::memcpy(source_palettes, source_, sizeof source_);
         std::memcpy(working_palettes, working_, sizeof working_);
@@ -87,6 +93,7 @@ private:
     }
 
     Words words_{};
+    galvo::SoundState sound_{};
     galvo::TextEntry text_[galvo::kTextEntries];
     uint16_t source_[galvo::kPaletteColours];
     uint16_t working_[galvo::kPaletteColours];

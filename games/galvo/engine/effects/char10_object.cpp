@@ -1,0 +1,10 @@
+// Type 58, character 10's victory objects: the character module runs them.
+#include "games/galvo/engine/effects/battle_effects.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/pending_f-effects.h"
+
+namespace galvo {
+
+void effect_type58() { char10_victory_object(current_effect()); }
+
+}  // namespace galvo

@@ -1,0 +1,28 @@
+#include "games/galvo/engine/pending_f-effects.h"
+
+namespace galvo {
+
+uint8_t slowmo_frames = 0;
+uint8_t slowmo_divider = 0;
+uint8_t slowmo_period = 0;
+uint8_t slowmo_pending = 0;
+uint32_t frame_counter = 0;
+uint8_t sound_bank_mode = 0;
+uint8_t shake_active = 0;
+ScrollRecord fg_scroll{};
+ScrollRecord camera{};
+ScrollRecord bg2_scroll{};
+
+namespace pending {
+int victory_object_calls = 0;
+EffectObject* last_victory_object = nullptr;
+void (*victory_object_hook)(EffectObject*) = nullptr;
+}  // namespace pending
+
+void char10_victory_object(EffectObject* obj) {
+    ++pending::victory_object_calls;
+    pending::last_victory_object = obj;
+    if (pending::victory_object_hook) pending::victory_object_hook(obj);
+}
+
+}  // namespace galvo

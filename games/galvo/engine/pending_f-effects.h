@@ -1,0 +1,50 @@
+// What the effect objects and the battle's sound requests call or read of
+// engine parts that are not in the tree yet, with the names those parts give
+// them; minimal stand-ins in pending_f-effects.cpp, each gone when its part
+// lands.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+// Fight frame: its slow motion. While `slowmo_frames` is nonzero the fight
+// frame counts it down and runs the game logic only when `slowmo_divider`
+// reaches 1, then reloads the divider from `slowmo_period`. The fight task
+// knows the same four bytes as its slow-motion count, counter, rate and mark.
+extern uint8_t slowmo_frames;
+extern uint8_t slowmo_divider;
+extern uint8_t slowmo_period;
+extern uint8_t slowmo_pending;
+
+// Engine core: the game-frame counter and the sound-bank mode byte (bit 1:
+// music track 20 is replaced by a sound).
+extern uint32_t frame_counter;
+extern uint8_t sound_bank_mode;
+
+// Hit feedback: raised while a screen shake runs; its spawner refuses a
+// second one.
+extern uint8_t shake_active;
+
+// Background layers: the scroll records of the foreground, the camera and
+// layer 2, of which the screen shake moves the 16.16 vertical position.
+struct ScrollRecord {
+    int32_t x;
+    int32_t y;
+};
+extern ScrollRecord fg_scroll;
+extern ScrollRecord camera;
+extern ScrollRecord bg2_scroll;
+
+// Character 10: the state routine of its victory objects.
+void char10_victory_object(EffectObject* obj);
+
+namespace pending {
+extern int victory_object_calls;
+extern EffectObject* last_victory_object;
+// Called by the stand-in with the object, when set.
+extern void (*victory_object_hook)(EffectObject* obj);
+}  // namespace pending
+
+}  // namespace galvo

@@ -1,0 +1,32 @@
+// GALVO's effect type table: the routine of each of the 196 effect types.
+// Types whose routines have not been written yet run nothing, as the types
+// without behaviour do.
+#include "games/galvo/engine/effects/battle_effects.h"
+#include "games/galvo/engine/effects/effects_run.h"
+
+namespace galvo {
+
+namespace {
+
+struct Entry {
+    uint8_t type;
+    EffectRoutine routine;
+};
+
+constexpr Entry kRoutines[] = {
+    {32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
+    {54, effect_type54}, {56, effect_type56}, {58, effect_type58},
+};
+
+constexpr EffectTypes make_table() {
+    EffectTypes table{};
+    for (EffectRoutine& r : table.routines) r = effect_none;
+    for (const Entry& e : kRoutines) table.routines[e.type] = e.routine;
+    return table;
+}
+
+}  // namespace
+
+constexpr EffectTypes EffectTypeTable = make_table();
+
+}  // namespace galvo

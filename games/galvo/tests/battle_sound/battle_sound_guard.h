@@ -1,0 +1,47 @@
+// The sound tests' state (SoundTest) and, besides, what the battle's requests
+// read: the run's stage, the current fighter, both fighter records, the
+// sound-bank mode byte and the forwarded-sound stand-in.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/tests/sound/sound_fixture.h"
+
+namespace galvo {
+
+class BattleSoundTest : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        stage_ = run_state.stage;
+        fighter_ = hot_state().cur_fighter;
+        for (int i = 0; i < 2; ++i) fighters_[i] = fighters[i];
+        bank_mode_ = sound_bank_mode;
+        forward_ = pending::forward_sounds, last_forward_ = pending::last_forward_sound;
+        for (int i = 0; i < 2; ++i) {
+            fighters[i] = FighterRecord{};
+            fighters[i].side = uint8_t(i);
+        }
+        sound_bank_mode = 0;
+    }
+    void TearDown() override {
+        run_state.stage = stage_;
+        hot_state().cur_fighter = fighter_;
+        for (int i = 0; i < 2; ++i) fighters[i] = fighters_[i];
+        sound_bank_mode = bank_mode_;
+        pending::forward_sounds = forward_, pending::last_forward_sound = last_forward_;
+        SoundTest::TearDown();
+    }
+
+private:
+    uint16_t stage_ = 0;
+    console::Ref32<FighterRecord> fighter_;
+    FighterRecord fighters_[2];
+    uint8_t bank_mode_ = 0;
+    int forward_ = 0, last_forward_ = 0;
+};
+
+}  // namespace galvo
