@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/core/hot_state.h"
 
 namespace galvo {
 
@@ -11,9 +12,8 @@ const uint32_t* module_descriptors[24] = {};
 int module_inits[24] = {};
 }  // namespace pending
 
-uint8_t projectile_hit_check(EffectObject* projectile) {
-    if (pending::projectile_hit_hook) pending::projectile_hit_hook(projectile);
-    return projectile->vitality < 0 ? 1 : 0;
+void projectile_hit_check() {
+    if (pending::projectile_hit_hook) pending::projectile_hit_hook(hot_state().cur_projectile.get());
 }
 
 namespace {

@@ -9,10 +9,10 @@
 
 namespace galvo {
 
-// Hit resolution: the projectile against the opponent fighter or the
-// opponent's projectile; nonzero when it hit. It marks the projectile's
-// `vitality` -1 for a clash and -2 for a fighter hit.
-uint8_t projectile_hit_check(EffectObject* projectile);
+// Hit resolution: the current projectile against the opponent fighter or the
+// opponent's projectile. It marks the projectile's `vitality` -1 for a clash
+// and -2 for a fighter hit.
+void projectile_hit_check();
 
 // Table-format animation of any object (8-byte frames: duration, attribute,
 // image, jump count).

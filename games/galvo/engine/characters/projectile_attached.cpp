@@ -20,7 +20,7 @@ bool owner_keeps(const FighterRecord* owner) {
 }
 
 void attached_flight(EffectObject* p) {
-    projectile_hit_check(p);
+    projectile_hit_check();
     const FighterRecord* owner = p->owner.get();
     if (owner == nullptr) {
         p->state = kProjectileEnd;

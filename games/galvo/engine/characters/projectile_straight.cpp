@@ -32,7 +32,7 @@ void clash_end(EffectObject* p, uint8_t type) {
 
 template <uint8_t Type>
 void straight_flight(EffectObject* p) {
-    projectile_hit_check(p);
+    projectile_hit_check();
     if (p->vitality >= 0 && p->visible != 0) {
         obj_move_table(p);
         if (p->anim) obj_anim_step_table(p);  // none without the owner's animations

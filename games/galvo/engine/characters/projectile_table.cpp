@@ -4,13 +4,13 @@
 
 namespace galvo {
 
-ProjectileRoutineTable projectile_routine_table{};
+ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 namespace {
 
 constexpr uint8_t kOwners[kProjectileTypes] = {0, 7, 7, 3, 9, 4, 5};
 
-constexpr CharRoutine kRoutines[kProjectileTypes] = {
+constexpr ProjectileRoutine kRoutines[kProjectileTypes] = {
     projectile0_routine, projectile1_routine, projectile2_routine, projectile3_routine,
     projectile4_routine, projectile5_routine, projectile6_routine,
 };
@@ -21,13 +21,11 @@ uint8_t projectile_type_owner(uint8_t type) { return type < kProjectileTypes ? k
 
 void character_projectiles_enter(uint8_t character) {
     for (int type = 0; type < kProjectileTypes; ++type)
-        if (kOwners[type] == character) projectile_routine_table.words[type] = routine_word(kRoutines[type]);
-    hot_state().projectile_routines = projectile_routine_table.words;
+        if (kOwners[type] == character) projectile_routine_table[type] = kRoutines[type];
 }
 
-CharRoutine projectile_routine(uint8_t type) {
-    if (type >= kProjectileTypes) return nullptr;
-    return reinterpret_cast<CharRoutine>(static_cast<uintptr_t>(projectile_routine_table.words[type]));
+ProjectileRoutine projectile_routine(uint8_t type) {
+    return type < kProjectileTypes ? projectile_routine_table[type] : nullptr;
 }
 
 }  // namespace galvo

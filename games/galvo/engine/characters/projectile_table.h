@@ -11,10 +11,9 @@ namespace galvo {
 
 constexpr int kProjectileTypes = 7;
 
-struct ProjectileRoutineTable {
-    uint32_t words[kProjectileTypes];  // code addresses, 0 while no owner has started
-};
-extern ProjectileRoutineTable projectile_routine_table;
+// Null while no owner of the type has started.
+using ProjectileRoutine = void (*)();
+extern ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 // The character that owns a projectile type (0 to 6; 255 outside the
 // table). Character 7 owns types 1 and 2; characters 1, 2, 6, 8, 10 and 11
@@ -26,6 +25,6 @@ void character_projectiles_enter(uint8_t character);
 
 // The routine of a type, or null when its entry is empty or the type is
 // outside the table.
-CharRoutine projectile_routine(uint8_t type);
+ProjectileRoutine projectile_routine(uint8_t type);
 
 }  // namespace galvo

@@ -2,6 +2,8 @@
 // tables, the fillers and the projectile routine table.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -159,7 +161,7 @@ TEST_F(CharacterModuleTest, TheTableWordsAreTheirNumbers) {
 // Each init enters the routines of the types its character owns, and only
 // those; pad-driven and computer-driven inits alike.
 TEST_F(CharacterModuleTest, EachCharacterEntersTheProjectileTypesItOwns) {
-    const CharRoutine routines[kProjectileTypes] = {projectile0_routine, projectile1_routine, projectile2_routine,
+    const ProjectileRoutine routines[kProjectileTypes] = {projectile0_routine, projectile1_routine, projectile2_routine,
                                                     projectile3_routine, projectile4_routine, projectile5_routine,
                                                     projectile6_routine};
     struct Case {
@@ -171,7 +173,7 @@ TEST_F(CharacterModuleTest, EachCharacterEntersTheProjectileTypesItOwns) {
     for (uint8_t pad = 0; pad < 2; ++pad) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "character " << int(c.character) << " pad " << int(pad));
-            projectile_routine_table = {};
+            std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
             FighterRecord& f = fighters[c.character & 1];
             f.character = c.character;
             f.pad_driven = pad;
@@ -207,7 +209,7 @@ TEST_F(CharacterModuleTest, ProjectileEntriesOutliveLaterStartsOfOtherCharacters
 TEST_F(CharacterModuleTest, CharacterSevensProjectilesRunForEitherSide) {
     for (uint8_t side = 0; side < 2; ++side) {
         SCOPED_TRACE(testing::Message() << "side " << int(side));
-        projectile_routine_table = {};
+        std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
         obj_pools_reset();
         FighterRecord& f = fighters[side];
         f.character = 7;

@@ -22,7 +22,7 @@ class CharactersGuard : public ObjectsGuard {
 protected:
     void SetUp() override {
         ObjectsGuard::SetUp();
-        saved_table_ = projectile_routine_table;
+        std::memcpy(saved_table_, projectile_routine_table, sizeof saved_table_);
         std::memcpy(saved_descriptors_, pending::module_descriptors, sizeof saved_descriptors_);
         std::memcpy(saved_inits_, pending::module_inits, sizeof saved_inits_);
         saved_hook_ = pending::projectile_hit_hook;
@@ -32,7 +32,7 @@ protected:
         obj_pools_reset();
         for (BgLayerRecord& l : bg_layers) l.scroll_x = 0;
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
-        projectile_routine_table = {};
+        std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
         std::memset(pending::module_descriptors, 0, sizeof pending::module_descriptors);
         std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         pending::projectile_hit_hook = nullptr;
@@ -47,7 +47,7 @@ protected:
         }
     }
     void TearDown() override {
-        projectile_routine_table = saved_table_;
+        std::memcpy(projectile_routine_table, saved_table_, sizeof saved_table_);
         std::memcpy(pending::module_descriptors, saved_descriptors_, sizeof saved_descriptors_);
         std::memcpy(pending::module_inits, saved_inits_, sizeof saved_inits_);
         pending::projectile_hit_hook = saved_hook_;
@@ -92,7 +92,7 @@ protected:
     // projectile and the routine of its type runs.
     static void run(EffectObject* p) {
         hot_state().cur_projectile = p;
-        const CharRoutine routine = projectile_routine(p->type);
+        const ProjectileRoutine routine = projectile_routine(p->type);
         ASSERT_NE(routine, nullptr) << "no routine for type " << int(p->type);
         routine();
     }
@@ -124,7 +124,7 @@ private:
         return a;
     }
 
-    ProjectileRoutineTable saved_table_{};
+    ProjectileRoutine saved_table_[kProjectileTypes]{};
     const uint32_t* saved_descriptors_[kCharacterModules]{};
     int saved_inits_[kCharacterModules]{};
     void (*saved_hook_)(EffectObject*) = nullptr;
