@@ -2,10 +2,6 @@
 
 namespace galvo {
 
-uint8_t slowmo_frames = 0;
-uint8_t slowmo_divider = 0;
-uint8_t slowmo_period = 0;
-uint8_t slowmo_pending = 0;
 uint32_t frame_counter = 0;
 uint8_t sound_bank_mode = 0;
 uint8_t shake_active = 0;

@@ -5,18 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
 
-// Fight frame: its slow motion. While `slowmo_frames` is nonzero the fight
-// frame counts it down and runs the game logic only when `slowmo_divider`
-// reaches 1, then reloads the divider from `slowmo_period`. The fight task
-// knows the same four bytes as its slow-motion count, counter, rate and mark.
-extern uint8_t slowmo_frames;
-extern uint8_t slowmo_divider;
-extern uint8_t slowmo_period;
-extern uint8_t slowmo_pending;
+// Fight frame: its slow motion is the fight task's (fight/fight_state.h).
 
 // Engine core: the game-frame counter and the sound-bank mode byte (bit 1:
 // music track 20 is replaced by a sound).

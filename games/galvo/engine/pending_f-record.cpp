@@ -11,7 +11,6 @@ int16_t overlap_x;
 
 namespace pending {
 void (*fighter_routine_hook)(int which);
-int facing_updates;
 }  // namespace pending
 
 namespace {
@@ -33,7 +32,6 @@ int32_t centre_x(const FighterRecord* f, const int8_t* box) {
 void fighter_routine_pad() { hook(0); }
 void fighter_routine_cpu() { hook(1); }
 void fighter_clamp_to_screen() { hook(2); }
-void players_update_facing() { ++pending::facing_updates; }
 
 int32_t push_box_test(const FighterRecord* a, const FighterRecord* b) {
     const int8_t* ba = push_box(a);

@@ -13,12 +13,12 @@ extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
 
-// Fighter helpers: the pad-driven routine, the screen clamp and the facing
-// targets of both sides. Computer opponent: the computer-driven routine.
+// Fighter helpers: the pad-driven routine and the screen clamp (the facing
+// targets: movement/movement.h). Computer opponent: the computer-driven
+// routine.
 void fighter_routine_pad();
 void fighter_routine_cpu();
 void fighter_clamp_to_screen();
-void players_update_facing();
 
 // Hit resolution: the box test of the two fighters' push boxes (frame byte
 // 13 into the fighter's sixth box table; 0 = none), 1 on overlap; the signed
@@ -33,7 +33,6 @@ namespace pending {
 // The stand-ins of the fighter routines and the clamp call this, when set,
 // with 0 (pad), 1 (computer) or 2 (clamp) on the current fighter.
 extern void (*fighter_routine_hook)(int which);
-extern int facing_updates;  // calls of players_update_facing
 }  // namespace pending
 
 }  // namespace galvo

@@ -7,8 +7,6 @@ namespace galvo {
 uint8_t attract_flag = 0;
 uint8_t active_sides = 0;
 uint8_t rounds_to_win = 2;
-uint8_t training_dummy_action = 0;
-uint8_t round_end_display = 0;
 uint8_t status_hidden = 0;
 uint8_t scene_event_flag = 0;
 uint8_t kill_count[2] = {};

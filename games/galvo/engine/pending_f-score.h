@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/training.h"
 #include "games/galvo/engine/pending_f-run.h"  // players_byte, run_last_stage
 
 namespace galvo {
@@ -15,12 +17,9 @@ namespace galvo {
 extern uint8_t attract_flag;
 extern uint8_t active_sides;
 
-// Game modes: versus rounds to win (1-3) and training's dummy action.
+// Game modes: versus rounds to win (1-3). Training's dummy action is the
+// fight task's (fight/training.h), as is its round-end display flag.
 extern uint8_t rounds_to_win;
-extern uint8_t training_dummy_action;
-
-// Fight task: the round-end display flag.
-extern uint8_t round_end_display;
 
 // Battle engine: the status display's hidden flag and its high-score caption,
 // the special stage's target-destroyed flag, its two target counters and its

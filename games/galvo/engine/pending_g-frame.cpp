@@ -10,7 +10,6 @@ FighterRecord* attackers[2] = {};
 }  // namespace pending
 
 
-uint8_t side_enable_mask = 0;
 uint8_t cpu_versus_cpu = 0;
 uint8_t ending_flag = 0;
 

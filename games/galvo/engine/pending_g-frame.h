@@ -11,9 +11,8 @@
 namespace galvo {
 
 
-// Game modes: the side-enable mask (bit 0 side 0, bit 1 side 1); the flow's
-// computer-versus-computer byte; the ending flag of the match state.
-extern uint8_t side_enable_mask;
+// Game modes: the flow's computer-versus-computer byte (the side mask
+// `active_sides`: pending_f-score.h); the ending flag of the match state.
 extern uint8_t cpu_versus_cpu;
 extern uint8_t ending_flag;
 

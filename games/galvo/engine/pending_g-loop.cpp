@@ -19,7 +19,6 @@ void card_init() { note("card_init"); }
 uint8_t title_next_flag = 0;
 uint8_t demo_next_flag = 0;
 
-uint8_t speed_pattern_pos = 0;
 void side_match_stats_clear() { note("side_match_stats_clear"); }
 
 void ending_text_stop() { note("ending_text_stop"); }

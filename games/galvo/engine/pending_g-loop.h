@@ -18,9 +18,8 @@ void card_init();
 extern uint8_t title_next_flag;
 extern uint8_t demo_next_flag;
 
-// Fight task: the position (0-9) in the speed pattern; the match statistics
-// of both side records (side 0's rounds-won byte included, side 1's not).
-extern uint8_t speed_pattern_pos;
+// Fight task: the match statistics of both side records (side 0's
+// rounds-won byte included, side 1's not).
 void side_match_stats_clear();
 
 // Ending flow.

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/fighters/cpu_values.h"
 #include "games/galvo/engine/fighters/post_step.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/run_state.h"

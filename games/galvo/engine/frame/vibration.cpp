@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-frame.h"
@@ -180,7 +181,7 @@ void vibration_hit(int32_t side, int32_t code, int32_t kind) {
             } else if (play_kind == 2) {
                 routing = fighters[0].pad_driven ? 1 : 2;
             } else {
-                routing = side_enable_mask & 3;
+                routing = active_sides & 3;
             }
             const int32_t own_pad = side + 1, other_pad = 2 - side;
             if (routing == 1 || routing == 2) {

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
+#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/startup/module_startup.h"
 #include "games/galvo/engine/pending_g-backup.h"

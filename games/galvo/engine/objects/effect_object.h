@@ -371,6 +371,8 @@ struct FighterRecord : FighterRound {
     int8_t connected;
     // The side's graphics are loaded; cleared, the next load reads them again.
     uint8_t graphics_loaded;
+    uint16_t buttons_dir;    // held directions, START and SELECT of the latched pad
+    uint8_t start_held;      // START was held as the round started
 };
 
 }  // namespace galvo

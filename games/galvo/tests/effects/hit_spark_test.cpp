@@ -38,8 +38,10 @@ TEST_F(HitSparkTest, ColouredSparksTakeTheSideOrVariantPalette) {
         frame();
         EXPECT_EQ(o.layer, 0);
         EXPECT_EQ(o.own_palette, c.override_on) << "sub-type " << int(c.subtype) << " variant " << int(c.variant);
-        if (c.override_on) EXPECT_EQ(o.palette, c.palette) << "sub-type " << int(c.subtype) << " variant " << int(c.variant)
-                                                          << " side " << c.side;
+        if (c.override_on) {
+            EXPECT_EQ(o.palette, c.palette) << "sub-type " << int(c.subtype) << " variant " << int(c.variant) << " side "
+                                            << c.side;
+        }
     }
 }
 

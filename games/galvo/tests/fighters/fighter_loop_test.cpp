@@ -84,7 +84,8 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
     for (const Case& c : cases) {
         fighters[0].thrower = fighters[1].thrower = 0;
         throw_side_bits = 0;
-        pending::facing_updates = 0;
+        fighters[1].x = 100 << 16;
+        facing_mark();
         g_thrower_side = c.thrower;
         g_thrown = false;
         random_state = c.state;
@@ -93,7 +94,7 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         EXPECT_EQ(routines(), c.runs) << c.what;
         EXPECT_EQ(throw_first.get(), &fighters[c.thrower]) << c.what;
         EXPECT_EQ(throw_second.get(), &fighters[1 - c.thrower]) << c.what;
-        EXPECT_EQ(pending::facing_updates, 0) << c.what << ": no post-step";
+        EXPECT_FALSE(facing_updated()) << c.what << ": no post-step";
 
         // While the throw runs: holder first, no draw, no post-step.
         const uint16_t state = random_state;
@@ -101,7 +102,7 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         players_frame();
         EXPECT_EQ(routines(), (Calls{{c.thrower, kPad}, {1 - c.thrower, kPad}})) << c.what;
         EXPECT_EQ(random_state, state) << c.what;
-        EXPECT_EQ(pending::facing_updates, 0) << c.what;
+        EXPECT_FALSE(facing_updated()) << c.what;
     }
 }
 
@@ -125,12 +126,12 @@ TEST_F(FighterLoopTest, ThePostStepResumesOnThe29thFrameAfterAThrow) {
     g_thrown = false;
     g_end_frame = 5;
     pending::fighter_routine_hook = throw_then_end;
-    pending::facing_updates = 0;
+    fighters[1].x = 100 << 16;
     std::vector<int> post_steps;
     for (g_frame = 1; g_frame <= 40; ++g_frame) {
-        const int before = pending::facing_updates;
+        facing_mark();
         players_frame();
-        if (pending::facing_updates != before) post_steps.push_back(g_frame);
+        if (facing_updated()) post_steps.push_back(g_frame);
         if (g_frame == 5 + 28) {
             EXPECT_EQ(fighters[0].dx, 0) << "no deltas yet";
         }

@@ -48,7 +48,7 @@ protected:
         s.touching = bodies_touching, s.overlap = overlap_x;
         s.random = random_state, s.calls = random_call_count;
         s.run = run_state, s.round = round_work;
-        s.hook = pending::fighter_routine_hook, s.facing = pending::facing_updates;
+        s.hook = pending::fighter_routine_hook;
 
         std::memset(frames_, 0, sizeof frames_);
         for (int i = 0; i < 2; ++i) {
@@ -81,12 +81,18 @@ protected:
         bodies_touching = s.touching, overlap_x = s.overlap;
         random_state = s.random, random_call_count = s.calls;
         run_state = s.run, round_work = s.round;
-        pending::fighter_routine_hook = s.hook, pending::facing_updates = s.facing;
+        pending::fighter_routine_hook = s.hook;
     }
 
     // The frame record each fighter points at (24 bytes: byte 13 the push
     // box, byte 15 the draw priority).
     static uint8_t* frame_of(int side) { return frames_[side]; }
+
+    // The post-step ends in the facing update, which sets both facing targets
+    // while the fighters stand 25 pixels or more apart: a mark no update
+    // writes shows whether it ran.
+    static void facing_mark() { fighters[0].facing_wanted = fighters[1].facing_wanted = 7; }
+    static bool facing_updated() { return fighters[0].facing_wanted != 7; }
 
 private:
     static inline uint8_t frames_[2][24];
@@ -102,7 +108,6 @@ private:
         RunState run;
         RoundWork round;
         void (*hook)(int);
-        int facing;
     };
     std::unique_ptr<Saved> saved_;
 };

@@ -198,7 +198,7 @@ TEST_F(PostStepTest, TheFramePushesByItsOwnMovesThenMeasures) {
     frame_of(0)[15] = 1, frame_of(1)[15] = 2;
     run_state.stage = 1;
     pending::fighter_routine_hook = step_toward;
-    pending::facing_updates = 0;
+    facing_mark();
     players_frame();
     // Moved to 100 and 109: overlap 21, side 0 the faster, so it takes the
     // odd pixel; the gaps are measured after the push.
@@ -210,7 +210,9 @@ TEST_F(PostStepTest, TheFramePushesByItsOwnMovesThenMeasures) {
     EXPECT_EQ(f0.gap, 20);
     EXPECT_EQ(f1.gap, 20);
     EXPECT_EQ(front_fighter, 1);
-    EXPECT_EQ(pending::facing_updates, 1);
+    // The facing update comes before the push: at 100 and 109 the fighters
+    // stand within 24 pixels, so the targets stay as they were.
+    EXPECT_FALSE(facing_updated());
 }
 
 }  // namespace

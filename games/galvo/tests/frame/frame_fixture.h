@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
@@ -28,7 +29,7 @@ protected:
         keep(pad_states), keep(vibration_records), keep(vibration_skip_mark), keep(palette_dirty_count);
         keep(working_palettes), keep(game_flow), keep(sound_state), keep(backup_reload_flag);
         keep(draw_buffers), keep(draw_state()), keep(play_kind);
-        keep(play_sub_kind), keep(side_enable_mask), keep(cpu_versus_cpu), keep(ending_flag);
+        keep(play_sub_kind), keep(active_sides), keep(cpu_versus_cpu), keep(ending_flag);
         keep(fighters), keep(throw_side_bits);
         keep(pending::vibration_option), keep(pending::attacks), keep(pending::attackers);
     }

@@ -1,6 +1,7 @@
 // Pad states read from the pad buffers, the vibration patterns' priorities,
 // the ramp of a running vibration, a hit's routing to the pads, and the
 // fighters' hit check.
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/tests/frame/frame_fixture.h"
 
 namespace galvo {
@@ -206,7 +207,7 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
             vibration_idle();
             play_kind = c.kind_of_play;
             play_sub_kind = c.sub_kind;
-            side_enable_mask = c.mask;
+            active_sides = c.mask;
             vibration_records[0][0].pad_side = c.pad_side;
             vibration_skip_mark = c.skip_before;
             game_flow.mode = c.flow_mode;

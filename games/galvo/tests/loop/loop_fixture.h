@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/kernel/run.h"
+#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/boot/overlay_files.h"

@@ -1,0 +1,79 @@
+// A checkpoint resumed into the fight task: the input's first 304 bytes are
+// the checkpoint record the shell's save content holds (a short input is
+// padded with zeros), its next byte the side-enable mask. The fight task's
+// new game takes the record back and goes on through the round set-up to the
+// next-opponent screen. Whatever the bytes: the select is never shown, the
+// flow reaches the screens before the stage in three frames, the fighters'
+// characters and the stage lie inside their tables, and the game's flow words
+// stay inside the fight's tables.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "fuzz/support/console_session.h"
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/interface/save_block_impl.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-task.h"
+#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/save/save_content.h"
+
+namespace {
+
+using namespace galvo;
+
+constexpr size_t kRecordBytes = sizeof(EngineSaveRecord);
+
+void require(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "galvo_fight_resume_fuzz: %s\n", what);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    uint8_t input[kRecordBytes + 1] = {};
+    std::memcpy(input, data, std::min(size, sizeof input));
+    fuzz::run_in_console([&] {
+        engine_records_init();
+        run_state = RunState{};
+        game_flow = GameFlowState{};
+        pending::task_reset();
+        active_sides = input[kRecordBytes] & 3;
+        new_game_reset();
+
+        auto* block = new CSaveBlockImpl(0);
+        block->Init();
+        require(block->Size() == static_cast<int32_t>(kRecordBytes), "record size");
+        std::memcpy(block->Bytes(), input, kRecordBytes);
+        CSharedRef<CSaveContent> content;
+        content->Clear();
+        content->block = block;
+        content->changed = 1;
+
+        for (int frame = 0; frame < 4; ++frame) {
+            fight_frame();
+            require(game_flow.mode == 1, "mode");
+            require(game_flow.phase == 1 || game_flow.phase == 2, "phase");
+            require(game_flow.step >= 0 && game_flow.step <= 2, "step");
+            if (game_flow.step == 2) break;
+        }
+        require(game_flow.phase == 2 && game_flow.step == 2, "the next-opponent screen not reached");
+        require(pending::select_steps == 0, "the select was shown");
+        require(save_content_is_dirty() == 0, "the checkpoint was not taken");
+        require(fighters[0].select_done == 1, "side 0's selection");
+        for (const FighterRecord& f : fighters) require(f.character < kCharacters, "character");
+        require(run_state.stage <= kLastStage, "stage");
+        content->Clear();
+    });
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/fight/game_speed.h"
+
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/pending_g-frame.h"
+
+namespace galvo {
+
+const uint8_t kSpeedPattern[kSpeedRows][kSpeedSteps] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+    {0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+    {0, 0, 1, 0, 0, 1, 0, 0, 1, 0},
+    {0, 1, 0, 1, 0, 1, 0, 1, 0, 0},
+};
+
+uint16_t extra_pass;
+uint8_t skip_flag;
+uint8_t speed_pattern_pos;
+
+void speed_pattern_step() {
+    if (extra_pass) {
+        extra_pass = 0;
+        return;
+    }
+    if (speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
+    extra_pass = kSpeedPattern[kFightSpeedRow][speed_pattern_pos];
+    if (++speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
+}
+
+void skip_button_latch() {
+    if (demo_flag) return;
+    skip_flag = 0;
+    if (extra_pass) return;
+    for (int side = 0; side < 2; ++side) {
+        if ((active_sides & (1 << side)) && (fighters[side].buttons & 0xfc)) {
+            extra_pass = 1;
+            skip_flag = 1;
+            return;
+        }
+    }
+}
+
+}  // namespace galvo

@@ -1,0 +1,130 @@
+// Keeps what the movement helpers and the fight task touch as a test found
+// it: the score fixture's state (fighters, round and match, records, the
+// palettes, flow words, run and text layer), and byte copies of the hot
+// state, the pads, the background layers, the effect pool, the fight's flags,
+// the training record and the stand-ins' counts. Each test starts from two
+// fighters of full vitality, 200 pixels apart on the ground.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/fight/game_speed.h"
+#include "games/galvo/engine/fight/pad_latch.h"
+#include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/loop/engine_loop.h"
+#include "games/galvo/engine/ot/ot.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-task.h"
+#include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/tests/scores/score_fixture.h"
+
+namespace galvo {
+
+class FightTest : public ScoreTest {
+protected:
+    void SetUp() override {
+        ScoreTest::SetUp();
+        keep(&hot_state(), sizeof(HotState));
+        keep(pad_states, sizeof pad_states);
+        keep(bg_layers, sizeof bg_layers);
+        keep(effect_pool, sizeof effect_pool);
+        keep(&effect_free, sizeof effect_free);
+        keep(&extra_pass, sizeof extra_pass);
+        keep(&skip_flag, 1), keep(&speed_pattern_pos, 1), keep(&join_request, 1);
+        keep(round_start_flags, sizeof round_start_flags);
+        for (uint8_t* b : {&round_intro_active, &intro_done, &opponent_marks, &no_player, &stage_order_taken,
+                           &loaded_select, &all_clear_flag, &round_active, &last_opponent, &continue_over,
+                           &game_over_mark, &game_over_flag, &challenger_music_pending, &training_dummy_stance,
+                           &training_player_side, &training_idle_count, &active_sides, &demo_flag,
+                           &no_damage, &fighters_frozen, &throw_side_bits, &select_finished, &versus_finished,
+                           &slowmo_frames, &slowmo_period, &slowmo_divider, &slowmo_pending,
+                           &text_slot, &menu_hold, &palette_fade_running})
+            keep(b, 1);
+        keep(challenger_caption, sizeof challenger_caption);
+        keep(training_buffer, sizeof training_buffer);
+        keep(&training_count, sizeof training_count);
+        keep(training_seen_hit, sizeof training_seen_hit);
+        keep(&training_guard_countdown, sizeof training_guard_countdown);
+        keep(guard_marks, sizeof guard_marks), keep(guard_heights, sizeof guard_heights);
+        keep(&pause_owner, 1);
+        keep(layer_refresh_flags, sizeof layer_refresh_flags);
+        keep(&round_word_b, sizeof round_word_b);
+        keep(&music_state, sizeof music_state);
+        keep(&sound_state, sizeof sound_state);
+        keep(&frame_swap_flag, sizeof frame_swap_flag);
+        keep(&screen_layer_order, sizeof screen_layer_order);
+        keep(&pending::stands, sizeof(int)), keep(&pending::crouches, sizeof(int));
+        keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
+        keep(&pending::status_updates, sizeof(int)), keep(&pending::stage_starts, sizeof(int));
+        keep(&pending::round_end_steps, sizeof(int)), keep(&pending::match_end_steps, sizeof(int));
+        keep(&pending::select_steps, sizeof(int)), keep(&pending::versus_steps, sizeof(int));
+
+        std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
+        std::memset(pad_states, 0, sizeof pad_states);
+        std::memset(bg_layers, 0, sizeof bg_layers);
+        extra_pass = 0;
+        skip_flag = speed_pattern_pos = join_request = 0;
+        training_count = 0;
+        training_seen_hit[0] = training_seen_hit[1] = 0;
+        training_guard_countdown = 0;
+        training_idle_count = 0;
+        training_dummy_action = training_dummy_stance = training_player_side = 0;
+        active_sides = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
+        slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
+        palette_fade_running = 0;
+        pause_owner = -1;
+        pending::task_reset();
+        for (int s = 0; s < 2; ++s) {
+            FighterRecord& f = fighters[s];
+            f.vitality = f.vitality_seen = kFullVitality;
+            f.set_x_px(s == 0 ? 100 : 300);
+            f.set_y_px(40);
+            std::memset(frames_[s], 0, sizeof frames_[s]);
+            f.anim = frames_[s];
+            f.box_tables[5] = console::Ref32<const int8_t>(push_boxes_).raw();
+        }
+        hot_state().cur_fighter = &fighters[0];
+    }
+    void TearDown() override {
+        for (Kept& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());
+        kept_.clear();
+        ScoreTest::TearDown();
+    }
+
+    // Both sides' button maps in the current option block: the defaults.
+    static void default_button_maps() {
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < kButtonMapEntries; ++i)
+                engine_records.current_options.SetMask(side, i, int16_t(kDefaultButtonMap[i]));
+    }
+
+private:
+    // A blank animation frame per side and a push-box table of one empty box.
+    static inline uint8_t frames_[2][24];
+    static inline const int8_t push_boxes_[4] = {};
+    struct Kept {
+        void* where;
+        std::vector<uint8_t> bytes;
+    };
+    void keep(void* where, size_t size) {
+        const uint8_t* p = static_cast<const uint8_t*>(where);
+        kept_.push_back({where, std::vector<uint8_t>(p, p + size)});
+    }
+    std::vector<Kept> kept_;
+};
+
+}  // namespace galvo
