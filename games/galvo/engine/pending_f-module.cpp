@@ -2,29 +2,15 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/core/hot_state.h"
 
 namespace galvo {
 
 namespace pending {
-void (*projectile_hit_hook)(EffectObject* projectile) = nullptr;
 const uint32_t* module_descriptors[24] = {};
 int module_inits[24] = {};
 }  // namespace pending
 
-void projectile_hit_check() {
-    if (pending::projectile_hit_hook) pending::projectile_hit_hook(hot_state().cur_projectile.get());
-}
-
 namespace {
-
-void table_frame_load(EffectObject* obj, const AnimFrame8* frame) {
-    obj->anim = reinterpret_cast<const uint8_t*>(frame);
-    obj->timer = frame->duration;
-    obj->attr = frame->attribute;
-    obj->image = frame->image;
-    obj->new_image = 1;
-}
 
 // A module's start: its descriptor (or fillers) into the side table, then
 // the character's projectile routines.
@@ -41,14 +27,6 @@ void module_start(int module, CharRoutine init) {
 }
 
 }  // namespace
-
-void obj_anim_set_table(EffectObject* obj, const AnimFrame8* frame) { table_frame_load(obj, frame); }
-
-void obj_anim_step_table(EffectObject* obj) {
-    if (--obj->timer != 0) return;
-    const auto* frame = reinterpret_cast<const AnimFrame8*>(obj->anim.get());
-    table_frame_load(obj, frame + (frame->attribute < 0 ? frame->jump : 1));
-}
 
 void char0_pad_init() { module_start(0, char0_pad_init); }
 void char1_pad_init() { module_start(1, char1_pad_init); }

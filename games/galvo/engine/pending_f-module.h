@@ -1,23 +1,11 @@
-// What the character-module frame and the projectiles call of engine parts
-// that are not in the tree yet, with the names those parts give them; minimal
-// stand-ins in pending_f-module.cpp, each gone when its part lands.
+// What the character-module frame calls of engine parts that are not in the
+// tree yet, with the names those parts give them; minimal stand-ins in
+// pending_f-module.cpp, each gone when its part lands.
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/anim/anim_frames.h"
-#include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
-
-// Hit resolution: the current projectile against the opponent fighter or the
-// opponent's projectile. It marks the projectile's `vitality` -1 for a clash
-// and -2 for a fighter hit.
-void projectile_hit_check();
-
-// Table-format animation of any object (8-byte frames: duration, attribute,
-// image, jump count).
-void obj_anim_set_table(EffectObject* obj, const AnimFrame8* frame);
-void obj_anim_step_table(EffectObject* obj);
 
 // The init routines of the 24 character modules. The characters' own modules
 // are not in the tree yet: each stand-in installs the descriptor a test set
@@ -49,8 +37,6 @@ void char10_cpu_init();
 void char11_cpu_init();
 
 namespace pending {
-// Called by the hit check's stand-in with the projectile, when set.
-extern void (*projectile_hit_hook)(EffectObject* projectile);
 // Per module (the module table's entry number): the descriptor its init
 // installs (null: fillers) and the count of its init's runs.
 extern const uint32_t* module_descriptors[24];

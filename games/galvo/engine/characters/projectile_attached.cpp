@@ -5,7 +5,8 @@
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_data.h"
 #include "games/galvo/engine/characters/projectiles.h"
-#include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/hits/hit_resolution.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
 
 namespace galvo {
 

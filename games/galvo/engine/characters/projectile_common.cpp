@@ -5,7 +5,7 @@
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
 
 namespace galvo {
 

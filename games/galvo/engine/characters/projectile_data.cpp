@@ -27,47 +27,55 @@ constexpr MotionPair kMotion[kProjectileTypes][3] = {
     {pair(3), pair(4), pair(5)},
 };
 
-// Our boxes: signed bytes x offset, y offset, half width, half height; entry
-// 0 of each table is no box. A small ball, a larger one for the strong
-// throws of type 6, and type 2's tall column.
-struct BoxTable {
+// Our boxes. A projectile has no body boxes: table 4 holds its attack box
+// (12-byte entries: x, y, half width, half height, attribute, id, hit sound,
+// level, strength, damage rows high and low, hit type) and table 5 its push
+// box (signed bytes x, y, half width, half height), by which two projectiles
+// meet. Entry 0 of each table is no box. A small ball, a larger one for the
+// strong throws of type 6, and type 2's tall column.
+struct AttackTable {
+    uint8_t entries[2][12];
+};
+struct PushTable {
     int8_t boxes[2][4];
 };
-constexpr BoxTable kBall = {{{0, 0, 0, 0}, {0, 0, 12, 12}}};
-constexpr BoxTable kBigBall = {{{0, 0, 0, 0}, {0, 0, 18, 18}}};
-constexpr BoxTable kColumn = {{{0, 0, 0, 0}, {0, 20, 10, 30}}};
+constexpr AttackTable attack_table(uint8_t half, uint8_t sound, uint8_t strength) {
+    return {{{}, {0, 0, half, half, 0, 1, sound, 3, strength, 0, 0, 0}}};
+}
+struct TypeBoxes {
+    AttackTable attack;
+    PushTable push;
+};
+constexpr TypeBoxes kBall = {attack_table(12, 41, 1), {{{0, 0, 0, 0}, {0, 0, 12, 12}}}};
+constexpr TypeBoxes kBigBall = {attack_table(18, 42, 2), {{{0, 0, 0, 0}, {0, 0, 18, 18}}}};
+constexpr TypeBoxes kColumn = {attack_table(10, 42, 2), {{{0, 0, 0, 0}, {0, 20, 10, 30}}}};
 
+BoxSet box_set(const TypeBoxes& b) {
+    BoxSet s{};
+    s.tables[4] = console::Ref32<const AttackTable>(&b.attack).raw();
+    s.tables[5] = console::Ref32<const PushTable>(&b.push).raw();
+    return s;
+}
 struct BoxSets {
     BoxSet ball, big_ball, column;
 };
 const BoxSets& box_sets() {
-    static const BoxSets sets = [] {
-        BoxSets s{};
-        for (int i = 0; i < 6; ++i) {
-            s.ball.tables[i] = console::Ref32<const BoxTable>(&kBall).raw();
-            s.big_ball.tables[i] = console::Ref32<const BoxTable>(&kBigBall).raw();
-            s.column.tables[i] = console::Ref32<const BoxTable>(&kColumn).raw();
-        }
-        return s;
-    }();
+    static const BoxSets sets = {box_set(kBall), box_set(kBigBall), box_set(kColumn)};
     return sets;
 }
 
-// Our attack records: box 1 of the six tables, hit sound (byte 6) and hit
-// strength (byte 8) by type; the rest zero.
+// Our attack records, in a fighter frame's layout for the hit resolution:
+// bytes 8 to 10 (body boxes) and 11 (weak spot) name none, byte 12 the attack
+// box and byte 13 the push box, entry 1 of their tables.
 struct AttackRecord {
     uint8_t bytes[kProjectileAttackBytes];
 };
-constexpr AttackRecord record(uint8_t sound, uint8_t strength) {
+constexpr AttackRecord kAttack = [] {
     AttackRecord r{};
-    r.bytes[6] = sound;
-    r.bytes[8] = strength;
-    for (int i = 9; i <= 13; ++i) r.bytes[i] = 1;
+    r.bytes[12] = 1;
+    r.bytes[13] = 1;
     return r;
-}
-constexpr AttackRecord kAttacks[kProjectileTypes] = {
-    record(41, 1), record(41, 1), record(42, 2), record(41, 1), record(41, 1), record(41, 1), record(42, 2),
-};
+}();
 
 // Type 2 sits 72 pixels behind its owner, 30 up; the owner's frames with
 // event codes 1 to 4 carry it higher.
@@ -115,7 +123,7 @@ const BoxSet* projectile_box_set(uint8_t type, uint8_t strength) {
     return &s.ball;
 }
 
-const uint8_t* projectile_attack_record(uint8_t type) { return kAttacks[clamp_type(type)].bytes; }
+const uint8_t* projectile_attack_record(uint8_t) { return kAttack.bytes; }
 
 const AttachPoint& projectile2_attach_point(uint8_t event_code) { return kAttach.points[event_code]; }
 

@@ -27,5 +27,8 @@ static_assert(kProjectileFieldsAt + sizeof(ProjectileFields) <= sizeof(EffectObj
 inline ProjectileFields& projectile_fields(EffectObject* obj) {
     return *reinterpret_cast<ProjectileFields*>(obj->battle + kProjectileFieldsAt);
 }
+inline const ProjectileFields& projectile_fields(const EffectObject* obj) {
+    return *reinterpret_cast<const ProjectileFields*>(obj->battle + kProjectileFieldsAt);
+}
 
 }  // namespace galvo

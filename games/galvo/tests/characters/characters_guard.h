@@ -1,7 +1,7 @@
 // The fixture of the character-module and projectile tests: keeps what the
 // objects' fixture keeps (pools, fighters, draw lists, the hot state with both
 // side tables) and the projectile routine table, the module stand-ins' state,
-// the hit check's hook and the random numbers; starts each test on fresh
+// the runner's slot, the frame counter and the random numbers; starts each test on fresh
 // pools, two fighters facing each other and empty side tables.
 #pragma once
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
+#include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 
 namespace galvo {
@@ -25,7 +27,8 @@ protected:
         std::memcpy(saved_table_, projectile_routine_table, sizeof saved_table_);
         std::memcpy(saved_descriptors_, pending::module_descriptors, sizeof saved_descriptors_);
         std::memcpy(saved_inits_, pending::module_inits, sizeof saved_inits_);
-        saved_hook_ = pending::projectile_hit_hook;
+        saved_slot_ = projectile_slot;
+        saved_frame_ = frame_counter;
         saved_random_ = random_state;
         saved_calls_ = random_call_count;
 
@@ -35,7 +38,6 @@ protected:
         std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
         std::memset(pending::module_descriptors, 0, sizeof pending::module_descriptors);
         std::memset(pending::module_inits, 0, sizeof pending::module_inits);
-        pending::projectile_hit_hook = nullptr;
         random_state = kRandomStart;
         for (int i = 0; i < 2; ++i) {
             FighterRecord& f = fighters[i];
@@ -50,7 +52,8 @@ protected:
         std::memcpy(projectile_routine_table, saved_table_, sizeof saved_table_);
         std::memcpy(pending::module_descriptors, saved_descriptors_, sizeof saved_descriptors_);
         std::memcpy(pending::module_inits, saved_inits_, sizeof saved_inits_);
-        pending::projectile_hit_hook = saved_hook_;
+        projectile_slot = saved_slot_;
+        frame_counter = saved_frame_;
         random_state = saved_random_;
         random_call_count = saved_calls_;
         ObjectsGuard::TearDown();
@@ -127,7 +130,8 @@ private:
     ProjectileRoutine saved_table_[kProjectileTypes]{};
     const uint32_t* saved_descriptors_[kCharacterModules]{};
     int saved_inits_[kCharacterModules]{};
-    void (*saved_hook_)(EffectObject*) = nullptr;
+    uint8_t saved_slot_ = 0;
+    uint32_t saved_frame_ = 0;
     uint16_t saved_random_ = 0;
     uint32_t saved_calls_ = 0;
 };

@@ -3,8 +3,12 @@
 // type 2 on its owner.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/characters_guard.h"
 
 namespace galvo {
@@ -31,11 +35,6 @@ protected:
         f.set_x_px(x);
         f.set_y_px(y);
         f.facing = facing;
-    }
-    // The hit resolution's marks for the hook of the hit check.
-    static inline int16_t next_mark = 0;
-    static void mark(EffectObject* p) {
-        if (next_mark != 0) p->vitality = next_mark;
     }
     static int effects_in_use() {
         int n = 0;
@@ -179,45 +178,45 @@ TEST_F(ProjectilesTest, InFlightItIsListedForDrawingOnceAFrame) {
     EXPECT_EQ(draw_list4[0][0].get(), p);
 }
 
-// Both projectiles of a clash show their type's spark where they are and end
-// at once; both owners may throw again.
+// Two projectiles flying at each other meet by their push boxes in the real
+// hit check, run by the projectile runner frame by frame: both show their
+// type's spark where they are and end; both owners may throw again.
 TEST_F(ProjectilesTest, AClashShowsEachTypesSparkAndFreesBothOwners) {
     struct Case {
         uint8_t type0, type1;
         uint8_t spark0, spark1;
     };
-    const Case cases[] = {{0, 3, 4, 4}, {1, 4, 5, 5}, {5, 6, 4, 4}, {4, 0, 5, 4}};
-    pending::projectile_hit_hook = mark;
+    const Case cases[] = {{0, 3, 4, 4}, {1, 3, 5, 4}, {5, 6, 4, 4}, {4, 0, 5, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "types " << int(c.type0) << " and " << int(c.type1));
         fresh_pools();
-        next_mark = 0;
+        place(fighters[0], 100, 40, 1);
+        place(fighters[1], 400, 40, 0);
         EffectObject* a = spawn(c.type0, fighters[0], 1);
         EffectObject* b = spawn(c.type1, fighters[1], 1);
-        for (int frame = 0; frame < 3; ++frame) run(a), run(b);
-        next_mark = -1;
-        const int16_t ax = a->x_px(), ay = a->y_px(), bx = b->x_px(), by = b->y_px();
-        run(a);
-        run(b);
-        EXPECT_EQ(a->state, kProjectileRelease);
-        EXPECT_EQ(b->state, kProjectileRelease);
-        EXPECT_EQ(fighters[0].own_projectile.get(), nullptr);
-        EXPECT_EQ(fighters[1].own_projectile.get(), nullptr);
+        int frames = 0;
+        while (fighters[0].own_projectile || fighters[1].own_projectile) {
+            ASSERT_LT(++frames, 40) << "they never met";
+            projectiles_run();
+            ++frame_counter;
+        }
+        // The one whose check found the other ends at once, the other at its
+        // next run (in the same frame when its slot comes later).
+        EXPECT_LE(std::abs(a->x_px() - b->x_px()), 12 + 12);  // their push boxes' half widths
         ASSERT_EQ(effects_in_use(), 2);
-        const EffectObject& sa = effect_pool[kEffectCount - 1];
+        const EffectObject& sa = effect_pool[kEffectCount - 1];  // the pool gives its top slot first
         const EffectObject& sb = effect_pool[kEffectCount - 2];
         EXPECT_EQ(sa.type, 32);
         EXPECT_EQ(sa.sub_type, c.spark0);
-        EXPECT_EQ(sa.x_px(), ax);
-        EXPECT_EQ(sa.y_px(), ay);
+        EXPECT_EQ(sa.x_px(), a->x_px());
+        EXPECT_EQ(sa.y_px(), a->y_px());
         EXPECT_EQ(sa.facing, 1);
         EXPECT_EQ(sb.type, 32);
         EXPECT_EQ(sb.sub_type, c.spark1);
-        EXPECT_EQ(sb.x_px(), bx);
-        EXPECT_EQ(sb.y_px(), by);
+        EXPECT_EQ(sb.x_px(), b->x_px());
+        EXPECT_EQ(sb.y_px(), b->y_px());
         EXPECT_EQ(sb.facing, 0);
-        run(a);
-        run(b);
+        projectiles_run();
         EXPECT_EQ(a->in_use, 0);
         EXPECT_EQ(b->in_use, 0);
         EXPECT_EQ(projectile_free, kProjectileCount);
@@ -227,10 +226,9 @@ TEST_F(ProjectilesTest, AClashShowsEachTypesSparkAndFreesBothOwners) {
 TEST_F(ProjectilesTest, AClashWithTheEffectPoolFullStillFreesTheOwner) {
     for (EffectObject& e : effect_pool) e.in_use = 1;
     effect_free = 0;
-    pending::projectile_hit_hook = mark;
-    next_mark = -1;
     EffectObject* p = spawn(0, fighters[0], 0);
     run(p);
+    p->vitality = -1;  // the clash mark of this frame's hit check
     run(p);
     EXPECT_EQ(p->state, kProjectileRelease);
     EXPECT_EQ(fighters[0].own_projectile.get(), nullptr);
@@ -242,13 +240,11 @@ TEST_F(ProjectilesTest, AClashWithTheEffectPoolFullStillFreesTheOwner) {
 // A projectile that hit a fighter ends without a spark of its own (the hit
 // resolution made one): the end, then the owner's throw back, then the release.
 TEST_F(ProjectilesTest, AHitOnAFighterEndsItWithoutASpark) {
-    pending::projectile_hit_hook = mark;
-    next_mark = 0;
     EffectObject* p = spawn(3, fighters[1], 0);
     run(p);
     run(p);
     const int32_t x = p->x;
-    next_mark = -2;
+    p->vitality = -2;  // the mark of this frame's hit on a fighter
     run(p);
     EXPECT_EQ(p->state, kProjectileEnd);
     EXPECT_EQ(p->x, x);
@@ -311,17 +307,15 @@ TEST_F(ProjectilesTest, TypeTwoVanishesWithItsOwner) {
         {"is held", [](FighterRecord& f) { f.thrower = -1; }},
         {"knocked out", [](FighterRecord& f) { f.vitality = -1; }},
     };
-    pending::projectile_hit_hook = mark;
     for (const Case& c : cases) {
         for (int16_t m : {int16_t(0), int16_t(-1)}) {
             SCOPED_TRACE(testing::Message() << c.what << ", mark " << m);
             fresh_pools();
-            next_mark = 0;
             EffectObject* p = spawn(2, fighters[1], 0);
             run(p);
             run(p);
             c.apply(fighters[1]);
-            next_mark = m;
+            if (m != 0) p->vitality = m;
             run(p);
             if (m == -1) {
                 EXPECT_EQ(p->state, kProjectileRelease);
@@ -342,14 +336,11 @@ TEST_F(ProjectilesTest, TypeTwoVanishesWithItsOwner) {
 // Struck while its owner is sound: it shows animation 3 of the second array
 // and takes no mark; its animation's last frame ends it.
 TEST_F(ProjectilesTest, TypeTwoStruckRestartsItsAnimationAndEndsWithIt) {
-    pending::projectile_hit_hook = mark;
-    next_mark = 0;
     EffectObject* p = spawn(2, fighters[0], 0);
     run(p);
     run(p);
-    next_mark = -2;
+    p->vitality = -2;
     run(p);
-    next_mark = 0;
     EXPECT_EQ(p->vitality, 0);
     EXPECT_EQ(p->state, kProjectileFlight);
     // Set on this frame, then stepped once.
