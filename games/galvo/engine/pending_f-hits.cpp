@@ -8,7 +8,6 @@ uint8_t practice_flag;
 namespace pending {
 int reactions_entered;
 int16_t last_reaction_vitality;
-int dir_input_updates;
 }  // namespace pending
 
 void reaction_enter(int16_t vitality) {
@@ -20,8 +19,6 @@ uint8_t reaction_knockout_action(uint8_t reaction) {
     static const uint8_t actions[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 4, 5, 0, 6};
     return reaction < 18 ? actions[reaction] : 0;
 }
-
-void dir_input_update() { ++pending::dir_input_updates; }
 
 }  // namespace galvo
 

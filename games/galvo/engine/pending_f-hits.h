@@ -15,9 +15,6 @@ namespace galvo {
 void reaction_enter(int16_t vitality);
 uint8_t reaction_knockout_action(uint8_t reaction);
 
-// Basic states: the pad-driven fighter's direction input.
-void dir_input_update();
-
 // Versus mode: each side's handicap setting (0-7) and the practice flag.
 extern uint8_t handicap_setting[2];
 extern uint8_t practice_flag;
@@ -26,7 +23,6 @@ extern uint8_t practice_flag;
 namespace pending {
 extern int reactions_entered;
 extern int16_t last_reaction_vitality;
-extern int dir_input_updates;
 extern int struck_routines;  // calls of effect_struck_routine
 }  // namespace pending
 

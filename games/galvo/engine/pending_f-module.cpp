@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/core/hot_state.h"
 
 namespace galvo {
 
@@ -18,9 +19,11 @@ void module_start(int module, CharRoutine init) {
     ++pending::module_inits[module];
     const uint8_t character = uint8_t(module % kCharacters);
     const int words = module < kCharacters ? pad_descriptor_words(character) : kCpuDescriptorWords;
-    uint32_t fillers[kCpuDescriptorWords] = {};
-    for (int w = 0; w < words; ++w)
-        if (fighter_table_word_is_routine(w)) fillers[w] = routine_word(init);
+    // Without a test's descriptor: fillers in the routine words, the data
+    // words as the side table holds them.
+    uint32_t fillers[kCpuDescriptorWords];
+    const FighterTable& table = fighter_table(hot_state().cur_fighter->side);
+    for (int w = 0; w < words; ++w) fillers[w] = fighter_table_word_is_routine(w) ? routine_word(init) : table.words[w];
     const uint32_t* descriptor = pending::module_descriptors[module];
     character_descriptor_install(descriptor != nullptr ? descriptor : fillers, words);
     character_projectiles_enter(character);

@@ -9,8 +9,9 @@ namespace galvo {
 
 // The init routines of the 24 character modules. The characters' own modules
 // are not in the tree yet: each stand-in installs the descriptor a test set
-// for its module, or else one of fillers (every routine word its own init,
-// every data word 0), and enters the character's projectile routines.
+// for its module, or else fillers (every routine word its own init; the data
+// words keep what the side table holds), and enters the character's
+// projectile routines.
 void char0_pad_init();
 void char1_pad_init();
 void char2_pad_init();

@@ -31,7 +31,7 @@ protected:
         keep(body_depths), keep(frame_counter), keep(handicap_setting), keep(practice_flag);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
         keep(pending::reactions_entered), keep(pending::last_reaction_vitality);
-        keep(pending::dir_input_updates), keep(vibration_records), keep(vibration_skip_mark);
+        keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);
         clear_effects();
         for (EffectObject& p : projectile_pool) p = EffectObject{};
