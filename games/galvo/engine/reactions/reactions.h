@@ -1,0 +1,31 @@
+// The hit reactions of the current fighter: the entry that latches a blow's
+// reaction and gathers its stun, the stun and dizzy logic, the velocity sets
+// of knock-downs and throws, and the choice of the round-end action.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+// The stun points of the current blow under the WEXA and GALVO rules.
+extern int16_t stun_add;
+
+void reaction_enter(int16_t vitality);
+void stun_gain();
+void stun_check();
+void dizzy_start();
+// At a knock-down's end: a pending dizziness starts its timer and its stars.
+void dizzy_check();
+// The mash of one frame of dizziness, added to `mash`.
+void dizzy_mash();
+
+// The fly, bounce and slide sets of a knock-down (kind 1, 2, 4 or 8) and of a
+// throw (kind 0 to 7).
+void knockdown_setup(uint8_t kind);
+void thrown_setup(uint8_t kind);
+
+// The round is decided: action 8 (won) or 9 (lost, draw) and `round_end_kind`.
+void round_end_enter();
+
+}  // namespace galvo
