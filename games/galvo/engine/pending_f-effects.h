@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"  // shake_active
 
 namespace galvo {
 
@@ -17,9 +18,7 @@ namespace galvo {
 extern uint32_t frame_counter;
 extern uint8_t sound_bank_mode;
 
-// Hit feedback: raised while a screen shake runs; its spawner refuses a
-// second one.
-extern uint8_t shake_active;
+// Hit feedback: `shake_active` (vitality/effect_spawners.h).
 
 // Background layers: the scroll records of the foreground, the camera and
 // layer 2, of which the screen shake moves the 16.16 vertical position.

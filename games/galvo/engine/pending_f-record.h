@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/hits/box_tests.h"  // push_box_test, overlap_x
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -19,12 +20,6 @@ extern uint8_t fighters_frozen;
 void fighter_routine_pad();
 void fighter_routine_cpu();
 void fighter_clamp_to_screen();
-
-// Hit resolution: the box test of the two fighters' push boxes (frame byte
-// 13 into the fighter's sixth box table; 0 = none), 1 on overlap; the signed
-// horizontal overlap of the last test.
-int32_t push_box_test(const FighterRecord* a, const FighterRecord* b);
-extern int16_t overlap_x;
 
 // Special stages: the gap value a stage-13 obstacle holds for a side.
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);

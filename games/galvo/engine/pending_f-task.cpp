@@ -64,8 +64,7 @@ void status_display_update() { ++pending::status_updates; }
 void round_win_marks_draw() {}
 void battle_screen_frame() { ++pending::battle_frames; }
 void stage_start_routine() { ++pending::stage_starts; }
-void projectiles_run() { ++pending::objects_runs; }
-void obj16_run() {}
+void obj16_run() { ++pending::objects_runs; }
 void small_objects_run() {}
 int32_t next_attack_box_height(const FighterRecord*) { return 0; }
 

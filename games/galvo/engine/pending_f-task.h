@@ -51,7 +51,6 @@ void round_win_marks_draw();
 void battle_screen_frame();
 extern uint8_t layer_refresh_flags[3];
 void stage_start_routine();
-void projectiles_run();
 void obj16_run();
 void small_objects_run();
 extern uint8_t guard_marks[2];
@@ -63,7 +62,7 @@ namespace pending {
 extern int stands, crouches;
 extern int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
 extern int status_updates, stage_starts;
-extern int objects_runs;  // passes of the pool runners
+extern int objects_runs;  // calls of obj16_run, once a pass
 void task_reset();
 }  // namespace pending
 

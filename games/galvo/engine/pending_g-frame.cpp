@@ -5,8 +5,6 @@ namespace galvo {
 
 namespace pending {
 int32_t vibration_option = 1;
-int attacks = 0;
-FighterRecord* attackers[2] = {};
 }  // namespace pending
 
 
@@ -14,10 +12,5 @@ uint8_t cpu_versus_cpu = 0;
 uint8_t ending_flag = 0;
 
 int32_t vibration_option() { return pending::vibration_option; }
-
-void fighter_attack_check(FighterRecord* attacker, FighterRecord*) {
-    if (pending::attacks < 2) pending::attackers[pending::attacks] = attacker;
-    ++pending::attacks;
-}
 
 }  // namespace galvo

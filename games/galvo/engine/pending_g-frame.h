@@ -19,15 +19,9 @@ extern uint8_t ending_flag;
 // Option store: the vibration option of the current option block (1 on).
 int32_t vibration_option();
 
-// Battle engine: the attack check of one fighter on the other (the fighter
-// records: engine/objects/pools.h).
-void fighter_attack_check(FighterRecord* attacker, FighterRecord* defender);
-
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int32_t vibration_option;
-extern int attacks;                 // calls of fighter_attack_check
-extern FighterRecord* attackers[2];   // the first two attackers in order
 }  // namespace pending
 
 }  // namespace galvo

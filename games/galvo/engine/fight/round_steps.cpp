@@ -21,6 +21,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/ot/ot.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/engine/palettes/palette_tables.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"

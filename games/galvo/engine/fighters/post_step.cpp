@@ -14,7 +14,6 @@ namespace galvo {
 namespace {
 
 constexpr int kPriorityByte = 15;
-constexpr int kPushBoxByte = 13;
 
 uint8_t frame_byte(const FighterRecord& f, int n) {
     const uint8_t* frame = f.anim.get();

@@ -2,6 +2,7 @@
 // demonstration frames.
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-frame.h"
 

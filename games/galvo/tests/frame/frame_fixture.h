@@ -31,7 +31,7 @@ protected:
         keep(draw_buffers), keep(draw_state()), keep(play_kind);
         keep(play_sub_kind), keep(active_sides), keep(cpu_versus_cpu), keep(ending_flag);
         keep(fighters), keep(throw_side_bits);
-        keep(pending::vibration_option), keep(pending::attacks), keep(pending::attackers);
+        keep(pending::vibration_option);
     }
     void TearDown() override {
         for (const Kept& k : kept_) std::memcpy(k.at, k.bytes.data(), k.bytes.size());

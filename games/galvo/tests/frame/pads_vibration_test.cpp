@@ -235,21 +235,21 @@ TEST_F(FrameTest, HitVibrationRoutesHalvesToThePads) {
 
 // Timers count down to 0 unless a throw runs; with both fighters
 // active each attacks when human-controlled or when the computer does not
-// play itself.
+// play itself. An attacker whose frame has no attack box clears its
+// defender's last hit id, which shows that it attacked.
 TEST_F(FrameTest, HitCheckCountsTimersAndLetsTheFightersAttack) {
     struct Case {
         const char* what;
         uint8_t throw_bits, active0, active1, human0, human1, cpu_cpu, timer0, timer1;
-        int attacks;
-        int first_attacker;
+        bool attacked0, attacked1;  // side 0 attacked side 1, side 1 attacked side 0
         uint8_t timer0_after, timer1_after;
     };
     const Case cases[] = {
-        {"both attack", 0, 1, 1, 0, 0, 0, 3, 0, 2, 0, 2, 0},
-        {"computer against computer: only the human", 0, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0},
-        {"computer against computer, both human", 0, 1, 1, 1, 1, 1, 0, 5, 2, 0, 0, 4},
-        {"one fighter inactive: timers only", 0, 1, 0, 1, 1, 0, 2, 2, 0, -1, 1, 1},
-        {"a throw in progress: nothing", 2, 1, 1, 1, 1, 0, 2, 2, 0, -1, 2, 2},
+        {"both attack", 0, 1, 1, 0, 0, 0, 3, 0, true, true, 2, 0},
+        {"computer against computer: only the human", 0, 1, 1, 0, 1, 1, 1, 1, false, true, 0, 0},
+        {"computer against computer, both human", 0, 1, 1, 1, 1, 1, 0, 5, true, true, 0, 4},
+        {"one fighter inactive: timers only", 0, 1, 0, 1, 1, 0, 2, 2, false, false, 1, 1},
+        {"a throw in progress: nothing", 2, 1, 1, 1, 1, 0, 2, 2, false, false, 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,14 +261,12 @@ TEST_F(FrameTest, HitCheckCountsTimersAndLetsTheFightersAttack) {
             fighters[side].active() = active[side];
             fighters[side].pad_driven = human[side];
             fighters[side].hit_immune = int8_t(timer[side]);
+            fighters[side].anim = nullptr;
+            fighters[side].last_hit_id = 9;
         }
-        pending::attacks = 0;
-        pending::attackers[0] = pending::attackers[1] = nullptr;
         players_hit_check();
-        EXPECT_EQ(pending::attacks, c.attacks);
-        if (c.first_attacker >= 0) {
-            EXPECT_EQ(pending::attackers[0], &fighters[c.first_attacker]);
-        }
+        EXPECT_EQ(fighters[1].last_hit_id, c.attacked0 ? 0 : 9);
+        EXPECT_EQ(fighters[0].last_hit_id, c.attacked1 ? 0 : 9);
         EXPECT_EQ(fighters[0].hit_immune, c.timer0_after);
         EXPECT_EQ(fighters[1].hit_immune, c.timer1_after);
     }

@@ -1,0 +1,47 @@
+// What the hit resolution, the vitality update, the jumps and the projectile
+// runner call of engine parts that are not in the tree yet, with the names
+// those parts give them; minimal stand-ins in pending_f-hits.cpp, each gone
+// when its part lands.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/pending_f-effects.h"  // frame_counter
+
+namespace galvo {
+
+// Hit reactions: the start of a reaction with the new vitality, and the
+// knock-out action of a reaction type (types past the table's 17: 0).
+void reaction_enter(int16_t vitality);
+uint8_t reaction_knockout_action(uint8_t reaction);
+
+// Basic states: the pad-driven fighter's direction input.
+void dir_input_update();
+
+// Versus mode: each side's handicap setting (0-7) and the practice flag.
+extern uint8_t handicap_setting[2];
+extern uint8_t practice_flag;
+
+// Character-module frame: the side's projectile routines by projectile type.
+using ProjectileRoutine = void (*)();
+constexpr int kProjectileTypes = 7;
+extern ProjectileRoutine projectile_routine_table[kProjectileTypes];
+
+namespace pending {
+extern int reactions_entered;
+extern int16_t last_reaction_vitality;
+extern int dir_input_updates;
+extern int struck_routines;  // calls of effect_struck_routine
+}  // namespace pending
+
+}  // namespace galvo
+
+namespace galvo {
+
+// Special-stage props: the routine a struck prop runs; the destructions each
+// side has on the round display; the break sound of a breakable's type.
+void effect_struck_routine(EffectObject* prop);
+extern uint8_t round_destructions[2];
+int32_t effect_break_sound(uint8_t type);
+
+}  // namespace galvo

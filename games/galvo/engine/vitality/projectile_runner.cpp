@@ -1,0 +1,38 @@
+#include "games/galvo/engine/vitality/projectile_runner.h"
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-hits.h"
+
+namespace galvo {
+
+uint8_t projectile_slot;
+
+void projectiles_run() {
+    for (int slot = 0; slot < kProjectileCount; ++slot) {
+        projectile_slot = uint8_t(slot);
+        EffectObject* p = &projectile_pool[slot];
+        if (p->in_use == 0) continue;
+        hot_state().cur_projectile = p;
+        if (const FighterRecord* owner = p->owner.get()) p->edition = owner->rules_edition();
+        // A type outside the table, or one no module filled, runs nothing.
+        if (p->type < kProjectileTypes && projectile_routine_table[p->type] != nullptr)
+            projectile_routine_table[p->type]();
+    }
+}
+
+void obj_anim_set_table(EffectObject* obj, const AnimFrame8* frame) {
+    obj->anim = reinterpret_cast<const uint8_t*>(frame);
+    obj->timer = frame->duration;
+    obj->attr = frame->attribute;
+    obj->image = frame->image;
+    obj->new_image = 1;
+}
+
+void obj_anim_step_table(EffectObject* obj) {
+    if (--obj->timer != 0) return;
+    const auto* frame = reinterpret_cast<const AnimFrame8*>(obj->anim.get());
+    obj_anim_set_table(obj, frame + (obj->attr < 0 ? frame->jump : 1));
+}
+
+}  // namespace galvo
