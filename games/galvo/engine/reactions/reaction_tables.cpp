@@ -1,5 +1,7 @@
 #include "games/galvo/engine/reactions/reaction_tables.h"
 
+#include "games/galvo/engine/reactions/reactions.h"
+
 namespace galvo {
 
 using F = ReactionFamily;
@@ -17,6 +19,8 @@ const uint8_t kReactionAnim[kReactionTypes] = {13, 14, 14, 15, 16, 17, 14, 14, 1
 const uint8_t kKnockOutAction[kReactionTypes] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 4, 5, 0, 6, 0, 0, 0};
 
 uint8_t reaction_row(int32_t type) { return type >= 0 && type < kReactionTypes ? uint8_t(type) : 0; }
+
+uint8_t reaction_knockout_action(uint8_t reaction) { return kKnockOutAction[reaction_row(reaction)]; }
 
 const int8_t kShakeList[15] = {2, -2, 2, -2, 2, -2, 1, -1, 1, -1, 1, -1, 1, -1, kShakeEnd};
 namespace {

@@ -12,6 +12,8 @@ namespace galvo {
 extern int16_t stun_add;
 
 void reaction_enter(int16_t vitality);
+// The knock-out action (phase 2) of a reaction type; 0 past the table.
+uint8_t reaction_knockout_action(uint8_t reaction);
 void stun_gain();
 void stun_check();
 void dizzy_start();
