@@ -1,10 +1,10 @@
 // The damage and score codes of a throw or hold step.
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/hits/hit_tables.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-throws.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/scores/scores.h"
-#include "games/galvo/engine/throws/throw_tables.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_hooks.h"
@@ -15,18 +15,19 @@ namespace {
 
 constexpr int32_t kTrainingKind = 3;
 constexpr int32_t kDoubleCheat = 4, kScoreTwiceCheat = 0;
+constexpr int kVitalityCodeBase = 32;
 
-int32_t vitality_code_damage(const VitalityCode& row, int32_t v) {
-    if (v <= row.limit) return row.low;
-    if (v < row.ceiling) return v - (v >> row.shift);
-    return row.high;
+int32_t vitality_code_damage(const SpecialClass& row, int32_t v) {
+    if (v <= row.low_limit) return row.low_value;
+    if (v < row.high_limit) return v - (v >> row.shift);
+    return row.high_value;
 }
 
 }  // namespace
 
 int32_t damage_low_vitality(int32_t damage, int32_t v) {
     if (v < 0 || v > kLowVitalityTop) return damage;
-    const int32_t cut = damage * kLowVitalityReduction[v] >> 5;
+    const int32_t cut = damage * low_vitality_reduction[v] >> 5;
     const int32_t left = damage - cut;
     return left == 0 ? 1 : left;
 }
@@ -41,18 +42,16 @@ ThrowDamage throw_damage(uint8_t code, uint8_t code2) {
     ThrowDamage out{};
     if (k < kVitalityCodeBase) {
         // Codes 17 to 31 have no row: they count as the last one.
-        const int row = k < kDamageCodes ? k : kDamageCodes - 1;
-        const int level = thrower.cpu_level < 0 ? 0 : thrower.cpu_level >= kMashLevels ? kMashLevels - 1
-                                                                                      : thrower.cpu_level;
-        out.score = kThrowScore1[row];
-        out.score2 = e != 0 && second ? kThrowScore2[row] : out.score;
-        out.damage = kThrowDamage[e == 2 ? 1 : 0][row][level];
+        const int row = k < kDamageClasses ? k : kDamageClasses - 1;
+        out.score = hit_score_entries[row];
+        out.score2 = e != 0 && second ? hit_score_alternates[row] : out.score;
+        out.damage = (e == 2 ? damage_galvo : damage_other)[row][uint8_t(thrower.cpu_level) & 31];
     } else {
         // Codes past 35 count as the last vitality code.
-        const int j = k - kVitalityCodeBase < kVitalityCodes ? k - kVitalityCodeBase : kVitalityCodes - 1;
-        out.score = kVitalityScore[j];
-        out.score2 = e != 0 && second ? kThrowScore2[j] : out.score;
-        out.damage = vitality_code_damage(kVitalityCodeTable[j], defender.vitality);
+        const int j = k - kVitalityCodeBase < kSpecialClasses ? k - kVitalityCodeBase : kSpecialClasses - 1;
+        out.score = special_score_entries[j];
+        out.score2 = e != 0 && second ? hit_score_alternates[j] : out.score;
+        out.damage = vitality_code_damage(special_classes[j], defender.vitality);
     }
     out.damage = damage_low_vitality(defense_adjust(&defender, out.damage), defender.vitality);
     return out;

@@ -22,43 +22,4 @@ const MashSet kHoldMash = {
      0x80808081, 0x12040422, 0x40408508, 0x14108842, 0x84108244, 0x41090889, 0x24442105, 0x408a124a,
      0xa0a228a1, 0x4a985212, 0x85494a91, 0xa914a2a9, 0xae554915, 0xaa7ab499, 0x6e36eb95, 0xedb56957}};
 
-const uint8_t kLowVitalityReduction[kLowVitalityTop + 1] = {24, 24, 24, 24, 24, 24, 20, 20, 20, 20, 20,
-                                                            16, 16, 16, 16, 16, 12, 12, 12, 12, 12, 8,
-                                                            8,  8,  8,  8,  4,  4,  4,  4,  4};
-
-const uint8_t kThrowScore1[kDamageCodes] = {1, 1, 1, 2, 2, 14, 15, 15, 3, 3, 1, 3, 3, 4, 4, 16, 5};
-const uint8_t kThrowScore2[kDamageCodes] = {14, 14, 14, 21, 21, 22, 23, 23, 16, 16, 14, 16, 16, 17, 17, 24, 7};
-const uint8_t kVitalityScore[kVitalityCodes] = {5, 5, 17, 17};
-
-const VitalityCode kVitalityCodeTable[kVitalityCodes] = {
-    {1, 20, 10, 60, 30}, {1, 26, 13, 80, 40}, {1, 30, 15, 100, 50}, {2, 40, 30, 100, 75}};
-
-namespace {
-
-// Our damage data: each code rises evenly from its level-0 value to its
-// level-31 value.
-struct Row {
-    uint8_t first, last;
-};
-constexpr Row kRows[2][kDamageCodes] = {
-    // Editions 0 and 1.
-    {{7, 17}, {8, 18}, {10, 22}, {12, 24}, {12, 26}, {14, 28}, {16, 30}, {16, 32}, {18, 34},
-     {20, 36}, {4, 4}, {20, 38}, {22, 40}, {24, 42}, {26, 44}, {30, 48}, {40, 55}},
-    // Edition 2.
-    {{4, 12}, {6, 14}, {8, 18}, {10, 20}, {10, 22}, {12, 24}, {14, 26}, {14, 28}, {16, 30},
-     {18, 32}, {4, 4}, {18, 34}, {20, 36}, {22, 38}, {24, 40}, {28, 46}, {34, 56}}};
-
-constexpr DamageTable spread_rows() {
-    DamageTable t{};
-    for (int e = 0; e < 2; ++e)
-        for (int k = 0; k < kDamageCodes; ++k)
-            for (int l = 0; l < kMashLevels; ++l)
-                t[e][k][l] = uint8_t(kRows[e][k].first + (kRows[e][k].last - kRows[e][k].first) * l / (kMashLevels - 1));
-    return t;
-}
-
-}  // namespace
-
-const DamageTable kThrowDamage = spread_rows();
-
 }  // namespace galvo
