@@ -54,6 +54,8 @@ int32_t attempt(int32_t box, bool air) {
     throw_side_bits = uint8_t(1u << (t.side & 1));
     cpu_level_throw();
     if (t.edition != 0) t.move_chain = 0;
+    // A hold starts with no move waiting for its drain steps (a cleared record holds 0).
+    t.pending_move = -1;
     grab_sound(o.side);
     return 1;
 }

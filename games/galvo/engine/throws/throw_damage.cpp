@@ -40,15 +40,15 @@ ThrowDamage throw_damage(uint8_t code, uint8_t code2) {
     const int k = e == 0 ? code & 0x7f : code & 0x3f;
     const bool second = (bit7_source & 0x80) != 0;
     ThrowDamage out{};
+    // Codes 17 to 31 and past 35 have no row: no base damage and score code 0,
+    // as a blow of such a class has.
     if (k < kVitalityCodeBase) {
-        // Codes 17 to 31 have no row: they count as the last one.
-        const int row = k < kDamageClasses ? k : kDamageClasses - 1;
-        out.score = hit_score_entries[row];
-        out.score2 = e != 0 && second ? hit_score_alternates[row] : out.score;
-        out.damage = (e == 2 ? damage_galvo : damage_other)[row][uint8_t(thrower.cpu_level) & 31];
-    } else {
-        // Codes past 35 count as the last vitality code.
-        const int j = k - kVitalityCodeBase < kSpecialClasses ? k - kVitalityCodeBase : kSpecialClasses - 1;
+        if (k < kDamageClasses) {
+            out.score = hit_score_entries[k];
+            out.score2 = e != 0 && second ? hit_score_alternates[k] : out.score;
+            out.damage = (e == 2 ? damage_galvo : damage_other)[k][uint8_t(thrower.cpu_level) & 31];
+        }
+    } else if (const int j = k - kVitalityCodeBase; j < kSpecialClasses) {
         out.score = special_score_entries[j];
         out.score2 = e != 0 && second ? hit_score_alternates[j] : out.score;
         out.damage = vitality_code_damage(special_classes[j], defender.vitality);

@@ -59,7 +59,9 @@ TEST_F(ThrowAttemptTest, CatchSetsBothSidesAndTheLock) {
     target().throw_mark = 5;
     target().shake_x = 3;
     thrower().move_chain = 2;
+    thrower().pending_move = 0;
     ASSERT_EQ(throw_try(0), 1);
+    EXPECT_EQ(thrower().pending_move, -1);
     EXPECT_EQ(thrower().thrower, 1);
     EXPECT_EQ(target().thrower, -1);
     EXPECT_EQ(thrower().throw_count, 1);

@@ -88,13 +88,20 @@ TEST_F(ThrowDamageTest, ScoreCodesAndTheSecondCodesBitSeven) {
     EXPECT_EQ(throw_damage(33 | 0x80, 0).score2, 14);
 }
 
-TEST_F(ThrowDamageTest, CodesPastTheTablesStayInsideThem) {
-    target().vitality = 100;
+TEST_F(ThrowDamageTest, CodesPastTheTablesGiveNoDamageAndNoScore) {
     thrower().cpu_level = 31;
-    for (int code = 0; code < 256; ++code) {
-        const ThrowDamage d = throw_damage(uint8_t(code), uint8_t(code));
-        EXPECT_GT(d.damage, 0) << code;
-        EXPECT_LE(d.damage, 100) << code;
+    for (uint8_t edition : {0, 2}) {
+        thrower().edition = edition;
+        for (int code : {17, 24, 31, 36, 50, 63}) {
+            target().vitality = 100;
+            ThrowDamage d = throw_damage(uint8_t(code), uint8_t(code));
+            EXPECT_EQ(d.damage, 0) << code;
+            EXPECT_EQ(d.score, 0) << code;
+            // Against a low vitality the cut makes it 1.
+            target().vitality = 10;
+            d = throw_damage(uint8_t(code), uint8_t(code));
+            EXPECT_EQ(d.damage, 1) << code;
+        }
     }
 }
 
