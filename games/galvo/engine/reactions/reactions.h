@@ -26,6 +26,12 @@ void dizzy_mash();
 // throw (kind 0 to 7).
 void knockdown_setup(uint8_t kind);
 void thrown_setup(uint8_t kind);
+// One frame of the flight by `substep` (0 lift-off, 1 hit stop, 2 fly with
+// one wall contact, 3 landed, 4 bounce, 5 slide); `flying` clears at its end.
+// The thrown form lifts off with airborne -2 and applies the pending damage at
+// a wall and at the landing (a heavy landing shakes the screen).
+void knockdown_flight_step();
+void thrown_flight_step();
 
 // The round is decided: action 8 (won) or 9 (lost, draw) and `round_end_kind`.
 void round_end_enter();
