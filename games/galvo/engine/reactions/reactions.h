@@ -33,6 +33,15 @@ void thrown_setup(uint8_t kind);
 void knockdown_flight_step();
 void thrown_flight_step();
 
+// The steps after a flight: down (`count` frames, then the rising
+// animation), rising (until a frame event: stand up, or go on dizzy), and
+// dizziness (mashing 3 takes the rest of the animation frame off the timer).
+void down_step();
+void rising_step();
+void dizzy_step();
+// Action 10, thrown by `throw_kind` 0-7.
+void thrown_run();
+
 // The round is decided: action 8 (won) or 9 (lost, draw) and `round_end_kind`.
 void round_end_enter();
 
