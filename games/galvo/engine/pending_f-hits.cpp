@@ -7,10 +7,7 @@ uint8_t practice_flag;
 ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 namespace pending {
-int dir_input_updates;
 }  // namespace pending
-
-void dir_input_update() { ++pending::dir_input_updates; }
 
 }  // namespace galvo
 

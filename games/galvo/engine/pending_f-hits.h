@@ -13,9 +13,6 @@ namespace galvo {
 
 // Hit reactions: reactions/reactions.h.
 
-// Basic states: the pad-driven fighter's direction input.
-void dir_input_update();
-
 // Versus mode: each side's handicap setting (0-7) and the practice flag.
 extern uint8_t handicap_setting[2];
 extern uint8_t practice_flag;
@@ -26,7 +23,6 @@ constexpr int kProjectileTypes = 7;
 extern ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 namespace pending {
-extern int dir_input_updates;
 extern int struck_routines;  // calls of effect_struck_routine
 }  // namespace pending
 

@@ -18,7 +18,6 @@ void hook(int which) {
 }
 }  // namespace
 
-void fighter_routine_pad() { hook(0); }
 void fighter_routine_cpu() { hook(1); }
 void fighter_clamp_to_screen() { hook(2); }
 

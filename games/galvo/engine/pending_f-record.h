@@ -14,10 +14,9 @@ extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
 
-// Fighter helpers: the pad-driven routine and the screen clamp (the facing
-// targets: movement/movement.h). Computer opponent: the computer-driven
-// routine.
-void fighter_routine_pad();
+// Fighter helpers: the screen clamp (the facing targets: movement/movement.h;
+// the pad-driven routine: states/basic_states.h). Computer opponent: the
+// computer-driven routine.
 void fighter_routine_cpu();
 void fighter_clamp_to_screen();
 
@@ -25,8 +24,8 @@ void fighter_clamp_to_screen();
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
 
 namespace pending {
-// The stand-ins of the fighter routines and the clamp call this, when set,
-// with 0 (pad), 1 (computer) or 2 (clamp) on the current fighter.
+// The stand-ins of the computer-driven routine and the clamp call this, when
+// set, with 1 (computer) or 2 (clamp) on the current fighter.
 extern void (*fighter_routine_hook)(int which);
 }  // namespace pending
 

@@ -13,12 +13,10 @@ uint8_t guard_marks[2];
 int16_t guard_heights[2];
 
 namespace pending {
-int stands, crouches;
 int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
 int status_updates, stage_starts;
 int objects_runs;
 void task_reset() {
-    stands = crouches = 0;
     battle_frames = round_end_steps = match_end_steps = select_steps = versus_steps = 0;
     status_updates = stage_starts = objects_runs = 0;
 }
@@ -28,8 +26,6 @@ namespace {
 uint8_t blank_blocks[2][kCharacters][32];
 }  // namespace
 
-void player_to_stand() { ++pending::stands; }
-void player_to_crouch() { ++pending::crouches; }
 
 const uint8_t* character_block(bool rules_two, int32_t character) {
     return blank_blocks[rules_two ? 1 : 0][character];

@@ -9,10 +9,6 @@
 
 namespace galvo {
 
-// Basic fighter states: the ends of a move into standing or crouching.
-void player_to_stand();
-void player_to_crouch();
-
 // Program data: a character's 32-byte block (defence bytes by level), from
 // the rules-edition-2 table or the other one.
 const uint8_t* character_block(bool rules_two, int32_t character);
@@ -59,7 +55,6 @@ int32_t next_attack_box_height(const FighterRecord* fighter);
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int stands, crouches;
 extern int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
 extern int status_updates, stage_starts;
 extern int objects_runs;  // calls of obj16_run, once a pass

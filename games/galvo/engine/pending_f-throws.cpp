@@ -9,13 +9,3 @@ uint8_t alt_stun_set = 0;
 int32_t defense_adjust(const FighterRecord*, int32_t damage) { return damage; }
 
 }  // namespace galvo
-
-namespace galvo {
-
-namespace pending {
-int falls_started = 0;
-}  // namespace pending
-
-void player_start_fall() { ++pending::falls_started; }
-
-}  // namespace galvo

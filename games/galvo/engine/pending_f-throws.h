@@ -19,14 +19,3 @@ extern uint8_t alt_stun_set;
 int32_t defense_adjust(const FighterRecord* defender, int32_t damage);
 
 }  // namespace galvo
-
-namespace galvo {
-
-// Basic states: a fighter on the ground's edge or lifted starts to fall.
-void player_start_fall();
-
-namespace pending {
-extern int falls_started;  // calls of player_start_fall
-}  // namespace pending
-
-}  // namespace galvo

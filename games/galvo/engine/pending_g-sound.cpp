@@ -6,13 +6,6 @@
 
 namespace galvo {
 
-uint8_t side_mode = 1;
-
-uint8_t* stage_buffer_half() {
-    static uint8_t buffer[2 * kStageHalfBytes];
-    return side_mode == 1 ? buffer : buffer + kStageHalfBytes;
-}
-
 int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity) {
     const int32_t slot = host_path_map(name, 0);
     if (slot < 0) return -1;

@@ -6,13 +6,9 @@
 
 namespace galvo {
 
-// Asset loaders: the side-mode byte (1 = the first half of the staging
-// buffer), the staging buffer's half it picks, and the load of a whole file
-// by its development name into a destination of `capacity` bytes: the bytes
-// read, or -1 when the file is not there or does not fit.
-extern uint8_t side_mode;
-constexpr int32_t kStageHalfBytes = 458752;
-uint8_t* stage_buffer_half();
+// Asset loaders: the load of a whole file by its development name into a
+// destination of `capacity` bytes: the bytes read, or -1 when the file is not
+// there or does not fit.
 int32_t engine_file_load(const char* name, uint8_t* destination, int32_t capacity);
 
 // Game modes: the play kind (3 training) and its sub-kind.

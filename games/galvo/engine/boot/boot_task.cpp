@@ -77,7 +77,7 @@ void boot_task() {
     frame_begin_text();
     std::memset(static_cast<void*>(&hot_state()), 0, kHotStateSize);
     hot_state().boot_state |= 1;
-    side_order = 1;
+    side_mode = 1;
     sound_bank_refresh();
     edition_byte = 0;
     front_mode = (front_mode | return_mark) != 0 ? 2 : 1;

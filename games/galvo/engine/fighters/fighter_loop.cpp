@@ -10,6 +10,7 @@
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
 

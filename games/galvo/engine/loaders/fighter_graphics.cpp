@@ -142,7 +142,7 @@ void fighters_graphics_load() {
     if (fighters_load_mode == 1) {
         fighter_chr_load(&fighters[0], side_graphics[0], 1);
     } else {
-        const int first = side_order != 0 ? 1 : 0;
+        const int first = side_mode != 0 ? 1 : 0;
         const int other = 1 - first;
         if (fighters[0].character == fighters[1].character &&
             side_graphics_state[0].edition == side_graphics_state[1].edition) {

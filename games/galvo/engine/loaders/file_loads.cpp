@@ -9,7 +9,9 @@
 namespace galvo {
 
 alignas(8) uint8_t screen_files[7][kScreenFileBytes];
-uint8_t side_order = 1;
+uint8_t side_mode = 1;
+
+uint8_t* stage_buffer_half() { return side_graphics[side_mode == 1 ? 0 : 1]; }
 
 namespace {
 
@@ -66,7 +68,7 @@ int32_t file_list_load(const FileListEntry* list) {
     int32_t result = -1;
     for (const FileListEntry* e = list; e != nullptr; ++e) {
         auto* destination = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(e->destination));
-        if ((e->flag & 0x7F) > 1 && side_order != 1) destination += kSideBufferBytes;
+        if ((e->flag & 0x7F) > 1 && side_mode != 1) destination += kSideBufferBytes;
         // The name field need not end in a NUL.
         char name[sizeof e->name + 1];
         std::memcpy(name, e->name, sizeof e->name);

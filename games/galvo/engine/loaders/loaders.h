@@ -72,7 +72,10 @@ static_assert(sizeof(FileListEntry) == 72);
 constexpr uint8_t kFileListLast = 0x80;
 // Selects the side buffer of side-relative entries and stage loads: 1 the
 // first, any other value the second.
-extern uint8_t side_order;
+extern uint8_t side_mode;
+// The side buffer `side_mode` selects: where whole-file reads are staged (the
+// sound banks, the sequence file).
+uint8_t* stage_buffer_half();
 // Every entry up to the one with bit 7; the last close result (-1 for an
 // empty list).
 int32_t file_list_load(const FileListEntry* list);

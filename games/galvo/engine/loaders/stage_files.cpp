@@ -49,7 +49,7 @@ bool stage_known(int32_t stage) { return stage >= 0 && stage < kStageCount; }
 
 // The side buffer a stage load goes to: the one given, moved to the second
 // unless the side-order byte is 1.
-uint8_t* side_moved(uint8_t* buffer) { return side_order == 1 ? buffer : buffer + kSideBufferBytes; }
+uint8_t* side_moved(uint8_t* buffer) { return side_mode == 1 ? buffer : buffer + kSideBufferBytes; }
 
 // The one-entry screen-data list of a stage, side-relative into the first
 // side buffer.
@@ -106,7 +106,7 @@ void stage_files_load(int32_t list) {
     stage_pattern_load(stage, side_graphics[0]);
     stage_rom_load(stage, side_graphics[0]);
     if (stage_known(list)) file_list_load(screen_data_list(list));
-    const uint8_t* colours = side_order == 1 ? side_graphics[0] : side_graphics[1];
+    const uint8_t* colours = side_mode == 1 ? side_graphics[0] : side_graphics[1];
     std::memcpy(stage_palette_copy, colours, kStageColourBytes);
     std::memcpy(source_palettes, colours, kStageColourBytes);
     vibration_record(0).aligned = 0;

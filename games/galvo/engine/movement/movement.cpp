@@ -11,6 +11,7 @@
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
 

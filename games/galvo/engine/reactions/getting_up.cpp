@@ -9,6 +9,7 @@
 #include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
 

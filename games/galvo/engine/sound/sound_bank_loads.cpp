@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/sound/music.h"
@@ -36,7 +37,7 @@ void slot_clear(int32_t slot) {
 void bank_open(int32_t slot, const char* name, int32_t kind) {
     psx_voice_key_off_all();
     uint8_t* stage = stage_buffer_half();
-    const int32_t size = engine_file_load(name, stage, kStageHalfBytes);
+    const int32_t size = engine_file_load(name, stage, int32_t(kSideBufferBytes));
     if (size < 0 || sound_bank_take(slot, stage, size, kind) != 0) slot_clear(slot);
 }
 

@@ -3,7 +3,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
 

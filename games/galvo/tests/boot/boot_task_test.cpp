@@ -66,7 +66,7 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         EXPECT_EQ(frame_swap_flag, 1);
         EXPECT_EQ(screen_layer_order, 0x3012);
         EXPECT_EQ(screen_layer_mask, 8);
-        EXPECT_EQ(side_order, 1);
+        EXPECT_EQ(side_mode, 1);
         EXPECT_EQ(text_font_mode, 0);
         for (uint8_t b : engine_state_words) EXPECT_EQ(b, 0);
         // The hot state's first 768 bytes are cleared, then boot_state's bit 0

@@ -67,7 +67,6 @@ protected:
         keep(&sound_state, sizeof sound_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
         keep(&screen_layer_order, sizeof screen_layer_order);
-        keep(&pending::stands, sizeof(int)), keep(&pending::crouches, sizeof(int));
         keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
         keep(&pending::status_updates, sizeof(int)), keep(&pending::stage_starts, sizeof(int));
         keep(&pending::round_end_steps, sizeof(int)), keep(&pending::match_end_steps, sizeof(int));

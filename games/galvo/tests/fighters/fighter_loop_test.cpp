@@ -14,9 +14,14 @@ namespace {
 
 using FighterLoopTest = FightersGuard;
 using Calls = std::vector<Call>;
-constexpr int kPad = 0, kCpu = 1, kClamp = 2;
+// The fighters are computer-driven: the computer routine's stand-in is the
+// one that reports its runs.
+constexpr int kCpu = 1, kClamp = 2;
 
-void both_pad_driven() { fighters[0].pad_driven = fighters[1].pad_driven = 1; }
+void both_computer_driven() {
+    fighters[0].pad_driven = fighters[1].pad_driven = 0;
+    hot_state().fighter_table[0].words[32] = hot_state().fighter_table[1].words[32] = 0;  // no delays drawn
+}
 
 // The routines the frame ran, without the clamps.
 Calls routines() {
@@ -39,13 +44,13 @@ TEST_F(FighterLoopTest, TheOrderIsDrawnEachFrame) {
         {451, 1, 2},  // 1353 = 0x549: b 5, 0xC3 + 5 = 200, 200 AND 31 = 8
         {0x0110, 0, 1},  // 0x330: b 3, 0x10 + 3 = 19
     };
-    both_pad_driven();
+    both_computer_driven();
     pending::fighter_routine_hook = record;
     for (const Case& c : cases) {
         random_state = c.state;
         calls.clear();
         players_frame();
-        EXPECT_EQ(routines(), (Calls{{c.first, kPad}, {1 - c.first, kPad}})) << c.state;
+        EXPECT_EQ(routines(), (Calls{{c.first, kCpu}, {1 - c.first, kCpu}})) << c.state;
         EXPECT_EQ(first_side_marker, c.marker) << c.state;
         EXPECT_EQ(order_first.get(), &fighters[c.first]);
         EXPECT_EQ(calls.size(), 4u) << "each update ends in the clamp";
@@ -59,7 +64,7 @@ bool g_thrown = false;
 void start_throw_once(int which) {
     record(which);
     FighterRecord* f = hot_state().cur_fighter.get();
-    if (which == kPad && f->side == g_thrower_side && !g_thrown) {
+    if (which == kCpu && f->side == g_thrower_side && !g_thrown) {
         g_thrown = true;
         f->thrower = 1;
         f->opponent->thrower = -1;
@@ -75,11 +80,11 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         int thrower;
         Calls runs;
     } const cases[] = {
-        {"the first runner throws", 1, 0, {{0, kPad}, {0, kPad}, {1, kPad}}},
-        {"the second runner throws: the first runs twice", 1, 1, {{0, kPad}, {1, kPad}, {1, kPad}, {0, kPad}}},
-        {"side 1 first and throws", 0, 1, {{1, kPad}, {1, kPad}, {0, kPad}}},
+        {"the first runner throws", 1, 0, {{0, kCpu}, {0, kCpu}, {1, kCpu}}},
+        {"the second runner throws: the first runs twice", 1, 1, {{0, kCpu}, {1, kCpu}, {1, kCpu}, {0, kCpu}}},
+        {"side 1 first and throws", 0, 1, {{1, kCpu}, {1, kCpu}, {0, kCpu}}},
     };
-    both_pad_driven();
+    both_computer_driven();
     pending::fighter_routine_hook = start_throw_once;
     for (const Case& c : cases) {
         fighters[0].thrower = fighters[1].thrower = 0;
@@ -100,7 +105,7 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         const uint16_t state = random_state;
         calls.clear();
         players_frame();
-        EXPECT_EQ(routines(), (Calls{{c.thrower, kPad}, {1 - c.thrower, kPad}})) << c.what;
+        EXPECT_EQ(routines(), (Calls{{c.thrower, kCpu}, {1 - c.thrower, kCpu}})) << c.what;
         EXPECT_EQ(random_state, state) << c.what;
         EXPECT_FALSE(facing_updated()) << c.what;
     }
@@ -112,8 +117,8 @@ int g_frame = 0, g_end_frame = 0;
 void throw_then_end(int which) {
     start_throw_once(which);
     FighterRecord* f = hot_state().cur_fighter.get();
-    if (which == kPad && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
-    if (which == kPad && g_frame == g_end_frame && f->thrower == 1) {
+    if (which == kCpu && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
+    if (which == kCpu && g_frame == g_end_frame && f->thrower == 1) {
         f->thrower = f->opponent->thrower = 0;
         throw_side_bits = 0;
         post_throw_holdoff = 28;
@@ -121,7 +126,7 @@ void throw_then_end(int which) {
 }
 
 TEST_F(FighterLoopTest, ThePostStepResumesOnThe29thFrameAfterAThrow) {
-    both_pad_driven();
+    both_computer_driven();
     g_thrower_side = 0;
     g_thrown = false;
     g_end_frame = 5;
@@ -190,7 +195,7 @@ TEST_F(FighterLoopTest, TheFrameLatchesEditionsPositionsAndVerticalMotion) {
         {"QZ3 on both", 0, 0, 40, 45, 40, 30, 5, 5},
     };
     pending::fighter_routine_hook = nullptr;
-    both_pad_driven();
+    both_computer_driven();
     for (const Case& c : cases) {
         rules_edition[0] = c.rules0, rules_edition[1] = c.rules1;
         // Last frame's latch, then this frame's moves (made before the latch).

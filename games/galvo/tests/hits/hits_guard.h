@@ -29,7 +29,7 @@ protected:
         keep(weak_spot_hit), keep(box_a_centre), keep(box_b_centre), keep(overlap_y), keep(body_centres);
         keep(body_depths), keep(frame_counter), keep(handicap_setting), keep(practice_flag);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
-        keep(stun_add), keep(pending::dir_input_updates), keep(vibration_records), keep(vibration_skip_mark);
+        keep(stun_add), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);
         clear_effects();
         for (EffectObject& p : projectile_pool) p = EffectObject{};

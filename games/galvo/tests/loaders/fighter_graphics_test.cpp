@@ -123,7 +123,7 @@ TEST_F(FighterGraphics, TheSameFighterOnBothSidesIsReadOnceAndCopied) {
                 std::memset(side_graphics, 0, sizeof side_graphics);
                 side_graphics[0][kSideBufferBytes - 1] = 0x5A;  // copied whole, to the last byte
                 side_graphics[1][kSideBufferBytes - 1] = 0x5A;
-                side_order = c.order;
+                side_mode = c.order;
                 set_fighters(7, 7);
                 fighters_load_mode = 2;
                 fighters_graphics_load();
@@ -151,7 +151,7 @@ TEST_F(FighterGraphics, DifferentFightersAreReadSideBySideFromTheSideOrder) {
             for (const Case& c : cases) {
                 for (SideGraphics& s : side_graphics_state) s.loaded = 9;  // sides loaded: no shadow
                 console::test::keep_logs(true);
-                side_order = c.order;
+                side_mode = c.order;
                 set_fighters(2, 3);
                 fighters_load_mode = 0;
                 fighters_graphics_load();

@@ -42,7 +42,7 @@ TEST_F(FileLoads, SideRelativeEntriesMoveToTheSecondBufferUnlessTheSideOrderIsOn
         [&] {
             for (const Case& c : cases) {
                 std::memset(side_graphics, 0, sizeof side_graphics);
-                side_order = c.order;
+                side_mode = c.order;
                 const FileListEntry list[] = {list_entry("host0:galvo\\char\\g_sel.dat", side_graphics[0] + 16,
                                                          static_cast<uint8_t>(c.flag | kFileListLast))};
                 EXPECT_EQ(file_list_load(list), 0);
@@ -53,6 +53,19 @@ TEST_F(FileLoads, SideRelativeEntriesMoveToTheSecondBufferUnlessTheSideOrderIsOn
             }
         },
         [](const std::string& data) { write_small(data, "GALVO/DEMO/G_SEL.DAT", "SEL"); });
+}
+
+TEST_F(FileLoads, TheStagingBufferIsTheSideBufferTheSideModeSelects) {
+    // Two buffers 0x70000 bytes apart: 1 the first, any other value the second.
+    struct Case {
+        uint8_t mode;
+        int side;
+    } const cases[] = {{1, 0}, {0, 1}, {2, 1}, {255, 1}};
+    for (const Case& c : cases) {
+        side_mode = c.mode;
+        EXPECT_EQ(stage_buffer_half(), side_graphics[c.side]) << int(c.mode);
+        EXPECT_EQ(side_graphics[1] - side_graphics[0], 0x70000);
+    }
 }
 
 TEST_F(FileLoads, AListStopsAtItsLastEntryAndPassesOverNamesItCannotOpen) {

@@ -80,7 +80,7 @@ protected:
         kept_.keep(common_font_psr);
         kept_.keep(common_font_pat);
         kept_.keep(screen_files);
-        kept_.keep(side_order);
+        kept_.keep(side_mode);
         kept_.keep(player_picture_flag);
         kept_.keep(source_palettes);
         kept_.keep(working_palettes);

@@ -33,7 +33,7 @@ TEST_F(StageFiles, PatternsUploadTheirImageAndKeepTheDataBlockThatFollows) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             SetUp();
-            side_order = 1;
+            side_mode = 1;
             stage_pattern_load(c.stage, side_graphics[0]);
             EXPECT_EQ(tag(side_graphics[0]), c.file);
             const uint8_t* image = side_graphics[0];
@@ -53,7 +53,7 @@ TEST_F(StageFiles, PatternsUploadTheirImageAndKeepTheDataBlockThatFollows) {
 
 TEST_F(StageFiles, StageElevenHasNoPatternsAndStageZeroNoImages) {
     run_on_disc([&] {
-        side_order = 1;
+        side_mode = 1;
         stage_pattern_load(11, side_graphics[0]);
         stage_rom_load(0, side_graphics[0]);
         stage_rom_load(9, side_graphics[0]);
@@ -72,7 +72,7 @@ TEST_F(StageFiles, ImagesGoToTheSideBufferTheSideOrderNames) {
     run_on_disc([&] {
         for (const Case& c : cases) {
             SetUp();
-            side_order = c.order;
+            side_mode = c.order;
             stage_rom_load(14, side_graphics[0]);
             EXPECT_EQ(tag(side_graphics[c.side]), "RE12G.ROM");
             EXPECT_EQ(side_graphics[1 - c.side][0], 0);
@@ -86,7 +86,7 @@ TEST_F(StageFiles, ImagesGoToTheSideBufferTheSideOrderNames) {
 
 TEST_F(StageFiles, AStageLoadBringsItsFilesListAndColours) {
     run_on_disc([&] {
-        side_order = 1;
+        side_mode = 1;
         run_state.stage = 5;
         vibration_record(0).aligned = vibration_record(16).aligned = 1;
         stage_files_load(5);

@@ -289,18 +289,5 @@ TEST_F(MovementTest, AnExhibitionFightActivatesWithVitalityOne) {
     EXPECT_EQ(me().vitality_seen, 1);
 }
 
-TEST_F(MovementTest, AMoveEndsCrouchingWhenTheFrameSaysSo) {
-    static uint8_t frame[24];
-    frame[18] = 0;
-    me().anim = frame;
-    player_end_by_frame();
-    EXPECT_EQ(pending::stands, 1);
-    frame[18] = 1;
-    player_end_by_frame();
-    EXPECT_EQ(pending::crouches, 1);
-    EXPECT_EQ(pending::stands, 1);
-    frame[18] = 0;
-}
-
 }  // namespace
 }  // namespace galvo

@@ -1,14 +1,17 @@
-// What the sound tests share: the sound and music state, the bank slots and
-// the options they read saved and put back, and synthetic bank files.
+// What the sound tests share: the sound and music state, the bank slots, the
+// options they read and the side buffers bank files are staged in saved and
+// put back, and synthetic bank files.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -68,6 +71,8 @@ protected:
         saved_sub_ = play_sub_kind;
         saved_special_ = run_state.special_stage;
         saved_volume_ = bgm_stored_volume();
+        saved_sides_ = std::make_unique<SideBuffers>();
+        std::memcpy(saved_sides_->bytes, side_graphics, sizeof side_graphics);
         sound_state_reset();
         std::memset(&engine_records.current_options, 0, sizeof engine_records.current_options);
         play_kind = play_sub_kind = run_state.special_stage = 0;
@@ -82,6 +87,7 @@ protected:
         play_sub_kind = saved_sub_;
         run_state.special_stage = saved_special_;
         bgm_set_volume(saved_volume_);
+        std::memcpy(side_graphics, saved_sides_->bytes, sizeof side_graphics);
     }
 
     // Slot 0 and slot 1 loaded as the common banks of the standard set
@@ -123,6 +129,10 @@ private:
     EngineOptionBlock saved_options_;
     uint8_t saved_kind_ = 0, saved_sub_ = 0, saved_special_ = 0;
     int saved_volume_ = 0;
+    struct SideBuffers {
+        uint8_t bytes[sizeof side_graphics];
+    };
+    std::unique_ptr<SideBuffers> saved_sides_;
 };
 
 }  // namespace galvo

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/tests/hits/hits_guard.h"
 
 namespace galvo {
@@ -18,7 +19,6 @@ protected:
         sets_[4] = console::Ref32<uint32_t>(variants_).raw();
         hot_state().fighter_table[1].words[11] = console::Ref32<uint32_t>(sets_).raw();
         hot_state().cur_fighter = &f;
-        pending::dir_input_updates = 0;
     }
     void TearDown() override {
         hot_state().fighter_table[1] = keep_table_;
@@ -70,13 +70,33 @@ TEST_F(Jumps, VelocitiesComeByCharacterDirectionAndRules) {
     }
 }
 
-TEST_F(Jumps, APadDrivenFighterTakesItsOwnDirectionInput) {
-    f.pad_driven = 1, f.character = 0, f.rules_edition() = 2, f.facing = 0;
-    f.cpu_jump_kind = 2;
-    f.dir_input() = 1;
-    player_start_jump();
-    EXPECT_EQ(pending::dir_input_updates, 1);
-    EXPECT_EQ(f.vx, 1024);  // backward, not the computer's straight-up kind
+TEST_F(Jumps, APadDrivenFighterTakesItsDirectionFromThePad) {
+    // Facing 0 (left): right held is backward, left forward; neither keeps
+    // the last direction with bit 1 set, straight up. The computer's jump
+    // kind (straight up) is not looked at.
+    struct Case {
+        const char* what;
+        uint16_t buttons;
+        uint8_t dir_before, dir_after;
+        int16_t vx, vy;
+        int variant;
+    } const cases[] = {
+        {"right held: backward", kButtonRight, 0, 1, 1024, 1856, 1},
+        {"left held: forward", kButtonLeft, 1, 0, -896, 1792, 0},
+        {"both held: right wins", kButtonRight | kButtonLeft, 0, 1, 1024, 1856, 1},
+        {"up alone after right: straight up", kButtonUp, 1, 3, 0, 1824, 3},
+        {"up alone after left: straight up", kButtonUp, 0, 2, 0, 1824, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.pad_driven = 1, f.character = 0, f.rules_edition() = 2, f.facing = 0;
+        f.cpu_jump_kind = 2, f.buttons = c.buttons, f.dir_input() = c.dir_before;
+        player_start_jump();
+        EXPECT_EQ(f.dir_input(), c.dir_after);
+        EXPECT_EQ(f.vx, c.vx);
+        EXPECT_EQ(f.vy, c.vy);
+        EXPECT_EQ(f.anim.get(), jump_frames_[c.variant]);
+    }
 }
 
 }  // namespace
