@@ -19,10 +19,8 @@ void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
 void special_move() { hook("special_move"); }
 int32_t cpu_attack_start() { return hook("cpu_attack_start"); }
 
-void round_end_enter() { hook("round_end_enter"); }
 void hit_reaction_run() { hook("hit_reaction_run"); }
 void round_end_run() { hook("round_end_run"); }
-void thrown_run() { hook("thrown_run"); }
 void fighter_out_routine() { hook("fighter_out_routine"); }
 void cpu_stand_decide() { hook("cpu_stand_decide"); }
 void ai_resume_policy() { hook("ai_resume_policy"); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/reactions/reactions.h"
 
 namespace galvo {
 
@@ -19,12 +20,11 @@ void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
 void special_move();
 int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
 
-// Hit reactions and round end: the round-end entry and the action routines
-// of hit reactions (7), round end (8, 9), the thrown (10) and phase 2.
-void round_end_enter();
+// Hit reactions and round end: the action routines of hit reactions (7),
+// round end (8, 9) and phase 2 (the round-end entry and the thrown, 10:
+// reactions/reactions.h).
 void hit_reaction_run();
 void round_end_run();
-void thrown_run();
 void fighter_out_routine();
 
 // Computer opponent: the deciding step of its standing action and the
