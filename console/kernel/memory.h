@@ -11,9 +11,9 @@ namespace console {
 
 constexpr uint32_t kUserMemoryBase = 0x08800000;
 #if defined(SHELF_SANITIZE)
-// The sanitizers' instrumentation makes a program's image two to three times
+// The sanitizers' instrumentation makes a program's image three to four times
 // its size: their builds let it reach further up (addresses still fit in 32 bits).
-constexpr uint32_t kUserMemoryEnd = 0x0C000000;
+constexpr uint32_t kUserMemoryEnd = 0x10000000;
 #else
 constexpr uint32_t kUserMemoryEnd = 0x0A000000;
 #endif

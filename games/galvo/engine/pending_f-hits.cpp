@@ -4,22 +4,9 @@ namespace galvo {
 
 uint8_t handicap_setting[2];
 uint8_t practice_flag;
-ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 namespace pending {
-int reactions_entered;
-int16_t last_reaction_vitality;
 }  // namespace pending
-
-void reaction_enter(int16_t vitality) {
-    ++pending::reactions_entered;
-    pending::last_reaction_vitality = vitality;
-}
-
-uint8_t reaction_knockout_action(uint8_t reaction) {
-    static const uint8_t actions[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 3, 4, 5, 0, 6};
-    return reaction < 18 ? actions[reaction] : 0;
-}
 
 }  // namespace galvo
 

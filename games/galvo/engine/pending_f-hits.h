@@ -7,26 +7,18 @@
 
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-effects.h"  // frame_counter
+#include "games/galvo/engine/reactions/reactions.h"
 
 namespace galvo {
 
-// Hit reactions: the start of a reaction with the new vitality, and the
-// knock-out action of a reaction type (types past the table's 17: 0).
-void reaction_enter(int16_t vitality);
-uint8_t reaction_knockout_action(uint8_t reaction);
+// Hit reactions: reactions/reactions.h.
 
 // Versus mode: each side's handicap setting (0-7) and the practice flag.
 extern uint8_t handicap_setting[2];
 extern uint8_t practice_flag;
 
-// Character-module frame: the side's projectile routines by projectile type.
-using ProjectileRoutine = void (*)();
-constexpr int kProjectileTypes = 7;
-extern ProjectileRoutine projectile_routine_table[kProjectileTypes];
 
 namespace pending {
-extern int reactions_entered;
-extern int16_t last_reaction_vitality;
 extern int struck_routines;  // calls of effect_struck_routine
 }  // namespace pending
 

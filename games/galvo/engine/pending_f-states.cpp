@@ -12,7 +12,6 @@ namespace {
 int32_t hook(const char* routine) { return pending::states_hook ? pending::states_hook(routine) : 0; }
 }  // namespace
 
-void character_module_init() { hook("character_module_init"); }
 void input_track() { hook("input_track"); }
 int32_t stand_check() { return hook("stand_check"); }
 int32_t crouch_check() { return hook("crouch_check"); }
@@ -22,10 +21,8 @@ void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
 void special_move() { hook("special_move"); }
 int32_t cpu_attack_start() { return hook("cpu_attack_start"); }
 
-void round_end_enter() { hook("round_end_enter"); }
 void hit_reaction_run() { hook("hit_reaction_run"); }
 void round_end_run() { hook("round_end_run"); }
-void thrown_run() { hook("thrown_run"); }
 void fighter_out_routine() {
     hook("fighter_out_routine");
     // The fighter loop's tests see a computer fighter's run here.

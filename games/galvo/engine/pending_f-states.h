@@ -8,13 +8,12 @@
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/reactions/reactions.h"
 
 namespace galvo {
 
-// Character-module frame: the start of the fighter's character module, and
-// the routines of the side's character table the states call (nonzero from a
-// check: the character started a move).
-void character_module_init();
+// Character-module frame: the routines of the side's character table the
+// states call (nonzero from a check: the character started a move).
 void input_track();
 int32_t stand_check();
 int32_t crouch_check();
@@ -24,12 +23,11 @@ void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
 void special_move();
 int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
 
-// Hit reactions and round end: the round-end entry and the action routines
-// of hit reactions (7), round end (8, 9), the thrown (10) and phase 2.
-void round_end_enter();
+// Hit reactions and round end: the action routines of hit reactions (7),
+// round end (8, 9) and phase 2 (the round-end entry and the thrown, 10:
+// reactions/reactions.h).
 void hit_reaction_run();
 void round_end_run();
-void thrown_run();
 void fighter_out_routine();  // also calls the fighter loop's routine hook with 1
 
 // Computer opponent (cpu/): the standing decision, the resume policy, the

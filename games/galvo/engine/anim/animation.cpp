@@ -1,5 +1,6 @@
 #include "games/galvo/engine/anim/animation.h"
 
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/pending_g-objects.h"
 
@@ -36,7 +37,7 @@ void player_anim_step() {
 
 void player_anim_set(uint8_t animation, uint8_t variant) {
     FighterRecord* f = hot_state().cur_fighter.get();
-    const uint32_t* sets = at<uint32_t>(hot_state().fighter_table[f->side].words[11]);
+    const uint32_t* sets = at<uint32_t>(hot_state().fighter_table[f->side].words[fighter_table_word::anim_sets]);
     // A side whose module has entered no animation sets keeps its frame.
     const uint32_t* variants = sets ? at<uint32_t>(sets[animation]) : nullptr;
     const uint8_t* frame = variants ? at<uint8_t>(variants[variant]) : nullptr;
@@ -53,7 +54,7 @@ void player_anim_set_facing(uint8_t animation) {
 void player_follow_holder() {
     FighterRecord* held = hot_state().cur_fighter.get();
     const FighterRecord* holder = held->opponent.get();
-    const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[10]);
+    const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[fighter_table_word::hold_points]);
     const auto* frame = reinterpret_cast<const FighterFrame*>(holder->anim.get());
     const HoldEntry& e = at<HoldEntry>(by_character[held->character])[frame->hold_point];
     const int32_t hx = holder->x_px(), hy = holder->y_px();

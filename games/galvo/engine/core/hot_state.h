@@ -14,8 +14,9 @@ struct EffectObject;
 struct FighterRecord;
 
 // Per side, the 36 words a character module fills at its start: routine and
-// table addresses (word 1 special-move check, 5 input routine, 9 throw boxes,
-// 10 hold positions, 11 animation sets, 15 body boxes, 17 extra table).
+// table addresses, named in ../characters/fighter_table.h (word 1 the standing
+// attack check, 5 the input recognisers, 9 throw boxes, 10 hold points, 11
+// animation sets, 15 body boxes, 17 the projectile animations).
 struct FighterTable {
     uint32_t words[36];
 };

@@ -3,15 +3,17 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/characters/fighter_table.h"
+
 namespace galvo {
 
 // The FighterTable words of the computer's chance tables.
-constexpr int kCpuChanceScriptWord = 21;
-constexpr int kCpuChanceGridWord = 23;
-constexpr int kCpuChanceAttackWord = 24;
-constexpr int kCpuChanceReactWord = 25;
-constexpr int kCpuChanceFollowWord = 26;
-constexpr int kCpuChanceCounterWord = 27;
+constexpr int kCpuChanceScriptWord = fighter_table_word::cpu_chance_script;
+constexpr int kCpuChanceGridWord = fighter_table_word::cpu_chance_grid;
+constexpr int kCpuChanceAttackWord = fighter_table_word::cpu_chance_attack;
+constexpr int kCpuChanceReactWord = fighter_table_word::cpu_chance_react;
+constexpr int kCpuChanceFollowWord = fighter_table_word::cpu_chance_follow;
+constexpr int kCpuChanceCounterWord = fighter_table_word::cpu_chance_counter;
 
 // The rows of `cpu_chance_grid`: opportunity kinds 0..4.
 constexpr int kAiOpportunityKinds = 5;

@@ -6,12 +6,14 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/characters/fighter_table.h"
+
 namespace galvo {
 
 struct EffectObject;
 
 // The FighterTable word of the 96 reach values by threat kind.
-constexpr int kCpuDistancesWord = 30;
+constexpr int kCpuDistancesWord = fighter_table_word::cpu_distances;
 
 // `gap`, except in a threat reaction (level 2) of a kind that counts
 // projectiles while the opponent has one out: the smaller of `gap` and the

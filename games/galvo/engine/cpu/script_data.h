@@ -4,16 +4,17 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 
 namespace galvo {
 
 struct FighterTable;
 
-constexpr int kCpuChoicesAWord = 22;       // threat table: pairs by threat kind
-constexpr int kCpuScriptsWord = 28;        // main scripts by `cpu_aggression`
-constexpr int kCpuScriptChoicesWord = 29;  // sub-script sets by `cpu_aggression`
-constexpr int kCpuChoicesBWord = 31;       // opportunity table: pairs by kind 0..4
+constexpr int kCpuChoicesAWord = fighter_table_word::cpu_choices_a;  // threat table: pairs by threat kind
+constexpr int kCpuScriptsWord = fighter_table_word::cpu_scripts;  // main scripts by `cpu_aggression`
+constexpr int kCpuScriptChoicesWord = fighter_table_word::cpu_script_choices;  // sub-script sets by `cpu_aggression`
+constexpr int kCpuChoicesBWord = fighter_table_word::cpu_choices_b;  // opportunity table: pairs by kind 0..4
 constexpr int kCpuAggressions = 8;
 constexpr int kAiChoices = 32;             // one half of a choice list
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/characters/fighter_table.h"
+
 namespace galvo {
 
 // 0 to 7 by vitality: 0 for 0-2 and below, 7 for 122 and above.
@@ -14,6 +16,6 @@ void cpu_aggression_update();
 // least 1 each; one draw per delay.
 void cpu_delays_roll();
 
-constexpr int kCpuDelaysWord = 32;
+constexpr int kCpuDelaysWord = fighter_table_word::cpu_delays;
 
 }  // namespace galvo

@@ -1,5 +1,7 @@
 #include "games/galvo/engine/hits/box_tests.h"
 
+#include "games/galvo/engine/characters/projectile_fields.h"
+
 namespace galvo {
 
 BoxPoint box_a_centre, box_b_centre;
@@ -11,7 +13,15 @@ uint8_t weak_spot_hit;
 
 namespace {
 
-const uint8_t* frame_of(const ObjectHead* obj) { return obj->anim.get(); }
+// The record whose box bytes name an object's boxes: its current frame, or a
+// projectile's attack record (the projectile pool's class 4; a projectile's
+// table-format frames are 8 bytes and carry no box bytes).
+constexpr uint8_t kProjectileClass = 4;
+const uint8_t* frame_of(const ObjectHead* obj) {
+    if (obj->draw_class == kProjectileClass)
+        return projectile_fields(static_cast<const EffectObject*>(obj)).attack_data.get();
+    return obj->anim.get();
+}
 
 // Entry `index` of box table `table` of the object (entry size `size`).
 const uint8_t* box_entry(const ObjectHead* obj, int table, uint8_t index, int size) {

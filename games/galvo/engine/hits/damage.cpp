@@ -6,6 +6,7 @@
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/stage_order.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_hooks.h"
@@ -122,8 +123,7 @@ void damage_apply(FighterRecord* a, FighterRecord* d, const uint8_t* attack, int
         dmg = at_least_one(dmg - ((hit_defence * dmg) >> 5));
         if (cheat_is_on(4) && !practice_flag && play_kind != 3 && (d->side == 1 || net_session_active()))
             dmg *= 2;
-        if (d->vitality >= 0 && d->vitality <= kLowVitalityTop)
-            dmg = at_least_one(dmg - ((dmg * low_vitality_reduction[d->vitality]) >> 5));
+        dmg = damage_low_vitality(dmg, d->vitality);
         if (chip) {
             dmg >>= 2;
             if (dmg < 1) dmg = 1;

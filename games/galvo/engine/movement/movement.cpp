@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
@@ -162,7 +163,7 @@ EffectObject* player_activate() {
     const int32_t character = f.character < kCharacters ? f.character : 0;
     f.in_use = 1;
     f.visible = 1;
-    f.box_set = console::Ref32<const uint32_t>::from_raw(words[15]);
+    f.box_set = console::Ref32<const uint32_t>::from_raw(words[fighter_table_word::body_boxes]);
     f.half_width = kBodyHalfWidth[f.rules_edition() != 0][character];
     f.body_height = kBodyHeight;
     EffectObject* spawned = nullptr;

@@ -314,6 +314,16 @@ struct FighterRound : EffectObject {
     int16_t body_height;
     int16_t struggle, struggle_reload;
     uint16_t throw_count;
+    uint8_t throw_refusal;     // set: the fighter neither throws nor can be thrown
+    uint8_t throw_busy;        // a move runs that a throw does not break into
+    uint8_t throw_mark;        // a hit reaction a throw may still take over
+    uint8_t throw_mark_saved;  // the mark as the throw found it
+    uint8_t hold_sub;          // a hold's sub-counter
+    uint8_t hold_byte;         // the hold's kind, as struggle_init was given it
+    uint8_t held_anim[2];      // the held animation (8, or 9 while dizzy)
+    uint8_t move_chain;        // the chained-move byte a throw clears
+    uint8_t hit_type;          // 12 while a holding move strikes
+    int8_t pending_move;       // a move code that replaces the next drain step's; -1 none
     // The fighter drawer: set, the frame's overlay tiles are not drawn.
     uint8_t overlay_off;
     // Select screens.

@@ -1,5 +1,6 @@
 // The pad-driven fighter's routine: its start in the round, its run each
 // frame through the pad action table, and its end.
+#include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/fighters/fighter_timers.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/pending_f-record.h"

@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/pending_f-hits.h"
 
 namespace galvo {

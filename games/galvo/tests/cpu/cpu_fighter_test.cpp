@@ -33,15 +33,9 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         uint8_t alt;
     } cases[] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 1}, {2, 1, 0, 1}, {3, 0, 7, 1}};
     const uint32_t* mains = at<uint32_t>(hot_state().fighter_table[0].words[kCpuScriptsWord]);
-    static int module_inits;
-    pending::states_hook = [](const char* routine) {
-        module_inits += std::string(routine) == "character_module_init";
-        return 0;
-    };
     for (const auto& c : cases) {
         FighterRecord& f = fighters[0];
         f = FighterRecord{};
-        module_inits = 0;
         f.opponent = &fighters[1];
         f.phase() = 0, f.character = c.character, f.rounds_won = c.won, f.cpu_aggression = 3;
         rounds_played = c.played;
@@ -56,11 +50,9 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_EQ(f.ai_air_min_height, c.character == 7 ? 104 : 120);
         EXPECT_EQ(f.dir_input(), 2);
         EXPECT_EQ(f.walk_dir, 2);
-        EXPECT_EQ(module_inits, 1);
         EXPECT_TRUE(ai_calls().empty());
         EXPECT_TRUE(f.anim) << "animation 1's first frame";
     }
-    pending::states_hook = nullptr;
     // A side whose module entered no animation sets keeps its frame.
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
@@ -74,40 +66,33 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
 TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
     FighterRecord& f = fighters[0];
     using Set = void (*)(FighterRecord& f);
-    // What each choice leaves: the action it starts (-1: stays 0), the
-    // round-end entry, the reaction level.
+    // What each choice leaves: the action it starts (-1: stays 0) and the
+    // reaction level.
     const struct {
         const char* what;
         Set set;
         int action;
-        bool round_end;
         int8_t level;
         bool walk_kept;  // dir_input took cpu_walk_dir and kept it
     } cases[] = {
-        {"round over", [](FighterRecord& f) { round_work.round_winner = 1, f.facing_wanted = 1; }, -1, true, 0, true},
-        {"turn", [](FighterRecord& f) { f.facing_wanted = 1, f.cpu_guard_request = 1; }, 4, false, 0, false},
-        {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 1, false, 0, false},
-        {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, -1, false, 3, true},
-        {"threat", [](FighterRecord& f) { f.ai_threat = 1, f.cpu_attack_request = 1; }, -1, false, 2, true},
-        {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 5, false, 0, true},
-        {"jump", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, 2, false, 0, false},
-        {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 4, false, 0, false},
-    };
-    static bool round_end;
-    pending::states_hook = [](const char* routine) {
-        round_end |= std::string(routine) == "round_end_enter";
-        return 0;
+        {"round over: the round-end action", [](FighterRecord& f) { round_work.round_winner = 1, f.facing_wanted = 1; }, 8, 0, true},
+        {"turn", [](FighterRecord& f) { f.facing_wanted = 1, f.cpu_guard_request = 1; }, 4, 0, false},
+        {"crouch", [](FighterRecord& f) { f.cpu_crouch_request = 1, f.ai_opp_seen = 1; }, 1, 0, false},
+        {"opportunity", [](FighterRecord& f) { f.ai_opp_seen = 1, f.ai_threat = 1; }, -1, 3, true},
+        {"threat", [](FighterRecord& f) { f.ai_threat = 1, f.cpu_attack_request = 1; }, -1, 2, true},
+        {"attack", [](FighterRecord& f) { f.cpu_attack_request = 1, f.cpu_jump_request = 1; }, 5, 0, true},
+        {"jump", [](FighterRecord& f) { f.cpu_jump_request = 1, f.cpu_guard_request = 1; }, 2, 0, false},
+        {"guard", [](FighterRecord& f) { f.cpu_guard_request = 1, f.landed_on_solid = 1; }, 4, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         f = FighterRecord{};
         f.opponent = &fighters[1], f.in_use = 1;
         f.cpu_walk_dir = 1;
-        round_work.round_winner = 0, round_end = false;
+        round_work.round_winner = 0;
         c.set(f);
         cpu_stand_decide();
         EXPECT_EQ(f.action(), c.action < 0 ? 0 : c.action);
-        EXPECT_EQ(round_end, c.round_end);
         EXPECT_EQ(f.ai_level, c.level);
         if (c.walk_kept) EXPECT_EQ(f.dir_input(), 1);
     }
@@ -123,7 +108,6 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
     EXPECT_EQ(f.landed_on_solid, 1);
     EXPECT_EQ(f.action(), 0);
     round_work.round_winner = 0;
-    pending::states_hook = nullptr;
 }
 
 TEST_F(CpuFighterTest, AFrameRunsTheScriptsUnlessHitAndIsBoundedOnScriptsThatNeverWait) {

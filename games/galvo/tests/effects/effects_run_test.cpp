@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 
 namespace galvo {
@@ -146,7 +147,8 @@ TEST_F(EffectsRunTest, TheTableHoldsTheBattleEffectsAndTheEmptyRoutineElsewhere)
         EffectRoutine routine;
     };
     const Row kRows[] = {{32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
-                         {54, effect_type54}, {56, effect_type56}, {58, effect_type58}};
+                         {54, effect_type54}, {56, effect_type56}, {58, effect_type58}, {40, knocked_item_routine},
+                         {180, item_follow_routine}};
     for (const Row& r : kRows) EXPECT_EQ(EffectTypeTable.routines[r.type], r.routine) << "type " << r.type;
     // The types the table leaves empty.
     std::vector<int> none = {18, 19, 20, 36, 37, 38, 39, 41, 42, 43, 45, 47, 48, 52, 55, 62, 66, 67, 70, 71, 73, 75,

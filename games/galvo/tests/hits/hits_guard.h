@@ -10,6 +10,7 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-frame.h"
@@ -29,8 +30,7 @@ protected:
         keep(weak_spot_hit), keep(box_a_centre), keep(box_b_centre), keep(overlap_y), keep(body_centres);
         keep(body_depths), keep(frame_counter), keep(handicap_setting), keep(practice_flag);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
-        keep(pending::reactions_entered), keep(pending::last_reaction_vitality);
-        keep(vibration_records), keep(vibration_skip_mark);
+        keep(stun_add), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);
         clear_effects();
         for (EffectObject& p : projectile_pool) p = EffectObject{};
@@ -40,7 +40,6 @@ protected:
         std::memset(boxes_, 0, sizeof boxes_);
         play_kind = 2;  // scores count without the score bar's drawing
         match_state.final_round = 0;
-        pending::reactions_entered = 0;
         for (int side = 0; side < 2; ++side) {
             FighterRecord& f = fighters[side];
             f.active() = 1;

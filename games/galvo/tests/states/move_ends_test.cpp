@@ -231,7 +231,7 @@ TEST_F(MoveEndsTest, ThePadsEndsByCode) {
         int16_t vy;  // 1824: character 0's straight-up jump, nothing held
     } const cases[] = {
         {0, "", 0, 1, 0},
-        {1, "round_end_enter", 5, 3, 0},
+        {1, "", 9, 0, 0},  // the round-end entry: no winner yet counts as lost
         {2, "", 3, 0, 0},
         {3, "", 1, 0, 0},
         {4, "", 2, 0, 1824},

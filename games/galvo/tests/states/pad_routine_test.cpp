@@ -3,7 +3,9 @@
 // move actions and the end phase.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/tests/states/states_guard.h"
 
 namespace galvo {
@@ -14,9 +16,11 @@ using PadRoutineTest = StatesGuard;
 TEST_F(PadRoutineTest, TheStartActivatesTheFighterInItsEntryPose) {
     FighterRecord& f = f0();
     f.phase() = 0, f.dir_input() = 1, f.walk_dir = 0;
+    const int inits = pending::module_inits[character_module_entry(f.character, f.pad_driven)];
     fighter_routine_pad();
     EXPECT_EQ(f.phase(), 1);
-    EXPECT_EQ(state_calls, (std::vector<std::string>{"character_module_init"}));
+    EXPECT_EQ(pending::module_inits[character_module_entry(f.character, f.pad_driven)] - inits, 1)
+        << "the character's pad-driven module started";
     EXPECT_EQ(f.active(), 1) << "activated";
     EXPECT_EQ(f.dir_input(), 2);
     EXPECT_EQ(f.walk_dir, 2);
@@ -61,7 +65,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         const char* routine;  // the stand-in the action routine reaches
     } const cases[] = {
         {5, "normal_attack"}, {6, "special_move"}, {7, "hit_reaction_run"},
-        {8, "round_end_run"}, {9, "round_end_run"}, {10, "thrown_run"},
+        {8, "round_end_run"}, {9, "round_end_run"},
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
@@ -74,9 +78,18 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         EXPECT_TRUE(blow_taken_up(f)) << int(c.action);
         EXPECT_EQ(f.special_buffer_ok, 0);
     }
+    // Action 10 runs the thrown fighter's routine: a throw of kind 0 lifts it off.
+    pending::states_hook = state_hook;
+    FighterRecord& thrown = f0();
+    thrown.vitality = thrown.vitality_seen = 100;
+    thrown.action() = 10, thrown.step = thrown.substep() = 0, thrown.throw_kind = 0, thrown.flying = 0;
+    state_calls.clear();
+    fighter_routine_pad();
+    EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"}));
+    EXPECT_EQ(thrown.flying, 1);
+    EXPECT_EQ(thrown.airborne, -2);
     // An action past the table: nothing runs but the frame's own work, the
     // vitality update with it.
-    pending::states_hook = state_hook;
     f0().action() = 11;
     blow_lands(f0());
     state_calls.clear();
@@ -224,10 +237,11 @@ TEST_F(PadRoutineTest, TheSpecialMoveAndItsRoundEndOnStage13) {
         FighterRecord& f = f0();
         f.pad_driven = c.pad, f.character = c.character, f.cancel_window = 3;
         run_state.special_stage = c.special, run_state.stage = c.stage, round_work.round_winner = c.winner;
+        f.round_end_kind = 7;  // the round-end entry sets 0, 1 or 2
         state_calls.clear();
         special_move_step();
         EXPECT_EQ(called("special_move"), c.special_run) << c.what;
-        EXPECT_EQ(called("round_end_enter"), c.round_end) << c.what;
+        EXPECT_EQ(f.round_end_kind != 7, c.round_end) << c.what;
         if (c.pad) {
             EXPECT_EQ(f.cancel_window, 0) << c.what;
         }

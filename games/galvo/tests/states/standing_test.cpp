@@ -53,7 +53,7 @@ TEST_F(StandingTest, TheFirstTestThatAppliesDecides) {
         const char* routine;  // the stand-in the choice ended in, or ""
         bool jumps;
     } const cases[] = {
-        {"round decided before a turn", kButtonDown, 1, 0, 1, 1, 40, 0, 1, "round_end_enter", false},
+        {"round decided before a turn (side 0 won: action 8)", kButtonDown, 1, 0, 1, 1, 40, 8, 0, "", false},
         {"a turn before crouching", kButtonDown, 0, 0, 1, 1, 40, 3, 1, "", false},
         {"crouching before a standing move", kButtonDown, 0, 1, 1, 1, 40, 1, 0, "", false},
         {"a standing move before a jump", kButtonUp, 0, 1, 1, 1, 40, 5, 0, "", false},

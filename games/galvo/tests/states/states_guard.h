@@ -5,7 +5,7 @@
 // (image + 8, flag word negative), each shown 50 frames. The stand-ins'
 // calls are kept by name; a test sets what a check answers. The sound state
 // is kept too (the states request sound 47), and the fighter loop's globals
-// and the reaction stand-in's record (the vitality update starts reactions).
+// (the vitality update starts reactions).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -46,14 +46,14 @@ inline int32_t state_hook(const char* routine) {
 // starts a reaction with vitality 90.
 inline void blow_lands(FighterRecord& f) {
     f.vitality_seen = 100, f.vitality = 90, f.pending_damage = 0, f.blocked = 0, f.hit_toggle = 0;
-    pending::reactions_entered = 0, pending::last_reaction_vitality = -99;
+    f.reaction = 5, f.reaction_type = 0;
 }
+// The reaction latched the blow's reaction type with the new vitality.
 inline bool blow_taken_up(const FighterRecord& f) {
-    const bool taken = f.hit_toggle == 1 && pending::reactions_entered == 1;
-    return taken && pending::last_reaction_vitality == 90;
+    return f.hit_toggle == 1 && f.reaction_type == 5 && f.vitality_seen == 90 && f.action() == 7;
 }
 inline bool blow_untouched(const FighterRecord& f) {
-    return f.hit_toggle == 0 && pending::reactions_entered == 0 && f.vitality == 90;
+    return f.hit_toggle == 0 && f.reaction_type == 0 && f.vitality == 90 && f.vitality_seen == 100;
 }
 
 class StatesGuard : public SoundTest {
@@ -75,8 +75,6 @@ protected:
         s.loop_refs = {order_first, order_second, throw_first, throw_second};
         s.touching = bodies_touching;
         s.editions = {rules_edition[0], rules_edition[1]};
-        s.reactions = pending::reactions_entered, s.reaction_vitality = pending::last_reaction_vitality;
-        pending::reactions_entered = 0, pending::last_reaction_vitality = -99;
         rules_edition[0] = rules_edition[1] = 2;  // what the fighter loop latches
 
         build_animations();
@@ -118,7 +116,6 @@ protected:
         throw_first = s.loop_refs[2], throw_second = s.loop_refs[3];
         bodies_touching = s.touching;
         rules_edition[0] = s.editions[0], rules_edition[1] = s.editions[1];
-        pending::reactions_entered = s.reactions, pending::last_reaction_vitality = s.reaction_vitality;
         state_calls.clear();
         state_answers.clear();
         SoundTest::TearDown();
@@ -188,8 +185,6 @@ private:
         std::array<console::Ref32<FighterRecord>, 4> loop_refs;
         int16_t touching;
         std::array<uint8_t, 2> editions;
-        int reactions;
-        int16_t reaction_vitality;
     };
     std::unique_ptr<Saved> saved_;
 };

@@ -64,14 +64,15 @@ TEST_F(VitalityUpdate, GuardsBlowsPendingDamageAndKnockOutsByTheRules) {
         match_state.final_round = c.final_round;
         round_work.round_winner = c.winner;
         other.score = 0;
-        pending::reactions_entered = 0, pending::last_reaction_vitality = -99;
+        f.reaction_type = 99;
         player_vitality_update();
-        EXPECT_EQ(pending::reactions_entered, c.reactions);
+        // A reaction latches the blow's reaction and runs action 7 with the new vitality.
+        EXPECT_EQ(f.reaction_type == 13, c.reactions == 1);
         if (c.reactions) {
-            EXPECT_EQ(pending::last_reaction_vitality, c.reaction_vitality);
+            EXPECT_EQ(f.vitality_seen, c.reaction_vitality);
         }
         EXPECT_EQ(f.phase(), c.phase_after);
-        EXPECT_EQ(f.action(), c.action_after);
+        EXPECT_EQ(f.action(), c.reactions ? 7 : c.action_after);
         EXPECT_EQ(f.vitality, c.vitality_after);
         EXPECT_EQ(f.pending_damage, c.pending_after);
         EXPECT_EQ(f.hit_toggle, c.toggled);

@@ -1,0 +1,47 @@
+// What the character-module frame calls of engine parts that are not in the
+// tree yet, with the names those parts give them; minimal stand-ins in
+// pending_f-module.cpp, each gone when its part lands.
+#pragma once
+#include <cstdint>
+
+
+namespace galvo {
+
+// The init routines of the 24 character modules. The characters' own modules
+// are not in the tree yet: each stand-in installs the descriptor a test set
+// for its module, or else fillers (every routine word its own init; the data
+// words keep what the side table holds), and enters the character's
+// projectile routines.
+void char0_pad_init();
+void char1_pad_init();
+void char2_pad_init();
+void char3_pad_init();
+void char4_pad_init();
+void char5_pad_init();
+void char6_pad_init();
+void char7_pad_init();
+void char8_pad_init();
+void char9_pad_init();
+void char10_pad_init();
+void char11_pad_init();
+void char0_cpu_init();
+void char1_cpu_init();
+void char2_cpu_init();
+void char3_cpu_init();
+void char4_cpu_init();
+void char5_cpu_init();
+void char6_cpu_init();
+void char7_cpu_init();
+void char8_cpu_init();
+void char9_cpu_init();
+void char10_cpu_init();
+void char11_cpu_init();
+
+namespace pending {
+// Per module (the module table's entry number): the descriptor its init
+// installs (null: fillers) and the count of its init's runs.
+extern const uint32_t* module_descriptors[24];
+extern int module_inits[24];
+}  // namespace pending
+
+}  // namespace galvo

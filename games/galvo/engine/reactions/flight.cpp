@@ -1,0 +1,130 @@
+// The flight of a knocked-down or thrown fighter: lift-off, the fly set with
+// one wall contact, the landing, the bounce and the slide to a stop.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/reactions/fighter_effect.h"
+#include "games/galvo/engine/reactions/reactions.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
+
+namespace galvo {
+
+namespace {
+
+constexpr int16_t kLiftOff = 16;
+constexpr int32_t kThudSound = 46, kFeedback = 255;
+constexpr int8_t kWallFreeze = 12, kLandingPause = 4;
+constexpr uint8_t kDustType = 53;
+constexpr int kAnimSetsWord = 11;
+
+FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+
+// A side without its animation sets keeps its frame.
+void anim(const FighterRecord& f, uint8_t variant) {
+    if (hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0) player_anim_set(uint8_t(f.down_anim), variant);
+}
+
+void take_set(FighterRecord& f, int which, bool by_direction) {
+    const int16_t* s = f.knockdown_sets + which * 4;
+    const bool mirrored = by_direction && f.hit_dir == 0;
+    f.vx = int16_t(mirrored ? -s[0] : s[0]);
+    f.vy = s[1];
+    f.ax = int16_t(mirrored ? -s[2] : s[2]);
+    f.ay = s[3];
+}
+
+bool at_wall(const FighterRecord& f) { return f.edge_contact != 0 || f.object_contact != 0; }
+bool both_standing(const FighterRecord& f) { return f.vitality >= 0 && f.opponent->vitality >= 0; }
+
+void flight(bool thrown) {
+    FighterRecord& f = fighter();
+    switch (f.substep()) {
+    case 0:
+        f.substep() = 1;
+        f.flying = 1;
+        f.wall_hit = f.wall_hit_freeze = 0;
+        f.set_y_px(f.y_px() + kLiftOff);
+        f.airborne = thrown ? -2 : -1;
+        anim(f, 0);
+        return;
+    case 1:
+        if (f.hit_stop > 0) {
+            --f.hit_stop;
+            return;
+        }
+        take_set(f, 0, true);
+        f.set_count(0);
+        f.saved_vx = f.vx;
+        f.substep() = 2;
+        return;
+    case 2:
+        if (f.wall_hit_freeze > 0) {
+            --f.wall_hit_freeze;
+            f.wall_hit = 1;
+            return;
+        }
+        obj_move_accel_current();
+        if (at_wall(f) && !f.wall_hit) {
+            sound_play(0, kThudSound, f.side);
+            f.wall_hit = 1;
+            f.wall_hit_freeze = kWallFreeze;
+            f.vx = 0;
+            if (f.vy > 0) f.vy = 0;
+            if (thrown) {
+                hit_feedback_request(f.opponent.get(), kFeedback);
+                pending_damage_apply();
+            }
+            return;
+        }
+        if (f.vy < 0 && player_land_check()) {
+            f.substep() = 3;
+            fighter_effect_spawn(kDustType, 1, f.x_px(), f.y_px(), f.facing, &f);
+            sound_play(0, kThudSound, f.side);
+            f.set_count(kLandingPause);
+            f.airborne = 0;
+            anim(f, 1);
+            if (thrown) pending_damage_apply();
+            if (thrown && f.heavy_landing) {
+                effect54_spawn_once();
+            } else if (both_standing(f)) {
+                hit_feedback_request(f.opponent.get(), kFeedback);
+            }
+        }
+        return;
+    case 3:
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() > 0) return;
+        take_set(f, 1, true);
+        f.airborne = 1;
+        anim(f, 2);
+        f.substep() = 4;
+        return;
+    case 4:
+        obj_move_accel_current();
+        if (at_wall(f)) f.vx = 0;
+        if (f.vy < 0 && player_land_check()) {
+            take_set(f, 2, true);
+            f.airborne = 0;
+            anim(f, 3);
+            f.substep() = 5;
+        }
+        return;
+    default:
+        if (!player_slide_decel() || at_wall(f)) {
+            f.substep() = 0;
+            f.flying = 0;
+        }
+        return;
+    }
+}
+
+}  // namespace
+
+void knockdown_flight_step() { flight(false); }
+void thrown_flight_step() { flight(true); }
+
+}  // namespace galvo

@@ -1,0 +1,15 @@
+// GALVO's character-module table: the pad-driven modules of characters 0 to
+// 11, then their computer-driven modules.
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/pending_f-module.h"
+
+namespace galvo {
+
+const CharacterModuleTable character_module_table = {{
+    char0_pad_init, char1_pad_init, char2_pad_init, char3_pad_init, char4_pad_init, char5_pad_init,
+    char6_pad_init, char7_pad_init, char8_pad_init, char9_pad_init, char10_pad_init, char11_pad_init,
+    char0_cpu_init, char1_cpu_init, char2_cpu_init, char3_cpu_init, char4_cpu_init, char5_cpu_init,
+    char6_cpu_init, char7_cpu_init, char8_cpu_init, char9_cpu_init, char10_cpu_init, char11_cpu_init,
+}};
+
+}  // namespace galvo

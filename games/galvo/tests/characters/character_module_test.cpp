@@ -1,0 +1,231 @@
+// The module table and its selection, the descriptors' copy into the side
+// tables, the fillers and the projectile routine table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/tests/characters/characters_guard.h"
+
+namespace galvo {
+
+namespace {
+
+using CharacterModuleTest = CharactersGuard;
+namespace w = fighter_table_word;
+
+constexpr uint32_t kUntouched = 0x5EED0000;
+
+// Descriptors of our own whose words tell where they came from.
+struct Descriptor {
+    uint32_t words[kCpuDescriptorWords];
+};
+Descriptor numbered(uint32_t base) {
+    Descriptor d{};
+    for (int i = 0; i < kCpuDescriptorWords; ++i) d.words[i] = base + uint32_t(i);
+    return d;
+}
+
+void fill(FighterTable& t, uint32_t value) {
+    for (uint32_t& word : t.words) word = value;
+}
+
+TEST_F(CharacterModuleTest, TheProgramsTableHoldsThePadModulesThenTheComputerModules) {
+    const CharRoutine pad[kCharacters] = {char0_pad_init, char1_pad_init, char2_pad_init,  char3_pad_init,
+                                          char4_pad_init, char5_pad_init, char6_pad_init,  char7_pad_init,
+                                          char8_pad_init, char9_pad_init, char10_pad_init, char11_pad_init};
+    const CharRoutine cpu[kCharacters] = {char0_cpu_init, char1_cpu_init, char2_cpu_init,  char3_cpu_init,
+                                          char4_cpu_init, char5_cpu_init, char6_cpu_init,  char7_cpu_init,
+                                          char8_cpu_init, char9_cpu_init, char10_cpu_init, char11_cpu_init};
+    for (int c = 0; c < kCharacters; ++c) {
+        EXPECT_EQ(character_module_table.inits[c], pad[c]) << "entry " << c;
+        EXPECT_EQ(character_module_table.inits[12 + c], cpu[c]) << "entry " << 12 + c;
+    }
+}
+
+TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
+    struct Case {
+        uint8_t side, character, pad_driven;
+        int module;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0},  {0, 0, 0, 12}, {1, 5, 1, 5},   {1, 5, 0, 17},
+        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 7, 2, 7}, {1, 2, 0, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
+                                        << int(c.pad_driven));
+        int before[kCharacterModules];
+        std::copy(std::begin(pending::module_inits), std::end(pending::module_inits), before);
+        FighterRecord& f = fighters[c.side];
+        f.character = c.character;
+        f.pad_driven = c.pad_driven;
+        start_module(f);
+        for (int m = 0; m < kCharacterModules; ++m)
+            EXPECT_EQ(pending::module_inits[m] - before[m], m == c.module ? 1 : 0) << "module " << m;
+    }
+}
+
+TEST_F(CharacterModuleTest, ACharacterOutsideTheTableStartsNoModule) {
+    fill(fighter_table(0), kUntouched);
+    fighters[0].character = 12;
+    fighters[0].pad_driven = 1;
+    start_module(fighters[0]);
+    for (int m = 0; m < kCharacterModules; ++m) EXPECT_EQ(pending::module_inits[m], 0) << "module " << m;
+    for (uint32_t word : fighter_table(0).words) EXPECT_EQ(word, kUntouched);
+}
+
+// A pad-driven start after a computer-driven round on the same side: the pad
+// descriptor's 17 or 18 words replace the first words, the computer's values
+// stay in the rest, words 33 to 35 are never written, the other side's table
+// is not touched.
+TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWords) {
+    struct Case {
+        uint8_t side, character;
+        int pad_words;
+    };
+    const Case cases[] = {{0, 0, 18}, {1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "character " << int(c.character));
+        pending::module_descriptors[12 + c.character] = cpu.words;
+        pending::module_descriptors[c.character] = pad.words;
+        fill(fighter_table(c.side), kUntouched);
+        fill(fighter_table(c.side ^ 1), kUntouched);
+        FighterRecord& f = fighters[c.side];
+        f.character = c.character;
+        f.pad_driven = 0;
+        start_module(f);
+        for (int i = 0; i < w::used; ++i) EXPECT_EQ(fighter_table(c.side).words[i], 0x1000u + i) << "word " << i;
+        f.pad_driven = 1;
+        start_module(f);
+        const FighterTable& t = fighter_table(c.side);
+        for (int i = 0; i < c.pad_words; ++i) EXPECT_EQ(t.words[i], 0x2000u + i) << "word " << i;
+        for (int i = c.pad_words; i < w::used; ++i) EXPECT_EQ(t.words[i], 0x1000u + i) << "word " << i;
+        for (int i = w::used; i < 36; ++i) EXPECT_EQ(t.words[i], kUntouched) << "word " << i;
+        for (uint32_t word : fighter_table(c.side ^ 1).words) EXPECT_EQ(word, kUntouched);
+        pending::module_descriptors[12 + c.character] = nullptr;
+        pending::module_descriptors[c.character] = nullptr;
+    }
+}
+
+TEST_F(CharacterModuleTest, AComputerStartAfterAPadRoundRefillsEveryUsedWord) {
+    const Descriptor cpu = numbered(0x3000), pad = numbered(0x4000);
+    pending::module_descriptors[4] = pad.words;
+    pending::module_descriptors[16] = cpu.words;
+    FighterRecord& f = fighters[1];
+    f.character = 4;
+    f.pad_driven = 1;
+    start_module(f);
+    f.pad_driven = 0;
+    start_module(f);
+    for (int i = 0; i < w::used; ++i) EXPECT_EQ(fighter_table(1).words[i], 0x3000u + i) << "word " << i;
+}
+
+// A module's unused routine words hold its own init (the stand-in module of
+// character 1 uses none): a computer-driven module's words 1, 2, 4 and 5
+// would only start it again.
+TEST_F(CharacterModuleTest, TheComputerModulesPadWordsAreItsOwnInit) {
+    FighterRecord& f = fighters[0];
+    f.character = 1;
+    f.pad_driven = 0;
+    start_module(f);
+    const uint32_t init = routine_word(char1_cpu_init);
+    for (int word : {w::init, w::stand_check, w::crouch_check, w::move_end_check, w::input_track})
+        EXPECT_EQ(fighter_table(0).words[word], init) << "word " << word;
+    // Its other routine words too, none of which it uses; its data words
+    // hold nothing.
+    for (int word : {6, 7, 8, 12, 13, 14, 18, 19, 20}) EXPECT_EQ(fighter_table(0).words[word], init) << "word " << word;
+    for (int word : {9, 10, 11, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
+        EXPECT_EQ(fighter_table(0).words[word], 0u) << "word " << word;
+    FighterTable before = fighter_table(0);
+    table_routine<CharRoutine>(0, w::stand_check)();
+    EXPECT_EQ(pending::module_inits[13], 2);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(fighter_table(0).words[i], before.words[i]) << "word " << i;
+}
+
+TEST_F(CharacterModuleTest, TheTableWordsAreTheirNumbers) {
+    const std::pair<int, int> names[] = {
+        {w::init, 0},           {w::stand_check, 1},        {w::crouch_check, 2},     {w::air_check, 3},
+        {w::move_end_check, 4}, {w::input_track, 5},        {w::special_move, 6},     {w::normal_attack, 7},
+        {w::victory, 8},        {w::throw_boxes, 9},        {w::hold_points, 10},     {w::anim_sets, 11},
+        {w::body_boxes, 15},    {w::reaction_boxes, 16},    {w::extra, 17},           {w::cpu_attack_start, 18},
+        {w::cpu_chance_script, 21}, {w::cpu_choices_a, 22}, {w::cpu_chance_grid, 23}, {w::cpu_chance_attack, 24},
+        {w::cpu_chance_react, 25},  {w::cpu_chance_follow, 26}, {w::cpu_chance_counter, 27}, {w::cpu_scripts, 28},
+        {w::cpu_script_choices, 29}, {w::cpu_distances, 30}, {w::cpu_choices_b, 31}, {w::cpu_delays, 32},
+    };
+    for (const auto& [name, number] : names) EXPECT_EQ(name, number);
+}
+
+// Each init enters the routines of the types its character owns, and only
+// those; pad-driven and computer-driven inits alike.
+TEST_F(CharacterModuleTest, EachCharacterEntersTheProjectileTypesItOwns) {
+    const ProjectileRoutine routines[kProjectileTypes] = {projectile0_routine, projectile1_routine, projectile2_routine,
+                                                    projectile3_routine, projectile4_routine, projectile5_routine,
+                                                    projectile6_routine};
+    struct Case {
+        uint8_t character;
+        uint8_t types_mask;  // bit t: type t
+    };
+    const Case cases[] = {{0, 0x01}, {1, 0}, {2, 0}, {3, 0x08}, {4, 0x20}, {5, 0x40},
+                          {6, 0},    {7, 0x06}, {8, 0}, {9, 0x10}, {10, 0}, {11, 0}};
+    for (uint8_t pad = 0; pad < 2; ++pad) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "character " << int(c.character) << " pad " << int(pad));
+            std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
+            FighterRecord& f = fighters[c.character & 1];
+            f.character = c.character;
+            f.pad_driven = pad;
+            start_module(f);
+            for (uint8_t t = 0; t < kProjectileTypes; ++t) {
+                const bool owned = (c.types_mask >> t) & 1;
+                EXPECT_EQ(projectile_routine(t), owned ? routines[t] : nullptr) << "type " << int(t);
+                EXPECT_EQ(projectile_type_owner(t) == c.character, owned) << "type " << int(t);
+            }
+        }
+    }
+    EXPECT_EQ(projectile_routine(kProjectileTypes), nullptr);
+}
+
+// Entries are never cleared: later starts of other characters leave them.
+TEST_F(CharacterModuleTest, ProjectileEntriesOutliveLaterStartsOfOtherCharacters) {
+    fighters[1].character = 7;
+    fighters[1].pad_driven = 0;
+    start_module(fighters[1]);
+    fighters[1].character = 2;
+    fighters[1].pad_driven = 1;
+    start_module(fighters[1]);
+    fighters[0].character = 0;
+    start_module(fighters[0]);
+    EXPECT_EQ(projectile_routine(1), projectile1_routine);
+    EXPECT_EQ(projectile_routine(2), projectile2_routine);
+    EXPECT_EQ(projectile_routine(0), projectile0_routine);
+    EXPECT_EQ(projectile_routine(3), nullptr);
+}
+
+// A projectile of type 2 runs through the routine character 7's init entered,
+// whichever side character 7 plays on.
+TEST_F(CharacterModuleTest, CharacterSevensProjectilesRunForEitherSide) {
+    for (uint8_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(testing::Message() << "side " << int(side));
+        std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
+        obj_pools_reset();
+        FighterRecord& f = fighters[side];
+        f.character = 7;
+        f.pad_driven = side;
+        start_module(f);
+        f.set_x_px(200);
+        f.set_y_px(40);
+        f.facing = 1;
+        EffectObject* p = spawn(2, f, 0);
+        run(p);
+        EXPECT_EQ(p->state, kProjectileFlight);
+        EXPECT_EQ(p->x_px(), 200 - 72);
+        EXPECT_EQ(p->y_px(), 40 + 30);
+    }
+}
+
+}  // namespace
+
+}  // namespace galvo

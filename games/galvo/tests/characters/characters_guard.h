@@ -1,0 +1,139 @@
+// The fixture of the character-module and projectile tests: keeps what the
+// objects' fixture keeps (pools, fighters, draw lists, the hot state with both
+// side tables) and the projectile routine table, the module stand-ins' state,
+// the runner's slot, the frame counter and the random numbers; starts each test on fresh
+// pools, two fighters facing each other and empty side tables.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effect_fields.h"
+#include "games/galvo/engine/pending_f-effects.h"
+#include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/vitality/projectile_runner.h"
+#include "games/galvo/tests/objects/objects_guard.h"
+
+namespace galvo {
+
+class CharactersGuard : public ObjectsGuard {
+protected:
+    void SetUp() override {
+        ObjectsGuard::SetUp();
+        std::memcpy(saved_table_, projectile_routine_table, sizeof saved_table_);
+        std::memcpy(saved_descriptors_, pending::module_descriptors, sizeof saved_descriptors_);
+        std::memcpy(saved_inits_, pending::module_inits, sizeof saved_inits_);
+        saved_slot_ = projectile_slot;
+        saved_frame_ = frame_counter;
+        saved_random_ = random_state;
+        saved_calls_ = random_call_count;
+
+        obj_pools_reset();
+        for (BgLayerRecord& l : bg_layers) l.scroll_x = 0;
+        std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
+        std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
+        std::memset(pending::module_descriptors, 0, sizeof pending::module_descriptors);
+        std::memset(pending::module_inits, 0, sizeof pending::module_inits);
+        random_state = kRandomStart;
+        for (int i = 0; i < 2; ++i) {
+            FighterRecord& f = fighters[i];
+            f = FighterRecord{};
+            f.side = uint8_t(i);
+            f.opponent = &fighters[1 - i];
+            f.in_use = 1;
+            f.state = 1;
+        }
+    }
+    void TearDown() override {
+        std::memcpy(projectile_routine_table, saved_table_, sizeof saved_table_);
+        std::memcpy(pending::module_descriptors, saved_descriptors_, sizeof saved_descriptors_);
+        std::memcpy(pending::module_inits, saved_inits_, sizeof saved_inits_);
+        projectile_slot = saved_slot_;
+        frame_counter = saved_frame_;
+        random_state = saved_random_;
+        random_call_count = saved_calls_;
+        ObjectsGuard::TearDown();
+    }
+
+    // Makes `f` the current fighter and runs its module's start.
+    static void start_module(FighterRecord& f) {
+        hot_state().cur_fighter = &f;
+        character_module_init();
+    }
+
+    // Word 17 of a side's table: the cell of the two animation arrays, six
+    // animations each. Animation i of array a shows image 100 (a + 1) + i for
+    // 4 frames, then its last frame (image + 50) that jumps back one.
+    static void give_projectile_anims(uint8_t side) {
+        Anims& a = anims();
+        fighter_table(side).words[fighter_table_word::extra] = console::Ref32<const uint32_t>(a.cell).raw();
+    }
+    static uint16_t anim_image(int array, int index) { return uint16_t(100 * (array + 1) + index); }
+    static constexpr uint16_t kFrameDuration = 4;
+
+    // A projectile of `type` as its owner's throw hands it over: the owner's
+    // position and facing, strength, variant, and the owner's own_projectile.
+    static EffectObject* spawn(uint8_t type, FighterRecord& owner, uint8_t strength, int8_t variant = 0) {
+        EffectObject* p = obj_alloc_pool8();
+        p->in_use = 1;
+        p->type = type;
+        p->x = owner.x;
+        p->y = owner.y;
+        p->facing = owner.facing;
+        p->owner = &owner;
+        p->sub_type = strength;
+        effect_fields(p).variant = variant;
+        owner.own_projectile = p;
+        return p;
+    }
+
+    // One frame of the projectile runner for `p`: it becomes the current
+    // projectile and the routine of its type runs.
+    static void run(EffectObject* p) {
+        hot_state().cur_projectile = p;
+        const ProjectileRoutine routine = projectile_routine(p->type);
+        ASSERT_NE(routine, nullptr) << "no routine for type " << int(p->type);
+        routine();
+    }
+
+private:
+    struct Anims {
+        AnimFrame8 frames[2][6][2];
+        uint32_t lists[2][6];
+        uint32_t arrays[2];
+        uint32_t cell[1];
+    };
+    static Anims& anims() {
+        static Anims a = [] {
+            Anims m{};
+            for (int arr = 0; arr < 2; ++arr) {
+                for (int i = 0; i < 6; ++i) {
+                    const uint16_t image = anim_image(arr, i);
+                    m.frames[arr][i][0] = {kFrameDuration, 0, image, 0};
+                    m.frames[arr][i][1] = {kFrameDuration, int16_t(-0x8000), uint16_t(image + 50), -1};
+                }
+            }
+            return m;
+        }();
+        for (int arr = 0; arr < 2; ++arr) {
+            for (int i = 0; i < 6; ++i) a.lists[arr][i] = console::Ref32<const AnimFrame8>(&a.frames[arr][i][0]).raw();
+            a.arrays[arr] = console::Ref32<const uint32_t>(a.lists[arr]).raw();
+        }
+        a.cell[0] = console::Ref32<const uint32_t>(a.arrays).raw();
+        return a;
+    }
+
+    ProjectileRoutine saved_table_[kProjectileTypes]{};
+    const uint32_t* saved_descriptors_[kCharacterModules]{};
+    int saved_inits_[kCharacterModules]{};
+    uint8_t saved_slot_ = 0;
+    uint32_t saved_frame_ = 0;
+    uint16_t saved_random_ = 0;
+    uint32_t saved_calls_ = 0;
+};
+
+}  // namespace galvo
