@@ -134,7 +134,7 @@ TEST_F(GettingUpTest, ThrownFlightEndsDownOrKnockedOut) {
         EXPECT_EQ(f().step, c.step) << c.vitality;
         EXPECT_EQ(f().vitality, c.vitality - 30);
         EXPECT_EQ(f().flying, 0);
-        if (c.phase == 1) EXPECT_EQ(f().count(), 10);
+        if (c.phase == 1) { EXPECT_EQ(f().count(), 10); }
     }
 }
 

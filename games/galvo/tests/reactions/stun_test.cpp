@@ -41,7 +41,7 @@ TEST_F(StunTest, DizzyAtThirtyUnderQz3AndThirtyOneOtherwise) {
             stun_check();
             EXPECT_EQ(hit().dizzy_pending, c.dizzy ? 1 : 0) << "edition " << int(c.edition) << " total " << c.total;
             EXPECT_EQ(hit().stun_points, c.dizzy ? 0 : c.total);
-            if (c.dizzy) EXPECT_EQ(hit().reaction_type, 9);
+            if (c.dizzy) { EXPECT_EQ(hit().reaction_type, 9); }
         }
     }
 }

@@ -277,8 +277,8 @@ TEST_F(Mira2Fortress, TheIntroClimbs258PxAndArmsTheFirstPhase100FramesAfterItsBr
         run_frame();
         if (stopped < 0 && f > 60 + 258 && main.vy == 0) stopped = f;
         if (main.hp != kFortressIdleHp) armed = f;
-        if (f <= 60) ASSERT_EQ(pixels(main.head.y), 384) << f;
-        if (f == 60 + 258) EXPECT_EQ(pixels(main.head.y), 384 - 258);
+        if (f <= 60) { ASSERT_EQ(pixels(main.head.y), 384) << f; }
+        if (f == 60 + 258) { EXPECT_EQ(pixels(main.head.y), 384 - 258); }
     }
     // 60 frames still, 258 up at 1 px a frame, then the brake takes the
     // velocity to 0 in four steps of the 10-frame steering; 100 frames after

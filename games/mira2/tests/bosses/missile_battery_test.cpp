@@ -164,8 +164,9 @@ TEST_F(Mira2MissileBattery, VolleysFollowTheListCountingOnlyBetweenThemWithATarg
         const int launched = made.since_last()[kParamBoss5Missile];
         // Each missile takes its volley's target.
         for (const GameObject* o : made.made())
-            if (o->head.param == kParamBoss5Missile)
+            if (o->head.param == kParamBoss5Missile) {
                 EXPECT_EQ(boss5_missile_work(const_cast<GameObject&>(*o)).target.get(), w.target.get()) << f;
+            }
         if (!was && w.attack == 'A') {
             volleys.push_back({f, -1, w.target.get()});
             volley_launches = 0;
@@ -226,7 +227,7 @@ TEST_F(Mira2MissileBattery, AMissileLeavesRightComesBackOnTheTargetsRowAndBursts
         const int x = pixels(m->head.x);
         run_frame();
         ++frames;
-        if (m->flags == 0x2b) EXPECT_GT(m->vx, 0);
+        if (m->flags == 0x2b) { EXPECT_GT(m->vx, 0); }
         made.since_last();
         for (const GameObject* o : made.made())
             if (o->head.param == kParamBoss5Trail) {

@@ -413,7 +413,7 @@ TEST_F(Mira2Bunker4, HitsFlashTheStandingSectionsParts) {
             const GameObject& p = pool_a()[n];
             const bool flash = stages[s].flashes[n - 1];
             EXPECT_EQ(p.frame_attr & 0x1F, flash ? 0x1F : 0x19);
-            if (flash && stages[s].show_hide) EXPECT_EQ(p.layer, 4) << "shown for the flash";
+            if (flash && stages[s].show_hide) { EXPECT_EQ(p.layer, 4) << "shown for the flash"; }
         }
         run_frame();
         for (int n = 1; n <= 4; ++n) {
