@@ -94,7 +94,9 @@ TEST_F(CpuFighterTest, TheStandingDecisionTakesTheFirstRequest) {
         cpu_stand_decide();
         EXPECT_EQ(f.action(), c.action < 0 ? 0 : c.action);
         EXPECT_EQ(f.ai_level, c.level);
-        if (c.walk_kept) EXPECT_EQ(f.dir_input(), 1);
+        if (c.walk_kept) {
+            EXPECT_EQ(f.dir_input(), 1);
+        }
     }
     // The stage object stood on is gone: the flag drops and the fall starts;
     // standing on it, the walk.

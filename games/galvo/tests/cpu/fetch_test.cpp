@@ -103,7 +103,7 @@ TEST_F(FetchTest, AReactionEndsOnAFlowCommandOrAVanishedThreatOfKind8Or25) {
         f.ai_level = int8_t(c.level), f.ai_phase = 0, f.ai_return_level = 1;
         f.ai_threat_kind = c.kind, f.ai_threat = c.threat;
         f.cpu_guard_request = 1;
-        ai_rerun = cpu_step_again = 0;
+        ai_rerun = false, cpu_step_again = 0;
         ai_run_level();
         EXPECT_EQ(*ai_position_of(f, c.level), c.pos_after);
         EXPECT_EQ(f.ai_level, 1);  // back where the reaction came from

@@ -103,7 +103,9 @@ TEST_F(ReactionsTest, TheThreatTickByMode) {
         EXPECT_EQ(f.ai_threat, c.threat) << c.what;
         EXPECT_EQ(f.ai_threat_cool, c.cool) << c.what;
         EXPECT_EQ(draws_since(state), c.draws) << c.what;
-        if (c.mode) EXPECT_EQ(f.ai_threat_kind_seen, 3) << c.what;
+        if (c.mode) {
+            EXPECT_EQ(f.ai_threat_kind_seen, 3) << c.what;
+        }
     }
     // A set threat stays without drawing; gone when the opponent stops.
     const uint16_t state = random_state;
