@@ -23,9 +23,6 @@ FighterRecord& opp() { return *me().opponent; }
 
 uint16_t u16(int v) { return uint16_t(v); }
 
-// Byte `i` of an object's current animation frame (0 without a frame).
-uint8_t frame_byte(const EffectObject& o, int i) { return o.anim ? o.anim.get()[i] : 0; }
-
 // Counts a wait down; true while frames are left.
 bool count_left() { return --me().ai_wait_count != 0; }
 

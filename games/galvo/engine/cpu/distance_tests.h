@@ -7,8 +7,13 @@
 #include <cstdint>
 
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
+
+// Byte i of an object's current animation frame (its boxes, its flags); 0
+// while it shows no frame.
+inline uint8_t frame_byte(const EffectObject& o, int i) { return o.anim ? o.anim.get()[i] : 0; }
 
 struct EffectObject;
 

@@ -19,7 +19,6 @@ FighterRecord& me() { return *hot_state().cur_fighter; }
 FighterRecord& opp() { return *me().opponent; }
 
 uint16_t u16(int v) { return uint16_t(v); }
-uint8_t frame_byte(const EffectObject& o, int i) { return o.anim ? o.anim.get()[i] : 0; }
 
 constexpr int8_t kCoolFrames = 30;
 

@@ -3,6 +3,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/action_tables.h"
 #include "games/galvo/engine/cpu/chance.h"
+#include "games/galvo/engine/cpu/distance_tests.h"
 #include "games/galvo/engine/cpu/interpreter_tables.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-ai.h"
@@ -24,7 +25,7 @@ uint8_t ai_throw_check(int box) {
     throw_box_select(box);
     const FighterRecord& f = me();
     const FighterRecord& o = *f.opponent;
-    const uint8_t frame8 = o.anim ? o.anim.get()[8] : 0;
+    const uint8_t frame8 = frame_byte(o, 8);
     if (f.throw_lock || run_state.stage == kNoThrowStage || unsettled(f) || unsettled(o) || !o.active() ||
         o.action() == 10 || (o.action() == 7 && !o.dizzy) || o.airborne || o.throw_protect || frame8 == 0 ||
         o.ground_invuln || o.ai_throw_shield)
