@@ -7,12 +7,11 @@
 
 namespace galvo {
 
-// The init routines of the 24 character modules. The characters' own modules
-// are not in the tree yet: each stand-in installs the descriptor a test set
+// The init routines of characters 1 to 11's modules (character 0's are in
+// characters/char0/). Those characters' own modules are not in the tree yet: each stand-in installs the descriptor a test set
 // for its module, or else fillers (every routine word its own init; the data
 // words keep what the side table holds), and enters the character's
 // projectile routines.
-void char0_pad_init();
 void char1_pad_init();
 void char2_pad_init();
 void char3_pad_init();
@@ -24,7 +23,6 @@ void char8_pad_init();
 void char9_pad_init();
 void char10_pad_init();
 void char11_pad_init();
-void char0_cpu_init();
 void char1_cpu_init();
 void char2_cpu_init();
 void char3_cpu_init();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -50,7 +51,7 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
         int module;
     };
     const Case cases[] = {
-        {0, 0, 1, 0},  {0, 0, 0, 12}, {1, 5, 1, 5},   {1, 5, 0, 17},
+        {0, 1, 1, 1},  {0, 1, 0, 13}, {1, 5, 1, 5},   {1, 5, 0, 17},
         {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 7, 2, 7}, {1, 2, 0, 14},
     };
     for (const Case& c : cases) {
@@ -85,7 +86,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{0, 0, 18}, {1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));
