@@ -10,6 +10,8 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/characters/characters_guard.h"
 
 namespace galvo {
@@ -232,6 +234,76 @@ TEST_F(Char0Test, AFullPoolStillEndsThePose) {
     EXPECT_EQ(f.step, 2);
     EXPECT_EQ(f.own_projectile.get(), nullptr);
     EXPECT_EQ(f.count(), 40);
+}
+
+// The pose: the first draw (200) taken AND 15, or AND 1 on the special
+// stage, picks a bit of 0x1082 (one round won) or 0xEF7D (two); set 41
+// shows on image 16 × 41 + variant. Slow motion holds it back.
+TEST_F(Char0Test, TheVictoryPoseComesFromTheRoundsWonAndTheDraw) {
+    struct Case {
+        uint8_t rounds_won, special_stage, variant;
+    };
+    const Case cases[] = {{1, 0, 0}, {2, 0, 1}, {1, 1, 0}, {2, 1, 1}};
+    const uint8_t saved_slowmo = slowmo_frames, saved_stage = run_state.special_stage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rounds " << int(c.rounds_won) << " special " << int(c.special_stage));
+        random_state = kRandomStart;
+        run_state.special_stage = c.special_stage;
+        FighterRecord& f = f0();
+        std::memset(f.char_work, 0, sizeof f.char_work);
+        f.substep() = 0, f.finished = 0, f.facing = 1, f.facing_wanted = 0, f.rounds_won = c.rounds_won;
+        hot_state().cur_fighter = &f;
+        slowmo_frames = 3;
+        char0_victory();
+        slowmo_frames = 0;
+        char0_victory();
+        EXPECT_EQ(f.finished, 0) << "the first call only waits";
+        char0_victory();
+        EXPECT_EQ(f.finished, 1);
+        EXPECT_EQ(f.substep(), 1);
+        EXPECT_EQ(f.facing, 0);
+        EXPECT_EQ(f.image, 16 * 41 + c.variant);
+    }
+    slowmo_frames = saved_slowmo;
+    run_state.special_stage = saved_stage;
+}
+
+// Row 0 of the table attack (threshold 41, set 32, variants 4 and 5,
+// follow-ups 2 and none): near, a connecting hit follows with the rising
+// punch; far, nothing follows.
+TEST_F(Char0Test, TheComputerTableAttackFollowsAHitWithItsSpecial) {
+    struct Case {
+        int16_t gap;
+        uint8_t variant;
+        bool follows;
+    };
+    const Case cases[] = {{30, 4, true}, {41, 4, true}, {42, 5, false}};
+    FighterRecord& f = fighters[1];
+    f.pad_driven = 0;
+    start_module(f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap);
+        std::memset(f.char_work, 0, sizeof f.char_work);
+        f.action() = 5, f.step = 0, f.hit_stop = 0, f.strength = 1;
+        f.cpu_special_request = 1, f.attack_button = 3, f.cpu_attack_row = 0, f.gap = c.gap;
+        hot_state().cur_fighter = &f;
+        char0_cpu_normal_attack();
+        EXPECT_EQ(f.step, 1);
+        EXPECT_EQ(f.image, 16 * 32 + c.variant);
+        f.hit_stop = 2;
+        char0_cpu_normal_attack();
+        char0_cpu_normal_attack();
+        EXPECT_EQ(char0_work(f).cpu_hit_landed, 1);
+        char0_cpu_normal_attack();
+        if (c.follows) {
+            EXPECT_EQ(f.attack_button, 2);
+            EXPECT_EQ(char0_work(f).special_kind, 2);
+            EXPECT_EQ(f.image, 16 * 39 + 1) << "the rising punch of the request's strength";
+        } else {
+            EXPECT_EQ(f.attack_button, 3);
+            EXPECT_EQ(char0_work(f).cpu_hit_landed, 0);
+        }
+    }
 }
 
 TEST_F(Char0Test, TheComputerAttackTableRows) {
