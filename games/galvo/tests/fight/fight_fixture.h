@@ -12,6 +12,7 @@
 
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -20,10 +21,12 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-frame.h"
@@ -61,6 +64,13 @@ protected:
         keep(&training_guard_countdown, sizeof training_guard_countdown);
         keep(guard_marks, sizeof guard_marks), keep(guard_heights, sizeof guard_heights);
         keep(&pause_owner, 1);
+        // The side buffers the fighters' sound banks are staged in.
+        keep(side_graphics, sizeof side_graphics), keep(side_graphics_state, sizeof side_graphics_state);
+        keep(&side_mode, sizeof side_mode);
+        // The computer's level points, which the fighters' special moves raise.
+        keep(&run_state, sizeof run_state);
+        // The random numbers, which the fighters' command windows draw.
+        keep(&random_state, sizeof random_state), keep(&random_call_count, sizeof random_call_count);
         keep(layer_refresh_flags, sizeof layer_refresh_flags);
         keep(&round_word_b, sizeof round_word_b);
         keep(&music_state, sizeof music_state);
