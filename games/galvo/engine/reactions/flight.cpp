@@ -20,6 +20,7 @@ constexpr int16_t kLiftOff = 16;
 constexpr int32_t kThudSound = 46, kFeedback = 255;
 constexpr int8_t kWallFreeze = 12, kLandingPause = 4;
 constexpr uint8_t kDustType = 53;
+constexpr uint8_t kPoseDust[2] = {15, 24};
 constexpr int kAnimSetsWord = 11;
 
 FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
@@ -96,7 +97,9 @@ void flight(bool thrown) {
         const int32_t moved = flight_move(f, thrown);
         if (moved != kLanded) return;
         f.substep() = 3;
-        fighter_effect_spawn(kDustType, 1, f.x_px(), f.y_px(), f.facing, &f);
+        EffectObject* dust = fighter_effect_spawn(kDustType, 1, f.x_px(), f.y_px(), f.facing, &f);
+        // A fall in a fixed pose raises a larger cloud.
+        if (dust) dust->param = f.down_pose == 0 ? 0 : f.down_pose == 1 ? kPoseDust[0] : kPoseDust[1];
         sound_play(0, kThudSound, f.side);
         f.set_count(kLandingPause);
         f.airborne = 0;

@@ -163,16 +163,17 @@ TEST_F(HitReactionTest, KnockDownsByTypeSetTheirPoseAndKnockOutAction) {
         uint8_t type;
         int16_t fly_x, fly_y;
         int16_t down_anim;
-        uint8_t pose, out_action;
+        uint8_t pose, out_action, dust;  // the landing dust's size byte
     } cases[] = {
-        {9, 512, 1280, 19, 0, 0}, {12, 512, 1280, 19, 1, 2}, {17, 512, 1280, 19, 2, 6},
-        {14, 512, 1536, 25, 0, 4}, {15, -512, 1536, 26, 0, 5},
+        {9, 512, 1280, 19, 0, 0, 0}, {12, 512, 1280, 19, 1, 2, 15}, {17, 512, 1280, 19, 2, 6, 24},
+        {14, 512, 1536, 25, 0, 4, 0}, {15, -512, 1536, 26, 0, 5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.type));
         f().action() = 7, f().step = 0, f().substep() = 0, f().phase() = 1, f().set_y_px(40);
         f().vitality = -1, f().hit_stop = 0, f().edge_contact = f().object_contact = 0, f().down_pose = 0;
         react(c.type, 1, 1);
+        for (int i = 0; i < kEffectCount; ++i) effect_pool[i].in_use = 0;
         hit_reaction_run();
         EXPECT_EQ(f().step, 1);
         EXPECT_EQ(f().flying, 1);
@@ -183,6 +184,10 @@ TEST_F(HitReactionTest, KnockDownsByTypeSetTheirPoseAndKnockOutAction) {
         EXPECT_EQ(f().vy, c.fly_y);
         ASSERT_GT(run_until_step(99), 0);
         EXPECT_EQ(f().phase(), 2) << "knocked out at the flight's end";
+        int dusts = 0;
+        for (int i = 0; i < kEffectCount; ++i)
+            dusts += effect_pool[i].in_use && effect_pool[i].type == 53 && effect_pool[i].param == c.dust;
+        EXPECT_EQ(dusts, 1) << "one landing dust";
         EXPECT_EQ(f().action(), c.out_action);
         EXPECT_EQ(f().step, 0);
     }
