@@ -44,7 +44,6 @@ namespace galvo {
 namespace {
 
 constexpr uint16_t kPaletteAll = 511;
-constexpr uint8_t kStartButton = 0x08;  // START in the pad's high byte
 constexpr int16_t kFadeOutWait = 5;
 
 // The clock and unit of the special stages 12, 13 and 14.
