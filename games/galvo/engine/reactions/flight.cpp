@@ -1,5 +1,8 @@
 // The flight of a knocked-down or thrown fighter: lift-off, the fly set with
 // one wall contact, the landing, the bounce and the slide to a stop.
+#include <cstring>
+
+#include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -28,6 +31,22 @@ FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
 // A side without its animation sets keeps its frame.
 void anim(const FighterRecord& f, uint8_t variant) {
     if (hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0) player_anim_set(uint8_t(f.down_anim), variant);
+}
+
+// The two fixed frames of a fall in a pose (`down_pose` 1 and 2), one pair
+// per side: the first frame of the fall, held for the whole flight.
+FighterFrame pose_frames[2][2];
+
+void pose_frame(FighterRecord& f) {
+    anim(f, 0);
+    const uint8_t* first = f.anim.get();
+    if (first == nullptr) return;
+    FighterFrame& held = pose_frames[f.side & 1][(f.down_pose - 1) & 1];
+    std::memcpy(&held, first, sizeof held);
+    held.head.duration = 0;  // shown until the landing changes it
+    held.head.attribute = int16_t(held.head.attribute & 0x7FFF);
+    held.head.jump = 0;
+    player_frame_set(reinterpret_cast<const uint8_t*>(&held));
 }
 
 void take_set(FighterRecord& f, int which, bool by_direction) {
@@ -81,7 +100,11 @@ void flight(bool thrown) {
         f.wall_hit = f.wall_hit_freeze = 0;
         f.set_y_px(f.y_px() + kLiftOff);
         f.airborne = thrown ? -2 : -1;
-        anim(f, 0);
+        if (!thrown && f.down_pose != 0) {
+            pose_frame(f);
+        } else {
+            anim(f, 0);
+        }
         return;
     case 1:
         if (f.hit_stop > 0) {
