@@ -21,12 +21,5 @@ void normal_attack(int32_t, int32_t, FighterRecord*) { hook("normal_attack"); }
 void special_move() { hook("special_move"); }
 int32_t cpu_attack_start() { return hook("cpu_attack_start"); }
 
-void hit_reaction_run() { hook("hit_reaction_run"); }
-void round_end_run() { hook("round_end_run"); }
-void fighter_out_routine() {
-    hook("fighter_out_routine");
-    // The fighter loop's tests see a computer fighter's run here.
-    if (pending::fighter_routine_hook) pending::fighter_routine_hook(1);
-}
 
 }  // namespace galvo

@@ -23,12 +23,7 @@ void normal_attack(int32_t side, int32_t frames, FighterRecord* fighter);
 void special_move();
 int32_t cpu_attack_start();  // computer air attacks: negative restarts the jump
 
-// Hit reactions and round end: the action routines of hit reactions (7),
-// round end (8, 9) and phase 2 (the round-end entry and the thrown, 10:
-// reactions/reactions.h).
-void hit_reaction_run();
-void round_end_run();
-void fighter_out_routine();  // also calls the fighter loop's routine hook with 1
+// Hit reactions and round end: reactions/reactions.h.
 
 // Computer opponent (cpu/): the standing decision, the resume policy, the
 // reaction decisions and the step loop's flag are real.

@@ -46,6 +46,8 @@ void player_anim_set(uint8_t animation, uint8_t variant) {
 
 void player_anim_set0(uint8_t animation) { player_anim_set(animation, 0); }
 
+void player_frame_set(const uint8_t* frame) { table_frame_load(hot_state().cur_fighter.get(), frame); }
+
 void player_anim_set_facing(uint8_t animation) {
     const FighterRecord* f = hot_state().cur_fighter.get();
     player_anim_set(animation, uint8_t(f->index ^ f->facing));

@@ -11,6 +11,8 @@ namespace galvo {
 void player_anim_step();
 void player_anim_set(uint8_t animation, uint8_t variant);
 void player_anim_set0(uint8_t animation);
+// Shows `frame` (a 24-byte table frame) on `cur_fighter`.
+void player_frame_set(const uint8_t* frame);
 void player_anim_set_facing(uint8_t animation);
 // The held `cur_fighter` at its holder's hold point, in animation 31.
 void player_follow_holder();

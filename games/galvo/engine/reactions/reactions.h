@@ -31,6 +31,14 @@ void thrown_setup(uint8_t kind);
 // The thrown form lifts off with airborne -2 and applies the pending damage at
 // a wall and at the landing (a heavy landing shakes the screen).
 void knockdown_flight_step();
+// One frame of a flight's movement under the wall rule (the trip and the air
+// hit fly with it too): the landing, a wall frame, or still flying.
+enum FlightMove : int32_t { kMoving = 0, kAtWall = 1, kLanded = 2 };
+int32_t knockdown_flight_move();
+// Whether the fighter touches the wall on its right (or left) side, and the
+// attacker's push back by the fighter's push list while it is pinned there.
+bool pinned(const FighterRecord& f, bool toward_right);
+void attacker_push(FighterRecord& f, bool toward_right);
 void thrown_flight_step();
 
 // The steps after a flight: down (`count` frames, then the rising
@@ -44,5 +52,9 @@ void thrown_run();
 
 // The round is decided: action 8 (won) or 9 (lost, draw) and `round_end_kind`.
 void round_end_enter();
+// Actions 7 (hit reaction), 8 and 9 (round end), and phase 2 (knocked out).
+void hit_reaction_run();
+void round_end_run();
+void fighter_out_routine();
 
 }  // namespace galvo

@@ -1,10 +1,13 @@
 // The round is decided: each fighter takes action 8 (won) or 9 (lost or
 // drawn) and the kind of its end-of-round steps.
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
 
@@ -25,6 +28,19 @@ uint8_t kind_of(const FighterRecord& f) {
     return round_work.time_over ? kDraw : kLost;
 }
 
+constexpr int8_t kFirstPause = 5, kSecondPause = 40;
+constexpr uint8_t kOutAnim = 30;
+
+void anim_step(const FighterRecord& f) {
+    if (f.anim) player_anim_step();
+}
+
+// Counts `count` down; true once it has run out.
+bool counted_out(FighterRecord& f) {
+    f.set_count(int8_t(f.count() - 1));
+    return f.count() <= 0;
+}
+
 }  // namespace
 
 void round_end_enter() {
@@ -36,6 +52,43 @@ void round_end_enter() {
     f.step = f.substep() = 0;
     // A side without its animation sets (no character loaded) keeps its frame.
     if (hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0) player_anim_set0(1);
+}
+
+// Actions 8 and 9 by `round_end_kind`: a short pause, the wait for the
+// knock-out effect, a longer pause, then the winner's victory routine, or the
+// loser's and the draw's last pose with `finished` set.
+void round_end_run() {
+    FighterRecord& f = *hot_state().cur_fighter.get();
+    const uint8_t kind = f.round_end_kind;
+    if (f.step < 3 && kind != kDraw && f.pad_driven && player_airborne()) return player_start_fall();
+    switch (f.step) {
+    case 0:
+        f.set_count(kFirstPause);
+        f.step = 1;
+        return;
+    case 1:
+        if (counted_out(f)) f.step = 2;
+        return;
+    case 2:
+        if (ko_flash != 0) return;
+        f.set_count(kSecondPause);
+        f.step = 3;
+        return;
+    case 3:
+        if (!counted_out(f)) return;
+        f.step = 4;
+        if (kind == kWon) return;
+        f.finished = 1;
+        if (hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0) player_anim_set0(kOutAnim);
+        return;
+    default:
+        if (kind == kWon) {
+            if (auto victory = table_routine<CharRoutine>(f.side, fighter_table_word::victory)) victory();
+        } else if (kind == kLost) {
+            anim_step(f);
+        }
+        return;
+    }
 }
 
 }  // namespace galvo

@@ -183,17 +183,19 @@ TEST_F(PostStepTest, GapsByStage) {
     }
 }
 
-// Side 0 steps 3 pixels right and side 1 one pixel left in their updates.
+// Side 0 steps 3 pixels right and side 1 one pixel left in their updates
+// (the screen clamp ends each update).
 void step_toward(int which) {
     FighterRecord* f = hot_state().cur_fighter.get();
-    if (which == 1) f->x += f->side == 0 ? 3 << 16 : -(1 << 16);
+    if (which == 2) f->x += f->side == 0 ? 3 << 16 : -(1 << 16);
 }
 
 TEST_F(PostStepTest, TheFramePushesByItsOwnMovesThenMeasures) {
     FighterRecord& f0 = fighters[0];
     FighterRecord& f1 = fighters[1];
     f0.pad_driven = f1.pad_driven = 0;
-    f0.phase() = f1.phase() = 2;  // leaving: the computer runs no script
+    f0.phase() = f1.phase() = 2;  // knocked out, the flight done: the computer runs no script
+    f0.action() = f1.action() = 1;
     hot_state().fighter_table[0].words[32] = hot_state().fighter_table[1].words[32] = 0;
     f0.half_width = f1.half_width = 10;
     f0.x = px(97), f1.x = px(110);

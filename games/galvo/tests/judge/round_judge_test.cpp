@@ -37,6 +37,7 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         miss_clear();
         if (c.time_over) time_runs_out();
         fighters[0].vitality = c.v0, fighters[1].vitality = c.v1;
+        pending::feedback_calls = 0;  // the stand-in keeps the first four records
         const int feedback = pending::feedback_calls;
         round_judge();
         EXPECT_EQ(round_work.round_winner, c.winner) << c.what;

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/tests/states/states_guard.h"
 
 namespace galvo {
@@ -66,8 +67,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         uint8_t action;
         const char* routine;  // the stand-in the action routine reaches
     } const cases[] = {
-        {5, "normal_attack"}, {6, "special_move"}, {7, "hit_reaction_run"},
-        {8, "round_end_run"}, {9, "round_end_run"},
+        {5, "normal_attack"}, {6, "special_move"},
     };
     for (const Case& c : cases) {
         FighterRecord& f = f0();
@@ -79,6 +79,29 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track", c.routine})) << int(c.action);
         EXPECT_TRUE(blow_taken_up(f)) << int(c.action);
         EXPECT_EQ(f.special_buffer_ok, 0);
+    }
+    // Actions 7 to 9 run the hit reaction and the round end: a knock-back
+    // starts its shake and push, a round end its first 5-frame pause.
+    pending::states_hook = state_hook;
+    struct Real {
+        uint8_t action;
+        int8_t count;
+    } const reals[] = {{7, -1}, {8, 5}, {9, 5}};
+    for (const Real& r : reals) {
+        FighterRecord& f = f0();
+        f.vitality = f.vitality_seen = 100;
+        f.action() = r.action, f.step = 0, f.reaction_type = 0, f.reaction_strength = 1, f.hit_stop = 0;
+        f.round_end_kind = r.action == 8 ? 0 : 1;
+        state_calls.clear();
+        fighter_routine_pad();
+        EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track"})) << int(r.action);
+        EXPECT_EQ(f.action(), r.action);
+        EXPECT_EQ(f.step, 1) << int(r.action);
+        if (r.count >= 0) {
+            EXPECT_EQ(f.count(), r.count) << int(r.action);
+        } else {
+            EXPECT_EQ(f.shake_list.get(), kShakeList);
+        }
     }
     // Action 10 runs the thrown fighter's routine: a throw of kind 0 lifts it off.
     pending::states_hook = state_hook;
@@ -161,11 +184,14 @@ TEST_F(PadRoutineTest, TheTimersByRulesEdition) {
     }
 }
 
-// The hit reaction's stand-in lands a blow and ends the fighter's fight, as
-// a knock-out does.
+// The attack's stand-in lands a blow and ends the fighter's fight, as a
+// knock-out does, with its flight already done (knock-out action 1).
 int32_t knock_out_in_reaction(const char* routine) {
     blow_in_action(routine);
-    if (std::string(routine) == "hit_reaction_run") hot_state().cur_fighter->phase() = 2;
+    if (std::string(routine) == "normal_attack") {
+        hot_state().cur_fighter->phase() = 2;
+        hot_state().cur_fighter->action() = 1;
+    }
     return 0;
 }
 
@@ -179,8 +205,8 @@ TEST_F(PadRoutineTest, UnderQz3TheVitalityIsTakenUpOnlyWhileFighting) {
     } const cases[] = {{0, true, false}, {0, false, true}, {2, true, false}, {2, false, true}};
     for (const Case& c : cases) {
         FighterRecord& f = f0();
-        f.phase() = 1, f.rules_edition() = c.rules, f.action() = 7;
-        f.vitality = f.vitality_seen = 100, f.hit_toggle = 0;
+        f.phase() = 1, f.rules_edition() = c.rules, f.action() = 5;
+        f.vitality = f.vitality_seen = 100, f.hit_toggle = 0, f.finished = 0;
         pending::states_hook = c.fight_ends ? knock_out_in_reaction : blow_in_action;
         state_calls.clear();
         fighter_routine_pad();
@@ -192,7 +218,8 @@ TEST_F(PadRoutineTest, UnderQz3TheVitalityIsTakenUpOnlyWhileFighting) {
         pending::states_hook = state_hook;
         state_calls.clear();
         fighter_routine_pad();
-        EXPECT_EQ(state_calls, (std::vector<std::string>{"fighter_out_routine"})) << "phase 2: the out routine";
+        EXPECT_TRUE(state_calls.empty()) << "phase 2: only the out routine";
+        EXPECT_EQ(f.finished, 1) << "the knock-out with its flight done finishes";
     }
 }
 

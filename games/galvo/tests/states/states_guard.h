@@ -25,6 +25,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-states.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -75,6 +76,9 @@ protected:
         s.loop_refs = {order_first, order_second, throw_first, throw_second};
         s.touching = bodies_touching;
         s.editions = {rules_edition[0], rules_edition[1]};
+        std::memcpy(s.effects, effect_pool, sizeof s.effects);
+        s.effect_free = effect_free;
+        s.feedback = pending::feedback_calls;
         rules_edition[0] = rules_edition[1] = 2;  // what the fighter loop latches
 
         build_animations();
@@ -116,6 +120,9 @@ protected:
         throw_first = s.loop_refs[2], throw_second = s.loop_refs[3];
         bodies_touching = s.touching;
         rules_edition[0] = s.editions[0], rules_edition[1] = s.editions[1];
+        std::memcpy(effect_pool, s.effects, sizeof s.effects);
+        effect_free = s.effect_free;
+        pending::feedback_calls = s.feedback;
         state_calls.clear();
         state_answers.clear();
         SoundTest::TearDown();
@@ -185,6 +192,9 @@ private:
         std::array<console::Ref32<FighterRecord>, 4> loop_refs;
         int16_t touching;
         std::array<uint8_t, 2> editions;
+        EffectObject effects[kEffectCount];
+        uint8_t effect_free;
+        int feedback;
     };
     std::unique_ptr<Saved> saved_;
 };

@@ -13,6 +13,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
@@ -41,6 +42,7 @@ protected:
                    score_off, alt_stun_set, ko_flash, players_byte};
         s.stun = stun_add;
         s.feedback = pending::feedback_calls;
+        std::memcpy(s.sides, side_graphics, sizeof s.sides);  // a voice's bank may load there
 
         std::memset(frames_, 0, sizeof frames_);
         for (int i = 0; i < 2; ++i) {
@@ -80,6 +82,7 @@ protected:
         alt_stun_set = s.bytes[7], ko_flash = s.bytes[8], players_byte = s.bytes[9];
         stun_add = s.stun;
         pending::feedback_calls = s.feedback;
+        std::memcpy(side_graphics, s.sides, sizeof s.sides);
     }
 
     // The index the next random_byte() & 31 will give, the state left as it was.
@@ -111,6 +114,7 @@ private:
         std::array<uint8_t, 10> bytes;
         int16_t stun;
         int feedback;
+        uint8_t sides[sizeof side_graphics];
     };
     std::unique_ptr<Saved> saved_;
 };
