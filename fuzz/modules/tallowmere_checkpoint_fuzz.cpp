@@ -9,7 +9,7 @@
 
 #include "console/kernel/run.h"
 #include "fuzz/support/console_session.h"
-#include "fuzz/tallowmere_fuzz.h"
+#include "fuzz/modules/tallowmere_fuzz.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "testing/harness/run_console.h"

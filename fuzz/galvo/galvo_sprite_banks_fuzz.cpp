@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/galvo_draw_check.h"
+#include "fuzz/galvo/galvo_draw_check.h"
 #include "games/galvo/engine/draw/cell_draw.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "fuzz/tallowmere_fuzz.h"
+#include "fuzz/modules/tallowmere_fuzz.h"
 #include "shell/platform/static_areas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

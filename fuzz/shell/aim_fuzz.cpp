@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/shell_fuzz_draw.h"
+#include "fuzz/shell/shell_fuzz_draw.h"
 #include "fuzz/support/console_session.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/util/singleton.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "fuzz/tallowmere_fuzz.h"
+#include "fuzz/modules/tallowmere_fuzz.h"
 #include "games/tallowmere/interfaces/option_menu.h"
 #include "shell/platform/static_areas.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/shell_fuzz_draw.h"
+#include "fuzz/shell/shell_fuzz_draw.h"
 #include "fuzz/support/console_session.h"
 #include "shell/graphics/sprites/sprite_manager.h"
 #include "shell/graphics/text/message_manager.h"

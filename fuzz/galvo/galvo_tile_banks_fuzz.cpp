@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/galvo_draw_check.h"
+#include "fuzz/galvo/galvo_draw_check.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
