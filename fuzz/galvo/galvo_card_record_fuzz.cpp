@@ -13,24 +13,12 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/backup/card_record.h"
+#include "fuzz/galvo/galvo_option_check.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_card_record_fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
-void require_in_range(const EngineOptionBlock& b) {
-    require(b.bytes[kOptionDifficulty] <= 7, "difficulty past 7");
-    require(b.bytes[kOptionScreenStyle] <= 1, "screen style past 1");
-    require(b.bytes[kOptionRemix] <= 1, "sound remix past 1");
-    require(b.bytes[48] <= 8 && b.bytes[49] <= 8, "level past 8");
-}
 
 bool same(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
 

@@ -14,17 +14,11 @@
 
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_cell_layers_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 template <typename Layer>
 void check_layer(Layer& layer, int buffer) {

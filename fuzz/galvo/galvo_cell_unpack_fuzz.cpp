@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "games/galvo/engine/assets/cell_unpack.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_cell_unpack_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 uint16_t nibbles_reversed(uint16_t w) {
     return static_cast<uint16_t>((w & 0xF) << 12 | (w & 0xF0) << 4 | (w & 0xF00) >> 4 | (w & 0xF000) >> 12);

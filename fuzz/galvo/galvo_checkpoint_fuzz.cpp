@@ -24,26 +24,14 @@
 #include "games/galvo/engine/pending_g-iface.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "fuzz/galvo/galvo_option_check.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
 
 constexpr size_t kRecordBytes = sizeof(EngineSaveRecord);
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_checkpoint_fuzz: %s\n", what);
-        std::abort();
-    }
-}
-
-void require_in_range(const EngineOptionBlock& b) {
-    require(b.bytes[kOptionDifficulty] <= 7, "difficulty past 7");
-    require(b.bytes[kOptionScreenStyle] <= 1, "screen style past 1");
-    require(b.bytes[kOptionRemix] <= 1, "sound remix past 1");
-    require(b.bytes[48] <= 8 && b.bytes[49] <= 8, "level past 8");
-}
 
 void require_copies_in_range() {
     for (const EditionRecords& e : engine_records.stored) require_in_range(e.options);

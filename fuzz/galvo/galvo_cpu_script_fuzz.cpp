@@ -20,17 +20,11 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-ai.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_cpu_script_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 uint8_t script[kAiScriptLimit];
 

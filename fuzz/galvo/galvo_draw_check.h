@@ -7,15 +7,9 @@
 #include <set>
 
 #include "games/galvo/engine/draw/draw_state.h"
+#include "fuzz/support/require.h"
 
 namespace galvo_fuzz {
-
-inline void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo drawing target: %s\n", what);
-        std::abort();
-    }
-}
 
 inline void check_draw_buffer(const galvo::DrawBuffer& b) {
     using namespace galvo;

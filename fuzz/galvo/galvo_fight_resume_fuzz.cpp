@@ -24,19 +24,13 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "shell/platform/util/singleton.h"
 #include "shell/save/save_content.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
 
 constexpr size_t kRecordBytes = sizeof(EngineSaveRecord);
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_fight_resume_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 }  // namespace
 

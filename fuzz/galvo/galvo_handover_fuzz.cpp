@@ -26,15 +26,9 @@
 #include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 #include "tools/testdisc/pack_writer.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_handover_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 }  // namespace
 

@@ -13,17 +13,11 @@
 
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_sound_banks_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void key_every_tone(int32_t slot) {
     const int32_t kind = engine_sound_bank(slot).kind;

@@ -14,17 +14,11 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scripts/spawn_lists.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_spawn_list_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 int taken() {
     int n = 0;

@@ -19,7 +19,6 @@
 namespace {
 
 using namespace galvo;
-using galvo_fuzz::require;
 
 constexpr size_t kHead = 16;
 alignas(8) uint8_t bank_data[0x20000];

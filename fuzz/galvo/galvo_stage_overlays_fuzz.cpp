@@ -17,17 +17,11 @@
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_stage_overlays_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void check_layer(const StageOverlayLayer& layer) {
     require(layer.count <= kOverlayQuads, "more than 16 quads");

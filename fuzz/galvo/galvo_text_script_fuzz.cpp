@@ -16,17 +16,11 @@
 #include "games/galvo/engine/scripts/text_attribute.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "shell/platform/psx/prim.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace galvo;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "galvo_text_script_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void check_draw() {
     draw_buffer_select();

@@ -33,15 +33,9 @@
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_exchanges.h"
 #include "shell/wireless/net_hooks.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_exchange_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void settings_in_range() {
     require(option_settings_in_range(settings_display_mode(), settings_screen_size(), settings_game_level()),

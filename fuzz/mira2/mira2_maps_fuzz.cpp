@@ -13,17 +13,11 @@
 #include "fuzz/support/console_session.h"
 #include "games/mira2/framework/loaders/stage_load.h"
 #include "testing/harness/run_console.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_maps_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 Bytes stretched(const Bytes& b, size_t size) {
     if (b.empty()) return b;

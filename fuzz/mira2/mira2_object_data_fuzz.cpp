@@ -19,17 +19,11 @@
 #include "games/mira2/platform/vram.h"
 #include "games/mira2/tests/loaders/reference_sld.h"
 #include "shell/platform/psx/vram.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using loaders_test::Bytes;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_object_data_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Input {
     const uint8_t* p;

@@ -28,15 +28,9 @@
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_ot_draw_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 constexpr int32_t kW = mira2::kVramWidth, kH = mira2::kVramHeight;
 constexpr size_t kSourcePixels = size_t{2048} * 1024;

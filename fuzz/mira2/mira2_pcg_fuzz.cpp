@@ -19,17 +19,11 @@
 #include "games/mira2/tests/loaders/reference_sld.h"
 #include "shell/platform/psx/vram.h"
 #include "testing/harness/run_console.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using loaders_test::Bytes;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_pcg_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void blocks_agree(const Bytes& in) {
     const uint8_t* p = in.data();

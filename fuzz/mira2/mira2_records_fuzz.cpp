@@ -19,15 +19,9 @@
 #include "shell/platform/game_interface.h"
 #include "shell/platform/settings_store.h"
 #include "shell/save/system_data.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_records_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void image_in_range(const mira2::SaveImage& image) {
     require(image.game_level < mira2::kGameLevels, "level");

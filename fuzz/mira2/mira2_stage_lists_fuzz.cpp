@@ -22,17 +22,11 @@
 #include "games/mira2/objects/events/event_walk.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/objects/world/world_frame.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using namespace mira2;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "mira2_stage_lists_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 const uint8_t* g_base = nullptr;
 std::vector<uint32_t> g_spawned;

@@ -12,15 +12,9 @@
 #include <vector>
 
 #include "games/vantrel/program/media/data_files.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "dee_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // The format read the plain way: the whole stream into a growing vector,
 // then cut to the length. -1 for a refused file.

@@ -11,15 +11,9 @@
 #include <vector>
 
 #include "shell/save/archive.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "archive_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Item {
     uint8_t code;

@@ -10,18 +10,12 @@
 #include <string>
 
 #include "console/host/window/key_map.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 using console::host::KeyBinding;
 using console::host::KeyMap;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "key_map_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // The keys the back end's key library knows, as far as these inputs go: the
 // default map's, the function keys, a few named ones and every printable

@@ -36,6 +36,7 @@
 #include "shell/wireless/net_lobby_state.h"
 #include "shell/wireless/net_matching.h"
 #include "testing/fake_game/fake_game.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
@@ -49,13 +50,6 @@ const NetMac kConsoles[3] = {{0x00, 0x01, 0x02, 0x0A, 0x0B, 0x0C},
 constexpr int kMaxOperations = 64;
 // The console time the operations may take (the run's own limit is 60 s).
 constexpr uint64_t kTimeBudgetUs = 40000000;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "net_matching_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // The bytes still to read of the input.
 struct Reader {

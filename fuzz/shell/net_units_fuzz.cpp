@@ -20,18 +20,12 @@
 #include "shell/wireless/net_blocks.h"
 #include "shell/wireless/net_input_sync.h"
 #include "shell/wireless/net_peers.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
 constexpr int32_t kPlayer = 1;
 constexpr size_t kRecordBytes = kNetUnitBytes - 2;
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "net_units_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // A unit as the wire carries it: the checksum of the record's six bytes,
 // then word A, word B (little-endian), the frame and the kind.

@@ -11,15 +11,9 @@
 
 #include "shell/save/archive.h"
 #include "shell/save/system_data.h"
+#include "fuzz/support/require.h"
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "system_data_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 std::vector<uint8_t> stream_of(CSystemData& sd) {
     CArchive a;

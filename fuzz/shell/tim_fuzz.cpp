@@ -12,6 +12,7 @@
 #include "shell/platform/draw/gs.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
+#include "fuzz/support/require.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ PsxRect rect_at(uint32_t link) {
 }
 
 int64_t bytes_of(const PsxRect& r) { return int64_t{r.w} * r.h * 2; }
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "tim_fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void load(const PsxRect& r, uint32_t data, const Span& tim) {
     require(tim.holds(data, bytes_of(r)), "a reader's data runs past the checked TIM");

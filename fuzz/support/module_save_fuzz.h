@@ -42,15 +42,9 @@
 #include "shell/save/save_content.h"
 #include "shell/save/save_slots.h"
 #include "shell/save/system_data.h"
+#include "fuzz/support/require.h"
 
 namespace fuzz_save {
-
-inline void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "save fuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 inline std::vector<uint8_t> stream_of(CSystemData& sd) {
     CArchive a;
