@@ -51,14 +51,6 @@ void test(bool holds, uint8_t end) {
 
 }  // namespace
 
-void ai_skip_bytes(int count) {
-    FighterRecord& f = me();
-    int16_t* pos = ai_position_of(f, f.ai_level);
-    if (!pos) return ai_data_error(AiDataError::level);
-    if (*pos + count < 0 || *pos + count > kAiScriptLimit) return ai_data_error(AiDataError::position);
-    *pos = int16_t(*pos + count);
-}
-
 void ai_control(uint8_t opcode) {
     FighterRecord& f = me();
     if (ai_flow_flag(opcode) && f.ai_level == 2) {

@@ -14,8 +14,4 @@ extern bool ai_continue;
 // from the script of its level.
 void ai_control(uint8_t opcode);
 
-// Steps the position of the current fighter's level over `count` bytes (the
-// throw commands' refusals), bounded as every read is.
-void ai_skip_bytes(int count);
-
 }  // namespace galvo

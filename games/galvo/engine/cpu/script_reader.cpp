@@ -131,4 +131,13 @@ void ai_skip_to(uint8_t end) {
     ai_data_error(AiDataError::position);
 }
 
+void ai_skip_bytes(int count) {
+    if (read_failed) return;
+    FighterRecord& f = current();
+    int16_t* pos = ai_position_of(f, f.ai_level);
+    if (!pos) return ai_data_error(AiDataError::level);
+    if (*pos + count < 0 || *pos + count > kAiScriptLimit) return ai_data_error(AiDataError::position);
+    *pos = int16_t(*pos + count);
+}
+
 }  // namespace galvo

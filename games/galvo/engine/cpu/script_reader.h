@@ -52,5 +52,8 @@ uint8_t ai_next_command();
 // From the position on, steps over whole commands until the command `end`
 // and leaves the position after it.
 void ai_skip_to(uint8_t end);
+// Steps the position over `count` bytes (the throw commands' refusals and
+// look-back), bounded as every read is; nothing once the fetch has failed.
+void ai_skip_bytes(int count);
 
 }  // namespace galvo

@@ -1,5 +1,7 @@
 #include "games/galvo/engine/cpu/script_throws.h"
 
+#include <iterator>
+
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/action_tables.h"
 #include "games/galvo/engine/cpu/chance.h"
@@ -36,7 +38,10 @@ uint8_t ai_throw_check(int box) {
 uint8_t ai_throw_allowed(uint8_t code, uint8_t action) {
     const FighterRecord& f = me();
     if (f.character >= kCpuCharacters) return 0;
-    const int8_t e = ai_throw_permissions[f.character][((code & 15) >> 1) + (action == 12 ? 4 : 0)];
+    // A damaged script can name a column past the character's row: no throw.
+    const unsigned column = unsigned((code & 15) >> 1) + (action == 12 ? 4u : 0u);
+    if (column >= std::size(ai_throw_permissions[0])) return 0;
+    const int8_t e = ai_throw_permissions[f.character][column];
     return e < 0 ? 0 : ai_throw_check(e);
 }
 

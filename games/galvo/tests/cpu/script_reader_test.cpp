@@ -127,6 +127,10 @@ TEST_F(Reader, ADataErrorEndsTheScriptOfItsLevel) {
             EXPECT_EQ(*ai_position_of(f, level), 1);
             EXPECT_EQ(ai_next_byte(), end_of[level]);
             EXPECT_EQ(ai_next_command(), end_of[level]);
+            // The throw commands' look-back and step-over do nothing either.
+            ai_skip_bytes(-2);
+            ai_skip_bytes(5);
+            EXPECT_EQ(*ai_position_of(f, level), 1);
             EXPECT_EQ(ai_data_error_count - before, 1u);
         }
     }

@@ -67,6 +67,11 @@ TEST_F(ThrowsTest, AThrowNeedsBothSidesFreeAndTheBoxOnTheBody) {
     EXPECT_EQ(pending::ai_call_count, 0);
     EXPECT_EQ(ai_throw_allowed(0x82, 10), 1);
     EXPECT_EQ(ai_calls(), (std::vector<int>{16}));
+    // A code whose column lies past the row (0x8C with action 12 names column
+    // 10 of 8) is refused without a throw-box check.
+    pending::ai_call_count = 0;
+    EXPECT_EQ(ai_throw_allowed(0x8C, 12), 0);
+    EXPECT_EQ(pending::ai_call_count, 0);
 }
 
 TEST_F(ThrowsTest, TheRepeatRollByLevel) {
