@@ -10,11 +10,14 @@ namespace {
 constexpr uint8_t kWaitKinds = 7;
 constexpr uint8_t kConditions = 6;
 
-// The forward skip from `p` to `end`, as the reader makes it.
-bool skip_finds(const uint8_t* s, int p, uint8_t end) {
+// The forward skip from `p` to `end`, as the reader makes it. Outside a
+// reaction script a 0xC2 is read alone while the skip steps over it as two
+// bytes: a skip across one would land where no reading goes, so it is refused.
+bool skip_finds(const uint8_t* s, int p, uint8_t end, bool reaction) {
     while (p < kAiScriptLimit) {
         if (s[p] == end) return true;
         if (ai_is_script_flow(s[p])) return false;
+        if ((s[p] & 0xFE) == 0xC2 && !reaction) return false;
         const size_t n = ai_command_length(s + p, size_t(kAiScriptLimit - p));
         if (n == 0) return false;
         p += int(n);
@@ -60,7 +63,7 @@ AiDataError ai_script_check(const uint8_t* s, AiScriptRole role, int* length) {
         if ((op & 0xFE) == 0xC2 && !reaction) n = 1;
         if ((op & 0xFE) == 0x00 && (s[p + 1] >> 1) >= kWaitKinds) return AiDataError::command;
         if ((op & 0xFE) == 0xAE && (s[p + 1] >> 1) >= kConditions) return AiDataError::command;
-        if (const uint8_t end = ai_skip_end(op); end && !skip_finds(s, p + int(n), end)) return AiDataError::skip_flow;
+        if (const uint8_t end = ai_skip_end(op); end && !skip_finds(s, p + int(n), end, reaction)) return AiDataError::skip_flow;
         const int next = p + int(n);
         if (next >= kAiScriptLimit) break;
         const uint8_t follow = s[next];
@@ -73,8 +76,9 @@ AiDataError ai_script_check(const uint8_t* s, AiScriptRole role, int* length) {
                 if (follow_length != 5 || ((follow & 0xFE) != 0x08 && (follow & 0xFE) != 0x0A))
                     return AiDataError::command;
                 break;
-            case 0xC6:  // the attack it permits: 3 bytes for a short one, else 5
-                if (follow_length != ((follow & 0xFE) == 0x0C ? 3u : 5u) || !ai_is_action(follow))
+            case 0xC6:  // the attack it permits: a refusal steps over 3 bytes
+                        // when the byte is 0x0C, over 5 for any other
+                if (follow_length != (follow == 0x0C ? 3u : 5u) || !ai_is_action(follow))
                     return AiDataError::command;
                 break;
             default: break;

@@ -290,6 +290,12 @@ TEST(ScriptCheck, MalformedScriptsAreRefused) {
         {"well formed", {0x62, 0x00, 0x00, 0x07, 0x00, 0x80}, AiScriptRole::main, AiDataError::none},
         {"a flag byte", {0x02, 0x01, 0x0E, 0x01, 0x80}, AiScriptRole::reaction, AiDataError::none},
         {"0xC2 reads nothing in a main script", {0x62, 0xC2, 0x06, 0x00, 0x80}, AiScriptRole::main, AiDataError::none},
+        // The skip steps over 0xC2 and its operand (the restart here) while
+        // the main script reads 0xC2 alone: the two would part.
+        {"a test's skip across 0xC2 in a main script", {0x62, 0x9E, 0x38, 0xC2, 0x80, 0xA0, 0x80},
+         AiScriptRole::main, AiDataError::skip_flow},
+        {"a test's skip across 0xC2 in a reaction", {0x02, 0x9E, 0x38, 0xC2, 0x06, 0xA0, 0x80},
+         AiScriptRole::reaction, AiDataError::none},
         {"a spare end", {0x62, 0xA0, 0x06, 0x00, 0x80}, AiScriptRole::main, AiDataError::none},
         {"test into a flow command", {0x62, 0x9E, 0x38, 0x06, 0x00, 0x84, 0xA0, 0x84}, AiScriptRole::sub,
          AiDataError::skip_flow},
@@ -302,6 +308,10 @@ TEST(ScriptCheck, MalformedScriptsAreRefused) {
         {"0xC4 before a short attack", {0x02, 0xC4, 0x0C, 0x84, 0x00, 0x80}, AiScriptRole::reaction,
          AiDataError::command},
         {"0xC6 before a control command", {0x02, 0xC6, 0x88, 0x80}, AiScriptRole::reaction, AiDataError::command},
+        // 0x0D reads as a short attack of 3 bytes, but a refused throw steps
+        // over 5 for every byte but 0x0C: the two would part.
+        {"0xC6 before a short attack 0x0D", {0x02, 0xC6, 0x0D, 0x00, 0x00, 0x00, 0x00, 0x80}, AiScriptRole::reaction,
+         AiDataError::command},
         {"a header past policy 4", {0xA2, 0x06, 0x00, 0x80}, AiScriptRole::main, AiDataError::command},
         {"256 bytes without an end", long_script, AiScriptRole::main, AiDataError::position},
     };
