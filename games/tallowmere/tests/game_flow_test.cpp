@@ -109,7 +109,7 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     const std::vector<std::string> play = {
         "spawn_script_step", "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
         "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "cameras_update", "difficulty_tick",        "stage_end_check"};
+        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick",    "stage_end_check"};
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);
