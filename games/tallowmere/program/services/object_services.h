@@ -16,7 +16,7 @@ constexpr uint16_t kCountdownCameraY = 0x9294;  // camera Y when a countdown sta
 constexpr uint16_t kCountdown = 0x92D6;         // word, 0 = none running
 constexpr uint16_t kCountdownKind = 0x92E0;     // word
 constexpr uint16_t kStatusPanelObject = 0x90F0;
-constexpr uint16_t kFirstGaugeCell = 0x2F94;  // offset in text plane 1: column 31, row 5
+constexpr uint16_t kFirstGaugeCell = 0x0F94;  // offset in text plane 1 (A5+0x22F94): column 31, row 5
 constexpr uint32_t kObjectMapAttribute = 78;  // byte: the last probed cell's attribute
 
 // D0.w value, D1.w kind: starts the countdown or shortens it; C = 0.
