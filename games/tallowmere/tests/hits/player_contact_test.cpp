@@ -185,6 +185,13 @@ TEST_F(PlayerContact, GuardsByChanceAsOftenAsTheTableSays) {
                         << "class " << c + 2 << " level " << level << " vitality " << vitality;
                     EXPECT_EQ(a5_rw(kHitRandomWord), 0x7770);
                 }
+    // A guard level past 7 (damaged data) reads level 7's groups.
+    for (int level : {8, 9, 255}) {
+        a5_ww(kHitRandomWord, 0);
+        int guards = 0;
+        for (int draw = 0; draw < 16; ++draw) guards += guard_draw(3, level, 2, a5_rw(kHitRandomWord));
+        EXPECT_EQ(guards, 6) << level;
+    }
 }
 
 TEST_F(PlayerContact, NoGuardForClassesZeroAndOneOrOffTheGround) {
@@ -247,6 +254,16 @@ TEST_F(PlayerContact, GuardsByHoldingTowardTheEnemy) {
         EXPECT_EQ(recorder->noMiss, c.guards ? 1 : 0) << what;
         EXPECT_EQ(a5_rw(kHitRandomWord), static_cast<uint16_t>(word + 0x7777)) << what;
     }
+    // A player number past 2 (damaged data) has no held directions.
+    std::memset(a5_ptr(0x9400), 0, 0x300);
+    enemy_set(12);
+    const uint32_t p = player_set(0, 90, 20, 4);
+    obj_set_b(p, pr::kIndex, 5);
+    obj_set_w(p, prh::kGuardTimer, 0);
+    a5_wb(kHeldDirections + 5, 3);
+    a5_ww(kHitRandomWord, word);
+    EXPECT_EQ(check_enemy(), 0x40u);
+    EXPECT_EQ(obj_b(p, prh::kSubState), 8);
 }
 
 }  // namespace
