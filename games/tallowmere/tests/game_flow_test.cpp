@@ -91,6 +91,9 @@ void mode_task_boot() {
     // Random words whose low two bits give the game's two start parameters.
     a5_ww(0x8F24, 0x1236);
     a5_ww(0x8F16, 0x0007);
+    // The cameras of a game before: cleared by the game's start.
+    a5_wl(0x9288, 0x01230000u);
+    a5_wl(0x930C, 0x00450000u);
     game_mode_task();
 }
 
@@ -109,12 +112,14 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     const std::vector<std::string> play = {
         "spawn_script_step", "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
         "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "cameras_update", "difficulty_tick",        "stage_end_check"};
+        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick",    "stage_end_check"};
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);
     EXPECT_EQ(a5_b(kStartParameter1), 2);
     EXPECT_EQ(a5_b(kStartParameter2), 3);
+    EXPECT_EQ(a5_rl(0x9288), 0u);
+    EXPECT_EQ(a5_rl(0x930C), 0u);
     for (uint8_t slot : {0x50, 0x60, 0x70}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "console/kernel/memory.h"
+#include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -89,6 +90,7 @@ void game_start() {
     a5_wb(kGameMode, a5_b(kGameMode) + 4u);
     a5_wb(kPlayByte, 1);
     game_start_setup();
+    cameras_reset();
     const uint8_t first = a5_rw(0x8F24) & 3;
     const uint8_t second = (net_session_active() ? net_start_parameter() : a5_rw(0x8F16)) & 3;
     a5_wb(kStartParameter1, first);

@@ -3,6 +3,8 @@
 
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
@@ -54,8 +56,51 @@ void objects_run_d() { seam_note("objects_run_d"); }
 void objects_run_e() { seam_note("objects_run_e"); }
 void objects_run_f() { seam_note("objects_run_f"); }
 void objects_run_g() { seam_note("objects_run_g"); }
-void cameras_update() { seam_note("cameras_update"); }
 void hiscore_names_check() { seam_note("hiscore_names_check"); }
+void camera1_update() { seam_note("camera1_update"); }
+void camera2_update() { seam_note("camera2_update"); }
+
+namespace {
+// A slot of the list from `alloc` with the type word, the position and the
+// parameter byte; nothing when the list is full.
+void spawn_in(void (*alloc)(), uint16_t type, uint16_t x, uint16_t height, uint16_t depth, uint32_t parameter_field,
+              uint8_t parameter) {
+    const int32_t d0 = M68kRegs.D0, d1 = M68kRegs.D1, d2 = M68kRegs.D2, d3 = M68kRegs.D3, d4 = M68kRegs.D4;
+    alloc();
+    if (m68k_cc()) {
+        const uint32_t o = M68kRegs.A1;
+        obj_set_b(o, obj::active, 1);
+        obj_set_w(o, obj::type, type);
+        obj_set_w(o, obj::x_pixel, x);
+        obj_set_w(o, obj::y_pixel, height);
+        obj_set_w(o, obj::z_pixel, depth);
+        obj_set_b(o, parameter_field, parameter);
+    }
+    M68kRegs.D0 = d0, M68kRegs.D1 = d1, M68kRegs.D2 = d2, M68kRegs.D3 = d3, M68kRegs.D4 = d4;
+}
+constexpr uint32_t kParameterByte = 54;
+}  // namespace
+
+void spawn_e_type12() {
+    seam_note("spawn_e_type12");
+    spawn_in(obj_alloc_e, 12, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D3), 45,
+             m68k_low_b(M68kRegs.D4));
+}
+void spawn_f_type212() {
+    seam_note("spawn_f_type212");
+    spawn_in(obj_alloc_f, 212, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
+             kParameterByte, m68k_low_b(M68kRegs.D3));
+}
+void spawn_g_type0() {
+    seam_note("spawn_g_type0");
+    spawn_in(obj_alloc_g, 0, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
+             kParameterByte, m68k_low_b(M68kRegs.D3));
+}
+void spawn_g_type4() {
+    seam_note("spawn_g_type4");
+    spawn_in(obj_alloc_g, 4, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
+             kParameterByte, m68k_low_b(M68kRegs.D3));
+}
 
 // The credit task's stand-in keeps only the start check's way into the shell:
 // START on pad 1 with no play chosen asks for the play-mode scene, and a play

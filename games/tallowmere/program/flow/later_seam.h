@@ -22,8 +22,18 @@ void objects_run_d();
 void objects_run_e();
 void objects_run_f();
 void objects_run_g();
-void cameras_update();
 void hiscore_names_check();  // the high-score display's check of the names
+// The cameras' own update routines (A0 = the camera record).
+void camera1_update();
+void camera2_update();
+// Spawners of lists E, F and G that the shared services call. Until the lists
+// land each takes a slot of its list and writes the type word, the position
+// words (X +10, height +14, depth +18) and its parameter byte +54 (the hit
+// spark's +45); nothing when the list is full.
+void spawn_e_type12();   // D0 X, D1 height, D3 depth, D4 parameter
+void spawn_f_type212();  // D0-D2 position, D3 parameter
+void spawn_g_type0();    // D0-D2 position, D3 kind, D4
+void spawn_g_type4();    // D0-D2 position, D3 kind
 
 // Tasks: each an entry that never returns.
 void credit_task();

@@ -1,0 +1,74 @@
+// The object services the object types call: the shared countdown, vitality
+// and attack by type, the choice of a target player, the object's collision
+// with the stage map, turning, the enemy gauge, class score awards, group
+// spawns and random item drops. Translated routines on `M68kRegs`; A0 the
+// current object; registers not named as changed keep their values.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace tallowmere {
+
+// Work-RAM cells.
+constexpr uint16_t kDifficultyLevel = 0x2000;  // word 0-15
+constexpr uint16_t kActivePlayerMask = 0x8F2F;  // bit n: player n + 1
+constexpr uint16_t kCountdownCameraY = 0x9294;  // camera Y when a countdown started
+constexpr uint16_t kCountdown = 0x92D6;         // word, 0 = none running
+constexpr uint16_t kCountdownKind = 0x92E0;     // word
+constexpr uint16_t kStatusPanelObject = 0x90F0;
+constexpr uint16_t kFirstGaugeCell = 0x0F94;  // offset in text plane 1 (A5+0x22F94): column 31, row 5
+constexpr uint32_t kObjectMapAttribute = 78;  // byte: the last probed cell's attribute
+
+// D0.w value, D1.w kind: starts the countdown or shortens it; C = 0.
+void countdown_set_min();
+// D0.w value: D1.l = 3, then countdown_set_min.
+void countdown_set_min_kind3();
+
+// D0.w object type: object word +64 (vitality, types 0-29) or +66 (attack,
+// types 0-79) by the number of active players and the difficulty. D0.w = the
+// table's byte offset, D1.w = the difficulty part.
+void obj_set_vitality();
+void obj_set_attack();
+constexpr int kVitalityTypes = 30, kAttackTypes = 80;
+// Per type: rows for 1, 2 and 3 active players, columns difficulty / 2.
+extern const std::array<int16_t, kVitalityTypes * 24> kVitalityTable;
+extern const std::array<int16_t, kAttackTypes * 24> kAttackTable;
+
+// A1 = the active player nearest the object (X plus depth distance; ties to
+// the higher-numbered player). D0-D2.w the distances (0xFFFF for players
+// not active), D3 the last depth term.
+void target_player_nearest();
+// A1 = the active player nearest in depth (ties to the lower-numbered one).
+void target_player_nearest_z();
+// A1 = a random active player; D0.w the random bits, C = 0.
+void target_player_random();
+
+// D0.w X, D1.w depth: the object's collision with the stage map there
+// (object +10, +18 pushed; +78 = the cell's attribute); D2 = 0 when there is
+// no contact.
+void stage_map_probe();
+
+// D0.b target direction: D1.l = +1 (C set), -1 or 0 to turn the object's
+// direction +47 toward it; D2.b = the direction.
+void obj_turn_step();
+
+// D0.w full vitality: the gauge's step (a cell per eighth) and a full gauge.
+void vitality_bar_set();
+// D0.w current vitality: redraws the enemy gauge.
+void vitality_bar_draw();
+// The gauge's step and the cells the last draw showed (variables of the
+// module, outside the work RAM).
+extern uint16_t g_vitality_bar_step;
+extern uint16_t g_vitality_bar_cells;
+
+// D0.w award kind 0-7: the owner (+68 bits 8-9) gets the award of that kind
+// for its class. A0 and A1 kept.
+void class_score_award();
+
+// D3.w group 0-5, D0-D2 the position: a group of list-F type-212 objects for
+// the number of active players.
+void spawn_f212_group();
+// D3.w drop table: a random item (or treasure, or nothing) at the object.
+void obj_drop_random();
+
+}  // namespace tallowmere

@@ -1,0 +1,52 @@
+// The vitality and attack tables by object type. The game's rows: vitality of
+// type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
+// three), type 7 (14 everywhere) and type 27 (7000 to 9800, 10000 to 16000,
+// 16000 to 22000); attack of type 0 (32, 33, 33, 34, 34, 35, 35, 36). The
+// others are our own: they grow with the type, the players and the column,
+// the attacks equal for every number of players.
+#include <cstddef>
+
+#include "games/tallowmere/program/services/object_services.h"
+
+namespace tallowmere {
+
+namespace {
+
+// Eight columns from first to last, evenly.
+constexpr void row_fill(std::array<int16_t, kVitalityTypes * 24>& t, int type, int row, int first, int last) {
+    for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(type * 24 + row * 8 + c)] = static_cast<int16_t>(first + (last - first) * c / 7);
+}
+
+constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
+    std::array<int16_t, kVitalityTypes * 24> t{};
+    for (int type = 0; type < kVitalityTypes; ++type) {
+        const int base = 40 + 24 * type;
+        for (int row = 0; row < 3; ++row) row_fill(t, type, row, base * (2 + row) / 2, base * (2 + row) * 7 / 10);
+    }
+    row_fill(t, 0, 0, 400, 560);
+    row_fill(t, 0, 1, 560, 920);
+    row_fill(t, 0, 2, 760, 1280);
+    for (int row = 0; row < 3; ++row) row_fill(t, 7, row, 14, 14);
+    row_fill(t, 27, 0, 7000, 9800);
+    row_fill(t, 27, 1, 10000, 16000);
+    row_fill(t, 27, 2, 16000, 22000);
+    return t;
+}
+
+constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
+    std::array<int16_t, kAttackTypes * 24> t{};
+    constexpr int16_t kType0[8] = {32, 33, 33, 34, 34, 35, 35, 36};
+    for (int type = 0; type < kAttackTypes; ++type)
+        for (int row = 0; row < 3; ++row)
+            for (int c = 0; c < 8; ++c)
+                t[static_cast<std::size_t>(type * 24 + row * 8 + c)] =
+                    type == 0 ? kType0[c] : static_cast<int16_t>(24 + (type * 7) % 30 + c);
+    return t;
+}
+
+}  // namespace
+
+constexpr std::array<int16_t, kVitalityTypes * 24> kVitalityTable = make_vitality();
+constexpr std::array<int16_t, kAttackTypes * 24> kAttackTable = make_attack();
+
+}  // namespace tallowmere
