@@ -24,10 +24,13 @@ void objects_run_f();
 void objects_run_g();
 void cameras_update();
 void hiscore_names_check();  // the high-score display's check of the names
+// The route map's panel frame (A4 = column, row, a word, width) and the
+// stage's captions (the stage number at A5+0x8F31).
+void panel_frame_draw();
+void stage_caption_draw();
 
 // Tasks: each an entry that never returns.
 void credit_task();
-void panels_task();
 void attract_task();
 void player_join_task();
 
@@ -35,19 +38,13 @@ void player_join_task();
 void coin_input_step();
 void difficulty_setup();
 void difficulty_tick();
-void spawn_script_step();
-// The play frame's check of the players at the stage's end.
-void stage_end_check();
-// The class selection (game mode 8) and the stage end (mode 16), the ending (24).
+// The class selection (game mode 8), the ending (24).
 void class_select_step();
-void stage_end_mode();
 void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
 void players_setup();
-void timers_setup();
-void panels_setup();
 // The word of the title and attract flow that a restart clears.
 void attract_flow_word_clear();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
