@@ -145,9 +145,11 @@ void stage_timer_run() {
         return;
     }
     if (a5_b(kTimerFreeze) != 0 || !any_player_active()) return;
+    // The tick that reaches 0 takes the unit, so that the start's 336 and the
+    // later 150 are the frames between ticks.
     const int16_t tick = static_cast<int16_t>(tick_word() - 1);
     set_tick(static_cast<uint16_t>(tick));
-    if (tick >= 0) {
+    if (tick > 0) {
         refresh();
     } else {
         set_tick(kLaterTick);
