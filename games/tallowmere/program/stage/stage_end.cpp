@@ -24,6 +24,7 @@
 #include "games/tallowmere/program/video/video_setup.h"
 #include "shell/platform/sound/bgm.h"
 #include "shell/save/system_update.h"
+#include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
 
 namespace tallowmere {
@@ -86,6 +87,9 @@ void screen_rect_clear() {
     M68kRegs.A4 = a4;
 }
 
+// The wireless game's mode word, 0 without a wireless game.
+int32_t wireless_mode() { return net_session_active() != 0 ? net_play_mode() : 0; }
+
 uint8_t cleared_stage() { return a5_b(kStage) & 15; }
 
 void maps_draw() {
@@ -141,7 +145,7 @@ void map_screen() {
     set_w(stage_end::timer, 48);
     fade(palette_fade_out16);
     a5_wb(kControlsFrozen, 0);
-    if (system_session_mode() == 1 || net_play_mode() != 0) {
+    if (system_session_mode() == 1 || wireless_mode() != 0) {
         g_task_kernel.reset_word = 1;
         return;
     }
