@@ -19,13 +19,4 @@ uint32_t big_glyph_at(uint32_t cell, uint16_t tile, uint16_t attribute) {
     return cell + 2 * kColumnBytes;
 }
 
-uint32_t text_cell_address(uint32_t a5_displacement) { return image_address(kA5Bias + a5_displacement); }
-
-void record_draw(const uint16_t* record, void (*writer)()) {
-    const uint32_t a4 = M68kRegs.A4;
-    M68kRegs.A4 = m68k_address(record);
-    writer();
-    M68kRegs.A4 = a4;
-}
-
 }  // namespace tallowmere

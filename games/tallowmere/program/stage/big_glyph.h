@@ -1,5 +1,4 @@
-// The large 2x2 glyphs of the stage screens (digits and the blank 612) and
-// the shared cell writers of the stage's displays.
+// The large 2x2 glyphs of the stage screens: the digits and the blank 612.
 #pragma once
 #include <cstdint>
 
@@ -17,13 +16,5 @@ void big_glyph_put();
 // The same from host values at a cell address (A5 displacement of plane 1 and
 // up): the cell address after the glyph.
 uint32_t big_glyph_at(uint32_t cell, uint16_t tile, uint16_t attribute);
-
-// The host address of a text-layer cell by its A5 displacement (0x20000 and
-// up: past the reach of the 16-bit cells).
-uint32_t text_cell_address(uint32_t a5_displacement);
-
-// A word-text record at a host address drawn with `writer` (A4 = the record),
-// registers kept as the writers keep them.
-void record_draw(const uint16_t* record, void (*writer)());
 
 }  // namespace tallowmere

@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/video/text_writers.h"
 
@@ -16,7 +17,7 @@ namespace tallowmere {
 
 namespace {
 
-alignas(4) uint8_t g_record[32];
+PortRecord<32> g_record;
 
 // The prompt script: steps of 8 bytes, the frames in byte 0 (0 ends it) and
 // the text record's address in the long at +4. The addresses are host
@@ -39,24 +40,13 @@ const uint8_t* script() {
     return g_script;
 }
 
-uint8_t b(uint32_t f) { return g_record[f]; }
-void set_b(uint32_t f, uint32_t v) { g_record[f] = static_cast<uint8_t>(v); }
-uint16_t w(uint32_t f) {
-    uint16_t v;
-    std::memcpy(&v, &g_record[f], 2);
-    return v;
-}
-void set_w(uint32_t f, uint32_t v) {
-    const uint16_t x = static_cast<uint16_t>(v);
-    std::memcpy(&g_record[f], &x, 2);
-}
+uint8_t b(uint32_t f) { return g_record.b(f); }
+void set_b(uint32_t f, uint32_t v) { g_record.set_b(f, v); }
+uint16_t w(uint32_t f) { return static_cast<uint16_t>(g_record.w(f)); }
+void set_w(uint32_t f, uint32_t v) { g_record.set_w(f, static_cast<int32_t>(v)); }
 
 void text_show(uint32_t record) {
-    if (record == 0) return;
-    const uint32_t a4 = M68kRegs.A4;
-    M68kRegs.A4 = record;
-    words_draw();
-    M68kRegs.A4 = a4;
+    if (record != 0) record_draw(reinterpret_cast<const uint16_t*>(m68k_host(record)), words_draw);
 }
 
 void hide() {
@@ -65,12 +55,6 @@ void hide() {
     set_b(go_prompt::frames, 0);
     set_w(go_prompt::next, 0);
     text_show(m68k_address(go_prompt_clear_text()));
-}
-
-bool any_player_active() {
-    for (int n = 0; n < kPlayerCount; ++n)
-        if (a5_b(player_record(n)) != 0) return true;
-    return false;
 }
 
 void script_step() {
@@ -101,12 +85,12 @@ void script_step() {
 
 }  // namespace
 
-uint8_t* go_prompt_record() { return g_record; }
-uint32_t go_prompt_address() { return m68k_address(g_record); }
+uint8_t* go_prompt_record() { return g_record.bytes; }
+uint32_t go_prompt_address() { return m68k_address(g_record.bytes); }
 
 void go_prompt_reset() {
     a5_wb(kPromptOff, 0);
-    std::memset(g_record, 0, sizeof g_record);
+    std::memset(g_record.bytes, 0, sizeof g_record.bytes);
 }
 
 void go_prompt_start() {
@@ -124,7 +108,7 @@ void go_prompt_start() {
 void go_prompt_run() {
     const bool locked = a5_b(kCamera1Lock) == 1;
     if (locked) set_w(go_prompt::still, kGoStillFrames);
-    if (a5_b(kGameMode) != 12 || a5_b(kPromptOff) != 0 || a5_b(kStage) == 4 || locked || !any_player_active()) {
+    if (a5_b(kGameMode) != 12 || a5_b(kPromptOff) != 0 || a5_b(kStage) == 4 || locked || !players_any_active()) {
         hide();
         return;
     }

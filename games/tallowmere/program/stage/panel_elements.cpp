@@ -5,6 +5,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/program/video/text_layer.h"
 

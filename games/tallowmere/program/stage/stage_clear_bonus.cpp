@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/text_cells.h"

@@ -15,6 +15,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/stage/pending_tm-start.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -37,7 +38,7 @@ const int16_t kRouteScrollY[15] = {-229, 32, 122, 0, 85, 165, 229, 80, 0, -42, 1
 
 namespace {
 
-alignas(4) uint8_t g_record[36];
+PortRecord<36> g_record;
 
 constexpr uint16_t kFastForward = 0x8F3B;
 constexpr uint16_t kFadeMask = 0x9180, kFadeFrames = 0x9182;
@@ -51,17 +52,10 @@ constexpr int32_t kMapBlocks3[3][3] = {{39, 39, 39}, {40, 41, 42}, {39, 39, 39}}
 constexpr uint8_t kScreenRect[4] = {0, 2, 48, 23};
 alignas(2) constexpr uint8_t kPanelRecord[6] = {12, 3, 0, 0, 26, 0};
 
-uint8_t b(uint32_t f) { return g_record[f]; }
-void set_b(uint32_t f, uint32_t v) { g_record[f] = static_cast<uint8_t>(v); }
-int16_t w(uint32_t f) {
-    int16_t v;
-    std::memcpy(&v, &g_record[f], 2);
-    return v;
-}
-void set_w(uint32_t f, int32_t v) {
-    const int16_t x = static_cast<int16_t>(v);
-    std::memcpy(&g_record[f], &x, 2);
-}
+uint8_t b(uint32_t f) { return g_record.b(f); }
+void set_b(uint32_t f, uint32_t v) { g_record.set_b(f, v); }
+int16_t w(uint32_t f) { return g_record.w(f); }
+void set_w(uint32_t f, int32_t v) { g_record.set_w(f, v); }
 
 // The timer less one; true when it went below 0.
 bool timer_run_out() {
@@ -246,8 +240,8 @@ bool player_has_left(int n) {
 
 }  // namespace
 
-uint8_t* stage_end_record() { return g_record; }
-uint32_t stage_end_address() { return m68k_address(g_record); }
+uint8_t* stage_end_record() { return g_record.bytes; }
+uint32_t stage_end_address() { return m68k_address(g_record.bytes); }
 
 void stage_end_check() {
     if (a5_b(kStageEndSignal) == 0) return;

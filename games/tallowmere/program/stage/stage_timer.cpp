@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/video/text_cells.h"
 
 namespace tallowmere {
@@ -33,12 +34,6 @@ void label_draw(uint32_t at, uint32_t gap) {
     for (int g = 0; g < 2; ++g)
         for (int k = 0; k < 3; ++k)
             text_cell_put(at + kColumnBytes * (gap * g + k), kLabelCodes[3 * g + k], kLabelAttribute);
-}
-
-bool any_player_active() {
-    for (int n = 0; n < kPlayerCount; ++n)
-        if (a5_b(player_record(n)) != 0) return true;
-    return false;
 }
 
 void normal_digits_draw() {
@@ -144,7 +139,7 @@ void stage_timer_run() {
         set_field(stage_timer::state, 0);
         return;
     }
-    if (a5_b(kTimerFreeze) != 0 || !any_player_active()) return;
+    if (a5_b(kTimerFreeze) != 0 || !players_any_active()) return;
     // The tick that reaches 0 takes the unit, so that the start's 336 and the
     // later 150 are the frames between ticks.
     const int16_t tick = static_cast<int16_t>(tick_word() - 1);

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
+#include "games/tallowmere/program/stage/stage_common.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_end.h"
