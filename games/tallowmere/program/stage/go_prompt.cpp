@@ -75,10 +75,7 @@ void script_step() {
     std::memcpy(&text, step + 4, 4);
     text_show(text);
     if (step[0] == kGoSoundFrames) {
-        const int32_t d0 = M68kRegs.D0;
-        m68k_set_low_w(M68kRegs.D0, kGoSound);
-        sound_command_push();
-        M68kRegs.D0 = d0;
+        sound_queue(kGoSound);
         if (w(go_prompt::count) >= 2) m68k_write_w(stage_timer_record() + stage_timer::tick, 0);
     }
 }

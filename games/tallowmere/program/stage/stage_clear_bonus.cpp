@@ -32,11 +32,6 @@ void fade(M68kRoutine routine, uint8_t steps) {
     routine();
 }
 
-void sound(uint16_t code) {
-    m68k_set_low_w(M68kRegs.D0, code);
-    sound_command_push();
-}
-
 // The player who struck the boss: bits 8-9 of its hit result (3 reads as 0).
 int striker(uint32_t boss) {
     const int p = obj_w(boss, obj::hit_result) >> 8 & 3;
@@ -61,7 +56,7 @@ void stage_clear_bonus() {
     M68kRegs.D5 = p;
     stage_clear_bonus_award();
     M68kRegs.A0 = boss;
-    sound(21);
+    sound_queue(21);
     for (int round = 0; round < kBonusCycleRounds; ++round) {
         for (uint32_t k = 0; k < 16; ++k) {
             const uint32_t at = image_address(kBonusCyclePalette + 2 * k);
@@ -82,7 +77,7 @@ void stage_clear_bonus() {
         player_vitality_add();
     }
     M68kRegs.A1 = a1;
-    sound(0x72);
+    sound_queue(0x72);
     fade(palette_fade_in, 9);
     M68kRegs.A0 = boss;
 }

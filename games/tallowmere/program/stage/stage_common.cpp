@@ -2,6 +2,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/sound/sound_rings.h"
 
 namespace tallowmere {
 
@@ -12,6 +13,13 @@ void record_draw(const uint16_t* record, void (*writer)()) {
     M68kRegs.A4 = m68k_address(record);
     writer();
     M68kRegs.A4 = a4;
+}
+
+void sound_queue(uint16_t code) {
+    const int32_t d0 = M68kRegs.D0;
+    m68k_set_low_w(M68kRegs.D0, code);
+    sound_command_push();
+    M68kRegs.D0 = d0;
 }
 
 bool players_any_active() {

@@ -14,6 +14,9 @@ uint32_t text_cell_address(uint32_t a5_displacement);
 // A word-text record at a host address drawn with `writer` (A4 = the record; A4 kept).
 void record_draw(const uint16_t* record, void (*writer)());
 
+// Queues a sound code (`sound_command_push` with D0's low word; D0 kept).
+void sound_queue(uint16_t code);
+
 // True when any of the three player records is active.
 bool players_any_active();
 

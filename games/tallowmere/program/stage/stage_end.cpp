@@ -63,11 +63,6 @@ bool timer_run_out() {
     return w(stage_end::timer) < 0;
 }
 
-void sound(uint16_t code) {
-    m68k_set_low_w(M68kRegs.D0, code);
-    sound_command_push();
-}
-
 void fade(M68kRoutine routine) {
     a5_ww(kFadeFrames, 2);
     a5_wb(kFadeMask, 15);
@@ -182,7 +177,7 @@ void pause() {
     if (timer_run_out()) {
         set_b(stage_end::state, 6);
         set_w(stage_end::timer, 47);
-        sound(13);
+        sound_queue(13);
         // The last stage never reaches the map; a stage past the tables scrolls nowhere.
         const uint8_t s = cleared_stage() < 15 ? cleared_stage() : 6;
         camera_velocity_set(kCamera1, s);
@@ -248,7 +243,7 @@ void stage_end_check() {
     for (int n = 0; n < kPlayerCount; ++n)
         if (!player_has_left(n)) return;
     a5_wb(kGameMode, kStageEndMode);
-    sound(kStageEndSound);
+    sound_queue(kStageEndSound);
 }
 
 void stage_end_mode() {
