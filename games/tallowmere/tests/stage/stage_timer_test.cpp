@@ -101,6 +101,28 @@ TEST_F(StageTimer, AtFourteenTheWarningFlashesEveryFourFramesAndReleasesTheTimeO
     EXPECT_EQ(time_out_objects(), 1);
 }
 
+TEST_F(StageTimer, ARaiseAboveFourteenBringsTheNormalDisplayBack) {
+    frame();
+    set(stage_timer::count, 12);
+    frame();
+    ASSERT_EQ(field(stage_timer::warning), 1);
+    M68kRegs.D0 = 45;
+    stage_timer_raise();
+    frame();
+    EXPECT_EQ(field(stage_timer::warning), 0);
+    EXPECT_EQ(code_at(cell_at(kDigits)), 0xC004);
+    EXPECT_EQ(code_at(cell_at(kDigits, 1)), 0xC005);
+    EXPECT_EQ(code_at(cell_at(kLabel)), 0xD1E2);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(code_at(cell_at(kWarningLabel, k)), 0xC020) << k;
+        EXPECT_EQ(code_at(cell_at(kWarningDigits, k, 1)), 0xC020) << k;
+    }
+    // The raise cleared the released flag: a fall to 14 releases another object.
+    set(stage_timer::count, 14);
+    frame();
+    EXPECT_EQ(time_out_objects(), 2);
+}
+
 TEST_F(StageTimer, AFullListDTriesTheTimeOutObjectAgainNextFrame) {
     frame();
     for (int k = 0; k < 10; ++k) obj_alloc_d_low();

@@ -239,6 +239,36 @@ TEST_F(StatusPanels, TheExtraLifeBannerBlinksEveryTwoFramesAndIsClearedAtItsEnd)
     EXPECT_EQ(code_at(cell_at(kPanel1 + panel_at::banner, 8, 1)), 0xC020);
 }
 
+TEST_F(StatusPanels, APlayerWhoLeavesIsForgottenAndTheSpecialPortraitFollowsWord92) {
+    player(0, 4, 40, 48);
+    player(1, 1, 40, 48);
+    panels_init();
+    for (int f = 0; f < 45; ++f) frame();
+    a5_wb(player_record(1) + pr::kActive, 0);
+    frame();
+    EXPECT_EQ(a5_b(kPanels + panels::cls + 1), 255);
+    EXPECT_EQ(a5_rw(kPanels + panels::vitality + 2), 0xFFFF);
+    EXPECT_EQ(a5_rw(kPanels + panels::maximum + 2), 0xFFFF);
+    for (uint32_t f : {panels::level, panels::weapon, panels::armour, panels::lives}) EXPECT_EQ(a5_b(kPanels + f + 1), 255);
+    // A returning player asks for its score again.
+    a5_wb(player_record(1) + pr::kActive, 1);
+    a5_wl(player_record(1) + pr::kScore, 0x7);
+    frame();
+    frame();
+    EXPECT_EQ(code_at(cell_at(0x22B08, 7)), 0xC007);
+    // Word +92 of the record shows the dwarf's special portrait (5304, attribute 0).
+    a5_ww(player_record(0) + kSpecialWord, 1);
+    frame();
+    EXPECT_EQ(cell(cell_at(kPanel1 + panel_at::portrait)), (Cell{0xC000 + 5304, 0}));
+    a5_ww(player_record(0) + kSpecialWord, 0);
+    frame();
+    EXPECT_EQ(cell(cell_at(kPanel1 + panel_at::portrait)), (Cell{0xC000 + 1340, 15}));
+    // At no vitality the hurt portrait stays.
+    a5_ww(player_record(0) + pr::kVitality, 0);
+    for (int f = 0; f < 60; ++f) frame();
+    EXPECT_EQ(code_at(cell_at(kPanel1 + panel_at::portrait)), 0xC000 + 1292);
+}
+
 TEST_F(StatusPanels, TheRebuildRequestAndTheAttractsEndReturnToSetUp) {
     player(0, 0, 40, 48);
     panels_init();
