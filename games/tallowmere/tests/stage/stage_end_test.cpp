@@ -175,6 +175,7 @@ TEST_F(StageEnd, TheMapShowsThePictureAndTheCamerasStartAtTheClearedStage) {
     EXPECT_EQ(code_at(cell_at(kTextPlane1, 2, 3)), static_cast<uint16_t>(kRouteMapPicture[0][0] - 0x4000));
     EXPECT_EQ(code_at(cell_at(kTextPlane1, 7, 7)), static_cast<uint16_t>(kRouteMapPicture[4][5] - 0x4000));
     EXPECT_EQ(attribute_at(cell_at(kTextPlane1, 7, 7)), 0x15);
+    EXPECT_EQ(code_at(cell_at(kTextPlane1, 4, 5)) & 0xC000, 0xC000);  // a text-layer tile code
     for (uint16_t camera : {kCamera1, kCamera2}) {
         EXPECT_EQ(camera_long(camera, obj::x), 347u << 16);
         EXPECT_EQ(camera_long(camera, obj::y), 204u << 16);
