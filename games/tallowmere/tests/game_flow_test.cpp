@@ -60,7 +60,7 @@ TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
     // The attract task runs on slot 0x00 itself; the credit and panel tasks on
     // theirs, in the same scan (later slots).
     const std::vector<std::string> first = names_in_frame(1);
-    const std::vector<std::string> want = {"difficulty_setup", "attract_task", "credit_task", "panels_task"};
+    const std::vector<std::string> want = {"difficulty_setup", "attract_task", "credit_task"};
     EXPECT_EQ(first, want);
 }
 
@@ -106,13 +106,12 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     // play from frame 5, once each frame.
     EXPECT_EQ(names_in_frame(2), (std::vector<std::string>{"game_start_setup", "player_join_task",
                                                            "player_join_task", "player_join_task"}));
-    EXPECT_EQ(names_in_frame(3), (std::vector<std::string>{"stage_tables_setup", "players_setup", "timers_setup",
-                                                           "panels_setup"}));
+    EXPECT_EQ(names_in_frame(3), (std::vector<std::string>{"stage_tables_setup", "players_setup"}));
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{"class_select_step"});
     const std::vector<std::string> play = {
-        "spawn_script_step", "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
+        "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
         "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick",    "stage_end_check"};
+        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick"};
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);

@@ -14,6 +14,10 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/stage/spawn_script.h"
+#include "games/tallowmere/program/stage/stage_end.h"
+#include "games/tallowmere/program/stage/stage_setup.h"
+#include "games/tallowmere/program/stage/status_panels.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -58,6 +62,7 @@ void boot_task() {
     sound_ring_reset();
     score_award_queue_reset();
     difficulty_setup();
+    panels_init();
     a5_wb(0x9180, 15);
     a5_ww(kVersionWord, 0x0101);
     game_flow_block_clear();
@@ -91,6 +96,7 @@ void game_start() {
     a5_wb(kPlayByte, 1);
     game_start_setup();
     cameras_reset();
+    stage_game_start_reset();
     const uint8_t first = a5_rw(0x8F24) & 3;
     const uint8_t second = (net_session_active() ? net_start_parameter() : a5_rw(0x8F16)) & 3;
     a5_wb(kStartParameter1, first);
@@ -127,7 +133,7 @@ void stage_setup_all() {
     stage_tables_setup();
     players_setup();
     timers_setup();
-    panels_setup();
+    panels_init();
 }
 
 void play_frame() {

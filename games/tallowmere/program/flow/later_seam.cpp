@@ -101,6 +101,8 @@ void spawn_g_type4() {
     spawn_in(obj_alloc_g, 4, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
              kParameterByte, m68k_low_b(M68kRegs.D3));
 }
+void panel_frame_draw() { seam_note("panel_frame_draw"); }
+void stage_caption_draw() { seam_note("stage_caption_draw"); }
 
 // The credit task's stand-in keeps only the start check's way into the shell:
 // START on pad 1 with no play chosen asks for the play-mode scene, and a play
@@ -120,7 +122,6 @@ void credit_task() {
         task_sleep();
     }
 }
-void panels_task() { idle_task("panels_task"); }
 // The attract sequence's stand-in shows the test card.
 void attract_task() {
     if (!g_test_card) idle_task("attract_task");
@@ -134,21 +135,16 @@ void player_join_task() { idle_task("player_join_task"); }
 void coin_input_step() {}
 void difficulty_setup() { seam_note("difficulty_setup"); }
 void difficulty_tick() { seam_note("difficulty_tick"); }
-void spawn_script_step() { seam_note("spawn_script_step"); }
-void stage_end_check() { seam_note("stage_end_check"); }
 
 void class_select_step() {
     seam_note("class_select_step");
     a5_wb(0x8F26, 12);  // straight on to play
 }
-void stage_end_mode() { seam_note("stage_end_mode"); }
 void ending_dispatch() { seam_note("ending_dispatch"); }
 
 void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
 void players_setup() { seam_note("players_setup"); }
-void timers_setup() { seam_note("timers_setup"); }
-void panels_setup() { seam_note("panels_setup"); }
 void attract_flow_word_clear() {}
 int net_start_parameter() { return 0; }
 

@@ -1,6 +1,7 @@
 // Routines of the program that later parts of the module bring: the object
-// lists' runners, the credits, panels, joins, attract sequence, difficulty,
-// spawn script, cameras and the other set-up routines the game flow calls.
+// lists' runners and the writers the stage end calls of them, the credits,
+// joins, attract sequence, difficulty, cameras and the other set-up routines
+// the game flow calls.
 // Until they land, later_seam.cpp holds plain stand-ins: the runners and
 // set-ups do nothing, the tasks sleep (the attract task shows the test card,
 // test_card.h), the class selection goes straight on to play. Each stand-in is
@@ -34,10 +35,13 @@ void spawn_e_type12();   // D0 X, D1 height, D3 depth, D4 parameter
 void spawn_f_type212();  // D0-D2 position, D3 parameter
 void spawn_g_type0();    // D0-D2 position, D3 kind, D4
 void spawn_g_type4();    // D0-D2 position, D3 kind
+// The route map's panel frame (A4 = column, row, a word, width) and the
+// stage's captions (the stage number at A5+0x8F31).
+void panel_frame_draw();
+void stage_caption_draw();
 
 // Tasks: each an entry that never returns.
 void credit_task();
-void panels_task();
 void attract_task();
 void player_join_task();
 
@@ -45,19 +49,13 @@ void player_join_task();
 void coin_input_step();
 void difficulty_setup();
 void difficulty_tick();
-void spawn_script_step();
-// The play frame's check of the players at the stage's end.
-void stage_end_check();
-// The class selection (game mode 8) and the stage end (mode 16), the ending (24).
+// The class selection (game mode 8), the ending (24).
 void class_select_step();
-void stage_end_mode();
 void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
 void players_setup();
-void timers_setup();
-void panels_setup();
 // The word of the title and attract flow that a restart clears.
 void attract_flow_word_clear();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.

@@ -47,6 +47,9 @@ constexpr uint32_t kFirstAwards[10] = {40, 80, 100, 200, 240, 280, 300, 320, 360
 constexpr auto make_awards() {
     std::array<uint32_t, kAwards> t{};
     for (int i = 0; i < kAwards; ++i) t[i] = to_bcd(i < 10 ? kFirstAwards[i] : 500 * static_cast<uint32_t>(i - 9));
+    // Award 23 pays the stage-clear bonus's tens of time (1000 points each: the
+    // bonus is the time x 100).
+    t[23] = to_bcd(1000);
     return t;
 }
 constexpr auto kAwardData = make_awards();

@@ -1,0 +1,7 @@
+#include "games/tallowmere/program/stage/pending_tm-start.h"
+
+namespace tallowmere {
+
+void random_step() {}
+
+}  // namespace tallowmere
