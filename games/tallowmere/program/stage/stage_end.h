@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/camera/camera_records.h"
+
 namespace tallowmere {
 
 namespace stage_end {
@@ -22,7 +24,6 @@ constexpr uint16_t kPlayersHidden = 0x8F34;
 constexpr uint16_t kControlsFrozen = 0x8F35;
 constexpr uint16_t kStageEndSound = 0x80F9;
 constexpr uint8_t kStageEndMode = 16, kEndingMode = 24, kStageSetupMode = 4;
-constexpr uint16_t kCamera1 = 0x9280, kCamera2 = 0x9300;
 constexpr uint16_t kScroll1CameraX = 0x920A, kScroll1CameraY = 0x920E;
 
 // Map positions of the stages and the scroll velocities (1/256 pixel a frame)
