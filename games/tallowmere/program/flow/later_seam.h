@@ -12,7 +12,6 @@
 namespace tallowmere {
 
 // Object lists (translated routines, no arguments).
-void players_run();
 void player_attachments_run();
 void player_attacks_run();
 void objects_run();
@@ -24,6 +23,18 @@ void objects_run_f();
 void objects_run_g();
 void cameras_update();
 void hiscore_names_check();  // the high-score display's check of the names
+// The players' spawners (A0 = the player record; registers as the object
+// lists take them). The class attacks return C clear (spawned).
+void class_attack_spawn_0();
+void class_attack_spawn_1();
+void class_attack_spawn_2();
+void special_attack_spawn();
+void player_companion_spawn();
+void spawn_e_type0();
+void spawn_e_type4();
+void spawn_e_type8();
+void spawn_e_type24();
+void spawn_g_type0();
 
 // Tasks: each an entry that never returns.
 void credit_task();
@@ -45,7 +56,6 @@ void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
-void players_setup();
 void timers_setup();
 void panels_setup();
 // The word of the title and attract flow that a restart clears.
