@@ -1,5 +1,6 @@
 // The state the players' tests work on: RecordsTest's (image, registers,
-// board, options, system data with the cheat switches) with the sound ring
+// board, options, system data with the cheat switches) and the play
+// recorder's miss mark, with the sound ring
 // emptied, the play byte set (no attract silence) and the seam log kept; a
 // player record made active with a class, and a frame of the runner with
 // the input bytes a test gives.
@@ -15,6 +16,7 @@
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
+#include "shell/save/play_recorder.h"
 
 namespace tallowmere_test {
 
@@ -22,6 +24,7 @@ class PlayersTest : public RecordsTest {
 protected:
     void SetUp() override {
         RecordsTest::SetUp();
+        no_miss_ = recorder_->noMiss;  // the trap and the time-out note a miss
         sound_ring_reset();
         a5_wb(kPlayByte, 1);
         time_left(50);
@@ -29,8 +32,12 @@ protected:
     }
     void TearDown() override {
         seam_log_keep(false);
+        recorder_->noMiss = no_miss_;
         RecordsTest::TearDown();
     }
+
+    PlayRecorderRef recorder_;
+    uint8_t no_miss_ = 1;
 
     // Player n's record, active, of class c, at level 0 with full vitality.
     uint32_t player(int n, int c = 2) {
