@@ -22,6 +22,16 @@ bool jump_pressed(uint8_t presses) { return (presses & kInPush2) != 0 && (presse
 
 }  // namespace
 
+void player_walk_anim() {
+    const uint32_t p = M68kRegs.A0;
+    player_anim(p, pb(p, pl::kTimer) == 1 ? kAnimWalkBack : kAnimWalk, 0);
+}
+
+void player_jump_anim() {
+    const uint32_t p = M68kRegs.A0;
+    player_anim(p, kAnimJump, pb(p, pl::kSubState));
+}
+
 int jump_direction(unsigned input) {
     const unsigned bits = input & (kInRight | kInLeft);
     return bits == kInLeft ? 2 : bits != 0 ? 1 : 0;
@@ -68,13 +78,8 @@ void player_walk() {
     const uint8_t input = player_input(p);
     if (pb(p, pl::kState) == 0) {
         set_pb(p, pl::kState, 2);
-        set_pb(p, pl::kTimer, 0);
-        if ((input & kInPush2) != 0) {
-            player_anim(p, kAnimWalkBack, 0);
-            set_pb(p, pl::kTimer, 1);
-        } else {
-            player_anim(p, kAnimWalk, 0);
-        }
+        set_pb(p, pl::kTimer, (input & kInPush2) != 0 ? 1 : 0);
+        with_record(p, player_walk_anim);
     }
     if (controls_frozen() || a5_b(kStageCleared) != 0 || attacking(p)) {
         sub_mode_set(p, 0);
@@ -91,7 +96,7 @@ void player_walk() {
     if ((input & kInPush2) != 0) {  // walking backwards: the facing stays
         if (pb(p, pl::kTimer) == 0) {
             set_pb(p, pl::kTimer, 1);
-            player_anim(p, kAnimWalkBack, 0);
+            with_record(p, player_walk_anim);
         }
     } else if ((input & kInRight) != 0 && player_facing_left(p)) {
         set_pb(p, pl::kFacing, 0);
@@ -159,7 +164,7 @@ void player_jump() {
             set_pb(p, pl::kFacing, 0);
         else if ((input & kInLeft) != 0)
             set_pb(p, pl::kFacing, 0x20);
-        player_anim(p, kAnimJump, pb(p, pl::kSubState));
+        with_record(p, player_jump_anim);
     }
     player_map_collide(p);
     player_keep_in_window(p);

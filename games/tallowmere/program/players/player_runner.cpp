@@ -48,7 +48,13 @@ void player_leave(uint32_t p) {
     set_pb(p, pl::kJoinShown, 0);
 }
 
-uint8_t stage_time() { return image_ptr(kImageStageTimer)[2]; }
+// The stage's time has run out: the stage timer runs (state 2) and its count
+// is 0. A timer that has not started (a fresh game, a demonstration) holds 0
+// too, and takes no life.
+bool time_up() {
+    const uint8_t* timer = image_ptr(kImageStageTimer);
+    return timer[0] == 2 && timer[2] == 0;
+}
 
 // While the protection time runs the player blinks (two frames shown, two
 // hidden), or shows steadily when +128 is set; when it ends the player shows.
@@ -95,7 +101,7 @@ void player_step() {
         run_handler(kScriptedHandlers, p);
         break;
     case kModeControl:
-        if (stage_time() == 0) {  // time is up
+        if (time_up()) {
             recorder_note_miss();
             player_mode_set(p, kModeHit, 12, 0, 0);
             set_pw(p, pl::kVitality, 0);

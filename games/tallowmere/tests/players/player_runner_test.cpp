@@ -80,6 +80,7 @@ TEST_F(PlayerRunner, WhenTheTimeIsUpEveryPlayerInControlIsKnockedDownWithoutVita
     mode(trapped, 2, 12, 2, 0);
     mode(entering, 0, 0, 2, 0);
     set_pb(entering, pl::kTimer, 50);
+    sd->playMode = 0;  // a play is recorded
     recorder_->noMiss = 1;
     frame();
     for (uint32_t p : {walking, trapped}) {
@@ -88,6 +89,17 @@ TEST_F(PlayerRunner, WhenTheTimeIsUpEveryPlayerInControlIsKnockedDownWithoutVita
     }
     EXPECT_EQ(pb(entering, pl::kMode), 0);
     EXPECT_EQ(pw(entering, pl::kVitality), 40);
+    EXPECT_EQ(recorder_->noMiss, 0);
+}
+
+TEST_F(PlayerRunner, ATimerThatHasNotStartedTakesNoLife) {
+    image_ptr(kImageStageTimer)[0] = 0;
+    image_ptr(kImageStageTimer)[2] = 0;
+    const uint32_t p = player(0, 2);
+    mode(p, 2, 0, 2, 0);
+    frames(5);
+    EXPECT_EQ(pb(p, pl::kMode), 2);
+    EXPECT_EQ(pw(p, pl::kVitality), 40);
 }
 
 TEST_F(PlayerRunner, ASubModeOutsideItsModesListRunsNothing) {

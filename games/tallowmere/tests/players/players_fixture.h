@@ -55,8 +55,11 @@ protected:
     std::vector<int> mode_of(uint32_t p) {
         return {pb(p, pl::kMode), pb(p, pl::kSubMode), pb(p, pl::kState), pb(p, pl::kSubState)};
     }
-    // The stage timer's count.
-    void time_left(uint8_t count) { image_ptr(kImageStageTimer)[2] = count; }
+    // The stage timer running with this count.
+    void time_left(uint8_t count) {
+        image_ptr(kImageStageTimer)[0] = 2;
+        image_ptr(kImageStageTimer)[2] = count;
+    }
     // Player n's input bytes for the next frame: this one's, and the last.
     void input(int n, uint8_t now, uint8_t last = 0) {
         a5_wb(static_cast<uint16_t>(kPlayerInputs + n), now);
