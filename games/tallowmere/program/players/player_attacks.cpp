@@ -38,7 +38,7 @@ bool special_allowed(uint32_t p) {
            a5_b(kTimerFreeze) == 0;
 }
 
-void run_starter(const M68kRoutine (&table)[5], uint32_t p) { with_record(p, table[player_class_index(p)]); }
+void run_starter(const M68kRoutine (&table)[5], uint32_t p) { with_record(p, table[player_class(p)]); }
 
 void attack_start(int c) {
     const uint32_t p = M68kRegs.A0;
@@ -97,7 +97,7 @@ void player_buttons_step() {
     const uint8_t input = player_input(p);
     const uint8_t presses = player_new_presses(p);
     if ((presses & kInPush3) != 0 && special_allowed(p) &&
-        (free_specials() || pw(p, pl::kVitality) >= kSpecialCost[player_class_index(p)])) {
+        (free_specials() || pw(p, pl::kVitality) >= kSpecialCost[player_class(p)])) {
         run_starter(kSpecialStarters, p);
         return;
     }
@@ -117,7 +117,7 @@ void player_attack_follow() {
         set_pw(p, pl::kAttackSteps, 0);
         return;
     }
-    const int c = player_class_index(p);
+    const int c = player_class(p);
     if ((steps == 1 || steps == 2) && pb(p, pl::kAttackTicks) <= kCancelThreshold[c] &&
         (player_input(p) & kInDirections) != 0) {
         set_pw(p, pl::kAttackSteps, 0);

@@ -44,7 +44,7 @@ void player_sound(uint16_t code) {
 
 void player_voice(uint32_t p) {
     if (pb(p, pl::kVoicePending) == 0) return;
-    if (pw(p, pl::kFrameNumber) != kVoiceFrame[player_class_index(p)]) return;
+    if (pw(p, pl::kFrameNumber) != kVoiceFrame[player_class(p)]) return;
     set_pb(p, pl::kVoicePending, 0);
     player_sound(static_cast<uint16_t>(kVoiceSound + player_number(p)));
 }

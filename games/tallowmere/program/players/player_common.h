@@ -40,10 +40,9 @@ inline void player_stop(uint32_t p) {
 }
 
 inline int player_number(uint32_t p) { return pb(p, pl::kIndex) % kPlayerCount; }
-inline int player_class(uint32_t p) { return pb(p, pl::kClass) & 15; }
-// The class as the five-entry tables index it: a class byte past 4 (never
-// written by the game) reads as class 0.
-inline int player_class_index(uint32_t p) {
+// The class (low bits of +54) as the five-entry tables index it: a class
+// past 4 (never written by the game) reads as class 0.
+inline int player_class(uint32_t p) {
     const int c = pb(p, pl::kClass) & 7;
     return c < 5 ? c : 0;
 }

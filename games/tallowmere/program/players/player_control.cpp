@@ -103,7 +103,7 @@ void player_walk() {
     } else if ((input & (kInRight | kInLeft)) == kInLeft && !player_facing_left(p)) {
         set_pb(p, pl::kFacing, 0x20);
     }
-    const Velocity2& v = kWalkVelocities[player_class_index(p)][input & kInDirections];
+    const Velocity2& v = kWalkVelocities[player_class(p)][input & kInDirections];
     set_pw(p, pl::kVx, static_cast<uint16_t>(v.vx));
     set_pw(p, pl::kVz, static_cast<uint16_t>(v.vz));
     player_move_xz(p);
@@ -118,7 +118,7 @@ void player_jump() {
     const uint8_t input = player_input(p);
     if (pb(p, pl::kState) == 0) {
         player_state_set(p, 2, 0);
-        const JumpVelocity& j = kJumpVelocities[player_class_index(p)][jump_direction(input)];
+        const JumpVelocity& j = kJumpVelocities[player_class(p)][jump_direction(input)];
         player_stop(p);
         set_pw(p, pl::kVy, static_cast<uint16_t>(j.vy));
         set_pw(p, pl::kAy, static_cast<uint16_t>(j.ay));

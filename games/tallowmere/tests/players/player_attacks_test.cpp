@@ -145,6 +145,16 @@ TEST_F(PlayerAttacks, AnAttacksStepsShowFromTheHighestSequenceDownForTheirTicks)
     }
 }
 
+TEST_F(PlayerAttacks, AStepCountPastTheTableShowsItsLastSequence) {
+    const uint32_t p = player(0, 2);
+    set_pw(p, pl::kAttackSteps, 300);
+    set_pb(p, pl::kAttackTicks, 9);
+    M68kRegs.A0 = p;
+    player_attack_follow();
+    EXPECT_EQ(shown_sequence(p), 7);
+    EXPECT_EQ(pw(p, pl::kAttackSteps), 300);
+}
+
 TEST_F(PlayerAttacks, AHeldDirectionCancelsTheLastStepsUnderTheClassesThreshold) {
     struct Case {
         int c;

@@ -54,6 +54,20 @@ TEST_F(PlayerControl, EveryClassWalksAtItsTableSpeedForEveryDirection) {
     }
 }
 
+TEST_F(PlayerControl, AClassBytePastFourWalksAndJumpsAsClassZero) {
+    for (uint8_t c : {5, 7, 0x0D}) {
+        const uint32_t p = player(0, c);
+        mode(p, 2, 4, 2, 0);
+        input(0, kInLeft, kInLeft);
+        frame();
+        EXPECT_EQ(pws(p, pl::kVx), -563) << int{c};
+        mode(p, 2, 8, 0, 0);
+        frame();
+        EXPECT_EQ(pws(p, pl::kVy), 1024) << int{c};
+        EXPECT_EQ(pws(p, pl::kVx), -563) << int{c};
+    }
+}
+
 TEST_F(PlayerControl, AClassTwoPlayerStandingWalksRightAtFiveHundredAndTwelve) {
     const uint32_t p = player(0, 2);
     mode(p, 2, 0);

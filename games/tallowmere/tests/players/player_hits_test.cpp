@@ -140,6 +140,19 @@ TEST_F(PlayerHits, AKnockBackSlidesThenDazesAroundTheXWhereItStopped) {
     EXPECT_EQ(pb(p, pl::kProtect), 100);
 }
 
+TEST_F(PlayerHits, AKnockBackAfterAJumpKeepsThePlayerOnTheGround) {
+    const uint32_t p = player(0, 2);
+    mode(p, 4, 8);
+    set_pw(p, pl::kAy, static_cast<uint16_t>(-42));  // left by the jump's landing
+    set_pw(p, pl::kVy, 0);
+    frame();
+    ASSERT_EQ(pb(p, pl::kState), 2);
+    for (int i = 0; i < 30 && pb(p, pl::kState) == 2; ++i) {
+        frame();
+        EXPECT_EQ(plong(p, pl::kY), 0u) << "frame " << i;
+    }
+}
+
 TEST_F(PlayerHits, AHeldPlayerMashesWhileTheHolderHoldsAndStandsWhenItLetsGo) {
     const uint32_t holder = a5_address(kListASlots);
     obj_set_b(holder, obj::active, 1);
