@@ -223,7 +223,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
 }
 
 TEST_F(PlayerAttacks, TheFollowUpDropsTheAttackWhenTheBusyWordOrTheFreezeComes) {
-    for (const std::pair<uint16_t, uint8_t> c : {std::pair<uint16_t, uint8_t>{5, 0}, {0, 0xC0}}) {
+    for (const auto& c : {std::pair<uint16_t, uint8_t>{5, 0}, {0, 0xC0}}) {
         a5_wb(kControlsFrozen, c.second);
         const uint32_t p = player(0, 2);
         set_pw(p, pl::kTrapTimer, c.first);

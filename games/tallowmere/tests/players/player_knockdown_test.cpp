@@ -145,7 +145,9 @@ TEST_F(PlayerKnockdown, OutOfVitalityTheStageTimeIsRestoredOrRaisedToThirty) {
         EXPECT_EQ(pb(p, pl::kFallFlags), 0);
         EXPECT_EQ(seam_count("stage_timer_restore"), time == 0 ? 1 : 0);
         EXPECT_EQ(seam_count("stage_timer_raise"), time == 0 ? 0 : 1);
-        if (time != 0) EXPECT_EQ(M68kRegs.D0 & 0xFF, 30);
+        if (time != 0) {
+            EXPECT_EQ(M68kRegs.D0 & 0xFF, 30);
+        }
     }
 }
 
