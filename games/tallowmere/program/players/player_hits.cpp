@@ -74,24 +74,29 @@ void trap_freed(uint32_t p) {
     set_pb(p, pl::kProtect, 8);
 }
 
-// The trap's settling: the fall to the ground, then a shake as long as the fall.
+// The trap's settling: the fall to the ground (the velocity with its
+// acceleration added, while that is not 0), then a shake as long as the fall.
 void trap_settle(uint32_t p) {
-    if (pws(p, pl::kVy) != 0) {
+    if (static_cast<int16_t>(pws(p, pl::kVy) + pws(p, pl::kAy)) != 0) {
         set_pb(p, pl::kTimer, pb(p, pl::kTimer) + 1u);
         with_record(p, obj_move_y);
         if (static_cast<int32_t>(plong(p, pl::kY)) < 0) {
-            set_pw(p, pl::kVy, 0);
+            player_axis_stop(p, pl::kVy);
             set_pl(p, pl::kY, 0x10000);
             set_pb(p, pl::kTimer, pb(p, pl::kTimer) & 0x7F);
         }
         return;
     }
-    if (pb(p, pl::kTimer) == 0) return;
-    const uint16_t r = player_random();
-    const int16_t h = static_cast<int16_t>(r & 3);
-    set_pw(p, pl::kYPixel, static_cast<uint16_t>((r & 4) != 0 ? -h : h));
-    set_pb(p, pl::kTimer, pb(p, pl::kTimer) - 1u);
-    if (pb(p, pl::kTimer) == 1) set_pl(p, pl::kY, 0x10000);
+    const uint8_t shake = pb(p, pl::kTimer);
+    if (shake == 0) return;
+    if (shake == 1) {
+        set_pl(p, pl::kY, 0x10000);  // the last frame: the height 1.0 again
+    } else {
+        const uint16_t r = player_random();
+        const int16_t h = static_cast<int16_t>(r & 3);
+        set_pw(p, pl::kYPixel, static_cast<uint16_t>((r & 4) != 0 ? -h : h));
+    }
+    set_pb(p, pl::kTimer, shake - 1u);
 }
 
 }  // namespace

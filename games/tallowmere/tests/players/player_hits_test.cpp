@@ -222,6 +222,39 @@ TEST_F(PlayerHits, ATrapBitesEveryEighthFrameFromTwoNinetyNineAndBreaksAtThreeSi
     EXPECT_EQ(sounds(), std::vector<int>{113});
 }
 
+TEST_F(PlayerHits, ATrapInTheAirFallsToTheGroundThenShakesAsLongAsItFell) {
+    const uint32_t p = player(0, 2);
+    mode(p, 2, 12);
+    set_pw(p, pl::kYPixel, 20);
+    set_pw(p, pl::kVy, 300);
+    frame();
+    EXPECT_EQ(pws(p, pl::kVy), 0);
+    EXPECT_EQ(pws(p, pl::kAy), -16);
+    EXPECT_EQ(pws(p, pl::kYPixel), 21);
+    int fell = 0;
+    while (pws(p, pl::kAy) != 0 && fell < 200) {
+        frame();
+        ++fell;
+    }
+    EXPECT_EQ(plong(p, pl::kY), 0x10000u);
+    EXPECT_EQ(pb(p, pl::kTimer), fell);
+    // Heights -3 to 3 for the fall's length, back to 1.0 at the end.
+    for (int i = 0; i < fell - 1; ++i) {
+        frame();
+        EXPECT_LE(std::abs(pws(p, pl::kYPixel)), 3);
+    }
+    frame();
+    EXPECT_EQ(plong(p, pl::kY), 0x10000u);
+    frames(3);
+    EXPECT_EQ(plong(p, pl::kY), 0x10000u);
+    EXPECT_EQ(pb(p, pl::kTimer), 0);
+    // On the ground the trap lifts the player one pixel and nothing falls.
+    const uint32_t q = player(1, 2);
+    mode(q, 2, 12);
+    frames(5);
+    EXPECT_EQ(plong(q, pl::kY), 0x10000u);
+}
+
 TEST_F(PlayerHits, ATrapThatTakesTheLastVitalityKnocksDown) {
     const uint32_t p = player(0, 2);
     set_pw(p, pl::kVitality, 2);
