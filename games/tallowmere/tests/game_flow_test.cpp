@@ -106,10 +106,10 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     // play from frame 5, once each frame.
     EXPECT_EQ(names_in_frame(2), (std::vector<std::string>{"game_start_setup", "player_join_task",
                                                            "player_join_task", "player_join_task"}));
-    EXPECT_EQ(names_in_frame(3), (std::vector<std::string>{"stage_tables_setup", "players_setup"}));
+    EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{"class_select_step"});
     const std::vector<std::string> play = {
-        "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
+        "player_attachments_run", "player_attacks_run", "objects_run_e",
         "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
         "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick"};
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;

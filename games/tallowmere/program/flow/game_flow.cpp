@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"

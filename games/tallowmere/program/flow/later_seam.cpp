@@ -46,7 +46,6 @@ void seam_note(const char* name) {
     if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
 }
 
-void players_run() { seam_note("players_run"); }
 void player_attachments_run() { seam_note("player_attachments_run"); }
 void player_attacks_run() { seam_note("player_attacks_run"); }
 void objects_run() { seam_note("objects_run"); }
@@ -103,6 +102,15 @@ void spawn_g_type4() {
 }
 void panel_frame_draw() { seam_note("panel_frame_draw"); }
 void stage_caption_draw() { seam_note("stage_caption_draw"); }
+void class_attack_spawn_0() { seam_note("class_attack_spawn_0"), M68kRegs.C = 0; }
+void class_attack_spawn_1() { seam_note("class_attack_spawn_1"), M68kRegs.C = 0; }
+void class_attack_spawn_2() { seam_note("class_attack_spawn_2"), M68kRegs.C = 0; }
+void special_attack_spawn() { seam_note("special_attack_spawn"); }
+void player_companion_spawn() { seam_note("player_companion_spawn"); }
+void spawn_e_type0() { seam_note("spawn_e_type0"); }
+void spawn_e_type4() { seam_note("spawn_e_type4"); }
+void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }
+void spawn_e_type24() { seam_note("spawn_e_type24"); }
 
 // The credit task's stand-in keeps only the start check's way into the shell:
 // START on pad 1 with no play chosen asks for the play-mode scene, and a play
@@ -144,7 +152,6 @@ void ending_dispatch() { seam_note("ending_dispatch"); }
 
 void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-void players_setup() { seam_note("players_setup"); }
 void attract_flow_word_clear() {}
 int net_start_parameter() { return 0; }
 

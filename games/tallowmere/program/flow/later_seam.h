@@ -13,7 +13,6 @@
 namespace tallowmere {
 
 // Object lists (translated routines, no arguments).
-void players_run();
 void player_attachments_run();
 void player_attacks_run();
 void objects_run();
@@ -39,6 +38,17 @@ void spawn_g_type4();    // D0-D2 position, D3 kind
 // stage's captions (the stage number at A5+0x8F31).
 void panel_frame_draw();
 void stage_caption_draw();
+// The players' spawners (A0 = the player record; registers as the object
+// lists take them). The class attacks return C clear (spawned).
+void class_attack_spawn_0();
+void class_attack_spawn_1();
+void class_attack_spawn_2();
+void special_attack_spawn();
+void player_companion_spawn();
+void spawn_e_type0();
+void spawn_e_type4();
+void spawn_e_type8();
+void spawn_e_type24();
 
 // Tasks: each an entry that never returns.
 void credit_task();
@@ -55,7 +65,6 @@ void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
-void players_setup();
 // The word of the title and attract flow that a restart clears.
 void attract_flow_word_clear();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.

@@ -1,0 +1,190 @@
+// The player runner: only active records are stepped, with their input
+// bytes; the side-held count, the special wait, the protection's blink; the
+// time-out that knocks down every player in control; sub-modes outside the
+// handler lists; the stage's set-up of the players; and the players in the
+// game flow's play frame on the kernel (a class-2 player walks in at 512).
+#include <gtest/gtest.h>
+
+#include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/tests/kernel_fixture.h"
+#include "games/tallowmere/tests/players/players_fixture.h"
+
+namespace tallowmere_test {
+namespace {
+
+using PlayerRunner = PlayersTest;
+
+TEST_F(PlayerRunner, OnlyActiveRecordsAreSteppedWithTheirOwnInputs) {
+    const uint32_t a = player(0, 2), b = player(2, 2);
+    const uint32_t idle = record_address(1);
+    for (uint32_t p : {a, b, idle}) mode(p, 2, 0, 2, 0);
+    set_pb(idle, pl::kActive, 0);
+    input(0, kInRight, 0);
+    input(1, kInRight, 0);
+    input(2, kInLeft, 0);
+    frame();
+    EXPECT_EQ(pb(a, pl::kSubMode), 4);
+    EXPECT_EQ(pb(b, pl::kSubMode), 4);
+    EXPECT_EQ(pb(idle, pl::kSubMode), 0);
+    input(0, kInRight, kInRight);
+    input(2, kInLeft, kInLeft);
+    frame();
+    EXPECT_EQ(pws(a, pl::kVx), 512);
+    EXPECT_EQ(pws(b, pl::kVx), -512);
+}
+
+TEST_F(PlayerRunner, TheSideHeldCountAndTheSpecialWaitRunEveryFrame) {
+    const uint32_t p = player(0, 2);
+    mode(p, 4, 16, 9, 0);  // a state no handler acts on
+    set_pb(p, pl::kSpecialTimer, 3);
+    struct Step {
+        uint8_t now, last;
+        int held, wait;
+    };
+    const Step kSteps[] = {{kInRight, 0, 0, 2},        {kInRight, kInRight, 1, 1}, {kInRight | kInUp, kInRight, 2, 0},
+                           {kInLeft, kInRight, 0, 0},   {kInLeft, kInLeft, 1, 0},   {kInUp, kInLeft, 0, 0}};
+    for (const Step& s : kSteps) {
+        input(0, s.now, s.last);
+        frame();
+        EXPECT_EQ(pw(p, pl::kSideHeld), s.held);
+        EXPECT_EQ(pb(p, pl::kSpecialTimer), s.wait);
+    }
+}
+
+TEST_F(PlayerRunner, TheProtectionTimeBlinksThePlayerUnlessSteady) {
+    for (uint8_t steady : {0, 1}) {
+        const uint32_t p = player(0, 2);
+        mode(p, 4, 16, 9, 0);
+        set_pb(p, pl::kProtect, 9);
+        set_pb(p, pl::kSteady, steady);
+        set_pb(p, pl::kVisible, 1);
+        a5_ww(kPlayFrames, 0);
+        std::vector<int> shown;
+        for (int i = 0; i < 9; ++i) {
+            frame();
+            shown.push_back(pb(p, pl::kVisible));
+        }
+        if (steady != 0)
+            EXPECT_EQ(shown, std::vector<int>(9, 1));
+        else
+            EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 1, 1, 0, 0, 1, 1}));
+        EXPECT_EQ(pb(p, pl::kProtect), 0);
+        EXPECT_EQ(pb(p, pl::kSteady), 0);
+    }
+}
+
+TEST_F(PlayerRunner, WhenTheTimeIsUpEveryPlayerInControlIsKnockedDownWithoutVitality) {
+    time_left(0);
+    const uint32_t walking = player(0, 2), trapped = player(1, 2), entering = player(2, 2);
+    mode(walking, 2, 4, 2, 0);
+    mode(trapped, 2, 12, 2, 0);
+    mode(entering, 0, 0, 2, 0);
+    set_pb(entering, pl::kTimer, 50);
+    sd->playMode = 0;  // a play is recorded
+    recorder_->noMiss = 1;
+    frame();
+    for (uint32_t p : {walking, trapped}) {
+        EXPECT_EQ(mode_of(p), (std::vector<int>{4, 12, 2, 0}));
+        EXPECT_EQ(pw(p, pl::kVitality), 0);
+    }
+    EXPECT_EQ(pb(entering, pl::kMode), 0);
+    EXPECT_EQ(pw(entering, pl::kVitality), 40);
+    EXPECT_EQ(recorder_->noMiss, 0);
+}
+
+TEST_F(PlayerRunner, ATimerThatHasNotStartedTakesNoLife) {
+    image_ptr(kImageStageTimer)[0] = 0;
+    image_ptr(kImageStageTimer)[2] = 0;
+    const uint32_t p = player(0, 2);
+    mode(p, 2, 0, 2, 0);
+    frames(5);
+    EXPECT_EQ(pb(p, pl::kMode), 2);
+    EXPECT_EQ(pw(p, pl::kVitality), 40);
+}
+
+TEST_F(PlayerRunner, ASubModeOutsideItsModesListRunsNothing) {
+    struct Case {
+        uint8_t m, s;
+    };
+    for (const Case c : {Case{0, 16}, Case{2, 16}, Case{4, 20}, Case{4, 2}, Case{8, 0}, Case{255, 4}}) {
+        const uint32_t p = player(0, 2);
+        mode(p, c.m, c.s, 0, 0);
+        set_pl(p, pl::kX, 0x00500000);
+        set_pw(p, pl::kVx, 512);
+        input(0, kInRight | kInPush1, 0);
+        frame();
+        EXPECT_EQ(mode_of(p), (std::vector<int>{c.m, c.s, 0, 0})) << int{c.m} << " " << int{c.s};
+        EXPECT_EQ(plong(p, pl::kX), 0x00500000u);
+    }
+}
+
+TEST_F(PlayerRunner, TheStagesSetUpSendsEveryActivePlayerIntoTheStage) {
+    const uint32_t a = player(0, 2), c = player(2, 1);
+    const uint32_t idle = record_address(1);
+    for (uint32_t p : {a, c, idle}) {
+        mode(p, 0, 12, 2, 0);
+        set_pw(p, pl::kAttackSteps, 3);
+        set_pb(p, pl::kAttacksAlive, 2);
+        set_pw(p, pl::kTrapTimer, 5);
+    }
+    set_pb(idle, pl::kActive, 0);
+    players_setup();
+    for (uint32_t p : {a, c}) {
+        EXPECT_EQ(mode_of(p), (std::vector<int>{0, 0, 0, 0}));
+        EXPECT_EQ(pw(p, pl::kAttackSteps), 0);
+        EXPECT_EQ(pb(p, pl::kAttacksAlive), 0);
+        EXPECT_EQ(pw(p, pl::kTrapTimer), 0);
+    }
+    EXPECT_EQ(mode_of(idle), (std::vector<int>{0, 12, 2, 0}));
+    EXPECT_EQ(pw(idle, pl::kAttackSteps), 3);
+}
+
+// The game flow from mode 0 with player 1 in the game (class 2) and the
+// stage's time running; the frames the play frame has run the player.
+std::vector<int16_t> g_x;
+std::vector<uint32_t> g_mode;
+
+void play_boot() {
+    const uint32_t p = a5_address(player_record(0));
+    set_pb(p, pl::kActive, 1);
+    set_pb(p, pl::kClass, 2);
+    set_pb(p, pl::kLives, 2);
+    set_pw(p, pl::kVitality, 40);
+    image_ptr(kImageStageTimer)[2] = 50;
+    M68kRegs.D0 = 0x20;
+    M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(+[] {
+        for (;;) {
+            const uint32_t r = a5_address(player_record(0));
+            if (a5_b(kGameMode) == 12) {
+                g_x.push_back(pws(r, pl::kXPixel));
+                g_mode.push_back(plong(r, pl::kMode));
+            }
+            M68kRegs.D0 = 1;
+            task_sleep();
+        }
+    }));
+    task_create();
+    game_mode_task();
+}
+
+TEST(PlayersInTheGameFlow, APlayerWalksInAtFiveHundredAndTwelveAndTakesControl) {
+    const ProgramState kept;
+    g_x.clear();
+    g_mode.clear();
+    run_kernel(play_boot, 200);
+    // The first sample follows the class selection's frame (mode 12 set, no
+    // play frame yet, the stage set up: entering). Then the first play frame
+    // sets the walk-in up at X -32, and 2 pixels a frame follow for 96 frames.
+    ASSERT_GE(g_x.size(), 100u);
+    EXPECT_EQ(g_mode[0], player_mode_long(0, 0, 0, 0));
+    EXPECT_EQ(g_x[1], -32);
+    EXPECT_EQ(g_mode[1], player_mode_long(0, 0, 2, 0));
+    for (int i = 1; i <= 96; ++i) EXPECT_EQ(g_x[1 + i], -32 + 2 * i) << "play frame " << i;
+    EXPECT_EQ(g_mode[97], player_mode_long(0, 4, 2, 2));
+    bool in_control = false;
+    for (uint32_t m : g_mode) in_control |= (m & 0xFF) == kModeControl;
+    EXPECT_TRUE(in_control);
+}
+
+}  // namespace
+}  // namespace tallowmere_test

@@ -1,0 +1,111 @@
+// The state the players' tests work on: RecordsTest's (image, registers,
+// board, options, system data with the cheat switches) and the play
+// recorder's miss mark, with the sound ring
+// emptied, the play byte set (no attract silence) and the seam log kept; a
+// player record made active with a class, and a frame of the runner with
+// the input bytes a test gives.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/players/player_cells.h"
+#include "games/tallowmere/program/players/player_common.h"
+#include "games/tallowmere/program/players/player_runner.h"
+#include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/tests/records_fixture.h"
+#include "shell/save/play_recorder.h"
+
+namespace tallowmere_test {
+
+class PlayersTest : public RecordsTest {
+protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        no_miss_ = recorder_->noMiss;  // the trap and the time-out note a miss
+        sound_ring_reset();
+        a5_wb(kPlayByte, 1);
+        time_left(50);
+        seam_log_keep(true);
+    }
+    void TearDown() override {
+        seam_log_keep(false);
+        recorder_->noMiss = no_miss_;
+        RecordsTest::TearDown();
+    }
+
+    PlayRecorderRef recorder_;
+    uint8_t no_miss_ = 1;
+
+    // Player n's record, active, of class c, at level 0 with full vitality.
+    uint32_t player(int n, int c = 2) {
+        const uint32_t p = record_address(n);
+        set_pb(p, pl::kActive, 1);
+        set_pb(p, pl::kIndex, static_cast<uint32_t>(n));
+        set_pb(p, pl::kClass, static_cast<uint32_t>(c));
+        set_pb(p, pl::kLives, 2);
+        set_pw(p, pl::kVitality, 40);
+        set_pw(p, pl::kMaxVitality, 40);
+        return p;
+    }
+    void mode(uint32_t p, uint8_t m, uint8_t s, uint8_t st = 0, uint8_t sst = 0) { player_mode_set(p, m, s, st, sst); }
+    // The four bytes +4..+7.
+    std::vector<int> mode_of(uint32_t p) {
+        return {pb(p, pl::kMode), pb(p, pl::kSubMode), pb(p, pl::kState), pb(p, pl::kSubState)};
+    }
+    // The stage timer running with this count.
+    void time_left(uint8_t count) {
+        image_ptr(kImageStageTimer)[0] = 2;
+        image_ptr(kImageStageTimer)[2] = count;
+    }
+    // Player n's input bytes for the next frame: this one's, and the last.
+    void input(int n, uint8_t now, uint8_t last = 0) {
+        a5_wb(static_cast<uint16_t>(kPlayerInputs + n), now);
+        a5_wb(static_cast<uint16_t>(kPlayerInputsLast + n), last);
+    }
+    // One play frame of the runner: the frame counter moves on first.
+    void frame() {
+        a5_ww(kPlayFrames, a5_rw(kPlayFrames) + 1u);
+        players_run();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // Frames with one input held (its first frame a new press).
+    void hold(int n, uint8_t bits, int count) {
+        for (int i = 0; i < count; ++i) {
+            input(n, bits, i == 0 ? 0 : bits);
+            frame();
+        }
+    }
+    // Runs frames until `done` holds, at most `limit`; the frames run.
+    template <class F>
+    int frames_until(F done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    // The sound codes queued since the last call.
+    std::vector<int> sounds() {
+        std::vector<int> out;
+        uint8_t& read = a5_b(kSoundRing.read_index);
+        while (read != a5_b(kSoundRing.write_index)) {
+            const uint16_t cell = static_cast<uint16_t>(kSoundRing.entries + read);
+            out.push_back(a5_rw(cell));
+            a5_ww(cell, kFreeEntry);
+            read = static_cast<uint8_t>((read + 2) & kRingIndexMask);
+        }
+        return out;
+    }
+    int seam_count(const std::string& name) {
+        int n = 0;
+        for (const SeamCall& c : seam_log()) n += c.name == name;
+        return n;
+    }
+};
+
+}  // namespace tallowmere_test
