@@ -26,20 +26,14 @@ void cameras_update();
 void hiscore_names_check();  // the high-score display's check of the names
 
 // Tasks: each an entry that never returns.
-void credit_task();
 void panels_task();
 void attract_task();
-void player_join_task();
 
-// The vertical blank's coin step, the difficulty, the spawn script.
-void coin_input_step();
-void difficulty_setup();
-void difficulty_tick();
+// The spawn script.
 void spawn_script_step();
 // The play frame's check of the players at the stage's end.
 void stage_end_check();
-// The class selection (game mode 8) and the stage end (mode 16), the ending (24).
-void class_select_step();
+// The stage end (mode 16), the ending (24).
 void stage_end_mode();
 void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
