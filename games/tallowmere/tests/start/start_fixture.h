@@ -1,7 +1,8 @@
 // The state the coin, start, join and class-select tests work on: the
 // records fixture's (image, registers, board, options, system data) plus the
-// task kernel, the shell's play-mode request word, the lobby state and the
-// scene manager, each put back after the test. The ports start idle (nothing
+// task kernel (and the boot entry a console run of a test's task set), the
+// shell's play-mode request word, the lobby state and the scene manager, each
+// put back after the test. The ports start idle (nothing
 // held), the switches as the port layer writes them, the sound ring empty.
 #pragma once
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ protected:
         play_mode_request = request_;
         net_lobby() = lobby_;
         std::memcpy(static_cast<void*>(&g_task_kernel), kernel_.get(), sizeof(TaskKernel));
+        task_kernel_set_boot_entry(nullptr);  // a console run of a test's task set it
         RecordsTest::TearDown();
     }
 
