@@ -275,6 +275,20 @@ TEST_F(CreditsTest, TheCommonPromptBlinksAndIsRedrawnOnlyWhenItChanges) {
     }
 }
 
+TEST_F(CreditsTest, TheNoticeLineFollowsTheVersionWord) {
+    M68kIo.dip_a = 0xF7, M68kIo.dip_c = 0xFF;
+    coin_settings_init();
+    // Our two notices differ in their fifth letter ("FOR AMUSEMENT ONLY",
+    // "FOR HOME PLAY ONLY") at row 27 from column 15.
+    for (uint16_t version : {uint16_t{0x0303}, uint16_t{0x0101}}) {
+        a5_ww(0x8FE8, version);
+        M68kRegs.A1 = a5_address(kCreditSlot1);
+        credit_display();
+        EXPECT_EQ(cell_code(19, 27), text_code(version == 0x0101 ? 'H' : 'A')) << std::hex << version;
+        EXPECT_EQ(M68kRegs.A1, a5_address(kCreditSlot1));
+    }
+}
+
 TEST_F(CreditsTest, SlotPromptsStandOverTheirSlots) {
     struct Case {
         const char* name;

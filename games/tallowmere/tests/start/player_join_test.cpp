@@ -267,5 +267,29 @@ TEST_F(PlayerJoinTest, WithTheCommonSlotPlayer2PaysFromSlot1) {
     EXPECT_EQ(g_mask, 3);
 }
 
+uint8_t g_third_mask = 0xFF, g_third_active = 0xFF;
+
+TEST_F(PlayerJoinTest, OnATwoPlayerCabinetPlayer3NeverJoins) {
+    run_in_task(
+        [] {
+            m68k_load_a5();
+            M68kIo.dip_a = 0xEF, M68kIo.dip_c = 0x88, M68kIo.dip_b = 0xFF;  // two players, free play
+            coin_settings_init();
+            difficulty_setup();
+            a5_wb(kGameMode, 12);
+            a5_wb(kStartMask, 1);
+            M68kIo.port_3p = 0x7F;  // start 3 held
+            M68kRegs.D0 = 0x70;
+            M68kRegs.A0 = m68k_routine_address(player_join_task);
+            task_create();
+            for (int f = 0; f < 130; ++f) sleep_frames(1);
+            g_third_mask = a5_b(kStartMask);
+            g_third_active = a5_b(player_record(2));
+        },
+        140);
+    EXPECT_EQ(g_third_mask, 1);
+    EXPECT_EQ(g_third_active, 0);
+}
+
 }  // namespace
 }  // namespace tallowmere_test
