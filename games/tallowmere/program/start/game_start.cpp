@@ -105,7 +105,7 @@ bool request_or_start1() {
     const uint8_t pressed = a5_b(kSystemBits) & static_cast<uint8_t>(~a5_b(kSystemBitsLast));
     if (system_play_mode() == 2) return false;
     if ((pressed & kStart1Bit) == 0) return false;
-    if (attract_opening_first_time() != 0)
+    if (attract_first_time != 0)
         attract_leave();
     else
         scene_request(kPlayModeScene);
@@ -158,7 +158,7 @@ void start_join_check() {
         if (slot_field(0, cr::kDisplayOn) == 0) {
             a5_wb(kCreditSlot1 + cr::kDisplayOn, 1);
             kill(0x00);
-            attract_leave_clean_up();
+            attract_leave_cleanup();
             M68kRegs.A4 = m68k_address(kPromptRect);
             rect_clear();
         }

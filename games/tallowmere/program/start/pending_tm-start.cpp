@@ -5,12 +5,13 @@
 
 namespace tallowmere {
 namespace {
-alignas(2) constexpr uint8_t kEmptyWordText[] = {0, 0, 0, 0, 0x40, 0x40};
+// Column 0, row 0, attribute 0, the end mark.
+constexpr uint16_t kEmptyWordText[] = {0, 0, 0x4040};
 }  // namespace
 
 void attract_leave() { seam_note("attract_leave"); }
-void attract_leave_clean_up() { seam_note("attract_leave_clean_up"); }
-int32_t attract_opening_first_time() { return 0; }
+void attract_leave_cleanup() { seam_note("attract_leave_cleanup"); }
+int32_t attract_first_time = 0;
 
 void obj_place_free() { seam_note("obj_place_free"); }
 
@@ -18,6 +19,6 @@ void stage_timer_reset() {
     image_ptr(kImageStageTimer)[0] = 0;
     image_ptr(kImageStageTimer)[1] = 0;
 }
-const uint8_t* panels_two_player_frame_text() { return kEmptyWordText; }
+const uint16_t* panel_two_player_frame() { return kEmptyWordText; }
 
 }  // namespace tallowmere

@@ -10,9 +10,9 @@ namespace tallowmere {
 // typewriter ended, the controller record and the camera words cleared, the
 // text layers and scroll state cleared, the title arrangement).
 void attract_leave();
-void attract_leave_clean_up();
+void attract_leave_cleanup();
 // The opening's first-time flag of the attract sequence (a module word).
-int32_t attract_opening_first_time();
+extern int32_t attract_first_time;
 
 // The player placement: A0 = record; X and depth set to a free cell near the
 // camera.
@@ -20,7 +20,7 @@ void obj_place_free();
 
 // The stage timer's reset at a game start (+0 and +1 of the timer record).
 void stage_timer_reset();
-// The status panels' two-player frame text list (a word text).
-const uint8_t* panels_two_player_frame_text();
+// The status panels' two-player frame text list (a word-text record).
+const uint16_t* panel_two_player_frame();
 
 }  // namespace tallowmere

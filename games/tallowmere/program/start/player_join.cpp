@@ -151,7 +151,7 @@ void player_join_task() {
     // two-player frame drawn.
     for (;;) {
         if (a5_b(kPauseByte) == 0 && a5_b(kGameMode) != kGameOverMode) {
-            M68kRegs.A4 = m68k_address(panels_two_player_frame_text());
+            M68kRegs.A4 = m68k_address(panel_two_player_frame());
             words_draw();
             task_sleep_60();
         } else {

@@ -217,7 +217,7 @@ TEST_F(GameStartTest, TheFirstCreditEndsTheAttractTaskAndShowsTheCredits) {
     EXPECT_EQ(task_slot(0x00).state, kTaskFree);
     EXPECT_EQ(a5_b(kCreditSlot1 + cr::kDisplayOn), 1);
     ASSERT_EQ(seam_log().size(), 1u);
-    EXPECT_EQ(seam_log()[0].name, "attract_leave_clean_up");
+    EXPECT_EQ(seam_log()[0].name, "attract_leave_cleanup");
     // The label's first letter and slot 2's digit are on the screen.
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + 0x22000 + 128 * 6 + 100), 0xC000 + 'C');
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + 0x22000 + 128 * 26 + 100), 0xC001);
