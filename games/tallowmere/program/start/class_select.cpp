@@ -150,8 +150,8 @@ void class_select_setup() {
     state(2);
     a5_wb(kConfirmWait, kStartWait);
     screen_clear();
-    // The screen's 2 KB palette block goes where the letter puts it, past the
-    // palette memory the renderer shows: it is copied but never seen.
+    // The screen's 2 KB palette block lies past the palette memory the
+    // renderer shows: it is copied but never seen.
     std::memcpy(m68k_host(a5_far(kScreenPalettes)), class_screen_palettes(), 2 * kClassScreenPaletteWords);
     class_palettes_load();
     palette_bright_full();
