@@ -14,6 +14,7 @@
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
+#include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
 namespace tallowmere_test {
@@ -60,7 +61,7 @@ TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
     // The attract task runs on slot 0x00 itself; the credit and panel tasks on
     // theirs, in the same scan (later slots).
     const std::vector<std::string> first = names_in_frame(1);
-    const std::vector<std::string> want = {"difficulty_setup", "attract_task", "credit_task"};
+    const std::vector<std::string> want = {"attract_task"};
     EXPECT_EQ(first, want);
 }
 
@@ -87,6 +88,18 @@ TEST(GameFlow, ResetLeavesABlankTextLayerInTheTextColours) {
     EXPECT_EQ(a5_b(0x93A4), 1);
 }
 
+// The frames one whole fade of every bank takes, a step a frame, in a task.
+int g_fade_frames = -1;
+
+void fade_boot() {
+    a5_wb(0x9180, 15);
+    a5_ww(0x9182, 1);
+    const int before = a5_rw(0x8116);
+    palette_fade_out16();
+    g_fade_frames = a5_rw(0x8116) - before;
+    for (;;) sleep_frames(0);
+}
+
 void mode_task_boot() {
     // Random words whose low two bits give the game's two start parameters.
     a5_ww(0x8F24, 0x1236);
@@ -94,25 +107,35 @@ void mode_task_boot() {
     // The cameras of a game before: cleared by the game's start.
     a5_wl(0x9288, 0x01230000u);
     a5_wl(0x930C, 0x00450000u);
+    // Player 1 in the game with its class already chosen: the class selection
+    // ends at once (a whole fade out) and play begins.
+    a5_wb(0x8F2F, 1);
+    a5_wb(0x9400, 1);
+    a5_wb(0x9400 + 54, 0xF2);
     game_mode_task();
 }
 
 TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     const ProgramState kept;
     const SeamLog log;
-    run_kernel(mode_task_boot, 9);
+    g_fade_frames = -1;
+    run_kernel(fade_boot, 60);
+    ASSERT_GE(g_fade_frames, 0);
+    run_kernel(mode_task_boot, 9 + g_fade_frames);
     // The task sleeps a frame before each mode: mode 0 in frame 2, 4 in 3,
-    // 8 in 4 (the class selection's stand-in goes straight on to play), then
-    // play from frame 5, once each frame.
-    EXPECT_EQ(names_in_frame(2), (std::vector<std::string>{"game_start_setup", "player_join_task",
-                                                           "player_join_task", "player_join_task"}));
+    // 8 in 4 (the class selection, whose player has chosen: its end fades
+    // out), then play from the frame after the fade, once each frame.
+    EXPECT_EQ(names_in_frame(2), std::vector<std::string>{"game_start_setup"});
     EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
-    EXPECT_EQ(names_in_frame(4), std::vector<std::string>{"class_select_step"});
+    EXPECT_EQ(names_in_frame(4), std::vector<std::string>{});
+    const int first_play = 5 + g_fade_frames;
     const std::vector<std::string> play = {
         "player_attachments_run", "player_attacks_run", "objects_run_e",
         "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick"};
-    for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
+        "objects_run_f",     "camera1_update", "camera2_update"};
+    EXPECT_EQ(names_in_frame(first_play - 1), std::vector<std::string>{});
+    for (int frame = first_play; frame <= first_play + 3; ++frame)
+        EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);
     EXPECT_EQ(a5_b(kStartParameter1), 2);
@@ -134,18 +157,6 @@ void game_over_boot() {
     game_over();
 }
 
-// The frames one whole fade of every bank takes, a step a frame, in a task.
-int g_fade_frames = -1;
-
-void fade_boot() {
-    a5_wb(0x9180, 15);
-    a5_ww(0x9182, 1);
-    const int before = a5_rw(0x8116);
-    palette_fade_out16();
-    g_fade_frames = a5_rw(0x8116) - before;
-    for (;;) sleep_frames(0);
-}
-
 TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
     const ProgramState kept;
     g_fade_frames = -1;
@@ -164,7 +175,7 @@ TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
 
 // With a player's record active and square held, the fast-forward task lowers
 // every sleep count once more each pass: a sleep of 20 frames ends within the
-// fourth frame instead of the twenty-first.
+// fifth frame instead of the twenty-first.
 int g_woke_frame = -1;
 
 void long_sleeper() {
@@ -190,11 +201,12 @@ TEST(GameFlow, FastForwardWakesSleepersFaster) {
     const ProgramState kept;
     g_woke_frame = -1;
     run_kernel(fast_forward_boot, 30);
-    // Frame 1: the sleeper (slot 0x10) sleeps 20, then the fast-forward task
-    // takes one off in each of the frame's five scans: 15; frame 2: the
-    // vertical blank and five scans, 9; frame 3: 3; frame 4: the blank, then
-    // scans 1 and 2 reach 0, and the sleeper runs in scan 3 of frame 4.
-    EXPECT_EQ(g_woke_frame, 4);
+    // Frame 1: the sleeper (slot 0x10) sleeps 20 and nothing is held yet;
+    // from frame 2 square is latched: the vertical blank takes one off and the
+    // fast-forward task one in each of the frame's five scans: 14 after frame
+    // 2, 8 after frame 3, 2 after frame 4; frame 5: the blank, then scan 1
+    // reaches 0, and the sleeper runs in frame 5.
+    EXPECT_EQ(g_woke_frame, 5);
     EXPECT_EQ(a5_b(kFastForwardEnable), 1);
     // A fast-forward task that returns every pass keeps its stack where it was.
     EXPECT_EQ(task_slot(0xF0).saved_a7, task_slot(0xF0).stack_top);

@@ -62,8 +62,14 @@ inline TaskRun current_run() {
     return {frame, scan, task_slot_index(g_task_kernel.current) * 16};
 }
 
-// The frame-counting switches set, so that vblank_irq counts and latches.
-inline void switches_for_frames() { M68kIo.dip_c = 0x18; }
+// The frame-counting switches set, so that vblank_irq counts and latches;
+// switch byte A as the port layer writes it, and every input port idle
+// (nothing pressed, no coin).
+inline void switches_for_frames() {
+    M68kIo.dip_c = 0x18;
+    M68kIo.dip_a = 0x10;
+    M68kIo.port_1p = M68kIo.port_2p = M68kIo.port_3p = M68kIo.system_port = 0xFF;
+}
 
 // Runs the kernel from the reset with `boot` as task 0x00's entry for
 // `frames` vertical blanks.

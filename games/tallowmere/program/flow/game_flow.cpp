@@ -25,6 +25,10 @@
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/start/class_select.h"
+#include "games/tallowmere/program/start/credits.h"
+#include "games/tallowmere/program/start/difficulty.h"
+#include "games/tallowmere/program/start/player_join.h"
 #include "shell/save/save_content.h"
 #include "shell/wireless/net_hooks.h"
 
@@ -62,6 +66,7 @@ void boot_task() {
     m68k_load_a5();
     sound_ring_reset();
     score_award_queue_reset();
+    coin_settings_init();
     difficulty_setup();
     panels_init();
     a5_wb(0x9180, 15);

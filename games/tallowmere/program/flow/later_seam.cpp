@@ -5,11 +5,6 @@
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/pools.h"
-#include "shell/graphics/menus/shell_play_words.h"
-#include "shell/graphics/scenes/scene_manager.h"
-#include "shell/graphics/scenes/scene_table.h"
-#include "shell/platform/controller.h"
-#include "shell/save/system_data.h"
 
 namespace tallowmere {
 
@@ -26,13 +21,6 @@ std::vector<SeamCall> g_log;
         M68kRegs.D0 = 1;
         task_sleep();
     }
-}
-
-// The system data's play mode before any play was chosen (3): the shell's
-// menu button opens its pause menu only in a play.
-bool no_play_chosen() {
-    SystemDataRef sd;
-    return sd->playMode == 3;
 }
 
 }  // namespace
@@ -112,24 +100,6 @@ void spawn_e_type4() { seam_note("spawn_e_type4"); }
 void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }
 void spawn_e_type24() { seam_note("spawn_e_type24"); }
 
-// The credit task's stand-in keeps only the start check's way into the shell:
-// START on pad 1 with no play chosen asks for the play-mode scene, and a play
-// the scene chose is taken (the request word back to none). The game's start
-// itself, the credits and the menu lock of a play are not built: the test
-// card goes on, in the play mode the scene set, where START opens the pause
-// menu.
-void credit_task() {
-    seam_note("credit_task");
-    for (;;) {
-        if (play_mode_request != kPlayRequestNone) {
-            play_mode_request = kPlayRequestNone;
-        } else if ((key_states[0].pressed & kKeyStart) != 0 && no_play_chosen()) {
-            scene_request(kScenePlayModeFirst);
-        }
-        M68kRegs.D0 = 1;
-        task_sleep();
-    }
-}
 // The attract sequence's stand-in shows the test card.
 void attract_task() {
     if (!g_test_card) idle_task("attract_task");
@@ -138,16 +108,7 @@ void attract_task() {
 }
 
 void attract_test_card_show(bool show) { g_test_card = show; }
-void player_join_task() { idle_task("player_join_task"); }
 
-void coin_input_step() {}
-void difficulty_setup() { seam_note("difficulty_setup"); }
-void difficulty_tick() { seam_note("difficulty_tick"); }
-
-void class_select_step() {
-    seam_note("class_select_step");
-    a5_wb(0x8F26, 12);  // straight on to play
-}
 void ending_dispatch() { seam_note("ending_dispatch"); }
 
 void game_start_setup() { seam_note("game_start_setup"); }

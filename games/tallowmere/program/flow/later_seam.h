@@ -51,16 +51,8 @@ void spawn_e_type8();
 void spawn_e_type24();
 
 // Tasks: each an entry that never returns.
-void credit_task();
 void attract_task();
-void player_join_task();
 
-// The vertical blank's coin step, the difficulty, the spawn script.
-void coin_input_step();
-void difficulty_setup();
-void difficulty_tick();
-// The class selection (game mode 8), the ending (24).
-void class_select_step();
 void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();

@@ -19,6 +19,7 @@
 #include "games/tallowmere/program/video/video_setup.h"
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "shell/platform/sound/sound_api.h"
 #include "shell/graphics/menus/shell_play_words.h"

@@ -2,7 +2,8 @@
 
 namespace tallowmere {
 
-const uint8_t kPlayerRecordTemplate[kPlayerRecordBytes] = {};
+// A record set up from the template is active (+0) and in the game (+1).
+const uint8_t kPlayerRecordTemplate[kPlayerRecordBytes] = {1, 1};
 
 const uint32_t kFirstExtend[4] = {to_bcd(200000), to_bcd(160000), to_bcd(320000), kBcdNever};
 const uint32_t kExtendInterval[4] = {to_bcd(450000), to_bcd(400000), to_bcd(450000), kBcdNever};

@@ -16,7 +16,7 @@
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
 #include "games/tallowmere/program/stage/stage_common.h"
-#include "games/tallowmere/program/stage/pending_tm-start.h"
+#include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/sprite_tables.h"

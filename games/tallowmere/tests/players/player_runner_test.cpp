@@ -147,7 +147,8 @@ std::vector<uint32_t> g_mode;
 void play_boot() {
     const uint32_t p = a5_address(player_record(0));
     set_pb(p, pl::kActive, 1);
-    set_pb(p, pl::kClass, 2);
+    set_pb(p, pl::kClass, 0xF2);  // class 2, already chosen
+    a5_wb(0x8F2F, 1);             // player 1 in the game
     set_pb(p, pl::kLives, 2);
     set_pw(p, pl::kVitality, 40);
     image_ptr(kImageStageTimer)[2] = 50;
@@ -171,16 +172,20 @@ TEST(PlayersInTheGameFlow, APlayerWalksInAtFiveHundredAndTwelveAndTakesControl) 
     const ProgramState kept;
     g_x.clear();
     g_mode.clear();
-    run_kernel(play_boot, 200);
-    // The first sample follows the class selection's frame (mode 12 set, no
-    // play frame yet, the stage set up: entering). Then the first play frame
-    // sets the walk-in up at X -32, and 2 pixels a frame follow for 96 frames.
+    run_kernel(play_boot, 260);
+    // Mode 12 is set as the class selection's fade out begins (the player has
+    // chosen); until the first play frame the player waits with the stage set
+    // up (entering). That frame sets the walk-in up at X -32, and 2 pixels a
+    // frame follow for 96 frames.
     ASSERT_GE(g_x.size(), 100u);
     EXPECT_EQ(g_mode[0], player_mode_long(0, 0, 0, 0));
-    EXPECT_EQ(g_x[1], -32);
-    EXPECT_EQ(g_mode[1], player_mode_long(0, 0, 2, 0));
-    for (int i = 1; i <= 96; ++i) EXPECT_EQ(g_x[1 + i], -32 + 2 * i) << "play frame " << i;
-    EXPECT_EQ(g_mode[97], player_mode_long(0, 4, 2, 2));
+    size_t first = 0;
+    while (first < g_mode.size() && g_mode[first] == player_mode_long(0, 0, 0, 0)) ++first;
+    ASSERT_LE(first + 97, g_x.size());
+    EXPECT_EQ(g_x[first], -32);
+    EXPECT_EQ(g_mode[first], player_mode_long(0, 0, 2, 0));
+    for (size_t i = 1; i <= 96; ++i) EXPECT_EQ(g_x[first + i], -32 + 2 * int(i)) << "play frame " << i;
+    EXPECT_EQ(g_mode[first + 96], player_mode_long(0, 4, 2, 2));
     bool in_control = false;
     for (uint32_t m : g_mode) in_control |= (m & 0xFF) == kModeControl;
     EXPECT_TRUE(in_control);

@@ -49,6 +49,8 @@ void create(uint8_t slot, M68kRoutine entry) {
 void game_boot() {
     m68k_load_a5();
     a5_wb(player_record(0) + pr::kActive, 1);
+    a5_wb(player_record(0) + pr::kClass, 0xF2);  // class 2, already chosen
+    a5_wb(0x8F2F, 1);                            // player 1 in the game
     a5_ww(player_record(0) + pr::kVitality, 40);
     a5_ww(player_record(0) + pr::kMaxVitality, 48);
     a5_wl(player_record(0) + pr::kNextLevelAt, kBcdNever);
@@ -87,8 +89,8 @@ TEST_F(StageFlow, ThePlayersExitLeadsThroughTheRouteMapToTheNextStage) {
         SeamKept() { seam_log_keep(true); }
         ~SeamKept() { seam_log_keep(false); }
     } seam;
-    g_exit_frame = 40;
-    run_kernel(game_boot, 800);
+    g_exit_frame = 100;
+    run_kernel(game_boot, 1000);
     EXPECT_EQ(a5_b(kStage), 1);
     EXPECT_EQ(a5_b(kGameMode), 12);
     std::vector<std::string> names;

@@ -1,0 +1,40 @@
+// The dynamic difficulty level 0-15 and its block of words at A5+0x2000: the
+// operator's setting (switch byte B) picks a row of limits; during play the
+// level rises on a timer, each join raises it, and the stage scripts raise or
+// lower it by comparing the players with thresholds. Translated routines on
+// M68kRegs and the work RAM.
+#pragma once
+#include <cstdint>
+
+namespace tallowmere {
+
+namespace difficulty {
+constexpr uint16_t kLevel = 0x2000;
+constexpr uint16_t kSetting = 0x2002;
+constexpr uint16_t kHighest = 0x2004;
+constexpr uint16_t kLowest = 0x2006;
+constexpr uint16_t kStart = 0x2008;
+constexpr uint16_t kStep = 0x200A;
+constexpr uint16_t kFirstInterval = 0x200C;
+constexpr uint16_t kLaterInterval = 0x200E;
+constexpr uint16_t kChangeInterval = 0x2010;
+constexpr uint16_t kTimer = 0x2012;  // counts down; 0xFFFF stopped (and still counted)
+constexpr uint16_t kSwitchValue = 0x2014;
+constexpr uint16_t kSwitchHigh = 0x2016;
+constexpr uint16_t kStopped = 0xFFFF;
+constexpr uint16_t kFreezeByte = 0x8F35;
+}  // namespace difficulty
+
+// The block from switch byte B (active low), then difficulty_start.
+void difficulty_setup();
+// Level = the starting level, timer = the first interval.
+void difficulty_start();
+// The timed rise, once a play frame.
+void difficulty_tick();
+// One scripted change each.
+void difficulty_raise();
+void difficulty_lower();
+// A4 = the command's operand words; A4 is left behind them.
+void difficulty_script_command();
+
+}  // namespace tallowmere
