@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "console/kernel/memory.h"
+#include "games/tallowmere/program/attract/attract.h"
+#include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"

@@ -28,7 +28,6 @@ void hiscore_names_check();  // the high-score display's check of the names
 // Tasks: each an entry that never returns.
 void credit_task();
 void panels_task();
-void attract_task();
 void player_join_task();
 
 // The vertical blank's coin step, the difficulty, the spawn script.
@@ -41,15 +40,14 @@ void stage_end_check();
 // The class selection (game mode 8) and the stage end (mode 16), the ending (24).
 void class_select_step();
 void stage_end_mode();
-void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
 void players_setup();
 void timers_setup();
 void panels_setup();
-// The word of the title and attract flow that a restart clears.
-void attract_flow_word_clear();
+// One scripted action of the ending's epilogue (D0 low byte = its parameter).
+void epilogue_action();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
 int net_start_parameter();
 
@@ -60,9 +58,13 @@ struct SeamCall {
     int frame;
 };
 void seam_log_keep(bool keep);
-// Whether the attract task's stand-in shows the test card (on) or only
-// sleeps, as the other stand-in tasks do (for tests of the flow around it).
-void attract_test_card_show(bool show);
+// What runs in place of the attract sequence while a test asks for it: the
+// test card (test_card.h), or a task that only sleeps, as the other
+// stand-in tasks do (for tests of the flow around it). `attract_stand_in_run`
+// runs the one asked for and never returns, or returns at once when none is.
+enum class AttractStandIn { none, test_card, idle };
+void attract_stand_in(AttractStandIn which);
+void attract_stand_in_run();
 const std::vector<SeamCall>& seam_log();
 void seam_note(const char* name);
 
