@@ -10,7 +10,8 @@ const uint8_t kEndingStory[] =
     "EACH BY HIS OWN ROAD/"
     "/"
     "BUT THE ROAD OF THE KINGS/"
-    "WILL CALL THEM AGAIN@";
+    "WILL CALL THEM AGAIN/"
+    "@";
 
 const uint8_t kEndingClosingText[] = {10, 14, 0, 0, 'T', 'H', 'E', ' ', 'E', 'N', 'D', 64};
 const uint8_t kEndingLastTexts0[] = {8, 10, 0, 0, 'T', 'H', 'A', 'N', 'K', ' ', 'Y', 'O', 'U', 64};

@@ -37,8 +37,8 @@ void cell_put(uint32_t at, uint32_t cell) {
 }
 
 // The row one down; past row 31 of its page, row 0 of the next page the first
-// time and of the page before after that (back into the map if that would
-// leave it).
+// time and of the page before after that (the other page if that one would
+// leave the map).
 uint32_t next_row(uint32_t row) {
     const uint32_t down = row + 4;
     if (((image_offset(down) - kImageScroll1Map) % kColumnBytes) != 0) return down;
@@ -49,7 +49,8 @@ uint32_t next_row(uint32_t row) {
     } else {
         at -= kTextPageBytes;
     }
-    if (!in_text_map(at)) at = image_offset(at) < kImageScroll1Map ? at + kTextPageBytes : at - kTextPageBytes;
+    if (!in_text_map(at))
+        at = image_offset(at) < kImageScroll1Map ? at + 2 * kTextPageBytes : at - 2 * kTextPageBytes;
     return at;
 }
 

@@ -122,6 +122,7 @@ void ending_epilogue() {
         switch (a5_b(ending::kStage)) {
         case 0:
             scene_setup();
+            ending_sleep(1);
             continue;
         case 2:
             scene_frame();
