@@ -70,6 +70,56 @@ TEST_F(AttractStep, ThirdStoryShowsItsSpriteListWithoutTheEndWord) {
     EXPECT_EQ(words_at(kImageSpareSprites0 + 2u * n, 1)[0], 0) << "the end word is not copied";
 }
 
+TEST(AttractStory, PaletteLiesOutsideThePaletteMemoryAndTheSlideTurnsLineScrollOn) {
+    const ProgramState kept;
+    std::vector<uint16_t> copied, colours, after;
+    uint16_t copy_on = 0, register_on = 0, copy_off = 0, offset_off = 0xFFFF;
+    int sub_after_setup = -1, frames = -1;
+    run_in_task(
+        [&] {
+            m68k_load_a5();
+            colours = words_at(kImagePalette, kPaletteBytes / 2);
+            a5_wb(kAttractRecord, 2);
+            a5_wb(kAttractRecord + 1, 6);
+            a5_ww(0x8F12, 0x000E);
+            attract_step();
+            copied = words_at(kStoryPaletteOffset, kAttractStoryPaletteWords);
+            after = words_at(kImagePalette, kPaletteBytes / 2);
+            copy_on = a5_rw(0x8F12), register_on = M68kIo.video_control;
+            sub_after_setup = a5_b(kAttractRecord + 2);
+            // The slide: 4 a frame up to 176, then line scroll off and the text typed.
+            frames = 0;
+            while (a5_b(kAttractRecord + 2) == 2 && frames < 100) {
+                sleep_frames(1);
+                attract_step();
+                ++frames;
+            }
+            copy_off = a5_rw(0x8F12), offset_off = a5_rw(kSlideOffset);
+        },
+        200);
+    EXPECT_EQ(copied, std::vector<uint16_t>(kAttractStoryPalette, kAttractStoryPalette + kAttractStoryPaletteWords));
+    // The palette memory's colours (below the brightness nibble) are untouched.
+    ASSERT_EQ(after.size(), colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) ASSERT_EQ(after[i] & 0x0FFF, colours[i] & 0x0FFF) << i;
+    EXPECT_EQ(copy_on, 0x000F);
+    EXPECT_EQ(register_on, 0x000F);
+    EXPECT_EQ(sub_after_setup, 2);
+    EXPECT_EQ(frames, 176 / 4 + 1);
+    EXPECT_EQ(copy_off, 0x000E);
+    EXPECT_EQ(offset_off, 0);
+}
+
+TEST_F(AttractStep, APhaseByteOffTheTableStartsAgainAtTheOpening) {
+    for (uint8_t phase : {1, 29, 30, 31, 200}) {
+        a5_wb(kAttractRecord, 2);
+        a5_wb(kAttractRecord + 1, phase);
+        a5_wb(kAttractRecord + 2, 6);
+        attract_step();
+        EXPECT_EQ(a5_b(kAttractRecord + 1), 0) << int{phase};
+        EXPECT_EQ(a5_b(kAttractRecord + 2), 0) << int{phase};
+    }
+}
+
 // The sound API as the leave calls it.
 int g_se_stops = 0, g_bgm_stops = 0;
 

@@ -240,6 +240,37 @@ TEST(Ending, EpilogueScriptRunsItsActionsAtTheirWaitsThenCloses) {
     shell_clear_save_request();
 }
 
+TEST(Ending, AScriptIndexPastItsEndClosesTheEpilogue) {
+    const ProgramState kept;
+    const SeamLog log;
+    int frames = -1;
+    run_in_task(
+        [&] {
+            m68k_load_a5();
+            a5_wb(ending::kStep, 6);
+            a5_wb(ending::kStage, 2);
+            a5_ww(ending::kScriptIndex, kEpilogueEntries);
+            a5_ww(ending::kWait, 1);
+            const int t0 = a5_rw(0x8116);
+            ending_dispatch();
+            frames = a5_rw(0x8116) - t0;
+        },
+        20);
+    EXPECT_EQ(frames, 1) << "read at once, closed with no wait";
+    EXPECT_EQ(a5_b(ending::kStep), 8);
+    for (const SeamCall& c : seam_log()) EXPECT_NE(c.name, "epilogue_action");
+}
+
+TEST_F(EndingText, AStepOffTheTableRunsNothing) {
+    for (uint8_t step : {1, 7, 10, 255}) {
+        a5_wb(ending::kStep, step);
+        a5_wl(kLayer1CameraY, 0x1234);
+        ending_dispatch();
+        EXPECT_EQ(a5_b(ending::kStep), step);
+        EXPECT_EQ(a5_rl(kLayer1CameraY), 0x1234u) << int{step};
+    }
+}
+
 int story_lines() {
     int lines = 0;
     for (const uint8_t* p = kEndingStory; *p != 0x40; ++p) lines += *p == 0x2F ? 1 : 0;
