@@ -11,6 +11,7 @@
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/controller.h"
 #include "shell/save/system_data.h"
+#include "shell/wireless/net_session.h"
 
 namespace tallowmere {
 
@@ -74,7 +75,10 @@ void hiscore_names_check() { seam_note("hiscore_names_check"); }
 void credit_task() {
     seam_note("credit_task");
     for (;;) {
-        if (play_mode_request != kPlayRequestNone) {
+        if (play_mode_request == kPlayRequestWireless) {
+            play_mode_request = kPlayRequestNone;
+            net_start_lobby(3);
+        } else if (play_mode_request != kPlayRequestNone) {
             play_mode_request = kPlayRequestNone;
             scene_set_menu_lock(-1, 0);
             for (uint8_t slot : {0x00, 0x10, 0x30}) {

@@ -25,6 +25,7 @@
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
+#include "games/tallowmere/port/net_frame_trace.h"
 #include "games/tallowmere/port/net_play_hooks.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_leave.h"
@@ -63,6 +64,7 @@ void frame_work() {
     }
     net_frame_hook();
     k.net_frame_result = net_game_frame();
+    net_frame_trace(k.net_frame_result);
     net_session_active();
 }
 
