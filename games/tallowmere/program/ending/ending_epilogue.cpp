@@ -5,6 +5,7 @@
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/ending/ending_steps.h"
+#include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
@@ -87,13 +88,7 @@ void script_step() {
 
 void scene_frame() {
     a5_ww(0x8118, a5_rw(0x8118) + 1u);
-    objects_run_e();
-    objects_run_d();
-    objects_run_g();
-    objects_run();
-    objects_run_b();
-    objects_run_c();
-    objects_run_f();
+    object_lists_run();
     video_lists_build();
     script_step();
 }

@@ -143,6 +143,11 @@ void frame_objects_run() {
     players_run();
     player_attachments_run();
     player_attacks_run();
+    object_lists_run();
+    cameras_update();
+}
+
+void object_lists_run() {
     objects_run_e();
     objects_run_d();
     objects_run_g();
@@ -150,7 +155,6 @@ void frame_objects_run() {
     objects_run_b();
     objects_run_c();
     objects_run_f();
-    cameras_update();
 }
 
 void game_over() {
