@@ -7,7 +7,9 @@
 // demonstration that plays the same way whatever came before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,85 @@ TEST(AttractSequence, PhasesAndSubStatesFromTheResetAtTheirFrames) {
     };
     ASSERT_GE(g_phases.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(g_phases[i], want[i]) << "change " << i;
+}
+
+// The expected changes of the record, phase by phase, from the frame after
+// the change that entered the phase (its first step), by the steps' timings.
+class Expect {
+public:
+    static constexpr int F = 15;  // a whole fade in the attract task
+    std::vector<PhaseAt> list;
+    // Each adds its phase's changes and gives the frame of the next phase's change.
+    int opening(int phase, int s) {
+        for (auto [at, sub] : {std::pair{0, 4}, {16, 6}, {32, 8}, {48, 10}, {78, 12}, {108, 14}, {109, 16}, {468, 18}})
+            add(s + F + at, phase, sub);
+        return s + F + 468 + 1 + F;
+    }
+    int demo(int phase, int s, int frames) {
+        add(s, phase, 2);
+        add(s + frames + 1, phase, 4);
+        return s + frames + 1 + 60 + F;
+    }
+    int title_b(int s, int typing) {
+        add(s + F, 14, 2);
+        add(s + F + 1, 14, 4);
+        const int typed = s + F + 1 + typing + 1;
+        return typed + 89 + F;  // the timer of 90 set at the start counts from then
+    }
+    int story(int phase, int s, int first, int second) {
+        int at = s + F;
+        add(at, phase, 2);
+        add(at += 45, phase, 4);
+        add(at += first + 1, phase, 6);
+        add(at += 90, phase, 8);
+        add(at += 32, phase, 10);
+        add(at += 45, phase, 12);
+        add(at += second + 1, phase, 14);
+        add(at += 90, phase, 16);
+        return at + 1 + F;
+    }
+    int timed(int phase, int s, int timer) {  // high scores and the notice
+        add(s + F, phase, 2);
+        return s + F + timer + F;
+    }
+    void add(int frame, int phase, int sub) { list.push_back({frame, phase, sub}); }
+};
+
+TEST(AttractSequence, TheRestOfTheCycleToTheWrap) {
+    const ProgramState kept;
+    run_from_reset(6000);
+    // Where the first test's table ends: phase 10 begins.
+    const auto begin = std::find_if(g_phases.begin(), g_phases.end(), [](const PhaseAt& p) { return p.phase == 10; });
+    ASSERT_NE(begin, g_phases.end());
+    const auto typing = [](int entry) { return typing_frames(kAttractStoryTexts[1][entry]); };
+    Expect e;
+    int next = begin->frame;
+    e.add(next, 10, 0);
+    next = e.opening(10, next + 1);
+    e.add(next, 12, 0);
+    next = e.demo(12, next + 1, demo_frames(1));
+    e.add(next, 14, 0);
+    next = e.title_b(next + 1, typing_frames(kAttractTitlePictures[1]));
+    e.add(next, 16, 0);
+    next = e.story(16, next + 1, typing(2), typing(3));
+    e.add(next, 18, 0);
+    next = e.timed(18, next + 1, 180);
+    e.add(next, 20, 0);
+    next = e.timed(20, next + 1, 120);  // version byte 1: the notice shows
+    e.add(next, 22, 0);
+    next = e.opening(22, next + 1);
+    e.add(next, 24, 0);
+    next = e.demo(24, next + 1, demo_frames(2));
+    e.add(next, 26, 0);
+    next = e.story(26, next + 1, typing(4), typing(5));
+    e.add(next, 28, 0);
+    next = e.timed(28, next + 1, 180);
+    e.add(next, 0, 0);  // the wrap: the opening again
+    ASSERT_LE(static_cast<size_t>(g_frames), 6000u);
+    ASSERT_GE(g_frames, next) << "the run reaches the wrap";
+    const std::vector<PhaseAt> seen(begin, begin + std::min<std::ptrdiff_t>(g_phases.end() - begin, e.list.size()));
+    ASSERT_EQ(seen.size(), e.list.size());
+    for (size_t i = 0; i < e.list.size(); ++i) EXPECT_EQ(seen[i], e.list[i]) << "change " << i;
 }
 
 TEST(AttractSequence, PressStartLineBlinksEvery32Frames) {
