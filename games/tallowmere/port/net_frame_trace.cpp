@@ -1,6 +1,7 @@
 #include "games/tallowmere/port/net_frame_trace.h"
 
 #include <cstddef>
+#include <cstdio>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "shell/platform/debug_print.h"
@@ -34,6 +35,13 @@ void net_frame_trace(int32_t started) {
     ++g_frames;
     const uint32_t ports = M68kIo.port_1p | M68kIo.port_2p << 8 | M68kIo.port_3p << 16 |
                            static_cast<uint32_t>(M68kIo.system_port) << 24;
+    // The random words once the start has run (its frame's scan clears them).
+    if (g_frames == 2) {
+        char words[8 * 5 + 1] = {};
+        for (uint16_t k = 0; k < 8; ++k)
+            std::snprintf(words + 5 * k, 6, " %04X", a5_rw(static_cast<uint16_t>(0x8F16 + 2 * k)));
+        debug_printf("net game: random words%s\n", words);
+    }
     debug_printf("net frame %u: local %08X pads %08X flow %u.%u.%u state %08X\n", g_frames, psx_pad_raw_buttons(0),
                  ports, a5_b(0x8F26), a5_b(0x2081), a5_b(0x8F2E), work_ram_digest());
 }

@@ -1,8 +1,9 @@
 // The diagnostic line of every frame of a wireless game: the frame's number
 // since the game began, the local pad, the four input ports as the program
 // reads them, the program's game mode, attract phase and play byte, and a
-// digest of the work RAM image. Two consoles in lockstep write the same ports
-// and digests frame by frame.
+// digest of the work RAM image; on the game's second frame, the eight random
+// words the start left. Two consoles in lockstep write the same ports, digests
+// and words.
 #pragma once
 #include <cstdint>
 

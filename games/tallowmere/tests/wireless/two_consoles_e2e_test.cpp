@@ -68,6 +68,17 @@ TEST(TallowmereWireless, TwoConsolesMeetStartTogetherAndRunInLockstep) {
         digests.insert(a.state);
     }
     EXPECT_GT(digests.size(), kLockstepFrames / 2) << "the digest follows the program";
+    // The random words the start left, the same on both.
+    const Line* words[2] = {find_line(lines[0], "net game: random words"), find_line(lines[1], "net game: random words")};
+    ASSERT_NE(words[0], nullptr);
+    ASSERT_NE(words[1], nullptr);
+    EXPECT_EQ(words[1]->text, words[0]->text);
+    unsigned w[8];
+    EXPECT_EQ(std::sscanf(words[0]->text.c_str(), "net game: random words %x %x %x %x %x %x %x %x", &w[0], &w[1], &w[2],
+                          &w[3], &w[4], &w[5], &w[6], &w[7]),
+              8)
+        << words[0]->text;
+    EXPECT_EQ(words[0]->vblank, start[0] + 1);
 }
 
 }  // namespace
