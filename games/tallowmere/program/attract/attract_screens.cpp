@@ -20,6 +20,22 @@ bool typed() { return a5_rw(kTypewriterDone) != 0; }
 
 void title_picture() { attract_type(type_text_1x1, kAttractTitlePictures[a5_b(kVersionByte) != 0 ? 1 : 0]); }
 
+// A title screen's start: its music, its blocks, the fade in.
+void title_start(const AttractBlocks& blocks) {
+    attract_sound(kTitleMusic);
+    attract_blocks_put(blocks);
+    attract_fade_in();
+    attract_sub_next();
+}
+
+// A title screen's picture once the fade has ended; true when it was started.
+bool title_picture_after_fade() {
+    if (!fade_ended()) return false;
+    title_picture();
+    attract_sub_next();
+    return true;
+}
+
 // The colour cycle's next row (pointer +24) into the five palette words
 // every 16 frames (counter +23), from the first row again once the next row
 // begins with 0.
@@ -40,15 +56,10 @@ void colour_cycle_step() {
 void attract_title_a() {
     switch (attract_sub()) {
     case 0:
-        attract_sound(kTitleMusic);
-        attract_blocks_put(kAttractTitleABlocks);
-        attract_fade_in();
-        attract_sub_next();
+        title_start(kAttractTitleABlocks);
         return;
     case 2:
-        if (!fade_ended()) return;
-        title_picture();
-        attract_sub_next();
+        title_picture_after_fade();
         return;
     case 4:
         if (!typed()) return;
@@ -65,17 +76,12 @@ void attract_title_b() {
     switch (attract_sub()) {
     case 0:
         attract_timer_set(90);
-        attract_sound(kTitleMusic);
-        attract_blocks_put(kAttractTitleBBlocks);
-        attract_fade_in();
-        attract_sub_next();
+        title_start(kAttractTitleBBlocks);
         return;
     case 2:
-        if (!fade_ended()) return;
-        title_picture();
+        if (!title_picture_after_fade()) return;
         a5_wb(attract::kScrollCount, kColourCycleFrames - 1);
         a5_wl(attract::kScrollPointer, 0);
-        attract_sub_next();
         return;
     default:
         colour_cycle_step();
