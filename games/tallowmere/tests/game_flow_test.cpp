@@ -26,10 +26,10 @@ struct SeamLog {
 };
 
 // The flow over the stand-ins alone: the attract task sleeps instead of
-// showing the test card (test_card_test.cpp).
+// running the attract sequence (attract/).
 struct NoTestCard {
-    NoTestCard() { attract_test_card_show(false); }
-    ~NoTestCard() { attract_test_card_show(true); }
+    NoTestCard() { attract_stand_in(AttractStandIn::idle); }
+    ~NoTestCard() { attract_stand_in(AttractStandIn::none); }
 };
 
 std::vector<std::string> names_in_frame(int frame) {
@@ -159,6 +159,7 @@ void game_over_boot() {
 
 TEST(GameFlow, GameOverWaits180FramesThenTheAttractTaskReturns) {
     const ProgramState kept;
+    const NoTestCard no_card;
     g_fade_frames = -1;
     run_kernel(fade_boot, 60);
     ASSERT_GE(g_fade_frames, 0);

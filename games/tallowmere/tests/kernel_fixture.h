@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "games/tallowmere/program/attract/attract.h"
+#include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "testing/harness/run_console.h"
 
@@ -17,11 +19,13 @@ namespace tallowmere_test {
 
 using namespace tallowmere;
 
-// The register file, the image, the board and the kernel as the test found them.
+// The register file, the image, the board, the kernel and the program's
+// module words as the test found them.
 class ProgramState {
 public:
     ProgramState()
-        : regs_(M68kRegs), io_(M68kIo), image_(new uint8_t[kM68kImageBytes]), kernel_(new TaskKernel(g_task_kernel)) {
+        : regs_(M68kRegs), io_(M68kIo), image_(new uint8_t[kM68kImageBytes]), kernel_(new TaskKernel(g_task_kernel)),
+          first_time_(attract_first_time), page_flag_(ending_text_page_flag) {
         std::memcpy(image_.get(), M68kWorkRam, kM68kImageBytes);
     }
     ~ProgramState() {
@@ -30,6 +34,8 @@ public:
         std::memcpy(M68kWorkRam, image_.get(), kM68kImageBytes);
         std::memcpy(static_cast<void*>(&g_task_kernel), kernel_.get(), sizeof(TaskKernel));
         task_kernel_set_boot_entry(nullptr);
+        attract_first_time = first_time_;
+        ending_text_page_flag = page_flag_;
     }
     // Everything as the program loads it.
     static void clear() {
@@ -44,6 +50,7 @@ private:
     M68kIoBlock io_;
     std::unique_ptr<uint8_t[]> image_;
     std::unique_ptr<TaskKernel> kernel_;
+    int32_t first_time_, page_flag_;
 };
 
 struct TaskRun {

@@ -2,7 +2,7 @@
 // who watches the program's memory (player 1's port byte and the system port
 // as the frame's input step leaves them, the program's frame count) and the
 // shell's open screen, and acts only through the console's pad. Over the
-// attract side's test card each button held alone shows in player 1's port
+// attract side's sequence each button held alone shows in player 1's port
 // byte as the input ports' table gives it (right, left, down, up bits 0-3,
 // square, cross, circle bits 4-6, active low), two held together show both,
 // and a released pad shows 0xFF; START then opens the shell's play-mode menu,
@@ -88,7 +88,7 @@ private:
 
     void game(SeenScreens& seen, uint32_t now) override {
         switch (step_) {
-        case 0:  // the attract side: the test card runs its frames
+        case 0:  // the attract side: the attract sequence runs its frames
             if (tallowmere::a5_rw(kFrameCount) < 120 || !no_play_chosen()) return;
             if (seen_.dip_b < 0) seen_.dip_b = tallowmere::M68kIo.dip_b, seen_.dip_c = tallowmere::M68kIo.dip_c;
             if (probe(seen_.attract)) hold_ = 0, step_ = 1;
@@ -157,7 +157,7 @@ TEST(TallowmerePadPlayer, ButtonsReachThePortsAndThePauseMenuQuitsThroughTheResu
     tallowmere::startup_reset();  // the ports and the bridge as at load
 
     for (const Probe* p : {&seen.attract, &seen.play}) {
-        SCOPED_TRACE(p == &seen.attract ? "over the test card" : "in the play");
+        SCOPED_TRACE(p == &seen.attract ? "over the attract sequence" : "in the play");
         ASSERT_EQ(p->held.size(), std::size(kHolds));
         for (size_t i = 0; i < std::size(kHolds); ++i) {
             EXPECT_EQ(p->held[i], kHolds[i].port) << "hold " << i;

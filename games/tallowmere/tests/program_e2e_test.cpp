@@ -24,19 +24,22 @@ harness::ProgramRun run(const std::vector<std::string>& args) {
 TEST(TallowmereProgram, Runs3600FramesOnTheTestDiscAndExits0) {
     const std::string out = harness::temp_dir("tallowmere-run");
     const harness::ProgramRun r = run({"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--frames",
-                                       "3600", "--screenshot-every", "600", "--out", out});
+                                       "3600", "--screenshot-every", "100", "--out", out});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran 3600 frames"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(out + "/frame_3600.png")) << "the last frame was kept";
-    // The attract task's test card fills the middle of the screen whenever its
-    // banks are faded in: dark for at most 56 frames of each 240, so of two
-    // kept frames 600 apart (120 frames apart in the cycle) one shows it.
-    int lit = 0;
-    for (int vblank = 600; vblank <= 3600; vblank += 600) {
+    // The attract sequence's texts on the text layer: the opening's credit
+    // lines and press-start line low on the screen (rows 22-27 of the text
+    // layer), the title screen's name high up (row 8), each in some kept frame.
+    int low = 0, high = 0;
+    for (int vblank = 100; vblank <= 3600; vblank += 100) {
         console::Rgba f;
-        if (harness::read_frame(out, vblank, &f)) lit = std::max(lit, harness::lit_pixels(f, 140, 80, 340, 190));
+        if (!harness::read_frame(out, vblank, &f)) continue;
+        low = std::max(low, harness::lit_pixels(f, 80, 185, 400, 250));
+        high = std::max(high, harness::lit_pixels(f, 80, 50, 400, 75));
     }
-    EXPECT_GT(lit, 200 * 110 * 7 / 10) << "the test card shows";
+    EXPECT_GT(low, 2000) << "the opening's credit text shows";
+    EXPECT_GT(high, 800) << "the title screen's name shows";
 }
 
 TEST(TallowmereProgram, LoadingScreenShowsItsBar) {

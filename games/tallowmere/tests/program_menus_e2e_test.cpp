@@ -1,5 +1,5 @@
 // The shell's menus over the program `tallowmere`, run headless through the
-// pad as a person runs it: START over the test card opens the shell's
+// pad as a person runs it: START over the attract sequence opens the shell's
 // play-mode menu; a new game chosen, START opens the pause menu; a screen
 // size changed in its display settings lands in the module's settings area
 // of the save data; its quit,
@@ -23,7 +23,7 @@
 namespace {
 
 // The presses, at the vertical blanks a person who knows the menus would
-// press them (the test card runs from well before vblank 400).
+// press them (the attract sequence runs from well before vblank 400).
 constexpr int kStartAttract = 400, kNewGame = 460, kStartPlay = 580, kResumed = 792;
 const char kScript[] =
     "400  press START\n"  // the play-mode menu
@@ -84,8 +84,8 @@ TEST(TallowmereProgramMenus, StartOpensTheShellsMenusAndThePauseMenuQuitsThePlay
         const char* what;
     };
     const Seen seen[] = {
-        {kStartAttract - 20, false, "the test card alone"},
-        {kStartAttract + 40, true, "the play-mode menu over the test card"},
+        {kStartAttract - 20, false, "the attract sequence alone"},
+        {kStartAttract + 40, true, "the play-mode menu over the attract sequence"},
         {kNewGame + 60, false, "the new game's test card, the menu closed"},
         {kStartPlay + 20, true, "the pause menu over the play"},
         {kResumed + 48, false, "the play again, the menu closed"},

@@ -1,4 +1,5 @@
-// The test card the attract task's stand-in shows, run from the reset with
+// The test card the attract task's stand-in shows (in place of the attract
+// sequence while the test asks for it), run from the reset with
 // the program's own boot task on our tile pages, at the three screen sizes:
 // the picture lit once the banks have faded in and black inside the picture
 // after the fade out; the four sprites built into the sprite table in a row,
@@ -16,6 +17,7 @@
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -31,6 +33,7 @@ namespace {
 class TestCard : public ::testing::Test {
 protected:
     void SetUp() override {
+        attract_stand_in(AttractStandIn::test_card);
         pages_ = std::make_unique<uint8_t[]>(sizeof TexturePages);
         std::memcpy(pages_.get(), TexturePages, sizeof TexturePages);
         for (int layer = 1; layer <= 3; ++layer) empty_[layer - 1] = empty_tile_code(layer);
@@ -40,6 +43,7 @@ protected:
         tile_pages_convert(second.data(), 64, 128, kFirstBigTilePage, kBigTilePages);
     }
     void TearDown() override {
+        attract_stand_in(AttractStandIn::none);
         std::memcpy(SettingsStoreBlock, settings_.data(), kSettingsStoreSize);
         empty_tiles_set(empty_[0], empty_[1], empty_[2]);
         std::memcpy(TexturePages, pages_.get(), sizeof TexturePages);

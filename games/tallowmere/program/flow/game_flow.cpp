@@ -4,6 +4,8 @@
 
 #include "console/kernel/memory.h"
 #include "games/tallowmere/program/camera/camera_records.h"
+#include "games/tallowmere/program/attract/attract.h"
+#include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -155,6 +157,11 @@ void frame_objects_run() {
     players_run();
     player_attachments_run();
     player_attacks_run();
+    object_lists_run();
+    cameras_update();
+}
+
+void object_lists_run() {
     objects_run_e();
     objects_run_d();
     objects_run_g();
@@ -162,7 +169,6 @@ void frame_objects_run() {
     objects_run_b();
     objects_run_c();
     objects_run_f();
-    cameras_update();
 }
 
 void game_over() {

@@ -30,6 +30,8 @@ void stage_setup();
 void play_frame();
 void game_over();
 void frame_objects_run();
+// The runners of lists E, D, G, A, B, C and F, in that order.
+void object_lists_run();
 void stage_setup_all();
 
 }  // namespace tallowmere

@@ -11,7 +11,7 @@ namespace tallowmere {
 namespace {
 
 bool g_keep = false;
-bool g_test_card = true;
+AttractStandIn g_attract_stand_in = AttractStandIn::none;
 std::vector<SeamCall> g_log;
 
 // A task that has nothing to do yet: it sleeps a frame at a time.
@@ -41,7 +41,12 @@ void objects_run_b() { seam_note("objects_run_b"); }
 void objects_run_c() { seam_note("objects_run_c"); }
 void objects_run_d() { seam_note("objects_run_d"); }
 void objects_run_e() { seam_note("objects_run_e"); }
-void objects_run_f() { seam_note("objects_run_f"); }
+// List F's title objects clear the attract sequence's wait flag when they
+// have finished: these finish at once.
+void objects_run_f() {
+    seam_note("objects_run_f");
+    a5_wb(0x2096, 0);
+}
 void objects_run_g() { seam_note("objects_run_g"); }
 void hiscore_names_check() { seam_note("hiscore_names_check"); }
 void camera1_update() { seam_note("camera1_update"); }
@@ -100,20 +105,17 @@ void spawn_e_type4() { seam_note("spawn_e_type4"); }
 void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }
 void spawn_e_type24() { seam_note("spawn_e_type24"); }
 
-// The attract sequence's stand-in shows the test card.
-void attract_task() {
-    if (!g_test_card) idle_task("attract_task");
+void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
+void attract_stand_in_run() {
+    if (g_attract_stand_in == AttractStandIn::idle) idle_task("attract_task");
+    if (g_attract_stand_in != AttractStandIn::test_card) return;
     seam_note("attract_task");
     test_card_task();
 }
 
-void attract_test_card_show(bool show) { g_test_card = show; }
-
-void ending_dispatch() { seam_note("ending_dispatch"); }
-
 void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-void attract_flow_word_clear() {}
+void epilogue_action() { seam_note("epilogue_action"); }
 int net_start_parameter() { return 0; }
 
 }  // namespace tallowmere

@@ -1,11 +1,9 @@
 // Routines of the program that later parts of the module bring: the object
-// lists' runners and the writers the stage end calls of them, the credits,
-// joins, attract sequence, difficulty, cameras and the other set-up routines
-// the game flow calls.
-// Until they land, later_seam.cpp holds plain stand-ins: the runners and
-// set-ups do nothing, the tasks sleep (the attract task shows the test card,
-// test_card.h), the class selection goes straight on to play. Each stand-in is
-// noted in the seam log while a test keeps it.
+// lists' runners and the writers the stage end calls of them, the cameras' own
+// update routines, the epilogue's actions and the other set-up routines the
+// game flow calls. Until they land, later_seam.cpp holds plain stand-ins: the
+// runners and set-ups do nothing (list F's clears the attract sequence's wait
+// flag). Each stand-in is noted in the seam log while a test keeps it.
 #pragma once
 #include <string>
 #include <vector>
@@ -50,15 +48,11 @@ void spawn_e_type4();
 void spawn_e_type8();
 void spawn_e_type24();
 
-// Tasks: each an entry that never returns.
-void attract_task();
-
-void ending_dispatch();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
-// The word of the title and attract flow that a restart clears.
-void attract_flow_word_clear();
+// One scripted action of the ending's epilogue (D0 low byte = its parameter).
+void epilogue_action();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
 int net_start_parameter();
 
@@ -69,9 +63,13 @@ struct SeamCall {
     int frame;
 };
 void seam_log_keep(bool keep);
-// Whether the attract task's stand-in shows the test card (on) or only
-// sleeps, as the other stand-in tasks do (for tests of the flow around it).
-void attract_test_card_show(bool show);
+// What runs in place of the attract sequence while a test asks for it: the
+// test card (test_card.h), or a task that only sleeps, as the other
+// stand-in tasks do (for tests of the flow around it). `attract_stand_in_run`
+// runs the one asked for and never returns, or returns at once when none is.
+enum class AttractStandIn { none, test_card, idle };
+void attract_stand_in(AttractStandIn which);
+void attract_stand_in_run();
 const std::vector<SeamCall>& seam_log();
 void seam_note(const char* name);
 

@@ -9,6 +9,7 @@
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/sound_commands.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -25,6 +26,7 @@
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_update.h"
+#include "games/tallowmere/port/net_frame_trace.h"
 #include "games/tallowmere/port/net_play_hooks.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_leave.h"
@@ -63,6 +65,7 @@ void frame_work() {
     }
     net_frame_hook();
     k.net_frame_result = net_game_frame();
+    net_frame_trace(k.net_frame_result);
     net_session_active();
 }
 

@@ -46,6 +46,9 @@ void draw_list1_reset() { reset(1); }
 void draw_list2_reset() { reset(2); }
 void draw_list3_reset() { reset(3); }
 void draw_list4_reset() { reset(4); }
+void draw_lists_reset_all() {
+    for (int n = 0; n < kDrawListCount; ++n) reset(n);
+}
 
 void draw_list0_add() { add(0); }
 void draw_list2_add() { add(2); }

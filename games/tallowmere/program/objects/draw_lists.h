@@ -20,6 +20,8 @@ void draw_list1_reset();
 void draw_list2_reset();
 void draw_list3_reset();
 void draw_list4_reset();
+// Lists 0 to 4.
+void draw_lists_reset_all();
 
 void draw_list0_add();
 void draw_list2_add();

@@ -172,6 +172,18 @@ void obj_pool_init_d() {
 void obj_pool_init_g() { init(kPoolG); }
 void obj_pool_init_f() { init(kPoolF); }
 
+void obj_pools_init_all() {
+    obj_pools_init_attacks();
+    obj_pool_init_h();
+    obj_pool_init_e();
+    obj_pool_init_a();
+    obj_pool_init_b();
+    obj_pool_init_c();
+    obj_pool_init_d();
+    obj_pool_init_g();
+    obj_pool_init_f();
+}
+
 void obj_clear_on_free() {
     struct Range {
         uint32_t from, to;  // inclusive

@@ -67,6 +67,8 @@ void obj_pool_init_c();
 void obj_pool_init_d();
 void obj_pool_init_g();
 void obj_pool_init_f();
+// Every pool: the attack pools and lists H, E, A to D, G and F.
+void obj_pools_init_all();
 
 // A0 = slot: clears +0..+31, +40..+47, +50..+55, +68..+71, +76..+79 and
 // +88..+91; D0 = 0. The animation pointers, motion table, vitality, attack

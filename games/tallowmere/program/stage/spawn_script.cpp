@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/kernel/memory.h"
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
@@ -96,10 +97,11 @@ void spawn_script_start() {
 }
 
 void spawn_script_run() {
-    // A state that names no entry (never started) takes nothing.
+    // A state that names no readable entry (never started, or a long a
+    // restored game or a stray write left) takes nothing.
     uint32_t entry = a5_rl(kSpawnState + 8);
-    if (entry == 0) return;
     for (;;) {
+        if (entry == 0 || !console::is_readable(entry, spawn_entry::bytes)) break;
         if (a5_b(kSpawnHalt) != 0) break;
         const uint16_t position = m68k_read_w(entry + spawn_entry::position);
         if (static_cast<int16_t>(position) < 0) break;

@@ -11,7 +11,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
-#include "games/tallowmere/program/start/pending_tm-start.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/program/start/task_sleeps.h"
 #include "games/tallowmere/program/video/palette_fades.h"

@@ -12,7 +12,7 @@
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/difficulty.h"
-#include "games/tallowmere/program/start/pending_tm-start.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/text_writers.h"

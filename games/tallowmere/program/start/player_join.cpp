@@ -12,7 +12,7 @@
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/program/start/game_start.h"
-#include "games/tallowmere/program/start/pending_tm-start.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/camera/playfield.h"
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/start/task_sleeps.h"

@@ -21,7 +21,7 @@ namespace {
 class ContinueFlowTest : public StartTest {
 protected:
     void TearDown() override {
-        attract_test_card_show(true);
+        attract_stand_in(AttractStandIn::none);
         seam_log_keep(false);
         system_update_reset();
         StartTest::TearDown();
@@ -64,7 +64,7 @@ void flow_boot() {
 }
 
 TEST_F(ContinueFlowTest, ContinueNameEntryDropOutThenGameOverAndTheAttract) {
-    attract_test_card_show(false);
+    attract_stand_in(AttractStandIn::idle);
     seam_log_keep(true);
     g_changes.clear();
     g_mode20_frame = -1;

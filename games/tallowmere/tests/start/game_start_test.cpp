@@ -6,6 +6,7 @@
 // on slot 0x00.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/start/credits.h"
@@ -211,21 +212,25 @@ TEST_F(GameStartTest, TheFirstCreditEndsTheAttractTaskAndShowsTheCredits) {
     task_create();
     start_join_check();
     EXPECT_EQ(task_slot(0x00).state, kTaskNew) << "no credits: nothing";
-    EXPECT_TRUE(seam_log().empty());
+    // The attract sequence's clean-up clears its controller record: a mark
+    // in it shows whether the clean-up ran.
+    a5_wb(kAttractRecord + 4, 0x5A);
+    start_join_check();
+    EXPECT_EQ(a5_b(kAttractRecord + 4), 0x5A) << "no credits: no clean-up";
     credits(1, 1);  // slot 2's credit counts too
     start_join_check();
     EXPECT_EQ(task_slot(0x00).state, kTaskFree);
     EXPECT_EQ(a5_b(kCreditSlot1 + cr::kDisplayOn), 1);
-    ASSERT_EQ(seam_log().size(), 1u);
-    EXPECT_EQ(seam_log()[0].name, "attract_leave_cleanup");
+    EXPECT_EQ(a5_b(kAttractRecord + 4), 0) << "the first credit: the clean-up";
     // The label's first letter and slot 2's digit are on the screen.
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + 0x22000 + 128 * 6 + 100), 0xC000 + 'C');
     EXPECT_EQ(m68k_read_w(m68k_a5_value() + 0x22000 + 128 * 26 + 100), 0xC001);
     // Slot 1 cannot pay: nobody starts, and the clean-up runs only once.
+    a5_wb(kAttractRecord + 4, 0x5A);
     start1_new();
     start_join_check();
     EXPECT_EQ(a5_b(kStartMask), 0);
-    EXPECT_EQ(seam_log().size(), 1u);
+    EXPECT_EQ(a5_b(kAttractRecord + 4), 0x5A);
 }
 
 TEST_F(GameStartTest, TheGameStartsOnSlot0WithTheFlowBlockClearedAndTheMaskKept) {
