@@ -109,10 +109,9 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     EXPECT_EQ(names_in_frame(3), (std::vector<std::string>{"stage_tables_setup", "players_setup", "timers_setup",
                                                            "panels_setup"}));
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{"class_select_step"});
-    const std::vector<std::string> play = {
-        "spawn_script_step", "players_run",   "player_attachments_run", "player_attacks_run", "objects_run_e",
-        "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "camera1_update", "camera2_update",         "difficulty_tick",    "stage_end_check"};
+    // The object lists and the cameras are real (lists/frame_order_test.cpp).
+    const std::vector<std::string> play = {"spawn_script_step", "players_run",     "player_attachments_run",
+                                           "player_attacks_run", "difficulty_tick", "stage_end_check"};
     for (int frame = 5; frame <= 8; ++frame) EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);

@@ -5,6 +5,7 @@
 #include "console/kernel/memory.h"
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/port/frame_inputs.h"
@@ -149,7 +150,7 @@ void frame_objects_run() {
     objects_run();
     objects_run_b();
     objects_run_c();
-    objects_run_f();
+    objects_f_run();
     cameras_update();
 }
 

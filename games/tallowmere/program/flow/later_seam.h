@@ -15,17 +15,7 @@ namespace tallowmere {
 void players_run();
 void player_attachments_run();
 void player_attacks_run();
-void objects_run();
-void objects_run_b();
-void objects_run_c();
-void objects_run_d();
-void objects_run_e();
-void objects_run_f();
-void objects_run_g();
 void hiscore_names_check();  // the high-score display's check of the names
-// The cameras' own update routines (A0 = the camera record).
-void camera1_update();
-void camera2_update();
 // Spawners of lists E, F and G that the shared services call. Until the lists
 // land each takes a slot of its list and writes the type word, the position
 // words (X +10, height +14, depth +18) and its parameter byte +54 (the hit
