@@ -60,11 +60,14 @@ void mode_slide() {
     add_x(camera_dx(1));
 }
 
-// Stage descent: falls by its own velocity and lands at Y 32.
+// Stage descent: falls by its own velocity and lands at Y 32. A fall so fast
+// that it passes below 0 in one frame lands too: read unsigned, the word
+// would then lie far above 32 and the layer would fall for ever.
 void mode_descend() {
     M68kRegs.A0 = a5_address(kCamera2);
+    const int16_t before = y_word();
     obj_move_y();
-    if (a5_rw(at(cam::kY + 2)) <= 32) {
+    if (a5_rw(at(cam::kY + 2)) <= 32 || (before >= 0 && y_word() < 0)) {
         a5_ww(at(cam::kY + 2), 32);
         a5_wb(kCameraMode, 1);
         set_mode(1);
