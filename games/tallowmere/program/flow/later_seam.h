@@ -1,6 +1,6 @@
-// Routines of the program that later parts of the module bring: the object
-// lists' runners, the credits, panels, joins, attract sequence, difficulty,
-// spawn script, cameras and the other set-up routines the game flow calls.
+// Routines of the program that later parts of the module bring: the players'
+// runners, the credits, panels, joins, attract sequence, difficulty, spawn
+// script and the other set-up routines the game flow calls.
 // Until they land, later_seam.cpp holds plain stand-ins: the runners and
 // set-ups do nothing, the tasks sleep (the attract task shows the test card,
 // test_card.h), the class selection goes straight on to play. Each stand-in is
