@@ -23,12 +23,11 @@ void add_x(uint32_t v) { a5_wl(at(cam::kX), a5_rl(at(cam::kX)) + v); }
 void add_y(uint32_t v) { a5_wl(at(cam::kY), a5_rl(at(cam::kY)) + v); }
 
 // The camera's movement this frame, 16.16, shifted arithmetically.
-uint32_t camera_dx(int shift) {
-    return static_cast<uint32_t>(static_cast<int32_t>(a5_rl(camera(cam::kX)) - a5_rl(camera(cam::kPreviousX))) >> shift);
+uint32_t camera_moved(uint16_t now, uint16_t before, int shift) {
+    return static_cast<uint32_t>(static_cast<int32_t>(a5_rl(camera(now)) - a5_rl(camera(before))) >> shift);
 }
-uint32_t camera_dy(int shift) {
-    return static_cast<uint32_t>(static_cast<int32_t>(a5_rl(camera(cam::kY)) - a5_rl(camera(cam::kPreviousY))) >> shift);
-}
+uint32_t camera_dx(int shift) { return camera_moved(cam::kX, cam::kPreviousX, shift); }
+uint32_t camera_dy(int shift) { return camera_moved(cam::kY, cam::kPreviousY, shift); }
 
 void stage_routine() {
     switch (a5_b(kStage) & 15) {

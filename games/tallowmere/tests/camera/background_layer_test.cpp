@@ -122,12 +122,12 @@ TEST_F(BackgroundLayer, TheDescentLandsAtThirtyTwoAndShakesTheScreen) {
 TEST_F(BackgroundLayer, EachStagesStartAndRoutine) {
     struct StageCase {
         int stage;
-        int y;                // start Y
-        uint8_t start_mode;   // after the set-up
-        uint8_t routine_mode; // after a first step (mode 0 runs the routine)
+        int y;                 // start Y
+        uint8_t start_mode;    // after the set-up
+        uint8_t routine_mode;  // after a first step (mode 0 runs the routine)
     } cases[] = {
-        {0, 0, 0, 2},  {1, 512, 3, 3},  {2, 240, 0, 3}, {3, 0, 0, 2},   {4, 0, 4, 4},  {5, -16, 0, 8},
-        {6, 0, 0, 2},  {11, 0, 0, 0},   {12, 0, 0, 2},  {14, 16, 0, 6}, {15, 0, 0, 3},
+        {0, 0, 0, 2}, {1, 512, 3, 3}, {2, 240, 0, 3}, {3, 0, 0, 2},   {4, 0, 4, 4},  {5, -16, 0, 8},
+        {6, 0, 0, 2}, {11, 0, 0, 0},  {12, 0, 0, 2},  {14, 16, 0, 6}, {15, 0, 0, 3},
     };
     for (const StageCase& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -162,7 +162,8 @@ TEST_F(BackgroundLayer, TheOtherModesFollowTheCameraByTheirShares) {
         uint8_t mode;
         int32_t dx, dy;  // the layer's move for a camera move of (4, 8) pixels
     } cases[] = {
-        {1, 0, 0}, {3, 0x10000, 0x80000}, {5, 0x20000, 0}, {6, 0x40000, 0}, {7, 0x20000, 0x40000}, {8, 0x20000, 0x80000},
+        {1, 0, 0},       {3, 0x10000, 0x80000}, {5, 0x20000, 0},
+        {6, 0x40000, 0}, {7, 0x20000, 0x40000}, {8, 0x20000, 0x80000},
     };
     for (const ShareCase& c : cases) {
         clear_records();

@@ -31,7 +31,11 @@ struct ListOps {
 // In the framework's order: E, D, G, A, B, C, F.
 const ListOps kOps[] = {
     {ObjectList::e, objects_run_e, {obj_alloc_e, obj_alloc_e}, obj_free_e, {{4, 0xA780, 32}, {-1, 0, 0}}},
-    {ObjectList::d, objects_run_d, {obj_alloc_d_low, obj_alloc_d_high}, obj_free_d, {{10, 0xE900, 10}, {11, 0xEE00, 10}}},
+    {ObjectList::d,
+     objects_run_d,
+     {obj_alloc_d_low, obj_alloc_d_high},
+     obj_free_d,
+     {{10, 0xE900, 10}, {11, 0xEE00, 10}}},
     {ObjectList::g, objects_run_g, {obj_alloc_g, obj_alloc_g}, obj_free_g, {{12, 0x0C00, 10}, {-1, 0, 0}}},
     {ObjectList::a, objects_run, {obj_alloc_a_low, obj_alloc_a_high}, obj_free_a, {{5, 0xBD00, 16}, {6, 0xC500, 16}}},
     {ObjectList::b, objects_run_b, {obj_alloc_b, obj_alloc_b}, obj_free_b, {{7, 0xCD00, 16}, {-1, 0, 0}}},

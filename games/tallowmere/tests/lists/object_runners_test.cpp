@@ -24,9 +24,9 @@ struct ListCase {
 };
 // The seven lists: first slot, slots and type words in use.
 const ListCase kLists[] = {
-    {ObjectList::a, objects_run, 0xBD00, 32, 136},   {ObjectList::b, objects_run_b, 0xCD00, 16, 40},
-    {ObjectList::c, objects_run_c, 0xD500, 40, 92},  {ObjectList::d, objects_run_d, 0xE900, 20, 84},
-    {ObjectList::e, objects_run_e, 0xA780, 32, 40},  {ObjectList::f, objects_f_run, 0xF300, 50, 244},
+    {ObjectList::a, objects_run, 0xBD00, 32, 136},  {ObjectList::b, objects_run_b, 0xCD00, 16, 40},
+    {ObjectList::c, objects_run_c, 0xD500, 40, 92}, {ObjectList::d, objects_run_d, 0xE900, 20, 84},
+    {ObjectList::e, objects_run_e, 0xA780, 32, 40}, {ObjectList::f, objects_f_run, 0xF300, 50, 244},
     {ObjectList::g, objects_run_g, 0x0C00, 10, 8},
 };
 
@@ -204,12 +204,17 @@ TEST_F(ObjectRunners, TypeWordsWithNoHandlerFreeTheirSlotAndAreNoted) {
         int pool;
         uint16_t type;
     } cases[] = {
-        {ObjectList::a, objects_run, obj_alloc_a_high, 6, 140},   {ObjectList::a, objects_run, obj_alloc_a_low, 5, 6},
+        {ObjectList::a, objects_run, obj_alloc_a_high, 6, 140},
+        {ObjectList::a, objects_run, obj_alloc_a_low, 5, 6},
         {ObjectList::a, objects_run, obj_alloc_a_low, 5, 0xFFFC},
-        {ObjectList::b, objects_run_b, obj_alloc_b, 7, 44},       {ObjectList::c, objects_run_c, obj_alloc_c_high, 9, 96},
-        {ObjectList::c, objects_run_c, obj_alloc_c_low, 8, 97},   {ObjectList::d, objects_run_d, obj_alloc_d_high, 11, 88},
-        {ObjectList::e, objects_run_e, obj_alloc_e, 4, 44},       {ObjectList::f, objects_f_run, obj_alloc_f, 13, 248},
-        {ObjectList::f, objects_f_run, obj_alloc_f, 13, 2},       {ObjectList::g, objects_run_g, obj_alloc_g, 12, 12},
+        {ObjectList::b, objects_run_b, obj_alloc_b, 7, 44},
+        {ObjectList::c, objects_run_c, obj_alloc_c_high, 9, 96},
+        {ObjectList::c, objects_run_c, obj_alloc_c_low, 8, 97},
+        {ObjectList::d, objects_run_d, obj_alloc_d_high, 11, 88},
+        {ObjectList::e, objects_run_e, obj_alloc_e, 4, 44},
+        {ObjectList::f, objects_f_run, obj_alloc_f, 13, 248},
+        {ObjectList::f, objects_f_run, obj_alloc_f, 13, 2},
+        {ObjectList::g, objects_run_g, obj_alloc_g, 12, 12},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(testing::Message() << object_list(c.list).letter << " type " << c.type);
