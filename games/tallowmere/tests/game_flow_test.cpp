@@ -124,15 +124,13 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     run_kernel(mode_task_boot, 9 + g_fade_frames);
     // The task sleeps a frame before each mode: mode 0 in frame 2, 4 in 3,
     // 8 in 4 (the class selection, whose player has chosen: its end fades
-    // out), then play from the frame after the fade, once each frame.
+    // out), then play from the frame after the fade, once each frame. The
+    // object lists and the cameras are real (lists/list_life_test.cpp).
     EXPECT_EQ(names_in_frame(2), std::vector<std::string>{"game_start_setup"});
     EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{});
     const int first_play = 5 + g_fade_frames;
-    const std::vector<std::string> play = {
-        "player_attachments_run", "player_attacks_run", "objects_run_e",
-        "objects_run_d",     "objects_run_g", "objects_run",            "objects_run_b",      "objects_run_c",
-        "objects_run_f",     "camera1_update", "camera2_update"};
+    const std::vector<std::string> play = {"player_attachments_run", "player_attacks_run"};
     EXPECT_EQ(names_in_frame(first_play - 1), std::vector<std::string>{});
     for (int frame = first_play; frame <= first_play + 3; ++frame)
         EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/attract/attract_steps.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/text_writers.h"
 
@@ -90,7 +91,7 @@ void opening_sub() {
 
 void attract_opening() {
     opening_sub();
-    objects_run_f();
+    objects_f_run();
     video_lists_build();
 }
 

@@ -1,6 +1,9 @@
 #include "games/tallowmere/program/camera/camera_records.h"
 
-#include "games/tallowmere/program/flow/later_seam.h"
+#include <initializer_list>
+
+#include "games/tallowmere/program/camera/background_layer.h"
+#include "games/tallowmere/program/camera/playfield_camera.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/video/text_cells.h"
 
@@ -27,9 +30,9 @@ void cameras_update() {
     a5_wl(kCamera1 + cam::kPreviousX, a5_rl(kCamera1 + cam::kX));
     a5_wl(kCamera1 + cam::kPreviousY, a5_rl(kCamera1 + cam::kY));
     M68kRegs.A0 = a5_address(kCamera1);
-    camera1_update();
+    camera_run();
     M68kRegs.A0 = a5_address(kCamera2);
-    camera2_update();
+    backlayer_run();
     if ((M68kIo.dip_b & kDiagnosticSwitchBit) == 0) {
         g_diagnostic_switch_was_off = 1;
     } else if (g_diagnostic_switch_was_off != 0) {

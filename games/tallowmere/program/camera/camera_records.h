@@ -14,7 +14,7 @@ constexpr uint16_t kState = 0;    // byte: the update routine's state
 constexpr uint16_t kX = 8;        // long, 16.16
 constexpr uint16_t kY = 12;       // long, 16.16
 constexpr uint16_t kWork64 = 64, kWork68 = 68, kWork76 = 76;  // longs of the update routines
-constexpr uint16_t kGoPromptOff = 80;  // byte, camera 1: 1 while the GO prompt stays off
+constexpr uint16_t kMode = 80;         // byte: the scrolling mode (camera 1: 1 stands, and the GO prompt stays off)
 constexpr uint16_t kPreviousX = 88;    // long
 constexpr uint16_t kPreviousY = 92;    // long
 }  // namespace cam

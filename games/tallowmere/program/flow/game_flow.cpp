@@ -3,34 +3,34 @@
 #include <cstring>
 
 #include "console/kernel/memory.h"
-#include "games/tallowmere/program/camera/camera_records.h"
-#include "games/tallowmere/program/attract/attract.h"
-#include "games/tallowmere/program/ending/ending.h"
-#include "games/tallowmere/program/flow/later_seam.h"
-#include "games/tallowmere/program/objects/draw_lists.h"
-#include "games/tallowmere/program/objects/pools.h"
-#include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"
+#include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/sound_commands.h"
+#include "games/tallowmere/program/attract/attract.h"
+#include "games/tallowmere/program/camera/camera_records.h"
+#include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/objects/draw_lists.h"
+#include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_end.h"
 #include "games/tallowmere/program/stage/stage_setup.h"
 #include "games/tallowmere/program/stage/status_panels.h"
-#include "games/tallowmere/program/sound/sound_rings.h"
-#include "games/tallowmere/port/renderer/renderer.h"
-#include "games/tallowmere/program/video/palette_fades.h"
-#include "games/tallowmere/program/video/sprite_tables.h"
-#include "games/tallowmere/program/video/video_setup.h"
-#include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/program/start/player_join.h"
+#include "games/tallowmere/program/video/palette_fades.h"
+#include "games/tallowmere/program/video/sprite_tables.h"
+#include "games/tallowmere/program/video/video_setup.h"
 #include "shell/save/save_content.h"
 #include "shell/wireless/net_hooks.h"
 
@@ -168,7 +168,7 @@ void object_lists_run() {
     objects_run();
     objects_run_b();
     objects_run_c();
-    objects_run_f();
+    objects_f_run();
 }
 
 void game_over() {

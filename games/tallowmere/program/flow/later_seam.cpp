@@ -36,21 +36,7 @@ void seam_note(const char* name) {
 
 void player_attachments_run() { seam_note("player_attachments_run"); }
 void player_attacks_run() { seam_note("player_attacks_run"); }
-void objects_run() { seam_note("objects_run"); }
-void objects_run_b() { seam_note("objects_run_b"); }
-void objects_run_c() { seam_note("objects_run_c"); }
-void objects_run_d() { seam_note("objects_run_d"); }
-void objects_run_e() { seam_note("objects_run_e"); }
-// List F's title objects clear the attract sequence's wait flag when they
-// have finished: these finish at once.
-void objects_run_f() {
-    seam_note("objects_run_f");
-    a5_wb(0x2096, 0);
-}
-void objects_run_g() { seam_note("objects_run_g"); }
 void hiscore_names_check() { seam_note("hiscore_names_check"); }
-void camera1_update() { seam_note("camera1_update"); }
-void camera2_update() { seam_note("camera2_update"); }
 
 namespace {
 // A slot of the list from `alloc` with the type word, the position and the

@@ -1,9 +1,10 @@
-// Routines of the program that later parts of the module bring: the object
-// lists' runners and the writers the stage end calls of them, the cameras' own
-// update routines, the epilogue's actions and the other set-up routines the
-// game flow calls. Until they land, later_seam.cpp holds plain stand-ins: the
-// runners and set-ups do nothing (list F's clears the attract sequence's wait
-// flag). Each stand-in is noted in the seam log while a test keeps it.
+// Routines of the program that later parts of the module bring: the players'
+// attachment and attack runners, the spawners the services and the players
+// call, the writers the stage end calls of the object lists, the epilogue's
+// actions and the other set-up routines the game flow calls. Until they land,
+// later_seam.cpp holds plain stand-ins: they do nothing (the list E, F and G
+// spawners take a slot and write its type, position and parameter). Each
+// stand-in is noted in the seam log while a test keeps it.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,17 +14,7 @@ namespace tallowmere {
 // Object lists (translated routines, no arguments).
 void player_attachments_run();
 void player_attacks_run();
-void objects_run();
-void objects_run_b();
-void objects_run_c();
-void objects_run_d();
-void objects_run_e();
-void objects_run_f();
-void objects_run_g();
 void hiscore_names_check();  // the high-score display's check of the names
-// The cameras' own update routines (A0 = the camera record).
-void camera1_update();
-void camera2_update();
 // Spawners of lists E, F and G that the shared services call. Until the lists
 // land each takes a slot of its list and writes the type word, the position
 // words (X +10, height +14, depth +18) and its parameter byte +54 (the hit

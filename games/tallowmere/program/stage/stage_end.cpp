@@ -7,6 +7,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
@@ -253,7 +254,7 @@ void stage_end_mode() {
     // A state past the table (never written so) starts the map screen over.
     if (b(stage_end::state) % 2 != 0 || index >= sizeof kStates / sizeof kStates[0]) set_b(stage_end::state, 0);
     kStates[b(stage_end::state) / 2u]();
-    objects_run_f();
+    objects_f_run();
     objects_run_d();
 }
 

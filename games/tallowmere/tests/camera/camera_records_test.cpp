@@ -74,9 +74,11 @@ TEST_F(CameraRecords, UpdateKeepsCameraOnesPositionThenRunsBoth) {
     EXPECT_EQ(a5_rl(kCamera1 + 88), 0x01230000u);
     EXPECT_EQ(a5_rl(kCamera1 + 92), 0x00450000u);
     EXPECT_EQ(a5_rl(kCamera2 + 88), 0x11111111u);
-    std::vector<std::string> names;
-    for (const SeamCall& c : seam_log()) names.push_back(c.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"camera1_update", "camera2_update"}));
+    // Both update routines ran: each record set itself up (state 2), camera 1
+    // at stage 0's start, X 0, after its position of the frame was kept.
+    EXPECT_EQ(a5_b(kCamera1), 2);
+    EXPECT_EQ(a5_b(kCamera2), 2);
+    EXPECT_EQ(a5_rl(kCamera1 + 8), 0u);
     EXPECT_EQ(M68kRegs.A0, a5_address(kCamera2));
 }
 

@@ -12,6 +12,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/stage_end.h"
@@ -104,6 +105,7 @@ TEST_F(StageEnd, ThePlayEndsWhenEveryActivePlayerHasLeft) {
 
 TEST_F(StageEnd, ModeSixteenRunsItsStatesForTheirFramesThenSetsTheNextStageUp) {
     a5_wb(kStage, 0);
+    type_standin_log_keep(true);
     EXPECT_EQ(states_run(), (std::vector<int>{1, 1, 49, 48, 97, 1}));
     EXPECT_EQ(a5_rw(kGameMode), kStageSetupMode);  // the word: mode 4, sub-state 0
     EXPECT_EQ(a5_rw(0x8F28), 0);
@@ -111,9 +113,17 @@ TEST_F(StageEnd, ModeSixteenRunsItsStatesForTheirFramesThenSetsTheNextStageUp) {
     EXPECT_EQ(a5_b(kPlayersHidden), 1);
     EXPECT_EQ(a5_b(0x8F3B), 0);  // fast-forward off
     EXPECT_EQ(a5_b(kTimerOff), 2);
-    // The map screen's objects: two of list D (type 4, +54 18 and 19) and one of list F.
-    EXPECT_EQ(objects_of_type(kListDSlots, 20, 4), 2);
-    EXPECT_EQ(objects_of_type(kListFSlots, 50, 0), 1);
+    // The map screen's objects: two of list D (type 4, +54 18 and 19) and one
+    // of list F (type 0). Their types are not built yet: the lists' runners
+    // hand them to the stand-in, which notes and frees them.
+    int list_d = 0, list_f = 0;
+    for (const TypeStandinNote& n : type_standin_log()) {
+        list_d += n.list == 'D' && n.type == 4;
+        list_f += n.list == 'F' && n.type == 0;
+    }
+    type_standin_log_keep(false);
+    EXPECT_EQ(list_d, 2);
+    EXPECT_EQ(list_f, 1);
     // The scroll's sound (13) follows the stage end's set-up.
     const std::vector<uint16_t> sounds = queued_sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 13), 1);

@@ -1,0 +1,49 @@
+// The seven lists' type tables, one handler per type word in use (A: 0-136,
+// B: 0-40, C: 0-92, D: 0-84, E: 0-40, F: 0-244, G: 0-8). A type whose handler
+// is not built yet holds its list's stand-in.
+#include <array>
+
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/objects/game_object.h"
+
+namespace tallowmere {
+
+namespace {
+
+template <size_t N>
+constexpr std::array<M68kRoutine, N> filled(M68kRoutine standin) {
+    std::array<M68kRoutine, N> table;
+    table.fill(standin);
+    return table;
+}
+
+std::array<M68kRoutine, 35> g_types_a = filled<35>(type_standin_a);
+std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
+std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
+std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
+std::array<M68kRoutine, 11> g_types_e = filled<11>(type_standin_e);
+std::array<M68kRoutine, 62> g_types_f = [] {
+    auto table = filled<62>(type_standin_f);
+    for (uint16_t title_type : {12, 164, 168}) table[title_type / 4] = title_object_standin_f;
+    return table;
+}();
+std::array<M68kRoutine, 3> g_types_g = filled<3>(type_standin_g);
+
+template <size_t N>
+constexpr ObjectListInfo info(char letter, uint16_t first, uint16_t slots, std::array<M68kRoutine, N>& table,
+                    M68kRoutine standin) {
+    return {letter, first, slots, table.data(), static_cast<uint16_t>(N), standin};
+}
+
+ObjectListInfo g_lists[kObjectListCount] = {
+    info('A', kListASlots, 32, g_types_a, type_standin_a), info('B', kListBSlots, 16, g_types_b, type_standin_b),
+    info('C', kListCSlots, 40, g_types_c, type_standin_c), info('D', kListDSlots, 20, g_types_d, type_standin_d),
+    info('E', kListESlots, 32, g_types_e, type_standin_e), info('F', kListFSlots, 50, g_types_f, type_standin_f),
+    info('G', kListGSlots, 10, g_types_g, type_standin_g),
+};
+
+}  // namespace
+
+ObjectListInfo& object_list(ObjectList list) { return g_lists[static_cast<int>(list)]; }
+
+}  // namespace tallowmere
