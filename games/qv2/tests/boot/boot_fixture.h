@@ -65,6 +65,12 @@ private:
     std::vector<Block> blocks_;
 };
 
+// A disc file below QV2/PSX_DATA.
+struct DiscFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+
 class EngineStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -138,17 +144,13 @@ protected:
     // A console run on the test disc (read only), or, with files given, on a
     // disc of those files alone (paths below QV2/PSX_DATA); the file logs are
     // kept from the body's start.
-    struct File {
-        std::string path;
-        std::vector<uint8_t> bytes;
-    };
-    console::RunResult run_on_disc(const std::function<void()>& body, const std::vector<File>* files = nullptr) {
+    console::RunResult run_on_disc(const std::function<void()>& body, const std::vector<DiscFile>* files = nullptr) {
         console::RunConfig config = harness::test_config();
         std::error_code ec;
         if (files == nullptr) {
             std::filesystem::remove_all(config.disc_dir, ec);
         } else {
-            for (const File& f : *files)
+            for (const DiscFile& f : *files)
                 harness::write_file(config.disc_dir + "/QV2/PSX_DATA/" + f.path, f.bytes.data(), f.bytes.size());
         }
         const std::string own_disc = config.disc_dir;
