@@ -163,33 +163,31 @@ void ScriptInterpreter::loop() {
     continue_ = true;
 }
 
-void ScriptInterpreter::enter_sub() {
+// What every change of level clears and sets: the timers, the step and
+// phase, the restarted status.
+void ScriptInterpreter::level_switch(uint8_t level) {
     std::memset(s_.ai_timer, 0, sizeof s_.ai_timer);
-    s_.ai_level = 1;
+    s_.ai_level = level;
     s_.ai_step = 0;
     s_.ai_phase = 0;
     s_.ai_status = kStatusRestarted;
+}
+
+void ScriptInterpreter::enter_sub() {
+    level_switch(1);
     s_.ai_sub_pos = 1;
     continue_ = true;
 }
 
 void ScriptInterpreter::back_to_main() {
-    std::memset(s_.ai_timer, 0, sizeof s_.ai_timer);
-    s_.ai_level = 0;
-    s_.ai_step = 0;
-    s_.ai_phase = 0;
-    s_.ai_status = kStatusRestarted;
+    level_switch(0);
     if (!s_.ai_restart) s_.ai_main_pos = 1;
     s_.ai_restart = 0;
     continue_ = true;
 }
 
 void ScriptInterpreter::sub_call() {
-    std::memset(s_.ai_timer, 0, sizeof s_.ai_timer);
-    s_.ai_level = 1;
-    s_.ai_step = 0;
-    s_.ai_phase = 0;
-    s_.ai_status = kStatusRestarted;
+    level_switch(1);
     sub_pick();
     if (!s_.data_error) continue_ = true;
 }

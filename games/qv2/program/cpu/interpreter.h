@@ -55,6 +55,7 @@ private:
     void command(uint8_t byte);
     void reaction_command(uint8_t byte);
     void fetch_param();
+    void level_switch(uint8_t level);
     void enter_sub();
     void back_to_main();
     void sub_call();
