@@ -297,6 +297,70 @@ TEST_F(TitleHooks, KeyValuesPastEightSetNoMaskAndWriteNothingOutside) {
     EXPECT_EQ(std::memcmp(engine_records.current_options.bytes, active().bytes, 32), 0);
 }
 
+// The settings slots move the QZ3 edition's copies of the engine's records,
+// never another edition's: the options and the high-score table of the game
+// level go into the settings block and come back.
+TEST_F(TitleHooks, SettingsMoveTheQz3EditionsRecords) {
+    GameInterfaceBlock& b = interface_block();
+    b.settings.words[GameSettings::kGameLevel] = 1;
+    active().bytes[kOptionDifficulty] = 5;
+    engine_records.stored[kQz3].scores[0].score = 123456;
+    engine_records.stored[0].options.bytes[kOptionDifficulty] = 2;
+    engine_records.stored[0].scores[0].score = 777;
+    gi->StoreSettings();
+    EXPECT_EQ(b.options.bytes[kOptionDifficulty], 5);
+    EXPECT_EQ(b.high_scores[1][0].score, 123456);
+    b.options.bytes[kOptionDifficulty] = 6;
+    b.high_scores[1][0].score = 654321;
+    gi->LoadSettings();
+    EXPECT_EQ(active().bytes[kOptionDifficulty], 6);
+    EXPECT_EQ(engine_records.stored[kQz3].scores[0].score, 654321);
+    EXPECT_EQ(engine_records.current_options.bytes[kOptionDifficulty], 6);
+    EXPECT_EQ(engine_records.stored[0].options.bytes[kOptionDifficulty], 2) << "GALVO's copy is not title 13's";
+    EXPECT_EQ(engine_records.stored[0].scores[0].score, 777);
+}
+
+// ResetKeyConfig: the player's eight entries 5, 2, 0, 0, 1, 3, 6, 4 and
+// autofire 0; GetKeyConfigLayout: the rows 16, 17, 18, 13, 14, 15, 19, 20.
+TEST_F(TitleHooks, KeyDefaultsAndTheKeyScreensRows) {
+    GameSettings& s = interface_block().settings;
+    for (int32_t player = 0; player < 2; ++player) {
+        int32_t* words = s.Player(player);
+        for (int i = 0; i < GameSettings::kWordsPerPlayer; ++i) words[i] = 9;
+        gi->ResetKeyConfig(player);
+        const int32_t expected[8] = {5, 2, 0, 0, 1, 3, 6, 4};
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(words[GameSettings::kMainButtons + i], expected[i]) << player << " " << i;
+        EXPECT_EQ(words[GameSettings::kAutofire], 0);
+    }
+    uint8_t rows[8] = {};
+    int32_t flags = -1;
+    EXPECT_EQ(gi->GetKeyConfigLayout(rows, &flags), 8);
+    const uint8_t expected_rows[8] = {16, 17, 18, 13, 14, 15, 19, 20};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(rows[i], expected_rows[i]) << i;
+    EXPECT_EQ(flags, 0);
+}
+
+// ExportHighScores: 3 modes x 5 entries of 28 bytes: the score's 8 digits,
+// most significant first, three 16-bit name codes (letter - 64), a 16-bit 0.
+TEST_F(TitleHooks, TheHighScoreExportLaysOutDigitsAndNameCodes) {
+    GameInterfaceBlock& b = interface_block();
+    b.high_scores[2][4] = {12345678, {'Q', 'Z', 'A'}, 0};
+    b.high_scores[2][5] = {99999, {'N', 'O', 'T'}, 0};  // the sixth entry is not exported
+    uint8_t out[3 * 5 * 28 + 8];
+    std::memset(out, 0xEE, sizeof out);
+    gi->ExportHighScores(out);
+    const uint8_t* e = out + 2 * 140 + 4 * 28;
+    const uint8_t digits[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(e[i], digits[i]) << i;
+    const uint16_t codes[4] = {'Q' - 64, 'Z' - 64, 'A' - 64, 0};
+    for (int i = 0; i < 4; ++i) {
+        uint16_t v;
+        std::memcpy(&v, e + 8 + 2 * i, 2);
+        EXPECT_EQ(v, codes[i]) << i;
+    }
+    for (size_t i = 420; i < sizeof out; ++i) EXPECT_EQ(out[i], 0xEE) << "nothing past the 420 bytes";
+}
+
 TEST_F(TitleHooks, TheRecordTravelsAsTitleThirteensBlockOfTheCheckpointImage) {
     CheckpointRecord record{};
     bool restored = false;
