@@ -90,6 +90,21 @@ TEST_F(OptionCategories, TheThreeCategoriesAndTheMaskFortyNine) {
     }
 }
 
+// The shell checks a received option row against the module's categories:
+// title 13's counts hold each value to its category.
+TEST_F(OptionCategories, TheShellHoldsAnOptionRowToTheCategoriesCounts) {
+    struct Case {
+        int32_t index, value;
+        bool in;
+    };
+    const Case cases[] = {
+        {0, 0, true},  {0, 7, true},  {0, 8, false}, {0, -2, false}, {0, -1, true},
+        {1, 1, true},  {1, 2, false}, {2, 1, true},  {2, 2, false},  {3, 99, true},  // no category at 3
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(option_value_in_range(k.index, k.value), k.in) << "index " << k.index << " value " << k.value;
+}
+
 TEST_F(OptionCategories, ALoadTakesTheLevelsPresetsAndTheRowsSoundRemix) {
     struct Case {
         bool written;  // row 13 holds {5, 0, 1}; else never written
