@@ -28,6 +28,7 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -129,6 +130,8 @@ protected:
         kept_.keep(game_thread_current);
         kept_.keep(game_thread_live);
         kept_.keep(sound_state);
+        kept_.keep(pending::module_descriptors);
+        kept_.keep(pending::module_inits);
         pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh

@@ -167,10 +167,13 @@ TEST_F(FighterGraphics, ColoursComeFromTheCharactersPlaceInTheColourFile) {
                 EXPECT_EQ(source_palettes[row + i], c.offset / 2 + i) << c.id << " " << c.variant << " " << i;
                 EXPECT_EQ(stage_palette_copy[row + i], c.offset / 2 + i) << c.id << " " << c.variant << " " << i;
             }
-            if (row + c.count < kSet6 + 144 || row + c.count >= kSet6 + 176)
+            if (row + c.count < kSet6 + 144 || row + c.count >= kSet6 + 176) {
                 EXPECT_EQ(source_palettes[row + c.count], kUntouched) << c.id << " " << c.variant;
+            }
             const int other = kSet6 + 16 + 240 * (1 - side);
-            if (c.count == 16) EXPECT_EQ(source_palettes[other], kUntouched) << "the other side's row";
+            if (c.count == 16) {
+                EXPECT_EQ(source_palettes[other], kUntouched) << "the other side's row";
+            }
             for (int t : {kSet6 + 144, kSet6 + 160}) {
                 EXPECT_EQ(source_palettes[t], 0);
                 for (int i = 1; i < 16; ++i) EXPECT_EQ(source_palettes[t + i], 0x0421) << t + i;

@@ -3,6 +3,7 @@
 // and the other entries reach the engine's modules.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 
 #include "games/galvo/engine/characters/character_module.h"
@@ -68,7 +69,7 @@ TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
             int module;
         } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {3, true, 3}, {7, true, 7}};
         for (const auto& c : cases) {
-            pending::reset();
+            std::memset(pending::module_inits, 0, sizeof pending::module_inits);
             current(0, c.character, c.human);
             character_module_init();
             EXPECT_EQ(pending::module_inits[c.module], 1) << c.character << (c.human ? " human" : " computer");
