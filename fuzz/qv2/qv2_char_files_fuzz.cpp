@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.character = static_cast<uint8_t>(id);
         f.colour = variant;
         std::memset(palette_file, 0, kPaletteFileBytes);
-        std::memcpy(palette_file, file.data(), std::min<size_t>(file.size(), kPaletteFileBytes));
+        if (!file.empty()) std::memcpy(palette_file, file.data(), std::min<size_t>(file.size(), kPaletteFileBytes));
         side_graphics_state[side].loaded = kNoCharacter;
         std::memset(side_graphics[side], 0xEE, kSideBufferBytes);
         std::vector<uint16_t> before(source_palettes, source_palettes + kPaletteColours);
@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         g.pointers[3] == b + o.c,
                     "pointers off the table");
             require(o.c < kSideBufferBytes, "a block outside the buffer");
-            require(std::memcmp(b, file.data(), std::min<size_t>(file.size(), kSideBufferBytes)) == 0, "the file's bytes");
+            require(file.empty() || std::memcmp(b, file.data(), std::min<size_t>(file.size(), kSideBufferBytes)) == 0,
+                    "the file's bytes");
             for (size_t i = file.size(); i < kSideBufferBytes; ++i) require(b[i] == 0, "stale bytes past the file's end");
         } else {
             require(id >= qv2::kCharacters || (force != 0 && force != 1), "a load was asked for and not made");

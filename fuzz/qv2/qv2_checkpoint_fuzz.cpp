@@ -54,7 +54,7 @@ bool local_kept(const EngineOptionBlock& copy, const EngineOptionBlock& local) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t input[kRecordBytes] = {};
-    std::memcpy(input, data, std::min(size, sizeof input));
+    if (size > 0) std::memcpy(input, data, std::min(size, sizeof input));
     fuzz::run_in_console([&] {
         engine_records_init();
         run_state = RunState{};
