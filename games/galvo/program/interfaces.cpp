@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kEdition = 0;
 constexpr int32_t kTitleIndex = 15;
 
 galvo::CGameInterfaceImpl* g_interface = nullptr;
@@ -17,7 +16,7 @@ galvo::CGameInterfaceImpl* g_interface = nullptr;
 }  // namespace
 
 CGameInterface* CreateGameInterface() {
-    if (g_interface == nullptr) g_interface = new (std::nothrow) galvo::CGameInterfaceImpl(kEdition);
+    if (g_interface == nullptr) g_interface = new (std::nothrow) galvo::CGameInterfaceImpl(galvo::kGalvoTitle);
     return g_interface;
 }
 
@@ -28,4 +27,4 @@ void DestroyGameInterface() {
 
 int32_t game_title_index() { return kTitleIndex; }
 
-CSaveBlock* game_save_block_create() { return new (std::nothrow) galvo::CSaveBlockImpl(kEdition); }
+CSaveBlock* game_save_block_create() { return new (std::nothrow) galvo::CSaveBlockImpl(galvo::kGalvoTitle); }

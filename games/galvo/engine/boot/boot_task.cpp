@@ -34,7 +34,7 @@ void front_state_clear() {
 
 }  // namespace
 
-void boot_task() {
+void boot_task_for(uint8_t edition) {
     palette_fade_running = 0;
     if (booted_once == 0) {
         booted_once = 1;
@@ -79,10 +79,13 @@ void boot_task() {
     hot_state().boot_state |= 1;
     side_mode = 1;
     sound_bank_refresh();
-    edition_byte = 0;
+    edition_byte = edition;
     front_mode = (front_mode | return_mark) != 0 ? 2 : 1;
     menu_hold = 0;
     edition_setup();
 }
+
+// GALVO's boot plays edition 0; an edition's program may link its own form.
+__attribute__((weak)) void boot_task() { boot_task_for(0); }
 
 }  // namespace galvo

@@ -119,14 +119,17 @@ void edition_reload() {
     game_task_restart();
 }
 
-void boot_task_restart() {
+void boot_task_restart_loading(int32_t game_row, int32_t second_game_row) {
     draw_ofs_y2_set(0);
-    overlay_file_load(3);
-    overlay_file_load(13);
+    overlay_file_load(game_row);
+    overlay_file_load(second_game_row);
     title_next_flag = 0;
     demo_next_flag = 0;
     game_thread_start(boot_task);
 }
+
+// GALVO's game files; an edition's program may link its own form.
+__attribute__((weak)) void boot_task_restart() { boot_task_restart_loading(3, 13); }
 
 void switch_to_deluxe() {
     psx_gpu_list_begin();

@@ -36,9 +36,14 @@ void edition_backup_load();
 void edition_setup();
 void edition_reload();
 void boot_task();
+// The boot task's body with the edition byte it sets just before the edition
+// set-up (the module's boot_task names its edition).
+void boot_task_for(uint8_t edition);
 // The game flow's restart of the boot task: the GALVO game files again and a
 // new boot task in place of the calling one.
 void boot_task_restart();
+// The same with the overlay rows of the edition's two game files.
+void boot_task_restart_loading(int32_t game_row, int32_t second_game_row);
 void edition_screens_load();
 // The three data pointers of the edition screen set.
 extern const uint8_t* edition_screen_data[3];

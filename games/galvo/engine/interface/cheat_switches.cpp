@@ -11,31 +11,31 @@ bool unlocked(const UnlockSet& set, int32_t index) {
 }
 
 // Each switch := its new value where the cheat is unlocked, else 0.
-void put(UnlockSet& set, const uint8_t values[2]) {
+void put(UnlockSet& set, const int32_t switches[2], const uint8_t values[2]) {
     for (int i = 0; i < 2; ++i) {
-        const int32_t index = kCheatSwitches[i];
+        const int32_t index = switches[i];
         if (index < set.cheatSwitches.Count()) set.cheatSwitches[index] = unlocked(set, index) && values[i] != 0 ? 1 : 0;
     }
 }
 
 }  // namespace
 
-void cheat_switches_read(uint8_t out[2]) {
+void cheat_switches_read(const int32_t switches[2], uint8_t out[2]) {
     SystemDataRef sd;
-    for (int i = 0; i < 2; ++i) out[i] = sd->CheatSwitch(kCheatSwitches[i]);
+    for (int i = 0; i < 2; ++i) out[i] = sd->CheatSwitch(switches[i]);
 }
 
-void cheat_switches_write(const uint8_t values[2]) {
+void cheat_switches_write(const int32_t switches[2], const uint8_t values[2]) {
     SystemDataRef sd;
     UnlockSet set = sd->CopyUnlockSet();
-    put(set, values);
+    put(set, switches, values);
     sd->StoreUnlockSet(set);
 }
 
-void cheat_switches_sync() {
+void cheat_switches_sync(const int32_t switches[2]) {
     uint8_t values[2];
-    cheat_switches_read(values);
-    cheat_switches_write(values);
+    cheat_switches_read(switches, values);
+    cheat_switches_write(switches, values);
 }
 
 }  // namespace galvo

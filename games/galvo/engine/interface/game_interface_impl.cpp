@@ -25,7 +25,9 @@ void copy_table(EngineScoreEntry* to, const EngineScoreEntry* from) {
 
 }  // namespace
 
-CGameInterfaceImpl::CGameInterfaceImpl(int edition) : edition_(edition >= 0 && edition < kEditionCount ? edition : 0) {}
+CGameInterfaceImpl::CGameInterfaceImpl(const TitleForm& title)
+    : edition_(title.edition >= 0 && title.edition < kEditionCount ? title.edition : 0),
+      switches_{title.cheat_switches[0], title.cheat_switches[1]} {}
 
 void CGameInterfaceImpl::ResetSettings() { interface_block().options = kOptionResetTemplate; }
 
@@ -86,12 +88,12 @@ void CGameInterfaceImpl::ExportHighScores(uint8_t* buffer) {
 int32_t CGameInterfaceImpl::GetSaveStatus() { return interface_block().options.bytes[kOptionRemix]; }
 
 int32_t CGameInterfaceImpl::UnlockIndex(int32_t id) {
-    if (id == 0) return kCheatSwitches[0];
-    if (id == 4) return kCheatSwitches[1];
+    if (id == 0) return switches_[0];
+    if (id == 4) return switches_[1];
     return -1;
 }
 
-void CGameInterfaceImpl::SyncUnlocks() { cheat_switches_sync(); }
+void CGameInterfaceImpl::SyncUnlocks() { cheat_switches_sync(switches_); }
 
 int32_t CGameInterfaceImpl::GetKeyConfigLayout(uint8_t* list, int32_t* flags) {
     for (int i = 0; i < 8; ++i) list[i] = kKeyLabels[i];

@@ -5,14 +5,17 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/interface/title_form.h"
 #include "shell/platform/game_interface.h"
 
 namespace galvo {
 
 class CGameInterfaceImpl : public CGameInterface {
 public:
-    // `edition`: the engine edition whose copies this title reads and writes.
-    explicit CGameInterfaceImpl(int edition);
+    // The title's edition (whose copies it reads and writes) and switches.
+    explicit CGameInterfaceImpl(const TitleForm& title);
+    // The GALVO title's form for `edition`.
+    explicit CGameInterfaceImpl(int edition) : CGameInterfaceImpl(title_form_of_edition(edition)) {}
 
     void ResetSettings() override;
     void ResetHighScores(int32_t level) override;
@@ -30,6 +33,7 @@ public:
 
 private:
     int edition_;
+    int32_t switches_[2];
 };
 
 }  // namespace galvo

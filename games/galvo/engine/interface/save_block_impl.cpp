@@ -46,7 +46,7 @@ void put_local_bytes(EngineOptionBlock& b, const LocalBytes& l) {
 
 }  // namespace
 
-void save_record_bound(EngineSaveRecord& r) {
+void save_record_bound(EngineSaveRecord& r, uint8_t order_rows) {
     if (r.character > kLastCharacter) r.character = 0;
     r.score = std::clamp<int32_t>(r.score, 0, static_cast<int32_t>(kScoreCap));
     r.alt_colour = r.alt_colour != 0 ? 1 : 0;
@@ -64,12 +64,15 @@ void save_record_bound(EngineSaveRecord& r) {
         std::memcpy(&r.order_work[2 * i], &e, 2);
     }
     r.screen_style = r.screen_style != 0 ? 1 : 0;
-    r.order_index &= 7;
+    r.order_index = static_cast<uint8_t>(r.order_index & (order_rows - 1));
     if (r.band_row < 0) r.band_row = 0;
     option_block_bound(r.options);
 }
 
-CSaveBlockImpl::CSaveBlockImpl(int edition) : edition_(edition >= 0 && edition < kEditionCount ? edition : 0) {}
+CSaveBlockImpl::CSaveBlockImpl(const TitleForm& title)
+    : edition_(title.edition >= 0 && title.edition < kEditionCount ? title.edition : 0),
+      switches_{title.cheat_switches[0], title.cheat_switches[1]},
+      order_rows_(title.order_rows != 0 ? title.order_rows : 1) {}
 
 CSaveBlockImpl::~CSaveBlockImpl() { delete[] bytes; }
 
@@ -109,7 +112,7 @@ int32_t CSaveBlockImpl::Store() {
     r->points = s.points;
     r->band_row = s.band_row;
     r->options = engine_records.stored[edition_].options;
-    cheat_switches_read(r->cheats);
+    cheat_switches_read(switches_, r->cheats);
     return size;
 }
 
@@ -119,7 +122,7 @@ int32_t CSaveBlockImpl::Restore() {
     // The record comes from the checkpoint data: what the engine takes is
     // held to the ranges its tables have.
     EngineSaveRecord r = *stored;
-    save_record_bound(r);
+    save_record_bound(r, order_rows_);
     EngineOptionBlock& options = engine_records.stored[edition_].options;
     const LocalBytes local = local_bytes(options);
     PlayRecorderRef recorder;
@@ -150,7 +153,7 @@ int32_t CSaveBlockImpl::Restore() {
     s.band_row = r.band_row;
     options = r.options;
     put_local_bytes(options, local);
-    cheat_switches_write(r.cheats);
+    cheat_switches_write(switches_, r.cheats);
     return 0;
 }
 
@@ -167,7 +170,7 @@ void CSaveBlockImpl::ApplyOptions() {
         *to = from;
         put_local_bytes(*to, local);
     }
-    cheat_switches_write(stored->cheats);
+    cheat_switches_write(switches_, stored->cheats);
 }
 
 void CSaveBlockImpl::RestoreCpuLevel() { std::memcpy(&run_state.cpu_level_global, spare, sizeof spare); }

@@ -6,13 +6,16 @@
 #include <cstdint>
 
 #include "games/galvo/engine/interface/save_record.h"
+#include "games/galvo/engine/interface/title_form.h"
 #include "shell/save/save_block.h"
 
 namespace galvo {
 
 class CSaveBlockImpl : public CSaveBlock {
 public:
-    explicit CSaveBlockImpl(int edition);
+    explicit CSaveBlockImpl(const TitleForm& title);
+    // The GALVO title's form for `edition`.
+    explicit CSaveBlockImpl(int edition) : CSaveBlockImpl(title_form_of_edition(edition)) {}
     ~CSaveBlockImpl() override;
 
     void Init() override;
@@ -30,9 +33,12 @@ public:
 
 private:
     int edition_;
+    int32_t switches_[2];
+    uint8_t order_rows_;
 };
 
-// A record from outside held to the ranges its fields index (save_record.h).
-void save_record_bound(EngineSaveRecord& record);
+// A record from outside held to the ranges its fields index (save_record.h),
+// the order row index to the title's `order_rows`.
+void save_record_bound(EngineSaveRecord& record, uint8_t order_rows = kGalvoTitle.order_rows);
 
 }  // namespace galvo

@@ -62,7 +62,8 @@ void colours_fill(int set, int first, uint16_t colour, int count, bool stage_cop
 
 }  // namespace
 
-void fighter_palette_setup(FighterRecord* fighter, int32_t flag) {
+// GALVO's forms of the two; an edition's program may link its own.
+__attribute__((weak)) void fighter_palette_setup(FighterRecord* fighter, int32_t flag) {
     if (fighter == nullptr || fighter->side > 1) return;
     const int k = fighter->character;
     const int c = fighter->colour;
@@ -102,7 +103,7 @@ void fighter_palette_setup(FighterRecord* fighter, int32_t flag) {
     }
 }
 
-void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode) {
+__attribute__((weak)) void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode) {
     if (fighter == nullptr || fighter->side > 1) return;
     SideGraphics& side = side_graphics_state[fighter->side];
     side.edition = edition_of(fighter->side);

@@ -130,17 +130,14 @@ void engine_start(int32_t argc, char** argv) {
     draw_state().draw_ofs_y = 0;
 }
 
-void engine_reset() {
+void engine_reset_loading(const int32_t* rows, int32_t count) {
     music_state_reset();
     graphics_reset(0);
     card_init();
     vibration_reset();
     psx_pad_init_buffers(pad_buffers[0], pad_buffers[1]);
     engine_buffers_clear();
-    // The test file of row 9 is not on the disc (the disc's name table has
-    // no row for it): only the game files are loaded.
-    overlay_file_load(kGameFileRow);
-    overlay_file_load(kGame2FileRow);
+    for (int32_t i = 0; i < count; ++i) overlay_file_load(rows[i]);
     if (hot_state().boot_state < 0) sound_stop_engine();
     sound_start();
     hot_state().boot_state = 0;
@@ -150,6 +147,14 @@ void engine_reset() {
     first_reset_flag = 1;
 }
 
+// The test file of row 9 is not on the disc (the disc's name table has no row
+// for it): GALVO's reset loads only its game files. An edition's program may
+// link its own form.
+__attribute__((weak)) void engine_reset() {
+    const int32_t rows[] = {kGameFileRow, kGame2FileRow};
+    engine_reset_loading(rows, 2);
+}
+
 void engine_outer_pass() {
     loading_screen_step();
     engine_reset();
@@ -157,13 +162,13 @@ void engine_outer_pass() {
     loading_screen_step();
 }
 
-void engine_cycle_begin() {
+void engine_cycle_begin_reloading(int32_t game_row, int32_t second_game_row) {
     scene_set_menu_lock(0, -1);
     draw_ofs_y2_set(0);
     if (hot_state().boot_state != 0 && edition_byte != 0) {
         game_overlay_clear();
-        overlay_file_load(kGameFileRow);
-        overlay_file_load(kGame2FileRow);
+        overlay_file_load(game_row);
+        overlay_file_load(second_game_row);
     }
     game_state_clear();
     display_buffers_init();
@@ -173,6 +178,9 @@ void engine_cycle_begin() {
     scene_manager_start();
     loading_screen_step();
 }
+
+// GALVO's game files; an edition's program may link its own form.
+__attribute__((weak)) void engine_cycle_begin() { engine_cycle_begin_reloading(kGameFileRow, kGame2FileRow); }
 
 FrameOutcome engine_frame() {
     net_link_frame();

@@ -127,4 +127,18 @@ int32_t digit_big_put(int32_t attribute, int32_t x, int32_t y_field, int32_t ent
     return digit_put(attribute, x, y_field, entry, digit, 0xC0) + 16;
 }
 
+int32_t score_add_with(int32_t index, int32_t side, const ScoreMilestones& m) {
+    if (attract_flag || !valid_side(side)) return 0;
+    FighterRecord& f = fighters[side];
+    if (!f.pad_driven && !f.joined) return 0;
+    if (!valid_index(index)) return 0;
+    f.score = score_capped(f.score, score_table[index]);
+    if (f.score > m.high) {
+        score_event_hook(m.high_event, 1);
+    } else if (f.score > m.low) {
+        score_event_hook(m.low_event, 1);
+    }
+    return score_draw(side);
+}
+
 }  // namespace galvo

@@ -33,6 +33,16 @@ extern void (*score_event_hook)(int32_t event, int32_t value);
 // 499999) or 4 (above 99999); then score_draw. An index outside the table
 // adds nothing.
 int32_t score_add(int32_t index, int32_t side);
+// An edition's two milestones: the event reported for a score above `high`,
+// else the one for a score above `low`.
+struct ScoreMilestones {
+    uint32_t high;
+    int32_t high_event;
+    uint32_t low;
+    int32_t low_event;
+};
+// The body of score_add with an edition's milestones.
+int32_t score_add_with(int32_t index, int32_t side, const ScoreMilestones& milestones);
 // The same addition without drawing or milestones, for a side whose bit is set
 // in the side-enable mask (also in the attract cycle).
 void score_add_bonus(int32_t side, int32_t index);

@@ -1,0 +1,23 @@
+// QV2's character-module table: the human-player modules of characters 0 to
+// 11, then their computer-player modules. Characters 8 to 11 have skeleton
+// human-player modules; the modules of character 3 and character 9's
+// computer-player module are the engine's with the first edition's
+// projectile starts; every other entry is the engine's module of that
+// character until the first edition's own modules are in the tree.
+#include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/pending_f-module.h"
+#include "games/qv2/program/characters/projectile_starts.h"
+#include "games/qv2/program/characters/skeleton_modules.h"
+
+namespace galvo {
+
+const CharacterModuleTable character_module_table = {{
+    char0_pad_init, char1_pad_init, char2_pad_init, qv2::char3_pad_init, char4_pad_init, char5_pad_init,
+    char6_pad_init, char7_pad_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
+    qv2::char10_skeleton_init, qv2::char11_skeleton_init,
+    char0_cpu_init, char1_cpu_init, char2_cpu_init, qv2::char3_cpu_init, char4_cpu_init, char5_cpu_init,
+    char6_cpu_init, char7_cpu_init, char8_cpu_init, qv2::char9_cpu_init, char10_cpu_init, char11_cpu_init,
+}};
+
+}  // namespace galvo

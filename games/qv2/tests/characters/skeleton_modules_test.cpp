@@ -1,0 +1,82 @@
+// QV2's character-module table: the skeleton human-player modules of
+// characters 8 to 11 fill their side table with routines that start nothing,
+// and the other entries reach the engine's modules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/pending_f-module.h"
+#include "games/qv2/program/characters/skeleton_modules.h"
+#include "games/qv2/tests/boot/boot_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+using CharacterModules = EngineStateTest;
+namespace word = fighter_table_word;
+
+// A fighter of `character` made current on `side`, its side table's words
+// marked so that what an init leaves shows.
+FighterRecord& current(int side, int character, bool human) {
+    FighterRecord& f = fighters[side];
+    f.side = static_cast<uint8_t>(side);
+    f.character = static_cast<uint8_t>(character);
+    f.pad_driven = human ? 1 : 0;
+    hot_state().cur_fighter = &f;
+    FighterTable& t = fighter_table(static_cast<uint8_t>(side));
+    for (int w = 0; w < 36; ++w) t.words[w] = 0x00A00000u + static_cast<uint32_t>(w);
+    return f;
+}
+
+TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
+    run_on_disc([&] {
+        for (int c = 8; c <= 11; ++c) {
+            const int side = c % 2;
+            FighterRecord& f = current(side, c, true);
+            f.palette = static_cast<int16_t>(40 + c);
+            f.palette_saved = -1;
+            character_module_init();
+            const FighterTable& t = fighter_table(static_cast<uint8_t>(side));
+            SCOPED_TRACE(c);
+            EXPECT_EQ(t.words[word::init], routine_word(character_module_table.inits[c]));
+            for (int w : {1, 2, 4}) EXPECT_EQ(t.words[w], routine_word(no_move_check)) << w;
+            EXPECT_EQ(t.words[3], routine_word(no_move_air_check));
+            for (int w : {5, 6, 7, 8, 12, 13, 14, 17}) EXPECT_EQ(t.words[w], routine_word(no_move)) << w;
+            // The character's tables stay where they are; words past 17 are
+            // not the skeleton's.
+            for (int w : {9, 10, 11, 15, 16, 18, 22, 28, 32}) EXPECT_EQ(t.words[w], 0x00A00000u + w) << w;
+            // Every check the common states make of the table answers no.
+            EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::stand_check)(), 0);
+            EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::crouch_check)(), 0);
+            EXPECT_EQ(table_routine<CharAirCheck>(static_cast<uint8_t>(side), word::air_check)(), 0);
+            EXPECT_EQ(table_routine<CharCheck>(static_cast<uint8_t>(side), word::move_end_check)(), 0);
+            EXPECT_EQ(f.palette_saved, c == 8 ? 48 : -1) << "character 8 keeps its palette";
+        }
+    });
+}
+
+// The computer-player entries of 8 to 11 and the human entries of 0 to 7 are
+// the engine's modules.
+TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
+    run_on_disc([&] {
+        const struct {
+            int character;
+            bool human;
+            int module;
+        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {3, true, 3}, {7, true, 7}};
+        for (const auto& c : cases) {
+            std::memset(pending::module_inits, 0, sizeof pending::module_inits);
+            current(0, c.character, c.human);
+            character_module_init();
+            EXPECT_EQ(pending::module_inits[c.module], 1) << c.character << (c.human ? " human" : " computer");
+            EXPECT_NE(fighter_table(0).words[word::stand_check], routine_word(no_move_check)) << c.character;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace qv2
