@@ -381,7 +381,9 @@ TEST(ScriptCommands, ReactionScriptsEndOnFlowCommands) {
         f.ai.react_start(1);
         f.ai.run();
         EXPECT_EQ(f.state.ai_status == kStatusReactionEnded, c.ends) << int(c.bytes[0]);
-        if (!c.ends) EXPECT_EQ(f.state.ai_cmd[1], 1) << int(c.bytes[0]);
+        if (!c.ends) {
+            EXPECT_EQ(f.state.ai_cmd[1], 1) << int(c.bytes[0]);
+        }
     }
 }
 
