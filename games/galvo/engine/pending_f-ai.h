@@ -9,7 +9,7 @@
 
 namespace galvo {
 
-// Character modules (the module's init: pending_f-states.h): character 8's
+// Character modules (the module's init: characters/character_module.h): character 8's
 // state dispatch (run alone while its entrance plays) and its palette put
 // back to the one its init saved; character 7's air-move byte.
 void char_state_dispatch();
