@@ -65,7 +65,7 @@ protected:
         keep(vibration_records, sizeof vibration_records), keep(&vibration_skip_mark, 1);
         keep(&frame_counter, sizeof frame_counter), keep(&fg_scroll, sizeof fg_scroll);
         keep(&camera, sizeof camera), keep(&bg2_scroll, sizeof bg2_scroll);
-        keep(&rounds_played, 1), keep(&round_entrance, 1), keep(&camera_scroll_x, sizeof camera_scroll_x);
+        keep(&round_entrance, 1), keep(&camera_scroll_x, sizeof camera_scroll_x);
         keep(&pending::feedback_calls, sizeof(int)), keep(pending::feedback_records, sizeof pending::feedback_records);
         keep(&pending::forward_sounds, sizeof(int)), keep(&pending::last_forward_sound, sizeof(int));
         keep(&pending::ai_call_count, sizeof(int)), keep(pending::ai_calls, sizeof pending::ai_calls);
