@@ -30,6 +30,7 @@ constexpr uint8_t at_most(int level) { return static_cast<uint8_t>(level << 4 | 
 constexpr SpawnEntryData kStage0[] = {
     spawn(0, 200, 0, 40, 0x10, 0, 1, kAny),          // list A, lower half
     spawn(0, 220, 0, 48, 0x10, 4, 2, kAny),          // list A, upper half
+    spawn(32, 330, 0, 44, 0x08, 0, 0, kAny),         // a brawler (variant 0)
     spawn(64, 240, 0, 40, 0x14, 8, 3, kTwoPlayers),  // list D, lower half
     spawn(64, 260, 0, 56, 0x14, 12, 4, kThreePlayers),
     spawn(128, 300, 16, 40, 0x18, 16, 5, at_least(2)),  // list F

@@ -3,6 +3,8 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/enemies/brawler8.h"
+#include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 
@@ -17,7 +19,12 @@ constexpr std::array<M68kRoutine, N> filled(M68kRoutine standin) {
     return table;
 }
 
-std::array<M68kRoutine, 35> g_types_a = filled<35>(type_standin_a);
+std::array<M68kRoutine, 35> g_types_a = [] {
+    auto table = filled<35>(type_standin_a);
+    table[4 / 4] = dummy_update;
+    table[8 / 4] = brawler8_update;
+    return table;
+}();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
 std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);

@@ -1,6 +1,7 @@
 // The motion tables of sets A and B. The rows the game's description gives
 // are the game's (set A tables 0 and 3, the speeds of tables 20 and 23, set B
-// table 10); the other speeds are our own. Set A tables are circles of one
+// table 10; the brawler's rows of set A tables 27 and 33 and set B tables 44
+// and 47); the other speeds are our own. Set A tables are circles of one
 // speed, table 23 four speeds of eight directions each; set B tables are
 // ellipses whose depth speed is 160/384 of their X speed.
 #include <utility>
@@ -54,6 +55,11 @@ constexpr Table set_a_table(int n) {
     } else if (n == 3) {
         constexpr MotionEntry kRows[5] = {{0, 20}, {3, 20}, {7, 18}, {11, 17}, {14, 14}};
         for (int d = 0; d < 5; ++d) t[d] = kRows[d];
+    } else if (n == 27) {  // the brawler's hop
+        t[2] = {512, 0}, t[6] = {-512, 0};
+    } else if (n == 33) {  // the brawler's stagger, 16 directions
+        t[3] = {708, 293}, t[4] = {768, 0}, t[5] = {708, -293};
+        t[11] = {-708, -293}, t[12] = {-768, 0}, t[13] = {-708, 293};
     } else if (n == 23) {
         constexpr int kSpeeds[4] = {204, 256, 384, 460};
         for (int d = 0; d < 32; ++d)
@@ -68,6 +74,13 @@ constexpr Table set_b_table(int n) {
     Table t{};
     for (int d = 0; d < 32; ++d)
         t[d] = {scale(sine(d), x_speed, true), scale(cosine(d), z_speed, true)};
+    // The brawler's walks: eight directions, 2 = +X.
+    constexpr MotionEntry kWalk44[8] = {{0, 213}, {361, 150}, {512, 0}, {361, -150},
+                                        {0, -213}, {-361, -150}, {-512, 0}, {-361, 150}};
+    constexpr MotionEntry kWalk47[8] = {{0, 160}, {271, 113}, {384, 0}, {271, -113},
+                                        {0, -160}, {-271, -113}, {-384, 0}, {-271, 113}};
+    if (n == 44 || n == 47)
+        for (int d = 0; d < 8; ++d) t[d] = n == 44 ? kWalk44[d] : kWalk47[d];
     return t;
 }
 

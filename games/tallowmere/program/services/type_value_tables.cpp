@@ -1,7 +1,8 @@
 // The vitality and attack tables by object type. The game's rows: vitality of
 // type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
-// three), type 7 (14 everywhere) and type 27 (7000 to 9800, 10000 to 16000,
-// 16000 to 22000); attack of type 0 (32, 33, 33, 34, 34, 35, 35, 36). The
+// three), types 1 (80, and 90 in the last column) and 2 (120), type 7 (14
+// everywhere) and type 27 (7000 to 9800, 10000 to 16000, 16000 to 22000);
+// attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36), 1, 2 and 80. The
 // others are our own: they grow with the type, the players and the column,
 // the attacks equal for every number of players.
 #include <cstddef>
@@ -26,7 +27,12 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
     row_fill(t, 0, 0, 400, 560);
     row_fill(t, 0, 1, 560, 920);
     row_fill(t, 0, 2, 760, 1280);
-    for (int row = 0; row < 3; ++row) row_fill(t, 7, row, 14, 14);
+    for (int row = 0; row < 3; ++row) {
+        row_fill(t, 1, row, 80, 80);
+        t[static_cast<std::size_t>(1 * 24 + row * 8 + 7)] = 90;
+        row_fill(t, 2, row, 120, 120);
+        row_fill(t, 7, row, 14, 14);
+    }
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
     row_fill(t, 27, 2, 16000, 22000);
@@ -35,12 +41,17 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
 
 constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
     std::array<int16_t, kAttackTypes * 24> t{};
-    constexpr int16_t kType0[8] = {32, 33, 33, 34, 34, 35, 35, 36};
-    for (int type = 0; type < kAttackTypes; ++type)
+    constexpr int16_t kGiven[4][8] = {{32, 33, 33, 34, 34, 35, 35, 36},
+                                      {33, 34, 35, 36, 37, 38, 39, 42},
+                                      {36, 37, 38, 39, 40, 41, 42, 44},
+                                      {38, 39, 40, 41, 43, 43, 44, 46}};
+    for (int type = 0; type < kAttackTypes; ++type) {
+        const int given = type <= 2 ? type : type == 80 ? 3 : -1;
         for (int row = 0; row < 3; ++row)
             for (int c = 0; c < 8; ++c)
                 t[static_cast<std::size_t>(type * 24 + row * 8 + c)] =
-                    type == 0 ? kType0[c] : static_cast<int16_t>(24 + (type * 7) % 30 + c);
+                    given >= 0 ? kGiven[given][c] : static_cast<int16_t>(24 + (type * 7) % 30 + c);
+    }
     return t;
 }
 
