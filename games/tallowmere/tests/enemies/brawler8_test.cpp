@@ -216,9 +216,13 @@ TEST_F(Brawler, EachKindOfHitHasItsAnswer) {
         }
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality_after);
         EXPECT_EQ(obj_l(o, striker), a5_address(player_record(1)));
-        if (c.routine == 2) EXPECT_EQ(obj_b(o, flash), c.flash_after);
+        if (c.routine == 2) {
+            EXPECT_EQ(obj_b(o, flash), c.flash_after);
+        }
         EXPECT_EQ(count_of(ring(kSoundRing), 99), c.sound ? 1 : 0);
-        if (c.branch == kHandOver && c.routine == 4) EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3);
+        if (c.branch == kHandOver && c.routine == 4) {
+            EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3);
+        }
         attack_clear();
         obj_set_b(o, obj::active, 0);
     }
