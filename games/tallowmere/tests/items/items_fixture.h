@@ -50,7 +50,7 @@ protected:
         const uint32_t p = record(n);
         obj_set_b(p, pl::kActive, 1);
         obj_set_b(p, pl::kIndex, static_cast<uint8_t>(n));
-        obj_set_b(p, pl::kMode, kModeControl);
+        obj_set_l(p, pl::kMode, player_mode_long(kModeControl, 0, 0, 0));
         obj_set_w(p, obj::hitbox, kBodyBox);
         obj_set_w(p, pl::kVitality, static_cast<uint16_t>(vitality));
         obj_set_w(p, pl::kMaxVitality, static_cast<uint16_t>(maximum));
