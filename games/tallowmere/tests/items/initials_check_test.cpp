@@ -90,6 +90,7 @@ TEST_F(InitialsCheck, NearMissesAndOtherModesDoNothing) {
 // (16 steps a frame apart), 120 frames, the fade-out (the fades wait between
 // their steps, not after the last).
 TEST_F(InitialsCheck, ItHoldsItsTaskAbout152Frames) {
+    const tallowmere_test::ProgramState kept;  // the kernel and its boot entry put back
     static int frames = -1;
     frames = -1;
     tallowmere_test::run_in_task(

@@ -378,6 +378,7 @@ TEST_F(PowerOrb, AWholeSpellOnTheKernel) {
         bool list_c_cleared = false;
         int rings = 0;
     };
+    const tallowmere_test::ProgramState kept;  // the kernel and its boot entry put back
     static Seen seen;
     seen = Seen{};
     tallowmere_test::run_in_task(
