@@ -187,6 +187,15 @@ TEST_F(EquipmentUpgrade, ItVanishesOnceTheOwnerIsGoneOrAbove) {
         EXPECT_EQ(obj_b(o, obj::active), stays ? 1 : 0);
         EXPECT_EQ(obj_b(owner, pl::kWeapon), level);
     }
+    // An owner byte of 3 names no player (damaged): the upgrade is freed.
+    obj_pool_init_g();
+    player(0, 300, 50);
+    offer(0, 2);
+    const uint32_t o = list_g(8).at(0);
+    obj_set_b(o, 98, 3);
+    for (int f = 0; f < 70; ++f) frame_g();
+    EXPECT_EQ(obj_b(o, obj::active), 0);
+    EXPECT_EQ(pool_count(kPoolG), 10);
 }
 
 }  // namespace
