@@ -189,8 +189,10 @@ TEST_F(EquipmentUpgrade, ItVanishesOnceTheOwnerIsGoneOrAbove) {
     }
     // An owner byte of 3 names no player (damaged): the upgrade is freed.
     obj_pool_init_g();
+    obj_set_b(record(2), pl::kActive, 0);
     player(0, 300, 50);
     offer(0, 2);
+    ASSERT_EQ(list_g(8).size(), 1u);
     const uint32_t o = list_g(8).at(0);
     obj_set_b(o, 98, 3);
     for (int f = 0; f < 70; ++f) frame_g();
