@@ -318,6 +318,26 @@ TEST_F(ItemObject, AListFHopperLandsBeforeItHops) {
     EXPECT_EQ(signals, (std::vector<uint16_t>{1, 2, 0, 1}));
 }
 
+// Kinds 5 and above glint (palette override) for one frame when their count
+// runs out, then draw the next count, (random word 0 AND 63) + 16, the word
+// stepping by 14365; lower kinds never glint.
+TEST_F(ItemObject, TheGlint) {
+    const std::tuple<uint8_t, std::vector<int>> cases[] = {{5, {17, 63}}, {12, {17, 63}}, {4, {}}, {1, {}}};
+    for (const auto& [kind, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(kind));
+        obj_pool_init_g();
+        a5_ww(0x8F16, 0);  // counts 16, then (14365 AND 63) + 16 = 45
+        const uint32_t o = item_g(kind);
+        std::vector<int> glints;
+        for (int f = 1; f <= 80; ++f) {
+            frame_g();
+            if ((obj_b(o, obj::draw_flags) & 1) != 0) glints.push_back(f);
+        }
+        EXPECT_EQ(glints, expected);
+        EXPECT_EQ(obj_b(o, obj::palette), 6);
+    }
+}
+
 // A kind the tables do not have is freed unrun; a full list makes nothing.
 TEST_F(ItemObject, BadKindsAndFullLists) {
     const uint32_t o = item_g(19);

@@ -112,6 +112,41 @@ TEST_F(PowerOrb, StruckByAnAttackItFliesAwayAndSlows) {
     }
 }
 
+// The drift turns at the screen's sides (camera X + 16 and + 368, where the
+// orb is put back) and at walls, and the bob turns at heights 24 and 40.
+TEST_F(PowerOrb, TheDriftTurnsAtTheSidesAndTheBobAtItsHeights) {
+    struct Case {
+        int16_t x, vx, ax, height, vy, ay;
+        int16_t x_after, vx_after, ax_after, ay_after;
+    };
+    const Case cases[] = {
+        {380, 128, 16, 30, 0, 0, 368, -128, 16, 0},    // right side
+        {340, 128, 16, 30, 0, 0, 340, 128, -16, 0},    // near it: slows
+        {10, -128, -16, 30, 0, 0, 16, 128, -16, 0},    // left side
+        {100, -128, -16, 30, 0, 0, 99, -128, 16, 0},   // near it: slows
+        {200, 0, 0, 30, 0, 0, 200, 0, 16, 0},          // still: starts drifting
+        {200, 128, 16, 20, -100, -8, 200, 128, 16, 8}, // low: rises again
+        {200, 128, 16, 45, 100, 8, 200, 128, 16, -8},  // high: sinks again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " vx " << c.vx << " height " << c.height);
+        obj_pool_init_g();
+        const uint32_t o = orb_at(0, c.x, c.height);
+        frame_g();  // set up, protected
+        place(o, c.x, c.height, 50);
+        obj_set_w(o, obj::x_pixel - 2, 0);  // no fraction
+        obj_set_w(o, obj::vx, static_cast<uint16_t>(c.vx - c.ax));  // the move adds ax first
+        obj_set_w(o, obj::ax, static_cast<uint16_t>(c.ax));
+        obj_set_w(o, obj::vy, static_cast<uint16_t>(c.vy - c.ay));
+        obj_set_w(o, obj::ay, static_cast<uint16_t>(c.ay));
+        frame_g();
+        EXPECT_EQ(obj_ws(o, obj::x_pixel), c.x_after);
+        EXPECT_EQ(obj_ws(o, obj::vx), c.vx_after);
+        EXPECT_EQ(obj_ws(o, obj::ax), c.ax_after);
+        EXPECT_EQ(obj_ws(o, obj::ay), c.ay_after);
+    }
+}
+
 // An orb not taken bursts into eight particles and is gone after 1560
 // frames; in its last 180, 120 and 60 frames it is drawn when the count AND
 // 7, 3 and 1 is non-zero.
