@@ -4,6 +4,7 @@
 #include "games/tallowmere/data/enemy_animations.h"
 #include "games/tallowmere/program/enemies/pending_tm38-enemy.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"

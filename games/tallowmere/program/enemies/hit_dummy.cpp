@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/data/enemy_animations.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
@@ -286,7 +287,7 @@ void shake() {
     M68kRegs.C = -1;
     on_object(spawn_g_type4);
     if (m68k_cs()) return on_object(obj_free_a);
-    obj_set_l(g_o, item, M68kRegs.A1);
+    obj_set_l(g_o, dummy::item, M68kRegs.A1);
 }
 
 void slide() {
@@ -307,7 +308,7 @@ void slide() {
 // The wait for the dropped item: it ends when the count runs out or the
 // item's slot no longer holds a live object.
 void drop_wait() {
-    const uint32_t dropped = obj_l(g_o, item);
+    const uint32_t dropped = obj_l(g_o, dummy::item);
     const bool live = dropped != 0 && image_contains(dropped, kObjectBytes) && obj_b(dropped, obj::active) != 0;
     if (b(repeat) != 0 && live) {
         set_b(repeat, b(repeat) - 1u);

@@ -36,7 +36,6 @@ void seam_note(const char* name) {
 
 void player_attachments_run() { seam_note("player_attachments_run"); }
 void player_attacks_run() { seam_note("player_attacks_run"); }
-void hiscore_names_check() { seam_note("hiscore_names_check"); }
 
 namespace {
 // A slot of the list from `alloc` with the type word, the position and the
@@ -63,21 +62,6 @@ void spawn_e_type12() {
     seam_note("spawn_e_type12");
     spawn_in(obj_alloc_e, 12, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D3), 45,
              m68k_low_b(M68kRegs.D4));
-}
-void spawn_f_type212() {
-    seam_note("spawn_f_type212");
-    spawn_in(obj_alloc_f, 212, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
-             kParameterByte, m68k_low_b(M68kRegs.D3));
-}
-void spawn_g_type0() {
-    seam_note("spawn_g_type0");
-    spawn_in(obj_alloc_g, 0, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
-             kParameterByte, m68k_low_b(M68kRegs.D3));
-}
-void spawn_g_type4() {
-    seam_note("spawn_g_type4");
-    spawn_in(obj_alloc_g, 4, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
-             kParameterByte, m68k_low_b(M68kRegs.D3));
 }
 void panel_frame_draw() { seam_note("panel_frame_draw"); }
 void stage_caption_draw() { seam_note("stage_caption_draw"); }

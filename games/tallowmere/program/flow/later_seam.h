@@ -14,15 +14,11 @@ namespace tallowmere {
 // Object lists (translated routines, no arguments).
 void player_attachments_run();
 void player_attacks_run();
-void hiscore_names_check();  // the high-score display's check of the names
 // Spawners of lists E, F and G that the shared services call. Until the lists
 // land each takes a slot of its list and writes the type word, the position
 // words (X +10, height +14, depth +18) and its parameter byte +54 (the hit
 // spark's +45); nothing when the list is full.
 void spawn_e_type12();   // D0 X, D1 height, D3 depth, D4 parameter
-void spawn_f_type212();  // D0-D2 position, D3 parameter
-void spawn_g_type0();    // D0-D2 position, D3 kind, D4
-void spawn_g_type4();    // D0-D2 position, D3 kind
 // The route map's panel frame (A4 = column, row, a word, width) and the
 // stage's captions (the stage number at A5+0x8F31).
 void panel_frame_draw();

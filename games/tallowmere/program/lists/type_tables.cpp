@@ -5,6 +5,9 @@
 
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/items/equipment_upgrade.h"
+#include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 
@@ -32,9 +35,10 @@ std::array<M68kRoutine, 11> g_types_e = filled<11>(type_standin_e);
 std::array<M68kRoutine, 62> g_types_f = [] {
     auto table = filled<62>(type_standin_f);
     for (uint16_t title_type : {12, 164, 168}) table[title_type / 4] = title_object_standin_f;
+    table[212 / 4] = item_update;
     return table;
 }();
-std::array<M68kRoutine, 3> g_types_g = filled<3>(type_standin_g);
+std::array<M68kRoutine, 3> g_types_g = {orb_update, item_update, upgrade_update};
 
 template <size_t N>
 constexpr ObjectListInfo info(char letter, uint16_t first, uint16_t slots, std::array<M68kRoutine, N>& table,

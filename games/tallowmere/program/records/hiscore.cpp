@@ -4,7 +4,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/records/hiscore_texts.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/items/initials_check.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/text_layer.h"
 #include "games/tallowmere/program/video/text_writers.h"
@@ -261,7 +261,7 @@ void name_entry_end() {
 
 void hiscore_display() {
     m68k_load_a5();
-    hiscore_names_check();
+    score_initials_check();
     for (uint32_t c = 0; c < kTileMapBytes; c += 4) {
         m68k_write_l(image_address(kImageScroll1Map + c), 0x0000C020u);
         m68k_write_l(image_address(kImageScroll2Map + c), 0x00004800u);

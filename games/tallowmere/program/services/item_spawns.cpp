@@ -2,6 +2,8 @@
 // random item drops by a drop table.
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/services/object_services.h"
 

@@ -400,7 +400,6 @@ TEST_F(Brawler, AHandOverGivesTheItemAndLeaves) {
     ASSERT_EQ(obj_b(o, obj::sub_state), kHandOver);
     frames(32);
     EXPECT_EQ(obj_b(o, obj::routine), 6);
-    EXPECT_EQ(seam_count("spawn_g_type4"), 1);
     const uint32_t item = a5_address(0x0C00 + 9 * 128);
     EXPECT_EQ(obj_w(item, obj::type), 4);
     EXPECT_EQ(obj_b(item, 54), 3);

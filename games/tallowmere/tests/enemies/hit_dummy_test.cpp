@@ -295,7 +295,6 @@ TEST_F(Dummy, AnItemHitDropsTheItemAndWaitsForIt) {
         attack_clear();
         frames(13);
         ASSERT_EQ(obj_b(o, obj::sub_state3), 8);
-        EXPECT_EQ(seam_count("spawn_g_type4"), 1);
         const uint32_t item = obj_l(o, dummy::item);
         EXPECT_EQ(obj_w(item, obj::type), 4);
         EXPECT_EQ(obj_b(item, 54), c.kind);

@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_knockdown.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
@@ -88,6 +89,7 @@ TEST_F(PlayerKnockdown, WithNoLifeLeftTheFallIsSlowerEndsWhereItLandsAndTheRecor
     mode(p, 4, 12);
     frame();
     EXPECT_EQ(pws(p, pl::kAy), -22);
+    obj_pool_init_g();  // the remains take a list-G slot
     seam_log_keep(true);
     ASSERT_GT(frames_until([&] { return pb(p, pl::kState) == 6; }, 600), 0);
     EXPECT_EQ(pb(p, pl::kSubState), 3);
@@ -105,7 +107,13 @@ TEST_F(PlayerKnockdown, WithNoLifeLeftTheFallIsSlowerEndsWhereItLandsAndTheRecor
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0}));
     EXPECT_EQ(pb(p, pl::kMode), 6);
-    EXPECT_EQ(seam_count("spawn_g_type0"), 1);
+    // The remains: one orb of kind 0 or 1 lying in list G.
+    int orbs = 0;
+    for (int i = 0; i < 10; ++i) {
+        const uint32_t g = a5_address(static_cast<uint16_t>(kListGSlots + 128 * i));
+        if (obj_b(g, obj::active) != 0 && obj_w(g, obj::type) == 0 && obj_b(g, 54) <= 1) ++orbs;
+    }
+    EXPECT_EQ(orbs, 1);
     frame();  // the runner takes the record out of play, to the continue
     EXPECT_EQ(pb(p, pl::kActive), 0);
     EXPECT_EQ(pb(p, pl::kJoinState), 8);

@@ -1,0 +1,55 @@
+// What the pickups share: the work-RAM cells they read, a random draw, the
+// calls of the object services on a given object, and the player concerned
+// by a hit result.
+#pragma once
+#include <cstdint>
+
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/objects/game_object.h"
+
+namespace tallowmere {
+
+namespace items {
+
+// Work-RAM cells.
+constexpr uint16_t kStageByte = 0x8F31;
+constexpr uint16_t kOrbEffect = 0x8F35;   // non-zero while a spell runs
+constexpr uint16_t kThiefPresent = 0x8F36;
+constexpr uint16_t kThiefCount = 0x8F37;
+constexpr uint16_t kBossFight = 0x8F39;
+
+// Random word k (A5+0x8F16 + 2k): the value read, then the word stepped by
+// `step` (16-bit wrap).
+inline uint16_t random_draw(uint16_t cell, int step) {
+    const uint16_t value = a5_rw(cell);
+    a5_ww(cell, static_cast<uint16_t>(value + step));
+    return value;
+}
+
+// A routine run with A0 = `o`; A0 is put back as it was.
+inline void on(uint32_t o, M68kRoutine routine) {
+    const uint32_t a0 = M68kRegs.A0;
+    M68kRegs.A0 = o;
+    routine();
+    M68kRegs.A0 = a0;
+}
+
+// The player record that bits 8-9 of a hit result name (0x300 names none:
+// player 3's place is the attachment slots, so it is taken as player 1).
+inline uint32_t player_of(uint16_t hit_result) {
+    const uint16_t bits = hit_result & 0x300;
+    return a5_address(static_cast<uint16_t>(kPlayerRecord1 + (bits == 0x300 ? 0 : bits)));
+}
+
+// The camera's left and top edges, signed.
+inline int16_t camera_x() { return a5_rw_s(kCameraX); }
+inline int16_t camera_y() { return a5_rw_s(kCameraY); }
+
+// The object's map probe at its own X and depth.
+void probe_here(uint32_t o);
+// The object's position words into D0-D2.
+void position_to_d0_d2(uint32_t o);
+
+}  // namespace items
+
+}  // namespace tallowmere
