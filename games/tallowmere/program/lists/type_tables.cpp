@@ -5,6 +5,7 @@
 
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/particles/particle_types.h"
 
 namespace tallowmere {
 
@@ -24,7 +25,15 @@ std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
 std::array<M68kRoutine, 11> g_types_e = filled<11>(type_standin_e);
 std::array<M68kRoutine, 62> g_types_f = [] {
     auto table = filled<62>(type_standin_f);
-    for (uint16_t title_type : {12, 164, 168}) table[title_type / 4] = title_object_standin_f;
+    table[0 / 4] = obj_type_f0;
+    table[4 / 4] = obj_type_f4;
+    table[12 / 4] = obj_type_f12;
+    table[16 / 4] = obj_type_f16;
+    table[76 / 4] = obj_type_f76;
+    table[80 / 4] = obj_type_f80;
+    table[84 / 4] = obj_type_f84;
+    table[164 / 4] = obj_type_f164;
+    table[168 / 4] = obj_type_f168;
     return table;
 }();
 std::array<M68kRoutine, 3> g_types_g = filled<3>(type_standin_g);
