@@ -52,7 +52,9 @@ uint32_t write_frame(uint32_t o) {
                 if (attribute != tiles::kKeep)
                     m68k_write_w(at + 2, static_cast<uint16_t>(attribute + (m68k_read_w(at + 2) & 0xFE00)));
             }
-            at = (at & ~kPageMask) | ((at + step) & kPageMask);
+            // The page is the machine's: the image's own 4 KB pages.
+            const uint32_t offset = at - image_address(0);
+            at = image_address((offset & ~kPageMask) | ((offset + step) & kPageMask));
         }
     }
     return from;
