@@ -112,12 +112,16 @@ uint16_t g_script0[] = {0x0101, 64, 4, 0, 0, 0x0400, 1, 3, 2, kKeep, kKeep, 5, 3
                         4, 2, 5, 2, 6, 2, 7, 2, kRepeat};
 uint16_t g_script1[] = {0x0000, 128, 2, 0, 0, 0xFFFF, 8, 1, 9, kKeep, 10, 2, kEnd};
 uint16_t g_script2[] = {0x0003, 64, 1, 0, 0, 0x0200, 1, 0, 2, 0, 3, 0, 4, 0, kRepeat};
+uint16_t g_script3[] = {0x0100, 128, 1, 0, 0, 0xFFFF, 5, 0, 6, 0, kEnd};
+uint16_t g_script19[] = {0x0000, 64, 8, 0, 0, 0xFFFF, 0x20, kKeep, 0x21, kKeep, kRepeat};
 struct Script {
     uint16_t* words;
     uint32_t map_offset;  // in the image
 };
 const Script kScripts[kTileScripts] = {
-    {g_script0, 0x2C000 + 0x100}, {g_script1, 0x30000 + 0x200}, {g_script2, 0x2C000 + 0xF80}};
+    {g_script0, 0x2C000 + 0x100}, {g_script1, 0x30000 + 0x200}, {g_script2, 0x2C000 + 0xF80},
+    {g_script3, 0x30000 + 0x3FFC}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {g_script19, 0x2C000 + 0xFFC}};
 
 }  // namespace
 
@@ -131,7 +135,7 @@ const uint16_t* palette_sequence(PaletteSequence which) {
 int palette_sequence_length(PaletteSequence which) { return kSequenceLengths[static_cast<int>(which)]; }
 
 uint32_t tile_script(int n, uint32_t image_base) {
-    if (n < 0 || n >= kTileScripts) return 0;
+    if (n < 0 || n >= kTileScripts || kScripts[n].words == nullptr) return 0;
     const uint32_t map = image_base + kScripts[n].map_offset;
     kScripts[n].words[3] = static_cast<uint16_t>(map);
     kScripts[n].words[4] = static_cast<uint16_t>(map >> 16);

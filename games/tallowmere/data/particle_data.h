@@ -65,8 +65,11 @@ constexpr int kBackgroundRestart = 4;
 // offset. Script 0: scroll layer 2, 2 entries x 2 lines, two frames, then
 // start again; script 1: scroll layer 3, 1 entry x 1 line, three frames,
 // then the end; script 2: scroll layer 2, a line of 4 entries that runs past
-// its page's end, one frame, start again. Other numbers: 0.
-constexpr int kTileScripts = 3;
+// its page's end, one frame, start again; script 3: scroll layer 3's last
+// entry and, as its second line, the entry past the map's end, one frame,
+// then the end; script 19 (the route map's): scroll layer 2's entry at
+// 0xFFC, codes 0x20 and 0x21 every 8th frame, start again. Other numbers: 0.
+constexpr int kTileScripts = 20;
 uint32_t tile_script(int n, uint32_t image_base);
 
 }  // namespace tallowmere

@@ -154,6 +154,32 @@ TEST_F(Particles, ScatteredChipSpeedsFromRandomWords) {
     }
 }
 
+// A kind, placement or start entry past its table takes the table's last
+// entry instead of reading past it: kind 43 of the particles (motion 11, Y
+// acceleration -48), kind 7 of both chips (-42 and -34), placement 4 (X speed
+// 384, 6 up, 1 nearer), the streak flash's entry 3 (60, -80).
+TEST_F(Particles, IndicesPastTheTablesTakeTheLastEntry) {
+    M68kRegs.D0 = 100, M68kRegs.D1 = 50, M68kRegs.D2 = 100, M68kRegs.D3 = 8, M68kRegs.D4 = 99;
+    spawn_f_type4();
+    const uint32_t particle = M68kRegs.A1;
+    M68kRegs.D3 = 30, M68kRegs.D4 = 9, M68kRegs.D5 = 0;
+    spawn_f_type76();
+    const uint32_t thrown = M68kRegs.A1;
+    M68kRegs.D3 = 0, M68kRegs.D4 = 200;
+    spawn_f_type80();
+    const uint32_t scattered = M68kRegs.A1;
+    const uint32_t streak = make(12, 77);
+    frame();
+    EXPECT_EQ(obj_ws(particle, obj::ay), -48);
+    EXPECT_EQ(obj_ws(particle, obj::vx), kMotionSetA[11][8].first);
+    EXPECT_EQ(obj_ws(thrown, obj::ay), -42);
+    EXPECT_EQ(obj_ws(thrown, obj::vx), 384);
+    EXPECT_EQ(obj_w(thrown, obj::z_pixel), 99);
+    EXPECT_EQ(obj_ws(scattered, obj::ay), -34);
+    EXPECT_EQ(obj_ws(streak, obj::x_pixel), 60);
+    EXPECT_EQ(obj_ws(streak, obj::z_pixel), -80);
+}
+
 // With list F full every spawner sets C and makes nothing.
 TEST_F(Particles, SpawnersRefuseWhenListFIsFull) {
     while (list_f_free() > 0) obj_alloc_f();

@@ -114,10 +114,25 @@ TEST_F(TileAnimator, LeavesOnceTheCameraIsPastItsLimit) {
     }
 }
 
+// Script 3's second line lies past the end of scroll layer 3's map (in the
+// palette memory): its first line is written, the entry outside the maps is
+// not.
+TEST_F(TileAnimator, EntriesOutsideTheScrollMapsAreNotWritten) {
+    const uint32_t last = kImageScroll3Map + kTileMapBytes - 4;
+    fill_map(last, 1, 0, 0);
+    const uint16_t palette[2] = {m68k_read_w(image_address(kImagePalette)), m68k_read_w(image_address(kImagePalette + 2))};
+    const uint32_t o = make(0, 3);
+    frames(2);
+    EXPECT_EQ(entry_at(last).code, 0x1B05);
+    EXPECT_EQ(entry_at(kImagePalette).code, palette[0]);
+    EXPECT_EQ(entry_at(kImagePalette).attribute, palette[1]);
+    EXPECT_FALSE(alive(o)) << "its end marker";
+}
+
 // A script number with no script frees the object at its set-up and writes
 // nothing.
 TEST_F(TileAnimator, UnknownScriptFreesItself) {
-    for (uint8_t script : {3, 200, 255}) {
+    for (uint8_t script : {4, 18, 20, 255}) {
         pools_init();
         const uint32_t o = make(0, script);
         frames(3);
