@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
+#include "games/tallowmere/tests/services/map_fixture.h"
 
 namespace tallowmere {
 namespace {
@@ -166,6 +167,34 @@ TEST_F(Fragments, TumblingFragmentFlickers) {
         const bool odd = (a5_rw(kFrameWord) & 1) != 0;
         frame();
         EXPECT_EQ(drawn_on(3, o), odd) << f;
+    }
+}
+
+// In a row of wall cells the tumbling fragment's X speed turns on every
+// fourth frame ((frame count + D7) & 3 = 0) and on no other, for the wall
+// attributes 5 and 7 (9 and 11 push it on through a row of walls to a free
+// cell); attribute 4 (a wall in depth) never turns it, nor a free cell.
+TEST_F(Fragments, TumblingFragmentTurnsAtWallsOnFourthFramesOnly) {
+    struct Case {
+        uint8_t attribute;
+        bool turns;
+    } cases[] = {{5, true}, {7, true}, {4, false}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "attribute " << int{c.attribute});
+        pools_init();
+        map_clear();
+        for (uint16_t x = 0x40; x < 0x1C0; x += 16) map_attribute_put(x, 0x20, c.attribute);
+        M68kRegs.D0 = 0x100, M68kRegs.D1 = 100, M68kRegs.D2 = 0x24, M68kRegs.D3 = 0, M68kRegs.D4 = 0;
+        spawn_f_type92();
+        const uint32_t o = M68kRegs.A1;
+        const int32_t d7 = 49 - static_cast<int32_t>((o - a5_address(kListFSlots)) / 128);
+        for (int f = 0; f < 12; ++f) {
+            const bool fourth = ((a5_rw(kFrameWord) + d7) & 3) == 0;
+            const int16_t before = f == 0 ? 0 : obj_ws(o, obj::vx);
+            frame();
+            if (f == 0) continue;  // the set-up gives the first speed
+            EXPECT_EQ(obj_ws(o, obj::vx) == -before, c.turns && fourth) << "frame " << f;
+        }
     }
 }
 
