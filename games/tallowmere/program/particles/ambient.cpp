@@ -12,8 +12,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
-
 constexpr uint8_t kIdleRepeats[8] = {1, 1, 2, 2, 3, 3, 4, 4};
 constexpr uint16_t kIdleFrames[8] = {30, 60, 90, 120, 150, 180, 210, 240};
 constexpr int16_t kWalkSpeeds[8] = {768, 768, 896, 896, 1024, 1024, 1152, 1152};
@@ -28,12 +26,6 @@ constexpr FlightRow kFlightRows[8] = {{768, 0, 0},     {592, 0, 0},      {640, -
 constexpr uint8_t kFlockPalettes[8] = {11, 12, 13, 14, 15, 18, 7, 0};
 constexpr uint32_t kFlipBits = 49;
 
-void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }
-bool count_w(uint32_t o, uint32_t field) {
-    const uint16_t v = obj_w(o, field);
-    obj_set_w(o, field, v - 1u);
-    return v == 1;
-}
 bool odd_random(int k, int step) { return (random_take(kRandom(k), step) & 1) != 0; }
 bool far_side(uint32_t o) { return obj_ws(o, obj::x_pixel) > static_cast<int16_t>(a5_rw(kCameraX)) + 192; }
 // The wrap-around fourth frames of the flying birds: (A5+0x8116 + D7) & 3 == 0.

@@ -14,22 +14,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
-
-void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }
-
-// Counts the byte (or word) down; true on the frame it goes from 1 to 0.
-bool count_b(uint32_t o, uint32_t field) {
-    const uint8_t v = obj_b(o, field);
-    obj_set_b(o, field, v - 1u);
-    return v == 1;
-}
-bool count_w(uint32_t o, uint32_t field) {
-    const uint16_t v = obj_w(o, field);
-    obj_set_w(o, field, v - 1u);
-    return v == 1;
-}
-
 void sub_state_set(uint32_t o, uint8_t s) {
     obj_set_b(o, obj::sub_state, s);
     obj_set_b(o, obj::sub_state2, 0);

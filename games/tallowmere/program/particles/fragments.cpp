@@ -9,10 +9,7 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
 constexpr uint32_t kFlipBits = 49;  // the high byte of +48: the animation step's flip bits
-
-void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }
 
 // The fourth frames: (frame count + the runner's slot counter) & 3 == 0.
 bool fourth_frame(int32_t d7) { return ((a5_rw(kFrameWord) + static_cast<uint32_t>(d7)) & 3) == 0; }

@@ -15,6 +15,18 @@ uint16_t random_take(uint16_t word, int step) {
     return value;
 }
 
+bool count_b(uint32_t o, uint32_t field) {
+    const uint8_t v = obj_b(o, field);
+    obj_set_b(o, field, v - 1u);
+    return v == 1;
+}
+
+bool count_w(uint32_t o, uint32_t field) {
+    const uint16_t v = obj_w(o, field);
+    obj_set_w(o, field, v - 1u);
+    return v == 1;
+}
+
 void on_object(uint32_t o, M68kRoutine routine) {
     M68kRegs.A0 = o;
     routine();

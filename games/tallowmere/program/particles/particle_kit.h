@@ -37,8 +37,16 @@ private:
     int32_t d7_;
 };
 
-// The random word at A5+`word`, which then steps by `step`.
+// The random word at A5+`word`, which then steps by `step`; random word k
+// (0-7) is at A5+0x8F16 + 2k.
 uint16_t random_take(uint16_t word, int step);
+constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
+
+// A signed word into a field.
+inline void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }
+// Counts the byte (or word) down; true on the frame it goes from 1 to 0.
+bool count_b(uint32_t o, uint32_t field);
+bool count_w(uint32_t o, uint32_t field);
 
 // Runs `routine` with A0 = the object; A0 holds it again afterwards.
 void on_object(uint32_t o, M68kRoutine routine);

@@ -14,8 +14,6 @@ namespace {
 
 using Ambient = ParticlesTest;
 
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(0x8F16 + 2 * k); }
-
 std::vector<uint32_t> flock_flying() {
     std::vector<uint32_t> birds;
     for (int i = 0; i < 50; ++i) {

@@ -15,8 +15,6 @@ namespace {
 
 using Particles = ParticlesTest;
 
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(0x8F16 + 2 * k); }
-
 // Frames until a fall from height y with speed vy and acceleration ay takes
 // the height below 0 (each frame: vy += ay, then y += vy / 256).
 int frames_to_land(int32_t y16, int vy, int ay) {
