@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/attract_data.h"
+#include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
@@ -234,6 +235,22 @@ TEST(AttractSequence, TheRestOfTheCycleToTheWrap) {
     const std::vector<PhaseAt> seen(begin, begin + std::min<std::ptrdiff_t>(g_phases.end() - begin, e.list.size()));
     ASSERT_EQ(seen.size(), e.list.size());
     for (size_t i = 0; i < e.list.size(); ++i) EXPECT_EQ(seen[i], e.list[i]) << "change " << i;
+}
+
+// By the credit text the opening's title objects have run their palette
+// sequences: palette 15 holds the streak flash's last palette, 16 the
+// glow's, 17 the pulse's.
+TEST(AttractSequence, TheTitleObjectsLeaveTheirSequencesLastPalettes) {
+    const ProgramState kept;
+    run_from_reset(190);
+    struct Want {
+        int palette;
+        PaletteSequence sequence;
+    } want[] = {{15, PaletteSequence::flash}, {16, PaletteSequence::glow}, {17, PaletteSequence::pulse}};
+    for (const Want& w : want) {
+        const uint16_t* last = palette_sequence(w.sequence) + 16 * (palette_sequence_length(w.sequence) - 1);
+        EXPECT_EQ(std::memcmp(image_ptr(kImagePalette + 32 * w.palette), last, 32), 0) << "palette " << w.palette;
+    }
 }
 
 TEST(AttractSequence, PressStartLineBlinksEvery32Frames) {
