@@ -50,9 +50,7 @@ ObjectListInfo& object_list(ObjectList list);
 M68kRoutine type_handler(ObjectList list, uint16_t type);
 
 // The stand-in handlers (A0 = the slot): free it into its list's pool and
-// note it. List F's title objects (types 12, 164 with parameter 0, 168) first
-// clear the attract sequence's wait byte A5+0x2096, as their own handlers do
-// when they finish.
+// note it.
 void type_standin_a();
 void type_standin_b();
 void type_standin_c();
@@ -60,8 +58,6 @@ void type_standin_d();
 void type_standin_e();
 void type_standin_f();
 void type_standin_g();
-void title_object_standin_f();
-constexpr uint16_t kAttractWaitByte = 0x2096;
 
 struct TypeStandinNote {
     char list;

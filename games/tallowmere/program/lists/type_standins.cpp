@@ -43,12 +43,4 @@ void type_standin_e() { standin('E', obj_free_e); }
 void type_standin_f() { standin('F', obj_free_f); }
 void type_standin_g() { standin('G', obj_free_g); }
 
-void title_object_standin_f() {
-    constexpr uint16_t kGlow = 164;
-    constexpr uint32_t kParameter = 54;
-    const uint32_t slot = M68kRegs.A0;
-    if (obj_w(slot, obj::type) != kGlow || obj_b(slot, kParameter) == 0) a5_wb(kAttractWaitByte, 0);
-    type_standin_f();
-}
-
 }  // namespace tallowmere

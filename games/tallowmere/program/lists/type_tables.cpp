@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/particles/particle_types.h"
 
 namespace tallowmere {
 
@@ -34,7 +35,31 @@ std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
 std::array<M68kRoutine, 11> g_types_e = filled<11>(type_standin_e);
 std::array<M68kRoutine, 62> g_types_f = [] {
     auto table = filled<62>(type_standin_f);
-    for (uint16_t title_type : {12, 164, 168}) table[title_type / 4] = title_object_standin_f;
+    table[0 / 4] = obj_type_f0;
+    table[4 / 4] = obj_type_f4;
+    table[12 / 4] = obj_type_f12;
+    table[16 / 4] = obj_type_f16;
+    table[32 / 4] = fragment_update_32;
+    table[72 / 4] = fragment_update_72;
+    table[76 / 4] = obj_type_f76;
+    table[80 / 4] = obj_type_f80;
+    table[84 / 4] = obj_type_f84;
+    table[88 / 4] = mark_update_88;
+    table[92 / 4] = fragment_update_92;
+    table[96 / 4] = fragment_update_96;
+    table[132 / 4] = overlay_update_132;
+    table[136 / 4] = drip_update_136;
+    table[156 / 4] = afterimage_update_156;
+    table[164 / 4] = obj_type_f164;
+    table[168 / 4] = obj_type_f168;
+    table[172 / 4] = creature_update_172;
+    table[180 / 4] = creature_update_180;
+    table[184 / 4] = levelup_update_184;
+    table[188 / 4] = fixed_overlay_update_188;
+    table[220 / 4] = afterimage_update_220;
+    table[224 / 4] = afterimage_update_224;
+    table[228 / 4] = flock_update_228;
+    table[232 / 4] = bird_update_232;
     table[212 / 4] = item_update;
     return table;
 }();

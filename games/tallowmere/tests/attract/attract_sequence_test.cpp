@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/attract_data.h"
+#include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
@@ -80,6 +81,14 @@ int typing_frames(const uint8_t* script) {
 
 // The frames of play our first demonstration script gives: every step's
 // frames; the frame after them its index runs to the end of the table.
+// The first three title objects are streak flashes: the opening goes on
+// from one to the next when a flash clears the wait byte. List F sets it up
+// in the frame the task makes it, it flies 18 frames and clears the byte in
+// the last, and the task sees that the frame after: later than the 16 frames
+// of the step's timer. The fourth waits for its timer of 30.
+constexpr int kStreakWait = 18 + 1;
+constexpr int kTitleObjects = 3 * kStreakWait + 30;
+
 int demo_frames(int n) {
     int frames = 0;
     for (const DemoStep& s : *kDemoScripts[n]) frames += s.player3_frames & 0xFF;
@@ -96,7 +105,7 @@ TEST(AttractSequence, PhasesAndSubStatesFromTheResetAtTheirFrames) {
     const int demo = demo_frames(0);
     // Frame 1 initialises; frame 2 starts the opening's fade, after which the
     // first title object comes (sub-state 2 runs at once and goes on to 4).
-    const int s14 = 125, s16 = s14 + 1;
+    const int s14 = 2 + F + kTitleObjects + 30, s16 = s14 + 1;
     const int opening_end = s16 + 359 + 1;  // the timer of 360 counts to 1, then the end counts its last
     const int demo_start = opening_end + F + 1;
     const int demo_end = demo_start + demo + 1;  // the frame after the index ran out
@@ -116,10 +125,10 @@ TEST(AttractSequence, PhasesAndSubStatesFromTheResetAtTheirFrames) {
     const std::vector<PhaseAt> want = {
         {1, 0, 0},
         {2 + F, 0, 4},
-        {2 + F + 16, 0, 6},
-        {2 + F + 32, 0, 8},
-        {2 + F + 48, 0, 10},
-        {2 + F + 78, 0, 12},
+        {2 + F + kStreakWait, 0, 6},
+        {2 + F + 2 * kStreakWait, 0, 8},
+        {2 + F + 3 * kStreakWait, 0, 10},
+        {2 + F + kTitleObjects, 0, 12},
         {s14, 0, 14},
         {s16, 0, 16},
         {opening_end - 1, 0, 18},
@@ -155,9 +164,11 @@ public:
     std::vector<PhaseAt> list;
     // Each adds its phase's changes and gives the frame of the next phase's change.
     int opening(int phase, int s) {
-        for (auto [at, sub] : {std::pair{0, 4}, {16, 6}, {32, 8}, {48, 10}, {78, 12}, {108, 14}, {109, 16}, {468, 18}})
+        const int t = kTitleObjects;
+        for (auto [at, sub] : {std::pair{0, 4}, {kStreakWait, 6}, {2 * kStreakWait, 8}, {3 * kStreakWait, 10},
+                               {t, 12}, {t + 30, 14}, {t + 31, 16}, {t + 31 + 359, 18}})
             add(s + F + at, phase, sub);
-        return s + F + 468 + 1 + F;
+        return s + F + t + 31 + 359 + 1 + F;
     }
     int demo(int phase, int s, int frames) {
         add(s, phase, 2);
@@ -226,10 +237,26 @@ TEST(AttractSequence, TheRestOfTheCycleToTheWrap) {
     for (size_t i = 0; i < e.list.size(); ++i) EXPECT_EQ(seen[i], e.list[i]) << "change " << i;
 }
 
+// By the credit text the opening's title objects have run their palette
+// sequences: palette 15 holds the streak flash's last palette, 16 the
+// glow's, 17 the pulse's.
+TEST(AttractSequence, TheTitleObjectsLeaveTheirSequencesLastPalettes) {
+    const ProgramState kept;
+    run_from_reset(190);
+    struct Want {
+        int palette;
+        PaletteSequence sequence;
+    } want[] = {{15, PaletteSequence::flash}, {16, PaletteSequence::glow}, {17, PaletteSequence::pulse}};
+    for (const Want& w : want) {
+        const uint16_t* last = palette_sequence(w.sequence) + 16 * (palette_sequence_length(w.sequence) - 1);
+        EXPECT_EQ(std::memcmp(image_ptr(kImagePalette + 32 * w.palette), last, 32), 0) << "palette " << w.palette;
+    }
+}
+
 TEST(AttractSequence, PressStartLineBlinksEvery32Frames) {
     const ProgramState kept;
     run_from_reset(480);
-    // The opening's last timer runs from frame 126 to 485, blinking the line.
+    // The opening's last timer runs from frame 135 to 494, blinking the line.
     std::vector<int> changes;
     for (size_t i = 127; i < g_press_start.size(); ++i)
         if ((g_press_start[i] == 0xC020) != (g_press_start[i - 1] == 0xC020)) changes.push_back(static_cast<int>(i));

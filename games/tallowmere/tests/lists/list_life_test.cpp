@@ -1,5 +1,5 @@
-// Objects of every list living and dying over many frames, the lists' order
-// in a play frame, and the title objects' stand-in.
+// Objects of every list living and dying over many frames, and the lists'
+// order in a play frame.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -147,31 +147,6 @@ TEST_F(ListLife, APlayFrameRunsTheListsInTheFrameworksOrderThenTheCameras) {
     EXPECT_FALSE(g_camera_set_up_before_f);
     EXPECT_EQ(a5_b(kCamera1), 2);
     EXPECT_EQ(a5_b(kCamera2), 2);
-}
-
-// List F's title objects of the attract sequence: until their own handlers
-// land, each clears the sequence's wait byte at once (the glow only for
-// parameter 0) and frees its slot.
-TEST_F(ListLife, TheTitleObjectsStandInClearsTheAttractWaitByte) {
-    struct TitleCase {
-        uint16_t type;
-        uint8_t parameter;
-        bool clears;
-    } cases[] = {{12, 0, true}, {12, 3, true}, {164, 0, true}, {164, 1, false}, {168, 0, true}, {20, 0, false}};
-    for (const TitleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " parameter " << int{c.parameter});
-        pools_init();
-        a5_wb(kAttractWaitByte, 1);
-        obj_alloc_f();
-        const uint32_t slot = M68kRegs.A1;
-        obj_set_b(slot, obj::active, 1);
-        obj_set_w(slot, obj::type, c.type);
-        obj_set_b(slot, 54, c.parameter);
-        objects_f_run();
-        EXPECT_EQ(a5_b(kAttractWaitByte), c.clears ? 0 : 1);
-        EXPECT_EQ(obj_b(slot, obj::active), 0);
-        EXPECT_EQ(pool_count(13), 50);
-    }
 }
 
 }  // namespace

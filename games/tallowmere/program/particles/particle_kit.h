@@ -1,0 +1,77 @@
+// The small services every list-F type of this folder uses: the handler's
+// frame (A0 and D7 as the runner left them), the random words, animation,
+// motion and drawing on one object, and the spawners' slot.
+#pragma once
+#include <cstdint>
+
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/objects/game_object.h"
+
+namespace tallowmere {
+
+// Fields of the list-F types beyond the common ones.
+namespace fx {
+constexpr uint32_t parameter = 54;  // byte: kind, variant or parameter
+}  // namespace fx
+
+// A5 cells these types read.
+constexpr uint16_t kRandomWord0 = 0x8F16;  // words 0-7 at +2k
+constexpr uint16_t kTickWord = 0x8116;     // the play loop's frame word
+constexpr uint16_t kFrameWord = 0x8118;    // the game-mode task's frame count
+
+// Keeps A0 and D7 for the runner while a handler runs.
+class HandlerFrame {
+public:
+    HandlerFrame() : a0_(M68kRegs.A0), d7_(M68kRegs.D7) {}
+    ~HandlerFrame() {
+        M68kRegs.A0 = a0_;
+        M68kRegs.D7 = d7_;
+    }
+    HandlerFrame(const HandlerFrame&) = delete;
+    HandlerFrame& operator=(const HandlerFrame&) = delete;
+    uint32_t slot() const { return a0_; }
+    int32_t d7() const { return d7_; }
+
+private:
+    uint32_t a0_;
+    int32_t d7_;
+};
+
+// The random word at A5+`word`, which then steps by `step`; random word k
+// (0-7) is at A5+0x8F16 + 2k.
+uint16_t random_take(uint16_t word, int step);
+constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
+
+// A signed word into a field.
+inline void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }
+// Counts the byte (or word) down; true on the frame it goes from 1 to 0.
+bool count_b(uint32_t o, uint32_t field);
+bool count_w(uint32_t o, uint32_t field);
+
+// Runs `routine` with A0 = the object; A0 holds it again afterwards.
+void on_object(uint32_t o, M68kRoutine routine);
+// Starts sequence `seq` (a signed byte) of the animation table at `table`.
+void anim_start(uint32_t o, uint32_t table, int seq);
+// One animation step; true when the sequence has ended.
+bool anim_step(uint32_t o);
+// The moves; true when the height has become negative.
+bool move_xy(uint32_t o);
+bool move_y(uint32_t o);
+void move_xz(uint32_t o);
+// The widened-screen test: true when it sent the object to routine 6.
+bool offscreen_check(uint32_t o);
+void draw0(uint32_t o);
+void draw3(uint32_t o);
+void draw4(uint32_t o);
+void free_f(uint32_t o);
+// Loads X and the second speed of motion table `table` of set A for the
+// direction +47 (entry `table`, 0 = none), then moves that second speed into
+// the Y speed: the object flies up and sideways, never in depth.
+void motion_up_and_sideways(uint32_t o, int table);
+// A fresh list-F slot: `active` = 1 and the type word; 0 when list F is
+// full (C set, A1 kept). A1 = the slot otherwise.
+uint32_t spawn_f(uint16_t type);
+// D0-D2 into X, Y and Z of a fresh slot.
+void place_from_d012(uint32_t o);
+
+}  // namespace tallowmere
