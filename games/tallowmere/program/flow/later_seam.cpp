@@ -59,11 +59,6 @@ void spawn_in(void (*alloc)(), uint16_t type, uint16_t x, uint16_t height, uint1
 constexpr uint32_t kParameterByte = 54;
 }  // namespace
 
-void spawn_e_type12() {
-    seam_note("spawn_e_type12");
-    spawn_in(obj_alloc_e, 12, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D3), 45,
-             m68k_low_b(M68kRegs.D4));
-}
 void spawn_f_type212() {
     seam_note("spawn_f_type212");
     spawn_in(obj_alloc_f, 212, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2),
@@ -86,10 +81,6 @@ void class_attack_spawn_1() { seam_note("class_attack_spawn_1"), M68kRegs.C = 0;
 void class_attack_spawn_2() { seam_note("class_attack_spawn_2"), M68kRegs.C = 0; }
 void special_attack_spawn() { seam_note("special_attack_spawn"); }
 void player_companion_spawn() { seam_note("player_companion_spawn"); }
-void spawn_e_type0() { seam_note("spawn_e_type0"); }
-void spawn_e_type4() { seam_note("spawn_e_type4"); }
-void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }
-void spawn_e_type24() { seam_note("spawn_e_type24"); }
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {

@@ -15,11 +15,10 @@ namespace tallowmere {
 void player_attachments_run();
 void player_attacks_run();
 void hiscore_names_check();  // the high-score display's check of the names
-// Spawners of lists E, F and G that the shared services call. Until the lists
+// Spawners of lists F and G that the shared services call. Until the lists
 // land each takes a slot of its list and writes the type word, the position
-// words (X +10, height +14, depth +18) and its parameter byte +54 (the hit
-// spark's +45); nothing when the list is full.
-void spawn_e_type12();   // D0 X, D1 height, D3 depth, D4 parameter
+// words (X +10, height +14, depth +18) and its parameter byte +54; nothing
+// when the list is full.
 void spawn_f_type212();  // D0-D2 position, D3 parameter
 void spawn_g_type0();    // D0-D2 position, D3 kind, D4
 void spawn_g_type4();    // D0-D2 position, D3 kind
@@ -34,10 +33,6 @@ void class_attack_spawn_1();
 void class_attack_spawn_2();
 void special_attack_spawn();
 void player_companion_spawn();
-void spawn_e_type0();
-void spawn_e_type4();
-void spawn_e_type8();
-void spawn_e_type24();
 
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();

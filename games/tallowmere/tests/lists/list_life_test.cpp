@@ -157,7 +157,7 @@ TEST_F(ListLife, TheTitleObjectsStandInClearsTheAttractWaitByte) {
         uint16_t type;
         uint8_t parameter;
         bool clears;
-    } cases[] = {{12, 0, true}, {12, 3, true}, {164, 0, true}, {164, 1, false}, {168, 0, true}, {20, 0, false}};
+    } cases[] = {{12, 0, true}, {12, 3, true}, {164, 0, true}, {164, 1, false}, {168, 0, true}, {236, 0, false}};
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " parameter " << int{c.parameter});
         pools_init();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_runner.h"
@@ -28,7 +29,7 @@ protected:
         sound_ring_reset();
         a5_wb(kPlayByte, 1);
         time_left(50);
-        seam_log_keep(true);
+        effects_keep();
     }
     void TearDown() override {
         seam_log_keep(false);
@@ -100,6 +101,20 @@ protected:
             read = static_cast<uint8_t>((read + 2) & kRingIndexMask);
         }
         return out;
+    }
+    // The seam log and list E emptied, to count what follows.
+    void effects_keep() {
+        seam_log_keep(true);
+        obj_pool_init_e();
+    }
+    // The list-E objects of a type word made since.
+    int effects_made(uint16_t type) {
+        int n = 0;
+        for (int i = 0; i < 32; ++i) {
+            const uint32_t o = a5_address(static_cast<uint16_t>(kListESlots + 128 * i));
+            n += obj_b(o, obj::active) != 0 && obj_w(o, obj::type) == type;
+        }
+        return n;
     }
     int seam_count(const std::string& name) {
         int n = 0;
