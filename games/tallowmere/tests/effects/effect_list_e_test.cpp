@@ -253,6 +253,45 @@ TEST_F(ListEEffects, TheTrailFlickersInTheSixteenPixelsBehindTheBlade) {
     }
 }
 
+TEST_F(ListEEffects, DamagedBytesAreHeldToTheTablesAndUnknownRoutinesFree) {
+    // A particle row past 22 is row 0; a hit-spark variant past 3 its low two bits.
+    for (int row : {23, 200}) {
+        pools_init();
+        const uint32_t p = spawn(spawn_e_type4, 100, 60, 20, 8, row);
+        frame_e();
+        EXPECT_EQ(obj_ws(p, obj::vx), 0) << row;
+        EXPECT_EQ(obj_ws(p, obj::vy), -8) << row;
+        EXPECT_EQ(obj_l(p, obj::frame), frame_of_sequence(effect_anim_table(kAnimParticle), 8)) << row;
+    }
+    pools_init();
+    const uint32_t s = spawn(spawn_e_type32, 100, 40, 20, 6);
+    frame_e();
+    EXPECT_EQ(obj_l(s, obj::frame), frame_of_sequence(effect_anim_table(kAnimHitSpark), 4));
+    // A routine no state names frees the object into its own list.
+    struct Case {
+        bool list_f;
+        uint16_t type;
+    } cases[] = {{false, 0},  {false, 4},   {false, 8},   {false, 12},  {false, 16},  {false, 20},
+                 {false, 24}, {false, 32},  {false, 36},  {false, 40},  {true, 20},   {true, 24},
+                 {true, 36},  {true, 112},  {true, 120},  {true, 124},  {true, 128},  {true, 140},
+                 {true, 148}, {true, 160},  {true, 176},  {true, 192},  {true, 204},  {true, 208},
+                 {true, 216}, {true, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.list_f ? "F " : "E ") << c.type);
+        pools_init();
+        c.list_f ? obj_alloc_f() : obj_alloc_e();
+        const uint32_t o = M68kRegs.A1;
+        obj_set_b(o, obj::active, 1);
+        obj_set_w(o, obj::type, c.type);
+        obj_set_b(o, 52, c.list_f ? 1 : 0);
+        obj_set_b(o, obj::routine, 8);
+        c.list_f ? frame_f() : frame_e();
+        EXPECT_EQ(obj_b(o, obj::active), 0);
+        EXPECT_EQ(c.list_f ? free_f() : free_e(), c.list_f ? 50 : 32);
+        EXPECT_TRUE(type_standin_log().empty());
+    }
+}
+
 TEST_F(ListEEffects, AFullListMakesNothing) {
     fill(obj_alloc_e, free_e, 0);
     const M68kRoutine spawners[] = {spawn_e_type4, spawn_e_type12, spawn_e_type16, spawn_e_type20, spawn_e_type24};

@@ -219,6 +219,20 @@ TEST_F(ListFBlasts, BreakOrderFourMakesEveryPieceAFallingJitter) {
     EXPECT_LT(frames, 200);
 }
 
+TEST_F(ListFBlasts, APieceWhoseLinkNamesNoListFSlotStaysWhereItIs) {
+    a5_wb(kChainBreakOrder, 0);
+    M68kRegs.D0 = 160, M68kRegs.D1 = 40, M68kRegs.D2 = 5, M68kRegs.D3 = 256;
+    spawn_f_type240_chain();
+    std::vector<uint32_t> made = live_f(240);
+    std::sort(made.begin(), made.end(), [](uint32_t a, uint32_t b) { return obj_b(a, 100) < obj_b(b, 100); });
+    ASSERT_EQ(made.size(), 2u);
+    for (uint32_t link : {a5_address(kListESlots), a5_address(kListFSlots) + 5, 0u}) {
+        obj_set_l(made[1], 96, link);
+        frame_f();
+        EXPECT_EQ(x_of(made[1]), 160) << link;
+    }
+}
+
 // The score figure needs the shell's system data for cheat 0.
 class ScoreFigure : public tallowmere_test::RecordsTest {
 protected:
