@@ -93,7 +93,9 @@ TEST_F(ListEEffects, ParticleRowsGiveTheirSpeedSequenceFallAndMask) {
             EXPECT_EQ(obj_b(p, 96), r.mask);
             EXPECT_EQ(obj_b(p, obj::draw_flags), 2);
             EXPECT_EQ(obj_l(p, obj::frame), frame_of_sequence(table, r.sequence));
-            if (r.speed == 0) EXPECT_EQ(x_of(p), 100);  // row 0 never moves sideways
+            if (r.speed == 0) {
+                EXPECT_EQ(x_of(p), 100);  // row 0 never moves sideways
+            }
         }
     }
 }
@@ -131,7 +133,9 @@ TEST_F(ListEEffects, TheMirrorMaskPacesTheRandomFlips) {
             const uint16_t before = a5_rw(0x8F22);
             frame_e();
             reads.push_back(a5_rw(0x8F22) != before ? 1 : 0);
-            if (reads.back() != 0) EXPECT_EQ(obj_b(p, obj::flip), before & 0x60);
+            if (reads.back() != 0) {
+                EXPECT_EQ(obj_b(p, obj::flip), before & 0x60);
+            }
         }
         EXPECT_EQ(reads, c.reads);
     }

@@ -136,7 +136,9 @@ TEST_F(ListFBlasts, AChainListMakesOnePiecePerByteLinkedToThePieceBefore) {
             EXPECT_EQ(x_of(made[i]), 160);
             EXPECT_EQ(y_of(made[i]), 40);
             EXPECT_EQ(obj_ws(made[i], obj::ax), 64);
-            if (i != 0) EXPECT_EQ(obj_l(made[i], 96), made[i - 1]);
+            if (i != 0) {
+                EXPECT_EQ(obj_l(made[i], 96), made[i - 1]);
+            }
         }
     }
 }

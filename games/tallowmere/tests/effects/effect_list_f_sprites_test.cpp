@@ -201,7 +201,9 @@ TEST_F(ListFSprites, APuffBelowItsDepthLimitIsFreedAndFadesInStagesAboveIt) {
         a5_ww(kFrameCounter, 1);
         frame_f();
         EXPECT_EQ(obj_b(o, obj::active) == 0, c.freed);
-        if (!c.freed) EXPECT_EQ(obj_w(o, obj::anim_signal), c.signal);
+        if (!c.freed) {
+            EXPECT_EQ(obj_w(o, obj::anim_signal), c.signal);
+        }
     }
     // The later stages, each closer to the limit.
     struct Stage {

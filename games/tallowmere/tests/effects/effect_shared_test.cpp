@@ -90,7 +90,9 @@ TEST_F(SharedEffects, AHitSparkTakesListFWhenListEIsFull) {
         while (obj_b(s, obj::active) != 0 && frames < 100) {
             c.in_f ? frame_f() : frame_e();
             ++frames;
-            if (obj_b(s, obj::active) != 0 && frames > 1) EXPECT_EQ(drawn(0), 1);
+            if (obj_b(s, obj::active) != 0 && frames > 1) {
+                EXPECT_EQ(drawn(0), 1);
+            }
         }
         EXPECT_LT(frames, 100);
         EXPECT_EQ(free_e(), c.in_f ? e_before : 32);
