@@ -1,7 +1,8 @@
 // The state the players' tests work on: RecordsTest's (image, registers,
 // board, options, system data with the cheat switches) and the play
 // recorder's miss mark, with the sound ring
-// emptied, the play byte set (no attract silence) and the seam log kept; a
+// emptied, the play byte set (no attract silence), the seam log kept and list
+// E's pool fresh (the effects the players leave are counted there); a
 // player record made active with a class, and a frame of the runner with
 // the input bytes a test gives.
 #pragma once
