@@ -5,6 +5,7 @@
 
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/program/players/player_effects.h"
 #include "games/tallowmere/tests/effects/effects_fixture.h"
 
 namespace tallowmere {
@@ -56,6 +57,28 @@ TEST_F(SharedEffects, AJittersCentreMovesWithItsVelocityAndItEndsWithItsSequence
         EXPECT_LT(frames, 100);
         EXPECT_EQ(free_e(), 32);
     }
+}
+
+TEST_F(SharedEffects, APlayersSparkleIsARisingJitterOfMaskFifteen) {
+    // The rising sparkles of a player out of lives: Y velocity 1024, Y
+    // acceleration -32, parameter 7.
+    ASSERT_TRUE(player_sparkle(130, 10, 25, 1024, 7, -32));
+    const std::vector<uint32_t> made = live_e(8);
+    ASSERT_EQ(made.size(), 1u);
+    const uint32_t j = made[0];
+    EXPECT_EQ(x_of(j), 130);
+    EXPECT_EQ(y_of(j), 10);
+    EXPECT_EQ(z_of(j), 25);
+    EXPECT_EQ(obj_w(j, 72), 15);
+    EXPECT_EQ(obj_b(j, 54), 7);
+    EXPECT_EQ(obj_ws(j, obj::vy), 1024);
+    EXPECT_EQ(obj_ws(j, obj::ay), -32);
+    a5_ww(0x8F20, 0), a5_ww(0x8F22, 0);
+    frame_e();
+    // The centre rises with the sparkle's velocity: 10 - 8 + 1024 / 256 (less the first fall).
+    EXPECT_EQ(obj_ws(j, 98), 10 - 8 + (1024 - 32) / 256);
+    fill(obj_alloc_e, free_e, 0);
+    EXPECT_FALSE(player_sparkle(130, 10, 25, 1024, 7, -32));
 }
 
 TEST_F(SharedEffects, AHitSparkTakesListFWhenListEIsFull) {
