@@ -224,6 +224,51 @@ TEST_F(ListFSprites, APuffBelowItsDepthLimitIsFreedAndFadesInStagesAboveIt) {
     }
 }
 
+// Scroll layer 2's map cell attribute under (x, depth).
+void map_attribute_at(int x, int depth, uint8_t attribute) {
+    const uint32_t page = (depth >> 8) & 3, row = (depth >> 4) & 15, column = (x >> 4) & 63;
+    image_ptr(kImageScroll2Map + 0x3000 - page * 0x1000 + 0x3C - row * 4 + column * 64)[3] =
+        static_cast<uint8_t>(attribute << 2);
+}
+
+TEST_F(ListFSprites, TheMapUnderAPuffOrAFlickerDecides) {
+    // A puff probes the map on frames where (counter + D7) AND 3 is 0 (its
+    // slot, the first taken, has D7 = 0): an attribute of 4 or more frees
+    // it, below that the off-screen check runs.
+    struct Puff {
+        int x;
+        uint8_t attribute;
+        uint16_t counter;
+        bool freed, leaving;
+    } puffs[] = {{150, 4, 4, true, false}, {150, 63, 8, true, false}, {150, 3, 4, false, false},
+                 {150, 4, 5, false, false}, {600, 0, 4, false, true},  {600, 0, 5, false, false}};
+    for (const Puff& c : puffs) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " attribute " << int{c.attribute} << " counter " << c.counter);
+        pools_init();
+        map_attribute_at(c.x, 200, c.attribute);
+        const uint32_t o = spawn(spawn_f_type124, c.x, 0, 200, 8);
+        a5_ww(kFrameCounter, 1);
+        frame_f();
+        a5_ww(kFrameCounter, c.counter);
+        frame_f();
+        EXPECT_EQ(obj_b(o, obj::active) == 0, c.freed);
+        if (!c.freed) {
+            EXPECT_EQ(obj_b(o, obj::routine), c.leaving ? 6 : 2);
+        }
+    }
+    // A flicker casts its shadow (1) unless the map under it is 4 or more.
+    for (uint8_t attribute : {3, 4}) {
+        pools_init();
+        map_attribute_at(150, 30, attribute);
+        const uint32_t o = made(192);
+        frame_f();
+        frame_f();  // count 5: hidden, the shadow kept from the set-up
+        EXPECT_EQ(obj_b(o, obj::shadow), 1);
+        frame_f();  // count 4: drawn
+        EXPECT_EQ(obj_b(o, obj::shadow), attribute >= 4 ? 0 : 1) << int{attribute};
+    }
+}
+
 TEST_F(ListFSprites, TheEmberRisesOnDrawListFour) {
     const uint32_t o = made(128, 150, 60);
     a5_ww(0x8F18, 2), a5_ww(0x8F16, 4);  // sequence 12, the third table
