@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/objects/game_object.h"
 
 namespace tallowmere {
 
@@ -31,5 +32,16 @@ private:
     M68kIoBlock saved_io_{};
     std::unique_ptr<uint8_t[]> saved_image_;
 };
+
+// Active slots of a list's storage with the type word given (list F's slots
+// run past A5 + 0xFFFF, so the address is taken in 32 bits).
+inline int objects_of_type(uint16_t first, int slots, uint16_t type) {
+    int n = 0;
+    for (int k = 0; k < slots; ++k) {
+        const uint32_t o = image_address(kA5Bias + first + kObjectBytes * k);
+        if (m68k_read_b(o) != 0 && m68k_read_w(o + 2) == type) ++n;
+    }
+    return n;
+}
 
 }  // namespace tallowmere

@@ -84,6 +84,10 @@ TEST_F(ObjectMotion, MotionTablesHoldTheGameRows) {
         {false, 20, 0, 0, 3328}, {false, 20, 8, 3328, 0},  {false, 23, 0, 0, 204},
         {false, 23, 8, 256, 0},  {false, 23, 16, 0, -384}, {false, 23, 24, -460, 0},
         {true, 10, 0, 0, 160},   {true, 10, 2, 146, 147},  {true, 10, 8, 384, 0},
+        // The effects' speeds: tables 6-11 and 15 straight up (direction 0) and toward +X.
+        {false, 6, 0, 0, 128},   {false, 7, 8, 204, 0},    {false, 8, 0, 0, 256},
+        {false, 9, 8, 512, 0},   {false, 10, 0, 0, 768},   {false, 11, 8, 1024, 0},
+        {false, 15, 0, 0, 2048}, {false, 15, 24, -2048, 0},
     };
     for (const Row& r : rows) {
         const MotionEntry& e = (r.set_b ? kMotionSetB[r.table] : kMotionSetA[r.table])[r.direction];

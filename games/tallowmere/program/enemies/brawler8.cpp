@@ -2,7 +2,7 @@
 #include "games/tallowmere/program/enemies/brawler8.h"
 
 #include "games/tallowmere/data/enemy_animations.h"
-#include "games/tallowmere/program/enemies/pending_tm38-enemy.h"
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 
 #include "games/tallowmere/data/enemy_animations.h"
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -37,32 +37,6 @@ void seam_note(const char* name) {
 void player_attachments_run() { seam_note("player_attachments_run"); }
 void player_attacks_run() { seam_note("player_attacks_run"); }
 
-namespace {
-// A slot of the list from `alloc` with the type word, the position and the
-// parameter byte; nothing when the list is full.
-void spawn_in(void (*alloc)(), uint16_t type, uint16_t x, uint16_t height, uint16_t depth, uint32_t parameter_field,
-              uint8_t parameter) {
-    const int32_t d0 = M68kRegs.D0, d1 = M68kRegs.D1, d2 = M68kRegs.D2, d3 = M68kRegs.D3, d4 = M68kRegs.D4;
-    alloc();
-    if (m68k_cc()) {
-        const uint32_t o = M68kRegs.A1;
-        obj_set_b(o, obj::active, 1);
-        obj_set_w(o, obj::type, type);
-        obj_set_w(o, obj::x_pixel, x);
-        obj_set_w(o, obj::y_pixel, height);
-        obj_set_w(o, obj::z_pixel, depth);
-        obj_set_b(o, parameter_field, parameter);
-    }
-    M68kRegs.D0 = d0, M68kRegs.D1 = d1, M68kRegs.D2 = d2, M68kRegs.D3 = d3, M68kRegs.D4 = d4;
-}
-constexpr uint32_t kParameterByte = 54;
-}  // namespace
-
-void spawn_e_type12() {
-    seam_note("spawn_e_type12");
-    spawn_in(obj_alloc_e, 12, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D3), 45,
-             m68k_low_b(M68kRegs.D4));
-}
 void panel_frame_draw() { seam_note("panel_frame_draw"); }
 void stage_caption_draw() { seam_note("stage_caption_draw"); }
 void class_attack_spawn_0() { seam_note("class_attack_spawn_0"), M68kRegs.C = 0; }
@@ -70,10 +44,6 @@ void class_attack_spawn_1() { seam_note("class_attack_spawn_1"), M68kRegs.C = 0;
 void class_attack_spawn_2() { seam_note("class_attack_spawn_2"), M68kRegs.C = 0; }
 void special_attack_spawn() { seam_note("special_attack_spawn"); }
 void player_companion_spawn() { seam_note("player_companion_spawn"); }
-void spawn_e_type0() { seam_note("spawn_e_type0"); }
-void spawn_e_type4() { seam_note("spawn_e_type4"); }
-void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }
-void spawn_e_type24() { seam_note("spawn_e_type24"); }
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {

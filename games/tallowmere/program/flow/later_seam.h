@@ -14,11 +14,6 @@ namespace tallowmere {
 // Object lists (translated routines, no arguments).
 void player_attachments_run();
 void player_attacks_run();
-// Spawners of lists E, F and G that the shared services call. Until the lists
-// land each takes a slot of its list and writes the type word, the position
-// words (X +10, height +14, depth +18) and its parameter byte +54 (the hit
-// spark's +45); nothing when the list is full.
-void spawn_e_type12();   // D0 X, D1 height, D3 depth, D4 parameter
 // The route map's panel frame (A4 = column, row, a word, width) and the
 // stage's captions (the stage number at A5+0x8F31).
 void panel_frame_draw();
@@ -30,10 +25,6 @@ void class_attack_spawn_1();
 void class_attack_spawn_2();
 void special_attack_spawn();
 void player_companion_spawn();
-void spawn_e_type0();
-void spawn_e_type4();
-void spawn_e_type8();
-void spawn_e_type24();
 
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();

@@ -31,8 +31,6 @@ void attack_slot(const char* name, uint16_t type) {
 
 }  // namespace
 
-void spawn_e_type40() { seam_note("spawn_e_type40"); }
-void spawn_f_type160() { seam_note("spawn_f_type160"); }
 void spawn_attack_type12() {
     attack_slot("spawn_attack_type12", 12);
     if (m68k_cc()) obj_set_l(M68kRegs.A1, kAttackTarget, M68kRegs.A3);

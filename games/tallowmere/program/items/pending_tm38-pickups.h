@@ -1,19 +1,11 @@
 // Routines of other parts of the object code that the pickups call, declared
-// by their own names and registers. The effects' spawners of list E are
-// stand-ins of flow/later_seam.cpp until their parts land; the others have
-// least stand-ins in pending_tm38-pickups.cpp that take the slot the real
-// spawner takes and write its common fields (each noted in the seam log).
+// by their own names and registers, with least stand-ins in
+// pending_tm38-pickups.cpp that take the slot the real spawner takes and
+// write its common fields (each noted in the seam log).
 #pragma once
 
 namespace tallowmere {
 
-// List E, particles: D0-D2 position, D3 direction, D4 parameter.
-void spawn_e_type4();
-// List E (else list F type 216), spinner: A0 = the creating object, D0 =
-// direction.
-void spawn_e_type40();
-// List F, jitter: D0-D2 position, D3 mask, D4 animation choice.
-void spawn_f_type160();
 // The player-attack objects an orb's spell throws; A2 = the taker's record,
 // A0 = the orb. Each takes a slot of the taker's attack pool (by its +2):
 // C set and nothing made when the pool is empty, else A1 = the slot, C clear.

@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/items/power_orb.h"
 
 #include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/pending_tm38-pickups.h"

@@ -3,6 +3,7 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
@@ -32,7 +33,20 @@ std::array<M68kRoutine, 35> g_types_a = [] {
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
 std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
-std::array<M68kRoutine, 11> g_types_e = filled<11>(type_standin_e);
+std::array<M68kRoutine, 11> g_types_e = [] {
+    auto table = filled<11>(type_standin_e);
+    table[0 / 4] = spout_update;
+    table[4 / 4] = particle_update;
+    table[8 / 4] = jitter_update;
+    table[12 / 4] = hit_flash_update;
+    table[16 / 4] = spark_update;
+    table[20 / 4] = burst_update;
+    table[24 / 4] = shard_update;
+    table[32 / 4] = hit_spark_update;
+    table[36 / 4] = trail_update;
+    table[40 / 4] = spinner_update;
+    return table;
+}();
 std::array<M68kRoutine, 62> g_types_f = [] {
     auto table = filled<62>(type_standin_f);
     table[0 / 4] = obj_type_f0;
@@ -61,6 +75,24 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[228 / 4] = flock_update_228;
     table[232 / 4] = bird_update_232;
     table[212 / 4] = item_update;
+    table[20 / 4] = effect_update_20;
+    table[24 / 4] = effect_update_24;
+    table[36 / 4] = effect_update_36;
+    table[44 / 4] = hit_spark_update;
+    table[112 / 4] = effect_update_112;
+    table[116 / 4] = effect_update_116;
+    table[120 / 4] = effect_update_120;
+    table[124 / 4] = effect_update_124;
+    table[128 / 4] = effect_update_128;
+    table[140 / 4] = blast_update_140;
+    table[148 / 4] = effect_update_148;
+    table[160 / 4] = jitter_update;
+    table[176 / 4] = score_figure_update_176;
+    table[192 / 4] = effect_update_192;
+    table[204 / 4] = effect_update_204;
+    table[208 / 4] = effect_update_208;
+    table[216 / 4] = spinner_update;
+    table[240 / 4] = chain_piece_update_240;
     return table;
 }();
 std::array<M68kRoutine, 3> g_types_g = {orb_update, item_update, upgrade_update};

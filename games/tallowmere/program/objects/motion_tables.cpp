@@ -1,7 +1,7 @@
 // The motion tables of sets A and B. The rows the game's description gives
-// are the game's (set A tables 0 and 3, the speeds of tables 20 and 23, set B
-// table 10; the brawler's rows of set A tables 27 and 33 and set B tables 44
-// and 47); the other speeds are our own. Set A tables are circles of one
+// are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
+// 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
+// tables 44 and 47); the other speeds are our own. Set A tables are circles of one
 // speed, table 23 four speeds of eight directions each; set B tables are
 // ellipses whose depth speed is 160/384 of their X speed.
 #include <utility>
@@ -35,8 +35,8 @@ constexpr int16_t scale(int v, int s, bool cut) {
 }
 
 constexpr int set_a_speed(int n) {
-    constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,  64,  96,   128,  160, 192,
-                                256, 320, 384, 448, 512, 640, 768, 1024, 2048, 3328};
+    constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,   128, 204, 256,  512,  768,
+                                1024, 320, 384, 448, 2048, 640, 768, 1024, 2048, 3328};
     return n <= 20 ? kFirst[n] : 32 * (n - 19);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/particles/particle_kit.h"

@@ -1,6 +1,7 @@
 // The hit handlers' effects (player_effects.h).
 #include "games/tallowmere/program/players/player_effects.h"
 
+#include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
@@ -39,12 +40,17 @@ void player_debris(int16_t x, int16_t height, int16_t depth, uint8_t direction, 
 }
 
 bool player_sparkle(int16_t x, int16_t height, int16_t depth, int16_t vy, uint8_t parameter, int16_t ay) {
+    // The sparkle is a jitter (D3 its tremble mask, D4 its animation); its
+    // rise is written into the new slot.
+    constexpr uint16_t kSparkleMask = 15;
     position(x, height, depth);
-    m68k_set_low_w(M68kRegs.D3, static_cast<uint16_t>(vy));
+    m68k_set_low_w(M68kRegs.D3, kSparkleMask);
     m68k_set_low_b(M68kRegs.D4, parameter);
-    m68k_set_low_w(M68kRegs.D5, static_cast<uint16_t>(ay));
     spawn(spawn_e_type8);
-    return m68k_cc();
+    if (m68k_cs()) return false;
+    obj_set_w(M68kRegs.A1, obj::vy, static_cast<uint16_t>(vy));
+    obj_set_w(M68kRegs.A1, obj::ay, static_cast<uint16_t>(ay));
+    return true;
 }
 
 void player_revival_flash(uint32_t p) { with_record(p, spawn_e_type0); }

@@ -10,8 +10,9 @@ namespace tallowmere {
 void player_dust(int16_t x, int16_t height, int16_t depth, uint8_t direction);
 // Debris (list E, type 4): D0 X, D1 height, D2 depth, D3 direction, D4 parameter.
 void player_debris(int16_t x, int16_t height, int16_t depth, uint8_t direction, uint8_t parameter);
-// A sparkle (list E, type 8): D0 X, D1 height, D2 depth, D3 Y velocity, D4
-// parameter, D5 Y acceleration; false when list E is full.
+// A sparkle (list E, type 8, a jitter of mask 15): D0 X, D1 height, D2
+// depth, D4 parameter; the Y velocity and acceleration go into the new slot;
+// false when list E is full.
 bool player_sparkle(int16_t x, int16_t height, int16_t depth, int16_t vy, uint8_t parameter, int16_t ay);
 // The revival flash (list E, type 0) at the record's X and depth.
 void player_revival_flash(uint32_t p);

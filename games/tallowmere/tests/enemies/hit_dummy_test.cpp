@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/machine_fixture.h"
 
 namespace tallowmere_test {
 namespace {
@@ -228,14 +229,14 @@ TEST_F(Dummy, ModeOneThrowsSparksAndStrikesPlayerBodies) {
     attack_at(obj_ws(o, obj::x_pixel), obj_ws(o, obj::z_pixel), 1, 12);
     frame();
     attack_clear();
-    EXPECT_EQ(seam_count("spawn_e_type4"), 5);
+    EXPECT_EQ(objects_of_type(kListESlots, 32, 4), 5);
     EXPECT_EQ(obj_b(o, obj::routine), 2);
     EXPECT_EQ(obj_ws(o, obj::vitality), 50);
 
     const uint32_t p = player_in_play(0, obj_ws(o, obj::x_pixel), obj_ws(o, obj::z_pixel));
     frame();
     EXPECT_EQ(obj_ws(p, obj::vitality), 80);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 5) << "a touch throws no sparks";
+    EXPECT_EQ(objects_of_type(kListESlots, 32, 4), 5) << "a touch throws no sparks";
     EXPECT_EQ(obj_b(o, obj::routine), 2);
 }
 

@@ -210,7 +210,7 @@ TEST_F(HitCheck, ReactionsByDamageClassAndKind) {
         // again) and that it struck something.
         EXPECT_EQ(obj_b(a, obj::hit_reaction), r.attack_class) << what;
         EXPECT_EQ(obj_b(a, obj::hit_marker), 1) << what;
-        EXPECT_EQ(seam_count("spawn_e_type12"), 0) << what;
+        EXPECT_TRUE(list_e_objects().empty()) << what;
     }
 }
 
@@ -264,7 +264,6 @@ TEST_F(HitCheck, KindFiveSparksAtTheAttackOrAtTheVictim) {
         EXPECT_EQ(obj_b(a, obj::routine), c.ended ? 4 : 2) << what;
         const std::vector<uint32_t> sparks = list_e_objects();
         ASSERT_EQ(sparks.size(), c.spark ? 1u : 0u) << what;
-        EXPECT_EQ(seam_count("spawn_e_type12"), c.spark ? 1 : 0) << what;
         if (!c.spark) continue;
         EXPECT_EQ(obj_w(sparks[0], obj::type), 12) << what;
         EXPECT_EQ(obj_w(sparks[0], obj::x_pixel), c.spark_x) << what;

@@ -166,10 +166,10 @@ TEST_F(PowerOrb, LifeAndBlink) {
     const uint32_t fresh = orb_at(1);
     for (int f = 1; f < 1560; ++f) frame_g();
     EXPECT_EQ(obj_b(fresh, obj::active), 1);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 0);
+    EXPECT_EQ(objects_of_type(kListESlots, 32, 4), 0);
     frame_g();
     EXPECT_EQ(obj_b(fresh, obj::active), 0);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 8);
+    EXPECT_EQ(objects_of_type(kListESlots, 32, 4), 8);
     EXPECT_EQ(pool_count(kPoolG), 10);
 }
 
@@ -220,7 +220,7 @@ TEST_F(PowerOrb, TheSpellsOfTheFiveKinds) {
         EXPECT_EQ(end, c.end_frame);
         EXPECT_EQ(a5_b(0x8F35), 0);
         EXPECT_EQ(pool_count(kPoolG), 10);
-        EXPECT_EQ(seam_count("spawn_e_type40"), 0);
+        EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 0);
         EXPECT_TRUE(sounds().empty());
         if (c.with_enemy && !c.types.empty()) {  // aimed at the enemy
             EXPECT_EQ(obj_b(slot_a(3), obj::hit_marker), 0);  // the stand-in attacks set no mark
@@ -359,10 +359,10 @@ TEST_F(PowerOrb, TheRingAndTheFlash) {
     for (int f = 1; f <= 5; ++f) {
         frame_g();
         EXPECT_TRUE(drawn(o)) << f;
-        EXPECT_EQ(seam_count("spawn_e_type40"), 0);
+        EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 0);
     }
     frame_g();
-    EXPECT_EQ(seam_count("spawn_e_type40"), 8);
+    EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 8);
     EXPECT_EQ(sounds(), (std::vector<uint16_t>{122, 104}));
     EXPECT_EQ(m68k_read_w(image_address(kFlashColour)), 0x7123);
     EXPECT_EQ(a5_rl(0x920C), 0u);
@@ -448,7 +448,7 @@ TEST_F(PowerOrb, AWholeSpellOnTheKernel) {
             }
             seen.effect_after = a5_b(0x8F35);
             seen.pool_g = pool_count(kPoolG);
-            seen.rings = seam_count("spawn_e_type40");
+            seen.rings = objects_of_type(kListESlots, 32, 40);
             seam_log_keep(false);
         },
         200);

@@ -67,7 +67,7 @@ TEST_F(PlayerHits, PushOneEndsAStaggerFromItsFifthFrameWithAnAttack) {
         mode(p, 4, 0);
         set_pb(p, pl::kAttacksAlive, 0);
         set_pw(p, pl::kAttackSteps, 0);
-        seam_log_keep(true);
+        effects_keep();
         for (int f = 1; f <= press_frame; ++f) {
             input(0, f == press_frame ? kInPush1 : 0, 0);
             frame();
@@ -208,7 +208,7 @@ TEST_F(PlayerHits, ATrapBitesEveryEighthFrameFromTwoNinetyNineAndBreaksAtThreeSi
     frames(8);
     EXPECT_EQ(pw(p, pl::kVitality), 38);
     sounds();
-    seam_log_keep(true);
+    effects_keep();
     frames(360 - 73 - 1);
     EXPECT_EQ(pb(p, pl::kMode), 2);
     EXPECT_EQ(pw(p, pl::kTrapTimer), 1);
@@ -218,7 +218,7 @@ TEST_F(PlayerHits, ATrapBitesEveryEighthFrameFromTwoNinetyNineAndBreaksAtThreeSi
     EXPECT_EQ(mode_of(p), (std::vector<int>{2, 0, 0, 0}));
     EXPECT_EQ(pb(p, pl::kProtect), 8);
     EXPECT_EQ(pb(p, pl::kSteady), 1);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 8);
+    EXPECT_EQ(effects_made(4), 8);
     EXPECT_EQ(sounds(), std::vector<int>{113});
 }
 
@@ -263,10 +263,10 @@ TEST_F(PlayerHits, ATrapThatTakesTheLastVitalityKnocksDown) {
     frames(65 + 8);  // bites at the 65th and 73rd frames of the trap
     EXPECT_EQ(mode_of(p), (std::vector<int>{4, 12, 0, 0}));
     EXPECT_EQ(pw(p, pl::kTrapTimer), 1);
-    seam_log_keep(true);
+    effects_keep();
     frame();  // the knock-down clears the trap with its debris
     EXPECT_EQ(pw(p, pl::kTrapTimer), 0);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 8);
+    EXPECT_EQ(effects_made(4), 8);
 }
 
 TEST_F(PlayerHits, EightMashesOrTheStageEndBreakATrapEarly) {

@@ -33,13 +33,13 @@ TEST_F(PlayerKnockdown, ALandingBouncesAtItsSpeedLessThreeEightyFourAboveOneTwen
         set_pw(p, pl::kVx, static_cast<uint16_t>(-200));
         set_pw(p, pl::kAx, 8);
         sounds();
-        seam_log_keep(true);
+        effects_keep();
         frame();
         EXPECT_EQ(pws(p, pl::kVy), c.bounce) << "landing at " << c.landing;
         EXPECT_EQ(pws(p, pl::kAy), c.bounce != 0 ? -64 : 0) << "landing at " << c.landing;
         EXPECT_EQ(plong(p, pl::kY), 0u);
         EXPECT_EQ(sounds(), std::vector<int>{47});
-        EXPECT_EQ(seam_count("spawn_e_type24"), 1);  // the dust
+        EXPECT_EQ(effects_made(24), 1);  // the dust
         EXPECT_EQ(pws(p, pl::kVx), -192);            // still sliding against +8
     }
 }
@@ -67,11 +67,11 @@ TEST_F(PlayerKnockdown, WithALifeLeftThePlayerBouncesLiesLosesItAndComesBackProt
               0);
     EXPECT_TRUE(bounced);
     EXPECT_TRUE(lay);
-    seam_log_keep(true);
+    effects_keep();
     frame();
     EXPECT_EQ(pb(p, pl::kLives), 0);
     EXPECT_EQ(mode_of(p), (std::vector<int>{4, 16, 4, 0}));
-    EXPECT_EQ(seam_count("spawn_e_type0"), 1);  // the revival flash
+    EXPECT_EQ(effects_made(0), 1);  // the revival flash
     ASSERT_GT(frames_until([&] { return pb(p, pl::kMode) == 0; }, 200), 0);
     EXPECT_EQ(mode_of(p), (std::vector<int>{0, 4, 2, 0}));
     EXPECT_EQ(pw(p, pl::kVitality), pw(p, pl::kMaxVitality));
@@ -90,11 +90,11 @@ TEST_F(PlayerKnockdown, WithNoLifeLeftTheFallIsSlowerEndsWhereItLandsAndTheRecor
     frame();
     EXPECT_EQ(pws(p, pl::kAy), -22);
     obj_pool_init_g();  // the remains take a list-G slot
-    seam_log_keep(true);
+    effects_keep();
     ASSERT_GT(frames_until([&] { return pb(p, pl::kState) == 6; }, 600), 0);
     EXPECT_EQ(pb(p, pl::kSubState), 3);
-    EXPECT_GE(seam_count("spawn_e_type8"), 8);  // the rising sparkles
-    EXPECT_EQ(seam_count("spawn_e_type24"), 0); // no bounce: it ends where it first lands
+    EXPECT_GE(effects_made(8), 8);  // the rising sparkles
+    EXPECT_EQ(effects_made(24), 0); // no bounce: it ends where it first lands
     frame();
     EXPECT_EQ(mode_of(p), (std::vector<int>{4, 16, 0, 0}));
     frame();
@@ -169,10 +169,10 @@ TEST_F(PlayerKnockdown, AKnockDownBreaksARunningTrapAndMayKeepItsMotion) {
     const uint32_t p = player(0, 2);
     mode(p, 4, 12);
     set_pw(p, pl::kTrapTimer, 40);
-    seam_log_keep(true);
+    effects_keep();
     frame();
     EXPECT_EQ(pw(p, pl::kTrapTimer), 0);
-    EXPECT_EQ(seam_count("spawn_e_type4"), 8);
+    EXPECT_EQ(effects_made(4), 8);
     // Bit 0 of +79 with a Y acceleration already set keeps the motion.
     const uint32_t q = player(1, 2);
     mode(q, 4, 12);

@@ -1,7 +1,8 @@
 // The state the players' tests work on: RecordsTest's (image, registers,
 // board, options, system data with the cheat switches) and the play
 // recorder's miss mark, with the sound ring
-// emptied, the play byte set (no attract silence) and the seam log kept; a
+// emptied, the play byte set (no attract silence), the seam log kept and list
+// E's pool fresh (the effects the players leave are counted there); a
 // player record made active with a class, and a frame of the runner with
 // the input bytes a test gives.
 #pragma once
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_runner.h"
@@ -28,7 +30,7 @@ protected:
         sound_ring_reset();
         a5_wb(kPlayByte, 1);
         time_left(50);
-        seam_log_keep(true);
+        effects_keep();
     }
     void TearDown() override {
         seam_log_keep(false);
@@ -100,6 +102,20 @@ protected:
             read = static_cast<uint8_t>((read + 2) & kRingIndexMask);
         }
         return out;
+    }
+    // The seam log and list E emptied, to count what follows.
+    void effects_keep() {
+        seam_log_keep(true);
+        obj_pool_init_e();
+    }
+    // The list-E objects of a type word made since.
+    int effects_made(uint16_t type) {
+        int n = 0;
+        for (int i = 0; i < 32; ++i) {
+            const uint32_t o = a5_address(static_cast<uint16_t>(kListESlots + 128 * i));
+            n += obj_b(o, obj::active) != 0 && obj_w(o, obj::type) == type;
+        }
+        return n;
     }
     int seam_count(const std::string& name) {
         int n = 0;

@@ -18,6 +18,7 @@
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_end.h"
 #include "games/tallowmere/program/video/text_cells.h"
+#include "games/tallowmere/tests/machine_fixture.h"
 
 namespace tallowmere_test {
 
@@ -99,16 +100,6 @@ inline std::vector<uint16_t> queued_sounds() {
     for (uint8_t i = a5_b(kSoundRing.read_index); i != end; i = (i + 2) & kRingIndexMask)
         out.push_back(a5_rw(static_cast<uint16_t>(kSoundRing.entries + i)));
     return out;
-}
-
-// Active slots of a list's storage with the type word given.
-inline int objects_of_type(uint16_t first, int slots, uint16_t type) {
-    int n = 0;
-    for (int k = 0; k < slots; ++k) {
-        const uint32_t o = image_address(kA5Bias + first + kObjectBytes * k);  // list F runs past 16 bits
-        if (m68k_read_b(o) != 0 && m68k_read_w(o + 2) == type) ++n;
-    }
-    return n;
 }
 
 }  // namespace tallowmere_test
