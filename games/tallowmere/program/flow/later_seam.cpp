@@ -34,8 +34,6 @@ void seam_note(const char* name) {
     if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
 }
 
-void player_attachments_run() { seam_note("player_attachments_run"); }
-void player_attacks_run() { seam_note("player_attacks_run"); }
 void hiscore_names_check() { seam_note("hiscore_names_check"); }
 
 namespace {
@@ -81,11 +79,7 @@ void spawn_g_type4() {
 }
 void panel_frame_draw() { seam_note("panel_frame_draw"); }
 void stage_caption_draw() { seam_note("stage_caption_draw"); }
-void class_attack_spawn_0() { seam_note("class_attack_spawn_0"), M68kRegs.C = 0; }
-void class_attack_spawn_1() { seam_note("class_attack_spawn_1"), M68kRegs.C = 0; }
-void class_attack_spawn_2() { seam_note("class_attack_spawn_2"), M68kRegs.C = 0; }
 void special_attack_spawn() { seam_note("special_attack_spawn"); }
-void player_companion_spawn() { seam_note("player_companion_spawn"); }
 void spawn_e_type0() { seam_note("spawn_e_type0"); }
 void spawn_e_type4() { seam_note("spawn_e_type4"); }
 void spawn_e_type8() { seam_note("spawn_e_type8"), M68kRegs.C = 0; }

@@ -1,5 +1,4 @@
-// Routines of the program that later parts of the module bring: the players'
-// attachment and attack runners, the spawners the services and the players
+// Routines of the program that later parts of the module bring: the spawners the services and the players
 // call, the writers the stage end calls of the object lists, the epilogue's
 // actions and the other set-up routines the game flow calls. Until they land,
 // later_seam.cpp holds plain stand-ins: they do nothing (the list E, F and G
@@ -12,8 +11,6 @@
 namespace tallowmere {
 
 // Object lists (translated routines, no arguments).
-void player_attachments_run();
-void player_attacks_run();
 void hiscore_names_check();  // the high-score display's check of the names
 // Spawners of lists E, F and G that the shared services call. Until the lists
 // land each takes a slot of its list and writes the type word, the position
@@ -27,13 +24,9 @@ void spawn_g_type4();    // D0-D2 position, D3 kind
 // stage's captions (the stage number at A5+0x8F31).
 void panel_frame_draw();
 void stage_caption_draw();
-// The players' spawners (A0 = the player record; registers as the object
-// lists take them). The class attacks return C clear (spawned).
-void class_attack_spawn_0();
-void class_attack_spawn_1();
-void class_attack_spawn_2();
+// The players' special attacks (A0 = the player record; registers as the
+// object lists take them).
 void special_attack_spawn();
-void player_companion_spawn();
 void spawn_e_type0();
 void spawn_e_type4();
 void spawn_e_type8();

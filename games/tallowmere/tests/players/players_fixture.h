@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_runner.h"
@@ -29,6 +30,7 @@ protected:
         a5_wb(kPlayByte, 1);
         time_left(50);
         seam_log_keep(true);
+        obj_pools_init_attacks();
     }
     void TearDown() override {
         seam_log_keep(false);
@@ -101,6 +103,17 @@ protected:
         }
         return out;
     }
+    // Live player-attack objects of a type word (of one player, or of all).
+    int attacks_of_type(uint16_t type, int owner = -1) {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) {
+            const uint32_t a = a5_address(static_cast<uint16_t>(kPlayerAttackSlots + kObjectBytes * i));
+            n += obj_b(a, obj::active) != 0 && obj_w(a, obj::type) == type && (owner < 0 || obj_b(a, 54) == owner);
+        }
+        return n;
+    }
+    // The player-attack list emptied, its pools full.
+    void attacks_clear() { obj_pools_init_attacks(); }
     int seam_count(const std::string& name) {
         int n = 0;
         for (const SeamCall& c : seam_log()) n += c.name == name;
