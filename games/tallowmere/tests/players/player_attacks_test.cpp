@@ -41,7 +41,8 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
         attacks_clear();
         M68kRegs.D3 = M68kRegs.D5 = -1;
         input(1, kInPush1 | kInPush2, 0);
-        frame();
+        M68kRegs.A0 = p;
+        player_buttons_step();  // the registers as the special's spawner takes them
         EXPECT_EQ(pw(p, pl::kVitality), k.left) << "class " << k.c << " vitality " << k.vitality;
         EXPECT_EQ(seam_count("special_attack_spawn"), k.special ? 1 : 0) << "class " << k.c;
         if (k.special) {
