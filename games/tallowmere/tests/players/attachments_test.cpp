@@ -81,6 +81,10 @@ TEST_F(Attachments, TheVariantIsTheWeaponForClassOneAndTheOtherByteForTheRest) {
         // Our variant tables show the variant's number in every pose.
         EXPECT_EQ(obj_w(attachment(0), obj::anim_signal), k.variant) << "class " << k.c;
     }
+    const uint32_t p = player(0, 1);
+    set_pw(p, pl::kFrameNumber, 400);  // past our poses: the last one
+    attachments_run();
+    EXPECT_EQ(pb(p, obj::draw_link), pose(1, kAttachmentPoses - 1).link);
 }
 
 TEST_F(Attachments, APlayerWhoLeftHasItsAttachmentClearedNextFrameAlone) {
