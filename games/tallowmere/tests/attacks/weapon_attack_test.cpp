@@ -118,6 +118,26 @@ TEST_F(WeaponAttack, AVolleyWithItsPoolEmptyEndsWithFewerShots) {
     EXPECT_EQ(pb(p, pl::kAttacksAlive), 1) << "the one shot fired";
 }
 
+TEST_F(WeaponAttack, AVolleyShotAboveItsEmitterIsSetUpWhenTheWalkReachesIt) {
+    const uint32_t p = player_at(0, 1, 200);
+    set_pb(p, pl::kWeapon, 4);
+    std::vector<uint32_t> held;
+    for (int i = 0; i < 9; ++i) held.push_back(spawn(spawn_attack_type28, p));
+    const uint32_t emitter = spawn(spawn_attack_type8, p);  // the pool's lowest slot
+    ASSERT_EQ(emitter, a5_address(kPlayerAttackSlots));
+    for (uint32_t h : held) {
+        M68kRegs.A0 = h;
+        obj_free_pa1();
+    }
+    attack_frames(9);
+    attack_frame();  // the launch fires the first shot into a slot above the emitter
+    const uint32_t shot = held.back();
+    ASSERT_GT(shot, emitter);
+    EXPECT_EQ(obj_b(shot, obj::sub_state), 6);
+    EXPECT_EQ(obj_b(shot, 6), 2) << "set up in the same walk";
+    EXPECT_EQ(obj_ws(shot, obj::attack), 32);
+}
+
 TEST_F(WeaponAttack, ASwingWhosePowerIsUsedUpEndsAtOnce) {
     const uint32_t p = player_at(0, 1, 200);
     set_pb(p, pl::kWeapon, 7);
