@@ -14,6 +14,14 @@ constexpr M68kRoutine kTake[kPlayerCount] = {obj_alloc_pa1, obj_alloc_pa2, obj_a
 constexpr M68kRoutine kFree[kPlayerCount] = {obj_free_pa1, obj_free_pa2, obj_free_pa3};
 }  // namespace
 
+uint32_t attack_owner(uint32_t a) {
+    const uint32_t owner = obj_l(a, atk::kOwner);
+    for (int n = 0; n < kPlayerCount; ++n)
+        if (owner == a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n))) return owner;
+    const int n = obj_b(a, atk::kOwnerNumber) % kPlayerCount;
+    return a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n));
+}
+
 bool owner_playing(uint32_t a) {
     const uint32_t p = attack_owner(a);
     return obj_b(p, atp::kActive) != 0 && obj_b(p, atp::kRoutine) == 2;
@@ -34,10 +42,8 @@ void attack_release(uint32_t a) {
 
 void attack_end(uint32_t a) {
     const uint32_t p = attack_owner(a);
-    if (p != 0) {
-        const uint8_t alive = obj_b(p, atp::kAttacksAlive);
-        if (alive != 0) obj_set_b(p, atp::kAttacksAlive, alive - 1u);
-    }
+    const uint8_t alive = obj_b(p, atp::kAttacksAlive);
+    if (alive != 0) obj_set_b(p, atp::kAttacksAlive, alive - 1u);
     attack_release(a);
 }
 

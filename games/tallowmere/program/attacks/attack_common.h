@@ -32,7 +32,10 @@ constexpr uint32_t kFacing = 46, kClass = 54, kPower = 66, kLevel = 72, kWeapon 
 constexpr uint32_t kAttacksAlive = 84, kBusy = 92;
 }  // namespace atp
 
-inline uint32_t attack_owner(uint32_t a) { return obj_l(a, atk::kOwner); }
+// The owner's record (+96). A long that names none of the three records (a
+// damaged slot) reads as the record of the attack's player number (+54), so
+// that no attack reads or writes outside the records.
+uint32_t attack_owner(uint32_t a);
 // The owner is in play (routine byte 2).
 bool owner_playing(uint32_t a);
 // The owner is active and its routine byte below 4.

@@ -51,9 +51,11 @@ void sparks(uint32_t a, int count, int16_t y, uint16_t cell, int16_t step) {
 
 // The end step: the target's mark is released while its slot still holds the
 // type the attack found there; the slot goes back to the player's pool.
+// A target long outside the image (a damaged slot) is left alone.
 void orb_attack_end(uint32_t a) {
     const uint32_t target = obj_l(a, atk::kTarget);
-    if (target != 0 && obj_w(target, obj::type) == obj_w(a, atk::kWord102)) obj_set_b(target, obj::hit_marker, 0);
+    if (target != 0 && image_contains(target, kObjectBytes) && obj_w(target, obj::type) == obj_w(a, atk::kWord102))
+        obj_set_b(target, obj::hit_marker, 0);
     attack_release(a);
 }
 

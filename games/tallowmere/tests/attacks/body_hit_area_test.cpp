@@ -85,3 +85,26 @@ TEST_F(BodyHitArea, ATypeWordTheTableDoesNotNameFreesTheSlotIntoItsPlayersPool) 
 
 }  // namespace
 }  // namespace tallowmere_test
+
+namespace tallowmere_test {
+namespace {
+
+TEST_F(BodyHitArea, ADamagedOwnerLongReadsAsTheRecordOfTheAttacksPlayer) {
+    for (uint32_t owner : {0u, 0x12345678u, 0xFFFFFFFFu}) {
+        attacks_clear();
+        const uint32_t p = player_at(1, 2, 140);
+        set_pb(p, pl::kAttacksAlive, 1);
+        const uint32_t a = spawn(spawn_attack_type4, p);
+        obj_set_l(a, 96, owner);
+        attack_frames(8);  // the launch takes the owner's place and power
+        EXPECT_EQ(obj_ws(a, obj::x_pixel), 140 + 16) << std::hex << owner;
+        obj_set_b(a, obj::routine, 6);
+        attack_frame();
+        EXPECT_EQ(obj_b(a, obj::active), 0);
+        EXPECT_EQ(pb(p, pl::kAttacksAlive), 1) << "the spawn's count given back";
+        EXPECT_EQ(pool_count(1), 10);
+    }
+}
+
+}  // namespace
+}  // namespace tallowmere_test

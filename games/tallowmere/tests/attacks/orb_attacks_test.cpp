@@ -185,6 +185,15 @@ TEST_F(OrbAttacks, AnEndStepReleasesTheMarkOnlyWhileTheTargetKeepsItsType) {
         EXPECT_EQ(pool_count(0), 10);
         EXPECT_EQ(obj_b(enemy, obj::hit_marker), k.retyped ? 1 : 0);
     }
+    // A target long outside the image (a damaged slot) is not followed.
+    attacks_clear();
+    const uint32_t p = player_at(0, 2, 300);
+    const uint32_t a = spawn_on(spawn_attack_type16, p, orb(), 0);
+    obj_set_l(a, 104, 0x00000010u);
+    obj_set_b(a, obj::routine, 6);
+    attack_frame();
+    EXPECT_EQ(obj_b(a, obj::active), 0);
+    EXPECT_EQ(pool_count(0), 10);
 }
 
 }  // namespace
