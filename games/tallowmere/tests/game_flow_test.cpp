@@ -130,10 +130,12 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{});
     const int first_play = 5 + g_fade_frames;
-    const std::vector<std::string> play = {"player_attachments_run", "player_attacks_run"};
+    // The players' attachment and attack runners are real too: play frames
+    // call no stand-in, and player 1's attachment slot has been made.
     EXPECT_EQ(names_in_frame(first_play - 1), std::vector<std::string>{});
     for (int frame = first_play; frame <= first_play + 3; ++frame)
-        EXPECT_EQ(names_in_frame(frame), play) << "frame " << frame;
+        EXPECT_EQ(names_in_frame(frame), std::vector<std::string>{}) << "frame " << frame;
+    EXPECT_EQ(a5_b(0x9700), 1);
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(kPlayByte), 1);
     EXPECT_EQ(a5_b(kStartParameter1), 2);

@@ -8,6 +8,7 @@
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/renderer/renderer.h"
 #include "games/tallowmere/port/sound_commands.h"
+#include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/ending/ending.h"
@@ -16,6 +17,7 @@
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/program/players/attachments.h"
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -155,7 +157,7 @@ void play_frame() {
 
 void frame_objects_run() {
     players_run();
-    player_attachments_run();
+    attachments_run();
     player_attacks_run();
     object_lists_run();
     cameras_update();

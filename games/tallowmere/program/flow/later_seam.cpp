@@ -3,8 +3,6 @@
 
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
-#include "games/tallowmere/program/machine/m68k_flags.h"
-#include "games/tallowmere/program/objects/pools.h"
 
 namespace tallowmere {
 
@@ -34,16 +32,10 @@ void seam_note(const char* name) {
     if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
 }
 
-void player_attachments_run() { seam_note("player_attachments_run"); }
-void player_attacks_run() { seam_note("player_attacks_run"); }
 
 void panel_frame_draw() { seam_note("panel_frame_draw"); }
 void stage_caption_draw() { seam_note("stage_caption_draw"); }
-void class_attack_spawn_0() { seam_note("class_attack_spawn_0"), M68kRegs.C = 0; }
-void class_attack_spawn_1() { seam_note("class_attack_spawn_1"), M68kRegs.C = 0; }
-void class_attack_spawn_2() { seam_note("class_attack_spawn_2"), M68kRegs.C = 0; }
 void special_attack_spawn() { seam_note("special_attack_spawn"); }
-void player_companion_spawn() { seam_note("player_companion_spawn"); }
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {

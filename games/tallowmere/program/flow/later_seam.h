@@ -1,30 +1,21 @@
 // Routines of the program that later parts of the module bring: the players'
-// attachment and attack runners, the spawners the services and the players
-// call, the writers the stage end calls of the object lists, the epilogue's
-// actions and the other set-up routines the game flow calls. Until they land,
-// later_seam.cpp holds plain stand-ins: they do nothing (the list E, F and G
-// spawners take a slot and write its type, position and parameter). Each
-// stand-in is noted in the seam log while a test keeps it.
+// special attacks, the route map's writers, the epilogue's actions and the
+// other set-up routines the game flow calls. Until they land, later_seam.cpp
+// holds plain stand-ins that do nothing. Each stand-in is noted in the seam
+// log while a test keeps it.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace tallowmere {
 
-// Object lists (translated routines, no arguments).
-void player_attachments_run();
-void player_attacks_run();
 // The route map's panel frame (A4 = column, row, a word, width) and the
 // stage's captions (the stage number at A5+0x8F31).
 void panel_frame_draw();
 void stage_caption_draw();
-// The players' spawners (A0 = the player record; registers as the object
-// lists take them). The class attacks return C clear (spawned).
-void class_attack_spawn_0();
-void class_attack_spawn_1();
-void class_attack_spawn_2();
+// The players' special attacks (A0 = the player record; registers as the
+// object lists take them).
 void special_attack_spawn();
-void player_companion_spawn();
 
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();

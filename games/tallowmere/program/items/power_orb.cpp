@@ -5,7 +5,7 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
-#include "games/tallowmere/program/items/pending_tm38-pickups.h"
+#include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"

@@ -1,6 +1,7 @@
 // The players' attack starters (player_attacks.h).
 #include "games/tallowmere/program/players/player_attacks.h"
 
+#include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
@@ -28,8 +29,8 @@ const M68kRoutine kAttackStarters[5] = {attack_start_0, attack_start_1, attack_s
                                         attack_start_4};
 const M68kRoutine kSpecialStarters[5] = {special_start_0, special_start_1, special_start_2, special_start_3,
                                          special_start_4};
-const M68kRoutine kClassAttacks[5] = {class_attack_spawn_0, class_attack_spawn_1, class_attack_spawn_2,
-                                      class_attack_spawn_2, class_attack_spawn_2};
+const M68kRoutine kClassAttacks[5] = {spawn_attack_type4, spawn_attack_type8, spawn_attack_type0,
+                                      spawn_attack_type0, spawn_attack_type0};
 
 bool frozen_byte_negative() { return static_cast<int8_t>(a5_b(kControlsFrozen)) < 0; }
 bool free_specials() { return cheat_is_on(kCheatFreeSpecials) != 0 && a5_b(kPlayByte) != 0; }

@@ -1,6 +1,7 @@
 // The players' arrival, ready pose and re-appearance (player_entry.h).
 #include "games/tallowmere/program/players/player_entry.h"
 
+#include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/camera/playfield.h"
@@ -100,7 +101,7 @@ void player_ready_pose() {
     set_pb(p, pl::kReadyMark, 4);
     set_pb(p, pl::kVoicePending, 1);
     player_anim(p, kAnimReady, 0);
-    with_record(p, player_companion_spawn);
+    with_record(p, spawn_attack_type28);
 }
 
 void player_enter() {
@@ -146,7 +147,7 @@ void player_appear() {
         player_stop(p);
         player_anim(p, kAnimAppear, player_class(p) == 0 && pb(p, pl::kSubState) == 0 ? 2 : 0);
         set_pb(p, pl::kSubState, 0);
-        if (a5_b(kControlsFrozen) == 0) with_record(p, player_companion_spawn);
+        if (a5_b(kControlsFrozen) == 0) with_record(p, spawn_attack_type28);
         break;
     case 4:
         set_pb(p, pl::kState, 6);

@@ -11,6 +11,7 @@
 #include "games/tallowmere/program/players/player_knockdown.h"
 #include "games/tallowmere/program/players/player_stage_exit.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/start/difficulty.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -31,21 +32,23 @@ void run_handler(const M68kRoutine (&table)[N], uint32_t p) {
 }
 
 constexpr uint8_t kContinueState = 8;
-constexpr uint8_t kContinueSeconds = 10;
+constexpr uint8_t kContinueCountStart = 11;
 
-// Mode 6: the player is out of the game. The record leaves play for the
-// join task's continue; the score and the class stay for the continue and
-// the name entry.
+// Mode 6: the player leaves play. The record goes on to the join task's
+// continue; the score and the class stay for the continue and the name
+// entry; the game gets one step easier for the players still in.
 void player_leave(uint32_t p) {
-    with_record(p, class_record_note_level);
     set_pb(p, pl::kActive, 0);
     set_pb(p, pl::kVisible, 0);
-    set_pl(p, pl::kMode, 0);
-    set_pb(p, pl::kJoinState, kContinueState);
-    set_pb(p, pl::kJoinFrames, 0);
-    set_pb(p, pl::kContinueCount, kContinueSeconds);
-    set_pb(p, pl::kJoinStep, 0);
+    set_pl(p, pl::kX, 0);
+    set_pl(p, pl::kY, 0);
+    set_pl(p, pl::kZ, 0);
     set_pb(p, pl::kJoinShown, 0);
+    set_pb(p, pl::kClass, pb(p, pl::kClass) & 0x0Fu);
+    set_pb(p, pl::kJoinState, kContinueState);
+    set_pb(p, pl::kContinueCount, kContinueCountStart);
+    with_record(p, class_record_note_level);
+    with_record(p, difficulty_lower);
 }
 
 // The stage's time has run out: the stage timer runs (state 2) and its count
@@ -56,18 +59,17 @@ bool time_up() {
     return timer[0] == 2 && timer[2] == 0;
 }
 
-// While the protection time runs the player blinks (two frames shown, two
-// hidden), or shows steadily when +128 is set; when it ends the player shows.
+// While the protection time +52 runs the player blinks every frame, or shows
+// steadily when +128 is set; once it has run out the player shows.
 void protection_step(uint32_t p) {
     const uint8_t left = pb(p, pl::kProtect);
-    if (left == 0) return;
-    set_pb(p, pl::kProtect, left - 1u);
-    if (left == 1) {
+    if (left == 0) {
         set_pb(p, pl::kSteady, 0);
         set_pb(p, pl::kVisible, 1);
-    } else if (pb(p, pl::kSteady) == 0) {
-        set_pb(p, pl::kVisible, (a5_rw(kPlayFrames) & 2) != 0 ? 0 : 1);
+        return;
     }
+    set_pb(p, pl::kProtect, left - 1u);
+    set_pb(p, pl::kVisible, pb(p, pl::kSteady) != 0 ? 1 : 1 - (pb(p, pl::kVisible) & 1));
 }
 
 }  // namespace
@@ -94,7 +96,6 @@ void player_step() {
     else
         set_pw(p, pl::kSideHeld, 0);
     if (pb(p, pl::kSpecialTimer) != 0) set_pb(p, pl::kSpecialTimer, pb(p, pl::kSpecialTimer) - 1u);
-    protection_step(p);
     switch (pb(p, pl::kMode)) {
     case kModeScripted:
         set_pb(p, pl::kVisible, 1);
@@ -108,9 +109,9 @@ void player_step() {
             run_handler(kHitHandlers, p);
             break;
         }
-        run_handler(kControlHandlers, p);
-        if (pb(p, pl::kMode) != kModeControl) break;
+        protection_step(p);
         with_record(p, player_buttons_step);
+        run_handler(kControlHandlers, p);
         with_record(p, player_attack_follow);
         break;
     case kModeHit: run_handler(kHitHandlers, p); break;

@@ -175,28 +175,34 @@ TEST_F(PowerOrb, LifeAndBlink) {
 
 // The weak form casts at once and then every 17 frames (kind 4: 9), never
 // drawn, with no ring and no flash; kinds 0 and 1 cast with no enemy about,
-// kinds 3 and 4 only at one; A5+0x8F35 holds the kind's value until the
-// spell ends and the slot goes back to list G.
+// kinds 3 and 4 only at one whose target mark is clear (an aimed attack marks
+// its target until it ends: the rows that release the mark stand for attacks
+// that ended between casts); A5+0x8F35 holds the kind's value until the spell
+// ends and the slot goes back to list G.
 TEST_F(PowerOrb, TheSpellsOfTheFiveKinds) {
     struct Case {
         uint8_t kind;
         bool with_enemy;
+        bool marks_released;
         uint8_t effect;
         std::vector<int> cast_frames;
         std::vector<uint16_t> types;
         int end_frame;
     };
     const Case cases[] = {
-        {0, false, 1, {1, 18, 35}, {12, 12, 12}, 35},
-        {0, true, 1, {1, 18, 35}, {12, 12, 12}, 35},
-        {1, false, 2, {1, 18, 35, 52}, {16, 16, 16, 16}, 52},
-        {3, false, 3, {}, {}, 52},
-        {3, true, 3, {1, 18, 35, 52}, {24, 24, 24, 24}, 52},
-        {4, true, 3, {1, 10, 19, 28}, {24, 24, 24, 24}, 28},
-        {4, false, 3, {}, {}, 28},
+        {0, false, false, 1, {1, 18, 35}, {12, 12, 12}, 35},
+        {0, true, false, 1, {1, 18, 35}, {12, 12, 12}, 35},
+        {1, false, false, 2, {1, 18, 35, 52}, {16, 16, 16, 16}, 52},
+        {3, false, false, 3, {}, {}, 52},
+        {3, true, false, 3, {1}, {24}, 52},
+        {3, true, true, 3, {1, 18, 35, 52}, {24, 24, 24, 24}, 52},
+        {4, true, false, 3, {1}, {24}, 28},
+        {4, true, true, 3, {1, 10, 19, 28}, {24, 24, 24, 24}, 28},
+        {4, false, false, 3, {}, {}, 28},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " enemy " << c.with_enemy);
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " enemy " << c.with_enemy << " released "
+                                        << c.marks_released);
         obj_pools_init_all();
         std::memset(a5_ptr(kListASlots), 0, 32 * kObjectBytes);
         if (c.with_enemy) enemy(3);
@@ -208,6 +214,7 @@ TEST_F(PowerOrb, TheSpellsOfTheFiveKinds) {
             const uint16_t before = pool_count(kPoolPlayer1Attacks);
             frame_g();
             if (pool_count(kPoolPlayer1Attacks) != before) casts.push_back(f);
+            if (c.marks_released && c.with_enemy) obj_set_b(slot_a(3), obj::hit_marker, 0);
             ASSERT_FALSE(drawn(o));
             if (obj_b(o, obj::active) == 0) {
                 end = f;
@@ -222,8 +229,8 @@ TEST_F(PowerOrb, TheSpellsOfTheFiveKinds) {
         EXPECT_EQ(pool_count(kPoolG), 10);
         EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 0);
         EXPECT_TRUE(sounds().empty());
-        if (c.with_enemy && !c.types.empty()) {  // aimed at the enemy
-            EXPECT_EQ(obj_b(slot_a(3), obj::hit_marker), 0);  // the stand-in attacks set no mark
+        if (c.with_enemy && !c.types.empty()) {  // aimed at the enemy, which the attack marks
+            EXPECT_EQ(obj_b(slot_a(3), obj::hit_marker), c.marks_released ? 0 : 1);
             EXPECT_EQ(obj_l(attack_slot(9), 104), slot_a(3));
         }
     }

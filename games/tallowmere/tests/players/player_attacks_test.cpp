@@ -38,9 +38,11 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
         set_pw(p, pl::kAttackSteps, 0);
         set_pb(p, pl::kSpecialTimer, 0);
         seam_log_keep(true);
+        attacks_clear();
         M68kRegs.D3 = M68kRegs.D5 = -1;
         input(1, kInPush1 | kInPush2, 0);
-        frame();
+        M68kRegs.A0 = p;
+        player_buttons_step();  // the registers as the special's spawner takes them
         EXPECT_EQ(pw(p, pl::kVitality), k.left) << "class " << k.c << " vitality " << k.vitality;
         EXPECT_EQ(seam_count("special_attack_spawn"), k.special ? 1 : 0) << "class " << k.c;
         if (k.special) {
@@ -50,7 +52,7 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
             EXPECT_EQ(M68kRegs.D3, (k.c == 2 || k.c == 4) ? 1 : 0);
         } else {
             EXPECT_EQ(pb(p, pl::kMode), 2);
-            EXPECT_EQ(seam_count(k.c == 1 ? "class_attack_spawn_1" : "class_attack_spawn_2"), 1);
+            EXPECT_EQ(attacks_of_type(k.c == 0 ? 4 : k.c == 1 ? 8 : 0, 1), 1);
         }
     }
 }
@@ -78,7 +80,7 @@ TEST_F(PlayerAttacks, PushThreeStartsASpecialOnlyOnTheGroundWhenAffordable) {
         player_buttons_step();
         EXPECT_EQ(seam_count("special_attack_spawn"), k.special ? 1 : 0)
             << "height " << k.height << " vitality " << k.vitality << " wait " << int{k.wait};
-        EXPECT_EQ(seam_count("class_attack_spawn_2"), 0);
+        EXPECT_EQ(attacks_of_type(0), 0);
     }
 }
 
@@ -212,11 +214,11 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
         set_pb(p, pl::kAttackTicks, k.ticks);
         set_pb(p, pl::kAttacksAlive, 0);
         seam_log_keep(true);
+        attacks_clear();
         input(0, kInPush1, 0);
         M68kRegs.A0 = p;
         player_buttons_step();
-        const int spawns = seam_count("class_attack_spawn_0") + seam_count("class_attack_spawn_1") +
-                           seam_count("class_attack_spawn_2");
+        const int spawns = attacks_of_type(4) + attacks_of_type(8) + attacks_of_type(0);
         EXPECT_EQ(spawns, k.starts ? 1 : 0) << "class " << k.c << " busy " << k.busy << " freeze " << int{k.freeze}
                                             << " steps " << k.steps << " ticks " << int{k.ticks};
     }

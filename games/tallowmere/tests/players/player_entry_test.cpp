@@ -55,8 +55,9 @@ TEST_F(PlayerEntry, WalkInMovesTwoPixelsAFrameForNinetySixFramesThenPoses) {
         EXPECT_EQ(pws(p, pl::kVx), 0);
         EXPECT_EQ(pb(p, pl::kReadyMark), 4);
         EXPECT_EQ(pb(p, pl::kVoicePending), 1);
-        EXPECT_EQ(seam_count("player_companion_spawn"), 1);
+        EXPECT_EQ(attacks_of_type(28, 1), 1);  // the body hit area of the entry
         seam_log_keep(true);
+        attacks_clear();
     }
 }
 

@@ -68,16 +68,17 @@ TEST_F(PlayerHits, PushOneEndsAStaggerFromItsFifthFrameWithAnAttack) {
         set_pb(p, pl::kAttacksAlive, 0);
         set_pw(p, pl::kAttackSteps, 0);
         effects_keep();
+        attacks_clear();
         for (int f = 1; f <= press_frame; ++f) {
             input(0, f == press_frame ? kInPush1 : 0, 0);
             frame();
         }
         if (press_frame == 4) {
             EXPECT_EQ(pb(p, pl::kMode), 4);
-            EXPECT_EQ(seam_count("class_attack_spawn_2"), 0);
+            EXPECT_EQ(attacks_of_type(0), 0);
         } else {
             EXPECT_EQ(mode_of(p), (std::vector<int>{2, 0, 0, 0}));
-            EXPECT_EQ(seam_count("class_attack_spawn_2"), 1);
+            EXPECT_EQ(attacks_of_type(0), 1);
             EXPECT_EQ(pw(p, pl::kAttackSteps), 4);
         }
     }

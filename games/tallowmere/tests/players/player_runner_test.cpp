@@ -51,26 +51,69 @@ TEST_F(PlayerRunner, TheSideHeldCountAndTheSpecialWaitRunEveryFrame) {
     }
 }
 
-TEST_F(PlayerRunner, TheProtectionTimeBlinksThePlayerUnlessSteady) {
-    for (uint8_t steady : {0, 1}) {
+TEST_F(PlayerRunner, TheProtectionTimeBlinksThePlayerEveryFrameInPlayUnlessSteady) {
+    struct Case {
+        uint8_t mode, steady;
+        std::vector<int> shown;  // +1 after frames 1-5
+        int protect_left;
+        int steady_left;
+    };
+    const Case kCases[] = {
+        {2, 0, {0, 1, 0, 1, 1}, 0, 0},  // hidden and shown by turns for 3 frames, then shown
+        {2, 1, {1, 1, 1, 1, 1}, 0, 0},  // steady: shown throughout, the mark cleared at the end
+        {4, 0, {1, 1, 1, 1, 1}, 3, 0},  // out of play: the protection waits
+    };
+    for (const Case& k : kCases) {
         const uint32_t p = player(0, 2);
-        mode(p, 4, 16, 9, 0);
-        set_pb(p, pl::kProtect, 9);
-        set_pb(p, pl::kSteady, steady);
+        mode(p, k.mode, 16, 9, 0);  // a sub-mode no handler acts on
+        set_pb(p, pl::kProtect, 3);
+        set_pb(p, pl::kSteady, k.steady);
         set_pb(p, pl::kVisible, 1);
-        a5_ww(kPlayFrames, 0);
         std::vector<int> shown;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 5; ++i) {
             frame();
             shown.push_back(pb(p, pl::kVisible));
         }
-        if (steady != 0)
-            EXPECT_EQ(shown, std::vector<int>(9, 1));
-        else
-            EXPECT_EQ(shown, (std::vector<int>{1, 0, 0, 1, 1, 0, 0, 1, 1}));
-        EXPECT_EQ(pb(p, pl::kProtect), 0);
-        EXPECT_EQ(pb(p, pl::kSteady), 0);
+        EXPECT_EQ(shown, k.shown) << "mode " << int{k.mode} << " steady " << int{k.steady};
+        EXPECT_EQ(pb(p, pl::kProtect), k.protect_left);
+        EXPECT_EQ(pb(p, pl::kSteady), k.mode == 2 ? 0 : k.steady);
     }
+}
+
+TEST_F(PlayerRunner, APlayerLeavingPlayIsClearedForTheContinueAndTheGameEases) {
+    const uint32_t p = player(1, 3);
+    const uint32_t other = player(0, 2);
+    mode(other, 4, 16, 9, 0);
+    mode(p, 6, 0, 0, 0);
+    set_pb(p, pl::kClass, 0xA3);
+    set_pb(p, pl::kLevel, 5);
+    set_pl(p, pl::kX, 0x01230000);
+    set_pl(p, pl::kY, 0x00100000);
+    set_pl(p, pl::kZ, 0x00400000);
+    set_pb(p, pl::kJoinShown, 1);
+    a5_ww(0x2000, 9);   // the difficulty level
+    a5_ww(0x200A, 2);   // its step
+    a5_ww(0x2006, 8);   // its floor
+    a5_ww(0x2010, 77);  // the change interval
+    const uint16_t class_cell = static_cast<uint16_t>(0x1F00 + 32 * 3);
+    a5_wb(class_cell, 4);
+    frame();
+    EXPECT_EQ(pb(p, pl::kActive), 0);
+    EXPECT_EQ(pb(p, pl::kVisible), 0);
+    EXPECT_EQ(plong(p, pl::kX), 0u);
+    EXPECT_EQ(plong(p, pl::kY), 0u);
+    EXPECT_EQ(plong(p, pl::kZ), 0u);
+    EXPECT_EQ(pb(p, pl::kJoinShown), 0);
+    EXPECT_EQ(pb(p, pl::kClass), 3);
+    EXPECT_EQ(pb(p, pl::kJoinState), 8);
+    EXPECT_EQ(pb(p, pl::kContinueCount), 11);
+    EXPECT_EQ(a5_b(class_cell), 5);   // the class's best level
+    EXPECT_EQ(a5_rw(0x2000), 8);      // 9 less the step 2, held at the floor 8
+    EXPECT_EQ(a5_rw(0x2012), 77);     // the change timer restarted
+    EXPECT_EQ(pb(other, pl::kActive), 1);
+    frame();  // an inactive record is not stepped again
+    EXPECT_EQ(a5_rw(0x2000), 8);
+    EXPECT_EQ(pb(p, pl::kJoinState), 8);
 }
 
 TEST_F(PlayerRunner, WhenTheTimeIsUpEveryPlayerInControlIsKnockedDownWithoutVitality) {

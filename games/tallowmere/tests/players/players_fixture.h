@@ -31,6 +31,7 @@ protected:
         a5_wb(kPlayByte, 1);
         time_left(50);
         effects_keep();
+        obj_pools_init_attacks();
     }
     void TearDown() override {
         seam_log_keep(false);
@@ -117,6 +118,17 @@ protected:
         }
         return n;
     }
+    // Live player-attack objects of a type word (of one player, or of all).
+    int attacks_of_type(uint16_t type, int owner = -1) {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) {
+            const uint32_t a = a5_address(static_cast<uint16_t>(kPlayerAttackSlots + kObjectBytes * i));
+            n += obj_b(a, obj::active) != 0 && obj_w(a, obj::type) == type && (owner < 0 || obj_b(a, 54) == owner);
+        }
+        return n;
+    }
+    // The player-attack list emptied, its pools full.
+    void attacks_clear() { obj_pools_init_attacks(); }
     int seam_count(const std::string& name) {
         int n = 0;
         for (const SeamCall& c : seam_log()) n += c.name == name;

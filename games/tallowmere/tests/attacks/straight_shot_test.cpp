@@ -1,0 +1,138 @@
+// The straight shot (type 4) of a class-0 player: started by PUSH1 through
+// the players' button step, it waits 8 frames, flies at the speed of the
+// player's speed index for its lifetime, and ends; it strikes an enemy,
+// vanishes or bounces back; it goes when it leaves the camera's span; the
+// owner's count and the slot come back.
+#include "games/tallowmere/tests/attacks/attacks_fixture.h"
+
+namespace tallowmere_test {
+namespace {
+
+class StraightShot : public AttacksTest {
+protected:
+    // A frame of play: the players, the attacks, then list A.
+    void play_frame() {
+        frame();
+        player_attacks_run();
+        objects_run();
+    }
+    uint32_t press_attack(uint32_t p) {
+        input(0, kInPush1, 0);
+        play_frame();
+        input(0, 0, 0);
+        for (int i = 0; i < 30; ++i) {
+            const uint32_t a = a5_address(static_cast<uint16_t>(kPlayerAttackSlots + 128 * i));
+            if (obj_b(a, obj::active) != 0 && obj_w(a, obj::type) == 4 && obj_l(a, 96) == p) return a;
+        }
+        return 0;
+    }
+};
+
+TEST_F(StraightShot, WaitsEightFramesThenFliesAtItsSpeedForItsLifetime) {
+    struct Case {
+        uint8_t s;
+        int speed, lifetime;
+    };
+    const Case kCases[] = {{0, 1088, 42}, {3, 1376, 33}, {7, 1824, 26}};
+    for (const Case& k : kCases) {
+        attacks_clear();
+        const uint32_t p = player_at(0, 0, 100);
+        set_pb(p, 74, k.s);
+        set_pb(p, pl::kAttacksAlive, 0);
+        const uint32_t a = press_attack(p);
+        ASSERT_NE(a, 0u) << "s " << int{k.s};
+        EXPECT_EQ(pb(p, pl::kAttacksAlive), 1);
+        for (int f = 2; f <= 7; ++f) play_frame();
+        EXPECT_EQ(obj_b(a, obj::routine), 0) << "still waiting after 7 frames";
+        sounds();
+        play_frame();  // the 8th frame: the launch
+        EXPECT_EQ(obj_b(a, obj::routine), 2);
+        EXPECT_EQ(sounds(), std::vector<int>{40});
+        EXPECT_EQ(obj_ws(a, obj::x_pixel), 116);  // 16 ahead of the player
+        EXPECT_EQ(obj_ws(a, obj::y_pixel), 43);
+        EXPECT_EQ(obj_ws(a, obj::vx), k.speed);
+        play_frame();
+        EXPECT_EQ(obj_ws(a, obj::x_pixel), 116 + k.speed / 256);
+        for (int n = 2; n <= k.lifetime; ++n) play_frame();
+        EXPECT_EQ(obj_b(a, obj::active), 1) << "s " << int{k.s};
+        EXPECT_EQ(obj_ws(a, obj::x_pixel), 116 + k.lifetime * k.speed / 256) << "s " << int{k.s};
+        play_frame();
+        EXPECT_EQ(obj_b(a, obj::active), 0) << "s " << int{k.s};
+        EXPECT_EQ(pb(p, pl::kAttacksAlive), 0);
+        EXPECT_EQ(pool_count(0), 10);
+        EXPECT_EQ(m68k_read_l(pool_top(0)), a) << "the slot is handed out first again";
+    }
+}
+
+TEST_F(StraightShot, StrikesTheEnemyOnceAndVanishesWithTheOwnersCountBack) {
+    const uint32_t p = player_at(0, 0, 100);
+    const uint32_t enemy = enemy_at(176, 0, 100, 100);
+    std::vector<int> alive = {pb(p, pl::kAttacksAlive)};
+    const uint32_t a = press_attack(p);
+    ASSERT_NE(a, 0u);
+    alive.push_back(pb(p, pl::kAttacksAlive));
+    int frames = 1;
+    while (obj_b(a, obj::active) != 0 && frames < 60) play_frame(), ++frames;
+    alive.push_back(pb(p, pl::kAttacksAlive));
+    EXPECT_EQ(alive, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(obj_ws(enemy, obj::vitality), 70);  // 100 less the player's power 30
+    EXPECT_EQ(hits(), std::vector<uint16_t>{kHitByAttack});  // player 0, by an attack, once
+    EXPECT_LT(frames, 8 + 42) << "it ended at the enemy, before its lifetime";
+    EXPECT_EQ(pool_count(0), 10);
+    EXPECT_EQ(m68k_read_l(pool_top(0)), a);
+}
+
+TEST_F(StraightShot, AShotThatStruckAReactingEnemyBouncesBackWithASpark) {
+    for (uint8_t facing : {0, 0x20}) {
+        attacks_clear();
+        obj_pool_init_e();
+        const uint32_t p = player_at(0, 0, 300);
+        set_pb(p, pl::kFacing, facing);
+        const uint32_t a = spawn(spawn_attack_type4, p);
+        attack_frames(8);
+        obj_set_b(a, obj::routine, 4);  // a reaction used the power up on a class-4 target
+        obj_set_b(a, obj::sub_state, 0);
+        obj_set_b(a, 70, 4);
+        sounds();
+        attack_frame();
+        EXPECT_EQ(obj_b(a, obj::sub_state), 2);
+        EXPECT_EQ(sounds(), std::vector<int>{95});
+        EXPECT_EQ(obj_ws(a, obj::vx), facing == 0 ? -64 : 64) << "it flies back";
+        EXPECT_EQ(obj_ws(a, obj::vy), 1024);
+        EXPECT_EQ(effects_of_type(32), std::vector<int>{3});
+        const int frames = [&] {
+            for (int f = 1; f <= 60; ++f) {
+                attack_frame();
+                if (obj_b(a, obj::active) == 0) return f;
+            }
+            return -1;
+        }();
+        EXPECT_GT(frames, 1) << "it arcs up and falls before it goes";
+        EXPECT_EQ(pb(p, pl::kAttacksAlive), 0);
+    }
+}
+
+TEST_F(StraightShot, LeavingTheCamerasSpanEndsItWithLifetimeLeft) {
+    struct Case {
+        int16_t camera;
+        uint8_t facing;
+        int16_t player_x;
+        bool gone;
+    };
+    // Launched at X = player + 16 (or - 16): the span is camera - 64 to camera + 447.
+    const Case kCases[] = {{0, 0x20, 20, false},   {0, 0x20, -44, true},  {0, 0, 420, false},
+                           {0, 0, 428, true},      {200, 0x20, 152, true}, {200, 0x20, 170, false}};
+    for (const Case& k : kCases) {
+        attacks_clear();
+        a5_ww(kCameraX, static_cast<uint16_t>(k.camera));
+        const uint32_t p = player_at(0, 0, k.player_x);
+        set_pb(p, pl::kFacing, k.facing);
+        set_pb(p, 74, 0);
+        const uint32_t a = spawn(spawn_attack_type4, p);
+        attack_frames(9);  // the launch and one frame of flight (4 pixels)
+        EXPECT_EQ(obj_b(a, obj::active) == 0, k.gone) << "player at " << k.player_x << " camera " << k.camera;
+    }
+}
+
+}  // namespace
+}  // namespace tallowmere_test
