@@ -59,7 +59,8 @@ struct Seen {
     int lives_at_start = -1;
     int timer_count_at_start = -1;
     int lives_lost[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
-    int count_at_loss[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // the timer's least count before it
+    int count_at_loss[8] = {-1, -1, -1, -1, -1, -1, -1, -1};     // the timer's least count before it
+    int vitality_at_loss[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // the player's least vitality before it
     int lost = 0;
     int continue_seen = -1, continue_first_count = -1, continue_last_count = 99;
     int game_over = -1, attract_again = -1;
@@ -155,16 +156,18 @@ private:
     void watch_lives(int v) {
         const int lives = pb(pl::kLives);
         if (mode() == 12) least_count_ = std::min<int>(least_count_, timer_b(stage_timer::count));
+        if (pb(pl::kActive) != 0) least_vitality_ = std::min<int>(least_vitality_, pw(pl::kVitality));
         if (last_lives_ >= 0 && lives < last_lives_ && seen_.lost < 8) {
             seen_.count_at_loss[seen_.lost] = least_count_;
+            seen_.vitality_at_loss[seen_.lost] = least_vitality_;
             seen_.lives_lost[seen_.lost++] = v;
-            least_count_ = 99;
+            least_count_ = 99, least_vitality_ = 0x7FFF;
         }
         last_lives_ = pb(pl::kActive) != 0 ? lives : last_lives_;
     }
 
     Seen& seen_;
-    int step_ = 0, blank_ = 0, last_lives_ = -1, least_count_ = 99;
+    int step_ = 0, blank_ = 0, last_lives_ = -1, least_count_ = 99, least_vitality_ = 0x7FFF;
 };
 
 GamePlayer* g_player = nullptr;
@@ -230,15 +233,18 @@ TEST(TallowmereAtThePad, AGameFromTheClassSelectToGameOver) {
     EXPECT_GT(seen.attack_seen, 0) << "SQUARE starts the class's attack";
 
     // Hands off: stage 0's 50 units of time run out (the first tick after
-    // 336 frames, then one every 150, the GO prompts taking more), each time
-    // a life goes; the default option gives two lives after the first.
+    // 336 frames, then one every 150, the GO prompts taking more) and a life
+    // goes, unless the stage's enemies take the vitality first; the default
+    // option gives two lives after the first.
     EXPECT_EQ(seen.timer_count_at_start, 50);
     EXPECT_EQ(seen.lives_at_start, 2);
     ASSERT_EQ(seen.lost, 2);
     int from = seen.in_control;
     for (int k = 0; k < seen.lost; ++k) {
         SCOPED_TRACE("life " + std::to_string(k));
-        EXPECT_EQ(seen.count_at_loss[k], 0) << "the time ran out first";
+        EXPECT_TRUE(seen.count_at_loss[k] == 0 || seen.vitality_at_loss[k] <= 0)
+            << "the time ran out or the vitality did: count " << seen.count_at_loss[k] << ", vitality "
+            << seen.vitality_at_loss[k];
         EXPECT_LE(seen.lives_lost[k] - from, 336 + 49 * 150 + 600);
         from = seen.lives_lost[k];
     }
