@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "console/host/module_entry.h"
@@ -19,9 +20,11 @@
 namespace bench {
 
 // Runs the linked module (`name` is its program's name, argv[0]) for `frames`
-// vertical blanks once an iteration; with `pad_script`, that script's input.
+// vertical blanks once an iteration; with `pad_script`, that script's input;
+// `before_main`, when given, runs on the console's first thread just before the
+// module's main (a benchmark's own watcher thread starts there).
 inline void module_run(benchmark::State& state, const char* name, int64_t frames_per_run,
-                       const std::string& pad_script = {}) {
+                       const std::string& pad_script = {}, const std::function<void()>& before_main = {}) {
     const std::string out = harness::temp_dir(std::string(name) + "-bench");
     console::RunConfig c;
     c.disc_dir = std::getenv("SHELF_TEST_DISC") != nullptr ? harness::test_disc_dir() : build_paths::test_disc;
@@ -37,7 +40,8 @@ inline void module_run(benchmark::State& state, const char* name, int64_t frames
         std::filesystem::create_directories(c.memstick_dir);
         std::filesystem::create_directories(c.host_dir);
         state.ResumeTiming();
-        const console::RunResult r = harness::run_console(c, [name] {
+        const console::RunResult r = harness::run_console(c, [name, &before_main] {
+            if (before_main) before_main();
             std::string program = name;
             char* argv[] = {program.data(), nullptr};
             module_main(1, argv);

@@ -2,17 +2,141 @@
 // files become the texture pages, the boot text screen, then the translated
 // program on its task kernel (five scans of the 16 task slots a frame, each
 // task on a console thread of its own), run in this process as `tallowmere`
-// runs it, on the test disc the build made, with no pad input and screenshots
-// off. One iteration is one program run of kFrames vertical blanks. Figures:
-// frames (vertical blanks) per host second, and the peak resident memory of
-// the process.
+// runs it, on the test disc the build made, screenshots off. One iteration is
+// one program run of a budget of vertical blanks:
+// - the attract sequence with no pad input (3600 frames);
+// - a two-player game at full load (4000 frames): player 1 by a pad script
+//   (START over the attract sequence, the play-mode menu's new game, the
+//   class select confirmed, then walking right and left in turn with an
+//   attack every fourth frame and a jump every 50), player 2 by the
+//   benchmark's watcher, who holds player 2's START in the system port until
+//   the player has joined and then gives the player's input byte a walk, an
+//   attack and a jump of its own; every frame of play the watcher also fills
+//   lists E and F to their last slot through the spawners the object
+//   services call (list E's type 12 and list F's type 212), for each list
+//   only while its type has a handler (a type not built yet would be freed
+//   and noted at its first run): the counters `list_e_filled` and
+//   `list_f_filled` say whether it did, `two_player_frames` how many frames
+//   of the last run both players were in the game.
+// Figures: frames (vertical blanks) per host second, and the peak resident
+// memory of the process.
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "bench/module_run.h"
+#include "console/graphics/display.h"
+#include "console/kernel/kernel.h"
+#include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/records/player_fields.h"
 
 namespace {
 
-constexpr int64_t kFrames = 3600;  // a minute of the program
+using namespace tallowmere;
+
+constexpr int64_t kFrames = 3600;      // a minute of the program
+constexpr int64_t kGameFrames = 4000;  // the game's start and about a minute of play
+constexpr uint8_t kStartBit2 = 0x20;   // player 2's start in the system port (0 = held)
+constexpr uint16_t kLatchedInput2 = 0x8F01;  // player 2's latched input byte (1 = pressed)
+constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInPush1 = 0x10, kInPush2 = 0x20;
+constexpr uint16_t kCameraX = 0x928A;
+constexpr int kListESlotCount = 32, kListFSlotCount = 50;
 
 void BM_TallowmereRun(benchmark::State& state) { bench::module_run(state, "tallowmere", kFrames); }
 BENCHMARK(BM_TallowmereRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Player 1's pad: START (400) and new game (460) in the play-mode menu, the
+// class select's button (560, after its first 16 frames), then from 700 on
+// RIGHT and LEFT held 300 frames each in turn, SQUARE pressed every fourth
+// frame and CROSS every 50th.
+std::string game_script() {
+    std::map<int, std::string> lines = {{400, "press START"}, {460, "press CROSS"}, {560, "press CROSS"}};
+    for (int f = 702; f < kGameFrames; f += 4) lines[f] = (f - 702) % 50 < 4 ? "press CROSS for 1" : "press SQUARE for 1";
+    for (int f = 700; f < kGameFrames; f += 300) {
+        lines[f] = "release all";
+        lines[f + 1] = (f / 300) % 2 != 0 ? "hold RIGHT" : "hold LEFT";
+    }
+    std::string s;
+    for (const auto& [frame, line] : lines) s += std::to_string(frame) + " " + line + "\n";
+    const std::string path = harness::temp_dir("tallowmere-bench-script") + "/game.txt";
+    harness::write_file(path, s.data(), s.size());
+    return path;
+}
+
+struct Fill {
+    bool e = false, f = false;
+    int64_t two_players = 0;  // frames of play with both players in the game
+};
+Fill g_filled;
+
+bool built(ObjectList list, uint16_t type, M68kRoutine standin) { return type_handler(list, type) != standin; }
+
+// Every slot of lists E and F taken, at places across the screen.
+void lists_fill(int frame) {
+    const M68kRegisterFile kept = M68kRegs;
+    const int16_t camera = a5_rw_s(kCameraX);
+    if (built(ObjectList::e, 12, type_standin_e)) {
+        g_filled.e = true;
+        for (int k = 0; k < kListESlotCount; ++k) {
+            M68kRegs.D0 = camera + 16 + (k * 37 + frame) % 352;
+            M68kRegs.D1 = (k * 13) % 96;
+            M68kRegs.D3 = 40 + (k * 29) % 100;
+            M68kRegs.D4 = k & 3;
+            spawn_e_type12();
+        }
+    }
+    if (built(ObjectList::f, 212, type_standin_f)) {
+        g_filled.f = true;
+        for (int k = 0; k < kListFSlotCount; ++k) {
+            M68kRegs.D0 = camera + 8 + (k * 41 + frame) % 368;
+            M68kRegs.D1 = (k * 11) % 120;
+            M68kRegs.D2 = 40 + (k * 23) % 100;
+            M68kRegs.D3 = k & 7;
+            spawn_f_type212();
+        }
+    }
+    M68kRegs = kept;
+}
+
+// The watcher runs at each vertical blank's start, after the frame's input
+// latch and before the tasks of the frame.
+int watch(uint32_t, void*) {
+    for (int frame = 0;; ++frame) {
+        console::display::WaitVblankStart();
+        if (a5_b(kGameMode) != 12 || a5_b(kPlayByte) == 0 || a5_b(player_record(0) + pr::kActive) == 0) continue;
+        if (a5_b(player_record(1) + pr::kActive) == 0) {
+            M68kIo.system_port &= static_cast<uint8_t>(~kStartBit2);
+        } else {
+            ++g_filled.two_players;
+            uint8_t in = (frame / 240) % 2 == 0 ? kInLeft : kInRight;
+            if (frame % 3 == 0) in |= kInPush1;
+            if (frame % 64 == 0) in |= kInPush2;
+            a5_wb(kLatchedInput2, in);
+        }
+        lists_fill(frame);
+    }
+    return 0;
+}
+
+void watcher_start() {
+    const int id = console::CreateThread("bench watcher", watch, 8, 0x10000);
+    if (id > 0) console::StartThread(id);
+}
+
+void BM_TallowmereTwoPlayerGame(benchmark::State& state) {
+    static const std::string script = game_script();
+    bench::module_run(state, "tallowmere", kGameFrames, script, [] {
+        g_filled = {};
+        watcher_start();
+    });
+    state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
+    state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
+    state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+}
+BENCHMARK(BM_TallowmereTwoPlayerGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

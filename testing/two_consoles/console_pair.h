@@ -111,6 +111,25 @@ struct StreamWrite {
 };
 std::vector<StreamWrite> stream_writes(const std::vector<Line>& lines);
 
+// The leave handshake as the consoles' stream writes show it (the records one
+// console sent or received on the game's stream from the game's start on, as
+// (word A, word B, frame, kind), from the 8-byte units of its writes).
+struct Unit {
+    uint16_t a, b;
+    uint8_t frame, kind;
+};
+std::vector<Unit> units(const std::vector<Line>& lines, bool sent);
+// Where word B first carries `marker` in `u`, or -1.
+long first_marker(const std::vector<Unit>& u, uint16_t marker);
+// Console `player`'s part in the leave handshake (gtest expectations): a
+// leaving console sends the leave marker, then its own marker, then the end
+// marker; a staying one sees the leave marker, sends its own marker and sees
+// the end marker.
+void expect_leave_markers(const std::vector<Line>& lines, int player, bool leaving);
+// The end of the session as a console writes it: the play mode, the sockets
+// and the group (the host's group 030A0B0C).
+void expect_session_closed(const std::vector<Line>& lines);
+
 // A PNG frame a console wrote, as 0xRRGGBB pixels; empty when it is missing.
 struct Frame {
     int width = 0, height = 0;

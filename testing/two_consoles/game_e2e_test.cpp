@@ -24,69 +24,6 @@ constexpr double kWaitSeconds = 540;
 constexpr int kCustom = 2;       // the level the host's script chooses
 constexpr int kInputDelay = 7;   // frames from a press to the frame it acts in
 
-// The records one console sent on the game's stream from the game's start
-// on, as (word A, word B, frame, kind), from the 8-byte units of its writes.
-struct Unit {
-    uint16_t a, b;
-    uint8_t frame, kind;
-};
-std::vector<Unit> units(const std::vector<Line>& lines, bool sent) {
-    const Line* start = find_line(lines, "net: game start 1");
-    std::vector<Unit> out;
-    if (start == nullptr) return out;
-    std::vector<uint8_t> bytes;
-    for (const StreamWrite& w : stream_writes(lines))
-        if (w.sent == sent && w.vblank >= start->vblank) bytes.insert(bytes.end(), w.bytes.begin(), w.bytes.end());
-    for (size_t k = 0; k + 8 <= bytes.size(); k += 8)
-        out.push_back({static_cast<uint16_t>(bytes[k + 2] | bytes[k + 3] << 8),
-                       static_cast<uint16_t>(bytes[k + 4] | bytes[k + 5] << 8), bytes[k + 6], bytes[k + 7]});
-    return out;
-}
-
-// Where word B first carries `marker` in `u`, or -1.
-long first_marker(const std::vector<Unit>& u, uint16_t marker) {
-    for (size_t k = 0; k < u.size(); ++k)
-        if (u[k].b == marker) return static_cast<long>(k);
-    return -1;
-}
-
-// The leave handshake as console `player` took part in it: a leaving
-// console sends the leave marker, then its own marker, then the end marker;
-// a staying one sees the leave marker, sends its own marker and sees the end
-// marker.
-void expect_leave_markers(const std::vector<Line>& lines, int player, bool leaving) {
-    SCOPED_TRACE("the markers of player " + std::to_string(player));
-    const std::vector<Unit> sent = units(lines, true), got = units(lines, false);
-    const uint16_t own = static_cast<uint16_t>((1 << player) ^ 0x0DDD);
-    const uint16_t partners = static_cast<uint16_t>((1 << (1 - player)) ^ 0x0DDD);
-    if (leaving) {
-        const long leave = first_marker(sent, 0x0EEE);
-        EXPECT_GE(leave, 0);
-        EXPECT_GT(first_marker(sent, own), leave);
-        EXPECT_GT(first_marker(sent, 0x0FFF), first_marker(sent, own));
-    } else {
-        EXPECT_GE(first_marker(got, 0x0EEE), 0);
-        EXPECT_GE(first_marker(got, 0x0FFF), 0);
-        EXPECT_GE(first_marker(sent, own), 0);
-        EXPECT_EQ(first_marker(sent, 0x0EEE), -1);
-        EXPECT_EQ(first_marker(sent, 0x0FFF), -1);
-    }
-    EXPECT_GE(first_marker(got, partners), 0);
-}
-
-// The end of the session as a console writes it: the play mode, the sockets
-// and the group.
-void expect_session_closed(const std::vector<Line>& lines) {
-    for (const char* text : {"net: the wireless game has ended, play mode 2", "adhoc: group 030A0B0C left"})
-        EXPECT_NE(find_line(lines, text), nullptr) << text;
-    int stream = 0;
-    const Line* open = find_line(lines, "accepted from");
-    if (open == nullptr) open = find_line(lines, "connected to");
-    ASSERT_NE(open, nullptr);
-    ASSERT_EQ(std::sscanf(open->text.c_str(), "adhoc: stream %d", &stream), 1);
-    EXPECT_NE(find_line(lines, "adhoc: stream " + std::to_string(stream) + " closed"), nullptr);
-}
-
 std::vector<uint32_t> rank_scores(const pellam::ScoreTable& t) {
     std::vector<uint32_t> v;
     for (const auto& e : t.rank) v.push_back(score_value(e.score));

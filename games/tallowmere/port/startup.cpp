@@ -8,6 +8,7 @@
 #include "console/io/io.h"
 #include "console/kernel/memory.h"
 #include "games/tallowmere/port/renderer/renderer.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/port/system_hooks.h"
 #include "games/tallowmere/port/texture_pages.h"
 #include "games/tallowmere/port/frame_inputs.h"
@@ -136,6 +137,7 @@ void startup_reset() {
     g_video_ready = false;
     input_bridge_forget();
     input_ports_forget();
+    attract_flow_word_clear();  // the opening's first-time flag, as at load
 }
 
 int tallowmere_main(int argc, char** argv) {

@@ -15,7 +15,8 @@ constexpr float kLoadingStep = 0.06f;
 // The program's entry after the host front; does not return in normal play.
 int tallowmere_main(int argc, char** argv);
 // The kernel and the start-up as the program loads them: no task threads, the
-// graphics engine not set up, the input ports and bridge not attached.
+// graphics engine not set up, the input ports and bridge not attached, the
+// attract sequence's opening not yet shown.
 void startup_reset();
 
 // Reads `length` bytes of the file from `offset` into `buffer` through the

@@ -4,6 +4,7 @@
 // the attract task returns, and the fast-forward task's quicker wake-ups.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,20 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     EXPECT_EQ(a5_rl(0x9288), 0u);
     EXPECT_EQ(a5_rl(0x930C), 0u);
     for (uint8_t slot : {0x50, 0x60, 0x70}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
+}
+
+// The common stage set-up clears the stage's flags: the word A5+0x8F36, the
+// byte A5+0x8F39 and the words A5+0x8F3A to A5+0x8F44; the second start
+// parameter A5+0x8F38 stays, and so does what lies around them.
+TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) {
+    const ProgramState kept;
+    const SeamLog log;
+    std::memset(a5_ptr(0x8F34), 0x5A, 0x14);
+    stage_setup_all();
+    for (uint16_t cell = 0x8F34; cell < 0x8F48; ++cell) {
+        const bool cleared = (cell >= 0x8F36 && cell <= 0x8F37) || cell == 0x8F39 || (cell >= 0x8F3A && cell <= 0x8F45);
+        EXPECT_EQ(a5_b(cell), cleared ? 0 : 0x5A) << std::hex << cell;
+    }
 }
 
 int g_over_frame = -1;

@@ -19,6 +19,7 @@
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/port/system_hooks.h"
 #include "games/tallowmere/port/texture_pages.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "shell/platform/draw/loading_screen.h"
 #include "testing/harness/run_console.h"
@@ -228,6 +229,20 @@ TEST(Startup, LoadingBarIsFullAfter17StepsAndTheFirstSetsTheEngineUp) {
     EXPECT_LT(progress[15], 1.0f);
     for (size_t i = 16; i < progress.size(); ++i) EXPECT_EQ(progress[i], 1.0f) << "step " << i + 1;
     EXPECT_EQ(second_init, -1) << "the first step ran video_init";
+}
+
+// A process that runs the program again (a benchmark's runs, the tests)
+// starts it as at load: the opening's first-time flag of the attract
+// sequence, which the first opening raises, is clear again, so that START
+// over the attract sequence asks for the play-mode menu as in the first run.
+TEST(Startup, ASecondRunStartsWithTheOpeningsFirstTimeFlagClear) {
+    const TaskKernel kernel = g_task_kernel;
+    const int32_t first_time = attract_first_time;
+    attract_first_time = 1;
+    startup_reset();
+    EXPECT_EQ(attract_first_time, 0);
+    attract_first_time = first_time;
+    g_task_kernel = kernel;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "games/tallowmere/program/stage/stage_end.h"
 #include "games/tallowmere/program/stage/stage_setup.h"
 #include "games/tallowmere/program/stage/status_panels.h"
+#include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/difficulty.h"
@@ -140,6 +141,7 @@ void stage_setup_all() {
     obj_pools_init_attacks();
     draw_list0_reset();
     draw_list4_reset();
+    stage_flags_clear();
     stage_tables_setup();
     players_setup();
     timers_setup();

@@ -22,6 +22,7 @@
 #include "games/tallowmere/program/records/progression_tables.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/play_recorder.h"
+#include "shell/save/system_data.h"
 #include "shell/save/system_update.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
@@ -130,6 +131,31 @@ void continue_end() {
     show(kBlankText);
 }
 
+// The wireless game's last second of the count, as the shell's play states
+// have it: a START seen while the count shows 1 opens the status window (on
+// the console of that player; the others take the player's choice from the
+// game's stream) instead of continuing at once. While the player decides the
+// count waits; a join takes the continue, a quit or a halt ends it (the drop
+// out then leaves the game through the leave handshake). True when the
+// decision took this frame's step.
+constexpr int32_t kSlotStartSeen = 0, kSlotFree = 3;                  // the shell's slot states
+constexpr int32_t kPlayJoined = 1, kPlayDeciding = 2;                  // the system data's play states
+bool wireless_last_count() {
+    if (net_session_active() == 0) return false;
+    const int n = player();
+    if (get(kCount) == 1 && net_player_slot_state(n) == kSlotFree) net_check_start(n);
+    if (net_player_slot_state(n) != kSlotStartSeen) return false;
+    const int32_t state = SystemDataRef()->playerState[n];
+    if (state == kPlayDeciding) return true;
+    if (state == kPlayJoined) {
+        net_player_slot_reset(n);
+        continue_take();
+    } else {
+        continue_end();
+    }
+    return true;
+}
+
 }  // namespace
 
 void player_join_task() {
@@ -199,6 +225,7 @@ void join_continue() {
         return;
     }
     if (net_session_active() != 0 && notice_flag == 0) return;
+    if (wireless_last_count()) return;
     if (get(kShown) == 0) {
         put(kShown, 1);
         put(kFrames, 0);

@@ -5,6 +5,7 @@
 // credit record of the second player's task.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression_tables.h"
@@ -15,6 +16,8 @@
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
+#include "shell/save/system_data.h"
+#include "shell/wireless/net_lobby_state.h"
 
 namespace tallowmere_test {
 namespace {
@@ -174,6 +177,51 @@ TEST_F(PlayerJoinTest, TheContinueCountsEvery90FramesThenGoesToTheNameEntry) {
     EXPECT_EQ(rec(0, kByte100), 5);
     for (uint16_t f : {kFrames, kCount, kByte99, kShown}) EXPECT_EQ(rec(0, f), 0) << f;
     EXPECT_EQ(m68k_read_l(a5_address(player_record(0)) + 4), 0u);
+}
+
+// A wireless game's last second of the count: a START there opens the status
+// window (the shell notes the player's slot as deciding); while the player
+// decides the count waits, a join takes the continue and frees the slot, a
+// quit or a halt ends the continue. Without a START the count runs out as in
+// a local game.
+TEST_F(PlayerJoinTest, AWirelessGamesLastCountWaitsForTheStatusWindowsChoice) {
+    constexpr int32_t kSlotStartSeen = 0, kSlotFree = 3;
+    struct Case {
+        const char* what;
+        int32_t slot, play_state;  // the shell's slot and play state of the player
+        uint8_t state, active;     // the join state and the active byte after 200 frames
+        int32_t slot_after;
+    };
+    const Case cases[] = {
+        {"deciding: the count waits", kSlotStartSeen, 2, 8, 0, kSlotStartSeen},
+        {"join: the continue is taken", kSlotStartSeen, 1, 0, 1, kSlotFree},
+        {"quit: the continue ends", kSlotStartSeen, 3, 12, 0, kSlotStartSeen},
+        {"no START: the count runs out", kSlotFree, 1, 12, 0, kSlotFree},
+    };
+    const int32_t notice = notice_flag;
+    SystemDataRef sd;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(a5_ptr(player_record(0)), 0, 256);
+        sd->playMode = 1;  // a wireless game
+        sd->localPlayer = 0;
+        notice_flag = 1;
+        set_rec(0, kState, 8);
+        set_rec(0, kShown, 1);
+        set_rec(0, kCount, 1);
+        net_lobby().slot_state[0] = c.slot;
+        sd->playerState[0] = c.play_state;
+        credits(0, 2);
+        for (int f = 0; f < 200 && rec(0, kState) == 8; ++f) step(0);
+        EXPECT_EQ(rec(0, kState), c.state);
+        EXPECT_EQ(rec(0, pr::kActive), c.active);
+        if (c.state == 8) {
+            EXPECT_EQ(rec(0, kCount), 1) << "the count waits";
+        }
+        EXPECT_EQ(net_lobby().slot_state[0], c.slot_after);
+    }
+    sd->playMode = 0;
+    notice_flag = notice;
 }
 
 TEST_F(PlayerJoinTest, NoContinuesBySwitchGoesStraightToTheNameEntry) {

@@ -3,7 +3,10 @@
 // opens the shell's play-mode menu and hosts a wireless game, B joins it from
 // the host list; both start the wireless game on the same frame, and from
 // then on both run the same program: the same input ports, flow and work RAM
-// digest frame by frame for a minute (3600 frames).
+// digest frame by frame, from the random words the start cleared, for the
+// whole game (more than 3600 frames); both let the stage's time take their
+// lives, quit in the status window at the continue's last count, and the
+// game ends on both through the leave handshake.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,11 +19,13 @@
 namespace two_consoles {
 namespace {
 
-constexpr double kWaitSeconds = 180;
+constexpr double kWaitSeconds = 300;
 constexpr size_t kLockstepFrames = 3600;
-constexpr long kFrames = 5500;
+constexpr long kFrames = 17500;
+// One step of the random words from eight words of 0 (the start clears them).
+constexpr unsigned kFirstWords[8] = {0x923A, 0x923D, 0x9242, 0x9249, 0x9254, 0x9261, 0x9272, 0x9285};
 
-TEST(TallowmereWireless, TwoConsolesMeetStartTogetherAndRunInLockstep) {
+TEST(TallowmereWireless, TwoConsolesMeetStartTogetherRunInLockstepAndLeaveThroughTheHandshake) {
     ConsolePair pair("tallowmere", build_paths::module_program);
     pair.start(0, host_console("tallowmere_wireless_host.txt", kFrames));
     pair.start(1, guest_console("tallowmere_wireless_guest.txt", kFrames));
@@ -55,9 +60,10 @@ TEST(TallowmereWireless, TwoConsolesMeetStartTogetherAndRunInLockstep) {
     // the same ports, flow and digest on both, the digest moving with the
     // program.
     for (int i = 0; i < 2; ++i) ASSERT_GE(frames[i].size(), kLockstepFrames) << "console " << i;
+    ASSERT_EQ(frames[1].size(), frames[0].size()) << "the game ends on the same frame";
     EXPECT_EQ(frames[0][0].vblank, start[0]);
     std::set<uint32_t> digests;
-    for (size_t k = 0; k < kLockstepFrames; ++k) {
+    for (size_t k = 0; k < frames[0].size(); ++k) {
         const NetFrame& a = frames[0][k];
         const NetFrame& b = frames[1][k];
         ASSERT_EQ(a.number, k + 1);
@@ -67,8 +73,9 @@ TEST(TallowmereWireless, TwoConsolesMeetStartTogetherAndRunInLockstep) {
         ASSERT_EQ(b.state, a.state) << "frame " << a.number;
         digests.insert(a.state);
     }
-    EXPECT_GT(digests.size(), kLockstepFrames / 2) << "the digest follows the program";
-    // The random words the start left, the same on both.
+    EXPECT_GT(digests.size(), frames[0].size() / 2) << "the digest follows the program";
+    // The random words the start left, the same on both: the start cleared
+    // them and the next frame's step drew the first words of the sequence.
     const Line* words[2] = {find_line(lines[0], "net game: random words"), find_line(lines[1], "net game: random words")};
     ASSERT_NE(words[0], nullptr);
     ASSERT_NE(words[1], nullptr);
@@ -78,7 +85,21 @@ TEST(TallowmereWireless, TwoConsolesMeetStartTogetherAndRunInLockstep) {
                           &w[3], &w[4], &w[5], &w[6], &w[7]),
               8)
         << words[0]->text;
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(w[k], kFirstWords[k]) << "word " << k;
     EXPECT_EQ(words[0]->vblank, start[0] + 1);
+
+    // The end: both players quit at the continue; each console leaves through
+    // the handshake's markers, the session closes, and the game's frames end
+    // before the handshake is done.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("the end on console " + std::to_string(i));
+        expect_leave_markers(lines[i], i, true);
+        expect_session_closed(lines[i]);
+        const Line* done = find_line(lines[i], "net: the leave handshake is done, the session has ended");
+        ASSERT_NE(done, nullptr);
+        EXPECT_LT(frames[i].back().vblank, done->vblank);
+        EXPECT_EQ(find_line(lines[i], "net: frame sync 12"), nullptr) << "no failure ended it";
+    }
 }
 
 }  // namespace
