@@ -23,7 +23,6 @@ void side_match_stats_clear() { note("side_match_stats_clear"); }
 
 void ending_text_stop() { note("ending_text_stop"); }
 
-void screen_layers_draw() { note("screen_layers_draw"); }
 
 void net_link_frame() { note("net_link_frame"); }
 int32_t net_game_frame() {

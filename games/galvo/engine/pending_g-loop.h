@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The battle engine's screen layers are a seam of their own.
+#include "games/galvo/engine/battle/screen_layers_seam.h"
+
 namespace galvo {
 
 // Memory-card backup.
@@ -25,8 +28,6 @@ void side_match_stats_clear();
 // Ending flow.
 void ending_text_stop();
 
-// Battle engine: the screen layers.
-void screen_layers_draw();
 
 // Wireless play.
 void net_link_frame();
