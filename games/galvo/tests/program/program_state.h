@@ -1,5 +1,5 @@
 // Keeps what a run of the whole program changes in the engine (the loop's
-// words, the card, the text layer, the palettes, the video memory, the
+// words, the text layer, the palettes, the video memory, the
 // display buffers, pad states, music and sound state, the task slots) as a
 // test found it, and puts it back when the test ends; the engine's bank
 // slots, which the run's bank loads fill, are left free. The shell's own
@@ -10,7 +10,6 @@
 
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/modes/game_task_seam.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
@@ -35,7 +34,6 @@ private:
         uint8_t menu, leave;
         int32_t quit, soft, exit, edition_program, play_mode;
         int32_t swap;
-        galvo::TestCardState card;
         galvo::MusicState music;
         uint8_t fade_running, dirty;
         galvo::PaletteFadeChannel channels[2];
@@ -46,7 +44,7 @@ private:
     void save() {
         using namespace galvo;
         words_ = Words{menu_hold, leave_request, quit_request, soft_reset_request, exit_request,
-                       edition_program_request, play_mode_request, frame_swap_flag, test_card, music_state,
+                       edition_program_request, play_mode_request, frame_swap_flag, music_state,
                        palette_fade_running, palette_dirty_count, {palette_fade_channels[0], palette_fade_channels[1]},
                        {pad_states[0], pad_states[1]}, display_buffer_index};
         sound_ = sound_state;
@@ -72,7 +70,6 @@ private:
         edition_program_request = w.edition_program;
         play_mode_request = w.play_mode;
         frame_swap_flag = w.swap;
-        test_card = w.card;
         music_state = w.music;
         palette_fade_running = w.fade_running;
         palette_dirty_count = w.dirty;
