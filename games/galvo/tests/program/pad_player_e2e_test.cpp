@@ -34,6 +34,7 @@ using shell_harness::SeenScreens;
 
 constexpr int kFrames = 5400;
 constexpr int16_t kFullVitality = 144;
+constexpr uint8_t kGuard = 4, kNormalMove = 5;  // a fighter's actions
 // Set once character 0's boxes and damage data are in the engine: until then
 // a blow that reaches the opponent lands nothing, and these checks wait.
 constexpr bool kCharacter0HitsLand = false;
@@ -49,6 +50,9 @@ struct Seen {
     int closest = 1 << 30;        // the least distance to the opponent he reached
     int first_distance = 0;
     int walks = 0, blows = 0, guards = 0, commands = 0;
+    int moving_frames = 0;   // frames of side 0 in a normal move (his blows)
+    int guarding_frames = 0; // frames of side 0 guarding
+    int projectile_frames = 0;  // frames with a projectile of his in flight
     int16_t opponent_low = kFullVitality;
     uint32_t score_high = 0;
     int rounds_played = 0, rounds_won = 0;
@@ -67,7 +71,13 @@ public:
         if (seen_.his_fight == 0) return;
         if (him.pad_driven) seen_.side1_computer = false;
         if (!me.pad_driven) return;
-        if (fighting()) seen_.closest = std::min(seen_.closest, std::abs(him.x_px() - me.x_px()));
+        if (fighting()) {
+            seen_.closest = std::min(seen_.closest, std::abs(him.x_px() - me.x_px()));
+            if (me.action() == kNormalMove) ++seen_.moving_frames;
+            if (me.action() == kGuard) ++seen_.guarding_frames;
+            for (const galvo::EffectObject& p : galvo::projectile_pool)
+                if (p.in_use && p.owner.get() == &me) ++seen_.projectile_frames;
+        }
         seen_.opponent_low = std::min(seen_.opponent_low, him.vitality);
         seen_.score_high = std::max(seen_.score_high, me.score);
         seen_.rounds_played = std::max<int>(seen_.rounds_played, galvo::match_state.round_index);
@@ -197,6 +207,7 @@ TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
     EXPECT_GT(seen.blows, 0);
     EXPECT_GT(seen.guards, 0);
     EXPECT_GT(seen.commands, 0);
+    std::printf("moving %d guarding %d projectile %d closest %d first %d blows %d guards %d commands %d\n", seen.moving_frames, seen.guarding_frames, seen.projectile_frames, seen.closest, seen.first_distance, seen.blows, seen.guards, seen.commands);
     if (kCharacter0HitsLand) {
         EXPECT_LT(seen.opponent_low, kFullVitality) << "his blows take the opponent's vitality";
         EXPECT_GT(seen.score_high, 0u) << "and score";
