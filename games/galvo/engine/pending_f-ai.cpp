@@ -9,8 +9,6 @@ int16_t camera_scroll_x = 0;
 namespace pending {
 int ai_calls[32];
 int ai_call_count = 0;
-uint8_t throw_box_answer = 0;
-uint8_t shot_live = 1;
 }  // namespace pending
 
 namespace {
@@ -22,10 +20,7 @@ uint8_t air_move_bytes[2];
 }  // namespace
 
 void char_state_dispatch() { note(15); }
-void throw_box_select(int) { note(16); }
 void char8_palette_restore() { note(17); }
-uint8_t throw_box_test() { return pending::throw_box_answer; }
-uint8_t projectile_hit_live(const EffectObject&) { return pending::shot_live; }
 uint8_t& char7_air_move(FighterRecord& f) { return air_move_bytes[f.side & 1]; }
 
 }  // namespace galvo

@@ -1,6 +1,5 @@
 // What the computer opponent's interpreter calls of engine parts that are not
-// in the tree yet (character routines, throw boxes, a projectile's live byte,
-// the camera and the flow's round count), with the names and arguments those parts give them; minimal
+// in the tree yet (character routines, the camera and the flow's round count), with the names and arguments those parts give them; minimal
 // stand-ins in pending_f-ai.cpp, each gone when its part lands.
 #pragma once
 #include <cstdint>
@@ -9,20 +8,12 @@
 
 namespace galvo {
 
-// Character modules (the module's init: pending_f-states.h): character 8's
+// Character modules (the module's init: characters/character_module.h): character 8's
 // state dispatch (run alone while its entrance plays) and its palette put
 // back to the one its init saved; character 7's air-move byte.
 void char_state_dispatch();
 void char8_palette_restore();
 uint8_t& char7_air_move(FighterRecord& f);
-
-// Engine: the throw box `box` of the side's throw-box table loaded into the
-// fighter, and its test against the opponent's body (nonzero on contact).
-void throw_box_select(int box);
-uint8_t throw_box_test();
-
-// A projectile that can strike (its live byte).
-uint8_t projectile_hit_live(const EffectObject& shot);
 
 // Flow and camera: rounds played in this match (0 in the first round), the
 // round-start entrance flag, the camera's scroll x.
@@ -31,13 +22,10 @@ extern uint8_t round_entrance;
 extern int16_t camera_scroll_x;
 
 namespace pending {
-// Calls of the stand-ins above, by an id each: 15 state dispatch, 16 throw
-// box select, 17 palette restore.
+// Calls of the stand-ins above, by an id each: 15 state dispatch, 17 palette
+// restore.
 extern int ai_calls[32];
 extern int ai_call_count;
-// The answer of throw_box_test and the live byte every projectile gives.
-extern uint8_t throw_box_answer;
-extern uint8_t shot_live;
 }  // namespace pending
 
 }  // namespace galvo

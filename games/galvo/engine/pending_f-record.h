@@ -23,8 +23,7 @@ void fighter_clamp_to_screen();
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
 
 namespace pending {
-// The clamp's stand-in calls this, when set, with 2 on the current fighter;
-// the fighter's leaving routine (pending_f-states.h) with 1.
+// The clamp's stand-in calls this, when set, with 2 on the current fighter.
 extern void (*fighter_routine_hook)(int which);
 }  // namespace pending
 

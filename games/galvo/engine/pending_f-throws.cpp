@@ -6,6 +6,4 @@ uint8_t no_cpu_throw = 0;
 uint8_t score_off = 0;
 uint8_t alt_stun_set = 0;
 
-int32_t defense_adjust(const FighterRecord*, int32_t damage) { return damage; }
-
 }  // namespace galvo

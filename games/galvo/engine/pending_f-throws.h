@@ -14,8 +14,5 @@ extern uint8_t no_cpu_throw;
 extern uint8_t score_off;
 // Engine flow: the alternate stun set of the GALVO rules is in force.
 extern uint8_t alt_stun_set;
-// Battle engine: the defender's damage adjustment (versus handicap); the
-// stand-in returns the damage as it is.
-int32_t defense_adjust(const FighterRecord* defender, int32_t damage);
 
 }  // namespace galvo

@@ -58,7 +58,12 @@ void player_follow_holder() {
     const FighterRecord* holder = held->opponent.get();
     const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[fighter_table_word::hold_points]);
     const auto* frame = reinterpret_cast<const FighterFrame*>(holder->anim.get());
-    const HoldEntry& e = at<HoldEntry>(by_character[held->character])[frame->hold_point];
+    // A holder without hold points (or a held fighter past the twelve) leaves
+    // the held fighter where it is.
+    if (by_character == nullptr || frame == nullptr || held->character >= kCharacters) return;
+    const HoldEntry* points = at<HoldEntry>(by_character[held->character]);
+    if (points == nullptr) return;
+    const HoldEntry& e = points[frame->hold_point];
     const int32_t hx = holder->x_px(), hy = holder->y_px();
     held->set_x_px(holder->facing == 1 ? hx - e.dx : hx + e.dx);
     held->set_y_px(hy + e.dy);

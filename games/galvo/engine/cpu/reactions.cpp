@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/cpu/chance.h"
@@ -168,7 +169,7 @@ void ai_threat_tick() {
 bool ai_threat_detect() {
     FighterRecord& f = me();
     const FighterRecord& o = opp();
-    if (const EffectObject* shot = o.own_projectile.get(); shot && projectile_hit_live(*shot)) {
+    if (const EffectObject* shot = o.own_projectile.get(); shot && projectile_fields(shot).hit_live) {
         const int k = frame_byte(*shot, 16);
         if (ai_threat_in_reach(k, *shot)) {
             f.ai_threat_kind_seen = int8_t(k);

@@ -8,8 +8,8 @@
 #include "games/galvo/engine/cpu/distance_tests.h"
 #include "games/galvo/engine/cpu/interpreter_tables.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
 namespace {
@@ -24,7 +24,7 @@ bool unsettled(const FighterRecord& f) { return f.blocked || f.vitality < 0 || f
 }  // namespace
 
 uint8_t ai_throw_check(int box) {
-    throw_box_select(box);
+    throw_box_load(box);
     const FighterRecord& f = me();
     const FighterRecord& o = *f.opponent;
     const uint8_t frame8 = frame_byte(o, 8);
@@ -32,7 +32,7 @@ uint8_t ai_throw_check(int box) {
         o.action() == 10 || (o.action() == 7 && !o.dizzy) || o.airborne || o.throw_protect || frame8 == 0 ||
         o.ground_invuln || o.ai_throw_shield)
         return 0;
-    return throw_box_test();
+    return throw_box_hits(f, o) ? 1 : 0;
 }
 
 uint8_t ai_throw_allowed(uint8_t code, uint8_t action) {

@@ -98,12 +98,17 @@ int32_t block_decide(FighterRecord* a, FighterRecord* d, const uint8_t* attack) 
     return 1;
 }
 
+int32_t defense_adjust(const FighterRecord* defender, int32_t damage) {
+    if (play_kind != 1) return damage;
+    return damage * 16 / handicap_divisors[handicap_setting[defender->side & 1] & 7];
+}
+
 void damage_apply(FighterRecord* a, FighterRecord* d, const uint8_t* attack, int32_t kind) {
     const auto* table = d->defence_table.get();
     hit_defence = table == nullptr ? 0 : int8_t(table[uint8_t(d->cpu_level) & 31]);
     int32_t dmg = base_damage(a, d, attack);
     if (block_decide(a, d, attack) != 1) {
-        if (play_kind == 1) dmg = dmg * 16 / handicap_divisors[handicap_setting[d->side & 1] & 7];
+        dmg = defense_adjust(d, dmg);
         if (weak_spot_hit) {
             ++weak_spot_count;
             if (d->rules_edition() == kQz3) {

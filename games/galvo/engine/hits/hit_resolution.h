@@ -41,6 +41,9 @@ void hit_resolve(FighterRecord* attacker, FighterRecord* defender, const uint8_t
 // The guard: 1 when blocked without damage, 0 otherwise (`chip` tells a chip
 // hit); sets the defender's `blocked`.
 int32_t block_decide(FighterRecord* attacker, FighterRecord* defender, const uint8_t* attack);
+// The versus handicap of the defender's side: in play kind 1 the damage x 16
+// / the divisor of its setting 0 to 7; in every other play kind unchanged.
+int32_t defense_adjust(const FighterRecord* defender, int32_t damage);
 // Damage of a blow: kind 0 a fighter's attack, 1 a projectile's (the owner
 // is the attacker).
 void damage_apply(FighterRecord* attacker, FighterRecord* defender, const uint8_t* attack, int32_t kind);

@@ -2,7 +2,11 @@
 // when the opponent is in reach, the landing pause (at most 7 frames), the
 // wall cling and the air attack's hit stop; and the computer's action table.
 #include "games/galvo/engine/anim/motion.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
 

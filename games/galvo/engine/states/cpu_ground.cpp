@@ -1,7 +1,11 @@
 // The computer-driven crouching, turning and guarding actions: the pad's
 // steps with the computer's request bytes in place of the buttons and the
 // character's checks, each step asking the reaction decisions first.
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
 

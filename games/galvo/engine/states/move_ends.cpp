@@ -1,7 +1,11 @@
 // The ends of a move: back to standing, crouching, guarding, landing or a
 // fall. A computer fighter goes to the computer's entries at once.
 #include "games/galvo/engine/movement/movement.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
 

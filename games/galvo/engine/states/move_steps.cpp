@@ -1,6 +1,10 @@
 // The normal and special move actions: the character's routines run the
 // move; these keep the cancel window and the round's end.
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 
 namespace galvo {

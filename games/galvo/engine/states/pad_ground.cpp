@@ -1,5 +1,9 @@
 // The pad-driven crouching and turning actions.
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
 

@@ -1,6 +1,10 @@
 // The pad-driven guarding action: steps 0 standing guard held, 1 standing
 // guard released, 2 crouching guard held, 3 crouching guard released.
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
 

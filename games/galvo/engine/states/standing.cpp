@@ -1,7 +1,11 @@
 // Standing and walking: the standing action's entry and its choice of the
 // next action in a fixed order, and the walking step.
 #include "games/galvo/engine/movement/movement.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/states/walk_speeds.h"
 #include "games/galvo/engine/vitality/jumps.h"

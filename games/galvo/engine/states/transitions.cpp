@@ -1,7 +1,11 @@
 // The transitions between the basic actions: into guarding, a normal move, a
 // fall, a turn and crouching.
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"

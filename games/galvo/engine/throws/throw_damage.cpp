@@ -1,5 +1,6 @@
 // The damage and score codes of a throw or hold step.
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/hits/hit_tables.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-throws.h"

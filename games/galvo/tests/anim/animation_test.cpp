@@ -178,6 +178,25 @@ TEST_F(AnimationTest, TheHeldFighterGoesToTheHoldersHoldPoint) {
         EXPECT_EQ(fighter_order, c.order) << c.what;
         EXPECT_EQ(held.anim.get(), frame_at(3)) << c.what;  // animation 31, variant 2
     }
+    // Without hold points for it, the held fighter stays where it is, with
+    // its frame: a holder side without the table, a held character without
+    // an entry, a character past the twelve.
+    FighterRecord& held = run_fighter(1);
+    const struct {
+        const char* what;
+        uint32_t table;
+        uint8_t character;
+    } missing[] = {{"no table", 0, 3}, {"no entry", word(&by_character[0]), 2}, {"character 12", word(&by_character[0]), 12}};
+    for (const auto& m : missing) {
+        hot_state().fighter_table[0].words[10] = m.table;
+        held.character = m.character;
+        held.x = 10 << 16, held.y = 40 << 16, held.facing = 1, held.anim = frame_at(5);
+        player_follow_holder();
+        EXPECT_EQ(held.x, 10 << 16) << m.what;
+        EXPECT_EQ(held.y, 40 << 16) << m.what;
+        EXPECT_EQ(held.facing, 1) << m.what;
+        EXPECT_EQ(held.anim.get(), frame_at(5)) << m.what;
+    }
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ private:
     static void clear_globals() {
         rounds_played = 0, round_entrance = 0, camera_scroll_x = 0, fighters_frozen = 0;
         bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
-        pending::ai_call_count = 0, pending::throw_box_answer = 0, pending::shot_live = 1;
+        pending::ai_call_count = 0;
         ai_rerun = ai_continue = false, cpu_step_again = 0;
     }
     // In the program's data: a script's address is kept in 32 bits.

@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/cpu/script_data.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/tests/cpu/ai_guard.h"
 
 namespace galvo {
@@ -164,12 +168,20 @@ TEST_F(CpuFighterTest, AFrameOfCharacter8AndOfFrozenFighters) {
     fighters_frozen = 0;
 }
 
-// Both computer fighters at level 31 on character 0's scripts, from seed
-// `seed`: per frame a hash of both records and the draws made.
+// Both computer fighters at level 31 on character 0's computer module and
+// scripts, from seed `seed`, on empty effect and projectile pools (the
+// module's moves spawn into them): per frame a hash of both records and the
+// draws made.
 std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
+    for (EffectObject& o : effect_pool) obj_clear(&o);
+    for (EffectObject& o : projectile_pool) obj_clear(&o);
+    effect_free = kEffectCount, projectile_free = kProjectileCount;
     for (int i = 0; i < 2; ++i) {
         FighterRecord& f = fighters[i];
         f = FighterRecord{};
+        f.side = uint8_t(i);
+        hot_state().cur_fighter = &f;
+        char0_cpu_init();
         f.side = uint8_t(i), f.opponent = &fighters[1 - i], f.in_use = 1;
         f.cpu_level = 31, f.cpu_aggression = int16_t(2 + i), f.half_width = 16;
         f.set_x_px(300 + 100 * i), f.facing = uint8_t(1 - i), f.facing_wanted = f.facing;
@@ -198,6 +210,16 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
 }
 
 TEST_F(CpuFighterTest, TwoComputerFightersGiveTheSameFramesFromTheSameSeed) {
+    struct PoolsKept {
+        std::vector<EffectObject> effects{std::begin(effect_pool), std::end(effect_pool)};
+        std::vector<EffectObject> shots{std::begin(projectile_pool), std::end(projectile_pool)};
+        uint8_t frees[2] = {effect_free, projectile_free};
+        ~PoolsKept() {
+            std::copy(effects.begin(), effects.end(), effect_pool);
+            std::copy(shots.begin(), shots.end(), projectile_pool);
+            effect_free = frees[0], projectile_free = frees[1];
+        }
+    } const kept;
     const auto first = play(0x2D5, 600);
     const auto second = play(0x2D5, 600);
     EXPECT_EQ(first, second);

@@ -3,6 +3,7 @@
 // reaction, the levels a reaction returns to, and the resume policy.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/characters/projectile_fields.h"
 #include "games/galvo/engine/cpu/chance.h"
 #include "games/galvo/engine/cpu/actions.h"
 #include "games/galvo/engine/cpu/distance_tests.h"
@@ -247,11 +248,12 @@ TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecome
     static EffectObject shot;
     shot = EffectObject{};
     shot.anim = shot_frame, shot.set_x_px(305), shot.draw_class = 4;
+    projectile_fields(&shot).hit_live = 1;
     o.own_projectile = &shot;
     o.anim = attack, o.attacking = 1, o.set_x_px(310);
     ASSERT_TRUE(ai_threat_detect());
     EXPECT_EQ(f.ai_threat_kind_seen, 13);
-    pending::shot_live = 0;
+    projectile_fields(&shot).hit_live = 0;
     ASSERT_TRUE(ai_threat_detect());
     EXPECT_EQ(f.ai_threat_kind_seen, 3);
     o.own_projectile = nullptr;

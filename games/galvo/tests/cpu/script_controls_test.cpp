@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/cpu/chance.h"
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/core/random.h"
@@ -21,12 +22,10 @@ protected:
     void SetUp() override {
         CpuGuard::SetUp();
         pending::ai_call_count = 0;
-        pending::throw_box_answer = 0;
         ai_continue = false;
     }
     void TearDown() override {
         pending::ai_call_count = 0;
-        pending::throw_box_answer = 0;
         ai_continue = false;
         CpuGuard::TearDown();
     }
@@ -238,11 +237,18 @@ TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
     EXPECT_TRUE(ai_continue);
     f.ai_throw_shield = 0;
     // A throwable opponent: in play, settled, its frame's byte 8 set; the
-    // throw box test gives the answer.
+    // throw box test gives the answer: caught 40 pixels in front of the
+    // fighter, missed 300 away. Every throw box of side 0 reaches (-24, 53)
+    // with half sizes (24, 16); a loaded box shows in the fighter's.
     static const uint8_t frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+    static int8_t boxes[16][4];
+    for (auto& b : boxes) b[0] = -24, b[1] = 53, b[2] = 24, b[3] = 16;
+    hot_state().fighter_table[0].words[fighter_table_word::throw_boxes] = console::Ref32<const int8_t>(boxes[0]).raw();
     FighterRecord& o = fighters[1];
     o.in_use = 1, o.anim = frame, o.vitality = o.vitality_seen = 50;
+    o.body_height = 53, o.set_y_px(40);
     f.vitality = f.vitality_seen = 50;
+    f.set_x_px(100), f.set_y_px(40), f.facing = 1;
     // 0xC4: the throw check of box 11; a refusal steps over five bytes.
     // 0xC6 a, b: back to a; refused: over a, b, x (a = 12) or five bytes.
     // Code 0x80 of a long attack has no throw for character 0: no box test.
@@ -261,10 +267,10 @@ TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
         {{0xC6, 0x0C, 0x84, 0, 0x80}, 1, 2, true},
     };
     for (const auto& t : throws) {
-        pending::throw_box_answer = t.answer;
-        pending::ai_call_count = 0;
+        o.set_x_px(t.answer ? 140 : 400);
+        f.throw_box[2] = 99;
         EXPECT_EQ(run(2, t.bytes), t.after) << int(t.bytes[0]) << " " << int(t.answer);
-        EXPECT_EQ(pending::ai_call_count == 1 && pending::ai_calls[0] == 16, t.box_loaded);
+        EXPECT_EQ(f.throw_box[2] == 24, t.box_loaded);
         EXPECT_TRUE(ai_continue);
     }
     EXPECT_EQ(new_errors(), 0u);

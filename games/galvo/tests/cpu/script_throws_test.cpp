@@ -4,6 +4,7 @@
 
 #include "games/galvo/engine/cpu/action_tables.h"
 #include "games/galvo/engine/cpu/chance.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/tests/cpu/ai_guard.h"
 
@@ -12,16 +13,23 @@ namespace {
 
 class ThrowsTest : public AiGuard {
 protected:
-    // Both sides settled, the opponent standing in play with a body frame.
+    // Both sides settled, the opponent standing in play with a body frame,
+    // 40 pixels in front of the fighter (facing right). Side 0's throw boxes:
+    // box n reaches (-24, 53) with half sizes (24 + n, 16), so the box of a
+    // check shows in the fighter's throw box.
     void throwable() {
         static const uint8_t frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+        static const int8_t boxes[4][4] = {{-24, 53, 24, 16}, {-24, 53, 25, 16}, {-24, 53, 26, 16}, {-24, 53, 27, 16}};
         for (FighterRecord& f : fighters) {
             f = FighterRecord{};
             f.in_use = 1, f.vitality = f.vitality_seen = 60, f.anim = frame;
+            f.body_height = 53, f.set_y_px(40);
         }
         fighters[0].opponent = &fighters[1];
         fighters[1].opponent = &fighters[0];
-        pending::throw_box_answer = 1;
+        fighters[0].set_x_px(100), fighters[0].facing = 1;
+        fighters[1].set_x_px(140);
+        hot_state().fighter_table[0].words[fighter_table_word::throw_boxes] = console::Ref32<const int8_t>(boxes[0]).raw();
     }
 };
 
@@ -58,20 +66,33 @@ TEST_F(ThrowsTest, AThrowNeedsBothSidesFreeAndTheBoxOnTheBody) {
     EXPECT_EQ(ai_throw_check(3), 1);
     fighters[1].action() = 7, fighters[1].dizzy = 1;
     EXPECT_EQ(ai_throw_check(3), 1) << "a dizzy opponent in its hit reaction";
-    pending::throw_box_answer = 0;
-    EXPECT_EQ(ai_throw_check(3), 0) << "the box misses";
+    EXPECT_EQ(fighters[0].throw_box[2], 27) << "box 3 loaded";
+    // Box 3 spans 27 + the opponent's half width 10 either side of x 124
+    // (100 + 24 forward): an opponent at 161 is within it, at 162 beyond.
+    // Its centre at y 93 (40 + 53) lies within 16 of the opponent's top
+    // (its y + 53) for an opponent at y 24 to 56.
+    fighters[1].half_width = 10;
+    for (const auto& [x, caught] : {std::pair{161, 1}, std::pair{162, 0}, std::pair{87, 1}, std::pair{86, 0}}) {
+        fighters[1].set_x_px(int16_t(x));
+        EXPECT_EQ(ai_throw_check(3), caught) << "opponent at " << x;
+    }
+    fighters[1].set_x_px(140);
+    for (const auto& [y, caught] : {std::pair{40, 1}, std::pair{56, 1}, std::pair{57, 0}, std::pair{24, 1}, std::pair{23, 0}}) {
+        fighters[1].set_y_px(int16_t(y));
+        EXPECT_EQ(ai_throw_check(3), caught) << "opponent at y " << y;
+    }
     // Permissions of character 0: long-form code 0x80 none, 0x82 box 0.
     throwable();
-    pending::ai_call_count = 0;
+    fighters[0].throw_box[2] = 99;
     EXPECT_EQ(ai_throw_allowed(0x80, 10), 0);
-    EXPECT_EQ(pending::ai_call_count, 0);
+    EXPECT_EQ(fighters[0].throw_box[2], 99) << "no box loaded";
     EXPECT_EQ(ai_throw_allowed(0x82, 10), 1);
-    EXPECT_EQ(ai_calls(), (std::vector<int>{16}));
+    EXPECT_EQ(fighters[0].throw_box[2], 24) << "box 0 loaded";
     // A code whose column lies past the row (0x8C with action 12 names column
     // 10 of 8) is refused without a throw-box check.
-    pending::ai_call_count = 0;
+    fighters[0].throw_box[2] = 99;
     EXPECT_EQ(ai_throw_allowed(0x8C, 12), 0);
-    EXPECT_EQ(pending::ai_call_count, 0);
+    EXPECT_EQ(fighters[0].throw_box[2], 99);
 }
 
 TEST_F(ThrowsTest, TheRepeatRollByLevel) {

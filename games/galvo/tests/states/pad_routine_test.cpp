@@ -53,7 +53,7 @@ TEST_F(PadRoutineTest, TheFighterLoopRunsItForPadDrivenFighters) {
     EXPECT_EQ(f0().x - x, 0x280 * 256) << "character 0's forward walk under GALVO rules";
 }
 
-// The action routine's stand-in lands a blow on the fighter it runs for.
+// The action routine's probe lands a blow on the fighter it runs for.
 int32_t blow_in_action(const char* routine) {
     state_hook(routine);
     if (std::string(routine) != "input_track") blow_lands(*hot_state().cur_fighter);
@@ -65,7 +65,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
     // vitality update comes after the action.
     struct Case {
         uint8_t action;
-        const char* routine;  // the stand-in the action routine reaches
+        const char* routine;  // the probe the action routine reaches
     } const cases[] = {
         {5, "normal_attack"}, {6, "special_move"},
     };
@@ -73,7 +73,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         FighterRecord& f = f0();
         f.vitality = f.vitality_seen = 100, f.hit_toggle = 0;
         f.action() = c.action, f.special_buffer_ok = 1;
-        pending::states_hook = blow_in_action;
+        probe_hook = blow_in_action;
         state_calls.clear();
         fighter_routine_pad();
         EXPECT_EQ(state_calls, (std::vector<std::string>{"input_track", c.routine})) << int(c.action);
@@ -82,7 +82,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
     }
     // Actions 7 to 9 run the hit reaction and the round end: a knock-back
     // starts its shake and push, a round end its first 5-frame pause.
-    pending::states_hook = state_hook;
+    probe_hook = state_hook;
     struct Real {
         uint8_t action;
         int8_t count;
@@ -104,7 +104,7 @@ TEST_F(PadRoutineTest, EachFrameRunsTheInputTheActionAndTheVitality) {
         }
     }
     // Action 10 runs the thrown fighter's routine: a throw of kind 0 lifts it off.
-    pending::states_hook = state_hook;
+    probe_hook = state_hook;
     FighterRecord& thrown = f0();
     thrown.vitality = thrown.vitality_seen = 100;
     thrown.action() = 10, thrown.step = thrown.substep() = 0, thrown.throw_kind = 0, thrown.flying = 0;
@@ -184,7 +184,7 @@ TEST_F(PadRoutineTest, TheTimersByRulesEdition) {
     }
 }
 
-// The attack's stand-in lands a blow and ends the fighter's fight, as a
+// The attack's probe lands a blow and ends the fighter's fight, as a
 // knock-out does, with its flight already done (knock-out action 1).
 int32_t knock_out_in_reaction(const char* routine) {
     blow_in_action(routine);
@@ -207,7 +207,7 @@ TEST_F(PadRoutineTest, UnderQz3TheVitalityIsTakenUpOnlyWhileFighting) {
         FighterRecord& f = f0();
         f.phase() = 1, f.rules_edition() = c.rules, f.action() = 5;
         f.vitality = f.vitality_seen = 100, f.hit_toggle = 0, f.finished = 0;
-        pending::states_hook = c.fight_ends ? knock_out_in_reaction : blow_in_action;
+        probe_hook = c.fight_ends ? knock_out_in_reaction : blow_in_action;
         state_calls.clear();
         fighter_routine_pad();
         EXPECT_EQ(blow_taken_up(f), c.taken) << int(c.rules) << " " << c.fight_ends;
@@ -215,7 +215,7 @@ TEST_F(PadRoutineTest, UnderQz3TheVitalityIsTakenUpOnlyWhileFighting) {
             EXPECT_TRUE(blow_untouched(f)) << int(c.rules);
         }
         if (!c.fight_ends) continue;
-        pending::states_hook = state_hook;
+        probe_hook = state_hook;
         state_calls.clear();
         fighter_routine_pad();
         EXPECT_TRUE(state_calls.empty()) << "phase 2: only the out routine";

@@ -50,7 +50,7 @@ TEST_F(StandingTest, TheFirstTestThatAppliesDecides) {
         int32_t stand_move, opp_attacking;
         int16_t y;
         uint8_t action, step;
-        const char* routine;  // the stand-in the choice ended in, or ""
+        const char* routine;  // the probe the choice ended in, or ""
         bool jumps;
     } const cases[] = {
         {"round decided before a turn (side 0 won: action 8)", kButtonDown, 1, 0, 1, 1, 40, 8, 0, "", false},

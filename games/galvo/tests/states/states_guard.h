@@ -2,8 +2,9 @@
 // the basic states read as a test found them. Gives side 0 and side 1 their
 // opponents and an animation-set table in which every set has four variants
 // of two frames: frame 0 (image 16 x set + variant) and the last frame
-// (image + 8, flag word negative), each shown 50 frames. The stand-ins'
-// calls are kept by name; a test sets what a check answers. The sound state
+// (image + 8, flag word negative), each shown 50 frames. The character
+// routines of both sides' tables are probes whose calls are kept by name; a
+// test sets what a check answers. The sound state
 // is kept too (the states request sound 47), and the fighter loop's globals
 // (the vitality update starts reactions).
 #pragma once
@@ -19,6 +20,7 @@
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
@@ -26,7 +28,11 @@
 #include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_f-states.h"
+#include "games/galvo/engine/characters/character_calls.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/cpu/fetch.h"
+#include "games/galvo/engine/cpu/reactions.h"
+#include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/states/basic_states.h"
@@ -40,6 +46,29 @@ inline int32_t state_hook(const char* routine) {
     state_calls.emplace_back(routine);
     const auto it = state_answers.find(routine);
     return it == state_answers.end() ? 0 : it->second;
+}
+
+// The character routines the states reach through a side's table: each
+// passes its name to `probe_hook` (the guard sets `state_hook`).
+inline int32_t (*probe_hook)(const char* routine) = state_hook;
+inline void probe_input_track() { probe_hook("input_track"); }
+inline uint8_t probe_stand_check() { return uint8_t(probe_hook("stand_check")); }
+inline uint8_t probe_crouch_check() { return uint8_t(probe_hook("crouch_check")); }
+inline int8_t probe_air_check() { return int8_t(probe_hook("air_check")); }
+inline uint8_t probe_move_end_check() { return uint8_t(probe_hook("move_end_check")); }
+inline void probe_special_move() { probe_hook("special_move"); }
+inline void probe_normal_attack() { probe_hook("normal_attack"); }
+inline int8_t probe_cpu_attack_start() { return int8_t(probe_hook("cpu_attack_start")); }
+inline void probes_install(FighterTable& t) {
+    namespace w = fighter_table_word;
+    t.words[w::input_track] = routine_word(probe_input_track);
+    t.words[w::stand_check] = routine_word(probe_stand_check);
+    t.words[w::crouch_check] = routine_word(probe_crouch_check);
+    t.words[w::air_check] = routine_word(probe_air_check);
+    t.words[w::move_end_check] = routine_word(probe_move_end_check);
+    t.words[w::special_move] = routine_word(probe_special_move);
+    t.words[w::normal_attack] = routine_word(probe_normal_attack);
+    t.words[w::cpu_attack_start] = routine_word(probe_cpu_attack_start);
 }
 
 // A blow the fighter has not taken up yet: its vitality 90 where 100 is
@@ -70,7 +99,7 @@ protected:
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.run = run_state, s.round = round_work;
         s.bytes = {fighters_frozen, rare_chance_flag, cpu_step_again};
-        s.hook = pending::states_hook, s.record_hook = pending::fighter_routine_hook;
+        s.hook = probe_hook, s.record_hook = pending::fighter_routine_hook;
         s.random = random_state, s.random_calls = random_call_count;
         s.loop_bytes = {throw_side_bits, post_throw_holdoff, first_side_marker, front_fighter, front_fighter_prev};
         s.loop_refs = {order_first, order_second, throw_first, throw_second};
@@ -93,6 +122,7 @@ protected:
             f.set_y_px(40);
             hot_state().fighter_table[i].words[11] = uint32_t(reinterpret_cast<uintptr_t>(sets_));
             hot_state().fighter_table[i].words[32] = 0;
+            probes_install(hot_state().fighter_table[i]);
         }
         fighters[0].set_x_px(150), fighters[1].set_x_px(250);
         fighters[0].facing = fighters[0].facing_wanted = 1;
@@ -101,7 +131,7 @@ protected:
         round_work.round_winner = 0;
         run_state.special_stage = 0;
         fighters_frozen = rare_chance_flag = cpu_step_again = 0;
-        pending::states_hook = state_hook;
+        probe_hook = state_hook;
         pending::fighter_routine_hook = nullptr;
         state_calls.clear();
         state_answers.clear();
@@ -112,7 +142,7 @@ protected:
         std::memcpy(&hot_state(), s.hot, sizeof s.hot);
         run_state = s.run, round_work = s.round;
         fighters_frozen = s.bytes[0], rare_chance_flag = s.bytes[1], cpu_step_again = s.bytes[2];
-        pending::states_hook = s.hook, pending::fighter_routine_hook = s.record_hook;
+        probe_hook = s.hook, pending::fighter_routine_hook = s.record_hook;
         random_state = s.random, random_call_count = s.random_calls;
         throw_side_bits = s.loop_bytes[0], post_throw_holdoff = s.loop_bytes[1], first_side_marker = s.loop_bytes[2];
         front_fighter = s.loop_bytes[3], front_fighter_prev = s.loop_bytes[4];

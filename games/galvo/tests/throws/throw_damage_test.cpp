@@ -2,6 +2,7 @@
 // low-vitality reduction, the damage tables' telling rows and the doubling.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/tests/throws/throws_guard.h"
 
 namespace galvo {
@@ -36,6 +37,29 @@ TEST_F(ThrowDamageTest, VitalityCodesTakeTheDefendersVitalityThenTheLowVitalityC
                 << "code " << int(c.code) << " vitality " << c.vitality << " edition " << int(edition);
         }
     }
+}
+
+TEST_F(ThrowDamageTest, VersusHandicapOfTheDefendersSideComesBeforeTheLowVitalityCut) {
+    // Code 32 against vitality 50 gives 25; in versus play it is x 16 / the
+    // divisor of the defender side's handicap (8, 10, 13, 16, 20, 24, 28, 32).
+    const uint8_t kept[2] = {handicap_setting[0], handicap_setting[1]};
+    const struct {
+        uint8_t play, handicap;
+        int16_t vitality;
+        int32_t damage;
+    } cases[] = {
+        {1, 0, 50, 50}, {1, 1, 50, 40}, {1, 3, 50, 25}, {1, 7, 50, 12}, {0, 7, 50, 25}, {3, 0, 50, 25},
+        {1, 0, 20, 13},  // low 10 at 20 doubled to 20, then cut by 20 x 12 >> 5 = 7
+    };
+    for (const auto& c : cases) {
+        play_kind = c.play;
+        handicap_setting[target().side & 1] = c.handicap;
+        handicap_setting[thrower().side & 1] = uint8_t(7 - c.handicap);  // the thrower's own plays no part
+        target().vitality = c.vitality;
+        EXPECT_EQ(throw_damage(32, 32).damage, c.damage)
+            << "play " << int(c.play) << " handicap " << int(c.handicap) << " vitality " << c.vitality;
+    }
+    handicap_setting[0] = kept[0], handicap_setting[1] = kept[1];
 }
 
 TEST_F(ThrowDamageTest, LowVitalityCutByTheDefendersVitalityAndNeverBelowOne) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -63,6 +64,13 @@ void char0_cpu_init();
 void char0_cpu_normal_attack();
 void char0_cpu_special();
 int8_t char0_cpu_attack_start();
+
+// Our boxes of the character: the body-box set (six box-table addresses),
+// the hold points by the held fighter's character, and the box bytes of
+// frame `frame` of an animation (set, variant) filled into its record.
+const uint32_t* char0_body_box_set();
+const uint32_t* char0_hold_points();
+void char0_frame_boxes(int set, int variant, int frame, FighterFrame& f);
 
 // Data words: throw boxes, hold points, animation sets, body boxes (two
 // words), the projectile animations' cell.

@@ -30,7 +30,8 @@ constexpr int kFrames = 4;
 
 // Our own animation of every set and variant: a wind-up, an active frame
 // (low byte of the flags set), a recovery and a held last frame, all on
-// image 16 × set + variant.
+// image 16 × set + variant, with the boxes of the pose and move
+// (char0_boxes.cpp).
 struct Sets {
     FighterFrame frames[kSets][kVariants][kFrames];
     uint32_t variants[kSets][kVariants];
@@ -68,6 +69,7 @@ const Char0Data& char0_data() {
                 m.frames[a][v][1] = frame(3, 1, image);
                 m.frames[a][v][2] = frame(3, 0, image);
                 m.frames[a][v][3] = frame(2, int16_t(-0x8000), image);
+                for (int k = 0; k < kFrames; ++k) char0_frame_boxes(a, v, k, m.frames[a][v][k]);
             }
         }
         return m;
@@ -88,7 +90,8 @@ const Char0Data& char0_data() {
         for (int i = 0; i < 6; ++i) p.list[i] = word(&p.frames[i % 3][0]);
         p.arrays[0] = p.arrays[1] = word(p.list);
         p.cell[0] = word(p.arrays);
-        return Char0Data{char0_throw_boxes, nullptr, s.sets, nullptr, nullptr, p.cell};
+        const uint32_t* boxes = char0_body_box_set();
+        return Char0Data{char0_throw_boxes, char0_hold_points(), s.sets, boxes, boxes, p.cell};
     }();
     return d;
 }
