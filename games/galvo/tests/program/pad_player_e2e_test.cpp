@@ -32,12 +32,13 @@ namespace {
 
 using shell_harness::SeenScreens;
 
-constexpr int kFrames = 5400;
+constexpr int kFrames = 9000;
 constexpr int16_t kFullVitality = 144;
 constexpr uint8_t kGuard = 4, kNormalMove = 5;  // a fighter's actions
-// Set once character 0's boxes and damage data are in the engine: until then
-// a blow that reaches the opponent lands nothing, and these checks wait.
-constexpr bool kCharacter0HitsLand = false;
+// Set once the screen clamp keeps both fighters within the screen (its
+// stand-in lets a retreating computer opponent walk away for good, so that
+// his chase ends in time over): then he wins a round.
+constexpr bool kFightersKeptOnScreen = false;
 
 // What the player saw, with the vertical blank of each sighting (0: never).
 struct Seen {
@@ -55,7 +56,7 @@ struct Seen {
     int projectile_frames = 0;  // frames with a projectile of his in flight
     int16_t opponent_low = kFullVitality;
     uint32_t score_high = 0;
-    int rounds_played = 0, rounds_won = 0;
+    int rounds_played = 0, rounds_won = 0, opponent_rounds_won = 0;
 };
 
 bool fighting() { return galvo::game_flow.mode == 1 && galvo::game_flow.phase == 2 && galvo::game_flow.step == 5; }
@@ -82,6 +83,7 @@ public:
         seen_.score_high = std::max(seen_.score_high, me.score);
         seen_.rounds_played = std::max<int>(seen_.rounds_played, galvo::match_state.round_index);
         seen_.rounds_won = std::max<int>(seen_.rounds_won, me.rounds_won);
+        seen_.opponent_rounds_won = std::max<int>(seen_.opponent_rounds_won, him.rounds_won);
         (void)now;
     }
 
@@ -207,12 +209,14 @@ TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
     EXPECT_GT(seen.blows, 0);
     EXPECT_GT(seen.guards, 0);
     EXPECT_GT(seen.commands, 0);
-    std::printf("moving %d guarding %d projectile %d closest %d first %d blows %d guards %d commands %d\n", seen.moving_frames, seen.guarding_frames, seen.projectile_frames, seen.closest, seen.first_distance, seen.blows, seen.guards, seen.commands);
-    if (kCharacter0HitsLand) {
-        EXPECT_LT(seen.opponent_low, kFullVitality) << "his blows take the opponent's vitality";
-        EXPECT_GT(seen.score_high, 0u) << "and score";
-        EXPECT_GE(seen.rounds_played, 1) << "rounds end";
-        EXPECT_GE(seen.rounds_won, 1) << "and he wins one";
+    EXPECT_GT(seen.moving_frames, 0) << "his buttons start his attacks";
+    EXPECT_GT(seen.projectile_frames, 0) << "the command fires his projectile";
+    EXPECT_LT(seen.opponent_low, kFullVitality) << "his blows take the opponent's vitality";
+    EXPECT_GT(seen.score_high, 0u) << "and score";
+    EXPECT_GE(seen.rounds_played, 1) << "rounds end";
+    EXPECT_GE(seen.rounds_won + seen.opponent_rounds_won, 1) << "and are won";
+    if (kFightersKeptOnScreen) {
+        EXPECT_GE(seen.rounds_won, 1) << "he wins one";
     }
 }
 
