@@ -3,8 +3,8 @@
 // acts only through the console's pad. With nobody at the pad two computer
 // fighters fight; he presses START on pad 1, which starts a one-player game
 // with side 0 his, then walks at the opponent, punches, kicks, guards by
-// holding back and fires the projectile command (down, down-forward,
-// forward + punch).
+// holding back while the opponent attacks and fires the projectile command
+// (down, down-forward, forward + punch).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ using shell_harness::SeenScreens;
 
 constexpr int kFrames = 9000;
 constexpr int16_t kFullVitality = 144;
-constexpr uint8_t kGuard = 4, kNormalMove = 5;  // a fighter's actions
+constexpr uint8_t kGuard = 4, kNormalMove = 5, kSpecialMove = 6;  // a fighter's actions
 // Set once the screen clamp keeps both fighters within the screen (its
 // stand-in lets a retreating computer opponent walk away for good, so that
 // his chase ends in time over): then he wins a round.
@@ -119,21 +119,24 @@ private:
         const bool right = him.x_px() > me.x_px();
         const uint32_t toward = right ? console::ctrl::kRight : console::ctrl::kLeft;
         const uint32_t back = right ? console::ctrl::kLeft : console::ctrl::kRight;
-        if (std::abs(him.x_px() - me.x_px()) > 72) {
+        const int distance = std::abs(him.x_px() - me.x_px());
+        if ((him.action() == kNormalMove || him.action() == kSpecialMove) && distance < 140) {
+            ++seen_.guards;
+            return hold(back, now, 10);
+        }
+        if (distance > 72) {
             ++seen_.walks;
             return hold(toward, now, 8);
         }
-        switch (turn_++ % 6) {
+        switch (turn_++ % 5) {
         case 0:
         case 2:
             ++seen_.blows;
             return hold(console::ctrl::kSquare, now, 2);
         case 1:
+        case 3:
             ++seen_.blows;
             return hold(console::ctrl::kCross, now, 2);
-        case 3:
-            ++seen_.guards;
-            return hold(back, now, 12);
         default:
             ++seen_.commands;
             return command(now, toward);
@@ -210,6 +213,7 @@ TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
     EXPECT_GT(seen.guards, 0);
     EXPECT_GT(seen.commands, 0);
     EXPECT_GT(seen.moving_frames, 0) << "his buttons start his attacks";
+    EXPECT_GT(seen.guarding_frames, 0) << "holding back while the opponent attacks guards";
     EXPECT_GT(seen.projectile_frames, 0) << "the command fires his projectile";
     EXPECT_LT(seen.opponent_low, kFullVitality) << "his blows take the opponent's vitality";
     EXPECT_GT(seen.score_high, 0u) << "and score";
