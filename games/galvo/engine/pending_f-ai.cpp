@@ -2,7 +2,6 @@
 
 namespace galvo {
 
-uint8_t rounds_played = 0;
 uint8_t round_entrance = 0;
 int16_t camera_scroll_x = 0;
 

@@ -1,5 +1,5 @@
 // What the computer opponent's interpreter calls of engine parts that are not
-// in the tree yet (character routines, the camera and the flow's round count), with the names and arguments those parts give them; minimal
+// in the tree yet (character routines, the camera and the entrance flag), with the names and arguments those parts give them; minimal
 // stand-ins in pending_f-ai.cpp, each gone when its part lands.
 #pragma once
 #include <cstdint>
@@ -15,9 +15,8 @@ void char_state_dispatch();
 void char8_palette_restore();
 uint8_t& char7_air_move(FighterRecord& f);
 
-// Flow and camera: rounds played in this match (0 in the first round), the
-// round-start entrance flag, the camera's scroll x.
-extern uint8_t rounds_played;
+// Flow and camera: the round-start entrance flag, the camera's scroll x
+// (the rounds played are the match's round index, judge/match_state.h).
 extern uint8_t round_entrance;
 extern int16_t camera_scroll_x;
 

@@ -8,18 +8,6 @@ uint8_t scripted_scene;
 uint8_t run_complete;
 uint8_t fighters_frozen;
 
-namespace pending {
-void (*fighter_routine_hook)(int which);
-}  // namespace pending
-
-namespace {
-void hook(int which) {
-    if (pending::fighter_routine_hook) pending::fighter_routine_hook(which);
-}
-}  // namespace
-
-void fighter_clamp_to_screen() { hook(2); }
-
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side) {
     const uint8_t* p = obstacle->battle + 2 * side;
     return int16_t(p[0] | p[1] << 8);

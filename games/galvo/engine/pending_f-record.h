@@ -14,17 +14,7 @@ extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
 
-// Fighter helpers: the screen clamp (the facing targets: movement/movement.h;
-// the pad-driven routine: states/basic_states.h; the computer-driven routine:
-// cpu/cpu_fighter.h).
-void fighter_clamp_to_screen();
-
 // Special stages: the gap value a stage-13 obstacle holds for a side.
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
-
-namespace pending {
-// The clamp's stand-in calls this, when set, with 2 on the current fighter.
-extern void (*fighter_routine_hook)(int which);
-}  // namespace pending
 
 }  // namespace galvo

@@ -1,6 +1,7 @@
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/character_calls.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/fetch.h"
@@ -9,14 +10,14 @@
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/cpu/script_select.h"
 #include "games/galvo/engine/fighters/fighter_timers.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/characters/character_calls.h"
 #include "games/galvo/engine/reactions/reactions.h"
-#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/vitality/jumps.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
 
@@ -60,9 +61,9 @@ void cpu_fighter_start() {
     f.ai_level = 0, f.ai_phase = 0, f.ai_step = 0, f.ai_flow = 0;
     f.dir_input() = 2;
     f.walk_dir = 2;
-    if (rounds_played == 0) {
+    if (match_state.round_index == 0) {
         f.ai_alt_choices = 0;
-    } else if (rounds_played == 1) {
+    } else if (match_state.round_index == 1) {
         f.ai_alt_choices = f.rounds_won ? 0 : 1;
     } else {
         f.ai_alt_choices = 1;
@@ -77,7 +78,7 @@ void cpu_fighter_run() {
     f.ai_threat_started = 0, f.ai_opp_started = 0, f.ai_opp_blocked = 0;
     fighter_timers_tick();
     if (f.character == 8) {
-        if (rounds_played == 0 && round_entrance) return char_state_dispatch();
+        if (match_state.round_index == 0 && round_entrance) return char_state_dispatch();
         if (!(f.step == 3 && f.attack_button == 0)) char8_palette_restore();
     }
     if (fighters_frozen) return player_anim_step();

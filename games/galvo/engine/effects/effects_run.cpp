@@ -7,6 +7,8 @@
 namespace galvo {
 
 // The third byte of the rules switch is the effect objects' edition.
+uint8_t win_pose_flag;
+
 uint8_t& effects_rules() { return rules_edition[2]; }
 
 EffectObject* current_effect() { return hot_state().cur_effect.get(); }

@@ -21,6 +21,10 @@ extern const EffectTypes EffectTypeTable;
 // The rules edition given to effect objects (0 QZ3, 1 WEXA, 2 GALVO).
 uint8_t& effects_rules();
 
+// Set when a fighter starts its victory pose: the stage scenery waits on it
+// for its end-of-round behaviour. Cleared at every round start.
+extern uint8_t win_pose_flag;
+
 // Runs every live record of the effect pool, slot 0 first, through its
 // type's routine, after copying `effects_rules` into its rules edition.
 void effects_run();

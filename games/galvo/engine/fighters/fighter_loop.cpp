@@ -83,7 +83,7 @@ void fighter_update(FighterRecord* f) {
         fighter_routine_cpu();
         cpu_delays_roll();
     }
-    fighter_clamp_to_screen();
+    player_edge_clamp();
 }
 
 void players_frame() {

@@ -186,7 +186,7 @@ void cpu_level_relief() {
 
 void cpu_level_hit_ratio() {
     if (!counted()) return;
-    const uint32_t a = round_work.attack_tally;
+    const uint32_t a = round_work.attack_counter;
     const uint32_t h = round_work.hit_tally;
     const uint32_t ratio = a == 0 ? 0 : 100 * h / a;
     add(ratio <= 60 ? 0 : ratio <= 80 ? 1 : ratio <= 90 ? 2 : 3);

@@ -5,6 +5,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -50,6 +51,7 @@ void run_start_clear() {
     run_state.cpu_level_global = kept.cpu_level_global;
     run_work = RunWork{};
     round_work = RoundWork{};
+    win_pose_flag = 0;
     cpu_level_run_start();
 }
 
@@ -111,6 +113,7 @@ void round_start_setup() {
     f[1].palette = 16;
     for (uint8_t& b : round_bytes) b = 0;
     round_work = RoundWork{};
+    win_pose_flag = 0;
     cpu_level_recompute();
     stage_scroll_start();
 }

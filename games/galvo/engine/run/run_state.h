@@ -64,7 +64,7 @@ struct RoundWorkFields {
     uint8_t round_clock;     // the round's remaining time, 0-99; with clock_ticks 0 too there is no clock
     uint16_t attack_presses; // the human side's new attack presses
     uint16_t chain_count;    // raised by the battle engine
-    uint16_t attack_tally;
+    uint16_t attack_counter; // attack starts of pad-driven fighters (the difficulty's attack tally)
     uint16_t hit_tally;      // raised when a hit lands
     // The round judgement's bytes.
     uint8_t clock_ticks;    // frames left of the current clock unit (40)

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -253,19 +254,61 @@ TEST_F(Char0Test, TheVictoryPoseComesFromTheRoundsWonAndTheDraw) {
         std::memset(f.char_work, 0, sizeof f.char_work);
         f.substep() = 0, f.finished = 0, f.facing = 1, f.facing_wanted = 0, f.rounds_won = c.rounds_won;
         hot_state().cur_fighter = &f;
+        win_pose_flag = 0;
         slowmo_frames = 3;
         char0_victory();
         slowmo_frames = 0;
         char0_victory();
         EXPECT_EQ(f.finished, 0) << "the first call only waits";
+        EXPECT_EQ(win_pose_flag, 0);
         char0_victory();
         EXPECT_EQ(f.finished, 1);
+        EXPECT_EQ(win_pose_flag, 1) << "the pose starts";
         EXPECT_EQ(f.substep(), 1);
         EXPECT_EQ(f.facing, 0);
         EXPECT_EQ(f.image, 16 * 41 + c.variant);
     }
     slowmo_frames = saved_slowmo;
     run_state.special_stage = saved_stage;
+}
+
+// Every attack check that takes a new press, and every special the commands
+// start, counts one attack start; a check without a new press, and the
+// computer module's attacks, count none.
+TEST_F(Char0Test, ThePadModuleCountsItsAttackStarts) {
+    using Start = void (*)(FighterRecord& f);
+    const struct {
+        const char* what;
+        Start start;
+        int counted;
+    } cases[] = {
+        {"standing check", [](FighterRecord& f) { f.buttons = f.buttons_new = kLightPunch; char0_stand_check(); }, 1},
+        {"crouching check", [](FighterRecord& f) { f.buttons = f.buttons_new = kHeavyKick; char0_crouch_check(); }, 1},
+        {"air check", [](FighterRecord& f) { f.buttons = f.buttons_new = kMediumPunch; char0_air_check(); }, 1},
+        {"a held button", [](FighterRecord& f) { f.buttons = f.buttons_prev = kLightPunch; char0_stand_check(); }, 0},
+        {"no button", [](FighterRecord&) { char0_stand_check(); char0_crouch_check(); char0_air_check(); }, 0},
+        {"the projectile command", [](FighterRecord& f) {
+             for (uint16_t stick : {kDown, kDownFwd}) f.pad_rel = stick, char0_input_track();
+             f.pad_rel = kFwd, f.buttons_new = kLightPunch;
+             char0_input_track();
+         }, 1},
+        {"the computer's standing attack", [](FighterRecord& f) {
+             f.pad_driven = 0, f.action() = 5, f.step = 0, f.attack_kind = 0;
+             char0_cpu_normal_attack();
+         }, 0},
+    };
+    const uint16_t kept = round_work.attack_counter;
+    for (const auto& c : cases) {
+        FighterRecord& f = f0();
+        std::memset(f.char_work, 0, sizeof f.char_work);
+        f.pad_driven = 1, f.action() = 0, f.step = 0, f.pad_rel = 0;
+        f.buttons = f.buttons_prev = f.buttons_new = f.buttons_released = 0;
+        hot_state().cur_fighter = &f;
+        round_work.attack_counter = 7;
+        c.start(f);
+        EXPECT_EQ(round_work.attack_counter, 7 + c.counted) << c.what;
+    }
+    round_work.attack_counter = kept;
 }
 
 // Row 0 of the table attack (threshold 41, set 32, variants 4 and 5,

@@ -13,6 +13,7 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
@@ -30,6 +31,8 @@ protected:
         saved_slot_ = projectile_slot;
         saved_frame_ = frame_counter;
         saved_random_ = random_state;
+        saved_round_ = round_work;
+        saved_win_pose_ = win_pose_flag;
         saved_calls_ = random_call_count;
 
         obj_pools_reset();
@@ -55,6 +58,8 @@ protected:
         projectile_slot = saved_slot_;
         frame_counter = saved_frame_;
         random_state = saved_random_;
+        round_work = saved_round_;
+        win_pose_flag = saved_win_pose_;
         random_call_count = saved_calls_;
         ObjectsGuard::TearDown();
     }
@@ -133,6 +138,8 @@ private:
     uint8_t saved_slot_ = 0;
     uint32_t saved_frame_ = 0;
     uint16_t saved_random_ = 0;
+    RoundWork saved_round_{};
+    uint8_t saved_win_pose_ = 0;
     uint32_t saved_calls_ = 0;
 };
 

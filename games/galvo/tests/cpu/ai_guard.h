@@ -11,6 +11,7 @@
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -22,7 +23,7 @@ class AiGuard : public CpuGuard {
 protected:
     void SetUp() override {
         CpuGuard::SetUp();
-        saved_ = {rounds_played, round_entrance, camera_scroll_x, fighters_frozen, bodies_touching,
+        saved_ = {match_state.round_index, round_entrance, camera_scroll_x, fighters_frozen, bodies_touching,
                   post_throw_holdoff, round_work.round_winner, run_state.stage};
         clear_globals();
         // Animation sets whose every animation and variant is one still frame.
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override {
         clear_globals();
-        rounds_played = saved_.rounds;
+        match_state.round_index = saved_.rounds;
         round_entrance = saved_.entrance;
         camera_scroll_x = saved_.scroll;
         fighters_frozen = saved_.frozen;
@@ -89,7 +90,7 @@ protected:
 
 private:
     static void clear_globals() {
-        rounds_played = 0, round_entrance = 0, camera_scroll_x = 0, fighters_frozen = 0;
+        match_state.round_index = 0, round_entrance = 0, camera_scroll_x = 0, fighters_frozen = 0;
         bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
         pending::ai_call_count = 0;
         ai_rerun = ai_continue = false, cpu_step_again = 0;
@@ -100,7 +101,8 @@ private:
     static inline uint32_t variants_[4];
     static inline uint32_t sets_[64];
     struct {
-        uint8_t rounds, entrance;
+        int16_t rounds;
+        uint8_t entrance;
         int16_t scroll;
         uint8_t frozen;
         int16_t touching;

@@ -42,7 +42,7 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         f = FighterRecord{};
         f.opponent = &fighters[1];
         f.phase() = 0, f.character = c.character, f.rounds_won = c.won, f.cpu_aggression = 3;
-        rounds_played = c.played;
+        match_state.round_index = c.played;
         pending::ai_call_count = 0;
         fighter_routine_cpu();
         EXPECT_EQ(f.phase(), 1);
@@ -157,7 +157,7 @@ TEST_F(CpuFighterTest, AFrameOfCharacter8AndOfFrozenFighters) {
         f = FighterRecord{};
         f.opponent = &fighters[1], f.in_use = 1, f.phase() = 1, f.character = c.character;
         f.step = c.step, f.attack_button = c.button, f.ai_threat_started = 1;
-        rounds_played = c.played, round_entrance = c.entrance, fighters_frozen = c.frozen;
+        match_state.round_index = c.played, round_entrance = c.entrance, fighters_frozen = c.frozen;
         put(0, {0x62, 0x00, 12, 5, 0, 0x80});  // a wait of 5 frames
         pending::ai_call_count = 0;
         fighter_routine_cpu();

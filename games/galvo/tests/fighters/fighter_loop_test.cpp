@@ -14,11 +14,12 @@ namespace {
 
 using FighterLoopTest = FightersGuard;
 using Calls = std::vector<Call>;
-// The fighters are computer-driven and knocked out with their flight done:
-// each run only marks them finished, and every update ends in the screen
-// clamp, whose stand-in reports the updates in their order.
-constexpr int kClamp = 2;
+// The fighters are pad-driven and frozen: each run only calls their probe
+// (fighters_guard.h), which reports the updates in their order.
+constexpr int kRun = 2;
 
+// Computer-driven and knocked out with their flight done: each run only
+// marks them finished.
 void both_computer_driven() {
     fighters[0].pad_driven = fighters[1].pad_driven = 0;
     fighters[0].phase() = fighters[1].phase() = 2;  // leaving: the computer runs no script
@@ -42,26 +43,25 @@ TEST_F(FighterLoopTest, TheOrderIsDrawnEachFrame) {
         {451, 1, 2},  // 1353 = 0x549: b 5, 0xC3 + 5 = 200, 200 AND 31 = 8
         {0x0110, 0, 1},  // 0x330: b 3, 0x10 + 3 = 19
     };
-    both_computer_driven();
-    pending::fighter_routine_hook = record;
+    probed_fighters();
+    fighter_probe = record;
     for (const Case& c : cases) {
         random_state = c.state;
         calls.clear();
         players_frame();
-        EXPECT_EQ(routines(), (Calls{{c.first, kClamp}, {1 - c.first, kClamp}})) << c.state;
+        EXPECT_EQ(routines(), (Calls{{c.first, kRun}, {1 - c.first, kRun}})) << c.state;
         EXPECT_EQ(first_side_marker, c.marker) << c.state;
         EXPECT_EQ(order_first.get(), &fighters[c.first]);
-        EXPECT_EQ(fighters[0].finished + fighters[1].finished, 2) << "both ran";
     }
 }
 
-// The stand-in routine of the fighter that starts a throw.
+// The run of the fighter that starts a throw.
 int g_thrower_side = -1;
 bool g_thrown = false;
 void start_throw_once(int which) {
     record(which);
     FighterRecord* f = hot_state().cur_fighter.get();
-    if (which == kClamp && f->side == g_thrower_side && !g_thrown) {
+    if (which == kRun && f->side == g_thrower_side && !g_thrown) {
         g_thrown = true;
         f->thrower = 1;
         f->opponent->thrower = -1;
@@ -77,12 +77,12 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         int thrower;
         Calls runs;
     } const cases[] = {
-        {"the first runner throws", 1, 0, {{0, kClamp}, {0, kClamp}, {1, kClamp}}},
-        {"the second runner throws: the first runs twice", 1, 1, {{0, kClamp}, {1, kClamp}, {1, kClamp}, {0, kClamp}}},
-        {"side 1 first and throws", 0, 1, {{1, kClamp}, {1, kClamp}, {0, kClamp}}},
+        {"the first runner throws", 1, 0, {{0, kRun}, {0, kRun}, {1, kRun}}},
+        {"the second runner throws: the first runs twice", 1, 1, {{0, kRun}, {1, kRun}, {1, kRun}, {0, kRun}}},
+        {"side 1 first and throws", 0, 1, {{1, kRun}, {1, kRun}, {0, kRun}}},
     };
-    both_computer_driven();
-    pending::fighter_routine_hook = start_throw_once;
+    probed_fighters();
+    fighter_probe = start_throw_once;
     for (const Case& c : cases) {
         fighters[0].thrower = fighters[1].thrower = 0;
         throw_side_bits = 0;
@@ -102,7 +102,7 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
         const uint16_t state = random_state;
         calls.clear();
         players_frame();
-        EXPECT_EQ(routines(), (Calls{{c.thrower, kClamp}, {1 - c.thrower, kClamp}})) << c.what;
+        EXPECT_EQ(routines(), (Calls{{c.thrower, kRun}, {1 - c.thrower, kRun}})) << c.what;
         EXPECT_EQ(random_state, state) << c.what;
         EXPECT_FALSE(facing_updated()) << c.what;
     }
@@ -114,8 +114,8 @@ int g_frame = 0, g_end_frame = 0;
 void throw_then_end(int which) {
     start_throw_once(which);
     FighterRecord* f = hot_state().cur_fighter.get();
-    if (which == kClamp && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
-    if (which == kClamp && g_frame == g_end_frame && f->thrower == 1) {
+    if (which == kRun && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
+    if (which == kRun && g_frame == g_end_frame && f->thrower == 1) {
         f->thrower = f->opponent->thrower = 0;
         throw_side_bits = 0;
         post_throw_holdoff = 28;
@@ -123,11 +123,11 @@ void throw_then_end(int which) {
 }
 
 TEST_F(FighterLoopTest, ThePostStepResumesOnThe29thFrameAfterAThrow) {
-    both_computer_driven();
+    probed_fighters();
     g_thrower_side = 0;
     g_thrown = false;
     g_end_frame = 5;
-    pending::fighter_routine_hook = throw_then_end;
+    fighter_probe = throw_then_end;
     fighters[1].x = 100 << 16;
     std::vector<int> post_steps;
     for (g_frame = 1; g_frame <= 40; ++g_frame) {
@@ -152,27 +152,29 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
         const char* what;
         uint8_t special, mode;
         int16_t global;
-        Calls runs;
         int16_t level, global_after;
         uint8_t finished;
     } const cases[] = {
         // A knocked-out computer fighter whose flight is done finishes in its run;
         // on a special stage it finishes without running (its level is left).
-        {"computer", 0, 0, 9, {{1, kClamp}}, 9, 9, 1},
-        {"play mode 2: level 31", 0, 2, 9, {{1, kClamp}}, 31, 31, 1},
-        {"special stage: idle", 1, 0, 9, {{1, kClamp}}, 0, 9, 1},
+        // Every update ends in the screen clamp: a fighter at x 500 with half
+        // width 20 stands at 364 (the right edge 384 less 20) after it.
+        {"computer", 0, 0, 9, 9, 9, 1},
+        {"play mode 2: level 31", 0, 2, 9, 31, 31, 1},
+        {"special stage: idle", 1, 0, 9, 0, 9, 1},
     };
-    pending::fighter_routine_hook = record;
     hot_state().fighter_table[1].words[32] = 0;  // no delay table: nothing drawn for it
     for (const Case& c : cases) {
         FighterRecord& f = fighters[1];
         f.cpu_level = 0, f.finished = 0, f.frame_timer() = 5, f.phase() = 2, f.action() = 1;
+        f.set_x_px(500), f.half_width = 20, f.edge_contact = 0;
         run_state.special_stage = c.special, play_kind = c.mode, run_state.cpu_level_global = c.global;
         calls.clear();
         const uint16_t state = random_state;
         fighter_update(&f);
         EXPECT_EQ(hot_state().cur_fighter.get(), &f) << c.what;
-        EXPECT_EQ(calls, c.runs) << c.what;
+        EXPECT_EQ(f.x_px(), 364) << c.what;
+        EXPECT_EQ(f.edge_contact, 2) << c.what;
         EXPECT_EQ(f.cpu_level, c.level) << c.what;
         EXPECT_EQ(run_state.cpu_level_global, c.global_after) << c.what;
         EXPECT_EQ(f.finished, c.finished) << c.what;
@@ -193,7 +195,6 @@ TEST_F(FighterLoopTest, TheFrameLatchesEditionsPositionsAndVerticalMotion) {
         {"QZ3 on side 0: its value stays", 0, 2, 40, 45, 40, 30, 5, 1},
         {"QZ3 on both", 0, 0, 40, 45, 40, 30, 5, 5},
     };
-    pending::fighter_routine_hook = nullptr;
     both_computer_driven();
     for (const Case& c : cases) {
         rules_edition[0] = c.rules0, rules_edition[1] = c.rules1;

@@ -12,18 +12,20 @@
 #include <vector>
 
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
-// What the routine stand-ins were called with: side, and 0 pad, 1 computer,
-// 2 clamp.
+// The fighter runs a test watches: side, and what ran (2: the fighter's
+// routine, through the probe below).
 struct Call {
     int side;
     int which;
@@ -32,6 +34,25 @@ struct Call {
 inline std::vector<Call> calls;
 inline void record(int which) { calls.push_back({hot_state().cur_fighter->side, which}); }
 inline void PrintTo(const Call& c, std::ostream* os) { *os << "{side " << c.side << ", " << c.which << "}"; }
+
+// A pad-driven fighter's run while the fighters are frozen is its side's
+// input_track (word 5) and an animation step: `probed_fighters` makes both
+// sides run so, with the probe below in word 5, which passes 2 to
+// `fighter_probe` on the current fighter.
+inline void (*fighter_probe)(int which) = nullptr;
+inline void fighter_probe_run() {
+    if (fighter_probe) fighter_probe(2);
+}
+inline void probed_fighters() {
+    fighters_frozen = 1;
+    for (FighterRecord& f : fighters) {
+        f.pad_driven = 1;
+        f.phase() = 1;
+        FighterTable& t = hot_state().fighter_table[f.side & 1];
+        t.words[fighter_table_word::init] = 0;
+        t.words[fighter_table_word::input_track] = routine_word(fighter_probe_run);
+    }
+}
 
 class FightersGuard : public ::testing::Test {
 protected:
@@ -48,7 +69,8 @@ protected:
         s.touching = bodies_touching, s.overlap = overlap_x;
         s.random = random_state, s.calls = random_call_count;
         s.run = run_state, s.round = round_work;
-        s.hook = pending::fighter_routine_hook;
+        s.hook = fighter_probe;
+        s.scroll = bg_layers[0].scroll_x;
 
         std::memset(frames_, 0, sizeof frames_);
         for (int i = 0; i < 2; ++i) {
@@ -64,7 +86,8 @@ protected:
         run_state.special_stage = 0;
         rules_edition[0] = rules_edition[1] = 2;
         random_count_flag = 0;
-        pending::fighter_routine_hook = nullptr;
+        fighter_probe = nullptr;
+        bg_layers[0].scroll_x = 0;
         calls.clear();
     }
     void TearDown() override {
@@ -81,7 +104,8 @@ protected:
         bodies_touching = s.touching, overlap_x = s.overlap;
         random_state = s.random, random_call_count = s.calls;
         run_state = s.run, round_work = s.round;
-        pending::fighter_routine_hook = s.hook;
+        fighter_probe = s.hook;
+        bg_layers[0].scroll_x = s.scroll;
     }
 
     // The frame record each fighter points at (24 bytes: byte 13 the push
@@ -108,6 +132,7 @@ private:
         RunState run;
         RoundWork round;
         void (*hook)(int);
+        int16_t scroll;
     };
     std::unique_ptr<Saved> saved_;
 };

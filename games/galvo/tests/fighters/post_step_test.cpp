@@ -184,7 +184,7 @@ TEST_F(PostStepTest, GapsByStage) {
 }
 
 // Side 0 steps 3 pixels right and side 1 one pixel left in their updates
-// (the screen clamp ends each update).
+// (through the probe, fighters_guard.h).
 void step_toward(int which) {
     FighterRecord* f = hot_state().cur_fighter.get();
     if (which == 2) f->x += f->side == 0 ? 3 << 16 : -(1 << 16);
@@ -193,15 +193,12 @@ void step_toward(int which) {
 TEST_F(PostStepTest, TheFramePushesByItsOwnMovesThenMeasures) {
     FighterRecord& f0 = fighters[0];
     FighterRecord& f1 = fighters[1];
-    f0.pad_driven = f1.pad_driven = 0;
-    f0.phase() = f1.phase() = 2;  // knocked out, the flight done: the computer runs no script
-    f0.action() = f1.action() = 1;
-    hot_state().fighter_table[0].words[32] = hot_state().fighter_table[1].words[32] = 0;
+    probed_fighters();
     f0.half_width = f1.half_width = 10;
     f0.x = px(97), f1.x = px(110);
     frame_of(0)[15] = 1, frame_of(1)[15] = 2;
     run_state.stage = 1;
-    pending::fighter_routine_hook = step_toward;
+    fighter_probe = step_toward;
     facing_mark();
     players_frame();
     // Moved to 100 and 109: overlap 21, side 0 the faster, so it takes the

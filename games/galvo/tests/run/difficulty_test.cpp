@@ -104,7 +104,7 @@ std::vector<Adjustment> adjustments() {
         };
     };
     auto chain = [](uint16_t n) { return [n] { round_work.chain_count = n; }; };
-    auto ratio = [](uint16_t a, uint16_t h) { return [a, h] { round_work.attack_tally = a, round_work.hit_tally = h; }; };
+    auto ratio = [](uint16_t a, uint16_t h) { return [a, h] { round_work.attack_counter = a, round_work.hit_tally = h; }; };
     return {
         {"presses 0", presses(0), cpu_level_attack_bonus, 0},
         {"presses 30", presses(30), cpu_level_attack_bonus, 0},

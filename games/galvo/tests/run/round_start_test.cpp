@@ -119,6 +119,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         round_work.round_winner = 2, round_work.round_clock = 40, round_work.rest[100] = 1;
         round_work.clock_ticks = 40, round_work.time_over = 1, round_work.draw_kind = -1;
         round_bytes[0] = round_bytes[1] = round_bytes[2] = 1;
+        win_pose_flag = 1;  // the last round's winner posed
         set_difficulty(0);
         run_state.points = 99;  // above the band 0-24: the recompute runs
         const int starts = pending::scroll_starts;
@@ -140,6 +141,7 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         EXPECT_EQ(round_work.rest[100], 0);
         EXPECT_EQ(round_work.clock_ticks | round_work.time_over | round_work.draw_kind, 0);
         EXPECT_EQ(round_bytes[0] | round_bytes[1] | round_bytes[2], 0);
+        EXPECT_EQ(win_pose_flag, 0);
         EXPECT_EQ(run_state.points, c.demo ? 99 : 24);
         EXPECT_EQ(pending::scroll_starts, starts + 1);
     }

@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -46,7 +47,7 @@ protected:
     void SetUp() override {
         s_ = std::make_unique<Saved>();
         Saved& s = *s_;
-        s.run = run_state, s.round = round_work, s.work = run_work;
+        s.run = run_state, s.round = round_work, s.work = run_work, s.win_pose = win_pose_flag;
         s.sides[0] = side_run[0], s.sides[1] = side_run[1];
         s.fighters[0] = fighters[0], s.fighters[1] = fighters[1];
         s.options = engine_records.current_options;
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override {
         Saved& s = *s_;
-        run_state = s.run, round_work = s.round, run_work = s.work;
+        run_state = s.run, round_work = s.round, run_work = s.work, win_pose_flag = s.win_pose;
         side_run[0] = s.sides[0], side_run[1] = s.sides[1];
         fighters[0] = s.fighters[0], fighters[1] = s.fighters[1];
         engine_records.current_options = s.options;
@@ -92,6 +93,7 @@ private:
         RunState run;
         RoundWork round;
         RunWork work;
+        uint8_t win_pose;
         SideRunBytes sides[2];
         FighterRecord fighters[2];
         EngineOptionBlock options;

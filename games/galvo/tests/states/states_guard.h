@@ -99,7 +99,7 @@ protected:
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.run = run_state, s.round = round_work;
         s.bytes = {fighters_frozen, rare_chance_flag, cpu_step_again};
-        s.hook = probe_hook, s.record_hook = pending::fighter_routine_hook;
+        s.hook = probe_hook;
         s.random = random_state, s.random_calls = random_call_count;
         s.loop_bytes = {throw_side_bits, post_throw_holdoff, first_side_marker, front_fighter, front_fighter_prev};
         s.loop_refs = {order_first, order_second, throw_first, throw_second};
@@ -132,7 +132,6 @@ protected:
         run_state.special_stage = 0;
         fighters_frozen = rare_chance_flag = cpu_step_again = 0;
         probe_hook = state_hook;
-        pending::fighter_routine_hook = nullptr;
         state_calls.clear();
         state_answers.clear();
     }
@@ -142,7 +141,7 @@ protected:
         std::memcpy(&hot_state(), s.hot, sizeof s.hot);
         run_state = s.run, round_work = s.round;
         fighters_frozen = s.bytes[0], rare_chance_flag = s.bytes[1], cpu_step_again = s.bytes[2];
-        probe_hook = s.hook, pending::fighter_routine_hook = s.record_hook;
+        probe_hook = s.hook;
         random_state = s.random, random_call_count = s.random_calls;
         throw_side_bits = s.loop_bytes[0], post_throw_holdoff = s.loop_bytes[1], first_side_marker = s.loop_bytes[2];
         front_fighter = s.loop_bytes[3], front_fighter_prev = s.loop_bytes[4];
@@ -215,7 +214,6 @@ private:
         RoundWork round;
         std::array<uint8_t, 3> bytes;
         int32_t (*hook)(const char*);
-        void (*record_hook)(int);
         uint16_t random;
         uint32_t random_calls;
         std::array<uint8_t, 5> loop_bytes;

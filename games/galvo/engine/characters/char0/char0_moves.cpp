@@ -6,6 +6,7 @@
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/difficulty.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -212,6 +213,7 @@ void char0_special_start(FighterRecord& f, uint8_t kind, uint8_t strength) {
     w.command_track[kind].track_armed = 0;
     f.attacking = 1;
     cpu_level_points_add();
+    ++round_work.attack_counter;
 }
 
 bool char0_air_gate(const FighterRecord& f) {

@@ -4,6 +4,7 @@
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -48,6 +49,7 @@ void ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) {
             ground_recovery_run();
             return;
         }
+        ++round_work.attack_counter;
         f.attack_variant = crouch ? f.strength : char0_stand_variant(f);
         f.step = 0;
         return;
@@ -170,6 +172,7 @@ void char0_pad_init() {
 uint8_t char0_stand_check() {
     FighterRecord& f = char0_fighter();
     if (!new_attack_press(f)) return 0;
+    ++round_work.attack_counter;
     player_attack_button();
     f.attack_kind = 0;
     if ((f.buttons & (kHoldLeft | kHoldRight)) != 0 && f.strength != 0 && throw_try(f.attack_button)) {
@@ -185,6 +188,7 @@ uint8_t char0_stand_check() {
 uint8_t char0_crouch_check() {
     FighterRecord& f = char0_fighter();
     if (!new_attack_press(f)) return 0;
+    ++round_work.attack_counter;
     player_attack_button();
     f.attack_kind = 1;
     f.attack_variant = f.strength;
@@ -194,6 +198,7 @@ uint8_t char0_crouch_check() {
 int8_t char0_air_check() {
     FighterRecord& f = char0_fighter();
     if (!new_attack_press(f)) return 0;
+    ++round_work.attack_counter;
     player_attack_button();
     attack_swing_sound(f.strength);
     f.attack_variant = uint8_t(2 * f.strength + (f.vx != 0 ? 1 : 0));
@@ -264,6 +269,7 @@ void char0_victory() {
     f.substep() = 1;
     f.finished = 1;
     f.facing = f.facing_wanted;
+    win_pose_flag = 1;
     const uint8_t draw = uint8_t(random_byte() & (run_state.special_stage ? 1 : 15));
     const uint16_t mask = f.rounds_won == 2 ? 0xEF7D : f.rounds_won == 1 ? 0x1082 : 0;
     player_anim_set(41, ((mask >> draw) & 1) ? 1 : 0);
