@@ -43,14 +43,15 @@ EffectBank g_effects;
 bool g_built = false;
 
 // The figure's colour at (x, y) of its 64 x 96 box: 1 head and hands, 2
-// body, 3 arms and legs; 0 clear.
+// body, 3 arms and legs; 0 clear. Unmirrored it faces left (a fighter facing
+// right is drawn mirrored), so the arm goes out to the left.
 int figure_pixel(int x, int y, bool arm_out) {
     const int cx = x - 32;
     if (y >= 4 && y < 22 && cx * cx + (y - 13) * (y - 13) <= 64) return 1;
     if (y >= 22 && y < 56 && cx >= -10 && cx < 10) return 2;
     if (arm_out) {
-        if (y >= 26 && y < 32 && cx >= 10 && cx < 30) return 3;
-        if (y >= 26 && y < 32 && cx >= 30 && cx < 34) return 1;
+        if (y >= 26 && y < 32 && cx >= -30 && cx < -10) return 3;
+        if (y >= 26 && y < 32 && cx >= -34 && cx < -30) return 1;
     } else if (y >= 24 && y < 50 && ((cx >= -16 && cx < -10) || (cx >= 10 && cx < 16))) {
         return 3;
     }

@@ -55,7 +55,9 @@ TEST_F(FighterBanksSeamTest, TheBodyCellsAreAFigureStandingOnThePosition) {
             EXPECT_EQ(figure_pixel(image, 4, 26, 80), 3) << "a leg";
             EXPECT_EQ(figure_pixel(image, 4, 0, 0), 0) << "clear around it";
             const bool arm_out = (index & 16) != 0;
-            EXPECT_EQ(figure_pixel(image, 4, 50, 28), arm_out ? 3 : 0) << "the arm out, cell " << index;
+            // Unmirrored the figure faces left: the arm goes out that way.
+            EXPECT_EQ(figure_pixel(image, 4, 14, 28), arm_out ? 3 : 0) << "the arm out, cell " << index;
+            EXPECT_EQ(figure_pixel(image, 4, 50, 28), 0) << "nothing on the right, cell " << index;
         }
     }
 }

@@ -83,8 +83,6 @@ constexpr Colour kBarColour = five(31, 31, 8), kBarBackColour = five(24, 0, 0);
 constexpr Box kPicture{0, 12, 384, 232};
 constexpr Colour kSkin = five(30, 22, 16), kBody[2] = {five(26, 4, 4), five(4, 10, 26)};
 
-constexpr bool kFightersKeptOnScreen = false;
-
 TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
     const RunFolder folder("galvo_run");
     const std::string& out = folder.path;
@@ -113,13 +111,8 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
         if (pixels_of(f, kPicture, kSkin) > 60) ++heads;
     }
     EXPECT_GE(battle_frames, 8) << "the battle screen shows through most of the minute";
-    EXPECT_GE(with_bodies[0] + with_bodies[1], battle_frames / 3) << "the fighters stand on it";
-    EXPECT_GE(heads, battle_frames / 3);
-    // Once the screen clamp keeps both fighters within the screen (its
-    // stand-in lets them walk out of it), both show in every battle frame.
-    if (kFightersKeptOnScreen) {
-        EXPECT_EQ(std::min(with_bodies[0], with_bodies[1]), battle_frames);
-    }
+    EXPECT_GE(heads, battle_frames / 2) << "the fighters stand on it";
+    EXPECT_EQ(std::min(with_bodies[0], with_bodies[1]), battle_frames) << "both, in every one";
     EXPECT_GE(pictures.size(), 3u) << "the picture changes: the fighters move";
 
     console::ProgramStartRecord start;

@@ -38,8 +38,6 @@ constexpr uint8_t kGuard = 4, kNormalMove = 5, kSpecialMove = 6;  // a fighter's
 // Set once the screen clamp keeps both fighters within the screen (its
 // stand-in lets a retreating computer opponent walk away for good, so that
 // his chase ends in time over): then he wins a round.
-constexpr bool kFightersKeptOnScreen = false;
-
 // What the player saw, with the vertical blank of each sighting (0: never).
 struct Seen {
     uint32_t computer_fight = 0;  // the fight running with no side at the pad
@@ -219,9 +217,7 @@ TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
     EXPECT_GT(seen.score_high, 0u) << "and score";
     EXPECT_GE(seen.rounds_played, 1) << "rounds end";
     EXPECT_GE(seen.rounds_won + seen.opponent_rounds_won, 1) << "and are won";
-    if (kFightersKeptOnScreen) {
-        EXPECT_GE(seen.rounds_won, 1) << "he wins one";
-    }
+    EXPECT_GE(seen.rounds_won, 1) << "he wins one";
 }
 
 }  // namespace
