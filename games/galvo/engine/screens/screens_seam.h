@@ -9,7 +9,12 @@ namespace galvo {
 // Raised when the versus screen ends.
 extern uint8_t versus_finished;
 
+// The versus screen, before every match's first round: the match's rounds
+// start again (`match_rounds_clear`).
 void versus_screen_step();
+// Both sides' rounds won, the rounds played, the final-round and
+// draw-timeout flags back to 0.
+void match_rounds_clear();
 // The round end: on to the match progress (round step 7).
 void round_end_step();
 // The match end: the next match on the same stage (round step 0).
