@@ -1,0 +1,118 @@
+// GALVO with nobody at the pad, the program's own entry on the test disc,
+// watched from the program's memory without a press: the two computer
+// fighters fight round after round and match after match. Every round ends
+// with a winner or a draw, a match ends when a side has won two rounds, and
+// the next match starts again from no rounds won; neither side is ever
+// pad-driven and the game never ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "console/graphics/display.h"
+#include "console/host/module_entry.h"
+#include "console/kernel/kernel.h"
+#include "console/kernel/run.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/program/program_state.h"
+#include "testing/harness/run_console.h"
+
+namespace {
+
+constexpr int kFrames = 16000;  // four or five rounds of up to 99 clock units
+constexpr uint16_t kFightStep = 5, kRoundEndStep = 6, kMatchEndStep = 9;
+
+struct Watched {
+    int rounds = 0;          // rounds that ended
+    int undecided = 0;       // rounds that ended without a result
+    int matches = 0;         // matches that ended
+    int short_matches = 0;   // matches that ended without two won rounds
+    int stale_starts = 0;    // rounds of a new match begun with a round already won
+    bool pad_driven = false; // a side was ever pad-driven
+    bool sides_enabled = false;
+    bool left_the_fight = false;  // the flow left the round steps
+    uint16_t last_step = 0;
+    bool match_over = false;
+};
+Watched* g_seen = nullptr;
+
+void look() {
+    using namespace galvo;
+    Watched& w = *g_seen;
+    if (game_flow.mode != 1) return;
+    if (fighters[0].pad_driven || fighters[1].pad_driven) w.pad_driven = true;
+    if (active_sides != 0) w.sides_enabled = true;
+    if (game_flow.phase != 2) {
+        if (game_flow.phase > 2) w.left_the_fight = true;
+        return;
+    }
+    const uint16_t step = game_flow.step;
+    if (step != w.last_step) {
+        if (step == kRoundEndStep) {
+            ++w.rounds;
+            if (round_work.round_winner == 0) ++w.undecided;
+        }
+        if (step == kMatchEndStep) {
+            ++w.matches;
+            if (fighters[0].rounds_won < 2 && fighters[1].rounds_won < 2) ++w.short_matches;
+            w.match_over = true;
+        }
+        if (step == kFightStep && w.match_over) {
+            w.match_over = false;
+            if (fighters[0].rounds_won != 0 || fighters[1].rounds_won != 0) ++w.stale_starts;
+        }
+        w.last_step = step;
+    }
+}
+
+int watch(uint32_t, void*) {
+    for (;;) {
+        console::display::WaitVblankStart();
+        look();
+    }
+    return 0;
+}
+
+TEST(GalvoComputerFight, TheComputerFightersFightRoundAfterRoundAndMatchAfterMatch) {
+    const std::string out = harness::temp_dir("galvo_computer_fight");
+    console::RunConfig c = harness::test_config();
+    const std::vector<std::string> made = {out, c.disc_dir, c.memstick_dir, c.host_dir};
+    c.disc_dir = harness::test_disc_dir();
+    c.memstick_dir = out + "/ms";
+    c.state_dir = out + "/state";
+    c.frames = kFrames;
+    std::filesystem::create_directories(c.memstick_dir);
+    Watched seen;
+    g_seen = &seen;
+    const galvo_test::ProgramState keep;
+    const console::RunResult r = harness::run_console(c, [] {
+        const int id = console::CreateThread("watcher", watch, 8, 0x10000);
+        ASSERT_GT(id, 0);
+        console::StartThread(id);
+        char name[] = "galvo";
+        char* argv[] = {name, nullptr};
+        module_main(1, argv);
+    });
+    g_seen = nullptr;
+    for (const std::string& dir : made) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    EXPECT_GE(seen.rounds, 4) << "round after round";
+    EXPECT_EQ(seen.undecided, 0) << "every round ends with a winner or a draw";
+    EXPECT_GE(seen.matches, 2) << "match after match";
+    EXPECT_EQ(seen.short_matches, 0) << "a match ends when a side has won two rounds";
+    EXPECT_EQ(seen.stale_starts, 0) << "the next match starts from no rounds won";
+    EXPECT_FALSE(seen.pad_driven) << "neither side is the pad's";
+    EXPECT_FALSE(seen.sides_enabled);
+    EXPECT_FALSE(seen.left_the_fight) << "no continue, game over or ending";
+}
+
+}  // namespace
