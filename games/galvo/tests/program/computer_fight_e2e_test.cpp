@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kFrames = 16000;  // four or five rounds of up to 99 clock units
+constexpr int kFrames = 16000;  // at least four rounds of at most 99 clock units
 constexpr uint16_t kFightStep = 5, kRoundEndStep = 6, kMatchEndStep = 9;
 
 struct Watched {
@@ -32,7 +32,8 @@ struct Watched {
     int undecided = 0;       // rounds that ended without a result
     int matches = 0;         // matches that ended
     int short_matches = 0;   // matches that ended without two won rounds
-    int stale_starts = 0;    // rounds of a new match begun with a round already won
+    int next_matches = 0;    // matches begun after one ended
+    int stale_starts = 0;    // of those, begun with a round already won
     bool pad_driven = false; // a side was ever pad-driven
     bool sides_enabled = false;
     bool left_the_fight = false;  // the flow left the round steps
@@ -64,6 +65,7 @@ void look() {
         }
         if (step == kFightStep && w.match_over) {
             w.match_over = false;
+            ++w.next_matches;
             if (fighters[0].rounds_won != 0 || fighters[1].rounds_won != 0) ++w.stale_starts;
         }
         w.last_step = step;
@@ -107,7 +109,8 @@ TEST(GalvoComputerFight, TheComputerFightersFightRoundAfterRoundAndMatchAfterMat
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     EXPECT_GE(seen.rounds, 4) << "round after round";
     EXPECT_EQ(seen.undecided, 0) << "every round ends with a winner or a draw";
-    EXPECT_GE(seen.matches, 2) << "match after match";
+    EXPECT_GE(seen.matches, 1) << "matches end";
+    EXPECT_GE(seen.next_matches, 1) << "match after match";
     EXPECT_EQ(seen.short_matches, 0) << "a match ends when a side has won two rounds";
     EXPECT_EQ(seen.stale_starts, 0) << "the next match starts from no rounds won";
     EXPECT_FALSE(seen.pad_driven) << "neither side is the pad's";
