@@ -1,6 +1,5 @@
 #include "games/galvo/engine/battle/battle_screen_seam.h"
 
-#include "games/galvo/engine/battle/fighter_banks_seam.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/pending_f-task.h"
 
@@ -18,7 +17,6 @@ void battle_screen_reset() { intro_frames = announcement_frames = 0; }
 
 void battle_screen_frame() {
     ++pending::battle_frames;
-    fighter_banks_install();
     battle_screen_shown = 1;
     layer_refresh_flags[0] = layer_refresh_flags[1] = layer_refresh_flags[2] = 0;
     if (round_intro_active && !intro_done) {

@@ -2,8 +2,7 @@
 // plain screen. Each frame of it plays the round's intro and opening
 // announcement by their lengths alone (the intro-done flag rises after the
 // intro's frames, the first round-start flag falls after the announcement's)
-// and asks for the plain planes behind the objects (screen_layers_seam.h);
-// the fighters' sprite banks are our own figures (fighter_banks_seam.h).
+// and asks for the plain planes behind the objects (screen_layers_seam.h).
 // Goes when its owner lands.
 #pragma once
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "games/galvo/engine/battle/screen_layers_seam.h"
 
 #include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/fighter_banks_seam.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -58,6 +59,9 @@ void screen_layers_draw() {
     Planes& p = g_planes[display_buffer_index & 1];
     const bool planes = battle_screen_shown != 0;
     battle_screen_shown = 0;
+    // The fighters of the battle screen are drawn from the next frame on with
+    // our figures, once their colour load has been put right.
+    if (planes) fighter_banks_install();
     DrawBuffer* objects = draw_state().draw_buffer.get();
     for (int i = 0; i < kLayers; ++i) {
         uint32_t* slot = &shown.ot[i];

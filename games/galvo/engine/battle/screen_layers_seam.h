@@ -3,7 +3,8 @@
 // into the display buffer in the place the layer-order word gives it, and
 // after a battle screen frame (battle_screen_seam.h) its two background
 // layers are plain planes, a sky (layer 2) and a floor (layer 1), with both
-// sides' vitality bars over the picture. Goes when its owner lands.
+// sides' vitality bars over the picture, and the fighters are given our own
+// figures (fighter_banks_seam.h). Goes when its owner lands.
 #pragma once
 #include <cstdint>
 
