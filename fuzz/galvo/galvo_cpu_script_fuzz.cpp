@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/script_commands.h"
 #include "games/galvo/engine/cpu/script_controls.h"
@@ -27,6 +28,26 @@ namespace {
 using namespace galvo;
 
 uint8_t script[kAiScriptLimit];
+
+// The throw command's scene: both sides settled and standing in play with a
+// body frame, the fighter (character 6, twelve throw boxes) facing right at
+// x 100; box n reaches 24 pixels ahead with half width 24 + n, so box 11
+// takes an opponent at x 140 and misses one at x 200.
+const uint8_t body_frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+int8_t throw_boxes[12][4];
+
+void throw_scene() {
+    for (int n = 0; n < 12; ++n) {
+        throw_boxes[n][0] = -24, throw_boxes[n][1] = 53, throw_boxes[n][2] = int8_t(24 + n), throw_boxes[n][3] = 16;
+    }
+    for (FighterRecord& r : fighters) {
+        r.in_use = 1, r.vitality = r.vitality_seen = 60, r.anim = body_frame;
+        r.body_height = 53, r.set_y_px(40);
+    }
+    fighters[0].set_x_px(100), fighters[0].facing = 1, fighters[0].character = 6;
+    hot_state().fighter_table[0].words[fighter_table_word::throw_boxes] =
+        console::Ref32<const int8_t>(throw_boxes[0]).raw();
+}
 
 }  // namespace
 
@@ -49,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fighters[1] = FighterRecord{};
     f.opponent = &fighters[1];
     fighters[1].opponent = &f;
+    throw_scene();
     f.ai_level = int8_t(level);
     const uint8_t* base = script;
     (level == 0 ? f.ai_script0 : level == 1 ? f.ai_script1 : level == 2 ? f.ai_script2 : f.ai_script3) = base;
@@ -84,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // The command after it is read as the next one.
         } else {
             // The control command itself, on a scene drawn from the outcomes:
-            // gaps, the opponent in the air or stunned, the throws' answers.
+            // gaps, the opponent in the air or stunned, in or out of throw reach.
             FighterRecord& o = fighters[1];
             f.gap = int16_t(outcomes & 0xFF);
             f.height_gap = int16_t((outcomes >> 8) & 0x7F);
@@ -92,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             o.airborne = int8_t((outcomes >> 18) & 1);
             o.dizzy = uint8_t((outcomes >> 19) & 1);
             o.idle_pulse = uint8_t((outcomes >> 20) & 1);
-            pending::throw_box_answer = uint8_t((outcomes >> 21) & 1);
+            o.set_x_px(int16_t((outcomes >> 21) & 1 ? 200 : 140));
             ai_control(b);
             if (f.ai_flow < 0) ended = true;
             outcomes = outcomes * 1664525u + 1013904223u;

@@ -14,8 +14,6 @@ uint8_t creatures_remaining = 0;
 NextSelect next_select = {};
 
 namespace pending {
-int feedback_calls = 0;
-FighterRecord* feedback_records[4] = {};
 int perfect_counts = 0, straight_counts = 0;
 int beaten_marks = 0;
 int last_beaten_mark = -1;
@@ -25,11 +23,6 @@ int forward_sounds = 0, last_forward_sound = 0;
 
 void status_high_score_caption() {}
 void cleared_caption_show() { ++pending::captions_shown; }
-
-void hit_feedback_request(FighterRecord* record, int32_t) {
-    if (pending::feedback_calls < 4) pending::feedback_records[pending::feedback_calls] = record;
-    ++pending::feedback_calls;
-}
 
 void sound_play_forward(int32_t, int32_t code, int32_t) {
     ++pending::forward_sounds;

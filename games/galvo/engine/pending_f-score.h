@@ -23,15 +23,14 @@ extern uint8_t rounds_to_win;
 
 // Battle engine: the status display's hidden flag and its high-score caption,
 // the special stage's target-destroyed flag, its two target counters and its
-// own count, the cleared caption, and the hit feedback (hit type 253 is the
-// knock-out vibration on the opponent's pad).
+// own count, the cleared caption (the hit feedback is the vitality update's
+// `hit_feedback`).
 extern uint8_t status_hidden;
 void status_high_score_caption();
 extern uint8_t scene_event_flag;
 extern uint8_t kill_count[2];
 extern uint8_t creatures_remaining;
 void cleared_caption_show();
-void hit_feedback_request(FighterRecord* record, int32_t hit_type);
 
 // Game sound: a sound through the second entry.
 void sound_play_forward(int32_t source, int32_t code, int32_t side);
@@ -57,8 +56,6 @@ void recorder_count_straight_win();
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int feedback_calls;
-extern FighterRecord* feedback_records[4];
 extern int perfect_counts, straight_counts;
 extern int beaten_marks;
 extern int last_beaten_mark;

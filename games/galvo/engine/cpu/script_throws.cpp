@@ -24,7 +24,7 @@ bool unsettled(const FighterRecord& f) { return f.blocked || f.vitality < 0 || f
 }  // namespace
 
 uint8_t ai_throw_check(int box) {
-    throw_box_load(box);
+    if (!throw_box_load(box)) return 0;
     const FighterRecord& f = me();
     const FighterRecord& o = *f.opponent;
     const uint8_t frame8 = frame_byte(o, 8);

@@ -8,6 +8,7 @@
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/scores/round_clock.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
 #include "shell/save/play_recorder.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
@@ -46,7 +47,7 @@ void draw_result(int8_t kind) {
 // count in versus play, the round, and a perfect KO in a wireless game.
 void knock_out_win(int32_t winner) {
     const int32_t loser = 1 - winner;
-    hit_feedback_request(&fighters[winner], kKnockOutHitType);
+    hit_feedback(&fighters[winner], kKnockOutHitType, 0);
     if (play_kind == 1) versus_record_add16(winner, kRecordKnockOuts);
     if (winner == 1 && play_kind == 0) recorder_note_miss();
     round_won(winner, loser);
@@ -134,8 +135,8 @@ void round_judge() {
                 round_won(winner, 1 - winner);
             }
         } else if (v1 < 0 && v0 < 0) {
-            hit_feedback_request(&fighters[0], kKnockOutHitType);
-            hit_feedback_request(&fighters[1], kKnockOutHitType);
+            hit_feedback(&fighters[0], kKnockOutHitType, 0);
+            hit_feedback(&fighters[1], kKnockOutHitType, 0);
             recorder_note_miss();
             draw_result(-1);
             round_end_display = 1;

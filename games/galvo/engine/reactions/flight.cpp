@@ -79,7 +79,7 @@ int32_t flight_move(FighterRecord& f, bool thrown) {
         f.vx = 0;
         if (f.vy > 0) f.vy = 0;
         if (thrown) {
-            hit_feedback_request(f.opponent.get(), kFeedback);
+            hit_feedback(f.opponent.get(), kFeedback, 0);
             pending_damage_apply();
         }
         return kAtWall;
@@ -131,7 +131,7 @@ void flight(bool thrown) {
         if (thrown && f.heavy_landing) {
             effect54_spawn_once();
         } else if (both_standing(f)) {
-            hit_feedback_request(f.opponent.get(), kFeedback);
+            hit_feedback(f.opponent.get(), kFeedback, 0);
         }
         return;
     }

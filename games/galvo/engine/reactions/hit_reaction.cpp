@@ -14,6 +14,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/states/state_frames.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
 
 namespace galvo {
 
@@ -165,7 +166,7 @@ void trip(FighterRecord& f) {
         anim(f, kTripAnim, 1);
         f.set_count(kDownFrames);
         dizzy_check();
-        if (both_standing(f)) hit_feedback_request(f.opponent.get(), kFeedback);
+        if (both_standing(f)) hit_feedback(f.opponent.get(), kFeedback, 0);
         return;
     case 3: return down_step();
     case 4: return rising_step();
@@ -259,7 +260,7 @@ void hit_reaction_run() {
     FighterRecord& f = fighter();
     uint8_t type = reaction_row(f.reaction_type);
     if (type == 13 && f.edition == 0 && f.character == 2) type = f.reaction_type = 14;
-    if (f.step == 0) hit_feedback_request(f.opponent.get(), type);
+    if (f.step == 0) hit_feedback(f.opponent.get(), type, 0);
     switch (kReactionFamily[type]) {
     case ReactionFamily::knock_back: return knock_back(f, type);
     case ReactionFamily::knock_back_start:

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/throws/throw_tables.h"
 #include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
@@ -41,7 +42,7 @@ bool refused(const FighterRecord& t, const FighterRecord& o, bool air) {
 int32_t attempt(int32_t box, bool air) {
     FighterRecord& t = thrower();
     FighterRecord& o = *t.opponent.get();
-    if (t.edition != 0) throw_box_load(box);
+    if (t.edition != 0 && !throw_box_load(box)) return 0;
     if (refused(t, o, air) || !throw_box_hits(t, o)) return 0;
     o.hit_stop = 0;
     o.shake_x = 0;
@@ -62,11 +63,12 @@ int32_t attempt(int32_t box, bool air) {
 
 }  // namespace
 
-void throw_box_load(int32_t box) {
+bool throw_box_load(int32_t box) {
     FighterRecord& t = thrower();
     const auto* table = console::Ref32<const int8_t>::from_raw(hot_state().fighter_table[t.side & 1].words[kThrowBoxWord]).get();
-    if (table == nullptr || box < 0) return;
+    if (table == nullptr || box < 0 || t.character >= kCharacters || box >= kThrowBoxCounts[t.character]) return false;
     for (int i = 0; i < 4; ++i) t.throw_box[i] = table[box * 4 + i];
+    return true;
 }
 
 bool throw_box_hits(const FighterRecord& t, const FighterRecord& o) {

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/throws/throw_tables.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/vitality/vitality_update.h"
 
 namespace galvo {
 
@@ -52,7 +53,7 @@ int32_t throw_drain_hit(uint8_t code, uint8_t spark, int32_t dx, int32_t dy, int
     FighterRecord& o = *t.opponent.get();
     t.hit_type = kHoldHitType;
     spark_and_sound(spark, dx, dy, sound);
-    hit_feedback_request(&t, kThrowFeedback);
+    hit_feedback(&t, kThrowFeedback, 0);
     if (t.pending_move >= 0) {
         code = uint8_t(t.pending_move);
         t.pending_move = -1;

@@ -22,4 +22,6 @@ const MashSet kHoldMash = {
      0x80808081, 0x12040422, 0x40408508, 0x14108842, 0x84108244, 0x41090889, 0x24442105, 0x408a124a,
      0xa0a228a1, 0x4a985212, 0x85494a91, 0xa914a2a9, 0xae554915, 0xaa7ab499, 0x6e36eb95, 0xedb56957}};
 
+const uint8_t kThrowBoxCounts[12] = {2, 3, 1, 4, 2, 2, 12, 2, 6, 2, 2, 2};
+
 }  // namespace galvo

@@ -20,6 +20,12 @@ struct MashSet {
 extern const MashSet kEscapeMash;
 extern const MashSet kHoldMash;
 
+// The throw boxes each character's table holds (the tables carry no length):
+// as the characters give them (0: 2, 2: 1, 3: 4, 4: 2, 5: 2, 6: 12, 7: 2,
+// 8: 6), and for the others one past the highest box their computer's
+// throw permissions name (1: 3, 9 to 11: 2).
+extern const uint8_t kThrowBoxCounts[12];
+
 // The damage tables by code and level, the score codes, the vitality codes and
 // the low-vitality reduction are the hit resolution's (hits/hit_tables.h).
 

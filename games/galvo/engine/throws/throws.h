@@ -29,8 +29,11 @@ int32_t damage_low_vitality(int32_t damage, int32_t defender_vitality);
 // edition other than 0 counts no score.
 void throw_score_award(uint8_t edition, int32_t code, int32_t side);
 
-// The attempt: 1 when the opponent was caught in throw box `box`.
-void throw_box_load(int32_t box);
+// The attempt: 1 when the opponent was caught in throw box `box`. The load
+// takes box `box` of the side's table into the fighter; a box the table does
+// not hold (a negative number, one past the character's boxes, no table)
+// loads nothing and gives false.
+bool throw_box_load(int32_t box);
 int32_t throw_try(int32_t box);
 int32_t throw_try_air(int32_t box);
 // The throw box against the opponent's body, as the attempt tests it.

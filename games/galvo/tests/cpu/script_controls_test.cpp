@@ -238,8 +238,9 @@ TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
     f.ai_throw_shield = 0;
     // A throwable opponent: in play, settled, its frame's byte 8 set; the
     // throw box test gives the answer: caught 40 pixels in front of the
-    // fighter, missed 300 away. Every throw box of side 0 reaches (-24, 53)
-    // with half sizes (24, 16); a loaded box shows in the fighter's.
+    // fighter, missed 300 away. The fighter is character 6, whose table holds
+    // twelve boxes; every throw box of side 0 reaches (-24, 53) with half
+    // sizes (24, 16); a loaded box shows in the fighter's.
     static const uint8_t frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
     static int8_t boxes[16][4];
     for (auto& b : boxes) b[0] = -24, b[1] = 53, b[2] = 24, b[3] = 16;
@@ -248,10 +249,10 @@ TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
     o.in_use = 1, o.anim = frame, o.vitality = o.vitality_seen = 50;
     o.body_height = 53, o.set_y_px(40);
     f.vitality = f.vitality_seen = 50;
-    f.set_x_px(100), f.set_y_px(40), f.facing = 1;
+    f.set_x_px(100), f.set_y_px(40), f.facing = 1, f.character = 6;
     // 0xC4: the throw check of box 11; a refusal steps over five bytes.
     // 0xC6 a, b: back to a; refused: over a, b, x (a = 12) or five bytes.
-    // Code 0x80 of a long attack has no throw for character 0: no box test.
+    // Code 0x80 of a long attack has no throw for character 6: no box test.
     const struct {
         std::vector<uint8_t> bytes;
         uint8_t answer;
@@ -273,6 +274,13 @@ TEST_F(Controls, TheNextCommandAndTheThrowCommands) {
         EXPECT_EQ(f.throw_box[2] == 24, t.box_loaded);
         EXPECT_TRUE(ai_continue);
     }
+    // Character 0's table holds two boxes: 0xC4's box 11 is none, refused
+    // without a load, however near the opponent stands.
+    f.character = 0;
+    o.set_x_px(140);
+    f.throw_box[2] = 99;
+    EXPECT_EQ(run(2, {0xC4, 0x0A, 0x84, 0, 0, 0, 0x80}), 7);
+    EXPECT_EQ(f.throw_box[2], 99);
     EXPECT_EQ(new_errors(), 0u);
 }
 

@@ -14,9 +14,9 @@ namespace {
 class ThrowsTest : public AiGuard {
 protected:
     // Both sides settled, the opponent standing in play with a body frame,
-    // 40 pixels in front of the fighter (facing right). Side 0's throw boxes:
-    // box n reaches (-24, 53) with half sizes (24 + n, 16), so the box of a
-    // check shows in the fighter's throw box.
+    // 40 pixels in front of the fighter (facing right), which is character
+    // 3 (four throw boxes). Side 0's throw boxes: box n reaches (-24, 53) with
+    // half sizes (24 + n, 16), so the box of a check shows in the fighter's.
     void throwable() {
         static const uint8_t frame[24] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
         static const int8_t boxes[4][4] = {{-24, 53, 24, 16}, {-24, 53, 25, 16}, {-24, 53, 26, 16}, {-24, 53, 27, 16}};
@@ -27,7 +27,7 @@ protected:
         }
         fighters[0].opponent = &fighters[1];
         fighters[1].opponent = &fighters[0];
-        fighters[0].set_x_px(100), fighters[0].facing = 1;
+        fighters[0].set_x_px(100), fighters[0].facing = 1, fighters[0].character = 3;
         fighters[1].set_x_px(140);
         hot_state().fighter_table[0].words[fighter_table_word::throw_boxes] = console::Ref32<const int8_t>(boxes[0]).raw();
     }
@@ -81,7 +81,19 @@ TEST_F(ThrowsTest, AThrowNeedsBothSidesFreeAndTheBoxOnTheBody) {
         fighters[1].set_y_px(int16_t(y));
         EXPECT_EQ(ai_throw_check(3), caught) << "opponent at y " << y;
     }
-    // Permissions of character 0: long-form code 0x80 none, 0x82 box 0.
+    // A box past the character's boxes is no box: the check fails without
+    // loading it (character 0 has two, character 3 four).
+    for (const auto& [character, box] : {std::pair{0, 2}, std::pair{3, 4}, std::pair{0, 11}, std::pair{3, -1}}) {
+        throwable();
+        fighters[0].character = uint8_t(character);
+        fighters[0].throw_box[2] = 99;
+        EXPECT_EQ(ai_throw_check(box), 0) << "character " << character << " box " << box;
+        EXPECT_EQ(fighters[0].throw_box[2], 99) << "character " << character << " box " << box;
+    }
+    throwable();
+    fighters[0].character = 0;
+    EXPECT_EQ(ai_throw_check(1), 1) << "character 0's last box";
+    // Permissions of character 3: long-form code 0x80 none, 0x82 box 0.
     throwable();
     fighters[0].throw_box[2] = 99;
     EXPECT_EQ(ai_throw_allowed(0x80, 10), 0);

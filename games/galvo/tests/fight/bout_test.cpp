@@ -66,7 +66,7 @@ protected:
         keep(&frame_counter, sizeof frame_counter), keep(&fg_scroll, sizeof fg_scroll);
         keep(&camera, sizeof camera), keep(&bg2_scroll, sizeof bg2_scroll);
         keep(&round_entrance, 1), keep(&camera_scroll_x, sizeof camera_scroll_x);
-        keep(&pending::feedback_calls, sizeof(int)), keep(pending::feedback_records, sizeof pending::feedback_records);
+        keep(pad_buffers, sizeof pad_buffers);
         keep(&pending::forward_sounds, sizeof(int)), keep(&pending::last_forward_sound, sizeof(int));
         keep(&pending::ai_call_count, sizeof(int)), keep(pending::ai_calls, sizeof pending::ai_calls);
         keep(round_destructions, sizeof round_destructions);

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
+#include "games/galvo/tests/vitality/feedback_watch.h"
 
 namespace galvo {
 namespace {
@@ -16,8 +17,8 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         bool time_over;
         int8_t winner, kind;
         uint8_t won0, won1;
-        int feedback;
-        int feedback_side;  // the record of the first feedback
+        int feedback;       // knock-out vibrations (hit type 253, pattern 9)
+        int feedback_side;  // the record of the last: the winner's
         bool miss;
     };
     const Case cases[] = {
@@ -25,11 +26,12 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         {"time over, both below 0", -3, -3, true, -1, -1, 0, 0, 0, -1, true},
         {"time over, side 0 ahead", 60, 50, true, 1, 0, 1, 0, 0, -1, true},
         {"time over, side 1 ahead", 10, 70, true, 2, 0, 0, 1, 0, -1, true},
-        {"both below 0 in one frame", -1, -2, false, -1, -1, 0, 0, 2, 0, true},
+        {"both below 0 in one frame", -1, -2, false, -1, -1, 0, 0, 2, 1, true},
         {"side 1 knocked out", 20, -1, false, 1, 0, 1, 0, 1, 0, false},
         {"side 0 knocked out", -1, 20, false, 2, 0, 0, 1, 1, 1, true},
         {"both standing", 20, 30, false, 0, 0, 0, 0, 0, -1, false},
     };
+    const FeedbackWatch watch;
     for (const Case& c : cases) {
         round_start(50);
         fighters[0].rounds_won = fighters[1].rounds_won = 0;
@@ -37,16 +39,19 @@ TEST_F(JudgeTest, KnockOutsTimeOverAndDrawsDecideTheRound) {
         miss_clear();
         if (c.time_over) time_runs_out();
         fighters[0].vitality = c.v0, fighters[1].vitality = c.v1;
-        pending::feedback_calls = 0;  // the stand-in keeps the first four records
-        const int feedback = pending::feedback_calls;
+        FeedbackWatch::clear();
         round_judge();
         EXPECT_EQ(round_work.round_winner, c.winner) << c.what;
         EXPECT_EQ(round_work.draw_kind, c.kind) << c.what;
         EXPECT_EQ(fighters[0].rounds_won, c.won0) << c.what;
         EXPECT_EQ(fighters[1].rounds_won, c.won1) << c.what;
-        EXPECT_EQ(pending::feedback_calls - feedback, c.feedback) << c.what;
-        if (c.feedback_side >= 0) {
-            EXPECT_EQ(pending::feedback_records[feedback], &fighters[c.feedback_side]) << c.what;
+        if (c.feedback == 0) {
+            EXPECT_TRUE(FeedbackWatch::none()) << c.what;
+        } else {
+            EXPECT_TRUE(FeedbackWatch::requested(c.feedback_side, 9)) << c.what;
+            // Each request leaves its pattern's priority on the pad it is for.
+            EXPECT_EQ(FeedbackWatch::priority(1 - c.feedback_side), 9) << c.what;
+            EXPECT_EQ(FeedbackWatch::priority(c.feedback_side), c.feedback == 2 ? 9 : 0) << c.what;
         }
         EXPECT_EQ(round_end_display, c.winner != 0 ? 1 : 0) << c.what;
         EXPECT_EQ(miss_noted(), c.miss) << c.what;

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/tests/throws/throws_guard.h"
+#include "games/galvo/tests/vitality/feedback_watch.h"
 
 namespace galvo {
 namespace {
@@ -129,12 +130,14 @@ TEST_F(HitReactionTest, ATripFliesLandsAndGoesDown) {
     EXPECT_EQ(f().ay, 72);
     EXPECT_EQ(f().airborne, -1);
     EXPECT_EQ(f().push_list.get(), kPushLists[1]);
-    const int feedback = pending::feedback_calls;
+    const FeedbackWatch watch;
     ASSERT_GT(run_until_step(3), 0);
     EXPECT_EQ(f().y_px(), 40);
     EXPECT_EQ(f().airborne, 0);
     EXPECT_EQ(f().count(), 10);
-    EXPECT_EQ(pending::feedback_calls - feedback, 1) << "the landing's feedback";
+    // The landing's feedback: hit type 255 (pattern 7) for the attacker's
+    // record, so on the struck fighter's pad.
+    EXPECT_TRUE(FeedbackWatch::requested(a().side, 7)) << "the landing's feedback";
     EXPECT_EQ(run_until_step(4), 10) << "ten frames down, then rising";
     EXPECT_EQ(f().effect_guard, 60);
 }

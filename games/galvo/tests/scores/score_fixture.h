@@ -81,24 +81,21 @@ protected:
 
 private:
     struct Counts {
-        int feedback, perfect, straight, beaten, last_beaten, captions, sounds, sound;
-        FighterRecord* records[4];
+        int perfect, straight, beaten, last_beaten, captions, sounds, sound;
     };
     void counts_save() {
         Counts& c = saved_counts_;
-        c.feedback = pending::feedback_calls, c.perfect = pending::perfect_counts;
+        c.perfect = pending::perfect_counts;
         c.straight = pending::straight_counts, c.beaten = pending::beaten_marks;
         c.last_beaten = pending::last_beaten_mark, c.captions = pending::captions_shown;
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
-        std::memcpy(c.records, pending::feedback_records, sizeof c.records);
     }
     void counts_restore() const {
         const Counts& c = saved_counts_;
-        pending::feedback_calls = c.feedback, pending::perfect_counts = c.perfect;
+        pending::perfect_counts = c.perfect;
         pending::straight_counts = c.straight, pending::beaten_marks = c.beaten;
         pending::last_beaten_mark = c.last_beaten, pending::captions_shown = c.captions;
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
-        std::memcpy(pending::feedback_records, c.records, sizeof c.records);
     }
     struct State {
         FighterRecord fighters[2];

@@ -107,7 +107,6 @@ protected:
         s.editions = {rules_edition[0], rules_edition[1]};
         std::memcpy(s.effects, effect_pool, sizeof s.effects);
         s.effect_free = effect_free;
-        s.feedback = pending::feedback_calls;
         rules_edition[0] = rules_edition[1] = 2;  // what the fighter loop latches
 
         build_animations();
@@ -151,7 +150,6 @@ protected:
         rules_edition[0] = s.editions[0], rules_edition[1] = s.editions[1];
         std::memcpy(effect_pool, s.effects, sizeof s.effects);
         effect_free = s.effect_free;
-        pending::feedback_calls = s.feedback;
         state_calls.clear();
         state_answers.clear();
         SoundTest::TearDown();
@@ -222,7 +220,6 @@ private:
         std::array<uint8_t, 2> editions;
         EffectObject effects[kEffectCount];
         uint8_t effect_free;
-        int feedback;
     };
     std::unique_ptr<Saved> saved_;
 };

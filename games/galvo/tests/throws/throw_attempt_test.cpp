@@ -28,12 +28,25 @@ protected:
 
 TEST_F(ThrowAttemptTest, CharacterZerosBoxesLoadFromTheSideTable) {
     for (int box : {0, 1}) {
-        throw_box_load(box);
+        thrower().throw_box[0] = 0;
+        EXPECT_TRUE(throw_box_load(box));
         EXPECT_EQ(thrower().throw_box[0], -24);
         EXPECT_EQ(thrower().throw_box[1], 53);
         EXPECT_EQ(thrower().throw_box[2], 24);
         EXPECT_EQ(thrower().throw_box[3], 16);
     }
+    // Its table holds two boxes: any other number loads nothing, and the
+    // attempt with it fails even within reach of box 0.
+    for (int box : {2, 11, -1}) {
+        thrower().throw_box[0] = 7;
+        EXPECT_FALSE(throw_box_load(box)) << box;
+        EXPECT_EQ(thrower().throw_box[0], 7) << box;
+        throw_box_load(0);
+        EXPECT_EQ(throw_try(box), 0) << box;
+        EXPECT_EQ(throw_side_bits, 0) << box;
+    }
+    EXPECT_EQ(throw_try(1), 1) << "box 1 catches";
+    throw_release();
 }
 
 TEST_F(ThrowAttemptTest, BoxTestEdgesByFacing) {

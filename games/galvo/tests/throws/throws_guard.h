@@ -41,7 +41,6 @@ protected:
         s.bytes = {throw_side_bits, post_throw_holdoff, no_damage, demo_flag, play_kind, no_cpu_throw,
                    score_off, alt_stun_set, ko_flash, players_byte};
         s.stun = stun_add;
-        s.feedback = pending::feedback_calls;
         std::memcpy(s.sides, side_graphics, sizeof s.sides);  // a voice's bank may load there
 
         std::memset(frames_, 0, sizeof frames_);
@@ -81,7 +80,6 @@ protected:
         demo_flag = s.bytes[3], play_kind = s.bytes[4], no_cpu_throw = s.bytes[5], score_off = s.bytes[6];
         alt_stun_set = s.bytes[7], ko_flash = s.bytes[8], players_byte = s.bytes[9];
         stun_add = s.stun;
-        pending::feedback_calls = s.feedback;
         std::memcpy(side_graphics, s.sides, sizeof s.sides);
     }
 
@@ -113,7 +111,6 @@ private:
         SoundState sound;
         std::array<uint8_t, 10> bytes;
         int16_t stun;
-        int feedback;
         uint8_t sides[sizeof side_graphics];
     };
     std::unique_ptr<Saved> saved_;
