@@ -6,21 +6,12 @@
 // pad-driven and the game never ends.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
 
-#include "console/graphics/display.h"
-#include "console/host/module_entry.h"
-#include "console/kernel/kernel.h"
-#include "console/kernel/run.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/run/run_state.h"
-#include "games/galvo/tests/program/program_state.h"
-#include "testing/harness/run_console.h"
+#include "games/galvo/tests/program/watched_run.h"
 
 namespace {
 
@@ -72,39 +63,11 @@ void look() {
     }
 }
 
-int watch(uint32_t, void*) {
-    for (;;) {
-        console::display::WaitVblankStart();
-        look();
-    }
-    return 0;
-}
-
 TEST(GalvoComputerFight, TheComputerFightersFightRoundAfterRoundAndMatchAfterMatch) {
-    const std::string out = harness::temp_dir("galvo_computer_fight");
-    console::RunConfig c = harness::test_config();
-    const std::vector<std::string> made = {out, c.disc_dir, c.memstick_dir, c.host_dir};
-    c.disc_dir = harness::test_disc_dir();
-    c.memstick_dir = out + "/ms";
-    c.state_dir = out + "/state";
-    c.frames = kFrames;
-    std::filesystem::create_directories(c.memstick_dir);
     Watched seen;
     g_seen = &seen;
-    const galvo_test::ProgramState keep;
-    const console::RunResult r = harness::run_console(c, [] {
-        const int id = console::CreateThread("watcher", watch, 8, 0x10000);
-        ASSERT_GT(id, 0);
-        console::StartThread(id);
-        char name[] = "galvo";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
+    const console::RunResult r = galvo_test::watched_run("galvo_computer_fight", kFrames, look);
     g_seen = nullptr;
-    for (const std::string& dir : made) {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     EXPECT_GE(seen.rounds, 4) << "round after round";

@@ -9,23 +9,15 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
 
 #include "console/graphics/display.h"
-#include "console/host/module_entry.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
-#include "console/kernel/kernel.h"
-#include "console/kernel/run.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/tests/program/program_state.h"
-#include "testing/harness/run_console.h"
+#include "games/galvo/tests/program/watched_run.h"
 #include "testing/shell_harness/shell_pad_player.h"
 
 namespace {
@@ -159,44 +151,20 @@ private:
 GalvoPlayer* g_player = nullptr;
 SeenScreens* g_screens = nullptr;
 
-int watch(uint32_t, void*) {
-    for (;;) {
-        console::display::WaitVblankStart();
-        g_player->look(console::display::GetVcount());
-        g_player->step(*g_screens);
-    }
-    return 0;
+void look_and_step() {
+    g_player->look(console::display::GetVcount());
+    g_player->step(*g_screens);
 }
 
 TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
-    const std::string out = harness::temp_dir("galvo_pad_player");
-    console::RunConfig c = harness::test_config();
-    const std::vector<std::string> made = {out, c.disc_dir, c.memstick_dir, c.host_dir};
-    c.disc_dir = harness::test_disc_dir();
-    c.memstick_dir = out + "/ms";
-    c.state_dir = out + "/state";
-    c.frames = kFrames;
-    std::filesystem::create_directories(c.memstick_dir);
     Seen seen;
     SeenScreens screens;
     GalvoPlayer player(seen);
     g_player = &player;
     g_screens = &screens;
-    const galvo_test::ProgramState keep;
-    const console::RunResult r = harness::run_console(c, [] {
-        const int id = console::CreateThread("player", watch, 8, 0x10000);
-        ASSERT_GT(id, 0);
-        console::StartThread(id);
-        char name[] = "galvo";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
+    const console::RunResult r = galvo_test::watched_run("galvo_pad_player", kFrames, look_and_step);
     g_player = nullptr;
     g_screens = nullptr;
-    for (const std::string& dir : made) {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_NE(seen.computer_fight, 0u) << "with nobody at the pad a fight runs";
