@@ -4,6 +4,7 @@
 // (pending_g-loop.cpp) that note each call so the loop's order can be
 // watched. Each goes when its owner lands.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ void net_exchange_release();
 // What the stand-ins were asked, in order, for the loop's tests.
 namespace pending {
 extern std::vector<std::string> loop_calls;
+// Notes a call; past kLoopNotes notes no more are kept, so that a program
+// running for hours keeps no ever-growing list (the tests clear it first).
+constexpr size_t kLoopNotes = 4096;
+void loop_note(const char* call);
 extern uint16_t shared_seed;
 }  // namespace pending
 

@@ -54,7 +54,7 @@ void bars_add(Planes& p, uint32_t* slot) {
 }  // namespace
 
 void screen_layers_draw() {
-    pending::loop_calls.push_back("screen_layers_draw");
+    pending::loop_note("screen_layers_draw");
     DisplayBuffer& shown = *display_buffer_cur;
     Planes& p = g_planes[display_buffer_index & 1];
     const bool planes = battle_screen_shown != 0;
