@@ -7,6 +7,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/run/round_start.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/prim.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kLayers = 4;
 constexpr int kBarSlot = kLayers;  // over every layer, under the border
-constexpr uint16_t kFullVitality = 144;
 
 // The primitives of one display buffer.
 struct Planes {
