@@ -142,14 +142,17 @@ constexpr uint16_t kSideColours[2][4] = {{0, rgb(30, 22, 16), rgb(26, 4, 4), rgb
                                          {0, rgb(30, 22, 16), rgb(4, 10, 26), rgb(4, 8, 12)}};
 constexpr int kSideRow[2] = {6 * kPaletteSetColours + 16, 7 * kPaletteSetColours};
 
+// The source rows follow our colours; the shown ones too when no fade runs
+// (a running fade takes them from the source rows itself).
 void colours_set() {
     bool changed = false;
     for (int s = 0; s < 2; ++s) {
         for (int i = 0; i < 16; ++i) {
             const uint16_t c = kSideColours[s][i < 4 ? i : 0];
             const int at = kSideRow[s] + i;
-            if (source_palettes[at] == c && working_palettes[at] == c) continue;
-            source_palettes[at] = working_palettes[at] = c;
+            if (source_palettes[at] == c) continue;
+            source_palettes[at] = c;
+            if (palette_fade_running == 0) working_palettes[at] = c;
             changed = true;
         }
     }

@@ -42,7 +42,7 @@ protected:
         std::memcpy(s.banks, sprite_banks, sizeof s.banks);
         std::memcpy(s.source, source_palettes, sizeof s.source);
         std::memcpy(s.working, working_palettes, sizeof s.working);
-        s.dirty = palette_dirty_count;
+        s.dirty = palette_dirty_count, s.fading = palette_fade_running;
         std::memcpy(s.displays, display_buffers, sizeof s.displays);
         s.display_index = display_buffer_index;
         s.order = screen_layer_order;
@@ -64,7 +64,7 @@ protected:
         std::memcpy(sprite_banks, s.banks, sizeof s.banks);
         std::memcpy(source_palettes, s.source, sizeof s.source);
         std::memcpy(working_palettes, s.working, sizeof s.working);
-        palette_dirty_count = s.dirty;
+        palette_dirty_count = s.dirty, palette_fade_running = s.fading;
         std::memcpy(display_buffers, s.displays, sizeof s.displays);
         display_buffer_index = s.display_index;
         display_buffer_cur = &display_buffers[display_buffer_index];
@@ -85,7 +85,7 @@ private:
         int16_t vitality[2];
         galvo::SpriteBank banks[galvo::kSpriteBanks];
         uint16_t source[galvo::kPaletteColours], working[galvo::kPaletteColours];
-        uint8_t dirty;
+        uint8_t dirty, fading;
         galvo::DisplayBuffer displays[2];
         int32_t display_index;
         uint16_t order;

@@ -82,6 +82,7 @@ TEST_F(FighterBanksSeamTest, TheEffectCellsAreABallAndSetBanksAreKept) {
 }
 
 TEST_F(FighterBanksSeamTest, TheFiguresColoursGoIntoBothSidesRows) {
+    palette_fade_running = 0;
     fighter_banks_install();
     const int rows[2] = {6 * kPaletteSetColours + 16, 7 * kPaletteSetColours};
     for (int s = 0; s < 2; ++s) {
@@ -92,6 +93,20 @@ TEST_F(FighterBanksSeamTest, TheFiguresColoursGoIntoBothSidesRows) {
         }
     }
     EXPECT_NE(source_palettes[rows[0] + 2], source_palettes[rows[1] + 2]) << "the bodies differ by side";
+}
+
+TEST_F(FighterBanksSeamTest, WhileAFadeRunsOnlyTheSourceRowsTakeTheColours) {
+    const int row = 6 * kPaletteSetColours + 16;
+    source_palettes[row + 2] = 0x1234;
+    working_palettes[row + 2] = 0x0421;  // a fade's step of it
+    const uint8_t dirty = palette_dirty_count;
+    palette_fade_running = 1;
+    fighter_banks_install();
+    EXPECT_NE(source_palettes[row + 2], 0x1234);
+    EXPECT_EQ(working_palettes[row + 2], 0x0421) << "the fade takes the shown colour from the source";
+    EXPECT_EQ(palette_dirty_count, uint8_t(dirty + 1));
+    fighter_banks_install();
+    EXPECT_EQ(palette_dirty_count, uint8_t(dirty + 1)) << "nothing changed the second time";
 }
 
 }  // namespace
