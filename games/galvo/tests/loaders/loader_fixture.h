@@ -38,6 +38,7 @@
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/video/vram_fixture.h"
 #include "console/graphics/display.h"
+#include "shell/shell_reset.h"
 #include "testing/harness/run_console.h"
 
 namespace galvo {
@@ -153,6 +154,9 @@ protected:
             game_threads_kill();
             hot.restore();
         });
+        // A body that starts another program shuts the disc reader down for
+        // it; the tests after this one read the disc outside a run.
+        disc_access_reset();
         for (const std::string& dir : {config.disc_dir, config.memstick_dir, config.host_dir}) {
             std::error_code ec;
             std::filesystem::remove_all(dir, ec);
