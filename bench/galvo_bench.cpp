@@ -1,18 +1,20 @@
-// GALVO headless through its test card: from power-on through the module's
-// start-up and loading screen, then the engine's frames with the test card in
-// the game's task (text, colour bars, moving sprites and two fighter cells
-// through the ordering tables, the fade-in, the music track), run in this
-// process as `galvo` runs it, on the test disc the build made, with no pad
-// input and screenshots off. One iteration is one program run of kFrames
-// vertical blanks. Figures: frames (vertical blanks) per host second, and the
-// peak resident memory of the process.
+// GALVO headless in a fight: from power-on through the module's start-up and
+// loading screen, then the engine's frames with the game's road: a one-player
+// game in which, with no pad input, both sides are computer fighters of
+// character 0, round after round on the plain battle screen (the fighters,
+// their effects and projectiles through the engine's draw path, the round
+// steps, the hit resolution, the computer opponent's scripts), run in this
+// process as `galvo` runs it, on the test disc the build made, screenshots
+// off. One iteration is one program run of kFrames vertical blanks. Figures:
+// frames (vertical blanks) per host second, and the peak resident memory of
+// the process.
 #include "bench/module_run.h"
 
 namespace {
 
-constexpr int64_t kFrames = 3600;  // a minute of the card
+constexpr int64_t kFrames = 3600;  // a minute of the fight
 
-void BM_GalvoTestCard(benchmark::State& state) { bench::module_run(state, "galvo", kFrames); }
-BENCHMARK(BM_GalvoTestCard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+void BM_GalvoComputerFight(benchmark::State& state) { bench::module_run(state, "galvo", kFrames); }
+BENCHMARK(BM_GalvoComputerFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

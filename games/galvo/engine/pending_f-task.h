@@ -5,7 +5,14 @@
 #pragma once
 #include <cstdint>
 
+// The selects, the screens between fights, the pause, the status display
+// and the battle screen are seams of their own, included for the callers.
+#include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/pause_seam.h"
+#include "games/galvo/engine/battle/status_display_seam.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/screens/screens_seam.h"
+#include "games/galvo/engine/select/select_seam.h"
 
 namespace galvo {
 
@@ -13,39 +20,10 @@ namespace galvo {
 // the rules-edition-2 table or the other one.
 const uint8_t* character_block(bool rules_two, int32_t character);
 
-// Character select and next-opponent screens: one frame each; the select
-// raises `select_finished` when both choices are made, the next-opponent
-// screen moves the flow to step 2 when it ends.
-extern uint8_t select_finished;
-void select_step();
-void select_style1_step();
-void next_opponent_step();
-// The two 16-entry lists of the arcade select.
-extern uint8_t arcade_select_lists[2][16];
-
-// Round-end, versus, match-end, continue and all-clear screens: one frame
-// each. The versus screen raises `versus_finished` when it ends; the others
-// move the flow words on themselves.
-extern uint8_t versus_finished;
-void versus_screen_step();
-void round_end_step();
-void match_end_step();
-void all_clear_step();
-void continue_screen_step();
-
-// Battle engine: the pause menu (1 while it is paused), the side owning the
-// pause (-1 none), the status display, one battle screen frame (its three
-// layer-refresh flags), the stage's start routine, the runners of the
+// Battle engine: the stage's start routine, the runners of the
 // projectiles, the 16-slot pool and the small objects, the players' guard
 // marks and guard heights, and the coming animation frame's attack-box
 // height (0 none).
-int32_t pause_step();
-extern int8_t pause_owner;
-void status_display_setup();
-void status_display_update();
-void round_win_marks_draw();
-void battle_screen_frame();
-extern uint8_t layer_refresh_flags[3];
 void stage_start_routine();
 void obj16_run();
 void small_objects_run();

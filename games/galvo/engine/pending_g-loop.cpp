@@ -9,8 +9,12 @@ std::vector<std::string> loop_calls;
 uint16_t shared_seed = 0;
 }  // namespace pending
 
+void pending::loop_note(const char* call) {
+    if (loop_calls.size() < kLoopNotes) loop_calls.emplace_back(call);
+}
+
 namespace {
-void note(const std::string& call) { pending::loop_calls.push_back(call); }
+void note(const char* call) { pending::loop_note(call); }
 }  // namespace
 
 void card_init() { note("card_init"); }
@@ -23,7 +27,6 @@ void side_match_stats_clear() { note("side_match_stats_clear"); }
 
 void ending_text_stop() { note("ending_text_stop"); }
 
-void screen_layers_draw() { note("screen_layers_draw"); }
 
 void net_link_frame() { note("net_link_frame"); }
 int32_t net_game_frame() {

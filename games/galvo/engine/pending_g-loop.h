@@ -4,9 +4,13 @@
 // (pending_g-loop.cpp) that note each call so the loop's order can be
 // watched. Each goes when its owner lands.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// The battle engine's screen layers are a seam of their own.
+#include "games/galvo/engine/battle/screen_layers_seam.h"
 
 namespace galvo {
 
@@ -25,8 +29,6 @@ void side_match_stats_clear();
 // Ending flow.
 void ending_text_stop();
 
-// Battle engine: the screen layers.
-void screen_layers_draw();
 
 // Wireless play.
 void net_link_frame();
@@ -40,6 +42,10 @@ void net_exchange_release();
 // What the stand-ins were asked, in order, for the loop's tests.
 namespace pending {
 extern std::vector<std::string> loop_calls;
+// Notes a call; past kLoopNotes notes no more are kept, so that a program
+// running for hours keeps no ever-growing list (the tests clear it first).
+constexpr size_t kLoopNotes = 4096;
+void loop_note(const char* call);
 extern uint16_t shared_seed;
 }  // namespace pending
 

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/cpu/script_reader.h"
+#include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/box_tests.h"
@@ -72,6 +73,9 @@ protected:
         keep(round_destructions, sizeof round_destructions);
         keep(&attract_flag, 1), keep(&score_off, 1), keep(&no_cpu_throw, 1), keep(&alt_stun_set, 1);
         keep(&scripted_scene, 1), keep(&run_complete, 1), keep(&practice_flag, 1);
+        // The cell uploads the fighters' drawers queue.
+        keep(upload_queue, sizeof upload_queue), keep(&upload_count, sizeof upload_count);
+        keep(cell_cache, sizeof cell_cache);
     }
     void TearDown() override {
         ai_fetch_begin();
@@ -81,12 +85,17 @@ protected:
     }
 
 public:
-    // A round of two fighters of character 0 about to start: fresh pools
-    // and side tables, the flow at the fight step, no clock, the GALVO
-    // rules, the fighters 200 pixels apart facing each other.
+    // A round of two fighters of character 0 about to start: fresh pools,
+    // side tables and cell uploads, the flow at the fight step, no clock,
+    // the GALVO rules, the fighters 200 pixels apart facing each other.
     static void round_begin(uint8_t pad0, uint8_t pad1, uint16_t seed) {
         obj_pools_reset();
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
+        // The cell uploads as at a display frame's start, whatever the
+        // frames before this round left queued or cached.
+        upload_count = 0;
+        cell_staging_rewind();
+        cell_cache_reset();
         std::memset(draw_count8, 0, sizeof draw_count8);
         for (uint8_t& e : rules_edition) e = 2;
         default_button_maps();

@@ -31,6 +31,7 @@
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
+#include "shell/shell_reset.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 #include "testing/harness/run_console.h"
@@ -96,10 +97,14 @@ protected:
     static console::RunResult run_on_disc(const std::function<void()>& body) {
         console::RunConfig config = harness::test_config();
         config.disc_dir = harness::test_disc_dir();
-        return harness::run_console(config, [&] {
+        const console::RunResult r = harness::run_console(config, [&] {
             console::test::keep_logs(true);
             body();
         });
+        // A body that leaves for another program shuts the disc reader down
+        // for it; the tests after this one read the disc again.
+        disc_access_reset();
+        return r;
     }
 
     // engine_main over the test disc, until the run ends.

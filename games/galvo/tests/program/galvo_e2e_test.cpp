@@ -1,15 +1,15 @@
 // The program `galvo` run headless on the test disc as a person runs it: a
-// minute of frames (3600) with nothing at the pad, after which it ends
-// cleanly with the test card on the screen and without having left for
-// another program; ten seconds in which it finds every sound file it loads
-// on the disc; and START on the card, from a pad script, which opens the
-// shell's play-mode menu over it, where it waits for the player, and whose
-// quit, answered yes, leaves for the front end with the hand-over block.
+// minute of frames (3600) with nothing at the pad, in which two computer
+// fighters fight on the plain battle screen and after which it ends cleanly
+// without having left for another program; and ten seconds in which it finds
+// every sound file it loads on the disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,33 +34,56 @@ struct RunFolder {
 };
 
 constexpr int kFrames = 3600;
-constexpr int kEvery = 600;
+constexpr int kEvery = 300;
 
-// The card's picture is 384 x 240. On a new stick the display mode is 3 and
-// the screen size full screen: the picture's lines 12 to 231 (12 cut at the
-// top, 8 at the bottom) fill the whole 480 x 272 screen, so a point (x, y)
-// of the picture lies at (x * 480 / 384, (y - 12) * 272 / 220).
+// The picture is 384 x 240. On a new stick the display mode is 3 and the
+// screen size full screen: the picture's lines 12 to 231 (12 cut at the top,
+// 8 at the bottom) fill the whole 480 x 272 screen, so a point (x, y) of the
+// picture lies at (x * 480 / 384, (y - 12) * 272 / 220).
 constexpr int kCutTop = 12, kShownLines = 240 - 12 - 8;
 struct Box {
     int x0, y0, x1, y1;  // picture pixels
 };
 int screen_x(int x) { return x * 480 / 384; }
 int screen_y(int y) { return (y - kCutTop) * 272 / kShownLines; }
-int lit(const console::Rgba& f, const Box& b) {
-    return harness::lit_pixels(f, screen_x(b.x0), screen_y(b.y0), screen_x(b.x1), screen_y(b.y1));
+
+struct Colour {
+    uint8_t r, g, b;
+};
+// Pixels of the box within 12 of the colour in each channel.
+int pixels_of(const console::Rgba& f, const Box& b, Colour c) {
+    int n = 0;
+    const auto near = [](int a, int e) { return a - e <= 12 && e - a <= 12; };
+    for (int y = std::max(0, screen_y(b.y0)); y < std::min(f.height, screen_y(b.y1)); ++y) {
+        for (int x = std::max(0, screen_x(b.x0)); x < std::min(f.width, screen_x(b.x1)); ++x) {
+            const uint8_t* p = &f.pixels[(size_t(y) * f.width + x) * 4];
+            if (near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b)) ++n;
+        }
+    }
+    return n;
 }
+int area(const Box& b) { return (screen_x(b.x1) - screen_x(b.x0)) * (screen_y(b.y1) - screen_y(b.y0)); }
 
-// Where the card puts its pieces (engine/modes/game_task_seam.cpp): the title
-// "GALVO" in 16-pixel cells from x 152 at y 40, the colour bars along
-// y 212-236 (the screen shows them to line 231), each 48 wide (the last one
-// near black), the two fighters of
-// 32 x 64 from x 120 and x 232 at y 124, and the black band left of the title.
-constexpr Box kTitle{152, 40, 232, 56};
-constexpr Box kBrightBars{0, 214, 336, 230};
-constexpr Box kFighters[] = {{120, 124, 152, 188}, {232, 124, 264, 188}};
-constexpr Box kBlankBeside{8, 36, 140, 60};
+// What the plain battle screen shows (engine/battle/): a sky above y 200 and
+// a floor below it, the two vitality bars from y 28 to 36 (side 0 from x 24,
+// side 1 from x 216, 144 long), and the fighters: our figure with a head of
+// skin colour, side 0's body red and side 1's blue. The screen shows 5 bits a
+// channel (c * 255 / 31); a flat tile's colour byte 128 is full strength, so
+// the planes' bytes show doubled: the sky's (40, 56, 104) as 5 bits (10, 14,
+// 26), the floor's (88, 64, 40) as (22, 16, 10), the bar's (240, 208, 32) as
+// (31, 31, 8) and its back's (96, 0, 0) as (24, 0, 0). The fight draws with
+// a vertical offset of -8 (its draw offset), so all of it shows 8 lines up.
+constexpr Colour five(int r, int g, int b) {
+    return Colour{uint8_t(r * 255 / 31), uint8_t(g * 255 / 31), uint8_t(b * 255 / 31)};
+}
+constexpr Box kSky{0, 60, 384, 184}, kFloor{0, 196, 384, 228};
+constexpr Colour kSkyColour = five(10, 14, 26), kFloorColour = five(22, 16, 10);
+constexpr Box kBars[2] = {{26, 21, 166, 27}, {218, 21, 358, 27}};
+constexpr Colour kBarColour = five(31, 31, 8), kBarBackColour = five(24, 0, 0);
+constexpr Box kPicture{0, 12, 384, 232};
+constexpr Colour kSkin = five(30, 22, 16), kBody[2] = {five(26, 4, 4), five(4, 10, 26)};
 
-TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessAndEndsCleanlyOnTheTestCard) {
+TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
     const RunFolder folder("galvo_run");
     const std::string& out = folder.path;
     const harness::ProgramRun r = harness::run_program(
@@ -69,17 +92,28 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessAndEndsCleanlyOnTheTestCard) {
          std::to_string(kFrames), "--screenshot-every", std::to_string(kEvery), "--out", out});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
-    for (int v = kEvery; v <= kFrames; v += kEvery)
-        EXPECT_TRUE(std::filesystem::exists(out + "/frame_" + std::to_string(v) + ".png")) << "frame " << v;
 
-    console::Rgba f;
-    ASSERT_TRUE(harness::read_frame(out, kFrames, &f));
-    EXPECT_GT(lit(f, kTitle), 200) << "the title's letters";
-    EXPECT_EQ(lit(f, kBlankBeside), 0) << "nothing beside the title";
-    const int bars = (screen_x(kBrightBars.x1) - screen_x(kBrightBars.x0)) *
-                     (screen_y(kBrightBars.y1) - screen_y(kBrightBars.y0));
-    EXPECT_GT(lit(f, kBrightBars), bars * 9 / 10) << "the seven bright bars fill their band";
-    for (const Box& b : kFighters) EXPECT_GT(lit(f, b), 300) << "a fighter at x " << b.x0;
+    int battle_frames = 0, with_bodies[2] = {0, 0}, heads = 0;
+    std::set<std::vector<uint8_t>> pictures;
+    for (int v = kEvery; v <= kFrames; v += kEvery) {
+        console::Rgba f;
+        ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
+        const bool battle = pixels_of(f, kSky, kSkyColour) > area(kSky) / 2 &&
+                            pixels_of(f, kFloor, kFloorColour) > area(kFloor) / 2;
+        if (!battle) continue;
+        ++battle_frames;
+        pictures.insert(f.pixels);
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_GT(pixels_of(f, kBars[s], kBarColour) + pixels_of(f, kBars[s], kBarBackColour), area(kBars[s]) * 9 / 10)
+                << "side " << s << "'s vitality bar, frame " << v;
+            if (pixels_of(f, kPicture, kBody[s]) > 200) ++with_bodies[s];
+        }
+        if (pixels_of(f, kPicture, kSkin) > 60) ++heads;
+    }
+    EXPECT_GE(battle_frames, 8) << "the battle screen shows through most of the minute";
+    EXPECT_GE(heads, battle_frames / 2) << "the fighters stand on it";
+    EXPECT_EQ(std::min(with_bodies[0], with_bodies[1]), battle_frames) << "both, in every one";
+    EXPECT_GE(pictures.size(), 3u) << "the picture changes: the fighters move";
 
     console::ProgramStartRecord start;
     EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;
@@ -109,53 +143,6 @@ TEST(GalvoProgram, FindsEverySoundFileItLoadsOnTheTestDisc) {
                                  [&](const char* s) { return path.find(s) != std::string::npos; }))
             << "a sound file the program looked for: " << line;
     }
-}
-
-TEST(GalvoProgram, StartOnTheTestCardOpensThePlayModeMenuOverIt) {
-    const RunFolder folder("galvo_start");
-    const std::string& out = folder.path;
-    const std::string script = "200 press START\n400 end\n";
-    harness::write_file(out + "/pad.txt", script.data(), script.size());
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program,
-        {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state", out + "/state", "--frames", "400",
-         "--pad-script", out + "/pad.txt", "--screenshot-every", "10", "--out", out});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_NE(r.output.find("ran 400 frames"), std::string::npos) << r.output;
-    const auto menu_open = [&](int vblank) {
-        console::Rgba f;
-        if (!harness::read_frame(out, vblank, &f)) {
-            ADD_FAILURE() << "no frame " << vblank;
-            return false;
-        }
-        return harness::shell_menu_open(f);
-    };
-    console::Rgba before;
-    ASSERT_TRUE(harness::read_frame(out, 190, &before));
-    EXPECT_FALSE(harness::shell_menu_open(before)) << "nothing is open before the press";
-    EXPECT_GT(lit(before, kTitle), 200) << "the card stands before the press";
-    EXPECT_TRUE(menu_open(250));
-    EXPECT_TRUE(menu_open(400)) << "the menu waits for the player";
-}
-
-// UP from the menu's first item wraps to its last, the quit; CROSS asks
-// "quit the game?", LEFT moves onto yes and CROSS takes it.
-TEST(GalvoProgram, ThePlayModeMenusQuitAnsweredYesLeavesForTheFrontEnd) {
-    const RunFolder folder("galvo_quit");
-    const std::string& out = folder.path;
-    const std::string script = "200 press START\n260 press UP\n290 press CROSS\n340 press LEFT\n370 press CROSS\n900 end\n";
-    harness::write_file(out + "/pad.txt", script.data(), script.size());
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
-                                      out + "/state", "--frames", "900", "--pad-script", out + "/pad.txt"});
-    EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(r.output.find("ran 900 frames"), std::string::npos) << "the module left before its budget";
-    console::ProgramStartRecord start;
-    ASSERT_TRUE(console::read_program_start(out + "/state", &start)) << r.output;
-    EXPECT_EQ(start.path, "disc0:/PSP_GAME/USRDIR/FRONTEND/FRONTEND.PRX");
-    ASSERT_GE(start.arguments.size(), 7u);
-    EXPECT_EQ(std::string(start.arguments.begin(), start.arguments.begin() + 7), std::string("Return", 7))
-        << "the front end is told to read the hand-over block";
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
 // Keeps what a run of the whole program changes in the engine (the loop's
-// words, the card, the text layer, the palettes, the video memory, the
-// display buffers, pad states, music and sound state, the task slots) as a
-// test found it, and puts it back when the test ends; the engine's bank
+// words, the text layer, the palettes, the video memory, the display
+// buffers, pad states, music and sound state, the task slots, and the game's
+// flow words, fighter records, side-enable mask, play kind, run, round and
+// match state, the random state) as a test found it, and puts it back when the test ends; the engine's bank
 // slots, which the run's bank loads fill, are left free. The shell's own
 // state is reset at the start of every console run.
 #pragma once
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/modes/title_menu_seam.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-score.h"
+#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/modes/game_task_seam.h"
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
@@ -35,7 +45,6 @@ private:
         uint8_t menu, leave;
         int32_t quit, soft, exit, edition_program, play_mode;
         int32_t swap;
-        galvo::TestCardState card;
         galvo::MusicState music;
         uint8_t fade_running, dirty;
         galvo::PaletteFadeChannel channels[2];
@@ -46,10 +55,13 @@ private:
     void save() {
         using namespace galvo;
         words_ = Words{menu_hold, leave_request, quit_request, soft_reset_request, exit_request,
-                       edition_program_request, play_mode_request, frame_swap_flag, test_card, music_state,
+                       edition_program_request, play_mode_request, frame_swap_flag, music_state,
                        palette_fade_running, palette_dirty_count, {palette_fade_channels[0], palette_fade_channels[1]},
                        {pad_states[0], pad_states[1]}, display_buffer_index};
         sound_ = sound_state;
+        game_ = Game{game_flow, match_state, run_state, round_work, active_sides, play_kind, front_mode,
+                     title_start_mask, game_over_mark, join_request, random_state};
+        std::memcpy(fighters_, fighters, sizeof fighters_);
         std::memcpy(text_, text_entries, sizeof text_);
         std::memcpy(source_, source_palettes, sizeof source_);
         std::memcpy(working_, working_palettes, sizeof working_);
@@ -72,7 +84,6 @@ private:
         edition_program_request = w.edition_program;
         play_mode_request = w.play_mode;
         frame_swap_flag = w.swap;
-        test_card = w.card;
         music_state = w.music;
         palette_fade_running = w.fade_running;
         palette_dirty_count = w.dirty;
@@ -84,6 +95,11 @@ private:
         display_buffer_cur = &display_buffers[display_buffer_index];
         engine_sound_banks_reset();
         sound_state = sound_;
+        game_flow = game_.flow, match_state = game_.match, run_state = game_.run, round_work = game_.round;
+        active_sides = game_.sides, play_kind = game_.kind, front_mode = game_.front;
+        title_start_mask = game_.mask, game_over_mark = game_.over, join_request = game_.join;
+        random_state = game_.random;
+        std::memcpy(fighters, fighters_, sizeof fighters_);
         std::memcpy(text_entries, text_, sizeof text_);
         std::memcpy(source_palettes, source_, sizeof source_);
         std::memcpy(working_palettes, working_, sizeof working_);
@@ -92,7 +108,20 @@ private:
         std::memcpy(clut_slot(0), cluts_.data(), cluts_.size() * 2);
     }
 
+    struct Game {
+        galvo::GameFlowState flow;
+        galvo::MatchState match;
+        galvo::RunState run;
+        galvo::RoundWork round;
+        uint8_t sides, kind;
+        int8_t front;
+        uint8_t mask, over, join;
+        uint16_t random;
+    };
+
     Words words_{};
+    Game game_{};
+    alignas(galvo::FighterRecord) unsigned char fighters_[sizeof galvo::fighters];
     galvo::SoundState sound_{};
     galvo::TextEntry text_[galvo::kTextEntries];
     uint16_t source_[galvo::kPaletteColours];
