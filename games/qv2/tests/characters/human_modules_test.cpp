@@ -1,0 +1,247 @@
+// The first edition's human-player modules of characters 1, 2 and 5 played
+// from pad rows through the engine's pad-driven fighter routine: the rapid
+// moves by press counts, the charge special of character 5 by the frame of
+// its kick, the button window, and what the inits leave.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/qv2/program/characters/char5_pad.h"
+#include "games/qv2/program/characters/human_modules.h"
+#include "games/qv2/program/characters/move_number_module.h"
+#include "games/qv2/program/characters/pad_inputs.h"
+#include "games/qv2/tests/boot/boot_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+// Keeps what the fighter routine and the modules write beside the fixture's
+// blocks: the round's work, the rare-chance flag, the charge byte.
+class HumanModules : public EngineStateTest {
+protected:
+    void SetUp() override {
+        EngineStateTest::SetUp();
+        kept_here_.keep(round_work);
+        kept_here_.keep(rare_chance_flag);
+        kept_here_.keep(charge_level);
+        kept_here_.keep(projectile_routine_table);
+    }
+    void TearDown() override {
+        kept_here_.restore();
+        EngineStateTest::TearDown();
+    }
+
+private:
+    Kept kept_here_;
+};
+
+constexpr uint16_t kLP = 0x80, kMP = 0x10, kLK = 0x40, kMK = 0x20, kHK = 0x08;
+constexpr uint16_t kRawDown = 0x4000, kRawUp = 0x1000;
+
+// Side 0 played from a pad by `character`, facing right with the opponent
+// 30 pixels ahead, under the first edition's rules; its module started by
+// the fighter routine's first frame.
+FighterRecord& fighter_start(int character) {
+    FighterRecord& f = fighters[0];
+    FighterRecord& o = fighters[1];
+    std::memset(static_cast<void*>(&f), 0, sizeof f);
+    std::memset(static_cast<void*>(&o), 0, sizeof o);
+    f.side = 0;
+    o.side = 1;
+    f.character = uint8_t(character);
+    o.character = 0;
+    f.pad_driven = 1;
+    f.opponent = &o;
+    o.opponent = &f;
+    f.set_x_px(150);
+    o.set_x_px(180);
+    f.set_y_px(40);
+    o.set_y_px(40);
+    f.facing = f.facing_wanted = 1;
+    o.in_use = 1;
+    f.gap = 30;
+    hot_state().cur_fighter = &f;
+    fighter_routine_pad();
+    return f;
+}
+
+// One frame of side 0 with `raw` held.
+void frame(FighterRecord& f, uint16_t raw) {
+    f.buttons_prev = f.buttons;
+    f.buttons = raw;
+    f.buttons_new = uint16_t(raw & ~f.buttons_prev);
+    f.buttons_released = uint16_t(f.buttons_prev & ~raw);
+    players_pad_relative();
+    rare_chance_flag = 0;
+    f.gap = 30;
+    hot_state().cur_fighter = &f;
+    fighter_routine_pad();
+}
+
+struct PressRow {
+    int character;
+    uint16_t button;
+    int gap;      // frames from one press to the next
+    int presses;  // pressed this many times
+    int rapid_at;  // the press that starts the rapid move, 0 none
+    uint8_t rapid_move;
+};
+
+// Presses one button `presses` times, `gap` frames apart (held one frame);
+// the press at which the rapid move began, 0 when it never did.
+int press_until_rapid(FighterRecord& f, const PressRow& row) {
+    const auto rapid = [&] { return f.attack_variant == row.rapid_move && f.action() == 5; };
+    for (int p = 1; p <= row.presses; ++p) {
+        // The random draw of the modules cannot stand in for a count here.
+        move_number_work(f).random = 0;
+        frame(f, row.button);
+        if (rapid()) return p;
+        for (int k = 1; k < row.gap; ++k) {
+            move_number_work(f).random = 0;
+            frame(f, 0);
+            if (rapid()) return -p;  // began between presses: a fault
+        }
+    }
+    return 0;
+}
+
+TEST_F(HumanModules, RapidMovesStartOnTheirPressCount) {
+    const PressRow rows[] = {
+        // Character 1: the eighth press of a punch within its timeout
+        // (light 15 frames, medium 10).
+        {1, kLP, 2, 12, 8, 26},
+        {1, kMP, 2, 12, 8, 27},
+        {1, kLP, 15, 10, 8, 26},
+        {1, kLP, 16, 12, 0, 26},
+        {1, kMP, 10, 10, 8, 27},
+        {1, kMP, 11, 12, 0, 27},
+        {1, kLP, 2, 7, 0, 26},
+        // Character 2: the tenth light punch, each within 15 frames.
+        {2, kLP, 2, 14, 10, 31},
+        {2, kLP, 15, 12, 10, 31},
+        {2, kLP, 16, 14, 0, 31},
+        {2, kLP, 2, 9, 0, 31},
+    };
+    run_on_disc([&] {
+        for (const PressRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " button " << row.button << " gap "
+                                            << row.gap);
+            FighterRecord& f = fighter_start(row.character);
+            EXPECT_EQ(press_until_rapid(f, row), row.rapid_at);
+        }
+    });
+}
+
+// Character 5's charge: down held for the hold time, let go, up pressed;
+// frame 0 is the frame of the up press.
+struct ChargeRow {
+    uint16_t kick;
+    int frame;          // frames after the up press
+    int strength;       // -1: no special
+};
+
+TEST_F(HumanModules, CharacterFivesChargeTakesEachKickThroughItsFrame) {
+    const ChargeRow rows[] = {
+        {kHK, 0, 2},  {kHK, 8, 2},  {kHK, 9, -1},  {kMK, 9, 1},   {kMK, 10, 1},
+        {kMK, 11, -1}, {kLK, 11, 0}, {kLK, 12, 0},  {kLK, 13, -1}, {kLK, 3, 0},
+    };
+    run_on_disc([&] {
+        for (const ChargeRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kick " << row.kick << " on frame " << row.frame);
+            FighterRecord& f = fighter_start(5);
+            charge_level = 0;
+            // The fighter kept from jumping, so that up held only counts
+            // the charge's frames.
+            const auto step = [&](uint16_t raw) {
+                f.jump_lock = 1;
+                frame(f, raw);
+            };
+            for (int i = 0; i < 62; ++i) step(kRawDown);  // hold time 60 at charge_level 0
+            step(0);
+            for (int i = 0; i <= row.frame; ++i) step(uint16_t(kRawUp | (i == row.frame ? row.kick : 0)));
+            const bool started = f.action() == 6 && char5_work(f).special_phase == 0;
+            EXPECT_EQ(started, row.strength >= 0);
+            if (row.strength >= 0 && started) EXPECT_EQ(char5_work(f).special_strength, row.strength);
+        }
+    });
+}
+
+// Ten presses of one kick within its timeout (light 15, medium 10, heavy 5
+// frames) start the rapid kick of its strength, each press landing while
+// the fighter stands, where the button window is open; a kick held for five
+// frames of an attack closes the window.
+TEST_F(HumanModules, CharacterFivesRapidKickCountsItsPressesInsideTheWindow) {
+    const struct {
+        uint16_t kick;
+        int gap;
+        int began;
+        int strength;
+    } rows[] = {{kLK, 13, 10, 0}, {kLK, 15, 10, 0}, {kMK, 12, 0, 1}, {kHK, 12, 0, 2}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kick " << row.kick << " gap " << row.gap);
+            FighterRecord& f = fighter_start(5);
+            frame(f, 0);
+            int began = 0;
+            for (int p = 1; p <= 12 && began == 0; ++p) {
+                frame(f, row.kick);
+                if (f.action() == 6 && char5_work(f).special_phase == 1) began = p;
+                for (int k = 1; k < row.gap && began == 0; ++k) frame(f, 0);
+            }
+            EXPECT_EQ(began, row.began);
+            if (row.began != 0) EXPECT_EQ(char5_work(f).rapid_strength, row.strength);
+        }
+        FighterRecord& g = fighter_start(5);
+        frame(g, 0);
+        ASSERT_NE(char5_work(g).window, 0) << "standing without a press opens the window";
+        frame(g, kLK);  // starts a standing attack
+        for (int i = 0; i < 5; ++i) frame(g, kLK);
+        EXPECT_EQ(char5_work(g).window, 0) << "five frames of the attack close it";
+        char5_work(g).kicks[0].count = 10;
+        frame(g, 0);
+        frame(g, kLK);
+        EXPECT_NE(g.action(), 6) << "a completed rapid kick does not start with the window closed";
+    });
+}
+
+// The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
+// human-player module of character 5 writes no projectile slot.
+TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
+    run_on_disc([&] {
+        const struct {
+            int character;
+            CharRoutine init;
+            int words;
+        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.character);
+            FighterTable& t = fighter_table(0);
+            for (int w = 0; w < 36; ++w) t.words[w] = 0x00B00000u + uint32_t(w);
+            const uint32_t slot6 = routine_word(projectile_routine_table[6]);
+            FighterRecord& f = fighters[0];
+            f.side = 0;
+            f.character = uint8_t(c.character);
+            f.pad_driven = 1;
+            hot_state().cur_fighter = &f;
+            character_module_init();
+            EXPECT_EQ(t.words[0], routine_word(c.init));
+            for (int w = 1; w < c.words; ++w) EXPECT_NE(t.words[w], 0x00B00000u + uint32_t(w)) << w;
+            for (int w = c.words; w < 36; ++w) EXPECT_EQ(t.words[w], 0x00B00000u + uint32_t(w)) << w;
+            EXPECT_EQ(routine_word(projectile_routine_table[6]), slot6);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace qv2
