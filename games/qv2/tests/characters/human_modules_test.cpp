@@ -215,6 +215,31 @@ TEST_F(HumanModules, CharacterFivesRapidKickCountsItsPressesInsideTheWindow) {
     });
 }
 
+// Characters 8 to 11 under human control stand and walk under the engine's
+// common states, but no attack button, special input or throw starts
+// anything: every button alone and with each direction, pressed and held.
+TEST_F(HumanModules, SkeletonCharactersStartNothingFromThePad) {
+    run_on_disc([&] {
+        for (int c = 8; c <= 11; ++c) {
+            SCOPED_TRACE(c);
+            FighterRecord& f = fighter_start(c);
+            bool moved = false, started = false;
+            for (uint16_t dir : {0, 0x2000, 0x8000, 0x4000, 0x6000, 0xC000}) {
+                for (uint16_t button : {0x80, 0x10, 0x04, 0x40, 0x20, 0x08, 0xFC}) {
+                    for (int i = 0; i < 6; ++i) {
+                        const int16_t x = f.x_px();
+                        frame(f, uint16_t(dir | (i % 3 == 0 ? 0 : button)));
+                        moved |= f.x_px() != x;
+                        started |= f.action() == 5 || f.action() == 6 || f.thrower != 0;
+                    }
+                }
+            }
+            EXPECT_FALSE(started) << "a move, a special or a throw began";
+            EXPECT_TRUE(moved) << "the common states still walk it";
+        }
+    });
+}
+
 // The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
 // human-player module of character 5 writes no projectile slot.
 TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
