@@ -17,6 +17,7 @@
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/char5_pad.h"
+#include "games/qv2/program/characters/hum0_pad.h"
 #include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/characters/pad_inputs.h"
@@ -240,6 +241,80 @@ TEST_F(HumanModules, SkeletonCharactersStartNothingFromThePad) {
     });
 }
 
+// Characters 0 and 4: the projectile motion (down, down-forward, forward with
+// a punch) completes only while the special-input window is open (the
+// attack-button routines open it, a normal attack's start closes it), and
+// not while the fighter's projectile is on screen, where it is forgotten.
+TEST_F(HumanModules, CharactersZeroAndFourMotionsNeedTheWindowAndNoProjectileOut) {
+    const struct {
+        int character;
+        int attack_frames;  // frames of a standing kick before the motion ends, 0: none
+        bool projectile_out;
+        bool special;
+    } rows[] = {
+        {0, 0, false, true}, {4, 0, false, true}, {0, 4, false, false},
+        {0, 8, false, false}, {4, 8, false, false}, {0, 0, true, false}, {4, 0, true, false},
+    };
+    run_on_disc([&] {
+        EffectObject shot{};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " after " << row.attack_frames
+                                            << (row.projectile_out ? " with a projectile out" : ""));
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            if (row.projectile_out) f.own_projectile = &shot;
+            if (row.attack_frames != 0) {
+                frame(f, kLK);
+                ASSERT_EQ(f.action(), 5);
+                for (int i = 1; i < row.attack_frames - 2; ++i) frame(f, 0);
+            }
+            frame(f, kRawDown);
+            frame(f, uint16_t(kRawDown | 0x2000));
+            frame(f, uint16_t(0x2000 | kLP));
+            EXPECT_EQ(f.action() == 6, row.special);
+            if (row.special) EXPECT_EQ(char0_work(f).special_kind, 0);
+            if (row.projectile_out) EXPECT_EQ(hum0_work(f).base.command_track[0].track_step, 0) << "forgotten";
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+// The motionless special: a kick gives the travelling kick; a punch that
+// picks the projectile while one is on screen stays the normal attack.
+TEST_F(HumanModules, CharacterZerosRandomSpecialByButton) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(0);
+        frame(f, 0);
+        f.attack_button = 1;
+        f.strength = 2;
+        EXPECT_TRUE(hum0_random_special());
+        EXPECT_EQ(f.action(), 6);
+        EXPECT_EQ(char0_work(f).special_kind, 1);
+        EXPECT_EQ(hum0_work(f).window, 5);
+
+        EffectObject shot{};
+        int kept = 0, specials = 0;
+        for (int n = 0; n < 64; ++n) {
+            FighterRecord& g = fighter_start(0);
+            frame(g, 0);
+            g.own_projectile = &shot;
+            g.attack_button = 0;
+            g.strength = 0;
+            if (hum0_random_special()) {
+                ++specials;
+                EXPECT_EQ(char0_work(g).special_kind, 2) << "with a projectile out only the rising punch";
+            } else {
+                ++kept;
+                EXPECT_NE(g.action(), 6);
+            }
+            g.own_projectile = nullptr;
+        }
+        // Bit (random & 31) of 0xBBBBBBBB: three in four picks are the projectile.
+        EXPECT_GT(kept, specials);
+        EXPECT_GT(specials, 0);
+    });
+}
+
 // The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
 // human-player module of character 5 writes no projectile slot.
 TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
@@ -248,7 +323,7 @@ TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
             int character;
             CharRoutine init;
             int words;
-        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}};
+        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.character);
             FighterTable& t = fighter_table(0);
