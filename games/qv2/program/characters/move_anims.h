@@ -20,6 +20,7 @@ struct MoveAnims {
     const void* throw_boxes;
     const void* hold_points;
     const void* body_boxes;
+    const void* projectile_anims;  // the cell of the projectile animation arrays (the engine's)
 };
 const MoveAnims& move_anims();
 

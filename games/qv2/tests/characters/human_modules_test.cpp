@@ -18,6 +18,7 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/char5_pad.h"
 #include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/hum7_pad.h"
 #include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/characters/pad_inputs.h"
@@ -77,15 +78,15 @@ FighterRecord& fighter_start(int character) {
     return f;
 }
 
-// One frame of side 0 with `raw` held.
-void frame(FighterRecord& f, uint16_t raw) {
+// One frame of side 0 with `raw` held, `gap` pixels from the opponent.
+void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
     f.buttons_prev = f.buttons;
     f.buttons = raw;
     f.buttons_new = uint16_t(raw & ~f.buttons_prev);
     f.buttons_released = uint16_t(f.buttons_prev & ~raw);
     players_pad_relative();
     rare_chance_flag = 0;
-    f.gap = 30;
+    f.gap = gap;
     hot_state().cur_fighter = &f;
     fighter_routine_pad();
 }
@@ -315,6 +316,118 @@ TEST_F(HumanModules, CharacterZerosRandomSpecialByButton) {
     });
 }
 
+// Character 7's standing and crouching variants by its distance tables: a
+// punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
+// + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
+// table's entry.
+TEST_F(HumanModules, CharacterSevensVariantsFollowItsDistanceTables) {
+    const struct {
+        uint16_t raw;
+        int16_t gap;
+        uint8_t variant;
+    } rows[] = {
+        {kLP, 51, 0},           {kLP, 52, 1},           {kMP, 48, 2},           {kMP, 49, 3},
+        {0x04, 60, 4},          {0x04, 61, 5},          {kLK, 51, 0},           {kLK, 52, 2},
+        {kLK | 0x2000, 52, 3},  {kMK, 56, 4},           {kMK, 57, 6},           {kHK, 66, 8},
+        {kHK, 67, 10},          {kHK | 0x1000, 67, 11}, {kLP | kRawDown, 47, 0}, {kLP | kRawDown, 48, 1},
+        {0x04 | kRawDown, 41, 4}, {0x04 | kRawDown, 42, 5}, {kMK | kRawDown, 60, 2}, {kMK | kRawDown, 61, 3},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "raw " << std::hex << row.raw << std::dec << " gap " << row.gap);
+            FighterRecord& f = fighter_start(7);
+            frame(f, uint16_t(row.raw & 0x6000), row.gap);  // up is pressed with the button, before a jump
+            frame(f, row.raw, row.gap);
+            EXPECT_EQ(f.action(), 5);
+            EXPECT_EQ(f.attack_variant, row.variant);
+        }
+    });
+}
+
+// The jumping heavy attack dives except at the top of the jump (|vel_y| at
+// most 256), where it is the plain attack.
+TEST_F(HumanModules, CharacterSevensDiveIsRefusedAtTheTopOfTheJump) {
+    const struct {
+        uint16_t button;
+        int16_t vy;
+        bool dive;
+        uint8_t variant;
+    } rows[] = {{kHK, 256, false, 4}, {kHK, -256, false, 4}, {kHK, 0, false, 4},  {kHK, 257, true, 5},
+                {kHK, -600, true, 5}, {0x04, 900, true, 5},  {kMK, 900, false, 2}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "button " << row.button << " vy " << row.vy);
+            FighterRecord& f = fighter_start(7);
+            f.buttons_prev = 0;
+            f.buttons = f.buttons_new = row.button;
+            f.vy = row.vy;
+            const int8_t r = hum7_attack_jump();
+            EXPECT_EQ(r, row.dive ? 0 : 1);
+            EXPECT_EQ(f.action() == 5, row.dive);
+            EXPECT_EQ(f.attack_variant, row.variant);
+        }
+    });
+}
+
+// The motionless special: a punch without a projectile out starts one of
+// the two specials, special 1 by bit (random & 31) of 0x5555 (8 in 32); a
+// kick or a projectile on screen keeps the normal attack.
+TEST_F(HumanModules, CharacterSevensRandomSpecial) {
+    run_on_disc([&] {
+        EffectObject shot{};
+        int ones = 0;
+        const int draws = 256;
+        for (int n = 0; n < draws; ++n) {
+            FighterRecord& f = fighter_start(7);
+            f.attack_button = 0;
+            ASSERT_TRUE(hum7_random_special());
+            EXPECT_EQ(f.action(), 6);
+            EXPECT_EQ(hum7_work(f).window, 1);
+            ones += hum7_work(f).pending;
+        }
+        EXPECT_GT(ones, draws * 8 / 32 / 2);
+        EXPECT_LT(ones, draws * 8 / 32 * 2);
+        FighterRecord& k = fighter_start(7);
+        k.attack_button = 1;
+        EXPECT_FALSE(hum7_random_special());
+        FighterRecord& p = fighter_start(7);
+        p.attack_button = 0;
+        p.own_projectile = &shot;
+        EXPECT_FALSE(hum7_random_special());
+        EXPECT_NE(p.action(), 6);
+        p.own_projectile = nullptr;
+    });
+}
+
+// The one-frame window: the motion (down, down-toward, toward with a punch)
+// completes while the attack-button routines run every frame, not inside a
+// normal attack; it launches projectile type 1.
+TEST_F(HumanModules, CharacterSevensMotionNeedsTheOneFrameWindow) {
+    run_on_disc([&] {
+        for (bool in_attack : {false, true}) {
+            SCOPED_TRACE(in_attack ? "inside an attack" : "standing");
+            FighterRecord& f = fighter_start(7);
+            frame(f, 0);
+            if (in_attack) {
+                frame(f, kLK);
+                ASSERT_EQ(f.action(), 5);
+            }
+            frame(f, kRawDown);
+            frame(f, uint16_t(kRawDown | 0x2000));
+            frame(f, 0x2000);
+            frame(f, uint16_t(0x2000 | kLP));
+            EXPECT_EQ(f.action() == 6, !in_attack);
+            if (in_attack) continue;
+            EXPECT_EQ(hum7_work(f).pending, 0);
+            for (int i = 0; i < 12 && f.own_projectile.get() == nullptr; ++i) frame(f, 0);
+            ASSERT_NE(f.own_projectile.get(), nullptr);
+            EXPECT_EQ(f.own_projectile.get()->type, 1);
+            f.own_projectile.get()->in_use = 0;
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
 // The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
 // human-player module of character 5 writes no projectile slot.
 TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
@@ -323,7 +436,7 @@ TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
             int character;
             CharRoutine init;
             int words;
-        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}};
+        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}, {7, hum7_init, 18}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.character);
             FighterTable& t = fighter_table(0);
