@@ -349,7 +349,10 @@ void hum5_main() {
         if (f.frame_flags() < 0 || galvo::player_land_check()) return galvo::player_to_landing();
         return galvo::player_anim_step();
     default:
-        if (f.frame_flags() < 0) return galvo::player_to_stand();
+        if (f.frame_flags() < 0) {
+            held_throw_end();
+            return galvo::player_to_stand();
+        }
         return galvo::player_anim_step();
     }
 }

@@ -156,6 +156,7 @@ void detect(FighterRecord& f, Hum7Work& w, int s) {
 }
 
 void end_move(FighterRecord& f, Hum7Work& w, bool crouch) {
+    held_throw_end();
     w.window = 0;
     if (crouch) return galvo::player_to_crouch();
     galvo::player_to_stand();

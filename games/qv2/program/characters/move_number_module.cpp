@@ -44,6 +44,7 @@ void move_by_speed(FighterRecord& f) {
 int16_t toward_facing(const FighterRecord& f, int16_t speed) { return f.facing == 1 ? speed : int16_t(-speed); }
 
 void end_move(FighterRecord& f, MoveNumberWork& w) {
+    held_throw_end();
     w.hit_flag = 0;
     w.latch_flag = 0;
     w.frames_since = 0;

@@ -1,5 +1,8 @@
 #include "games/qv2/program/characters/pad_inputs.h"
 
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/throws/throws.h"
+
 namespace qv2 {
 
 int8_t charge_level = 0;
@@ -66,6 +69,11 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
         }
         break;
     }
+}
+
+void held_throw_end() {
+    const galvo::FighterRecord* f = galvo::hot_state().cur_fighter.get();
+    if (f != nullptr && f->thrower > 0) galvo::throw_release();
 }
 
 int button_index(uint16_t buttons) {

@@ -37,6 +37,11 @@ struct StickCharge {
 void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_times)[4],
                        const uint8_t (&release_windows)[32], uint8_t random);
 
+// At the end of a move of the current fighter: a throw it still holds lets
+// the opponent go (the first edition's throw bodies that would finish it are
+// not in the tree), so that no fighter stays held.
+void held_throw_end();
+
 // The button index (0 to 5) of the first set bit of the engine's button
 // order 0x80, 0x10, 0x04, 0x40, 0x20, 0x08; -1 when none is set.
 int button_index(uint16_t buttons);

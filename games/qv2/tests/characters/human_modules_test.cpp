@@ -18,6 +18,7 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/char5_pad.h"
 #include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/hum6_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
 #include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_number_module.h"
@@ -428,6 +429,53 @@ TEST_F(HumanModules, CharacterSevensMotionNeedsTheOneFrameWindow) {
     });
 }
 
+// Character 6: two punches pressed on one frame start the stance, which
+// lasts 60 frames; one punch is the plain attack.
+TEST_F(HumanModules, CharacterSixsStanceOnTwoPunches) {
+    const struct {
+        uint16_t buttons;
+        bool stance;
+    } rows[] = {{0x90, true}, {0x14, true}, {0x84, true}, {0x94, true}, {kLP, false}, {kMP, false}, {kMK, false}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.buttons);
+            FighterRecord& f = fighter_start(6);
+            frame(f, 0, 80);
+            frame(f, row.buttons, 80);
+            ASSERT_EQ(f.action(), 5);
+            EXPECT_EQ(hum6_work(f).stance != 0, row.stance);
+            if (!row.stance) continue;
+            EXPECT_EQ(f.attack_variant, 8);
+            int frames = 0;
+            while (f.action() == 5 && frames < 200) {
+                frame(f, 0, 80);
+                ++frames;
+            }
+            // The stance's first frame sets it up, then 60 frames of it.
+            EXPECT_EQ(frames, 1 + kHum6StanceFrames);
+            EXPECT_EQ(hum6_work(f).stance, 0);
+        }
+    });
+}
+
+// The command grab needs the button window: after five frames of a held
+// button (an attack running) it never starts.
+TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(6);
+        frame(f, 0, 80);
+        EXPECT_EQ(hum6_work(f).window, 5) << "standing without a press opens it";
+        frame(f, kMK, 80);
+        for (int i = 0; i < 5; ++i) frame(f, kMK, 80);
+        EXPECT_EQ(hum6_work(f).window, 0);
+        hot_state().cur_fighter = &f;
+        EXPECT_EQ(hum6_command_grab(0), 0);
+        EXPECT_NE(f.action(), 6);
+        EXPECT_EQ(f.throw_box[0], -47) << "the grab's box is set before the gate";
+        EXPECT_EQ(f.throw_box[2], 64);
+    });
+}
+
 // The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
 // human-player module of character 5 writes no projectile slot.
 TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
@@ -436,7 +484,7 @@ TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
             int character;
             CharRoutine init;
             int words;
-        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}, {7, hum7_init, 18}};
+        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}, {7, hum7_init, 18}, {6, hum6_init, 17}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.character);
             FighterTable& t = fighter_table(0);

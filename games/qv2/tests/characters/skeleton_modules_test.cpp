@@ -59,7 +59,7 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of 8 to 11 and the human entries of 3 and 6 are
+// The computer-player entries of 8 to 11 and the human entry of 3 are
 // the engine's modules.
 TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
     run_on_disc([&] {
@@ -67,7 +67,7 @@ TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
             int character;
             bool human;
             int module;
-        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {3, true, 3}, {6, true, 6}};
+        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {3, true, 3}};
         for (const auto& c : cases) {
             std::memset(pending::module_inits, 0, sizeof pending::module_inits);
             current(0, c.character, c.human);
