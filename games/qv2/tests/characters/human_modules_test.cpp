@@ -18,11 +18,13 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/char5_pad.h"
 #include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/hum3_pad.h"
 #include "games/qv2/program/characters/hum6_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
 #include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/characters/pad_inputs.h"
+#include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
 namespace qv2 {
@@ -476,6 +478,74 @@ TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
     });
 }
 
+// Character 3's special A: hold away for the hold time of charge_level
+// (60, 30, 12, 1), let go, then toward alone with a punch; one frame short
+// of the hold time charges nothing.
+TEST_F(HumanModules, CharacterThreesChargeTakesItsHoldTimeByLevel) {
+    const struct {
+        int8_t level;
+        int held;
+        bool special;
+    } rows[] = {{0, 60, true}, {0, 59, false}, {1, 30, true}, {1, 29, false},
+                {2, 12, true}, {2, 11, false}, {3, 1, true},  {3, 0, false}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "level " << int(row.level) << " held " << row.held);
+            charge_level = row.level;
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0, 80);  // the machine enters its hold
+            for (int i = 0; i < row.held; ++i) frame(f, 0x8000, 80);  // raw left: away from the opponent
+            frame(f, 0, 80);
+            frame(f, uint16_t(0x2000 | kLP), 80);  // raw right: toward alone, with a punch
+            EXPECT_EQ(f.action() == 6, row.special);
+            if (row.special) EXPECT_EQ(hum3_work(f).pending, 0);
+        }
+        charge_level = 0;
+    });
+}
+
+// The gates: no special from the sixth frame of a move on, none on frames
+// marked 66, special B none on frames marked 36; A none with the projectile
+// out; the late special only in frames 1 to 4 of a crouching move.
+TEST_F(HumanModules, CharacterThreesSpecialGates) {
+    const struct {
+        char which;  // 'A', 'B', 'L' (late)
+        uint8_t move_frames;
+        uint8_t mark;
+        bool projectile;
+        uint8_t attack_kind;
+        bool starts;
+    } rows[] = {
+        {'A', 5, 0, false, 0, true},   {'A', 6, 0, false, 0, false}, {'A', 0, 66, false, 0, false},
+        {'A', 0, 36, false, 0, true},  {'A', 0, 0, true, 0, false},  {'B', 5, 0, false, 0, true},
+        {'B', 6, 0, false, 0, false},  {'B', 0, 36, false, 0, false}, {'B', 0, 66, false, 0, false},
+        {'B', 0, 0, true, 0, true},    {'L', 1, 0, false, 1, true},  {'L', 4, 0, false, 1, true},
+        {'L', 0, 0, false, 1, false},  {'L', 5, 0, false, 1, false}, {'L', 2, 0, false, 0, false},
+        {'L', 2, 36, false, 1, false}, {'L', 2, 0, true, 1, false},
+    };
+    run_on_disc([&] {
+        EffectObject shot{};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.which << " frames " << int(row.move_frames) << " mark "
+                                            << int(row.mark) << (row.projectile ? " shot out" : ""));
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0, 80);
+            hot_state().cur_fighter = &f;
+            f.action() = 5;
+            f.attack_kind = row.attack_kind;
+            f.frame_flags() = int16_t(row.mark);
+            f.own_projectile = row.projectile ? &shot : nullptr;
+            hum3_work(f).move_frames = row.move_frames;
+            const bool started = row.which == 'A'   ? hum3_try_special_a()
+                                 : row.which == 'B' ? hum3_try_special_b()
+                                                    : hum3_late_special();
+            EXPECT_EQ(started, row.starts);
+            EXPECT_EQ(f.action() == 6, row.starts);
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
 // The inits fill the side table's words 0 to 17 (character 2: 0 to 16); the
 // human-player module of character 5 writes no projectile slot.
 TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
@@ -484,7 +554,7 @@ TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
             int character;
             CharRoutine init;
             int words;
-        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}, {7, hum7_init, 18}, {6, hum6_init, 17}};
+        } cases[] = {{1, hum1_init, 18}, {2, hum2_init, 17}, {5, hum5_init, 18}, {0, hum0_init, 18}, {4, hum0_init, 18}, {7, hum7_init, 18}, {6, hum6_init, 17}, {3, char3_pad_init, 18}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.character);
             FighterTable& t = fighter_table(0);
