@@ -91,8 +91,7 @@ void lookup(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, i
     w.latched = w.new_buttons;
     const int i = button_index(w.new_buttons & kAttackButtons);
     if (i < 0) return;
-    const AttackRecord& r = c.attacks[table][i];
-    start_lookup(c, r.sound, f.gap > r.threshold ? r.far_move : r.near_move);
+    mn_attack_record(c, table, i);
 }
 
 // The close moves: a direction held (the raw word above 4095) but not down,
@@ -241,6 +240,12 @@ void charge_run(FighterRecord& f, MoveNumberWork& w) {
 }
 
 }  // namespace
+
+void mn_attack_record(const MoveNumberCharacter& c, int table, int index) {
+    const FighterRecord& f = fighter();
+    const AttackRecord& r = c.attacks[table & 3][index < 0 ? 0 : index % 6];
+    start_lookup(c, r.sound, f.gap > r.threshold ? r.far_move : r.near_move);
+}
 
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand, galvo::CharCheck crouch,
                                             galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main) {

@@ -93,6 +93,10 @@ galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::Char
                                             galvo::CharCheck crouch, galvo::CharAirCheck air,
                                             galvo::CharRoutine input, galvo::CharRoutine main);
 
+// The two characters' data (char1_pad.cpp, char2_pad.cpp).
+extern const MoveNumberCharacter kChar1;
+extern const MoveNumberCharacter kChar2;
+
 // The shared routines over a character's data (the current fighter).
 void mn_start_move(const MoveNumberCharacter& c, uint8_t move);
 void mn_input(const MoveNumberCharacter& c);
@@ -100,6 +104,9 @@ uint8_t mn_attack_stand(const MoveNumberCharacter& c);
 uint8_t mn_attack_crouch(const MoveNumberCharacter& c);
 int8_t mn_attack_jump(const MoveNumberCharacter& c);
 void mn_main(const MoveNumberCharacter& c);
+// The move of an attack table's record by the distance (far past the
+// threshold), played with its swing sound.
+void mn_attack_record(const MoveNumberCharacter& c, int table, int index);
 void mn_victory();
 
 }  // namespace qv2

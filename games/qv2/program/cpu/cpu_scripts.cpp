@@ -9,9 +9,10 @@ constexpr Script script(const uint8_t (&bytes)[N]) {
     return Script{bytes, uint16_t(N)};
 }
 
-// Head byte first. 0x8E p: reactions armed with a chance; 0x82: into the
-// sub-script; 0x84: back to the main script.
-constexpr uint8_t kMain[] = {0x00, 0x8E, 0x00, 0x82};
+// Head byte first. 0x8E p: reactions armed with a chance; an approach to
+// 32 past the half width and a light punch; 0x82: into the sub-script; 0x84
+// (in the sub-scripts): back to the main script.
+constexpr uint8_t kMain[] = {0x00, 0x8E, 0x00, 0x04, 0x01, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x82};
 // Approach to 48 past the half width, a medium punch, a short random wait.
 constexpr uint8_t kSub0[] = {0x00, 0x04, 0x02, 0x00, 0x0A, 0x02, 0x00, 0x00, 0x00, 0x84, 0x84};
 // Walk 32 away, wait.

@@ -34,9 +34,9 @@ private:
     Kept kept_here_;
 };
 
-// Side 1 is the computer (character 0) at x 300 facing left; side 0 stands at
-// x 150.
-FighterRecord& computer_start() {
+// Side 1 is the computer (of `character`) at x 300 facing left; side 0
+// stands at x 150.
+FighterRecord& computer_start(int character) {
     FighterRecord& f = fighters[1];
     FighterRecord& o = fighters[0];
     std::memset(static_cast<void*>(&f), 0, sizeof f);
@@ -54,6 +54,7 @@ FighterRecord& computer_start() {
     o.in_use = 1;
     o.half_width = 20;
     f.cpu_level = 16;
+    f.character = uint8_t(character);
     hot_state().cur_fighter = &f;
     fighter_routine_cpu();
     return f;
@@ -61,10 +62,12 @@ FighterRecord& computer_start() {
 
 TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
     run_on_disc([&] {
-        FighterRecord& f = computer_start();
+      for (int character : {0, 1, 2}) {
+        SCOPED_TRACE(character);
+        FighterRecord& f = computer_start(character);
         const CpuSide& side = cpu_sides[1];
         EXPECT_EQ(side.script.ai_react_armed, 2) << "the round start arms reactions with a chance";
-        EXPECT_EQ(side.script.ai_main.size, 4u) << "behaviour 0's main script";
+        EXPECT_EQ(side.script.ai_main.size, 11u) << "behaviour 0's main script";
         EXPECT_EQ(f.cpu_walk_dir, 2);
         bool walked_left = false, attacked = false;
         for (int frame = 0; frame < 600 && !attacked; ++frame) {
@@ -78,6 +81,17 @@ TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
         EXPECT_EQ(side.script.data_errors, 0);
         EXPECT_TRUE(walked_left) << "it walked toward the opponent on its left";
         EXPECT_TRUE(attacked) << "and asked for an attack";
+        // The attack runs its course: the fighter is back to standing within
+        // the frames a move takes.
+        int frames = 0;
+        while (f.action() != 0 && frames < 200) {
+            f.gap = int16_t(f.x_px() - fighters[0].x_px() - 20);
+            hot_state().cur_fighter = &f;
+            fighter_routine_cpu();
+            ++frames;
+        }
+        EXPECT_LT(frames, 200) << "the move ended";
+      }
     });
 }
 
