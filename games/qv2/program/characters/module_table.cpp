@@ -21,7 +21,7 @@ const CharacterModuleTable character_module_table = {{
     qv2::hum0_init, qv2::hum1_init, qv2::hum2_init, qv2::char3_pad_init, qv2::hum0_init, qv2::hum5_init,
     qv2::hum6_init, qv2::hum7_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
     qv2::char10_skeleton_init, qv2::char11_skeleton_init,
-    char0_cpu_init, qv2::cpu1_init, qv2::cpu2_init, qv2::char3_cpu_init, char4_cpu_init, char5_cpu_init,
+    qv2::cpu0_init, qv2::cpu1_init, qv2::cpu2_init, qv2::char3_cpu_init, qv2::cpu0_init, char5_cpu_init,
     char6_cpu_init, char7_cpu_init, char8_cpu_init, qv2::char9_cpu_init, char10_cpu_init, char11_cpu_init,
 }};
 

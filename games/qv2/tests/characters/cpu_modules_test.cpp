@@ -1,4 +1,4 @@
-// The first edition's computer-player modules of characters 1 and 2: the
+// The first edition's computer-player modules of characters 0 to 2 and 4: the
 // move a request gets by the attack tables and the distance, the specials by
 // the special request, the frozen move during hit-stop, the throw records
 // that never start a move.
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -124,6 +125,47 @@ TEST_F(CpuModules, HitStopFreezesTheMoveAndMarksItBusy) {
         EXPECT_EQ(f.anim.get(), at);
         EXPECT_EQ(f.frame_timer(), timer);
         EXPECT_EQ(move_number_work(f).hit_flag, 1);
+    });
+}
+
+// Characters 0 and 4: a punch special is held back while the fighter's
+// projectile is out (and dropped), a kick special starts; the throw box is
+// the same for punch and kick.
+TEST_F(CpuModules, CharactersZeroAndFourHoldThePunchSpecialBackWhileTheProjectileIsOut) {
+    const struct {
+        int character;
+        uint8_t button;
+        bool projectile;
+        bool special;
+    } rows[] = {{0, 0, true, false}, {0, 0, false, true}, {0, 1, true, true},
+                {4, 0, true, false}, {4, 0, false, true}, {4, 1, true, true}};
+    run_on_disc([&] {
+        EffectObject shot{};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " button " << int(row.button)
+                                            << (row.projectile ? " shot out" : ""));
+            FighterRecord& f = asked(row.character, 0, row.button, 1, 30);
+            f.own_projectile = row.projectile ? &shot : nullptr;
+            f.cpu_special_request = 2;
+            run_main(f);
+            EXPECT_EQ(f.attack_kind == 4, row.special);
+            EXPECT_EQ(f.cpu_special_request, 0) << "the request is taken";
+            if (row.special) EXPECT_EQ(char0_work(f).special_kind, row.button);
+            f.own_projectile = nullptr;
+        }
+        for (int character : {0, 4}) {
+            for (uint8_t button : {0, 1}) {
+                FighterRecord& f = asked(character, 0, button, 2, 200);
+                f.cpu_throw_request = 1;
+                run_main(f);
+                const int16_t box[4] = {f.throw_box[0], f.throw_box[1], f.throw_box[2], f.throw_box[3]};
+                EXPECT_EQ(box[0], -24);
+                EXPECT_EQ(box[1], 53);
+                EXPECT_EQ(box[2], 24);
+                EXPECT_EQ(box[3], 16);
+                EXPECT_NE(f.attack_kind, 3) << "too far for the throw";
+            }
+        }
     });
 }
 

@@ -59,8 +59,8 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of characters 4, 8, 9 and 11 are the engine's
-// modules (every human-player entry and those of characters 1 and 2 are the
+// The computer-player entries of characters 5, 8, 9 and 11 are the engine's
+// modules (every human-player entry and those of characters 0 to 4 are the
 // first edition's).
 TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
     run_on_disc([&] {
@@ -68,7 +68,7 @@ TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
             int character;
             bool human;
             int module;
-        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {4, false, 16}};
+        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {5, false, 17}};
         for (const auto& c : cases) {
             std::memset(pending::module_inits, 0, sizeof pending::module_inits);
             current(0, c.character, c.human);
