@@ -150,7 +150,9 @@ TEST_F(CpuModules, CharactersZeroAndFourHoldThePunchSpecialBackWhileTheProjectil
             run_main(f);
             EXPECT_EQ(f.attack_kind == 4, row.special);
             EXPECT_EQ(f.cpu_special_request, 0) << "the request is taken";
-            if (row.special) EXPECT_EQ(char0_work(f).special_kind, row.button);
+            if (row.special) {
+                EXPECT_EQ(char0_work(f).special_kind, row.button);
+            }
             f.own_projectile = nullptr;
         }
         for (int character : {0, 4}) {

@@ -177,7 +177,9 @@ TEST_F(HumanModules, CharacterFivesChargeTakesEachKickThroughItsFrame) {
             for (int i = 0; i <= row.frame; ++i) step(uint16_t(kRawUp | (i == row.frame ? row.kick : 0)));
             const bool started = f.action() == 6 && char5_work(f).special_phase == 0;
             EXPECT_EQ(started, row.strength >= 0);
-            if (row.strength >= 0 && started) EXPECT_EQ(char5_work(f).special_strength, row.strength);
+            if (row.strength >= 0 && started) {
+                EXPECT_EQ(char5_work(f).special_strength, row.strength);
+            }
         }
     });
 }
@@ -205,7 +207,9 @@ TEST_F(HumanModules, CharacterFivesRapidKickCountsItsPressesInsideTheWindow) {
                 for (int k = 1; k < row.gap && began == 0; ++k) frame(f, 0);
             }
             EXPECT_EQ(began, row.began);
-            if (row.began != 0) EXPECT_EQ(char5_work(f).rapid_strength, row.strength);
+            if (row.began != 0) {
+                EXPECT_EQ(char5_work(f).rapid_strength, row.strength);
+            }
         }
         FighterRecord& g = fighter_start(5);
         frame(g, 0);
@@ -276,8 +280,12 @@ TEST_F(HumanModules, CharactersZeroAndFourMotionsNeedTheWindowAndNoProjectileOut
             frame(f, uint16_t(kRawDown | 0x2000));
             frame(f, uint16_t(0x2000 | kLP));
             EXPECT_EQ(f.action() == 6, row.special);
-            if (row.special) EXPECT_EQ(char0_work(f).special_kind, 0);
-            if (row.projectile_out) EXPECT_EQ(hum0_work(f).base.command_track[0].track_step, 0) << "forgotten";
+            if (row.special) {
+                EXPECT_EQ(char0_work(f).special_kind, 0);
+            }
+            if (row.projectile_out) {
+                EXPECT_EQ(hum0_work(f).base.command_track[0].track_step, 0) << "forgotten";
+            }
             f.own_projectile = nullptr;
         }
     });
@@ -498,7 +506,9 @@ TEST_F(HumanModules, CharacterThreesChargeTakesItsHoldTimeByLevel) {
             frame(f, 0, 80);
             frame(f, uint16_t(0x2000 | kLP), 80);  // raw right: toward alone, with a punch
             EXPECT_EQ(f.action() == 6, row.special);
-            if (row.special) EXPECT_EQ(hum3_work(f).pending, 0);
+            if (row.special) {
+                EXPECT_EQ(hum3_work(f).pending, 0);
+            }
         }
         charge_level = 0;
     });
