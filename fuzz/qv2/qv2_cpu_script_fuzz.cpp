@@ -3,8 +3,9 @@
 // flags), the rest is cut into a main script, two sub-scripts and two
 // reaction scripts, each held in a buffer of exactly its length. The
 // interpreter starts, runs, resumes, reacts and ends reactions for a number
-// of frames. Whatever the bytes: nothing is read outside a script (the
-// sanitizers), every position stays within its script, and each run stops.
+// of frames, then runs the command machines on the same scripts. Whatever
+// the bytes: nothing is read outside a script (the sanitizers), every
+// position stays within its script, and each run and tick stops.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,12 +13,13 @@
 
 #include "fuzz/support/require.h"
 #include "games/qv2/program/cpu/interpreter.h"
+#include "games/qv2/program/cpu/machines.h"
 
 namespace {
 
 using namespace qv2;
 
-class InputWorld : public ScriptWorld {
+class InputWorld : public ScriptWorld, public MachineWorld {
 public:
     explicit InputWorld(uint8_t bits) : bits_(bits) {}
     uint8_t random() override { return static_cast<uint8_t>(seed_ = seed_ * 1103515245u + 12345u) ; }
@@ -31,6 +33,18 @@ public:
     bool opponent_air_mark() override { return (bits_ & 8) != 0; }
     bool throw_pending() override { return (bits_ & 16) != 0; }
     uint8_t reaction_detect() override { return (random() & 7) < 4 ? static_cast<uint8_t>(random() & 1) : kNoReaction; }
+    int16_t x() override { return static_cast<int16_t>(random() * 3); }
+    bool faces_left() override { return (random() & 1) != 0; }
+    int16_t opponent_x() override { return static_cast<int16_t>(random() * 3); }
+    int16_t opponent_half_width() override { return static_cast<int16_t>(random() & 31); }
+    bool stop_pending() override { return (random() & 15) == 0; }
+    bool projectile_out() override { return (bits_ & 32) != 0; }
+    bool opponent_attacking() override { return (random() & 1) != 0; }
+    bool opponent_move_past_limit(uint8_t) override { return (random() & 3) == 0; }
+    bool opponent_below(int16_t) override { return (random() & 3) == 0; }
+    bool opponent_move_flags_clear() override { return (random() & 3) == 0; }
+    uint8_t character_wait(uint8_t) override { return static_cast<uint8_t>(random() & 15); }
+    bool move_done() override { return (random() & 3) == 0; }
 
 private:
     uint8_t bits_;
@@ -87,6 +101,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (frame % 16 == 15) {
             state.ai_index = 0;
             ai.start();
+        }
+    }
+    ScriptState machine_state;
+    ScriptInterpreter machine_ai(machine_state, tables, world);
+    ScriptMachines machines(machine_state, machine_ai, world);
+    machine_ai.start();
+    machine_state.ai_command_done = 2;
+    for (int frame = 0; frame < 256; ++frame) {
+        machine_state.ai_react_armed = static_cast<uint8_t>(frame % 3);
+        machine_ai.react_gate();
+        if (const int check = machine_ai.react_check()) machine_ai.react_start(check);
+        machines.tick();
+        require(machine_state.ai_main_pos <= machine_state.ai_main.size || machine_state.ai_main.bytes == nullptr,
+                "main position after a tick");
+        require(machine_state.ai_react_pos <= machine_state.ai_react.size || machine_state.ai_react.bytes == nullptr,
+                "reaction position after a tick");
+        if (machine_state.data_error && frame % 32 == 31) {
+            machine_state.ai_index = 0;
+            machine_ai.start();
+            machine_state.ai_command_done = 2;
         }
     }
     return 0;

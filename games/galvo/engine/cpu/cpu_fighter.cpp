@@ -71,7 +71,10 @@ void cpu_fighter_start() {
     f.ai_air_height_gap = ai_air_height_gaps[c];
     f.ai_air_min_height = f.character == 7 ? 104 : 120;
     player_anim_set0(1);
+    ai_round_start();
 }
+
+__attribute__((weak)) void ai_round_start() {}
 
 void cpu_fighter_run() {
     FighterRecord& f = me();
@@ -86,7 +89,7 @@ void cpu_fighter_run() {
     ai_frame();
 }
 
-void ai_frame() {
+__attribute__((weak)) void ai_frame() {
     FighterRecord& f = me();
     ai_sub_timer_tick();
     ai_opp_scan();

@@ -19,6 +19,8 @@ namespace galvo {
 
 const uint8_t kClass8Slots[2][8] = {{9, 10, 1, 0, 7, 5, 3, 3}, {9, 10, 1, 0, 5, 7, 3, 3}};
 
+__attribute__((weak)) uint8_t layer_object_slot(const EffectObject*, uint8_t slot) { return slot; }
+
 namespace {
 
 constexpr uint8_t kClass6Slots[2] = {1, 0};
@@ -32,10 +34,10 @@ void draw_objects() {
     }
     const uint8_t* slots = kClass8Slots[fighter_order != 0 ? 1 : 0];
     for (int layer = 7; layer >= 0; --layer) {
-        ds.ot_layer = slots[layer];
         for (int i = 0; i < draw_count8[layer] && i < 86; ++i) {
             EffectObject* obj = draw_list8[layer][i].get();
             if (obj == nullptr) continue;
+            ds.ot_layer = layer_object_slot(obj, slots[layer]);
             if ((obj->bank & 0x80) != 0) {
                 draw_part(obj->parts[3].get(), obj);
                 draw_part(obj->parts[2].get(), obj);

@@ -3,11 +3,17 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
+
 namespace galvo {
 
 // Ordering slots of the class-8 layers 0 to 7, without and with the
 // fighter-order byte set.
 extern const uint8_t kClass8Slots[2][8];
+
+// The ordering slot of one object of the class-8 layers, given its layer's
+// slot: the layer's slot (an edition with its own slot rule links its own).
+uint8_t layer_object_slot(const EffectObject* obj, uint8_t slot);
 
 void frame_draw_scene();
 void frame_draw_scene_notext();

@@ -14,8 +14,8 @@ DrawOffset fighter_draw_offsets[kDrawOffsets];
 
 namespace {
 
-constexpr int32_t kCommonPalettes[7] = {15, 15, 15, 9, 24, 24, 24};
 constexpr int kOverlaySlot = 2;
+constexpr int32_t kCommonPalettes[7] = {15, 15, 15, 9, 24, 24, 24};
 constexpr int32_t kGroundLine = 40;
 constexpr uint8_t kPartBank = 0x85;
 constexpr uint8_t kRollCallType = 80;
@@ -50,15 +50,19 @@ void part_drawing(ObjectHead* part, ObjectHead* owner, uint16_t image, int16_t p
 
 }  // namespace
 
-FighterImage fighter_image(uint16_t image, int32_t side) {
+FighterImage fighter_image_with(uint16_t image, int32_t side, uint16_t palette9_first) {
     if (image >= 0x800 && image < 0x1000) {
         const uint32_t cell = image & 0xFF;
         return {kCommonFighterBank, cell, cell < 7 ? kCommonPalettes[cell] : -1};
     }
     int32_t palette = -1;
     if (image < 0x800 && (image & 0x400) != 0) palette = 15;
-    if (image == 0x805A || image == 0x805B) palette = 9;
+    if (image == palette9_first || image == palette9_first + 1) palette = 9;
     return {kBodyBankSide0 + (side & 1), uint32_t(image & 0xFF), palette};
+}
+
+__attribute__((weak)) FighterImage fighter_image(uint16_t image, int32_t side) {
+    return fighter_image_with(image, side, 0x805A);
 }
 
 void draw_part(ObjectHead* part, ObjectHead* owner) {

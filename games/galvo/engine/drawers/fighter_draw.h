@@ -27,12 +27,16 @@ void draw_part(ObjectHead* part, ObjectHead* owner);
 void draw_overlay_tiles(FighterRecord* f);
 
 // Bank index, cell index and palette (-1: the fighter's own) of a fighter
-// image.
+// image (GALVO's image codes; an edition with other codes links its own).
 struct FighterImage {
     int bank;
     uint32_t cell;
     int32_t palette;
 };
 FighterImage fighter_image(uint16_t image, int32_t side);
+// The body of it: the two codes from `palette9_first` draw the fighter's
+// cells in palette 9 (GALVO's 0x805A and 0x805B).
+FighterImage fighter_image_with(uint16_t image, int32_t side, uint16_t palette9_first);
+
 
 }  // namespace galvo

@@ -8,15 +8,20 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"
 #include "games/qv2/program/characters/projectile_starts.h"
+#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/hum6_pad.h"
+#include "games/qv2/program/characters/hum7_pad.h"
+#include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/skeleton_modules.h"
 
 namespace galvo {
 
 const CharacterModuleTable character_module_table = {{
-    char0_pad_init, char1_pad_init, char2_pad_init, qv2::char3_pad_init, char4_pad_init, char5_pad_init,
-    char6_pad_init, char7_pad_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
+    qv2::hum0_init, qv2::hum1_init, qv2::hum2_init, qv2::char3_pad_init, qv2::hum0_init, qv2::hum5_init,
+    qv2::hum6_init, qv2::hum7_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
     qv2::char10_skeleton_init, qv2::char11_skeleton_init,
-    char0_cpu_init, char1_cpu_init, char2_cpu_init, qv2::char3_cpu_init, char4_cpu_init, char5_cpu_init,
+    qv2::cpu0_init, qv2::cpu1_init, qv2::cpu2_init, qv2::char3_cpu_init, qv2::cpu0_init, char5_cpu_init,
     char6_cpu_init, char7_cpu_init, char8_cpu_init, qv2::char9_cpu_init, char10_cpu_init, char11_cpu_init,
 }};
 

@@ -1,5 +1,7 @@
 #include "games/qv2/program/characters/projectile_starts.h"
 
+#include "games/qv2/program/characters/hum3_pad.h"
+
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_data.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -62,7 +64,8 @@ void projectile4_routine() {
 }
 
 void char3_pad_init() {
-    galvo::char3_pad_init();
+    hum3_install();
+    galvo::character_projectiles_enter(3);
     galvo::projectile_routine_table[kType3] = projectile3_routine;
 }
 

@@ -123,8 +123,8 @@ TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
         std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         start_module(1, c.character, c.human);
         EXPECT_EQ(projectile_routine_table[c.type], c.routine);
-        if (!c.human || c.character < 8) {
-            EXPECT_EQ(pending::module_inits[c.module], 1) << "the engine's init ran";
+        if (!c.human) {
+            EXPECT_EQ(pending::module_inits[c.module], 1) << "the engine's computer-player init ran";
         }
         for (uint8_t t = 0; t < kProjectileTypes; ++t) {
             if (t != c.type) {

@@ -59,15 +59,16 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of 8 to 11 and the human entries of 0 to 7 are
-// the engine's modules.
+// The computer-player entries of characters 5, 8, 9 and 11 are the engine's
+// modules (every human-player entry and those of characters 0 to 4 are the
+// first edition's).
 TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
     run_on_disc([&] {
         const struct {
             int character;
             bool human;
             int module;
-        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {3, true, 3}, {7, true, 7}};
+        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {5, false, 17}};
         for (const auto& c : cases) {
             std::memset(pending::module_inits, 0, sizeof pending::module_inits);
             current(0, c.character, c.human);

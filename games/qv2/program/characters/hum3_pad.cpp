@@ -1,0 +1,361 @@
+#include "games/qv2/program/characters/hum3_pad.h"
+
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/difficulty.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/move_anims.h"
+#include "games/qv2/program/characters/move_number_module.h"
+#include "games/qv2/program/characters/pad_inputs.h"
+#include "games/qv2/program/characters/projectile_starts.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+const uint8_t kHum3HoldTimes[4] = {60, 30, 12, 1};
+
+namespace {
+
+constexpr uint8_t kReleaseWindows[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 11, 8, 12, 8, 13,
+                                         8, 14, 8, 15, 8, 9, 8, 10, 8, 11, 8, 12, 8, 9, 8, 10};
+constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000;
+constexpr uint16_t kAway = 0x2000, kDown = 0x4000, kUp = 0x1000;
+constexpr uint8_t kLastMoveFrame = 5;
+constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
+constexpr uint8_t kSpecialASet = 38, kSpecialBSet = 39;
+constexpr int32_t kSpecialASound = 112, kReleaseSound = 138;
+constexpr int16_t kThrowBox[4] = {-24, 53, 24, 16};
+// Our speed table of special B by strength (the first edition's is game data).
+constexpr int16_t kSpecialBSpeeds[3][3] = {{384, 1536, 72}, {512, 1792, 72}, {640, 2048, 72}};
+constexpr uint8_t kProjectileType = 3;
+
+FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+uint8_t frame_mark(const FighterRecord& f) { return uint8_t(f.frame_flags() & 0xFF); }
+
+void special_enter(FighterRecord& f, Hum3Work& w, uint8_t pending, uint8_t strength) {
+    f.action() = 6;
+    f.step = 0;
+    f.substep() = 0;
+    f.attacking = 1;
+    f.strength = strength;
+    w.pending = pending;
+}
+
+void counted_start(FighterRecord& f, Hum3Work& w, uint8_t pending, uint8_t strength) {
+    special_enter(f, w, pending, strength);
+    w.move_start = 1;
+    galvo::cpu_level_points_add();
+    ++galvo::round_work.attack_counter;
+}
+
+void count_down(Hum3Charge& c) {
+    if (c.timer == 0 || --c.timer == 0) {
+        c.timer = 2;
+        if (c.counter == 0 || --c.counter == 0) c.state = 0;
+    }
+}
+
+// One charge machine: `hold` the bit held in states 1 and 2, `trigger` the
+// test of state 3, `buttons` the set; `special_a` chooses A's form of state 4.
+void charge_step(FighterRecord& f, Hum3Work& w, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
+                 bool special_a) {
+    const uint16_t stick = f.pad_rel;
+    const uint16_t pressed = uint16_t((f.buttons_new | f.buttons_released) & buttons);
+    const int strength = pressed ? button_index(pressed) % 3 : -1;
+    const auto attempt = [&] {
+        c.strength = uint8_t(strength);
+        return special_a ? hum3_try_special_a() : hum3_try_special_b();
+    };
+    switch (c.state) {
+    case 0:
+        c = Hum3Charge{1, charge_hold_time(kHum3HoldTimes), 0, 0, c.strength};
+        return;
+    case 1:
+        if (stick & hold) {
+            if (c.timer == 0 || --c.timer == 0) c.state = 2;
+        } else {
+            c.timer = charge_hold_time(kHum3HoldTimes);
+        }
+        return;
+    case 2:
+        if (stick & hold) return;
+        c.state = 3;
+        c.window = kReleaseWindows[galvo::random_byte() & 31];
+        return;
+    case 3:
+        if (c.window == 0 || --c.window == 0) {
+            c.state = 0;
+            return;
+        }
+        if (!trigger) return;
+        if (strength >= 0 && attempt()) return;
+        c.state = 4;
+        c.timer = 8;
+        c.counter = 3;
+        return;
+    default:
+        if (strength < 0) return count_down(c);
+        if (c.counter < strength + 1) {
+            c.strength = uint8_t(strength);
+            if (special_a) hum3_late_special();
+            return count_down(c);
+        }
+        if (!attempt()) count_down(c);
+        return;
+    }
+}
+
+void end_move(FighterRecord& f, Hum3Work& w, int kind) {
+    held_throw_end();
+    w.move_frames = 0;
+    if (kind == 1) return galvo::player_to_crouch();
+    if (kind == 2) return galvo::player_to_landing();
+    galvo::player_to_stand();
+}
+
+uint8_t button_check(uint8_t kind) {
+    FighterRecord& f = fighter();
+    if (!(f.buttons_new & kAttackButtons)) return 0;
+    galvo::player_attack_button();
+    ++galvo::round_work.attack_counter;
+    f.attack_kind = kind;
+    f.step = 0;
+    if (galvo::rare_chance()) {
+        Hum3Work& w = hum3_work(f);
+        const bool kick = f.attack_button == 1;
+        if (hum3_special_allowed(kick ? 2 : 1)) {
+            counted_start(f, w, kick ? 1 : 0, f.strength);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void stand_variant(FighterRecord& f) {
+    const int16_t d = f.gap;
+    const uint8_t s = f.strength;
+    if (f.attack_button == 0) {
+        if (s == 0) {
+            f.attack_variant = d >= 20 ? 1 : 0;
+            return;
+        }
+        for (int k = 0; k < 4; ++k) f.throw_box[k] = kThrowBox[k];
+        if ((f.buttons & kCloseBits) && galvo::throw_try(s == 1 ? 0 : 1)) {
+            f.attack_kind = 3;
+            f.attack_variant = s == 1 ? 6 : 7;
+            return;
+        }
+        f.attack_variant = s == 1 ? uint8_t(2 + (d >= 40)) : uint8_t(4 + (d > 60));
+        return;
+    }
+    if (s == 1) {
+        f.attack_variant = ((f.buttons & kCloseBits) && d <= 50) ? 5 : d > 37 ? 2 : 1;
+        return;
+    }
+    f.attack_variant = s == 0 ? 0 : uint8_t(4 + (d > 60));
+}
+
+void attack_run(FighterRecord& f, Hum3Work& w, const uint8_t (&sets)[2], int kind) {
+    if (f.step == 0) {
+        galvo::attack_swing_sound(f.strength);
+        f.step = 1;
+        galvo::player_anim_set(sets[f.attack_button & 1], f.attack_variant);
+        return;
+    }
+    if (f.frame_flags() < 0) return end_move(f, w, kind);
+    galvo::player_anim_step();
+}
+
+}  // namespace
+
+Hum3Work& hum3_work(FighterRecord& f) { return *reinterpret_cast<Hum3Work*>(f.char_work); }
+
+bool hum3_special_allowed(int type) {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    bool ok = galvo::player_special_gate() == 0 && frame_mark(f) != kHum3MarkNoSpecial && w.move_frames < 6;
+    if (type == 1) ok = ok && f.own_projectile.get() == nullptr;
+    if (type == 2) ok = ok && frame_mark(f) != kHum3MarkNoB;
+    if (!ok) f.special_taken = 0;
+    return ok;
+}
+
+bool hum3_try_special_a() {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    if (galvo::player_special_gate() != 0 || f.own_projectile.get() != nullptr ||
+        frame_mark(f) == kHum3MarkNoSpecial || w.move_frames > kLastMoveFrame)
+        return false;
+    w.across.state = 0;
+    counted_start(f, w, 0, w.across.strength);
+    return true;
+}
+
+bool hum3_try_special_b() {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    const uint8_t mark = frame_mark(f);
+    if (galvo::player_special_gate() != 0 || mark == kHum3MarkNoB || mark == kHum3MarkNoSpecial ||
+        w.move_frames > kLastMoveFrame)
+        return false;
+    w.upward.state = 0;
+    counted_start(f, w, 1, w.upward.strength);
+    return true;
+}
+
+bool hum3_late_special() {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    const uint8_t mark = frame_mark(f);
+    if (galvo::player_special_gate() != 0 || f.own_projectile.get() != nullptr || mark == kHum3MarkNoB ||
+        mark == kHum3MarkNoSpecial || f.attack_kind != 1 || w.move_frames < 1 || w.move_frames > 4)
+        return false;
+    f.attack_kind = 0;
+    w.across.state = 0;
+    special_enter(f, w, 2, w.across.strength);
+    return true;
+}
+
+void hum3_charge_input() {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    const uint16_t top = uint16_t(f.pad_rel & 0xF000);
+    if (f.action() != 6) charge_step(f, w, w.across, kAway, top == 0x8000, kPunches, true);
+    if (f.action() != 6) charge_step(f, w, w.upward, kDown, (f.pad_rel & kUp) != 0, kKicks, false);
+}
+
+uint8_t hum3_attack_stand() {
+    if (!button_check(0)) return 0;
+    stand_variant(fighter());
+    return 1;
+}
+
+uint8_t hum3_attack_crouch() {
+    if (!button_check(1)) return 0;
+    FighterRecord& f = fighter();
+    f.attack_variant = f.strength;
+    return 1;
+}
+
+int8_t hum3_attack_jump() {
+    if (!button_check(2)) return 0;
+    FighterRecord& f = fighter();
+    galvo::attack_swing_sound(f.strength);
+    f.attack_variant = uint8_t(2 * f.strength + (f.vx != 0 ? 1 : 0));
+    galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    return 1;
+}
+
+void hum3_special() {
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    ++w.move_frames;
+    const uint8_t s = uint8_t(f.strength % 3);
+    if (w.pending == 1) {  // special B: the jumping move
+        if (f.step == 0) {
+            f.step = 1;
+            f.vx = int16_t(f.facing == 1 ? kSpecialBSpeeds[s][0] : -kSpecialBSpeeds[s][0]);
+            f.vy = kSpecialBSpeeds[s][1];
+            f.ay = kSpecialBSpeeds[s][2];
+            f.airborne = 1;
+            galvo::player_anim_set(kSpecialBSet, s);
+            galvo::attack_swing_sound(2);
+            return;
+        }
+        f.x += int32_t(f.vx) * 256;
+        f.y += int32_t(f.vy) * 256;
+        f.vy = int16_t(f.vy - f.ay);
+        if (f.vy < 0 && galvo::player_land_check()) {
+            f.airborne = 0;
+            f.vx = f.vy = f.ay = 0;
+            return end_move(f, w, 2);
+        }
+        return galvo::player_anim_step();
+    }
+    // Special A and the late special: the projectile on the frame whose
+    // attribute's high byte is 1.
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(kSpecialASet, s);
+        galvo::sound_play(0, kSpecialASound, f.side);
+        return;
+    case 1:
+        if (((uint16_t(f.frame_flags()) >> 8) & 0xFF) == 1 || (f.frame_flags() & 0xFF) == 1) {
+            ++f.step;
+            if (galvo::EffectObject* p = galvo::obj_alloc_pool8()) {
+                p->in_use = 1;
+                p->type = kProjectileType;
+                p->x = f.x;
+                p->y = f.y;
+                p->facing = f.facing;
+                p->owner = &f;
+                p->sub_type = s;
+                f.own_projectile = p;
+            }
+            galvo::sound_play_arranged(0, kReleaseSound, f.side);
+        }
+        return galvo::player_anim_step();
+    default:
+        if (f.frame_flags() < 0) return end_move(f, w, 0);
+        return galvo::player_anim_step();
+    }
+}
+
+void hum3_main() {
+    FighterRecord& f = fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
+    Hum3Work& w = hum3_work(f);
+    ++w.move_frames;
+    switch (f.attack_kind) {
+    case 0: return attack_run(f, w, kStandSets, 0);
+    case 1: return attack_run(f, w, kCrouchSets, 1);
+    case 2:
+        if (f.frame_flags() < 0 || galvo::player_land_check()) return end_move(f, w, 2);
+        return galvo::player_anim_step();
+    default: return attack_run(f, w, kStandSets, 0);
+    }
+}
+
+void hum3_install() {
+    static const galvo::PadDescriptor kPad = [] {
+        galvo::PadDescriptor d{};
+        d.init = char3_pad_init;
+        d.stand_check = hum3_attack_stand;
+        d.crouch_check = hum3_attack_crouch;
+        d.air_check = hum3_attack_jump;
+        d.input_track = hum3_charge_input;
+        d.special_move = hum3_special;
+        d.normal_attack = hum3_main;
+        d.victory = mn_victory;
+        const MoveAnims& a = move_anims();
+        d.throw_boxes = a.throw_boxes;
+        d.hold_points = a.hold_points;
+        d.anim_sets = a.anim_sets;
+        d.body_boxes = a.body_boxes;
+        d.reaction_boxes = a.body_boxes;
+        d.extra = a.projectile_anims;
+        return d;
+    }();
+    galvo::descriptor_install(kPad, 3);
+    FighterRecord& f = fighter();
+    Hum3Work& w = hum3_work(f);
+    w.across = Hum3Charge{};
+    w.between = 0;
+    w.upward = Hum3Charge{};
+}
+
+}  // namespace qv2

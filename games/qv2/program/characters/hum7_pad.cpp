@@ -1,0 +1,321 @@
+#include "games/qv2/program/characters/hum7_pad.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/difficulty.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/move_anims.h"
+#include "games/qv2/program/characters/move_number_module.h"
+#include "games/qv2/program/characters/pad_inputs.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+const int16_t kHum7StandDistances[6] = {51, 48, 60, 51, 56, 66};
+const int16_t kHum7CrouchDistances[6] = {47, 47, 41, 50, 60, 51};
+const int16_t kHum7Thresholds[3] = {0, 2, 4};
+
+namespace {
+
+constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kHoldSides = 0xA000, kCloseBits = 0xB000;
+constexpr uint32_t kSpecialOnePicks = 0x5555;
+constexpr int16_t kTopOfJump = 256;
+constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
+constexpr uint8_t kSpecialSets[2] = {42, 43};
+constexpr uint8_t kProjectileTypes[2] = {1, 2};
+constexpr int32_t kReleaseSound = 140;
+constexpr uint8_t kSpecialWait = 40;
+// The throw boxes by index (medium 0, heavy 4), and the dive's speeds.
+constexpr int16_t kThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
+constexpr int16_t kDiveVx = 768, kDiveVy = -1024, kDiveGravity = 64;
+
+// Our motions (the first edition's tables are character data not in the
+// tree): special 0 down, down-toward, toward; special 1 toward, down,
+// down-toward; the facing-relative stick's top four bits, each step with
+// the buttons that may complete it (the last one's).
+struct MotionStep {
+    uint16_t stick;
+    uint16_t buttons;
+};
+constexpr MotionStep kMotions[2][3] = {
+    {{0x4000, 0}, {0xC000, 0}, {0x8000, kPunches}},
+    {{0x8000, 0}, {0x4000, 0}, {0xC000, kPunches}},
+};
+constexpr uint8_t kMotionTimers[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 12, 8, 9, 8, 10,
+                                       8, 11, 8, 9, 8, 13, 8, 10, 8, 9, 8, 11, 8, 10, 8, 14};
+
+FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+bool new_attack(const FighterRecord& f) { return (f.buttons_new & kAttackButtons) != 0; }
+int table_index(const FighterRecord& f) { return 3 * (f.attack_button & 1) + f.strength % 3; }
+
+void begin_special(FighterRecord& f, Hum7Work& w, uint8_t special) {
+    w.pending = special;
+    w.detectors[special].completed = 0;
+    w.window = 1;
+    f.action() = 6;
+    f.step = 0;
+    f.substep() = 0;
+    f.attacking = 1;
+    galvo::cpu_level_points_add();
+    ++galvo::round_work.attack_counter;
+}
+
+bool throw_check(FighterRecord& f) {
+    if (!(f.buttons & kHoldSides) || f.attack_button != 0 || f.strength == 0) return false;
+    const int box = f.strength == 1 ? 0 : 4;
+    for (int k = 0; k < 4; ++k) f.throw_box[k] = kThrowBoxes[box / 4][k];
+    return galvo::throw_try(box) != 0;
+}
+
+void stand_variant(FighterRecord& f) {
+    const bool far = f.gap > kHum7StandDistances[table_index(f)];
+    if (f.attack_button == 0) {
+        f.attack_variant = uint8_t(2 * f.strength + far);
+    } else {
+        f.attack_variant = uint8_t(4 * f.strength + (far ? 2 : 0) + ((f.buttons & kCloseBits) ? 1 : 0));
+    }
+}
+
+uint8_t attack_check(uint8_t kind) {
+    FighterRecord& f = fighter();
+    Hum7Work& w = hum7_work(f);
+    w.window = 1;
+    if (!new_attack(f)) return 0;
+    ++galvo::round_work.attack_counter;
+    galvo::player_attack_button();
+    f.attack_kind = kind;
+    f.step = 0;
+    if (galvo::rare_chance() && hum7_random_special()) return 0;
+    if (kind == 0) {
+        if (throw_check(f)) {
+            f.attack_kind = 3;
+            w.window = 0;
+            f.attack_variant = uint8_t(f.strength / 2);
+            return 1;
+        }
+        stand_variant(f);
+    } else {
+        f.attack_variant = uint8_t(2 * f.strength + (f.gap > kHum7CrouchDistances[table_index(f)]));
+    }
+    return 1;
+}
+
+void plain_jump_attack(FighterRecord& f) {
+    f.attack_variant = uint8_t(2 * f.strength);
+    galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    galvo::attack_swing_sound(f.strength);
+}
+
+// A detector's button step; true when a listed button came.
+bool button_step(FighterRecord& f, Hum7Work& w, int s, uint16_t buttons) {
+    uint16_t pressed = f.buttons_new & buttons;
+    if (!pressed) pressed = f.buttons_released & buttons;
+    if (!pressed) return false;
+    Hum7Detector& d = w.detectors[s];
+    if (f.own_projectile.get() != nullptr || galvo::player_special_gate() != 0 || w.window == 0) return true;
+    const int strength = button_index(pressed) % 3;
+    f.strength = uint8_t(strength);
+    f.attack_button = 0;
+    if (d.timer > kHum7Thresholds[strength]) {
+        d.completed = 1;
+    } else {
+        d = Hum7Detector{};
+    }
+    return true;
+}
+
+void detect(FighterRecord& f, Hum7Work& w, int s) {
+    Hum7Detector& d = w.detectors[s];
+    const uint16_t stick = uint16_t(f.pad_rel_prev & 0xf000);
+    if (d.position > 0 && (d.timer == 0 || --d.timer == 0)) {
+        d = Hum7Detector{};
+        return;
+    }
+    const MotionStep& step = kMotions[s][d.position < 3 ? d.position : 2];
+    if (stick != step.stick) return;
+    if (step.buttons != 0) {
+        button_step(f, w, s, step.buttons);
+        return;
+    }
+    ++d.position;
+    d.timer = kMotionTimers[galvo::random_byte() & 31];
+}
+
+void end_move(FighterRecord& f, Hum7Work& w, bool crouch) {
+    held_throw_end();
+    w.window = 0;
+    if (crouch) return galvo::player_to_crouch();
+    galvo::player_to_stand();
+}
+
+void ground_attack(FighterRecord& f, Hum7Work& w, const uint8_t (&sets)[2], bool crouch) {
+    if (f.step == 0) {
+        galvo::attack_swing_sound(f.strength);
+        f.step = 1;
+        galvo::player_anim_set(sets[f.attack_button & 1], f.attack_variant);
+        return;
+    }
+    if (f.frame_flags() < 0) return end_move(f, w, crouch);
+    galvo::player_anim_step();
+}
+
+// The dive's flight (the module's move): along its speeds under gravity
+// until it lands.
+void air_attack(FighterRecord& f) {
+    f.x += int32_t(f.vx) * 256;
+    f.y += int32_t(f.vy) * 256;
+    f.vy = int16_t(f.vy - kDiveGravity);
+    if (galvo::player_land_check()) {
+        f.airborne = 0;
+        galvo::fighter_sound_47();
+        return galvo::player_to_landing();
+    }
+    galvo::player_anim_step();
+}
+
+}  // namespace
+
+Hum7Work& hum7_work(FighterRecord& f) { return *reinterpret_cast<Hum7Work*>(f.char_work); }
+
+uint8_t hum7_attack_stand() { return attack_check(0); }
+uint8_t hum7_attack_crouch() { return attack_check(1); }
+
+int8_t hum7_attack_jump() {
+    FighterRecord& f = fighter();
+    Hum7Work& w = hum7_work(f);
+    w.window = 1;
+    if (!new_attack(f)) return 0;
+    ++galvo::round_work.attack_counter;
+    galvo::player_attack_button();
+    f.attack_kind = 2;
+    if (f.strength != 2 || std::abs(f.vy) <= kTopOfJump) {
+        plain_jump_attack(f);
+        return 1;
+    }
+    // The dive: a heavy attack away from the top of the jump.
+    f.attack_variant = uint8_t(2 * f.strength + 1);
+    galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    w.dive_dir = f.attack_button == 1 ? (f.facing == 1 ? 1 : 2) : (f.facing == 1 ? 0 : 3);
+    f.vx = int16_t(f.facing == 1 ? kDiveVx : -kDiveVx);
+    f.vy = kDiveVy;
+    f.action() = 5;  // the dive runs as the module's move
+    f.step = 0;
+    f.substep() = 0;
+    return 0;
+}
+
+bool hum7_random_special() {
+    FighterRecord& f = fighter();
+    if (f.own_projectile.get() != nullptr || f.attack_button != 0) {
+        f.special_taken = 0;
+        return false;
+    }
+    const uint8_t special = ((kSpecialOnePicks >> (galvo::random_byte() & 31)) & 1) ? 1 : 0;
+    begin_special(f, hum7_work(f), special);
+    return true;
+}
+
+void hum7_special_input() {
+    FighterRecord& f = fighter();
+    if (f.thrower > 0) return;
+    Hum7Work& w = hum7_work(f);
+    for (int s : {1, 0}) {
+        detect(f, w, s);
+        if (w.detectors[s].completed) {
+            begin_special(f, w, uint8_t(s));
+            return;
+        }
+    }
+}
+
+void hum7_special() {
+    FighterRecord& f = fighter();
+    Hum7Work& w = hum7_work(f);
+    const uint8_t s = w.pending & 1;
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(kSpecialSets[s], f.strength);
+        return;
+    case 1:
+        if ((f.frame_flags() & 0xFF) == 1) {
+            ++f.step;
+            if (galvo::EffectObject* p = galvo::obj_alloc_pool8()) {
+                p->in_use = 1;
+                p->type = kProjectileTypes[s];
+                p->x = f.x;
+                p->y = f.y;
+                p->facing = f.facing;
+                p->owner = &f;
+                p->sub_type = f.strength;
+                f.own_projectile = p;
+            }
+            galvo::sound_play_arranged(0, kReleaseSound, f.side);
+            w.special_step_count = kSpecialWait;
+        }
+        galvo::player_anim_step();
+        return;
+    default:
+        galvo::player_anim_step();
+        if (w.special_step_count == 0 || --w.special_step_count == 0) end_move(f, w, false);
+        return;
+    }
+}
+
+void hum7_main() {
+    FighterRecord& f = fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
+    Hum7Work& w = hum7_work(f);
+    if (w.window != 0) --w.window;
+    switch (f.attack_kind) {
+    case 0: return ground_attack(f, w, kStandSets, false);
+    case 1: return ground_attack(f, w, kCrouchSets, true);
+    case 2: return air_attack(f);
+    default:
+        if (f.frame_flags() < 0) return end_move(f, w, false);
+        return galvo::player_anim_step();
+    }
+}
+
+void hum7_init() {
+    static const galvo::PadDescriptor kPad = [] {
+        galvo::PadDescriptor d{};
+        d.init = hum7_init;
+        d.stand_check = hum7_attack_stand;
+        d.crouch_check = hum7_attack_crouch;
+        d.air_check = hum7_attack_jump;
+        d.input_track = hum7_special_input;
+        d.special_move = hum7_special;
+        d.normal_attack = hum7_main;
+        d.victory = mn_victory;
+        const MoveAnims& a = move_anims();
+        d.throw_boxes = a.throw_boxes;
+        d.hold_points = a.hold_points;
+        d.anim_sets = a.anim_sets;
+        d.body_boxes = a.body_boxes;
+        d.reaction_boxes = a.body_boxes;
+        d.extra = a.projectile_anims;
+        return d;
+    }();
+    galvo::descriptor_install(kPad, 7);
+    galvo::character_projectiles_enter(7);
+}
+
+}  // namespace qv2

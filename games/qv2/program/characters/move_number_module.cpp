@@ -1,0 +1,385 @@
+#include "games/qv2/program/characters/move_number_module.h"
+
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/run/difficulty.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/move_anims.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr uint16_t kPunches = 0x94, kAttackButtons = 0xfc;
+constexpr uint16_t kDown = 0x4000;
+constexpr uint8_t kRefreshFull = 15;
+constexpr int32_t kChargeStartSound = 108, kRapidSound = 71, kLandSound = 47;
+constexpr int16_t kLastFrameBelow = -0x7F00;
+
+FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+
+// Each move is shown from the flat table: the frame a move has reached,
+// counted from its first.
+int frame_position(const FighterRecord& f) { return move_anim_frame_index(f.anim.get()); }
+
+bool at_last_frame(const FighterRecord& f) { return f.frame_flags() < 0; }
+
+// Moves the fighter by its speed (8.8 pixels a frame, +x toward facing 1).
+void move_by_speed(FighterRecord& f) {
+    f.x += int32_t(f.vx) * 256;
+    f.y += int32_t(f.vy) * 256;
+    f.vy = int16_t(f.vy - f.ay);
+    f.vx = int16_t(f.vx + f.ax);
+}
+
+int16_t toward_facing(const FighterRecord& f, int16_t speed) { return f.facing == 1 ? speed : int16_t(-speed); }
+
+void end_move(FighterRecord& f, MoveNumberWork& w) {
+    held_throw_end();
+    w.hit_flag = 0;
+    w.latch_flag = 0;
+    w.frames_since = 0;
+    f.vx = 0;
+    f.ax = 0;
+    if (f.attack_kind == 1) {
+        galvo::player_to_crouch();
+    } else {
+        galvo::player_to_stand();
+    }
+}
+
+// The strength of the punch newly pressed or let go this frame, -1 none.
+int charge_button(const FighterRecord& f) { return punch_strength(uint16_t((f.pad_rel ^ f.pad_rel_prev) & kPunches)); }
+
+bool charge_ready(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    (void)c;
+    const int s = charge_button(f);
+    if (s < 0) return false;
+    w.charge_strength = uint8_t(s);
+    const bool charged = w.charge.counter >= s + 1 || w.random == 255;
+    return charged && galvo::player_special_gate() == 0;
+}
+
+void charge_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    const ChargeMove& m = c.charge[w.charge_strength % 3];
+    f.step = 0;
+    mn_start_move(c, m.move);
+    f.vx = toward_facing(f, m.speed);
+}
+
+void rapid_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, uint8_t n) {
+    f.step = 0;
+    w.rapid_sound = 1;
+    mn_start_move(c, c.rapid_moves[(n - 1) % 3]);
+}
+
+void start_lookup(const MoveNumberCharacter& c, uint8_t sound, uint8_t move) {
+    if (sound != 0) galvo::attack_swing_sound(sound - 1);
+    mn_start_move(c, move);
+}
+
+void lookup(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, int table) {
+    w.latched = w.new_buttons;
+    const int i = button_index(w.new_buttons & kAttackButtons);
+    if (i < 0) return;
+    mn_attack_record(c, table, i);
+}
+
+// The close moves: a direction held (the raw word above 4095) but not down,
+// and a new button of the character's close set.
+bool close_move(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.buttons <= 4095 || (f.buttons & kDown) || !(w.new_buttons & c.close_buttons)) return false;
+    const int i = button_index(w.new_buttons & c.close_buttons);
+    const CloseRecord& r = c.close[i + 1];
+    if (r.move == 0) return false;
+    if (r.threshold != 0) {
+        if (f.gap > r.threshold) return false;
+        start_lookup(c, r.sound, r.move);
+        return true;
+    }
+    for (int k = 0; k < 4; ++k) f.throw_box[k] = r.box[k];
+    if (!galvo::throw_try(0)) return false;
+    f.attack_kind = 0;
+    f.step = 0;
+    mn_start_move(c, r.move);
+    return true;
+}
+
+void move_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (w.frames_since < 5) {
+        ++w.frames_since;
+        if (charge_ready(c, f, w)) return charge_start(c, f, w);
+    }
+    if (at_last_frame(f)) return end_move(f, w);
+    galvo::player_anim_step();
+}
+
+void plain_run(FighterRecord& f, MoveNumberWork& w) {
+    if (at_last_frame(f)) return end_move(f, w);
+    galvo::player_anim_step();
+}
+
+// The chain into the next attack on an active frame with a latched button
+// still held.
+bool chain(FighterRecord& f, MoveNumberWork& w) {
+    if ((f.frame_flags() & 0xFF) == 0 || (f.buttons & w.latched & kAttackButtons) == 0) return false;
+    if (!galvo::ground_recovery_choose()) return false;
+    w.latch_flag = 1;
+    galvo::ground_recovery_run();
+    return true;
+}
+
+void rapid_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    switch (f.step) {
+    case 0:
+        if (f.frame_flags() < kLastFrameBelow) {
+            ++f.step;
+            galvo::cpu_level_points_add();
+            w.refresh = kRefreshFull;
+        }
+        galvo::player_anim_step();
+        return;
+    case 1: {
+        if (galvo::round_work.round_winner != 0) return end_move(f, w);
+        if (f.frame_flags() == 4 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
+        const int i = button_index(w.new_buttons & kPunches);
+        if (i >= 0 && c.refresh_thresholds[i + 1] < w.refresh) {
+            w.refresh = kRefreshFull;
+            const uint8_t next = c.rapid_moves[i];
+            if (next != f.attack_variant) {
+                const int at = frame_position(f);
+                f.attack_variant = next;
+                galvo::player_frame_set(move_anim_frame(next, at));
+            }
+        } else if (w.refresh == 0 || --w.refresh == 0) {
+            ++f.step;
+            if (c.rapid_end_entry != 0) galvo::player_anim_set(kFlatAnimSet, c.rapid_end_entry);
+            return;
+        }
+        galvo::player_anim_step();
+        return;
+    }
+    default:
+        if (c.rapid_end_entry == 0) {
+            if (w.refresh == 0 || --w.refresh == 0) return end_move(f, w);
+        } else if (at_last_frame(f)) {
+            if (!(f.buttons & kDown)) f.attack_kind = 0;
+            return end_move(f, w);
+        }
+        galvo::player_anim_step();
+        return;
+    }
+}
+
+void recoil(FighterRecord& f) {
+    f.step = 3;
+    f.ax = int16_t(f.facing == 1 ? 32 : -32);
+    f.vx = toward_facing(f, -1024);
+}
+
+void charge_run(FighterRecord& f, MoveNumberWork& w) {
+    const bool edge_ahead = f.edge_contact == (f.facing == 1 ? 2 : 1);
+    switch (f.step) {
+    case 0:
+        if (w.hit_flag) {
+            recoil(f);
+        } else if ((f.frame_flags() & 0xFF) == 1) {
+            ++f.step;
+            galvo::cpu_level_points_add();
+            w.charge.state = 0;
+            w.charge.timer = 45;
+            w.travel = 10;
+            f.vy = 0;
+            w.hit_flag = 0;
+            f.airborne = 1;
+            galvo::sound_play(0, kChargeStartSound, f.side);
+        }
+        break;
+    case 1:
+        if (w.hit_flag) {
+            ++f.step;
+        } else if (w.travel == 0 || --w.travel == 0) {
+            ++f.step;
+            w.travel = 40;
+        }
+        move_by_speed(f);
+        break;
+    case 2:
+        if (w.hit_flag) {
+            recoil(f);
+        } else if (edge_ahead || w.travel == 0 || --w.travel == 0) {
+            f.step = 4;
+        }
+        move_by_speed(f);
+        break;
+    case 3:
+        move_by_speed(f);
+        if ((f.frame_flags() & 0xFF) == 2) {
+            ++f.step;
+            galvo::sound_play(0, kLandSound, f.side);
+        }
+        break;
+    default:
+        f.airborne = 0;
+        if (at_last_frame(f)) {
+            f.attack_kind = 0;
+            return end_move(f, w);
+        }
+        break;
+    }
+    galvo::player_anim_step();
+}
+
+}  // namespace
+
+void mn_attack_record(const MoveNumberCharacter& c, int table, int index) {
+    const FighterRecord& f = fighter();
+    const AttackRecord& r = c.attacks[table & 3][index < 0 ? 0 : index % 6];
+    start_lookup(c, r.sound, f.gap > r.threshold ? r.far_move : r.near_move);
+}
+
+galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand, galvo::CharCheck crouch,
+                                            galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main) {
+    galvo::PadDescriptor d{};
+    d.init = init;
+    d.stand_check = stand;
+    d.crouch_check = crouch;
+    d.air_check = air;
+    d.input_track = input;
+    d.special_move = main;
+    d.normal_attack = main;
+    d.victory = mn_victory;
+    const MoveAnims& a = move_anims();
+    d.throw_boxes = a.throw_boxes;
+    d.hold_points = a.hold_points;
+    d.anim_sets = a.anim_sets;
+    d.body_boxes = a.body_boxes;
+    d.reaction_boxes = a.body_boxes;
+    return d;
+}
+
+MoveNumberWork& move_number_work(FighterRecord& f) { return *reinterpret_cast<MoveNumberWork*>(f.char_work); }
+
+void mn_start_move(const MoveNumberCharacter& c, uint8_t move) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    (void)c;
+    w.hit_flag = 0;
+    w.frames_since = 0;
+    f.attack_variant = move;
+    galvo::player_anim_set(kFlatAnimSet, move);
+    ++galvo::round_work.attack_counter;
+}
+
+void mn_input(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    if (!w.initialised) {
+        w = MoveNumberWork{};
+        w.initialised = 1;
+        w.charge.timer = 60;
+        for (PressCounter& p : w.presses) p.timer = 1;
+    }
+    w.new_buttons = uint16_t(f.pad_rel & ~f.pad_rel_prev);
+    stick_charge_step(w.charge, f.pad_rel, c.hold_times, c.release_windows, galvo::random_byte());
+    static const uint16_t kPunchBits[3] = {0x80, 0x10, 0x04};
+    for (int i = 0; i < 3; ++i) press_counter_step(w.presses[i], (w.new_buttons & kPunchBits[i]) != 0, c.press_timeouts[i]);
+    const bool punch = (w.new_buttons & kPunches) != 0;
+    if (punch == c.random_on_punch) {
+        const uint8_t hi = galvo::random_byte();
+        const uint8_t lo = galvo::random_byte();
+        w.random = uint16_t(((hi << 8) | lo) & 0x1FF);
+    }
+}
+
+uint8_t mn_attack_stand(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    f.attack_kind = 0;
+    w.frames_since = 0;
+    galvo::player_attack_button();
+    if (charge_ready(c, f, w)) return charge_start(c, f, w), 1;
+    if (const uint8_t n = c.rapid_check(w)) return rapid_start(c, f, w, n), 1;
+    if (close_move(c, f, w)) return 1;
+    if (w.new_buttons & kAttackButtons) return lookup(c, f, w, 0), 1;
+    return 0;
+}
+
+uint8_t mn_attack_crouch(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    f.attack_kind = 1;
+    if (const uint8_t n = c.rapid_check(w)) return rapid_start(c, f, w, n), 1;
+    w.frames_since = 0;
+    if (w.new_buttons & kAttackButtons) return lookup(c, f, w, 1), 1;
+    return 0;
+}
+
+int8_t mn_attack_jump(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    f.attack_kind = 2;
+    w.frames_since = 0;
+    if (!(w.new_buttons & kAttackButtons)) return 0;
+    lookup(c, f, w, f.vx != 0 ? 3 : 2);
+    return 1;
+}
+
+void mn_main(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        w.hit_flag = 1;
+        return;
+    }
+    const MoveKind kind = f.attack_variant < c.move_count ? c.moves[f.attack_variant] : MoveKind::plain;
+    switch (kind) {
+    case MoveKind::light_punch:
+    case MoveKind::punch_chain:
+        if (const uint8_t n = c.rapid_check(w)) return rapid_start(c, f, w, n);
+        if (chain(f, w)) return;
+        return move_run(c, f, w);
+    case MoveKind::crouch_light:
+    case MoveKind::chain:
+        if (chain(f, w)) return;
+        return move_run(c, f, w);
+    case MoveKind::jab:
+        if ((f.frame_flags() & 0xFF) != 0) {
+            if ((w.new_buttons | w.latched) & 0x04) {
+                galvo::player_frame_set(move_anim_frame(f.attack_variant, 1));
+                w.latched = 0;
+                return;
+            }
+            return end_move(f, w);
+        }
+        return plain_run(f, w);
+    case MoveKind::move: return move_run(c, f, w);
+    case MoveKind::rapid: return rapid_run(c, f, w);
+    case MoveKind::charge: return charge_run(f, w);
+    case MoveKind::hold_throw:
+    case MoveKind::throw_move:
+    case MoveKind::plain: return plain_run(f, w);
+    }
+}
+
+void mn_victory() {
+    FighterRecord& f = fighter();
+    if (f.substep() != 0) return galvo::player_anim_step();
+    f.substep() = 1;
+    f.finished = 1;
+    f.facing = f.facing_wanted;
+    galvo::win_pose_flag = 1;
+    galvo::player_anim_set(kVictorySet, 0);
+}
+
+}  // namespace qv2

@@ -1,0 +1,91 @@
+#include "games/qv2/program/characters/pad_inputs.h"
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/throws/throws.h"
+
+namespace qv2 {
+
+int8_t charge_level = 0;
+
+uint8_t charge_hold_time(const uint8_t (&by_level)[4]) {
+    const int level = charge_level < 0 ? 0 : charge_level > 3 ? 3 : charge_level;
+    return by_level[level];
+}
+
+void press_counter_step(PressCounter& c, bool pressed, uint8_t timeout) {
+    if (pressed) {
+        ++c.count;
+        c.timer = timeout;
+        return;
+    }
+    if (c.timer > 0) --c.timer;
+    if (c.timer == 0) {
+        c.count = 0;
+        c.timer = 1;
+    }
+}
+
+namespace {
+constexpr uint16_t kAway = 0x2000, kToward = 0x8000;
+constexpr uint8_t kIdleTimer = 60;
+constexpr uint8_t kForwardTimer = 8, kCounterStep = 4, kFullCounter = 3;
+}  // namespace
+
+void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_times)[4],
+                       const uint8_t (&release_windows)[32], uint8_t random) {
+    switch (c.state) {
+    case 0:
+        c.counter = 0;
+        if (stick & kAway) {
+            if (c.timer > 0) --c.timer;
+            if (c.timer == 0) c.state = 1;
+        } else {
+            c.timer = charge_hold_time(hold_times);
+        }
+        break;
+    case 1:
+        if (!(stick & kAway)) {
+            c.state = 2;
+            c.timer = release_windows[random & 31];
+        }
+        break;
+    case 2:
+        if (stick & kToward) {
+            c.state = 3;
+            c.timer = kForwardTimer;
+            c.counter = kFullCounter;
+        } else if (c.timer == 0 || --c.timer == 0) {
+            c.state = 0;
+            c.timer = kIdleTimer;
+        }
+        break;
+    default:
+        if (c.timer == 0 || --c.timer == 0) {
+            c.timer = kCounterStep;
+            if (c.counter == 0 || --c.counter == 0) {
+                c.state = 0;
+                c.timer = kIdleTimer;
+            }
+        }
+        break;
+    }
+}
+
+void held_throw_end() {
+    const galvo::FighterRecord* f = galvo::hot_state().cur_fighter.get();
+    if (f != nullptr && f->thrower > 0) galvo::throw_release();
+}
+
+int button_index(uint16_t buttons) {
+    static const uint16_t kOrder[6] = {0x80, 0x10, 0x04, 0x40, 0x20, 0x08};
+    for (int i = 0; i < 6; ++i)
+        if (buttons & kOrder[i]) return i;
+    return -1;
+}
+
+int punch_strength(uint16_t buttons) {
+    const int i = button_index(buttons & 0x94);
+    return i;
+}
+
+}  // namespace qv2

@@ -1,0 +1,51 @@
+// The input pieces the first edition's human-player modules share: the
+// press counters of one button each (a count and a timeout), and the
+// hold-release-forward charge of the punch characters.
+#pragma once
+#include <cstdint>
+
+namespace qv2 {
+
+// The engine's game byte that picks a charge hold time (0 to 3); a value
+// past 3 is taken as 3.
+extern int8_t charge_level;
+uint8_t charge_hold_time(const uint8_t (&by_level)[4]);
+
+#pragma pack(push, 1)
+struct PressCounter {
+    uint8_t count;
+    uint8_t timer;
+};
+#pragma pack(pop)
+
+// One frame of a counter: a new press adds one and sets the timeout again;
+// otherwise the timer counts down and at its end the count starts over.
+void press_counter_step(PressCounter& c, bool pressed, uint8_t timeout);
+
+// The charge of characters 1 and 2 on the facing-relative stick word: hold
+// away (0x2000) for the hold time, let go, then push toward (0x8000) inside
+// a release window; the charge counter then gives the strengths it allows
+// (3 at first, one less every 4 frames).
+#pragma pack(push, 1)
+struct StickCharge {
+    uint8_t state;    // 0 to 3
+    uint8_t timer;
+    uint8_t counter;  // 0 none; the charge special of strength s needs s + 1
+};
+#pragma pack(pop)
+
+void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_times)[4],
+                       const uint8_t (&release_windows)[32], uint8_t random);
+
+// At the end of a move of the current fighter: a throw it still holds lets
+// the opponent go (the first edition's throw bodies that would finish it are
+// not in the tree), so that no fighter stays held.
+void held_throw_end();
+
+// The button index (0 to 5) of the first set bit of the engine's button
+// order 0x80, 0x10, 0x04, 0x40, 0x20, 0x08; -1 when none is set.
+int button_index(uint16_t buttons);
+// Strength (0 to 2) of the first punch set among 0x80, 0x10, 0x04; -1 none.
+int punch_strength(uint16_t buttons);
+
+}  // namespace qv2

@@ -1,0 +1,99 @@
+// The first edition's computer fighter in the fight: the computer-driven
+// fighter routine of the `qv2` link set runs the first edition's round start
+// and frame (its scripts, machines and requests), and the fighter walks up to
+// the opponent and attacks through the engine's computer states.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/qv2/program/cpu/cpu_frame.h"
+#include "games/qv2/tests/boot/boot_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+
+class CpuFrame : public EngineStateTest {
+protected:
+    void SetUp() override {
+        EngineStateTest::SetUp();
+        kept_here_.keep(cpu_sides);
+        kept_here_.keep(round_work);
+    }
+    void TearDown() override {
+        kept_here_.restore();
+        EngineStateTest::TearDown();
+    }
+
+private:
+    Kept kept_here_;
+};
+
+// Side 1 is the computer (of `character`) at x 300 facing left; side 0
+// stands at x 150.
+FighterRecord& computer_start(int character) {
+    FighterRecord& f = fighters[1];
+    FighterRecord& o = fighters[0];
+    std::memset(static_cast<void*>(&f), 0, sizeof f);
+    std::memset(static_cast<void*>(&o), 0, sizeof o);
+    f.side = 1;
+    o.side = 0;
+    f.opponent = &o;
+    o.opponent = &f;
+    f.set_x_px(300);
+    o.set_x_px(150);
+    f.set_y_px(40);
+    o.set_y_px(40);
+    f.facing = f.facing_wanted = 0;
+    o.facing = o.facing_wanted = 1;
+    o.in_use = 1;
+    o.half_width = 20;
+    f.cpu_level = 16;
+    f.character = uint8_t(character);
+    hot_state().cur_fighter = &f;
+    fighter_routine_cpu();
+    return f;
+}
+
+TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
+    run_on_disc([&] {
+      for (int character : {0, 1, 2}) {
+        SCOPED_TRACE(character);
+        FighterRecord& f = computer_start(character);
+        const CpuSide& side = cpu_sides[1];
+        EXPECT_EQ(side.script.ai_react_armed, 2) << "the round start arms reactions with a chance";
+        EXPECT_EQ(side.script.ai_main.size, 11u) << "behaviour 0's main script";
+        EXPECT_EQ(f.cpu_walk_dir, 2);
+        bool walked_left = false, attacked = false;
+        for (int frame = 0; frame < 600 && !attacked; ++frame) {
+            f.gap = int16_t(f.x_px() - fighters[0].x_px() - 20);
+            hot_state().cur_fighter = &f;
+            fighter_routine_cpu();
+            walked_left |= f.cpu_walk_dir == 0;
+            attacked |= f.cpu_attack_request != 0 || f.cpu_jump_request != 0;
+        }
+        EXPECT_GT(side.frames, 0u) << "the first edition's frame ran";
+        EXPECT_EQ(side.script.data_errors, 0);
+        EXPECT_TRUE(walked_left) << "it walked toward the opponent on its left";
+        EXPECT_TRUE(attacked) << "and asked for an attack";
+        // The attack runs its course: the fighter is back to standing within
+        // the frames a move takes.
+        int frames = 0;
+        while (f.action() != 0 && frames < 200) {
+            f.gap = int16_t(f.x_px() - fighters[0].x_px() - 20);
+            hot_state().cur_fighter = &f;
+            fighter_routine_cpu();
+            ++frames;
+        }
+        EXPECT_LT(frames, 200) << "the move ended";
+      }
+    });
+}
+
+}  // namespace
+}  // namespace qv2
