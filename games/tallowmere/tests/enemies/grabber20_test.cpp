@@ -211,8 +211,9 @@ TEST_F(Grabber, TheHoldLiftsDrainsAndThrows) {
     }
 }
 
-// A player at vitality 1 is drained within 4 frames and thrown at once; a
-// hit on the brute or the player breaking free ends the hold without a throw.
+// A player at vitality 1 is drained within 4 frames and thrown at once (one
+// at 0 is thrown at once and stays at 0); a hit on the brute or the player
+// breaking free ends the hold without a throw.
 TEST_F(Grabber, TheHoldEndsAtZeroVitalityOnAHitOrWhenThePlayerBreaksFree) {
     struct Case {
         const char* name;
@@ -221,6 +222,7 @@ TEST_F(Grabber, TheHoldEndsAtZeroVitalityOnAHitOrWhenThePlayerBreaksFree) {
         uint8_t player_sub_after;
     } cases[] = {
         {"last point", 1, 0, 0, 12},
+        {"none left", 0, 0, 0, 12},
         {"hit", 50, 5, 0, 4},
         {"broke free", 50, 0, 8, 4},
     };
@@ -237,7 +239,7 @@ TEST_F(Grabber, TheHoldEndsAtZeroVitalityOnAHitOrWhenThePlayerBreaksFree) {
         frames(4);
         EXPECT_EQ(obj_b(o, obj::sub_state), kGrabPause);
         EXPECT_EQ(obj_b(p, obj::sub_state), c.player_sub_after);
-        if (c.vitality == 1) {
+        if (c.vitality <= 1) {
             EXPECT_EQ(obj_ws(p, obj::vitality), 0);
             EXPECT_EQ(obj_ws(p, obj::vx), -256) << "thrown to the left";
             EXPECT_EQ(obj_b(p, obj::flip), 0);
