@@ -404,6 +404,30 @@ TEST_F(Grabber, TheDeathAwardsTheLastStrikerAndLeaves) {
     }
 }
 
+// A dying brute is drawn only when the runner's slot count plus the frame
+// counter is odd: two lying side by side in neighbouring slots take turns.
+TEST_F(Grabber, DyingBrutesAreDrawnOnAlternateFramesTakingTurns) {
+    player_in_play(0, 300, 40);
+    const uint32_t first = brute_walking(100, 40, 0);
+    const uint32_t second = brute_walking(160, 40, 0);
+    ASSERT_EQ(first - second, 128u) << "neighbouring slots";
+    for (uint32_t o : {first, second}) {
+        obj_set_b(o, obj::routine, 4);
+        obj_set_b(o, obj::sub_state, kGrabDeath);
+        obj_set_b(o, obj::sub_state2, 4);
+        obj_set_w(o, timer, 200);
+    }
+    std::vector<uint32_t> drawn;
+    for (int f = 0; f < 4; ++f) {
+        frame();
+        ASSERT_EQ(a5_rw(kDrawListCounts + 2 * 3), 1) << "frame " << f;
+        drawn.push_back(m68k_read_l(m68k_read_l(a5_address(kDrawListTops + 4 * 3))));
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_EQ(drawn[0], drawn[2]);
+    EXPECT_EQ(drawn[1], drawn[3]);
+}
+
 // The removal lowers the ambush spawner's count, not below 0, and only
 // while the slot is still an active ambush spawner (a slot freed and taken
 // by another type keeps its word).
