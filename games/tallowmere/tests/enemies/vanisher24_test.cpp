@@ -231,6 +231,22 @@ TEST_F(Vanisher, TheThrowStreamsProjectilesOfCyclingKinds) {
     EXPECT_GT(counts[0], counts[1]) << "throw-A lasts twice as long as throw-B";
 }
 
+// Each attack's stream starts again at kind 0.
+TEST_F(Vanisher, EachAttacksStreamStartsAtKindZero) {
+    player_in_play(0, 100, 40);
+    const uint32_t o = thrower(1, 200, 60);
+    attack_now(o, 1);
+    frames(12);  // a few thrown, the kind moved on
+    ASSERT_NE(obj_b(o, projectile_kind), 0);
+    attack_now(o, 1);
+    const uint16_t free_before = a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolCLow));
+    int n = 0;
+    while (a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolCLow)) == free_before && n < 50) frame(), ++n;
+    const uint32_t next = slot(kListCSlots, 19 - (20 - free_before));
+    EXPECT_EQ(obj_w(next, obj::type), 12);
+    EXPECT_EQ(obj_b(next, 54), 0);
+}
+
 // A hit stops the stream at once; with list C's lower half full no
 // projectile is made and the kind does not advance.
 TEST_F(Vanisher, AHitStopsTheStreamAndAFullListCCostsTheProjectiles) {
@@ -254,6 +270,27 @@ TEST_F(Vanisher, AHitStopsTheStreamAndAFullListCCostsTheProjectiles) {
     frames(30);
     EXPECT_EQ(obj_b(t, projectile_kind), 0);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(obj_b(slot(kListCSlots, i), obj::active), 0);
+}
+
+// With lists B and F full the summon makes no companion and the vanish no
+// puff, and no slot of either list is written; it appears again all the same.
+TEST_F(Vanisher, FullListsBAndFCostOnlyTheCompanionsAndThePuff) {
+    for (int i = 0; i < 16; ++i) obj_alloc_b();
+    for (int i = 0; i < 50; ++i) obj_alloc_f();
+    const auto snapshot = [] {
+        std::vector<uint8_t> bytes;
+        for (uint32_t i = 0; i < 16 * 128; ++i) bytes.push_back(m68k_read_b(a5_address(kListBSlots) + i));
+        for (uint32_t i = 0; i < 50 * 128; ++i) bytes.push_back(m68k_read_b(a5_address(kListFSlots) + i));
+        return bytes;
+    };
+    const std::vector<uint8_t> before = snapshot();
+    player_in_play(0, 100, 40);
+    const uint32_t o = thrower(0, 200, 60);
+    attack_now(o, 0);
+    int n = 0;
+    while (obj_b(o, obj::sub_state) == kVanishAttack && n < 200) frame(), ++n;
+    EXPECT_EQ(obj_b(o, obj::sub_state), kVanishAppear);
+    EXPECT_TRUE(snapshot() == before);
 }
 
 // After the hurt and the shake around where it stood: with vitality left it
