@@ -5,6 +5,9 @@
 
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
+#include "games/tallowmere/program/enemies/duelist28.h"
+#include "games/tallowmere/program/enemies/grabber20.h"
+#include "games/tallowmere/program/enemies/vanisher24.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -28,6 +31,9 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     auto table = filled<35>(type_standin_a);
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
+    table[20 / 4] = grabber_run;
+    table[24 / 4] = vanisher_run;
+    table[28 / 4] = duelist_run;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
@@ -51,6 +57,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     auto table = filled<62>(type_standin_f);
     table[0 / 4] = obj_type_f0;
     table[4 / 4] = obj_type_f4;
+    table[8 / 4] = vanish_puff_run;
     table[12 / 4] = obj_type_f12;
     table[16 / 4] = obj_type_f16;
     table[32 / 4] = fragment_update_32;

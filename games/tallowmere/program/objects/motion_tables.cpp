@@ -1,9 +1,10 @@
 // The motion tables of sets A and B. The rows the game's description gives
 // are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
 // 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
-// tables 44 and 47); the other speeds are our own. Set A tables are circles of one
-// speed, table 23 four speeds of eight directions each; set B tables are
-// ellipses whose depth speed is 160/384 of their X speed.
+// tables 44 and 47; the duelist's of set A table 25 and set B table 49); the
+// other speeds are our own. Set A tables are circles of one speed, table 23
+// four speeds of eight directions each; set B tables are ellipses whose
+// depth speed is 160/384 of their X speed.
 #include <utility>
 
 #include "games/tallowmere/program/objects/motion.h"
@@ -57,6 +58,10 @@ constexpr Table set_a_table(int n) {
         for (int d = 0; d < 5; ++d) t[d] = kRows[d];
     } else if (n == 27) {  // the brawler's hop
         t[2] = {512, 0}, t[6] = {-512, 0};
+    } else if (n == 25) {  // the duelist's walk (variant 4), eight directions
+        constexpr MotionEntry kRows[8] = {{0, 384}, {271, 271}, {384, 0}, {271, -271},
+                                          {0, -384}, {-271, -271}, {-384, 0}, {-271, 271}};
+        for (int d = 0; d < 8; ++d) t[d] = kRows[d];
     } else if (n == 33) {  // the brawler's stagger, 16 directions
         t[3] = {708, 293}, t[4] = {768, 0}, t[5] = {708, -293};
         t[11] = {-708, -293}, t[12] = {-768, 0}, t[13] = {-708, 293};
@@ -81,6 +86,11 @@ constexpr Table set_b_table(int n) {
                                         {0, -160}, {-271, -113}, {-384, 0}, {-271, 113}};
     if (n == 44 || n == 47)
         for (int d = 0; d < 8; ++d) t[d] = n == 44 ? kWalk44[d] : kWalk47[d];
+    // The duelist's walk (variant 0).
+    constexpr MotionEntry kWalk49[8] = {{0, 192}, {325, 135}, {460, 0}, {325, -135},
+                                        {0, -192}, {-325, -135}, {-460, 0}, {-325, 135}};
+    if (n == 49)
+        for (int d = 0; d < 8; ++d) t[d] = kWalk49[d];
     return t;
 }
 

@@ -1,8 +1,9 @@
 // The vitality and attack tables by object type. The game's rows: vitality of
 // type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
-// three), types 1 (80, and 90 in the last column) and 2 (120), type 7 (14
-// everywhere) and type 27 (7000 to 9800, 10000 to 16000, 16000 to 22000);
-// attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36), 1, 2 and 80. The
+// three), types 1 (80, and 90 in the last column) and 2 (120), type 3 (320),
+// types 7 to 9 (14, 30, 60 to 80 everywhere), type 11 (320 to 560) and type
+// 27 (7000 to 9800, 10000 to 16000, 16000 to 22000); attack of types 0 (32,
+// 33, 33, 34, 34, 35, 35, 36), 1, 2, 37 to 39 and 80. The
 // others are our own: they grow with the type, the players and the column,
 // the attacks equal for every number of players.
 #include <cstddef>
@@ -32,7 +33,16 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
         t[static_cast<std::size_t>(1 * 24 + row * 8 + 7)] = 90;
         row_fill(t, 2, row, 120, 120);
         row_fill(t, 7, row, 14, 14);
+        row_fill(t, 3, row, 320, 320);
+        row_fill(t, 8, row, 30, 30);
+        constexpr int16_t kType9[8] = {60, 60, 70, 70, 70, 70, 70, 80};
+        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(9 * 24 + row * 8 + c)] = kType9[c];
     }
+    constexpr int16_t kType11[3][8] = {{320, 360, 360, 400, 400, 440, 440, 480},
+                                       {360, 400, 400, 440, 440, 480, 480, 520},
+                                       {400, 400, 440, 480, 480, 520, 520, 560}};
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(11 * 24 + row * 8 + c)] = kType11[row][c];
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
     row_fill(t, 27, 2, 16000, 22000);
@@ -41,12 +51,15 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
 
 constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
     std::array<int16_t, kAttackTypes * 24> t{};
-    constexpr int16_t kGiven[4][8] = {{32, 33, 33, 34, 34, 35, 35, 36},
+    constexpr int16_t kGiven[7][8] = {{32, 33, 33, 34, 34, 35, 35, 36},
                                       {33, 34, 35, 36, 37, 38, 39, 42},
                                       {36, 37, 38, 39, 40, 41, 42, 44},
-                                      {38, 39, 40, 41, 43, 43, 44, 46}};
+                                      {38, 39, 40, 41, 43, 43, 44, 46},
+                                      {15, 16, 16, 17, 18, 19, 20, 22},
+                                      {22, 23, 24, 24, 25, 26, 27, 29},
+                                      {26, 27, 28, 29, 30, 31, 32, 34}};
     for (int type = 0; type < kAttackTypes; ++type) {
-        const int given = type <= 2 ? type : type == 80 ? 3 : -1;
+        const int given = type <= 2 ? type : type == 80 ? 3 : type >= 37 && type <= 39 ? type - 33 : -1;
         for (int row = 0; row < 3; ++row)
             for (int c = 0; c < 8; ++c)
                 t[static_cast<std::size_t>(type * 24 + row * 8 + c)] =

@@ -1,0 +1,78 @@
+// What the large foot enemies share: field access on the object being run,
+// the services they call with A0 = the object (A0 set back after each), the
+// random draws of the work RAM, the checked reading of a player-record
+// pointer kept in an object, the award to the player who struck last and the
+// release of the spawner that counts the object.
+#pragma once
+#include <cstdint>
+
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/objects/game_object.h"
+
+namespace tallowmere {
+
+// A draw of a random word: the value read, the stored word advanced by the
+// addend (16-bit wrap).
+uint16_t random_draw(uint16_t cell, uint16_t addend);
+
+// A record pointer kept in an object, as a player record: one that names no
+// player (never set, or damaged) reads as player 1's, so that no read leaves
+// the three records.
+uint32_t player_record_checked(uint32_t record);
+// The sum of the three players' active bytes.
+int active_player_sum();
+
+class EnemySlot {
+public:
+    explicit EnemySlot(uint32_t o) : o_(o) {}
+    uint32_t address() const { return o_; }
+
+    uint8_t b(uint32_t f) const { return obj_b(o_, f); }
+    uint16_t w(uint32_t f) const { return obj_w(o_, f); }
+    int16_t ws(uint32_t f) const { return obj_ws(o_, f); }
+    uint32_t l(uint32_t f) const { return obj_l(o_, f); }
+    void set_b(uint32_t f, uint32_t v) const { obj_set_b(o_, f, v); }
+    void set_w(uint32_t f, uint32_t v) const { obj_set_w(o_, f, v); }
+    void set_l(uint32_t f, uint32_t v) const { obj_set_l(o_, f, v); }
+
+    int16_t x() const { return ws(obj::x_pixel); }
+    int16_t y() const { return ws(obj::y_pixel); }
+    int16_t z() const { return ws(obj::z_pixel); }
+    // The height long to 0 (standing on the ground).
+    void ground() const { set_l(obj::y, 0); }
+    // X += vx x 256.
+    void x_add_velocity() const;
+
+    // A sub-state starts again: +5 := s, +6 and +7 := 0.
+    void restart(uint8_t s) const;
+    // Routine := r with +5 := s, +6 and +7 := 0.
+    void enter(uint8_t r, uint8_t s) const;
+
+    // Calls a routine of the program with A0 = the object.
+    void call(M68kRoutine routine) const;
+    // Sequence `sequence` of the table at host address `table`.
+    void anim(uint32_t table, int sequence) const;
+    // One tick; true when the sequence reached its end.
+    bool anim_step() const;
+    void sound(uint16_t code) const;
+    void draw() const;
+    // `stage_map_probe` at the object's X and depth.
+    void probe() const;
+    // `obj_set_vitality` / `obj_set_attack` with D0 = the type's index.
+    void set_vitality(uint16_t index) const;
+    void set_attack(uint16_t index) const;
+
+    // The score award of points entry `entry` for the player named by bits
+    // 8-9 of +68, twice the points with the award cheat on.
+    void award(uint16_t entry) const;
+    // The spawner named by the long at +88 loses one from its word +92 (not
+    // below 0), while that slot is still an active list-D object of type
+    // `owner_type`: a slot freed and taken by another object since is left
+    // alone.
+    void release_spawner(uint16_t owner_type) const;
+
+private:
+    uint32_t o_;
+};
+
+}  // namespace tallowmere
