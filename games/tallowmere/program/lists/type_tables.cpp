@@ -6,6 +6,9 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/enemies/releasing_container.h"
+#include "games/tallowmere/program/enemies/spacer.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
@@ -28,11 +31,19 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     auto table = filled<35>(type_standin_a);
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
+    table[32 / 4] = lobber_run;
+    table[36 / 4] = squad_run;
+    table[40 / 4] = spacer_run;
+    table[56 / 4] = obj_type_a56;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
-std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
+std::array<M68kRoutine, 22> g_types_d = [] {
+    auto table = filled<22>(type_standin_d);
+    table[24 / 4] = obj_type_d24;
+    return table;
+}();
 std::array<M68kRoutine, 11> g_types_e = [] {
     auto table = filled<11>(type_standin_e);
     table[0 / 4] = spout_update;

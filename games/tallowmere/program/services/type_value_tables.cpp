@@ -1,7 +1,7 @@
 // The vitality and attack tables by object type. The game's rows: vitality of
 // type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
 // three), types 1 (80, and 90 in the last column) and 2 (120), type 7 (14
-// everywhere) and type 27 (7000 to 9800, 10000 to 16000, 16000 to 22000);
+// everywhere), type 13 (34 to 48 for any number of players) and type 27 (7000 to 9800, 10000 to 16000, 16000 to 22000);
 // attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36), 1, 2 and 80. The
 // others are our own: they grow with the type, the players and the column,
 // the attacks equal for every number of players.
@@ -32,6 +32,7 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
         t[static_cast<std::size_t>(1 * 24 + row * 8 + 7)] = 90;
         row_fill(t, 2, row, 120, 120);
         row_fill(t, 7, row, 14, 14);
+        row_fill(t, 13, row, 34, 48);
     }
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
