@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/enemies/latching_creature.h"
 #include "games/tallowmere/program/enemies/lobber.h"
 #include "games/tallowmere/program/enemies/releasing_container.h"
 #include "games/tallowmere/program/enemies/spacer.h"
@@ -35,6 +36,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[36 / 4] = squad_run;
     table[40 / 4] = spacer_run;
     table[56 / 4] = obj_type_a56;
+    table[60 / 4] = obj_type_a60;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
@@ -89,6 +91,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[20 / 4] = effect_update_20;
     table[24 / 4] = effect_update_24;
     table[36 / 4] = effect_update_36;
+    table[40 / 4] = obj_type_f40;
     table[44 / 4] = hit_spark_update;
     table[112 / 4] = effect_update_112;
     table[116 / 4] = effect_update_116;
