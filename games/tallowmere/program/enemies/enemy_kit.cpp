@@ -4,7 +4,6 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
-#include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "shell/save/system_data.h"
@@ -12,23 +11,6 @@
 namespace tallowmere {
 
 namespace kit {
-
-void call(uint32_t o, M68kRoutine routine) {
-    M68kRegs.A0 = o;
-    routine();
-    M68kRegs.A0 = o;
-}
-
-void anim_set(uint32_t o, uint32_t table, int sequence) {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint8_t>(sequence));
-    call(o, obj_anim_set);
-}
-
-bool anim_step(uint32_t o) {
-    call(o, obj_anim_step);
-    return m68k_cs();
-}
 
 void sound(uint32_t o, uint16_t code) {
     m68k_set_low_w(M68kRegs.D0, code);

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/particles/particle_kit.h"
 
 namespace tallowmere {
 
@@ -22,11 +23,11 @@ constexpr uint16_t kFrames = 0x8118;  // the game-mode task's frame count
 constexpr uint16_t kCheatAward = 96;  // added to an award while cheat 0 is on
 
 // A routine run with A0 = `o`; A0 is `o` again after it.
-void call(uint32_t o, M68kRoutine routine);
+inline void call(uint32_t o, M68kRoutine routine) { on_object(o, routine); }
 // Starts sequence `sequence` of the table at host address `table`.
-void anim_set(uint32_t o, uint32_t table, int sequence);
+inline void anim_set(uint32_t o, uint32_t table, int sequence) { anim_start(o, table, sequence); }
 // One tick; true when the sequence reached its end.
-bool anim_step(uint32_t o);
+using ::tallowmere::anim_step;
 void sound(uint32_t o, uint16_t code);
 // score_award_push with D0 = (+68 & 0x300) | points, plus the cheat's 96.
 void award(uint32_t o, uint16_t points);
@@ -50,6 +51,24 @@ uint32_t nearest_player(uint32_t o);
 // A record pointer that does not name one of the three players (never set,
 // or damaged) reads as player 1's.
 uint32_t record_or_first(uint32_t record);
+
+// Decision tables: rows of 16 (timer, code) pairs, written as runs.
+struct DecisionPair {
+    uint8_t timer, code;
+};
+struct DecisionRow {
+    DecisionPair pairs[16];
+};
+struct PairRun {
+    uint8_t timer, code, count;
+};
+constexpr DecisionRow decision_row(std::initializer_list<PairRun> runs) {
+    DecisionRow r{};
+    int i = 0;
+    for (const PairRun& run : runs)
+        for (int k = 0; k < run.count && i < 16; ++k) r.pairs[i++] = {run.timer, run.code};
+    return r;
+}
 
 inline int16_t x_of(uint32_t o) { return obj_ws(o, obj::x_pixel); }
 inline int16_t y_of(uint32_t o) { return obj_ws(o, obj::y_pixel); }

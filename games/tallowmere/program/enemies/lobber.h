@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/enemies/enemy_kit.h"
+
 namespace tallowmere {
 
 // The type handlers (A0 = the slot; A0 and D7 kept).
@@ -35,12 +37,8 @@ enum LobberAction : uint8_t { kLobberWalkAction, kLobberThrowAction, kLobberWait
 
 // Decision rows: 16 (timer, code) pairs. Type 32: 9 rows, 3 x screen band +
 // depth band; type 36: 3 rows by screen band.
-struct LobberPair {
-    uint8_t timer, code;
-};
-struct LobberRow {
-    LobberPair pairs[16];
-};
+using LobberPair = kit::DecisionPair;
+using LobberRow = kit::DecisionRow;
 extern const LobberRow kLobberRows[9];
 extern const LobberRow kSquadRows[3];
 // Walk velocities (vx, vz) by direction 0-8.

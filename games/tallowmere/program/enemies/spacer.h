@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/enemies/enemy_kit.h"
+
 namespace tallowmere {
 
 // The type handler (A0 = the slot; A0 and D7 kept).
@@ -31,12 +33,8 @@ enum SpacerHurt : uint8_t { kSpacerHit = 0, kSpacerRecoil = 2, kSpacerBurst = 4,
 // Step table: 9 rows (3 x X band + depth band) of 16 (timer, code) pairs;
 // timer 0 strikes, code 8 stands. Chase start: 12 rows (3 x X band + depth
 // band) of 16 starting directions.
-struct SpacerPair {
-    uint8_t timer, code;
-};
-struct SpacerStepRow {
-    SpacerPair pairs[16];
-};
+using SpacerPair = kit::DecisionPair;
+using SpacerStepRow = kit::DecisionRow;
 struct SpacerStartRow {
     uint8_t directions[16];
 };

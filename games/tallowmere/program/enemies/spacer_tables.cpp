@@ -7,17 +7,6 @@ namespace tallowmere {
 
 namespace {
 
-// Rows written as runs of (timer, code) x count, or of a direction x count.
-struct Run {
-    uint8_t first, second, count;
-};
-constexpr SpacerStepRow steps(std::initializer_list<Run> runs) {
-    SpacerStepRow r{};
-    int i = 0;
-    for (const Run& run : runs)
-        for (int k = 0; k < run.count && i < 16; ++k) r.pairs[i++] = {run.first, run.second};
-    return r;
-}
 struct Start {
     uint8_t direction, count;
 };
@@ -32,15 +21,15 @@ constexpr SpacerStartRow starts(std::initializer_list<Start> runs) {
 }  // namespace
 
 const SpacerStepRow kSpacerSteps[9] = {
-    steps({{16, 4, 8}, {16, 3, 8}}),
-    steps({{16, 1, 5}, {16, 2, 3}, {16, 3, 5}, {0, 0, 3}}),
-    steps({{24, 2, 8}, {16, 1, 8}}),
-    steps({{8, 4, 8}, {16, 3, 6}, {64, 8, 2}}),
-    steps({{0, 0, 12}, {8, 1, 2}, {16, 2, 1}, {8, 3, 1}}),
-    steps({{24, 0, 8}, {16, 1, 6}, {64, 8, 2}}),
-    steps({{8, 4, 4}, {16, 5, 6}, {16, 6, 4}, {96, 8, 2}}),
-    steps({{16, 5, 6}, {16, 6, 4}, {16, 7, 6}}),
-    steps({{8, 0, 4}, {16, 7, 6}, {8, 6, 4}, {96, 8, 2}}),
+    kit::decision_row({{16, 4, 8}, {16, 3, 8}}),
+    kit::decision_row({{16, 1, 5}, {16, 2, 3}, {16, 3, 5}, {0, 0, 3}}),
+    kit::decision_row({{24, 2, 8}, {16, 1, 8}}),
+    kit::decision_row({{8, 4, 8}, {16, 3, 6}, {64, 8, 2}}),
+    kit::decision_row({{0, 0, 12}, {8, 1, 2}, {16, 2, 1}, {8, 3, 1}}),
+    kit::decision_row({{24, 0, 8}, {16, 1, 6}, {64, 8, 2}}),
+    kit::decision_row({{8, 4, 4}, {16, 5, 6}, {16, 6, 4}, {96, 8, 2}}),
+    kit::decision_row({{16, 5, 6}, {16, 6, 4}, {16, 7, 6}}),
+    kit::decision_row({{8, 0, 4}, {16, 7, 6}, {8, 6, 4}, {96, 8, 2}}),
 };
 
 const SpacerStartRow kSpacerChaseStart[12] = {

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/enemies/latching_creature.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
 
 namespace tallowmere_test {
 namespace {
@@ -13,14 +14,6 @@ namespace {
 using Creature = EnemiesTest;
 using namespace creature;
 
-uint32_t list_f_slot(int i) { return a5_address(kListFSlots) + static_cast<uint32_t>(i) * kObjectBytes; }
-std::vector<uint32_t> list_f_of_type(uint16_t type) {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 50; ++i)
-        if (obj_b(list_f_slot(i), obj::active) != 0 && obj_w(list_f_slot(i), obj::type) == type) found.push_back(list_f_slot(i));
-    return found;
-}
-uint16_t draw_list3_count() { return a5_rw(kDrawListCounts + 2 * 3); }
 
 // A creature acting at (x, height, depth): standing still with a long timer.
 uint32_t standing_at(int16_t x, int16_t height, int16_t depth, uint8_t bits = 0) {

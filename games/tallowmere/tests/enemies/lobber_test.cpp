@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/enemies/lobber.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
 
 namespace tallowmere_test {
 namespace {
@@ -26,14 +27,6 @@ std::vector<uint32_t> missiles() {
         if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kMissileType) found.push_back(s);
     }
     return found;
-}
-int list_a_of_type(uint16_t type) {
-    int n = 0;
-    for (int i = 0; i < 32; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListASlots + i * kObjectBytes));
-        n += obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == type;
-    }
-    return n;
 }
 // A member in its active routine doing `act` from its start.
 void acting(uint32_t o, uint8_t act, uint8_t timer_value = 0) {
@@ -232,7 +225,7 @@ TEST_F(Lobber, AFullLowerHalfGivesFewerFollowers) {
         std::vector<uint8_t> record(256);
         for (uint32_t i = 0; i < 256; ++i) record[i] = obj_b(p, i);
         frame();
-        EXPECT_EQ(list_a_of_type(kSquadType), 1 + c.followers);
+        EXPECT_EQ(list_a_of_type(kSquadType).size(), static_cast<size_t>(1 + c.followers));
         EXPECT_EQ(obj_l(leader, link1) != 0, c.followers >= 1);
         EXPECT_EQ(obj_l(leader, link2) != 0, c.followers >= 2);
         for (uint32_t i = 0; i < 256; ++i)

@@ -10,27 +10,13 @@
 #include "games/tallowmere/program/enemies/releasing_container.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
 
 namespace tallowmere_test {
 namespace {
 
 using Container = EnemiesTest;
 
-uint32_t list_f_slot(int i) { return a5_address(kListFSlots) + static_cast<uint32_t>(i) * kObjectBytes; }
-std::vector<uint32_t> list_f_of_type(uint16_t type) {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 50; ++i)
-        if (obj_b(list_f_slot(i), obj::active) != 0 && obj_w(list_f_slot(i), obj::type) == type) found.push_back(list_f_slot(i));
-    return found;
-}
-std::vector<uint32_t> list_a_of_type(uint16_t type) {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 32; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListASlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == type) found.push_back(s);
-    }
-    return found;
-}
 
 // A container of list D at (x, height, depth) with its trigger distance.
 uint32_t container_at(int16_t x, int16_t height, int16_t trigger, uint32_t owner = 0) {

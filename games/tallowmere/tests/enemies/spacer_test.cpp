@@ -8,6 +8,7 @@
 
 #include "games/tallowmere/program/enemies/spacer.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
 
 namespace tallowmere_test {
 namespace {
@@ -17,14 +18,6 @@ using namespace spacer;
 
 constexpr uint16_t kRandom1 = 0x8F16;
 
-uint32_t list_f_slot(int i) { return a5_address(kListFSlots) + static_cast<uint32_t>(i) * kObjectBytes; }
-std::vector<uint32_t> list_f_of_type(uint16_t type) {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 50; ++i)
-        if (obj_b(list_f_slot(i), obj::active) != 0 && obj_w(list_f_slot(i), obj::type) == type) found.push_back(list_f_slot(i));
-    return found;
-}
-uint16_t draw_list3_count() { return a5_rw(kDrawListCounts + 2 * 3); }
 
 // A spacer set up at (x, depth), its first decision made with pair `pair`.
 uint32_t spacer_set_up(int16_t x, int16_t depth, int pair = 14) {
