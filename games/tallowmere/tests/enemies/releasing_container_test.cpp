@@ -137,6 +137,29 @@ TEST_F(Container, AFullListAStillBreaksAndLowersTheOwnersCount) {
     }
 }
 
+// Through the real runners of lists D, F and A: the weight falls from 352
+// above, breaks the container within 144 of it, and the hazard rises out.
+TEST_F(Container, TheWeightBreaksItAndTheHazardRisesOut) {
+    player_in_play(0, 100, 40);
+    const uint32_t o = container_at(200, 0, 300);
+    int n = 0;
+    while (list_a_of_type(hazard::kType).empty() && n < 300) {
+        draw_lists_reset_all();
+        objects_run_d();
+        objects_run();
+        objects_f_run();
+        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        ++n;
+    }
+    ASSERT_EQ(list_a_of_type(hazard::kType).size(), 1u);
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    EXPECT_EQ(obj_b(o, obj::sub_state3), 2);
+    const uint32_t h = list_a_of_type(hazard::kType)[0];
+    frames(10);
+    EXPECT_EQ(obj_b(h, obj::sub_state), kHazardRise);
+    EXPECT_GT(obj_ws(h, obj::y_pixel), 48);
+}
+
 using Hazard = EnemiesTest;
 
 uint32_t hazard_at(int16_t x, int16_t height, int16_t depth, bool released) {
