@@ -164,8 +164,9 @@ TEST_F(Creature, TheHoldDrainsThePlayersVitality) {
             const int16_t before = obj_ws(p, obj::vitality);
             frame();
             if (obj_ws(p, obj::vitality) < before) drains.push_back(f);
-            if (f == c.drains.front()) EXPECT_EQ(recorder->noMiss, 0);
-            if (f < c.drains.front()) EXPECT_EQ(recorder->noMiss, 1);
+            if (f <= c.drains.front()) {
+                EXPECT_EQ(recorder->noMiss, f == c.drains.front() ? 0 : 1) << "frame " << f;
+            }
         }
         EXPECT_EQ(drains, c.drains);
         EXPECT_EQ(obj_ws(p, obj::vitality), 100 - static_cast<int>(c.drains.size()));

@@ -228,8 +228,11 @@ TEST_F(Lobber, AFullLowerHalfGivesFewerFollowers) {
         EXPECT_EQ(list_a_of_type(kSquadType).size(), static_cast<size_t>(1 + c.followers));
         EXPECT_EQ(obj_l(leader, link1) != 0, c.followers >= 1);
         EXPECT_EQ(obj_l(leader, link2) != 0, c.followers >= 2);
-        for (uint32_t i = 0; i < 256; ++i)
-            if (i != 1) EXPECT_EQ(obj_b(p, i), record[i]) << "player byte " << i;
+        for (uint32_t i = 0; i < 256; ++i) {
+            if (i != 1) {
+                EXPECT_EQ(obj_b(p, i), record[i]) << "player byte " << i;
+            }
+        }
     }
 }
 
