@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "games/tallowmere/program/enemies/lobber.h"
 #include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -434,6 +436,34 @@ TEST_F(Lobber, AFullMissileListGivesNoMissile) {
     EXPECT_EQ(obj_w(p, obj::type), player_type);
     EXPECT_EQ(obj_b(o, action), kLobberWaitAction);
     a5_wb(kStage, 0);
+}
+
+// The drop tables of the variants, by the 32 draws: table 18 two of kind 6,
+// sixteen of kind 12, treasures 0 and 1, twelve nothing; 19 ten of kind 13;
+// 20 six of kind 1, eight of kind 2, two treasures 1.
+TEST_F(Lobber, TheVariantsDropTablesHoldTheirCounts) {
+    struct Case {
+        uint16_t table;
+        std::map<int, int> drops;  // item kind, or 100 + treasure kind
+    } cases[] = {{18, {{6, 2}, {12, 16}, {100, 1}, {101, 1}}}, {19, {{13, 10}}}, {20, {{1, 6}, {2, 8}, {101, 2}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::map<int, int> drops;
+        for (uint16_t w = 0; w < 32; ++w) {
+            obj_pools_init_all();
+            const uint32_t o = spawn_a(kType, 0, 200, 40);
+            a5_ww(0x8F18, w);
+            M68kRegs.A0 = o;
+            m68k_set_low_w(M68kRegs.D3, c.table);
+            obj_drop_random();
+            for (int i = 0; i < 10; ++i) {
+                const uint32_t g = a5_address(static_cast<uint16_t>(kListGSlots + i * kObjectBytes));
+                if (obj_b(g, obj::active) == 0) continue;
+                ++drops[obj_w(g, obj::type) == 4 ? obj_b(g, 54) : 100 + obj_b(g, 54)];
+            }
+        }
+        EXPECT_EQ(drops, c.drops);
+    }
 }
 
 // The removal lowers the placing object's count, not below 0, while it is
