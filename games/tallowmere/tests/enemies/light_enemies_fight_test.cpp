@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
+#include "games/tallowmere/tests/enemies/scripted_player.h"
 
 namespace tallowmere_test {
 namespace {
@@ -52,35 +53,14 @@ TEST_F(LightEnemiesFight, ASquadWalksInThrowsTwiceEachAndWalksOut) {
     EXPECT_TRUE(ring(kAwardRing).empty()) << "leaving pays nothing";
 }
 
-// The scripted player strikes the enemy for 3 when within 80 pixels, every
-// 120 frames (the enemy has time to strike between his blows); whatever the enemy does to him is noted and undone.
-struct StrikingPlayer {
-    uint32_t record;
-    int blows_taken = 0, blow_frames = 0;
-    void before_frame(int frame, uint32_t enemy) {
-        if (blow_frames > 0 && --blow_frames == 0) EnemiesTest::attack_clear();
-        const int16_t ex = obj_ws(enemy, obj::x_pixel);
-        if (frame % 120 == 0 && std::abs(ex - obj_ws(record, obj::x_pixel)) <= 80) {
-            EnemiesTest::attack_at(ex, obj_ws(enemy, obj::z_pixel), 1, 3, 0);
-            blow_frames = 6;
-        }
-    }
-    void after_frame() {
-        if (obj_ws(record, obj::vitality) < 100) ++blows_taken;
-        obj_set_w(record, obj::vitality, 100);
-        obj_set_b(record, obj::routine, 2);
-        obj_set_b(record, obj::sub_state, 0);
-        obj_set_b(record, 52, 0);
-        obj_set_w(record, 92, 0);
-    }
-};
-
 TEST_F(LightEnemiesFight, TheDistanceKeepingEnemyStrikesRoarsChasesAndBursts) {
     static const SpawnEntryData kScript[] = {
         {0, 330, 0, 40, spacer::kType, 0, 0, 0, 0, 0},
         {0x8000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
-    StrikingPlayer player{player_in_play(0, 120, 40)};
+    // The player strikes for 3 every 120 frames: the enemy has time to strike
+    // between his blows.
+    ScriptedPlayer player{player_in_play(0, 120, 40), 120, 3};
     place_by_script(kScript);
     const std::vector<uint32_t> placed = list_a_of_type(spacer::kType);
     ASSERT_EQ(placed.size(), 1u);
