@@ -217,6 +217,28 @@ TEST_F(Hazard, APlacedHazardHoversAtOnce) {
     EXPECT_EQ(obj_b(h, obj::hit_flags), 7);
 }
 
+// While the freeze byte is set its steps stand still, but its hit test in
+// the hover still runs.
+TEST_F(Hazard, TheFreezeHoldsItsStepsButNotItsHitTest) {
+    player_in_play(0, 100, 40);
+    const uint32_t rising = hazard_at(300, 48, 40, true);
+    const uint32_t hovering = hazard_at(200, 0, 40, false);
+    frame();
+    ASSERT_EQ(obj_b(hovering, obj::sub_state), kHazardHover);
+    const int16_t y = obj_ws(rising, obj::y_pixel);
+    const uint16_t life = obj_w(rising, hazard::lifetime);
+    a5_wb(0x8F35, 1);
+    frames(5);
+    EXPECT_EQ(obj_ws(rising, obj::y_pixel), y);
+    EXPECT_EQ(obj_w(rising, hazard::lifetime), life);
+    attack_at(200, 40, 1, 5, 0);
+    int n = 0;
+    while (obj_b(hovering, obj::routine) == 2 && n < 8) frame(), ++n;
+    attack_clear();
+    EXPECT_EQ(obj_b(hovering, obj::routine), 4);
+    a5_wb(0x8F35, 0);
+}
+
 // Touching a player does not harm it: it rises 32 again.
 TEST_F(Hazard, TouchingAPlayerSendsItUpAgain) {
     player_in_play(0, 200, 40);

@@ -234,6 +234,25 @@ TEST_F(Spacer, AnArmouredStrikeFrameIsNotInterrupted) {
     }
 }
 
+// Caught (routine 2, sub-state 8, as a catcher writes it): held 64 frames
+// without a hit test, then the chase with the mode of the frame's event.
+TEST_F(Spacer, TheCaughtStepHoldsItThenChases) {
+    player_in_play(0, 200, 40);
+    const uint32_t o = spacer_set_up(260, 40);
+    walking(o);
+    obj_set_b(o, obj::sub_state, kSpacerCaught);
+    obj_set_b(o, obj::sub_state2, 0);
+    obj_set_w(o, chase_left, 240);
+    frame();
+    EXPECT_EQ(obj_b(o, timer), 64);
+    frames(64);
+    EXPECT_EQ(obj_b(o, obj::sub_state), kSpacerCaught);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::sub_state), kSpacerChase);
+    EXPECT_EQ(obj_b(o, obj::sub_state2), 0);
+    EXPECT_EQ(obj_l(o, mode), 0u);
+}
+
 // The item hits turn it into an item of kind 0 or 3 after 17 frames,
 // whatever its vitality.
 TEST_F(Spacer, TheItemHitsTurnItIntoAnItem) {
