@@ -9,6 +9,10 @@
 #include "games/tallowmere/program/enemies/grabber20.h"
 #include "games/tallowmere/program/enemies/vanisher24.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/enemies/latching_creature.h"
+#include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/enemies/releasing_container.h"
+#include "games/tallowmere/program/enemies/spacer.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
@@ -34,11 +38,20 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[20 / 4] = grabber_run;
     table[24 / 4] = vanisher_run;
     table[28 / 4] = duelist_run;
+    table[32 / 4] = lobber_run;
+    table[36 / 4] = squad_run;
+    table[40 / 4] = spacer_run;
+    table[56 / 4] = obj_type_a56;
+    table[60 / 4] = obj_type_a60;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
-std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
+std::array<M68kRoutine, 22> g_types_d = [] {
+    auto table = filled<22>(type_standin_d);
+    table[24 / 4] = obj_type_d24;
+    return table;
+}();
 std::array<M68kRoutine, 11> g_types_e = [] {
     auto table = filled<11>(type_standin_e);
     table[0 / 4] = spout_update;
@@ -85,6 +98,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[20 / 4] = effect_update_20;
     table[24 / 4] = effect_update_24;
     table[36 / 4] = effect_update_36;
+    table[40 / 4] = obj_type_f40;
     table[44 / 4] = hit_spark_update;
     table[112 / 4] = effect_update_112;
     table[116 / 4] = effect_update_116;

@@ -1,10 +1,11 @@
 // The motion tables of sets A and B. The rows the game's description gives
 // are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
 // 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
-// tables 44 and 47; the duelist's of set A table 25 and set B table 49); the
-// other speeds are our own. Set A tables are circles of one speed, table 23
-// four speeds of eight directions each; set B tables are ellipses whose
-// depth speed is 160/384 of their X speed.
+// tables 44 and 47; the duelist's of set A table 25 and set B table 49; the
+// light enemies' set A tables 24 and 28 and set B table 13); the other
+// speeds are our own. Set A tables are circles of one speed, table 23 four
+// speeds of eight directions each; set B tables are ellipses whose depth
+// speed is 160/384 of their X speed.
 #include <utility>
 
 #include "games/tallowmere/program/objects/motion.h"
@@ -65,6 +66,14 @@ constexpr Table set_a_table(int n) {
     } else if (n == 33) {  // the brawler's stagger, 16 directions
         t[3] = {708, 293}, t[4] = {768, 0}, t[5] = {708, -293};
         t[11] = {-708, -293}, t[12] = {-768, 0}, t[13] = {-708, 293};
+    } else if (n == 24) {  // the distance-keeping enemy's steps, eight directions
+        constexpr MotionEntry kRows[8] = {{0, 256}, {180, 180}, {256, 0}, {180, -180},
+                                          {0, -256}, {-180, -180}, {-256, 0}, {-180, 180}};
+        for (int d = 0; d < 8; ++d) t[d] = kRows[d];
+    } else if (n == 28) {  // the lobbers' entrance and exit, eight directions
+        constexpr MotionEntry kRows[8] = {{0, 768}, {542, 542}, {768, 0}, {542, -542},
+                                          {0, -768}, {-542, -542}, {-768, 0}, {-542, 542}};
+        for (int d = 0; d < 8; ++d) t[d] = kRows[d];
     } else if (n == 23) {
         constexpr int kSpeeds[4] = {204, 256, 384, 460};
         for (int d = 0; d < 32; ++d)
@@ -84,6 +93,8 @@ constexpr Table set_b_table(int n) {
                                         {0, -213}, {-361, -150}, {-512, 0}, {-361, 150}};
     constexpr MotionEntry kWalk47[8] = {{0, 160}, {271, 113}, {384, 0}, {271, -113},
                                         {0, -160}, {-271, -113}, {-384, 0}, {-271, 113}};
+    if (n == 13)  // the distance-keeping enemy's chase: an ellipse of 768 by 320
+        for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), 768, true), scale(cosine(d), 320, true)};
     if (n == 44 || n == 47)
         for (int d = 0; d < 8; ++d) t[d] = n == 44 ? kWalk44[d] : kWalk47[d];
     // The duelist's walk (variant 0).

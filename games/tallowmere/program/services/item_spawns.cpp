@@ -28,7 +28,8 @@ constexpr const uint8_t* kGroups[6][3] = {
 };
 
 // Drop tables of 32 bytes: 255 nothing, 0-31 an item kind, 32 and above a
-// treasure of kind (value - 32) & 7. Tables 0 and 2 to 5 are the game's; the
+// treasure of kind (value - 32) & 7. Tables 0 and 2 to 5 are the game's, and
+// the lobbers' tables 18-20 hold the game's counts (their order is ours); the
 // last holds the edges 31, 32, 39, 254 and 255 in its first five bytes.
 constexpr int kDropTables = 23;
 constexpr uint8_t kNothing = 255;
@@ -48,6 +49,17 @@ constexpr std::array<std::array<uint8_t, 32>, kDropTables> make_drops() {
         t[3][i] = i < 10 ? 12 : kNothing;
         t[4][i] = i < 14 ? 12 : i < 31 ? 13 : 33;
         t[5][i] = i < 16 ? 3 : i < 30 ? 13 : i == 30 ? 32 : 33;
+    }
+    // Runs of (value, count).
+    constexpr uint8_t kLobberDrops[3][5][2] = {
+        {{6, 2}, {12, 16}, {32, 1}, {33, 1}, {kNothing, 12}},
+        {{13, 10}, {kNothing, 22}, {0, 0}, {0, 0}, {0, 0}},
+        {{1, 6}, {2, 8}, {33, 2}, {kNothing, 16}, {0, 0}},
+    };
+    for (int n = 0; n < 3; ++n) {
+        int i = 0;
+        for (const auto& run : kLobberDrops[n])
+            for (int k = 0; k < run[1]; ++k) t[18 + n][i++] = run[0];
     }
     return t;
 }

@@ -1,9 +1,10 @@
 // The vitality and attack tables by object type. The game's rows: vitality of
 // type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
 // three), types 1 (80, and 90 in the last column) and 2 (120), type 3 (320),
-// types 7 to 9 (14, 30, 60 to 80 everywhere), type 11 (320 to 560) and type
-// 27 (7000 to 9800, 10000 to 16000, 16000 to 22000); attack of types 0 (32,
-// 33, 33, 34, 34, 35, 35, 36), 1, 2, 37 to 39 and 80. The
+// types 7 to 9 (14, 30, 60 to 80 everywhere), type 11 (320 to 560), type 13
+// (34 to 48 for any number of players) and type 27 (7000 to 9800, 10000 to
+// 16000, 16000 to 22000); attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36),
+// 1, 2, 37 to 39 and 80. The
 // others are our own: they grow with the type, the players and the column,
 // the attacks equal for every number of players.
 #include <cstddef>
@@ -37,6 +38,7 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
         row_fill(t, 8, row, 30, 30);
         constexpr int16_t kType9[8] = {60, 60, 70, 70, 70, 70, 70, 80};
         for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(9 * 24 + row * 8 + c)] = kType9[c];
+        row_fill(t, 13, row, 34, 48);
     }
     constexpr int16_t kType11[3][8] = {{320, 360, 360, 400, 400, 440, 440, 480},
                                        {360, 400, 400, 440, 440, 480, 480, 520},

@@ -4,11 +4,10 @@
 // slot back to list A.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/scripted_player.h"
 
 namespace tallowmere_test {
 namespace {
@@ -22,32 +21,8 @@ const SpawnEntryData kScript[] = {
     {0x8000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-// The scripted player: stands at X 120 and strikes the brawler for 8 when it
-// comes within 80 pixels, every 24 frames, the blow lasting up to 6 frames;
-// whatever the brawler does to it is noted and undone.
-struct ScriptedPlayer {
-    uint32_t record;
-    int strikes = 0, blows_taken = 0, blow_frames = 0;
-    void before_frame(int frame, uint32_t brawler) {
-        if (blow_frames > 0 && --blow_frames == 0) EnemiesTest::attack_clear();
-        const int16_t bx = obj_ws(brawler, obj::x_pixel);
-        if (frame % 24 == 0 && std::abs(bx - obj_ws(record, obj::x_pixel)) <= 80) {
-            EnemiesTest::attack_at(bx, obj_ws(brawler, obj::z_pixel), 1, 8, 0);
-            blow_frames = 6;
-            ++strikes;
-        }
-    }
-    void after_frame() {
-        if (obj_ws(record, obj::vitality) < 100) ++blows_taken;
-        obj_set_w(record, obj::vitality, 100);
-        obj_set_b(record, obj::routine, 2);
-        obj_set_b(record, obj::sub_state, 0);
-        obj_set_b(record, 52, 0);
-        obj_set_w(record, 92, 0);
-    }
-};
-
 TEST_F(BrawlerFight, AStageScriptsBrawlerFightsBackstepsWithinItsWindowOnlyAndDies) {
+    // The player stands at X 120 and strikes for 8 every 24 frames.
     ScriptedPlayer player{player_in_play(0, 120, 40)};
     a5_wb(kSpawnState, 2);
     a5_wl(kSpawnState + 8, m68k_address(kScript));
