@@ -179,9 +179,9 @@ TEST_F(ThrownMissilesTest, SnareThatReachesTheGroundBurstsIntoPiecesAsFarAsListF
         std::vector<uint32_t> taken;
         if (keep < 50) taken = fill(obj_alloc_f, kPoolF, keep);
         const uint32_t m = make_c(80, 0, 200, 0, 100);
-        obj_set_b(m, obj::routine, 2);
-        obj_set_b(m, obj::direction, 8);
-        obj_set_l(m, obj::y, static_cast<uint32_t>(-1));
+        obj_set_w(m, 104, 1);
+        obj_set_b(m, obj::direction, 12);  // ahead and down
+        frame();                            // released
         frame();
         const std::vector<uint32_t> pieces = list_f(204);
         ASSERT_EQ(pieces.size(), static_cast<size_t>(keep < 4 ? keep : 4));
@@ -209,8 +209,8 @@ TEST_F(ThrownMissilesTest, LobbedBombRowsWaitForItsSoundAndFlyInAStraightLine) {
         frame();
         EXPECT_EQ(obj_ws(b, obj::vx), c.vx);
         EXPECT_EQ(obj_ws(b, obj::vy), c.vy);
-        EXPECT_TRUE(drawn(b));
         frames(2);
+        EXPECT_TRUE(drawn(b)) << "drawn while it waits";
         EXPECT_EQ(count_of(ring(kSoundRing), 57), 0);
         EXPECT_EQ(py(b), 100) << "still waiting";
         frame();
