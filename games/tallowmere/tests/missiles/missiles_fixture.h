@@ -60,6 +60,12 @@ public:
         objects_f_run();
         a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
     }
+    // A frame of list C alone (what it spawns into list F has not run yet).
+    static void frame_c() {
+        draw_lists_reset_all();
+        objects_run_c();
+        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
