@@ -214,12 +214,9 @@ void shell_setup(uint32_t o) {
 }
 
 void shell_fly(uint32_t o) {
-    // The delay counts down to -1 and stays there.
-    const int16_t delay = obj_ws(o, kByte96);
-    if (delay >= 0) {
-        obj_set_w(o, kByte96, static_cast<uint16_t>(delay - 1));
-        if (delay - 1 >= 0) return;
-    }
+    const int16_t delay = static_cast<int16_t>(obj_ws(o, kByte96) - 1);
+    obj_set_w(o, kByte96, static_cast<uint16_t>(delay));
+    if (delay >= 0) return;
     if (obj_b(o, obj::sub_state) == 0) {
         if (anim_step(o)) {
             set_b(o, obj::sub_state, 1);
