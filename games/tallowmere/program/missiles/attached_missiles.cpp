@@ -22,12 +22,6 @@ constexpr uint16_t kPauseFlag = 0x8F3D, kOwnerSignal = 0x8F2D;
 constexpr uint32_t kSignalByte = obj::anim_signal + 1;
 
 uint32_t table(int id) { return missile_anim_table(id); }
-void set_b(uint32_t o, uint32_t f, int v) { obj_set_b(o, f, static_cast<uint32_t>(v)); }
-void copy_position(uint32_t to, uint32_t from) {
-    obj_set_l(to, obj::x, obj_l(from, obj::x));
-    obj_set_l(to, obj::y, obj_l(from, obj::y));
-    obj_set_l(to, obj::z, obj_l(from, obj::z));
-}
 // A player record a field names, or player 1's when it names none.
 uint32_t record_or_first(uint32_t o, uint32_t field) {
     const uint32_t first = a5_address(kPlayerRecord1);

@@ -26,16 +26,7 @@ constexpr uint32_t kPelletDelay = 96;
 constexpr uint16_t kPieceType = 204;
 
 uint32_t table(int id) { return missile_anim_table(id); }
-void set_b(uint32_t o, uint32_t f, int v) { obj_set_b(o, f, static_cast<uint32_t>(v)); }
 void lift(uint32_t o, int dy) { obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + dy)); }
-
-void burst_pieces(uint32_t o, std::initializer_list<uint8_t> directions) {
-    for (uint8_t d : directions) {
-        const uint32_t f = spawn_f_at(kPieceType, px(o), py(o), pz(o));
-        if (f == 0) return;
-        set_b(f, obj::direction, d);
-    }
-}
 
 // ---- Type 28 ----
 
@@ -158,14 +149,14 @@ void dart_hurts(uint32_t o) {
 void dart_live(uint32_t o) {
     if (const uint16_t hit = hit_test(o)) {
         if ((hit & kHitTouched) == 0) {
-            burst_pieces(o, {2, 6, 10, 14});
+            pieces_f(o, kPieceType, {2, 6, 10, 14});
             return free_c_low(o);
         }
         dart_hurts(o);
     }
     if (anim_step(o)) return free_c_low(o);
     if (!move_dir_xy(o) && py(o) > 0) return draw3(o);
-    burst_pieces(o, {26, 30, 2, 6});
+    pieces_f(o, kPieceType, {26, 30, 2, 6});
     free_c_low(o);
 }
 

@@ -21,7 +21,6 @@ constexpr uint32_t kOwner = 98;       // long: the type-84 family's owner
 constexpr uint16_t kBlastSound = 42, kShellSound = 38, kEruptionSound = 56;
 
 uint32_t table(int id) { return missile_anim_table(id); }
-void set_b(uint32_t o, uint32_t f, int v) { obj_set_b(o, f, static_cast<uint32_t>(v)); }
 
 // The end of a missile by the byte +7: the first frame starts the table's
 // sequence 0 in routine 4, then each frame steps it; its end frees the slot
@@ -344,9 +343,7 @@ void spawn_c_type24() {
     const uint32_t a0 = M68kRegs.A0;
     const uint32_t s = take_c(24);
     if (s == 0) return;
-    obj_set_l(s, obj::x, obj_l(a0, obj::x));
-    obj_set_l(s, obj::y, obj_l(a0, obj::y));
-    obj_set_l(s, obj::z, obj_l(a0, obj::z));
+    copy_position(s, a0);
     set_b(s, kParameter, obj_b(a0, kParameter));
     obj_set_w(s, obj::y_pixel, static_cast<uint16_t>(py(s) + 16));
     obj_set_w(s, obj::x_pixel, static_cast<uint16_t>(px(s) - 56));

@@ -149,6 +149,20 @@ uint32_t spawn_with(uint32_t o, M68kRoutine spawner, int x, int y, int z, int d3
     return M68kRegs.A1;
 }
 
+void copy_position(uint32_t to, uint32_t from) {
+    obj_set_l(to, obj::x, obj_l(from, obj::x));
+    obj_set_l(to, obj::y, obj_l(from, obj::y));
+    obj_set_l(to, obj::z, obj_l(from, obj::z));
+}
+
+void pieces_f(uint32_t o, uint16_t type, std::initializer_list<uint8_t> directions) {
+    for (uint8_t d : directions) {
+        const uint32_t f = spawn_f_at(type, px(o), py(o), pz(o));
+        if (f == 0) return;
+        obj_set_b(f, obj::direction, d);
+    }
+}
+
 uint32_t spawn_f_at(uint16_t type, int x, int y, int z) {
     const uint32_t f = spawn_f(type);
     if (f != 0) place(f, x, y, z);

@@ -4,6 +4,7 @@
 // bytes, on one object.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
@@ -72,6 +73,10 @@ uint32_t nearest_player(uint32_t o);
 uint8_t direction_from(int16_t x1, int16_t z1, int16_t x2, int16_t z2);
 // A player's four state bytes +4 to +7.
 void player_state(uint32_t p, uint8_t routine, uint8_t sub_state, uint8_t b6 = 0, uint8_t b7 = 0);
+// A byte field from an int (the fields the missiles set are bytes of any sign).
+inline void set_b(uint32_t o, uint32_t field, int v) { obj_set_b(o, field, static_cast<uint32_t>(v)); }
+// The three position longs of `from` into `to`.
+void copy_position(uint32_t to, uint32_t from);
 // Integer position words.
 inline int16_t px(uint32_t o) { return obj_ws(o, obj::x_pixel); }
 inline int16_t py(uint32_t o) { return obj_ws(o, obj::y_pixel); }
@@ -84,6 +89,9 @@ inline bool facing_set(uint32_t o) { return obj_b(o, obj::flip) != 0; }
 uint32_t spawn_with(uint32_t o, M68kRoutine spawner, int x, int y, int z, int d3 = 0, int d4 = 0, int d5 = 0);
 // A fresh list-F slot of the type at X/Y/Z; 0 when list F is full.
 uint32_t spawn_f_at(uint16_t type, int x, int y, int z);
+// List-F pieces of the type at the object, one for each direction in turn; the
+// row stops at the first piece that finds no slot.
+void pieces_f(uint32_t o, uint16_t type, std::initializer_list<uint8_t> directions);
 // The owner test of the bombs of type 84 and the eruptions: the long +98
 // names an owner whose routine byte is 4 or more (0: no owner).
 bool family84_owner_gone(uint32_t o);

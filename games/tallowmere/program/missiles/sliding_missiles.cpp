@@ -94,9 +94,7 @@ void fast_update(uint32_t o) {
             spawn_with(o, spawn_f_type176, px(o), py(o), pz(o), 1);
             if (const uint32_t f = spawn_f(kFragmentType)) {
                 obj_set_b(f, kParameter, 1);
-                obj_set_l(f, obj::x, obj_l(o, obj::x));
-                obj_set_l(f, obj::y, obj_l(o, obj::y));
-                obj_set_l(f, obj::z, obj_l(o, obj::z));
+                copy_position(f, o);
                 obj_set_b(f, obj::flip, 32u - obj_b(o, obj::flip));
             }
             return free_c_low(o);
@@ -116,9 +114,7 @@ bool follower(uint32_t e, uint8_t kind, uint8_t facing, int dx) {
     obj_set_b(f, kParameter, kind);
     obj_set_b(f, obj::flip, facing);
     obj_set_l(f, kLink, e);
-    obj_set_l(f, obj::x, obj_l(e, obj::x));
-    obj_set_l(f, obj::y, obj_l(e, obj::y));
-    obj_set_l(f, obj::z, obj_l(e, obj::z));
+    copy_position(f, e);
     obj_set_w(f, obj::x_pixel, static_cast<uint16_t>(px(e) + dx));
     return true;
 }

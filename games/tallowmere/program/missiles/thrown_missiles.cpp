@@ -46,9 +46,7 @@ void horizontal_setup(uint32_t o) {
     obj_set_b(o, obj::draw_flags, 2);
     const uint32_t thrower = linked_slot(o, kThrower);
     if (thrower == 0) return free_c_low(o);  // released by nobody: nothing to throw
-    obj_set_l(o, obj::x, obj_l(thrower, obj::x));
-    obj_set_l(o, obj::y, obj_l(thrower, obj::y));
-    obj_set_l(o, obj::z, obj_l(thrower, obj::z));
+    copy_position(o, thrower);
     obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + 40));
     int speed = kStageSpeeds[stage_row()];
     set_w(o, obj::ax, 0);
@@ -76,9 +74,7 @@ void horizontal_fly(uint32_t o, int32_t d7) {
 void aimed_release(uint32_t o) {
     if (obj_b(o, kParameter) != 0) {
         if (const uint32_t thrower = linked_slot(o, kThrower)) {
-            obj_set_l(o, obj::x, obj_l(thrower, obj::x));
-            obj_set_l(o, obj::y, obj_l(thrower, obj::y));
-            obj_set_l(o, obj::z, obj_l(thrower, obj::z));
+            copy_position(o, thrower);
             obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + 3));
             const bool right = obj_b(thrower, obj::flip) != 0;
             obj_set_b(o, obj::direction, right ? 8 : 24);
@@ -124,15 +120,6 @@ void aimed_update(uint32_t o) {
     }
 }
 
-// The four pieces of a burst, stopping at the first without a slot.
-void pieces(uint32_t o, const uint8_t (&directions)[4]) {
-    for (uint8_t d : directions) {
-        const uint32_t f = spawn_f_at(kPieceType, px(o), py(o), pz(o));
-        if (f == 0) return;
-        obj_set_b(f, obj::direction, d);
-    }
-}
-
 bool snares(uint32_t o, uint16_t hit) {
     const uint32_t p = struck_player(o);
     return (hit & kHitGuarded) == 0 && a5_b(kContactLock) == 0 && obj_b(p, pm::flash) == 0 &&
@@ -166,8 +153,7 @@ void snare_update(uint32_t o) {
             return draw3(o);
         }
         if (move_dir_xy(o)) {
-            static constexpr uint8_t kDirections[4] = {6, 2, 30, 26};
-            pieces(o, kDirections);
+            pieces_f(o, kPieceType, {6, 2, 30, 26});
             obj_set_b(o, obj::routine, 4);
         } else {
             offscreen_check(o);

@@ -104,6 +104,20 @@ TEST_F(ThrownMissilesTest, HorizontalMissileStruckLeavesAScoreFigureButTouchingA
     }
 }
 
+TEST_F(ThrownMissilesTest, MissilesWhoseThrowerLinkNamesNoSlotAreFreedAtTheirSetUp) {
+    for (uint16_t type : {0, 4}) {
+        for (uint32_t link : {0u, 0x10u, 0xFFFFFF00u}) {
+            obj_pools_init_all();
+            const uint32_t m = make_c(type, 2);
+            obj_set_l(m, 96, link);
+            obj_set_b(m, 114, 1);
+            frame();
+            EXPECT_EQ(obj_b(m, obj::active), 0) << type << " " << link;
+            EXPECT_FALSE(drawn(m));
+        }
+    }
+}
+
 TEST_F(ThrownMissilesTest, AimedMissileLandsWithItsEffectUnlessItsLastContactWasADownPlayer) {
     for (uint16_t result : {0x0040, 0x00C0}) {
         obj_pools_init_all();
