@@ -79,7 +79,9 @@ TEST_F(AttachedMissilesTest, SwingIsDrawnOnOddFramesWithTheShadowOfItsNibble) {
         const bool odd = (a5_rw(kFrameCount) & 1) != 0;
         frame();
         EXPECT_EQ(drawn(s), odd);
-        if (odd) EXPECT_EQ(obj_b(s, obj::shadow), kShadows[obj_b(s, obj::anim_signal) & 15]);
+        if (odd) {
+            EXPECT_EQ(obj_b(s, obj::shadow), kShadows[obj_b(s, obj::anim_signal) & 15]);
+        }
     }
 }
 

@@ -29,7 +29,9 @@ TEST_F(BombsRocksTest, MortarAimFallsByDistanceAndTakesTheLastRowForFarTargets) 
         mortar_aim();
         EXPECT_EQ(obj_ws(m, obj::vy), -128);
         EXPECT_EQ(obj_ws(m, obj::ay), c.ay) << c.player_x << " " << c.player_z;
-        if (c.player_z == 300) EXPECT_EQ(obj_b(m, obj::direction), c.direction);
+        if (c.player_z == 300) {
+            EXPECT_EQ(obj_b(m, obj::direction), c.direction);
+        }
     }
 }
 
@@ -114,7 +116,9 @@ TEST_F(BombsRocksTest, FireBombLandsAndBurnsThePlayersOnItsMarkedFrames) {
     while (obj_b(m, obj::active) != 0 && burnt < 200) {
         frame();
         ++burnt;
-        if (obj_b(m, obj::active)) EXPECT_EQ(obj_w(m, obj::attack), 24);
+        if (obj_b(m, obj::active)) {
+            EXPECT_EQ(obj_w(m, obj::attack), 24);
+        }
     }
     EXPECT_LT(obj_ws(p, obj::vitality), 100);
     EXPECT_FALSE(list_f(24).empty()) << "flame puffs";

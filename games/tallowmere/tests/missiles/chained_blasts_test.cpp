@@ -241,5 +241,48 @@ TEST_F(ChainedBlastsTest, SpawnersSkipTheirObjectWhenListCIsFull) {
     EXPECT_TRUE(untouched(upper));
 }
 
+TEST_F(ChainedBlastsTest, ObjectsThatMakeObjectsInTheLowerHalfSkipThemWhenItIsFull) {
+    enum Maker { shell28, shell56, eruption, guard };
+    for (Maker m : {shell28, shell56, eruption, guard}) {
+        obj_pools_init_all();
+        const uint32_t owner = spawn_a(92, 0, 200, 100);
+        obj_set_b(owner, obj::routine, 2);
+        uint32_t o = 0;
+        uint16_t made = 0;
+        switch (m) {
+        case shell28: o = make_c(28, 0, 300, 200, 100), made = 28; break;
+        case shell56:
+            o = make_c(56, 1, 200, 0, 100), made = 64;
+            obj_set_b(o, obj::routine, 4);
+            break;
+        case eruption:
+            o = make_c(64, 3, 200, 0, 100), made = 64;
+            obj_set_b(o, obj::direction, 8);
+            break;
+        case guard:
+            o = make_c(76, 0, 152, 0, 100), made = 76;
+            obj_set_l(o, 98, owner);
+            obj_set_b(owner, 104, 1);
+            break;
+        }
+        const std::vector<uint32_t> lower = fill(obj_alloc_c_low, kPoolCLow);
+        frames(40);
+        size_t others = 0;
+        for (uint32_t s : list_c(made)) others += s != o;
+        EXPECT_EQ(others, 0u) << int(m);
+        if (m == guard) {
+            EXPECT_EQ(obj_b(o, obj::sub_state), 4) << "it left the orbit";
+        }
+        if (m == shell56) {
+            EXPECT_EQ(obj_b(o, obj::active), 0) << "the shell ends all the same";
+        }
+        if (m == shell28) {
+            EXPECT_GT(obj_w(o, 96), 8192 - 40) << "its follow-up was due and the wait set again";
+        }
+        EXPECT_TRUE(untouched(lower)) << int(m);
+        EXPECT_EQ(pool_free(kPoolCHigh), 20) << "never the upper half";
+    }
+}
+
 }  // namespace
 }  // namespace tallowmere_test

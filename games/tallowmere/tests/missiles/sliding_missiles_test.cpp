@@ -33,7 +33,9 @@ TEST_F(SlidingMissilesTest, SlidingMissileMovesSixWholePixelsAFrameUntilItsFligh
         while (obj_b(m, obj::active) != 0 && flying < 100) {
             frame();
             ++flying;
-            if (obj_b(m, obj::active) != 0) EXPECT_EQ(px(m), x + step * flying);
+            if (obj_b(m, obj::active) != 0) {
+                EXPECT_EQ(px(m), x + step * flying);
+            }
         }
         EXPECT_EQ(flying, 48) << "its flight animation: 4 frames of 12";
     }

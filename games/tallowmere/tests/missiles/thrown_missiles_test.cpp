@@ -202,8 +202,11 @@ TEST_F(ThrownMissilesTest, SnareThatReachesTheGroundBurstsIntoPiecesAsFarAsListF
         std::vector<int> directions;
         for (uint32_t f : pieces) directions.push_back(obj_b(f, obj::direction));
         std::sort(directions.begin(), directions.end());
-        if (keep >= 4) EXPECT_EQ(directions, (std::vector<int>{2, 6, 26, 30}));
-        else EXPECT_EQ(directions, (std::vector<int>{2, 6})) << "the first two of 6, 2, 30, 26";
+        if (keep >= 4) {
+            EXPECT_EQ(directions, (std::vector<int>{2, 6, 26, 30}));
+        } else {
+            EXPECT_EQ(directions, (std::vector<int>{2, 6})) << "the first two of 6, 2, 30, 26";
+        }
         EXPECT_EQ(obj_b(m, obj::routine), 4);
         EXPECT_TRUE(untouched(taken));
     }
