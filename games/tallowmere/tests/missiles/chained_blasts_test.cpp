@@ -241,6 +241,52 @@ TEST_F(ChainedBlastsTest, SpawnersSkipTheirObjectWhenListCIsFull) {
     EXPECT_TRUE(untouched(upper));
 }
 
+TEST_F(ChainedBlastsTest, EruptionThrowsTheStruckPlayerUp) {
+    const uint32_t p = player_in_play(2, 200, 100);
+    obj_set_l(p, obj::vx, 0x01000010);
+    obj_set_l(p, obj::vz, 0x00200030);
+    const uint32_t e = make_c(64, 1, 200, 0, 100);
+    obj_set_b(e, obj::direction, 8);
+    frame();
+    frame();
+    EXPECT_EQ(obj_b(p, 79) & 1, 1);
+    EXPECT_EQ(obj_ws(p, obj::vy), 1536);
+    EXPECT_EQ(obj_ws(p, obj::ay), -40);
+    EXPECT_EQ(obj_l(p, obj::vx), 0u);
+    EXPECT_EQ(obj_l(p, obj::vz), 0u);
+}
+
+TEST_F(ChainedBlastsTest, SkimmerStruckByAnAttackBouncesOffWithAScoreFigureButOneThatHurtsLeavesAnEffect) {
+    for (bool struck : {true, false}) {
+        obj_pools_init_all();
+        const uint32_t s = make_c(44, 0, 300, 0, 100);
+        frames(9);  // past its grace
+        const int16_t ahead = static_cast<int16_t>(px(s) - 10);
+        if (struck) {
+            attack_at(ahead, 100, 1, 5, 1);
+        } else {
+            player_in_play(0, ahead, 100);
+        }
+        int n = 0;
+        while (obj_b(s, obj::active) != 0 && obj_b(s, obj::routine) == 2 && n < 4) frame(), ++n;
+        attack_clear();
+        if (struck) {
+            EXPECT_EQ(obj_b(s, obj::routine), 4);
+            EXPECT_EQ(obj_ws(s, obj::vx), 256) << "bounces back";
+            EXPECT_EQ(obj_ws(s, obj::vy), 512);
+            ASSERT_EQ(list_f(176).size(), 1u);
+            EXPECT_EQ(obj_w(list_f(176)[0], obj::hit_result) & 0x300, 0x100);
+            EXPECT_TRUE(list_f(44).empty());
+            EXPECT_LT(frames_until_gone(s, 100), 100) << "freed below the ground";
+        } else {
+            EXPECT_EQ(obj_b(s, obj::active), 0);
+            ASSERT_EQ(list_f(44).size(), 1u);
+            EXPECT_EQ(pz(list_f(44)[0]), 100);
+            EXPECT_TRUE(list_f(176).empty());
+        }
+    }
+}
+
 TEST_F(ChainedBlastsTest, ObjectsThatMakeObjectsInTheLowerHalfSkipThemWhenItIsFull) {
     enum Maker { shell28, shell56, eruption, guard };
     for (Maker m : {shell28, shell56, eruption, guard}) {

@@ -46,17 +46,19 @@ TEST_F(ThrownMissilesTest, HorizontalMissileSpeedByStageAndBoostByDifficultyMask
     }
 }
 
-TEST_F(ThrownMissilesTest, HorizontalMissileBoostComesOnSixDrawsInSixteenWithTheWidestMask) {
-    int boosted = 0;
-    for (uint16_t r = 0; r < 16; ++r) {
-        obj_pools_init_all();
-        a5_ww(0x2000, 14);
-        a5_ww(0x8F16, r);
-        const uint32_t m = horizontal(thrower(32), 5);
-        frame();
-        boosted += obj_ws(m, obj::vx) == 1280 + 512;
+TEST_F(ThrownMissilesTest, HorizontalMissileBoostComesOnOneDrawInSixteenWithTheNarrowestMaskAndSixWithTheWidest) {
+    for (const auto& [difficulty, boosts] : {std::pair<uint16_t, int>{0, 1}, {6, 2}, {8, 3}, {10, 4}, {14, 6}}) {
+        int boosted = 0;
+        for (uint16_t r = 0; r < 16; ++r) {
+            obj_pools_init_all();
+            a5_ww(0x2000, difficulty);
+            a5_ww(0x8F16, r);
+            const uint32_t m = horizontal(thrower(32), 5);
+            frame();
+            boosted += obj_ws(m, obj::vx) == 1280 + 512;
+        }
+        EXPECT_EQ(boosted, boosts) << difficulty;
     }
-    EXPECT_EQ(boosted, 6);
 }
 
 TEST_F(ThrownMissilesTest, HorizontalMissileIsUnseenUntilReleasedAfterItsDelay) {
