@@ -196,6 +196,58 @@ TEST_F(AttachedMissilesTest, ThrowableIsCarriedByTheSignalRowThrownAtSixteenAndG
     EXPECT_EQ(obj_b(t, obj::active), 0) << "gone the frame its owner dies";
 }
 
+TEST_F(AttachedMissilesTest, ThrowableBreaksIntoPiecesOnAPlayerAndIntoDustAndChipsOnTheGround) {
+    for (bool on_player : {true, false}) {
+        obj_pools_init_all();
+        sound_ring_reset();
+        const uint32_t a = spawn_a(100, 0, 200, 100);
+        obj_set_w(a, obj::vitality, 5);
+        obj_set_b(a, obj::flip, 32);
+        // The target under the throw (row 4 of the carry: 64 ahead, 88 up) or far off.
+        const uint32_t p = on_player ? player_in_play(0, 264, 101) : player_in_play(0, 400, 0);
+        obj_set_l(a, 100, p);
+        const uint32_t t = make_c(36, 0, 0, 0, 0);
+        obj_set_l(t, 96, a);
+        frame();
+        const uint8_t palette = obj_b(t, obj::palette);
+        obj_set_b(a, obj::anim_signal + 1, 16);
+        frame();
+        ASSERT_EQ(obj_b(t, obj::sub_state), 2);
+        EXPECT_EQ(px(t), 264);
+        int n = 0;
+        while (obj_b(t, obj::routine) == 2 && n < 200) frame(), ++n;
+        ASSERT_EQ(obj_b(t, obj::routine), 4);
+        frame_c();  // the break, before list F runs its pieces
+        EXPECT_EQ(obj_b(t, obj::routine), 6);
+        if (on_player) {
+            const std::vector<uint32_t> pieces = list_f(76);
+            ASSERT_EQ(pieces.size(), 5u);
+            std::vector<int> placements;
+            for (uint32_t f : pieces) {
+                EXPECT_EQ(pz(f), pz(p)) << "at the target's depth";
+                EXPECT_EQ(obj_b(f, obj::palette), palette);
+                placements.push_back(obj_b(f, obj::direction));
+            }
+            std::sort(placements.begin(), placements.end());
+            EXPECT_EQ(placements, (std::vector<int>{1, 2, 3, 4, 5}));
+            EXPECT_TRUE(list_f(80).empty());
+            EXPECT_EQ(count_of(ring(kSoundRing), 86), 0);
+        } else {
+            EXPECT_TRUE(list_f(76).empty());
+            EXPECT_EQ(list_f(24).size(), 2u);
+            const std::vector<uint32_t> chips = list_f(80);
+            EXPECT_EQ(chips.size(), 5u);
+            for (uint32_t f : chips) {
+                EXPECT_EQ(obj_b(f, obj::palette), palette);
+                EXPECT_EQ(obj_b(f, obj::flip), 32) << "the throwable's facing";
+            }
+            EXPECT_EQ(count_of(ring(kSoundRing), 86), 1);
+        }
+        frame();
+        EXPECT_EQ(obj_b(t, obj::active), 0);
+    }
+}
+
 TEST_F(AttachedMissilesTest, CritterHopsAwayFromTheStrikerAndItsRemovalCountsDownNeverBelowZero) {
     struct Case {
         int16_t striker_x;
