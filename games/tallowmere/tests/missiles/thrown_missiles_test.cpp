@@ -154,6 +154,22 @@ TEST_F(ThrownMissilesTest, AimedMissileTakesItsStartFromTheThrowerWhenAsked) {
     EXPECT_EQ(count_of(ring(kSoundRing), 62), 1);
 }
 
+TEST_F(ThrownMissilesTest, AimedMissileFliesOnThroughThePlayerItHits) {
+    const uint32_t m = make_c(20, 0, 190, 0, 100);
+    obj_set_w(m, 104, 1);
+    obj_set_b(m, obj::flip, 32);
+    obj_set_b(m, obj::direction, 8);
+    const uint32_t p = player_in_play(0, 205, 100);
+    frame();
+    frame();
+    EXPECT_EQ(obj_w(m, obj::hit_result) & 0x40, 0x40) << "it touched the player";
+    EXPECT_LT(obj_ws(p, obj::vitality), 100);
+    EXPECT_EQ(obj_b(m, obj::routine), 2);
+    EXPECT_EQ(px(m), 197);
+    frame();
+    EXPECT_EQ(px(m), 204) << "and flies on";
+}
+
 TEST_F(ThrownMissilesTest, SnareHoldsAStandingPlayerButNotWhenLockedBusyFlashingOrHeavy) {
     enum Block { none, lock, routine, flash, heavy };
     for (Block b : {none, lock, routine, flash, heavy}) {
@@ -237,6 +253,19 @@ TEST_F(ThrownMissilesTest, LobbedBombRowsWaitForItsSoundAndFlyInAStraightLine) {
         frame();
         EXPECT_EQ(obj_l(b, obj::y), static_cast<uint32_t>((100 << 16) + c.vy * 256));
     }
+}
+
+TEST_F(ThrownMissilesTest, LobbedBombLandsWithItsSoundAndEndsWithItsLandingAnimation) {
+    const uint32_t b = make_c(72, 0, 200, 20, 100);
+    obj_set_b(b, obj::flip, 32);
+    frames(2);
+    int n = 0;
+    while (obj_b(b, obj::sub_state) != 4 && n < 100) frame(), ++n;
+    EXPECT_EQ(n, 9) << "20 - 2.5 x 9 is the first height below 0";
+    EXPECT_EQ(obj_l(b, obj::y), 0u);
+    EXPECT_EQ(count_of(ring(kSoundRing), 35), 1);
+    EXPECT_EQ(frames_until_gone(b, 100), 1 + 3 * 6 + 1)
+        << "the landing's first record loads, 3 frames of 6 ticks, then routine 4 frees it";
 }
 
 TEST_F(ThrownMissilesTest, LobbedBombFreedByAHitIsNotDrawnAndLeavesABurst) {
