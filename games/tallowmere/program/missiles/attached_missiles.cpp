@@ -472,7 +472,7 @@ void spawn_c_type60() {
     const uint32_t owner = M68kRegs.A0;
     const uint32_t s = take_c(60);
     if (s == 0) return;
-    place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    place_from_d012(s);
     set_b(s, obj::direction, m68k_low_b(M68kRegs.D3));
     obj_set_l(s, kShotOwner, owner);
 }

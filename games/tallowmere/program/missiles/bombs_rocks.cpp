@@ -280,7 +280,7 @@ void mortar_aim() {
 void spawn_c_type84() {
     const uint32_t s = take_c_low(84);
     if (s == 0) return;
-    place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    place_from_d012(s);
     set_b(s, obj::direction, m68k_low_b(M68kRegs.D3));
     const bool second = (m68k_low_b(M68kRegs.D4) & 1) != 0;
     set_w(s, obj::vy, 768);
@@ -293,7 +293,7 @@ void spawn_c_type84() {
 }
 
 void spawn_c_type68() {
-    if (const uint32_t s = take_c(68)) place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    if (const uint32_t s = take_c(68)) place_from_d012(s);
 }
 
 void spawn_c_type88_spray() {
@@ -302,7 +302,7 @@ void spawn_c_type88_spray() {
         const uint32_t s = take_c(88);
         if (s == 0) return;
         set_b(s, kParameter, k);
-        place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+        place_from_d012(s);
         set_b(s, obj::flip, facing);
     }
 }

@@ -333,7 +333,7 @@ void spawn_c_type8_fan() {
     for (uint32_t n = m68k_low_w(M68kRegs.D4) + 1u; n > 0; --n) {
         const uint32_t s = take_c(8);
         if (s == 0) return;
-        place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+        place_from_d012(s);
         set_b(s, obj::direction, direction);
         direction = (direction + 2) & 31;
     }
@@ -355,7 +355,7 @@ void spawn_c_type24() {
 void spawn_c_type32() {
     const uint32_t s = take_c(32);
     if (s == 0) return;
-    place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    place_from_d012(s);
     set_b(s, kParameter, m68k_low_b(M68kRegs.D3));
     set_b(s, kByte96, m68k_low_b(M68kRegs.D4));
     set_b(s, obj::flip, obj_b(M68kRegs.A0, obj::flip));
@@ -364,7 +364,7 @@ void spawn_c_type32() {
 void spawn_c_type44() {
     const uint32_t s = take_c(44);
     if (s == 0) return;
-    place(s, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    place_from_d012(s);
     set_b(s, obj::flip, m68k_low_b(M68kRegs.D3));
 }
 

@@ -119,7 +119,7 @@ void hazard_flame_puffs() {
 
 void spawn_c_type92() {
     const uint32_t o = take_c(92);
-    if (o != 0) place(o, m68k_low_w(M68kRegs.D0), m68k_low_w(M68kRegs.D1), m68k_low_w(M68kRegs.D2));
+    if (o != 0) place_from_d012(o);
 }
 
 void missile_update_c0() {

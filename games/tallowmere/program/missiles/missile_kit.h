@@ -82,7 +82,7 @@ inline int16_t px(uint32_t o) { return obj_ws(o, obj::x_pixel); }
 inline int16_t py(uint32_t o) { return obj_ws(o, obj::y_pixel); }
 inline int16_t pz(uint32_t o) { return obj_ws(o, obj::z_pixel); }
 void place(uint32_t o, int x, int y, int z);
-// The position from D0-D2 into a new slot, as the spawners take it.
+// The facing byte set: mirrored, facing larger X.
 inline bool facing_set(uint32_t o) { return obj_b(o, obj::flip) != 0; }
 // Calls a spawner with D0-D5 (A0 = the object); the new slot (A1), or 0 when
 // its list was full (C set).

@@ -25,9 +25,6 @@ TEST_F(ChainedBlastsTest, FanTakesDirectionsInStepsOfTwoAsFarAsListCAllows) {
         const std::vector<uint32_t> lower = fill(obj_alloc_c_low, kPoolCLow, c.lower_free);
         const std::vector<uint32_t> upper = fill(obj_alloc_c_high, kPoolCHigh, c.upper_free);
         call(spawn_c_type8_fan, 150, 20, 90, 24, 8);
-        // In the order they were made: the lower half first, then the upper.
-        std::vector<std::pair<int, int>> made;
-        for (uint32_t s : list_c(8)) made.push_back({obj_b(s, obj::pool_half) * 100 + (20 - 0), obj_b(s, obj::direction)});
         std::vector<int> directions;
         for (uint32_t s : list_c(8)) {
             directions.push_back(obj_b(s, obj::direction));
