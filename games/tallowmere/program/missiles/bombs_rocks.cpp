@@ -102,7 +102,7 @@ void shell_live(uint32_t o) {
         offscreen_check(o);
         return;
     }
-    obj_set_w(o, obj::y_pixel, 0);
+    obj_set_l(o, obj::y, 0);
     set_b(o, obj::sub_state, 2);
     set_b(o, obj::shadow, 0);
     anim_start(o, table(kMissileLanding), 0);
