@@ -15,6 +15,8 @@ namespace tallowmere {
 
 namespace {
 
+constexpr uint32_t kFirstSlot = 0x0C00, kSlotsEnd = 0x10C00;
+
 uint32_t take(M68kRoutine first, M68kRoutine second, uint16_t type) {
     const uint32_t a1 = M68kRegs.A1;
     first();
@@ -44,8 +46,11 @@ void free_c_low(uint32_t o) { on_object(o, obj_free_c_low); }
 void free_c_own(uint32_t o) { on_object(o, obj_free_c); }
 
 uint32_t linked_slot(uint32_t o, uint32_t field) {
-    const uint32_t a = obj_l(o, field);
-    return a != 0 && image_contains(a, kObjectBytes) ? a : 0;
+    // The object slots lie at whole multiples of 128 bytes from A5+0x0C00
+    // (list G) to A5+0x10BFF (the end of list F).
+    const uint32_t a = obj_l(o, field), base = a5_address(0);
+    if (a < base + kFirstSlot || a >= base + kSlotsEnd) return 0;
+    return (a - base) % kObjectBytes == 0 ? a : 0;
 }
 
 bool owner_is(uint32_t owner, uint16_t type) {

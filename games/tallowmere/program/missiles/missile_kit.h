@@ -36,8 +36,9 @@ uint32_t take_c_low(uint16_t type);
 void free_c_low(uint32_t o);
 void free_c_own(uint32_t o);
 
-// The slot a long field names, or 0 when it names no whole slot of the work
-// RAM (a link never set counts as no owner).
+// The slot a long field names, or 0 when it names no object slot of the work
+// RAM, one of the 128-byte slots from A5+0x0C00 to A5+0x10BFF (a link never
+// set counts as no owner).
 uint32_t linked_slot(uint32_t o, uint32_t field);
 // The owner is there and still the object it was: active with that type word.
 bool owner_is(uint32_t owner, uint16_t type);

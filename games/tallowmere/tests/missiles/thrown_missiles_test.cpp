@@ -108,7 +108,7 @@ TEST_F(ThrownMissilesTest, HorizontalMissileStruckLeavesAScoreFigureButTouchingA
 
 TEST_F(ThrownMissilesTest, MissilesWhoseThrowerLinkNamesNoSlotAreFreedAtTheirSetUp) {
     for (uint16_t type : {0, 4}) {
-        for (uint32_t link : {0u, 0x10u, 0xFFFFFF00u}) {
+        for (uint32_t link : {0u, 0x10u, 0xFFFFFF00u, a5_address(0xBD00) + 4u, a5_address(0x0B80)}) {
             obj_pools_init_all();
             const uint32_t m = make_c(type, 2);
             obj_set_l(m, 96, link);
