@@ -49,7 +49,7 @@ void shard_setup(uint32_t o) {
     set_b(o, obj::direction, (obj_b(o, obj::direction) + 16) & 31);
     motion_a(o, 5);
     obj_set_w(o, obj::ax, obj_w(o, obj::vx));
-    obj_set_w(o, obj::az, obj_w(o, obj::vz));
+    obj_set_w(o, obj::ay, obj_w(o, obj::vz));
     obj_set_w(o, obj::vz, 0);
     set_b(o, obj::direction, (obj_b(o, obj::direction) + 16) & 31);
     motion_a(o, 12);

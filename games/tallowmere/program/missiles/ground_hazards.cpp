@@ -128,7 +128,7 @@ void missile_update_c0() {
     switch (obj_b(o, obj::routine)) {
     case 0:
         if (obj_b(o, obj::sub_state) == 0) return lobbed_setup(o);
-        if (count_b(o, kDelay)) {
+        if (wait_due_b(o, kDelay)) {
             obj_set_b(o, obj::routine, 2);
             obj_set_b(o, obj::sub_state, 0);
             obj_set_b(o, obj::shadow, 1);

@@ -174,6 +174,18 @@ uint32_t spawn_f_at(uint16_t type, int x, int y, int z) {
     return f;
 }
 
+bool wait_due_b(uint32_t o, uint32_t field) {
+    const uint8_t v = obj_b(o, field);
+    obj_set_b(o, field, v > 1 ? v - 1u : 0u);
+    return v <= 1;
+}
+
+bool wait_due_w(uint32_t o, uint32_t field) {
+    const uint16_t v = obj_w(o, field);
+    obj_set_w(o, field, v > 1 ? v - 1u : 0u);
+    return v <= 1;
+}
+
 bool family84_owner_gone(uint32_t o) {
     const uint32_t owner = linked_slot(o, 98);
     return owner != 0 && obj_b(owner, obj::routine) >= 4;

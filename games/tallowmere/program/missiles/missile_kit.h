@@ -93,6 +93,11 @@ uint32_t spawn_f_at(uint16_t type, int x, int y, int z);
 // List-F pieces of the type at the object, one for each direction in turn; the
 // row stops at the first piece that finds no slot.
 void pieces_f(uint32_t o, uint16_t type, std::initializer_list<uint8_t> directions);
+// A release wait counted down: true on the frame it reaches 0. A wait of 0
+// (one no thrower writes: they give at least 1) is due at once rather than
+// after a wrap of 256 or 65536 frames.
+bool wait_due_b(uint32_t o, uint32_t field);
+bool wait_due_w(uint32_t o, uint32_t field);
 // The owner test of the bombs of type 84 and the eruptions: the long +98
 // names an owner whose routine byte is 4 or more (0: no owner).
 bool family84_owner_gone(uint32_t o);

@@ -30,7 +30,7 @@ constexpr uint16_t kBoostMasks[8] = {0x0001, 0x0001, 0x0001, 0x0003, 0x0007, 0x0
 // ---- Type 4 ----
 
 void horizontal_wait(uint32_t o) {
-    if (!count_b(o, kParameter)) return;
+    if (!wait_due_b(o, kParameter)) return;
     obj_set_b(o, obj::routine, 2);
     obj_set_b(o, obj::sub_state, 0);
     obj_set_b(o, obj::hit_flags, 6);
@@ -87,7 +87,7 @@ void aimed_release(uint32_t o) {
 void aimed_update(uint32_t o) {
     switch (obj_b(o, obj::routine)) {
     case 0:
-        if (!count_w(o, kWait)) return;
+        if (!wait_due_w(o, kWait)) return;
         obj_set_b(o, obj::routine, 2);
         obj_set_b(o, obj::contact_effect, 2);
         obj_set_b(o, obj::shadow, 1);
@@ -129,7 +129,7 @@ bool snares(uint32_t o, uint16_t hit) {
 void snare_update(uint32_t o) {
     switch (obj_b(o, obj::routine)) {
     case 0:
-        if (!count_w(o, kWait)) return;
+        if (!wait_due_w(o, kWait)) return;
         obj_set_b(o, obj::routine, 2);
         obj_set_b(o, obj::hit_flags, 4);
         obj_set_b(o, obj::hit_reaction, 4);

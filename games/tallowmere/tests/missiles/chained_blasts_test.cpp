@@ -41,21 +41,34 @@ TEST_F(ChainedBlastsTest, FanTakesDirectionsInStepsOfTwoAsFarAsListCAllows) {
     }
 }
 
-TEST_F(ChainedBlastsTest, ShardSlowsToAStopThenVanishesIntoItsOwnHalf) {
-    const uint32_t s = make_c(8, 0, 100, 20, 100, true);
-    obj_set_b(s, obj::direction, 8);
-    frame();
-    EXPECT_EQ(obj_ws(s, obj::vx), 320 - 48) << "entry 12's speed less entry 5's";
-    EXPECT_EQ(obj_ws(s, obj::ax), -48);
-    EXPECT_EQ(obj_w(s, obj::attack), 1);
-    int n = 0;
-    while (obj_b(s, obj::routine) == 2 && n < 100) frame(), ++n;
-    EXPECT_EQ(obj_l(s, obj::vx), 0u);
-    EXPECT_EQ(obj_b(s, obj::routine), 4);
-    EXPECT_EQ(px(s), 103) << "272 + 224 + 176 + 128 + 80 + 32 = 912 in 1/256 pixels";
-    const uint16_t upper = pool_free(kPoolCHigh);
-    EXPECT_LT(frames_until_gone(s, 50), 50);
-    EXPECT_EQ(pool_free(kPoolCHigh), upper + 1);
+TEST_F(ChainedBlastsTest, ShardSlowsToAStopAlongItsDirectionThenVanishesIntoItsOwnHalf) {
+    // Entry 12's speed 320 decelerated by entry 5's 48: 272 + 224 + ... + 32 = 912 in 1/256
+    // pixels before the speed turns; along X for direction 8, up for 0, down for 16.
+    struct Case {
+        uint8_t direction;
+        int16_t vx, ax, vy, ay, x, y;
+    } cases[] = {{8, 272, -48, 0, 0, 103, 20}, {0, 0, 0, 272, -48, 100, 23}, {16, 0, 0, -272, 48, 100, 16}};
+    for (const Case& c : cases) {
+        obj_pools_init_all();
+        const uint32_t s = make_c(8, 0, 100, 20, 100, true);
+        obj_set_b(s, obj::direction, c.direction);
+        frame();
+        EXPECT_EQ(obj_ws(s, obj::vx), c.vx) << int(c.direction);
+        EXPECT_EQ(obj_ws(s, obj::ax), c.ax);
+        EXPECT_EQ(obj_ws(s, obj::vy), c.vy);
+        EXPECT_EQ(obj_ws(s, obj::ay), c.ay);
+        EXPECT_EQ(obj_w(s, obj::attack), 1);
+        int n = 0;
+        while (obj_b(s, obj::routine) == 2 && n < 100) frame(), ++n;
+        EXPECT_EQ(obj_l(s, obj::vx), 0u);
+        EXPECT_EQ(obj_l(s, obj::vy), 0u);
+        EXPECT_EQ(obj_b(s, obj::routine), 4);
+        EXPECT_EQ(px(s), c.x);
+        EXPECT_EQ(py(s), c.y);
+        const uint16_t upper = pool_free(kPoolCHigh);
+        EXPECT_LT(frames_until_gone(s, 50), 50);
+        EXPECT_EQ(pool_free(kPoolCHigh), upper + 1);
+    }
 }
 
 TEST_F(ChainedBlastsTest, ShardSnaresThePlayerItTouchesUnlessHeavy) {

@@ -120,6 +120,28 @@ TEST_F(ThrownMissilesTest, MissilesWhoseThrowerLinkNamesNoSlotAreFreedAtTheirSet
     }
 }
 
+TEST_F(ThrownMissilesTest, AReleaseWaitOfZeroIsDueAtOnce) {
+    struct Case {
+        uint16_t type;
+        uint32_t field;
+        bool word;
+        int frames;  // to routine 2: the set-up frame first where the type has one
+    } cases[] = {{0, 114, false, 2}, {4, 54, false, 1}, {20, 104, true, 1}, {80, 104, true, 1}};
+    for (const Case& c : cases) {
+        obj_pools_init_all();
+        const uint32_t t = thrower(32);
+        const uint32_t m = make_c(c.type, 0);
+        obj_set_l(m, 96, t);
+        if (c.word) {
+            obj_set_w(m, c.field, 0);
+        } else {
+            obj_set_b(m, c.field, 0);
+        }
+        frames(c.frames);
+        EXPECT_EQ(obj_b(m, obj::routine), 2) << c.type;
+    }
+}
+
 TEST_F(ThrownMissilesTest, AimedMissileLandsWithItsEffectUnlessItsLastContactWasADownPlayer) {
     for (uint16_t result : {0x0040, 0x00C0}) {
         obj_pools_init_all();
