@@ -15,9 +15,11 @@
 //   lists E and F to their last slot through the spawners the object
 //   services call (list E's type 12 and list F's type 212), for each list
 //   only while its type has a handler (a type not built yet would be freed
-//   and noted at its first run): the counters `list_e_filled` and
-//   `list_f_filled` say whether it did, `two_player_frames` how many frames
-//   of the last run both players were in the game.
+//   and noted at its first run), and list C to its last slot with fans of
+//   shards (`spawn_c_type8_fan`) at depths behind the players' lane: the
+//   counters `list_e_filled`, `list_f_filled` and `list_c_filled` say
+//   whether it did, `two_player_frames` how many frames of the last run both
+//   players were in the game.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -32,6 +34,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace {
@@ -44,7 +47,7 @@ constexpr uint8_t kStartBit2 = 0x20;   // player 2's start in the system port (0
 constexpr uint16_t kLatchedInput2 = 0x8F01;  // player 2's latched input byte (1 = pressed)
 constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInPush1 = 0x10, kInPush2 = 0x20;
 constexpr uint16_t kCameraX = 0x928A;
-constexpr int kListESlotCount = 32, kListFSlotCount = 50;
+constexpr int kListESlotCount = 32, kListFSlotCount = 50, kListCSlotCount = 40;
 
 void BM_TallowmereRun(benchmark::State& state) { bench::module_run(state, "tallowmere", kFrames); }
 BENCHMARK(BM_TallowmereRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -68,7 +71,7 @@ std::string game_script() {
 }
 
 struct Fill {
-    bool e = false, f = false;
+    bool e = false, f = false, c = false;
     int64_t two_players = 0;  // frames of play with both players in the game
 };
 Fill g_filled;
@@ -98,6 +101,15 @@ void lists_fill(int frame) {
             M68kRegs.D3 = k & 7;
             spawn_f_type212();
         }
+    }
+    if (built(ObjectList::c, 8, type_standin_c)) {
+        g_filled.c = true;
+        M68kRegs.D0 = camera + 16 + (frame * 7) % 352;
+        M68kRegs.D1 = 40;
+        M68kRegs.D2 = 230;
+        M68kRegs.D3 = frame & 31;
+        M68kRegs.D4 = kListCSlotCount - 1;
+        spawn_c_type8_fan();
     }
     M68kRegs = kept;
 }
@@ -136,6 +148,7 @@ void BM_TallowmereTwoPlayerGame(benchmark::State& state) {
     state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
     state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
     state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
 }
 BENCHMARK(BM_TallowmereTwoPlayerGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -17,6 +17,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
 
@@ -45,8 +46,39 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[60 / 4] = obj_type_a60;
     return table;
 }();
-std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
-std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
+std::array<M68kRoutine, 11> g_types_b = [] {
+    auto table = filled<11>(type_standin_b);
+    table[8 / 4] = emitter_update_b8;
+    return table;
+}();
+std::array<M68kRoutine, 24> g_types_c = [] {
+    auto table = filled<24>(type_standin_c);
+    table[0 / 4] = missile_update_c0;
+    table[4 / 4] = missile_update_c4;
+    table[8 / 4] = missile_update_c8;
+    table[12 / 4] = missile_update_c12;
+    table[16 / 4] = missile_update_c16;
+    table[20 / 4] = missile_update_c20;
+    table[24 / 4] = missile_update_c24;
+    table[28 / 4] = missile_update_c28;
+    table[32 / 4] = missile_update_c32;
+    table[36 / 4] = missile_update_c36;
+    table[40 / 4] = missile_update_c40;
+    table[44 / 4] = missile_update_c44;
+    table[48 / 4] = missile_update_c48;
+    table[52 / 4] = missile_update_c52;
+    table[56 / 4] = missile_update_c56;
+    table[60 / 4] = missile_update_c60;
+    table[64 / 4] = missile_update_c64;
+    table[68 / 4] = missile_update_c68;
+    table[72 / 4] = missile_update_c72;
+    table[76 / 4] = missile_update_c76;
+    table[80 / 4] = missile_update_c80;
+    table[84 / 4] = missile_update_c84;
+    table[88 / 4] = missile_update_c88;
+    table[92 / 4] = missile_update_c92;
+    return table;
+}();
 std::array<M68kRoutine, 22> g_types_d = [] {
     auto table = filled<22>(type_standin_d);
     table[24 / 4] = obj_type_d24;
