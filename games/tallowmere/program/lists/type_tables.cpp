@@ -5,6 +5,7 @@
 
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
+#include "games/tallowmere/program/enemies/grappler12.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -28,6 +29,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     auto table = filled<35>(type_standin_a);
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
+    table[12 / 4] = grappler_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);

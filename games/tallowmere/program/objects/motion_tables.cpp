@@ -1,7 +1,8 @@
 // The motion tables of sets A and B. The rows the game's description gives
 // are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
 // 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
-// tables 44 and 47); the other speeds are our own. Set A tables are circles of one
+// tables 44 and 47; the grappler's rows of set A table 31 and set B tables 34
+// and 49); the other speeds are our own. Set A tables are circles of one
 // speed, table 23 four speeds of eight directions each; set B tables are
 // ellipses whose depth speed is 160/384 of their X speed.
 #include <utility>
@@ -60,6 +61,9 @@ constexpr Table set_a_table(int n) {
     } else if (n == 33) {  // the brawler's stagger, 16 directions
         t[3] = {708, 293}, t[4] = {768, 0}, t[5] = {708, -293};
         t[11] = {-708, -293}, t[12] = {-768, 0}, t[13] = {-708, 293};
+    } else if (n == 31) {  // the grappler's stagger, 16 directions
+        t[3] = {472, 195}, t[4] = {512, 0}, t[5] = {472, -195};
+        t[11] = {-472, -195}, t[12] = {-512, 0}, t[13] = {-472, 195};
     } else if (n == 23) {
         constexpr int kSpeeds[4] = {204, 256, 384, 460};
         for (int d = 0; d < 32; ++d)
@@ -81,6 +85,13 @@ constexpr Table set_b_table(int n) {
                                         {0, -160}, {-271, -113}, {-384, 0}, {-271, 113}};
     if (n == 44 || n == 47)
         for (int d = 0; d < 8; ++d) t[d] = n == 44 ? kWalk44[d] : kWalk47[d];
+    // The grappler's walks of variants 4 and 0 (its variant 2 walks on 44).
+    constexpr MotionEntry kWalk34[8] = {{0, 245}, {416, 173}, {588, 0}, {416, -173},
+                                        {0, -245}, {-416, -173}, {-588, 0}, {-416, 173}};
+    constexpr MotionEntry kWalk49[8] = {{0, 192}, {325, 135}, {460, 0}, {325, -135},
+                                        {0, -192}, {-325, -135}, {-460, 0}, {-325, 135}};
+    if (n == 34 || n == 49)
+        for (int d = 0; d < 8; ++d) t[d] = n == 34 ? kWalk34[d] : kWalk49[d];
     return t;
 }
 

@@ -1,0 +1,272 @@
+// The grappler (list-A type 12): set-up by variant, the action choice by the
+// distance and depth classes, the grab's window, damage, carry and throw, the
+// patience and the leave, the answers to hits, the escort rules and the
+// removal's count.
+#include <gtest/gtest.h>
+
+#include "games/tallowmere/program/enemies/grappler12.h"
+#include "games/tallowmere/tests/enemies/enemies_fixture.h"
+
+namespace tallowmere_test {
+namespace {
+
+using Grappler = EnemiesTest;
+using namespace grappler;
+
+constexpr uint16_t kGrapplerType = 12;
+constexpr uint16_t kRandom1 = 0x8F16;
+constexpr uint16_t kCameraModeByte = 0x92D0;
+
+uint32_t grappler_set_up(uint8_t variant, int16_t x, int16_t depth) {
+    const uint32_t o = EnemiesTest::spawn_a(kGrapplerType, variant, x, depth);
+    EnemiesTest::frame();
+    return o;
+}
+
+// Puts the body into an action at its first step, facing as given.
+void start(uint32_t o, uint8_t a, uint8_t flip, uint8_t step = 0) {
+    obj_set_b(o, obj::routine, 2);
+    obj_set_b(o, action, a);
+    obj_set_b(o, obj::sub_state, step);
+    obj_set_b(o, obj::flip, flip);
+}
+
+// The player's four state bytes +4..+7.
+std::vector<int> state_bytes(uint32_t p) {
+    return {obj_b(p, 4), obj_b(p, 5), obj_b(p, 6), obj_b(p, 7)};
+}
+
+TEST_F(Grappler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttacks) {
+    struct Case {
+        uint8_t variant;
+        uint16_t difficulty;  // level = difficulty / 2
+        uint8_t palette;
+        uint16_t points;
+        int16_t vitality, punch, grab;
+    } cases[] = {
+        {0, 0, 25, 37, 60, 34, 36},  {0, 15, 25, 37, 60, 38, 40}, {2, 0, 1, 45, 100, 36, 38},
+        {2, 9, 1, 45, 100, 38, 40},  {4, 0, 24, 46, 90, 38, 40},  {4, 15, 24, 46, 90, 44, 46},
+        {7, 4, 25, 37, 60, 35, 37},  // a damaged variant byte runs as variant 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
+        obj_pools_init_all();
+        a5_ww(0x2000, c.difficulty);
+        player_in_play(0, 100, 40);
+        const uint32_t o = grappler_set_up(c.variant, 300, 40);
+        EXPECT_EQ(obj_b(o, obj::routine), 2);
+        EXPECT_EQ(obj_b(o, obj::palette), c.palette);
+        EXPECT_EQ(obj_w(o, points), c.points);
+        EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
+        EXPECT_EQ(obj_l(o, target), a5_address(player_record(0)));
+        EXPECT_EQ(obj_b(o, obj::flip), 32) << "the target stands to its left";
+        start(o, kGrapplerPunch1, 32);
+        frame();
+        EXPECT_EQ(obj_ws(o, obj::attack), c.punch);
+        start(o, kGrapplerGrab, 32);
+        frame();
+        EXPECT_EQ(obj_ws(o, obj::attack), c.grab);
+        EXPECT_EQ(obj_ws(o, obj::vx), c.variant == 2 ? -1376 : c.variant == 4 ? -1536 : -1152);
+        EXPECT_EQ(obj_b(o, attempts), 1);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// Row 3 x distance class + depth class, the pair by the random nibble; both
+// ends of each window belong to it.
+TEST_F(Grappler, TheActionChoiceReadsTheRowOfTheDistanceAndDepthClasses) {
+    struct Case {
+        int16_t dx, dz;  // body less target
+        uint16_t nibble;
+        uint8_t timer, action, direction;
+    } cases[] = {
+        {64, 0, 0, 0, kGrapplerPunch1, 8},    // row 1: 0/8
+        {-64, 0, 8, 16, kGrapplerWalk, 1},    // row 1 pair 8: 16/1
+        {65, 0, 0, 0, kGrapplerPunch1, 8},    // row 4 (65 is the middle class): 0/8
+        {112, 0, 13, 24, kGrapplerWalk, 2},   // row 4 pair 13: 24/2
+        {113, 0, 6, 0, kGrapplerGrab, 9},     // row 7 pair 6: 0/9
+        {-113, 0, 15, 0, kGrapplerStand, 10}, // row 7 pair 15: 0/10
+        {0, 8, 0, 0, kGrapplerPunch1, 8},     // row 1: 8 is level
+        {0, 9, 0, 32, kGrapplerWalk, 2},      // row 0: above 8
+        {0, -8, 9, 16, kGrapplerWalk, 1},     // row 1 pair 9: 16/1 (-8 is level)
+        {0, -9, 13, 64, kGrapplerWalk, 6},    // row 2 pair 13: 64/6
+        {80, 20, 15, 0, kGrapplerStand, 10},  // row 3 pair 15
+        {80, -20, 14, 0, kGrapplerStand, 10}, // row 5 pair 14
+        {200, 20, 8, 16, kGrapplerWalk, 5},   // row 6 pair 8
+        {200, -20, 10, 16, kGrapplerWalk, 0}, // row 8 pair 10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dz " << c.dz << " nibble " << c.nibble);
+        obj_pools_init_all();
+        player_in_play(0, 300, 40);
+        a5_ww(kRandom1, c.nibble);
+        const uint32_t o = grappler_set_up(0, static_cast<int16_t>(300 + c.dx), static_cast<int16_t>(40 + c.dz));
+        EXPECT_EQ(obj_b(o, timer), c.timer);
+        EXPECT_EQ(obj_b(o, action), c.action);
+        EXPECT_EQ(obj_b(o, obj::direction), c.direction);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// A walk takes the variant's set-B entry for its direction, X mirrored when
+// the body faces right.
+TEST_F(Grappler, AWalkTakesItsVariantsSpeedsMirroredByTheFacing) {
+    struct Case {
+        uint8_t variant;
+        int16_t dx;      // body less target; row 7 (far, level)
+        uint16_t nibble; // pair 3: 16/4; pair 0: 16/0
+        int16_t vx, vz;
+    } cases[] = {
+        {0, 200, 0, 0, 192},     {0, 200, 3, 0, -192},  {2, 200, 0, 0, 213},
+        {4, -200, 0, 0, 245},    {4, -200, 3, 0, -245},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " nibble " << c.nibble);
+        obj_pools_init_all();
+        player_in_play(0, 300, 40);
+        a5_ww(kRandom1, c.nibble);
+        const uint32_t o = grappler_set_up(c.variant, static_cast<int16_t>(300 + c.dx), 40);
+        ASSERT_EQ(obj_b(o, action), kGrapplerWalk);
+        EXPECT_EQ(obj_ws(o, obj::vx), c.vx);
+        EXPECT_EQ(obj_ws(o, obj::vz), c.vz);
+        obj_set_b(o, obj::active, 0);
+    }
+    // Direction 2 (the X entry): 460 for variant 0, toward -X facing left.
+    obj_pools_init_all();
+    player_in_play(0, 300, 40);
+    a5_ww(kRandom1, 0);
+    const uint32_t o = grappler_set_up(0, 300, 31);  // row 0: 32/2
+    ASSERT_EQ(obj_b(o, obj::direction), 2);
+    EXPECT_EQ(obj_ws(o, obj::vx), 460) << "facing left (+46 = 32) keeps the table's X";
+}
+
+// The lunge catches a standing player 12 either side of the point 32 ahead
+// and 5 in depth; the player's +52, +92, height, routine and the no-harm
+// byte each keep him free.
+TEST_F(Grappler, TheGrabCatchesOnlyAStandingPlayerInItsWindow) {
+    struct Case {
+        const char* name;
+        uint8_t flip;
+        int16_t off, dz;  // reach point less player X; body Z less player Z
+        int16_t height;
+        uint8_t routine, flash, no_harm;
+        uint16_t heavy;
+        bool caught;
+    } cases[] = {
+        {"left, -12", 32, -12, 0, 0, 2, 0, 0, 0, true},   {"left, 12", 32, 12, 0, 0, 2, 0, 0, 0, true},
+        {"left, -13", 32, -13, 0, 0, 2, 0, 0, 0, false},  {"left, 13", 32, 13, 0, 0, 2, 0, 0, 0, false},
+        {"right, -12", 0, -12, 0, 0, 2, 0, 0, 0, true},   {"right, 13", 0, 13, 0, 0, 2, 0, 0, 0, false},
+        {"depth 5", 32, 0, 5, 0, 2, 0, 0, 0, true},       {"depth -5", 32, 0, -5, 0, 2, 0, 0, 0, true},
+        {"depth 6", 32, 0, 6, 0, 2, 0, 0, 0, false},      {"depth -6", 32, 0, -6, 0, 2, 0, 0, 0, false},
+        {"in the air", 32, 0, 0, 1, 2, 0, 0, 0, false},   {"hurt", 32, 0, 0, 0, 4, 0, 0, 0, false},
+        {"blinking", 32, 0, 0, 0, 2, 5, 0, 0, false},     {"word +92", 32, 0, 0, 0, 2, 0, 0, 1, false},
+        {"no-harm byte", 32, 0, 0, 0, 2, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        recorder->noMiss = 1;
+        const int16_t body_x = 300;
+        const int16_t reach = static_cast<int16_t>(body_x + (c.flip == 32 ? -32 : 32));
+        const uint32_t p = player_in_play(0, static_cast<int16_t>(reach - c.off), static_cast<int16_t>(40 - c.dz));
+        obj_set_w(p, obj::y_pixel, static_cast<uint16_t>(c.height));
+        obj_set_b(p, obj::routine, c.routine);
+        obj_set_b(p, 52, c.flash);
+        obj_set_w(p, 92, c.heavy);
+        a5_wb(0x8F33, c.no_harm);
+        const uint32_t o = grappler_set_up(0, body_x, 40);
+        obj_set_l(o, target, p);
+        start(o, kGrapplerGrab, c.flip, 6);  // the lunge, standing still
+        obj_set_w(o, obj::vx, 0);
+        obj_set_w(o, obj::ax, 0);
+        obj_set_w(o, obj::attack, 36);
+        frame();
+        a5_wb(0x8F33, 0);
+        EXPECT_EQ(obj_b(o, holding), c.caught ? 1 : 0);
+        EXPECT_EQ(obj_b(o, obj::sub_state), c.caught ? 8 : 6);
+        EXPECT_EQ(obj_ws(p, obj::vitality), c.caught ? 64 : 100);
+        EXPECT_EQ(recorder->noMiss, c.caught ? 0 : 1);
+        if (c.caught) {
+            EXPECT_EQ(state_bytes(p), (std::vector<int>{4, 4, 2, 0}));
+            EXPECT_EQ(obj_l(p, 88), o);
+            EXPECT_EQ(obj_b(p, obj::flip), body_x < obj_ws(p, obj::x_pixel) ? 32 : 0);
+        }
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// Damage is the attack less the player's defence, at least 1, and the
+// vitality stops at 0.
+TEST_F(Grappler, GrabDamageIsAtLeastOneAndVitalityStopsAtZero) {
+    struct Case {
+        int16_t attack, defence, vitality, after;
+    } cases[] = {{36, 10, 100, 74}, {36, 50, 100, 99}, {36, 36, 1, 0}, {36, 0, 20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "attack " << c.attack << " defence " << c.defence);
+        obj_pools_init_all();
+        const uint32_t p = player_in_play(0, 268, 40);
+        obj_set_w(p, 68, static_cast<uint16_t>(c.defence));
+        obj_set_w(p, obj::vitality, static_cast<uint16_t>(c.vitality));
+        const uint32_t o = grappler_set_up(0, 300, 40);
+        start(o, kGrapplerGrab, 32, 6);
+        obj_set_w(o, obj::vx, 0);
+        obj_set_w(o, obj::attack, static_cast<uint16_t>(c.attack));
+        frame();
+        EXPECT_EQ(obj_ws(p, obj::vitality), c.after);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// The whole grab from its first step: the lunge catches, the miss is noted
+// once, the player is carried 16 frames at the body's side at his class's
+// height and thrown with vy 512, ay -48 and vx -768 mirrored by his facing.
+TEST_F(Grappler, ALungeCatchesCarriesSixteenFramesAndThrows) {
+    struct Case {
+        int16_t body_x, player_x;
+        uint8_t cls;
+        int16_t held_height, thrown_vx;
+    } cases[] = {{300, 200, 0, 8, -768}, {100, 200, 4, 28, 768}, {300, 200, 1, 16, -768}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "body at " << c.body_x << " class " << int(c.cls));
+        obj_pools_init_all();
+        recorder->noMiss = 1;
+        a5_ww(0x2000, 0);
+        const uint32_t p = player_in_play(0, c.player_x, 40);
+        obj_set_b(p, 54, c.cls);
+        obj_set_w(p, 68, 10);
+        const uint32_t o = grappler_set_up(0, c.body_x, 40);
+        start(o, kGrapplerGrab, c.body_x > c.player_x ? 32 : 0);
+        int n = 0;
+        while (obj_b(p, obj::routine) == 2 && n < 80) frame(), ++n;
+        ASSERT_EQ(state_bytes(p), (std::vector<int>{4, 4, 2, 0}));
+        EXPECT_GE(n, 8 + 16) << "two wind-ups before the lunge";
+        EXPECT_EQ(obj_ws(p, obj::vitality), 100 - (36 - 10));
+        EXPECT_EQ(recorder->noMiss, 0);
+        recorder->noMiss = 1;
+        const int16_t side = c.body_x > c.player_x ? -40 : 40;
+        for (int f = 1; f <= 15; ++f) {
+            // The hold places the player beside the body, then the body moves on.
+            const int16_t body_before = obj_ws(o, obj::x_pixel);
+            frame();
+            ASSERT_EQ(state_bytes(p), (std::vector<int>{4, 4, 2, 0})) << "frame " << f << " of the carry";
+            EXPECT_EQ(obj_ws(p, obj::x_pixel), body_before + side);
+            EXPECT_EQ(obj_ws(p, obj::z_pixel), 39);
+            EXPECT_EQ(obj_ws(p, obj::y_pixel), c.held_height);
+            EXPECT_EQ(obj_l(p, 88), o);
+        }
+        frame();
+        EXPECT_EQ(state_bytes(p), (std::vector<int>{4, 12, 0, 0}));
+        EXPECT_EQ(obj_ws(p, obj::vy), 512);
+        EXPECT_EQ(obj_ws(p, obj::ay), -48);
+        EXPECT_EQ(obj_ws(p, obj::vx), c.thrown_vx);
+        EXPECT_EQ(obj_ws(p, obj::ax), 0);
+        EXPECT_EQ(obj_l(p, obj::vz), 0u);
+        EXPECT_EQ(obj_b(p, obj::contact_effect), 1);
+        EXPECT_EQ(recorder->noMiss, 1) << "the miss is noted once, at the catch";
+        EXPECT_EQ(obj_b(o, obj::sub_state), 10);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tallowmere_test
