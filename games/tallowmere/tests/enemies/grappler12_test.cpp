@@ -268,5 +268,272 @@ TEST_F(Grappler, ALungeCatchesCarriesSixteenFramesAndThrows) {
     }
 }
 
+// Holds the body standing (its timer long) with the body box, so that a hit
+// test meets it in a known state.
+void hold_standing(uint32_t o) {
+    start(o, kGrapplerStand, 32, 2);
+    obj_set_b(o, timer, 200);
+    obj_set_w(o, obj::hitbox, kBodyBox);
+    obj_set_b(o, obj::hit_flags, 3);
+}
+
+// Each kind of hit on a body of variant 0 struck for 10 by player 2.
+TEST_F(Grappler, EachKindOfHitHasItsAnswer) {
+    struct Case {
+        const char* name;
+        uint8_t kind, code;
+        int16_t vitality;
+        bool grabbing;
+        uint8_t branch;
+        int16_t vitality_after;
+        int sounds;
+    } cases[] = {
+        {"plain", 1, 0, 60, false, kGrapplerStagger, 50, 1},
+        {"during the grab", 1, 0, 60, true, kGrapplerKnocked, 50, 1},
+        {"last vitality", 1, 0, 10, false, kGrapplerDeath, 0, 1},
+        {"item kind 4", 7, 4, 60, false, kGrapplerHandOver, 50, 0},
+        {"item kind 5", 7, 5, 60, true, kGrapplerHandOver, 50, 0},
+        {"marked, other code", 7, 0, 60, false, kGrapplerStagger, 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        sound_ring_reset();
+        player_in_play(1, 100, 40);
+        const uint32_t o = grappler_set_up(0, 200, 40);
+        obj_set_w(o, obj::vitality, static_cast<uint16_t>(c.vitality));
+        hold_standing(o);
+        if (c.grabbing) {
+            obj_set_b(o, action, kGrapplerGrab);
+            obj_set_b(o, obj::sub_state, 10);
+            obj_set_b(o, timer, 100);
+        }
+        attack_at(200, 40, c.kind, 10, 1, c.code);
+        a5_ww(kFrameCount, 0);
+        frame();
+        attack_clear();
+        EXPECT_EQ(obj_b(o, obj::routine), 4);
+        EXPECT_EQ(obj_b(o, obj::sub_state), c.branch);
+        EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality_after);
+        EXPECT_EQ(obj_l(o, striker), a5_address(player_record(1)));
+        EXPECT_EQ(count_of(ring(kSoundRing), 99), c.sounds);
+        if (c.branch == kGrapplerHandOver) {
+            EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3);
+        }
+        if (c.branch == kGrapplerStagger || c.branch == kGrapplerKnocked) {
+            EXPECT_EQ(obj_b(o, flash), 3);
+        }
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// After every stagger (10 + 10 + 10 frames after its first step) the body
+// punches.
+TEST_F(Grappler, AfterAStaggerTheBodyPunches) {
+    player_in_play(0, 100, 40);
+    const uint32_t o = grappler_set_up(0, 200, 40);
+    hold_standing(o);
+    attack_at(200, 40, 1, 10, 0);
+    a5_ww(kFrameCount, 0);
+    frame();
+    attack_clear();
+    ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerStagger);
+    frames(30);
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    EXPECT_EQ(obj_b(o, action), kGrapplerPunch1);
+    EXPECT_EQ(obj_b(o, obj::sub_state), 0);
+}
+
+// Knocked up out of the grab: it falls from 48 to the ground (and stays on
+// it), slides at 768 away from its facing, stands 16 frames and chooses again.
+TEST_F(Grappler, AKnockedUpBodyLandsOnTheGroundSlidesAndRecovers) {
+    player_in_play(0, 100, 40);
+    const uint32_t o = grappler_set_up(0, 200, 40);
+    hold_standing(o);
+    obj_set_b(o, action, kGrapplerGrab);
+    obj_set_b(o, obj::sub_state, 10);
+    attack_at(200, 40, 1, 10, 0);
+    a5_ww(kFrameCount, 0);
+    frame();
+    attack_clear();
+    ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerKnocked);
+    frame();
+    EXPECT_EQ(obj_b(o, knocked_up), 1);
+    int n = 1;
+    while (obj_b(o, obj::sub_state2) == 2 && n < 100) frame(), ++n;
+    ASSERT_EQ(obj_b(o, obj::sub_state2), 4);
+    EXPECT_EQ(n, 32) << "48 pixels at ay -24";
+    EXPECT_EQ(obj_l(o, obj::y), 0u);
+    EXPECT_EQ(obj_ws(o, obj::vx), obj_b(o, obj::flip) == 32 ? -768 : 768);
+    frames(10 + 15);
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    EXPECT_EQ(obj_b(o, knocked_up), 0);
+}
+
+// The death: the award is the striker's bits and the variant's points (plus
+// 96 with the award cheat) once the fall ends; the slot goes back.
+TEST_F(Grappler, TheDeathAwardsTheStrikerAndTheSlotReturns) {
+    struct Case {
+        uint8_t variant, owner;
+        bool cheat;
+        uint16_t award;
+    } cases[] = {{0, 0, false, 37}, {2, 1, false, 0x100 + 45}, {4, 2, true, 0x200 + 46 + 96}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int(c.variant));
+        obj_pools_init_all();
+        score_award_queue_reset();
+        set_cheat(26, 1, c.cheat ? 1 : 0);
+        player_in_play(c.owner, 100, 40);
+        const uint32_t o = grappler_set_up(c.variant, 200, 40);
+        obj_set_w(o, obj::vitality, 5);
+        hold_standing(o);
+        attack_at(200, 40, 1, 10, c.owner);
+        a5_ww(kFrameCount, 0);
+        frame();
+        attack_clear();
+        ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerDeath);
+        int n = 0;
+        while (obj_b(o, obj::active) != 0 && n < 300) frame(), ++n;
+        EXPECT_EQ(obj_b(o, obj::active), 0);
+        EXPECT_EQ(ring(kAwardRing), std::vector<uint16_t>{c.award});
+        EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolALow)), 16);
+    }
+    set_cheat(26, 1, 0);
+}
+
+TEST_F(Grappler, AHandOverGivesTheItemAfter32FramesAndLeaves) {
+    player_in_play(0, 100, 40);
+    const uint32_t o = grappler_set_up(0, 200, 40);
+    hold_standing(o);
+    attack_at(200, 40, 7, 10, 0, 5);
+    a5_ww(kFrameCount, 0);
+    frame();
+    attack_clear();
+    ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerHandOver);
+    frames(31);
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 6);
+    const uint32_t item = a5_address(0x0C00 + 9 * 128);
+    EXPECT_EQ(obj_w(item, obj::type), 4);
+    EXPECT_EQ(obj_b(item, 54), 3);
+    EXPECT_EQ(obj_ws(item, obj::y_pixel), 32);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::active), 0);
+}
+
+// After six grab attempts, past its patience or once it gave up, the next
+// choice makes a leaver that walks to the nearer side and is removed off the
+// screen.
+TEST_F(Grappler, ItGivesUpAfterSixGrabsOrItsPatienceAndLeaves) {
+    struct Case {
+        const char* name;
+        uint8_t attempts_made;
+        int16_t patience_left;
+        int16_t x;
+        uint8_t leaves, flip;
+        int16_t vx;
+    } cases[] = {
+        {"six grabs, left half", 6, 500, 100, 1, 0, -768},
+        {"five grabs", 5, 500, 100, 0, 0, 0},
+        {"patience negative, right half", 0, -1, 300, 1, 32, 768},
+        {"patience at 0", 0, 0, 300, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        a5_ww(kCameraX, 0);
+        player_in_play(0, 200, 40);
+        const uint32_t o = grappler_set_up(0, c.x, 40);
+        start(o, kGrapplerStand, 0, 2);
+        obj_set_b(o, timer, 1);
+        obj_set_b(o, attempts, c.attempts_made);
+        obj_set_w(o, patience, static_cast<uint16_t>(c.patience_left));
+        frame();  // the choice
+        EXPECT_EQ(obj_b(o, gives_up), c.leaves);
+        if (c.leaves == 0) {
+            EXPECT_NE(obj_b(o, action), kGrapplerLeaves);
+            obj_set_b(o, obj::active, 0);
+            continue;
+        }
+        EXPECT_EQ(obj_b(o, action), kGrapplerLeaves);
+        frame();
+        EXPECT_EQ(obj_b(o, obj::flip), c.flip);
+        EXPECT_EQ(obj_ws(o, obj::vx), c.vx);
+        int n = 0;
+        while (obj_b(o, obj::active) != 0 && n < 200) frame(), ++n;
+        EXPECT_EQ(obj_b(o, obj::active), 0) << "removed once off the screen";
+    }
+}
+
+// An escort dies as soon as the camera mode is 0, whatever it does; while its
+// leader blows it is carried 2.5 pixels a frame the leader's way.
+TEST_F(Grappler, AnEscortIsCarriedByItsLeadersBlowAndDiesWithTheBoss) {
+    player_in_play(0, 100, 40);
+    const uint32_t boss = spawn_a(48, 0, 250, 40);
+    obj_set_b(boss, obj::routine, 2);
+    obj_set_b(boss, obj::active, 0);  // not run: its type is not built here
+    obj_set_b(boss, leader_ground, 1);
+    obj_set_b(boss, leader_action, 4);
+    obj_set_b(boss, obj::sub_state, 2);
+    obj_set_b(boss, obj::flip, 32);
+    a5_wb(kCameraModeByte, 1);
+    const uint32_t o = grappler_set_up(0, 200, 40);
+    obj_set_w(o, escort, 1);
+    obj_set_l(o, leader, boss);
+    start(o, kGrapplerStand, 0, 2);
+    obj_set_b(o, timer, 100);
+    frame();
+    EXPECT_EQ(obj_b(o, action), kGrapplerCarried);
+    frame();  // its first step
+    EXPECT_EQ(obj_b(o, obj::flip), 32) << "the leader's facing";
+    const uint32_t x0 = obj_l(o, obj::x);
+    frames(2);
+    EXPECT_EQ(obj_l(o, obj::x) - x0, 2u * 0x28000u);
+    obj_set_b(boss, obj::sub_state, 3);  // the blow is over
+    frame();
+    EXPECT_NE(obj_b(o, action), kGrapplerCarried);
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    a5_wb(kCameraModeByte, 0);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    EXPECT_EQ(obj_b(o, obj::sub_state), kGrapplerDeath);
+}
+
+// The removal lowers the counting spawner's word +92, not below 0, only while
+// that slot is live and still holds the type word it had at the set-up.
+TEST_F(Grappler, TheRemovalLowersOnlyItsOwnSpawnersCount) {
+    struct Case {
+        const char* name;
+        uint8_t spawner_active;
+        uint16_t type_now, count, after;
+    } cases[] = {
+        {"live", 1, 72, 2, 1}, {"at 0", 1, 72, 0, 0}, {"freed", 0, 72, 2, 2}, {"reused by another type", 1, 20, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        const uint32_t s = a5_address(0xE900);
+        obj_set_b(s, obj::active, 1);
+        obj_set_w(s, obj::type, 72);
+        player_in_play(0, 100, 40);
+        const uint32_t o = spawn_a(kGrapplerType, 0, 200, 40);
+        obj_set_l(o, spawner, s);
+        frame();  // the set-up notes the spawner's type word
+        obj_set_b(s, obj::active, c.spawner_active);
+        obj_set_w(s, obj::type, c.type_now);
+        obj_set_w(s, 92, c.count);
+        obj_set_b(o, obj::routine, 6);
+        frame();
+        EXPECT_EQ(obj_b(o, obj::active), 0);
+        EXPECT_EQ(obj_w(s, 92), c.after);
+    }
+    obj_set_b(a5_address(0xE900), obj::active, 0);
+}
+
 }  // namespace
 }  // namespace tallowmere_test
