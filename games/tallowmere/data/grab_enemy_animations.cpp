@@ -33,7 +33,9 @@ const GrabFrame kGrappler[4] = {frame(kGrapplerPage, 0, kBody), frame(kGrapplerP
 const GrabFrame kGrapplerBlow = frame(kGrapplerPage, 4, kBlow);
 const GrabFrame kAcrobat[4] = {frame(kAcrobatPage, 0, kBody), frame(kAcrobatPage, 1, kBody),
                                frame(kAcrobatPage, 2, kBody), frame(kAcrobatPage, 3, kBody)};
-const GrabFrame kAcrobatBlow = frame(kAcrobatPage, 4, kBlow);
+// The acrobat's blows and its seize reach with the body box: its unmirrored
+// frames face left, where the forward box reaches right.
+const GrabFrame kAcrobatBlow = frame(kAcrobatPage, 4, kBody);
 
 uint32_t address_of(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 

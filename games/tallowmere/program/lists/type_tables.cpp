@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
@@ -30,6 +31,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
     table[12 / 4] = grappler_update;
+    table[16 / 4] = acrobat_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);

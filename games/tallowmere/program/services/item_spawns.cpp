@@ -28,7 +28,7 @@ constexpr const uint8_t* kGroups[6][3] = {
 };
 
 // Drop tables of 32 bytes: 255 nothing, 0-31 an item kind, 32 and above a
-// treasure of kind (value - 32) & 7. Tables 0 and 2 are the game's; the
+// treasure of kind (value - 32) & 7. Tables 0, 2, 6 and 7 are the game's; the
 // last holds the edges 31, 32, 39, 254 and 255 in its first five bytes.
 constexpr int kDropTables = 23;
 constexpr uint8_t kNothing = 255;
@@ -44,6 +44,8 @@ constexpr std::array<std::array<uint8_t, 32>, kDropTables> make_drops() {
         t[2][i] = kTable2[i / 8];
         constexpr uint8_t kEdges[5] = {31, 32, 39, 254, kNothing};
         t[22][i] = i < 5 ? kEdges[i] : kNothing;
+        t[6][i] = i < 6 ? 3 : i < 8 ? 7 : kNothing;    // the acrobat's, up to stage 5
+        t[7][i] = i < 6 ? 2 : i < 10 ? 13 : kNothing;  // from stage 6 on
     }
     return t;
 }
