@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/program/particles/particle_types.h"
 
 namespace tallowmere {
@@ -34,7 +35,20 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[16 / 4] = acrobat_update;
     return table;
 }();
-std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
+std::array<M68kRoutine, 11> g_types_b = [] {
+    auto table = filled<11>(type_standin_b);
+    table[0 / 4] = pose_overlay_update_b0;
+    table[4 / 4] = marker_update_b4;
+    table[12 / 4] = falling_piece_update_b12;
+    table[16 / 4] = turret_update_b16;
+    table[20 / 4] = idle_part_update_b20;
+    table[24 / 4] = turret_update_b24;
+    table[28 / 4] = arm_update_b28;
+    table[32 / 4] = sounding_piece_update_b32;
+    table[36 / 4] = pose_overlay_update_b36;
+    table[40 / 4] = one_shot_update_b40;
+    return table;
+}();
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
 std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
 std::array<M68kRoutine, 11> g_types_e = [] {
