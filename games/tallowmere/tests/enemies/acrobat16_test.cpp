@@ -134,6 +134,24 @@ TEST_F(Acrobat, ItArrivesWithALeapAndTwoBurstsOfSmoke) {
     }
 }
 
+// With list F full the arrival makes no smoke and marks nothing through the
+// last slot pointer; it still lands and waits.
+TEST_F(Acrobat, WithListFFullTheArrivalMakesNoSmokeAndWritesNothing) {
+    player_in_play(0, 100, 40);
+    for (int i = 0; i < 50; ++i) obj_alloc_f();
+    const uint32_t bystander = a5_address(0xCD00);
+    obj_set_w(bystander, 72, 0x2468);
+    const uint32_t o = spawn_a(kAcrobatType, 0, 200, 40);
+    int n = 0;
+    while (obj_b(o, obj::sub_state) != kAcrobatWaits && n < 200) {
+        M68kRegs.A1 = bystander;
+        frame(), ++n;
+    }
+    EXPECT_EQ(obj_b(o, obj::sub_state), kAcrobatWaits);
+    EXPECT_EQ(obj_w(bystander, 72), 0x2468);
+    EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolF)), 0);
+}
+
 // The wait's length: the first table on every stage the game has; the second
 // table only for a stage byte of 19.
 TEST_F(Acrobat, TheWaitReadsTheFirstTableOnEveryStageAndTheSecondOnlyOnNineteen) {

@@ -283,17 +283,18 @@ TEST_F(Grappler, EachKindOfHitHasItsAnswer) {
         const char* name;
         uint8_t kind, code;
         int16_t vitality;
-        bool grabbing;
+        uint8_t grab_step;  // 0: not grabbing
         uint8_t branch;
         int16_t vitality_after;
         int sounds;
     } cases[] = {
-        {"plain", 1, 0, 60, false, kGrapplerStagger, 50, 1},
-        {"during the grab", 1, 0, 60, true, kGrapplerKnocked, 50, 1},
-        {"last vitality", 1, 0, 10, false, kGrapplerDeath, 0, 1},
-        {"item kind 4", 7, 4, 60, false, kGrapplerHandOver, 50, 0},
-        {"item kind 5", 7, 5, 60, true, kGrapplerHandOver, 50, 0},
-        {"marked, other code", 7, 0, 60, false, kGrapplerStagger, 50, 1},
+        {"plain", 1, 0, 60, 0, kGrapplerStagger, 50, 1},
+        {"after the throw", 1, 0, 60, 10, kGrapplerKnocked, 50, 1},
+        {"during the hold", 1, 0, 60, 8, kGrapplerKnocked, 50, 1},
+        {"last vitality", 1, 0, 10, 0, kGrapplerDeath, 0, 1},
+        {"item kind 4", 7, 4, 60, 0, kGrapplerHandOver, 50, 0},
+        {"item kind 5", 7, 5, 60, 10, kGrapplerHandOver, 50, 0},
+        {"marked, other code", 7, 0, 60, 0, kGrapplerStagger, 50, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,9 +304,9 @@ TEST_F(Grappler, EachKindOfHitHasItsAnswer) {
         const uint32_t o = grappler_set_up(0, 200, 40);
         obj_set_w(o, obj::vitality, static_cast<uint16_t>(c.vitality));
         hold_standing(o);
-        if (c.grabbing) {
+        if (c.grab_step != 0) {
             obj_set_b(o, action, kGrapplerGrab);
-            obj_set_b(o, obj::sub_state, 10);
+            obj_set_b(o, obj::sub_state, c.grab_step);
             obj_set_b(o, timer, 100);
         }
         attack_at(200, 40, c.kind, 10, 1, c.code);
@@ -322,6 +323,42 @@ TEST_F(Grappler, EachKindOfHitHasItsAnswer) {
         }
         if (c.branch == kGrapplerStagger || c.branch == kGrapplerKnocked) {
             EXPECT_EQ(obj_b(o, flash), 3);
+        }
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// A body touching a player makes its hit spark only while list F has a slot;
+// with list F full nothing is written through the last slot pointer.
+TEST_F(Grappler, ATouchMakesTheSparkOnlyWhileListFHasASlot) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "list F full" : "list F free");
+        obj_pools_init_all();
+        const uint32_t p = player_in_play(0, 100, 40);
+        obj_set_w(p, prh::kNoGuard, 1);
+        const uint32_t o = grappler_set_up(0, 200, 40);
+        hold_standing(o);
+        place(p, 200, 0, 40);
+        obj_set_b(o, obj::hit_flags, 7);
+        obj_set_w(o, obj::attack, 30);
+        obj_set_w(o, spark_x, static_cast<uint16_t>(-60));
+        obj_set_w(o, spark_y, 30);
+        if (full)
+            for (int i = 0; i < 50; ++i) obj_alloc_f();
+        const uint32_t bystander = a5_address(0xCD00);
+        obj_set_w(bystander, obj::type, 0x7777);
+        M68kRegs.A1 = bystander;
+        a5_ww(kFrameCount, 0);
+        frame();
+        EXPECT_NE(obj_w(o, obj::hit_result) & 0x40, 0) << "the body touched the player";
+        EXPECT_EQ(obj_b(o, obj::routine), 2);
+        EXPECT_EQ(obj_w(bystander, obj::type), 0x7777);
+        const uint32_t spark = a5_address(0xF300) + 49u * 128u;
+        EXPECT_EQ(obj_b(spark, obj::active) != 0 && obj_w(spark, obj::type) == 148, !full);
+        if (!full) {
+            EXPECT_EQ(obj_ws(spark, obj::x_pixel), 140);
+            EXPECT_EQ(obj_ws(spark, obj::y_pixel), 30);
+            EXPECT_EQ(obj_ws(spark, obj::z_pixel), 39);
         }
         obj_set_b(o, obj::active, 0);
     }
