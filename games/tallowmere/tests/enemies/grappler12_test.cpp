@@ -58,10 +58,12 @@ TEST_F(Grappler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttacks) {
         EXPECT_EQ(obj_b(o, obj::palette), c.palette);
         EXPECT_EQ(obj_w(o, points), c.points);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
+        EXPECT_EQ(obj_ws(o, patience), 1200);
         EXPECT_EQ(obj_l(o, target), a5_address(player_record(0)));
         EXPECT_EQ(obj_b(o, obj::flip), 32) << "the target stands to its left";
         start(o, kGrapplerPunch1, 32);
         frame();
+        EXPECT_EQ(obj_ws(o, patience), 1199) << "a frame of routine 2 takes one";
         EXPECT_EQ(obj_ws(o, obj::attack), c.punch);
         start(o, kGrapplerGrab, 32);
         frame();
