@@ -183,6 +183,31 @@ TEST_F(Turrets, AHitHandsTheDamageToTheParent) {
     }
 }
 
+// While the parent's mode byte +110 is set (phases 0, 2, 4) the turret shows
+// the step of its pose table that the parent's signal word names (its high
+// byte and 15), none when that word is 255, and fires nothing.
+TEST_F(Turrets, WhileTheParentsModeIsSetTheParentsSignalChoosesTheStep) {
+    struct Case {
+        uint8_t ph;
+        uint16_t parent_signal;
+        int step;  // -1: the frame stays
+    } cases[] = {{0, 0x0500, 5}, {2, 0x1300, 3}, {4, 0x00FF, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << int(c.ph) << " signal " << c.parent_signal);
+        obj_pools_init_all();
+        Rig r = rig(16, c.ph, 0, 100, 40);
+        obj_set_b(r.parent, mode, 1);
+        obj_set_w(r.parent, obj::anim_signal, c.parent_signal);
+        obj_set_l(r.turret, obj::frame, 0x1234);
+        frames_b(45);
+        if (c.step < 0)
+            EXPECT_EQ(obj_l(r.turret, obj::frame), 0x1234u);
+        else
+            EXPECT_EQ(obj_l(r.turret, obj::frame), m68k_read_l(part_anim_table(kTurretPose) + 8 * c.step));
+        EXPECT_TRUE(of_type(kListC, 40, 20).empty());
+    }
+}
+
 // Phase 6: beside the parent (X - 64, or + 64 facing left; height + 32), or
 // removed when the parent's +110 is 2.
 TEST_F(Turrets, PhaseSixPlacesItBesideTheParentOrRemovesIt) {
