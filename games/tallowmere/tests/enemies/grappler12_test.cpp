@@ -4,7 +4,9 @@
 // removal's count.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/data/grab_enemy_animations.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
+#include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -364,6 +366,34 @@ TEST_F(Grappler, ATouchMakesTheSparkOnlyWhileListFHasASlot) {
         }
         obj_set_b(o, obj::active, 0);
     }
+}
+
+// A punch that ends with no vitality left is the death, and the hit test
+// does not meet the body again in that frame (a struck item kind would turn
+// the dead body into a hand-over).
+TEST_F(Grappler, APunchEndingInTheDeathIsNotHitAgainThatFrame) {
+    sound_ring_reset();
+    player_in_play(0, 100, 40);
+    const uint32_t o = grappler_set_up(0, 200, 40);
+    start(o, kGrapplerPunch1, 32, 2);
+    obj_set_w(o, obj::vitality, 0);
+    M68kRegs.A4 = grappler_anim_table(kGrapplerPunch);
+    M68kRegs.D0 = 3;  // its last record
+    M68kRegs.A0 = o;
+    obj_anim_set();
+    int n = 0;
+    while (obj_b(o, obj::routine) == 2 && n < 20) {
+        if (obj_b(o, obj::anim_control) == 0xFE && obj_b(o, obj::anim_timer) == 1) {
+            obj_set_w(o, obj::hitbox, kBodyBox);
+            attack_at(200, 40, 7, 10, 0, 5);
+        }
+        a5_ww(kFrameCount, 0);  // every frame a frame of the hit test
+        frame(), ++n;
+    }
+    attack_clear();
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    EXPECT_EQ(obj_b(o, obj::sub_state), kGrapplerDeath);
+    EXPECT_EQ(count_of(ring(kSoundRing), 99), 1);
 }
 
 // After every stagger (10 + 10 + 10 frames after its first step) the body
