@@ -4,15 +4,17 @@
 #include <array>
 
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/duelist28.h"
 #include "games/tallowmere/program/enemies/grabber20.h"
-#include "games/tallowmere/program/enemies/vanisher24.h"
+#include "games/tallowmere/program/enemies/grappler12.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/enemies/latching_creature.h"
 #include "games/tallowmere/program/enemies/lobber.h"
 #include "games/tallowmere/program/enemies/releasing_container.h"
 #include "games/tallowmere/program/enemies/spacer.h"
+#include "games/tallowmere/program/enemies/vanisher24.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
@@ -20,6 +22,7 @@
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
+#include "games/tallowmere/program/parts/parts.h"
 
 namespace tallowmere {
 
@@ -36,6 +39,8 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     auto table = filled<35>(type_standin_a);
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
+    table[12 / 4] = grappler_update;
+    table[16 / 4] = acrobat_update;
     table[20 / 4] = grabber_run;
     table[24 / 4] = vanisher_run;
     table[28 / 4] = duelist_run;
@@ -48,6 +53,16 @@ std::array<M68kRoutine, 35> g_types_a = [] {
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {
     auto table = filled<11>(type_standin_b);
+    table[0 / 4] = pose_overlay_update_b0;
+    table[4 / 4] = marker_update_b4;
+    table[12 / 4] = falling_piece_update_b12;
+    table[16 / 4] = turret_update_b16;
+    table[20 / 4] = idle_part_update_b20;
+    table[24 / 4] = turret_update_b24;
+    table[28 / 4] = arm_update_b28;
+    table[32 / 4] = sounding_piece_update_b32;
+    table[36 / 4] = pose_overlay_update_b36;
+    table[40 / 4] = one_shot_update_b40;
     table[8 / 4] = emitter_update_b8;
     return table;
 }();

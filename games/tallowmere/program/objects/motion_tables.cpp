@@ -2,10 +2,11 @@
 // are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
 // 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
 // tables 44 and 47; the duelist's of set A table 25 and set B table 49; the
-// light enemies' set A tables 24 and 28 and set B table 13); the other
-// speeds are our own. Set A tables are circles of one speed, table 23 four
-// speeds of eight directions each; set B tables are ellipses whose depth
-// speed is 160/384 of their X speed.
+// light enemies' set A tables 24 and 28 and set B table 13; the grappler's of
+// set A table 31 and set B tables 34 and 49); the other speeds are our own.
+// Set A tables are circles of one speed, table 23 four speeds of eight
+// directions each; set B tables are ellipses whose depth speed is 160/384 of
+// their X speed.
 #include <utility>
 
 #include "games/tallowmere/program/objects/motion.h"
@@ -74,6 +75,9 @@ constexpr Table set_a_table(int n) {
         constexpr MotionEntry kRows[8] = {{0, 768}, {542, 542}, {768, 0}, {542, -542},
                                           {0, -768}, {-542, -542}, {-768, 0}, {-542, 542}};
         for (int d = 0; d < 8; ++d) t[d] = kRows[d];
+    } else if (n == 31) {  // the grappler's stagger, 16 directions
+        t[3] = {472, 195}, t[4] = {512, 0}, t[5] = {472, -195};
+        t[11] = {-472, -195}, t[12] = {-512, 0}, t[13] = {-472, 195};
     } else if (n == 23) {
         constexpr int kSpeeds[4] = {204, 256, 384, 460};
         for (int d = 0; d < 32; ++d)
@@ -97,11 +101,14 @@ constexpr Table set_b_table(int n) {
         for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), 768, true), scale(cosine(d), 320, true)};
     if (n == 44 || n == 47)
         for (int d = 0; d < 8; ++d) t[d] = n == 44 ? kWalk44[d] : kWalk47[d];
-    // The duelist's walk (variant 0).
+    // The grappler's walks of variants 4 and 0 (its variant 2 walks on 44);
+    // the duelist's variant 0 walks on 49 too.
+    constexpr MotionEntry kWalk34[8] = {{0, 245}, {416, 173}, {588, 0}, {416, -173},
+                                        {0, -245}, {-416, -173}, {-588, 0}, {-416, 173}};
     constexpr MotionEntry kWalk49[8] = {{0, 192}, {325, 135}, {460, 0}, {325, -135},
                                         {0, -192}, {-325, -135}, {-460, 0}, {-325, 135}};
-    if (n == 49)
-        for (int d = 0; d < 8; ++d) t[d] = kWalk49[d];
+    if (n == 34 || n == 49)
+        for (int d = 0; d < 8; ++d) t[d] = n == 34 ? kWalk34[d] : kWalk49[d];
     return t;
 }
 

@@ -28,7 +28,7 @@ constexpr const uint8_t* kGroups[6][3] = {
 };
 
 // Drop tables of 32 bytes: 255 nothing, 0-31 an item kind, 32 and above a
-// treasure of kind (value - 32) & 7. Tables 0 and 2 to 5 are the game's, and
+// treasure of kind (value - 32) & 7. Tables 0, 2 to 7 are the game's, and
 // the lobbers' tables 18-20 hold the game's counts (their order is ours); the
 // last holds the edges 31, 32, 39, 254 and 255 in its first five bytes.
 constexpr int kDropTables = 23;
@@ -49,6 +49,8 @@ constexpr std::array<std::array<uint8_t, 32>, kDropTables> make_drops() {
         t[3][i] = i < 10 ? 12 : kNothing;
         t[4][i] = i < 14 ? 12 : i < 31 ? 13 : 33;
         t[5][i] = i < 16 ? 3 : i < 30 ? 13 : i == 30 ? 32 : 33;
+        t[6][i] = i < 6 ? 3 : i < 8 ? 7 : kNothing;    // the acrobat's, up to stage 5
+        t[7][i] = i < 6 ? 2 : i < 10 ? 13 : kNothing;  // from stage 6 on
     }
     // Runs of (value, count).
     constexpr uint8_t kLobberDrops[3][5][2] = {

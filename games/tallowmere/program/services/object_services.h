@@ -25,11 +25,11 @@ void countdown_set_min();
 void countdown_set_min_kind3();
 
 // D0.w object type: object word +64 (vitality, types 0-29) or +66 (attack,
-// types 0-80) by the number of active players and the difficulty. D0.w = the
+// types 0-82) by the number of active players and the difficulty. D0.w = the
 // table's byte offset, D1.w = the difficulty part.
 void obj_set_vitality();
 void obj_set_attack();
-constexpr int kVitalityTypes = 30, kAttackTypes = 81;
+constexpr int kVitalityTypes = 30, kAttackTypes = 83;
 // Per type: rows for 1, 2 and 3 active players, columns difficulty / 2.
 extern const std::array<int16_t, kVitalityTypes * 24> kVitalityTable;
 extern const std::array<int16_t, kAttackTypes * 24> kAttackTable;

@@ -4,7 +4,8 @@
 // types 7 to 9 (14, 30, 60 to 80 everywhere), type 11 (320 to 560), type 13
 // (34 to 48 for any number of players) and type 27 (7000 to 9800, 10000 to
 // 16000, 16000 to 22000); attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36),
-// 1, 2, 37 to 39 and 80. The
+// 1, 2, 37 to 39 and 80; the grappler's vitality types 10, 23 and 24 and
+// attack types 3-6, 81 and 82, the acrobat's attack types 57-62. The
 // others are our own: they grow with the type, the players and the column,
 // the attacks equal for every number of players.
 #include <cstddef>
@@ -45,6 +46,12 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
                                        {400, 400, 440, 480, 480, 520, 520, 560}};
     for (int row = 0; row < 3; ++row)
         for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(11 * 24 + row * 8 + c)] = kType11[row][c];
+    // The grappler's, the same at every difficulty and player count.
+    for (int row = 0; row < 3; ++row) {
+        row_fill(t, 10, row, 90, 90);
+        row_fill(t, 23, row, 60, 60);
+        row_fill(t, 24, row, 100, 100);
+    }
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
     row_fill(t, 27, 2, 16000, 22000);
@@ -67,6 +74,22 @@ constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
                 t[static_cast<std::size_t>(type * 24 + row * 8 + c)] =
                     given >= 0 ? kGiven[given][c] : static_cast<int16_t>(24 + (type * 7) % 30 + c);
     }
+    // The grappler's (types 3-6, 81, 82) and the acrobat's (57-62).
+    struct Given {
+        int type;
+        int16_t values[8];
+    };
+    constexpr Given kMore[] = {
+        {3, {34, 34, 35, 35, 36, 36, 37, 38}},  {4, {36, 36, 37, 37, 38, 38, 39, 40}},
+        {5, {36, 36, 37, 37, 38, 38, 39, 40}},  {6, {38, 38, 39, 39, 40, 40, 41, 42}},
+        {81, {38, 38, 39, 40, 41, 42, 43, 44}}, {82, {40, 40, 41, 42, 43, 44, 45, 46}},
+        {57, {25, 26, 27, 28, 28, 29, 30, 32}}, {58, {26, 28, 29, 30, 31, 32, 33, 34}},
+        {59, {27, 28, 29, 30, 30, 31, 32, 33}}, {60, {44, 46, 47, 48, 48, 49, 50, 52}},
+        {61, {46, 48, 49, 50, 50, 51, 52, 54}}, {62, {48, 49, 50, 51, 51, 52, 53, 54}},
+    };
+    for (const Given& g : kMore)
+        for (int row = 0; row < 3; ++row)
+            for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(g.type * 24 + row * 8 + c)] = g.values[c];
     return t;
 }
 

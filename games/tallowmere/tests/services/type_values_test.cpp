@@ -70,7 +70,7 @@ TEST_F(TypeValues, TypesPastTheTablesSetNothing) {
         int16_t type;
         uint32_t field;
     } cases[] = {{obj_set_vitality, 30, obj::vitality}, {obj_set_vitality, -1, obj::vitality},
-                 {obj_set_attack, 81, obj::attack},      {obj_set_attack, 0x7FFF, obj::attack}};
+                 {obj_set_attack, kAttackTypes, obj::attack},      {obj_set_attack, 0x7FFF, obj::attack}};
     players_active(3);
     a5_ww(kDifficultyLevel, 15);
     for (const Case& c : cases) {
