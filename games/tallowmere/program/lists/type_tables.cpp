@@ -6,12 +6,17 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/enemies/random_tactics.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
+#include "games/tallowmere/program/stage_objects/crates.h"
+#include "games/tallowmere/program/stage_objects/message_windows.h"
+#include "games/tallowmere/program/stage_objects/stage_scripts.h"
+#include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 namespace tallowmere {
 
@@ -32,7 +37,23 @@ std::array<M68kRoutine, 35> g_types_a = [] {
 }();
 std::array<M68kRoutine, 11> g_types_b = filled<11>(type_standin_b);
 std::array<M68kRoutine, 24> g_types_c = filled<24>(type_standin_c);
-std::array<M68kRoutine, 22> g_types_d = filled<22>(type_standin_d);
+std::array<M68kRoutine, 22> g_types_d = [] {
+    auto table = filled<22>(type_standin_d);
+    table[0 / 4] = stage_banner_update;
+    table[4 / 4] = palette_script_update;
+    table[8 / 4] = scenery_update;
+    table[12 / 4] = wave_script_update;
+    table[16 / 4] = ambush_spawner_update;
+    table[20 / 4] = section_update;
+    table[32 / 4] = crate_update;
+    table[36 / 4] = message_window_update;
+    table[40 / 4] = wave_controller_update;
+    table[44 / 4] = low_time_update;
+    for (int type = 48; type <= 68; type += 4) table[type / 4] = stage_object_empty;
+    table[72 / 4] = side_spawner_update;
+    table[76 / 4] = timed_wave_update;
+    return table;
+}();
 std::array<M68kRoutine, 11> g_types_e = [] {
     auto table = filled<11>(type_standin_e);
     table[0 / 4] = spout_update;
@@ -93,6 +114,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[208 / 4] = effect_update_208;
     table[216 / 4] = spinner_update;
     table[240 / 4] = chain_piece_update_240;
+    table[236 / 4] = random_tactics_update;
     return table;
 }();
 std::array<M68kRoutine, 3> g_types_g = {orb_update, item_update, upgrade_update};
