@@ -49,11 +49,11 @@ struct AmbushRecord {
 };
 static_assert(sizeof(AmbushRecord) == 18);
 
-// Ambush 0: two grapplers (list-A type 12) and then one more, limit 1.
+// Ambush 0: two grapplers (list-A type 12), the second a frame after the
+// first, under limit 1: the second comes out while one is alive.
 constexpr AmbushRecord kAmbush0[] = {
-    {0, 12, 4, 1, 400, 0, 80, 0, 1},
-    {0, 12, 4, 1, -48, 0, 96, 60, 1},
-    {0, 12, 4, 1, 400, 0, 72, 0, 1},
+    {0, 12, 4, 1, 400, 0, 80, 1, 1},
+    {0, 12, 4, 1, -48, 0, 96, 0, 1},
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 // Ambush 1: the stage's list-D pieces (a standing crate, a scenery piece, a
@@ -68,9 +68,11 @@ constexpr AmbushRecord kAmbush1[] = {
     {1, 36, 2, 0, 0, 0, 0, 0, 8},
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
-// Ambush 2: one grappler.
+// Ambush 2: a grappler, a second one 60 frames after the first falls, a third.
 constexpr AmbushRecord kAmbush2[] = {
-    {0, 12, 4, 1, 400, 0, 88, 0, 0},
+    {0, 12, 4, 1, 400, 0, 80, 0, 0},
+    {0, 12, 4, 1, -48, 0, 96, 60, 1},
+    {0, 12, 4, 1, 400, 0, 72, 0, 1},
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 constexpr const AmbushRecord* kAmbushes_[kAmbushes] = {kAmbush0, kAmbush1, kAmbush2};
