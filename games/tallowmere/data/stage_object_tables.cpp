@@ -136,16 +136,19 @@ struct MessageEntry {
     std::array<uint8_t, 5> closing;
     std::array<uint8_t, 4> clear;
 };
-// Message 1 opens at column 8, row 16, 24 wide and 8 high, and closes in 3
-// steps; the others open at their own places and close at once.
+// The opening descriptor names the row the window grows from: its rows run
+// from that row - (height - 2) / 2 down to the bottom row of the closing
+// descriptor and of the clearing rectangle. Message 1 opens at column 8 about
+// row 19, 24 wide and 8 high (rows 16-23), and closes in 3 steps; messages 4
+// and 6 fill the rectangle at column 7, row 14, 34 wide and 10 high.
 constexpr MessageEntry kMessages[7] = {
-    {{8, 16, 24, 6}, {8, 16, 21, 24, 3}, {8, 16, 24, 6}},
-    {{8, 16, 24, 8}, {8, 16, 23, 24, 3}, {8, 16, 24, 8}},
-    {{6, 14, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
-    {{6, 14, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
-    {{7, 14, 34, 10}, {7, 14, 23, 34, 4}, {7, 14, 34, 10}},
-    {{6, 14, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
-    {{7, 14, 34, 10}, {7, 14, 23, 34, 4}, {7, 14, 34, 10}},
+    {{8, 18, 24, 6}, {8, 16, 21, 24, 3}, {8, 16, 24, 6}},
+    {{8, 19, 24, 8}, {8, 16, 23, 24, 3}, {8, 16, 24, 8}},
+    {{6, 16, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
+    {{6, 16, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
+    {{7, 18, 34, 10}, {7, 14, 23, 34, 4}, {7, 14, 34, 10}},
+    {{6, 16, 28, 6}, {6, 14, 19, 28, 3}, {6, 14, 28, 6}},
+    {{7, 18, 34, 10}, {7, 14, 23, 34, 4}, {7, 14, 34, 10}},
 };
 constexpr auto kText0 = typed(10, 18, "READY");
 constexpr auto kText1 = typed(10, 18, "THE REWARD FALLS");

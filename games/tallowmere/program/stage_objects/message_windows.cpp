@@ -146,7 +146,7 @@ void title_window_show() {
     M68kRegs.A4 = title_window(stage);
     window_draw();
     M68kRegs.A4 = title_text(stage);
-    text_draw();
+    text_draw_hi();
     M68kRegs.A4 = a4;
 }
 
