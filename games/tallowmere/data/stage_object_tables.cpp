@@ -242,7 +242,7 @@ void write_all() {
     g_tactics[kTacticsHurt] = here();
     put(3, 8, kAnimNext), put(3, 0, kAnimEnd, 1);
     g_tactics[kTacticsDodge] = here();
-    put(1, 6, kAnimNext), put(2, 6, kAnimNext), put(1, 6, kAnimEnd);
+    put(1, 6, kAnimNext), put(2, 6, kAnimNext), put(1, 6, kAnimNext), put(2, 6, kAnimEnd);
     g_tactics[kTacticsDie] = here();
     put(3, 10, kAnimNext), put(5, 10, kAnimNext), put(6, 10, kAnimNext), put(7, 0, kAnimEnd, 1);
 }

@@ -85,7 +85,7 @@ enum TacticsAnim : int {
     kTacticsLunge,   // the middle two frames marked (high byte)
     kTacticsJump,    // a loop, the second frame marked
     kTacticsHurt,    // one frame, then a marked frame
-    kTacticsDodge,   // three frames and the end
+    kTacticsDodge,   // four frames and the end (25 ticks)
     kTacticsDie,     // three frames, then a marked one
     kTacticsAnims
 };
