@@ -24,14 +24,15 @@ static_assert(sizeof(WaveRecord) == 32);
 
 constexpr int16_t kNone = -1;
 // Stage 2: a crate of every kind and the contents that lock contact and start
-// the next section; the other stages share a short script of two crates.
+// the transition to section row 1; the other stages share a short script of
+// two crates.
 constexpr WaveRecord kWaveStage2[] = {
     {48, {{0, 14, 288, 96, 0}, {0, 14, 288, 96, 0}, {1, 15, 288, 96, 0}}},
     {96, {{2, 28, 300, 112, 0}, {3, 32, 300, 112, 0}, {4, 16, 300, 112, 0}}},
     {144, {{5, 1, 280, 88, 0}, {6, 8, 280, 88, 0}, {7, 27, 280, 88, 0}}},
     {192, {{8, 17, 296, 104, 0}, {kNone, 0, 0, 0, 0}, {8, 18, 296, 104, 0}}},
     {640, {{0, 37, 300, 100, 0}, {0, 37, 300, 100, 0}, {0, 37, 300, 100, 0}}},
-    {960, {{1, 38, 320, 100, 0}, {1, 38, 320, 100, 0}, {1, 38, 320, 100, 0}}},
+    {960, {{1, 39, 320, 100, 0}, {1, 39, 320, 100, 0}, {1, 39, 320, 100, 0}}},
     {-1, {}},
 };
 constexpr WaveRecord kWaveShared[] = {
@@ -57,15 +58,16 @@ constexpr AmbushRecord kAmbush0[] = {
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 // Ambush 1: the stage's list-D pieces (a standing crate, a scenery piece, a
-// palette script, a message window, an empty type) and a list-F enemy with
-// random tactics.
+// palette script, an empty type, message window 1) and a list-F enemy with
+// random tactics. None of them reports its end to the spawner, so its trigger
+// is never reached: it does not lock the camera.
 constexpr AmbushRecord kAmbush1[] = {
     {1, 32, 3, 14, 256, 0, 96, 0, 8},
     {1, 8, 0, 0, 96, 0, 64, 0, 8},
     {1, 4, 0, 0, 0, 0, 0, 0, 8},
     {1, 48, 0, 0, 0, 0, 0, 0, 8},
     {2, 236, 0, 0, 320, 0, 96, 30, 8},
-    {1, 36, 2, 0, 0, 0, 0, 0, 8},
+    {1, 36, 1, 0, 0, 0, 0, 0, 8},
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 // Ambush 2: a grappler, a second one 60 frames after the first falls, a third.
@@ -76,7 +78,7 @@ constexpr AmbushRecord kAmbush2[] = {
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 constexpr const AmbushRecord* kAmbushes_[kAmbushes] = {kAmbush0, kAmbush1, kAmbush2};
-constexpr int16_t kAmbushTriggers[kAmbushes] = {512, 1024, 1536};
+constexpr int16_t kAmbushTriggers[kAmbushes] = {512, 0x7FFF, 1536};
 
 // ---- Section rows ----------------------------------------------------------------------
 
@@ -169,7 +171,16 @@ const uint16_t* const kTextsB[7] = {kTextB0.data(), kTextB1.data(), kText2.data(
 
 constexpr int16_t kPaletteRepeat[] = {0x40, 1, 1, 8, 0x1F00, 0x10F0, 0x100F, 0x1F0F, 0};
 constexpr int16_t kPaletteOnce[] = {0x60, 0, 0, 4, 0x1888, 0x1444, 1};
-const int16_t* const kPalettes[kPaletteScripts] = {kPaletteRepeat, kPaletteOnce};
+// The route map's two colour cycles (scripts 18 and 19): palettes 14 and 15
+// of the first bank, four colours, 6 frames a step.
+constexpr int16_t kPaletteMapA[] = {0x1C0, 0, 3, 6, 0x1F00, 0x1A00, 0x1600, 0x1A00,
+                                    0x1A00, 0x1600, 0x1A00, 0x1F00, 0};
+constexpr int16_t kPaletteMapB[] = {0x1E0, 0, 3, 6, 0x100F, 0x100A, 0x1006, 0x100A,
+                                    0x100A, 0x1006, 0x100A, 0x100F, 0};
+const int16_t* const kPalettes[kPaletteScripts] = {
+    kPaletteRepeat, kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce,
+    kPaletteOnce,   kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteOnce,
+    kPaletteOnce,   kPaletteOnce, kPaletteOnce, kPaletteOnce, kPaletteMapA, kPaletteMapB};
 
 // ---- Animation tables ------------------------------------------------------------------
 
@@ -292,7 +303,7 @@ uint32_t message_text(int entry) {
 uint32_t message_closing(int entry) { return address_of(kMessages[bound(entry, kMessageEntries) % 7].closing.data()); }
 uint32_t message_clear(int entry) { return address_of(kMessages[bound(entry, kMessageEntries) % 7].clear.data()); }
 
-uint32_t palette_script(int n) { return address_of(kPalettes[bound(n, kPaletteScripts)]); }
+uint32_t palette_script(int n) { return address_of(kPalettes[n >= 0 && n < kPaletteScripts ? n : 1]); }
 
 uint32_t crate_anim_table(int kind) {
     write_all();

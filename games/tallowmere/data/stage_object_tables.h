@@ -6,11 +6,15 @@
 // with random tactics.
 //
 // Records are stored as the program reads them: words in host order, bytes in
-// place. Stage 2 uses every list-D type the stage objects have: its wave
-// script places crates of every kind and the section contents, its ambush
-// number 1 releases crates, scenery, a palette script, a message window and
-// the empty types, and its spawn script starts the wave script, the ambush
-// spawner, the controllers and the banner (stage_tables.cpp).
+// place. Stage 2 uses the stage objects' list-D types: its spawn script
+// starts the banner, a palette script, a scenery piece, the wave script, the
+// ambush spawner of ambush 1, the side spawner and the timed wave controller
+// (stage_tables.cpp); the wave script places crates of every kind, the
+// contact lock and the section transition; ambush 1 releases a crate, a
+// scenery piece, a palette script, an empty type, message window 1 and the
+// enemy with random tactics; the stage timer brings the low-time indicator.
+// The wave controller (type 40) is left out: its quota phase holds the camera
+// until its edge enemies report their defeats.
 #pragma once
 #include <cstdint>
 
@@ -60,8 +64,9 @@ uint32_t message_clear(int entry);
 
 // Palette script n: a header of four words (bank offset, bank, colour words
 // per step - 1, frames per step), the steps, then 1 (end) or 0 (repeat).
-// Script 0 repeats, script 1 ends after two steps.
-constexpr int kPaletteScripts = 2;
+// Script 0 repeats, script 1 ends after two steps, as do 2-17 and a number
+// past the table; 18 and 19 are the route map's repeating colour cycles.
+constexpr int kPaletteScripts = 20;
 uint32_t palette_script(int n);
 
 // Animation tables (8-byte records of player_animations.h).
