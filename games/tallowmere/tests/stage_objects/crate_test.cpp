@@ -177,6 +177,18 @@ TEST_F(Crate, ADroppedCrateWithNothingToWaitForCompletesAfter16Frames) {
     EXPECT_LE(frames, 16 + 8);
 }
 
+TEST_F(Crate, ADroppedCratesWordPastItsEightRowsReadsItsRowModulo8) {
+    a5_wb(0x8F38, 0);
+    camera_at(0, 0);
+    m68k_set_low_w(M68kRegs.D0, 250);  // six pixels above the ground
+    m68k_set_low_w(M68kRegs.D1, 10);   // row 2: 9, 2, 2, 9
+    spawn_d_type32();
+    const uint32_t o = find_type(kListDSlots, 20, kType);
+    for (int i = 0; i < 200 && obj_b(o, obj::routine) != 4; ++i) frame_d();
+    ASSERT_EQ(obj_b(o, obj::routine), 4);
+    EXPECT_EQ(obj_w(o, crate::content), 9);
+}
+
 TEST_F(Crate, AFullListDMakesNoDroppedCrate) {
     const std::vector<uint32_t> low = fill(obj_alloc_d_low, 200), high = fill(obj_alloc_d_high, 200);
     m68k_set_low_w(M68kRegs.D0, 100);

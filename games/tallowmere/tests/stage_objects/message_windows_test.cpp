@@ -176,6 +176,16 @@ TEST_F(Windows, OtherMessagesEndInOneFrameWithTheirOwnConsequence) {
     }
 }
 
+TEST_F(Windows, Message4WithNoRequesterEndsWithoutWritingIt) {
+    const uint32_t w = spawn_d(kWindowType, 4);
+    frames_d(20);
+    ASSERT_EQ(obj_b(w, obj::routine), 4);
+    a5_ww(kDone, 1);
+    frames_d(92);
+    EXPECT_EQ(obj_b(w, obj::active), 0);
+    EXPECT_EQ(m68k_read_w(message_ended_word()), 1);
+}
+
 TEST_F(Windows, TheSecondTextSetTakesTheEntrySevenFurtherOn) {
     a5_wb(kSecond, 1);
     const uint32_t w = spawn_d(kWindowType, 1);

@@ -149,6 +149,21 @@ TEST_F(Scripts, APaletteScriptRepeatsOrEnds) {
     EXPECT_EQ(obj_b(e, obj::active), 0);
 }
 
+TEST_F(Scripts, APaletteStepThatWouldRunPastItsBankIsNotCopied) {
+    const uint32_t r = spawn_d(kPaletteType, 0);
+    frames_d(2);
+    ASSERT_EQ(obj_b(r, obj::routine), 2);
+    obj_set_w(r, palette_script_obj::offset, 0x3FE);  // two words from the bank's last
+    obj_set_w(r, palette_script_obj::left, 1);
+    const uint32_t bank1 = image_address(kImagePalette + 0x400), bank2 = image_address(kImagePalette + 0x800);
+    m68k_write_w(bank1 + 0x3FE, 0x1234);
+    m68k_write_w(bank2, 0x5678);
+    frame_d();
+    EXPECT_EQ(m68k_read_w(bank1 + 0x3FE), 0x1234);
+    EXPECT_EQ(m68k_read_w(bank2), 0x5678);
+    EXPECT_EQ(obj_b(r, obj::active), 1);  // the script goes on
+}
+
 TEST_F(Scripts, TheSceneryPieceOfSequence0SoundsNowAndThen) {
     const uint32_t q = spawn_d(kSceneryType, 0), quiet = spawn_d(kSceneryType, 2);
     frame_d();
