@@ -322,6 +322,10 @@ void palette_script_update() {
         o.set_w(left, o.w(frames));
         const uint32_t words = static_cast<uint32_t>(o.w(count)) + 1;
         uint32_t p = o.l(position);
+        if (!readable(p, 2 * words + 2)) {
+            o.set_b(obj::routine, 4);
+            break;
+        }
         // A step that would run past its bank is not copied.
         const uint32_t at = kImagePalette + (o.w(bank) != 0 ? 0x400u : 0u) + o.w(offset);
         const bool fits = o.w(offset) + 2 * words <= 0x400;

@@ -1,6 +1,8 @@
 // What the list-D stage objects share (stage_object_common.h).
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
 
+#include "console/kernel/memory.h"
+
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -63,6 +65,8 @@ void slot_place(uint32_t o, int16_t x, int16_t y, int16_t z) {
     obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(y));
     obj_set_w(o, obj::z_pixel, static_cast<uint16_t>(z));
 }
+
+bool readable(uint32_t address, uint32_t bytes) { return address != 0 && console::is_readable(address, bytes); }
 
 bool names_active(uint32_t pointer, uint16_t type) {
     if (pointer == 0 || !image_contains(pointer, kObjectBytes)) return false;

@@ -85,7 +85,10 @@ int16_t camera_y();
 uint32_t slot_take(M68kRoutine first, M68kRoutine second);
 // Integer position words of any slot.
 void slot_place(uint32_t o, int16_t x, int16_t y, int16_t z);
-// True when the long at `field` of `o` names an active object of type `type`.
+// True when [address, address + bytes) can be read (a script pointer a
+// damaged slot holds is not followed).
+bool readable(uint32_t address, uint32_t bytes);
+// True when `pointer` names an active object of type `type` in the image.
 bool names_active(uint32_t pointer, uint16_t type);
 
 }  // namespace tallowmere

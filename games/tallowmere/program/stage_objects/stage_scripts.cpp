@@ -34,7 +34,7 @@ int players_or_none() {
 void wave_run(const StageObject& o) {
     for (;;) {
         const uint32_t r = o.l(wave_script_obj::record);
-        const int16_t trigger = static_cast<int16_t>(m68k_read_w(r));
+        const int16_t trigger = readable(r, 32) ? static_cast<int16_t>(m68k_read_w(r)) : -1;
         if (trigger < 0) {
             o.free_own_half();
             return;
@@ -85,6 +85,10 @@ void ambush_run(const StageObject& o) {
     for (;;) {
         o.set_w(ambush::delay, ambush::kRetryFrames);
         const uint32_t r = o.l(ambush::record);
+        if (!readable(r, 18 + 2) || static_cast<int16_t>(m68k_read_w(r)) < 0) {
+            o.set_b(obj::routine, 4);
+            return;
+        }
         const uint32_t slot = ambush_slot(static_cast<int16_t>(m68k_read_w(r)));
         if (slot == 0) return;
         o.set_w(ambush::alive, o.w(ambush::alive) + 1);

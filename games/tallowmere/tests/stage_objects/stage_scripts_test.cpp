@@ -164,6 +164,35 @@ TEST_F(Scripts, APaletteStepThatWouldRunPastItsBankIsNotCopied) {
     EXPECT_EQ(obj_b(r, obj::active), 1);  // the script goes on
 }
 
+TEST_F(Scripts, AScriptPointerThatNamesNothingReadableEndsTheScript) {
+    player_in_play(0, 100, 80);
+    camera_at(600);
+    struct Case {
+        uint16_t type;
+        uint8_t parameter;
+        uint32_t field;   // the pointer long
+        uint8_t routine;  // the routine it is found in afterwards
+        uint8_t active;
+    };
+    const Case cases[] = {
+        {kWaveScriptType, 0, wave_script_obj::record, 2, 0},
+        {16, 2, ambush::record, 4, 1},  // ambush 2: still spawning after two frames
+        {kPaletteType, 0, palette_script_obj::position, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        obj_pools_init_all();
+        const uint32_t o = spawn_d(c.type, c.parameter);
+        frames_d(2);
+        obj_set_l(o, c.field, 0x10);
+        if (c.type == kPaletteType) obj_set_w(o, palette_script_obj::left, 1);
+        if (c.type == 16) obj_set_w(o, ambush::alive, 0), obj_set_w(o, ambush::delay, 0);
+        frame_d();
+        EXPECT_EQ(obj_b(o, obj::active), c.active);
+        if (c.active) EXPECT_EQ(obj_b(o, obj::routine), c.routine);
+    }
+}
+
 TEST_F(Scripts, TheSceneryPieceOfSequence0SoundsNowAndThen) {
     const uint32_t q = spawn_d(kSceneryType, 0), quiet = spawn_d(kSceneryType, 2);
     frame_d();
