@@ -56,13 +56,13 @@ constexpr SpawnEntryData kShortStage[] = {
 // enemy with random tactics and message window 1), the side spawner and the
 // timed wave controller.
 constexpr SpawnEntryData kStage2[] = {
-    spawn(0, 0, 0, 0, 0x00, 8, 0, kAny),      // the banner
-    spawn(0, 0, 0, 0, 0x04, 8, 0, kAny),      // palette script 0
-    spawn(0, 300, 0, 60, 0x08, 8, 0, kAny),   // scenery piece 0
-    spawn(0, 0, 0, 0, 0x0C, 8, 0, kAny),      // the wave script
-    spawn(128, 0, 0, 0, 0x10, 8, 1, kAny),    // ambush 1
-    spawn(384, 0, 0, 0, 0x48, 8, 0, kAny),    // the side spawner
-    spawn(384, 0, 0, 0, 0x4C, 8, 0, kAny),    // the timed wave controller
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
+    spawn(0, 0, 0, 0, 0x04, 32, 0, kAny),      // palette script 0
+    spawn(0, 300, 0, 60, 0x08, 32, 0, kAny),   // scenery piece 0
+    spawn(0, 0, 0, 0, 0x0C, 32, 0, kAny),      // the wave script
+    spawn(128, 0, 0, 0, 0x10, 32, 1, kAny),    // ambush 1
+    spawn(384, 0, 0, 0, 0x48, 32, 0, kAny),    // the side spawner
+    spawn(384, 0, 0, 0, 0x4C, 32, 0, kAny),    // the timed wave controller
     end_entry(),
 };
 constexpr SpawnEntryData kStage4[] = {
