@@ -129,6 +129,22 @@ TEST_F(Crate, ACrateAboveTheGroundFallsAndRestsAtHeight1) {
     EXPECT_EQ(obj_b(o, obj::active), 1);
 }
 
+TEST_F(Crate, OffScreenItLeavesExceptInStage4) {
+    struct Case {
+        uint8_t stage;
+        uint8_t active;
+    };
+    for (const Case& c : {Case{0, 0}, Case{4, 1}}) {
+        SCOPED_TRACE(c.stage);
+        obj_pools_init_all();
+        a5_wb(kStage, c.stage);
+        camera_at(0, 0);
+        const uint32_t o = crate_at(0, 14, 900, 0, 80);  // far past the right edge
+        frames_d(8);
+        EXPECT_EQ(obj_b(o, obj::active), c.active);
+    }
+}
+
 TEST_F(Crate, ADroppedCrateFallsNoFasterThan256AndLandsIntoItsRemappedContent) {
     player_in_play(0, 100, 80);
     a5_wb(0x8F38, 2);  // variant 2
