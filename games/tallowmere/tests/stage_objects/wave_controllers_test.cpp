@@ -61,6 +61,23 @@ TEST_F(Waves, TheSideSpawnerMakesExactly31GrapplersEachAfterTheLastIsGoneAnd60Fr
     EXPECT_EQ(count_type(kListASlots, 32, 12), 0);
 }
 
+TEST_F(Waves, WithListAFullTheSideSpawnerTriesAgainEachFrame) {
+    player_in_play(0, 100, 80);
+    camera_at(1000);
+    const std::vector<uint32_t> low = fill(obj_alloc_a_low, 200), high = fill(obj_alloc_a_high, 200);
+    const uint32_t s = spawn_d(kSideType, 0);
+    frames_d(30);
+    EXPECT_EQ(obj_w(s, alive), 0);
+    EXPECT_EQ(obj_w(s, to_make), 1);
+    EXPECT_EQ(count_type(kListASlots, 32, 200), 32);
+    for (uint32_t o : high) EXPECT_EQ(obj_l(o, 88), 0u);
+    M68kRegs.A0 = high.front();
+    obj_free_a();
+    frame_d();  // no delay was set: the next frame makes it
+    EXPECT_EQ(count_type(kListASlots, 32, 12), 1);
+    EXPECT_EQ(obj_w(s, most), 60);
+}
+
 TEST_F(Waves, TheSideSpawnersEnemiesComeFromTheLeftWhenItsChoosersFacingIsSet) {
     player_in_play(0, 100, 80);
     camera_at(1000);
