@@ -23,6 +23,8 @@ constexpr uint16_t kFreeze = 0x8F35;       // byte: 255 during a section transit
 constexpr uint16_t kThiefPresent = 0x8F36, kThiefCount = 0x8F37;
 constexpr uint16_t kVariant = 0x8F38;      // byte: low 2 bits
 constexpr uint16_t kStageEnd = 0x8F3A;
+// The message-showing byte is the game flow's fast-forward enable: while a
+// message window shows, a held PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kMessageShowing = 0x8F3B;
 constexpr uint16_t kBossDefeated = 0x8F3C;
 constexpr uint16_t kSecondTexts = 0x8FE9;  // byte: non-zero, the tables' second set
