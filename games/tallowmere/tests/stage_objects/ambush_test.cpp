@@ -16,10 +16,18 @@ constexpr uint16_t kAmbushType = 16, kGrappler = 12;
 constexpr uint16_t kLock = 0x92D0;
 constexpr int16_t kTrigger = 512;  // ambush 0 of our tables
 
-// The grappler's removal as its own type does it (a stand-in until the
-// grappler lands in this branch's lists): its spawner's count lowered when
-// the long +88 still names an active ambush spawner, then the slot freed.
+// A grappler's defeat ends in its removal (routine 6), which lowers its
+// spawner's count while the long +88 names an active spawner and frees the
+// slot. With the grappler's own handler in list A's table, its routine 6 runs
+// in one frame of list A; until it lands there, the test does what that
+// removal does (a marked stand-in for the grappler's type).
 void grappler_defeat(uint32_t grappler) {
+    if (type_handler(ObjectList::a, kGrappler) != type_standin_a) {
+        obj_set_b(grappler, obj::routine, 6);
+        obj_set_b(grappler, obj::sub_state, 0);
+        EnemiesTest::frame();
+        return;
+    }
     const uint32_t owner = obj_l(grappler, 88);
     if (obj_b(owner, obj::active) != 0 && obj_w(owner, obj::type) == kAmbushType && obj_w(owner, ambush::alive) != 0)
         obj_set_w(owner, ambush::alive, obj_w(owner, ambush::alive) - 1);
