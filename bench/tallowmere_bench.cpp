@@ -19,7 +19,10 @@
 //   shards (`spawn_c_type8_fan`) at depths behind the players' lane: the
 //   counters `list_e_filled`, `list_f_filled` and `list_c_filled` say
 //   whether it did, `two_player_frames` how many frames of the last run both
-//   players were in the game.
+//   players were in the game. The watcher also keeps an ambush running (a
+//   list-D type-16 spawner of ambush 0, placed again when it has ended) and
+//   fills list A to its last slot each frame with brawlers (list-A type 8)
+//   while that type has a handler: `ambush_frames`, `list_a_filled`.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -35,6 +38,7 @@
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/missiles/missiles.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace {
@@ -71,14 +75,16 @@ std::string game_script() {
 }
 
 struct Fill {
-    bool e = false, f = false, c = false;
+    bool e = false, f = false, a = false, c = false;
+    int64_t ambush = 0;  // frames of play with an ambush spawner in list D
     int64_t two_players = 0;  // frames of play with both players in the game
 };
 Fill g_filled;
 
 bool built(ObjectList list, uint16_t type, M68kRoutine standin) { return type_handler(list, type) != standin; }
 
-// Every slot of lists E and F taken, at places across the screen.
+// Every slot of lists E and F taken, at places across the screen, and list C
+// with fans of shards behind the players' lane.
 void lists_fill(int frame) {
     const M68kRegisterFile kept = M68kRegs;
     const int16_t camera = a5_rw_s(kCameraX);
@@ -114,6 +120,46 @@ void lists_fill(int frame) {
     M68kRegs = kept;
 }
 
+constexpr uint16_t kAmbushType = 16, kBrawlerType = 8;
+constexpr int kListDSlotCount = 20;
+constexpr uint16_t kListDFirst = 0xE900;
+
+// An ambush spawner of ambush 0 in list D while none runs.
+void ambush_keep() {
+    for (int k = 0; k < kListDSlotCount; ++k) {
+        const uint16_t slot = static_cast<uint16_t>(kListDFirst + 128 * k);
+        if (a5_b(slot) != 0 && a5_rw(static_cast<uint16_t>(slot + 2)) == kAmbushType) {
+            ++g_filled.ambush;
+            return;
+        }
+    }
+    obj_alloc_d_high();
+    if (M68kRegs.C != 0) return;
+    const uint32_t o = M68kRegs.A1;
+    m68k_write_b(o, 1);
+    m68k_write_w(o + 2, kAmbushType);
+    m68k_write_b(o + 54, 0);
+}
+
+// Every free slot of list A taken: brawlers across the screen.
+void lists_fill_a(int frame) {
+    const int16_t camera = a5_rw_s(kCameraX);
+    if (built(ObjectList::a, kBrawlerType, type_standin_a)) {
+        g_filled.a = true;
+        for (int k = 0;; ++k) {
+            obj_alloc_a_low();
+            if (M68kRegs.C != 0) obj_alloc_a_high();
+            if (M68kRegs.C != 0) break;
+            const uint32_t o = M68kRegs.A1;
+            m68k_write_b(o, 1);
+            m68k_write_w(o + 2, kBrawlerType);
+            m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
+            m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
+            m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
+        }
+    }
+}
+
 // The watcher runs at each vertical blank's start, after the frame's input
 // latch and before the tasks of the frame.
 int watch(uint32_t, void*) {
@@ -130,6 +176,10 @@ int watch(uint32_t, void*) {
             a5_wb(kLatchedInput2, in);
         }
         lists_fill(frame);
+        const M68kRegisterFile kept = M68kRegs;
+        ambush_keep();
+        lists_fill_a(frame);
+        M68kRegs = kept;
     }
     return 0;
 }
@@ -148,7 +198,9 @@ void BM_TallowmereTwoPlayerGame(benchmark::State& state) {
     state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
     state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
     state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+    state.counters["list_a_filled"] = g_filled.a ? 1 : 0;
     state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
+    state.counters["ambush_frames"] = static_cast<double>(g_filled.ambush);
 }
 BENCHMARK(BM_TallowmereTwoPlayerGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -31,22 +31,38 @@ constexpr SpawnEntryData kStage0[] = {
     spawn(0, 200, 0, 40, 0x10, 0, 1, kAny),          // list A, lower half
     spawn(0, 220, 0, 48, 0x10, 4, 2, kAny),          // list A, upper half
     spawn(32, 330, 0, 44, 0x08, 0, 0, kAny),         // a brawler (variant 0)
-    spawn(64, 240, 0, 40, 0x14, 8, 3, kTwoPlayers),  // list D, lower half
+    spawn(64, 240, 0, 40, 0x30, 8, 3, kTwoPlayers),  // list D (an empty type), lower half
     spawn(64, 260, 0, 56, 0x14, 12, 4, kThreePlayers),
     spawn(128, 300, 16, 40, 0x18, 16, 5, at_least(2)),  // list F
     spawn(128, 310, 0, 44, 0x04, 20, 6, at_most(1)),    // list G
     call(192, kSpawnRoutineTimerRaise, 60),
     spawn(256, 340, 0, 40, 0x10, 28, 7, kAny, 0x0100),  // list A, either half
-    spawn(256, 360, 0, 48, 0x14, 32, 8, kAny, 0x0200),  // list D, either half
+    spawn(256, 360, 0, 48, 0x30, 32, 8, kAny, 0x0200),  // list D, either half
     spawn(320, 380, 0, 40, 0x1C, 8, 9, kHalt),          // a fight that holds the stage
     spawn(384, 400, 0, 40, 0x10, 0, 10, kAny, 0, 1),    // by the second camera
     end_entry(),
 };
 constexpr SpawnEntryData kShortStage[] = {
     spawn(0, 220, 0, 44, 0x10, 28, 1, kAny),
-    spawn(96, 260, 0, 40, 0x14, 32, 2, at_least(1)),
+    spawn(96, 260, 0, 40, 0x30, 32, 2, at_least(1)),
     call(160, kSpawnRoutineTimerRaise, 40),
     spawn(224, 300, 0, 48, 0x10, 0, 3, kTwoPlayers),
+    end_entry(),
+};
+// Stage 2 starts the stage objects of list D: the banner, a palette script, a
+// scenery piece, the wave script (its crates of every kind, the contact lock
+// and the section transition, stage_object_tables.h), the ambush spawner of
+// ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
+// enemy with random tactics and message window 1), the side spawner and the
+// timed wave controller.
+constexpr SpawnEntryData kStage2[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
+    spawn(0, 0, 0, 0, 0x04, 32, 0, kAny),      // palette script 0
+    spawn(0, 300, 0, 60, 0x08, 32, 0, kAny),   // scenery piece 0
+    spawn(0, 0, 0, 0, 0x0C, 32, 0, kAny),      // the wave script
+    spawn(128, 0, 0, 0, 0x10, 32, 1, kAny),    // ambush 1
+    spawn(384, 0, 0, 0, 0x48, 32, 0, kAny),    // the side spawner
+    spawn(384, 0, 0, 0, 0x4C, 32, 0, kAny),    // the timed wave controller
     end_entry(),
 };
 constexpr SpawnEntryData kStage4[] = {
@@ -145,6 +161,7 @@ constexpr auto kFrame2 = small_text(32, 0, 2, "3P");
 
 const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 0) return kStage0;
+    if (stage == 2) return kStage2;
     if (stage == 4) return kStage4;
     return kShortStage;
 }

@@ -47,12 +47,6 @@ void attack_end(uint32_t a) {
     attack_release(a);
 }
 
-uint16_t random_draw(uint16_t cell, int16_t step) {
-    const uint16_t value = a5_rw(cell);
-    a5_ww(cell, static_cast<uint16_t>(value + step));
-    return value;
-}
-
 void with_attack(uint32_t a, M68kRoutine routine) {
     M68kRegs.A0 = a;
     routine();

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
@@ -53,9 +54,7 @@ void attack_release(uint32_t a);
 // below 0), then the slot back into its pool.
 void attack_end(uint32_t a);
 
-// A random word of the block at A5+cell: its value, then the word steps by
-// `step`.
-uint16_t random_draw(uint16_t cell, int16_t step);
+using tallowmere::random_draw;
 // A routine called with A0 = the attack; A0 afterwards as before.
 void with_attack(uint32_t a, M68kRoutine routine);
 // The animation sequence `seq` of the table at `table` (host address).

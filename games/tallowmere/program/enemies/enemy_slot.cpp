@@ -16,12 +16,6 @@ constexpr uint16_t kListDSlotCount = 20;
 constexpr uint32_t kSpawnerLink = 88, kSpawnerCount = 92;
 }  // namespace
 
-uint16_t random_draw(uint16_t cell, uint16_t addend) {
-    const uint16_t value = a5_rw(cell);
-    a5_ww(cell, static_cast<uint16_t>(value + addend));
-    return value;
-}
-
 uint32_t player_record_checked(uint32_t record) {
     const uint32_t first = a5_address(kPlayerRecord1);
     if (record < first || record >= first + kPlayerCount * kPlayerRecordBytes) return first;

@@ -8,12 +8,10 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
-// A draw of a random word: the value read, the stored word advanced by the
-// addend (16-bit wrap).
-uint16_t random_draw(uint16_t cell, uint16_t addend);
 
 // A record pointer kept in an object, as a player record: one that names no
 // player (never set, or damaged) reads as player 1's, so that no read leaves

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 
 namespace tallowmere {
@@ -58,13 +59,6 @@ struct ObjectRun {
     // X += the signed pixel amount in 16.16.
     void x_add_long(int32_t delta) const { set_l(obj::x, l(obj::x) + static_cast<uint32_t>(delta)); }
 };
-
-// A draw of a random word: the value read, the word advanced by its addend.
-inline uint16_t random_draw(uint16_t cell, uint16_t addend) {
-    const uint16_t value = a5_rw(cell);
-    a5_ww(cell, static_cast<uint16_t>(value + addend));
-    return value;
-}
 
 // Window tests as the program writes them: (v + half) taken unsigned is at
 // most the full width, so both ends belong to the window.

@@ -5,11 +5,11 @@
 #include "games/tallowmere/data/brute_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_slot.h"
-#include "games/tallowmere/program/enemies/pending_tm39-brutes.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage_objects/stage_scripts.h"
 
 namespace tallowmere {
 

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
@@ -18,13 +19,7 @@ constexpr uint16_t kThiefPresent = 0x8F36;
 constexpr uint16_t kThiefCount = 0x8F37;
 constexpr uint16_t kBossFight = 0x8F39;
 
-// Random word k (A5+0x8F16 + 2k): the value read, then the word stepped by
-// `step` (16-bit wrap).
-inline uint16_t random_draw(uint16_t cell, int step) {
-    const uint16_t value = a5_rw(cell);
-    a5_ww(cell, static_cast<uint16_t>(value + step));
-    return value;
-}
+using tallowmere::random_draw;
 
 // A routine run with A0 = `o`; A0 is put back as it was.
 inline void on(uint32_t o, M68kRoutine routine) {

@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 #include "games/tallowmere/program/enemies/latching_creature.h"
 #include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/enemies/random_tactics.h"
 #include "games/tallowmere/program/enemies/releasing_container.h"
 #include "games/tallowmere/program/enemies/spacer.h"
 #include "games/tallowmere/program/enemies/vanisher24.h"
@@ -23,6 +24,10 @@
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
 #include "games/tallowmere/program/parts/parts.h"
+#include "games/tallowmere/program/stage_objects/crates.h"
+#include "games/tallowmere/program/stage_objects/message_windows.h"
+#include "games/tallowmere/program/stage_objects/stage_scripts.h"
+#include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 namespace tallowmere {
 
@@ -96,7 +101,20 @@ std::array<M68kRoutine, 24> g_types_c = [] {
 }();
 std::array<M68kRoutine, 22> g_types_d = [] {
     auto table = filled<22>(type_standin_d);
+    table[0 / 4] = stage_banner_update;
+    table[4 / 4] = palette_script_update;
+    table[8 / 4] = scenery_update;
+    table[12 / 4] = wave_script_update;
+    table[16 / 4] = ambush_spawner_update;
+    table[20 / 4] = section_update;
     table[24 / 4] = obj_type_d24;
+    table[32 / 4] = crate_update;
+    table[36 / 4] = message_window_update;
+    table[40 / 4] = wave_controller_update;
+    table[44 / 4] = low_time_update;
+    for (int type = 48; type <= 68; type += 4) table[type / 4] = stage_object_empty;
+    table[72 / 4] = side_spawner_update;
+    table[76 / 4] = timed_wave_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_e = [] {
@@ -161,6 +179,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[208 / 4] = effect_update_208;
     table[216 / 4] = spinner_update;
     table[240 / 4] = chain_piece_update_240;
+    table[236 / 4] = random_tactics_update;
     return table;
 }();
 std::array<M68kRoutine, 3> g_types_g = {orb_update, item_update, upgrade_update};

@@ -154,7 +154,7 @@ void shot_update(uint32_t o, int32_t d7) {
         if (wait != 0) {
             set_b(o, kTurnWait, wait - 1);
         } else {
-            set_b(o, kTurnWait, random_take(kRandom(0), -30787) & 3);
+            set_b(o, kTurnWait, random_draw(kRandom(0), -30787) & 3);
             const uint32_t p = nearest_player(o);
             m68k_set_low_b(M68kRegs.D0, direction_from(px(o), py(o), px(p), py(p) + 32));
             on_object(o, obj_turn_step);
@@ -223,16 +223,16 @@ void throwable_break(uint32_t o, uint32_t owner) {
     if (obj_w(o, obj::hit_result) & kHitTouched) {
         const int z = owner != 0 ? pz(carrier_target(owner)) : pz(o);
         for (int k = 1; k <= 5; ++k)
-            spawn_with(o, spawn_f_type76, px(o), py(o), z, random_take(kRandom(3), -26838) & 7, k, palette);
+            spawn_with(o, spawn_f_type76, px(o), py(o), z, random_draw(kRandom(3), -26838) & 7, k, palette);
         return;
     }
     for (int base : {-16, 0}) {
-        const int x = px(o) + base + (random_take(kRandom(3), 17273) & 15);
-        spawn_with(o, spawn_f_type24, x, py(o) + 8, pz(o) - 1, 15, random_take(kRandom(3), 18033) & 1);
+        const int x = px(o) + base + (random_draw(kRandom(3), 17273) & 15);
+        spawn_with(o, spawn_f_type24, x, py(o) + 8, pz(o) - 1, 15, random_draw(kRandom(3), 18033) & 1);
     }
     for (int k = 0; k < 5; ++k) {
-        const uint16_t r0 = random_take(kRandom(0), 17767), r1 = random_take(kRandom(1), -30293);
-        const uint16_t r2 = random_take(kRandom(2), 14689), r3 = random_take(kRandom(3), -31719);
+        const uint16_t r0 = random_draw(kRandom(0), 17767), r1 = random_draw(kRandom(1), -30293);
+        const uint16_t r2 = random_draw(kRandom(2), 14689), r3 = random_draw(kRandom(3), -31719);
         spawn_with(o, spawn_f_type80, px(o) + kBreakX[(r0 & 0x1E) / 2], py(o) + kBreakY[(r1 & 0xE) / 2],
                    pz(o) + kBreakZ[(r2 & 0xE) / 2], facing_set(o) ? 32 : 0, r3 & 7, palette);
     }
@@ -248,7 +248,7 @@ void throwable_update(uint32_t o) {
         set_b(o, obj::draw_flags, 3);
         set_b(o, obj::hit_flags, 4);
         set_b(o, obj::hit_reaction, 8);
-        set_b(o, obj::palette, kThrowablePalettes[random_take(kRandom(0), -31447) & 7]);
+        set_b(o, obj::palette, kThrowablePalettes[random_draw(kRandom(0), -31447) & 7]);
         attack_kind(o, 34);
         carry_place(o, owner);
         anim_start(o, table(kMissileThrowable), 0);

@@ -164,11 +164,11 @@ void dart_live(uint32_t o) {
 
 void rock_burst(uint32_t o) {
     for (int n = 0; n < 3; ++n) {
-        const uint16_t r0 = random_take(kRandom(0), 3003), r1 = random_take(kRandom(1), -26215);
-        const uint16_t r2 = random_take(kRandom(2), 21879), r3 = random_take(kRandom(3), 13141);
+        const uint16_t r0 = random_draw(kRandom(0), 3003), r1 = random_draw(kRandom(1), -26215);
+        const uint16_t r2 = random_draw(kRandom(2), 21879), r3 = random_draw(kRandom(3), 13141);
         const int x = px(o) + (r0 & 15) - 8, y = py(o) + (r1 & 31);
         spawn_with(o, spawn_f_type4, x, y, pz(o), ((r2 & 15) + 24) & 31, (r3 & 3) | 0x28);
-        spawn_with(o, spawn_f_type24, x, y, pz(o) - 1, 31, random_take(kRandom(4), -32363) & 3);
+        spawn_with(o, spawn_f_type24, x, y, pz(o) - 1, 31, random_draw(kRandom(4), -32363) & 3);
     }
     free_c_own(o);
 }
@@ -334,7 +334,7 @@ void missile_update_c68() {
         set_b(o, obj::hit_flags, 6);
         obj_set_w(o, obj::vitality, 1);
         set_b(o, obj::shadow, 5);
-        set_w(o, obj::ay, -static_cast<int>(random_take(kRandom(0), -28274) & 31) - 8);
+        set_w(o, obj::ay, -static_cast<int>(random_draw(kRandom(0), -28274) & 31) - 8);
         anim_start(o, table(kMissileRock), 0);
         sound(o, 86);
         [[fallthrough]];

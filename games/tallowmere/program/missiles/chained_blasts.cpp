@@ -314,10 +314,10 @@ void eruption_live(uint32_t o) {
         uint16_t wait = obj_w(o, kParticleWait);
         if (wait > 0) --wait;
         if (wait == 0) {
-            wait = random_take(kRandom(5), 29086) & 7;
-            const int height = (random_take(kRandom(7), 4543) & 31) + obj_ws(o, obj::anim_signal);
-            const int direction = ((random_take(kRandom(0), 30709) & 7) + 29) & 31;
-            const int parameter = (random_take(kRandom(1), 12695) & 3) + 3;
+            wait = random_draw(kRandom(5), 29086) & 7;
+            const int height = (random_draw(kRandom(7), 4543) & 31) + obj_ws(o, obj::anim_signal);
+            const int direction = ((random_draw(kRandom(0), 30709) & 7) + 29) & 31;
+            const int parameter = (random_draw(kRandom(1), 12695) & 3) + 3;
             spawn_with(o, spawn_e_type4, px(o), height, pz(o), direction, parameter);
         }
         obj_set_w(o, kParticleWait, wait);

@@ -33,7 +33,7 @@ void lobbed_setup(uint32_t o) {
     if (thrower == 0) return free_c_low(o);  // a throw without a thrower: nothing to lob
     obj_set_l(o, obj::y, obj_l(thrower, obj::y));
     obj_set_l(o, obj::z, obj_l(thrower, obj::z));
-    if (random_take(kRandom(2), 18305) & 1) {
+    if (random_draw(kRandom(2), 18305) & 1) {
         obj_set_w(o, obj::z_pixel, static_cast<uint16_t>(pz(o) + 8));
         obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + 16));
     } else {
@@ -78,7 +78,7 @@ void hazard_player_burn() {
     if (obj_b(p, obj::active) == 0 || obj_b(p, pm::flash) != 0 || obj_b(p, obj::routine) != 2) return;
     const int dx = px(o) - px(p), dz = pz(o) - pz(p);
     if (dx < -32 || dx > 32 || dz < -2 || dz > 8 || py(p) != 0) return;
-    const int8_t* push = kPushes[random_take(kRandom(0), 10358) & 7];
+    const int8_t* push = kPushes[random_draw(kRandom(0), 10358) & 7];
     obj_set_w(p, obj::x_pixel, static_cast<uint16_t>(px(p) + push[0]));
     obj_set_w(p, obj::z_pixel, static_cast<uint16_t>(pz(p) + push[1]));
     obj_set_b(p, pm::pushed, 1);
@@ -146,9 +146,9 @@ void missile_update_c92() {
     switch (obj_b(o, obj::routine)) {
     case 0: {
         obj_set_b(o, obj::routine, 2);
-        obj_set_b(o, obj::direction, random_take(kRandom(0), -26215) & 31);
+        obj_set_b(o, obj::direction, random_draw(kRandom(0), -26215) & 31);
         motion_b(o, 9);
-        set_w(o, obj::vy, (random_take(kRandom(1), 21845) & 255) + 1664);
+        set_w(o, obj::vy, (random_draw(kRandom(1), 21845) & 255) + 1664);
         set_w(o, obj::ay, -96);
         obj_set_b(o, obj::draw_flags, 2);
         obj_set_b(o, obj::flip, obj_ws(o, obj::vx) >= 0 ? 32 : 0);

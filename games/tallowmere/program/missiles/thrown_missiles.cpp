@@ -50,7 +50,7 @@ void horizontal_setup(uint32_t o) {
     obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + 40));
     int speed = kStageSpeeds[stage_row()];
     set_w(o, obj::ax, 0);
-    const int bit = random_take(kRandom(0), 14161) & 15;
+    const int bit = random_draw(kRandom(0), 14161) & 15;
     if ((kBoostMasks[difficulty_half()] >> bit) & 1) speed += 512;
     obj_set_b(o, obj::flip, obj_b(thrower, obj::flip));
     set_w(o, obj::vx, facing_set(o) ? speed : -speed);

@@ -26,7 +26,7 @@ constexpr FlightRow kFlightRows[8] = {{768, 0, 0},     {592, 0, 0},      {640, -
 constexpr uint8_t kFlockPalettes[8] = {11, 12, 13, 14, 15, 18, 7, 0};
 constexpr uint32_t kFlipBits = 49;
 
-bool odd_random(int k, int step) { return (random_take(kRandom(k), step) & 1) != 0; }
+bool odd_random(int k, int step) { return (random_draw(kRandom(k), step) & 1) != 0; }
 bool far_side(uint32_t o) { return obj_ws(o, obj::x_pixel) > static_cast<int16_t>(a5_rw(kCameraX)) + 192; }
 // The wrap-around fourth frames of the flying birds: (A5+0x8116 + D7) & 3 == 0.
 bool fourth_tick(int32_t d7) { return ((a5_rw(kTickWord) + static_cast<uint32_t>(d7)) & 3) == 0; }
@@ -46,8 +46,8 @@ bool walk_step(uint32_t o) {
 // their end.
 void idle_start(uint32_t o, int repeats_word, int repeats_step, int frames_word, int frames_step) {
     obj_set_b(o, obj::sub_state, 2);
-    obj_set_b(o, ambient::repeats, kIdleRepeats[random_take(kRandom(repeats_word), repeats_step) & 7]);
-    set_w(o, ambient::frames, kIdleFrames[random_take(kRandom(frames_word), frames_step) & 7]);
+    obj_set_b(o, ambient::repeats, kIdleRepeats[random_draw(kRandom(repeats_word), repeats_step) & 7]);
+    set_w(o, ambient::frames, kIdleFrames[random_draw(kRandom(frames_word), frames_step) & 7]);
 }
 bool idle_run(uint32_t o) {
     if (obj_b(o, ambient::repeats) != 0 && anim_step(o)) {
@@ -59,10 +59,10 @@ bool idle_run(uint32_t o) {
 
 void walk_start(uint32_t o, int speed_word, int speed_step, int steps_word, int steps_step) {
     obj_set_b(o, obj::sub_state, 6);
-    int vx = kWalkSpeeds[random_take(kRandom(speed_word), speed_step) & 7];
+    int vx = kWalkSpeeds[random_draw(kRandom(speed_word), speed_step) & 7];
     if (obj_b(o, obj::flip) == 0) vx = -vx;
     set_w(o, obj::vx, vx);
-    obj_set_b(o, ambient::steps, kWalkSteps[random_take(kRandom(steps_word), steps_step) & 7]);
+    obj_set_b(o, ambient::steps, kWalkSteps[random_draw(kRandom(steps_word), steps_step) & 7]);
     anim_start(o, particle_anim(ParticleAnim::walk), 0);
 }
 
@@ -78,7 +78,7 @@ void creature_172_step(uint32_t o) {
     } else if (variant == 1) {
         if (sub == 0) {
             obj_set_b(o, obj::sub_state, 2);
-            int vx = kWalkSpeeds[random_take(kRandom(3), 15276) & 7];
+            int vx = kWalkSpeeds[random_draw(kRandom(3), 15276) & 7];
             obj_set_b(o, obj::flip, 0x20);
             if (far_side(o)) {
                 obj_set_b(o, obj::flip, 0);
@@ -121,7 +121,7 @@ void creature_180_step(uint32_t o) {
     switch (obj_b(o, obj::sub_state)) {
     case 0:
         obj_set_b(o, obj::sub_state, 2);
-        set_w(o, ambient::frames, kPauseFrames[random_take(kRandom(0), -30018) & 7]);
+        set_w(o, ambient::frames, kPauseFrames[random_draw(kRandom(0), -30018) & 7]);
         break;
     case 2:
         if (count_w(o, ambient::frames)) obj_set_b(o, obj::sub_state, odd_random(1, 15306) ? 4 : 0);
@@ -130,7 +130,7 @@ void creature_180_step(uint32_t o) {
         obj_set_b(o, obj::sub_state, 6);
         set_w(o, obj::vy, 128);
         set_w(o, obj::ay, 0);
-        set_w(o, ambient::rise, kRiseFrames[random_take(kRandom(2), 4660) & 7]);
+        set_w(o, ambient::rise, kRiseFrames[random_draw(kRandom(2), 4660) & 7]);
         break;
     default:
         move_y(o);
@@ -180,14 +180,14 @@ void flock_appear(uint32_t o) {
         obj_set_w(o, obj::x_pixel, camera_x);
         obj_set_b(o, obj::flip, 0x20);
     }
-    obj_set_w(o, obj::y_pixel, obj_w(o, obj::y_pixel) + (random_take(kRandom(6), 17365) & 63) + 144u + a5_rw(kCameraY));
-    const FlightRow& row = kFlightRows[random_take(kRandom(4), 16206) & 7];
-    int vx = row.vx + (random_take(kRandom(5), 5365) & 255);
+    obj_set_w(o, obj::y_pixel, obj_w(o, obj::y_pixel) + (random_draw(kRandom(6), 17365) & 63) + 144u + a5_rw(kCameraY));
+    const FlightRow& row = kFlightRows[random_draw(kRandom(4), 16206) & 7];
+    int vx = row.vx + (random_draw(kRandom(5), 5365) & 255);
     if (obj_b(o, obj::flip) == 0) vx = -vx;
     set_w(o, obj::vx, vx);
     set_w(o, obj::vy, row.vy);
     set_w(o, obj::ay, row.ay);
-    obj_set_b(o, obj::palette, kFlockPalettes[random_take(kRandom(3), 7487) & 7]);
+    obj_set_b(o, obj::palette, kFlockPalettes[random_draw(kRandom(3), 7487) & 7]);
     anim_start(o, particle_anim(ParticleAnim::flock), 0);
 }
 
@@ -261,7 +261,7 @@ void flock_update_228() {
     case 0:
         if (obj_b(o, obj::sub_state) == 0) {
             obj_set_b(o, obj::sub_state, 2);
-            obj_set_b(o, ambient::repeats, random_take(kRandom(0), 5109) & 15);
+            obj_set_b(o, ambient::repeats, random_draw(kRandom(0), 5109) & 15);
             return;
         }
         if (obj_b(o, ambient::repeats) != 0) {
@@ -290,7 +290,7 @@ void bird_update_232() {
             if (obj_b(o, obj::sub_state) == 0) {
                 if (obj_b(o, obj::sub_state2) == 0) {
                     obj_set_b(o, obj::sub_state2, 2);
-                    anim_start(o, particle_anim(ParticleAnim::perch), random_take(kRandom(0), 5077) & 3);
+                    anim_start(o, particle_anim(ParticleAnim::perch), random_draw(kRandom(0), 5077) & 3);
                 } else {
                     for (int p = 0; p < kPlayerCount; ++p) {
                         const uint32_t player = a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * p));
@@ -307,7 +307,7 @@ void bird_update_232() {
                 obj_set_b(o, obj::sub_state3, 2);
                 anim_start(o, particle_anim(ParticleAnim::takeoff), 0);
                 obj_set_b(o, obj::flip, 0);
-                set_w(o, obj::vy, (random_take(kRandom(3), 4660) & 255) | 256);
+                set_w(o, obj::vy, (random_draw(kRandom(3), 4660) & 255) | 256);
                 set_w(o, obj::ay, 10);
                 set_w(o, obj::vx, -256);
                 if (odd_random(2, 5107)) {

@@ -136,7 +136,7 @@ void drip_update_136() {
         // An index past the seven offsets takes the last.
         const DripOffset& d = kDripOffsets[std::min(obj_b(o, fx::parameter) / 4, kDripOffsetCount - 1)];
         obj_set_b(o, obj::routine, 2);
-        set_w(o, attach::timer_100, 48 + 4 * (random_take(kRandom(3), 13978) & 7));
+        set_w(o, attach::timer_100, 48 + 4 * (random_draw(kRandom(3), 13978) & 7));
         set_w(o, obj::x_pixel, obj_ws(parent, obj::x_pixel) + d.dx);
         obj_set_l(o, obj::y, static_cast<uint32_t>(d.y0) << 16);
         obj_set_l(o, obj::z, 0);
@@ -248,16 +248,16 @@ void levelup_update_184() {
     }
     const uint16_t count = a5_rw(kFrameWord);
     if ((count & 1) == 0) {
-        M68kRegs.D0 = obj_ws(o, obj::x_pixel) + (random_take(kRandom(0), 30910) & 63) - 32;
+        M68kRegs.D0 = obj_ws(o, obj::x_pixel) + (random_draw(kRandom(0), 30910) & 63) - 32;
         M68kRegs.D1 = obj_ws(o, obj::y_pixel);
         M68kRegs.D2 = obj_ws(o, obj::z_pixel);
         M68kRegs.D3 = 31;
-        M68kRegs.D4 = random_take(kRandom(1), -30029) & 1;
+        M68kRegs.D4 = random_draw(kRandom(1), -30029) & 1;
         M68kRegs.A1 = 0;
         spawn_e_type8();
         M68kRegs.A0 = o;
         const uint32_t sparkle = M68kRegs.A1;
-        if (!m68k_cs() && sparkle != 0) set_w(sparkle, obj::ay, -(random_take(kRandom(3), -32409) & 7));
+        if (!m68k_cs() && sparkle != 0) set_w(sparkle, obj::ay, -(random_draw(kRandom(3), -32409) & 7));
     }
     static constexpr uint8_t kPalettes[4] = {0, 5, 0, 6};
     obj_set_b(o, obj::palette, kPalettes[count & 3]);

@@ -136,7 +136,7 @@ void fragment_update_32() {
             obj_set_b(o, frag::delay, 0);
             const uint8_t pattern = obj_b(o, fx::parameter);
             if (pattern == 0) {
-                obj_set_b(o, frag::delay, random_take(kRandom(0), 19086) & 31);
+                obj_set_b(o, frag::delay, random_draw(kRandom(0), 19086) & 31);
                 set_w(o, obj::ay, -64);
                 anim_start(o, particle_anim(ParticleAnim::debris), 0);
                 return true;
@@ -144,17 +144,17 @@ void fragment_update_32() {
             int vx;
             if (pattern == 1) {
                 obj_set_b(o, obj::shadow, 1);
-                vx = (random_take(kRandom(1), -28168) & 511) + 512;
-                set_w(o, obj::vy, (random_take(kRandom(2), -29785) & 511) + 256);
+                vx = (random_draw(kRandom(1), -28168) & 511) + 512;
+                set_w(o, obj::vy, (random_draw(kRandom(2), -29785) & 511) + 256);
                 set_w(o, obj::ay, -16);
                 if (obj_b(o, obj::direction) != 0) vx = -vx;
                 anim_start(o, particle_anim(ParticleAnim::debris), (obj_w(o, frag::variant) & 3) | 4);
             } else {
-                vx = random_take(kRandom(3), -24696) & 1023;
-                if ((random_take(kRandom(5), 4351) & 1) != 0) vx = -vx;
-                set_w(o, obj::vy, (random_take(kRandom(4), 31432) & 511) | 512);
+                vx = random_draw(kRandom(3), -24696) & 1023;
+                if ((random_draw(kRandom(5), 4351) & 1) != 0) vx = -vx;
+                set_w(o, obj::vy, (random_draw(kRandom(4), 31432) & 511) | 512);
                 set_w(o, obj::ay, -24);
-                anim_start(o, particle_anim(ParticleAnim::debris), kDebrisSequences[random_take(kRandom(6), -26215) & 15]);
+                anim_start(o, particle_anim(ParticleAnim::debris), kDebrisSequences[random_draw(kRandom(6), -26215) & 15]);
             }
             set_w(o, obj::vx, vx);
             return false;
@@ -167,7 +167,7 @@ void fragment_update_32() {
             }
             const bool below = move_xy(o);
             if (fourth_frame(d7)) {
-                obj_set_b(o, obj::flip, random_take(kRandom(7), 15529) & 0x60);
+                obj_set_b(o, obj::flip, random_draw(kRandom(7), 15529) & 0x60);
                 if (pattern != 0) offscreen_check(o);
             }
             if (pattern != 0) {
@@ -196,8 +196,8 @@ void fragment_update_92() {
     handle(
         [](uint32_t o) {
             obj_set_b(o, obj::shadow, 1);
-            set_w(o, obj::vy, (random_take(kRandom(0), -29746) & 511) + 768);
-            int vx = (random_take(kRandom(1), 28567) & 511) | 512;
+            set_w(o, obj::vy, (random_draw(kRandom(0), -29746) & 511) + 768);
+            int vx = (random_draw(kRandom(1), 28567) & 511) | 512;
             set_w(o, obj::ay, -32);
             if (obj_b(o, obj::direction) != 0) vx = -vx;
             set_w(o, obj::vx, vx);
@@ -210,7 +210,7 @@ void fragment_update_92() {
                 return;
             }
             if (fourth_frame(d7)) {
-                obj_set_b(o, obj::flip, random_take(kRandom(2), 30843) & 0x60);
+                obj_set_b(o, obj::flip, random_draw(kRandom(2), 30843) & 0x60);
                 m68k_set_low_w(M68kRegs.D0, obj_w(o, obj::x_pixel));
                 m68k_set_low_w(M68kRegs.D1, obj_w(o, obj::z_pixel));
                 on_object(o, stage_map_probe);

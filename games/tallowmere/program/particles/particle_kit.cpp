@@ -9,12 +9,6 @@
 
 namespace tallowmere {
 
-uint16_t random_take(uint16_t word, int step) {
-    const uint16_t value = a5_rw(word);
-    a5_ww(word, static_cast<uint16_t>(value + step));
-    return value;
-}
-
 bool count_b(uint32_t o, uint32_t field) {
     const uint8_t v = obj_b(o, field);
     obj_set_b(o, field, v - 1u);

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
@@ -37,9 +38,7 @@ private:
     int32_t d7_;
 };
 
-// The random word at A5+`word`, which then steps by `step`; random word k
-// (0-7) is at A5+0x8F16 + 2k.
-uint16_t random_take(uint16_t word, int step);
+using tallowmere::random_draw;
 constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
 
 // A signed word into a field.

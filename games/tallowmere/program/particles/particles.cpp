@@ -101,7 +101,7 @@ void spawn_f_type76() {
     obj_set_b(o, fx::parameter, static_cast<uint32_t>(M68kRegs.D3));
     obj_set_b(o, obj::direction, static_cast<uint32_t>(M68kRegs.D4));
     obj_set_b(o, obj::palette, static_cast<uint32_t>(M68kRegs.D5));
-    obj_set_b(o, obj::flip, (random_take(kRandom(7), 25223) & 1) != 0 ? 32 : 0);
+    obj_set_b(o, obj::flip, (random_draw(kRandom(7), 25223) & 1) != 0 ? 32 : 0);
 }
 
 void spawn_f_type80() {
@@ -130,7 +130,7 @@ void obj_type_f4() {
                 free_f(o);
                 return;
             }
-            obj_set_b(o, obj::flip, random_take(kRandom(1), 6030) & 0x60);
+            obj_set_b(o, obj::flip, random_draw(kRandom(1), 6030) & 0x60);
             draw3(o);
         });
 }
@@ -174,8 +174,8 @@ void obj_type_f80() {
     run(
         [](uint32_t o) {
             chip_setup(o, entry(kScatteredKinds, obj_b(o, fx::parameter)));
-            int16_t vx = kScatterVx[(random_take(kRandom(4), -31695) & 14) / 2];
-            const int16_t vy = kScatterVy[(random_take(kRandom(5), 17176) & 14) / 2];
+            int16_t vx = kScatterVx[(random_draw(kRandom(4), -31695) & 14) / 2];
+            const int16_t vy = kScatterVy[(random_draw(kRandom(5), 17176) & 14) / 2];
             if (obj_b(o, obj::flip) == 0) vx = static_cast<int16_t>(-vx);
             obj_set_w(o, obj::vx, static_cast<uint16_t>(vx));
             obj_set_w(o, obj::vy, static_cast<uint16_t>(vy));

@@ -352,7 +352,6 @@ TEST_F(Vanisher, TheDeathAwardsAndLeavesTheSectionTransition) {
     while (obj_b(o, obj::active) != 0 && n < 300) frame(), ++n;
     EXPECT_EQ(obj_b(o, obj::active), 0);
     EXPECT_EQ(ring(kAwardRing), std::vector<uint16_t>{0x200 + 55});
-    EXPECT_EQ(seam_count("spawn_d_type20"), 1);
     const uint32_t d = slot(kListDSlots, 9);  // the lower half's first handed out
     EXPECT_EQ(obj_w(d, obj::type), 20);
     EXPECT_EQ(obj_b(d, 54), 2);

@@ -27,6 +27,8 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         no_miss_ = recorder_->noMiss;  // the trap and the time-out note a miss
+        cleared_ = recorder_->cleared;  // a cleared play notes no miss: none here
+        recorder_->cleared = 0;
         sound_ring_reset();
         a5_wb(kPlayByte, 1);
         time_left(50);
@@ -36,11 +38,12 @@ protected:
     void TearDown() override {
         seam_log_keep(false);
         recorder_->noMiss = no_miss_;
+        recorder_->cleared = cleared_;
         RecordsTest::TearDown();
     }
 
     PlayRecorderRef recorder_;
-    uint8_t no_miss_ = 1;
+    uint8_t no_miss_ = 1, cleared_ = 0;
 
     // Player n's record, active, of class c, at level 0 with full vitality.
     uint32_t player(int n, int c = 2) {

@@ -113,17 +113,16 @@ TEST_F(StageEnd, ModeSixteenRunsItsStatesForTheirFramesThenSetsTheNextStageUp) {
     EXPECT_EQ(a5_b(kPlayersHidden), 1);
     EXPECT_EQ(a5_b(0x8F3B), 0);  // fast-forward off
     EXPECT_EQ(a5_b(kTimerOff), 2);
-    // The map screen's objects: two of list D (type 4, +54 18 and 19), whose
-    // type is not built yet (the runner hands them to the stand-in, which
-    // notes and frees them), and the tile animator of list F (type 0, script
-    // 19), which runs its own handler.
+    // The map screen's objects: two palette scripts of list D (type 4, +54 18
+    // and 19) and the tile animator of list F (type 0, script 19), each run by
+    // its own handler.
     int list_d = 0, list_f = 0;
     for (const TypeStandinNote& n : type_standin_log()) {
         list_d += n.list == 'D' && n.type == 4;
         list_f += n.list == 'F';
     }
     type_standin_log_keep(false);
-    EXPECT_EQ(list_d, 2);
+    EXPECT_EQ(list_d, 0);
     EXPECT_EQ(list_f, 0);
     // The scroll's sound (13) follows the stage end's set-up.
     const std::vector<uint16_t> sounds = queued_sounds();

@@ -1,0 +1,95 @@
+// What the list-D stage objects share: the work-RAM cells they read and
+// write, field access on the object being run, random draws, the number of
+// active players, calls of the framework's routines with A0 kept, and the
+// spawn of a new slot from one of the allocators.
+#pragma once
+#include <cstdint>
+
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/random_draw.h"
+
+namespace tallowmere {
+
+// Work-RAM cells (A5+).
+namespace stage_cell {
+constexpr uint16_t kDifficulty = 0x2000;   // word: bits 2-3 the level 0-3
+constexpr uint16_t kSectionFlag = 0x2050;  // byte
+constexpr uint16_t kFrames = 0x8118;       // word: the game-mode frame counter
+constexpr uint16_t kPlayMode = 0x8F2E;     // byte: non-zero in play
+constexpr uint16_t kStage = 0x8F31;        // byte 0-15
+constexpr uint16_t kContactLock = 0x8F33;  // byte: objects neither hurt nor seize players
+constexpr uint16_t kPlayersHidden = 0x8F34;
+constexpr uint16_t kFreeze = 0x8F35;       // byte: 255 during a section transition
+constexpr uint16_t kThiefPresent = 0x8F36, kThiefCount = 0x8F37;
+constexpr uint16_t kVariant = 0x8F38;      // byte: low 2 bits
+constexpr uint16_t kStageEnd = 0x8F3A;
+// The message-showing byte is the game flow's fast-forward enable: while a
+// message window shows, a held PUSH1 or PUSH2 hurries its typing.
+constexpr uint16_t kMessageShowing = 0x8F3B;
+constexpr uint16_t kBossDefeated = 0x8F3C;
+constexpr uint16_t kSecondTexts = 0x8FE9;  // byte: non-zero, the tables' second set
+constexpr uint16_t kFadeCount = 0x9180, kFadeWait = 0x9182;
+constexpr uint16_t kMessageDone = 0x210C;  // word: the message routine has typed its text
+using ::tallowmere::kCameraX;
+using ::tallowmere::kCameraY;
+constexpr uint16_t kLayerX = 0x930A, kLayerY = 0x930E;
+constexpr uint16_t kCameraLock = 0x92D0;   // byte: 1 = the camera may not scroll on
+constexpr uint16_t kLayerMode = 0x9350;
+constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1A = 0x8F1A, kRandom1C = 0x8F1C,
+                   kRandom1E = 0x8F1E, kRandom22 = 0x8F22, kRandom24 = 0x8F24;
+}  // namespace stage_cell
+
+// Cells outside the A5 area, in the memory image's free space between the
+// spare sprite tables and the stage-timer record.
+constexpr uint32_t kImageAmbusherTable = 0x5FF00;  // 4 longs: the wave controller's ambushers
+constexpr uint32_t kImageMessageEnded = 0x5FF10;   // word: a message window of message 4 or 6 ended
+inline uint32_t ambusher_entry(int i) { return image_address(kImageAmbusherTable + 4u * static_cast<uint32_t>(i)); }
+inline uint32_t message_ended_word() { return image_address(kImageMessageEnded); }
+
+// The object being run (A0 on entry) and its fields.
+class StageObject {
+public:
+    explicit StageObject(uint32_t o) : o_(o) {}
+    uint32_t at() const { return o_; }
+    uint8_t b(uint32_t f) const { return obj_b(o_, f); }
+    uint16_t w(uint32_t f) const { return obj_w(o_, f); }
+    int16_t ws(uint32_t f) const { return obj_ws(o_, f); }
+    uint32_t l(uint32_t f) const { return obj_l(o_, f); }
+    void set_b(uint32_t f, uint32_t v) const { obj_set_b(o_, f, v); }
+    void set_w(uint32_t f, uint32_t v) const { obj_set_w(o_, f, v); }
+    void set_l(uint32_t f, uint32_t v) const { obj_set_l(o_, f, v); }
+    // Calls a routine with A0 = the object, and A0 = the object again after it.
+    void call(M68kRoutine routine) const;
+    void sound(uint16_t code) const;
+    // Sequence n of the animation table at `table`; one tick (true at its end).
+    void anim_set(uint32_t table, int sequence) const;
+    bool anim_step() const;
+    // The signal byte +49 and the whole signal word +48.
+    uint8_t signal_byte() const { return b(49); }
+    uint16_t signal() const { return w(obj::anim_signal); }
+    void free_own_half() const;  // obj_free_d
+    void free_low() const;       // obj_free_d_low
+
+private:
+    uint32_t o_;
+};
+
+// The number of active players (the sum of the three records' active bytes).
+int active_players();
+// The difficulty level 0-3 (bits 2-3 of the difficulty word).
+int difficulty_level();
+int16_t camera_x();
+int16_t camera_y();
+// Takes a slot from `first`, else from `second` (may be null): the slot, or 0
+// when neither had one. A0 and every register but A1 and the flags are kept.
+uint32_t slot_take(M68kRoutine first, M68kRoutine second);
+// Integer position words of any slot.
+void slot_place(uint32_t o, int16_t x, int16_t y, int16_t z);
+// True when [address, address + bytes) can be read (a script pointer a
+// damaged slot holds is not followed).
+bool readable(uint32_t address, uint32_t bytes);
+// True when `pointer` names an active object of type `type` in the image.
+bool names_active(uint32_t pointer, uint16_t type);
+
+}  // namespace tallowmere
