@@ -133,6 +133,31 @@ constexpr auto kBonusCaption12 = large_text(6, 6, 3, "STAGE 13 CLEAR");
 constexpr auto kBonusCaption13 = large_text(6, 6, 3, "STAGE 14 CLEAR");
 constexpr auto kBonusCaption14 = large_text(6, 6, 3, "STAGE 15 CLEAR");
 constexpr auto kBonusCaption15 = large_text(6, 6, 3, "STAGE 16 CLEAR");
+// The route map's caption of the stage it leads to, under the picture.
+constexpr auto kStageCaption0 = large_text(17, 20, 6, "STAGE 1");
+constexpr auto kStageCaption1 = large_text(17, 20, 6, "STAGE 2");
+constexpr auto kStageCaption2 = large_text(17, 20, 6, "STAGE 3");
+constexpr auto kStageCaption3 = large_text(17, 20, 6, "STAGE 4");
+constexpr auto kStageCaption4 = large_text(17, 20, 6, "STAGE 5");
+constexpr auto kStageCaption5 = large_text(17, 20, 6, "STAGE 6");
+constexpr auto kStageCaption6 = large_text(17, 20, 6, "STAGE 7");
+constexpr auto kStageCaption7 = large_text(17, 20, 6, "STAGE 8");
+constexpr auto kStageCaption8 = large_text(17, 20, 6, "STAGE 9");
+constexpr auto kStageCaption9 = large_text(16, 20, 6, "STAGE 10");
+constexpr auto kStageCaption10 = large_text(16, 20, 6, "STAGE 11");
+constexpr auto kStageCaption11 = large_text(16, 20, 6, "STAGE 12");
+constexpr auto kStageCaption12 = large_text(16, 20, 6, "STAGE 13");
+constexpr auto kStageCaption13 = large_text(16, 20, 6, "STAGE 14");
+constexpr auto kStageCaption14 = large_text(16, 20, 6, "STAGE 15");
+constexpr auto kStageCaption15 = large_text(16, 20, 6, "STAGE 16");
+constexpr const uint16_t* kStageCaptions[16] = {
+    kStageCaption0.words.data(),  kStageCaption1.words.data(),  kStageCaption2.words.data(),
+    kStageCaption3.words.data(),  kStageCaption4.words.data(),  kStageCaption5.words.data(),
+    kStageCaption6.words.data(),  kStageCaption7.words.data(),  kStageCaption8.words.data(),
+    kStageCaption9.words.data(),  kStageCaption10.words.data(), kStageCaption11.words.data(),
+    kStageCaption12.words.data(), kStageCaption13.words.data(), kStageCaption14.words.data(),
+    kStageCaption15.words.data()};
+
 constexpr const uint16_t* kBonusCaptions[16] = {
     kBonusCaption0.words.data(),  kBonusCaption1.words.data(),  kBonusCaption2.words.data(),
     kBonusCaption3.words.data(),  kBonusCaption4.words.data(),  kBonusCaption5.words.data(),
@@ -183,6 +208,7 @@ const uint16_t kRouteMapPicture[5][6] = {
     {0x06C0, 0x06C1, 0x06C2, 0x06C3, 0x06C4, 0x06C5}};
 const uint16_t kRouteMapLabel[8] = {0xC0D3, 0xC0E3, 0xC0D4, 0xC0E4, 0xC0C1, 0xC0D1, 0xC0C7, 0xC0D7};
 const uint16_t* route_map_caption() { return kRouteCaption.words.data(); }
+const uint16_t* route_map_stage_caption(int32_t stage) { return kStageCaptions[stage & 15]; }
 
 const uint16_t* bonus_stage_caption(int32_t stage) { return kBonusCaptions[stage & 15]; }
 const uint16_t* bonus_panel_text() { return kBonusText.words.data(); }

@@ -35,10 +35,12 @@ const uint16_t* go_prompt_text(int32_t step);  // the record shown by step n, nu
 const uint16_t* go_prompt_clear_text();
 
 // The route map: a 6 x 5 picture of word codes (row by row), the label's
-// eight cell codes (two a column, four columns) and the caption record.
+// eight cell codes (two a column, four columns), the caption record and the
+// caption of stage 0-15 (each a 2x2 word-text record).
 extern const uint16_t kRouteMapPicture[5][6];
 extern const uint16_t kRouteMapLabel[8];
 const uint16_t* route_map_caption();
+const uint16_t* route_map_stage_caption(int32_t stage);
 
 // The stage-clear panel: the caption of stage 0-15, the fixed text, the
 // class name of class 0-7 (each a 2x2 word-text record).

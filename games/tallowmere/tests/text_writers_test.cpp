@@ -176,6 +176,43 @@ TEST_F(TextWriters, TilesAtAnAddressAndRectangles) {
     EXPECT_EQ(cell(kPlane1, 6, 1), (CellValue{0, 0}));
 }
 
+// The panel frame: four rows from tile 0xE00 (+16 a row), each three corner
+// tiles (0-2), width - 7 middles (tile 3) and three corners (4-6); a width
+// below 7 gives the corners alone; a row of 32 or more is row - 32.
+TEST_F(TextWriters, PanelFramesOfFourRowsByTheirWidth) {
+    struct Case {
+        uint8_t row;
+        int16_t width;
+        int middles;
+    };
+    for (const Case c : {Case{3, 26, 19}, Case{35, 7, 0}, Case{3, 5, 0}}) {
+        SCOPED_TRACE(testing::Message() << "row " << int(c.row) << " width " << c.width);
+        std::memset(image_ptr(kPlane1), 0, 0x2000);
+        uint8_t* p = image_ptr(kRecord);
+        p[0] = 12, p[1] = c.row;
+        const uint16_t attribute = 0x0106;
+        std::memcpy(p + 2, &attribute, 2);
+        std::memcpy(p + 4, &c.width, 2);
+        M68kRegs.A4 = image_address(kRecord);
+        M68kRegs.D3 = 33, M68kRegs.A1 = 0x1234;
+        panel_frame_draw();
+        for (int r = 0; r < 4; ++r) {
+            const uint16_t base = static_cast<uint16_t>(0xCE00 + 16 * r);
+            std::vector<uint16_t> want = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2)};
+            want.insert(want.end(), c.middles, static_cast<uint16_t>(base + 3));
+            for (int k = 4; k < 7; ++k) want.push_back(static_cast<uint16_t>(base + k));
+            for (size_t i = 0; i < want.size(); ++i)
+                EXPECT_EQ(cell(kPlane1, 12 + static_cast<int>(i), 3 + r), (CellValue{want[i], attribute})) << r << " " << i;
+            EXPECT_EQ(cell(kPlane1, 12 + static_cast<int>(want.size()), 3 + r), (CellValue{0, 0}));
+            EXPECT_EQ(cell(kPlane1, 11, 3 + r), (CellValue{0, 0}));
+        }
+        EXPECT_EQ(cell(kPlane1, 12, 7), (CellValue{0, 0}));  // four rows only
+        EXPECT_EQ(M68kRegs.D3, 33);
+        EXPECT_EQ(M68kRegs.A1, 0x1234u);
+        EXPECT_EQ(M68kRegs.A4, image_address(kRecord + 6));
+    }
+}
+
 TEST_F(TextWriters, NumbersInCells) {
     struct Case {
         void (*writer)();

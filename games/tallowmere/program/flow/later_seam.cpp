@@ -33,8 +33,6 @@ void seam_note(const char* name) {
 }
 
 
-void panel_frame_draw() { seam_note("panel_frame_draw"); }
-void stage_caption_draw() { seam_note("stage_caption_draw"); }
 void special_attack_spawn() { seam_note("special_attack_spawn"); }
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }

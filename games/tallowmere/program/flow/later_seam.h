@@ -1,7 +1,7 @@
 // Routines of the program that later parts of the module bring: the players'
-// special attacks, the route map's writers, the epilogue's actions and the
-// other set-up routines the game flow calls. Until they land, later_seam.cpp
-// holds plain stand-ins that do nothing. Each stand-in is noted in the seam
+// special attacks, the epilogue's actions and the other set-up routines the
+// game flow calls. Until they land, later_seam.cpp holds plain stand-ins that
+// do nothing. Each stand-in is noted in the seam
 // log while a test keeps it.
 #pragma once
 #include <string>
@@ -9,10 +9,6 @@
 
 namespace tallowmere {
 
-// The route map's panel frame (A4 = column, row, a word, width) and the
-// stage's captions (the stage number at A5+0x8F31).
-void panel_frame_draw();
-void stage_caption_draw();
 // The players' special attacks (A0 = the player record; registers as the
 // object lists take them).
 void special_attack_spawn();

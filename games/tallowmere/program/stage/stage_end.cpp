@@ -6,7 +6,6 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
@@ -274,6 +273,8 @@ void stage_end_cameras_place() {
         obj_set_w(o, obj::y, 0);
     }
 }
+
+void stage_caption_draw() { record_draw(route_map_stage_caption(a5_b(kStage)), words2x2_draw); }
 
 void stage_end_panel_draw() {
     const uint32_t a4 = M68kRegs.A4;

@@ -40,6 +40,8 @@ void stage_end_mode();
 void stage_end_reset();
 
 void stage_end_panel_draw();
+// The route map's caption of the stage at A5+0x8F31 (A4 kept).
+void stage_caption_draw();
 void stage_end_spawn_d();
 void stage_end_spawn_f();
 void stage_end_label_step();  // A0 = the record

@@ -96,6 +96,33 @@ void tiles_put_at() {
     M68kRegs.A1 = a1, M68kRegs.A2 = a2;
 }
 
+// A tile t shows in the text layer as the code 0xC000 + t.
+constexpr uint16_t kTileCode = 0xC000;
+
+void panel_frame_draw() {
+    const Kept kept;
+    const uint32_t record = M68kRegs.A4;
+    const uint32_t column = m68k_read_b(record);
+    uint32_t row = m68k_read_b(record + 1);
+    if (row >= 32) row -= 32;
+    const uint16_t attribute = m68k_read_w(record + 2);
+    const int32_t width = static_cast<int16_t>(m68k_read_w(record + 4));
+    M68kRegs.A4 = record + 6;
+    const int32_t middles = width > 7 ? width - 7 : 0;
+    const uint32_t first = image_address(kA5Bias + kTextPlane1) + kColumnBytes * column + 4 * row;
+    for (uint32_t r = 0; r < 4; ++r) {
+        const uint16_t base = static_cast<uint16_t>(kTileCode + kPanelFrameTile + 16 * r);
+        uint32_t at = first + 4 * r;
+        auto put = [&](uint16_t code) {
+            text_cell_put(at, code, attribute);
+            at += kColumnBytes;
+        };
+        for (uint16_t k = 0; k < 3; ++k) put(static_cast<uint16_t>(base + k));
+        for (int32_t k = 0; k < middles; ++k) put(static_cast<uint16_t>(base + 3));
+        for (uint16_t k = 4; k < 7; ++k) put(static_cast<uint16_t>(base + k));
+    }
+}
+
 void rect_clear() { rect_fill(0xC020); }
 void rect_fill_c0a0() { rect_fill(0xC0A0); }
 

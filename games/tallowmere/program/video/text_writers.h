@@ -4,6 +4,7 @@
 // address with an attribute each; rectangles of blank cells. Each keeps D0 to
 // D4, A1 and A2 and leaves A4 behind the record's end mark.
 #pragma once
+#include <cstdint>
 
 namespace tallowmere {
 
@@ -28,6 +29,14 @@ void words2x2_draw_b();
 // t + 0x4800; cells 64 bytes apart (a map of 16 cells a column). Keeps D0-D2,
 // A1, A2.
 void tiles_put_at();
+// A4 = column byte, row byte (32 and more less 32), attribute word, width word:
+// a panel frame of four rows in plane 1, each row three corner tiles, width -
+// 7 middle tiles (none below 7) and three corner tiles, from tile
+// `kPanelFrameTile` on (tile + 16 a row; in a row the corners are tiles 0-2 and
+// 4-6, the middles tile 3; a tile t is the code 0xC000 + t). Keeps D0-D4, A1,
+// A2; A4 ends behind the record.
+constexpr uint16_t kPanelFrameTile = 0xE00;
+void panel_frame_draw();
 // A4 = column, row (32 and more less 32), columns, rows: plane 1's cells set
 // to code 0xC020 / 0xC0A0, attribute 0, column by column. Keep D0-D3, A1, A2.
 void rect_clear();

@@ -194,6 +194,32 @@ TEST_F(StageEnd, TheMapShowsThePictureAndTheCamerasStartAtTheClearedStage) {
     EXPECT_EQ(a5_b(kControlsFrozen), 0);
 }
 
+// After the scroll the map shows the caption of the stage it leads to, in
+// 2x2 characters: "STAGE 6" from column 17 of row 20 for stage 5, "STAGE 10"
+// from column 16 for stage 9; A4 is kept.
+TEST_F(StageEnd, TheMapCaptionsTheStageItLeadsTo) {
+    struct Case {
+        uint8_t stage;
+        int first, columns;
+    };
+    for (const Case c : {Case{5, 17, 14}, Case{9, 16, 16}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << int(c.stage));
+        for (int col = 0; col < 48; ++col)
+            for (int r = 20; r < 22; ++r) m68k_write_l(cell_at(kTextPlane1, col, r), 0);
+        a5_wb(kStage, c.stage);
+        M68kRegs.A4 = 0x4321;
+        stage_caption_draw();
+        EXPECT_EQ(M68kRegs.A4, 0x4321u);
+        for (int col = c.first; col < c.first + c.columns; ++col) {
+            const bool space = col == c.first + 10 || col == c.first + 11;  // the blank between the words
+            for (int r = 20; r < 22; ++r)
+                if (!space) EXPECT_EQ(attribute_at(cell_at(kTextPlane1, col, r)), 6) << col << " " << r;
+        }
+        EXPECT_EQ(code_at(cell_at(kTextPlane1, c.first - 1, 20)), 0);
+        EXPECT_EQ(code_at(cell_at(kTextPlane1, c.first + c.columns, 20)), 0);
+    }
+}
+
 TEST_F(StageEnd, TheLastStageLeadsToTheEnding) {
     a5_wb(kStage, 15);
     stage_end_mode();

@@ -95,9 +95,6 @@ TEST_F(StageFlow, ThePlayersExitLeadsThroughTheRouteMapToTheNextStage) {
     EXPECT_EQ(a5_b(kGameMode), 12);
     std::vector<std::string> names;
     for (const SeamCall& c : seam_log()) names.push_back(c.name);
-    // The route map's panel frame and the next stage's caption (the object lists' parts).
-    EXPECT_EQ(std::count(names.begin(), names.end(), "panel_frame_draw"), 1);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "stage_caption_draw"), 1);
     // The next stage's set-up ran again (mode 4): twice in all.
     EXPECT_EQ(std::count(names.begin(), names.end(), "stage_tables_setup"), 2);
     // The view scrolled from stage 0's place by 47 frames of stage 0's velocities.
