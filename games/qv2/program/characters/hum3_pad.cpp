@@ -340,15 +340,8 @@ void hum3_install() {
         d.input_track = hum3_charge_input;
         d.special_move = hum3_special;
         d.normal_attack = hum3_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        d.extra = a.projectile_anims;
-        return d;
+        d.extra = move_anims().projectile_anims;
+        return with_move_anims(d);
     }();
     galvo::descriptor_install(kPad, 3);
     FighterRecord& f = fighter();

@@ -304,15 +304,8 @@ void hum7_init() {
         d.input_track = hum7_special_input;
         d.special_move = hum7_special;
         d.normal_attack = hum7_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        d.extra = a.projectile_anims;
-        return d;
+        d.extra = move_anims().projectile_anims;
+        return with_move_anims(d);
     }();
     galvo::descriptor_install(kPad, 7);
     galvo::character_projectiles_enter(7);
