@@ -108,6 +108,8 @@ protected:
     // and task at the end stay in `slot_after_`.
     int run_as_task(void (*body)(), int passes) { return galvo::run_slot0_task(body, passes, nullptr, slot_after_); }
 
+    // The blocks put back at the end of each test; a fixture built on this one
+    // adds its own in its SetUp.
     Kept kept_;
     galvo::GameThreadSlot slot_after_{};
 };
