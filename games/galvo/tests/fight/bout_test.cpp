@@ -28,6 +28,7 @@
 #include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
+#include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 
 namespace galvo {
@@ -132,14 +133,7 @@ public:
     }
 
     // The random draws made since the generator stood at `before`.
-    static int draws_since(uint16_t before) {
-        const uint16_t now = random_state;
-        random_state = before;
-        int n = 0;
-        while (random_state != now && n < 4096) random_byte(), ++n;
-        random_state = now;
-        return n;
-    }
+    static int draws_since(uint16_t before) { return random_draws_since(before); }
 
     static uint32_t records_hash() {
         uint32_t h = 2166136261u;
