@@ -80,8 +80,6 @@ protected:
     }
     void TearDown() override {
         ai_fetch_begin();
-        for (Kept& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());
-        kept_.clear();
         FightTest::TearDown();
     }
 
@@ -149,17 +147,6 @@ public:
             if (o.in_use && o.type == type) return &o;
         return nullptr;
     }
-
-private:
-    struct Kept {
-        void* where;
-        std::vector<uint8_t> bytes;
-    };
-    void keep(void* where, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(where);
-        kept_.push_back({where, std::vector<uint8_t>(p, p + size)});
-    }
-    std::vector<Kept> kept_;
 };
 
 // Down, down-forward, forward with a punch: the projectile flies at the idle
