@@ -6,6 +6,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -254,16 +255,7 @@ void hum7_special() {
     case 1:
         if ((f.frame_flags() & 0xFF) == 1) {
             ++f.step;
-            if (galvo::EffectObject* p = galvo::obj_alloc_pool8()) {
-                p->in_use = 1;
-                p->type = kProjectileTypes[s];
-                p->x = f.x;
-                p->y = f.y;
-                p->facing = f.facing;
-                p->owner = &f;
-                p->sub_type = f.strength;
-                f.own_projectile = p;
-            }
+            galvo::projectile_throw(f, kProjectileTypes[s], f.strength);
             galvo::sound_play_arranged(0, kReleaseSound, f.side);
             w.special_step_count = kSpecialWait;
         }
