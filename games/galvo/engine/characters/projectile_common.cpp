@@ -99,9 +99,7 @@ void projectile_states(uint8_t type, void (*flight)(EffectObject*)) {
     }
 }
 
-EffectObject* projectile_throw(FighterRecord& owner, uint8_t type, uint8_t strength) {
-    EffectObject* p = obj_alloc_pool8();
-    if (p == nullptr) return nullptr;
+void projectile_hand_over(EffectObject* p, FighterRecord& owner, uint8_t type, uint8_t strength) {
     p->in_use = 1;
     p->type = type;
     p->x = owner.x;
@@ -110,6 +108,11 @@ EffectObject* projectile_throw(FighterRecord& owner, uint8_t type, uint8_t stren
     p->owner = &owner;
     p->sub_type = strength;
     owner.own_projectile = p;
+}
+
+EffectObject* projectile_throw(FighterRecord& owner, uint8_t type, uint8_t strength) {
+    EffectObject* p = obj_alloc_pool8();
+    if (p != nullptr) projectile_hand_over(p, owner, type, strength);
     return p;
 }
 

@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -85,7 +86,8 @@ protected:
     // position and facing, strength, variant, and the owner's own_projectile.
     static EffectObject* spawn(uint8_t type, FighterRecord& owner, uint8_t strength, int8_t variant = 0) {
         EffectObject* p = obj_alloc_pool8();
-        projectile_hand_over(p, type, owner, strength, variant);
+        projectile_hand_over(p, owner, type, strength);
+        effect_fields(p).variant = variant;
         return p;
     }
 

@@ -1,7 +1,8 @@
 // The projectile pieces of the character tests: the cell of animation arrays
-// a side's table word 17 points to, a projectile handed over as its owner's
-// move hands it over, one frame of the runner for it, and the checks every
-// start leaves (in flight, placed from its owner, shown, full vitality).
+// a side's table word 17 points to, one frame of the runner for a
+// projectile, and the checks every start leaves (in flight, placed from its
+// owner, shown, full vitality). A projectile is handed over as the owner's
+// move hands it over by the engine's projectile_hand_over.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/hot_state.h"
-#include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -53,22 +53,6 @@ inline uint32_t test_projectile_anim_cell() {
     }
     a.cell[0] = console::Ref32<const uint32_t>(a.arrays).raw();
     return console::Ref32<const uint32_t>(a.cell).raw();
-}
-
-// `p` as its owner's move hands it over: in use, of `type`, at the owner's
-// position and facing, its strength and variant, and the owner's
-// own_projectile.
-inline void projectile_hand_over(EffectObject* p, uint8_t type, FighterRecord& owner, uint8_t strength,
-                                 int8_t variant) {
-    p->in_use = 1;
-    p->type = type;
-    p->x = owner.x;
-    p->y = owner.y;
-    p->facing = owner.facing;
-    p->owner = &owner;
-    p->sub_type = strength;
-    effect_fields(p).variant = variant;
-    owner.own_projectile = p;
 }
 
 // One frame of the projectile runner for `p`: it becomes the current

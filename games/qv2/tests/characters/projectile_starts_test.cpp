@@ -10,6 +10,7 @@
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -65,7 +66,8 @@ protected:
     static EffectObject* spawn(uint8_t type, FighterRecord& owner, uint8_t strength, int8_t variant) {
         EffectObject* p = &projectile_pool[2];
         *p = EffectObject{};
-        projectile_hand_over(p, type, owner, strength, variant);
+        projectile_hand_over(p, owner, type, strength);
+        effect_fields(p).variant = variant;
         return p;
     }
     static void run(EffectObject* p) { projectile_run_frame(p); }
