@@ -63,6 +63,18 @@ FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
 bool new_attack(const FighterRecord& f) { return (f.buttons_new & kAttackButtons) != 0; }
 int table_index(const FighterRecord& f) { return 3 * (f.attack_button & 1) + f.strength % 3; }
 
+// The start of an attack routine: the special-input window stays open this
+// frame; with a newly pressed attack button the attack is counted, its
+// button and strength read and its kind set; false without one.
+bool attack_begin(FighterRecord& f, Hum7Work& w, uint8_t kind) {
+    w.window = 1;
+    if (!new_attack(f)) return false;
+    ++galvo::round_work.attack_counter;
+    galvo::player_attack_button();
+    f.attack_kind = kind;
+    return true;
+}
+
 void begin_special(FighterRecord& f, Hum7Work& w, uint8_t special) {
     w.pending = special;
     w.detectors[special].completed = 0;
@@ -94,11 +106,7 @@ void stand_variant(FighterRecord& f) {
 uint8_t attack_check(uint8_t kind) {
     FighterRecord& f = fighter();
     Hum7Work& w = hum7_work(f);
-    w.window = 1;
-    if (!new_attack(f)) return 0;
-    ++galvo::round_work.attack_counter;
-    galvo::player_attack_button();
-    f.attack_kind = kind;
+    if (!attack_begin(f, w, kind)) return 0;
     f.step = 0;
     if (galvo::rare_chance() && hum7_random_special()) return 0;
     if (kind == 0) {
@@ -198,11 +206,7 @@ uint8_t hum7_attack_crouch() { return attack_check(1); }
 int8_t hum7_attack_jump() {
     FighterRecord& f = fighter();
     Hum7Work& w = hum7_work(f);
-    w.window = 1;
-    if (!new_attack(f)) return 0;
-    ++galvo::round_work.attack_counter;
-    galvo::player_attack_button();
-    f.attack_kind = 2;
+    if (!attack_begin(f, w, 2)) return 0;
     if (f.strength != 2 || std::abs(f.vy) <= kTopOfJump) {
         plain_jump_attack(f);
         return 1;
