@@ -145,13 +145,10 @@ std::vector<DiscFile> disc_files() {
     return files;
 }
 
-bool write_disc_files(const std::string& folder) {
-    std::vector<DiscFile> files = disc_files();
-    for (DiscFile& f : sound_files()) files.push_back(std::move(f));
-    for (DiscFile& f : sound_bank_files()) files.push_back(std::move(f));
+bool write_files(const std::string& folder, const std::vector<DiscFile>& files, const char* writer) {
     for (const DiscFile& f : files) {
         if (f.path.empty()) {
-            std::fprintf(stderr, "galvo data writer: a file has no place on the disc's table\n");
+            std::fprintf(stderr, "%s: a file has no place on the disc's table\n", writer);
             return false;
         }
         const std::filesystem::path to = std::filesystem::path(folder) / f.path;
@@ -161,11 +158,18 @@ bool write_disc_files(const std::string& folder) {
         out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
         out.close();
         if (!out) {
-            std::fprintf(stderr, "galvo data writer: could not write %s\n", to.c_str());
+            std::fprintf(stderr, "%s: could not write %s\n", writer, to.c_str());
             return false;
         }
     }
     return true;
+}
+
+bool write_disc_files(const std::string& folder) {
+    std::vector<DiscFile> files = disc_files();
+    for (DiscFile& f : sound_files()) files.push_back(std::move(f));
+    for (DiscFile& f : sound_bank_files()) files.push_back(std::move(f));
+    return write_files(folder, files, "galvo data writer");
 }
 
 }  // namespace galvo::writer

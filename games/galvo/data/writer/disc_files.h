@@ -24,6 +24,11 @@ std::string disc_path_of(const std::string& file_part);
 
 std::vector<DiscFile> disc_files();
 
+// Writes files under folder (the PSX_DATA folder), each at its path; false
+// with a message on standard error, led by `writer`, when one has no place
+// on the disc's table or cannot be written.
+bool write_files(const std::string& folder, const std::vector<DiscFile>& files, const char* writer);
+
 // Writes every file, the music and effect files (sound_files.h) and the
 // bank files (sound_banks.h) under folder (the PSX_DATA folder); false with
 // a message on standard error when one cannot be written.

@@ -99,4 +99,21 @@ void projectile_states(uint8_t type, void (*flight)(EffectObject*)) {
     }
 }
 
+void projectile_hand_over(EffectObject* p, FighterRecord& owner, uint8_t type, uint8_t strength) {
+    p->in_use = 1;
+    p->type = type;
+    p->x = owner.x;
+    p->y = owner.y;
+    p->facing = owner.facing;
+    p->owner = &owner;
+    p->sub_type = strength;
+    owner.own_projectile = p;
+}
+
+EffectObject* projectile_throw(FighterRecord& owner, uint8_t type, uint8_t strength) {
+    EffectObject* p = obj_alloc_pool8();
+    if (p != nullptr) projectile_hand_over(p, owner, type, strength);
+    return p;
+}
+
 }  // namespace galvo

@@ -28,4 +28,13 @@ const AnimFrame8* projectile_anim(const EffectObject* p, uint8_t array, uint8_t 
 // The owner may throw again.
 void projectile_owner_release(EffectObject* p);
 
+// `p` handed over by `owner`'s move as a projectile of `type`: in use, at
+// the owner's position and facing, `strength` as its sub-type, made the
+// owner's own projectile.
+void projectile_hand_over(EffectObject* p, FighterRecord& owner, uint8_t type, uint8_t strength);
+
+// A projectile of `type` handed over by `owner`'s move in a record of the
+// 8-record pool; null (and nothing handed over) when the pool is full.
+EffectObject* projectile_throw(FighterRecord& owner, uint8_t type, uint8_t strength);
+
 }  // namespace galvo

@@ -2,6 +2,7 @@
 // routines take nothing and return nothing: they work on `cur_effect` of the
 // hot state, which the runner sets before each call.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
@@ -18,6 +19,24 @@ struct EffectTypes {
 };
 extern const EffectTypes EffectTypeTable;
 
+// The routine of types without behaviour.
+void effect_none();
+
+// One entry of an edition's type table: a type and its routine.
+struct EffectTypeEntry {
+    uint8_t type;
+    EffectRoutine routine;
+};
+
+// An edition's table from its entries: every other type runs `effect_none`.
+template <size_t N>
+constexpr EffectTypes effect_types_of(const EffectTypeEntry (&entries)[N]) {
+    EffectTypes table{};
+    for (EffectRoutine& r : table.routines) r = effect_none;
+    for (const EffectTypeEntry& e : entries) table.routines[e.type] = e.routine;
+    return table;
+}
+
 // The rules edition given to effect objects (0 QZ3, 1 WEXA, 2 GALVO).
 uint8_t& effects_rules();
 
@@ -28,9 +47,6 @@ extern uint8_t win_pose_flag;
 // Runs every live record of the effect pool, slot 0 first, through its
 // type's routine, after copying `effects_rules` into its rules edition.
 void effects_run();
-
-// The routine of types without behaviour.
-void effect_none();
 
 // The record whose routine runs.
 EffectObject* current_effect();

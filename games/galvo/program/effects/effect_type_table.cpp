@@ -9,26 +9,14 @@ namespace galvo {
 
 namespace {
 
-struct Entry {
-    uint8_t type;
-    EffectRoutine routine;
-};
-
-constexpr Entry kRoutines[] = {
+constexpr EffectTypeEntry kRoutines[] = {
     {32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
     {54, effect_type54}, {56, effect_type56}, {58, effect_type58}, {40, knocked_item_routine},
     {180, item_follow_routine},
 };
 
-constexpr EffectTypes make_table() {
-    EffectTypes table{};
-    for (EffectRoutine& r : table.routines) r = effect_none;
-    for (const Entry& e : kRoutines) table.routines[e.type] = e.routine;
-    return table;
-}
-
 }  // namespace
 
-constexpr EffectTypes EffectTypeTable = make_table();
+constexpr EffectTypes EffectTypeTable = effect_types_of(kRoutines);
 
 }  // namespace galvo

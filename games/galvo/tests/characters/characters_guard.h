@@ -10,6 +10,7 @@
 
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -17,6 +18,7 @@
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
+#include "games/galvo/tests/characters/projectile_helpers.h"
 #include "games/galvo/tests/objects/objects_guard.h"
 
 namespace galvo {
@@ -71,67 +73,29 @@ protected:
     }
 
     // Word 17 of a side's table: the cell of the two animation arrays, six
-    // animations each. Animation i of array a shows image 100 (a + 1) + i for
-    // 4 frames, then its last frame (image + 50) that jumps back one.
+    // animations each (test_projectile_anim_cell). Animation i of array a
+    // shows image 100 (a + 1) + i for 4 frames, then its last frame
+    // (image + 50) that jumps back one.
     static void give_projectile_anims(uint8_t side) {
-        Anims& a = anims();
-        fighter_table(side).words[fighter_table_word::extra] = console::Ref32<const uint32_t>(a.cell).raw();
+        fighter_table(side).words[fighter_table_word::extra] = test_projectile_anim_cell();
     }
-    static uint16_t anim_image(int array, int index) { return uint16_t(100 * (array + 1) + index); }
-    static constexpr uint16_t kFrameDuration = 4;
+    static uint16_t anim_image(int array, int index) { return test_anim_image(array, index); }
+    static constexpr uint16_t kFrameDuration = kTestAnimFrameDuration;
 
     // A projectile of `type` as its owner's throw hands it over: the owner's
     // position and facing, strength, variant, and the owner's own_projectile.
     static EffectObject* spawn(uint8_t type, FighterRecord& owner, uint8_t strength, int8_t variant = 0) {
         EffectObject* p = obj_alloc_pool8();
-        p->in_use = 1;
-        p->type = type;
-        p->x = owner.x;
-        p->y = owner.y;
-        p->facing = owner.facing;
-        p->owner = &owner;
-        p->sub_type = strength;
+        projectile_hand_over(p, owner, type, strength);
         effect_fields(p).variant = variant;
-        owner.own_projectile = p;
         return p;
     }
 
     // One frame of the projectile runner for `p`: it becomes the current
     // projectile and the routine of its type runs.
-    static void run(EffectObject* p) {
-        hot_state().cur_projectile = p;
-        const ProjectileRoutine routine = projectile_routine(p->type);
-        ASSERT_NE(routine, nullptr) << "no routine for type " << int(p->type);
-        routine();
-    }
+    static void run(EffectObject* p) { projectile_run_frame(p); }
 
 private:
-    struct Anims {
-        AnimFrame8 frames[2][6][2];
-        uint32_t lists[2][6];
-        uint32_t arrays[2];
-        uint32_t cell[1];
-    };
-    static Anims& anims() {
-        static Anims a = [] {
-            Anims m{};
-            for (int arr = 0; arr < 2; ++arr) {
-                for (int i = 0; i < 6; ++i) {
-                    const uint16_t image = anim_image(arr, i);
-                    m.frames[arr][i][0] = {kFrameDuration, 0, image, 0};
-                    m.frames[arr][i][1] = {kFrameDuration, int16_t(-0x8000), uint16_t(image + 50), -1};
-                }
-            }
-            return m;
-        }();
-        for (int arr = 0; arr < 2; ++arr) {
-            for (int i = 0; i < 6; ++i) a.lists[arr][i] = console::Ref32<const AnimFrame8>(&a.frames[arr][i][0]).raw();
-            a.arrays[arr] = console::Ref32<const uint32_t>(a.lists[arr]).raw();
-        }
-        a.cell[0] = console::Ref32<const uint32_t>(a.arrays).raw();
-        return a;
-    }
-
     ProjectileRoutine saved_table_[kProjectileTypes]{};
     const uint32_t* saved_descriptors_[kCharacterModules]{};
     int saved_inits_[kCharacterModules]{};

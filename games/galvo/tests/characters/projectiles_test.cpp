@@ -78,13 +78,7 @@ TEST_F(ProjectilesTest, TheStartPlacesEachTypeAndItFliesAtItsSpeed) {
         FighterRecord& owner = fighters[c.side];
         EffectObject* p = spawn(c.type, owner, c.strength, c.variant);
         run(p);
-        EXPECT_EQ(p->state, kProjectileFlight);
-        EXPECT_EQ(p->x_px(), owner.x_px() + c.dx);
-        EXPECT_EQ(p->y_px(), owner.y_px() + c.dy);
-        EXPECT_EQ(p->layer, 0);
-        EXPECT_EQ(p->visible, 1);
-        EXPECT_EQ(p->index, owner.facing ^ 1);
-        EXPECT_EQ(p->vitality, 256);
+        expect_projectile_started(p, owner, c.dx, c.dy);
         EXPECT_EQ(projectile_fields(p).hit_live, 1);
         EXPECT_NE(projectile_fields(p).attack_data.get(), nullptr);
         ASSERT_NE(projectile_fields(p).hitbox_table.get(), nullptr);

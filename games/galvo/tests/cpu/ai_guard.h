@@ -15,6 +15,7 @@
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/cpu/cpu_guard.h"
 
 namespace galvo {
@@ -49,14 +50,7 @@ protected:
     }
 public:
     // The random draws made since the generator stood at `before`.
-    static int draws_since(uint16_t before) {
-        const uint16_t now = random_state;
-        random_state = before;
-        int n = 0;
-        while (random_state != now && n < 4096) random_byte(), ++n;
-        random_state = now;
-        return n;
-    }
+    static int draws_since(uint16_t before) { return random_draws_since(before); }
 protected:
     // `bytes` (header first) as the script of `level`, read from position 1.
     void put(int level, std::vector<uint8_t> bytes) {

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/cpu/cpu_guard.h"
 
 namespace galvo {
@@ -47,14 +48,7 @@ protected:
         return *pos;
     }
     // The random draws made since the generator stood at `before`.
-    static int draws_since(uint16_t before) {
-        const uint16_t now = random_state;
-        random_state = before;
-        int n = 0;
-        while (random_state != now && n < 64) random_byte(), ++n;
-        random_state = now;
-        return n;
-    }
+    static int draws_since(uint16_t before) { return random_draws_since(before, 64); }
 
 private:
     // In the program's data: a script's address is kept in 32 bits.

@@ -28,6 +28,7 @@
 #include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
+#include "games/galvo/tests/core/random_draws.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
 
 namespace galvo {
@@ -79,8 +80,6 @@ protected:
     }
     void TearDown() override {
         ai_fetch_begin();
-        for (Kept& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());
-        kept_.clear();
         FightTest::TearDown();
     }
 
@@ -132,14 +131,7 @@ public:
     }
 
     // The random draws made since the generator stood at `before`.
-    static int draws_since(uint16_t before) {
-        const uint16_t now = random_state;
-        random_state = before;
-        int n = 0;
-        while (random_state != now && n < 4096) random_byte(), ++n;
-        random_state = now;
-        return n;
-    }
+    static int draws_since(uint16_t before) { return random_draws_since(before); }
 
     static uint32_t records_hash() {
         uint32_t h = 2166136261u;
@@ -155,17 +147,6 @@ public:
             if (o.in_use && o.type == type) return &o;
         return nullptr;
     }
-
-private:
-    struct Kept {
-        void* where;
-        std::vector<uint8_t> bytes;
-    };
-    void keep(void* where, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(where);
-        kept_.push_back({where, std::vector<uint8_t>(p, p + size)});
-    }
-    std::vector<Kept> kept_;
 };
 
 // Down, down-forward, forward with a punch: the projectile flies at the idle

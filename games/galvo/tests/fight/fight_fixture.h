@@ -121,6 +121,13 @@ protected:
                 engine_records.current_options.SetMask(side, i, int16_t(kDefaultButtonMap[i]));
     }
 
+    // Keeps `size` bytes at `where` as they are, put back at the end of the
+    // test (a fixture built on this one keeps its own blocks here too).
+    void keep(void* where, size_t size) {
+        const uint8_t* p = static_cast<const uint8_t*>(where);
+        kept_.push_back({where, std::vector<uint8_t>(p, p + size)});
+    }
+
 private:
     // A blank animation frame per side and a push-box table of one empty box.
     static inline uint8_t frames_[2][24];
@@ -129,10 +136,6 @@ private:
         void* where;
         std::vector<uint8_t> bytes;
     };
-    void keep(void* where, size_t size) {
-        const uint8_t* p = static_cast<const uint8_t*>(where);
-        kept_.push_back({where, std::vector<uint8_t>(p, p + size)});
-    }
     std::vector<Kept> kept_;
 };
 

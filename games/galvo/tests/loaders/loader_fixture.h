@@ -36,6 +36,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/loaders/engine_state_kept.h"
 #include "games/galvo/tests/video/vram_fixture.h"
 #include "console/graphics/display.h"
 #include "shell/shell_reset.h"
@@ -43,81 +44,11 @@
 
 namespace galvo {
 
-// A byte copy of a block, put back when the keeper goes.
-class Kept {
-public:
-    template <typename T>
-    void keep(T& block) {
-        blocks_.push_back({reinterpret_cast<uint8_t*>(&block), std::vector<uint8_t>(reinterpret_cast<uint8_t*>(&block),
-                                                                                    reinterpret_cast<uint8_t*>(&block) + sizeof block)});
-    }
-    void restore() {
-        for (Block& b : blocks_) std::memcpy(b.at, b.copy.data(), b.copy.size());
-    }
-
-private:
-    struct Block {
-        uint8_t* at;
-        std::vector<uint8_t> copy;
-    };
-    std::vector<Block> blocks_;
-};
-
 class LoaderTest : public VramTest {
 protected:
     void SetUp() override {
         VramTest::SetUp();
-        kept_.keep(overlay_buffers);
-        kept_.keep(side_graphics);
-        kept_.keep(stage_program);
-        kept_.keep(stage_data_block);
-        kept_.keep(stage_data_pointers);
-        kept_.keep(palette_file);
-        kept_.keep(extra_chr);
-        kept_.keep(extra_chr_pointers);
-        kept_.keep(extra_chr_request);
-        kept_.keep(shadow_pattern);
-        kept_.keep(debug_font);
-        kept_.keep(common_font_psr);
-        kept_.keep(common_font_pat);
-        kept_.keep(screen_files);
-        kept_.keep(side_mode);
-        kept_.keep(player_picture_flag);
-        kept_.keep(source_palettes);
-        kept_.keep(working_palettes);
-        kept_.keep(palette_dirty_count);
-        kept_.keep(palette_fade_running);
-        kept_.keep(stage_palette_copy);
-        kept_.keep(engine_records);
-        kept_.keep(edition_byte);
-        kept_.keep(rules_edition);
-        kept_.keep(front_mode);
-        kept_.keep(return_mark);
-        kept_.keep(booted_once);
-        kept_.keep(first_reset_flag);
-        kept_.keep(backup_reload_flag);
-        kept_.keep(edition_screen_data);
-        kept_.keep(random_state);
-        kept_.keep(run_state);
-        kept_.keep(menu_hold);
-        kept_.keep(frame_swap_flag);
-        kept_.keep(text_font_mode);
-        kept_.keep(engine_state_words);
-        kept_.keep(title_next_flag);
-        kept_.keep(demo_next_flag);
-        kept_.keep(backup_silent);
-        kept_.keep(screen_layer_order);
-        kept_.keep(screen_layer_mask);
-        kept_.keep(edition_tail);
-        kept_.keep(fighters);
-        kept_.keep(draw_buffers);
-        kept_.keep(vibration_records);
-        kept_.keep(game_task_latch);
-        kept_.keep(game_thread_slots);
-        kept_.keep(game_thread_pass_slot);
-        kept_.keep(game_thread_current);
-        kept_.keep(game_thread_live);
-        kept_.keep(sound_state);
+        keep_engine_state(kept_);
         pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh
@@ -165,38 +96,13 @@ protected:
     }
 
     // The file parts of the files opened since the logs were turned on.
-    static std::vector<std::string> opened() {
-        std::vector<std::string> parts;
-        for (const std::string& path : console::test::open_log()) parts.push_back(path.substr(path.rfind('/') + 1));
-        return parts;
-    }
+    static std::vector<std::string> opened() { return opened_files(); }
 
-    // Runs body as slot 0's task on the real task threads, one scheduler pass
-    // a frame, until the task
-    // ends, hands its slot to another task or `passes` have run; the passes it
-    // took. The slot's state and task at that point stay in `slot_after_`.
-    // `slot2`, when given, runs in slot 2 (the select or fight task's slot).
+    // Runs body as slot 0's task (run_slot0_task); `slot2`, when given, runs
+    // in slot 2 (the select or fight task's slot). The slot's state and task
+    // at the end stay in `slot_after_`.
     int run_as_task(void (*body)(), int passes, GameTaskEntry slot2 = nullptr) {
-        game_threads_kill();
-        game_threads_init();
-        game_thread_set(0, body);
-        if (slot2 != nullptr) game_thread_set(2, slot2);
-        const auto busy = [&] { return game_thread_slots[0].state != kSlotFree && game_thread_slots[0].entry == body; };
-        // A task waiting in a file read has not handed back yet (its slot
-        // stays running): the passes made meanwhile are not the task's.
-        int n = 0;
-        for (int waits = 0; n < passes && busy() && waits < 100 * passes;) {
-            const bool still_in_read = game_thread_slots[0].state == kSlotRunning && game_thread_slots[0].frames == 0;
-            game_thread_scheduler();
-            console::display::WaitVblankStart();
-            if (still_in_read) {
-                ++waits;
-            } else {
-                ++n;
-            }
-        }
-        slot_after_ = game_thread_slots[0];
-        return n;
+        return run_slot0_task(body, passes, slot2, slot_after_);
     }
 
     Kept kept_;

@@ -7,31 +7,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <set>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
 #include "console/kernel/run.h"
-#include "testing/harness/build_paths.h"
+#include "games/galvo/tests/program/headless_run.h"
 #include "testing/harness/frames.h"
-#include "testing/harness/program_run.h"
-#include "testing/harness/run_console.h"
 
 namespace {
-
-// The run's folder, removed when the test ends.
-struct RunFolder {
-    explicit RunFolder(const std::string& tag) : path(harness::temp_dir(tag)) {}
-    ~RunFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    const std::string path;
-};
 
 constexpr int kFrames = 3600;
 constexpr int kEvery = 300;
@@ -84,12 +70,9 @@ constexpr Box kPicture{0, 12, 384, 232};
 constexpr Colour kSkin = five(30, 22, 16), kBody[2] = {five(26, 4, 4), five(4, 10, 26)};
 
 TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
-    const RunFolder folder("galvo_run");
+    const galvo::RunFolder folder("galvo_run");
     const std::string& out = folder.path;
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program,
-        {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state", out + "/state", "--frames",
-         std::to_string(kFrames), "--screenshot-every", std::to_string(kEvery), "--out", out});
+    const harness::ProgramRun r = galvo::run_headless(out, kFrames, kEvery);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
 
@@ -124,25 +107,19 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
 // (the bank files under SND/, the music file and the effect bank) are all on
 // the test disc.
 TEST(GalvoProgram, FindsEverySoundFileItLoadsOnTheTestDisc) {
-    const RunFolder folder("galvo_sound_files");
+    const galvo::RunFolder folder("galvo_sound_files");
     const std::string& out = folder.path;
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program, {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state",
-                                      out + "/state", "--frames", "600"});
+    const harness::ProgramRun r = galvo::run_headless(out, 600);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran 600 frames"), std::string::npos) << r.output;
-    size_t from = 0;
-    while (from < r.output.size()) {
-        const size_t end = std::min(r.output.find('\n', from), r.output.size());
-        const std::string line = r.output.substr(from, end - from);
-        from = end + 1;
-        if (line.find("not on the disc") == std::string::npos) continue;
+    galvo::for_each_line(r.output, [](const std::string& line) {
+        if (line.find("not on the disc") == std::string::npos) return;
         const std::string path = line.substr(0, line.find(": not on the disc"));
         const char* const kSoundFiles[] = {"/SND/", "BGM.DAT", "SE.DAT", ".S00", ".VB"};
         EXPECT_TRUE(std::none_of(std::begin(kSoundFiles), std::end(kSoundFiles),
                                  [&](const char* s) { return path.find(s) != std::string::npos; }))
             << "a sound file the program looked for: " << line;
-    }
+    });
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "games/galvo/data/writer/disc_files.h"
+
 namespace qv2::writer {
 
-struct DiscFile {
-    std::string path;  // below PSX_DATA, '/' between folders, as the disc's table has it
-    std::vector<uint8_t> bytes;
-};
+// A file below PSX_DATA at its place in the disc's table, as GALVO's writer
+// makes them.
+using galvo::writer::DiscFile;
 
 // Bytes past offset C in each file (the block at C).
 constexpr uint32_t kBlockCBytes = 1024;

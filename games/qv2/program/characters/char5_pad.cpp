@@ -367,14 +367,7 @@ void hum5_init() {
         d.input_track = hum5_input;
         d.special_move = hum5_special;
         d.normal_attack = hum5_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        return d;
+        return with_move_anims(d);
     }();
     // No projectile: projectile slot 6 is left as it is.
     galvo::descriptor_install(kPad, 5);

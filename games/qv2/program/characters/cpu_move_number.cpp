@@ -127,13 +127,7 @@ galvo::CpuDescriptor cpu_descriptor(galvo::CharRoutine init, galvo::CharRoutine 
     d.common.init = init;
     d.common.special_move = main;
     d.common.normal_attack = main;
-    d.common.victory = mn_victory;
-    const MoveAnims& a = move_anims();
-    d.common.throw_boxes = a.throw_boxes;
-    d.common.hold_points = a.hold_points;
-    d.common.anim_sets = a.anim_sets;
-    d.common.body_boxes = a.body_boxes;
-    d.common.reaction_boxes = a.body_boxes;
+    d.common = with_move_anims(d.common);
     d.cpu_attack_start = jump;
     d.word19 = main;
     d.word20 = main;

@@ -3,6 +3,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -293,16 +294,7 @@ void hum3_special() {
     case 1:
         if (((uint16_t(f.frame_flags()) >> 8) & 0xFF) == 1 || (f.frame_flags() & 0xFF) == 1) {
             ++f.step;
-            if (galvo::EffectObject* p = galvo::obj_alloc_pool8()) {
-                p->in_use = 1;
-                p->type = kProjectileType;
-                p->x = f.x;
-                p->y = f.y;
-                p->facing = f.facing;
-                p->owner = &f;
-                p->sub_type = s;
-                f.own_projectile = p;
-            }
+            galvo::projectile_throw(f, kProjectileType, s);
             galvo::sound_play_arranged(0, kReleaseSound, f.side);
         }
         return galvo::player_anim_step();
@@ -340,15 +332,8 @@ void hum3_install() {
         d.input_track = hum3_charge_input;
         d.special_move = hum3_special;
         d.normal_attack = hum3_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        d.extra = a.projectile_anims;
-        return d;
+        d.extra = move_anims().projectile_anims;
+        return with_move_anims(d);
     }();
     galvo::descriptor_install(kPad, 3);
     FighterRecord& f = fighter();

@@ -306,14 +306,7 @@ void hum6_init() {
         d.air_check = hum6_attack_jump;
         d.special_move = hum6_special;
         d.normal_attack = hum6_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        return d;
+        return with_move_anims(d);
     }();
     galvo::descriptor_install(kPad, 6);
 }

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -62,6 +63,18 @@ FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
 bool new_attack(const FighterRecord& f) { return (f.buttons_new & kAttackButtons) != 0; }
 int table_index(const FighterRecord& f) { return 3 * (f.attack_button & 1) + f.strength % 3; }
 
+// The start of an attack routine: the special-input window stays open this
+// frame; with a newly pressed attack button the attack is counted, its
+// button and strength read and its kind set; false without one.
+bool attack_begin(FighterRecord& f, Hum7Work& w, uint8_t kind) {
+    w.window = 1;
+    if (!new_attack(f)) return false;
+    ++galvo::round_work.attack_counter;
+    galvo::player_attack_button();
+    f.attack_kind = kind;
+    return true;
+}
+
 void begin_special(FighterRecord& f, Hum7Work& w, uint8_t special) {
     w.pending = special;
     w.detectors[special].completed = 0;
@@ -93,11 +106,7 @@ void stand_variant(FighterRecord& f) {
 uint8_t attack_check(uint8_t kind) {
     FighterRecord& f = fighter();
     Hum7Work& w = hum7_work(f);
-    w.window = 1;
-    if (!new_attack(f)) return 0;
-    ++galvo::round_work.attack_counter;
-    galvo::player_attack_button();
-    f.attack_kind = kind;
+    if (!attack_begin(f, w, kind)) return 0;
     f.step = 0;
     if (galvo::rare_chance() && hum7_random_special()) return 0;
     if (kind == 0) {
@@ -197,11 +206,7 @@ uint8_t hum7_attack_crouch() { return attack_check(1); }
 int8_t hum7_attack_jump() {
     FighterRecord& f = fighter();
     Hum7Work& w = hum7_work(f);
-    w.window = 1;
-    if (!new_attack(f)) return 0;
-    ++galvo::round_work.attack_counter;
-    galvo::player_attack_button();
-    f.attack_kind = 2;
+    if (!attack_begin(f, w, 2)) return 0;
     if (f.strength != 2 || std::abs(f.vy) <= kTopOfJump) {
         plain_jump_attack(f);
         return 1;
@@ -254,16 +259,7 @@ void hum7_special() {
     case 1:
         if ((f.frame_flags() & 0xFF) == 1) {
             ++f.step;
-            if (galvo::EffectObject* p = galvo::obj_alloc_pool8()) {
-                p->in_use = 1;
-                p->type = kProjectileTypes[s];
-                p->x = f.x;
-                p->y = f.y;
-                p->facing = f.facing;
-                p->owner = &f;
-                p->sub_type = f.strength;
-                f.own_projectile = p;
-            }
+            galvo::projectile_throw(f, kProjectileTypes[s], f.strength);
             galvo::sound_play_arranged(0, kReleaseSound, f.side);
             w.special_step_count = kSpecialWait;
         }
@@ -304,15 +300,8 @@ void hum7_init() {
         d.input_track = hum7_special_input;
         d.special_move = hum7_special;
         d.normal_attack = hum7_main;
-        d.victory = mn_victory;
-        const MoveAnims& a = move_anims();
-        d.throw_boxes = a.throw_boxes;
-        d.hold_points = a.hold_points;
-        d.anim_sets = a.anim_sets;
-        d.body_boxes = a.body_boxes;
-        d.reaction_boxes = a.body_boxes;
-        d.extra = a.projectile_anims;
-        return d;
+        d.extra = move_anims().projectile_anims;
+        return with_move_anims(d);
     }();
     galvo::descriptor_install(kPad, 7);
     galvo::character_projectiles_enter(7);

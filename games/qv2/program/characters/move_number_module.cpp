@@ -247,6 +247,17 @@ void mn_attack_record(const MoveNumberCharacter& c, int table, int index) {
     start_lookup(c, r.sound, f.gap > r.threshold ? r.far_move : r.near_move);
 }
 
+galvo::PadDescriptor with_move_anims(galvo::PadDescriptor d) {
+    d.victory = mn_victory;
+    const MoveAnims& a = move_anims();
+    d.throw_boxes = a.throw_boxes;
+    d.hold_points = a.hold_points;
+    d.anim_sets = a.anim_sets;
+    d.body_boxes = a.body_boxes;
+    d.reaction_boxes = a.body_boxes;
+    return d;
+}
+
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand, galvo::CharCheck crouch,
                                             galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main) {
     galvo::PadDescriptor d{};
@@ -257,14 +268,7 @@ galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::Char
     d.input_track = input;
     d.special_move = main;
     d.normal_attack = main;
-    d.victory = mn_victory;
-    const MoveAnims& a = move_anims();
-    d.throw_boxes = a.throw_boxes;
-    d.hold_points = a.hold_points;
-    d.anim_sets = a.anim_sets;
-    d.body_boxes = a.body_boxes;
-    d.reaction_boxes = a.body_boxes;
-    return d;
+    return with_move_anims(d);
 }
 
 MoveNumberWork& move_number_work(FighterRecord& f) { return *reinterpret_cast<MoveNumberWork*>(f.char_work); }

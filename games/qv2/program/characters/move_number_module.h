@@ -87,6 +87,12 @@ static_assert(sizeof(MoveNumberWork) <= sizeof(galvo::FighterRound::char_work));
 
 MoveNumberWork& move_number_work(galvo::FighterRecord& f);
 
+// A module's descriptor over our animation sets (move_anims.h): `d` with the
+// move-number victory and the sets' throw boxes, hold points, animation sets
+// and body boxes (the body boxes serve as the reaction boxes as well); the
+// routines and `extra` stay as `d` has them.
+galvo::PadDescriptor with_move_anims(galvo::PadDescriptor d);
+
 // The descriptor of a move-number module: its routines over our animation
 // sets (move_anims.h).
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand,

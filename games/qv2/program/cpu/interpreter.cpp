@@ -29,6 +29,13 @@ constexpr uint8_t kReactionGrades[16] = {1, 2, 1, 0, 1, 2, 1, 0, 2, 1, 2, 1, 1, 
 // Reaction types whose strong choice may be taken.
 constexpr uint16_t kStrongTypes = 0xFF07;
 
+// Makes `from` a level's script, read from past its head byte.
+void enter_script(const Script& from, Script& into, uint16_t& pos, uint8_t& head) {
+    into = from;
+    pos = 1;
+    head = into.size > 0 ? into.bytes[0] : 0;
+}
+
 }  // namespace
 
 int script_element_length(const uint8_t* at, int left) {
@@ -83,10 +90,18 @@ void ScriptInterpreter::start() {
         data_error();
         return;
     }
-    s_.ai_main = t_.main[s_.ai_index];
-    s_.ai_main_pos = 1;
-    s_.ai_main_head = s_.ai_main.size > 0 ? s_.ai_main.bytes[0] : 0;
+    enter_script(t_.main[s_.ai_index], s_.ai_main, s_.ai_main_pos, s_.ai_main_head);
     sub_pick();
+}
+
+void ScriptInterpreter::enter_pick(const Script* scripts, uint8_t count, uint8_t pick, Script& into, uint16_t& pos,
+                                   uint8_t& head) {
+    if (pick >= count) {
+        into = Script{};
+        data_error();
+        return;
+    }
+    enter_script(scripts[pick], into, pos, head);
 }
 
 void ScriptInterpreter::sub_pick() {
@@ -97,14 +112,7 @@ void ScriptInterpreter::sub_pick() {
     }
     const uint8_t pick = set->picks[w_.random() & 31];
     s_.ai_sub_pick = pick;
-    if (pick >= set->count) {
-        s_.ai_sub = Script{};
-        data_error();
-        return;
-    }
-    s_.ai_sub = set->scripts[pick];
-    s_.ai_sub_pos = 1;
-    s_.ai_sub_head = s_.ai_sub.size > 0 ? s_.ai_sub.bytes[0] : 0;
+    enter_pick(set->scripts, set->count, pick, s_.ai_sub, s_.ai_sub_pos, s_.ai_sub_head);
 }
 
 bool ScriptInterpreter::fetch(uint8_t& byte) {
@@ -404,14 +412,7 @@ void ScriptInterpreter::react_pick() {
     if (type < 16 && ((kStrongTypes >> type) & 1) != 0)
         strong = kReactionGrades[w_.random() & 15] >= s_.ai_reaction_grade;
     const uint8_t pick = e->picks[(strong ? 32 : 0) + (w_.random() & 31)];
-    if (pick >= e->count) {
-        s_.ai_react = Script{};
-        data_error();
-        return;
-    }
-    s_.ai_react = e->scripts[pick];
-    s_.ai_react_pos = 1;
-    s_.ai_react_head = s_.ai_react.size > 0 ? s_.ai_react.bytes[0] : 0;
+    enter_pick(e->scripts, e->count, pick, s_.ai_react, s_.ai_react_pos, s_.ai_react_head);
 }
 
 void ScriptInterpreter::react_start(int kind) {

@@ -51,6 +51,10 @@ private:
     Script& active_script();
     uint16_t& active_pos();
     void data_error();
+    // Makes script `pick` of the `count` in `scripts` a level's script, read
+    // from past its head byte; a pick past them leaves the level without a
+    // script and is a data error.
+    void enter_pick(const Script* scripts, uint8_t count, uint8_t pick, Script& into, uint16_t& pos, uint8_t& head);
     void action(uint8_t byte);
     void command(uint8_t byte);
     void reaction_command(uint8_t byte);

@@ -12,12 +12,7 @@ namespace galvo {
 
 namespace {
 
-struct Entry {
-    uint8_t type;
-    EffectRoutine routine;
-};
-
-constexpr Entry kRoutines[] = {
+constexpr EffectTypeEntry kRoutines[] = {
     {qv2::kFourPartType, qv2::four_part_object}, {qv2::kType20, qv2::effect_type20},
     {qv2::kDebrisType, qv2::debris_piece28},     {32, effect_type32},
     {33, effect_type33},                         {35, effect_type35},
@@ -26,15 +21,8 @@ constexpr Entry kRoutines[] = {
     {40, knocked_item_routine},                  {180, item_follow_routine},
 };
 
-constexpr EffectTypes make_table() {
-    EffectTypes table{};
-    for (EffectRoutine& r : table.routines) r = effect_none;
-    for (const Entry& e : kRoutines) table.routines[e.type] = e.routine;
-    return table;
-}
-
 }  // namespace
 
-constexpr EffectTypes EffectTypeTable = make_table();
+constexpr EffectTypes EffectTypeTable = effect_types_of(kRoutines);
 
 }  // namespace galvo

@@ -38,33 +38,12 @@
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
+#include "games/galvo/tests/loaders/engine_state_kept.h"
 #include "testing/harness/run_console.h"
 
 namespace qv2 {
 
-// Byte copies of blocks, put back when asked.
-class Kept {
-public:
-    template <typename T>
-    void keep(T& block) {
-        auto* at = reinterpret_cast<uint8_t*>(&block);
-        blocks_.push_back({at, std::vector<uint8_t>(at, at + sizeof block)});
-    }
-    void keep_bytes(void* at, size_t bytes) {
-        auto* p = static_cast<uint8_t*>(at);
-        blocks_.push_back({p, std::vector<uint8_t>(p, p + bytes)});
-    }
-    void restore() {
-        for (Block& b : blocks_) std::memcpy(b.at, b.copy.data(), b.copy.size());
-    }
-
-private:
-    struct Block {
-        uint8_t* at;
-        std::vector<uint8_t> copy;
-    };
-    std::vector<Block> blocks_;
-};
+using galvo::Kept;
 
 // A disc file below QV2/PSX_DATA.
 struct DiscFile {
@@ -78,58 +57,8 @@ protected:
         using namespace galvo;
         kept_.keep_bytes(vram_page(0), kPageSlots * kPageBytes);
         kept_.keep_bytes(clut_slot(0), kClutSlots * kClutSlotColours * 2);
-        kept_.keep(overlay_buffers);
-        kept_.keep(side_graphics);
+        keep_engine_state(kept_);
         kept_.keep(side_graphics_state);
-        kept_.keep(stage_program);
-        kept_.keep(stage_data_block);
-        kept_.keep(stage_data_pointers);
-        kept_.keep(palette_file);
-        kept_.keep(extra_chr);
-        kept_.keep(extra_chr_pointers);
-        kept_.keep(extra_chr_request);
-        kept_.keep(shadow_pattern);
-        kept_.keep(debug_font);
-        kept_.keep(common_font_psr);
-        kept_.keep(common_font_pat);
-        kept_.keep(screen_files);
-        kept_.keep(side_mode);
-        kept_.keep(player_picture_flag);
-        kept_.keep(source_palettes);
-        kept_.keep(working_palettes);
-        kept_.keep(palette_dirty_count);
-        kept_.keep(palette_fade_running);
-        kept_.keep(stage_palette_copy);
-        kept_.keep(engine_records);
-        kept_.keep(edition_byte);
-        kept_.keep(edition_tail);
-        kept_.keep(rules_edition);
-        kept_.keep(front_mode);
-        kept_.keep(return_mark);
-        kept_.keep(booted_once);
-        kept_.keep(first_reset_flag);
-        kept_.keep(backup_reload_flag);
-        kept_.keep(edition_screen_data);
-        kept_.keep(random_state);
-        kept_.keep(run_state);
-        kept_.keep(menu_hold);
-        kept_.keep(frame_swap_flag);
-        kept_.keep(text_font_mode);
-        kept_.keep(engine_state_words);
-        kept_.keep(title_next_flag);
-        kept_.keep(demo_next_flag);
-        kept_.keep(backup_silent);
-        kept_.keep(screen_layer_order);
-        kept_.keep(screen_layer_mask);
-        kept_.keep(fighters);
-        kept_.keep(draw_buffers);
-        kept_.keep(vibration_records);
-        kept_.keep(game_task_latch);
-        kept_.keep(game_thread_slots);
-        kept_.keep(game_thread_pass_slot);
-        kept_.keep(game_thread_current);
-        kept_.keep(game_thread_live);
-        kept_.keep(sound_state);
         kept_.keep(pending::module_descriptors);
         kept_.keep(pending::module_inits);
         pending::reset();
@@ -172,38 +101,15 @@ protected:
     }
 
     // The file parts of the files opened since the logs were turned on.
-    static std::vector<std::string> opened() {
-        std::vector<std::string> parts;
-        for (const std::string& path : console::test::open_log()) parts.push_back(path.substr(path.rfind('/') + 1));
-        return parts;
-    }
+    static std::vector<std::string> opened() { return galvo::opened_files(); }
     static void forget_opened() { console::test::keep_logs(true); }
 
-    // Runs body as slot 0's task, one scheduler pass a frame, until the task
-    // ends, hands its slot to another task or `passes` have run; the passes
-    // it took. A task waiting in a file read has not handed back yet: those
-    // passes are not counted.
-    int run_as_task(void (*body)(), int passes) {
-        using namespace galvo;
-        game_threads_kill();
-        game_threads_init();
-        game_thread_set(0, body);
-        const auto busy = [&] { return game_thread_slots[0].state != kSlotFree && game_thread_slots[0].entry == body; };
-        int n = 0;
-        for (int waits = 0; n < passes && busy() && waits < 100 * passes;) {
-            const bool still_in_read = game_thread_slots[0].state == kSlotRunning && game_thread_slots[0].frames == 0;
-            game_thread_scheduler();
-            console::display::WaitVblankStart();
-            if (still_in_read) {
-                ++waits;
-            } else {
-                ++n;
-            }
-        }
-        slot_after_ = game_thread_slots[0];
-        return n;
-    }
+    // Runs body as slot 0's task (galvo::run_slot0_task); the slot's state
+    // and task at the end stay in `slot_after_`.
+    int run_as_task(void (*body)(), int passes) { return galvo::run_slot0_task(body, passes, nullptr, slot_after_); }
 
+    // The blocks put back at the end of each test; a fixture built on this one
+    // adds its own in its SetUp.
     Kept kept_;
     galvo::GameThreadSlot slot_after_{};
 };

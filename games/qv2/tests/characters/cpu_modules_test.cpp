@@ -27,16 +27,9 @@ class CpuModules : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_here_.keep(round_work);
-        kept_here_.keep(cpu_sides);
+        kept_.keep(round_work);
+        kept_.keep(cpu_sides);
     }
-    void TearDown() override {
-        kept_here_.restore();
-        EngineStateTest::TearDown();
-    }
-
-private:
-    Kept kept_here_;
 };
 
 // Side 1 is the computer of `character`, its module started, asked for an

@@ -37,18 +37,11 @@ class HumanModules : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_here_.keep(round_work);
-        kept_here_.keep(rare_chance_flag);
-        kept_here_.keep(charge_level);
-        kept_here_.keep(projectile_routine_table);
+        kept_.keep(round_work);
+        kept_.keep(rare_chance_flag);
+        kept_.keep(charge_level);
+        kept_.keep(projectile_routine_table);
     }
-    void TearDown() override {
-        kept_here_.restore();
-        EngineStateTest::TearDown();
-    }
-
-private:
-    Kept kept_here_;
 };
 
 constexpr uint16_t kLP = 0x80, kMP = 0x10, kLK = 0x40, kMK = 0x20, kHK = 0x08;

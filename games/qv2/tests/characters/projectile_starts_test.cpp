@@ -10,12 +10,14 @@
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/tests/characters/projectile_helpers.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
@@ -24,30 +26,9 @@ namespace {
 
 using namespace galvo;
 
-// Animation i of array a shows image 100 (a + 1) + i.
-uint16_t anim_image(int array, int index) { return static_cast<uint16_t>(100 * (array + 1) + index); }
-
-struct Anims {
-    AnimFrame8 frames[2][6][2];
-    uint32_t lists[2][6];
-    uint32_t arrays[2];
-    uint32_t cell[1];
-};
-
-Anims& anims() {
-    static Anims a{};
-    for (int arr = 0; arr < 2; ++arr) {
-        for (int i = 0; i < 6; ++i) {
-            const uint16_t image = anim_image(arr, i);
-            a.frames[arr][i][0] = {4, 0, image, 0};
-            a.frames[arr][i][1] = {4, int16_t(-0x8000), uint16_t(image + 50), -1};
-            a.lists[arr][i] = console::Ref32<const AnimFrame8>(&a.frames[arr][i][0]).raw();
-        }
-        a.arrays[arr] = console::Ref32<const uint32_t>(a.lists[arr]).raw();
-    }
-    a.cell[0] = console::Ref32<const uint32_t>(a.arrays).raw();
-    return a;
-}
+// Animation i of array a of the cell on the sides' word 17 shows image
+// 100 (a + 1) + i.
+uint16_t anim_image(int array, int index) { return test_anim_image(array, index); }
 
 class ProjectileStarts : public EngineStateTest {
 protected:
@@ -85,23 +66,11 @@ protected:
     static EffectObject* spawn(uint8_t type, FighterRecord& owner, uint8_t strength, int8_t variant) {
         EffectObject* p = &projectile_pool[2];
         *p = EffectObject{};
-        p->in_use = 1;
-        p->type = type;
-        p->x = owner.x;
-        p->y = owner.y;
-        p->facing = owner.facing;
-        p->owner = &owner;
-        p->sub_type = strength;
+        projectile_hand_over(p, owner, type, strength);
         effect_fields(p).variant = variant;
-        owner.own_projectile = p;
         return p;
     }
-    static void run(EffectObject* p) {
-        hot_state().cur_projectile = p;
-        const ProjectileRoutine routine = projectile_routine(p->type);
-        ASSERT_NE(routine, nullptr) << "no routine for type " << int(p->type);
-        routine();
-    }
+    static void run(EffectObject* p) { projectile_run_frame(p); }
 };
 
 TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
@@ -165,18 +134,12 @@ TEST_F(ProjectileStarts, TheStartsPlaceColourAndAnimateByStrength) {
         projectile_routine_table[3] = projectile3_routine;
         projectile_routine_table[4] = projectile4_routine;
         for (uint8_t side = 0; side < 2; ++side)
-            fighter_table(side).words[fighter_table_word::extra] = console::Ref32<const uint32_t>(anims().cell).raw();
+            fighter_table(side).words[fighter_table_word::extra] = test_projectile_anim_cell();
         FighterRecord& owner = fighters[c.side];
         owner.choice_flag = c.choice;
         EffectObject* p = spawn(c.type, owner, c.strength, c.variant);
         run(p);
-        EXPECT_EQ(p->state, kProjectileFlight);
-        EXPECT_EQ(p->x_px(), owner.x_px() + c.dx);
-        EXPECT_EQ(p->y_px(), owner.y_px() + c.dy);
-        EXPECT_EQ(p->layer, 0);
-        EXPECT_EQ(p->visible, 1);
-        EXPECT_EQ(p->index, owner.facing ^ 1);
-        EXPECT_EQ(p->vitality, 256);
+        expect_projectile_started(p, owner, c.dx, c.dy);
         EXPECT_EQ(p->image, c.image);
         EXPECT_EQ(p->own_palette, c.own_palette);
         EXPECT_EQ(p->palette, c.palette);

@@ -22,16 +22,9 @@ class CpuFrame : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_here_.keep(cpu_sides);
-        kept_here_.keep(round_work);
+        kept_.keep(cpu_sides);
+        kept_.keep(round_work);
     }
-    void TearDown() override {
-        kept_here_.restore();
-        EngineStateTest::TearDown();
-    }
-
-private:
-    Kept kept_here_;
 };
 
 // Side 1 is the computer (of `character`) at x 300 facing left; side 0

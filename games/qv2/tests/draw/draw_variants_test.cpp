@@ -19,15 +19,8 @@ class DrawVariants : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_here_.keep(pause_owner);
+        kept_.keep(pause_owner);
     }
-    void TearDown() override {
-        kept_here_.restore();
-        EngineStateTest::TearDown();
-    }
-
-private:
-    Kept kept_here_;
 };
 
 TEST_F(DrawVariants, StageNinesObjectMovesBetweenSlotsTenAndElevenByThePause) {

@@ -23,16 +23,12 @@ class StageObjects : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_here_.keep(effect_pool);
-        kept_here_.keep(screen_pool);
-        kept_here_.keep(effect_free);
-        kept_here_.keep(screen_free);
-        kept_here_.keep(hot_state());
+        kept_.keep(effect_pool);
+        kept_.keep(screen_pool);
+        kept_.keep(effect_free);
+        kept_.keep(screen_free);
+        kept_.keep(hot_state());
         obj_pools_reset();
-    }
-    void TearDown() override {
-        kept_here_.restore();
-        EngineStateTest::TearDown();
     }
 
     // A spawner in the 16-record pool at (200, 60), its delay about to run out.
@@ -60,9 +56,6 @@ protected:
             if (e.in_use && e.type == type) out.push_back(&e);
         return out;
     }
-
-private:
-    Kept kept_here_;
 };
 
 TEST_F(StageObjects, TheDebrisSpawnerMakesTwentyTwoObjectsOrStopsAtAFullPool) {

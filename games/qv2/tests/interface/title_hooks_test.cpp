@@ -16,6 +16,7 @@
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/tests/interface/interface_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/static_areas.h"
 #include "shell/save/checkpoint_file.h"
@@ -35,43 +36,21 @@ constexpr int kQz3 = 2;  // the edition whose records title 13 reads and writes
 constexpr int kOptionByte38 = 38;
 constexpr int kUnused[] = {73, 74, 75, 81, 107, 243, 302, 303};
 
-class TitleHooks : public ::testing::Test {
+// The engine's interface fixture (the settings store, records, run state and
+// the fields the checkpoint keeps kept aside; the interface attached and
+// reset) with title 13's save block made and initialised.
+class TitleHooks : public InterfaceTest {
 protected:
     void SetUp() override {
-        std::memcpy(store_, SettingsStoreBlock, sizeof store_);
-        records_ = engine_records;
-        run_ = run_state;
-        system_ = *sd.get();
-        recorder->SaveState(play_record_);
-        fighter_ = fighters[0];
-        high_ = high_score;
-        run_end_ = run_last_stage;
-        flow_ = flow_extra;
-
-        std::memset(SettingsStoreBlock, 0, sizeof SettingsStoreBlock);
-        *sd.get() = CSystemData();
-        engine_records_init();
-        run_state = RunState{};
-        game_interface_attach();
-        gi = game_interface();
-        ASSERT_NE(gi, nullptr);
-        gi->ResetAll();
+        InterfaceTest::SetUp();
+        if (HasFatalFailure()) return;
         block.reset(static_cast<CSaveBlockImpl*>(game_save_block_create()));
         ASSERT_NE(block, nullptr);
         block->Init();
     }
     void TearDown() override {
         block.reset();
-        game_interface_detach();
-        flow_extra = flow_;
-        run_last_stage = run_end_;
-        high_score = high_;
-        fighters[0] = fighter_;
-        recorder->LoadState(play_record_);
-        *sd.get() = system_;
-        run_state = run_;
-        engine_records = records_;
-        std::memcpy(SettingsStoreBlock, store_, sizeof store_);
+        InterfaceTest::TearDown();
     }
 
     uint8_t* bytes() { return block->Bytes(); }
@@ -87,21 +66,8 @@ protected:
         sd->cheatSwitches[index] = on;
     }
 
-    SystemDataRef sd;
-    PlayRecorderRef recorder;
-    CGameInterface* gi = nullptr;
+    // Hides the fixture's interface block: these tests work on the save block.
     std::unique_ptr<CSaveBlockImpl> block;
-
-private:
-    uint8_t store_[kSettingsStoreSize];
-    EngineRecords records_;
-    RunState run_;
-    CSystemData system_;
-    uint8_t play_record_[kPlayRecordSize];
-    FighterRecord fighter_;
-    uint32_t high_;
-    uint8_t run_end_;
-    int8_t flow_;
 };
 
 TEST_F(TitleHooks, TitleThirteenMapsCheatsZeroAndFourOntoSwitchesTwentyAndTwentyOne) {

@@ -4,52 +4,32 @@
 // program, having found every file of the first edition it looked for.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "console/host/headless/screenshot.h"
 #include "console/kernel/run.h"
-#include "testing/harness/build_paths.h"
+#include "games/galvo/tests/program/headless_run.h"
 #include "testing/harness/frames.h"
-#include "testing/harness/program_run.h"
-#include "testing/harness/run_console.h"
 
 namespace {
-
-struct RunFolder {
-    explicit RunFolder(const std::string& tag) : path(harness::temp_dir(tag)) {}
-    ~RunFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    const std::string path;
-};
 
 constexpr int kFrames = 3600;
 constexpr int kEvery = 1200;
 
 TEST(Qv2Program, RunsAMinuteOfFramesHeadlessAndEndsCleanly) {
-    const RunFolder folder("qv2_run");
+    const galvo::RunFolder folder("qv2_run");
     const std::string& out = folder.path;
-    const harness::ProgramRun r = harness::run_program(
-        build_paths::module_program,
-        {"--disc", harness::test_disc_dir(), "--memstick", out + "/ms", "--state", out + "/state", "--frames",
-         std::to_string(kFrames), "--screenshot-every", std::to_string(kEvery), "--out", out});
+    const harness::ProgramRun r = galvo::run_headless(out, kFrames, kEvery);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
     // Every file of the first edition the program looked for is on the disc,
     // whole: the console names a missing one, the engine a refused one.
-    size_t from = 0;
-    while (from < r.output.size()) {
-        const size_t end = std::min(r.output.find('\n', from), r.output.size());
-        const std::string line = r.output.substr(from, end - from);
-        from = end + 1;
-        if (line.find("/QZ3/") == std::string::npos) continue;
+    galvo::for_each_line(r.output, [](const std::string& line) {
+        if (line.find("/QZ3/") == std::string::npos) return;
         EXPECT_EQ(line.find("not on the disc"), std::string::npos) << line;
         EXPECT_EQ(line.find("too short"), std::string::npos) << line;
         EXPECT_EQ(line.find("longer than its buffer"), std::string::npos) << line;
-    }
+    });
     console::Rgba f;
     ASSERT_TRUE(harness::read_frame(out, kFrames, &f));
     EXPECT_GT(harness::lit_pixels(f, 0, 0, 480, 272), 2000) << "a picture stands on the last frame";

@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -39,16 +40,7 @@ void projectile_special(FighterRecord& f) {
     case 1:
         if (last_frame(f)) {
             f.step = 2;
-            if (EffectObject* p = obj_alloc_pool8()) {
-                p->in_use = 1;
-                p->type = 0;
-                p->x = f.x;
-                p->y = f.y;
-                p->facing = f.facing;
-                p->owner = &f;
-                p->sub_type = f.strength;
-                f.own_projectile = p;
-            }
+            projectile_throw(f, 0, f.strength);
             sound_play(0, kProjectileSound, f.side);
             sound_play_arranged(0, kProjectileVoice, f.side);
             f.set_count(kProjectileRecovery);
