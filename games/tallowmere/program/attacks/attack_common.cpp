@@ -47,23 +47,6 @@ void attack_end(uint32_t a) {
     attack_release(a);
 }
 
-void with_attack(uint32_t a, M68kRoutine routine) {
-    M68kRegs.A0 = a;
-    routine();
-    M68kRegs.A0 = a;
-}
-
-void attack_anim_set(uint32_t a, uint32_t table, int seq) {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint32_t>(seq));
-    with_attack(a, obj_anim_set);
-}
-
-bool attack_anim_step(uint32_t a) {
-    with_attack(a, obj_anim_step);
-    return m68k_cs();
-}
-
 uint8_t attack_map_attr(uint32_t a) {
     m68k_set_low_w(M68kRegs.D0, obj_w(a, obj::x_pixel));
     m68k_set_low_w(M68kRegs.D1, obj_w(a, obj::z_pixel));

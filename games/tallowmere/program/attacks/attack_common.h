@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
@@ -56,11 +57,11 @@ void attack_end(uint32_t a);
 
 using tallowmere::random_draw;
 // A routine called with A0 = the attack; A0 afterwards as before.
-void with_attack(uint32_t a, M68kRoutine routine);
+inline void with_attack(uint32_t a, M68kRoutine routine) { on_object(a, routine); }
 // The animation sequence `seq` of the table at `table` (host address).
-void attack_anim_set(uint32_t a, uint32_t table, int seq);
+inline void attack_anim_set(uint32_t a, uint32_t table, int seq) { anim_start(a, table, seq); }
 // One animation tick: true when the sequence has ended.
-bool attack_anim_step(uint32_t a);
+inline bool attack_anim_step(uint32_t a) { return anim_step(a); }
 // The stage map's attribute under the attack (its X and depth).
 uint8_t attack_map_attr(uint32_t a);
 // The shadow byte +55: 1, or 0 over a map cell of attribute 4 or more.

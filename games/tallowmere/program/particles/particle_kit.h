@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
@@ -47,12 +48,7 @@ inline void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, stati
 bool count_b(uint32_t o, uint32_t field);
 bool count_w(uint32_t o, uint32_t field);
 
-// Runs `routine` with A0 = the object; A0 holds it again afterwards.
-void on_object(uint32_t o, M68kRoutine routine);
-// Starts sequence `seq` (a signed byte) of the animation table at `table`.
-void anim_start(uint32_t o, uint32_t table, int seq);
-// One animation step; true when the sequence has ended.
-bool anim_step(uint32_t o);
+// `on_object`, `anim_start` and `anim_step` on one object: object_handle.h.
 // The moves; true when the height has become negative.
 bool move_xy(uint32_t o);
 bool move_y(uint32_t o);
