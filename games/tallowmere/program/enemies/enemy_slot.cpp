@@ -1,6 +1,7 @@
 // The large foot enemies' shared steps (enemy_slot.h).
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
@@ -11,7 +12,6 @@
 namespace tallowmere {
 
 namespace {
-constexpr uint16_t kCheatAwardShift = 96;
 constexpr uint16_t kListDSlotCount = 20;
 constexpr uint32_t kSpawnerLink = 88, kSpawnerCount = 92;
 }  // namespace
@@ -33,11 +33,7 @@ void EnemySlot::enter(uint8_t r, uint8_t s) const {
 
 void EnemySlot::draw() const { call(draw_list3_add); }
 
-void EnemySlot::probe() const {
-    m68k_set_low_w(M68kRegs.D0, w(obj::x_pixel));
-    m68k_set_low_w(M68kRegs.D1, w(obj::z_pixel));
-    call(stage_map_probe);
-}
+void EnemySlot::probe() const { kit::probe(o_); }
 
 void EnemySlot::set_vitality(uint16_t index) const {
     m68k_set_low_w(M68kRegs.D0, index);
@@ -49,12 +45,7 @@ void EnemySlot::set_attack(uint16_t index) const {
     call(obj_set_attack);
 }
 
-void EnemySlot::award(uint16_t entry) const {
-    uint16_t d0 = static_cast<uint16_t>((w(obj::hit_result) & 0x300) | entry);
-    if (cheat_is_on(0) == 1) d0 = static_cast<uint16_t>(d0 + kCheatAwardShift);
-    m68k_set_low_w(M68kRegs.D0, d0);
-    call(score_award_queue_push);
-}
+void EnemySlot::award(uint16_t entry) const { kit::award(o_, entry); }
 
 void EnemySlot::release_spawner(uint16_t owner_type) const {
     const uint32_t owner = l(kSpawnerLink);
