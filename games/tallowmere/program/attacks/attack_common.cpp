@@ -36,6 +36,22 @@ bool attack_slot_take(int n) {
     return m68k_cc();
 }
 
+uint32_t attack_take_for(uint32_t p, uint16_t type) {
+    const uint32_t a1 = M68kRegs.A1;
+    if (!attack_slot_take(obj_b(p, atp::kNumber))) {
+        M68kRegs.A1 = a1;
+        M68kRegs.C = 1;
+        return 0;
+    }
+    const uint32_t a = M68kRegs.A1;
+    obj_set_b(a, obj::active, 1);
+    obj_set_w(a, obj::type, type);
+    obj_set_b(a, atk::kOwnerNumber, obj_b(p, atp::kNumber));
+    obj_set_l(a, atk::kOwner, p);
+    M68kRegs.C = 0;
+    return a;
+}
+
 void attack_release(uint32_t a) {
     with_attack(a, kFree[obj_b(a, atk::kOwnerNumber) % kPlayerCount]);
 }

@@ -48,6 +48,11 @@ inline bool owner_in_air(uint32_t a) { return obj_w(attack_owner(a), atp::kY) !=
 // still names one of the three): true with A1 = the slot and C clear, false
 // with C set when the pool is empty.
 bool attack_slot_take(int n);
+// A slot of record p's pool with the fields every spawner writes: active,
+// the type word, the owner's number (+54) and the owner (+96), with A1 = the
+// slot and C clear; 0 with C set when the pool is empty (A1 kept, nothing
+// written).
+uint32_t attack_take_for(uint32_t p, uint16_t type);
 // The slot back into the pool of its player (+54); the owner's count
 // untouched.
 void attack_release(uint32_t a);

@@ -10,6 +10,25 @@
 
 namespace tallowmere {
 
+// Keeps A0 and D7 for the runner while a handler runs: they are put back
+// when the handler returns.
+class HandlerFrame {
+public:
+    HandlerFrame() : a0_(M68kRegs.A0), d7_(M68kRegs.D7) {}
+    ~HandlerFrame() {
+        M68kRegs.A0 = a0_;
+        M68kRegs.D7 = d7_;
+    }
+    HandlerFrame(const HandlerFrame&) = delete;
+    HandlerFrame& operator=(const HandlerFrame&) = delete;
+    uint32_t slot() const { return a0_; }
+    int32_t d7() const { return d7_; }
+
+private:
+    uint32_t a0_;
+    int32_t d7_;
+};
+
 // Runs `routine` with A0 = the object; A0 holds it again afterwards.
 void on_object(uint32_t o, M68kRoutine routine);
 // Starts sequence `seq` (a signed byte) of the animation table at `table`.

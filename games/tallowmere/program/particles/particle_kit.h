@@ -21,24 +21,6 @@ constexpr uint16_t kRandomWord0 = 0x8F16;  // words 0-7 at +2k
 constexpr uint16_t kTickWord = 0x8116;     // the play loop's frame word
 constexpr uint16_t kFrameWord = 0x8118;    // the game-mode task's frame count
 
-// Keeps A0 and D7 for the runner while a handler runs.
-class HandlerFrame {
-public:
-    HandlerFrame() : a0_(M68kRegs.A0), d7_(M68kRegs.D7) {}
-    ~HandlerFrame() {
-        M68kRegs.A0 = a0_;
-        M68kRegs.D7 = d7_;
-    }
-    HandlerFrame(const HandlerFrame&) = delete;
-    HandlerFrame& operator=(const HandlerFrame&) = delete;
-    uint32_t slot() const { return a0_; }
-    int32_t d7() const { return d7_; }
-
-private:
-    uint32_t a0_;
-    int32_t d7_;
-};
-
 using tallowmere::random_draw;
 constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
 
