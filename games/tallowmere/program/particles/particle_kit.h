@@ -45,6 +45,25 @@ void free_f(uint32_t o);
 // direction +47 (entry `table`, 0 = none), then moves that second speed into
 // the Y speed: the object flies up and sideways, never in depth.
 void motion_up_and_sideways(uint32_t o, int table);
+// Routine 0 runs `setup`, 2 runs `step`; routine 6 (the off-screen test's)
+// and any other free the slot.
+template <typename Setup, typename Step>
+void run_by_routine(Setup setup, Step step) {
+    const HandlerFrame frame;
+    const uint32_t o = frame.slot();
+    switch (obj_b(o, obj::routine)) {
+    case 0:
+        setup(o);
+        return;
+    case 2:
+        step(o, frame.d7());
+        return;
+    default:
+        free_f(o);
+        return;
+    }
+}
+
 // A fresh list-F slot: `active` = 1 and the type word; 0 when list F is
 // full (C set, A1 kept). A1 = the slot otherwise.
 uint32_t spawn_f(uint16_t type);
