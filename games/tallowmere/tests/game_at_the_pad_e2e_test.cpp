@@ -28,6 +28,7 @@
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "games/tallowmere/tests/pad_run.h"
 #include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 #include "testing/shell_harness/shell_pad_player.h"
@@ -170,43 +171,12 @@ private:
     int step_ = 0, blank_ = 0, last_lives_ = -1, least_count_ = 99, least_vitality_ = 0x7FFF;
 };
 
-GamePlayer* g_player = nullptr;
-SeenScreens* g_screens = nullptr;
-
-int watch(uint32_t, void*) {
-    for (;;) {
-        console::display::WaitVblankStart();
-        g_player->step(*g_screens);
-    }
-    return 0;
-}
-
 TEST(TallowmereAtThePad, AGameFromTheClassSelectToGameOver) {
     const std::string out = harness::temp_dir("tallowmere_game_at_the_pad");
-    console::RunConfig c = harness::test_config();
-    c.disc_dir = harness::test_disc_dir();
-    c.memstick_dir = out + "/ms";
-    c.state_dir = out + "/state";
-    c.frames = 16000;
-    std::filesystem::create_directories(c.memstick_dir);
     Seen seen;
     SeenScreens screens;
     GamePlayer player(seen);
-    g_player = &player;
-    g_screens = &screens;
-    const tallowmere_test::ProgramState keep;
-    const console::RunResult r = harness::run_console(c, [] {
-        tallowmere_test::ProgramState::clear();
-        const int id = console::CreateThread("player", watch, 8, 0x10000);
-        ASSERT_GT(id, 0);
-        console::StartThread(id);
-        char name[] = "tallowmere";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
-    g_player = nullptr;
-    g_screens = nullptr;
-    tallowmere::startup_reset();
+    const console::RunResult r = tallowmere_test::run_at_the_pad(out, 16000, [&] { player.step(screens); });
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     EXPECT_TRUE(screens.selected_new_game) << "the play-mode menu offered new game";
 

@@ -26,6 +26,7 @@
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "games/tallowmere/tests/pad_run.h"
 #include "shell/save/system_data.h"
 #include "testing/harness/run_console.h"
 #include "testing/shell_harness/shell_pad_player.h"
@@ -118,43 +119,12 @@ private:
     int step_ = 0, hold_ = 0, blank_ = 0;
 };
 
-TallowmerePlayer* g_player = nullptr;
-SeenScreens* g_screens = nullptr;
-
-int watch(uint32_t, void*) {
-    for (;;) {
-        console::display::WaitVblankStart();
-        g_player->step(*g_screens);
-    }
-    return 0;
-}
-
 TEST(TallowmerePadPlayer, ButtonsReachThePortsAndThePauseMenuQuitsThroughTheResultsToTheFrontEnd) {
     const std::string out = harness::temp_dir("tallowmere_pad_player");
-    console::RunConfig c = harness::test_config();
-    c.disc_dir = harness::test_disc_dir();
-    c.memstick_dir = out + "/ms";
-    c.state_dir = out + "/state";
-    c.frames = 4000;
-    std::filesystem::create_directories(c.memstick_dir);
     Seen seen;
     SeenScreens screens;
     TallowmerePlayer player(seen);
-    g_player = &player;
-    g_screens = &screens;
-    const tallowmere_test::ProgramState keep;
-    const console::RunResult r = harness::run_console(c, [] {
-        tallowmere_test::ProgramState::clear();
-        const int id = console::CreateThread("player", watch, 8, 0x10000);
-        ASSERT_GT(id, 0);
-        console::StartThread(id);
-        char name[] = "tallowmere";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
-    g_player = nullptr;
-    g_screens = nullptr;
-    tallowmere::startup_reset();  // the ports and the bridge as at load
+    const console::RunResult r = tallowmere_test::run_at_the_pad(out, 4000, [&] { player.step(screens); });
 
     for (const Probe* p : {&seen.attract, &seen.play}) {
         SCOPED_TRACE(p == &seen.attract ? "over the attract sequence" : "in the play");

@@ -36,6 +36,22 @@ bool attack_slot_take(int n) {
     return m68k_cc();
 }
 
+uint32_t attack_take_for(uint32_t p, uint16_t type) {
+    const uint32_t a1 = M68kRegs.A1;
+    if (!attack_slot_take(obj_b(p, atp::kNumber))) {
+        M68kRegs.A1 = a1;
+        M68kRegs.C = 1;
+        return 0;
+    }
+    const uint32_t a = M68kRegs.A1;
+    obj_set_b(a, obj::active, 1);
+    obj_set_w(a, obj::type, type);
+    obj_set_b(a, atk::kOwnerNumber, obj_b(p, atp::kNumber));
+    obj_set_l(a, atk::kOwner, p);
+    M68kRegs.C = 0;
+    return a;
+}
+
 void attack_release(uint32_t a) {
     with_attack(a, kFree[obj_b(a, atk::kOwnerNumber) % kPlayerCount]);
 }
@@ -45,23 +61,6 @@ void attack_end(uint32_t a) {
     const uint8_t alive = obj_b(p, atp::kAttacksAlive);
     if (alive != 0) obj_set_b(p, atp::kAttacksAlive, alive - 1u);
     attack_release(a);
-}
-
-void with_attack(uint32_t a, M68kRoutine routine) {
-    M68kRegs.A0 = a;
-    routine();
-    M68kRegs.A0 = a;
-}
-
-void attack_anim_set(uint32_t a, uint32_t table, int seq) {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint32_t>(seq));
-    with_attack(a, obj_anim_set);
-}
-
-bool attack_anim_step(uint32_t a) {
-    with_attack(a, obj_anim_step);
-    return m68k_cs();
 }
 
 uint8_t attack_map_attr(uint32_t a) {

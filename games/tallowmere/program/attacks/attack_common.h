@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
@@ -47,6 +48,11 @@ inline bool owner_in_air(uint32_t a) { return obj_w(attack_owner(a), atp::kY) !=
 // still names one of the three): true with A1 = the slot and C clear, false
 // with C set when the pool is empty.
 bool attack_slot_take(int n);
+// A slot of record p's pool with the fields every spawner writes: active,
+// the type word, the owner's number (+54) and the owner (+96), with A1 = the
+// slot and C clear; 0 with C set when the pool is empty (A1 kept, nothing
+// written).
+uint32_t attack_take_for(uint32_t p, uint16_t type);
 // The slot back into the pool of its player (+54); the owner's count
 // untouched.
 void attack_release(uint32_t a);
@@ -56,11 +62,11 @@ void attack_end(uint32_t a);
 
 using tallowmere::random_draw;
 // A routine called with A0 = the attack; A0 afterwards as before.
-void with_attack(uint32_t a, M68kRoutine routine);
+inline void with_attack(uint32_t a, M68kRoutine routine) { on_object(a, routine); }
 // The animation sequence `seq` of the table at `table` (host address).
-void attack_anim_set(uint32_t a, uint32_t table, int seq);
+inline void attack_anim_set(uint32_t a, uint32_t table, int seq) { anim_start(a, table, seq); }
 // One animation tick: true when the sequence has ended.
-bool attack_anim_step(uint32_t a);
+inline bool attack_anim_step(uint32_t a) { return anim_step(a); }
 // The stage map's attribute under the attack (its X and depth).
 uint8_t attack_map_attr(uint32_t a);
 // The shadow byte +55: 1, or 0 over a map cell of attribute 4 or more.

@@ -63,19 +63,8 @@ void orb_attack_end(uint32_t a) {
 // empty (carry set).
 uint32_t take(uint16_t type) {
     const uint32_t p = M68kRegs.A2;
-    const uint32_t a1 = M68kRegs.A1;
-    if (!attack_slot_take(obj_b(p, atp::kNumber))) {
-        M68kRegs.A1 = a1;
-        M68kRegs.C = 1;
-        return 0;
-    }
-    const uint32_t a = M68kRegs.A1;
-    obj_set_b(a, obj::active, 1);
-    obj_set_w(a, obj::type, type);
-    obj_set_b(a, atk::kOwnerNumber, obj_b(p, atp::kNumber));
-    obj_set_b(a, atk::kByte100, obj_b(p, atp::kClass));
-    obj_set_l(a, atk::kOwner, p);
-    M68kRegs.C = 0;
+    const uint32_t a = attack_take_for(p, type);
+    if (a != 0) obj_set_b(a, atk::kByte100, obj_b(p, atp::kClass));
     return a;
 }
 

@@ -11,19 +11,8 @@ namespace {
 // the type word, the owner's number and the owner; 0 when the pool is empty
 // (carry set, nothing written).
 uint32_t take(uint32_t p, uint16_t type, bool counted) {
-    const uint32_t a1 = M68kRegs.A1;
-    if (!attack_slot_take(obj_b(p, atp::kNumber))) {
-        M68kRegs.A1 = a1;
-        M68kRegs.C = 1;
-        return 0;
-    }
-    const uint32_t a = M68kRegs.A1;
-    obj_set_b(a, obj::active, 1);
-    obj_set_w(a, obj::type, type);
-    obj_set_b(a, atk::kOwnerNumber, obj_b(p, atp::kNumber));
-    obj_set_l(a, atk::kOwner, p);
-    if (counted) obj_set_b(p, atp::kAttacksAlive, obj_b(p, atp::kAttacksAlive) + 1u);
-    M68kRegs.C = 0;
+    const uint32_t a = attack_take_for(p, type);
+    if (a != 0 && counted) obj_set_b(p, atp::kAttacksAlive, obj_b(p, atp::kAttacksAlive) + 1u);
     return a;
 }
 

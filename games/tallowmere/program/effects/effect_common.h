@@ -6,29 +6,13 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 
 namespace tallowmere {
 
 // A random draw: reads random word A5+`word` and then adds the calling
 // site's `step` to the stored word (16-bit wrap-around).
 uint16_t effect_random(uint16_t word, int step);
-
-// A handler keeps A0 and D7 for the runner: this puts them back when it goes.
-class HandlerFrame {
-public:
-    HandlerFrame() : a0_(M68kRegs.A0), d7_(M68kRegs.D7) {}
-    ~HandlerFrame() {
-        M68kRegs.A0 = a0_;
-        M68kRegs.D7 = d7_;
-    }
-    uint32_t slot() const { return a0_; }
-    HandlerFrame(const HandlerFrame&) = delete;
-    HandlerFrame& operator=(const HandlerFrame&) = delete;
-
-private:
-    uint32_t a0_;
-    int32_t d7_;
-};
 
 // A spawner's slot: the allocator's slot in A1 (C clear), made active with
 // the type word; false (C set, nothing made) when the pool is empty. D0-D6

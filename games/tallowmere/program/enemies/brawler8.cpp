@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "shell/save/system_data.h"
@@ -91,13 +92,6 @@ int16_t player_x(uint32_t record) { return obj_ws(record, obj::x_pixel); }
 int16_t player_z(uint32_t record) { return obj_ws(record, obj::z_pixel); }
 uint32_t target_record() { return obj_l(g_o, target); }
 uint32_t striker_record() { return obj_l(g_o, striker); }
-// A record pointer that does not name one of the three players (never set)
-// reads as player 1's.
-uint32_t record_or_first(uint32_t record) {
-    const uint32_t first = a5_address(kPlayerRecord1);
-    if (record < first || record >= first + kPlayerCount * kPlayerRecordBytes) return first;
-    return first + (record - first) / kPlayerRecordBytes * kPlayerRecordBytes;
-}
 
 // Dust puffs by kind: (dx, parameter) facing left and facing right.
 enum DustKind { kDustA, kDustB, kDustC, kDustD };
@@ -134,7 +128,7 @@ void face() {
 
 // The close attack when the target stands in reach in front.
 void reach_test() {
-    const uint32_t t = record_or_first(target_record());
+    const uint32_t t = player_record_checked(target_record());
     const uint16_t dz = static_cast<uint16_t>(ws(obj::z_pixel) - player_z(t));
     const uint16_t dx = static_cast<uint16_t>(x() - player_x(t));
     if (static_cast<uint16_t>(dz + 3) > 6) return;
@@ -148,7 +142,7 @@ void reach_test() {
 }
 
 void choose() {
-    const uint32_t t = record_or_first(target_record());
+    const uint32_t t = player_record_checked(target_record());
     const uint16_t dx = static_cast<uint16_t>(x() - player_x(t));
     const int distance = static_cast<uint16_t>(dx + 64) <= 128 ? 0 : static_cast<uint16_t>(dx + 104) <= 208 ? 1 : 2;
     const int16_t dz = static_cast<int16_t>(ws(obj::z_pixel) - player_z(t));
@@ -444,7 +438,7 @@ void backstep() {
         set_b(obj::hit_reaction, 8);
         set_w(obj::vx, 1024);
         set_b(obj::flip, kFacingLeft);
-        if (x() < player_x(record_or_first(striker_record()))) {
+        if (x() < player_x(player_record_checked(striker_record()))) {
             set_b(obj::flip, 0);
             set_w(obj::vx, static_cast<uint16_t>(-1024));
         }
@@ -550,7 +544,7 @@ void stagger_branch() {
         set_b(timer, 6);
         set_b(obj::direction, kBrawlerStaggerDirections[draw(kRandom2, 21591) & 15]);
         set_b(obj::flip, kFacingLeft);
-        if (x() < player_x(record_or_first(striker_record()))) {
+        if (x() < player_x(player_record_checked(striker_record()))) {
             set_b(obj::flip, 0);
             set_b(obj::direction, b(obj::direction) + 8u);
         }
@@ -607,7 +601,7 @@ void death_branch() {
         set_w(leg_frames, static_cast<uint16_t>(kBrawlerFlight[0][1]));
         obj_set_l(g_o, next_leg, leg_address(1));
         set_b(obj::flip, kFacingLeft);
-        if (x() < player_x(record_or_first(striker_record()))) {
+        if (x() < player_x(player_record_checked(striker_record()))) {
             set_b(obj::flip, 0);
             set_w(obj::vx, static_cast<uint16_t>(-kBrawlerFlight[0][0]));
         }
@@ -675,7 +669,7 @@ void death_branch() {
 void hand_over_branch() {
     if (sub3() == 0) {
         set_b(timer, 32);
-        set_b(obj::flip, x() >= player_x(record_or_first(striker_record())) ? kFacingLeft : 0);
+        set_b(obj::flip, x() >= player_x(player_record_checked(striker_record())) ? kFacingLeft : 0);
         anim_set(kBrawlerHurt, 0);
         sub3_set(2);
     }

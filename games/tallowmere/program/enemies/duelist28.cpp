@@ -45,7 +45,7 @@ int16_t px(uint32_t p) { return obj_ws(p, obj::x_pixel); }
 bool facing() { return me.b(obj::flip) != 0; }
 bool hitter_right() { return static_cast<int16_t>(me.x() - px(hitter_of())) < 0; }
 
-void anim(int table, int sequence) { me.anim(duelist_anim_table(table), sequence); }
+void anim(int table, int sequence) { me.anim_set(duelist_anim_table(table), sequence); }
 uint8_t timer_down() {
     const uint8_t left = static_cast<uint8_t>(me.b(timer) - 1);
     me.set_b(timer, left);

@@ -12,11 +12,6 @@ namespace tallowmere {
 
 namespace kit {
 
-void sound(uint32_t o, uint16_t code) {
-    m68k_set_low_w(M68kRegs.D0, code);
-    call(o, sound_command_push);
-}
-
 void award(uint32_t o, uint16_t points) {
     uint16_t d0 = static_cast<uint16_t>((obj_w(o, obj::hit_result) & 0x300) | points);
     if (cheat_is_on(0) == 1) d0 = static_cast<uint16_t>(d0 + kCheatAward);
@@ -27,8 +22,7 @@ void award(uint32_t o, uint16_t points) {
 void owner_count_lower(uint32_t o) {
     const uint32_t owner = obj_l(o, kOwner);
     if (owner == 0 || !image_contains(owner, kObjectBytes) || obj_b(owner, obj::active) == 0) return;
-    const uint16_t n = obj_w(owner, kOwnerCount);
-    if (n != 0) obj_set_w(owner, kOwnerCount, n - 1u);
+    owner_count_lower_at(owner, kOwnerCount);
 }
 
 uint32_t hitter(uint32_t o) { return items::player_of(obj_w(o, obj::hit_result)); }
@@ -61,12 +55,6 @@ void drop(uint32_t o, uint16_t table) {
 uint32_t nearest_player(uint32_t o) {
     call(o, target_player_nearest);
     return M68kRegs.A1;
-}
-
-uint32_t record_or_first(uint32_t record) {
-    const uint32_t first = a5_address(kPlayerRecord1);
-    if (record < first || record >= first + kPlayerCount * kPlayerRecordBytes) return first;
-    return first + (record - first) / kPlayerRecordBytes * kPlayerRecordBytes;
 }
 
 }  // namespace kit

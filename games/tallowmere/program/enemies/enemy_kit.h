@@ -8,6 +8,8 @@
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 
 namespace tallowmere {
@@ -28,7 +30,7 @@ inline void call(uint32_t o, M68kRoutine routine) { on_object(o, routine); }
 inline void anim_set(uint32_t o, uint32_t table, int sequence) { anim_start(o, table, sequence); }
 // One tick; true when the sequence reached its end.
 using ::tallowmere::anim_step;
-void sound(uint32_t o, uint16_t code);
+inline void sound(uint32_t o, uint16_t code) { object_sound(o, code); }
 // score_award_push with D0 = (+68 & 0x300) | points, plus the cheat's 96.
 void award(uint32_t o, uint16_t points);
 // The owner (+88, when non-zero, inside the image and active) counts one
@@ -50,7 +52,7 @@ void drop(uint32_t o, uint16_t table);
 uint32_t nearest_player(uint32_t o);
 // A record pointer that does not name one of the three players (never set,
 // or damaged) reads as player 1's.
-uint32_t record_or_first(uint32_t record);
+inline uint32_t record_or_first(uint32_t record) { return player_record_checked(record); }
 
 // Decision tables: rows of 16 (timer, code) pairs, written as runs.
 struct DecisionPair {

@@ -1,6 +1,7 @@
 // The large foot enemies' shared steps (enemy_slot.h).
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 
+#include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
@@ -11,22 +12,9 @@
 namespace tallowmere {
 
 namespace {
-constexpr uint16_t kCheatAwardShift = 96;
 constexpr uint16_t kListDSlotCount = 20;
 constexpr uint32_t kSpawnerLink = 88, kSpawnerCount = 92;
 }  // namespace
-
-uint32_t player_record_checked(uint32_t record) {
-    const uint32_t first = a5_address(kPlayerRecord1);
-    if (record < first || record >= first + kPlayerCount * kPlayerRecordBytes) return first;
-    return first + (record - first) / kPlayerRecordBytes * kPlayerRecordBytes;
-}
-
-int active_player_sum() {
-    int sum = 0;
-    for (int n = 0; n < kPlayerCount; ++n) sum += a5_b(static_cast<uint16_t>(kPlayerRecord1 + n * kPlayerRecordBytes));
-    return sum;
-}
 
 void EnemySlot::x_add_velocity() const {
     set_l(obj::x, l(obj::x) + static_cast<uint32_t>(static_cast<int32_t>(ws(obj::vx)) * 256));
@@ -43,35 +31,9 @@ void EnemySlot::enter(uint8_t r, uint8_t s) const {
     restart(s);
 }
 
-void EnemySlot::call(M68kRoutine routine) const {
-    M68kRegs.A0 = o_;
-    routine();
-    M68kRegs.A0 = o_;
-}
-
-void EnemySlot::anim(uint32_t table, int sequence) const {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint8_t>(sequence));
-    call(obj_anim_set);
-}
-
-bool EnemySlot::anim_step() const {
-    call(obj_anim_step);
-    return m68k_cs();
-}
-
-void EnemySlot::sound(uint16_t code) const {
-    m68k_set_low_w(M68kRegs.D0, code);
-    call(sound_command_push);
-}
-
 void EnemySlot::draw() const { call(draw_list3_add); }
 
-void EnemySlot::probe() const {
-    m68k_set_low_w(M68kRegs.D0, w(obj::x_pixel));
-    m68k_set_low_w(M68kRegs.D1, w(obj::z_pixel));
-    call(stage_map_probe);
-}
+void EnemySlot::probe() const { kit::probe(o_); }
 
 void EnemySlot::set_vitality(uint16_t index) const {
     m68k_set_low_w(M68kRegs.D0, index);
@@ -83,12 +45,7 @@ void EnemySlot::set_attack(uint16_t index) const {
     call(obj_set_attack);
 }
 
-void EnemySlot::award(uint16_t entry) const {
-    uint16_t d0 = static_cast<uint16_t>((w(obj::hit_result) & 0x300) | entry);
-    if (cheat_is_on(0) == 1) d0 = static_cast<uint16_t>(d0 + kCheatAwardShift);
-    m68k_set_low_w(M68kRegs.D0, d0);
-    call(score_award_queue_push);
-}
+void EnemySlot::award(uint16_t entry) const { kit::award(o_, entry); }
 
 void EnemySlot::release_spawner(uint16_t owner_type) const {
     const uint32_t owner = l(kSpawnerLink);
@@ -96,8 +53,7 @@ void EnemySlot::release_spawner(uint16_t owner_type) const {
     const uint32_t first = a5_address(kListDSlots);
     if (owner < first || owner >= first + kListDSlotCount * kObjectBytes || (owner - first) % kObjectBytes != 0) return;
     if (obj_b(owner, obj::active) == 0 || obj_w(owner, obj::type) != owner_type) return;
-    const uint16_t n = obj_w(owner, kSpawnerCount);
-    if (n != 0) obj_set_w(owner, kSpawnerCount, n - 1u);
+    owner_count_lower_at(owner, kSpawnerCount);
 }
 
 }  // namespace tallowmere

@@ -8,34 +8,18 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
-
-// A record pointer kept in an object, as a player record: one that names no
-// player (never set, or damaged) reads as player 1's, so that no read leaves
-// the three records.
-uint32_t player_record_checked(uint32_t record);
-// The sum of the three players' active bytes.
-int active_player_sum();
-
-class EnemySlot {
+// The object being run. Field access, `call`, `anim_set`, `anim_step` and
+// `sound` come from `ObjectFields`.
+class EnemySlot : public ObjectFields<EnemySlot> {
 public:
     explicit EnemySlot(uint32_t o) : o_(o) {}
     uint32_t address() const { return o_; }
-
-    uint8_t b(uint32_t f) const { return obj_b(o_, f); }
-    uint16_t w(uint32_t f) const { return obj_w(o_, f); }
-    int16_t ws(uint32_t f) const { return obj_ws(o_, f); }
-    uint32_t l(uint32_t f) const { return obj_l(o_, f); }
-    void set_b(uint32_t f, uint32_t v) const { obj_set_b(o_, f, v); }
-    void set_w(uint32_t f, uint32_t v) const { obj_set_w(o_, f, v); }
-    void set_l(uint32_t f, uint32_t v) const { obj_set_l(o_, f, v); }
-
-    int16_t x() const { return ws(obj::x_pixel); }
-    int16_t y() const { return ws(obj::y_pixel); }
-    int16_t z() const { return ws(obj::z_pixel); }
     // The height long to 0 (standing on the ground).
     void ground() const { set_l(obj::y, 0); }
     // X += vx x 256.
@@ -46,13 +30,6 @@ public:
     // Routine := r with +5 := s, +6 and +7 := 0.
     void enter(uint8_t r, uint8_t s) const;
 
-    // Calls a routine of the program with A0 = the object.
-    void call(M68kRoutine routine) const;
-    // Sequence `sequence` of the table at host address `table`.
-    void anim(uint32_t table, int sequence) const;
-    // One tick; true when the sequence reached its end.
-    bool anim_step() const;
-    void sound(uint16_t code) const;
     void draw() const;
     // `stage_map_probe` at the object's X and depth.
     void probe() const;

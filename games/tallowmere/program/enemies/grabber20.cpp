@@ -40,7 +40,7 @@ uint32_t hitter_of() { return player_record_checked(me.l(hitter)); }
 int16_t player_x(uint32_t p) { return obj_ws(p, obj::x_pixel); }
 bool hitter_right() { return static_cast<int16_t>(me.x() - player_x(hitter_of())) < 0; }
 
-void anim(int table, int sequence) { me.anim(grabber_anim_table(table), sequence); }
+void anim(int table, int sequence) { me.anim_set(grabber_anim_table(table), sequence); }
 
 void walk_velocity() {
     const auto& table = me.b(obj::sub_state) == kGrabChase ? kGrabberChaseSpeed : kGrabberWalkSpeed;
@@ -93,7 +93,7 @@ void retarget() {
     me.call(target_player_nearest);
     me.set_l(target, M68kRegs.A1);
     uint32_t t = target_of();
-    if (obj_b(t, obj::routine) == 4 && obj_b(t, obj::sub_state) == 12 && active_player_sum() >= 2) {
+    if (obj_b(t, obj::routine) == 4 && obj_b(t, obj::sub_state) == 12 && active_players() >= 2) {
         t = second_target(t);
         me.set_l(target, t);
     }
@@ -247,7 +247,7 @@ void approach() {
         me.set_b(retarget_in, retarget_period());
         anim(kGrabberWalk, 0);
     }
-    if (active_player_sum() == 0) return me.restart(kGrabNoPlayers);
+    if (active_players() == 0) return me.restart(kGrabNoPlayers);
     if (me.b(flash) != 0) return;
     retarget_countdown();
     grab_check();
@@ -385,7 +385,7 @@ void no_players() {
         me.set_b(obj::direction, me.b(obj::flip) == 0 ? 12 : 4);
         anim(kGrabberWalk, 0);
     }
-    if (active_player_sum() != 0) return me.restart(kGrabApproach);
+    if (active_players() != 0) return me.restart(kGrabApproach);
     me.anim_step();
     me.call(obj_move_xz);
 }
@@ -477,7 +477,7 @@ void chase() {
     if (left == 0) {
         me.restart(kGrabApproach);
         walk_velocity();
-    } else if (active_player_sum() == 0) {
+    } else if (active_players() == 0) {
         me.restart(kGrabNoPlayers);
     } else if (me.b(flash) != 0) {
         return;

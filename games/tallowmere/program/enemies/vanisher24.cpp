@@ -28,7 +28,7 @@ constexpr uint16_t kPathLoopStart = 13;
 
 EnemySlot me{0};
 
-void anim(int table, int sequence) { me.anim(vanisher_anim_table(table), sequence); }
+void anim(int table, int sequence) { me.anim_set(vanisher_anim_table(table), sequence); }
 void anim_start(int table) {
     anim(table, 0);
     me.anim_step();
@@ -357,9 +357,9 @@ void vanish_puff_run() {
         if (puff.b(54) != 0) {
             // A sequence number past the second table takes its first.
             const uint16_t s = puff.w(puff_sequence);
-            puff.anim(vanisher_anim_table(kVanisherPuff2), s < kVanisherPuff2Sequences ? s : 0);
+            puff.anim_set(vanisher_anim_table(kVanisherPuff2), s < kVanisherPuff2Sequences ? s : 0);
         } else {
-            puff.anim(vanisher_anim_table(kVanisherPuff), 0);
+            puff.anim_set(vanisher_anim_table(kVanisherPuff), 0);
         }
         ended = puff.anim_step();
     } else {

@@ -140,25 +140,6 @@ void creature_180_step(uint32_t o) {
     }
 }
 
-// Routine 0 runs `setup`, 2 runs `step`; routine 6 (the off-screen test's)
-// and any other free the slot.
-template <typename Setup, typename Step>
-void handle(Setup setup, Step step) {
-    const HandlerFrame frame;
-    const uint32_t o = frame.slot();
-    switch (obj_b(o, obj::routine)) {
-    case 0:
-        setup(o);
-        return;
-    case 2:
-        step(o, frame.d7());
-        return;
-    default:
-        free_f(o);
-        return;
-    }
-}
-
 void flock_appear(uint32_t o) {
     obj_set_b(o, obj::routine, 2);
     obj_set_b(o, obj::draw_flags, 3);
@@ -201,7 +182,7 @@ void flock_flight(uint32_t o, int32_t d7) {
 }  // namespace
 
 void creature_update_172() {
-    handle(
+    run_by_routine(
         [](uint32_t o) {
             obj_set_b(o, obj::routine, 2);
             obj_set_b(o, obj::draw_flags, 2);
@@ -236,7 +217,7 @@ void creature_update_172() {
 }
 
 void creature_update_180() {
-    handle(
+    run_by_routine(
         [](uint32_t o) {
             obj_set_b(o, obj::routine, 2);
             anim_start(o, particle_anim(ParticleAnim::riser), 0);
@@ -281,7 +262,7 @@ void flock_update_228() {
 }
 
 void bird_update_232() {
-    handle(
+    run_by_routine(
         [](uint32_t o) {
             obj_set_b(o, obj::routine, 2);
             obj_set_b(o, obj::draw_flags, 2);

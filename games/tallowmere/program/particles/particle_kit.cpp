@@ -21,23 +21,6 @@ bool count_w(uint32_t o, uint32_t field) {
     return v == 1;
 }
 
-void on_object(uint32_t o, M68kRoutine routine) {
-    M68kRegs.A0 = o;
-    routine();
-    M68kRegs.A0 = o;
-}
-
-void anim_start(uint32_t o, uint32_t table, int seq) {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint32_t>(seq));
-    on_object(o, obj_anim_set);
-}
-
-bool anim_step(uint32_t o) {
-    on_object(o, obj_anim_step);
-    return m68k_cs();
-}
-
 bool move_xy(uint32_t o) {
     on_object(o, obj_move_xy);
     return static_cast<int32_t>(obj_l(o, obj::y)) < 0;

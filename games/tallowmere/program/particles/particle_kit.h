@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
@@ -20,24 +21,6 @@ constexpr uint16_t kRandomWord0 = 0x8F16;  // words 0-7 at +2k
 constexpr uint16_t kTickWord = 0x8116;     // the play loop's frame word
 constexpr uint16_t kFrameWord = 0x8118;    // the game-mode task's frame count
 
-// Keeps A0 and D7 for the runner while a handler runs.
-class HandlerFrame {
-public:
-    HandlerFrame() : a0_(M68kRegs.A0), d7_(M68kRegs.D7) {}
-    ~HandlerFrame() {
-        M68kRegs.A0 = a0_;
-        M68kRegs.D7 = d7_;
-    }
-    HandlerFrame(const HandlerFrame&) = delete;
-    HandlerFrame& operator=(const HandlerFrame&) = delete;
-    uint32_t slot() const { return a0_; }
-    int32_t d7() const { return d7_; }
-
-private:
-    uint32_t a0_;
-    int32_t d7_;
-};
-
 using tallowmere::random_draw;
 constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
 
@@ -47,12 +30,7 @@ inline void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, stati
 bool count_b(uint32_t o, uint32_t field);
 bool count_w(uint32_t o, uint32_t field);
 
-// Runs `routine` with A0 = the object; A0 holds it again afterwards.
-void on_object(uint32_t o, M68kRoutine routine);
-// Starts sequence `seq` (a signed byte) of the animation table at `table`.
-void anim_start(uint32_t o, uint32_t table, int seq);
-// One animation step; true when the sequence has ended.
-bool anim_step(uint32_t o);
+// `on_object`, `anim_start` and `anim_step` on one object: object_handle.h.
 // The moves; true when the height has become negative.
 bool move_xy(uint32_t o);
 bool move_y(uint32_t o);
@@ -67,6 +45,25 @@ void free_f(uint32_t o);
 // direction +47 (entry `table`, 0 = none), then moves that second speed into
 // the Y speed: the object flies up and sideways, never in depth.
 void motion_up_and_sideways(uint32_t o, int table);
+// Routine 0 runs `setup`, 2 runs `step`; routine 6 (the off-screen test's)
+// and any other free the slot.
+template <typename Setup, typename Step>
+void run_by_routine(Setup setup, Step step) {
+    const HandlerFrame frame;
+    const uint32_t o = frame.slot();
+    switch (obj_b(o, obj::routine)) {
+    case 0:
+        setup(o);
+        return;
+    case 2:
+        step(o, frame.d7());
+        return;
+    default:
+        free_f(o);
+        return;
+    }
+}
+
 // A fresh list-F slot: `active` = 1 and the type word; 0 when list F is
 // full (C set, A1 kept). A1 = the slot otherwise.
 uint32_t spawn_f(uint16_t type);

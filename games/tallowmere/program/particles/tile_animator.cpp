@@ -82,19 +82,7 @@ void animate(uint32_t o) {
 }  // namespace
 
 void obj_type_f0() {
-    const HandlerFrame frame;
-    const uint32_t o = frame.slot();
-    switch (obj_b(o, obj::routine)) {
-    case 0:
-        setup(o);
-        return;
-    case 2:
-        animate(o);
-        return;
-    default:
-        free_f(o);
-        return;
-    }
+    run_by_routine(setup, [](uint32_t o, int32_t) { animate(o); });
 }
 
 }  // namespace tallowmere

@@ -4,6 +4,7 @@
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/motion.h"
+#include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/camera/playfield.h"
 #include "games/tallowmere/program/players/player_tables.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -18,22 +19,13 @@ constexpr uint16_t kVoiceSound = 123;
 
 }  // namespace
 
-void with_record(uint32_t p, M68kRoutine routine) {
-    M68kRegs.A0 = p;
-    routine();
-    M68kRegs.A0 = p;
-}
+void with_record(uint32_t p, M68kRoutine routine) { on_object(p, routine); }
 
 void player_anim(uint32_t p, int set, int seq) {
-    M68kRegs.A4 = player_anim_table(set, player_class(p), pb(p, pl::kWeapon) & 7);
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint32_t>(seq));
-    with_record(p, obj_anim_set);
+    anim_start(p, player_anim_table(set, player_class(p), pb(p, pl::kWeapon) & 7), seq);
 }
 
-bool player_anim_step(uint32_t p) {
-    with_record(p, obj_anim_step);
-    return m68k_cs();
-}
+bool player_anim_step(uint32_t p) { return anim_step(p); }
 
 void player_sound(uint16_t code) {
     m68k_set_low_w(M68kRegs.D0, code);

@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
@@ -67,17 +68,13 @@ constexpr std::array<std::array<uint8_t, 32>, kDropTables> make_drops() {
 }
 constexpr std::array<std::array<uint8_t, 32>, kDropTables> kDrops = make_drops();
 
-uint8_t active_players() {
-    return static_cast<uint8_t>(a5_b(kPlayerRecord1) + a5_b(kPlayerRecord1 + kPlayerRecordBytes) +
-                                a5_b(kPlayerRecord1 + 2 * kPlayerRecordBytes));
-}
-
 }  // namespace
 
 void spawn_f212_group() {
     const uint16_t group = m68k_low_w(M68kRegs.D3);
     m68k_set_low_w(M68kRegs.D3, group * 12u);
-    M68kRegs.D4 = active_players();
+    // The byte sum of the three active bytes, as the program adds them.
+    M68kRegs.D4 = static_cast<uint8_t>(active_players());
     if (M68kRegs.D4 == 0) return;
     const uint32_t row = static_cast<uint32_t>(M68kRegs.D4) - 1;
     m68k_set_low_w(M68kRegs.D4, row * 4);

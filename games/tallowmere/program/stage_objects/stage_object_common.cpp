@@ -10,36 +10,8 @@
 
 namespace tallowmere {
 
-void StageObject::call(M68kRoutine routine) const {
-    M68kRegs.A0 = o_;
-    routine();
-    M68kRegs.A0 = o_;
-}
-
-void StageObject::sound(uint16_t code) const {
-    m68k_set_low_w(M68kRegs.D0, code);
-    call(sound_command_push);
-}
-
-void StageObject::anim_set(uint32_t table, int sequence) const {
-    M68kRegs.A4 = table;
-    m68k_set_low_b(M68kRegs.D0, static_cast<uint8_t>(sequence));
-    call(obj_anim_set);
-}
-
-bool StageObject::anim_step() const {
-    call(obj_anim_step);
-    return m68k_cs();
-}
-
 void StageObject::free_own_half() const { call(obj_free_d); }
 void StageObject::free_low() const { call(obj_free_d_low); }
-
-int active_players() {
-    int n = 0;
-    for (int p = 0; p < kPlayerCount; ++p) n += a5_b(static_cast<uint16_t>(kPlayerRecord1 + p * kPlayerRecordBytes));
-    return n;
-}
 
 int difficulty_level() { return (a5_rw(stage_cell::kDifficulty) >> 2) & 3; }
 int16_t camera_x() { return a5_rw_s(stage_cell::kCameraX); }

@@ -7,6 +7,8 @@
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/object_handle.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
@@ -47,24 +49,13 @@ constexpr uint32_t kImageMessageEnded = 0x5FF10;   // word: a message window of 
 inline uint32_t ambusher_entry(int i) { return image_address(kImageAmbusherTable + 4u * static_cast<uint32_t>(i)); }
 inline uint32_t message_ended_word() { return image_address(kImageMessageEnded); }
 
-// The object being run (A0 on entry) and its fields.
-class StageObject {
+// The object being run (A0 on entry). Field access, `call`, `sound`,
+// `anim_set` and `anim_step` come from `ObjectFields`.
+class StageObject : public ObjectFields<StageObject> {
 public:
     explicit StageObject(uint32_t o) : o_(o) {}
+    uint32_t address() const { return o_; }
     uint32_t at() const { return o_; }
-    uint8_t b(uint32_t f) const { return obj_b(o_, f); }
-    uint16_t w(uint32_t f) const { return obj_w(o_, f); }
-    int16_t ws(uint32_t f) const { return obj_ws(o_, f); }
-    uint32_t l(uint32_t f) const { return obj_l(o_, f); }
-    void set_b(uint32_t f, uint32_t v) const { obj_set_b(o_, f, v); }
-    void set_w(uint32_t f, uint32_t v) const { obj_set_w(o_, f, v); }
-    void set_l(uint32_t f, uint32_t v) const { obj_set_l(o_, f, v); }
-    // Calls a routine with A0 = the object, and A0 = the object again after it.
-    void call(M68kRoutine routine) const;
-    void sound(uint16_t code) const;
-    // Sequence n of the animation table at `table`; one tick (true at its end).
-    void anim_set(uint32_t table, int sequence) const;
-    bool anim_step() const;
     // The signal byte +49 and the whole signal word +48.
     uint8_t signal_byte() const { return b(49); }
     uint16_t signal() const { return w(obj::anim_signal); }
@@ -75,8 +66,7 @@ private:
     uint32_t o_;
 };
 
-// The number of active players (the sum of the three records' active bytes).
-int active_players();
+// The number of active players: `active_players` (player_records.h).
 // The difficulty level 0-3 (bits 2-3 of the difficulty word).
 int difficulty_level();
 int16_t camera_x();

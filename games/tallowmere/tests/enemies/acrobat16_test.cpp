@@ -41,8 +41,7 @@ uint32_t release(uint32_t gen, int16_t x, int16_t y, int16_t z) {
 
 // An acrobat standing in its wait with a long timer and the body box.
 uint32_t standing(int16_t x, int16_t z, uint8_t flip) {
-    const uint32_t o = EnemiesTest::spawn_a(kAcrobatType, 0, x, z);
-    EnemiesTest::frame();  // the set-up
+    const uint32_t o = EnemiesTest::spawn_a_set_up(kAcrobatType, 0, x, z);
     obj_set_b(o, obj::sub_state, kAcrobatWaits);
     obj_set_b(o, obj::sub_state2, 2);
     obj_set_w(o, timer, 500);

@@ -17,9 +17,7 @@ constexpr uint16_t kRandom1 = 0x8F16;
 
 // A brawler at (x, depth) of the variant, its set-up run.
 uint32_t brawler_set_up(uint8_t variant, int16_t x, int16_t depth) {
-    const uint32_t o = EnemiesTest::spawn_a(kBrawlerType, variant, x, depth);
-    EnemiesTest::frame();
-    return o;
+    return EnemiesTest::spawn_a_set_up(kBrawlerType, variant, x, depth);
 }
 
 // Holds the brawler standing (action 3, its timer long), so that a hit test

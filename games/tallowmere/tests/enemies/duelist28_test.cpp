@@ -19,13 +19,8 @@ constexpr uint16_t kDuelistType = 28;
 constexpr uint16_t kRandom16 = 0x8F16;
 
 uint32_t duelist_set_up(uint8_t v, int16_t x, int16_t depth, uint16_t mode = 0) {
-    obj_alloc_a_low();
-    const uint32_t o = M68kRegs.A1;
-    obj_set_b(o, obj::active, 1);
-    obj_set_w(o, obj::type, kDuelistType);
-    obj_set_b(o, variant, v);
+    const uint32_t o = EnemiesTest::spawn_a(kDuelistType, v, x, depth);
     obj_set_w(o, entrance, mode);
-    EnemiesTest::place(o, x, 0, depth);
     EnemiesTest::frame();
     return o;
 }

@@ -73,6 +73,12 @@ public:
         place(o, x, 0, depth);
         return o;
     }
+    // The same, then one frame: the object's set-up has run.
+    static uint32_t spawn_a_set_up(uint16_t type, uint8_t parameter, int16_t x, int16_t depth) {
+        const uint32_t o = spawn_a(type, parameter, x, depth);
+        frame();
+        return o;
+    }
     // Player n (0-2) in play at (x, depth) with the body box.
     static uint32_t player_in_play(int n, int16_t x, int16_t depth) {
         const uint32_t p = a5_address(player_record(n));

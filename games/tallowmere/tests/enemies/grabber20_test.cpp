@@ -21,8 +21,7 @@ constexpr uint16_t kRandom16 = 0x8F16, kRandom1E = 0x8F1E;
 // A brute at (x, depth) that starts on the ground, its set-up run, then held
 // in the approach's walking step with no re-targeting due.
 uint32_t brute_walking(int16_t x, int16_t depth, uint8_t facing) {
-    const uint32_t o = EnemiesTest::spawn_a(kGrabberType, 1, x, depth);
-    EnemiesTest::frame();
+    const uint32_t o = EnemiesTest::spawn_a_set_up(kGrabberType, 1, x, depth);
     obj_set_b(o, obj::sub_state, kGrabApproach);
     obj_set_b(o, obj::sub_state2, 2);
     obj_set_b(o, retarget_in, 200);

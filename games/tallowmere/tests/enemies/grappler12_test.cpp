@@ -20,9 +20,7 @@ constexpr uint16_t kRandom1 = 0x8F16;
 constexpr uint16_t kCameraModeByte = 0x92D0;
 
 uint32_t grappler_set_up(uint8_t variant, int16_t x, int16_t depth) {
-    const uint32_t o = EnemiesTest::spawn_a(kGrapplerType, variant, x, depth);
-    EnemiesTest::frame();
-    return o;
+    return EnemiesTest::spawn_a_set_up(kGrapplerType, variant, x, depth);
 }
 
 // Puts the body into an action at its first step, facing as given.

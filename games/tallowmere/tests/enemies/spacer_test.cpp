@@ -22,9 +22,7 @@ constexpr uint16_t kRandom1 = 0x8F16;
 // A spacer set up at (x, depth), its first decision made with pair `pair`.
 uint32_t spacer_set_up(int16_t x, int16_t depth, int pair = 14) {
     a5_ww(kRandom1, static_cast<uint16_t>(2 * pair));
-    const uint32_t o = EnemiesTest::spawn_a(kType, 0, x, depth);
-    EnemiesTest::frame();
-    return o;
+    return EnemiesTest::spawn_a_set_up(kType, 0, x, depth);
 }
 // In the walk's step, standing still for a long time.
 void walking(uint32_t o) {

@@ -20,8 +20,7 @@ constexpr uint16_t kVanisherType = 24;
 constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18;
 
 uint32_t thrower(uint8_t choice, int16_t x, int16_t depth) {
-    const uint32_t o = EnemiesTest::spawn_a(kVanisherType, choice, x, depth);
-    EnemiesTest::frame();
+    const uint32_t o = EnemiesTest::spawn_a_set_up(kVanisherType, choice, x, depth);
     obj_set_w(o, obj::hitbox, kBodyBox);
     return o;
 }

@@ -14,17 +14,6 @@ namespace {
 
 using Fragments = ParticlesTest;
 
-// Frames until a fall from height y (16.16) with speed vy and acceleration
-// ay takes the height below 0 (each frame: vy += ay, then y += vy / 256).
-int frames_to_land(int32_t y16, int vy, int ay) {
-    for (int f = 1; f < 10000; ++f) {
-        vy = static_cast<int16_t>(vy + ay);
-        y16 += vy * 256;
-        if (y16 < 0) return f;
-    }
-    return -1;
-}
-
 // A dropped object hops twice with the same start speed (768 up, -64 a
 // frame), then lies 49 frames drawn on even counts only, then is freed; in
 // place it starts 32 pixels to the left and does not move sideways, thrown

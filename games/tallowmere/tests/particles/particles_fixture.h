@@ -1,7 +1,7 @@
 // A fixture for the list-F types: the lists' fixture with the draw lists and
 // the sound ring reset, list F's type table as the program has it, and
 // helpers that make an object and run frames of list F with the frame words
-// counting.
+// counting, and the frames a fall takes to reach the ground.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -74,5 +74,16 @@ protected:
     static bool alive(uint32_t o) { return obj_b(o, obj::active) != 0; }
     static uint16_t list_f_free() { return pool_count(13); }
 };
+
+// Frames until a fall from height y (16.16) with speed vy and acceleration
+// ay takes the height below 0 (each frame: vy += ay, then y += vy / 256).
+inline int frames_to_land(int32_t y16, int vy, int ay) {
+    for (int f = 1; f < 10000; ++f) {
+        vy = static_cast<int16_t>(vy + ay);
+        y16 += vy * 256;
+        if (y16 < 0) return f;
+    }
+    return -1;
+}
 
 }  // namespace tallowmere

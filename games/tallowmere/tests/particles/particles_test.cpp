@@ -15,17 +15,6 @@ namespace {
 
 using Particles = ParticlesTest;
 
-// Frames until a fall from height y with speed vy and acceleration ay takes
-// the height below 0 (each frame: vy += ay, then y += vy / 256).
-int frames_to_land(int32_t y16, int vy, int ay) {
-    for (int f = 1; f < 10000; ++f) {
-        vy = static_cast<int16_t>(vy + ay);
-        y16 += vy * 256;
-        if (y16 < 0) return f;
-    }
-    return -1;
-}
-
 // The tumbling particle takes its kind's motion table for its direction
 // (masked to 0-31): the table's X speed, its second speed as the Y speed, no
 // depth speed; it falls under its kind's Y acceleration, flips at random

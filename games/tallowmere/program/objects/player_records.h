@@ -1,0 +1,17 @@
+// The three player records as the object code looks them up: a record
+// pointer an object keeps, read safely, and the number of active players.
+#pragma once
+#include <cstdint>
+
+#include "games/tallowmere/program/objects/game_object.h"
+
+namespace tallowmere {
+
+// A record pointer kept in an object, as a player record: one that names no
+// player (never set, or damaged) reads as player 1's, and one inside a record
+// as that record, so that no read leaves the three records.
+uint32_t player_record_checked(uint32_t record);
+// The sum of the three players' active bytes.
+int active_players();
+
+}  // namespace tallowmere

@@ -1,0 +1,60 @@
+// A console run of the module's own entry on the test disc, its memory stick
+// and state folders under `out`, with a "player" thread that calls `look`
+// once every vertical blank (at a priority above the program's, so that it
+// sees each frame's end and can press the pad for the next). The program's
+// globals start as the program loads them and are put back after the run,
+// and the ports and the input bridge are as at load again.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "console/graphics/display.h"
+#include "console/host/module_entry.h"
+#include "console/kernel/kernel.h"
+#include "console/kernel/run.h"
+#include "games/tallowmere/port/startup.h"
+#include "games/tallowmere/tests/kernel_fixture.h"
+#include "testing/harness/run_console.h"
+
+namespace tallowmere_test {
+
+inline console::RunResult run_at_the_pad(const std::string& out, int frames, std::function<void()> look) {
+    static std::function<void()> g_look;
+    g_look = std::move(look);
+    console::RunConfig c = harness::test_config();
+    c.disc_dir = harness::test_disc_dir();
+    c.memstick_dir = out + "/ms";
+    c.state_dir = out + "/state";
+    c.frames = frames;
+    std::filesystem::create_directories(c.memstick_dir);
+    console::RunResult r;
+    {
+        const ProgramState keep;
+        r = harness::run_console(c, [] {
+            ProgramState::clear();
+            const int id = console::CreateThread(
+                "player",
+                [](uint32_t, void*) -> int {
+                    for (;;) {
+                        console::display::WaitVblankStart();
+                        g_look();
+                    }
+                    return 0;
+                },
+                8, 0x10000);
+            ASSERT_GT(id, 0);
+            console::StartThread(id);
+            char name[] = "tallowmere";
+            char* argv[] = {name, nullptr};
+            module_main(1, argv);
+        });
+        g_look = nullptr;
+        tallowmere::startup_reset();
+    }
+    return r;
+}
+
+}  // namespace tallowmere_test
