@@ -197,6 +197,69 @@ TEST_F(DivingBoss, ASeizedPlayerIsDroppedFromHeight96AndLosesAtLeastOnePoint) {
     a5_wb(kBossFight, 0);
 }
 
+// A hit in an action that goes on only flashes the boss (flight: strike,
+// dives, corner dive; ground: poses and the blow); in any other action it
+// starts the 4-frame hit pause. The third counted hit is answered from the
+// mode's answer table (flight 1, 2, 3 or 6; ground 1 or 2). The blow's
+// contact class 8 takes the damage with neither flash nor pause.
+TEST_F(DivingBoss, HitsPauseOrFlashByActionAndTheThirdHitIsAnswered) {
+    struct Case {
+        uint8_t mode, action;
+        bool pauses;
+    } cases[] = {{0, kDiverDrift, true},  {0, kDiverStrike, false}, {0, kDiverDive, false},
+                 {0, kDiverDive2, false}, {0, kDiverHover, true},   {0, kDiverCornerDive, false},
+                 {2, kDiverWalk, true},   {2, kDiverPose2, false},  {2, kDiverPose4, false},
+                 {2, kDiverPause, true},  {2, kDiverBlow, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int{c.mode} << " action " << int{c.action});
+        obj_pools_init_all();
+        player_in_play(0, 190, 80);
+        const uint32_t o = boss_set_up();
+        fly_in(o);
+        M68kRegs.A0 = o;  // a direction table for the steps that move by one
+        M68kRegs.D0 = 13;
+        obj_set_motion_table_a();
+        obj_set_b(o, mode, c.mode);
+        obj_set_b(o, action, c.action);
+        const bool blow = c.action == kDiverBlow && c.mode == 2;
+        obj_set_b(o, obj::sub_state, blow ? 0 : 2);  // the blow's start sets its class in this frame
+        obj_set_b(o, timer, 100);
+        obj_set_b(o, flash, 0);
+        companion_hit(o, 10);
+        frame();
+        EXPECT_EQ(obj_ws(o, obj::vitality), 990);
+        EXPECT_EQ(obj_b(o, flash), blow ? 0 : 3);
+        EXPECT_EQ(obj_b(o, obj::routine), c.pauses ? 4 : 2);
+        if (c.pauses) EXPECT_EQ(obj_b(o, obj::sub_state), 0);
+    }
+    for (uint8_t m : {uint8_t{0}, uint8_t{2}}) {
+        for (uint16_t r = 0; r < 16; ++r) {
+            SCOPED_TRACE(testing::Message() << "mode " << int{m} << " draw " << r);
+            obj_pools_init_all();
+            player_in_play(0, 190, 80);
+            const uint32_t o = boss_set_up();
+            fly_in(o);
+            obj_set_b(o, mode, m);
+            obj_set_b(o, action, m == 0 ? kDiverHover : kDiverPause);
+            obj_set_b(o, obj::sub_state, 2);
+            obj_set_b(o, timer, 100);
+            obj_set_b(o, flash, 0);
+            obj_set_b(o, hit_count, 2);
+            obj_set_b(o, hit_window, 40);
+            companion_hit(o, 10);
+            frame();
+            ASSERT_EQ(obj_b(o, obj::routine), 4);
+            a5_ww(0x8F1C, r);
+            ASSERT_TRUE(run_until([o] { return obj_b(o, obj::routine) == 2; }, 10));
+            const uint8_t flight_answer[16] = {1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 6, 6, 6, 6};
+            EXPECT_EQ(obj_b(o, action), m == 0 ? flight_answer[r] : (r < 12 ? 1 : 2));
+            EXPECT_EQ(obj_b(o, hit_count), 0);
+        }
+    }
+    a5_wb(kCameraLock, 0);
+    a5_wb(kBossFight, 0);
+}
+
 // The corner dive's X speed by the target's column (X - camera X) / 16:
 // 128 x (column + 1) from the left, -128 x (24 - column) from the right; a
 // target off the screen takes the nearest column.
