@@ -74,7 +74,7 @@ constexpr SpawnEntryData kStage4[] = {
 // Stage 5: the diving boss.
 constexpr SpawnEntryData kStage5[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
-    spawn(0, 300, 0, 80, 0x30, 16, 0, kAny),  // the diving boss, variant 0
+    spawn(0, 300, 0, 80, 0x30, 28, 0, kAny),  // the diving boss, variant 0 (list A, either half)
     end_entry(),
 };
 

@@ -8,14 +8,40 @@
 #include <vector>
 
 #include "games/tallowmere/program/bosses/diving_boss.h"
+#include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/objects/motion.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
+
+// The spawn script's step (program/stage/spawn_script.h, whose work-RAM names
+// meet those of the object services here).
+namespace tallowmere {
+void spawn_script_step();
+}
 
 namespace tallowmere_test {
 namespace {
 
-using DivingBoss = EnemiesTest;
+constexpr uint16_t kSpawnState = 0x2040;  // A5+: +0 state, +8 the next entry
+
+// The enemies' fixture, the boss gauge's step and cells kept and put back.
+class DivingBoss : public EnemiesTest {
+protected:
+    void SetUp() override {
+        EnemiesTest::SetUp();
+        step_ = g_vitality_bar_step;
+        cells_ = g_vitality_bar_cells;
+    }
+    void TearDown() override {
+        g_vitality_bar_step = step_;
+        g_vitality_bar_cells = cells_;
+        EnemiesTest::TearDown();
+    }
+
+private:
+    uint16_t step_ = 0, cells_ = 0;
+};
 using namespace diver;
 
 constexpr uint32_t kScratchStackTop = 0x1F000;
@@ -154,6 +180,27 @@ TEST_F(DivingBoss, AHitPastTwoThresholdsStartsOneChangeAndTheGroundCannotKill) {
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state), 6);
     EXPECT_EQ(obj_ws(o, threshold), 375);
+    a5_wb(kCameraLock, 0);
+    a5_wb(kBossFight, 0);
+}
+
+// Stage 5's spawn script places the boss (variant 0) at once; its first
+// frame locks the camera and fills the gauge's step from its vitality.
+TEST_F(DivingBoss, StageFivesScriptBringsTheBoss) {
+    player_in_play(0, 190, 80);
+    a5_wb(kSpawnState, 2);
+    a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(5)));
+    a5_ww(kCameraX, 0);
+    spawn_script_step();
+    const std::vector<uint32_t> bosses = list_a_of_type(kType);
+    ASSERT_EQ(bosses.size(), 1u);
+    EXPECT_EQ(obj_b(bosses[0], variant), 0);
+    frame();
+    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(obj_ws(bosses[0], obj::vitality), 1000);
+    EXPECT_EQ(g_vitality_bar_step, 1000 / 8);
+    a5_wb(kSpawnState, 0);
+    a5_wl(kSpawnState + 8, 0);
     a5_wb(kCameraLock, 0);
     a5_wb(kBossFight, 0);
 }
