@@ -47,6 +47,14 @@ using namespace diver;
 constexpr uint32_t kScratchStackTop = 0x1F000;
 constexpr uint16_t kCameraX = 0x928A, kCameraY = 0x928E, kStageByte = 0x8F31;
 
+int list_d_objects_of_type(uint16_t type) {
+    int n = 0;
+    for (int i = 0; i < 20; ++i) {
+        const uint32_t slot = a5_address(kListDSlots) + static_cast<uint32_t>(i) * kObjectBytes;
+        n += obj_b(slot, obj::active) != 0 && obj_w(slot, obj::type) == type;
+    }
+    return n;
+}
 uint32_t list_b_slot(int i) { return a5_address(kListBSlots) + static_cast<uint32_t>(i) * kObjectBytes; }
 
 // A boss of the variant made by the runner's first frame (its set-up).
@@ -155,6 +163,42 @@ TEST_F(DivingBoss, ThresholdsAlternateFlightAndGroundAndTheLastHitKills) {
     EXPECT_EQ(obj_ws(o, obj::vitality), 0);
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state), 2);
+    a5_wb(kCameraLock, 0);
+    a5_wb(kBossFight, 0);
+}
+
+// A hit that leaves `left`, then frames until the change it starts is over.
+void hit_and_change(uint32_t o, int16_t left) {
+    ASSERT_TRUE(ready_for_a_hit(o));
+    companion_hit(o, static_cast<int16_t>(obj_ws(o, obj::vitality) - left));
+    EnemiesTest::frame();
+    ASSERT_EQ(obj_b(o, obj::routine), 4);
+    ASSERT_TRUE(run_until([o] { return obj_b(o, obj::routine) == 2; }, 3000));
+}
+
+// In stage 13 the first landing makes a list-D type-72 object naming the
+// boss; the second landing makes none, and the last change back to flight
+// ends it.
+TEST_F(DivingBoss, StageThirteensWaveControllerLastsFromTheFirstLandingToTheLastTakeOff) {
+    a5_wb(kStageByte, 13);
+    player_in_play(0, 190, 80);
+    const uint32_t o = boss_set_up();
+    fly_in(o);
+    hit_and_change(o, 749);
+    const uint32_t d = obj_l(o, wave_object);
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(obj_w(d, obj::type), kWaveType);
+    EXPECT_EQ(obj_l(d, 124), o);
+    hit_and_change(o, 499);
+    EXPECT_EQ(obj_l(o, wave_object), d);
+    EXPECT_EQ(obj_b(d, obj::routine), 0);
+    hit_and_change(o, 374);
+    EXPECT_EQ(obj_l(o, wave_object), d);
+    EXPECT_EQ(list_d_objects_of_type(kWaveType), 1);
+    hit_and_change(o, 124);
+    EXPECT_EQ(obj_l(o, wave_object), 0u);
+    EXPECT_EQ(obj_b(d, obj::routine), 6);
+    a5_wb(kStageByte, 0);
     a5_wb(kCameraLock, 0);
     a5_wb(kBossFight, 0);
 }
