@@ -71,6 +71,12 @@ constexpr SpawnEntryData kStage4[] = {
     spawn(128, 300, 0, 40, 0x1C, 12, 2, kHalt),
     end_entry(),
 };
+// Stage 5: the diving boss.
+constexpr SpawnEntryData kStage5[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
+    spawn(0, 300, 0, 80, 0x30, 28, 0, kAny),  // the diving boss, variant 0 (list A, either half)
+    end_entry(),
+};
 
 // ---- Word texts ----------------------------------------------------------------------
 
@@ -188,6 +194,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 0) return kStage0;
     if (stage == 2) return kStage2;
     if (stage == 4) return kStage4;
+    if (stage == 5) return kStage5;
     return kShortStage;
 }
 
