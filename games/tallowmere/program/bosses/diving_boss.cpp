@@ -1061,7 +1061,8 @@ void removal() {
 
 void diving_boss_run() {
     const ObjectRun kept = g;
-    g = {M68kRegs.A0, static_cast<uint16_t>(M68kRegs.D7)};
+    g.o = M68kRegs.A0;
+    g.d7 = static_cast<uint16_t>(M68kRegs.D7);
     switch (b(obj::routine)) {
     case 0: routine_entry(); break;
     case 2: routine_active(); break;
