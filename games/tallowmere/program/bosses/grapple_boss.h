@@ -36,6 +36,7 @@ constexpr uint32_t clear_text = 110;    // byte: 1 = this death shows the stage-
 constexpr uint32_t hops = 111;          // byte
 constexpr uint32_t rumble = 112;        // byte: the collapse's rumble-sound timer
 constexpr uint32_t short_rush = 113;    // byte
+constexpr uint32_t crate_owed = 113;    // byte, while dying: 1 = the reward crate waits for list D
 constexpr uint32_t long_walk = 114;     // byte
 }  // namespace grapple
 

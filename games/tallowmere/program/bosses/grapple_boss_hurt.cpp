@@ -78,8 +78,28 @@ void knock_motion() {
     }
 }
 
+// A slot free in either half of list D.
+bool list_d_room() {
+    return a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDLow)) != 0 ||
+           a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDHigh)) != 0;
+}
+
+// The reward crate (content 1) dropped at the camera; with list D full it
+// stays owed and is dropped on a later frame.
+void crate_drop() {
+    if (!list_d_room()) {
+        g.set_b(crate_owed, 1);
+        return;
+    }
+    g.set_b(crate_owed, 0);
+    m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(a5_rw(kCameraY) + 80));
+    m68k_set_low_w(M68kRegs.D1, 1);
+    g.call(spawn_d_type32);
+}
+
 void death_start() {
     states(4, 0, 0, 4);
+    g.set_b(crate_owed, 0);
     g.set_w(obj::vy, 1280), g.set_w(obj::ay, static_cast<uint16_t>(-32));
     g.set_b(clear_text, 0);
     if (main_instance()) {
@@ -192,6 +212,7 @@ void knocked_back() {
 }
 
 void dying() {
+    if (g.b(crate_owed) != 0) crate_drop();
     const bool moving = g.w(obj::vx) != 0 || g.w(obj::ax) != 0 || g.w(obj::vy) != 0 || g.w(obj::ay) != 0;
     if (moving) {
         const int16_t before = g.ws(obj::vx);
@@ -207,9 +228,7 @@ void dying() {
                 m68k_set_low_w(M68kRegs.D2, g.w(obj::z_pixel));
                 m68k_set_low_w(M68kRegs.D3, 0);
                 g.call(spawn_f212_group);
-                m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(a5_rw(kCameraY) + 80));
-                m68k_set_low_w(M68kRegs.D1, 1);
-                g.call(spawn_d_type32);
+                crate_drop();
             }
             g.sound(56);
             for (int n = 0; n < 8; ++n) {
@@ -243,7 +262,11 @@ void dying() {
         if ((t & 1) != 0) draw();
         if (t != 1) return;
     }
+    // The slot stays until its crate is made and, for the second instance,
+    // until the section transition that moves the stage on can be.
+    if (g.b(crate_owed) != 0) return;
     if (!main_instance()) {
+        if (!list_d_room()) return;
         a5_wb(kCameraModeByte, 0);
         m68k_set_low_w(M68kRegs.D3, 1);
         g.call(spawn_d_type20);

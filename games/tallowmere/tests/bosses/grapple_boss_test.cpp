@@ -8,6 +8,7 @@
 #include "games/tallowmere/data/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -262,6 +263,110 @@ TEST_F(GrappleBoss, WithTheListsFullItFightsOnAndWritesNoStraySlot) {
         EXPECT_EQ(obj_b(s, obj::active), 0);
         EXPECT_EQ(obj_w(s, obj::type), 0);
     }
+}
+
+// A knock-back met in a choice frame's nested pass ends the frame there: the
+// boss is drawn once, by the knock-back, and hurt once.
+TEST_F(GrappleBoss, AKnockBackInAChoiceFrameEndsTheFrame) {
+    player_in_play(0, 100, 60);
+    const uint32_t o = standing(0, 200, 60, 500, 1000);
+    attack_at(200, 60, 6, 10);
+    bool hit = false;
+    for (int i = 0; i < 4 && !hit; ++i) {
+        obj_set_b(o, obj::sub_state, 0);
+        a5_ww(0x8F18, 0);
+        frame();
+        hit = obj_ws(o, obj::vitality) < 500;
+    }
+    ASSERT_TRUE(hit);
+    attack_clear();
+    EXPECT_EQ(obj_b(o, obj::routine), 4);
+    EXPECT_EQ(obj_b(o, obj::sub_state3), 2);
+    EXPECT_EQ(obj_b(o, pressure), 40);
+    EXPECT_EQ(draw_list3_count(), 1);
+}
+
+// The rush catches a standing player in front of it (damage: its attack less
+// the player's defence), carries him and throws him over its back.
+TEST_F(GrappleBoss, TheRushCatchesCarriesAndThrowsAPlayer) {
+    const uint32_t p = player_in_play(0, 264, 58);
+    obj_set_w(p, 68, 5);  // defence
+    const uint32_t o = standing(0, 200, 60, 500, 10);
+    obj_set_l(o, obj::routine, 0x00040802);  // 2, 8, 4: the run
+    obj_set_b(o, obj::flip, 32);              // facing right
+    obj_set_w(o, obj::vx, 1792);
+    obj_set_w(o, timer, 96);
+    obj_set_w(o, obj::attack, 20);
+    obj_set_b(o, obj::hit_reaction, 8);
+    frame();
+    EXPECT_EQ(obj_b(o, held), 1);
+    EXPECT_EQ(obj_b(p, obj::routine), 4);
+    EXPECT_EQ(obj_b(p, obj::sub_state), 4);
+    EXPECT_EQ(obj_ws(p, obj::vitality), 85);
+    EXPECT_EQ(recorder->noMiss, 0);
+    ASSERT_TRUE(run_until([o] { return obj_b(o, obj::sub_state2) == 6; }, 40)) << "the carry ends in the throw";
+    EXPECT_EQ(obj_ws(p, obj::x_pixel), obj_ws(o, obj::x_pixel) + 36) << "held in front by the carry table";
+    ASSERT_TRUE(run_until([o] { return obj_b(o, held) == 0; }, 60));
+    EXPECT_EQ(obj_b(p, obj::routine), 4);
+    EXPECT_EQ(obj_b(p, obj::sub_state), 12);
+    EXPECT_EQ(obj_ws(p, obj::vx), -768) << "facing right, it throws him over its back to the left";
+    EXPECT_EQ(obj_ws(p, obj::vy), 2048);
+    EXPECT_EQ(obj_ws(p, obj::ay), -64);
+    EXPECT_EQ(obj_b(p, 79), 1);
+}
+
+// The main instance's death: the boss-defeated byte, one reward crate of
+// content 1 at its landing, and the slot freed after the blink; with list D
+// full the crate is owed and the slot waits until a slot is free.
+TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
+    // The stage-clear panel keeps its digits on the emulated stack, which the
+    // game-mode task's stack holds in play: here a scratch area of the image.
+    const uint32_t kept_a7 = M68kRegs.A7;
+    for (const bool full : {false, true}) {
+        M68kRegs.A7 = image_address(0x1F000);
+        SCOPED_TRACE(full ? "list D full" : "list D free");
+        obj_pools_init_all();
+        a5_wb(kBossDefeatedByte, 0);
+        player_in_play(0, 100, 60);
+        const uint32_t o = standing(0, 200, 60, 10, 5);
+        std::vector<uint32_t> taken;
+        for (M68kRoutine take : {obj_alloc_d_low, obj_alloc_d_high}) {
+            for (; full;) {
+                take();
+                if (m68k_cs()) break;
+                taken.push_back(M68kRegs.A1);
+            }
+        }
+        attack_at(200, 60, 1, 10);
+        ASSERT_TRUE(run_until([o] { return obj_ws(o, obj::vitality) == 0; }, 8));
+        attack_clear();
+        EXPECT_EQ(a5_b(kBossDefeatedByte), 1);
+        const auto crates = [] {
+            int n = 0;
+            for (int i = 0; i < 20; ++i) {
+                const uint32_t s = a5_address(static_cast<uint16_t>(kListDSlots + i * kObjectBytes));
+                if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == crate::kType) {
+                    EXPECT_EQ(obj_w(s, crate::content), 1);
+                    ++n;
+                }
+            }
+            return n;
+        };
+        frames(600);
+        if (full) {
+            EXPECT_EQ(crates(), 0);
+            EXPECT_NE(obj_b(o, obj::active), 0) << "the boss waits for its crate";
+            obj_set_b(taken.back(), obj::active, 0);
+            M68kRegs.A0 = taken.back();
+            obj_free_d();
+            frame();
+        }
+        EXPECT_EQ(crates(), 1);
+        frames(200);
+        EXPECT_EQ(obj_b(o, obj::active), 0);
+        EXPECT_EQ(crates(), 1);
+    }
+    M68kRegs.A7 = kept_a7;
 }
 
 }  // namespace
