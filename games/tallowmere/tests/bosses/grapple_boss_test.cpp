@@ -369,5 +369,66 @@ TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
     M68kRegs.A7 = kept_a7;
 }
 
+// The breath's wind-up ends on the script call: with random bit 0 clear a
+// target off in depth starts a three-hop jump, one far off in X a rush;
+// otherwise (or with the bit set) the script goes on to the flames, which
+// make their missile of list C on frame 22.
+TEST_F(GrappleBoss, TheBreathsScriptCallChoosesAJumpARushOrTheFlames) {
+    struct Case {
+        const char* what;
+        int16_t dx, dz;
+        uint16_t random;
+        uint8_t sub_state, hops;
+        bool flame;
+    };
+    const Case cases[] = {
+        {"off in depth", 40, 20, 0, 6, 3, false},
+        {"far in X", 200, 0, 0, 8, 0, false},
+        {"near", 40, 0, 0, 10, 0, true},
+        {"off in depth, bit set", 40, 20, 1, 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        obj_pools_init_all();
+        player_in_play(0, static_cast<int16_t>(200 + c.dx), static_cast<int16_t>(60 + c.dz));
+        const uint32_t o = standing(0, 200, 60, 500, 10);
+        obj_set_l(o, obj::routine, 0x00000A02);  // 2, 10: the breath
+        obj_set_b(o, action, 19);
+        obj_set_w(o, timer, 0);
+        bool flame = false;
+        for (int i = 0; i < 120 && obj_b(o, obj::sub_state) == 10; ++i) {
+            a5_ww(0x8F18, c.random);
+            frame();
+            for (int k = 0; k < 40; ++k) {
+                const uint32_t m = a5_address(static_cast<uint16_t>(kListCSlots + k * kObjectBytes));
+                flame = flame || (obj_b(m, obj::active) != 0 && obj_w(m, obj::type) == 24);
+            }
+        }
+        EXPECT_EQ(obj_b(o, obj::sub_state), c.sub_state == 10 ? 2 : c.sub_state) << "after the flames it stands";
+        if (c.sub_state == 6) {
+            EXPECT_EQ(obj_b(o, hops), c.hops);
+        }
+        EXPECT_EQ(flame, c.flame);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// The second instance starts with the long leap, shows the stage-clear text
+// at its death, locks the camera and never reaches a collapse threshold.
+TEST_F(GrappleBoss, TheSecondInstanceLeapsInAtOnce) {
+    a5_ww(kCameraX, 0);
+    player_in_play(0, 100, 60);
+    const uint32_t o = spawn_a(kBossType, 1, 100, 60);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    EXPECT_EQ(obj_b(o, action), 16);
+    EXPECT_EQ(obj_b(o, obj::flip), 32) << "left of the screen's middle it faces right";
+    EXPECT_EQ(obj_w(o, collapse_at), 0xFFFF);
+    EXPECT_EQ(obj_b(o, clear_text), 1);
+    EXPECT_EQ(a5_b(kCameraModeByte), 1);
+    EXPECT_GT(obj_ws(o, obj::y_pixel), 0) << "48 above where it was placed";
+    EXPECT_EQ(obj_b(o, obj::sub_state), 6);
+}
+
 }  // namespace
 }  // namespace tallowmere_test
