@@ -430,5 +430,27 @@ TEST_F(GrappleBoss, TheSecondInstanceLeapsInAtOnce) {
     EXPECT_EQ(obj_b(o, obj::sub_state), 6);
 }
 
+// The scene drops until the background word reaches 32; then the boss falls
+// in from a jump's air phase, the freeze ends and 23 pieces of debris fall.
+TEST_F(GrappleBoss, AtTheLowerFloorTheBossFallsInWithTwentyThreePieces) {
+    player_in_play(0, 1000, 60);
+    a5_ww(kCameraX, 896);
+    const uint32_t o = standing(0, 1100, 60, 200, 0);
+    obj_set_l(o, obj::routine, 0x00000408);  // 8, 4
+    a5_wb(kFreezeByte, 255);
+    a5_ww(kLayerWord, 16);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 8) << "the scene still drops";
+    EXPECT_TRUE(list_f_of_type(24).empty());
+    a5_ww(kLayerWord, 32);
+    frame();
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    EXPECT_EQ(obj_b(o, obj::sub_state), 6);
+    EXPECT_EQ(obj_b(o, obj::sub_state2), 4);
+    EXPECT_EQ(obj_ws(o, obj::ay), -16);
+    EXPECT_EQ(a5_b(kFreezeByte), 0);
+    EXPECT_EQ(list_f_of_type(24).size(), 23u);
+}
+
 }  // namespace
 }  // namespace tallowmere_test
