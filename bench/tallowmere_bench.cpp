@@ -22,7 +22,11 @@
 //   players were in the game. The watcher also keeps an ambush running (a
 //   list-D type-16 spawner of ambush 0, placed again when it has ended) and
 //   fills list A to its last slot each frame with brawlers (list-A type 8)
-//   while that type has a handler: `ambush_frames`, `list_a_filled`.
+//   while that type has a handler: `ambush_frames`, `list_a_filled`;
+// - a boss fight with full lists (4000 frames): the same game, with the
+//   grappling boss (list-A type 52) kept in the field by the watcher (placed
+//   again, acting at once, whenever none is in list A) before list A is
+//   filled with brawlers: `boss_frames` counts the frames of play it fought.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -75,6 +79,8 @@ std::string game_script() {
 }
 
 struct Fill {
+    bool boss_fight = false;  // the watcher keeps a grappling boss in the field
+    int64_t boss_frames = 0;
     bool e = false, f = false, a = false, c = false;
     int64_t ambush = 0;  // frames of play with an ambush spawner in list D
     int64_t two_players = 0;  // frames of play with both players in the game
@@ -160,6 +166,38 @@ void lists_fill_a(int frame) {
     }
 }
 
+constexpr uint16_t kBossType = 52;
+constexpr uint16_t kListAFirst = 0xBD00;
+constexpr int kListASlotCount = 32;
+
+// A grappling boss acting in the field (routine 2, choosing its next action)
+// while none is in list A; its vitality and collapse threshold are its own
+// type's once it has a handler.
+void boss_keep() {
+    if (!built(ObjectList::a, kBossType, type_standin_a)) return;
+    for (int k = 0; k < kListASlotCount; ++k) {
+        const uint16_t slot = static_cast<uint16_t>(kListAFirst + 128 * k);
+        if (a5_b(slot) != 0 && a5_rw(static_cast<uint16_t>(slot + 2)) == kBossType) {
+            ++g_filled.boss_frames;
+            return;
+        }
+    }
+    obj_alloc_a_high();
+    if (M68kRegs.C != 0) obj_alloc_a_low();
+    if (M68kRegs.C != 0) return;
+    const uint32_t o = M68kRegs.A1;
+    const int16_t camera = a5_rw_s(kCameraX);
+    m68k_write_b(o, 1);
+    m68k_write_w(o + 2, kBossType);
+    m68k_write_b(o + 4, 2);  // acting, choosing
+    m68k_write_w(o + 10, static_cast<uint16_t>(camera + 200));
+    m68k_write_w(o + 18, 80);
+    m68k_write_b(o + 43, 3);                // hit flags
+    m68k_write_w(o + 64, 400);              // vitality
+    m68k_write_w(o + 108, 200);             // the collapse at half of it
+    m68k_write_w(o + 40, 12);               // the body's hit box
+}
+
 // The watcher runs at each vertical blank's start, after the frame's input
 // latch and before the tasks of the frame.
 int watch(uint32_t, void*) {
@@ -178,6 +216,7 @@ int watch(uint32_t, void*) {
         lists_fill(frame);
         const M68kRegisterFile kept = M68kRegs;
         ambush_keep();
+        if (g_filled.boss_fight) boss_keep();
         lists_fill_a(frame);
         M68kRegs = kept;
     }
@@ -203,5 +242,21 @@ void BM_TallowmereTwoPlayerGame(benchmark::State& state) {
     state.counters["ambush_frames"] = static_cast<double>(g_filled.ambush);
 }
 BENCHMARK(BM_TallowmereTwoPlayerGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_TallowmereBossFight(benchmark::State& state) {
+    static const std::string script = game_script();
+    bench::module_run(state, "tallowmere", kGameFrames, script, [] {
+        g_filled = {};
+        g_filled.boss_fight = true;
+        watcher_start();
+    });
+    state.counters["boss_frames"] = static_cast<double>(g_filled.boss_frames);
+    state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
+    state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
+    state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+    state.counters["list_a_filled"] = g_filled.a ? 1 : 0;
+    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
+}
+BENCHMARK(BM_TallowmereBossFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -78,6 +78,13 @@ constexpr SpawnEntryData kStage5[] = {
     end_entry(),
 };
 
+// Stage 6 holds the grappling boss (list A type 52, main instance), who waits
+// for the camera at X 896 and brings its list-B companion.
+constexpr SpawnEntryData kStage6[] = {
+    spawn(0, 1328, 0, 88, 0x34, 0, 0, kAny),
+    end_entry(),
+};
+
 // ---- Word texts ----------------------------------------------------------------------
 
 constexpr uint16_t kWordEnd = 0x4040, kWordLine = 0x2F2F;
@@ -195,6 +202,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 2) return kStage2;
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
+    if (stage == 6) return kStage6;
     return kShortStage;
 }
 

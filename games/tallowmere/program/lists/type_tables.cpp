@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/tallowmere/program/bosses/diving_boss.h"
+#include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
@@ -54,6 +55,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[36 / 4] = squad_run;
     table[40 / 4] = spacer_run;
     table[48 / 4] = diving_boss_run;
+    table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
     return table;
