@@ -361,5 +361,93 @@ TEST_F(DropBoss, TheSnatchCarriesAndDrainsThePlayerAndAFullListBIsLeftAlone) {
     }
 }
 
+// Pattern 0 drops beside the player: the side offset turns round when the
+// drop X would lie at or left of camera X + 16, or right of camera X + 368.
+TEST_F(DropBoss, TheDropBesideThePlayerTurnsItsSideOffsetAtTheScreensEdges) {
+    struct Case {
+        uint16_t camera;
+        int16_t player_x;
+        uint16_t draw;  // the random word: offset index draw & 7
+        int16_t x;
+    } cases[] = {{0, 200, 0, 296},   {0, 300, 0, 204},   {0, 272, 0, 368},   {0, 100, 4, 196},
+                 {0, 112, 4, 208},   {0, 113, 4, 17},    {1000, 1200, 3, 1344}, {1000, 1250, 3, 1106}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "camera " << c.camera << " player " << c.player_x);
+        obj_pools_init_all();
+        camera(c.camera, 0);
+        player_in_play(0, c.player_x, 60);
+        const uint32_t o = boss_set_up(c.player_x, 60);
+        obj_set_b(o, pattern, 0);
+        obj_set_b(o, obj::sub_state, 0);
+        a5_ww(kRandom0, c.draw);
+        frame();
+        EXPECT_EQ(obj_ws(o, obj::x_pixel), c.x);
+        EXPECT_EQ(obj_ws(o, obj::z_pixel), 60);
+        EXPECT_EQ(obj_ws(o, obj::y_pixel), 288 - 60) << "from 288 - Z";
+        EXPECT_EQ(list_f_of_type(72).size(), 5u) << "the spray";
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// Patterns 2 and 4 land at heights 16 and 64.
+TEST_F(DropBoss, TheRandomSpotDropsLandAtTheirHeights) {
+    struct Case {
+        uint8_t pattern;
+        int16_t height;
+    } cases[] = {{2, 16}, {4, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << int{c.pattern});
+        obj_pools_init_all();
+        player_in_play(0, 100, 60);
+        const uint32_t o = boss_set_up(100, 60);
+        obj_set_b(o, pattern, c.pattern);
+        obj_set_b(o, obj::sub_state, 0);
+        frame();
+        int frames_run = 0;
+        while (obj_b(o, obj::sub_state) == 2 && frames_run < 300) frame(), ++frames_run;
+        ASSERT_EQ(obj_b(o, obj::sub_state), 4);
+        EXPECT_EQ(obj_ws(o, obj::y_pixel), c.height);
+        EXPECT_EQ(obj_ws(o, obj::vy), 384);
+        while (obj_b(o, obj::sub_state) == 4 && frames_run < 600) {
+            frame(), ++frames_run;
+            EXPECT_GE(obj_ws(o, obj::y_pixel), c.height - 2) << "it bounces on that height";
+        }
+        EXPECT_EQ(obj_b(o, obj::sub_state), 6);
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
+// The release after the drop beside the player: four list-C type-0 objects
+// from the lower half, while it has slots; none and no write when it is full.
+TEST_F(DropBoss, TheReleaseMakesFourMissilesWhileListCHasSlots) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "list C full" : "list C free");
+        obj_pools_init_all();
+        player_in_play(0, 100, 60);
+        const uint32_t o = boss_set_up(200, 60);
+        const auto taken = full ? fill(obj_alloc_c_low, 44) : std::vector<uint32_t>{};
+        obj_set_b(o, pattern, 0);
+        obj_set_b(o, obj::sub_state, 6);
+        obj_set_w(o, timer, 1);
+        frame();
+        EXPECT_EQ(obj_b(o, obj::sub_state), 8);
+        EXPECT_EQ(obj_w(o, timer), 40);
+        std::vector<uint32_t> made;
+        for (int i = 0; i < 40; ++i) {
+            const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
+            if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == 0) made.push_back(s);
+        }
+        ASSERT_EQ(made.size(), full ? 0u : 4u);
+        for (uint32_t s : taken) EXPECT_EQ(obj_w(s, obj::type), 44);
+        for (uint32_t s : made) {
+            const int k = obj_b(s, 54) / 2;
+            EXPECT_EQ(obj_b(s, 54), 2 * k);
+            EXPECT_EQ(obj_b(s, 114), 1 + 12 * k);
+            EXPECT_EQ(obj_l(s, 96), o);
+        }
+        obj_set_b(o, obj::active, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tallowmere_test
