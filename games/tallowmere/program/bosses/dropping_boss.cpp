@@ -163,7 +163,7 @@ void pattern_beside() {
         const uint32_t p = nearest_player();
         drop_start(obj_ws(p, obj::x_pixel), obj_ws(p, obj::z_pixel), -1280, 5);
         int16_t offset = kSideOffsets[random_draw(kRandom0, 25364) & 7];
-        const uint16_t camera = a5_rw(kCameraXWord);
+        const uint16_t camera = a5_rw(kCameraX);
         const uint16_t at = static_cast<uint16_t>(g.x() + offset);
         if (at <= static_cast<uint16_t>(camera + 16) || at > static_cast<uint16_t>(camera + 368))
             offset = static_cast<int16_t>(-offset);
@@ -213,7 +213,7 @@ void pattern_spot(int16_t height) {
         g.set_b(obj::draw_flags, 0);
         g.set_b(obj::flip, 0);
         const Spot spot = kDropSpots[random_draw(kRandom4, -31437) & 31];
-        drop_start(static_cast<int16_t>(a5_rw(kCameraXWord) + spot.x), spot.z, -1280, 5);
+        drop_start(static_cast<int16_t>(a5_rw(kCameraX) + spot.x), spot.z, -1280, 5);
         face(nearest_player());
         spray_from_here();
         g.anim_set(table(kDropBossFall), 0);
@@ -306,7 +306,7 @@ void hold_step() {
 }
 
 void snatch_test() {
-    if (g.w(obj::anim_signal) == 0 || a5_b(kContactLockByte) != 0) return;
+    if (g.w(obj::anim_signal) == 0 || a5_b(stage_cell::kContactLock) != 0) return;
     const uint32_t p = target_record();
     if (obj_b(p, kPlayerBusy) != 0 || obj_w(p, kPlayerTrap) != 0 || obj_b(p, obj::routine) != 2 ||
         obj_w(p, obj::y_pixel) != 0)
@@ -446,8 +446,8 @@ void debris() {
         drop_debris_count_set(static_cast<uint16_t>(drop_debris_count() + 1));
         obj_set_b(d, obj::active, 1);
         obj_set_w(d, obj::type, kDebrisType);
-        obj_set_w(d, obj::x_pixel, static_cast<uint16_t>(a5_rw(kCameraXWord) + kDebrisX[xs][i]));
-        const int16_t z = static_cast<int16_t>(a5_rw(kCameraYWord) + kDebrisZ[zs][i]);
+        obj_set_w(d, obj::x_pixel, static_cast<uint16_t>(a5_rw(kCameraX) + kDebrisX[xs][i]));
+        const int16_t z = static_cast<int16_t>(a5_rw(kCameraY) + kDebrisZ[zs][i]);
         obj_set_w(d, obj::z_pixel, static_cast<uint16_t>(z));
         obj_set_b(d, obj::flip, kDebrisFacing[fs][i]);
         obj_set_w(d, obj::y_pixel, static_cast<uint16_t>(256 - z));
@@ -499,8 +499,8 @@ void flash_step() {
 void setup() {
     g.set_b(obj::routine, 2);
     a5_wb(kDropBossLiving, a5_b(kDropBossLiving) + 1u);
-    a5_wb(kBossFightByte, 1);
-    a5_wb(kCameraModeByte, 1);
+    a5_wb(items::kBossFight, 1);
+    a5_wb(stage_cell::kCameraLock, 1);
     g.set_b(obj::draw_flags, 2);
     g.set_b(obj::palette, 30);
     g.set_b(flash, 0);
@@ -528,7 +528,7 @@ void setup() {
 }
 
 void live() {
-    if (a5_b(kFreezeByte) == 0) run_pattern();
+    if (a5_b(stage_cell::kFreeze) == 0) run_pattern();
     g.set_b(obj::hit_marker, 0);
     g.set_b(obj::draw_flags, g.b(obj::draw_flags) & 2);
     if (g.b(flash) != 0) {
@@ -569,7 +569,7 @@ void death_step() {
     switch (g.b(obj::sub_state3)) {
     case 0:
         g.set_b(obj::sub_state3, 2);
-        a5_wb(kBossDefeatedByte, 1);
+        a5_wb(stage_cell::kBossDefeated, 1);
         g.set_b(obj::shadow, 5);
         set_vy(640), set_ay(-16);
         g.anim_set(table(kDropBossDeath), 0);
@@ -640,7 +640,7 @@ void removal() {
         obj_set_w(f, obj::x_pixel, 1856);
         obj_set_w(f, obj::z_pixel, 144);
         obj_set_w(f, obj::y_pixel, 0);
-        a5_wb(kCameraModeByte, 0);
+        a5_wb(stage_cell::kCameraLock, 0);
     }
     g.call(obj_free_a);
 }

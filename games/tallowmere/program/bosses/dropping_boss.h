@@ -9,6 +9,9 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/items/item_cells.h"
+#include "games/tallowmere/program/stage_objects/stage_object_common.h"
+
 namespace tallowmere {
 
 namespace drop_boss {
@@ -31,18 +34,14 @@ constexpr uint32_t removal_counted = 114;  // byte, routine 6: the living count 
 constexpr uint16_t kType = 0;
 }  // namespace drop_boss
 
-// Work-RAM cells of the fight.
-constexpr uint16_t kDropBossLiving = 0x8F3E;  // byte: living type-0 bodies
-constexpr uint16_t kBossFightByte = 0x8F39;
-constexpr uint16_t kBossDefeatedByte = 0x8F3C;
-constexpr uint16_t kCameraModeByte = 0x92D0;  // 1 = the camera stands
-constexpr uint16_t kFreezeByte = 0x8F35;
-constexpr uint16_t kContactLockByte = 0x8F33;
-constexpr uint16_t kCameraXWord = 0x928A, kCameraYWord = 0x928E;
+// The number of living type-0 bodies (byte, A5+); the other cells of the
+// fight are the stage objects' (stage_cell) and the pickups' boss-fight byte.
+constexpr uint16_t kDropBossLiving = 0x8F3E;
 
-// The debris counter: a word of the game state past the work RAM (the image's
-// first word after list F's slots), shared with list-F type 200.
-constexpr uint32_t kImageDebrisCounter = 0x18C00;
+// The debris counter: a word of the game state outside the A5 area, in the
+// image's free space beside the stage objects' cells, shared with list-F
+// type 200.
+constexpr uint32_t kImageDebrisCounter = 0x5FF12;
 uint16_t drop_debris_count();
 void drop_debris_count_set(uint16_t n);
 

@@ -80,7 +80,7 @@ void ember_setup(uint32_t o) {
     if (obj_b(o, parameter) != 0) {
         const uint16_t r0 = random_draw(kRandom(4), -25734), r1 = random_draw(kRandom(5), 27359);
         const uint16_t r2 = random_draw(kRandom(6), 31672), r3 = random_draw(kRandom(7), -29306);
-        obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(a5_rw(kCameraXWord) + (r0 & 0xFF) + (r1 & 0x7F)));
+        obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(a5_rw(kCameraX) + (r0 & 0xFF) + (r1 & 0x7F)));
         obj_set_w(o, obj::y_pixel, (r2 & 0xFF) | 0x100);
         obj_set_w(o, obj::z_pixel, 0);
         obj_set_b(o, timer, r3 & 0x7F);
@@ -106,7 +106,7 @@ void ember_flight(uint32_t o) {
         if (obj_ws(o, obj::y_pixel) <= 32) return free_f(o);
         return draw3(o);
     }
-    if (obj_ws(o, obj::y_pixel) + obj_ws(o, obj::z_pixel) >= static_cast<int16_t>(a5_rw(kCameraYWord)) + 256) {
+    if (obj_ws(o, obj::y_pixel) + obj_ws(o, obj::z_pixel) >= static_cast<int16_t>(a5_rw(kCameraY)) + 256) {
         obj_set_b(o, obj::routine, 0);
         obj_set_b(o, parameter, 1);
         m68k_set_low_w(M68kRegs.D0, obj_w(o, obj::x_pixel));

@@ -25,8 +25,6 @@ void sound(uint32_t o, uint16_t code) {
     on_object(o, sound_command_push);
 }
 void start(uint32_t o, int set, int sequence) { anim_start(o, drop_boss_anim_table(set), sequence); }
-uint16_t camera_x() { return a5_rw(kCameraXWord); }
-uint16_t camera_y() { return a5_rw(kCameraYWord); }
 uint8_t state(uint32_t o) { return obj_b(o, obj::sub_state); }
 void to(uint32_t o, uint8_t s) { obj_set_b(o, obj::sub_state, s); }
 
@@ -96,13 +94,13 @@ void timed_actor(uint32_t o) {
                 break;
             }
             to(o, 2);
-            a5_ww(kMessageDoneWord, 0);
+            a5_ww(stage_cell::kMessageDone, 0);
             sound(o, 12);
             start(o, kTimedActorSecond, 0);
         }
         break;
     case 2:
-        if (a5_rw(kMessageDoneWord) != 0) to(o, 4);
+        if (a5_rw(stage_cell::kMessageDone) != 0) to(o, 4);
         anim_step(o);
         break;
     default:
@@ -180,7 +178,7 @@ void strolling_messenger(uint32_t o) {
 void waiting_messenger(uint32_t o) {
     switch (state(o)) {
     case 0:
-        if (camera_x() > 1616) {
+        if (static_cast<uint16_t>(camera_x()) > 1616) {  // unsigned
             to(o, 2);
             sound(o, kArrivalSound);
         }
@@ -189,7 +187,7 @@ void waiting_messenger(uint32_t o) {
         if (count_w(o, timer)) to(o, 4);
         break;
     case 4:
-        if (open_message(5, 12, a5_b(kSecondTextSetByte) != 0 ? 128 : 144)) to(o, 6);
+        if (open_message(5, 12, a5_b(stage_cell::kSecondTexts) != 0 ? 128 : 144)) to(o, 6);
         break;
     default:
         break;

@@ -18,8 +18,6 @@ constexpr uint32_t carrier = 112;  // long: type 56's carrier
 constexpr uint16_t kWindowType = 36, kDelayedAnimType = 112;
 }  // namespace scene_actor
 
-constexpr uint16_t kMessageDoneWord = 0x210C;
-constexpr uint16_t kSecondTextSetByte = 0x8FE9;
 
 void obj_type_f52();
 void obj_type_f56();

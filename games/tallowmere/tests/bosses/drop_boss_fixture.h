@@ -38,8 +38,8 @@ protected:
 
 public:
     static void camera(uint16_t x, uint16_t y) {
-        a5_ww(kCameraXWord, x);
-        a5_ww(kCameraYWord, y);
+        a5_ww(kCameraX, x);
+        a5_ww(kCameraY, y);
     }
     // One frame of lists A to F, the frame counter moving on after it.
     static void run_frame() {
