@@ -449,5 +449,39 @@ TEST_F(DropBoss, TheReleaseMakesFourMissilesWhileListCHasSlots) {
     }
 }
 
+// A partner still in its shake when the other body dies goes from routine 4
+// to 6 and is removed on its next run, without a fall; the living count still ends
+// at 0 when the dying body is removed.
+TEST_F(DropBoss, APartnerInItsShakeIsRemovedAtOnceWhenTheOtherBodyDies) {
+    player_in_play(0, 100, 60);
+    const uint32_t o = boss_set_up(200, 60);
+    hold(o, 200, 60);
+    attack_at(200, 60, 1, 340, 0);
+    frame();
+    attack_clear();
+    const auto bodies = list_a_of_type(kType);
+    ASSERT_EQ(bodies.size(), 2u);
+    const uint32_t n = bodies[0] == o ? bodies[1] : bodies[0];
+    frames(8);
+    ASSERT_EQ(a5_b(kDropBossLiving), 2);
+    hold(o, 200, 60);
+    obj_set_b(n, obj::routine, 4);  // the partner shaking after a hit of its own
+    obj_set_b(n, obj::sub_state2, 0);
+    obj_set_b(n, obj::sub_state3, 2);
+    obj_set_w(n, shake, 3);
+    attack_at(200, 60, 1, 340, 0);
+    frame();
+    attack_clear();
+    EXPECT_EQ(obj_b(n, obj::routine), 6);
+    frame();  // the partner's next run
+    EXPECT_FALSE(obj_b(n, obj::active) != 0 && obj_w(n, obj::type) == kType) << "removed at once";
+    EXPECT_EQ(a5_b(kDropBossLiving), 1);
+    EXPECT_EQ(obj_b(o, obj::sub_state2), 2);
+    int frames_run = 0;
+    while (!list_a_of_type(kType).empty() && frames_run < 600) frame(), ++frames_run;
+    EXPECT_EQ(a5_b(kDropBossLiving), 0);
+    EXPECT_EQ(list_f_of_type(52).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tallowmere_test
