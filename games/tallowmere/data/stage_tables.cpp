@@ -55,6 +55,11 @@ constexpr SpawnEntryData kShortStage[] = {
 // ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
 // enemy with random tactics and message window 1), the side spawner and the
 // timed wave controller.
+// Stage 1 is the dropping boss's: its first body, from list A's lower half.
+constexpr SpawnEntryData kStage1[] = {
+    spawn(0, 200, 0, 72, 0x00, 0, 0, kAny),
+    end_entry(),
+};
 constexpr SpawnEntryData kStage2[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
     spawn(0, 0, 0, 0, 0x04, 32, 0, kAny),      // palette script 0
@@ -199,6 +204,7 @@ constexpr auto kFrame2 = small_text(32, 0, 2, "3P");
 
 const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 0) return kStage0;
+    if (stage == 1) return kStage1;
     if (stage == 2) return kStage2;
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;

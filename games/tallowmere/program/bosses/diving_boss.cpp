@@ -2,7 +2,6 @@
 #include "games/tallowmere/program/bosses/diving_boss.h"
 
 #include "games/tallowmere/data/diving_boss_animations.h"
-#include "games/tallowmere/program/bosses/pending_tm40-diver.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
@@ -285,7 +284,7 @@ bool threshold_check() {
 void hit_feedback() {
     set_b(flash, 3);
     if (ws(obj::vitality) != 0) g.sound(71);
-    g.call_d0(pending_diver::player_class_text, b(variant) != 0 ? 6 : 1);
+    g.call_d0(player_class_text, b(variant) != 0 ? 6 : 1);
 }
 
 void enter(uint8_t routine, uint8_t sub) {

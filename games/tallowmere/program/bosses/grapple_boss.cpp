@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_run.h"
-#include "games/tallowmere/program/bosses/pending_tm40-grapple.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"

@@ -21,6 +21,10 @@ struct ObjectRun : ObjectFields<ObjectRun> {
     uint32_t o = 0;
     uint16_t d7 = 0;
 
+    ObjectRun() = default;
+    // The object a handler runs and the runner's slot countdown.
+    ObjectRun(uint32_t object, uint16_t countdown) : o(object), d7(countdown) {}
+
     uint32_t address() const { return o; }
     // The parity of this frame: slot countdown plus the frame counter.
     uint16_t phase() const { return static_cast<uint16_t>(d7 + a5_rw(0x8118)); }

@@ -4,7 +4,10 @@
 #include <array>
 
 #include "games/tallowmere/program/bosses/diving_boss.h"
+#include "games/tallowmere/program/bosses/dropping_boss.h"
+#include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
+#include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
@@ -44,6 +47,7 @@ constexpr std::array<M68kRoutine, N> filled(M68kRoutine standin) {
 
 std::array<M68kRoutine, 35> g_types_a = [] {
     auto table = filled<35>(type_standin_a);
+    table[0 / 4] = dropping_boss_update;
     table[4 / 4] = dummy_update;
     table[8 / 4] = brawler8_update;
     table[12 / 4] = grappler_update;
@@ -142,6 +146,15 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[8 / 4] = vanish_puff_run;
     table[12 / 4] = obj_type_f12;
     table[16 / 4] = obj_type_f16;
+    table[28 / 4] = obj_type_f28;
+    table[52 / 4] = obj_type_f52;
+    table[56 / 4] = obj_type_f56;
+    table[60 / 4] = obj_type_f60;
+    table[64 / 4] = obj_type_f64;
+    table[68 / 4] = obj_type_f68;
+    table[100 / 4] = obj_type_f100;
+    table[144 / 4] = obj_type_f144;
+    table[200 / 4] = obj_type_f200;
     table[32 / 4] = fragment_update_32;
     table[72 / 4] = fragment_update_72;
     table[76 / 4] = obj_type_f76;

@@ -30,6 +30,9 @@ constexpr uint16_t kBestScore = 108;    // BCD long
 constexpr uint16_t kNextLevelAt = 116;  // BCD long, 0xFFFFFFFF at the top level
 constexpr uint16_t kNextExtendIn = 120; // BCD long
 constexpr uint16_t kLevelUpMark = 130;
+// The player's message slot word: the number of the class text a boss hit
+// last showed. Kept in the record's unused tail, clear of the score at +104.
+constexpr uint16_t kMessageSlot = 240;
 }  // namespace pr
 
 constexpr uint16_t kClassRecords = 0x1F00;

@@ -64,6 +64,11 @@ extern uint16_t g_vitality_bar_cells;
 // D0.w award kind 0-7: the owner (+68 bits 8-9) gets the award of that kind
 // for its class. A0 and A1 kept.
 void class_score_award();
+// D0.w text number: the class text of the player the object's +68 names (bits
+// 8-9) for that number into the player's message slot (record +0x68), with
+// the player's bit in A5+0x913D; nothing for a number past the table or for
+// bits 8-9 of 3. A0 and A1 kept.
+void player_class_text();
 
 // D3.w group 0-5, D0-D2 the position: a group of list-F type-212 objects for
 // the number of active players.

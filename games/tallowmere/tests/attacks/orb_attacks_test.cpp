@@ -122,7 +122,7 @@ TEST_F(OrbAttacks, ABurstColumnRaisesFourBurstsFiveFramesApartAndEndsThirtyFrame
         int gone = -1;
         for (int run = 1; run <= 60 && gone < 0; ++run) {
             attack_frame();
-            if (run == 1) EXPECT_EQ(obj_w(a, obj::hitbox), 348);
+            if (run == 1) { EXPECT_EQ(obj_w(a, obj::hitbox), 348); }
             if (effect_heights(20).size() != seen) burst_runs.push_back(run), seen = effect_heights(20).size();
             if (obj_b(a, obj::active) == 0) gone = run;
         }

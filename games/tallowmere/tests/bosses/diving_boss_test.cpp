@@ -321,7 +321,7 @@ TEST_F(DivingBoss, HitsPauseOrFlashByActionAndTheThirdHitIsAnswered) {
         EXPECT_EQ(obj_ws(o, obj::vitality), 990);
         EXPECT_EQ(obj_b(o, flash), blow ? 0 : 3);
         EXPECT_EQ(obj_b(o, obj::routine), c.pauses ? 4 : 2);
-        if (c.pauses) EXPECT_EQ(obj_b(o, obj::sub_state), 0);
+        if (c.pauses) { EXPECT_EQ(obj_b(o, obj::sub_state), 0); }
     }
     for (uint8_t m : {uint8_t{0}, uint8_t{2}}) {
         for (uint16_t r = 0; r < 16; ++r) {
@@ -331,7 +331,7 @@ TEST_F(DivingBoss, HitsPauseOrFlashByActionAndTheThirdHitIsAnswered) {
             const uint32_t o = boss_set_up();
             fly_in(o);
             obj_set_b(o, mode, m);
-            obj_set_b(o, action, m == 0 ? kDiverHover : kDiverPause);
+            obj_set_b(o, action, m == 0 ? uint8_t{kDiverHover} : uint8_t{kDiverPause});
             obj_set_b(o, obj::sub_state, 2);
             obj_set_b(o, timer, 100);
             obj_set_b(o, flash, 0);

@@ -448,7 +448,7 @@ TEST_F(Acrobat, TheDeathDropsOnlyOnTheGroundAwardsAndTellsItsGenerator) {
         frame();
         const uint32_t item = a5_address(0x0C00 + 9 * 128);
         EXPECT_EQ(obj_b(item, obj::active) != 0, c.item_kind != 255);
-        if (c.item_kind != 255) EXPECT_EQ(obj_b(item, 54), c.item_kind);
+        if (c.item_kind != 255) { EXPECT_EQ(obj_b(item, 54), c.item_kind); }
         obj_set_w(gen, obj::type, c.generator_type_now);
         int n = 0;
         while (obj_b(o, obj::active) != 0 && n < 400) frame(), ++n;

@@ -239,7 +239,7 @@ TEST_F(Duelist, EachKindOfHitHasItsAnswer) {
         EXPECT_EQ(before - obj_ws(o, obj::vitality), c.vitality_lost);
         EXPECT_EQ(obj_l(o, hitter), a5_address(player_record(1)));
         EXPECT_EQ(count_of(ring(kSoundRing), 99), c.sound ? 1 : 0);
-        if (c.state_after == kDuelItem && c.routine == 4) EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3);
+        if (c.state_after == kDuelItem && c.routine == 4) { EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3); }
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -345,7 +345,7 @@ TEST_F(Duelist, TheDeathAwardsTheStrikerAndSendsTheCompanion) {
         const uint32_t b = obj_l(o, companion);
         sound_ring_reset();
         frame();  // the launch
-        if (b != 0) EXPECT_EQ(obj_b(b, obj::routine), 4);
+        if (b != 0) { EXPECT_EQ(obj_b(b, obj::routine), 4); }
         int falling = 0;
         while (count_of(ring(kSoundRing), 51) == 0 && falling < 50) frame(), ++falling;
         EXPECT_EQ(falling, 8);
@@ -356,7 +356,7 @@ TEST_F(Duelist, TheDeathAwardsTheStrikerAndSendsTheCompanion) {
         EXPECT_EQ(ring(kAwardRing), std::vector<uint16_t>{c.award});
         frame();
         EXPECT_EQ(obj_b(o, obj::active), 0);
-        if (b != 0) EXPECT_EQ(obj_b(b, obj::routine), 6);
+        if (b != 0) { EXPECT_EQ(obj_b(b, obj::routine), 6); }
     }
 }
 

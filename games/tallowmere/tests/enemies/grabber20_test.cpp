@@ -340,7 +340,7 @@ TEST_F(Grabber, EachKindOfHitHasItsAnswer) {
         EXPECT_EQ(obj_l(o, hitter), a5_address(player_record(1)));
         EXPECT_EQ(obj_b(o, flash) != 0, c.flash_after != 0);
         EXPECT_EQ(count_of(ring(kSoundRing), 99), c.flash_after != 0 ? 1 : 0);
-        if (c.state_after == kGrabLeave) EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3);
+        if (c.state_after == kGrabLeave) { EXPECT_EQ(obj_b(o, item_kind), c.code == 4 ? 0 : 3); }
         obj_set_b(o, obj::active, 0);
     }
 }

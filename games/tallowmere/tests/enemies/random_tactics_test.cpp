@@ -133,7 +133,7 @@ TEST_F(Tactics, TheDodgeSlowsBy42AFrameAndDriftsForwardAfter19) {
     for (int i = 0; i < 19; ++i) {
         frame_f();
         speeds.push_back(obj_ws(o, obj::vx));
-        if (i == 0) EXPECT_EQ(count_type_f(20), 1);  // the puff of its spring
+        if (i == 0) { EXPECT_EQ(count_type_f(20), 1); }  // the puff of its spring
     }
     EXPECT_EQ(speeds.front(), -768 + 42);
     EXPECT_EQ(speeds[17], -768 + 18 * 42);  // still backward

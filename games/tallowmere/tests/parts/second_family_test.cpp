@@ -57,7 +57,7 @@ TEST_F(SecondFamily, AnArmedArmHurtsWithRowFortyAndAnUnarmedOneCannot) {
         obj_set_b(o, obj::sub_state, 2);  // the attack already running
         frame_b();
         const int16_t row40 = kAttackTable[40 * 24];
-        if (!is_armed) EXPECT_EQ(obj_ws(o, obj::attack), 0);
+        if (!is_armed) { EXPECT_EQ(obj_ws(o, obj::attack), 0); }
         EXPECT_EQ(obj_ws(player, obj::vitality), is_armed ? 100 - row40 : 100);
         const auto sparks = of_type(0xF300, 50, 148);
         EXPECT_EQ(sparks.size(), is_armed ? 1u : 0u) << "the contact spark";

@@ -213,7 +213,7 @@ TEST_F(StageEnd, TheMapCaptionsTheStageItLeadsTo) {
         for (int col = c.first; col < c.first + c.columns; ++col) {
             const bool space = col == c.first + 10 || col == c.first + 11;  // the blank between the words
             for (int r = 20; r < 22; ++r)
-                if (!space) EXPECT_EQ(attribute_at(cell_at(kTextPlane1, col, r)), 6) << col << " " << r;
+                if (!space) { EXPECT_EQ(attribute_at(cell_at(kTextPlane1, col, r)), 6) << col << " " << r; }
         }
         EXPECT_EQ(code_at(cell_at(kTextPlane1, c.first - 1, 20)), 0);
         EXPECT_EQ(code_at(cell_at(kTextPlane1, c.first + c.columns, 20)), 0);

@@ -87,7 +87,7 @@ TEST_F(Windows, AWindowOfHeight8OpensInSevenStepsThenTypesItsMessage) {
         frame_d();
         EXPECT_EQ(a5_b(kShowing), 1);
         if (drawn_rows(8, 0, 31) != before || f == 0) rows.push_back(drawn_rows(8, 0, 31));
-        if (f % 2 == 1) EXPECT_EQ(drawn_rows(8, 0, 31), rows.back());  // a step every second frame
+        if (f % 2 == 1) { EXPECT_EQ(drawn_rows(8, 0, 31), rows.back()); }  // a step every second frame
     }
     ASSERT_EQ(obj_b(w, obj::routine), 4);
     // Drawn 7 times: 2, 3, ... 8 rows (the inner rows 0 to 6), growing from the middle.

@@ -126,7 +126,7 @@ TEST_F(Section, EachRowHasItsSoundAndPlaces) {
         EXPECT_EQ(a5_rw(kCameraY), c.camera_y);
         const std::vector<uint16_t> sounds = ring(kSoundRing);
         EXPECT_EQ(count_of(sounds, 10) + count_of(sounds, 11), c.sound < 0 ? 0 : 1);
-        if (c.sound >= 0) EXPECT_EQ(count_of(sounds, static_cast<uint16_t>(c.sound)), 1);
+        if (c.sound >= 0) { EXPECT_EQ(count_of(sounds, static_cast<uint16_t>(c.sound)), 1); }
     }
 }
 

@@ -189,7 +189,7 @@ TEST_F(Scripts, AScriptPointerThatNamesNothingReadableEndsTheScript) {
         if (c.type == 16) obj_set_w(o, ambush::alive, 0), obj_set_w(o, ambush::delay, 0);
         frame_d();
         EXPECT_EQ(obj_b(o, obj::active), c.active);
-        if (c.active) EXPECT_EQ(obj_b(o, obj::routine), c.routine);
+        if (c.active) { EXPECT_EQ(obj_b(o, obj::routine), c.routine); }
     }
 }
 
