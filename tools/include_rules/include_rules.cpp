@@ -62,9 +62,16 @@ std::string game_of(const std::string& path) {
 
 // The folders of one module that others link and include: the engine that
 // _GALVO and _QV2 share, and MIRA2's platform members, which _GALVO, _QV2 and
-// MOREVANT use too.
-bool shared_with(const std::string& game, const std::string& target) {
-    if (game == "qv2" && starts_with(target, "games/galvo/engine/")) return true;
+// MOREVANT use too. The engine's tests and its disc writer live with _GALVO:
+// _QV2's tests use the engine's test helpers, and _QV2's disc writer the
+// engine's file writers.
+bool shared_with(const std::string& game, const std::string& file, const std::string& target) {
+    if (game == "qv2") {
+        if (starts_with(target, "games/galvo/engine/")) return true;
+        if (is_test(file) && starts_with(target, "games/galvo/tests/")) return true;
+        if (starts_with(file, "games/qv2/data/writer/") && starts_with(target, "games/galvo/data/writer/"))
+            return true;
+    }
     return (game == "galvo" || game == "qv2" || game == "morevant") && starts_with(target, "games/mira2/platform/");
 }
 
@@ -159,7 +166,7 @@ private:
 
         const std::string game = game_of(file);
         const std::string other = game_of(target);
-        if (!game.empty() && !other.empty() && game != other && !shared_with(game, target))
+        if (!game.empty() && !other.empty() && game != other && !shared_with(game, file, target))
             report(file, line, "games", "games/" + game + " includes nothing of games/" + other + ": " + target);
 
         if (to == "console" && ends_with(target, "_internal.h")) {
