@@ -167,6 +167,68 @@ TEST_F(ParryBoss, ItChoosesFromItsRowsAndJumpsBackTowardTheMiddleFromFarOut) {
     }
 }
 
+// Beyond 196 pixels from the middle of the view every pair of every row
+// gives way to the jump toward the middle.
+TEST_F(ParryBoss, BeyondItsReachOfTheMiddleEveryChoiceIsTheJump) {
+    struct Case {
+        int16_t camera, boss_x, player_x, player_depth;
+    } cases[] = {{0, 389, 360, 40}, {0, 389, 200, 30}, {0, -5, 100, 50}, {1000, 1000 + 192 + 250, 1200, 40}};
+    for (const Case& c : cases) {
+        a5_ww(kCameraX, static_cast<uint16_t>(c.camera));
+        for (uint16_t nibble = 0; nibble < 16; ++nibble) {
+            SCOPED_TRACE(c.boss_x * 100 + nibble);
+            obj_pools_init_all();
+            player_in_play(0, c.player_x, c.player_depth);
+            const uint32_t o = boss_set_up(c.boss_x, 40);
+            hold_standing(o);
+            obj_set_w(o, obj::hitbox, 0);
+            obj_set_b(o, timer, 1);
+            a5_ww(kRandom16, nibble);
+            frame();
+            EXPECT_EQ(obj_b(o, action), parry::kCentreJump);
+            frame();
+            EXPECT_EQ(obj_ws(o, obj::vx), c.boss_x > c.camera + 192 ? -1248 : 1248) << "toward the middle";
+            obj_set_b(o, obj::active, 0);
+        }
+    }
+    a5_ww(kCameraX, 0);
+}
+
+// With list C full the throw makes no missile and goes on; with list F full
+// the rush leaves no afterimage: no slot in use is written.
+TEST_F(ParryBoss, FullListsOfItsMissilesAndAfterimagesAreSkipped) {
+    a5_ww(kCameraX, 0);
+    player_in_play(0, 20, 40);
+    const uint32_t o = boss_set_up(192, 40);
+    hold_standing(o);
+    obj_set_w(o, obj::hitbox, 0);
+    std::vector<uint32_t> missiles;
+    for (;;) {
+        obj_alloc_c_low();
+        if (M68kRegs.C != 0) break;
+        obj_set_b(M68kRegs.A1, obj::active, 1);
+        obj_set_w(M68kRegs.A1, obj::type, 4);
+        missiles.push_back(M68kRegs.A1);
+    }
+    obj_set_b(o, action, parry::kMissiles);
+    obj_set_b(o, obj::sub_state, 0);
+    int n = 0;
+    while (obj_b(o, action) == parry::kMissiles && n < 100) frame(), ++n;
+    EXPECT_LT(n, 100) << "the throw ends";
+    for (uint32_t m : missiles) EXPECT_EQ(obj_w(m, obj::type), 4);
+    for (uint32_t m : missiles) obj_set_b(m, obj::active, 0);
+
+    const std::vector<uint32_t> taken = fill_list_f();
+    hold_standing(o);
+    obj_set_w(o, obj::hitbox, 0);
+    obj_set_b(o, action, parry::kRush);
+    obj_set_b(o, obj::sub_state, 0);
+    for (int k = 0; k < 12; ++k) frame();
+    for (uint32_t t : taken) EXPECT_EQ(obj_w(t, obj::type), 100);
+    for (uint32_t t : taken) obj_set_b(t, obj::active, 0);
+    obj_set_b(o, obj::active, 0);
+}
+
 // A parried hit leaves the vitality; the boss slides away from the hitter
 // and strikes 6 + 6 or 6 + 20 frames into the slide, at once even where the
 // edge checks would have made it jump.
