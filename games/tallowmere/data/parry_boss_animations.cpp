@@ -23,14 +23,16 @@ static_assert(sizeof(BossFrame) == 16);
 
 constexpr uint16_t kSprite4x4 = 0x3300;
 constexpr uint16_t kBodyBox = 12;     // the body over the feet
-constexpr uint16_t kForwardBox = 48;  // the blow ahead
+// The blow: the boss's hit test mirrors the box when it faces increasing X,
+// so its unmirrored blow reaches toward decreasing X.
+constexpr uint16_t kBlowBox = 36;
 constexpr uint16_t kPage = 12;
 
 constexpr BossFrame frame(int p, uint16_t box) {
     return {0, 0, 1, box, 0, kSprite4x4, 0, 0, static_cast<uint16_t>(0x100 * (kPage + p / 16) + 4 * (p % 16))};
 }
 const BossFrame kBody[4] = {frame(0, kBodyBox), frame(1, kBodyBox), frame(2, kBodyBox), frame(3, kBodyBox)};
-const BossFrame kBlow = frame(4, kForwardBox);
+const BossFrame kBlow = frame(4, kBlowBox);
 const BossFrame kBare = frame(5, 0);  // no hit box: the light piece
 
 uint32_t address_of(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }

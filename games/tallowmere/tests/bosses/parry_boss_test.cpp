@@ -1,6 +1,7 @@
 // The parrying boss (list-A type 44): the appearance and its companions, the
 // decision rows and the pull toward the middle, the parry and the counter
-// strike, the hits that neither parry nor flash, the death
+// strike, the hits that neither parry nor flash, the blow that throws a
+// player back, the death
 // with the bonus panel run once, and the hand-over that waits for list F.
 #include <gtest/gtest.h>
 
@@ -355,6 +356,53 @@ TEST_F(ParryBoss, ItDiesOnceAndHandsOverWhenListFHasRoom) {
     EXPECT_EQ(obj_w(taken.back(), obj::type), 60);
     EXPECT_EQ(obj_b(taken.back(), obj::active), 1);
     for (uint32_t t : taken) obj_set_b(t, obj::active, 0);
+}
+
+// A blow that lands on a player comes back in the hit word with the touch
+// mark (bit 6): the strike that ends the jump at the player throws the
+// player back from the boss; the plain strike leaves the player's own knock
+// as the hit made it; both show a spark at the blow.
+TEST_F(ParryBoss, ABlowThatLandsThrowsThePlayerBackOutsideThePlainStrike) {
+    struct Case {
+        const char* name;
+        uint8_t act, sub_state;
+        bool thrown;
+    } cases[] = {
+        {"the target jump's strike", parry::kTargetJump, 6, true},
+        {"the plain strike", parry::kStrike, 0, false},
+    };
+    a5_ww(kCameraX, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        const uint32_t p = player_in_play(0, 160, 40);
+        const uint32_t o = boss_set_up(200, 40);
+        hold_standing(o);
+        obj_set_b(o, obj::flip, 0);
+        obj_set_b(o, action, c.act);
+        obj_set_b(o, obj::sub_state, c.sub_state);
+        obj_set_b(o, timer, 1);
+        obj_set_b(o, strike_now, 1);
+        int n = 0;
+        while ((obj_w(o, obj::hit_result) & 0x40) == 0 && n < 40) frame(), ++n;
+        ASSERT_LT(n, 40) << "the blow reaches the player";
+        EXPECT_EQ(obj_b(p, obj::routine), 4);
+        if (c.thrown) {
+            EXPECT_EQ(obj_b(p, obj::sub_state), 12);
+            EXPECT_EQ(obj_ws(p, obj::vy), 1024);
+            EXPECT_EQ(obj_ws(p, obj::ay), -40);
+            EXPECT_EQ(obj_ws(p, obj::vx), -640) << "away from the boss on its right";
+        } else {
+            EXPECT_EQ(obj_b(p, obj::sub_state), 8) << "the knock of the hit itself";
+        }
+        const std::vector<uint32_t> sparks = list_f_of_type(148);
+        ASSERT_EQ(sparks.size(), 1u);
+        EXPECT_EQ(obj_ws(sparks[0], obj::x_pixel), 200 - 92);
+        EXPECT_EQ(obj_ws(sparks[0], obj::y_pixel), 20);
+        EXPECT_EQ(obj_ws(sparks[0], obj::z_pixel), 39);
+        obj_set_b(o, obj::active, 0);
+        obj_set_b(p, obj::active, 0);
+    }
 }
 
 }  // namespace
