@@ -1,8 +1,8 @@
 // The parrying boss (list-A type 44): the appearance and its companions, the
 // decision rows and the pull toward the middle, the parry and the counter
 // strike, the hits that neither parry nor flash, the blow that throws a
-// player back, the death
-// with the bonus panel run once, and the hand-over that waits for list F.
+// player back, the death with the bonus panel run once, and the hand-over
+// that waits for list F.
 #include <gtest/gtest.h>
 
 #include <vector>
