@@ -70,6 +70,12 @@ constexpr SpawnEntryData kStage2[] = {
     spawn(384, 0, 0, 0, 0x4C, 32, 0, kAny),    // the timed wave controller
     end_entry(),
 };
+// Stage 3 is the parrying boss's: its light column (list F type 108) comes
+// down at once.
+constexpr SpawnEntryData kStage3[] = {
+    spawn(0, 0, 0, 0, 108, 16, 0, kAny),
+    end_entry(),
+};
 constexpr SpawnEntryData kStage4[] = {
     call(0, kSpawnRoutinePromptOff, 0),
     spawn(0, 240, 0, 40, 0x18, 16, 1, kAny),
@@ -206,6 +212,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 0) return kStage0;
     if (stage == 1) return kStage1;
     if (stage == 2) return kStage2;
+    if (stage == 3) return kStage3;
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;

@@ -3,10 +3,12 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
+#include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
@@ -58,6 +60,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[32 / 4] = lobber_run;
     table[36 / 4] = squad_run;
     table[40 / 4] = spacer_run;
+    table[44 / 4] = parry_boss_run;
     table[48 / 4] = diving_boss_run;
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
@@ -163,6 +166,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[88 / 4] = mark_update_88;
     table[92 / 4] = fragment_update_92;
     table[96 / 4] = fragment_update_96;
+    table[108 / 4] = obj_type_f108;
     table[132 / 4] = overlay_update_132;
     table[136 / 4] = drip_update_136;
     table[156 / 4] = afterimage_update_156;
@@ -182,6 +186,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[36 / 4] = effect_update_36;
     table[40 / 4] = obj_type_f40;
     table[44 / 4] = hit_spark_update;
+    table[48 / 4] = obj_type_f48;
     table[112 / 4] = effect_update_112;
     table[116 / 4] = effect_update_116;
     table[120 / 4] = effect_update_120;
@@ -189,9 +194,11 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[128 / 4] = effect_update_128;
     table[140 / 4] = blast_update_140;
     table[148 / 4] = effect_update_148;
+    table[152 / 4] = obj_type_f152;
     table[160 / 4] = jitter_update;
     table[176 / 4] = score_figure_update_176;
     table[192 / 4] = effect_update_192;
+    table[196 / 4] = obj_type_f196;
     table[204 / 4] = effect_update_204;
     table[208 / 4] = effect_update_208;
     table[216 / 4] = spinner_update;

@@ -65,10 +65,15 @@ extern uint16_t g_vitality_bar_cells;
 // for its class. A0 and A1 kept.
 void class_score_award();
 // D0.w text number: the class text of the player the object's +68 names (bits
-// 8-9) for that number into the player's message slot (record +0x68), with
+// 8-9) for that number into the player's message slot (record +240), with
 // the player's bit in A5+0x913D; nothing for a number past the table or for
 // bits 8-9 of 3. A0 and A1 kept.
 void player_class_text();
+
+// A0 = the parent: up to two list-A objects of type 80 (byte +54 = 1, then
+// 0; long +88 = A0), each from the upper half of list A or else the lower
+// half, stopping when both are full. A0 kept.
+void spawn_a_type80_pair();
 
 // D3.w group 0-5, D0-D2 the position: a group of list-F type-212 objects for
 // the number of active players.

@@ -1,13 +1,14 @@
 // The vitality and attack tables by object type. The game's rows: vitality of
 // type 0 (400 to 560 for one player, 560 to 920 for two, 760 to 1280 for
 // three), types 1 (80, and 90 in the last column) and 2 (120), type 3 (320),
-// types 7 to 9 (14, 30, 60 to 80 everywhere), type 11 (320 to 560), type 13
-// (34 to 48 for any number of players), type 16 (the dropping boss's) and type 27 (7000 to 9800, 10000 to
-// 16000, 16000 to 22000); attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36),
-// 1, 2, 37 to 39 and 80; the grappler's vitality types 10, 23 and 24 and
-// attack types 3-6, 81 and 82, the acrobat's attack types 57-62, the dropping boss's attack type 31. The
-// others are our own: they grow with the type, the players and the column,
-// the attacks equal for every number of players.
+// type 4 (the parrying boss's), types 7 to 9 (14, 30, 60 to 80 everywhere),
+// types 10, 23 and 24 (the grappler's), type 11 (320 to 560), type 13 (34 to
+// 48 for any number of players), type 16 (the dropping boss's) and type 27
+// (7000 to 9800, 10000 to 16000, 16000 to 22000); attack of types 0 (32, 33,
+// 33, 34, 34, 35, 35, 36), 1, 2, 37 to 39 and 80, types 7 and 8 (the parrying
+// boss's), 3-6, 81 and 82 (the grappler's), 57-62 (the acrobat's) and 31 (the
+// dropping boss's). The others are our own: they grow with the type, the
+// players and the column, the attacks equal for every number of players.
 #include <cstddef>
 
 #include "games/tallowmere/program/services/object_services.h"
@@ -52,12 +53,19 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
         row_fill(t, 23, row, 60, 60);
         row_fill(t, 24, row, 100, 100);
     }
-    // The dropping boss's (type 16).
+    // The parrying boss's (type 4) and the dropping boss's (type 16).
+    constexpr int16_t kType4[3][8] = {{800, 1000, 1000, 1200, 1200, 1200, 1400, 1600},
+                                      {1200, 1400, 1400, 1600, 1600, 1800, 1800, 2000},
+                                      {1800, 2000, 2200, 2400, 2400, 2600, 2600, 3000}};
     constexpr int16_t kType16[3][8] = {{680, 720, 720, 780, 800, 880, 920, 1000},
                                        {800, 920, 1000, 1400, 1400, 1600, 1800, 2000},
                                        {1400, 1600, 1800, 2000, 2200, 2400, 2600, 2800}};
-    for (int row = 0; row < 3; ++row)
-        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(16 * 24 + row * 8 + c)] = kType16[row][c];
+    const auto rows_set = [&t](int type, const int16_t (&rows)[3][8]) {
+        for (int row = 0; row < 3; ++row)
+            for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(type * 24 + row * 8 + c)] = rows[row][c];
+    };
+    rows_set(4, kType4);
+    rows_set(16, kType16);
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
     row_fill(t, 27, 2, 16000, 22000);
@@ -93,6 +101,8 @@ constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
         {59, {27, 28, 29, 30, 30, 31, 32, 33}}, {60, {44, 46, 47, 48, 48, 49, 50, 52}},
         {61, {46, 48, 49, 50, 50, 51, 52, 54}}, {62, {48, 49, 50, 51, 51, 52, 53, 54}},
         {31, {42, 43, 44, 44, 45, 45, 46, 47}},  // the dropping boss's snatch
+        // The parrying boss's strike (7) and jump (8).
+        {7, {38, 38, 39, 39, 40, 40, 41, 42}},  {8, {39, 39, 40, 40, 41, 41, 42, 43}},
     };
     for (const Given& g : kMore)
         for (int row = 0; row < 3; ++row)

@@ -1,0 +1,78 @@
+// Stage 3's spawn script brings the parrying boss down its column of light
+// and it fights a scripted player to its death: it parries hits (undoing
+// them) and strikes back, is knocked back by others, dies once with the
+// bonus panel, and hands over to list-F type 60 (a scene actor), giving its
+// slot back.
+#include <gtest/gtest.h>
+
+#include "games/tallowmere/data/stage_tables.h"
+#include "games/tallowmere/program/bosses/boss_entry.h"
+#include "games/tallowmere/program/bosses/parry_boss44.h"
+#include "games/tallowmere/program/stage/spawn_script.h"
+#include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
+#include "games/tallowmere/tests/enemies/scripted_player.h"
+
+namespace tallowmere_test {
+namespace {
+
+using ParryBossFight = EnemiesTest;
+using namespace parry;
+
+TEST_F(ParryBossFight, StageThreesBossComesDownParriesStrikesBackAndDies) {
+    alignas(16) static uint8_t stack[256];
+    M68kRegs.A7 = m68k_address(stack + sizeof stack);  // the bonus panel's word
+    for (uint32_t k = 0; k < 16; ++k) m68k_write_w(image_address(kBonusCyclePalette + 2 * k), 0);
+    a5_ww(kCameraX, 0);
+    ScriptedPlayer player{player_in_play(0, 200, 40)};
+    player.power = 100;
+    player.period = 20;
+    a5_wb(kSpawnState, 2);
+    a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(3)));
+    spawn_script_run();
+    ASSERT_EQ(list_f_of_type(boss_entry::kLightColumn).size(), 1u);
+
+    uint32_t o = 0;
+    int parries = 0, counters = 0, knock_backs = 0, frame_at = 0;
+    bool died = false, counter_due = false;
+    for (; frame_at < 20000; ++frame_at) {
+        spawn_script_run();
+        if (o == 0 && !list_a_of_type(kType).empty()) o = list_a_of_type(kType)[0];
+        if (o != 0 && obj_b(o, obj::routine) == 2) player.before_frame(frame_at, o);
+        const uint8_t action_before = o != 0 ? obj_b(o, action) : 0;
+        const uint8_t routine_before = o != 0 ? obj_b(o, obj::routine) : 0;
+        const int16_t vitality_before = o != 0 ? obj_ws(o, obj::vitality) : 0;
+        draw_lists_reset_all();
+        objects_run();
+        objects_f_run();
+        a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+        player.after_frame();
+        if (o == 0) continue;
+        if (obj_b(o, obj::active) == 0) break;
+        if (routine_before == 2 && action_before != kParry && obj_b(o, action) == kParry &&
+            obj_b(o, obj::routine) == 2) {
+            ++parries;
+            counter_due = true;
+            EXPECT_EQ(obj_ws(o, obj::vitality), vitality_before) << "a parry undoes the hit, frame " << frame_at;
+        }
+        if (counter_due && obj_b(o, action) == kStrike && obj_b(o, obj::sub_state) == 2) ++counters, counter_due = false;
+        if (routine_before == 2 && obj_b(o, obj::routine) == 4) {
+            if (obj_b(o, obj::sub_state) == 0) ++knock_backs;
+            else died = true, counter_due = false;
+        }
+    }
+    ASSERT_NE(o, 0u) << "the column sets the boss down";
+    EXPECT_GE(parries, 1);
+    EXPECT_EQ(counters, parries) << "each parry is answered by a strike";
+    // 800 (one player, difficulty 0) in blows of 100: seven knock-backs, the
+    // eighth blow kills.
+    EXPECT_EQ(knock_backs, 7);
+    EXPECT_TRUE(died);
+    EXPECT_EQ(obj_b(o, obj::active), 0) << "it hands over and frees its slot, frame " << frame_at;
+    EXPECT_EQ(m68k_read_w(image_address(kBonusCyclePalette)) & 0x0FFF, 0x100) << "the panel runs once";
+    EXPECT_EQ(list_f_of_type(60).size(), 1u) << "the scene actor it hands over to";
+}
+
+}  // namespace
+}  // namespace tallowmere_test
