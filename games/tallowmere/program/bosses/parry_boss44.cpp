@@ -97,6 +97,24 @@ void trail() {
     effect_at(spawn_f_type160, me.x(), static_cast<int16_t>(me.y() + 24), me.z(), 15);
 }
 
+// A jump's flight step: moving, trailing light while in the air; once below
+// the ground it lands (sub-state 6, `wait` frames, the landing animation,
+// sound 33, dust).
+void flight_or_landing(uint8_t wait, int table, int sequence) {
+    me.call(obj_move_xy);
+    if (me.y() < 0) {
+        step(6);
+        land();
+        me.set_b(timer, wait);
+        anim(table, sequence);
+        me.sound(33);
+        dust();
+    } else {
+        trail();
+        me.anim_step();
+    }
+}
+
 void missiles() {
     const uint32_t o = me.address();
     for (uint8_t k = 0; k < 3; ++k) {
@@ -266,18 +284,7 @@ void centre_jump() {
         return;
     case 4:
         blow_frames(kJumpAttack, 108);
-        me.call(obj_move_xy);
-        if (me.y() < 0) {
-            step(6);
-            land();
-            me.set_b(timer, 24);
-            anim(kParryCentreJump, 10);
-            me.sound(33);
-            dust();
-        } else {
-            trail();
-            me.anim_step();
-        }
+        flight_or_landing(24, kParryCentreJump, 10);
         return;
     default:
         if (timer_down() != 0) return;
@@ -327,18 +334,7 @@ void target_jump() {
         }
         return;
     case 4:
-        me.call(obj_move_xy);
-        if (me.y() < 0) {
-            step(6);
-            land();
-            me.set_b(timer, 8);
-            anim(kParryTargetJump, 6);
-            me.sound(33);
-            dust();
-        } else {
-            trail();
-            me.anim_step();
-        }
+        flight_or_landing(8, kParryTargetJump, 6);
         return;
     case 6:
         if (timer_down() != 0) return;
