@@ -26,6 +26,10 @@ constexpr std::array<HitBox, kHitBoxes> make_boxes() {
     t[1] = {2, 4, 0, 8, 24, 16};     // byte offset 12
     t[3] = {2, 7, -16, 32, 4, 20};   // 36
     t[4] = {2, 4, 48, 16, 32, 8};    // 48
+    // Ours, for the raiders' frames (data/raider_animations.h): a blow reaching
+    // toward decreasing X, and a large body.
+    t[150] = {2, 6, -64, 24, 24, 16};  // 1800
+    t[151] = {2, 8, 0, 24, 40, 40};    // 1812
     return t;
 }
 

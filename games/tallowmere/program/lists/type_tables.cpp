@@ -22,6 +22,7 @@
 #include "games/tallowmere/program/enemies/random_tactics.h"
 #include "games/tallowmere/program/enemies/releasing_container.h"
 #include "games/tallowmere/program/enemies/spacer.h"
+#include "games/tallowmere/program/enemies/swoop_grabber88.h"
 #include "games/tallowmere/program/enemies/vanisher24.h"
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 #include "games/tallowmere/program/items/item_object.h"
@@ -65,6 +66,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[88 / 4] = swoop_grabber88_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {

@@ -1,6 +1,6 @@
 // The motion tables of sets A and B. The rows the game's description gives
-// are the game's (set A tables 0 and 3, the speeds of tables 6-11, 15, 20 and
-// 23, set B table 10; the brawler's rows of set A tables 27 and 33 and set B
+// are the game's (set A tables 0 and 3, the speeds of tables 6-15, 20 and
+// 23, set B tables 9, 10 and 11; the brawler's rows of set A tables 27 and 33 and set B
 // tables 44 and 47; the duelist's of set A table 25 and set B table 49; the
 // light enemies' set A tables 24 and 28 and set B table 13; the grappler's of
 // set A table 31 and set B tables 34 and 49); the other speeds are our own.
@@ -39,7 +39,7 @@ constexpr int16_t scale(int v, int s, bool cut) {
 
 constexpr int set_a_speed(int n) {
     constexpr int kFirst[21] = {2,   4,   8,   20,  32,  48,   128, 204, 256,  512,  768,
-                                1024, 320, 384, 448, 2048, 640, 768, 1024, 2048, 3328};
+                                1024, 1280, 1536, 1792, 2048, 640, 768, 1024, 2048, 3328};
     return n <= 20 ? kFirst[n] : 32 * (n - 19);
 }
 
@@ -97,6 +97,11 @@ constexpr Table set_b_table(int n) {
                                         {0, -213}, {-361, -150}, {-512, 0}, {-361, 150}};
     constexpr MotionEntry kWalk47[8] = {{0, 160}, {271, 113}, {384, 0}, {271, -113},
                                         {0, -160}, {-271, -113}, {-384, 0}, {-271, 113}};
+    // The swooping grabber's chase (9) and hover (11), the clinging leaper's leap (11).
+    if (n == 9 || n == 11) {
+        const int x = n == 9 ? 256 : 512, z = n == 9 ? 106 : 213;
+        for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), x, true), scale(cosine(d), z, true)};
+    }
     if (n == 13)  // the distance-keeping enemy's chase: an ellipse of 768 by 320
         for (int d = 0; d < 32; ++d) t[d] = {scale(sine(d), 768, true), scale(cosine(d), 320, true)};
     if (n == 44 || n == 47)

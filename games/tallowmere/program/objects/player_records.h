@@ -7,6 +7,11 @@
 
 namespace tallowmere {
 
+// The claim byte of a player record: set to 1 by an enemy that takes the
+// player as its target in the current frame; the players' frame clears it
+// for every active player.
+constexpr uint32_t kPlayerClaim = 95;
+
 // A record pointer kept in an object, as a player record: one that names no
 // player (never set, or damaged) reads as player 1's, and one inside a record
 // as that record, so that no read leaves the three records.

@@ -228,13 +228,8 @@ void player_held() {
     // is not an object slot of the image holds nothing.
     const uint32_t holder = plong(p, pl::kHolder);
     set_pl(p, pl::kHolder, 0);
-    if (holder == 0 || !image_contains(holder, kObjectBytes) || obj_b(holder, obj::active) == 0) {
-        stand(p);
-        set_pb(p, pl::kProtect, kHoldProtection);
-        set_pb(p, pl::kMashTimer, 0);
-        set_pb(p, pl::kMashCount, 0);
-        return;
-    }
+    if (holder == 0 || !image_contains(holder, kObjectBytes) || obj_b(holder, obj::active) == 0)
+        return player_hold_release(p);
     const uint8_t presses = player_new_presses(p);
     if (player_mash(p) && pb(p, pl::kSubState) != 0) {
         if ((presses & kInRight) != 0)
@@ -244,6 +239,14 @@ void player_held() {
     }
     player_map_collide(p);
     M68kRegs.A0 = p;
+}
+
+void player_hold_release(uint32_t p) {
+    stand(p);
+    set_pl(p, pl::kHolder, 0);
+    set_pb(p, pl::kProtect, kHoldProtection);
+    set_pb(p, pl::kMashTimer, 0);
+    set_pb(p, pl::kMashCount, 0);
 }
 
 void player_trapped() {

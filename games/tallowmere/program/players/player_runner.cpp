@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/camera/playfield.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/players/player_attacks.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_control.h"
@@ -78,6 +79,7 @@ void players_run() {
     for (int n = 0; n < kPlayerCount; ++n) {
         const uint32_t p = a5_address(player_record(n));
         if (pb(p, pl::kActive) == 0) continue;
+        set_pb(p, kPlayerClaim, 0);
         M68kRegs.A0 = p;
         m68k_set_low_b(M68kRegs.D0, a5_b(static_cast<uint16_t>(kPlayerInputs + n)));
         m68k_set_low_b(M68kRegs.D1, a5_b(static_cast<uint16_t>(kPlayerInputsLast + n)));

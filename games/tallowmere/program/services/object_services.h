@@ -48,6 +48,11 @@ void target_player_nearest();
 void target_player_nearest_z();
 // A1 = a random active player; D0.w the random bits, C = 0.
 void target_player_random();
+// D0 = -1 (N/Z from it) when no player is active (the three active bytes add
+// up to 0); otherwise D0 = 1 and A1 = the nearest (X plus depth distance;
+// ties to the lower-numbered player) of the active players whose claim byte
+// (`kPlayerClaim`) is 0, or D0 = 0 (A1 kept) when every active player is claimed.
+void target_player_unclaimed();
 
 // D0.w X, D1.w depth: the object's collision with the stage map there
 // (object +10, +18 pushed; +78 = the cell's attribute); D2 = 0 when there is

@@ -1,7 +1,9 @@
 // The choice of a target player: the nearest (X plus depth), the nearest in
-// depth, or one at random among the active players.
+// depth, one at random among the active players, or the nearest that no
+// enemy has claimed in this frame.
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
@@ -95,6 +97,29 @@ void target_player_random() {
     m68k_set_low_w(M68kRegs.D0, bits);
     M68kRegs.A1 = record(r.choice[bits]);
     m68k_flags_logic_w(bits);
+}
+
+void target_player_unclaimed() {
+    const uint8_t active[3] = {a5_b(kPlayerRecord1), a5_b(kPlayerRecord1 + kPlayerRecordBytes),
+                               a5_b(kPlayerRecord1 + 2 * kPlayerRecordBytes)};
+    if (static_cast<uint8_t>(active[0] + active[1] + active[2]) == 0) {
+        M68kRegs.D0 = -1;
+        m68k_flags_logic_l(static_cast<uint32_t>(M68kRegs.D0));
+        return;
+    }
+    const uint32_t o = M68kRegs.A0;
+    int kept = -1;
+    uint32_t kept_distance = 0;
+    for (int n = 0; n < kPlayerCount; ++n) {
+        const uint32_t p = record(n);
+        if (active[n] == 0 || obj_b(p, kPlayerClaim) != 0) continue;
+        const uint32_t d = static_cast<uint32_t>(word_distance(obj_w(p, obj::x_pixel), obj_w(o, obj::x_pixel))) +
+                           word_distance(obj_w(p, obj::z_pixel), obj_w(o, obj::z_pixel));
+        if (kept < 0 || d < kept_distance) kept = n, kept_distance = d;
+    }
+    M68kRegs.D0 = kept < 0 ? 0 : 1;
+    if (kept >= 0) M68kRegs.A1 = record(kept);
+    m68k_flags_logic_l(static_cast<uint32_t>(M68kRegs.D0));
 }
 
 }  // namespace tallowmere

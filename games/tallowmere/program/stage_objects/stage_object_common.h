@@ -37,7 +37,7 @@ constexpr uint16_t kLayerX = 0x930A, kLayerY = 0x930E;
 constexpr uint16_t kCameraLock = 0x92D0;   // byte: 1 = the camera may not scroll on
 constexpr uint16_t kLayerMode = 0x9350;
 constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1A = 0x8F1A, kRandom1C = 0x8F1C,
-                   kRandom1E = 0x8F1E, kRandom22 = 0x8F22, kRandom24 = 0x8F24;
+                   kRandom1E = 0x8F1E, kRandom20 = 0x8F20, kRandom22 = 0x8F22, kRandom24 = 0x8F24;
 }  // namespace stage_cell
 
 // Cells outside the A5 area, in the memory image's free space between the

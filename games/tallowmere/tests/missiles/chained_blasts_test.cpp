@@ -42,12 +42,13 @@ TEST_F(ChainedBlastsTest, FanTakesDirectionsInStepsOfTwoAsFarAsListCAllows) {
 }
 
 TEST_F(ChainedBlastsTest, ShardSlowsToAStopAlongItsDirectionThenVanishesIntoItsOwnHalf) {
-    // Entry 12's speed 320 decelerated by entry 5's 48: 272 + 224 + ... + 32 = 912 in 1/256
-    // pixels before the speed turns; along X for direction 8, up for 0, down for 16.
+    // Entry 12's speed 1280 decelerated by entry 5's 48: 1232 + 1184 + ... + 32 = 16432 in
+    // 1/256 pixels (64 and 3/16) before the speed turns; along X for direction 8, up for 0,
+    // down for 16.
     struct Case {
         uint8_t direction;
         int16_t vx, ax, vy, ay, x, y;
-    } cases[] = {{8, 272, -48, 0, 0, 103, 20}, {0, 0, 0, 272, -48, 100, 23}, {16, 0, 0, -272, 48, 100, 16}};
+    } cases[] = {{8, 1232, -48, 0, 0, 164, 20}, {0, 0, 0, 1232, -48, 100, 84}, {16, 0, 0, -1232, 48, 100, -45}};
     for (const Case& c : cases) {
         obj_pools_init_all();
         const uint32_t s = make_c(8, 0, 100, 20, 100, true);
