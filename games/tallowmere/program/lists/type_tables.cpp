@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
+#include "games/tallowmere/program/enemies/brawler100.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/duelist28.h"
 #include "games/tallowmere/program/enemies/grabber20.h"
@@ -67,6 +68,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
     table[88 / 4] = swoop_grabber88_update;
+    table[100 / 4] = brawler100_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {

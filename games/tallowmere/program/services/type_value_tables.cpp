@@ -3,12 +3,13 @@
 // three), types 1 (80, and 90 in the last column) and 2 (120), type 3 (320),
 // type 4 (the parrying boss's), types 7 to 9 (14, 30, 60 to 80 everywhere),
 // types 10, 23 and 24 (the grappler's), type 11 (320 to 560), type 13 (34 to
-// 48 for any number of players), type 16 (the dropping boss's) and type 27
-// (7000 to 9800, 10000 to 16000, 16000 to 22000); attack of types 0 (32, 33,
-// 33, 34, 34, 35, 35, 36), 1, 2, 37 to 39 and 80, types 7 and 8 (the parrying
-// boss's), 3-6, 81 and 82 (the grappler's), 57-62 (the acrobat's) and 31 (the
-// dropping boss's). The others are our own: they grow with the type, the
-// players and the column, the attacks equal for every number of players.
+// 48 for any number of players), type 16 (the dropping boss's), type 25 (10,
+// and 20 from difficulty 10 on) and type 27 (7000 to 9800, 10000 to 16000,
+// 16000 to 22000); attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36), 1, 2,
+// 37 to 39 and 80, types 7 and 8 (the parrying boss's), 3-6, 81 and 82 (the
+// grappler's), 57-62 (the acrobat's), 31 (the dropping boss's) and 65 (38 to
+// 44). The others are our own: they grow with the type, the players and the
+// column, the attacks equal for every number of players.
 #include <cstddef>
 
 #include "games/tallowmere/program/services/object_services.h"
@@ -66,6 +67,28 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
     };
     rows_set(4, kType4);
     rows_set(16, kType16);
+    // The swooping grabber's (type 25: 10 up to difficulty 9, then 20, any
+    // number of players).
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(25 * 24 + row * 8 + c)] = c < 5 ? 10 : 20;
+    // Ours: the type-100 brawler's (28 early stages, 29 late) and the
+    // striding boss's (6 the boss, 26 its copies).
+    constexpr int16_t kType28[3][8] = {{40, 40, 44, 44, 48, 48, 52, 56},
+                                       {48, 48, 52, 52, 56, 56, 60, 64},
+                                       {56, 56, 60, 60, 64, 64, 68, 72}};
+    constexpr int16_t kType29[3][8] = {{56, 56, 60, 60, 64, 64, 68, 72},
+                                       {64, 64, 68, 68, 72, 72, 76, 80},
+                                       {72, 72, 76, 76, 80, 80, 84, 88}};
+    constexpr int16_t kType6[3][8] = {{480, 520, 560, 600, 640, 680, 720, 800},
+                                      {640, 680, 720, 800, 840, 880, 960, 1040},
+                                      {800, 880, 960, 1040, 1120, 1200, 1280, 1360}};
+    constexpr int16_t kType26[3][8] = {{120, 120, 130, 130, 140, 140, 150, 160},
+                                       {150, 150, 160, 160, 170, 170, 180, 190},
+                                       {180, 180, 190, 190, 200, 200, 210, 220}};
+    rows_set(28, kType28);
+    rows_set(29, kType29);
+    rows_set(6, kType6);
+    rows_set(26, kType26);
     row_fill(t, 27, 0, 7000, 9800);
     row_fill(t, 27, 1, 10000, 16000);
     row_fill(t, 27, 2, 16000, 22000);
@@ -103,6 +126,13 @@ constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
         {31, {42, 43, 44, 44, 45, 45, 46, 47}},  // the dropping boss's snatch
         // The parrying boss's strike (7) and jump (8).
         {7, {38, 38, 39, 39, 40, 40, 41, 42}},  {8, {39, 39, 40, 40, 41, 41, 42, 43}},
+        // The attached striker's (65); ours: the type-100 brawler's strikes
+        // (50 early, 53 early carried in, 67 late) and its diving attacks (51,
+        // 54, 68).
+        {65, {38, 38, 40, 40, 42, 42, 42, 44}},
+        {50, {20, 21, 22, 23, 24, 25, 26, 28}}, {53, {22, 23, 24, 25, 26, 27, 28, 30}},
+        {67, {26, 27, 28, 29, 30, 31, 32, 34}}, {51, {22, 23, 24, 25, 26, 27, 28, 30}},
+        {54, {24, 25, 26, 27, 28, 29, 30, 32}}, {68, {28, 29, 30, 31, 32, 33, 34, 36}},
     };
     for (const Given& g : kMore)
         for (int row = 0; row < 3; ++row)

@@ -3,10 +3,10 @@
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 #include "games/tallowmere/program/enemies/acrobat16.h"
+#include "games/tallowmere/program/enemies/brawler100.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/pools.h"
-#include "games/tallowmere/program/stage_objects/pending_tm39-stage.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
 
 namespace tallowmere {
