@@ -20,11 +20,6 @@ namespace tallowmere {
 
 namespace grabber88 {
 
-int player_class_of(uint32_t p) {
-    const int c = obj_b(p, 54) & 0x0F;
-    return c > 4 ? 4 : c;
-}
-
 void let_go(const ObjectRun& me) {
     const uint32_t p = player_record_at(me.l(target));
     me.set_l(target, 0);
@@ -259,7 +254,7 @@ void carry(const ObjectRun& me) {
     obj_set_l(p, 88, me.o);
     obj_set_w(p, obj::x_pixel, me.w(obj::x_pixel));
     me.set_w(obj::z_pixel, static_cast<uint16_t>(obj_ws(p, obj::z_pixel) - 1));
-    const int32_t lowest = me.y() + kHoldOffset[static_cast<size_t>(player_class_of(p))];
+    const int32_t lowest = me.y() + kHoldOffset[static_cast<size_t>(player_class_index(p))];
     if (obj_ws(p, obj::y_pixel) < lowest) obj_set_w(p, obj::y_pixel, static_cast<uint16_t>(lowest));
 }
 
@@ -390,7 +385,7 @@ void chase_step(const ObjectRun& me) {
     me.call(obj_move_dir_xz_fall);
     me.anim_step();
     probe(me);
-    const int32_t h = obj_ws(t, obj::y_pixel) + kChaseHeight[static_cast<size_t>(player_class_of(t))];
+    const int32_t h = obj_ws(t, obj::y_pixel) + kChaseHeight[static_cast<size_t>(player_class_index(t))];
     const int16_t vy = me.ws(obj::vy);
     if (vy < 0) {
         if (vy <= -257) me.set_w(obj::vy, static_cast<uint16_t>(-256)), me.set_w(obj::ay, 0);

@@ -54,8 +54,6 @@ extern const std::array<int16_t, 5> kChaseHeight;  // by the player's class
 extern const std::array<int16_t, 8> kDiveAttack;   // by difficulty / 2
 
 // What the two sources share (A0 = the grabber in `me`).
-// The player's class 0-4 (a class past 4 reads as 4).
-int player_class_of(uint32_t p);
 // Lets go of the player in +102: while he is still held (+4 and +5 both 4)
 // and not by another object, he is released; +102 = 0.
 void let_go(const ObjectRun& me);

@@ -3,6 +3,7 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
@@ -10,10 +11,12 @@
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
+#include "games/tallowmere/program/bosses/striding_boss132.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/enemies/brawler100.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
+#include "games/tallowmere/program/enemies/clinging_leaper112.h"
 #include "games/tallowmere/program/enemies/duelist28.h"
 #include "games/tallowmere/program/enemies/grabber20.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
@@ -67,8 +70,11 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[84 / 4] = attached_striker84_update;
     table[88 / 4] = swoop_grabber88_update;
     table[100 / 4] = brawler100_update;
+    table[112 / 4] = clinging_leaper112_update;
+    table[132 / 4] = striding_boss132_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {

@@ -18,5 +18,11 @@ constexpr uint32_t kPlayerClaim = 95;
 uint32_t player_record_checked(uint32_t record);
 // The sum of the three players' active bytes.
 int active_players();
+// The class (low bits of byte +54) as the five-entry tables index it: a
+// class past 4 (never written by the game) reads as class 0.
+inline int player_class_index(uint32_t record) {
+    const int c = m68k_read_b(record + 54) & 7;
+    return c < 5 ? c : 0;
+}
 
 }  // namespace tallowmere

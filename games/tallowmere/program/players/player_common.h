@@ -8,6 +8,7 @@
 #include "games/tallowmere/data/player_animations.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/players/player_cells.h"
 
 namespace tallowmere {
@@ -40,12 +41,8 @@ inline void player_stop(uint32_t p) {
 }
 
 inline int player_number(uint32_t p) { return pb(p, pl::kIndex) % kPlayerCount; }
-// The class (low bits of +54) as the five-entry tables index it: a class
-// past 4 (never written by the game) reads as class 0.
-inline int player_class(uint32_t p) {
-    const int c = pb(p, pl::kClass) & 7;
-    return c < 5 ? c : 0;
-}
+// The class as the five-entry tables index it (player_records.h).
+inline int player_class(uint32_t p) { return player_class_index(p); }
 inline bool player_on_ground(uint32_t p) { return pw(p, pl::kYPixel) == 0; }
 inline bool player_facing_left(uint32_t p) { return pb(p, pl::kFacing) != 0; }
 
