@@ -312,7 +312,9 @@ TEST_F(Brawler100, TheReachTestsEdgesStartAStrikeOrAGuard) {
         a5_ww(0x8F18, 15);
         play_frames(1);
         EXPECT_EQ(obj_b(b, obj::sub_state), c.sub_state);
-        if (c.sub_state == kGuard) EXPECT_EQ(obj_l(b, target), p);
+        if (c.sub_state == kGuard) {
+            EXPECT_EQ(obj_l(b, target), p);
+        }
     }
 }
 
