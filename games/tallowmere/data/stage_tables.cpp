@@ -100,6 +100,33 @@ constexpr SpawnEntryData kStage6[] = {
     end_entry(),
 };
 
+// Stage 9 is the raiders' stage: the timed wave controller sends brawlers
+// (list A type 100, kind 4) in from the screen's edges riding swooping
+// grabbers' passing forms, one rides in at once; a swooping grabber (type
+// 88) and clinging leapers (type 112) lie in wait, the wave controller
+// (list D type 40) sends more grabbers in from the edges and, from camera X
+// 768, holds the camera until its quota is beaten; a brawler drops from
+// above (kind 3).
+constexpr SpawnEntryData kStage9[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),       // the banner
+    spawn(0, 0, 0, 0, 0x4C, 32, 0, kAny),       // the timed wave controller
+    spawn(0, 384, 0, 80, 0x64, 28, 4, kAny),    // a brawler riding in from the right
+    spawn(0, 200, 0, 70, 0x58, 28, 0, kAny),    // a swooping grabber
+    spawn(0, 300, 0, 60, 0x70, 28, 0, kAny),    // a clinging leaper
+    spawn(128, 0, 0, 0, 0x28, 32, 0, kAny),     // the wave controller
+    spawn(192, 340, 0, 90, 0x70, 28, 0, kAny),  // a second leaper
+    spawn(256, 192, 0, 60, 0x64, 28, 3, kAny),  // a brawler dropping from above
+    end_entry(),
+};
+
+// Stage 11 is the striding boss's (list A type 132, role 0), with its
+// attached striker (type 84) riding on it.
+constexpr SpawnEntryData kStage11[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
+    spawn(0, 300, 0, 80, 0x84, 28, 0, kAny),  // the striding boss
+    end_entry(),
+};
+
 // ---- Word texts ----------------------------------------------------------------------
 
 constexpr uint16_t kWordEnd = 0x4040, kWordLine = 0x2F2F;
@@ -220,6 +247,8 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;
+    if (stage == 9) return kStage9;
+    if (stage == 11) return kStage11;
     return kShortStage;
 }
 
