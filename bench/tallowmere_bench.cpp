@@ -31,7 +31,15 @@
 //   otherwise) before list A is filled with brawlers, list B with pose
 //   overlays riding on the boss and list D with standing crates beside the
 //   ambush: `boss_frames` counts the frames of play it fought,
-//   `list_b_filled` and `list_d_filled` say whether those lists were filled.
+//   `list_b_filled` and `list_d_filled` say whether those lists were filled;
+// - a stage of brawlers on carriers (4000 frames): the same game, the watcher
+//   keeping ten type-100 brawlers of kind 4 in list A (placed again at a
+//   screen edge whenever fewer are there), each of which makes its carrier,
+//   the swooping grabber's passing form (list-A type 88), rides on it and
+//   jumps off at its drop-off point, list A's other slots left to the
+//   carriers; lists C, E and F filled as in the game: `raider_frames` counts
+//   the frames of play with a brawler in list A, `riding_frames` those with
+//   one riding its carrier.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -87,6 +95,8 @@ constexpr uint16_t kNoBoss = 0xFFFF;
 
 struct Fill {
     uint16_t boss = kNoBoss;  // the list-A type of the boss the watcher keeps in the field
+    bool raiders = false;     // the stage of brawlers on carriers
+    int64_t raider_frames = 0, riding_frames = 0;
     int64_t boss_frames = 0;
     bool e = false, f = false, a = false, c = false, b = false, d = false;
     int64_t ambush = 0;  // frames of play with an ambush spawner in list D
@@ -260,6 +270,38 @@ void lists_fill_d(int frame) {
     }
 }
 
+constexpr uint16_t kRaiderType = 100, kCarrierType = 88;
+constexpr int kRaiders = 10;
+
+// Ten type-100 brawlers of kind 4 in list A, once the type and its carrier
+// have handlers: a brawler that has gone is placed again at a screen edge.
+void raiders_keep(int frame) {
+    if (!built(ObjectList::a, kRaiderType, type_standin_a) || !built(ObjectList::a, kCarrierType, type_standin_a))
+        return;
+    int brawlers = 0;
+    bool riding = false;
+    for (int k = 0; k < kListASlotCount; ++k) {
+        const uint16_t slot = static_cast<uint16_t>(kListAFirst + 128 * k);
+        if (a5_b(slot) == 0 || a5_rw(static_cast<uint16_t>(slot + 2)) != kRaiderType) continue;
+        ++brawlers;
+        riding = riding || (a5_b(static_cast<uint16_t>(slot + 4)) == 0 && a5_b(static_cast<uint16_t>(slot + 5)) == 1);
+    }
+    if (brawlers != 0) ++g_filled.raider_frames;
+    if (riding) ++g_filled.riding_frames;
+    const int16_t camera = a5_rw_s(kCameraX);
+    for (; brawlers < kRaiders; ++brawlers) {
+        obj_alloc_a_high();
+        if (M68kRegs.C != 0) obj_alloc_a_low();
+        if (M68kRegs.C != 0) return;
+        const uint32_t o = M68kRegs.A1;
+        m68k_write_b(o, 1);
+        m68k_write_w(o + 2, kRaiderType);
+        m68k_write_b(o + 54, 4);
+        m68k_write_w(o + 10, static_cast<uint16_t>(camera + ((brawlers + frame) % 2 != 0 ? 384 : 0)));
+        m68k_write_w(o + 18, 80);
+    }
+}
+
 // The watcher runs at each vertical blank's start, after the frame's input
 // latch and before the tasks of the frame.
 int watch(uint32_t, void*) {
@@ -277,6 +319,11 @@ int watch(uint32_t, void*) {
         }
         lists_fill(frame);
         const M68kRegisterFile kept = M68kRegs;
+        if (g_filled.raiders) {
+            raiders_keep(frame);
+            M68kRegs = kept;
+            continue;
+        }
         ambush_keep();
         if (g_filled.boss != kNoBoss) {
             boss_keep(g_filled.boss);
@@ -333,5 +380,21 @@ BENCHMARK_CAPTURE(BM_TallowmereBossFight, diving, kDivingBoss)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_TallowmereBossFight, grappling, kGrapplingBoss)
     ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_TallowmereBrawlersOnCarriers(benchmark::State& state) {
+    static const std::string script = game_script();
+    bench::module_run(state, "tallowmere", kGameFrames, script, [] {
+        g_filled = {};
+        g_filled.raiders = true;
+        watcher_start();
+    });
+    state.counters["raider_frames"] = static_cast<double>(g_filled.raider_frames);
+    state.counters["riding_frames"] = static_cast<double>(g_filled.riding_frames);
+    state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
+    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
+    state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
+    state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+}
+BENCHMARK(BM_TallowmereBrawlersOnCarriers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
