@@ -105,10 +105,7 @@ void striking(const ObjectRun& me) {
 // the screen. From the drop-off on +96 is the landing wait.
 void detached(const ObjectRun& me) {
     if (me.b(obj::sub_state3) == 0) {
-        me.set_b(obj::routine, 4);
-        me.set_b(obj::sub_state, 0);
-        me.set_b(obj::sub_state2, 0);
-        me.set_b(obj::sub_state3, 2);
+        me.states(4, 0, 0, 2);
         me.set_w(landing_wait, 0);
         me.set_w(obj::vx, static_cast<uint16_t>(me.b(obj::flip) != 0 ? -384 : 384));
         me.set_w(obj::vy, 896);
@@ -156,18 +153,10 @@ void attached(const ObjectRun& me) {
 
 void spawn_a_type84() {
     const uint32_t caller = M68kRegs.A0;
-    const uint32_t slot = slot_take(obj_alloc_a_high, nullptr);
-    M68kRegs.A0 = caller;
-    if (slot == 0) {
-        M68kRegs.C = -1;
-        return;
-    }
-    obj_set_b(slot, obj::active, 1);
-    obj_set_w(slot, obj::type, kType);
+    const uint32_t slot = list_a_spawn(obj_alloc_a_high, nullptr, kType);
+    if (slot == 0) return;
     obj_set_l(slot, parent, caller);
     obj_set_w(slot, parent_type, obj_w(caller, obj::type));
-    M68kRegs.A1 = slot;
-    M68kRegs.C = 0;
 }
 
 void attached_striker84_update() {

@@ -35,12 +35,6 @@ int16_t cam_x() { return a5_rw_s(kCameraX); }
 int16_t cam_y() { return a5_rw_s(kCameraY); }
 bool facing_right(const ObjectRun& me) { return me.b(obj::flip) != 0; }
 uint32_t record(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + n * kPlayerRecordBytes)); }
-void states(const ObjectRun& me, uint8_t r, uint8_t s5, uint8_t s6, uint8_t s7) {
-    me.set_b(obj::routine, r);
-    me.set_b(obj::sub_state, s5);
-    me.set_b(obj::sub_state2, s6);
-    me.set_b(obj::sub_state3, s7);
-}
 void anim(const ObjectRun& me, RaiderAnimSet set, int sequence) { me.anim_set(raider_anim_table(set), sequence); }
 void draw(const ObjectRun& me) { me.call(draw_list3_add); }
 // The n of 16 random values that say yes are the last n.
@@ -63,7 +57,7 @@ void drop_from_above(const ObjectRun& me) {
     me.set_w(obj::x_pixel, static_cast<uint16_t>(cam_x() + 192));
     me.set_w(obj::z_pixel, static_cast<uint16_t>(cam_y() + 64));
     me.call(target_player_unclaimed);
-    if (M68kRegs.D0 == -1) return states(me, 0, 0, 0, 0);
+    if (M68kRegs.D0 == -1) return me.states(0, 0, 0, 0);
     if (M68kRegs.D0 == 0) me.call(target_player_nearest);
     const uint32_t t = M68kRegs.A1;
     me.set_l(target, t);
@@ -76,7 +70,7 @@ void drop_from_above(const ObjectRun& me) {
         me.set_w(obj::x_pixel, static_cast<uint16_t>(obj_ws(t, obj::x_pixel) + 40));
     }
     kit::probe(me.o);
-    states(me, 2, kJump, 2, 0);
+    me.states(2, kJump, 2, 0);
     me.set_w(obj::vy, static_cast<uint16_t>(-256));
     me.set_w(obj::ay, static_cast<uint16_t>(-40));
     me.set_b(gait, 1);
@@ -95,7 +89,7 @@ void ride(const ObjectRun& me) {
         me.set_w(obj::y_pixel, static_cast<uint16_t>(cam_y() + 224 - me.z()));
         kit::position_d0_d2(me.x(), me.y(), me.z());
         me.call(spawn_a_type88);
-        if (m68k_cs()) return states(me, 0, 0, 0, 0);
+        if (m68k_cs()) return me.states(0, 0, 0, 0);
         me.set_b(obj::sub_state, 1);
         me.set_l(target, M68kRegs.A1);
         anim(me, kBrawlerRide, 0);
@@ -104,13 +98,13 @@ void ride(const ObjectRun& me) {
     }
     const uint32_t carrier = object_at(me.l(target));
     if (carrier == 0 || obj_b(carrier, obj::active) == 0 || obj_w(carrier, obj::type) != kCarrierType)
-        return states(me, 0, 0, 0, 0);
+        return me.states(0, 0, 0, 0);
     me.set_w(obj::x_pixel, obj_w(carrier, obj::x_pixel));
     me.set_w(obj::y_pixel, static_cast<uint16_t>(obj_ws(carrier, obj::y_pixel) - 60));
     const int16_t offset = me.ws(param);
     const bool passed = facing_right(me) ? !(cam_x() + offset > me.x()) : !(cam_x() + 384 + offset < me.x());
     if (!passed) return draw(me);
-    states(me, 2, kJump, 2, 0);
+    me.states(2, kJump, 2, 0);
     me.set_l(target, 0);
     me.set_w(param, 0);
     me.set_w(obj::ay, static_cast<uint16_t>(-48));
@@ -128,7 +122,7 @@ void rise_up(const ObjectRun& me) {
         me.sound(kRiseSound);
     }
     if (!me.anim_step()) return draw(me);
-    states(me, 2, 0, 0, 0);
+    me.states(2, 0, 0, 0);
     active_frame(me);
 }
 
@@ -287,22 +281,14 @@ void active_frame(const ObjectRun& me) {
 
 void spawn_a_type100() {
     const uint32_t creator = M68kRegs.A0;
-    const uint32_t slot = slot_take(obj_alloc_a_high, obj_alloc_a_low);
-    M68kRegs.A0 = creator;
-    if (slot == 0) {
-        M68kRegs.C = -1;
-        return;
-    }
-    obj_set_b(slot, obj::active, 1);
-    obj_set_w(slot, obj::type, brawler100::kType);
+    const uint32_t slot = list_a_spawn(obj_alloc_a_high, obj_alloc_a_low, brawler100::kType);
+    if (slot == 0) return;
     slot_place(slot, static_cast<int16_t>(M68kRegs.D0), static_cast<int16_t>(M68kRegs.D1),
                static_cast<int16_t>(M68kRegs.D2));
     obj_set_b(slot, brawler100::kind, m68k_low_b(M68kRegs.D3));
     obj_set_w(slot, brawler100::creator_type, obj_w(creator, obj::type));
     obj_set_l(slot, brawler100::creator, creator);
     obj_set_w(creator, brawler100::creator_count, obj_w(creator, brawler100::creator_count) + 1u);
-    M68kRegs.A1 = slot;
-    M68kRegs.C = 0;
 }
 
 void brawler100_update() {

@@ -259,10 +259,7 @@ void burst(const ObjectRun& me) {
 }
 
 void knock_down(const ObjectRun& me) {
-    me.set_b(obj::routine, 4);
-    me.set_b(obj::sub_state, 0);
-    me.set_b(obj::sub_state2, 0);
-    me.set_b(obj::sub_state3, 2);
+    me.states(4, 0, 0, 2);
     me.set_b(flash, 3);
     me.set_w(obj::vy, 1536);
     me.set_w(obj::ay, static_cast<uint16_t>(-128));
@@ -369,10 +366,7 @@ void knocked_down(const ObjectRun& me) {
             anim(me, kBrawlerKnockDown, 2);
         }
     } else if (me.anim_step()) {
-        me.set_b(obj::routine, 2);
-        me.set_b(obj::sub_state, 0);
-        me.set_b(obj::sub_state2, 0);
-        me.set_b(obj::sub_state3, 0);
+        me.states(2, 0, 0, 0);
     }
     me.set_b(obj::draw_flags, 2);
     if (me.b(flash) != 0) {

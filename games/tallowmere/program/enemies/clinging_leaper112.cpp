@@ -317,10 +317,7 @@ bool flashing(const ObjectRun& me) {
 void struck(const ObjectRun& me) {
     switch (me.b(obj::sub_state3)) {
     case 0: {
-        me.set_b(obj::routine, 4);
-        me.set_b(obj::sub_state, 0);
-        me.set_b(obj::sub_state2, 0);
-        me.set_b(obj::sub_state3, 2);
+        me.states(4, 0, 0, 2);
         me.sound(kHitSound);
         const uint16_t hit = me.w(obj::hit_result);
         if ((hit & kHitDamageMark) != 0 && ((hit & 0xF) == 4 || (hit & 0xF) == 5)) {

@@ -35,7 +35,29 @@ struct ObjectRun : ObjectFields<ObjectRun> {
     }
     // X += the signed pixel amount in 16.16.
     void x_add_long(int32_t delta) const { set_l(obj::x, l(obj::x) + static_cast<uint32_t>(delta)); }
+    // The routine byte +4 and the steps +5, +6, +7 written together.
+    void states(uint8_t routine, uint8_t s5, uint8_t s6, uint8_t s7) const {
+        set_b(obj::routine, routine);
+        set_b(obj::sub_state, s5);
+        set_b(obj::sub_state2, s6);
+        set_b(obj::sub_state3, s7);
+    }
 };
+
+// A list-A slot taken from `first`, else from `second` (may be null), made
+// active with the type word: A1 = the slot and C clear, or C set and 0 when
+// neither half has one. A0 is kept.
+inline uint32_t list_a_spawn(M68kRoutine first, M68kRoutine second, uint16_t type) {
+    const uint32_t a0 = M68kRegs.A0;
+    first();
+    if (m68k_cs() && second != nullptr) second();
+    M68kRegs.A0 = a0;
+    if (m68k_cs()) return 0;
+    const uint32_t slot = M68kRegs.A1;
+    obj_set_b(slot, obj::active, 1);
+    obj_set_w(slot, obj::type, type);
+    return slot;
+}
 
 // Window tests as the program writes them: (v + half) taken unsigned is at
 // most the full width, so both ends belong to the window.

@@ -51,12 +51,6 @@ void anim(const ObjectRun& me, RaiderAnimSet set, int sequence) { me.anim_set(ra
 int phase_sequence(const ObjectRun& me) { return me.w(obj::anim_signal) & 0xF; }
 void draw(const ObjectRun& me) { me.call(draw_list3_add); }
 void probe(const ObjectRun& me) { kit::probe(me.o); }
-void states(const ObjectRun& me, uint8_t r, uint8_t s5, uint8_t s6, uint8_t s7) {
-    me.set_b(obj::routine, r);
-    me.set_b(obj::sub_state, s5);
-    me.set_b(obj::sub_state2, s6);
-    me.set_b(obj::sub_state3, s7);
-}
 bool flipped(const ObjectRun& me) { return me.b(obj::flip) != 0; }
 uint32_t record(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + n * kPlayerRecordBytes)); }
 // The three active bytes summed as bytes.
@@ -110,7 +104,7 @@ void descent(const ObjectRun& me) {
         if (me.y() > 176) return draw(me);
     }
     me.set_w(obj::ay, 16);
-    if (me.ws(obj::vy) >= 0) states(me, 2, 0, 0, 0);
+    if (me.ws(obj::vy) >= 0) me.states(2, 0, 0, 0);
     draw(me);
 }
 
@@ -259,9 +253,7 @@ void carry(const ObjectRun& me) {
 }
 
 void swoop_end(const ObjectRun& me) {
-    me.set_b(obj::sub_state, 0);
-    me.set_b(obj::sub_state2, 0);
-    me.set_b(obj::sub_state3, 0);
+    me.states(2, 0, 0, 0);
     me.set_w(obj::ay, static_cast<uint16_t>(-4));
     me.set_w(obj::vx, 0);
     me.set_w(obj::ax, 0);
@@ -349,9 +341,7 @@ void swoop(const ObjectRun& me) {
 // ---- Chase -------------------------------------------------------------------------
 
 void abandon(const ObjectRun& me) {
-    me.set_b(obj::sub_state, 0);
-    me.set_b(obj::sub_state2, 0);
-    me.set_b(obj::sub_state3, 0);
+    me.states(2, 0, 0, 0);
     kit::stop(me.o);
     me.set_b(obj::hit_flags, 3);
 }
@@ -443,7 +433,7 @@ void flight(const ObjectRun& me) {
         case 0: hover(me); break;
         case 2: swoop(me); break;
         case 4: chase(me); break;
-        default: states(me, 2, 0, 0, 0); break;
+        default: me.states(2, 0, 0, 0); break;
         }
     }
     counting(me, debris_wait);

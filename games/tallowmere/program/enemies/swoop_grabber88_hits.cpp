@@ -91,10 +91,7 @@ void hold_or_knockback(const ObjectRun& me) {
         me.call(obj_move_xy);
         me.call(obj_offscreen_check);
         if (same_sign(me.ws(obj::vx), me.ws(obj::ax))) {
-            me.set_b(obj::routine, 2);
-            me.set_b(obj::sub_state, 0);
-            me.set_b(obj::sub_state2, 0);
-            me.set_b(obj::sub_state3, 0);
+            me.states(2, 0, 0, 0);
             kit::stop(me.o);
             me.set_b(obj::draw_flags, 2);
         }
@@ -199,23 +196,14 @@ void passing_run(const ObjectRun& me) {
 
 void spawn_a_type88() {
     const uint32_t caller = M68kRegs.A0;
-    const uint32_t slot = slot_take(obj_alloc_a_low, obj_alloc_a_high);
-    M68kRegs.A0 = caller;
-    if (slot == 0) {
-        M68kRegs.C = -1;
-        return;
-    }
-    obj_set_b(slot, obj::active, 1);
-    obj_set_b(slot, obj::routine, 0);
+    const uint32_t slot = list_a_spawn(obj_alloc_a_low, obj_alloc_a_high, grabber88::kType);
+    if (slot == 0) return;
     obj_set_b(slot, obj::sub_state, 4);
-    obj_set_w(slot, obj::type, grabber88::kType);
     slot_place(slot, static_cast<int16_t>(M68kRegs.D0), static_cast<int16_t>(M68kRegs.D1),
                static_cast<int16_t>(M68kRegs.D2));
     obj_set_b(slot, obj::hit_flags, 0);
     obj_set_b(slot, obj::flip, obj_b(caller, obj::flip));
     obj_set_l(slot, grabber88::owner, caller);
-    M68kRegs.A1 = slot;
-    M68kRegs.C = 0;
 }
 
 }  // namespace tallowmere

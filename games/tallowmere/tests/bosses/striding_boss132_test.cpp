@@ -66,11 +66,6 @@ private:
     uint16_t step_ = 0, cells_ = 0;
 };
 
-void players_out() {
-    std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);
-    a5_wb(0x8F2F, 0);
-}
-
 TEST_F(StridingBoss, TheBossOwnsTheGaugeAndTheBossBytesItsCopiesDoNot) {
     for (uint8_t r : {0, 1}) {
         SCOPED_TRACE(int(r));

@@ -26,19 +26,8 @@ using namespace brawler100;
 constexpr uint16_t kCamera = 1000, kTimedWaveType = 76;
 
 void camera_at(uint16_t x) { a5_ww(kCameraX, x); }
-void players_out() {
-    std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);
-    a5_wb(0x8F2F, 0);
-}
 void claims_cleared() {
     for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), kPlayerClaim, 0);
-}
-// Frames as in play: the players' frame clears the claim bytes first.
-void play_frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        claims_cleared();
-        EnemiesTest::frame();
-    }
 }
 // A list-D slot standing for the creator (the timed wave controller).
 uint32_t creator_slot(uint16_t count) {

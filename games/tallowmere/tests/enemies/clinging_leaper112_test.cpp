@@ -24,16 +24,6 @@ using namespace leaper112;
 
 constexpr uint16_t kCamera = 1000;
 
-void players_out() {
-    std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);
-    a5_wb(0x8F2F, 0);
-}
-void play_frames(int n) {
-    for (int i = 0; i < n; ++i) {
-        for (int p = 0; p < 3; ++p) obj_set_b(a5_address(player_record(p)), kPlayerClaim, 0);
-        EnemiesTest::frame();
-    }
-}
 uint32_t leaper_at(int16_t x, int16_t z) {
     a5_ww(kCameraX, kCamera);
     return EnemiesTest::spawn_a(kType, 0, static_cast<int16_t>(kCamera + x), z);
@@ -41,7 +31,7 @@ uint32_t leaper_at(int16_t x, int16_t z) {
 // Frames until the leaper clings (sub-state 4); the frames it took.
 int until_clinging(uint32_t o, int most = 600) {
     for (int i = 1; i <= most; ++i) {
-        play_frames(1);
+        EnemiesTest::play_frames(1);
         if (obj_b(o, obj::sub_state) == 4) return i;
     }
     return -1;

@@ -6,6 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "games/tallowmere/program/enemies/brawler8.h"
@@ -15,6 +16,7 @@
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/records_fixture.h"
@@ -119,6 +121,18 @@ public:
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
+    }
+    // Frames as in play: the players' frame clears each claim byte first.
+    static void play_frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            for (int p = 0; p < 3; ++p) obj_set_b(a5_address(player_record(p)), kPlayerClaim, 0);
+            frame();
+        }
+    }
+    // No player in play: the three records cleared, the active mask too.
+    static void players_out() {
+        std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);
+        a5_wb(0x8F2F, 0);
     }
 
     // The words queued in a ring since its reset.

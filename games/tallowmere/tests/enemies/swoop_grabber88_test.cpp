@@ -49,16 +49,6 @@ uint32_t wave_controller(uint16_t alive) {
     return d;
 }
 void camera_at(uint16_t x) { a5_ww(kCameraX, x); }
-// No player in play: the three records cleared.
-void players_out() {
-    std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);
-    a5_wb(0x8F2F, 0);
-}
-// One frame, the players' claim bytes cleared first as their frame does.
-void frame_claims_cleared() {
-    for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), kPlayerClaim, 0);
-    EnemiesTest::frame();
-}
 // A swoop that runs until it seizes (true) or ends.
 bool swoop_until_seized(uint32_t g, uint32_t p, int frames = 200) {
     for (int i = 0; i < frames && !held_by(p, g); ++i) EnemiesTest::frame();
@@ -431,8 +421,8 @@ TEST_F(SwoopGrabber, TheChaseTakesTheStrongestUnclaimedPlayerAndYieldsAClaimedOn
     player_in_play(0, kCamera + 100, 80);
     const uint32_t a = hovering(200, 100, 80), b = hovering(220, 100, 80);
     for (uint32_t g : {a, b}) obj_set_b(g, obj::sub_state, 4);
-    frame_claims_cleared();
-    frame_claims_cleared();
+    play_frames(1);
+    play_frames(1);
     const int chasing = (obj_b(a, obj::sub_state) == 4) + (obj_b(b, obj::sub_state) == 4);
     EXPECT_EQ(chasing, 1);
 }
