@@ -183,13 +183,7 @@ TEST_F(Brawler100, ALostCarrierIsReplacedAndAFullListIsAskedAgain) {
     // A full list: no carrier, the start-up again next frame.
     M68kRegs.A0 = second;
     obj_free_a();
-    std::vector<uint32_t> taken;
-    for (auto alloc : {obj_alloc_a_low, obj_alloc_a_high})
-        for (;;) {
-            alloc();
-            if (M68kRegs.C != 0) break;
-            taken.push_back(M68kRegs.A1);
-        }
+    const std::vector<uint32_t> taken = list_a_fill();
     play_frames(3);
     EXPECT_EQ(obj_l(b, obj::routine), 0u);
     EXPECT_EQ(list_a_of_type(grabber88::kType).size(), 0u);

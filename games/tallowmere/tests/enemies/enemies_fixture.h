@@ -129,6 +129,17 @@ public:
             frame();
         }
     }
+    // Every free slot of list A's two halves taken (left inactive).
+    static std::vector<uint32_t> list_a_fill() {
+        std::vector<uint32_t> taken;
+        for (auto alloc : {obj_alloc_a_low, obj_alloc_a_high})
+            for (;;) {
+                alloc();
+                if (M68kRegs.C != 0) break;
+                taken.push_back(M68kRegs.A1);
+            }
+        return taken;
+    }
     // No player in play: the three records cleared, the active mask too.
     static void players_out() {
         std::memset(a5_ptr(player_record(0)), 0, 3 * kPlayerRecordBytes);

@@ -498,13 +498,7 @@ TEST_F(SwoopGrabber, ThePassingFormCarriesItsRiderAndClimbsAwayWhenItJumpsOff) {
 
     // Both halves full: nothing made, the carry set.
     obj_pools_init_all();
-    std::vector<uint32_t> taken;
-    for (auto alloc : {obj_alloc_a_low, obj_alloc_a_high})
-        for (;;) {
-            alloc();
-            if (M68kRegs.C != 0) break;
-            taken.push_back(M68kRegs.A1);
-        }
+    const std::vector<uint32_t> taken = list_a_fill();
     M68kRegs.A0 = rider;
     M68kRegs.A1 = 0x1234;
     spawn_a_type88();
