@@ -52,6 +52,10 @@ alignas(8) extern uint8_t screen_files[7][kScreenFileBytes];
 // opened (not on the disc's table, or missing) ends the module, naming the
 // file.
 int32_t engine_file_load(const char* name, void* destination);
+// engine_file_load's read, answering the bytes the destination received (at
+// most the room its buffer leaves) in place of the close result: for the
+// callers that take the file's own layout apart (the sound banks).
+int32_t engine_file_load_count(const char* name, void* destination);
 
 constexpr int kScreenFileCount = 11;
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
