@@ -86,7 +86,4 @@ void boot_task_for(uint8_t edition) {
     edition_setup();
 }
 
-// GALVO's boot plays edition 0; an edition's program may link its own form.
-__attribute__((weak)) void boot_task() { boot_task_for(0); }
-
 }  // namespace galvo

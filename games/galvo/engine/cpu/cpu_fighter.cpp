@@ -24,20 +24,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
-
-// The level runner until it stops asking to run again; bounded per frame.
-void run_levels(int& runs) {
-    do {
-        ai_rerun = false;
-        if (++runs > kAiRunsPerFrame) {
-            ai_data_error(AiDataError::fetch_loop);
-            ai_rerun = false;
-            return;
-        }
-        ai_run_level();
-    } while (ai_rerun);
-}
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 }  // namespace
 
@@ -74,8 +61,6 @@ void cpu_fighter_start() {
     ai_round_start();
 }
 
-__attribute__((weak)) void ai_round_start() {}
-
 void cpu_fighter_run() {
     FighterRecord& f = me();
     f.ai_threat_started = 0, f.ai_opp_started = 0, f.ai_opp_blocked = 0;
@@ -87,22 +72,6 @@ void cpu_fighter_run() {
     if (fighters_frozen) return player_anim_step();
     if (f.thrower < 0) return player_follow_holder();
     ai_frame();
-}
-
-__attribute__((weak)) void ai_frame() {
-    FighterRecord& f = me();
-    ai_sub_timer_tick();
-    ai_opp_scan();
-    ai_threat_tick();
-    int runs = 0;
-    if (f.action() != 7 && f.action() != 10) run_levels(runs);
-    do {
-        cpu_step_again = 0;
-        cpu_action_step();
-        if (!cpu_step_again) break;
-        run_levels(runs);
-    } while (runs <= kAiRunsPerFrame);
-    player_vitality_update();
 }
 
 void cpu_stand_decide() {

@@ -14,7 +14,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 constexpr uint16_t kNoThrowStage = 14;
 

@@ -23,7 +23,7 @@ const int16_t kBodyHalfWidth[2][kCharacters] = {
 
 namespace {
 
-FighterRecord& current() { return *hot_state().cur_fighter.get(); }
+FighterRecord& current() { return *hot_state().current_fighter.get(); }
 
 // Both sides' pixel x differ by 25 or more. The 16-bit test keeps the
 // original's wrap: (d - 25) & 0xffff < 65487 leaves out exactly -24 to 24.

@@ -33,7 +33,7 @@ constexpr int kAnimSetsWord = 11;
 constexpr int8_t kHeavySpark[32] = {0, -1, 1, 0, 1, -1, 0, 1, -1, 0, 1, 0, -1, 1, 0, -1,
                                     1, 0, -1, 1, 0, -1, 1, -1, 0, 1, -1, 0, 1, -1, 0, 1};
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 bool has_anims(const FighterRecord& f) { return hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0; }
 void anim(const FighterRecord& f, uint8_t animation, uint8_t variant) {

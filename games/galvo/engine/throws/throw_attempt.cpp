@@ -19,7 +19,7 @@ constexpr uint8_t kHeldAnim = 8, kHeldDizzyAnim = 9;
 constexpr uint8_t kReleaseHoldoff = 28;
 constexpr int kThrowBoxWord = 9;
 
-FighterRecord& thrower() { return *hot_state().cur_fighter.get(); }
+FighterRecord& thrower() { return *hot_state().current_fighter.get(); }
 
 // Vitality with no damage waiting to be taken up.
 bool vitality_settled(const FighterRecord& f) { return f.vitality >= 0 && f.vitality == f.vitality_seen; }

@@ -1,7 +1,7 @@
 // The throws and holds shared by the character routines: the attempt with
 // its throw box, the grab, the hold and escape counters driven by mashing,
 // the damage steps of a holding move, the final throw with its knock-down and
-// stun, and the release. All work on `cur_fighter` (the thrower or holder)
+// stun, and the release. All work on `current_fighter` (the thrower or holder)
 // and its opponent.
 #pragma once
 #include <cstdint>
