@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/character_blocks.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
