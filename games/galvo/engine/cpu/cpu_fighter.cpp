@@ -26,6 +26,12 @@ namespace {
 
 FighterRecord& me() { return *hot_state().current_fighter; }
 
+// The box of opportunity kind 3: only its x size, the character's, is not 0.
+void ai_zone_init(FighterRecord& f) {
+    const int c = f.character < kCpuCharacters ? f.character : 0;
+    f.ai_zone[0] = 0, f.ai_zone[1] = 0, f.ai_zone[2] = int8_t(ai_zone_x_sizes[c]), f.ai_zone[3] = 0;
+}
+
 }  // namespace
 
 void fighter_routine_cpu() {
@@ -41,8 +47,8 @@ void cpu_fighter_start() {
     f.phase() = 1;
     character_module_init();
     player_activate();
+    ai_zone_init(f);
     const int c = f.character < kCpuCharacters ? f.character : 0;
-    f.ai_zone[0] = 0, f.ai_zone[1] = 0, f.ai_zone[2] = int8_t(ai_zone_x_sizes[c]), f.ai_zone[3] = 0;
     f.ai_threat_mode = 2;
     ai_select_scripts();
     f.ai_level = 0, f.ai_phase = 0, f.ai_step = 0, f.ai_flow = 0;

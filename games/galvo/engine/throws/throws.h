@@ -37,7 +37,7 @@ bool throw_box_load(int32_t box);
 int32_t throw_try(int32_t box);
 int32_t throw_try_air(int32_t box);
 // The throw box against the opponent's body, as the attempt tests it.
-bool throw_box_hits(const FighterRecord& thrower, const FighterRecord& target);
+bool throw_box_test(const FighterRecord& thrower, const FighterRecord& target);
 void throw_grab();
 void throw_release();
 
