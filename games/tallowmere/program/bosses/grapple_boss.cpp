@@ -62,14 +62,7 @@ void clear_xz() {
 void clear_yz() {
     for (uint32_t f : {obj::vy, obj::ay, obj::vz, obj::az}) g.set_w(f, 0);
 }
-uint32_t table_of(int table) {
-    static const bool called = [] {
-        grapple_anim_call_set(m68k_routine_address(grapple_boss_decide));
-        return true;
-    }();
-    (void)called;
-    return grapple_anim_table(table);
-}
+uint32_t table_of(int table) { return grapple_anim_table(table); }
 void anim(int table, int sequence) { g.anim_set(table_of(table), sequence); }
 uint8_t frame_id() { return g.b(obj::anim_signal); }
 uint32_t player(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n)); }

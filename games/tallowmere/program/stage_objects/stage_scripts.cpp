@@ -7,7 +7,6 @@
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
-#include "games/tallowmere/program/particles/pending_tm38-particles.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
@@ -182,7 +181,7 @@ void section_change(const StageObject& o) {
     m68k_set_low_w(M68kRegs.D0, number);
     palette_bank1_load();
     m68k_set_low_w(M68kRegs.D0, number);
-    layer_groups_load();
+    priority_masks_load();
     // The pools' reset clears this slot too: nothing below touches it.
     const int32_t d7 = M68kRegs.D7;
     obj_pools_init_all();

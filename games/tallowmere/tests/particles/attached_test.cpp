@@ -4,10 +4,10 @@
 // overlay that lives as long as its parent.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstring>
+#include <vector>
 
 #include "games/tallowmere/data/particle_data.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/particles/attached.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 
@@ -16,14 +16,6 @@ namespace {
 
 class Attached : public ParticlesTest {
 protected:
-    void SetUp() override {
-        ParticlesTest::SetUp();
-        seam_log_keep(true);
-    }
-    void TearDown() override {
-        seam_log_keep(false);
-        ParticlesTest::TearDown();
-    }
     // A parent in list A's first slot, outside the runner's reach (the test
     // runs list F only).
     static uint32_t parent() {
@@ -33,11 +25,6 @@ protected:
         obj_set_w(p, obj::y_pixel, 10);
         obj_set_w(p, obj::z_pixel, 90);
         return p;
-    }
-    static int seam_calls(const std::string& name) {
-        int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name ? 1 : 0;
-        return n;
     }
 };
 
@@ -251,10 +238,20 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
 }
 
 // The fixed overlay: for a parent already gone it frees itself at once,
-// leaving the layer groups alone; otherwise it lowers the parent's +92 (not
-// below 0), loads group entry 0, sits at (576, 16, 64) while the parent
-// lives, and loads entry 14 and goes when it is gone.
+// leaving the tile-group masks alone; otherwise it lowers the parent's +92
+// (not below 0), loads group entry 0 (all masks clear), sits at (576, 16, 64)
+// while the parent lives, and loads entry 14 (the masks' set 14) and goes
+// when it is gone.
 TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
+    // Marks of our own in the four tile-group masks: a load replaces them.
+    const uint16_t kMarks[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+    const auto marked = [&] { std::memcpy(M68kIo.priority_masks, kMarks, sizeof kMarks); };
+    const auto masks = [] {
+        return std::vector<uint16_t>(M68kIo.priority_masks, M68kIo.priority_masks + 4);
+    };
+    const std::vector<uint16_t> kMarked(kMarks, kMarks + 4), kEntry0 = {0, 0, 0, 0},
+        kEntry14 = {0x0000, 0x003F, 0x1F00, 0x000F};
+    marked();
     const uint32_t o = make(188);
     frame();
     EXPECT_FALSE(alive(o)) << "no parent";
@@ -264,27 +261,30 @@ TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
     obj_set_l(gone, attach::parent_88, p);
     frame();
     EXPECT_FALSE(alive(gone));
-    EXPECT_EQ(seam_calls("layer_groups_load"), 0);
+    EXPECT_EQ(masks(), kMarked);
     for (uint16_t count : {3, 0}) {
         pools_init();
-        seam_log_keep(true);
+        marked();
         parent();
         obj_set_w(p, 92, count);
         const uint32_t f = make(188);
         obj_set_l(f, attach::parent_88, p);
         frame();
         EXPECT_EQ(obj_w(p, 92), count != 0 ? count - 1 : 0);
-        EXPECT_EQ(seam_calls("layer_groups_load"), 1);
+        EXPECT_EQ(masks(), kEntry0);
         EXPECT_EQ(obj_w(f, obj::x_pixel), 576);
         EXPECT_EQ(obj_w(f, obj::y_pixel), 16);
         EXPECT_EQ(obj_w(f, obj::z_pixel), 64);
+        marked();
         frames(3);
         EXPECT_TRUE(alive(f));
+        EXPECT_EQ(masks(), kMarked);
         obj_set_b(p, obj::active, 0);
         frame();
         EXPECT_FALSE(alive(f));
-        EXPECT_EQ(seam_calls("layer_groups_load"), 2);
+        EXPECT_EQ(masks(), kEntry14);
     }
+    std::memset(M68kIo.priority_masks, 0, sizeof M68kIo.priority_masks);
 }
 
 }  // namespace
