@@ -17,6 +17,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
+#include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/video_setup.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint8_t kDemoStages[3] = {4, 7, 10};
 constexpr uint16_t kDemoEndSound = 0x80F9, kDemoStartSound = 0x80F8;
-constexpr uint16_t kDifficultyLevel = 0x2000;
 constexpr uint32_t kPlayerStartMode = 2048;  // +4 long: mode 0, sub-mode 8 (the appearance)
 
 // The demonstration's three players from their templates, at the table's
@@ -75,7 +75,7 @@ void demo_setup(int n) {
     a5_wb(kGameMode, 12);
     for (uint16_t w : {0x8F28, 0x8F2A, 0x8F2C}) a5_ww(w, 0);
     for (uint16_t b : {0x8F32, 0x8F34, 0x8F38, 0x913E}) a5_wb(b, 0);
-    a5_ww(kDifficultyLevel, 7);
+    a5_ww(difficulty::kLevel, 7);
     a5_ww(0x8116, 0);
     a5_ww(kDemoFrameCounter, 0);
     std::memset(a5_ptr(kRandomWords), 0, 16);

@@ -16,6 +16,7 @@
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -106,7 +107,7 @@ void arrival_setup() {
     g.set_w(obj::vx, static_cast<uint16_t>(-768));
     g.set_w(obj::ay, static_cast<uint16_t>(-16));
     g.set_w(timer, 60);
-    a5_wb(kBossFightByte, 1);
+    a5_wb(kBossFight, 1);
     jingle(6);
     g.call_d0(obj_set_vitality, 0);
     g.set_w(collapse_at, g.w(obj::vitality) / 2u);

@@ -277,7 +277,7 @@ void fixed_overlay_update_188() {
         const uint16_t count = obj_w(parent, 92);
         obj_set_w(parent, 92, count != 0 ? count - 1u : 0u);
         M68kRegs.D0 = 0;
-        priority_masks_load();
+        priority_masks_load();  // the tile groups' masks of entry 0
         M68kRegs.A0 = o;
         set_w(o, obj::x_pixel, 576);
         set_w(o, obj::y_pixel, 16);

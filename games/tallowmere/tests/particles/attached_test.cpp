@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/particles/attached.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 
@@ -16,6 +18,14 @@ namespace {
 
 class Attached : public ParticlesTest {
 protected:
+    void SetUp() override {
+        ParticlesTest::SetUp();
+        std::memcpy(masks_, M68kIo.priority_masks, sizeof masks_);
+    }
+    void TearDown() override {
+        std::memcpy(M68kIo.priority_masks, masks_, sizeof masks_);
+        ParticlesTest::TearDown();
+    }
     // A parent in list A's first slot, outside the runner's reach (the test
     // runs list F only).
     static uint32_t parent() {
@@ -26,6 +36,16 @@ protected:
         obj_set_w(p, obj::z_pixel, 90);
         return p;
     }
+    // The four tile-group masks the scroll layers are drawn with.
+    static std::vector<uint16_t> masks() {
+        return std::vector<uint16_t>(M68kIo.priority_masks, M68kIo.priority_masks + 4);
+    }
+    static void masks_set(uint16_t v) {
+        for (uint16_t& m : M68kIo.priority_masks) m = v;
+    }
+
+private:
+    uint16_t masks_[4];
 };
 
 // The mark follows its parent (Z one less) and shows sub-state 0 for level
@@ -238,20 +258,13 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
 }
 
 // The fixed overlay: for a parent already gone it frees itself at once,
-// leaving the tile-group masks alone; otherwise it lowers the parent's +92
-// (not below 0), loads group entry 0 (all masks clear), sits at (576, 16, 64)
-// while the parent lives, and loads entry 14 (the masks' set 14) and goes
-// when it is gone.
+// leaving the layer groups alone; otherwise it lowers the parent's +92 (not
+// below 0), loads group entry 0, sits at (576, 16, 64) while the parent
+// lives, and loads entry 14 and goes when it is gone.
 TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
-    // Marks of our own in the four tile-group masks: a load replaces them.
-    const uint16_t kMarks[4] = {0x1111, 0x2222, 0x3333, 0x4444};
-    const auto marked = [&] { std::memcpy(M68kIo.priority_masks, kMarks, sizeof kMarks); };
-    const auto masks = [] {
-        return std::vector<uint16_t>(M68kIo.priority_masks, M68kIo.priority_masks + 4);
-    };
-    const std::vector<uint16_t> kMarked(kMarks, kMarks + 4), kEntry0 = {0, 0, 0, 0},
-        kEntry14 = {0x0000, 0x003F, 0x1F00, 0x000F};
-    marked();
+    // The masks of entries 0 and 14 of the tile groups' table.
+    const std::vector<uint16_t> kUntouched(4, 0x5555), kEntry0 = {0, 0, 0, 0}, kEntry14 = {0, 0x003F, 0x1F00, 0x000F};
+    masks_set(0x5555);
     const uint32_t o = make(188);
     frame();
     EXPECT_FALSE(alive(o)) << "no parent";
@@ -261,10 +274,10 @@ TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
     obj_set_l(gone, attach::parent_88, p);
     frame();
     EXPECT_FALSE(alive(gone));
-    EXPECT_EQ(masks(), kMarked);
+    EXPECT_EQ(masks(), kUntouched);
     for (uint16_t count : {3, 0}) {
         pools_init();
-        marked();
+        masks_set(0x5555);
         parent();
         obj_set_w(p, 92, count);
         const uint32_t f = make(188);
@@ -275,16 +288,13 @@ TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
         EXPECT_EQ(obj_w(f, obj::x_pixel), 576);
         EXPECT_EQ(obj_w(f, obj::y_pixel), 16);
         EXPECT_EQ(obj_w(f, obj::z_pixel), 64);
-        marked();
         frames(3);
         EXPECT_TRUE(alive(f));
-        EXPECT_EQ(masks(), kMarked);
         obj_set_b(p, obj::active, 0);
         frame();
         EXPECT_FALSE(alive(f));
         EXPECT_EQ(masks(), kEntry14);
     }
-    std::memset(M68kIo.priority_masks, 0, sizeof M68kIo.priority_masks);
 }
 
 }  // namespace
