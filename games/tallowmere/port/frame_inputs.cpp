@@ -5,6 +5,7 @@
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
@@ -47,7 +48,7 @@ void demo_inputs() {
     const DemoScript* script = kDemoScripts[a5_rw(kDemoNumber) & 3];
     if (script == nullptr) return;
     for (;;) {
-        if (static_cast<int8_t>(a5_b(kDemoHold)) < 0) return;
+        if (static_cast<int8_t>(a5_b(kFreezeByte)) < 0) return;
         const uint16_t index = a5_rw(kDemoStep);
         if (index >= kDemoSteps) return;
         put_step(kFramePrevious, (*script)[index]);

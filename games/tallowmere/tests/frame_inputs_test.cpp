@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/records_fixture.h"
 
 namespace tallowmere_test {
@@ -97,10 +98,10 @@ TEST_F(FrameInputsTest, DemonstrationStepsPlayForTheirFramesAndStepsOfNoFramesAr
 TEST_F(FrameInputsTest, NoPlaybackWhileHeldOrForTheFourthScript) {
     a5_wb(kPlayByte, 0);
     a5_wb(kFrameInputs, 0x44);
-    a5_wb(kDemoHold, 0x80);
+    a5_wb(kFreezeByte, 0x80);
     frame_inputs_update();
     EXPECT_EQ(now(0), 0x44);
-    a5_wb(kDemoHold, 0);
+    a5_wb(kFreezeByte, 0);
     a5_ww(kDemoNumber, 3);
     frame_inputs_update();
     EXPECT_EQ(now(0), 0x44);

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/random_words.h"  // the eight random words
 
 namespace tallowmere {
@@ -32,10 +33,7 @@ constexpr uint16_t kDemoFramesLeft = kAttractRecord + 32;
 
 constexpr uint8_t kAttractPhaseWrap = 30;  // phase 28 goes on to 0
 constexpr int kAttractBlinkFrames = 32;
-constexpr uint16_t kSlideOffset = 0x21A0;  // A5+: layer 2's line-scroll row word
 constexpr uint8_t kAttractSlideEnd = 176;
-constexpr uint16_t kVersionByte = 0x8FE9;  // A5+: the low byte of the version word
-constexpr uint16_t kDemoFrameCounter = 0x8118;
 constexpr uint32_t kStoryPaletteOffset = 0x36800;  // image offset of A5+0x2E800
 constexpr uint32_t kTitleCyclePalette = 0x34CC0;   // image offset of A5+0x2CCC0, five words
 constexpr uint8_t kAttractFadeSlot = 0x10;
