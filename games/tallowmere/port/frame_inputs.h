@@ -12,10 +12,9 @@ namespace tallowmere {
 
 // The input bytes (kLatchInputs, kFrameInputs of machine/work_ram_cells.h) are
 // active high: bits 0-1 left and right, 2-3 the other directions, 4-6 buttons
-// 1-3; one per player, then the system byte. The demonstration's cells:
-constexpr uint16_t kDemoNumber = 0x209C;      // word; its low 2 bits choose the script
-constexpr uint16_t kDemoStep = 0x209E;        // word: step index
-constexpr uint16_t kDemoFramesLeft = 0x20A0;  // word
+// 1-3; one per player, then the system byte. The demonstration's playback
+// keeps its place in the attract record (attract::kDemoNumber, kDemoStep,
+// kDemoFramesLeft).
 
 constexpr int kDemoSteps = 256;
 

@@ -26,8 +26,11 @@ constexpr uint16_t kTextIndex = kAttractRecord + 21;  // story text index 0, 4, 
 constexpr uint16_t kWait = kAttractRecord + 22;       // set while the title objects move
 constexpr uint16_t kScrollCount = kAttractRecord + 23;
 constexpr uint16_t kScrollPointer = kAttractRecord + 24;  // long
-constexpr uint16_t kDemo = kAttractRecord + 28;           // word 0-2
-constexpr uint16_t kDemoProgress = kAttractRecord + 30;   // words +30, +32
+// The demonstration being played (word 0-2; its low 2 bits choose the input
+// script), and the playback's progress: the script's step and the frames
+// left of it (words, port/frame_inputs.h).
+constexpr uint16_t kDemoNumber = kAttractRecord + 28;
+constexpr uint16_t kDemoStep = kAttractRecord + 30;
 constexpr uint16_t kDemoFramesLeft = kAttractRecord + 32;
 }  // namespace attract
 

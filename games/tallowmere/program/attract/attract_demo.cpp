@@ -68,10 +68,10 @@ void demo_setup(int n) {
     const AttractDemo& demo = kAttractDemos[n];
     attract_timer_set(3600);
     attract_first_time = 1;
-    a5_ww(attract::kDemoProgress, 0);
+    a5_ww(attract::kDemoStep, 0);
     a5_ww(attract::kDemoFramesLeft, 0);
     std::memcpy(a5_ptr(kFramePrevious), a5_ptr(kLatchInputs), 3);
-    const DemoScript* script = kDemoScripts[a5_rw(attract::kDemo) & 3];
+    const DemoScript* script = kDemoScripts[a5_rw(attract::kDemoNumber) & 3];
     if (script != nullptr) a5_wb(attract::kDemoFramesLeft, (*script)[0].player3_frames & 0xFF);
     a5_wb(kGameMode, 12);
     for (uint16_t w : {0x8F28, 0x8F2A, 0x8F2C}) a5_ww(w, 0);
@@ -84,7 +84,7 @@ void demo_setup(int n) {
     // The spawn script runs from the demonstration's own first entry.
     a5_wb(kSpawnState, 2);
     a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(demo.spawn_stage)));
-    if (a5_rw(attract::kDemo) == 2) {
+    if (a5_rw(attract::kDemoNumber) == 2) {
         // Both records placed running, and the scroll update: the whole
         // screen of both layers drawn at once around the new places.
         camera_place_running(kCamera1, 1360);
@@ -109,7 +109,7 @@ bool players_all_active() {
 }
 
 void demo_frame() {
-    if (!players_all_active() || a5_rw(attract::kDemoProgress) >= 256) {
+    if (!players_all_active() || a5_rw(attract::kDemoStep) >= 256) {
         attract_timer_set(60);
         attract_sound(kDemoEndSound);
         attract_sub_next();
@@ -125,7 +125,7 @@ void demo_frame() {
 
 void attract_demo() {
     const int n = a5_b(attract::kPhase) == 2 ? 0 : a5_b(attract::kPhase) == 12 ? 1 : 2;
-    a5_ww(attract::kDemo, static_cast<uint16_t>(n));
+    a5_ww(attract::kDemoNumber, static_cast<uint16_t>(n));
     a5_wb(kStageNumber, kDemoStages[n]);
     attract_blink();
     switch (attract_sub()) {
