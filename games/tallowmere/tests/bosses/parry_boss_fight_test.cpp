@@ -8,6 +8,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -46,7 +47,7 @@ TEST_F(ParryBossFight, StageThreesBossComesDownParriesStrikesBackAndDies) {
         draw_lists_reset_all();
         objects_run();
         objects_f_run();
-        a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
         player.after_frame();
         if (o == 0) continue;
         if (obj_b(o, obj::active) == 0) break;

@@ -13,6 +13,7 @@
 #include "games/tallowmere/data/ending_data.h"
 #include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/machine_fixture.h"
@@ -198,15 +199,15 @@ std::vector<StepAt> run_ending(uint8_t step, const bool (&active)[3], int frames
                 a5_wb(static_cast<uint16_t>(player_record(n) + pr::kClass), 2);
             }
             a5_wb(ending::kStep, step);
-            a5_wb(ending::kFlag, 1);
-            const int t0 = a5_rw(0x8116);
+            a5_wb(kEndingFlag, 1);
+            const int t0 = a5_rw(kFrameCounter);
             *start_frame = t0;
             int last_step = -1, last_sub = -1;
-            while (a5_rw(0x8116) - t0 < frames) {
+            while (a5_rw(kFrameCounter) - t0 < frames) {
                 ending_dispatch();
                 if (a5_b(ending::kStep) != last_step || a5_b(ending::kSubStep) != last_sub) {
                     last_step = a5_b(ending::kStep), last_sub = a5_b(ending::kSubStep);
-                    out.push_back({a5_rw(0x8116) - t0, last_step, last_sub});
+                    out.push_back({a5_rw(kFrameCounter) - t0, last_step, last_sub});
                 }
                 sleep_frames(1);
             }
@@ -235,7 +236,7 @@ TEST(Ending, EpilogueScriptRunsItsActionsAtTheirWaitsThenCloses) {
     // The closing entry's wait runs out and the finish step follows.
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front(), (StepAt{at, 8, 0}));
-    EXPECT_EQ(a5_b(ending::kFlag), 0) << "the ending flag cleared";
+    EXPECT_EQ(a5_b(kEndingFlag), 0) << "the ending flag cleared";
     EXPECT_EQ(a5_b(static_cast<uint16_t>(player_record(0) + 96)), kNameEntryState);
     shell_clear_save_request();
 }
@@ -251,9 +252,9 @@ TEST(Ending, AScriptIndexPastItsEndClosesTheEpilogue) {
             a5_wb(ending::kStage, 2);
             a5_ww(ending::kScriptIndex, kEpilogueEntries);
             a5_ww(ending::kWait, 1);
-            const int t0 = a5_rw(0x8116);
+            const int t0 = a5_rw(kFrameCounter);
             ending_dispatch();
-            frames = a5_rw(0x8116) - t0;
+            frames = a5_rw(kFrameCounter) - t0;
         },
         20);
     EXPECT_EQ(frames, 1) << "read at once, closed with no wait";
