@@ -45,7 +45,6 @@ void attract_stand_in_run() {
 
 void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-void epilogue_action() { seam_note("epilogue_action"); }
 int net_start_parameter() { return 0; }
 
 }  // namespace tallowmere

@@ -1,8 +1,7 @@
 // Routines of the program that later parts of the module bring: the players'
-// special attacks, the epilogue's actions and the other set-up routines the
-// game flow calls. Until they land, later_seam.cpp holds plain stand-ins that
-// do nothing. Each stand-in is noted in the seam
-// log while a test keeps it.
+// special attacks and the other set-up routines the game flow calls. Until
+// they land, later_seam.cpp holds plain stand-ins that do nothing. Each
+// stand-in is noted in the seam log while a test keeps it.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@ void special_attack_spawn();
 // Set-up routines of a game's start and of a stage.
 void game_start_setup();
 void stage_tables_setup();
-// One scripted action of the ending's epilogue (D0 low byte = its parameter).
-void epilogue_action();
 // The start parameter a wireless game supplies (0-3), the same on both consoles.
 int net_start_parameter();
 
