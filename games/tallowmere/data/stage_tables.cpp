@@ -49,24 +49,28 @@ constexpr SpawnEntryData kShortStage[] = {
     spawn(224, 300, 0, 48, 0x10, 0, 3, kTwoPlayers),
     end_entry(),
 };
-// Stage 2 starts the stage objects of list D: the banner, a palette script, a
-// scenery piece, the wave script (its crates of every kind, the contact lock
-// and the section transition, stage_object_tables.h), the ambush spawner of
-// ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
-// enemy with random tactics and message window 1), the side spawner and the
-// timed wave controller.
 // Stage 1 is the dropping boss's: its first body, from list A's lower half.
 constexpr SpawnEntryData kStage1[] = {
     spawn(0, 200, 0, 72, 0x00, 0, 0, kAny),
     end_entry(),
 };
+// Stage 2 starts the stage objects of list D: the banner, a palette script, a
+// scenery piece, the wave script (its crates of every kind, the contact lock
+// and the section transition, stage_object_tables.h), the ambush spawners of
+// ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
+// enemy with random tactics and message window 1) and of ambush 3 (a
+// releasing container and a grappler, the camera locked at X 96 until they
+// are beaten) and the side spawner at once, so that a game resumed in this
+// stage meets them in its first frames of play; the timed wave controller,
+// which ends the stage when its waves are done, at camera X 384.
 constexpr SpawnEntryData kStage2[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
     spawn(0, 0, 0, 0, 0x04, 32, 0, kAny),      // palette script 0
     spawn(0, 300, 0, 60, 0x08, 32, 0, kAny),   // scenery piece 0
     spawn(0, 0, 0, 0, 0x0C, 32, 0, kAny),      // the wave script
-    spawn(128, 0, 0, 0, 0x10, 32, 1, kAny),    // ambush 1
-    spawn(384, 0, 0, 0, 0x48, 32, 0, kAny),    // the side spawner
+    spawn(0, 0, 0, 0, 0x10, 32, 1, kAny),      // ambush 1
+    spawn(0, 0, 0, 0, 0x10, 32, 3, kAny),      // ambush 3
+    spawn(0, 0, 0, 0, 0x48, 32, 0, kAny),      // the side spawner
     spawn(384, 0, 0, 0, 0x4C, 32, 0, kAny),    // the timed wave controller
     end_entry(),
 };

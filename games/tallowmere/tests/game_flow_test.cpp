@@ -1,7 +1,8 @@
 // The game flow on slot 0x00: the boot task's set-up and its three permanent
 // tasks, the game-mode task running modes 0, 4, 8 and 12 once a frame each
 // with the object lists in their fixed order, game over's 180 frames before
-// the attract task returns, and the fast-forward task's quicker wake-ups.
+// the attract task returns, the fast-forward task's quicker wake-ups, and the
+// second start value of a wireless game.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,6 +18,8 @@
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "shell/save/system_data.h"
+#include "shell/wireless/net_lobby_state.h"
 
 namespace tallowmere_test {
 namespace {
@@ -127,7 +130,7 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     // 8 in 4 (the class selection, whose player has chosen: its end fades
     // out), then play from the frame after the fade, once each frame. The
     // object lists and the cameras are real (lists/list_life_test.cpp).
-    EXPECT_EQ(names_in_frame(2), std::vector<std::string>{"game_start_setup"});
+    EXPECT_EQ(names_in_frame(2), std::vector<std::string>{});
     EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{});
     const int first_play = 5 + g_fade_frames;
@@ -158,6 +161,43 @@ TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) 
         const bool cleared = (cell >= 0x8F36 && cell <= 0x8F37) || cell == 0x8F39 || (cell >= 0x8F3A && cell <= 0x8F45);
         EXPECT_EQ(a5_b(cell), cleared ? 0 : 0x5A) << std::hex << cell;
     }
+}
+
+// The game's two start values: the first from the random word A5+0x8F24,
+// the second from A5+0x8F16 in a local game and from the session number every
+// console of a wireless game took from the host in the lobby (AND 3 both).
+TEST(GameFlow, AWirelessGameTakesItsSecondStartValueFromTheSessionNumber) {
+    const ProgramState kept;
+    const NetLobbyState lobby = net_lobby();
+    struct Case {
+        int32_t play_mode;
+        uint16_t session;
+        uint8_t second;
+    };
+    for (const Case c : {Case{0, 0x1236, 3}, Case{1, 0x1236, 2}, Case{1, 0x2471, 1}}) {
+        SCOPED_TRACE(testing::Message() << "play mode " << c.play_mode << " session " << c.session);
+        uint8_t first = 0xFF, second = 0xFF;
+        {
+            SystemDataRef sd;
+            sd->playMode = c.play_mode;
+        }
+        run_in_task(
+            [&] {
+                m68k_load_a5();
+                net_lobby().received_session_number = c.session;
+                a5_ww(0x8F24, 0x1235);
+                a5_ww(0x8F16, 0x0007);
+                game_start();
+                first = a5_b(kStartParameter1);
+                second = a5_b(kStartParameter2);
+            },
+            3);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, c.second);
+    }
+    SystemDataRef sd;
+    sd->playMode = 0;
+    net_lobby() = lobby;
 }
 
 int g_over_frame = -1;

@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 
 namespace tallowmere {
 

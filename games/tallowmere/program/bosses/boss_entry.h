@@ -30,7 +30,7 @@ constexpr uint32_t frames = 106;       // word: frames since the start (type 108
 constexpr uint32_t next_piece = 116;   // word: frames to the next light piece
 constexpr uint32_t first_boss = 96;    // long (types 48 and 152)
 constexpr uint32_t second_boss = 100;  // long
-constexpr uint16_t kBossFight = 0x8F39, kCameraLock = 0x92D0;
+constexpr uint16_t kCameraLock = 0x92D0;
 }  // namespace boss_entry
 
 }  // namespace tallowmere

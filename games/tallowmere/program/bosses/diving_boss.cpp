@@ -13,7 +13,9 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -353,7 +355,7 @@ void set_up() {
     int players = 0;
     for (int n = 0; n < kPlayerCount; ++n) players += a5_b(player_record(n)) != 0;
     const int row = players < 1 ? 0 : players - 1;
-    const int column = (a5_rw(kDifficultyLevel) / 2) & 7;
+    const int column = difficulty_level_0_7();
     set_w(obj::vitality, static_cast<uint16_t>(kDiverVitality[v][row][column]));
     set_w(threshold_at, kDiverGroupOffset[v][row][column]);
     g.call_d0(vitality_bar_set, g.w(obj::vitality));

@@ -39,7 +39,7 @@ constexpr uint32_t threshold = 120;     // word
 constexpr uint32_t threshold_at = 122;  // word: byte offset in the threshold list
 constexpr uint32_t companion = 124;     // long: the list-B companion
 
-constexpr uint16_t kCameraLock = 0x92D0, kBossFight = 0x8F39, kTimerFreeze = 0x8F3C, kBossGone = 0x8F3A;
+constexpr uint16_t kCameraLock = 0x92D0, kBossGone = 0x8F3A;
 constexpr uint16_t kWaveType = 72, kHandOverType = 64;
 }  // namespace diver
 

@@ -10,7 +10,9 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -24,7 +26,6 @@ using namespace drop_boss;
 
 constexpr uint16_t kRandom0 = 0x8F16, kRandom1 = 0x8F18, kRandom2 = 0x8F1A, kRandom3 = 0x8F1C, kRandom4 = 0x8F1E,
                    kRandom5 = 0x8F20;
-constexpr uint16_t kDifficulty = 0x2000;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kVitalityIndex = 16, kAttackIndex = 31;
 constexpr uint16_t kCompanionType = 132, kSnatchPartType = 4, kReleaseType = 0, kDebrisType = 200,
@@ -362,7 +363,7 @@ void pattern_snatch() {
         g.set_l(target, p);
         drop_start(obj_ws(p, obj::x_pixel), obj_ws(p, obj::z_pixel), -1536, 6);
         g.set_b(fast_dive, 0);
-        const uint8_t mask = kFastDiveMasks[(a5_rw(kDifficulty) / 2) & 7];
+        const uint8_t mask = kFastDiveMasks[difficulty_level_0_7()];
         if ((mask >> (random_draw(kRandom0, 14161) & 15) & 1) != 0) {
             set_vy(-2304);
             g.set_b(fast_dive, 1);
@@ -498,7 +499,7 @@ void flash_step() {
 void setup() {
     g.set_b(obj::routine, 2);
     a5_wb(kDropBossLiving, a5_b(kDropBossLiving) + 1u);
-    a5_wb(items::kBossFight, 1);
+    a5_wb(kBossFight, 1);
     a5_wb(stage_cell::kCameraLock, 1);
     g.set_b(obj::draw_flags, 2);
     g.set_b(obj::palette, 30);
@@ -568,7 +569,7 @@ void death_step() {
     switch (g.b(obj::sub_state3)) {
     case 0:
         g.set_b(obj::sub_state3, 2);
-        a5_wb(stage_cell::kBossDefeated, 1);
+        a5_wb(kTimerFreeze, 1);
         g.set_b(obj::shadow, 5);
         set_vy(640), set_ay(-16);
         g.anim_set(table(kDropBossDeath), 0);

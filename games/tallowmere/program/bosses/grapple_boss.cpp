@@ -16,6 +16,7 @@
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -62,14 +63,7 @@ void clear_xz() {
 void clear_yz() {
     for (uint32_t f : {obj::vy, obj::ay, obj::vz, obj::az}) g.set_w(f, 0);
 }
-uint32_t table_of(int table) {
-    static const bool called = [] {
-        grapple_anim_call_set(m68k_routine_address(grapple_boss_decide));
-        return true;
-    }();
-    (void)called;
-    return grapple_anim_table(table);
-}
+uint32_t table_of(int table) { return grapple_anim_table(table); }
 void anim(int table, int sequence) { g.anim_set(table_of(table), sequence); }
 uint8_t frame_id() { return g.b(obj::anim_signal); }
 uint32_t player(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n)); }
@@ -113,7 +107,7 @@ void arrival_setup() {
     g.set_w(obj::vx, static_cast<uint16_t>(-768));
     g.set_w(obj::ay, static_cast<uint16_t>(-16));
     g.set_w(timer, 60);
-    a5_wb(kBossFightByte, 1);
+    a5_wb(kBossFight, 1);
     jingle(6);
     g.call_d0(obj_set_vitality, 0);
     g.set_w(collapse_at, g.w(obj::vitality) / 2u);

@@ -42,7 +42,6 @@ constexpr uint32_t long_walk = 114;     // byte
 
 // The work-RAM cells the boss reads and writes.
 constexpr uint16_t kGrappleEntryCameraX = 896;
-constexpr uint16_t kBossFightByte = 0x8F39, kBossDefeatedByte = 0x8F3C;
 constexpr uint16_t kFreezeByte = 0x8F35, kNoHarmByte = 0x8F33, kPlayerFreeByte = 0x8F34;
 constexpr uint16_t kCameraModeByte = 0x92D0;
 constexpr uint16_t kLayerWord = 0x930E, kLayerSpeedX = 0x9318, kLayerSpeedY = 0x931A, kLayerEvent = 0x9350;

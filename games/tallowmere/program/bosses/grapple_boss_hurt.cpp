@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
@@ -104,7 +105,7 @@ void death_start() {
     g.set_b(clear_text, 0);
     if (main_instance()) {
         g.set_b(clear_text, 1);
-        a5_wb(kBossDefeatedByte, 1);
+        a5_wb(kTimerFreeze, 1);
     }
     knock_motion();
     anim(kGrappleDeath, 0);

@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 
 namespace tallowmere {
 
@@ -19,7 +20,7 @@ namespace {
 
 using namespace parry;
 
-constexpr uint16_t kFrames = 0x8118, kDifficulty = 0x2000, kBossDefeated = 0x8F3C;
+constexpr uint16_t kFrames = 0x8118;
 constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1A = 0x8F1A, kRandom1E = 0x8F1E,
                    kRandom22 = 0x8F22;
 constexpr uint8_t kFacingRight = 32;
@@ -39,7 +40,6 @@ bool facing() { return me.b(obj::flip) != 0; }
 int16_t to_middle() { return static_cast<int16_t>(a5_rw(kCameraX) + 192 - me.x()); }
 // Outside the window -half .. half, as the program tests it (unsigned).
 bool beyond(int16_t d, uint16_t half) { return static_cast<uint16_t>(d + half) > 2 * half; }
-uint16_t difficulty() { return a5_rw(kDifficulty) & 15; }
 uint8_t event_code() { return static_cast<uint8_t>(me.w(obj::anim_signal) >> 8); }
 uint8_t stance_code() { return static_cast<uint8_t>(me.w(obj::anim_signal)); }
 
@@ -381,7 +381,7 @@ void parry_slide() {
         if (timer_down() == 0) {
             step(4);
             me.set_b(timer, 20);
-            const uint16_t mask = kCounterDelayMasks[difficulty() / 2];
+            const uint16_t mask = kCounterDelayMasks[difficulty_level_0_7()];
             if (((mask >> (random_draw(kRandom16, 14161) & 15)) & 1) != 0) me.set_b(timer, 6);
         }
         me.x_add_velocity();
@@ -420,7 +420,7 @@ void rush() {
         flags_plain();
         me.set_b(timer, 80);
         me.set_b(obj::direction, kRushDirections[facing() ? 1 : 0][random_draw(kRandom1A, 10428) & 7]);
-        motion_a(kRushSpeeds[difficulty() / 4][random_draw(kRandom18, 14161) & 15]);
+        motion_a(kRushSpeeds[difficulty_level_0_3()][random_draw(kRandom18, 14161) & 15]);
         anim(kParryRush, 0);
         return;
     }
@@ -618,7 +618,7 @@ bool dying() {
     switch (sub2()) {
     case 0:
         sub2_set(2);
-        a5_wb(kBossDefeated, 1);
+        a5_wb(kTimerFreeze, 1);
         me.set_b(air, 3);
         me.set_b(timer, 0);
         me.set_b(text_shown, 0);

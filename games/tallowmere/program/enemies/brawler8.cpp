@@ -575,8 +575,7 @@ void stagger_branch() {
         if (timer_down() != 0) break;
         back_to_play();
         set_b(walking, 0);
-        const uint16_t level = a5_rw(kDifficultyLevel) / 2;
-        const uint8_t entry = kBrawlerRecovery[level > 7 ? 7 : level][draw(kRandom3, 14161) & 15];
+        const uint8_t entry = kBrawlerRecovery[difficulty_level_0_7()][draw(kRandom3, 14161) & 15];
         if (entry != 0) {
             set_b(action, entry);
             face();

@@ -441,8 +441,7 @@ void knock_back() {
         me.set_w(timer, left);
         if (left != 0) return;
         me.restart(kGrabApproach);
-        const uint16_t level = a5_rw(kDifficultyLevel) >> 1;
-        const uint16_t mask = kGrabberChaseMasks[level < 8 ? level : 7];
+        const uint16_t mask = kGrabberChaseMasks[difficulty_level_0_7()];
         if (((mask >> (random_draw(kRandom16, 14161) & 15)) & 1) != 0) me.restart(kGrabChase);
         retarget();
         return;

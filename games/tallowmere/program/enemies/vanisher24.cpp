@@ -54,7 +54,7 @@ void place_near_player() {
     }
     me.set_w(obj::z_pixel, static_cast<uint16_t>(obj_ws(p, obj::z_pixel) +
                                                  kVanisherOffsetsZ[(random_draw(kRandom18, 16215) & 30) / 2]));
-    const unsigned byte_index = (random_draw(kRandom16, 21879) & 30) + (a5_rw(kDifficultyLevel) & 0xC0);
+    const unsigned byte_index = (random_draw(kRandom16, 21879) & 30) + (a5_rw(kDifficultyWord) & 0xC0);
     const int16_t offset = kVanisherOffsetsX[me.b(attack_choice) != 0 ? 0 : 1][byte_index / 2];
     int16_t x = static_cast<int16_t>(obj_ws(p, obj::x_pixel) + offset);
     if (static_cast<uint16_t>(x - a5_rw(kCameraX) - 17) >= 350) x = static_cast<int16_t>(x - 2 * offset);
@@ -84,7 +84,7 @@ void vanish() {
         obj_set_w(puff, obj::z_pixel, me.w(obj::z_pixel));
     }
     me.restart(kVanishAppear);
-    const uint16_t level = a5_rw(kDifficultyLevel);
+    const uint16_t level = a5_rw(kDifficultyWord);
     me.set_b(attack_choice, kVanisherAttackChoice[level < 16 ? level : 15][random_draw(kRandom16, 291) & 15]);
 }
 

@@ -35,6 +35,7 @@
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
 #include "shell/save/save_content.h"
+#include "shell/wireless/net_exchanges.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace tallowmere {
@@ -105,11 +106,13 @@ void game_mode_task() {
 void game_start() {
     a5_wb(kGameMode, a5_b(kGameMode) + 4u);
     a5_wb(kPlayByte, 1);
-    game_start_setup();
+    class_levels_apply_stage();
     cameras_reset();
     stage_game_start_reset();
     const uint8_t first = a5_rw(0x8F24) & 3;
-    const uint8_t second = (net_session_active() ? net_start_parameter() : a5_rw(0x8F16)) & 3;
+    // A wireless game takes the session number the host handed every
+    // console in the lobby, so that both draw the same value.
+    const uint8_t second = (net_session_active() ? net_session_number() : a5_rw(0x8F16)) & 3;
     a5_wb(kStartParameter1, first);
     a5_wb(kStartParameter2, second);
     class_records_clear();

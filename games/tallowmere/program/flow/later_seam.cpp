@@ -33,8 +33,6 @@ void seam_note(const char* name) {
 }
 
 
-void special_attack_spawn() { seam_note("special_attack_spawn"); }
-
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {
     if (g_attract_stand_in == AttractStandIn::idle) idle_task("attract_task");
@@ -43,8 +41,6 @@ void attract_stand_in_run() {
     test_card_task();
 }
 
-void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-int net_start_parameter() { return 0; }
 
 }  // namespace tallowmere

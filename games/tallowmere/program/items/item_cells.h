@@ -17,7 +17,6 @@ constexpr uint16_t kStageByte = 0x8F31;
 constexpr uint16_t kOrbEffect = 0x8F35;   // non-zero while a spell runs
 constexpr uint16_t kThiefPresent = 0x8F36;
 constexpr uint16_t kThiefCount = 0x8F37;
-constexpr uint16_t kBossFight = 0x8F39;
 
 using tallowmere::random_draw;
 

@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 
 namespace tallowmere {
 

@@ -374,6 +374,17 @@ void spawn_g_type0_taken() {
     a5_wb(kOrbEffect, m68k_low_b(M68kRegs.D3) + 1u);
 }
 
+void special_attack_spawn() {
+    const uint32_t p = M68kRegs.A0;
+    const int32_t d0 = M68kRegs.D0, d1 = M68kRegs.D1, d2 = M68kRegs.D2;
+    m68k_set_low_w(M68kRegs.D0, obj_w(p, obj::x_pixel));
+    m68k_set_low_w(M68kRegs.D1, obj_w(p, obj::y_pixel));
+    m68k_set_low_w(M68kRegs.D2, obj_w(p, obj::z_pixel));
+    spawn_g_type0_taken();
+    M68kRegs.D0 = d0, M68kRegs.D1 = d1, M68kRegs.D2 = d2;
+    M68kRegs.A0 = p;
+}
+
 void orb_update() {
     const uint32_t o = M68kRegs.A0;
     const int32_t d7 = M68kRegs.D7;

@@ -36,6 +36,7 @@
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
 #include "games/tallowmere/program/parts/parts.h"
+#include "games/tallowmere/program/players/chain_object.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/message_windows.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
@@ -213,6 +214,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[208 / 4] = effect_update_208;
     table[216 / 4] = spinner_update;
     table[240 / 4] = chain_piece_update_240;
+    table[kChainType / 4] = chain_object;
     table[236 / 4] = random_tactics_update;
     return table;
 }();

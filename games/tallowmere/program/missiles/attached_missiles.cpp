@@ -209,7 +209,7 @@ void throwable_throw(uint32_t o, uint32_t owner) {
     if (obj_w(o, kStraightThrow) != 0) direction = facing_set(o) ? 14 : 18;
     set_b(o, obj::direction, direction);
     const int row = a5_b(kMissileStage) == 14 ? 1 : 0;
-    motion_up_and_sideways(o, kThrowMotion[row][difficulty_half()]);
+    motion_up_and_sideways(o, kThrowMotion[row][difficulty_level_0_7()]);
     set_w(o, obj::ax, 0);
     set_w(o, obj::ay, 0);
     const int16_t vx = obj_ws(o, obj::vx);

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/particles/particles.h"
+#include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
 
@@ -391,7 +392,7 @@ void missile_update_c24() {
         set_b(o, obj::hit_flags, 6);
         attack_kind(o, obj_b(o, kParameter) != 0 ? 49 : 46);
         {
-            const int16_t speed = kTrailSpeeds[(a5_rw(kMissileDifficulty) >> 2) & 3];
+            const int16_t speed = kTrailSpeeds[difficulty_level_0_3()];
             set_w(o, obj::vx, facing_set(o) ? speed : -speed);
         }
         anim_start(o, table(kMissileTrail), 0);

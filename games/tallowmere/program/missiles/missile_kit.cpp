@@ -191,6 +191,5 @@ bool family84_owner_gone(uint32_t o) {
     return owner != 0 && obj_b(owner, obj::routine) >= 4;
 }
 
-int difficulty_half() { return std::min(a5_rw(kMissileDifficulty) / 2, 7); }
 
 }  // namespace tallowmere

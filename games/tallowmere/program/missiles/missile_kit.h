@@ -13,7 +13,6 @@
 namespace tallowmere {
 
 // A5 cells the missiles read.
-constexpr uint16_t kMissileDifficulty = 0x2000;  // word 0-15
 constexpr uint16_t kMissileStage = 0x8F31;       // byte 0-15
 constexpr uint16_t kContactLock = 0x8F33;        // byte: non-zero, no snare
 constexpr uint16_t kFreezeByte = 0x8F35;         // byte: non-zero, some missiles stand still
@@ -102,6 +101,5 @@ bool wait_due_w(uint32_t o, uint32_t field);
 // names an owner whose routine byte is 4 or more (0: no owner).
 bool family84_owner_gone(uint32_t o);
 // difficulty / 2 (0-7).
-int difficulty_half();
 
 }  // namespace tallowmere

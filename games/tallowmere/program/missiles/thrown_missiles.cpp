@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
+#include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
 
@@ -51,7 +52,7 @@ void horizontal_setup(uint32_t o) {
     int speed = kStageSpeeds[stage_row()];
     set_w(o, obj::ax, 0);
     const int bit = random_draw(kRandom(0), 14161) & 15;
-    if ((kBoostMasks[difficulty_half()] >> bit) & 1) speed += 512;
+    if ((kBoostMasks[difficulty_level_0_7()] >> bit) & 1) speed += 512;
     obj_set_b(o, obj::flip, obj_b(thrower, obj::flip));
     set_w(o, obj::vx, facing_set(o) ? speed : -speed);
     horizontal_wait(o);

@@ -5,11 +5,10 @@
 
 #include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
-#include "games/tallowmere/program/particles/pending_tm38-particles.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/video/video_setup.h"
 
 namespace tallowmere {
 
@@ -278,7 +277,7 @@ void fixed_overlay_update_188() {
         const uint16_t count = obj_w(parent, 92);
         obj_set_w(parent, 92, count != 0 ? count - 1u : 0u);
         M68kRegs.D0 = 0;
-        layer_groups_load();
+        priority_masks_load();  // the tile groups' masks of entry 0
         M68kRegs.A0 = o;
         set_w(o, obj::x_pixel, 576);
         set_w(o, obj::y_pixel, 16);
@@ -292,7 +291,7 @@ void fixed_overlay_update_188() {
             return;
         }
         M68kRegs.D0 = 14;
-        layer_groups_load();
+        priority_masks_load();
         free_f(o);
         return;
     default:

@@ -2,7 +2,7 @@
 #include "games/tallowmere/program/players/player_attacks.h"
 
 #include "games/tallowmere/program/attacks/attack_objects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/players/player_common.h"

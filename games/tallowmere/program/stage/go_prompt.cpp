@@ -86,7 +86,7 @@ uint8_t* go_prompt_record() { return g_record.bytes; }
 uint32_t go_prompt_address() { return m68k_address(g_record.bytes); }
 
 void go_prompt_reset() {
-    a5_wb(kPromptOff, 0);
+    a5_wb(kBossFight, 0);
     std::memset(g_record.bytes, 0, sizeof g_record.bytes);
 }
 
@@ -105,7 +105,7 @@ void go_prompt_start() {
 void go_prompt_run() {
     const bool locked = a5_b(kCamera1Lock) == 1;
     if (locked) set_w(go_prompt::still, kGoStillFrames);
-    if (a5_b(kGameMode) != 12 || a5_b(kPromptOff) != 0 || a5_b(kStage) == 4 || locked || !players_any_active()) {
+    if (a5_b(kGameMode) != 12 || a5_b(kBossFight) != 0 || a5_b(kStage) == 4 || locked || !players_any_active()) {
         hide();
         return;
     }

@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
+#include "games/tallowmere/program/start/difficulty.h"
 
 namespace tallowmere {
 
@@ -18,8 +19,9 @@ uint8_t g_debug_overlay_flag = 0;
 
 namespace {
 
-// Routine 1: the GO prompt held off (A5+0x8F39) for the rest of the stage.
-void prompt_off() { a5_wb(kPromptOff, 1); }
+// Routine 1: the GO prompt held off (the boss-fight byte) for the rest of the
+// stage.
+void prompt_off() { a5_wb(kBossFight, 1); }
 
 constexpr SpawnRoutine kSpawnRoutines[] = {stage_timer_raise_from, prompt_off};
 
@@ -47,7 +49,7 @@ bool slot_take(uint8_t kind) {
 bool conditions_met(uint8_t condition) {
     const uint8_t players = condition & 3;
     if ((players == 1 || players == 2) && kPlayerCountTable[a5_b(kStartMask) & 7] != players) return false;
-    const uint16_t threshold = condition >> 4, difficulty = a5_rw(kDifficultyLevel);
+    const uint16_t threshold = condition >> 4, difficulty = a5_rw(difficulty::kLevel);
     if ((condition & 4) == 0) return threshold <= difficulty;
     return threshold >= difficulty;
 }

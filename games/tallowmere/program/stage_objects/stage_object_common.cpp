@@ -13,7 +13,6 @@ namespace tallowmere {
 void StageObject::free_own_half() const { call(obj_free_d); }
 void StageObject::free_low() const { call(obj_free_d_low); }
 
-int difficulty_level() { return (a5_rw(stage_cell::kDifficulty) >> 2) & 3; }
 int16_t camera_x() { return a5_rw_s(stage_cell::kCameraX); }
 int16_t camera_y() { return a5_rw_s(stage_cell::kCameraY); }
 

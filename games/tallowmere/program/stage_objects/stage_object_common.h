@@ -15,7 +15,6 @@ namespace tallowmere {
 
 // Work-RAM cells (A5+).
 namespace stage_cell {
-constexpr uint16_t kDifficulty = 0x2000;   // word: bits 2-3 the level 0-3
 constexpr uint16_t kSectionFlag = 0x2050;  // byte
 constexpr uint16_t kFrames = 0x8118;       // word: the game-mode frame counter
 constexpr uint16_t kPlayMode = 0x8F2E;     // byte: non-zero in play
@@ -29,7 +28,6 @@ constexpr uint16_t kStageEnd = 0x8F3A;
 // The message-showing byte is the game flow's fast-forward enable: while a
 // message window shows, a held PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kMessageShowing = 0x8F3B;
-constexpr uint16_t kBossDefeated = 0x8F3C;
 constexpr uint16_t kSecondTexts = 0x8FE9;  // byte: non-zero, the tables' second set
 constexpr uint16_t kFadeCount = 0x9180, kFadeWait = 0x9182;
 constexpr uint16_t kMessageDone = 0x210C;  // word: the message routine has typed its text
@@ -67,8 +65,6 @@ private:
 };
 
 // The number of active players: `active_players` (player_records.h).
-// The difficulty level 0-3 (bits 2-3 of the difficulty word).
-int difficulty_level();
 int16_t camera_x();
 int16_t camera_y();
 // Takes a slot from `first`, else from `second` (may be null): the slot, or 0

@@ -1,4 +1,5 @@
 // The stage scripting objects of list D (stage_scripts.h).
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 
 #include "games/tallowmere/data/stage_object_tables.h"
@@ -7,7 +8,6 @@
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
-#include "games/tallowmere/program/particles/pending_tm38-particles.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
@@ -182,7 +182,7 @@ void section_change(const StageObject& o) {
     m68k_set_low_w(M68kRegs.D0, number);
     palette_bank1_load();
     m68k_set_low_w(M68kRegs.D0, number);
-    layer_groups_load();
+    priority_masks_load();  // the tile groups' masks of the section's entry
     // The pools' reset clears this slot too: nothing below touches it.
     const int32_t d7 = M68kRegs.D7;
     obj_pools_init_all();
@@ -217,7 +217,7 @@ void low_time_pass(const StageObject& o) {
         o.set_b(obj::sub_state, 0);
         return;
     }
-    if (a5_b(kBossDefeated) != 0) {
+    if (a5_b(kTimerFreeze) != 0) {
         o.free_low();
         return;
     }
@@ -313,7 +313,7 @@ void ambush_spawner_update() {
         o.set_w(ambush::give_up, ambush::kGiveUpFrames);
         o.set_w(ambush::trigger, static_cast<uint16_t>(ambush_trigger(o.b(ambush::number))));
         if (active_players() == 0) break;
-        o.set_l(ambush::record, ambush_script(o.b(ambush::number), players_or_none() - 1, a5_rw(kDifficulty) & 0xC));
+        o.set_l(ambush::record, ambush_script(o.b(ambush::number), players_or_none() - 1, a5_rw(kDifficultyWord) & 0xC));
         o.set_b(obj::routine, 2);
         ambush_run(o);
         break;

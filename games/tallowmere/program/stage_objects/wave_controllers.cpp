@@ -1,4 +1,5 @@
 // The enemy wave controllers of list D (wave_controllers.h).
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 #include "games/tallowmere/program/enemies/acrobat16.h"
@@ -129,7 +130,7 @@ void wave_run(const StageObject& o) {
             o.set_b(phase, kQuotaPhase);
             o.set_w(defeated, 0);
             o.set_w(most, 4);
-            o.set_w(quota, kWaveQuota[n - 1][difficulty_level()]);
+            o.set_w(quota, kWaveQuota[n - 1][difficulty_level_0_3()]);
             a5_wb(kCameraLock, 1);
             quota_phase(o);
             return;
@@ -147,7 +148,7 @@ void wave_run(const StageObject& o) {
 // ---- Type 76 ---------------------------------------------------------------------------
 
 void timed_run(const StageObject& o, int n) {
-    const uint8_t d = static_cast<uint8_t>(difficulty_level());
+    const uint8_t d = static_cast<uint8_t>(difficulty_level_0_3());
     if (o.b(phase) == 0) {
         if (a5_rw(kLayerX) < kLayerPatternX) {
             const uint8_t most_alive = kTimedPacing[d][n - 1][0], between = kTimedPacing[d][n - 1][1];

@@ -1,3 +1,4 @@
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/start/random_words.h"
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
@@ -36,7 +37,7 @@ void random_words_clear() {
 
 void stage_flags_clear() {
     a5_ww(0x8F36, 0);
-    a5_wb(0x8F39, 0);
+    a5_wb(kBossFight, 0);
     for (uint16_t cell = 0x8F3A; cell <= 0x8F44; cell += 2) a5_ww(cell, 0);
 }
 

@@ -11,6 +11,8 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 

@@ -8,6 +8,8 @@
 
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/bosses/drop_boss_fixture.h"
 
@@ -17,7 +19,6 @@ namespace {
 using DropBoss = DropBossTest;
 using namespace drop_boss;
 
-constexpr uint16_t kDifficulty = 0x2000;
 constexpr uint16_t kRandom0 = 0x8F16;
 
 uint32_t boss_set_up(int16_t x, int16_t z) {
@@ -52,15 +53,15 @@ TEST_F(DropBoss, SetUpLocksTheCameraShowsTheGaugeAndTakesTheVitalityOfItsTable) 
         sound_ring_reset();
         a5_wb(0x8F2F, 0);
         a5_wb(stage_cell::kCameraLock, 0);
-        a5_wb(items::kBossFight, 0);
+        a5_wb(kBossFight, 0);
         a5_wb(kDropBossLiving, 0);
         drop_debris_count_set(7);
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, 100, 60);
         const uint32_t o = boss_set_up(200, 60);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         EXPECT_EQ(a5_b(stage_cell::kCameraLock), 1) << "the camera stands";
-        EXPECT_EQ(a5_b(items::kBossFight), 1);
+        EXPECT_EQ(a5_b(kBossFight), 1);
         EXPECT_EQ(a5_b(kDropBossLiving), 1);
         EXPECT_EQ(drop_debris_count(), 0);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
@@ -176,7 +177,7 @@ TEST_F(DropBoss, TheFastDiveComesForAsManyNibblesAsTheDifficultyLevel) {
     } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {8, 4}, {14, 7}, {15, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = boss_set_up(200, 40);
         int fast = 0;
@@ -268,7 +269,7 @@ TEST_F(DropBoss, BothBodiesDieTogetherTheStageIsClearedOnceAndTheSceneActorComes
         EXPECT_GE(landings[i], 2) << "debris " << i;
         EXPECT_EQ(rests[i], 1) << "debris " << i;
     }
-    EXPECT_EQ(a5_b(stage_cell::kBossDefeated), 1);
+    EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(a5_rl(player_record(0) + pr::kScore), 0x700u) << "the time bonus paid once";
     EXPECT_EQ(a5_b(kDropBossLiving), 0);
     EXPECT_EQ(a5_b(stage_cell::kCameraLock), 0) << "the camera is free again";

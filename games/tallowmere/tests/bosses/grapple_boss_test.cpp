@@ -8,6 +8,8 @@
 #include "games/tallowmere/data/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -56,12 +58,12 @@ TEST_F(GrappleBoss, TheMainInstanceEntersWhenTheCameraReaches896) {
     for (const Case c : {Case{0, false}, Case{895, false}, Case{896, true}, Case{898, true}}) {
         SCOPED_TRACE(c.camera);
         obj_pools_init_all();
-        a5_wb(kBossFightByte, 0);
+        a5_wb(kBossFight, 0);
         a5_ww(kCameraX, static_cast<uint16_t>(c.camera));
         const uint32_t o = spawn_a(kBossType, 0, 1000, 60);
         frame();
         EXPECT_EQ(obj_b(o, obj::sub_state), c.enters ? 2 : 0);
-        EXPECT_EQ(a5_b(kBossFightByte), c.enters ? 1 : 0);
+        EXPECT_EQ(a5_b(kBossFight), c.enters ? 1 : 0);
         EXPECT_EQ(list_a_of_type(kBossType).size(), 1u);
         if (c.enters) {
             EXPECT_EQ(obj_ws(o, obj::x_pixel), 1328);
@@ -326,7 +328,7 @@ TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
         M68kRegs.A7 = image_address(0x1F000);
         SCOPED_TRACE(full ? "list D full" : "list D free");
         obj_pools_init_all();
-        a5_wb(kBossDefeatedByte, 0);
+        a5_wb(kTimerFreeze, 0);
         player_in_play(0, 100, 60);
         const uint32_t o = standing(0, 200, 60, 10, 5);
         std::vector<uint32_t> taken;
@@ -340,7 +342,7 @@ TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
         attack_at(200, 60, 1, 10);
         ASSERT_TRUE(run_until([o] { return obj_ws(o, obj::vitality) == 0; }, 8));
         attack_clear();
-        EXPECT_EQ(a5_b(kBossDefeatedByte), 1);
+        EXPECT_EQ(a5_b(kTimerFreeze), 1);
         const auto crates = [] {
             int n = 0;
             for (int i = 0; i < 20; ++i) {

@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -19,7 +20,7 @@ namespace {
 using namespace parry;
 using ParryBoss = EnemiesTest;
 
-constexpr uint16_t kRandom16 = 0x8F16, kDifficulty = 0x2000, kBossDefeated = 0x8F3C;
+constexpr uint16_t kRandom16 = 0x8F16;
 
 uint32_t boss_set_up(int16_t x, int16_t depth) {
     const uint32_t o = EnemiesTest::spawn_a(kType, 0, x, depth);
@@ -67,7 +68,7 @@ TEST_F(ParryBoss, ItAppearsFlickeringWithItsGaugeAndThenBringsItsCompanions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty * 10 + c.players);
         obj_pools_init_all();
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         a5_wb(0x8F2F, 0);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(60 + 20 * n), 40);
@@ -99,7 +100,7 @@ TEST_F(ParryBoss, ItAppearsFlickeringWithItsGaugeAndThenBringsItsCompanions) {
         for (uint32_t k : companions) obj_set_b(k, obj::active, 0);
         obj_set_b(o, obj::active, 0);
     }
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 // With list A full the companions are not made; the fight goes on.
@@ -242,7 +243,7 @@ TEST_F(ParryBoss, AParriedHitIsAnsweredByAStrikeAfterTheDelayOfTheDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
         obj_pools_init_all();
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 290, 40);
         const uint32_t o = boss_set_up(340, 40);
         hold_standing(o);
@@ -267,7 +268,7 @@ TEST_F(ParryBoss, AParriedHitIsAnsweredByAStrikeAfterTheDelayOfTheDifficulty) {
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         obj_set_b(o, obj::active, 0);
     }
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 // Hits that are not parried: the knock-back with its flash and sound; during
@@ -335,7 +336,7 @@ TEST_F(ParryBoss, ItDiesOnceAndHandsOverWhenListFHasRoom) {
     ASSERT_EQ(obj_b(o, obj::routine), 4);
     ASSERT_EQ(obj_b(o, obj::sub_state), 2);
     frame_af();
-    EXPECT_EQ(a5_b(kBossDefeated), 1);
+    EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(obj_ws(o, obj::vx), 2048) << "thrown away from the hitter on its left";
     int n = 0;
     while (obj_b(o, obj::routine) == 4 && n < 600) frame_af(), ++n;

@@ -8,6 +8,7 @@
 
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/tests/items/items_fixture.h"
 
 namespace tallowmere {
@@ -247,7 +248,7 @@ TEST_F(ItemObject, ThiefRolls) {
         a5_wb(0x8F36, 0);
         a5_wb(0x8F37, 0);
         a5_wb(0x8F31, c.stage);
-        a5_wb(0x8F39, c.boss);
+        a5_wb(kBossFight, c.boss);
         a5_ww(0x8F1C, c.first_word);
         const uint32_t o = item_g(c.kind);
         obj_set_w(o, 96, 1000);  // outlives the test

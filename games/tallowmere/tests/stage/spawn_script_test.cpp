@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
+#include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/tests/stage/stage_fixture.h"
 
 namespace tallowmere_test {
@@ -89,7 +90,7 @@ TEST_F(SpawnScript, ConditionsOfPlayersAndDifficulty) {
         static SpawnEntryData script[2];
         script[0] = entry(0, 0, c.condition), script[1] = {kEndPosition, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         a5_wb(kStartMask, c.players_mask);
-        a5_ww(kDifficultyLevel, c.difficulty);
+        a5_ww(difficulty::kLevel, c.difficulty);
         run(script, 0);
         EXPECT_EQ(list_a(), c.spawns ? 1 : 0) << "condition 0x" << std::hex << int{c.condition} << " mask "
                                               << int{c.players_mask} << " difficulty " << c.difficulty;

@@ -3,6 +3,7 @@
 // transition, its ambushers; the timed wave controller's two phases.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
@@ -14,7 +15,7 @@ using Waves = StageObjectsTest;
 using namespace wave;
 
 constexpr uint16_t kWaveType = 40, kTimedType = 76, kSideType = 72;
-constexpr uint16_t kLock = 0x92D0, kDifficulty = 0x2000;
+constexpr uint16_t kLock = 0x92D0;
 
 // An enemy's removal as its type reports it: the controller's count lowered.
 void removed(uint32_t enemy) {
@@ -124,7 +125,7 @@ TEST_F(Waves, AtCameraX768TheQuotaOfTheDifficultyAndPlayersApplies) {
         obj_pools_init_all();
         for (int p = 0; p < 3; ++p) obj_set_b(a5_address(player_record(p)), obj::active, 0);
         for (int p = 0; p < k.players; ++p) player_in_play(p, 100, 80);
-        a5_ww(kDifficulty, k.difficulty);
+        a5_ww(kDifficultyWord, k.difficulty);
         a5_wb(kLock, 0);
         camera_at(767);
         const uint32_t c = spawn_d(kWaveType, 0);
@@ -215,7 +216,7 @@ TEST_F(Waves, TheControllersPauseWithoutPlayersAndAFullListMakesNothing) {
 TEST_F(Waves, TheTimedControllerPacesItsFirstEnemiesThenFollowsItsPattern) {
     player_in_play(0, 100, 80);
     camera_at(0, 10);
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
     const uint32_t t = spawn_d(kTimedType, 0);
     frames_d(121);  // set-up's 120 frames, then the first
     EXPECT_EQ(count_type(kListASlots, 32, 100), 1);

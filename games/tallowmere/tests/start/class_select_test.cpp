@@ -20,7 +20,8 @@ struct SelectRun {
     int run_frame = -1;      // the frame the run state began
     int confirm_frame = -1;  // the frame player 1 confirmed
     int end_mode = -1;
-    uint8_t end_class = 0;
+    uint8_t end_class = 0;   // player 1's class byte at the end
+    uint8_t end_class2 = 0;  // player 2's
 };
 SelectRun g_run;
 bool g_hold_button;
@@ -48,12 +49,15 @@ void select_body() {
         if (g_run.confirm_frame < 0 && (class_byte(0) & 0xF0) != 0)
             g_run.confirm_frame = state_before == 4 ? call_frame : frame;
         if (g_join_at > 0 && g_run.run_frame >= 0 && frame - g_run.run_frame == g_join_at - 1) {
+            // Player 2 arrives with class 4 under its cursor.
             a5_wb(player_record(1), 1);
             a5_wb(player_record(1) + pr::kIndex, 1);
+            a5_wb(player_record(1) + pr::kClass, 4);
         }
     }
     g_run.end_mode = a5_b(kGameMode);
     g_run.end_class = class_byte(0);
+    g_run.end_class2 = class_byte(1);
 }
 
 SelectRun run_select(bool hold, int join_at) {
@@ -86,6 +90,10 @@ TEST_F(ClassSelectTest, AJoiningPlayerRestartsTheCount) {
     const SelectRun r = run_select(false, 301);
     EXPECT_EQ(r.confirm_frame - r.run_frame + 1, 316 + 540 + 1);
     EXPECT_EQ(r.end_mode, 12);
+    // The count's end confirms everyone still choosing, each with the class
+    // under its cursor: player 1 its 2, the player who joined its 4.
+    EXPECT_EQ(r.end_class, 0xF2);
+    EXPECT_EQ(r.end_class2, 0xF4);
 }
 
 TEST_F(ClassSelectTest, TheSlideTakes44FramesAndTheEndSetsMode12) {

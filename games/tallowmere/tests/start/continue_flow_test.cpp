@@ -14,6 +14,7 @@
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/start/start_fixture.h"
+#include "shell/save/system_update.h"
 
 namespace tallowmere_test {
 namespace {
@@ -80,9 +81,17 @@ TEST_F(ContinueFlowTest, ContinueNameEntryDropOutThenGameOverAndTheAttract) {
     ASSERT_EQ(g_changes[3].state, 0);
     EXPECT_EQ(g_changes[3].frame - g_changes[2].frame, 3 * 64) << "three blink periods";
     EXPECT_EQ(g_mode20_frame, g_changes[3].frame) << "nobody in play: mode 20 in the same frame";
-    // The name entry put the score in the table's first place and saved it.
+    // The name entry put the score in the table's first place and saved it:
+    // the score block, which the settings take, holds the new table (the
+    // score in 68000 order, the name's codes as entered), and the continue's
+    // end asked the shell to save.
     EXPECT_EQ(a5_rl(kHighScoreTable), 0x00123450u);
     EXPECT_EQ(a5_rl(player_record(0) + pr::kBestScore), 0x00123450u);
+    const std::vector<uint8_t> block_entry(ScoreBlock, ScoreBlock + kHighScoreEntryBytes);
+    std::vector<uint8_t> want = {0x00, 0x12, 0x34, 0x50};
+    for (int i = 4; i < kHighScoreEntryBytes; ++i) want.push_back(a5_b(static_cast<uint16_t>(kHighScoreTable + i)));
+    EXPECT_EQ(block_entry, want);
+    EXPECT_EQ(shell_save_requested(), 1);
     // Game over ran and the attract task came back.
     bool attract = false;
     for (const SeamCall& c : seam_log())
