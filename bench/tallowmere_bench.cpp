@@ -154,23 +154,32 @@ void ambush_keep() {
     m68k_write_b(o + 54, 0);
 }
 
+// Every free slot of a list of two halves taken, its lower half first: each
+// made active with the type and given its fields by `set` (the slot, its
+// count from 0).
+template <typename Set>
+void fill_halves(M68kRoutine low, M68kRoutine high, uint16_t type, Set set) {
+    for (int k = 0;; ++k) {
+        low();
+        if (M68kRegs.C != 0) high();
+        if (M68kRegs.C != 0) return;
+        const uint32_t o = M68kRegs.A1;
+        m68k_write_b(o, 1);
+        m68k_write_w(o + 2, type);
+        set(o, k);
+    }
+}
+
 // Every free slot of list A taken: brawlers across the screen.
 void lists_fill_a(int frame) {
+    if (!built(ObjectList::a, kBrawlerType, type_standin_a)) return;
+    g_filled.a = true;
     const int16_t camera = a5_rw_s(kCameraX);
-    if (built(ObjectList::a, kBrawlerType, type_standin_a)) {
-        g_filled.a = true;
-        for (int k = 0;; ++k) {
-            obj_alloc_a_low();
-            if (M68kRegs.C != 0) obj_alloc_a_high();
-            if (M68kRegs.C != 0) break;
-            const uint32_t o = M68kRegs.A1;
-            m68k_write_b(o, 1);
-            m68k_write_w(o + 2, kBrawlerType);
-            m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
-            m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
-            m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
-        }
-    }
+    fill_halves(obj_alloc_a_low, obj_alloc_a_high, kBrawlerType, [camera, frame](uint32_t o, int k) {
+        m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
+        m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
+        m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
+    });
 }
 
 constexpr uint16_t kDroppingBoss = 0, kParryingBoss = 44, kDivingBoss = 48, kGrapplingBoss = 52;
@@ -246,18 +255,12 @@ void lists_fill_d(int frame) {
     if (!built(ObjectList::d, kCrateType, type_standin_d)) return;
     g_filled.d = true;
     const int16_t camera = a5_rw_s(kCameraX);
-    for (int k = 0;; ++k) {
-        obj_alloc_d_low();
-        if (M68kRegs.C != 0) obj_alloc_d_high();
-        if (M68kRegs.C != 0) return;
-        const uint32_t o = M68kRegs.A1;
-        m68k_write_b(o, 1);
-        m68k_write_w(o + 2, kCrateType);
+    fill_halves(obj_alloc_d_low, obj_alloc_d_high, kCrateType, [camera, frame](uint32_t o, int k) {
         m68k_write_b(o + 54, static_cast<uint8_t>(k % kCrateKinds));
         m68k_write_w(o + 72, kCrateContentItem);
         m68k_write_w(o + 10, static_cast<uint16_t>(camera + 32 + (k * 61 + frame) % 320));
         m68k_write_w(o + 18, static_cast<uint16_t>(50 + (k * 23) % 80));
-    }
+    });
 }
 
 // The watcher runs at each vertical blank's start, after the frame's input

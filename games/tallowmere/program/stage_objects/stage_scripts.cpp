@@ -177,11 +177,12 @@ void section_change(const StageObject& o) {
     if (row == 1) o.sound(10);
     const uint16_t number = m68k_read_w(s + 20);
     o.set_w(section::number, number);
-    m68k_set_low_w(M68kRegs.D0, number);
+    // The loads take the set from the whole of D0.
+    M68kRegs.D0 = number;
     palette_bank0_load();
-    m68k_set_low_w(M68kRegs.D0, number);
+    M68kRegs.D0 = number;
     palette_bank1_load();
-    m68k_set_low_w(M68kRegs.D0, number);
+    M68kRegs.D0 = number;
     priority_masks_load();  // the tile groups' masks of the section's entry
     // The pools' reset clears this slot too: nothing below touches it.
     const int32_t d7 = M68kRegs.D7;

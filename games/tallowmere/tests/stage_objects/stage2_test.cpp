@@ -58,13 +58,7 @@ TEST_F(StageTwo, ItsScriptStartsEveryStageObjectWithItsOwnHandler) {
     std::set<int> types_d, kinds;
     bool tactics = false;
     for (int f = 0; f < 400; ++f) {
-        camera_at(static_cast<int16_t>(f * 3), 0);
-        spawn_script_step();
-        draw_lists_reset_all();
-        objects_run_d();
-        objects_run();
-        objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        stage_frame(static_cast<int16_t>(f * 3));
         for (int i = 0; i < 20; ++i) {
             const uint32_t o = slot_at(kListDSlots, i);
             if (obj_b(o, obj::active) != 0) types_d.insert(obj_w(o, obj::type));
