@@ -39,7 +39,7 @@ uint16_t delay_of(const DelayTable& table) {
     const int players = active_players();
     if (players <= 0) return kNoPlayerDelay;
     const int row = players > 3 ? 2 : players - 1;
-    return table[row][(a5_rw(kDifficultyLevel) & 0xC) / 4];
+    return table[row][difficulty_level_0_3()];
 }
 
 // The side's place outside the view, relative to the camera.

@@ -17,7 +17,6 @@ namespace {
 using BobbingFlyer = EnemiesTest;
 using namespace flyer;
 
-constexpr uint16_t kFreezeByte = 0x8F35;
 
 // A flyer after its set-up frame, held in the air at (x, height, depth).
 uint32_t flyer_at(int16_t x, int16_t height, int16_t depth) {
@@ -66,9 +65,9 @@ TEST_F(BobbingFlyer, ItsSideSpeedAndLookComeFromItsPlaceAndTheRandomWords) {
         const uint32_t o = spawn_a(kType, 0, c.placed, 40);
         M68kRegs.A0 = o;
         M68kRegs.D7 = 0;
-        a5_wb(kFreezeByte, 1);  // the set-up only: no move in the frame
+        a5_wb(kEnemiesSkipPlayers, 1);  // the set-up only: no move in the frame
         bobbing_flyer_run();
-        a5_wb(kFreezeByte, 0);
+        a5_wb(kEnemiesSkipPlayers, 0);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         EXPECT_EQ(obj_ws(o, obj::x_pixel), c.x);
         EXPECT_EQ(obj_b(o, obj::flip), c.facing);
@@ -227,7 +226,7 @@ TEST_F(BobbingFlyer, ItsHitAndOffScreenTestsRunOneFrameInFour) {
 TEST_F(BobbingFlyer, FrozenItHangsInTheAirAndCanStillBeStruck) {
     a5_ww(0x8F18, 0);
     const uint32_t o = spawn_a_set_up(kType, 0, 50, 40);
-    a5_wb(kFreezeByte, 1);
+    a5_wb(kEnemiesSkipPlayers, 1);
     const int16_t x = obj_ws(o, obj::x_pixel);
     const uint32_t y = obj_l(o, obj::y);
     frames(6);
@@ -236,7 +235,7 @@ TEST_F(BobbingFlyer, FrozenItHangsInTheAirAndCanStillBeStruck) {
     blow_at(o, 1);
     frames_in(o, 2, 4);
     attack_clear();
-    a5_wb(kFreezeByte, 0);
+    a5_wb(kEnemiesSkipPlayers, 0);
     EXPECT_EQ(obj_b(o, obj::routine), 4);
 }
 

@@ -17,7 +17,6 @@ namespace {
 using EdgeThrowers = EnemiesTest;
 using namespace edge;
 
-constexpr uint16_t kDifficulty = 0x2000;
 constexpr uint16_t kMissileType = 32;
 
 // A parent of type 44 standing (a list-D slot, which no runner of these
@@ -79,7 +78,7 @@ TEST_F(EdgeThrowers, TheyWaitOutsideForTheStartDelayByPlayersAndDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, difficulty " << c.difficulty << ", side " << int{c.which});
         obj_pools_init_all();
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         a5_ww(kCameraX, 0);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
         const uint32_t o = thrower(c.which, parent_standing_by());
@@ -93,7 +92,7 @@ TEST_F(EdgeThrowers, TheyWaitOutsideForTheStartDelayByPlayersAndDifficulty) {
         EXPECT_EQ(obj_ws(o, obj::z_pixel), 80);
         EXPECT_EQ(obj_b(o, obj::flip), c.which != 0 ? 0x20 : 0);
     }
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
     a5_ww(kCameraX, 0);
 }
 

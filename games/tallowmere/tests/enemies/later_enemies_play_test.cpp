@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/enemies/leaping_thrower.h"
 #include "games/tallowmere/program/items/item_cells.h"
+#include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -24,11 +25,10 @@ namespace {
 using LaterEnemiesPlay = EnemiesTest;
 
 constexpr int kFrames = 1500;
-constexpr uint16_t kStageByte = 0x8F31, kVblankCounter = 0x8116;
 
 // The stage's script started, a player standing back at the left.
 void stage8_start() {
-    a5_wb(kStageByte, 8);
+    a5_wb(kStage, 8);
     a5_ww(kCameraX, 0);
     a5_wb(kSpawnState, 2);
     a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(8)));
@@ -41,8 +41,8 @@ void play_frame() {
     objects_run();
     objects_run_c();
     objects_f_run();
-    a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
-    a5_ww(kVblankCounter, static_cast<uint16_t>(a5_rw(kVblankCounter) + 1));
+    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    a5_ww(0x8116, static_cast<uint16_t>(a5_rw(0x8116) + 1));
     if (a5_rw_s(kCameraX) < 240) a5_ww(kCameraX, a5_rw(kCameraX) + 1u);
 }
 uint64_t image_digest() {
@@ -95,7 +95,7 @@ TEST_F(LaterEnemiesPlay, TwoRunsWithTheSameVerticalBlankCounterGiveEqualFrames) 
         obj_pools_init_all();
         ScriptedPlayer player{player_in_play(0, 40, 76)};
         player.period = 16;
-        a5_ww(kVblankCounter, 0x1234);
+        a5_ww(0x8116, 0x1234);
         a5_wb(items::kThiefPresent, 0);
         stage8_start();
         uint32_t target = 0;

@@ -21,7 +21,6 @@ namespace {
 using LeapingThrower = EnemiesTest;
 using namespace leaper;
 
-constexpr uint16_t kFreezeByte = 0x8F35;
 constexpr uint8_t kNoRecord = 60;  // an attribute of 4 or more whose map record does nothing
 
 // Every cell of the map rows holding depths [from, to] gets the attribute.
@@ -309,7 +308,7 @@ TEST_F(LeapingThrower, FrozenAWaitingMemberCannotBeStruckAndOneInTheAirCan) {
     const uint32_t waiting = members[4], leaping = members[0];
     ASSERT_EQ(obj_b(waiting, obj::sub_state), kWait);
     ASSERT_EQ(obj_b(leaping, obj::sub_state), kLeap);
-    a5_wb(kFreezeByte, 1);
+    a5_wb(kEnemiesSkipPlayers, 1);
     const int16_t x = obj_ws(leaping, obj::x_pixel), waited = obj_ws(waiting, delay);
     frames(4);
     EXPECT_EQ(obj_ws(leaping, obj::x_pixel), x);
@@ -319,7 +318,7 @@ TEST_F(LeapingThrower, FrozenAWaitingMemberCannotBeStruckAndOneInTheAirCan) {
         frame();
         attack_clear();
     }
-    a5_wb(kFreezeByte, 0);
+    a5_wb(kEnemiesSkipPlayers, 0);
     EXPECT_EQ(obj_b(waiting, obj::routine), 2);
     EXPECT_EQ(obj_ws(waiting, delay), waited) << "its delay held";
     EXPECT_EQ(obj_b(leaping, obj::routine), 4);
