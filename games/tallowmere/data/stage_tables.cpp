@@ -107,9 +107,9 @@ constexpr SpawnEntryData kStage6[] = {
 // thief (list-A type 72) when they lie too long.
 constexpr SpawnEntryData kStage8[] = {
     spawn(0, 100, 0, 40, 0x80, 0, 0, kAny),     // a flyer from the left edge
-    spawn(48, 300, 0, 40, 0x80, 28, 0, kAny),   // a flyer from the right edge
-    spawn(64, 300, 0, 60, 0x60, 0, 0, kAny),    // a lone leaping thrower
-    spawn(160, 0, 0, 60, 0x60, 0, 1, kAny),     // a squad's leader
+    spawn(0, 300, 0, 40, 0x80, 28, 0, kAny),    // a flyer from the right edge
+    spawn(0, 300, 0, 60, 0x60, 0, 0, kAny),     // a lone leaping thrower
+    spawn(0, 0, 0, 60, 0x60, 0, 1, kAny),       // a squad's leader
     spawn(224, 250, 0, 40, 0x80, 28, 0, kAny),  // a flyer from the right edge
     spawn(224, 200, 0, 60, 0x04, 20, 3, kAny),  // an item of kind 3
     spawn(224, 230, 0, 76, 0x04, 20, 6, kAny),  // an item of kind 6

@@ -225,16 +225,18 @@ TEST_F(EdgeThrowers, ABlowKnocksItOutAndItComesBackAfterTheKnockDelay) {
 }
 
 // Its parent gone or going down (routine 4 or more, sub-state 2) knocks it
-// away for good; a parent slot holding another type frees it at once.
+// away for good; a parent slot holding another type frees it at once, and so
+// does a link that names no object slot.
 TEST_F(EdgeThrowers, WithoutAStandingParentItVanishes) {
     struct Case {
         const char* name;
         uint8_t active, routine, sub;
         uint16_t type;
-        bool at_once;
+        bool at_once, unlinked;
     } cases[] = {
-        {"gone", 0, 2, 0, kParentType, false},      {"going down", 1, 4, 2, kParentType, false},
-        {"handing over", 1, 6, 2, kParentType, false}, {"another type", 1, 2, 0, 48, true},
+        {"gone", 0, 2, 0, kParentType, false, false},         {"going down", 1, 4, 2, kParentType, false, false},
+        {"handing over", 1, 6, 2, kParentType, false, false}, {"another type", 1, 2, 0, 48, true, false},
+        {"no slot named", 1, 2, 0, kParentType, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +250,7 @@ TEST_F(EdgeThrowers, WithoutAStandingParentItVanishes) {
         obj_set_b(p, obj::routine, c.routine);
         obj_set_b(p, obj::sub_state, c.sub);
         obj_set_w(p, obj::type, c.type);
+        if (c.unlinked) obj_set_l(o, edge::parent, 0);
         frame();
         if (c.at_once) {
             EXPECT_EQ(obj_b(o, obj::active), 0);
