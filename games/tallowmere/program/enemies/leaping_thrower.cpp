@@ -47,6 +47,17 @@ void launch(const ObjectRun& me, int16_t vx, int16_t vy) {
     me.set_w(obj::ay, static_cast<uint16_t>(-64));
 }
 
+// A slot of the list `alloc` takes, made active with `type` (A0 = the
+// thrower again); 0 when the list is full.
+uint32_t made(const ObjectRun& me, M68kRoutine alloc, uint16_t type) {
+    alloc();
+    M68kRegs.A0 = me.o;
+    if (m68k_cs()) return 0;
+    obj_set_b(M68kRegs.A1, obj::active, 1);
+    obj_set_w(M68kRegs.A1, obj::type, type);
+    return M68kRegs.A1;
+}
+
 // A move on the frames the animation marks; true when it landed (the height
 // had gone below the ground and is set back to 0).
 bool move(const ObjectRun& me) {
@@ -126,12 +137,8 @@ void squad_set_up(const ObjectRun& me, uint8_t k) {
     to_the_wall(me, k);
     const uint32_t owner = me.l(parent);
     for (int n = 0; n < kFollowers; ++n) {
-        obj_alloc_a_low();
-        M68kRegs.A0 = me.o;
-        if (m68k_cs()) break;
-        const uint32_t f = M68kRegs.A1;
-        obj_set_b(f, obj::active, 1);
-        obj_set_w(f, obj::type, kType);
+        const uint32_t f = made(me, obj_alloc_a_low, kType);
+        if (f == 0) break;
         obj_set_b(f, kind, k);
         obj_set_b(f, obj::flip, me.b(obj::flip));
         obj_set_w(f, obj::x_pixel, me.w(obj::x_pixel));
@@ -219,12 +226,7 @@ void throwing(const ObjectRun& me) {
         states(me, 2, kHop, 0);
     } else if (me.w(obj::anim_signal) != 0 && me.b(thrown) == 0) {
         me.set_b(thrown, 1);
-        obj_alloc_c_low();
-        M68kRegs.A0 = me.o;
-        if (m68k_cc()) {
-            const uint32_t c = M68kRegs.A1;
-            obj_set_b(c, obj::active, 1);
-            obj_set_w(c, obj::type, kMissileType);
+        if (const uint32_t c = made(me, obj_alloc_c_low, kMissileType)) {
             obj_set_w(c, obj::x_pixel, me.w(obj::x_pixel));
             obj_set_w(c, obj::y_pixel, me.w(obj::y_pixel));
             obj_set_w(c, obj::z_pixel, me.w(obj::z_pixel));
@@ -271,12 +273,8 @@ void active(const ObjectRun& me) {
 // ---- Routine 4 ---------------------------------------------------------------------------
 
 void piece(const ObjectRun& me, uint8_t which) {
-    obj_alloc_f();
-    M68kRegs.A0 = me.o;
-    if (m68k_cs()) return;
-    const uint32_t f = M68kRegs.A1;
-    obj_set_b(f, obj::active, 1);
-    obj_set_w(f, obj::type, kPieceType);
+    const uint32_t f = made(me, obj_alloc_f, kPieceType);
+    if (f == 0) return;
     obj_set_w(f, obj::x_pixel, me.w(obj::x_pixel));
     obj_set_w(f, obj::z_pixel, me.w(obj::z_pixel));
     obj_set_w(f, obj::y_pixel, 32);

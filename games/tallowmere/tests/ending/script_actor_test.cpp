@@ -36,14 +36,6 @@ std::vector<uint32_t> letters() {
     std::sort(found.begin(), found.end(), [](uint32_t a, uint32_t b) { return obj_b(a, 100) < obj_b(b, 100); });
     return found;
 }
-std::vector<uint32_t> sparkles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 32; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListESlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kSparkleType) found.push_back(s);
-    }
-    return found;
-}
 
 TEST_F(ScriptActor, EachActorWalks196PixelsShowsItsCaptionAndClimbsOff) {
     // The table's start places: mirrored ones from the right.
@@ -99,7 +91,7 @@ TEST_F(ScriptActor, EachActorWalks196PixelsShowsItsCaptionAndClimbsOff) {
         int posed = 0;
         while (obj_b(o, obj::sub_state) == kCaption && posed < 200) frame_af(), ++posed;
         EXPECT_LT(posed, 200);
-        const std::vector<uint32_t> sparkle = sparkles();
+        const std::vector<uint32_t> sparkle = list_e_of_type(kSparkleType);
         ASSERT_EQ(sparkle.size(), 1u);
         EXPECT_EQ(obj_w(sparkle[0], 72), 31);
         EXPECT_EQ(obj_ws(sparkle[0], obj::z_pixel), 12);

@@ -34,14 +34,6 @@ uint32_t thrower(uint8_t which, uint32_t parent_object) {
     obj_set_l(o, edge::parent, parent_object);
     return o;
 }
-std::vector<uint32_t> missiles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 40; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kMissileType) found.push_back(s);
-    }
-    return found;
-}
 // Frames until `done` (at most `limit`); the frames run.
 template <class Done>
 int until(Done done, int limit) {
@@ -131,7 +123,7 @@ TEST_F(EdgeThrowers, TheyStepInAfterTheFirstStandAndPaceTheDepthBand) {
         EXPECT_GE(near, 20 + 64 - 5);
         EXPECT_GE(far, 20 + 104);
         EXPECT_LE(far, 20 + 104 + 5);
-        EXPECT_TRUE(missiles().empty());
+        EXPECT_TRUE(list_c_of_type(kMissileType).empty());
     }
     a5_ww(kCameraY, 0);
 }
@@ -185,7 +177,7 @@ TEST_F(EdgeThrowers, AThrowReleasesOneMissileThenWaitsTheDelayAfterAThrow) {
         EXPECT_EQ(obj_b(o, obj::sub_state), kThrow);
         const int n = until([o] { return obj_b(o, obj::sub_state) != kThrow; }, 200);
         EXPECT_EQ(n, 16 + 8 + 1 + 8 + 48);
-        const std::vector<uint32_t> made = missiles();
+        const std::vector<uint32_t> made = list_c_of_type(kMissileType);
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(count_of(ring(kSoundRing), kThrowSound), 1);
         EXPECT_EQ(obj_ws(made[0], obj::x_pixel), which != 0 ? -16 + 72 : 384 - 72);

@@ -21,14 +21,6 @@ namespace {
 using EdgeThrowersFight = EnemiesTest;
 using namespace edge;
 
-std::vector<uint32_t> missiles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 40; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == 32) found.push_back(s);
-    }
-    return found;
-}
 
 TEST_F(EdgeThrowersFight, TheyPaceAndThrowBesideStageThreesParryingBoss) {
     alignas(16) static uint8_t stack[256];
@@ -62,7 +54,7 @@ TEST_F(EdgeThrowersFight, TheyPaceAndThrowBesideStageThreesParryingBoss) {
             right_in |= obj_b(t, side) == 0 && obj_ws(t, obj::x_pixel) == 384;
         }
         // List C is not run here: each missile is noted and taken away.
-        for (uint32_t m : missiles()) {
+        for (uint32_t m : list_c_of_type(32)) {
             throws.insert(frame_at);
             M68kRegs.A0 = m;
             obj_free_c();

@@ -29,14 +29,6 @@ void wall_rows(uint16_t from, uint16_t to, uint8_t attribute = kNoRecord) {
         for (uint16_t x = 0; x < 1024; x += 16) map_attribute_put(x, static_cast<uint16_t>(depth), attribute);
 }
 
-std::vector<uint32_t> missiles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 40; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kMissileType) found.push_back(s);
-    }
-    return found;
-}
 // The squad's members by place (the leader first).
 std::vector<uint32_t> squad() {
     std::vector<uint32_t> members = list_a_of_type(kType);
@@ -111,10 +103,10 @@ TEST_F(LeapingThrower, ALoneThrowerLeapsInThrowsOnceAndHopsAway) {
             if (obj_b(o, obj::active) == 0) break;
             EXPECT_GE(obj_ws(o, obj::y_pixel), 0);
             nearest = from_right ? std::min(nearest, obj_ws(o, obj::x_pixel)) : std::max(nearest, obj_ws(o, obj::x_pixel));
-            if (thrown_at < 0 && !missiles().empty()) thrown_at = n;
+            if (thrown_at < 0 && !list_c_of_type(kMissileType).empty()) thrown_at = n;
         }
         EXPECT_LT(n, 1000) << "it left the screen";
-        const std::vector<uint32_t> made = missiles();
+        const std::vector<uint32_t> made = list_c_of_type(kMissileType);
         ASSERT_EQ(made.size(), 1u);
         EXPECT_EQ(obj_b(made[0], obj::flip), from_right ? 0 : 0x20);
         EXPECT_EQ(obj_ws(made[0], obj::x_pixel), nearest) << "thrown where it landed";
