@@ -46,6 +46,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -59,7 +60,6 @@ constexpr int64_t kGameFrames = 4000;  // the game's start and about a minute of
 constexpr uint8_t kStartBit2 = 0x20;   // player 2's start in the system port (0 = held)
 constexpr uint16_t kLatchedInput2 = 0x8F01;  // player 2's latched input byte (1 = pressed)
 constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInPush1 = 0x10, kInPush2 = 0x20;
-constexpr uint16_t kCameraX = 0x928A;
 constexpr int kListESlotCount = 32, kListFSlotCount = 50, kListCSlotCount = 40;
 
 void BM_TallowmereRun(benchmark::State& state) { bench::module_run(state, "tallowmere", kFrames); }

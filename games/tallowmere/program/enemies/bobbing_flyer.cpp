@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -45,9 +46,9 @@ void set_up(const ObjectRun& me) {
     me.set_b(obj::flip, from_left ? kFacingRight : 0);
     me.set_l(obj::y, static_cast<uint32_t>(kLowest) << 16);
     me.set_w(obj::ay, kBobPull);
-    const int16_t speed = kSpeeds[random_draw(0x8F18, 23720) & 15];
+    const int16_t speed = kSpeeds[random_draw(kRandom18, 23720) & 15];
     me.set_w(obj::vx, static_cast<uint16_t>(from_left ? speed : -speed));
-    const Look& look = kLooks[random_draw(0x8F16, -29735) & 15];
+    const Look& look = kLooks[random_draw(kRandom16, -29735) & 15];
     me.set_b(obj::palette, look.palette);
     me.set_w(obj::z_pixel, static_cast<uint16_t>(a5_rw_s(kCameraY) + look.depth));
     me.anim_set(later_anim_table(kAnimFlyer), 0);
@@ -85,8 +86,8 @@ void burst(const ObjectRun& me) {
     } else {
         const bool striker_right = obj_ws(kit::hitter(me.o), obj::x_pixel) >= me.x();
         for (uint16_t piece = 4; piece-- > 0;) {
-            const int16_t x = static_cast<int16_t>(me.x() - 8 + (random_draw(0x8F18, 31629) & 15));
-            const int16_t y = static_cast<int16_t>(me.y() - 8 + (random_draw(0x8F1A, -25096) & 15));
+            const int16_t x = static_cast<int16_t>(me.x() - 8 + (random_draw(kRandom18, 31629) & 15));
+            const int16_t y = static_cast<int16_t>(me.y() - 8 + (random_draw(kRandom1A, -25096) & 15));
             kit::position_d0_d2(x, y, me.z());
             m68k_set_low_w(M68kRegs.D3, 2);
             m68k_set_low_w(M68kRegs.D4, striker_right ? 1 : 0);
@@ -129,7 +130,7 @@ void struck(const ObjectRun& me) {
 }
 
 void flying(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         me.call(obj_move_xy);
         bob(me);
     }

@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -139,7 +140,7 @@ void pace_step(const ObjectRun& me) {
     if (count != 0) {
         me.set_w(pace, count - 1u);
     } else {
-        me.set_w(pace, (random_draw(0x8F16, -28230) & 0x3F) + 32u);
+        me.set_w(pace, (random_draw(kRandom16, -28230) & 0x3F) + 32u);
         me.set_b(standing, me.b(standing) ^ 1u);
     }
     if (me.b(standing) == 0) walk(me);
@@ -147,7 +148,7 @@ void pace_step(const ObjectRun& me) {
     const uint16_t left = me.w(delay);
     if (left != 0) me.set_w(delay, left - 1u);
     if (me.w(delay) != 0) return;
-    me.set_w(delay, random_draw(0x8F16, -29763) & 0x1F);
+    me.set_w(delay, random_draw(kRandom16, -29763) & 0x1F);
     for (int n = 0; n < kPlayerCount; ++n) {
         M68kRegs.A1 = a5_address(player_record(n));
         me.call(thrower_player_in_zone);

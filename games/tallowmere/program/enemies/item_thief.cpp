@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -51,20 +52,20 @@ bool takeable(uint32_t item) {
 }
 
 void removal(const ObjectRun& me) {
-    a5_wb(items::kThiefPresent, 0);
+    a5_wb(kThiefPresent, 0);
     me.call(obj_free_a);
 }
 
 // An item of `kind` dropped beside the thief.
 void drop_item(const ObjectRun& me, uint8_t kind) {
-    const int16_t x = static_cast<int16_t>(me.x() + (random_draw(0x8F1C, -25656) & 0xF) - 8);
-    const int16_t z = static_cast<int16_t>(me.z() + (random_draw(0x8F1E, -25730) & 0xF) - 8);
+    const int16_t x = static_cast<int16_t>(me.x() + (random_draw(kRandom1C, -25656) & 0xF) - 8);
+    const int16_t z = static_cast<int16_t>(me.z() + (random_draw(kRandom1E, -25730) & 0xF) - 8);
     kit::item_at(me.o, x, static_cast<int16_t>(me.y() + 16), z, kind);
 }
 
 void to_stand(const ObjectRun& me) {
     steps(me, kStand, 0);
-    me.set_b(timer, random_draw(0x8F1A, 2295) & 0x7F);
+    me.set_b(timer, random_draw(kRandom1A, 2295) & 0x7F);
     anim(me, kAnimThiefStand, 2);
 }
 
@@ -120,7 +121,7 @@ void standing(const ObjectRun& me) {
     me.set_b(timer, left - 1u);
     const uint8_t look_in = me.b(look);
     if (look_in == 0) {
-        me.set_b(look, random_draw(0x8F16, 14727) & 0xFF);
+        me.set_b(look, random_draw(kRandom16, 14727) & 0xFF);
         anim(me, kAnimThiefStand, 0);
     } else {
         me.set_b(look, look_in - 1u);
@@ -139,8 +140,8 @@ void heading_or_dodge(const ObjectRun& me) {
         if (obj_b(p, obj::active) == 0 || obj_b(p, obj::sub_state2) != 2 || obj_w(p, 92) != 0) continue;
         if (!in_window(obj_ws(p, obj::z_pixel) - me.z(), 12)) continue;
         me.set_b(dodge, 10);
-        uint16_t a = random_draw(0x8F16, 14461) & 8;
-        const uint16_t b = random_draw(0x8F18, -25725) & 7;
+        uint16_t a = random_draw(kRandom16, 14461) & 8;
+        const uint16_t b = random_draw(kRandom18, -25725) & 7;
         if (b == 0) a = 4;
         me.set_b(obj::direction, (a + 4u + (facing_right(me) ? 0u : 16u)) & 31u);
         return;
@@ -157,7 +158,7 @@ uint32_t target_item() {
 void walking(const ObjectRun& me) {
     if (me.b(obj::sub_state2) == 0) {
         me.set_b(obj::sub_state2, 2);
-        me.set_b(timer, (random_draw(0x8F1E, -28457) & 0x7F) + 64u);
+        me.set_b(timer, (random_draw(kRandom1E, -28457) & 0x7F) + 64u);
         me.set_b(reaim, 0);
         me.set_b(dodge, 0);
         anim(me, kAnimThiefWalk);
@@ -176,7 +177,7 @@ void walking(const ObjectRun& me) {
         if (wait != 0) {
             me.set_b(reaim, wait - 1u);
         } else {
-            me.set_b(reaim, random_draw(0x8F1A, -25656) & 0x3F);
+            me.set_b(reaim, random_draw(kRandom1A, -25656) & 0x3F);
             M68kRegs.A1 = item;
             me.call(obj_direction_to_target);
             me.set_b(obj::direction, static_cast<uint8_t>(M68kRegs.D0));
@@ -220,8 +221,8 @@ void rest_drop(const ObjectRun& me) {
 }
 
 void skid_dust(const ObjectRun& me) {
-    const int16_t dx = static_cast<int16_t>(random_draw(0x8F22, 14471) & 0x1F);
-    uint16_t parameter = random_draw(0x8F1E, -25689) & 1;
+    const int16_t dx = static_cast<int16_t>(random_draw(kRandom22, 14471) & 0x1F);
+    uint16_t parameter = random_draw(kRandom1E, -25689) & 1;
     int16_t x = static_cast<int16_t>(me.x() - 32 + dx);
     if (!facing_right(me)) x = static_cast<int16_t>(x + 32), parameter |= 0x80;
     kit::position_d0_d2(x, me.y(), static_cast<int16_t>(me.z() - 1));
@@ -249,7 +250,7 @@ void thrown_back(const ObjectRun& me) {
         me.set_w(obj::ay, 0);
         me.set_w(obj::ax, static_cast<uint16_t>(me.ws(obj::vx) >= 0 ? -48 : 48));
     }
-    if (me.ws(obj::ay) == 0 && (a5_rw(kit::kFrames) & 3) == 0) skid_dust(me);
+    if (me.ws(obj::ay) == 0 && (a5_rw(kModeFrames) & 3) == 0) skid_dust(me);
     const int16_t ax = me.ws(obj::ax), vx = me.ws(obj::vx);
     if ((ax > 0 && vx >= 0) || (ax < 0 && vx < 0)) me.set_w(obj::vx, 0), me.set_w(obj::ax, 0);
     if (me.w(obj::vx) == 0 && me.w(obj::vy) == 0 && me.w(obj::ax) == 0 && me.w(obj::ay) == 0) rest_drop(me);
@@ -329,14 +330,14 @@ void start(const ObjectRun& me) {
 }  // namespace
 
 void spawn_a_type72() {
-    if (a5_b(items::kThiefPresent) != 0 || a5_b(items::kThiefCount) >= kMostThieves) return;
+    if (a5_b(kThiefPresent) != 0 || a5_b(kThiefCount) >= kMostThieves) return;
     obj_alloc_a_low();
     if (m68k_cs()) obj_alloc_a_high();
     if (m68k_cs()) return;
     obj_set_b(M68kRegs.A1, obj::active, 1);
     obj_set_w(M68kRegs.A1, obj::type, kType);
-    a5_wb(items::kThiefPresent, 1);
-    a5_wb(items::kThiefCount, a5_b(items::kThiefCount) + 1u);
+    a5_wb(kThiefPresent, 1);
+    a5_wb(kThiefCount, a5_b(kThiefCount) + 1u);
 }
 
 void item_thief_run() {

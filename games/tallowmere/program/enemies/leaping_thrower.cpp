@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -254,7 +255,7 @@ void hopping(const ObjectRun& me) {
 void struck_entry(const ObjectRun& me) { states(me, 4, 0, 0); }
 
 void active(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(obj::sub_state)) {
         case kWait: waiting(me); break;
         case kLeap: leaping(me); break;

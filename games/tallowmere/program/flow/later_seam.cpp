@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -29,9 +30,8 @@ void seam_log_keep(bool keep) {
 }
 const std::vector<SeamCall>& seam_log() { return g_log; }
 void seam_note(const char* name) {
-    if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
+    if (g_keep) g_log.push_back({name, a5_rw(kFrameCounter)});
 }
-
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {

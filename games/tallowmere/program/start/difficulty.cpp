@@ -1,6 +1,7 @@
 #include "games/tallowmere/program/start/difficulty.h"
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
@@ -80,8 +81,8 @@ void difficulty_setup() {
     const uint8_t s = static_cast<uint8_t>(~M68kIo.dip_b);
     a5_ww(kSetting, s & 7u);
     for (int i = 0; i < 7; ++i) a5_ww(static_cast<uint16_t>(kHighest + 2 * i), kLimits[s & 7][i]);
-    a5_ww(kSwitchValue, kSwitchValues[(s >> 3) & 7]);
-    a5_ww(kSwitchHigh, (s >> 6) & 3u);
+    a5_ww(kLivesSetting, kSwitchValues[(s >> 3) & 7]);
+    a5_ww(kExtendSetting, (s >> 6) & 3u);
     difficulty_start();
 }
 

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 namespace difficulty {
@@ -19,10 +21,7 @@ constexpr uint16_t kFirstInterval = 0x200C;
 constexpr uint16_t kLaterInterval = 0x200E;
 constexpr uint16_t kChangeInterval = 0x2010;
 constexpr uint16_t kTimer = 0x2012;  // counts down; 0xFFFF stopped (and still counted)
-constexpr uint16_t kSwitchValue = 0x2014;
-constexpr uint16_t kSwitchHigh = 0x2016;
 constexpr uint16_t kStopped = 0xFFFF;
-constexpr uint16_t kFreezeByte = 0x8F35;
 }  // namespace difficulty
 
 // The block from switch byte B (active low), then difficulty_start.

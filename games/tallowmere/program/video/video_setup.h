@@ -5,13 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
-// Work-RAM cells.
-constexpr uint16_t kLayerControlCopy = 0x8F14;   // A5+: the program's copy of `layer_control`
-constexpr uint16_t kSpriteTableDone = 0x93A0;    // A5+: the sprite table finished last (long)
-constexpr uint16_t kStageNumber = 0x8F31;        // A5+: 0 to 15
-constexpr uint32_t kImagePaletteTail = 0x357FE;  // a word each palette load clears
+// A word of the palette memory's tail each palette load clears (image offset).
+constexpr uint32_t kImagePaletteTail = 0x357FE;
 
 void layer_enable();   // D0 word = bits
 void layer_disable();  // D0 word = bits; leaves D0's low word inverted

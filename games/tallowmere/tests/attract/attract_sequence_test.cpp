@@ -21,6 +21,7 @@
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
@@ -346,8 +347,8 @@ std::vector<DemoFrame> demonstration(uint16_t seed, int frames) {
         [&] {
             m68k_load_a5();
             for (int k = 0; k < 8; ++k) a5_ww(static_cast<uint16_t>(kRandomWords + 2 * k), seed * (k + 3));
-            a5_ww(0x8116, seed);
-            a5_ww(kDemoFrameCounter, seed);
+            a5_ww(kFrameCounter, seed);
+            a5_ww(kModeFrames, seed);
             a5_wb(kAttractRecord, 2);
             a5_wb(kAttractRecord + 1, 2);
             for (int i = 0; i < frames; ++i) {

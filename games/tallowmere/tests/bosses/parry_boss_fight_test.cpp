@@ -11,6 +11,7 @@
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/enemies/edge_thrower.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
@@ -58,7 +59,7 @@ TEST_F(ParryBossFight, StageThreesBossComesDownParriesStrikesBackAndDies) {
         draw_lists_reset_all();
         objects_run();
         objects_f_run();
-        a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
         player.after_frame();
         if (o == 0) continue;
         if (obj_b(o, obj::active) == 0) break;
@@ -103,7 +104,7 @@ TEST_F(ParryBossFight, ItsEdgeThrowersPaceAndThrowBesideItUntilItDies) {
         draw_lists_reset_all();
         objects_run();
         objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
         player.after_frame();
         obj_set_w(player.record, obj::x_pixel, 250);
         obj_set_w(player.record, obj::z_pixel, 84);

@@ -13,6 +13,7 @@
 
 #include "games/tallowmere/data/ending_data.h"
 #include "games/tallowmere/program/ending/ending.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -194,15 +195,15 @@ std::vector<StepAt> run_ending(uint8_t step, const bool (&active)[3], int frames
                 a5_wb(static_cast<uint16_t>(player_record(n) + pr::kClass), 2);
             }
             a5_wb(ending::kStep, step);
-            a5_wb(ending::kFlag, 1);
-            const int t0 = a5_rw(0x8116);
+            a5_wb(kEndingFlag, 1);
+            const int t0 = a5_rw(kFrameCounter);
             *start_frame = t0;
             int last_step = -1, last_sub = -1;
-            while (a5_rw(0x8116) - t0 < frames) {
+            while (a5_rw(kFrameCounter) - t0 < frames) {
                 ending_dispatch();
                 if (a5_b(ending::kStep) != last_step || a5_b(ending::kSubStep) != last_sub) {
                     last_step = a5_b(ending::kStep), last_sub = a5_b(ending::kSubStep);
-                    out.push_back({a5_rw(0x8116) - t0, last_step, last_sub});
+                    out.push_back({a5_rw(kFrameCounter) - t0, last_step, last_sub});
                 }
                 sleep_frames(1);
             }
@@ -235,7 +236,7 @@ std::ostream& operator<<(std::ostream& o, const EpilogueWatch::Made& m) {
 [[noreturn]] void watch_task() {
     for (;;) {
         EpilogueWatch& w = watch();
-        const int frame = a5_rw(0x8116) - w.t0;
+        const int frame = a5_rw(kFrameCounter) - w.t0;
         if (a5_b(ending::kStep) == 6 && a5_b(ending::kStage) == 2) {
             int live = 0;
             for (int i = 0; i < 32; ++i) {
@@ -270,8 +271,8 @@ void epilogue_watched(int block_from, int block_to, int frames) {
             m68k_load_a5();
             a5_wb(player_record(0), 1);
             a5_wb(ending::kStep, 6);
-            a5_wb(ending::kFlag, 1);
-            watch().t0 = a5_rw(0x8116);
+            a5_wb(kEndingFlag, 1);
+            watch().t0 = a5_rw(kFrameCounter);
             m68k_set_low_b(M68kRegs.D0, 0x30);
             M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(watch_task));
             task_create();
@@ -308,7 +309,7 @@ TEST(Ending, EpilogueScriptMakesTheTwentyActorsInTheirGroupsThenCloses) {
     EXPECT_EQ(watch().last_scene_frame, closing + kEpilogueClosingWait - 1);
     EXPECT_EQ(watch().live_at_last, 0) << "list A empty at the end";
     EXPECT_EQ(a5_b(ending::kStep), 8);
-    EXPECT_EQ(a5_b(ending::kFlag), 0) << "the ending flag cleared";
+    EXPECT_EQ(a5_b(kEndingFlag), 0) << "the ending flag cleared";
     EXPECT_EQ(a5_b(static_cast<uint16_t>(player_record(0) + 96)), kNameEntryState);
     shell_clear_save_request();
 }
@@ -339,9 +340,9 @@ TEST(Ending, AScriptIndexPastItsEndClosesTheEpilogue) {
             a5_wb(ending::kStage, 2);
             a5_ww(ending::kScriptIndex, kEpilogueEntries);
             a5_ww(ending::kWait, 1);
-            const int t0 = a5_rw(0x8116);
+            const int t0 = a5_rw(kFrameCounter);
             ending_dispatch();
-            frames = a5_rw(0x8116) - t0;
+            frames = a5_rw(kFrameCounter) - t0;
         },
         20);
     EXPECT_EQ(frames, 1) << "read at once, closed with no wait";

@@ -29,7 +29,7 @@ void frame_af() {
     draw_lists_reset_all();
     objects_run();
     objects_f_run();
-    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 std::vector<uint32_t> letters() {
     std::vector<uint32_t> found = list_f_of_type(kLetterType);

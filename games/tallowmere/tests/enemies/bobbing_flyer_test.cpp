@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/program/enemies/bobbing_flyer.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -60,14 +61,14 @@ TEST_F(BobbingFlyer, ItsSideSpeedAndLookComeFromItsPlaceAndTheRandomWords) {
         obj_pools_init_all();
         a5_ww(kCameraX, static_cast<uint16_t>(c.camera_x));
         a5_ww(kCameraY, 100);
-        a5_ww(0x8F18, c.r18);
-        a5_ww(0x8F16, c.r16);
+        a5_ww(kRandom18, c.r18);
+        a5_ww(kRandom16, c.r16);
         const uint32_t o = spawn_a(kType, 0, c.placed, 40);
         M68kRegs.A0 = o;
         M68kRegs.D7 = 0;
-        a5_wb(kEnemiesSkipPlayers, 1);  // the set-up only: no move in the frame
+        a5_wb(kFreezeByte, 1);  // the set-up only: no move in the frame
         bobbing_flyer_run();
-        a5_wb(kEnemiesSkipPlayers, 0);
+        a5_wb(kFreezeByte, 0);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         EXPECT_EQ(obj_ws(o, obj::x_pixel), c.x);
         EXPECT_EQ(obj_b(o, obj::flip), c.facing);
@@ -81,8 +82,8 @@ TEST_F(BobbingFlyer, ItsSideSpeedAndLookComeFromItsPlaceAndTheRandomWords) {
         EXPECT_EQ(obj_b(o, obj::shadow), 4);
         EXPECT_EQ(obj_b(o, obj::draw_flags), 3);
         EXPECT_EQ(obj_ws(o, obj::attack), kAttackTable[0]);
-        EXPECT_EQ(a5_rw(0x8F18), static_cast<uint16_t>(c.r18 + 23720));
-        EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(c.r16 - 29735));
+        EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(c.r18 + 23720));
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(c.r16 - 29735));
     }
     a5_ww(kCameraX, 0);
     a5_ww(kCameraY, 0);
@@ -97,7 +98,7 @@ TEST_F(BobbingFlyer, ItBobsAcrossTheScreenAndLeavesIt) {
     const uint32_t owner = M68kRegs.A1;
     obj_set_b(owner, obj::active, 1);
     obj_set_w(owner, 92, 3);
-    a5_ww(0x8F18, 0);  // 768 a frame, three pixels
+    a5_ww(kRandom18, 0);  // 768 a frame, three pixels
     const uint32_t o = spawn_a(kType, 0, 50, 40);
     obj_set_l(o, 88, owner);
     int n = 0, ups = 0, downs = 0;
@@ -208,14 +209,14 @@ TEST_F(BobbingFlyer, ItsHitAndOffScreenTestsRunOneFrameInFour) {
         obj_pools_init_all();
         const uint32_t o = flyer_at(120, 40, 30);
         const int d7 = slot_countdown(o);
-        a5_ww(kFrameCount, start);
+        a5_ww(kModeFrames, start);
         blow_at(o, 1);
         const int n = frames_in(o, 2, 8);
         attack_clear();
         EXPECT_EQ(n, 1 + (4 - (start + d7) % 4) % 4) << "struck on the first test frame";
         obj_pools_init_all();
         const uint32_t far = flyer_at(-65, 40, 30);
-        a5_ww(kFrameCount, start);
+        a5_ww(kModeFrames, start);
         frame();
         const bool tested = ((start + slot_countdown(far)) & 3) == 0;
         EXPECT_EQ(obj_b(far, obj::routine), tested ? 6 : 2);
@@ -224,9 +225,9 @@ TEST_F(BobbingFlyer, ItsHitAndOffScreenTestsRunOneFrameInFour) {
 
 // While the freeze byte is set it hangs where it is but can still be struck.
 TEST_F(BobbingFlyer, FrozenItHangsInTheAirAndCanStillBeStruck) {
-    a5_ww(0x8F18, 0);
+    a5_ww(kRandom18, 0);
     const uint32_t o = spawn_a_set_up(kType, 0, 50, 40);
-    a5_wb(kEnemiesSkipPlayers, 1);
+    a5_wb(kFreezeByte, 1);
     const int16_t x = obj_ws(o, obj::x_pixel);
     const uint32_t y = obj_l(o, obj::y);
     frames(6);
@@ -235,7 +236,7 @@ TEST_F(BobbingFlyer, FrozenItHangsInTheAirAndCanStillBeStruck) {
     blow_at(o, 1);
     frames_in(o, 2, 4);
     attack_clear();
-    a5_wb(kEnemiesSkipPlayers, 0);
+    a5_wb(kFreezeByte, 0);
     EXPECT_EQ(obj_b(o, obj::routine), 4);
 }
 

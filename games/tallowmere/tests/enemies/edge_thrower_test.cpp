@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/enemies/edge_thrower.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(EdgeThrowers, TheyStepInAfterTheFirstStandAndPaceTheDepthBand) {
         obj_set_w(o, delay, 1);
         frame();
         ASSERT_EQ(obj_b(o, obj::sub_state), kPace);
-        a5_ww(0x8F16, 0);
+        a5_ww(kRandom16, 0);
         const int16_t outside = obj_ws(o, obj::x_pixel);
         const int stood = until([o, outside] { return obj_ws(o, obj::x_pixel) != outside; }, 200);
         EXPECT_EQ(stood, 34) << "the toggle's frame, 32 frames standing, then the first step";

@@ -11,6 +11,7 @@
 #include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -43,7 +44,7 @@ std::vector<int> kinds_in_g() {
 }
 // A thief after its start, moved to (x, depth), in sub-state `sub`.
 uint32_t thief_at(int16_t x, int16_t depth, uint8_t sub = thief::kStand, uint8_t frames_left = 100) {
-    a5_wb(items::kThiefPresent, 0);
+    a5_wb(kThiefPresent, 0);
     obj_alloc_a_low();
     const uint32_t o = M68kRegs.A1;
     obj_set_b(o, obj::active, 1);
@@ -54,7 +55,7 @@ uint32_t thief_at(int16_t x, int16_t depth, uint8_t sub = thief::kStand, uint8_t
     obj_set_b(o, obj::sub_state2, 0);
     obj_set_b(o, timer, frames_left);
     obj_set_b(o, look, 200);
-    a5_wb(items::kThiefPresent, 1);
+    a5_wb(kThiefPresent, 1);
     return o;
 }
 int slot_countdown(uint32_t o) { return 31 - static_cast<int>((o - a5_address(kListASlots)) / kObjectBytes); }
@@ -80,22 +81,22 @@ TEST_F(ItemThief, ItsSpawnerMakesOneAtATimeAndEightAtMost) {
         SCOPED_TRACE(testing::Message() << "present " << int{c.present} << " count " << int{c.count} << " lower "
                                         << c.lower_taken << " upper full " << c.upper_full);
         obj_pools_init_all();
-        a5_wb(items::kThiefPresent, c.present);
-        a5_wb(items::kThiefCount, c.count);
+        a5_wb(kThiefPresent, c.present);
+        a5_wb(kThiefCount, c.count);
         for (int n = 0; n < c.lower_taken; ++n) obj_alloc_a_low();
         if (c.upper_full)
             for (int n = 0; n < 16; ++n) obj_alloc_a_high();
         spawn_a_type72();
         const std::vector<uint32_t> made = list_a_of_type(kType);
         EXPECT_EQ(made.size(), c.made ? 1u : 0u);
-        EXPECT_EQ(a5_b(items::kThiefPresent), c.made ? 1 : c.present);
-        EXPECT_EQ(a5_b(items::kThiefCount), c.made ? c.count + 1 : c.count);
+        EXPECT_EQ(a5_b(kThiefPresent), c.made ? 1 : c.present);
+        EXPECT_EQ(a5_b(kThiefCount), c.made ? c.count + 1 : c.count);
         if (c.made) {
             EXPECT_EQ(obj_b(made[0], obj::pool_half), c.lower_taken == 16 ? 1 : 0);
         }
     }
-    a5_wb(items::kThiefPresent, 0);
-    a5_wb(items::kThiefCount, 0);
+    a5_wb(kThiefPresent, 0);
+    a5_wb(kThiefCount, 0);
 }
 
 // It starts at camera X + 383, at the first depth from camera Y + 64 in
@@ -114,7 +115,7 @@ TEST_F(ItemThief, ItStartsAtTheRightEdgeAtTheFirstFreeDepth) {
         a5_ww(kCameraY, 20);
         for (int n = 0; n < c.walls; ++n) map_attribute_put(483, static_cast<uint16_t>(20 + 64 + 16 * n), 60);
         map_attribute_put(483, static_cast<uint16_t>(20 + 64 + 16 * c.walls), 3);  // below 4: free
-        a5_wb(items::kThiefPresent, 0);
+        a5_wb(kThiefPresent, 0);
         spawn_a_type72();
         ASSERT_EQ(list_a_of_type(kType).size(), 1u);
         const uint32_t o = list_a_of_type(kType)[0];
@@ -130,7 +131,7 @@ TEST_F(ItemThief, ItStartsAtTheRightEdgeAtTheFirstFreeDepth) {
     map_clear();
     a5_ww(kCameraX, 0);
     a5_ww(kCameraY, 0);
-    a5_wb(items::kThiefPresent, 0);
+    a5_wb(kThiefPresent, 0);
 }
 
 // Walking, it heads for the first item lying in list G and takes it once on
@@ -148,7 +149,7 @@ TEST_F(ItemThief, ItWalksToALyingItemAndTakesIt) {
     EXPECT_EQ(obj_b(o, obj::sub_state), thief::kPickUp);
     EXPECT_LE(std::abs(obj_ws(o, obj::x_pixel) - 200), 16);
     EXPECT_LE(std::abs(obj_ws(o, obj::z_pixel) - 60), 8);
-    EXPECT_EQ(((a5_rw(kFrameCount) - 1) + slot_countdown(o)) & 3, 0) << "taken on a test frame";
+    EXPECT_EQ(((a5_rw(kModeFrames) - 1) + slot_countdown(o)) & 3, 0) << "taken on a test frame";
     until([o] { return obj_b(o, obj::sub_state) != thief::kPickUp; }, 40);
     EXPECT_EQ(obj_b(o, obj::sub_state), thief::kStand);
     EXPECT_EQ(obj_b(o, obj::flip), 0) << "one item: no turn";
@@ -177,7 +178,7 @@ TEST_F(ItemThief, WithTwoItemsItTurnsAboutAndLeavesFurtherItemsLying) {
     }
     const int n = until([o] { return obj_b(o, obj::active) == 0; }, 1000);
     EXPECT_LT(n, 1000);
-    EXPECT_EQ(a5_b(items::kThiefPresent), 0);
+    EXPECT_EQ(a5_b(kThiefPresent), 0);
     EXPECT_EQ(obj_b(third, obj::active), 1);
 }
 
@@ -208,8 +209,8 @@ TEST_F(ItemThief, ItDodgesAPlayerAtItsDepth) {
         const uint32_t o = thief_at(200, 80, thief::kWalk, 100);
         obj_set_b(o, obj::flip, c.facing);
         frame();  // the walk's first frame: the timer and the draw
-        a5_ww(0x8F16, c.r16);
-        a5_ww(0x8F18, c.r18);
+        a5_ww(kRandom16, c.r16);
+        a5_ww(kRandom18, c.r18);
         obj_set_b(o, dodge, 0);
         obj_set_b(o, obj::flip, c.facing);
         frame();
@@ -270,7 +271,7 @@ TEST_F(ItemThief, ABlowDropsWhatItCarriesAndAKind14WhereItRests) {
         EXPECT_EQ(obj_ws(o, obj::vx), c.vx) << "running on away from the striker";
         const int gone = until([o] { return obj_b(o, obj::active) == 0; }, 1000);
         EXPECT_LT(gone, 1000);
-        EXPECT_EQ(a5_b(items::kThiefPresent), 0);
+        EXPECT_EQ(a5_b(kThiefPresent), 0);
     }
 }
 
@@ -296,7 +297,7 @@ TEST_F(ItemThief, BlowsOfKindsFourAndFiveTurnItIntoAnItem) {
             EXPECT_EQ(obj_ws(slot_g(i), obj::y_pixel), 16);
             EXPECT_EQ(obj_ws(slot_g(i), obj::z_pixel), 60);
         }
-        EXPECT_EQ(a5_b(items::kThiefPresent), 0);
+        EXPECT_EQ(a5_b(kThiefPresent), 0);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/enemies/leaping_thrower.h"
 #include "games/tallowmere/program/items/item_cells.h"
-#include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -28,7 +28,7 @@ constexpr int kFrames = 1500;
 
 // The stage's script started, a player standing back at the left.
 void stage8_start() {
-    a5_wb(kStage, 8);
+    a5_wb(kStageNumber, 8);
     a5_ww(kCameraX, 0);
     a5_wb(kSpawnState, 2);
     a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(8)));
@@ -41,8 +41,8 @@ void play_frame() {
     objects_run();
     objects_run_c();
     objects_f_run();
-    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
-    a5_ww(0x8116, static_cast<uint16_t>(a5_rw(0x8116) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
+    a5_ww(kFrameCounter, static_cast<uint16_t>(a5_rw(kFrameCounter) + 1));
     if (a5_rw_s(kCameraX) < 240) a5_ww(kCameraX, a5_rw(kCameraX) + 1u);
 }
 uint64_t image_digest() {
@@ -57,7 +57,7 @@ uint64_t image_digest() {
 
 TEST_F(LaterEnemiesPlay, StageEightsFlyersThrowersAndThiefMeetThePlayer) {
     ScriptedPlayer player{player_in_play(0, 40, 200)};
-    a5_ww(0x8F1C, 0);  // the items' first thief roll calls one
+    a5_ww(kRandom1C, 0);  // the items' first thief roll calls one
     stage8_start();
     std::set<uint32_t> throwers_seen, threw;
     int flyers_left = 0, most_carried = 0;
@@ -95,8 +95,8 @@ TEST_F(LaterEnemiesPlay, TwoRunsWithTheSameVerticalBlankCounterGiveEqualFrames) 
         obj_pools_init_all();
         ScriptedPlayer player{player_in_play(0, 40, 76)};
         player.period = 16;
-        a5_ww(0x8116, 0x1234);
-        a5_wb(items::kThiefPresent, 0);
+        a5_ww(kFrameCounter, 0x1234);
+        a5_wb(kThiefPresent, 0);
         stage8_start();
         uint32_t target = 0;
         for (int f = 0; f < kFrames; ++f) {

@@ -10,6 +10,7 @@
 
 #include "games/tallowmere/program/enemies/leaping_thrower.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -300,7 +301,7 @@ TEST_F(LeapingThrower, FrozenAWaitingMemberCannotBeStruckAndOneInTheAirCan) {
     const uint32_t waiting = members[4], leaping = members[0];
     ASSERT_EQ(obj_b(waiting, obj::sub_state), kWait);
     ASSERT_EQ(obj_b(leaping, obj::sub_state), kLeap);
-    a5_wb(kEnemiesSkipPlayers, 1);
+    a5_wb(kFreezeByte, 1);
     const int16_t x = obj_ws(leaping, obj::x_pixel), waited = obj_ws(waiting, delay);
     frames(4);
     EXPECT_EQ(obj_ws(leaping, obj::x_pixel), x);
@@ -310,7 +311,7 @@ TEST_F(LeapingThrower, FrozenAWaitingMemberCannotBeStruckAndOneInTheAirCan) {
         frame();
         attack_clear();
     }
-    a5_wb(kEnemiesSkipPlayers, 0);
+    a5_wb(kFreezeByte, 0);
     EXPECT_EQ(obj_b(waiting, obj::routine), 2);
     EXPECT_EQ(obj_ws(waiting, delay), waited) << "its delay held";
     EXPECT_EQ(obj_b(leaping, obj::routine), 4);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "games/tallowmere/program/enemies/spacer.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -16,12 +17,9 @@ namespace {
 using Spacer = EnemiesTest;
 using namespace spacer;
 
-constexpr uint16_t kRandom1 = 0x8F16;
-
-
 // A spacer set up at (x, depth), its first decision made with pair `pair`.
 uint32_t spacer_set_up(int16_t x, int16_t depth, int pair = 14) {
-    a5_ww(kRandom1, static_cast<uint16_t>(2 * pair));
+    a5_ww(kRandom16, static_cast<uint16_t>(2 * pair));
     return EnemiesTest::spawn_a_set_up(kType, 0, x, depth);
 }
 // In the walk's step, standing still for a long time.

@@ -3,6 +3,7 @@
 // what a full list leaves out.
 #include <set>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -168,10 +169,10 @@ TEST_F(ChainedBlastsTest, SkimmerSparesThePlayersBodiesForItsFirstEightFrames) {
 
 TEST_F(ChainedBlastsTest, SkimmerStandsStillWhileFrozen) {
     const uint32_t s = make_c(44, 0, 300, 0, 100);
-    a5_wb(0x8F35, 1);
+    a5_wb(kFreezeByte, 1);
     frames(5);
     EXPECT_EQ(px(s), 300);
-    a5_wb(0x8F35, 0);
+    a5_wb(kFreezeByte, 0);
     frame();
     EXPECT_EQ(px(s), 295);
 }

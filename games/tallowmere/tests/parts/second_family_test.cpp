@@ -33,7 +33,7 @@ TEST_F(SecondFamily, AnArmRidesBesideItsParentBySide) {
         const uint32_t o = part_on(28, p, parent2);
         obj_set_b(o, side, s);
         frame_b();
-        EXPECT_EQ(obj_b(o, alive_mark), 5);
+        EXPECT_EQ(obj_b(o, obj::shadow), 5);
         EXPECT_EQ(obj_b(o, obj::draw_flags), 2);
         const PartOffset off = offset_at(s != 0 ? kOffsetArmB : kOffsetArmA, 4 * 3);
         EXPECT_EQ(obj_ws(o, obj::x_pixel), 200 - off.x);
@@ -128,7 +128,7 @@ TEST_F(SecondFamily, ThePose16SendsTheArmFlyingBySide) {
         int n = 0;
         while (obj_b(o, obj::active) != 0 && n < 600) frame_b(), ++n;
         EXPECT_EQ(obj_b(o, obj::active), 0);
-        EXPECT_EQ(obj_b(o, alive_mark), 0);
+        EXPECT_EQ(obj_b(o, obj::shadow), 0);
     }
 }
 

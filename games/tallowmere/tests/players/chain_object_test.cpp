@@ -8,6 +8,7 @@
 #include "games/tallowmere/data/anim_call_ids.h"
 #include "games/tallowmere/data/player_animations.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/chain_object.h"
@@ -106,15 +107,15 @@ TEST_F(ChainObject, ALinkStartsSpreadsBehindThePreviousOneAndFliesApartOnTheSign
     EXPECT_EQ(static_cast<int32_t>(obj_l(second, obj::x)), static_cast<int32_t>(obj_l(first, obj::x)) + 208 * 256);
     // The signal: the second phase, the velocities from two random words.
     obj_set_b(second, 54, 0);
-    a5_ww(0x8F16, 0x1234);
-    a5_ww(0x8F18, 0x00F7);
-    a5_wb(kChainPhase, 1);
+    a5_ww(kRandom16, 0x1234);
+    a5_ww(kRandom18, 0x00F7);
+    a5_wb(kChainBreakOrder, 1);
     M68kRegs.A0 = second;
     chain_object();
     EXPECT_EQ(obj_b(second, obj::routine), 2);
     EXPECT_EQ(obj_b(second, 5), 2);
-    EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(0x1234 + 18417));
-    EXPECT_EQ(a5_rw(0x8F18), static_cast<uint16_t>(0x00F7 + 4159));
+    EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(0x1234 + 18417));
+    EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(0x00F7 + 4159));
     EXPECT_EQ(obj_ws(second, obj::vx), -(0x1234 & 31));
     EXPECT_EQ(obj_ws(second, obj::vy), (0xF7 & 31) - 16);
 }
@@ -175,7 +176,7 @@ TEST_F(ChainObject, AnAnimationCallSpawnsTheChainAndListFRunsItsLinksToTheirEnd)
     EXPECT_EQ(sounds(), (std::vector<int>{108, 108, 108, 108}));
     // The signal, and the camera moved away: the links fly, find themselves
     // off the screen and end the frame after.
-    a5_wb(kChainPhase, 1);
+    a5_wb(kChainBreakOrder, 1);
     a5_ww(kCameraX, 2000);
     objects_f_run();
     for (uint32_t o : links()) EXPECT_EQ(obj_b(o, obj::routine), 6);
@@ -184,7 +185,7 @@ TEST_F(ChainObject, AnAnimationCallSpawnsTheChainAndListFRunsItsLinksToTheirEnd)
     EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolF)), 50);
     EXPECT_TRUE(type_standin_log().empty());
     type_standin_log_keep(false);
-    a5_wb(kChainPhase, 0);
+    a5_wb(kChainBreakOrder, 0);
 }
 
 }  // namespace

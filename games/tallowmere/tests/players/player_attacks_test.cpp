@@ -11,6 +11,7 @@
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_attacks.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
         set_pb(p, pl::kSpecialTimer, 0);
         attacks_clear();
         obj_pool_init_g();
-        a5_wb(items::kOrbEffect, 0);
+        a5_wb(kFreezeByte, 0);
         set_pw(p, pl::kXPixel, 150);
         set_pw(p, pl::kZPixel, 60);
         M68kRegs.D3 = M68kRegs.D5 = -1;
@@ -76,7 +77,7 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
             EXPECT_EQ(obj_w(o, obj::hit_result), 0x100);
             EXPECT_EQ(obj_w(o, obj::x_pixel), 150);
             EXPECT_EQ(obj_w(o, obj::z_pixel), 60);
-            EXPECT_EQ(a5_b(items::kOrbEffect), kind + 1);
+            EXPECT_EQ(a5_b(kFreezeByte), kind + 1);
         } else {
             EXPECT_EQ(pb(p, pl::kMode), 2);
             EXPECT_EQ(attacks_of_type(k.c == 0 ? 4 : k.c == 1 ? 8 : 0, 1), 1);
@@ -102,7 +103,7 @@ TEST_F(PlayerAttacks, PushThreeStartsASpecialOnlyOnTheGroundWhenAffordable) {
         set_pw(p, pl::kVitality, k.vitality);
         set_pb(p, pl::kSpecialTimer, k.wait);
         obj_pool_init_g();
-        a5_wb(items::kOrbEffect, 0);  // no spell running from the case before
+        a5_wb(kFreezeByte, 0);  // no spell running from the case before
         input(0, kInPush3, 0);
         M68kRegs.A0 = p;
         player_buttons_step();
@@ -121,7 +122,7 @@ TEST_F(PlayerAttacks, ASpecialsSpellCastsItsKindsAttackForThePlayerAtOnce) {
         SCOPED_TRACE(c);
         attacks_clear();
         obj_pool_init_g();
-        a5_wb(items::kOrbEffect, 0);  // the spell before has ended
+        a5_wb(kFreezeByte, 0);  // the spell before has ended
         const uint32_t p = player(0, c);
         mode(p, 2, 0, 2, 0);
         set_pb(p, pl::kSpecialTimer, 0);
@@ -135,7 +136,7 @@ TEST_F(PlayerAttacks, ASpecialsSpellCastsItsKindsAttackForThePlayerAtOnce) {
         EXPECT_EQ(attacks_of_type(16, 0), kind1 ? 1 : 0);
     }
     obj_pool_init_g();
-    a5_wb(items::kOrbEffect, 0);
+    a5_wb(kFreezeByte, 0);
     for (int i = 0; i < 10; ++i) obj_alloc_g();
     const uint32_t p = player(0, 3);
     mode(p, 2, 0, 2, 0);
@@ -271,7 +272,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
     for (const Case k : {Case{2, 1, 0, 0, 0, false}, Case{2, 0, 0x80, 0, 0, false}, Case{2, 0, 0x01, 0, 0, true},
                          Case{0, 0, 0, 1, 1, false}, Case{1, 0, 0, 1, 1, false}, Case{2, 0, 0, 3, 1, false},
                          Case{2, 0, 0, 2, 3, false}, Case{2, 0, 0, 2, 2, true}, Case{4, 0, 0, 1, 0, true}}) {
-        a5_wb(kControlsFrozen, k.freeze);
+        a5_wb(kFreezeByte, k.freeze);
         const uint32_t p = player(0, k.c);
         set_pw(p, pl::kTrapTimer, k.busy);
         set_pw(p, pl::kAttackSteps, k.steps);
@@ -290,7 +291,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
 
 TEST_F(PlayerAttacks, TheFollowUpDropsTheAttackWhenTheBusyWordOrTheFreezeComes) {
     for (const auto& c : {std::pair<uint16_t, uint8_t>{5, 0}, {0, 0xC0}}) {
-        a5_wb(kControlsFrozen, c.second);
+        a5_wb(kFreezeByte, c.second);
         const uint32_t p = player(0, 2);
         set_pw(p, pl::kTrapTimer, c.first);
         set_pw(p, pl::kAttackSteps, 3);

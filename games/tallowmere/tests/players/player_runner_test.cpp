@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -191,7 +192,7 @@ void play_boot() {
     const uint32_t p = a5_address(player_record(0));
     set_pb(p, pl::kActive, 1);
     set_pb(p, pl::kClass, 0xF2);  // class 2, already chosen
-    a5_wb(0x8F2F, 1);             // player 1 in the game
+    a5_wb(kActivePlayerMask, 1);             // player 1 in the game
     set_pb(p, pl::kLives, 2);
     set_pw(p, pl::kVitality, 40);
     image_ptr(kImageStageTimer)[2] = 50;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -42,9 +43,9 @@ void select_body() {
         const uint8_t state_before = a5_b(cs::kScreenState);
         // The players' step runs before any sleep of the call (the end's
         // fade): a confirm belongs to the frame the call began in.
-        const int call_frame = a5_rw(0x8116);
+        const int call_frame = a5_rw(kFrameCounter);
         class_select_step();
-        const int frame = a5_rw(0x8116);
+        const int frame = a5_rw(kFrameCounter);
         if (state_before != 4 && a5_b(cs::kScreenState) == 4) g_run.run_frame = frame;
         if (g_run.confirm_frame < 0 && (class_byte(0) & 0xF0) != 0)
             g_run.confirm_frame = state_before == 4 ? call_frame : frame;
@@ -101,8 +102,8 @@ TEST_F(ClassSelectTest, TheSlideTakes44FramesAndTheEndSetsMode12) {
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(cs::kScreenState), 0);
     EXPECT_EQ(a5_b(cs::kTimerOff), 0);
-    EXPECT_EQ(a5_rw(cs::kSlide), 0);
-    EXPECT_EQ(a5_rw(cs::kVideoControlCopy) & 1, 0);
+    EXPECT_EQ(a5_rw(kSlideOffset), 0);
+    EXPECT_EQ(a5_rw(kVideoControlCopy) & 1, 0);
     ASSERT_GE(r.run_frame, 0);
 }
 
@@ -141,7 +142,7 @@ TEST_F(ClassSelectTest, TheCursorSkipsTakenClassesWithItsAutoRepeat) {
     // Right held: a move on the first frame, then every 16th; 1 and 2 skipped.
     std::vector<uint8_t> classes;
     for (int f = 0; f < 33; ++f) {
-        a5_wb(0x8F00, 0x01);
+        a5_wb(kLatchInputs, 0x01);
         M68kRegs.A0 = a5_address(player_record(0));
         class_select_player();
         classes.push_back(class_byte(0));
@@ -153,11 +154,11 @@ TEST_F(ClassSelectTest, TheCursorSkipsTakenClassesWithItsAutoRepeat) {
     // Left from 3: 2 and 1 are skipped.
     a5_wb(player_record(0) + pr::kClass, 3);
     a5_wb(player_record(0) + ne::kRepeat, 240);
-    a5_wb(0x8F00, 0x02);
+    a5_wb(kLatchInputs, 0x02);
     class_select_player();
     EXPECT_EQ(class_byte(0), 0);
     // Without a move a taken class steps right to a free one.
-    a5_wb(0x8F00, 0);
+    a5_wb(kLatchInputs, 0);
     a5_wb(player_record(0) + pr::kClass, 1);
     class_select_player();
     EXPECT_EQ(class_byte(0), 3);

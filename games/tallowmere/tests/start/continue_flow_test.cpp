@@ -9,6 +9,7 @@
 
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/score_block.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/player_join.h"
@@ -39,13 +40,13 @@ int g_mode20_frame = -1;
 // Slot 0x20 notes player 1's join state and the game mode each frame.
 void watcher() {
     uint8_t last = a5_b(player_record(0) + join::kState);
-    g_changes.push_back({a5_rw(0x8116), last});
+    g_changes.push_back({a5_rw(kFrameCounter), last});
     for (;;) {
         sleep_frames(1);
         const uint8_t s = a5_b(player_record(0) + join::kState);
-        if (s != last) g_changes.push_back({a5_rw(0x8116), s});
+        if (s != last) g_changes.push_back({a5_rw(kFrameCounter), s});
         last = s;
-        if (g_mode20_frame < 0 && a5_b(kGameMode) == kGameOverMode) g_mode20_frame = a5_rw(0x8116);
+        if (g_mode20_frame < 0 && a5_b(kGameMode) == kGameOverMode) g_mode20_frame = a5_rw(kFrameCounter);
     }
 }
 
@@ -55,7 +56,7 @@ void flow_boot() {
     coin_settings_init();  // the fixture's switches: free play
     // Player 1 out of lives with a score for the table: its record inactive
     // in the continue state, still in the start mask.
-    a5_wb(0x8F2F, 1);
+    a5_wb(kActivePlayerMask, 1);
     a5_wb(player_record(0) + join::kState, 8);
     a5_wl(player_record(0) + pr::kScore, 0x00123450);
     M68kRegs.D0 = 0x20;

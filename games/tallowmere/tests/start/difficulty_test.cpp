@@ -4,6 +4,7 @@
 // their limits, and the stage scripts' checks of the players.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/tests/records_fixture.h"
 
@@ -45,16 +46,16 @@ TEST_F(DifficultyTest, SetupFillsTheBlockFromTheSettingsRow) {
     for (int option = 0; option < 8; ++option) {
         M68kIo.dip_b = switch_byte(0, option, option & 3);
         difficulty_setup();
-        EXPECT_EQ(a5_rw(kSwitchValue), values[option]) << option;
-        EXPECT_EQ(a5_rw(kSwitchHigh), option & 3) << option;
+        EXPECT_EQ(a5_rw(kLivesSetting), values[option]) << option;
+        EXPECT_EQ(a5_rw(kExtendSetting), option & 3) << option;
     }
     // The port layer's byte for difficulty 3, option 1 = 2, bonus lives 2
     // (0xEC): inverted 0x13, setting 3, switch index 2.
     M68kIo.dip_b = 0xEC;
     difficulty_setup();
     EXPECT_EQ(a5_rw(kSetting), 3);
-    EXPECT_EQ(a5_rw(kSwitchValue), 2);
-    EXPECT_EQ(a5_rw(kSwitchHigh), 0);
+    EXPECT_EQ(a5_rw(kLivesSetting), 2);
+    EXPECT_EQ(a5_rw(kExtendSetting), 0);
 }
 
 // Ticks until the level changes; the number of ticks it took.
