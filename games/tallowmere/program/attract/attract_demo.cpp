@@ -76,7 +76,7 @@ void demo_setup(int n) {
     a5_wb(kGameMode, 12);
     for (uint16_t w : {0x8F28, 0x8F2A, 0x8F2C}) a5_ww(w, 0);
     for (uint16_t b : {kStartParameter1, kPlayersHidden, kStartParameter2, uint16_t{0x913E}}) a5_wb(b, 0);
-    a5_ww(difficulty::kLevel, 7);
+    a5_ww(kDifficultyWord, 7);
     a5_ww(kFrameCounter, 0);
     a5_ww(kModeFrames, 0);
     std::memset(a5_ptr(kRandomWords), 0, 16);

@@ -8,6 +8,9 @@
 
 namespace tallowmere {
 
+// The difficulty level 0-15 (word), the first word of the difficulty block
+// (start/difficulty.h); bits 2-3 give the objects' level 0-3.
+constexpr uint16_t kDifficultyWord = 0x2000;
 // Difficulty settings the switch set-up fills (words).
 constexpr uint16_t kLivesSetting = 0x2014;   // the lives a record starts with (switch bits 3-5)
 constexpr uint16_t kExtendSetting = 0x2016;  // 0-3, the extra lives' table (switch bits 6-7)

@@ -12,7 +12,6 @@
 namespace tallowmere {
 
 // Work-RAM cells.
-constexpr uint16_t kDifficultyWord = 0x2000;   // word 0-15
 constexpr uint16_t kCountdownCameraY = 0x9294;  // camera Y when a countdown started
 constexpr uint16_t kCountdownKind = 0x92E0;     // word
 constexpr uint16_t kFirstGaugeCell = 0x0F94;  // offset in text plane 1 (A5+0x22F94): column 31, row 5

@@ -50,7 +50,7 @@ bool slot_take(uint8_t kind) {
 bool conditions_met(uint8_t condition) {
     const uint8_t players = condition & 3;
     if ((players == 1 || players == 2) && kPlayerCountTable[a5_b(kActivePlayerMask) & 7] != players) return false;
-    const uint16_t threshold = condition >> 4, difficulty = a5_rw(difficulty::kLevel);
+    const uint16_t threshold = condition >> 4, difficulty = a5_rw(kDifficultyWord);
     if ((condition & 4) == 0) return threshold <= difficulty;
     return threshold >= difficulty;
 }

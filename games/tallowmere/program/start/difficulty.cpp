@@ -22,7 +22,7 @@ constexpr uint16_t kVitalityCheck = 0;
 constexpr uint16_t kByte131Check = 2;
 constexpr uint16_t kPlayerByte131 = 131;
 
-int16_t level() { return a5_rw_s(kLevel); }
+int16_t level() { return a5_rw_s(kDifficultyWord); }
 
 uint16_t next_operand() {
     const uint16_t w = m68k_read_w(M68kRegs.A4);
@@ -88,7 +88,7 @@ void difficulty_setup() {
 
 void difficulty_start() {
     a5_ww(kTimer, a5_rw(kFirstInterval));
-    a5_ww(kLevel, a5_rw(kStart));
+    a5_ww(kDifficultyWord, a5_rw(kStart));
 }
 
 void difficulty_tick() {
@@ -106,9 +106,9 @@ void difficulty_tick() {
     }
     const int16_t next = static_cast<int16_t>(level() + 1);
     if (next < highest) {
-        a5_ww(kLevel, static_cast<uint16_t>(next));
+        a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
     } else {
-        a5_ww(kLevel, static_cast<uint16_t>(highest));
+        a5_ww(kDifficultyWord, static_cast<uint16_t>(highest));
         a5_ww(kTimer, kStopped);
     }
 }
@@ -120,14 +120,14 @@ void difficulty_raise() {
         next = a5_rw_s(kHighest);
         a5_ww(kTimer, kStopped);
     }
-    a5_ww(kLevel, static_cast<uint16_t>(next));
+    a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
 }
 
 void difficulty_lower() {
     a5_ww(kTimer, a5_rw(kChangeInterval));
     int16_t next = static_cast<int16_t>(level() - a5_rw_s(kStep));
     if (next < a5_rw_s(kLowest)) next = a5_rw_s(kLowest);
-    a5_ww(kLevel, static_cast<uint16_t>(next));
+    a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
 }
 
 void difficulty_script_command() {

@@ -10,8 +10,8 @@
 
 namespace tallowmere {
 
+// The block: its first word, the level, is kDifficultyWord (machine/work_ram_cells.h).
 namespace difficulty {
-constexpr uint16_t kLevel = 0x2000;
 constexpr uint16_t kSetting = 0x2002;
 constexpr uint16_t kHighest = 0x2004;
 constexpr uint16_t kLowest = 0x2006;

@@ -91,8 +91,8 @@ void palette_bank2_load() { bank_load(2); }
 void palette_bank3_load() { bank_load(3); }
 
 void priority_masks_load() {
-    const uint16_t set = m68k_low_w(M68kRegs.D0);
-    if (set >= kPrioritySets) return;
+    const int32_t set = M68kRegs.D0;
+    if (set < 0 || set >= kPrioritySets) return;
     std::memcpy(M68kIo.priority_masks, kPriorityMaskSets[set], sizeof M68kIo.priority_masks);
 }
 

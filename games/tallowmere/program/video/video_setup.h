@@ -30,9 +30,9 @@ void palette_bank2_load_stage();
 void palette_bank3_load_stage();
 void priority_masks_load_stage();
 void palette_bank1_load_base();
-// D0's low word = set: its four masks into the board's priority masks, the
-// tile groups 0-3 that bits 7-8 of a tile's attribute choose (the objects'
-// tile-group load is this routine); a set past the table loads nothing.
+// D0 = set: its four masks into the board's priority masks, the tile groups
+// 0-3 that bits 7-8 of a tile's attribute choose (the objects' tile-group load
+// is this routine); a set past the table loads nothing.
 void priority_masks_load();
 
 // The priority mask table: four pen masks for each of the sets 0-18.

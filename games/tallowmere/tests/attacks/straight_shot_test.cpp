@@ -29,6 +29,23 @@ protected:
         }
         return 0;
     }
+    // PUSH1, then play frames until the shot is gone (60 at most): the
+    // owner's count of attacks alive before, after the press and at the end,
+    // the frames the shot lived and its slot.
+    struct Fired {
+        std::vector<int> alive;
+        int frames = 1;
+        uint32_t shot = 0;
+    };
+    Fired fire(uint32_t p) {
+        Fired f;
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        f.shot = press_attack(p);
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        while (f.shot != 0 && obj_b(f.shot, obj::active) != 0 && f.frames < 60) play_frame(), ++f.frames;
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        return f;
+    }
 };
 
 TEST_F(StraightShot, WaitsEightFramesThenFliesAtItsSpeedForItsLifetime) {
@@ -98,16 +115,11 @@ TEST_F(StraightShot, StrikesTheHitTestDummyWhoseTextShowsTheNewVitality) {
     ASSERT_EQ(obj_b(dummy, obj::routine), 2);
     ASSERT_EQ(obj_ws(dummy, obj::x_pixel), 192);
     const uint32_t p = player_at(0, 0, 100, obj_ws(dummy, obj::z_pixel));
-    std::vector<int> alive = {pb(p, pl::kAttacksAlive)};
-    const uint32_t a = press_attack(p);
-    ASSERT_NE(a, 0u);
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    int frames = 1;
-    while (obj_b(a, obj::active) != 0 && frames < 60) play_frame(), ++frames;
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    EXPECT_EQ(alive, (std::vector<int>{0, 1, 0}));
-    EXPECT_GT(frames, 8) << "it waited before it flew";
-    EXPECT_LT(frames, 8 + 42) << "it ended at the dummy, before its lifetime";
+    const Fired f = fire(p);
+    ASSERT_NE(f.shot, 0u);
+    EXPECT_EQ(f.alive, (std::vector<int>{0, 1, 0}));
+    EXPECT_GT(f.frames, 8) << "it waited before it flew";
+    EXPECT_LT(f.frames, 8 + 42) << "it ended at the dummy, before its lifetime";
     EXPECT_EQ(obj_ws(dummy, obj::vitality), 20);
     // It shakes, back in play its text shows the new vitality.
     EXPECT_EQ(obj_b(dummy, obj::routine), 4);
@@ -115,7 +127,7 @@ TEST_F(StraightShot, StrikesTheHitTestDummyWhoseTextShowsTheNewVitality) {
     EXPECT_EQ(obj_b(dummy, obj::routine), 2);
     EXPECT_EQ(vitality_text(), std::make_pair(uint16_t{0xC080 + 2}, uint16_t{0xC080 + 0}));
     EXPECT_EQ(pool_count(0), 10);
-    EXPECT_EQ(m68k_read_l(pool_top(0)), a);
+    EXPECT_EQ(m68k_read_l(pool_top(0)), f.shot);
     EXPECT_TRUE(type_standin_log().empty());
     g_debug_aids = aids;
 }
@@ -123,14 +135,11 @@ TEST_F(StraightShot, StrikesTheHitTestDummyWhoseTextShowsTheNewVitality) {
 TEST_F(StraightShot, StrikesTheEnemyOnceAndVanishesWithTheOwnersCountBack) {
     const uint32_t p = player_at(0, 0, 100);
     const uint32_t enemy = enemy_at(176, 0, 100, 100);
-    std::vector<int> alive = {pb(p, pl::kAttacksAlive)};
-    const uint32_t a = press_attack(p);
-    ASSERT_NE(a, 0u);
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    int frames = 1;
-    while (obj_b(a, obj::active) != 0 && frames < 60) play_frame(), ++frames;
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    EXPECT_EQ(alive, (std::vector<int>{0, 1, 0}));
+    const Fired f = fire(p);
+    ASSERT_NE(f.shot, 0u);
+    const uint32_t a = f.shot;
+    const int frames = f.frames;
+    EXPECT_EQ(f.alive, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(obj_ws(enemy, obj::vitality), 70);  // 100 less the player's power 30
     EXPECT_EQ(hits(), std::vector<uint16_t>{kHitByAttack});  // player 0, by an attack, once
     EXPECT_LT(frames, 8 + 42) << "it ended at the enemy, before its lifetime";

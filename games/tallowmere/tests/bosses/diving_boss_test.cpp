@@ -114,7 +114,7 @@ TEST_F(DivingBoss, SetUpTakesItsVitalityAndLinksItsCompanion) {
         SCOPED_TRACE(testing::Message() << "variant " << int{c.variant} << " players " << c.players
                                         << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(150 + 20 * n), 80);
         a5_wb(kCameraMode, 0);
         a5_wb(kBossFight, 0);
@@ -130,7 +130,7 @@ TEST_F(DivingBoss, SetUpTakesItsVitalityAndLinksItsCompanion) {
         EXPECT_EQ(obj_l(b, 96), o);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
     }
-    a5_ww(0x2000, 0);
+    a5_ww(kDifficultyWord, 0);
     a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }

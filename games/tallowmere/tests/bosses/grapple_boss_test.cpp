@@ -318,7 +318,7 @@ TEST_F(GrappleBoss, TheRushCatchesCarriesAndThrowsAPlayer) {
     EXPECT_EQ(obj_b(p, 79), 1);
 }
 
-// The main instance's death: the boss-defeated byte, one reward crate of
+// The main instance's death: the timer freeze byte, one reward crate of
 // content 1 at its landing, and the slot freed after the blink; with list D
 // full the crate is owed and the slot waits until a slot is free.
 TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {

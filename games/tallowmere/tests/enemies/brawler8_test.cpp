@@ -47,7 +47,7 @@ TEST_F(Brawler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = brawler_set_up(c.variant, 300, 40);
         EXPECT_EQ(obj_b(o, obj::routine), 2);

@@ -55,7 +55,7 @@ TEST_F(Duelist, SetUpTakesTheVariantsRowAndItsCompanion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         if (c.list_b_full)
             for (int i = 0; i < 16; ++i) obj_alloc_b();
         player_in_play(0, 100, 40);

@@ -54,7 +54,7 @@ TEST_F(Grabber, SetUpGivesVitality320AndFacesTheTarget) {
         SCOPED_TRACE(testing::Message() << c.players << " players, difficulty " << c.difficulty);
         obj_pools_init_all();
         a5_wb(kActivePlayerMask, 0);
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, c.player_x, 40);
         const uint32_t o = spawn_a(kGrabberType, 1, 200, 40);
         frame();
@@ -356,7 +356,7 @@ TEST_F(Grabber, TheKnockBackEndsInAChaseByTheDifficultysMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " nibble " << c.nibble);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(1, 100, 40);
         const uint32_t o = brute_walking(200, 40, 0);
         obj_set_l(o, hitter, a5_address(player_record(1)));

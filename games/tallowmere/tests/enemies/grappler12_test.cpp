@@ -50,7 +50,7 @@ TEST_F(Grappler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttacks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = grappler_set_up(c.variant, 300, 40);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -231,7 +231,7 @@ TEST_F(Grappler, ALungeCatchesCarriesSixteenFramesAndThrows) {
         SCOPED_TRACE(testing::Message() << "body at " << c.body_x << " class " << int(c.cls));
         obj_pools_init_all();
         recorder->noMiss = 1;
-        a5_ww(0x2000, 0);
+        a5_ww(kDifficultyWord, 0);
         const uint32_t p = player_in_play(0, c.player_x, 40);
         obj_set_b(p, 54, c.cls);
         obj_set_w(p, 68, 10);

@@ -45,7 +45,7 @@ TEST_F(Spacer, SetUpTakesItsVitalityAndMakesItsCompanion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " players " << c.players);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(100 + 10 * n), 40);
         const uint32_t o = spacer_set_up(300, 44);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -58,7 +58,7 @@ TEST_F(Spacer, SetUpTakesItsVitalityAndMakesItsCompanion) {
         EXPECT_EQ(obj_ws(companions[0], obj::z_pixel), 44);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
     }
-    a5_ww(0x2000, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 TEST_F(Spacer, AFullListFGivesNoCompanionAndWritesNowhere) {

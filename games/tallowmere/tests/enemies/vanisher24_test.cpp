@@ -43,7 +43,7 @@ TEST_F(Vanisher, SetUpStandsTheCameraAndTakesVitalityByPlayersAndDifficulty) {
         obj_pools_init_all();
         a5_wb(kActivePlayerMask, 0);
         a5_wb(kCameraMode, 0);
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, 100, 40);
         const uint32_t o = thrower(1, 200, 40);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
@@ -302,7 +302,7 @@ TEST_F(Vanisher, WithVitalityLeftTheShakeEndsInAVanishAndARoll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " nibble " << c.nibble);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = thrower(1, 200, 60);
         attack_now(o, 1);

@@ -115,7 +115,7 @@ TEST_F(ChainedBlastsTest, TrailMissileSpeedByDifficultyLevel) {
     } cases[] = {{0, 32, 1792}, {3, 32, 1792}, {4, 32, 2048}, {8, 0, -2304}, {15, 32, 2560}};
     for (const Case& c : cases) {
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         const uint32_t m = make_c(24, 0, 200, 0, 100);
         obj_set_b(m, obj::flip, c.facing);
         obj_set_b(m, 96, 10);

@@ -146,7 +146,7 @@ TEST_F(BurnTest, PushFollowsTheDrawAndDamageComesEveryFourthFrameByDifficulty) {
     } damages[] = {{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {15, 3}};
     for (const Damage& d : damages) {
         const uint32_t p = player_in_play(1, 200, 100);
-        a5_ww(0x2000, d.difficulty);
+        a5_ww(kDifficultyWord, d.difficulty);
         a5_ww(kModeFrames, 8);
         recorder->noMiss = 1;
         burn(p);
@@ -158,7 +158,7 @@ TEST_F(BurnTest, PushFollowsTheDrawAndDamageComesEveryFourthFrameByDifficulty) {
 TEST_F(BurnTest, BurnThatEmptiesVitalityKnocksThePlayerOutAtZero) {
     const uint32_t p = player_in_play(2, 200, 100);
     obj_set_w(p, obj::vitality, 2);
-    a5_ww(0x2000, 15);
+    a5_ww(kDifficultyWord, 15);
     obj_set_b(p, obj::sub_state, 7);
     burn(p);
     EXPECT_EQ(obj_ws(p, obj::vitality), 0);

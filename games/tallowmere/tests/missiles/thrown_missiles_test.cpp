@@ -36,7 +36,7 @@ TEST_F(ThrownMissilesTest, HorizontalMissileSpeedByStageAndBoostByDifficultyMask
     for (const Case& c : cases) {
         obj_pools_init_all();
         a5_wb(kStageNumber, c.stage);
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         a5_ww(kRandom16, c.random);
         const uint32_t m = horizontal(thrower(c.facing, 8), 5);
         frame();
@@ -52,7 +52,7 @@ TEST_F(ThrownMissilesTest, HorizontalMissileBoostComesOnOneDrawInSixteenWithTheN
         int boosted = 0;
         for (uint16_t r = 0; r < 16; ++r) {
             obj_pools_init_all();
-            a5_ww(0x2000, difficulty);
+            a5_ww(kDifficultyWord, difficulty);
             a5_ww(kRandom16, r);
             const uint32_t m = horizontal(thrower(32), 5);
             frame();

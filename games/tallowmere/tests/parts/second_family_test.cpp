@@ -48,7 +48,7 @@ TEST_F(SecondFamily, AnArmedArmHurtsWithRowFortyAndAnUnarmedOneCannot) {
     for (bool is_armed : {true, false}) {
         SCOPED_TRACE(is_armed ? "armed" : "unarmed");
         obj_pools_init_all();
-        a5_ww(0x2000, 0);
+        a5_ww(kDifficultyWord, 0);
         auto [p, o] = arm(0);
         const uint32_t player = player_in_play(0, obj_ws(o, obj::x_pixel), obj_ws(o, obj::z_pixel));
         obj_set_w(player, prh::kNoGuard, 1);

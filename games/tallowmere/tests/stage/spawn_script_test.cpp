@@ -91,7 +91,7 @@ TEST_F(SpawnScript, ConditionsOfPlayersAndDifficulty) {
         static SpawnEntryData script[2];
         script[0] = entry(0, 0, c.condition), script[1] = {kEndPosition, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         a5_wb(kActivePlayerMask, c.players_mask);
-        a5_ww(difficulty::kLevel, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         run(script, 0);
         EXPECT_EQ(list_a(), c.spawns ? 1 : 0) << "condition 0x" << std::hex << int{c.condition} << " mask "
                                               << int{c.players_mask} << " difficulty " << c.difficulty;

@@ -113,7 +113,7 @@ TEST_F(PlayerJoinTest, AJoinPaysRaisesTheDifficultyAndSetsThePlayerUp) {
         std::memset(a5_ptr(player_record(2)), 0, 256);
         set_rec(2, kState, 4);
         credits(2, c.credits);
-        a5_ww(difficulty::kLevel, 2);
+        a5_ww(kDifficultyWord, 2);
         a5_wb(kActivePlayerMask, 1);
         start_held(2, true);
         step(2);
@@ -121,7 +121,7 @@ TEST_F(PlayerJoinTest, AJoinPaysRaisesTheDifficultyAndSetsThePlayerUp) {
         EXPECT_EQ(credits(2), c.left) << c.name;
         EXPECT_EQ(rec(2, pr::kActive), c.joins ? 1 : 0) << c.name;
         EXPECT_EQ(a5_b(kActivePlayerMask), c.joins ? 5 : 1) << c.name;
-        EXPECT_EQ(a5_rw(difficulty::kLevel), c.joins ? 3 : 2) << c.name;
+        EXPECT_EQ(a5_rw(kDifficultyWord), c.joins ? 3 : 2) << c.name;
         if (!c.joins) continue;
         EXPECT_EQ(m68k_read_l(a5_address(player_record(2)) + 4), 1024u) << c.name;
         EXPECT_NE(a5_rw(static_cast<uint16_t>(player_record(2) + pr::kMaxVitality)), 0) << c.name;
@@ -135,10 +135,10 @@ TEST_F(PlayerJoinTest, AJoinPaysRaisesTheDifficultyAndSetsThePlayerUp) {
     cabinet(0xFF, true);
     std::memset(a5_ptr(player_record(2)), 0, 256);
     set_rec(2, kState, 4);
-    a5_ww(difficulty::kLevel, 4);
+    a5_ww(kDifficultyWord, 4);
     start_held(2, true);
     step(2);
-    EXPECT_EQ(a5_rw(difficulty::kLevel), 4);
+    EXPECT_EQ(a5_rw(kDifficultyWord), 4);
     EXPECT_EQ(a5_rw(difficulty::kTimer), difficulty::kStopped);
 }
 
