@@ -5,8 +5,8 @@
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/ending/ending_steps.h"
+#include "games/tallowmere/program/ending/script_actor.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
@@ -81,7 +81,7 @@ void script_step() {
     a5_ww(ending::kWait, entry.wait);
     if (entry.command == 0) {
         m68k_set_low_b(M68kRegs.D0, entry.parameter);
-        epilogue_action();
+        spawn_a_type124();
         return;
     }
     a5_wb(ending::kScriptMode, static_cast<uint8_t>(entry.command));

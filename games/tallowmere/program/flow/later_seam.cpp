@@ -42,6 +42,5 @@ void attract_stand_in_run() {
 }
 
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-void epilogue_action() { seam_note("epilogue_action"); }
 
 }  // namespace tallowmere

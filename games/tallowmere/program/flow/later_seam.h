@@ -1,8 +1,7 @@
-// Routines of the program that no part of the module holds yet: the
-// epilogue's scripted actions (the ending's script actor brings them) and the
-// stage set-up's tables step, whose contents no description gives.
-// later_seam.cpp holds plain stand-ins that do nothing. Each stand-in is
-// noted in the seam log while a test keeps it.
+// Routines of the program that no part of the module holds yet: the stage
+// set-up's tables step, whose contents no description gives. later_seam.cpp
+// holds a plain stand-in that does nothing, noted in the seam log while a
+// test keeps it.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,8 +10,6 @@ namespace tallowmere {
 
 // The stage set-up's tables step (no description gives its contents).
 void stage_tables_setup();
-// One scripted action of the ending's epilogue (D0 low byte = its parameter).
-void epilogue_action();
 
 // The seam log: the stand-ins run, in order, with the frame counter word
 // (A5+0x8116) at the time, while kept.

@@ -2,9 +2,9 @@
 #include "games/tallowmere/program/items/item_object.h"
 
 #include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
-#include "games/tallowmere/program/items/pending_tm38-pickups.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"

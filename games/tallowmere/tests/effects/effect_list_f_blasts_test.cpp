@@ -119,7 +119,8 @@ TEST_F(ListFBlasts, AChainListMakesOnePiecePerByteLinkedToThePieceBefore) {
     } cases[] = {
         {0, 50, {2, 7, 8, 13}}, {1, 50, {8, 7, 18, 14, 12, 14, 19}}, {2, 50, {19, 14, 11, 0, 24, 0}},
         {3, 50, {14, 24, 6}},   {4, 50, {18, 7, 8, 12, 14, 15, 8}},  {5, 50, {7, 10}},
-        {1, 3, {8, 7, 18}},     {3, 1, {14}},                        {6, 50, {}},
+        {1, 3, {8, 7, 18}},     {3, 1, {14}},                        {6, 50, {14, 23}},
+        {19, 50, {25}},         {20, 50, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "list " << c.list << " free " << c.free);

@@ -20,15 +20,6 @@ namespace {
 using Lobber = EnemiesTest;
 using namespace lobber;
 
-// The list-C slots holding a missile of type 4, in slot order.
-std::vector<uint32_t> missiles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 40; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kMissileType) found.push_back(s);
-    }
-    return found;
-}
 // A member in its active routine doing `act` from its start.
 void acting(uint32_t o, uint8_t act, uint8_t timer_value = 0) {
     obj_set_b(o, obj::routine, 2);
@@ -110,10 +101,10 @@ TEST_F(Lobber, TheThrowByStageAndTheLeaveAfterTheLastOne) {
         acting(o, kLobberThrowAction);
         obj_set_b(o, throws, c.throws_before);
         frames(8);
-        EXPECT_TRUE(missiles().empty());
+        EXPECT_TRUE(list_c_of_type(kMissileType).empty());
         frame();
         std::vector<uint8_t> delays;
-        for (uint32_t m : missiles()) {
+        for (uint32_t m : list_c_of_type(kMissileType)) {
             EXPECT_EQ(obj_l(m, 96), o);
             delays.push_back(obj_b(m, 54));
         }
@@ -124,7 +115,7 @@ TEST_F(Lobber, TheThrowByStageAndTheLeaveAfterTheLastOne) {
         frame();
         EXPECT_EQ(obj_b(o, action), c.next);
         EXPECT_EQ(obj_b(o, throws), c.throws_before + 1);
-        EXPECT_EQ(missiles().size(), c.delays.size()) << "no missile after the release frame";
+        EXPECT_EQ(list_c_of_type(kMissileType).size(), c.delays.size()) << "no missile after the release frame";
     }
     a5_wb(kStageNumber, 0);
 }
