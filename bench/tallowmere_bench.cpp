@@ -54,6 +54,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -67,7 +68,6 @@ constexpr int64_t kGameFrames = 4000;  // the game's start and about a minute of
 constexpr uint8_t kStartBit2 = 0x20;   // player 2's start in the system port (0 = held)
 constexpr uint16_t kLatchedInput2 = 0x8F01;  // player 2's latched input byte (1 = pressed)
 constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInPush1 = 0x10, kInPush2 = 0x20;
-constexpr uint16_t kCameraX = 0x928A;
 constexpr int kListESlotCount = 32, kListFSlotCount = 50, kListCSlotCount = 40;
 
 void BM_TallowmereRun(benchmark::State& state) { bench::module_run(state, "tallowmere", kFrames); }
@@ -164,23 +164,32 @@ void ambush_keep() {
     m68k_write_b(o + 54, 0);
 }
 
+// Every free slot of a list of two halves taken, its lower half first: each
+// made active with the type and given its fields by `set` (the slot, its
+// count from 0).
+template <typename Set>
+void fill_halves(M68kRoutine low, M68kRoutine high, uint16_t type, Set set) {
+    for (int k = 0;; ++k) {
+        low();
+        if (M68kRegs.C != 0) high();
+        if (M68kRegs.C != 0) return;
+        const uint32_t o = M68kRegs.A1;
+        m68k_write_b(o, 1);
+        m68k_write_w(o + 2, type);
+        set(o, k);
+    }
+}
+
 // Every free slot of list A taken: brawlers across the screen.
 void lists_fill_a(int frame) {
+    if (!built(ObjectList::a, kBrawlerType, type_standin_a)) return;
+    g_filled.a = true;
     const int16_t camera = a5_rw_s(kCameraX);
-    if (built(ObjectList::a, kBrawlerType, type_standin_a)) {
-        g_filled.a = true;
-        for (int k = 0;; ++k) {
-            obj_alloc_a_low();
-            if (M68kRegs.C != 0) obj_alloc_a_high();
-            if (M68kRegs.C != 0) break;
-            const uint32_t o = M68kRegs.A1;
-            m68k_write_b(o, 1);
-            m68k_write_w(o + 2, kBrawlerType);
-            m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
-            m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
-            m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
-        }
-    }
+    fill_halves(obj_alloc_a_low, obj_alloc_a_high, kBrawlerType, [camera, frame](uint32_t o, int k) {
+        m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
+        m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
+        m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
+    });
 }
 
 constexpr uint16_t kDroppingBoss = 0, kParryingBoss = 44, kDivingBoss = 48, kGrapplingBoss = 52;
@@ -256,18 +265,12 @@ void lists_fill_d(int frame) {
     if (!built(ObjectList::d, kCrateType, type_standin_d)) return;
     g_filled.d = true;
     const int16_t camera = a5_rw_s(kCameraX);
-    for (int k = 0;; ++k) {
-        obj_alloc_d_low();
-        if (M68kRegs.C != 0) obj_alloc_d_high();
-        if (M68kRegs.C != 0) return;
-        const uint32_t o = M68kRegs.A1;
-        m68k_write_b(o, 1);
-        m68k_write_w(o + 2, kCrateType);
+    fill_halves(obj_alloc_d_low, obj_alloc_d_high, kCrateType, [camera, frame](uint32_t o, int k) {
         m68k_write_b(o + 54, static_cast<uint8_t>(k % kCrateKinds));
         m68k_write_w(o + 72, kCrateContentItem);
         m68k_write_w(o + 10, static_cast<uint16_t>(camera + 32 + (k * 61 + frame) % 320));
         m68k_write_w(o + 18, static_cast<uint16_t>(50 + (k * 23) % 80));
-    }
+    });
 }
 
 constexpr uint16_t kRaiderType = 100, kCarrierType = 88;

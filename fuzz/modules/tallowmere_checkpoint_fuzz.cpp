@@ -21,6 +21,7 @@
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "testing/harness/run_console.h"
 #include "games/tallowmere/interfaces/save_block.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/program/start/game_start.h"
@@ -77,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     player_start();
     require(block->Restore() == 0);
     const uint16_t p = kPlayerRecord1;
-    require(a5_b(kStage) < kStages);
-    require(a5_b(kStartParameter) <= 3);
+    require(a5_b(kStageNumber) < kStages);
+    require(a5_b(kStartParameter1) <= 3);
     for (int c = 0; c < kClasses; ++c) require(a5_b(class_record(c)) <= kLastLevel);
     require(a5_b(p + pr::kLevel) <= kLastLevel);
     require(a5_b(p + pr::kWeapon) <= kLastEquipment && a5_b(p + pr::kArmour) <= kLastEquipment);

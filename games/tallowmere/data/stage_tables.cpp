@@ -100,6 +100,22 @@ constexpr SpawnEntryData kStage6[] = {
     end_entry(),
 };
 
+// Stage 8 brings the later small enemies: bobbing flyers from both edges
+// (list A type 128, by where they are placed), a lone leaping thrower (type
+// 96, kind 0) and a squad of five (kind 1, the leader at place 0), and items
+// lying on the floor (list G type 4, kinds 3 and 6), which may call the item
+// thief (list-A type 72) when they lie too long.
+constexpr SpawnEntryData kStage8[] = {
+    spawn(0, 100, 0, 40, 0x80, 0, 0, kAny),     // a flyer from the left edge
+    spawn(0, 300, 0, 40, 0x80, 28, 0, kAny),    // a flyer from the right edge
+    spawn(0, 300, 0, 60, 0x60, 0, 0, kAny),     // a lone leaping thrower
+    spawn(0, 0, 0, 60, 0x60, 0, 1, kAny),       // a squad's leader
+    spawn(224, 250, 0, 40, 0x80, 28, 0, kAny),  // a flyer from the right edge
+    spawn(224, 200, 0, 60, 0x04, 20, 3, kAny),  // an item of kind 3
+    spawn(224, 230, 0, 76, 0x04, 20, 6, kAny),  // an item of kind 6
+    end_entry(),
+};
+
 // Stage 9 is the raiders' stage: the timed wave controller sends brawlers
 // (list A type 100, kind 4) in from the screen's edges riding swooping
 // grabbers' passing forms, one rides in at once; a swooping grabber (type
@@ -247,6 +263,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;
+    if (stage == 8) return kStage8;
     if (stage == 9) return kStage9;
     if (stage == 11) return kStage11;
     return kShortStage;

@@ -5,11 +5,11 @@
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "games/tallowmere/program/stage_objects/stage_object_common.h"
 
 namespace tallowmere {
 
@@ -34,8 +34,6 @@ const std::array<std::array<uint8_t, 16>, 8> kExtraStrikes = {row(0), row(1), ro
 namespace {
 
 using namespace striker84;
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
 
 void anim(const ObjectRun& me, RaiderAnimSet set, int sequence) { me.anim_set(raider_anim_table(set), sequence); }
 uint32_t record(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + n * kPlayerRecordBytes)); }

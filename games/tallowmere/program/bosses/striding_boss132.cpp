@@ -12,6 +12,7 @@
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
@@ -23,19 +24,12 @@
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
-#include "games/tallowmere/program/stage_objects/stage_object_common.h"
 
 namespace tallowmere {
 
 namespace {
 
 using namespace strider132;
-using stage_cell::kCameraLock;
-using stage_cell::kFrames;
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
-using stage_cell::kRandom1A;
-using stage_cell::kRandom1C;
 
 constexpr uint8_t kFacingSet = 32;
 constexpr uint16_t kStartSound = 6, kVoiceSound = 52, kFootfallSound = 47, kStrikeSound = 45, kHitSound = 99,
@@ -203,7 +197,7 @@ bool choose(const ObjectRun& me) {
         anim(me, kStriderStride, 0);
         return false;
     }
-    const uint16_t r = static_cast<uint16_t>(a5_rw(kTickWord) + random_draw(kRandom16, 27288));
+    const uint16_t r = static_cast<uint16_t>(a5_rw(kFrameCounter) + random_draw(kRandom16, 27288));
     me.call((r & 3) != 0 ? target_player_nearest : target_player_nearest_z);
     const uint32_t t = M68kRegs.A1;
     const int16_t px = obj_ws(t, obj::x_pixel), pz = obj_ws(t, obj::z_pixel);
@@ -253,7 +247,7 @@ void attribute_and_draw(const ObjectRun& me) {
 // ---- The hit, the defeat and the removal -------------------------------------------
 
 void blink_draw(const ObjectRun& me) {
-    if ((a5_rw(kFrames) & 1) == 0) draw(me);
+    if ((a5_rw(kModeFrames) & 1) == 0) draw(me);
 }
 
 void leap_and_burst(const ObjectRun& me) {
@@ -320,7 +314,7 @@ void hit_taken(const ObjectRun& me) {
 }
 
 void routine2(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0 && sub_state_run(me)) return;
+    if (a5_b(kFreezeByte) == 0 && sub_state_run(me)) return;
     if (me.b(voice) != 0) {
         me.set_b(voice, me.b(voice) - 1u);
     } else {
@@ -345,7 +339,7 @@ void set_up(const ObjectRun& me) {
     me.set_b(obj::hit_flags, 3);
     me.call(spawn_a_type84);
     if (boss(me)) {
-        a5_wb(kCameraLock, 1);
+        a5_wb(kCameraMode, 1);
         a5_wb(kBossFight, 1);
         me.call_d0(obj_set_vitality, kBossVitality);
         me.call_d0(vitality_bar_set, me.w(obj::vitality));
@@ -358,7 +352,7 @@ void set_up(const ObjectRun& me) {
 
 void removal(const ObjectRun& me) {
     if (boss(me)) {
-        a5_wb(kCameraLock, 0);
+        a5_wb(kCameraMode, 0);
     } else {
         const uint32_t o = object_at(me.l(placer));
         if (o != 0 && obj_b(o, obj::active) != 0) owner_count_lower_at(o, 92);

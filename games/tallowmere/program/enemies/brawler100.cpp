@@ -10,6 +10,7 @@
 #include "games/tallowmere/program/enemies/swoop_grabber88.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -24,9 +25,6 @@ namespace brawler100 {
 
 namespace {
 
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
-using stage_cell::kRandom1A;
 
 constexpr uint16_t kEarlyVitality = 28, kLateVitality = 29;
 constexpr uint16_t kRiseSound = 68;
@@ -159,7 +157,7 @@ void start_up(const ObjectRun& me) {
 
 }  // namespace
 
-bool late_stage() { return a5_b(stage_cell::kStage) >= kLateStage; }
+bool late_stage() { return a5_b(kStageNumber) >= kLateStage; }
 int walk_set() { return late_stage() ? kBrawlerWalkLate : kBrawlerWalkEarly; }
 void stand_pose(const ObjectRun& me) { me.anim_set(raider_anim_table(walk_set()), 0); }
 
@@ -232,7 +230,7 @@ bool decision(const ObjectRun& me) {
         return false;
     }
     if (M68kRegs.D0 == 0) {
-        const uint16_t r = static_cast<uint16_t>(random_draw(kRandom16, 5577) + a5_rw(kTickWord));
+        const uint16_t r = static_cast<uint16_t>(random_draw(kRandom16, 5577) + a5_rw(kFrameCounter));
         me.call((r & 3) != 0 ? target_player_nearest : target_player_nearest_z);
     }
     const uint32_t t = M68kRegs.A1;
@@ -262,7 +260,7 @@ bool decision(const ObjectRun& me) {
 }
 
 void active_frame(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         if (sub_state_run(me)) return;
         for (uint32_t f : {strike_wait, guard_wait})
             if (me.b(f) != 0) me.set_b(f, me.b(f) - 1u);

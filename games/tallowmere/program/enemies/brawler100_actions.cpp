@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -13,7 +14,6 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "games/tallowmere/program/stage_objects/stage_object_common.h"
 
 namespace tallowmere {
 
@@ -21,11 +21,6 @@ namespace brawler100 {
 
 namespace {
 
-using stage_cell::kFrames;
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
-using stage_cell::kRandom1C;
-using stage_cell::kRandom1E;
 
 constexpr uint16_t kHitSound = 99, kBurstSound = 66, kThrowSound = 67;
 constexpr uint16_t kStrikeEarly = 50, kStrikeRider = 53, kStrikeLate = 67;
@@ -189,7 +184,7 @@ void guard(const ObjectRun& me) {
         moves(me);
         const int16_t v = me.ws(obj::vx), a = me.ws(obj::ax);
         if ((a < 0 && v >= 0) || (a >= 0 && v < 0)) {
-            if (((a5_rw(kFrames) + me.d7) & 1) == 0) {
+            if (((a5_rw(kModeFrames) + me.d7) & 1) == 0) {
                 kit::position_d0_d2(me.x(), me.y(), me.z());
                 m68k_set_low_w(M68kRegs.D3, (a < 0 ? 0x80u : 0u) | (random_draw(kRandom16, -32353) & 1u));
                 me.call(spawn_f_type20);
@@ -373,7 +368,7 @@ void knocked_down(const ObjectRun& me) {
         me.set_b(flash, me.b(flash) - 1u);
         me.set_b(obj::draw_flags, 3);
     }
-    if (me.w(obj::vitality) != 0 || (a5_rw(kFrames) & 1) != 0) draw(me);
+    if (me.w(obj::vitality) != 0 || (a5_rw(kModeFrames) & 1) != 0) draw(me);
 }
 
 void removal(const ObjectRun& me) {

@@ -2,11 +2,11 @@
 #include "games/tallowmere/program/enemies/clinging_leaper112.h"
 
 #include "games/tallowmere/data/raider_animations.h"
-#include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
@@ -15,7 +15,6 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/particles/particles.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "games/tallowmere/program/stage_objects/stage_object_common.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -28,11 +27,6 @@ const std::array<ClingOffset, 5> kClingOffset = {{{-24, 8}, {-16, 8}, {-16, 8}, 
 namespace {
 
 using namespace leaper112;
-using stage_cell::kFrames;
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
-using stage_cell::kRandom1A;
-using stage_cell::kRandom1C;
 
 constexpr uint8_t kFlipped = 0x20;
 constexpr uint16_t kHitSound = 99;
@@ -196,10 +190,10 @@ void waiting(const ObjectRun& me) {
         }
         return wide_test(me, false);
     }
-    switch (a5_rw(kFrames) & 3) {
+    switch (a5_rw(kModeFrames) & 3) {
     case 0:
     case 1:
-        if (!proximity(me, (a5_rw(kFrames) & 3) == 0 ? -kNearShift : kNearShift, kNearHalf)) return;
+        if (!proximity(me, (a5_rw(kModeFrames) & 3) == 0 ? -kNearShift : kNearShift, kNearHalf)) return;
         me.set_b(tremble, 255);
         return wide_test(me, false);
     default: return wide_test(me, true);
@@ -228,7 +222,7 @@ bool shaken_off(const ObjectRun& me, uint32_t p) {
 
 void cling(const ObjectRun& me) {
     const uint32_t p = player_record_at(me.l(seized));
-    if (p == 0 || a5_b(kPlayersUnhittable) != 0 || obj_b(p, obj::active) == 0 || obj_b(p, obj::routine) != 2 ||
+    if (p == 0 || a5_b(kStageEndSignal) != 0 || obj_b(p, obj::active) == 0 || obj_b(p, obj::routine) != 2 ||
         obj_b(p, 52) != 0 || obj_w(p, 92) != 0)
         return let_go(me);
     if (shaken_off(me, p)) return let_go(me);
@@ -351,7 +345,7 @@ void struck(const ObjectRun& me) {
 }
 
 void active(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(obj::sub_state)) {
         case kWaiting: waiting(me); break;
         case kLeaping: leaping(me); break;

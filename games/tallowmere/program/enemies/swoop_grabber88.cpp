@@ -7,13 +7,13 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/players/player_hits.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "games/tallowmere/program/stage_objects/stage_object_common.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -37,9 +37,6 @@ void let_go(const ObjectRun& me) {
 namespace {
 
 using namespace grabber88;
-using stage_cell::kRandom16;
-using stage_cell::kRandom18;
-using stage_cell::kRandom1A;
 
 constexpr uint8_t kFlipped = 32;
 constexpr uint16_t kCrySound = 58, kSecondCrySound = 59;
@@ -428,7 +425,7 @@ void cry_step(const ObjectRun& me) {
 }
 
 void flight(const ObjectRun& me) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(obj::sub_state)) {
         case 0: hover(me); break;
         case 2: swoop(me); break;

@@ -4,6 +4,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/swoop_grabber88.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -16,7 +17,6 @@ namespace tallowmere {
 namespace {
 
 using namespace grabber88;
-using namespace stage_cell;
 
 constexpr uint8_t kFlipped = 32;
 constexpr uint16_t kHitSound = 99;

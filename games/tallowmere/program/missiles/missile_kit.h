@@ -7,15 +7,11 @@
 #include <initializer_list>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 
 namespace tallowmere {
-
-// A5 cells the missiles read.
-constexpr uint16_t kMissileStage = 0x8F31;       // byte 0-15
-constexpr uint16_t kContactLock = 0x8F33;        // byte: non-zero, no snare
-constexpr uint16_t kFreezeByte = 0x8F35;         // byte: non-zero, some missiles stand still
 
 // The player records' fields the missiles read and write.
 namespace pm {

@@ -4,6 +4,7 @@
 #include "games/tallowmere/data/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/services/object_services.h"
@@ -21,7 +22,7 @@ constexpr uint16_t kPieceType = 204, kBurstType = 148;
 
 // Stages 0-4, 5-9, 10-15.
 int stage_row() {
-    const uint8_t stage = a5_b(kMissileStage);
+    const uint8_t stage = a5_b(kStageNumber);
     return stage < 5 ? 0 : stage < 10 ? 1 : 2;
 }
 constexpr int16_t kStageSpeeds[3] = {1280, 1536, 1280};
@@ -123,7 +124,7 @@ void aimed_update(uint32_t o) {
 
 bool snares(uint32_t o, uint16_t hit) {
     const uint32_t p = struck_player(o);
-    return (hit & kHitGuarded) == 0 && a5_b(kContactLock) == 0 && obj_b(p, pm::flash) == 0 &&
+    return (hit & kHitGuarded) == 0 && a5_b(kStageEndSignal) == 0 && obj_b(p, pm::flash) == 0 &&
            obj_w(p, pm::heavy) == 0 && obj_b(p, obj::routine) == 2;
 }
 

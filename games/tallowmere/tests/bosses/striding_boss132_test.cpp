@@ -25,7 +25,6 @@ namespace tallowmere_test {
 namespace {
 
 using namespace strider132;
-using stage_cell::kCameraLock;
 
 constexpr uint16_t kCamera = 1000;
 
@@ -70,7 +69,7 @@ TEST_F(StridingBoss, TheBossOwnsTheGaugeAndTheBossBytesItsCopiesDoNot) {
     for (uint8_t r : {0, 1}) {
         SCOPED_TRACE(int(r));
         obj_pools_init_all();
-        a5_wb(kCameraLock, 0);
+        a5_wb(kCameraMode, 0);
         a5_wb(kBossFight, 0);
         g_vitality_bar_step = 0;
         sound_ring_reset();
@@ -80,7 +79,7 @@ TEST_F(StridingBoss, TheBossOwnsTheGaugeAndTheBossBytesItsCopiesDoNot) {
         frame();
         EXPECT_EQ(obj_b(b, obj::routine), 2);
         EXPECT_EQ(obj_ws(b, obj::vitality), r == 0 ? 480 : 120);
-        EXPECT_EQ(a5_b(kCameraLock), r == 0 ? 1 : 0) << "the boss-present byte";
+        EXPECT_EQ(a5_b(kCameraMode), r == 0 ? 1 : 0) << "the boss-present byte";
         EXPECT_EQ(a5_b(kBossFight), r == 0 ? 1 : 0);
         EXPECT_EQ(g_vitality_bar_step, r == 0 ? 60 : 0);
         EXPECT_EQ(count_of(ring(kSoundRing), 6), r == 0 ? 1 : 0);
@@ -335,7 +334,7 @@ TEST_F(StridingBoss, TheDefeatStaggersLeapsLandsBurstsAndClearsTheBossPresentByt
     a5_wb(kTimerFreeze, 0);
     player_in_play(0, kCamera + 100, 80);
     const uint32_t b = boss_waiting(0, 200, 80);
-    ASSERT_EQ(a5_b(kCameraLock), 1);
+    ASSERT_EQ(a5_b(kCameraMode), 1);
     obj_set_w(b, obj::vitality, 1);
     for (uint32_t k = 0; k < 16; ++k) m68k_write_w(image_address(kBonusCyclePalette + 2 * k), 0);
     // The stage-clear panel keeps a word on the task's stack (the fixture
@@ -368,7 +367,7 @@ TEST_F(StridingBoss, TheDefeatStaggersLeapsLandsBurstsAndClearsTheBossPresentByt
     EXPECT_EQ(obj_w(crates[0], 72), 4);
     for (int i = 0; i < 200 && obj_b(b, obj::active) != 0; ++i) frame();
     EXPECT_EQ(obj_b(b, obj::active), 0);
-    EXPECT_EQ(a5_b(kCameraLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
 }
 
 // A copy's removal lowers the count of the object that placed it, not below
@@ -381,7 +380,7 @@ TEST_F(StridingBoss, ACopysRemovalLowersItsPlacersCount) {
     } cases[] = {{3, 1, 2}, {0, 1, 0}, {3, 0, 3}};
     for (const Case& c : cases) {
         obj_pools_init_all();
-        a5_wb(kCameraLock, 1);
+        a5_wb(kCameraMode, 1);
         obj_alloc_d_low();
         const uint32_t placer = M68kRegs.A1;
         obj_set_b(placer, obj::active, c.active);
@@ -392,7 +391,7 @@ TEST_F(StridingBoss, ACopysRemovalLowersItsPlacersCount) {
         frame();
         EXPECT_EQ(obj_b(b, obj::active), 0);
         EXPECT_EQ(obj_w(placer, 92), c.left);
-        EXPECT_EQ(a5_b(kCameraLock), 1);
+        EXPECT_EQ(a5_b(kCameraMode), 1);
     }
 }
 

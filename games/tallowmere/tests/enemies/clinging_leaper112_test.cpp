@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/tallowmere/port/frame_inputs.h"
 #include "games/tallowmere/program/enemies/clinging_leaper112.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -58,7 +58,7 @@ TEST_F(Leaper, ANearPlayerMakesItTrembleAndACloserOneMakesItLeap) {
     players_out();
     player_in_play(0, kCamera + 300, 60);
     const uint32_t l = leaper_at(200, 60);
-    a5_ww(kFrameCount, 2);
+    a5_ww(kModeFrames, 2);
     play_frames(1);
     EXPECT_EQ(obj_b(l, obj::sub_state), 2);
     play_frames(1);  // the series starts: the first leap's take-off

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/enemies/random_tactics.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -17,7 +18,6 @@ using Tactics = EnemiesTest;
 using namespace tactics;
 
 constexpr uint16_t kType = 236;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18;
 
 uint32_t tactician(int16_t x, int16_t depth) {
     obj_alloc_f();
@@ -30,7 +30,7 @@ uint32_t tactician(int16_t x, int16_t depth) {
 void frame_f() {
     draw_lists_reset_all();
     objects_f_run();
-    a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 void frames_f(int n) {
     for (int i = 0; i < n; ++i) frame_f();
@@ -202,7 +202,7 @@ TEST_F(Tactics, AFullListFMakesNoPuffAndWritesNoSlot) {
         M68kRegs.A0 = o;
         M68kRegs.D7 = 0;
         type_handler(ObjectList::f, kType)();
-        a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     };
     auto others_unchanged = [&] {
         for (uint32_t t : taken) {

@@ -10,6 +10,7 @@
 
 #include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/attached.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 
@@ -142,7 +143,7 @@ TEST_F(Attached, DripFallsThenBlinks) {
         SCOPED_TRACE(testing::Message() << "index " << int{c.index});
         pools_init();
         const uint32_t p = parent();
-        a5_ww(0x8F1C, c.random);
+        a5_ww(kRandom1C, c.random);
         const uint32_t o = make(136, c.index);
         obj_set_l(o, attach::parent, p);
         frame();
@@ -195,7 +196,7 @@ TEST_F(Attached, AfterimagesLiveTheirCount) {
             EXPECT_EQ(obj_b(o, obj::flip), 0x20);
         }
         for (int f = 1; f < c.life; ++f) {
-            const bool odd = ((a5_rw(kFrameWord) + d7) & 1) != 0;
+            const bool odd = ((a5_rw(kModeFrames) + d7) & 1) != 0;
             frame();
             ASSERT_EQ(obj_b(o, obj::routine), 2) << f;
             EXPECT_EQ(drawn(o), c.type == 156 ? odd : ((c.life - f + d7) & 1) == 0) << f;
@@ -222,7 +223,7 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
     obj_set_w(player, obj::x_pixel, 140);
     obj_set_w(player, obj::y_pixel, 0);
     obj_set_w(player, obj::z_pixel, 80);
-    a5_wb(attach::kOrbEffect, 1);
+    a5_wb(kFreezeByte, 1);
     const uint32_t o = make(184);
     obj_set_l(o, attach::parent, kPlayerRecord1 + kPlayerRecordBytes);
     frame();
@@ -230,7 +231,7 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
     obj_set_b(player, 4, 2);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::sub_state), 0) << "the orb's spell runs";
-    a5_wb(attach::kOrbEffect, 0);
+    a5_wb(kFreezeByte, 0);
     obj_set_b(player, 5, 8);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::sub_state), 0) << "sub-mode 8 is not below 8";

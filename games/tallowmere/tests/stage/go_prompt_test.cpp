@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
@@ -101,8 +102,8 @@ TEST_F(GoPrompt, NoPromptInStage4UnderTheCameraLockOutsidePlayOrWithoutPlayers) 
         void (*set)();
     };
     const Case cases[] = {
-        {"stage 4", [] { a5_wb(kStage, 4); }},
-        {"camera lock", [] { a5_wb(kCamera1Lock, 1); }},
+        {"stage 4", [] { a5_wb(kStageNumber, 4); }},
+        {"camera lock", [] { a5_wb(kCameraMode, 1); }},
         {"mode 16", [] { a5_wb(kGameMode, 16); }},
         {"prompt off", [] { a5_wb(kBossFight, 1); }},
         {"no player", [] { a5_wb(player_record(0), 0); }},

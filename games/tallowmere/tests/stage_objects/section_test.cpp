@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/palette_sets.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -19,9 +20,8 @@
 namespace tallowmere_test {
 namespace {
 
-
 constexpr uint16_t kSectionType = 20;
-constexpr uint16_t kFreeze = 0x8F35, kHidden = 0x8F34, kFadeCount = 0x9180, kFadeSteps = 0x9181, kFadeWait = 0x9182;
+constexpr uint16_t kFadeSteps = 0x9181;
 constexpr uint32_t kBankWords = 512;
 constexpr uint16_t kFullColour = 0xF123;  // brightness 15 over colour 0x123
 
@@ -96,7 +96,7 @@ TEST_F(Section, WaitsWhileAPlayerIsNotFreeThenChangesTheSectionInOneFrame) {
         if (c.waits) {
             frame_d();
             EXPECT_EQ(obj_b(t, obj::active), 1);
-            EXPECT_EQ(a5_b(kFreeze), 0);
+            EXPECT_EQ(a5_b(kFreezeByte), 0);
         }
     }
     obj_set_w(p1, obj::vx, 300);
@@ -130,15 +130,15 @@ TEST_F(Section, WaitsWhileAPlayerIsNotFreeThenChangesTheSectionInOneFrame) {
     EXPECT_EQ(obj_l(p1, obj::vx), 0u);
     EXPECT_EQ(a5_rw(kCameraX), 3200);
     EXPECT_EQ(a5_rw(kCameraY), 0);
-    EXPECT_EQ(a5_rw(0x930A), 1600);
+    EXPECT_EQ(a5_rw(kCamera2X), 1600);
     EXPECT_EQ(count_of(ring(kSoundRing), 10), count_of(before, 10) + 1);
     // Every pool reset (this object too), play resumed, the fade-in started.
     EXPECT_EQ(count_active(kListDSlots, 20), 0);
     EXPECT_EQ(a5_rw(0x1100 + 2 * kPoolDLow), 10);
-    EXPECT_EQ(a5_b(kFreeze), 0);
-    EXPECT_EQ(a5_b(kHidden), 0);
-    EXPECT_EQ(a5_b(kFadeCount), 15);
-    EXPECT_EQ(a5_rw(kFadeWait), 1);
+    EXPECT_EQ(a5_b(kFreezeByte), 0);
+    EXPECT_EQ(a5_b(kPlayersHidden), 0);
+    EXPECT_EQ(a5_b(kFadeMask), 15);
+    EXPECT_EQ(a5_rw(kFadeFrames), 1);
     EXPECT_EQ(task_slot(16).state, kTaskNew);
     EXPECT_EQ(task_slot(16).entry, m68k_routine_address(palette_fade_in_task));
 
@@ -209,10 +209,10 @@ TEST_F(Section, NoPlayerOrTheFreezeByteHoldsIt) {
     frames_d(200);
     EXPECT_EQ(obj_b(t, obj::active), 1);
     const uint32_t p = player_in_play(0, 500, 90);
-    a5_wb(kFreeze, 1);
+    a5_wb(kFreezeByte, 1);
     frames_d(5);
     EXPECT_EQ(obj_b(t, obj::active), 1);
-    a5_wb(kFreeze, 0);
+    a5_wb(kFreezeByte, 0);
     frame_d();
     EXPECT_EQ(obj_ws(p, obj::x_pixel), 48);
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "games/tallowmere/program/enemies/releasing_container.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
@@ -21,7 +22,6 @@ namespace {
 
 using StageTwo = StageObjectsTest;
 
-constexpr uint16_t kCameraLock = 0x92D0;
 constexpr uint16_t kAmbushType = 16, kGrappler = 12;
 
 // One frame of stage 2 at camera X: the spawn script, lists D, A and F.
@@ -32,7 +32,7 @@ void stage_frame(int16_t camera) {
     objects_run_d();
     objects_run();
     objects_f_run();
-    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 
 // The list-A object of the type that names the spawner (+88).
@@ -52,19 +52,13 @@ void removal(uint32_t o, uint16_t type) {
 }
 
 TEST_F(StageTwo, ItsScriptStartsEveryStageObjectWithItsOwnHandler) {
-    a5_wb(0x8F31, 2);
+    a5_wb(kStageNumber, 2);
     player_in_play(0, 60, 80);
     spawn_script_reset();
     std::set<int> types_d, kinds;
     bool tactics = false;
     for (int f = 0; f < 400; ++f) {
-        camera_at(static_cast<int16_t>(f * 3), 0);
-        spawn_script_step();
-        draw_lists_reset_all();
-        objects_run_d();
-        objects_run();
-        objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        stage_frame(static_cast<int16_t>(f * 3));
         for (int i = 0; i < 20; ++i) {
             const uint32_t o = slot_at(kListDSlots, i);
             if (obj_b(o, obj::active) != 0) types_d.insert(obj_w(o, obj::type));
@@ -81,7 +75,7 @@ TEST_F(StageTwo, ItsScriptStartsEveryStageObjectWithItsOwnHandler) {
 }
 
 TEST_F(StageTwo, ItsOpeningAmbushLocksTheCameraUntilTheContainersHazardAndItsGrapplerAreBeaten) {
-    a5_wb(0x8F31, 2);
+    a5_wb(kStageNumber, 2);
     player_in_play(0, 60, 80);
     spawn_script_reset();
     stage_frame(0);  // the script starts
@@ -110,25 +104,25 @@ TEST_F(StageTwo, ItsOpeningAmbushLocksTheCameraUntilTheContainersHazardAndItsGra
     ASSERT_NE(grappler, 0u);
     EXPECT_EQ(obj_w(spawner, ambush::alive), 2);
     EXPECT_EQ(obj_b(spawner, obj::routine), 4);
-    EXPECT_EQ(a5_b(kCameraLock), 0);  // the camera has not reached X 96
+    EXPECT_EQ(a5_b(kCameraMode), 0);  // the camera has not reached X 96
 
     stage_frame(95);
-    EXPECT_EQ(a5_b(kCameraLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     stage_frame(96);
-    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
 
     removal(hazard, hazard::kType);
     EXPECT_EQ(obj_w(spawner, ambush::alive), 1);
     for (int f = 0; f < 100; ++f) stage_frame(96);
-    EXPECT_EQ(a5_b(kCameraLock), 1);  // the grappler is still in the field
+    EXPECT_EQ(a5_b(kCameraMode), 1);  // the grappler is still in the field
     ASSERT_EQ(obj_l(grappler, 88), spawner);
     EXPECT_EQ(obj_b(grappler, obj::active), 1);
     removal(grappler, kGrappler);
     EXPECT_EQ(obj_w(spawner, ambush::alive), 0);
     for (int f = 0; f < 29; ++f) stage_frame(96);
-    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     stage_frame(96);
-    EXPECT_EQ(a5_b(kCameraLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     EXPECT_EQ(obj_b(spawner, obj::active), 0);
 }
 
