@@ -1,0 +1,1 @@
+// Seam of the translated program until it lands: an empty program.
