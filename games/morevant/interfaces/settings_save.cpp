@@ -5,19 +5,13 @@
 #include "shell/platform/settings_store.h"
 
 namespace morevant {
-namespace {
+int32_t settings_save_pending = 0;
 
-int32_t g_pending = 0;
-
-}  // namespace
-
-void request_settings_save() { g_pending = 1; }
-
-int32_t settings_save_pending() { return g_pending; }
+void request_settings_save() { settings_save_pending = 1; }
 
 void settings_save_step() {
-    if (g_pending == 0) return;
-    g_pending = 0;
+    if (settings_save_pending == 0) return;
+    settings_save_pending = 0;
     if (settings_auto_save() != 0) scene_request(kSceneSaveFirst);
 }
 

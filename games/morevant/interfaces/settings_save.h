@@ -6,8 +6,10 @@
 
 namespace morevant {
 
+// The pending flag (1 from the request until the step takes it).
+extern int32_t settings_save_pending;
+
 void request_settings_save();
-int32_t settings_save_pending();
 // Run once per frame; queues the save scene for a pending request.
 void settings_save_step();
 
