@@ -11,6 +11,8 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/sound/sound_driver.h"
+#include "games/morevant/port/files/disc_files.h"
+#include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/sound/sound_links.h"
 #include "shell/platform/psx/file.h"
 #include "shell/platform/psx/prim.h"
@@ -37,8 +39,8 @@ std::string bank_path(int32_t number) { return std::string(kSoundFolder) + kBank
 // bytes (a part is read by whole sectors).
 void read_part(int part, uint32_t at, uint32_t region_bytes) {
     const uint32_t sectors = std::min(part_sectors(part), region_bytes / kSectorBytes);
-    read_file_by_code_at(emu_at(at, sectors * kSectorBytes), static_cast<int32_t>(sectors), kDataFilePosition,
-                         static_cast<int32_t>(part_first_sector(part)));
+    read_file_by_code_at(emu_at(at, sectors * kSectorBytes), static_cast<int32_t>(sectors),
+                         disc_file_table[kDataFileRow].position, static_cast<int32_t>(part_first_sector(part)));
 }
 
 int32_t open_bank(const uint8_t* header) { return snd_bank_open(header, kBankHeaderSize); }
@@ -119,6 +121,7 @@ void start_ending_sound() {
     snd_seq_volume(ending_sequence, volume, volume);
     snd_seq_play(ending_sequence);
     ++ending_started;
+    ending_music_flag = 1;
     bgm_play(kEndingMusic, nullptr, 0);
 }
 

@@ -3,6 +3,8 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_driver.h"
+#include "games/morevant/port/files/disc_files.h"
+#include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/sound/sound_links.h"
 #include "shell/platform/sound/bgm.h"
 

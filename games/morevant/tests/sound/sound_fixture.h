@@ -19,7 +19,8 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/sound/sound_driver.h"
-#include "games/morevant/port/sound/sound_links.h"
+#include "games/morevant/port/files/disc_files.h"
+#include "games/morevant/port/machine/morevant_main.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"
@@ -102,6 +103,7 @@ inline void run_with_sound(const std::function<void(SoundLayer&)>& body) {
         morevant::option_record = {};
         morevant::sound_cells_reset();
         morevant::ending_started = 0;
+        morevant::ending_music_flag = 0;
         morevant::sound_driver_init();
         morevant::reserve_voices(1, 20, 23);
         ASSERT_GT(se_bank_loaded(kSeBankGame), 0);
@@ -114,6 +116,7 @@ inline void run_with_sound(const std::function<void(SoundLayer&)>& body) {
         console::test::keep_logs(false);
         morevant::sound_cells_reset();
         morevant::ending_started = 0;
+        morevant::ending_music_flag = 0;
         morevant::sound_driver_init();
         morevant::emu_memory_clear();
         game_interface_detach();
