@@ -189,6 +189,13 @@ TEST_F(StartupTablesTest, ADrawnGridPutsEachVisibleCellsQuadInItsEntryWithItsTil
     EXPECT_GT(flagged, 0);
     EXPECT_EQ(chain_length(&g_table[0]), flagged);
     EXPECT_EQ(chain_length(&g_table[1]), 36 * 25 - flagged);
+    // Rows before the map's first read its first (its last past its end).
+    psx_ot_clear(g_table, 2);
+    tile_plane_draw(&g_table[0], &g_table[1], g_quads, &plane, 16, -200);
+    EXPECT_EQ(g_quads[8 * 40 + 2].v0, (g_map[0 * 128 + 4] / 16) * 8) << "map row 8 - 25 reads row 0";
+    psx_ot_clear(g_table, 2);
+    tile_plane_draw(&g_table[0], &g_table[1], g_quads, &plane, 16, 8 * 120);
+    EXPECT_EQ(g_quads[32 * 40 + 2].v0, (g_map[127 * 128 + 4] / 16) * 8) << "map row 32 + 120 reads row 127";
 }
 
 }  // namespace

@@ -308,5 +308,59 @@ TEST_F(TaskRunTest, AbortGameFromAnyStackEndsTheRun) {
     }
 }
 
+
+// An object task that points d elsewhere before it waits still sleeps in its
+// own slot; a start routine that returns ends the pass (the next slots run in
+// the next frame); a slot found running with nothing to resume lets the pass
+// go on.
+void wanders_then_waits() {
+    note("W+");
+    *reg_d = static_cast<uint16_t>(object_slot_address(40));
+    object_task_wait(1, 2);
+    note("W");
+    for (;;) object_task_wait(0, 0);
+}
+void returns_at_once() { note("R"); }
+void pass_each_frame() {
+    for (;;) {
+        object_tasks_run(0);
+        note("sleep " + std::to_string(object_slot(4)[kObjState]) + "/" + std::to_string(object_slot(40)[kObjState]));
+        system_task_wait(1, 1);
+    }
+}
+
+TEST_F(TaskRunTest, AnObjectSleepsInItsOwnSlotAndAReturningStartEndsThePass) {
+    seam::SeamProgram& p = seam_program();
+    p.arm = [] {
+        system_task_start(0, 0, 0);
+        put_object(4, kObjFirstStart, 5);
+        put_object(6, kObjFirstStart, 6);
+        put_object(7, kObjRunning, 8, 0, 0x80);  // running, but its task was never started
+    };
+    p.bodies[0] = pass_each_frame;
+    p.types[5].start = wanders_then_waits;
+    p.types[6].start = returns_at_once;
+    p.types[8].frame = [] { note("H7"); };
+    run(3);
+    // W sleeps two frames in slot 4 (slot 40 stays free) and wakes in pass 3.
+    EXPECT_EQ(task_log(), tokens({"W+", "R", "sleep 1/0", "F1", "H7", "sleep 1/0", "F2", "W", "H7", "sleep 1/0",
+                                  "F3", "back"}));
+}
+
+// An arming whose offset names no slot arms nothing.
+TEST_F(TaskRunTest, AnArmingOfNoSlotArmsNothing) {
+    seam_program().arm = [] {
+        system_task_start(0, 0, 0);
+        for (uint32_t offset : {12u, 168u, 240u}) system_task_start(1, 0, offset);
+        note(std::to_string(*wram7e(kSystemTaskSlots + 12)) + " " + std::to_string(*wram7e(kSystemTaskSlots + 168)));
+    };
+    seam_program().bodies[0] = [] {
+        for (;;) system_task_wait(1, 1);
+    };
+    seam_program().bodies[1] = [] { note("never"); };
+    run(2);
+    EXPECT_EQ(task_log(), tokens({"0 0", "F1", "F2", "back"}));
+}
+
 }  // namespace
 }  // namespace morevant::test
