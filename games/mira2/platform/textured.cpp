@@ -1,7 +1,8 @@
-// Textured drawing of the module's walk: four-corner packets cut into pieces
-// at page edges, sprites of every size, the quads batched per page, colour
-// depth and palette in the engine-memory vertex batch of the frame, and the
-// flush that loads palette and page into the engine and draws a run of quads.
+// Textured drawing of the walk that MIRA2 and the later modules share: sprites
+// of every size as quads, and the quads batched per page, colour depth and
+// palette in the engine-memory vertex batch of the frame. The batch's flush
+// and the four-corner packet are each module's own (MIRA2's in
+// ../display/quads.cpp); the batch calls the flush by the shell's name.
 #include <algorithm>
 #include <cstring>
 
@@ -9,11 +10,9 @@
 #include "console/kernel/memory.h"
 #include "console/kernel/modules.h"
 #include "games/mira2/platform/draw.h"
-#include "games/mira2/platform/vram.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/draw/env.h"
-#include "shell/platform/psx/texture_cache.h"
 
 namespace gu = console::gu;
 
@@ -106,14 +105,6 @@ void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t d
 
 }  // namespace mira2
 
-// Pieces by colour mode (the shell's cutting at the page's right edge); the
-// cutting ends with the first piece that needs no cut.
-int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
-    PsxPolyFT4 q;
-    std::memcpy(&q, prim, sizeof q);
-    return psx_poly_ft4_page_pieces(q, index, flags, true);
-}
-
 int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags) {
     PsxSprite s;
     std::memcpy(&s, prim, sizeof s);
@@ -140,19 +131,4 @@ int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t index, int32_t flag
         st.page = page, st.clut = clut, st.colour_mode = m.depth;
     }
     return index + 1;
-}
-
-// Draws the quads from the batch start up to `end` with the batch's palette
-// and page. Quads of a run that cannot be drawn (no page, palette or depth:
-// direct-colour pages) are dropped, so they never draw under the next run's
-// texture.
-int32_t psx_batch_flush(int32_t end) {
-    PsxDrawState& st = psx_draw_state();
-    const int32_t first = st.batch_start, pending = end - first;
-    if (pending <= 0) return end;
-    st.batch_start = end;
-    if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
-    psx_batch_draw_run(psx_texture_page_address(st.page), mira2::clut_row(static_cast<uint16_t>(st.clut)), first,
-                       pending);
-    return end;
 }

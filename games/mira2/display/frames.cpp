@@ -6,7 +6,7 @@
 // in the frames that follow.
 #include "console/graphics/display.h"
 #include "console/graphics/gu.h"
-#include "games/mira2/platform/display.h"
+#include "games/mira2/display/display.h"
 #include "shell/platform/dialogs/system_dialogs.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_internal.h"

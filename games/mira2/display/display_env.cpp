@@ -3,7 +3,7 @@
 // before it is presented: the game's frame routine puts it once a frame.
 #include <cstring>
 
-#include "games/mira2/platform/display.h"
+#include "games/mira2/display/display.h"
 #include "shell/platform/draw/draw.h"
 
 PsxDrawEnv* psx_draw_env_put(PsxDrawEnv* env) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/mira2/platform/stubs.h"
+#include "games/mira2/display/stubs.h"
 #include "shell/platform/psx/sound.h"
 #include "shell/platform/sound/se_mixer.h"
 #include "shell/platform/sound/sound_api.h"

@@ -1,4 +1,4 @@
-#include "games/mira2/platform/net_pads.h"
+#include "games/mira2/display/net_pads.h"
 
 #include "shell/platform/psx/pad.h"
 #include "shell/save/play_recorder.h"

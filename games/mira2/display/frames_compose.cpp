@@ -6,7 +6,7 @@
 #include "console/graphics/gu.h"
 #include "console/kernel/memory.h"
 #include "console/kernel/modules.h"
-#include "games/mira2/platform/display.h"
+#include "games/mira2/display/display.h"
 #include "shell/graphics/fade_overlay.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/draw/draw.h"

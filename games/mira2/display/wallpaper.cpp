@@ -5,7 +5,7 @@
 // The image is the shell's wallpaper of the title (the module's: "BRASK.AIM"
 // for set 1, "BRASK_2.AIM" for the others), read through the shell's pack,
 // made into the layer's tile background at its first draw.
-#include "games/mira2/platform/display.h"
+#include "games/mira2/display/display.h"
 #include "shell/graphics/sprites/texture_manager.h"
 #include "shell/platform/controller.h"
 #include "shell/platform/draw/draw.h"

@@ -10,7 +10,7 @@
 
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
-#include "games/mira2/platform/net_pads.h"
+#include "games/mira2/display/net_pads.h"
 #include "shell/platform/controller.h"
 #include "shell/platform/game_interface.h"
 #include "shell/platform/psx/pad.h"

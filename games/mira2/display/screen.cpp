@@ -4,7 +4,7 @@
 // image onto it (turned a quarter in display mode 2).
 #include <cmath>
 
-#include "games/mira2/platform/display.h"
+#include "games/mira2/display/display.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/settings_store.h"
 
