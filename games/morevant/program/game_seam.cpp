@@ -24,6 +24,7 @@ SeamProgram make_default() {
     SeamProgram p;
     p.arm = default_arm;
     p.bodies[0] = default_body;
+    p.frame_end = frame_hook;
     return p;
 }
 
@@ -65,7 +66,7 @@ void game_frame_interrupt() {
         if (slot[kTaskSleepCount] == 0) slot[kTaskState] = kTaskReady;
     }
     if (g_program.frame_work != nullptr) g_program.frame_work();
-    frame_hook();
+    if (g_program.frame_end != nullptr) g_program.frame_end();
 }
 
 void task0_frame_routine() {

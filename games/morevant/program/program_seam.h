@@ -29,9 +29,11 @@ struct SeamProgram {
     void (*arm)() = nullptr;
     // System task bodies by the task starter's entry index ($7E:003F).
     TranslatedRoutine bodies[kSeamTaskBodies] = {};
-    // Task 0's per-frame routine, and the frame routine's work before frame_hook.
+    // Task 0's per-frame routine; the frame routine's work before its end, and
+    // its end (frame_hook by default).
     TranslatedRoutine task0_frame = nullptr;
     TranslatedRoutine frame_work = nullptr;
+    TranslatedRoutine frame_end = nullptr;
     ObjectType types[256] = {};
     TranslatedRoutine references[kSeamReferences] = {};
 };
