@@ -5,6 +5,8 @@
 
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/program_image.h"
+#include "games/morevant/data/writer/option_parts.h"
+#include "games/morevant/data/writer/sound_files.h"
 
 namespace morevant::writer {
 
@@ -31,7 +33,15 @@ std::vector<uint8_t> data_file_part(int part) {
     std::vector<uint8_t> bytes;
     switch (part) {
         case kPartProgramImage: bytes = program_image(); break;
-        default: bytes = tagged_part(part); break;
+        default: {
+            // The sound parts and the option screen's parts hold our data at
+            // their start (sound_files.h, option_parts.h).
+            bytes = tagged_part(part);
+            std::vector<uint8_t> contents = sound_part_contents(part);
+            if (contents.empty()) contents = option_part_contents(part);
+            std::copy(contents.begin(), contents.end(), bytes.begin());
+            break;
+        }
     }
     if (bytes.size() != part_bytes(part)) throw std::logic_error("a part of MOREVA_P.BIN is not its table's length");
     return bytes;

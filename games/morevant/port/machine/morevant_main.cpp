@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "games/morevant/port/card/card_service.h"
 #include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/files/disc_files.h"
 #include "games/morevant/port/files/startup_tables.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/port_calls.h"
+#include "games/morevant/port/pads/pad_service.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
@@ -86,8 +88,8 @@ void main_start_up(int argc, char** argv) {
     loading_screen_step();
     psx_gpu_reset(0);
     loading_screen_step();
-    card_system_start();
-    pads_start(game_pad_buffers[0], game_pad_buffers[1], game_pad_actuators[0], game_pad_actuators[1]);
+    card_init();
+    pad_service_init(game_pad_buffers[0], game_pad_buffers[1], game_pad_actuators[0], game_pad_actuators[1]);
     pad_flag_words[0] = pad_flag_words[1] = 0;
     loading_screen_step();
     sound_driver_init();

@@ -48,8 +48,8 @@ void release_loaded_sound_banks();
 
 // ---- Pads and the card ----
 
-void card_system_start();
-void pads_start(void* pad_buffer1, void* pad_buffer2, void* block3, void* block4);
+// The card service's start (card_init) and the pad service's
+// (pad_service_init): ../card/card_service.h, ../pads/pad_service.h.
 void pad_edge_clear(int32_t pad);
 
 // ---- The game hooks ----
