@@ -16,6 +16,7 @@
 #include "games/morevant/port/machine/port_calls.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/port/video/frame/neighbours.h"
 #include "games/morevant/program/program_seam.h"
 #include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
@@ -40,9 +41,13 @@ void script_frame() {
         case 1:
             *rom_marker() = 0xEE;
             *wram7e(0x1FDD) = 0x5A;
-            quit_request = 1;  // the shell's pause menu: the frame hook ends the run
+            // The shell's pause menu on the title: the frame hook ends the
+            // run, and the game runs again from its reset.
+            title_active = 1;
+            quit_request = 1;
             break;
         case 2:
+            title_active = 0;
             ending_started = 1;
             soft_reset_request = 1;
             abort_game();
@@ -63,13 +68,14 @@ protected:
         seam::seam_program_reset();
         seam::seam_runs_clear();
         main_cells_reset();
-        option_progress_word_set(3);
+        title_active = 0;
     }
     void TearDown() override {
         seam::seam_program_reset();
         seam::seam_runs_clear();
         main_cells_reset();
         option_progress_word_set(0);
+        title_active = 0;
         emu_memory_clear();
         machine_state_attach(true);
     }
@@ -110,15 +116,17 @@ TEST_F(RunControlTest, TheModulesEndRaisesTheProgressWordOnlyWhenItIsBehind) {
         int16_t after;
     } const cases[] = {{3, 7, 0, 7}, {9, 7, 0, 9}, {3, 7, 6, 3}, {3, 7, 9, 3}, {-1, 0, 3, 0}};
     for (const Case& k : cases) {
-        option_progress_word_set(k.word);
         seam::seam_program().frame_work = [] { abort_game(); };
         static int16_t furthest = 0;
         static int32_t mode = 0;
         furthest = k.furthest, mode = k.mode;
+        static int16_t word = 0;
+        word = k.word;
         seam::seam_program().arm = [] {
             system_task_start(0, 0, 0);
+            option_progress_word_set(word);
             furthest_progress = furthest;
-            game_mode_word = mode;
+            game_mode = static_cast<uint16_t>(mode);
         };
         console::RunConfig c = harness::test_config();
         c.disc_dir = harness::test_disc_dir();
