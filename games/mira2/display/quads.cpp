@@ -30,15 +30,15 @@ int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
 }
 
 // Draws the quads from the batch start up to `end` with the batch's palette
-// and page. Quads of a run that cannot be drawn (no page, palette or depth:
-// direct-colour pages) are dropped, so they never draw under the next run's
-// texture.
+// and page. Quads of a run that cannot be drawn (no page, palette or depth,
+// or direct-colour pages) are dropped, so they never draw under the next
+// run's texture.
 int32_t psx_batch_flush(int32_t end) {
     PsxDrawState& st = psx_draw_state();
     const int32_t first = st.batch_start, pending = end - first;
     if (pending <= 0) return end;
     st.batch_start = end;
-    if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
+    if (st.page == -1 || st.clut == -1 || st.colour_mode == -1 || st.colour_mode == 16) return end;
     psx_batch_draw_run(psx_texture_page_address(st.page), mira2::clut_row(static_cast<uint16_t>(st.clut)), first,
                        pending);
     return end;

@@ -58,7 +58,7 @@ void psx_ot_draw(const void* first_node) {
             case 0x83: break;
             case 0x84: psx_prim_apply_tpage(node, batch, flags); break;
             case 0x88: psx_prim_apply_draw_mode(node, batch, flags); break;
-            case 0x90: flat = psx_prim_apply_env(node, flat, flags); break;
+            case 0x90: batch = psx_prim_apply_env(node, batch, flags); break;
             default:
                 batch = psx_batch_flush(batch);
                 st.page = st.clut = st.colour_mode = -1;

@@ -18,8 +18,9 @@ namespace gu = console::gu;
 
 namespace {
 
-// Texels across one page and colour depth, by the page word's colour mode;
-// -1 marks a mode that is not drawn as textured quads.
+// Texels across one page and colour depth, by the page word's colour mode
+// (16: direct colour, which only a module's own flush draws); -1 marks the
+// mode that does not exist.
 struct ModeInfo {
     int32_t width;
     int16_t depth;
@@ -28,6 +29,7 @@ ModeInfo mode_info(uint16_t tpage) {
     switch ((tpage >> 7) & 3) {
         case 0: return {256, 4};
         case 1: return {128, 8};
+        case 2: return {64, 16};
         default: return {0, -1};
     }
 }
@@ -82,14 +84,15 @@ int32_t draw_sprite_sized(const void* prim, int16_t size, int32_t index, int32_t
 
 // Colour per channel 2c below 128, else 255; alpha 0x80 for semi-transparent
 // quads. Texture coordinates span the page: u' = u * S / (width - 1) and
-// v' = v * 256 / 255, with S = 256 for 4-bit and 128 for 8-bit pages.
+// v' = v * 256 / 255, with S = 256 for 4-bit, 128 for 8-bit and 64 for
+// 16-bit pages.
 void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t depth, int32_t flags) {
     const PsxDrawState& st = psx_draw_state();
     const uint32_t colour = doubled(q.r) | doubled(q.g) << 8 | doubled(q.b) << 16 |
                             ((flags & kPsxFlagSemiTrans) ? 0x80u : 0xFFu) << 24;
     const int16_t xs[4] = {q.x0, q.x1, q.x2, q.x3}, ys[4] = {q.y0, q.y1, q.y2, q.y3};
     const uint8_t us[4] = {q.u0, q.u1, q.u2, q.u3}, vs[4] = {q.v0, q.v1, q.v2, q.v3};
-    const bool drawable = (depth == 4 || depth == 8) && width > 1;
+    const bool drawable = (depth == 4 || depth == 8 || depth == 16) && width > 1;
     const int32_t scale = drawable ? 256 / (depth / 4) : 0;
     auto* v = static_cast<gu::VertexTexColor16*>(vertices);
     for (int i = 0; i < 4; ++i) {

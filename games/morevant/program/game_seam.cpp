@@ -1,21 +1,29 @@
 // The seam program (program_seam.h).
 #include <cstring>
 
+#include "shell/platform/draw/draw.h"
+
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/machine/port_calls.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/test_card_seam.h"
 
 namespace morevant {
 
 namespace seam {
 namespace {
 
-// The default program: task 0 sleeps one frame after another.
+// The default program: task 0 draws the test card, a frame at a time (the
+// display, frozen by main's full start, shows the new pictures).
 void default_body() {
-    for (;;) system_task_wait(1, 1);
+    psx_frame_swap_enable(1);
+    for (uint32_t frame = 0;; ++frame) {
+        test_card_frame(frame);
+        system_task_wait(1, 1);
+    }
 }
 
 void default_arm() { system_task_start(0, 0, 0); }
@@ -24,6 +32,7 @@ SeamProgram make_default() {
     SeamProgram p;
     p.arm = default_arm;
     p.bodies[0] = default_body;
+    p.frame_end = frame_hook;
     return p;
 }
 
@@ -65,7 +74,7 @@ void game_frame_interrupt() {
         if (slot[kTaskSleepCount] == 0) slot[kTaskState] = kTaskReady;
     }
     if (g_program.frame_work != nullptr) g_program.frame_work();
-    frame_hook();
+    if (g_program.frame_end != nullptr) g_program.frame_end();
 }
 
 void task0_frame_routine() {

@@ -3,7 +3,7 @@
 // Its reset clears work RAM, puts back the kept cell $7E:1FDD and arms the
 // first system tasks; its frame routine counts the sleeping system tasks down
 // and calls frame_hook. What it runs is a table of its own: by default system
-// task 0 sleeps one frame after another. Tests put their own tasks, object
+// task 0 draws the test card (test_card_seam.h), a frame at a time. Tests put their own tasks, object
 // types and routine references in the table (and seam_program_reset puts the
 // default back).
 #pragma once
@@ -29,16 +29,19 @@ struct SeamProgram {
     void (*arm)() = nullptr;
     // System task bodies by the task starter's entry index ($7E:003F).
     TranslatedRoutine bodies[kSeamTaskBodies] = {};
-    // Task 0's per-frame routine, and the frame routine's work before frame_hook.
+    // Task 0's per-frame routine; the frame routine's work before its end, and
+    // its end (frame_hook by default).
     TranslatedRoutine task0_frame = nullptr;
     TranslatedRoutine frame_work = nullptr;
+    TranslatedRoutine frame_end = nullptr;
     ObjectType types[256] = {};
     TranslatedRoutine references[kSeamReferences] = {};
 };
 
 // The seam program's table (the default until a test changes it).
 SeamProgram& seam_program();
-// The default table back: task 0 (entry 0) sleeps frame after frame.
+// The default table back: task 0 (entry 0) draws the test card frame after
+// frame.
 void seam_program_reset();
 // The runs begun since the module started (calls of the reset routine).
 int32_t seam_runs();

@@ -103,7 +103,7 @@ int32_t disc_audio_mix(int32_t left_left, int32_t left_right, int32_t right_righ
     g_mix_record[2] = static_cast<uint8_t>(right_right);
     g_mix_record[3] = static_cast<uint8_t>(right_left);
     psx_cd_set_mix(g_mix_record);
-    sound_api_bgm_volume(left_left);
+    sound_api_bgm_volume(g_mix_record[0]);
     return 0;
 }
 

@@ -47,7 +47,7 @@ int32_t disc_music_play(int32_t mode, int32_t track);
 // music plays, else 0.
 int32_t disc_music_pause(int32_t mode);
 // Stores the mix record, hands it to the platform layer and sets the music
-// volume to the left-to-left value. Returns 0.
+// volume to the left-to-left byte. Returns 0.
 int32_t disc_audio_mix(int32_t left_left, int32_t left_right, int32_t right_right, int32_t right_left);
 // The last mix record given.
 const uint8_t* disc_audio_mix_record();

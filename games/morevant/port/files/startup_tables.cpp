@@ -20,6 +20,8 @@ int8_t tile_plane_margins[32];
 
 namespace {
 
+TilePlane g_grid{};
+
 constexpr uint32_t kVideoTransferOffsets[kVideoTransferPointers] = {0x1F0740, 0x1F0980, 0x1F0BC0, 0x1F0E00};
 const char* const kTitleMenuText[kTitleMenuRows] = {"game start", "option    ", "exit      "};
 
@@ -196,5 +198,18 @@ void tile_plane_draw(uint32_t* front, uint32_t* back, PsxPolyFT4* quads, const T
         upper = lower;
     }
 }
+
+void rotated_grid_init(PsxPolyFT4* quads, const uint8_t* map, int32_t rows, uint16_t tpage, uint16_t clut,
+                       const uint8_t* layer_flags) {
+    tile_plane_init(&g_grid, quads, map, kTilePlaneMapSize, static_cast<int16_t>(rows), kRotatedGridColumns,
+                    static_cast<int16_t>(rows), tpage, clut, layer_flags);
+}
+
+void rotated_grid_draw(uint32_t* front, uint32_t* back, PsxPolyFT4* quads, int32_t angle, int32_t x, int32_t y) {
+    g_grid.angle = static_cast<uint16_t>(angle);
+    tile_plane_draw(front, back, quads, &g_grid, x, y);
+}
+
+const TilePlane& rotated_grid_plane() { return g_grid; }
 
 }  // namespace morevant

@@ -106,4 +106,14 @@ inline void tile_texel(uint8_t tile, int32_t* u, int32_t* v) {
 void tile_plane_draw(uint32_t* front, uint32_t* back, PsxPolyFT4* quads, const TilePlane* plane, int32_t scroll_x,
                      int32_t scroll_y);
 
+// The rotated grid of the video layer's scenes 3 and 4: one plane of 41
+// columns and `rows` rows (41: the fixed-window variant, 38 the other) over a
+// 128 x 128 map, kept here; drawn turned by `angle` with the scroll (x, y).
+constexpr int kRotatedGridColumns = 41;
+void rotated_grid_init(PsxPolyFT4* quads, const uint8_t* map, int32_t rows, uint16_t tpage, uint16_t clut,
+                       const uint8_t* layer_flags);
+void rotated_grid_draw(uint32_t* front, uint32_t* back, PsxPolyFT4* quads, int32_t angle, int32_t x, int32_t y);
+// The grid's plane record.
+const TilePlane& rotated_grid_plane();
+
 }  // namespace morevant

@@ -27,13 +27,11 @@ int32_t ending_started = 0;
 int32_t soft_reset_request = 0;
 int32_t quit_request = 0;
 uint8_t ending_exit_ready = 0;
-int32_t game_mode_word = 0;
+uint16_t game_mode = 0;
 uint8_t kept_cell_1fdd = 0;
 int16_t furthest_progress = 0;
 int16_t furthest_progress_run = 0;
 int32_t progress_tracking = 0;
-int16_t screen_position_x = 0;
-int16_t screen_position_y = 0;
 uint8_t game_pad_buffers[2][34];
 uint8_t game_pad_actuators[2][4];
 int32_t pad_flag_words[2];
@@ -41,41 +39,9 @@ int32_t pad_flag_words[2];
 namespace {
 
 constexpr float kLoadingStep = 0.04f;
-constexpr int16_t kDrawWidth = 256, kDrawHeight = 232;
-constexpr int16_t kClipTop = 12, kClipHeight = 220;
-constexpr int16_t kDisplayWidth = 256, kDisplayHeight = 240;
 constexpr uint32_t kKeptCell = 0x1FDD;
 
 }  // namespace
-
-DisplaySetup display_setup_for(int16_t screen_x, int16_t screen_y) {
-    DisplaySetup s;
-    std::memset(&s, 0, sizeof s);
-    for (int i = 0; i < 2; ++i) {
-        const int16_t draw_y = i == 0 ? 0 : 256;
-        const int16_t display_y = i == 0 ? 256 : 0;
-        PsxDrawEnv& d = s.draw[i];
-        d.clip = {0, static_cast<int16_t>(draw_y + kClipTop), kDrawWidth, kClipHeight};
-        d.offset_x = 0;
-        d.offset_y = draw_y;
-        d.clear_background = 1;
-        d.r0 = d.g0 = d.b0 = 0;
-        PsxDispEnv& e = s.display[i];
-        e.display = {0, display_y, kDisplayWidth, kDisplayHeight};
-        if (screen_x >= 0) {
-            e.screen.x = screen_x;
-        } else {
-            e.screen.x = 0;
-            e.display.x = static_cast<int16_t>(-screen_x);
-            e.screen.w = static_cast<int16_t>(255 + screen_x);
-        }
-        e.screen.y = screen_y;
-        if (screen_y < 0) e.display.y = static_cast<int16_t>(e.display.y - screen_y);
-    }
-    // The drawing areas' own size, before their clip starts 12 lines lower.
-    static_assert(kClipTop + kClipHeight == kDrawHeight);
-    return s;
-}
 
 void main_start_up(int argc, char** argv) {
     machine_state_attach(true);
@@ -108,16 +74,17 @@ void main_full_start() {
     loading_screen_step();
     scene_manager_start();
     psx_frame_swap_enable(0);
-    clear_display_memory();
-    frame_buffers_set_up(display_setup_for(screen_position_x, screen_position_y));
-    renderer_pools_prepare();
+    vram_clear_at_start();
+    // The video layer's cells as at a start, its pools prepared and the two
+    // buffers' environments set up (draw at (0, 0) and (0, 256), shown the
+    // other way round, 12-line clips, the screen position setting).
+    video_start();
     system_task_contexts_set_up();
     object_task_saves_clear();
     ending_started = 0;
     kept_cell_1fdd = 0;
     ending_exit_ready = 0;
     ending_music_flag = 0;
-    video_start_cells_clear();
     pad_edge_clear(0);
     psx_vsync_set_callback(vsync_callback);
     init_register_pointers();
@@ -146,7 +113,7 @@ int main_run_once() {
 
 int main_module_end() {
     release_loaded_sound_banks();
-    if (option_progress_word() < furthest_progress && game_mode_word != 6 && game_mode_word != 9)
+    if (option_progress_word() < furthest_progress && game_mode != 6 && game_mode != 9)
         option_progress_word_set(furthest_progress);
     sound_shutdown();
     psx_gpu_shutdown();
@@ -169,11 +136,10 @@ int morevant_main(int argc, char** argv) {
 void main_cells_reset() {
     ending_started = soft_reset_request = quit_request = 0;
     ending_exit_ready = 0;
-    game_mode_word = 0;
+    game_mode = 0;
     kept_cell_1fdd = 0;
     furthest_progress = furthest_progress_run = 0;
     progress_tracking = 0;
-    screen_position_x = screen_position_y = 0;
     std::memset(game_pad_buffers, 0, sizeof game_pad_buffers);
     std::memset(game_pad_actuators, 0, sizeof game_pad_actuators);
     pad_flag_words[0] = pad_flag_words[1] = 0;

@@ -1,12 +1,12 @@
 // MOREVANT's main: the start-up once, then the outer loop (a full start of
 // the machine) around the inner loop (one run of the translated program),
 // steered by the run-control requests; the module's end returns to the front
-// end. Also the cells main keeps across runs and the display set-up of a full
-// start.
+// end. Also the cells main keeps across runs. (The display set-up of a full
+// start, with the screen position setting, is the video layer's
+// display_environments_set_up, which the leave-game routine repeats.)
 #pragma once
 #include <cstdint>
 
-#include "shell/platform/draw/env.h"
 
 namespace morevant {
 
@@ -25,7 +25,7 @@ extern int32_t quit_request;
 extern uint8_t ending_exit_ready;
 // The game mode word (3 after a quit; 6 and 9 keep the progress word at the
 // module's end).
-extern int32_t game_mode_word;
+extern uint16_t game_mode;
 
 // Work-RAM byte $7E:1FDD kept across runs: taken after every run, written
 // back by the translated start-up routine, cleared at every full start.
@@ -39,27 +39,11 @@ extern int16_t furthest_progress_run;
 // The progress tracking flag (cleared at start-up).
 extern int32_t progress_tracking;
 
-// The screen position setting: two signed words that move the picture.
-extern int16_t screen_position_x;
-extern int16_t screen_position_y;
-
 // The game's two pad buffers, their two 4-byte actuator blocks, and the two
 // pad flag words main clears at start-up.
 extern uint8_t game_pad_buffers[2][34];
 extern uint8_t game_pad_actuators[2][4];
 extern int32_t pad_flag_words[2];
-
-// ---- The display set-up of a full start ----
-
-// Buffer 0 draws at (0, 0) and shows (0, 256); buffer 1 draws at (0, 256) and
-// shows (0, 0). Drawing areas of 256 x 232 whose clip starts 12 lines lower
-// (y 12 and 268, height 220), cleared to black before drawing; display areas
-// of 256 x 240 placed on the screen by the screen position setting.
-struct DisplaySetup {
-    PsxDrawEnv draw[2];
-    PsxDispEnv display[2];
-};
-DisplaySetup display_setup_for(int16_t screen_x, int16_t screen_y);
 
 // ---- main ----
 
