@@ -114,7 +114,7 @@ const BankHeader& extra_bank_header() {
     return h;
 }
 
-std::vector<uint8_t> ending_sequence() {
+std::vector<uint8_t> ending_sequence_data() {
     const size_t head = 4 + 4 * kSequenceTracks;
     std::vector<uint8_t> s(head + kSequenceTrackBytes * kSequenceTracks, 0);
     put32(s.data(), static_cast<uint32_t>(kSequenceTracks) << 24);

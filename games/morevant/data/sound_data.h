@@ -51,7 +51,7 @@ const BankHeader& extra_bank_header();
 
 // The ending's music sequence: a header word with 4 tracks in its top byte
 // and the tracks' offsets, then each track's bytes.
-std::vector<uint8_t> ending_sequence();
+std::vector<uint8_t> ending_sequence_data();
 
 constexpr int kMusicTracks = 23;
 constexpr int kEffects = 119;

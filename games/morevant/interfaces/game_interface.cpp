@@ -32,8 +32,6 @@ void drop_weapon_change(GameSettings& s, int32_t player) {
 
 }  // namespace
 
-OptionRecord option_record = {};
-
 SettingsRegion& settings_region() {
     return *reinterpret_cast<SettingsRegion*>(&SettingsStoreBlock[kSettingsRegionOffset]);
 }

@@ -5,6 +5,7 @@
 
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/program_image.h"
+#include "games/morevant/data/writer/option_parts.h"
 #include "games/morevant/data/writer/sound_files.h"
 
 namespace morevant::writer {
@@ -32,16 +33,15 @@ std::vector<uint8_t> data_file_part(int part) {
     std::vector<uint8_t> bytes;
     switch (part) {
         case kPartProgramImage: bytes = program_image(); break;
-        case kPartEndingBankBody:
-        case kPartBankHeaders:
-        case kPartEndingSequence:
-        case kPartExtraBankBody: {
+        default: {
+            // The sound parts and the option screen's parts hold our data at
+            // their start (sound_files.h, option_parts.h).
             bytes = tagged_part(part);
-            const std::vector<uint8_t> sound = sound_part_contents(part);
-            std::copy(sound.begin(), sound.end(), bytes.begin());
+            std::vector<uint8_t> contents = sound_part_contents(part);
+            if (contents.empty()) contents = option_part_contents(part);
+            std::copy(contents.begin(), contents.end(), bytes.begin());
             break;
         }
-        default: bytes = tagged_part(part); break;
     }
     if (bytes.size() != part_bytes(part)) throw std::logic_error("a part of MOREVA_P.BIN is not its table's length");
     return bytes;

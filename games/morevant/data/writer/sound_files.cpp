@@ -27,7 +27,7 @@ std::vector<uint8_t> sound_part_contents(int part) {
             }
             return headers;
         }
-        case kPartEndingSequence: return ending_sequence();
+        case kPartEndingSequence: return ending_sequence_data();
         case kPartExtraBankBody: return bank_body(11);
         default: return {};
     }

@@ -1,5 +1,6 @@
 #include "games/morevant/port/machine/emu_machine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace morevant {
@@ -94,6 +95,20 @@ uint8_t* io_reg(uint32_t reg) {
 uint8_t* dma_reg(uint32_t reg) {
     if (reg < 0x4300 || reg > 0x43FF) return nullptr;
     return emu_at(kDmaRegs + (reg - 0x4300));
+}
+
+uint32_t emu_region_room(const void* p) {
+    static constexpr uint32_t kRegionStarts[] = {
+        0,           kPageBase,      kRomImage,      kWram7E,   kWram7F,  kLoaderBuffers,
+        kDataPartArea, kBankHeaderCell, kDataPart0Area, kIoRegs,  kDmaRegs, kChannelBuffer,
+        kChannelBuffer + kChannelBufferBytes, kEmuMemoryBytes};
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    const auto base = reinterpret_cast<uintptr_t>(emu_base());
+    if (at < base || at >= base + emu_span()) return kNoRegionBound;
+    const auto offset = static_cast<uint32_t>(at - base);
+    for (size_t i = 1; i < sizeof kRegionStarts / sizeof kRegionStarts[0]; ++i)
+        if (offset < kRegionStarts[i]) return std::min(kRegionStarts[i], emu_span()) - offset;
+    return emu_span() - offset;
 }
 
 void emu_memory_clear() { std::memset(g_emu_memory, 0, sizeof g_emu_memory); }

@@ -158,6 +158,16 @@ inline uint8_t* wram7f(uint32_t address) { return emu_at(kWram7F + (address & 0x
 // for another).
 uint8_t* io_reg(uint32_t reg);
 uint8_t* dma_reg(uint32_t reg);
+// The bytes from p to the end of the region of EmuMemory it lies in (the
+// loads into EmuMemory stop there); for memory outside the block, no bound
+// (0xFFFFFFFF). The regions: the image load area 0x110000-0x18FFFF (the ROM
+// image, the video memory image and the video data behind them), the two work
+// RAM banks, the buffers 0x1B0000-0x1DAFFF, the data-part area, the bank-header
+// cell, data part 0's area, the I/O and DMA register images, the channel
+// buffer, and the rest of the block.
+uint32_t emu_region_room(const void* p);
+constexpr uint32_t kNoRegionBound = 0xFFFFFFFF;
+
 // Clears the whole block (a full start of the machine does not: the loads and
 // the reset routine set what they own).
 void emu_memory_clear();

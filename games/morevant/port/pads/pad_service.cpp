@@ -136,6 +136,8 @@ int32_t pad_vibrate(int32_t port, int32_t actuator, int32_t frames, int32_t leve
 void pad_vibration_enable(int32_t port) { g_service.ports[port_of(port)].vibration_enabled = 1; }
 void pad_vibration_disable(int32_t port) { g_service.ports[port_of(port)].vibration_enabled = 0; }
 
+void pad_edge_clear(int32_t pad) { g_service.ports[port_of(pad)].last_state = 0; }
+
 const PadPortState& pad_port_state(int32_t port) { return g_service.ports[port_of(port)]; }
 
 }  // namespace morevant

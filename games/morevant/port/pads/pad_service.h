@@ -48,6 +48,9 @@ uint32_t pad_type_bits(int32_t port);
 // a stop).
 int32_t pad_vibrate(int32_t port, int32_t actuator, int32_t frames, int32_t level);
 void pad_vibration_enable(int32_t port);
+// Forgets the port's remembered pad state (0 = pad 0), so that the next
+// refresh builds its flags again.
+void pad_edge_clear(int32_t pad);
 void pad_vibration_disable(int32_t port);
 
 // Views for the callers and tests.

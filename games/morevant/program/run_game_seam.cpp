@@ -1,1 +1,0 @@
-// Seam of the translated program until it lands: an empty program.
