@@ -10,6 +10,7 @@ namespace morevant {
 // The translated program's routine (program/): the game's button bytes of
 // key-assignment code `code` (even, 0-22) into the game's four button cells.
 void apply_key_assignment(uint8_t code);
+// The rest is menu_links.cpp's, over the video layer's cells.
 // The run marked as aborted, then abort_to_main (it does not return).
 [[noreturn]] void leave_run_from_menu();
 // Pad 1's buttons down in the frame the composer read last and up in the one

@@ -12,6 +12,7 @@
 #include "games/morevant/port/menus/menu_links.h"
 #include "games/morevant/port/menus/option_screen.h"
 #include "games/morevant/port/sound/sound_commands.h"
+#include "games/morevant/port/video/video_state.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/vram.h"
 
@@ -257,6 +258,28 @@ void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed) {
         default: m.state = kMenuIdle; break;
     }
     if (m.font_loaded) psx_ot_add_prim(&ot[kMenuOtEntry], &menu_font_page[index & 1]);
+}
+
+void draw_menu_overlay(FrameBuffer& buffer, int32_t index) {
+    menu_overlay_frame(buffer.ot, index, menu_pressed_buttons());
+}
+
+void hidden_page_text(uint32_t* ot, int32_t index, int line, int number, int on) {
+    if (!in_game_menu.font_loaded) {
+        load_font();
+        in_game_menu.font_loaded = 1;
+    }
+    constexpr Line kLines[2] = {{"number  0", 128, 104}, {"switch  0", 128, 120}};
+    const PageLayout page{kLines, 2};
+    layout(page, kTextMid);
+    light(page, line, kTextLit);
+    const int values[2] = {number, on};
+    for (int l = 0; l < 2; ++l) {
+        const int n = first_sprite(page, l) + 8;
+        for (auto& buffer : menu_text) buffer[n].u = static_cast<uint8_t>(menu_glyph('0').u + 8 * values[l]);
+    }
+    for (int i = 0; i < 18; ++i) psx_ot_add_prim(&ot[1], &menu_text[index & 1][i]);
+    psx_ot_add_prim(&ot[1], &menu_font_page[index & 1]);
 }
 
 void menu_overlay_reset() {

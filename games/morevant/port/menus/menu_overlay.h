@@ -59,5 +59,8 @@ void draw_menu_overlay(FrameBuffer& buffer, int32_t index);
 void menu_overlay_reset();
 // The overlay's frame with the buttons given (what draw_menu_overlay runs).
 void menu_overlay_frame(uint32_t* ot, int32_t index, uint16_t pressed);
+// The hidden settings page's two lines in the menu font (the chosen line
+// lit), the values' glyphs "0" shifted by value x 8, into entry 1.
+void hidden_page_text(uint32_t* ot, int32_t index, int line, int number, int on);
 
 }  // namespace morevant
