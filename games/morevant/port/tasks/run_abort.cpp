@@ -34,4 +34,6 @@ void abort_game() {
 
 bool run_in_progress() { return g_running; }
 
+void run_abort_forget() { g_running = false; }
+
 }  // namespace morevant
