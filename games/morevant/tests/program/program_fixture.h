@@ -11,13 +11,12 @@
 #include <string>
 
 #include "console/graphics/display.h"
-#include "console/host/module_entry.h"
-#include "console/kernel/kernel.h"
 #include "console/kernel/run.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/program/program_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "testing/harness/module_player.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -27,11 +26,6 @@ struct ProgramConfig {
     int64_t frames = 3600;      // the run's frame budget
     int screenshot_every = 0;   // 0: no pictures
 };
-
-inline std::function<void()>*& program_player() {
-    static std::function<void()>* player = nullptr;
-    return player;
-}
 
 // The player's helpers: the vertical blank now, the next frame, and a wait
 // for a condition of at most `frames` frames (false when it never came).
@@ -59,22 +53,8 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     c.frames = p.frames;
     c.screenshot_every = p.screenshot_every;
     c.out_dir = p.out;
-    program_player() = &player;
-    const console::RunResult r = harness::run_console(c, [] {
-        const int id = console::CreateThread(
-            "player",
-            [](uint32_t, void*) -> int {
-                (*program_player())();
-                return 0;
-            },
-            8, 0x10000);
-        if (id <= 0) return;
-        console::StartThread(id);
-        char name[] = "morevant";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
-    program_player() = nullptr;
+    const console::RunResult r =
+        harness::run_console(c, [&player] { harness::run_module_with_player("morevant", std::move(player)); });
     // The module as a new process has it.
     main_cells_reset();
     seam::seam_program_reset();
