@@ -17,7 +17,9 @@ namespace seam {
 namespace {
 
 // The default program: task 0 draws the test card, a frame at a time (the
-// display, frozen by main's full start, shows the new pictures).
+// display, frozen by main's full start, shows the new pictures); the frame
+// routine latches the scroll words before the frame hook, as the program's
+// does.
 void default_body() {
     psx_frame_swap_enable(1);
     for (uint32_t frame = 0;; ++frame) {
@@ -32,6 +34,7 @@ SeamProgram make_default() {
     SeamProgram p;
     p.arm = default_arm;
     p.bodies[0] = default_body;
+    p.frame_work = latch_bg_scroll;
     p.frame_end = frame_hook;
     return p;
 }

@@ -131,6 +131,25 @@ void release_loaded_sound_banks() {
     snd_bank_close(extra_bank);
 }
 
+void sound_leave_play() {
+    snd_all_voices_off();
+    SoundSequenceRecord r{};
+    if (ending_started != 0 && snd_seq_record(ending_sequence, &r)) {
+        snd_seq_stop(ending_sequence);
+        snd_seq_close(ending_sequence);
+        snd_bank_close(resident_bank);
+        snd_bank_close(stage_bank);
+        snd_bank_close(ending_bank);
+        resident_bank = stage_bank = ending_bank = 0;
+        current_stage_bank = 0;
+        snd_reverb_mode(1, 0, 0, 0, 0, 0);
+    }
+    if (snd_bank_slot(extra_bank).header == extra_bank_header().data()) {
+        snd_bank_close(extra_bank);
+        extra_bank = 0;
+    }
+}
+
 void sound_cells_reset() {
     pending_music = kNoPendingMusic;
     music_stream_state = kStreamIdle;

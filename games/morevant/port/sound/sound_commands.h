@@ -45,6 +45,10 @@ void load_extra_sound_bank();
 void start_ending_sound();
 // The stage, resident and extra banks released (the module's end).
 void release_loaded_sound_banks();
+// Leaving a run (abort_to_main): every voice off; after the ending its
+// sequence stopped and closed, its banks released and the driver's reverb
+// set back; the extra bank released.
+void sound_leave_play();
 // Every cell as the module starts: no music pending, the stream idle, no
 // bank loaded.
 void sound_cells_reset();

@@ -297,6 +297,28 @@ TEST(SoundCommands, TheResidentBankAndTheExtraBankTakeTheirNumbers) {
     });
 }
 
+TEST(SoundCommands, LeavingARunReleasesTheSoundsOfPlay) {
+    run_with_sound([](SoundLayer&) {
+        select_stage_sound_bank(2);
+        load_extra_sound_bank();
+        sound_command(0x20);
+        sound_leave_play();
+        for (int v = 0; v < 24; ++v) EXPECT_EQ(se_voice(v).state, kSeVoiceFree) << v;
+        for (int s = 0; s < kSoundBankSlots; ++s)
+            EXPECT_NE(snd_bank_slot(s).header, extra_bank_header().data()) << "the extra bank released";
+        EXPECT_NE(snd_bank_slot(resident_bank).header, nullptr) << "before the ending the banks stay";
+        EXPECT_EQ(current_stage_bank, 2);
+
+        sound_command(0x16);
+        const int32_t sequence = ending_sequence;
+        sound_leave_play();
+        SoundSequenceRecord r{};
+        EXPECT_FALSE(snd_seq_record(sequence, &r)) << "the ending's sequence stopped and closed";
+        for (int s = 0; s < kSoundBankSlots; ++s) EXPECT_EQ(snd_bank_slot(s).header, nullptr) << s;
+        EXPECT_EQ(current_stage_bank, 0);
+    });
+}
+
 TEST(SoundCommands, WholeFileReadsStopAtTheirRegion) {
     run_with_sound([](SoundLayer&) {
         std::vector<uint8_t> buffer(kBankBodySize + 16, 0xEE);

@@ -49,9 +49,12 @@ inline void video_cells_clear() {
     psx_vram_clear();
 }
 
-// `body` in a console run with the video layer started (see above).
+// `body` in a console run on the test disc (the scene set-ups load the
+// scenes' banks and data) with the video layer started (see above).
 inline void with_video(const std::function<void()>& body) {
-    const console::RunResult r = harness::run_console([&] {
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    const console::RunResult r = harness::run_console(config, [&] {
         game_interface_attach();
         settings_set_display_mode(0);
         settings_set_screen_size(0);

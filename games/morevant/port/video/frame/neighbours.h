@@ -18,10 +18,8 @@ namespace morevant {
 
 // Main's run control (the requests and the ending's cells) and progress,
 // the unwind of a run, the loaders of scene data and the music pause, the
-// rotated grid, the sound commands and banks: their own parts' headers.
-
-// The release of every sound of play when a run is left.
-void sound_leave_play();
+// rotated grid, the sound commands and banks and the release of the sounds
+// of play when a run is left: their own parts' headers.
 
 // The title sequence's flag and the in-game menu's overlay.
 extern uint8_t title_active;
