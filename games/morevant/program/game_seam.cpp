@@ -27,6 +27,7 @@ SeamProgram make_default() {
     SeamProgram p;
     p.arm = default_arm;
     p.bodies[0] = default_body;
+    p.frame_work = latch_bg_scroll;
     p.frame_end = frame_hook;
     return p;
 }

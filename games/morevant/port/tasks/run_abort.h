@@ -16,9 +16,8 @@ void run_until_abort(void (*body)());
 [[noreturn]] void abort_game();
 // True while a run is in progress.
 bool run_in_progress();
-// No run in progress: for a console run that ended inside one (a test's
-// frame budget running out while the program plays), whose contexts the
-// console has already dropped.
-void run_abort_forget();
+// No run in progress (the module's start: a console run that ended inside a
+// run, as a frame budget ends it, leaves none behind for the next).
+void run_state_reset();
 
 }  // namespace morevant

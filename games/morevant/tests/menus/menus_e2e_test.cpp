@@ -120,7 +120,7 @@ console::RunResult run_with_player(const std::string& out, int64_t budget, std::
         module_main(1, argv);
     });
     player() = nullptr;
-    run_abort_forget();  // the budget ran out inside a run of the program
+    run_state_reset();  // the budget ran out inside a run of the program
     module_cells_as_loaded();
     return r;
 }

@@ -14,6 +14,11 @@
 // lines and the lines from 232 black.
 #include <gtest/gtest.h>
 
+#include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/port/tasks/run_abort.h"
+#include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/program/program_entries.h"
+#include "games/morevant/program/program_seam.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/video/video_fixture.h"
 
@@ -104,13 +109,28 @@ uint16_t expected_pixel(int x, int y) {
     return static_cast<uint16_t>(out);
 }
 
-TEST(TestCardPicture, AfterThreeFramesThePictureIsTheCardsGolden) {
+// The frame hook of the seam program, which ends the run after three frames.
+int g_frames = 0;
+void three_frames_then_end() {
+    morevant::frame_hook();
+    if (++g_frames == 3) morevant::abort_game();
+}
+
+// The seam program's task 0 draws the card a frame at a time; its frame
+// routine latches the scroll words and calls the frame hook; the scheduler's
+// frame step converts and sets the brightness before it.
+TEST(TestCardPicture, AfterThreeFramesOfTheSeamTaskThePictureIsTheCardsGolden) {
     int wrong = 0;
     morevant_test::with_video([&] {
-        for (uint32_t frame = 0; frame < 3; ++frame) {
-            morevant::test_card_frame(frame);
-            morevant_test::video_frame();
-        }
+        namespace seam = morevant::seam;
+        seam::seam_program_reset();
+        seam::seam_program().frame_end = three_frames_then_end;
+        g_frames = 0;
+        morevant::system_task_contexts_set_up();
+        morevant::object_task_saves_clear();
+        morevant::init_register_pointers();
+        morevant::run_game();
+        EXPECT_EQ(g_frames, 3);
         morevant_test::picture("test_card");
         for (int y = 0; y < kPictureHeight; ++y)
             for (int x = 0; x < kPictureWidth; ++x) {
@@ -118,6 +138,8 @@ TEST(TestCardPicture, AfterThreeFramesThePictureIsTheCardsGolden) {
                 if (got != want && ++wrong <= 8)
                     ADD_FAILURE() << "at " << x << ", " << y << std::hex << ": got " << got << ", want " << want;
             }
+        seam::seam_program_reset();
+        seam::seam_runs_clear();
     });
     EXPECT_EQ(wrong, 0);
 }

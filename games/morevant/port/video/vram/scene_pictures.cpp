@@ -12,11 +12,13 @@ uint32_t word_at(const uint8_t* p) { return rd16(p) | static_cast<uint32_t>(rd16
 
 TimPixels tim_pixels(const uint8_t* tim, uint32_t bytes) {
     TimPixels none{{0, 0, 0, 0}, nullptr};
-    if (tim == nullptr || bytes < 8 + 12 || word_at(tim) != 0x10) return none;
+    if (tim == nullptr || reinterpret_cast<uintptr_t>(tim) % 4 != 0 || bytes < 8 + 12 || word_at(tim) != 0x10)
+        return none;
     uint32_t at = 8;
     if (word_at(tim + 4) & 8) {
+        // The palette block keeps the pixel block on a 4-byte boundary.
         const uint32_t clut_length = word_at(tim + at);
-        if (clut_length < 12 || clut_length > bytes - at) return none;
+        if (clut_length < 12 || clut_length % 4 != 0 || clut_length > bytes - at) return none;
         at += clut_length;
     }
     // The pixel block: its length word, x, y, w, h, then the pixels.
@@ -35,7 +37,7 @@ const uint8_t* scene_picture(uint32_t index, uint32_t* bytes_left) {
     const uint32_t count = word_at(area);
     if (index >= count || index >= kScenePicturesMax) return nullptr;
     const uint32_t offset = word_at(area + 4 + 4 * index);
-    if (offset >= kDataPartAreaBytes) return nullptr;
+    if (offset >= kDataPartAreaBytes || offset % 4 != 0) return nullptr;
     *bytes_left = kDataPartAreaBytes - offset;
     return area + offset;
 }

@@ -16,7 +16,7 @@ namespace morevant {
 constexpr uint32_t kScenePicturesMax = 256;
 
 // A TIM image's pixel block: its rectangle and pixels (null when the image is
-// not a whole TIM within `bytes`).
+// not a whole TIM within `bytes`, or not on a 4-byte boundary with its blocks).
 struct TimPixels {
     PsxRect rect;
     const uint16_t* pixels;
@@ -24,8 +24,8 @@ struct TimPixels {
 TimPixels tim_pixels(const uint8_t* tim, uint32_t bytes);
 
 // Picture `index` of the loaded scene data: its TIM bytes and the bytes of
-// the data area from it on (null for an index past the directory or an
-// offset past the area).
+// the data area from it on (null for an index past the directory, or an
+// offset past the area or off a 4-byte boundary).
 const uint8_t* scene_picture(uint32_t index, uint32_t* bytes_left);
 
 // The picture's pixel block stored at (x, y) of video memory with its own
