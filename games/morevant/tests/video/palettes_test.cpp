@@ -8,6 +8,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/video/convert/brightness.h"
 #include "games/morevant/port/video/convert/palettes.h"
+#include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/port/video/render/bg_layers.h"
 #include "games/morevant/port/video/render/prim_pools.h"
 #include "games/morevant/port/video/video_state.h"
@@ -129,6 +130,18 @@ TEST_F(PalettesTest, BrightnessGreysEveryLayerSpriteAndStripPrimitiveWhenItChang
     EXPECT_EQ(pools.window[0].g, 64);
     EXPECT_EQ(pools.window[1].b, 32);
     EXPECT_EQ(pools.window[1].r, 0);
+}
+
+// The cells reset_tile_prims makes (grey 120) take the level at the next
+// frame, though the level has not changed since it was last applied.
+TEST_F(PalettesTest, CellsMadeAgainTakeTheBrightnessAgain) {
+    video_pools_init();
+    *wram7e(kBrightnessCell) = 10;
+    apply_brightness();
+    reset_tile_prims();
+    EXPECT_EQ(pools.layers[0].cells[0][0].r, 120);
+    apply_brightness();
+    EXPECT_EQ(pools.layers[0].cells[0][0].r, 80);
 }
 
 }  // namespace
