@@ -4,6 +4,8 @@
 // palettes, the mode-7 table; and the brightness on the primitives.
 #include <gtest/gtest.h>
 
+#include "games/morevant/tests/video/video_fixture.h"
+
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/video/convert/brightness.h"
@@ -21,17 +23,8 @@ using namespace morevant;
 uint16_t clut(int column, int row, int entry) { return mira2::clut_row(clut_of(column, row))[entry]; }
 uint16_t rgb(int r, int g, int b) { return static_cast<uint16_t>(r | g << 5 | b << 10); }
 
-class PalettesTest : public ::testing::Test {
+class PalettesTest : public morevant_test::VideoCellsTest {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        machine_state_attach(true);
-        emu_memory_clear();
-        video_state_reset();
-        clut_staging = {};
-        psx_vram_clear();
-    }
     static void source_colour(uint32_t base, int index, uint16_t c) { wr16(wram7e(base + 2u * index), c); }
 };
 
