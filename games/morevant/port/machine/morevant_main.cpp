@@ -10,6 +10,7 @@
 #include "games/morevant/port/machine/port_calls.h"
 #include "games/morevant/port/pads/pad_service.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
 #include "shell/graphics/scenes/scene_manager.h"
@@ -44,6 +45,9 @@ constexpr uint32_t kKeptCell = 0x1FDD;
 }  // namespace
 
 void main_start_up(int argc, char** argv) {
+    // The module's own state as a new process has it.
+    main_cells_reset();
+    run_state_reset();
     machine_state_attach(true);
     callback_thread_start();
     load_system_modules();

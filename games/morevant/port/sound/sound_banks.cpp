@@ -13,7 +13,6 @@
 #include "games/morevant/port/sound/sound_driver.h"
 #include "games/morevant/port/files/disc_files.h"
 #include "games/morevant/port/machine/morevant_main.h"
-#include "games/morevant/port/sound/sound_links.h"
 #include "shell/platform/psx/file.h"
 #include "shell/platform/psx/prim.h"
 #include "shell/platform/psx/vram.h"

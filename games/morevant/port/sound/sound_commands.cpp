@@ -5,7 +5,7 @@
 #include "games/morevant/port/sound/sound_driver.h"
 #include "games/morevant/port/files/disc_files.h"
 #include "games/morevant/port/machine/morevant_main.h"
-#include "games/morevant/port/sound/sound_links.h"
+#include "games/morevant/port/video/video_state.h"
 #include "shell/platform/sound/bgm.h"
 
 namespace morevant {
@@ -123,7 +123,7 @@ void sound_command(int32_t command) {
             note(kStage, c, kVoice18);
             return;
         case 0x45:
-            if (latched_bg1_h() != kQuietScrollH || latched_bg1_v() != kQuietScrollV) effect(c);
+            if (video.scroll.bg1_h != kQuietScrollH || video.scroll.bg1_v != kQuietScrollV) effect(c);
             return;
         case 0x52:
             if (*wram7e(kInStageCell) == 0)

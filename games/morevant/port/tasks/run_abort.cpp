@@ -34,4 +34,10 @@ void abort_game() {
 
 bool run_in_progress() { return g_running; }
 
+void run_state_reset() {
+    g_running = false;
+    system_tasks_run_start();
+    object_tasks_run_start();
+}
+
 }  // namespace morevant

@@ -16,5 +16,8 @@ void run_until_abort(void (*body)());
 [[noreturn]] void abort_game();
 // True while a run is in progress.
 bool run_in_progress();
+// No run in progress (the module's start: a console run that ended inside a
+// run, as a frame budget ends it, leaves none behind for the next).
+void run_state_reset();
 
 }  // namespace morevant

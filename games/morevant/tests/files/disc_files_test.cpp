@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "games/morevant/tests/files/files_fixture.h"
+#include "console/graphics/display.h"
 #include "shell/platform/sound/bgm.h"
+#include "shell/platform/sound/sound_api.h"
 
 namespace morevant::test {
 namespace {
@@ -118,6 +120,22 @@ TEST_F(FilesTest, TheMusicPausesAndResumesUnlessTheEndingMusicPlays) {
         EXPECT_EQ(bgm_paused(), 0) << "nothing once the ending music plays";
         ending_music_flag = 0;
     });
+}
+
+TEST_F(FilesTest, DiscMusicOfATrackBelow20StartsTheMusicAndLaterTracksNothing) {
+    struct Case {
+        int32_t track;
+        int playing;  // the music asked for
+    } const cases[] = {{19, 1}, {20, 0}, {255, 0}, {0x113, 1}};
+    for (const Case& c : cases) {
+        run_on_test_disc([&] {
+            sound_api_init();
+            EXPECT_EQ(disc_music_play(1, c.track), 0) << c.track;
+            console::display::WaitVblankStart();
+            EXPECT_EQ(bgm_playing(), c.playing) << c.track;
+            bgm_stop();
+        });
+    }
 }
 
 TEST_F(FilesTest, TheAudioMixKeepsItsRecordAndSetsTheMusicVolume) {

@@ -1,7 +1,6 @@
 // What the video layer uses of the port layer's other parts: main's run
 // requests and progress cells and the unwind of a run, the loaders of scene
 // data, the sound commands and banks, the title sequence and the in-game menu.
-// Until those parts are in the tree, neighbours_seam.cpp stands in for them.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +8,8 @@
 #include "games/morevant/port/files/disc_files.h"
 #include "games/morevant/port/files/startup_tables.h"
 #include "games/morevant/port/machine/morevant_main.h"
+#include "games/morevant/port/menus/menu_overlay.h"
+#include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/video/video_state.h"
@@ -18,11 +19,8 @@ namespace morevant {
 
 // Main's run control (the requests and the ending's cells) and progress,
 // the unwind of a run, the loaders of scene data and the music pause, the
-// rotated grid, the sound commands and banks and the release of the sounds
-// of play when a run is left: their own parts' headers.
-
-// The title sequence's flag and the in-game menu's overlay.
-extern uint8_t title_active;
-void draw_menu_overlay(FrameBuffer& buffer, int32_t index);
+// rotated grid, the sound commands and banks (the release of every sound of
+// play when a run is left among them), the title sequence's flag and the
+// in-game menu's overlay: their own parts' headers.
 
 }  // namespace morevant

@@ -73,6 +73,7 @@ void reset_game_state() {
     tile_at(pools.hdma[video.buffer_index & 1], 0, 0, 0, 0);
     vram_dirty_clear();
     video.menu_open_flag = 0;
+    menu_overlay_reset();
     video.window_sequence = 0;
     video.rotation_state = 0;
     video.band_mode_flag = 0;
