@@ -65,6 +65,8 @@ uint16_t colour(int index) {
     }
 }
 
+uint8_t full_load = 0;
+
 }  // namespace test_card
 
 namespace {
@@ -136,10 +138,44 @@ void card_set_up() {
     wr16(wram7e(kSpriteHighTable), high);
 }
 
+// The full load's maps, sprites and scroll: BG2's map at word $400 and BG3's
+// at $800 (its 2-bit tiles at $4000), every cell a tile of its own palette
+// parity, so that no run joins two cells.
+void full_load_set_up() {
+    *ppu_reg(0x2108) = 0x04;
+    *ppu_reg(0x2109) = 0x08;
+    *ppu_reg(0x210B) = 0x22;
+    *ppu_reg(0x210C) = 0x04;
+    *direct_cell(0x5A) = 0x04;  // the game's copy of it
+    *direct_cell(0x4E) = 0x07;
+    *wram7e(kSpritesNotDrawn) = 0;
+    for (int i = 0; i < 2048; ++i) wr16(wram7f(0x4000 + 2u * i), static_cast<uint32_t>(1 + i % 16) | (i & 1) << 10);
+    dma_from_7f(0x4000, 4096, 0x0400);
+    for (int i = 0; i < 16 * 8; ++i) wr16(wram7f(0x6000 + 2u * i), 0x5AA5);
+    dma_from_7f(0x6000, 256, 0x4000);
+    for (int s = 0; s < 128; ++s) {
+        uint8_t* entry = wram7e(kSpriteTable + 4u * s);
+        entry[0] = static_cast<uint8_t>(s * 7), entry[1] = static_cast<uint8_t>(20 + s % 12 * 16);
+        entry[2] = static_cast<uint8_t>(s % 4 * 2), entry[3] = static_cast<uint8_t>((s % 4) << 4 | (s % 8) << 1);
+    }
+    for (int w = 0; w < 16; ++w) wr16(wram7e(kSpriteHighTable + 2u * w), 0xAAAA);
+}
+
+void full_load_frame(uint32_t frame) {
+    wr16(wram7e(0x19BD), frame % 512);
+    wr16(wram7e(0x19C5), frame * 2 % 512);
+    wr16(wram7e(0x19CD), frame * 3 % 512);
+    for (int s = 0; s < 128; ++s) *wram7e(kSpriteTable + 4u * s) = static_cast<uint8_t>(s * 7 + frame);
+}
+
 }  // namespace
 
 void test_card_frame(uint32_t frame) {
-    if (frame == 0) card_set_up();
+    if (frame == 0) {
+        card_set_up();
+        if (full_load) full_load_set_up();
+    }
+    if (full_load) full_load_frame(frame);
 }
 
 }  // namespace morevant

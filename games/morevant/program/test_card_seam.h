@@ -16,6 +16,12 @@ void test_card_frame(uint32_t frame);
 
 namespace test_card {
 
+// Set (before the run): the card at full load instead, for the benchmark:
+// BG1, BG2 and BG3 with every cell of their maps drawn (no two neighbours
+// joined into a run), all 128 sprites, the three layers scrolled and the
+// sprites moved every frame.
+extern uint8_t full_load;
+
 // BG1: tiles 1-16 at VRAM word $2000 ($210B = 2), the map at word 0 ($2107 =
 // 0: 32 x 32 cells); sprite tiles 0-31 at word $6000 ($2101 = 3).
 constexpr uint32_t kBgTileWord = 0x2000;

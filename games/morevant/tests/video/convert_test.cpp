@@ -4,6 +4,8 @@
 // lengths and uploads.
 #include <gtest/gtest.h>
 
+#include "games/morevant/tests/video/video_fixture.h"
+
 #include <cstring>
 #include <vector>
 
@@ -42,19 +44,7 @@ void put_planar_tile(uint32_t word, int t) {
     }
 }
 
-class ConvertTest : public ::testing::Test {
-protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        machine_state_attach(true);
-        emu_memory_clear();
-        vram_dirty_clear();
-        video_state_reset();
-        conversion_cells_restore({0, 0, 0, 0, 0});
-        psx_vram_clear();
-    }
-};
+using ConvertTest = morevant_test::VideoCellsTest;
 
 TEST(TextureMirror, RowsAreMirroredWithTheirNibblesAndReversedInOrder) {
     std::vector<uint8_t> rows(16 * 64), out(16 * 64, 0xEE), back(16 * 64, 0xEE);

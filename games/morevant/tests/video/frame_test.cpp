@@ -12,6 +12,7 @@
 #include "games/morevant/port/video/frame/neighbours.h"
 #include "games/morevant/port/video/frame/rumble.h"
 #include "games/morevant/port/video/render/prim_pools.h"
+#include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/video/video_fixture.h"
 #include "shell/platform/psx/ot.h"
 
@@ -98,6 +99,23 @@ TEST(VideoFrame, WithEveryLayerAndTheSpritesOffTheTableHoldsNothing) {
         *direct_cell(0x4E) = 0x02;
         morevant_test::video_frame();
         EXPECT_EQ(linked(video.buffers[video.buffer_index]).layer_cells[1], kLayerCells);
+    });
+}
+
+// The benchmark's card: every cell of BG2 and BG3 and all 128 sprites, more
+// quads than one vertex batch holds, drawn whole.
+TEST(VideoFrame, TheFullLoadCardLinksEveryCellAndSprite) {
+    morevant_test::with_video([] {
+        test_card::full_load = 1;
+        test_card_frame(0);
+        test_card_frame(1);
+        morevant_test::video_frame();
+        test_card::full_load = 0;
+        const Linked l = linked(video.buffers[video.buffer_index]);
+        EXPECT_EQ(l.layer_cells[1], kLayerCells);
+        EXPECT_EQ(l.layer_cells[2], kLayerCells);
+        EXPECT_GT(l.layer_cells[0], 0) << "BG1 is the card's, whose runs join cells";
+        EXPECT_EQ(l.sprites, kSpriteEntries);
     });
 }
 

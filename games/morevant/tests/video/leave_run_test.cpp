@@ -21,13 +21,10 @@ void frame_then_mark() {
     g_returned = true;
 }
 
-// The run control's cells as a test leaves them.
+// The run control's cells as a test leaves them: main's, and the title's flag.
 void run_cells_clear() {
-    soft_reset_request = quit_request = ending_started = 0;
-    ending_exit_ready = 0;
-    game_mode = 0;
+    main_cells_reset();
     title_active = 0;
-    furthest_progress = furthest_progress_run = 0;
 }
 
 TEST(LeaveRun, AQuitRequestEndsTheFrameAndChoosesHowTheNextRunStarts) {

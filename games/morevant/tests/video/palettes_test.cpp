@@ -4,10 +4,13 @@
 // palettes, the mode-7 table; and the brightness on the primitives.
 #include <gtest/gtest.h>
 
+#include "games/morevant/tests/video/video_fixture.h"
+
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/video/convert/brightness.h"
 #include "games/morevant/port/video/convert/palettes.h"
+#include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/port/video/render/bg_layers.h"
 #include "games/morevant/port/video/render/prim_pools.h"
 #include "games/morevant/port/video/video_state.h"
@@ -20,17 +23,8 @@ using namespace morevant;
 uint16_t clut(int column, int row, int entry) { return mira2::clut_row(clut_of(column, row))[entry]; }
 uint16_t rgb(int r, int g, int b) { return static_cast<uint16_t>(r | g << 5 | b << 10); }
 
-class PalettesTest : public ::testing::Test {
+class PalettesTest : public morevant_test::VideoCellsTest {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        machine_state_attach(true);
-        emu_memory_clear();
-        video_state_reset();
-        clut_staging = {};
-        psx_vram_clear();
-    }
     static void source_colour(uint32_t base, int index, uint16_t c) { wr16(wram7e(base + 2u * index), c); }
 };
 
@@ -129,6 +123,18 @@ TEST_F(PalettesTest, BrightnessGreysEveryLayerSpriteAndStripPrimitiveWhenItChang
     EXPECT_EQ(pools.window[0].g, 64);
     EXPECT_EQ(pools.window[1].b, 32);
     EXPECT_EQ(pools.window[1].r, 0);
+}
+
+// The cells reset_tile_prims makes (grey 120) take the level at the next
+// frame, though the level has not changed since it was last applied.
+TEST_F(PalettesTest, CellsMadeAgainTakeTheBrightnessAgain) {
+    video_pools_init();
+    *wram7e(kBrightnessCell) = 10;
+    apply_brightness();
+    reset_tile_prims();
+    EXPECT_EQ(pools.layers[0].cells[0][0].r, 120);
+    apply_brightness();
+    EXPECT_EQ(pools.layers[0].cells[0][0].r, 80);
 }
 
 }  // namespace

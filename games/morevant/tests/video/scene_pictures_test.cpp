@@ -4,6 +4,8 @@
 // dropped), scene 1's tile-cache copies.
 #include <gtest/gtest.h>
 
+#include "games/morevant/tests/video/video_fixture.h"
+
 #include <cstring>
 #include <vector>
 
@@ -45,17 +47,8 @@ std::vector<uint8_t> tim(int w, int h, uint16_t pixel, int clut_x = -1, int clut
     return t;
 }
 
-class ScenePicturesTest : public ::testing::Test {
+class ScenePicturesTest : public morevant_test::VideoCellsTest {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        machine_state_attach(true);
-        emu_memory_clear();
-        vram_dirty_clear();
-        video_state_reset();
-        psx_vram_clear();
-    }
     // The data area's directory with these pictures, each at a 4-byte boundary
     // (or at the offsets given).
     static void directory(const std::vector<std::vector<uint8_t>>& pictures, std::vector<uint32_t> offsets = {}) {

@@ -49,6 +49,14 @@ inline void video_cells_clear() {
     psx_vram_clear();
 }
 
+// A test of the video layer's parts outside a console run: the cells as at
+// start before and after it.
+class VideoCellsTest : public ::testing::Test {
+protected:
+    void SetUp() override { video_cells_clear(); }
+    void TearDown() override { video_cells_clear(); }
+};
+
 // `body` in a console run on the test disc (the scene set-ups load the
 // scenes' banks and data) with the video layer started (see above).
 inline void with_video(const std::function<void()>& body) {

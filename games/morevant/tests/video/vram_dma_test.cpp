@@ -3,6 +3,8 @@
 // inside the 64 KB image, every source read inside EmuMemory.
 #include <gtest/gtest.h>
 
+#include "games/morevant/tests/video/video_fixture.h"
+
 #include <vector>
 
 #include "games/morevant/port/machine/emu_machine.h"
@@ -14,18 +16,8 @@ namespace {
 
 using namespace morevant;
 
-class VramDmaTest : public ::testing::Test {
+class VramDmaTest : public morevant_test::VideoCellsTest {
 protected:
-    void SetUp() override { clear(); }
-    void TearDown() override { clear(); }
-    static void clear() {
-        machine_state_attach(true);
-        emu_memory_clear();
-        vram_dirty_clear();
-        vram_block_counter = 0;
-        video_state_reset();
-        last_label_set = 0xFF;
-    }
     // Channel 0 set for a transfer of `bytes` from the 24-bit `source`.
     static void channel0(uint32_t source, uint32_t bytes, uint8_t control = 0x01) {
         *dma_reg(0x4300) = control;

@@ -55,9 +55,9 @@ void after_present() {
         abort_to_main();
     }
 
-    // A music command sets the state 0; the next frame waits (1) for the
-    // music thread to take the request, then the stream starts (2) and the
-    // pending music command, if any, is passed on, once.
+    // A music command sets the state 0; from the next frame (1) the frame
+    // waits while the music thread plays; once it is idle the stream state is
+    // 2 again, and a music command to resume (a looping track) is given again.
     if (music_stream_state == 0) {
         music_stream_state = 1;
         video.sound_wait_flag = 1;
@@ -66,8 +66,8 @@ void after_present() {
         video.sound_wait_flag = 0;
         music_stream_state = 2;
         disc_music_pause(0);
-        if (pending_music != 255) sound_command(pending_music);
     }
+    if (!video.sound_wait_flag && pending_music != 255) sound_command(static_cast<uint32_t>(pending_music));
 }
 
 // Zeroes `rows` x `words` tile words from `first` (rows 32 words apart).
