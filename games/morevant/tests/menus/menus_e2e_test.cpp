@@ -39,6 +39,7 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/title_flow_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "testing/harness/run_console.h"
@@ -105,6 +106,8 @@ console::RunResult run_with_player(const std::string& out, int64_t budget, std::
     c.out_dir = out;
     player() = &body;
     module_cells_as_loaded();
+    // The seam program's task runs the title flow (program/title_flow_seam.h).
+    seam::seam_program().bodies[0] = title_flow_body;
     const console::RunResult r = harness::run_console(c, [] {
         const int id = console::CreateThread(
             "player",
