@@ -10,6 +10,7 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_seam.h"
 #include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/program/title_flow_seam.h"
 
 namespace morevant {
 
@@ -19,8 +20,10 @@ namespace {
 // The default program: task 0 draws the test card, a frame at a time (the
 // display, frozen by main's full start, shows the new pictures); the frame
 // routine latches the scroll words before the frame hook, as the program's
-// does.
+// does. Started with the word "title", it runs the title flow instead
+// (title_flow_seam.h).
 void default_body() {
+    if (title_flow_asked()) title_flow_body();
     psx_frame_swap_enable(1);
     for (uint32_t frame = 0;; ++frame) {
         test_card_frame(frame);

@@ -1,5 +1,9 @@
 #include "games/morevant/program/title_flow_seam.h"
 
+#include <cstring>
+
+#include "console/kernel/program.h"
+
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/menus/menu_links.h"
 #include "games/morevant/port/menus/menu_overlay.h"
@@ -23,6 +27,18 @@ void seam_game_frame(uint32_t frame, uint16_t pressed) {
     } else if (menu_closed == 1) {
         video.menu_open_flag = 0;
     }
+}
+
+bool title_flow_asked() {
+    const console::StartArguments a = console::start_arguments();
+    // The block's words, each ended by a 0 byte.
+    for (uint32_t at = 0; a.data != nullptr && at < a.length;) {
+        uint32_t end = at;
+        while (end < a.length && a.data[end] != 0) ++end;
+        if (end - at == 5 && std::memcmp(a.data + at, "title", 5) == 0) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 void title_flow_body() {

@@ -20,10 +20,9 @@
 
 #include "console/graphics/display.h"
 #include "console/host/headless/headless_testhooks.h"
-#include "console/host/module_entry.h"
 #include "console/input/pad.h"
-#include "console/kernel/kernel.h"
 #include "console/kernel/run.h"
+#include "games/morevant/data/tim_images.h"
 #include "games/morevant/interfaces/game_interface.h"
 #include "games/morevant/interfaces/hidden_mode.h"
 #include "games/morevant/interfaces/music_start.h"
@@ -40,6 +39,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_seam.h"
 #include "games/morevant/program/title_flow_seam.h"
+#include "games/morevant/tests/program/program_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "testing/harness/run_console.h"
@@ -49,9 +49,11 @@ namespace {
 namespace t = console::test;
 using namespace console::ctrl;
 using namespace morevant;
+using morevant::test::frame;
+using morevant::test::scene_open;
+using morevant::test::until;
+using morevant::test::vcount;
 
-uint32_t vcount() { return console::display::GetVcount(); }
-void frame() { console::display::WaitVblankStart(); }
 void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
 }
@@ -61,21 +63,12 @@ void press(uint32_t buttons, int after = 8) {
     frames(after);
 }
 uint8_t wram(uint32_t address) { return *wram7e(address); }
-bool scene_open() { return scene_manager() != nullptr && scene_manager()->Top() >= 0; }
 int top_scene() { return scene_open() ? scene_manager()->Stack(scene_manager()->Top()).id : -1; }
 bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; }
 
-template <class F>
-bool until(F done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        frame();
-    }
-    return done();
-}
-
 // The module's cells as a new process has them.
 void module_cells_as_loaded() {
+    run_state_reset();  // a budget that runs out ends the console run inside a run of the program
     main_cells_reset();
     option_record = {};
     title_cells = TitleCells{};
@@ -92,38 +85,15 @@ void module_cells_as_loaded() {
     emu_memory_clear();
 }
 
-std::function<void()>*& player() {
-    static std::function<void()>* p = nullptr;
-    return p;
-}
-
+// The program's main with the player beside it, the seam program's task
+// running the title flow (program/title_flow_seam.h).
 console::RunResult run_with_player(const std::string& out, int64_t budget, std::function<void()> body) {
-    console::RunConfig c = harness::test_config();
-    c.disc_dir = harness::test_disc_dir();
-    c.memstick_dir = out + "/ms";
-    c.state_dir = out + "/state";
-    c.frames = budget;
-    c.out_dir = out;
-    player() = &body;
     module_cells_as_loaded();
-    // The seam program's task runs the title flow (program/title_flow_seam.h).
     seam::seam_program().bodies[0] = title_flow_body;
-    const console::RunResult r = harness::run_console(c, [] {
-        const int id = console::CreateThread(
-            "player",
-            [](uint32_t, void*) -> int {
-                (*player())();
-                for (;;) frame();
-            },
-            8, 0x10000);
-        if (id <= 0) return;
-        console::StartThread(id);
-        char name[] = "morevant";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
-    });
-    player() = nullptr;
-    run_state_reset();  // the budget ran out inside a run of the program
+    morevant::test::ProgramConfig config;
+    config.out = out;
+    config.frames = budget;
+    const console::RunResult r = morevant::test::run_program_in_process(config, std::move(body));
     module_cells_as_loaded();
     return r;
 }
@@ -131,6 +101,7 @@ console::RunResult run_with_player(const std::string& out, int64_t budget, std::
 // What the player saw.
 struct Seen {
     uint32_t title_at = 0, menu_scene_at = 0, title_menu_at = 0, options_at = 0;
+    bool vram_from_part17 = false;  // the VRAM image holds the data file's part 17
     int menu_scene_id = -1;
     // After each change on the option screen: $1FD9, $1FDB, $1FDA and the
     // record's +0x104, +0x105, +0x106, +0x107.
@@ -169,6 +140,8 @@ void play(Seen& seen) {
     press(kCross);
     if (!until(option_screen_shown, 120)) return;
     seen.options_at = vcount();
+    seen.vram_from_part17 =
+        std::memcmp(emu_at(kVramImage, kVramImageBytes), option_vram_part().data(), kVramImageBytes) == 0;
     frames(40);  // the fade-in
     press(kRight);       // setting A 1 -> 2
     seen.changes.push_back(cells_and_record());
@@ -245,6 +218,7 @@ TEST(MorevantMenus, TheTitleTheOptionScreenAndTheInGameMenuAtThePad) {
     EXPECT_EQ(seen.menu_scene_id, kScenePlayModeFirst + 1) << "scene 5, the play-mode menu";
     ASSERT_NE(seen.title_menu_at, 0u) << "its new game (result 0) makes the title return and show its menu";
     ASSERT_NE(seen.options_at, 0u) << "\"option\" opens the option screen";
+    EXPECT_TRUE(seen.vram_from_part17) << "its part 17 in the 64 KB VRAM image";
     ASSERT_EQ(seen.changes.size(), 4u);
     // $1FD9, $1FDB, $1FDA, record +0x104, +0x105, +0x106, +0x107.
     EXPECT_EQ(seen.changes[0], (std::vector<int>{4, 4, 2, 4, 4, 2, 0})) << "setting A 2";

@@ -348,6 +348,9 @@ TEST(OptionScreen, PicturesTakeTheFortyPlacesWithTheirCopies) {
     EXPECT_EQ(s.sprite(24).clut, s.sprite(23).clut);
     EXPECT_EQ(s.sprite(37).clut, s.sprite(33).clut);
     EXPECT_EQ(s.sprite(39).clut, psx_clut_id(16 * 27, 480)) << "28 pictures";
+    // The volumes' second digits stand 8 to the right of their first.
+    EXPECT_EQ(s.sprite(35).x, s.sprite(34).x + 8);
+    EXPECT_EQ(s.sprite(37).x, s.sprite(36).x + 8);
     // A count past the places is cut: nothing beyond the 40 sprites.
     OptionScreen more;
     more.build_sprites(p.data(), 40);
