@@ -108,6 +108,7 @@ void draw_pictures(FrameBuffer& b, int half, const OptionScreen& s) {
 void draw_backdrop(FrameBuffer& b, int half, const OptionScreen& s) {
     const OptionSprite& a = s.sprite(option_sprite::kBackdropA);
     const OptionSprite& c = s.sprite(option_sprite::kBackdropB);
+    static_assert(kBackdropColumns * kBackdropRows == kBackdropSprites);
     for (int n = 0; n < kBackdropSprites; ++n) {
         const int column = n % kBackdropColumns, row = n / kBackdropColumns;
         const OptionSprite& t = (column + row) % 2 == 0 ? a : c;
