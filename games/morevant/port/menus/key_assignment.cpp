@@ -34,6 +34,14 @@ int first_of_pair(const KeyAssignment& k) {
 
 }  // namespace
 
+int face_button(uint16_t pressed) {
+    if (pressed & kPadCircle) return 0;
+    if (pressed & kPadCross) return 1;
+    if (pressed & kPadSquare) return 2;
+    if (pressed & kPadTriangle) return 3;
+    return -1;
+}
+
 uint8_t key_assignment_code(const KeyAssignment& k) {
     const uint8_t c = k.slots[2];
     if (pair(k, 0, 1)) return c == 2 ? 0 : 4;

@@ -9,6 +9,10 @@
 
 namespace morevant {
 
+// The console's pad bits (pad_read_buttons' order), which the menus read.
+constexpr uint16_t kPadTriangle = 0x0010, kPadCircle = 0x0020, kPadCross = 0x0040, kPadSquare = 0x0080;
+constexpr uint16_t kPadStart = 0x0800, kPadUp = 0x1000, kPadRight = 0x2000, kPadDown = 0x4000, kPadLeft = 0x8000;
+
 constexpr int kKeySlots = 4;
 constexpr int kKeyRows = 24;
 constexpr uint32_t kKeyCodeCell = 0x1FDA;
@@ -22,6 +26,10 @@ struct KeyAssignment {
 extern const KeyAssignment kKeyRowTable[kKeyRows];
 // The default slots: row 2, (0, 2, 1, 3).
 constexpr int kDefaultKeyRow = 2;
+
+// The face button a press gives (circle 0, cross 1, square 2, triangle 3),
+// -1 for none.
+int face_button(uint16_t pressed);
 
 // The code of slots 0-2 by the rule of the pairs in slots 0 and 1.
 uint8_t key_assignment_code(const KeyAssignment& k);

@@ -101,15 +101,22 @@ void load_font() {
         psx_prim_init_tpage(&p, 0, 0, psx_tpage_id(0, 0, kMenuFontPageX, kMenuFontPageY));
 }
 
-int face_button_of(uint16_t pressed) {
-    if (pressed & kPadCircle) return 0;
-    if (pressed & kPadCross) return 1;
-    if (pressed & kPadSquare) return 2;
-    if (pressed & kPadTriangle) return 3;
-    return -1;
+int cursor_step(uint16_t pressed) { return (pressed & kPadDown) ? 1 : (pressed & kPadUp) ? -1 : 0; }
+
+// UP and DOWN move a cursor over 0-2 with wrap-around, with sound 55.
+void move_cursor(uint8_t& cursor, uint16_t pressed) {
+    if (const int step = cursor_step(pressed)) {
+        cursor = static_cast<uint8_t>((cursor + step + 3) % 3);
+        sound_command(kSoundMove);
+    }
 }
 
-int cursor_step(uint16_t pressed) { return (pressed & kPadDown) ? 1 : (pressed & kPadUp) ? -1 : 0; }
+// START (or the pressed button given) plays sound 48: true when pressed.
+bool decided(uint16_t pressed, uint16_t button) {
+    if ((pressed & button) == 0) return false;
+    sound_command(kSoundDecide);
+    return true;
+}
 
 void draw_sprites(uint32_t* ot, int32_t index, int count) {
     for (int i = 0; i < count; ++i) psx_ot_add_prim(&ot[kMenuOtEntry], &menu_text[index & 1][i]);
@@ -148,20 +155,12 @@ int pause_menu(uint16_t pressed) {
     if (m.pause_cursor == 0) light(page, 1, kTextLit);
     if (m.pause_cursor == 1) light(page, 2, kTextLit), light(page, 3, kTextLit);
     if (m.pause_cursor == 2) light(page, 4, kTextLit);
-    if (const int step = cursor_step(pressed)) {
-        m.pause_cursor = static_cast<uint8_t>((m.pause_cursor + step + 3) % 3);
-        sound_command(kSoundMove);
-    }
-    if (pressed & kPadCross) {
-        sound_command(kSoundDecide);
+    move_cursor(m.pause_cursor, pressed);
+    if (decided(pressed, kPadCross)) {
         const int results[3] = {0, 2, 3};
         return results[m.pause_cursor];
     }
-    if (pressed & kPadStart) {
-        sound_command(kSoundDecide);
-        return 0;
-    }
-    return 1;
+    return decided(pressed, kPadStart) ? 0 : 1;
 }
 
 int key_config_screen(uint16_t pressed) {
@@ -171,11 +170,8 @@ int key_config_screen(uint16_t pressed) {
     light(page, 0, kTextLit);
     light(page, 4, kTextLit);
     light(page, 1 + m.key_cursor, kTextLit);
-    if (const int step = cursor_step(pressed)) {
-        m.key_cursor = static_cast<uint8_t>((m.key_cursor + step + 3) % 3);
-        sound_command(kSoundMove);
-    }
-    const int button = face_button_of(pressed);
+    move_cursor(m.key_cursor, pressed);
+    const int button = face_button(pressed);
     if (button >= 0) {
         key_assignment_edit(m.key_cursor, button);
         apply_key_assignment(key_assignment_code(key_slots));
@@ -188,11 +184,7 @@ int key_config_screen(uint16_t pressed) {
         const uint8_t level = menu_text[0][n].r;
         place(n, letter, static_cast<int16_t>(line.x + 8 * kLetterColumn), line.y, level);
     }
-    if (pressed & kPadStart) {
-        sound_command(kSoundDecide);
-        return 1;
-    }
-    return 2;
+    return decided(pressed, kPadStart) ? 1 : 2;
 }
 
 int quit_confirm(uint16_t pressed) {
@@ -208,8 +200,7 @@ int quit_confirm(uint16_t pressed) {
     }
     light(page, 1, m.quit_choice == 0 ? kTextLit : kTextDim);
     light(page, 2, m.quit_choice == 1 ? kTextLit : kTextDim);
-    if (pressed & kPadCross) {
-        sound_command(kSoundDecide);
+    if (decided(pressed, kPadCross)) {
         if (m.quit_choice == 1) return 1;
         request_settings_save();
         soft_reset_request = 1;

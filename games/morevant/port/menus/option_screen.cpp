@@ -52,16 +52,6 @@ int position_of(int item) {
     return 0;
 }
 
-// The face button a press gives (circle 0, cross 1, square 2, triangle 3),
-// -1 for none.
-int face_button(uint16_t pressed) {
-    if (pressed & kPadCircle) return 0;
-    if (pressed & kPadCross) return 1;
-    if (pressed & kPadSquare) return 2;
-    if (pressed & kPadTriangle) return 3;
-    return -1;
-}
-
 // The value sprites of each item, lit with its label.
 struct ItemSprites {
     int first, count;

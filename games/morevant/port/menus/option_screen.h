@@ -29,10 +29,6 @@ constexpr int kHiddenDelayFrames = 30;
 // setting): L1 and R1.
 constexpr uint16_t kHiddenPageButtons = 0x000C;
 
-// The console's pad bits (pad_read_buttons' order).
-constexpr uint16_t kPadTriangle = 0x0010, kPadCircle = 0x0020, kPadCross = 0x0040, kPadSquare = 0x0080;
-constexpr uint16_t kPadStart = 0x0800, kPadUp = 0x1000, kPadRight = 0x2000, kPadDown = 0x4000, kPadLeft = 0x8000;
-
 // Sound commands of the menus.
 constexpr int32_t kSoundMove = 55, kSoundDecide = 48, kSoundTitle = 99;
 

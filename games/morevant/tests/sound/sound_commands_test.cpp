@@ -42,7 +42,9 @@ TEST(SoundCommands, AScriptedRunGivesTheExpectedLog) {
             {0x0F, {}, -1, 0, 255},                                   // T(15) = 0, not resumable
             {0x20, {{20, effect_of(0, 0x20)}}, 0, -1, 255},            // the resident bank: effect 113
         };
-        for (const Step& s : before) {
+        // A command and what it did: its key-ons, the bank, the track, the
+        // pending command.
+        auto run = [&layer](const Step& s) {
             sound_command(s.command);
             const std::vector<KeyOn> keyed = layer.key_ons();
             EXPECT_EQ(keyed, s.key_ons) << std::hex << s.command << ": " << describe(keyed);
@@ -53,7 +55,8 @@ TEST(SoundCommands, AScriptedRunGivesTheExpectedLog) {
                 EXPECT_EQ(track_reached(s.track), s.track) << std::hex << s.command;
             }
             EXPECT_EQ(pending_music, s.pending) << std::hex << s.command;
-        }
+        };
+        for (const Step& s : before) run(s);
         EXPECT_EQ(music_stream_state, kStreamStarted);
 
         sound_command(0x16);
@@ -80,15 +83,7 @@ TEST(SoundCommands, AScriptedRunGivesTheExpectedLog) {
             {0x53, {{22, effect_of(10, 0x53)}}, 10, -1, 255},         // 22 and 23 both sound: 22
             {0x53, {{22, effect_of(10, 0x53)}}, 10, -1, 255},
         };
-        for (const Step& s : during) {
-            sound_command(s.command);
-            const std::vector<KeyOn> keyed = layer.key_ons();
-            EXPECT_EQ(keyed, s.key_ons) << std::hex << s.command << ": " << describe(keyed);
-            if (s.bank >= 0) {
-                EXPECT_EQ(snd_effect_base_index(), s.bank) << std::hex << s.command;
-            }
-            EXPECT_EQ(pending_music, s.pending) << std::hex << s.command;
-        }
+        for (const Step& s : during) run(s);
         EXPECT_EQ(ending_started, 1) << "0x16 began the ending once";
         EXPECT_EQ(loop_voice_active, 1) << "0x52 arms the looping voice";
 
