@@ -254,3 +254,30 @@ TEST(MorevantMenus, TheTitleTheOptionScreenAndTheInGameMenuAtThePad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Left alone, the title counts 1800 composed frames down and returns 0 with
+// the 1801st; the seam's attract follows, then the title again.
+TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
+    uint32_t counting_at = 0, out_at = 0, again_at = 0;
+    const std::string out = harness::temp_dir("morevant_title_alone");
+    const console::RunResult r = run_with_player(out, 3000, [&] {
+        if (!until([] { return title_cells.state == kTitleWaitMenu && title_cells.countdown == kTitleFrames - 1; },
+                   600))
+            return;
+        counting_at = vcount();
+        if (!until([] { return title_cells.countdown < 0; }, 2000)) return;
+        out_at = vcount();
+        if (!until([] { return title_cells.countdown == kTitleFrames - 1; }, 800)) return;
+        again_at = vcount();
+    });
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    ASSERT_NE(counting_at, 0u) << "the title counts";
+    ASSERT_NE(out_at, 0u) << "and runs out";
+    EXPECT_NEAR(static_cast<int>(out_at - counting_at), kTitleFrames, 1) << "1801 composed frames from the first";
+    ASSERT_NE(again_at, 0u) << "the title comes back after the attract";
+    EXPECT_NEAR(static_cast<int>(again_at - out_at), kAttractFrames + 3, 3);
+}
+
+}  // namespace
