@@ -63,6 +63,7 @@ void main_start_up(int argc, char** argv) {
     pad_flag_words[0] = pad_flag_words[1] = 0;
     loading_screen_step();
     sound_driver_init();
+    snd_reverb_mode(1, 0, 0, 0, 0, 0);
     reserve_voices(1, 20, 23);
     loading_screen_step();
     music_stream_state = 2;
@@ -117,6 +118,7 @@ int main_run_once() {
 
 int main_module_end() {
     release_loaded_sound_banks();
+    pad_service_stop();
     if (option_progress_word() < furthest_progress && game_mode != 6 && game_mode != 9)
         option_progress_word_set(furthest_progress);
     sound_shutdown();
