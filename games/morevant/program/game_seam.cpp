@@ -10,23 +10,17 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_seam.h"
 #include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/program/title_flow_seam.h"
 
 namespace morevant {
 
 namespace seam {
 namespace {
 
-// The default program: task 0 draws the test card, a frame at a time (the
-// display, frozen by main's full start, shows the new pictures); the frame
-// routine latches the scroll words before the frame hook, as the program's
-// does.
-void default_body() {
-    psx_frame_swap_enable(1);
-    for (uint32_t frame = 0;; ++frame) {
-        test_card_frame(frame);
-        system_task_wait(1, 1);
-    }
-}
+// The default program: task 0 runs the title flow, whose game draws the test
+// card a frame at a time (title_flow_seam.h); the frame routine latches the
+// scroll words before the frame hook, as the program's does.
+void default_body() { title_flow_body(); }
 
 void default_arm() { system_task_start(0, 0, 0); }
 

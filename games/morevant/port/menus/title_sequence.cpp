@@ -90,6 +90,7 @@ int32_t title_step(uint16_t pressed, uint16_t held) {
             fill_words(kTextAreaFirst, kTextAreaLast, 0);
             video.progress_flag = 1;
             t.state = kTitlePictures;
+            t.menu_next = 1;
             scene_set_menu_lock(0, -1);
             return 1;
         case kTitlePictures:
@@ -129,7 +130,8 @@ int32_t title_step(uint16_t pressed, uint16_t held) {
 int32_t title_sequence() {
     TitleCells& t = title_cells;
     t.countdown = kTitleFrames;
-    t.state = t.cursor != 0 ? kTitlePictures : kTitleWaitMenu;
+    t.state = t.cursor != 0 || t.menu_next != 0 ? kTitlePictures : kTitleWaitMenu;
+    t.menu_next = 0;
     t.fading = 0;
     for (;;) {
         const int32_t result = title_step(menu_pressed_buttons(), static_cast<uint16_t>(menu_held_buttons()));

@@ -31,6 +31,9 @@ struct TitleCells {
     uint8_t state = kTitleWaitMenu;
     int32_t countdown = kTitleFrames;
     uint8_t fading = 0;
+    // Set when the call returned after the play-mode menu: the next call
+    // begins with the title menu (its state 2), whatever the cursor.
+    uint8_t menu_next = 0;
 };
 extern TitleCells title_cells;
 // Set while the title menu takes input (the frame composer reads it).

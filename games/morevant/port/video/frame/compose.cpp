@@ -1,5 +1,6 @@
 #include "games/morevant/port/video/frame/compose.h"
 
+#include "games/morevant/interfaces/settings_save.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/pads/pad_service.h"
 #include "games/morevant/port/video/convert/palettes.h"
@@ -29,6 +30,7 @@ namespace {
 void after_present() {
     video.previous_pad_words = video.pad_words;
     video.pad_words = pad_read_buttons(0);
+    settings_save_step();
     sound_api_update();
     latch_joypads(video.pad_words);
 
