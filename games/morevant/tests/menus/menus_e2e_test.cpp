@@ -36,6 +36,7 @@
 #include "games/morevant/port/menus/option_screen.h"
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/sound/sound_commands.h"
+#include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
@@ -119,6 +120,7 @@ console::RunResult run_with_player(const std::string& out, int64_t budget, std::
         module_main(1, argv);
     });
     player() = nullptr;
+    run_state_reset();  // the budget ran out inside a run of the program
     module_cells_as_loaded();
     return r;
 }
