@@ -1,8 +1,10 @@
 #include "games/morevant/program/test_card_seam.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/port/video/vram/dma.h"
+#include "shell/platform/draw/draw.h"
 
 namespace morevant {
 namespace test_card {
@@ -176,6 +178,14 @@ void test_card_frame(uint32_t frame) {
         if (full_load) full_load_set_up();
     }
     if (full_load) full_load_frame(frame);
+}
+
+void test_card_body() {
+    psx_frame_swap_enable(1);
+    for (uint32_t frame = 0;; ++frame) {
+        test_card_frame(frame);
+        system_task_wait(1, 1);
+    }
 }
 
 }  // namespace morevant

@@ -13,6 +13,9 @@ namespace morevant {
 
 // Called by the seam program's task once a frame, frame 0 first.
 void test_card_frame(uint32_t frame);
+// A system task's body that lets the display show new pictures and draws the
+// card, a frame at a time, for ever.
+[[noreturn]] void test_card_body();
 
 namespace test_card {
 

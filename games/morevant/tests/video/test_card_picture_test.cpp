@@ -116,14 +116,15 @@ void three_frames_then_end() {
     if (++g_frames == 3) morevant::abort_game();
 }
 
-// The seam program's task 0 draws the card a frame at a time; its frame
-// routine latches the scroll words and calls the frame hook; the scheduler's
-// frame step converts and sets the brightness before it.
+// The seam program's task 0 draws the card a frame at a time (its body); the
+// frame routine latches the scroll words and calls the frame hook; the
+// scheduler's frame step converts and sets the brightness before it.
 TEST(TestCardPicture, AfterThreeFramesOfTheSeamTaskThePictureIsTheCardsGolden) {
     int wrong = 0;
     morevant_test::with_video([&] {
         namespace seam = morevant::seam;
         seam::seam_program_reset();
+        seam::seam_program().bodies[0] = morevant::test_card_body;
         seam::seam_program().frame_end = three_frames_then_end;
         g_frames = 0;
         morevant::system_task_contexts_set_up();
