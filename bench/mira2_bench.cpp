@@ -12,26 +12,30 @@
 //   list moving, both scroll planes, every cell of the three text planes, the
 //   palettes cycling, the three display modes in turn, with and without the
 //   wallpaper), 4000 frames;
-// - the final stage's boss fight (mira2_final_stage.h): the benchmark's root
-//   task starts a game with player 1, the pad script picks the last stage on
-//   the select screen, and every start of that stage has its scroll put
-//   where the carrier's event comes; the stage's own set-up, frame chain,
-//   object pass and renderer run it. 1600 frames: about 200 from power-on
-//   through the game's start and the select screen; the fight, about 940
-//   (the carrier, its turrets and deck, the cannons the stage places as it climbs and
-//   their mortar bursts, the player walking up to x 180 and across, firing
-//   at the hull every other frame) until the climb takes the plane past its
-//   end; the mission-failed and retry texts and the fade, about 320; the
-//   stage prepared again and the second fight, about 140, to the player's
-//   last energy (the continue count's first frames, START not yet pressed).
+// - the final stage's boss fight at full load (mira2_final_stage.h): the
+//   benchmark's root task starts a game with the three players, the pad
+//   script picks the last stage on the select screen and plays player 1,
+//   and every start of that stage has its scroll put where the carrier's
+//   event comes; the stage's own set-up, frame chain, object pass and
+//   renderer run it, and while the carrier fights the benchmark's watcher
+//   keeps the load full (players 2 and 3 firing and walking, the players'
+//   energy and the carrier's hit points kept up, pools A, B and C filled
+//   with the stage's soldiers, decorations and bullets). 1600 frames: about
+//   200 from power-on through the game's start and the select screen; the
+//   fight (the carrier with its nine parts, the cannons the stage places as
+//   it climbs and their mortar bursts, the three players firing) until the
+//   climb takes the plane past its end; the mission-failed and retry texts
+//   and the fade; the stage prepared again and the second fight.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
+#include <cstring>
 #include <string>
 
 #include "bench/mira2_final_stage.h"
 #include "bench/module_run.h"
 #include "games/mira2/framework/startup.h"
 #include "games/mira2/framework/test_card.h"
+#include "games/mira2/shell/game_interface.h"
 #include "games/mira2/shell/option_record.h"
 
 namespace {
@@ -96,10 +100,13 @@ void BM_Mira2FinalStageBossFight(benchmark::State& state) {
     const mira2::TaskEntry root = mira2::cycle_root_task;
     uint8_t& stage_select_switch = mira2::module_area().record.tail;
     const uint8_t switch_was = stage_select_switch;
+    int32_t extra_words[3][4];
+    std::memcpy(extra_words, mira2::extra_button_table, sizeof extra_words);
     mira2::cycle_root_task = mira2_bench::final_stage_root_task;
     bench::module_run(state, "mira2", kFightFrames, script);
     mira2::cycle_root_task = root;
     stage_select_switch = switch_was;
+    std::memcpy(mira2::extra_button_table, extra_words, sizeof extra_words);
 }
 BENCHMARK(BM_Mira2FinalStageBossFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -23,10 +23,15 @@
 //   list-D type-16 spawner of ambush 0, placed again when it has ended) and
 //   fills list A to its last slot each frame with brawlers (list-A type 8)
 //   while that type has a handler: `ambush_frames`, `list_a_filled`;
-// - a boss fight with full lists (4000 frames): the same game, with the
-//   grappling boss (list-A type 52) kept in the field by the watcher (placed
-//   again, acting at once, whenever none is in list A) before list A is
-//   filled with brawlers: `boss_frames` counts the frames of play it fought.
+// - a boss fight with full lists (4000 frames), one benchmark a boss: the same
+//   game, with the boss kept in the field by the watcher (placed again
+//   whenever none of its type is in list A: the dropping boss, list-A type 0,
+//   the parrying boss, 44, and the diving boss, 48, from their own set-up; the
+//   grappling boss, 52, acting at once, as it waits for the camera at X 896
+//   otherwise) before list A is filled with brawlers, list B with pose
+//   overlays riding on the boss and list D with standing crates beside the
+//   ambush: `boss_frames` counts the frames of play it fought,
+//   `list_b_filled` and `list_d_filled` say whether those lists were filled.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -41,6 +46,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -54,7 +60,6 @@ constexpr int64_t kGameFrames = 4000;  // the game's start and about a minute of
 constexpr uint8_t kStartBit2 = 0x20;   // player 2's start in the system port (0 = held)
 constexpr uint16_t kLatchedInput2 = 0x8F01;  // player 2's latched input byte (1 = pressed)
 constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInPush1 = 0x10, kInPush2 = 0x20;
-constexpr uint16_t kCameraX = 0x928A;
 constexpr int kListESlotCount = 32, kListFSlotCount = 50, kListCSlotCount = 40;
 
 void BM_TallowmereRun(benchmark::State& state) { bench::module_run(state, "tallowmere", kFrames); }
@@ -78,10 +83,12 @@ std::string game_script() {
     return path;
 }
 
+constexpr uint16_t kNoBoss = 0xFFFF;
+
 struct Fill {
-    bool boss_fight = false;  // the watcher keeps a grappling boss in the field
+    uint16_t boss = kNoBoss;  // the list-A type of the boss the watcher keeps in the field
     int64_t boss_frames = 0;
-    bool e = false, f = false, a = false, c = false;
+    bool e = false, f = false, a = false, c = false, b = false, d = false;
     int64_t ambush = 0;  // frames of play with an ambush spawner in list D
     int64_t two_players = 0;  // frames of play with both players in the game
 };
@@ -147,55 +154,113 @@ void ambush_keep() {
     m68k_write_b(o + 54, 0);
 }
 
-// Every free slot of list A taken: brawlers across the screen.
-void lists_fill_a(int frame) {
-    const int16_t camera = a5_rw_s(kCameraX);
-    if (built(ObjectList::a, kBrawlerType, type_standin_a)) {
-        g_filled.a = true;
-        for (int k = 0;; ++k) {
-            obj_alloc_a_low();
-            if (M68kRegs.C != 0) obj_alloc_a_high();
-            if (M68kRegs.C != 0) break;
-            const uint32_t o = M68kRegs.A1;
-            m68k_write_b(o, 1);
-            m68k_write_w(o + 2, kBrawlerType);
-            m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
-            m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
-            m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
-        }
+// Every free slot of a list of two halves taken, its lower half first: each
+// made active with the type and given its fields by `set` (the slot, its
+// count from 0).
+template <typename Set>
+void fill_halves(M68kRoutine low, M68kRoutine high, uint16_t type, Set set) {
+    for (int k = 0;; ++k) {
+        low();
+        if (M68kRegs.C != 0) high();
+        if (M68kRegs.C != 0) return;
+        const uint32_t o = M68kRegs.A1;
+        m68k_write_b(o, 1);
+        m68k_write_w(o + 2, type);
+        set(o, k);
     }
 }
 
-constexpr uint16_t kBossType = 52;
+// Every free slot of list A taken: brawlers across the screen.
+void lists_fill_a(int frame) {
+    if (!built(ObjectList::a, kBrawlerType, type_standin_a)) return;
+    g_filled.a = true;
+    const int16_t camera = a5_rw_s(kCameraX);
+    fill_halves(obj_alloc_a_low, obj_alloc_a_high, kBrawlerType, [camera, frame](uint32_t o, int k) {
+        m68k_write_b(o + 54, static_cast<uint8_t>(2 * (k % 3)));
+        m68k_write_w(o + 10, static_cast<uint16_t>(camera + 24 + (k * 53 + frame) % 336));
+        m68k_write_w(o + 18, static_cast<uint16_t>(40 + (k * 19) % 90));
+    });
+}
+
+constexpr uint16_t kDroppingBoss = 0, kParryingBoss = 44, kDivingBoss = 48, kGrapplingBoss = 52;
 constexpr uint16_t kListAFirst = 0xBD00;
 constexpr int kListASlotCount = 32;
 
-// A grappling boss acting in the field (routine 2, choosing its next action)
-// while none is in list A; its vitality and collapse threshold are its own
-// type's once it has a handler.
-void boss_keep() {
-    if (!built(ObjectList::a, kBossType, type_standin_a)) return;
+// The boss of its type in list A (0: none).
+uint32_t boss_in_field(uint16_t type) {
     for (int k = 0; k < kListASlotCount; ++k) {
         const uint16_t slot = static_cast<uint16_t>(kListAFirst + 128 * k);
-        if (a5_b(slot) != 0 && a5_rw(static_cast<uint16_t>(slot + 2)) == kBossType) {
-            ++g_filled.boss_frames;
-            return;
-        }
+        if (a5_b(slot) != 0 && a5_rw(static_cast<uint16_t>(slot + 2)) == type) return a5_address(slot);
     }
-    obj_alloc_a_high();
-    if (M68kRegs.C != 0) obj_alloc_a_low();
+    return 0;
+}
+
+// The boss in the field while none of its type is in list A, once its type
+// has a handler: the dropping boss's first body from list A's lower half, the
+// others from either half, each from its own set-up (routine 0) but the
+// grappling boss, which acts at once (routine 2, choosing its next action)
+// with a vitality and collapse threshold of its own.
+void boss_keep(uint16_t type) {
+    if (!built(ObjectList::a, type, type_standin_a)) return;
+    if (boss_in_field(type) != 0) {
+        ++g_filled.boss_frames;
+        return;
+    }
+    if (type == kDroppingBoss) {
+        obj_alloc_a_low();
+    } else {
+        obj_alloc_a_high();
+        if (M68kRegs.C != 0) obj_alloc_a_low();
+    }
     if (M68kRegs.C != 0) return;
     const uint32_t o = M68kRegs.A1;
     const int16_t camera = a5_rw_s(kCameraX);
     m68k_write_b(o, 1);
-    m68k_write_w(o + 2, kBossType);
-    m68k_write_b(o + 4, 2);  // acting, choosing
+    m68k_write_w(o + 2, type);
+    m68k_write_b(o + 54, 0);  // the first body, variant 0, the main instance
     m68k_write_w(o + 10, static_cast<uint16_t>(camera + 200));
     m68k_write_w(o + 18, 80);
-    m68k_write_b(o + 43, 3);                // hit flags
-    m68k_write_w(o + 64, 400);              // vitality
-    m68k_write_w(o + 108, 200);             // the collapse at half of it
-    m68k_write_w(o + 40, 12);               // the body's hit box
+    if (type != kGrapplingBoss) return;
+    m68k_write_b(o + 4, 2);      // acting, choosing
+    m68k_write_b(o + 43, 3);     // hit flags
+    m68k_write_w(o + 64, 400);   // vitality
+    m68k_write_w(o + 108, 200);  // the collapse at half of it
+    m68k_write_w(o + 40, 12);    // the body's hit box
+}
+
+constexpr uint16_t kOverlayType = 0, kCrateType = 32;
+constexpr uint16_t kCrateContentItem = 14;  // an item pops out of an opened crate
+constexpr uint16_t kCrateKinds = 9;         // kinds 0-8 stand (9 falls from above)
+
+// Every free slot of list B taken by pose overlays riding on the boss, while
+// it is in the field and the type has a handler.
+void lists_fill_b() {
+    if (!built(ObjectList::b, kOverlayType, type_standin_b) || g_filled.boss == kNoBoss) return;
+    const uint32_t boss = boss_in_field(g_filled.boss);
+    if (boss == 0) return;
+    g_filled.b = true;
+    for (;;) {
+        obj_alloc_b();
+        if (M68kRegs.C != 0) return;
+        const uint32_t o = M68kRegs.A1;
+        m68k_write_b(o, 1);
+        m68k_write_w(o + 2, kOverlayType);
+        m68k_write_l(o + 96, boss);
+    }
+}
+
+// Every free slot of list D taken by standing crates across the screen,
+// while the type has a handler.
+void lists_fill_d(int frame) {
+    if (!built(ObjectList::d, kCrateType, type_standin_d)) return;
+    g_filled.d = true;
+    const int16_t camera = a5_rw_s(kCameraX);
+    fill_halves(obj_alloc_d_low, obj_alloc_d_high, kCrateType, [camera, frame](uint32_t o, int k) {
+        m68k_write_b(o + 54, static_cast<uint8_t>(k % kCrateKinds));
+        m68k_write_w(o + 72, kCrateContentItem);
+        m68k_write_w(o + 10, static_cast<uint16_t>(camera + 32 + (k * 61 + frame) % 320));
+        m68k_write_w(o + 18, static_cast<uint16_t>(50 + (k * 23) % 80));
+    });
 }
 
 // The watcher runs at each vertical blank's start, after the frame's input
@@ -216,7 +281,11 @@ int watch(uint32_t, void*) {
         lists_fill(frame);
         const M68kRegisterFile kept = M68kRegs;
         ambush_keep();
-        if (g_filled.boss_fight) boss_keep();
+        if (g_filled.boss != kNoBoss) {
+            boss_keep(g_filled.boss);
+            lists_fill_b();
+            lists_fill_d(frame);
+        }
         lists_fill_a(frame);
         M68kRegs = kept;
     }
@@ -243,20 +312,29 @@ void BM_TallowmereTwoPlayerGame(benchmark::State& state) {
 }
 BENCHMARK(BM_TallowmereTwoPlayerGame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-void BM_TallowmereBossFight(benchmark::State& state) {
+void BM_TallowmereBossFight(benchmark::State& state, uint16_t boss) {
     static const std::string script = game_script();
-    bench::module_run(state, "tallowmere", kGameFrames, script, [] {
+    bench::module_run(state, "tallowmere", kGameFrames, script, [boss] {
         g_filled = {};
-        g_filled.boss_fight = true;
+        g_filled.boss = boss;
         watcher_start();
     });
     state.counters["boss_frames"] = static_cast<double>(g_filled.boss_frames);
     state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
+    state.counters["list_a_filled"] = g_filled.a ? 1 : 0;
+    state.counters["list_b_filled"] = g_filled.b ? 1 : 0;
+    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
+    state.counters["list_d_filled"] = g_filled.d ? 1 : 0;
     state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
     state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
-    state.counters["list_a_filled"] = g_filled.a ? 1 : 0;
-    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
 }
-BENCHMARK(BM_TallowmereBossFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_TallowmereBossFight, dropping, kDroppingBoss)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_TallowmereBossFight, parrying, kParryingBoss)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_TallowmereBossFight, diving, kDivingBoss)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_TallowmereBossFight, grappling, kGrapplingBoss)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

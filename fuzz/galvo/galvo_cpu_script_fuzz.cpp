@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (level == 0 ? f.ai_script0 : level == 1 ? f.ai_script1 : level == 2 ? f.ai_script2 : f.ai_script3) = base;
     int16_t* pos = ai_position_of(f, level);
     *pos = int16_t(role == AiScriptRole::reaction && (script[1] & 1) ? 2 : 1);
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     bool others = false;  // an error other than the fetch's byte limit
     pending::ai_call_count = 0;
     ai_fetch_begin();

@@ -5,7 +5,8 @@
 // next-opponent screen. Whatever the bytes: the select is never shown, the
 // flow reaches the screens before the stage in three frames, the fighters'
 // characters and the stage lie inside their tables, and the game's flow words
-// stay inside the fight's tables.
+// stay inside the fight's tables. The session's disc holds our sound-bank
+// files, which the round's set-up reads.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include "fuzz/support/console_session.h"
+#include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/fight/fight_task.h"
@@ -25,6 +27,7 @@
 #include "shell/platform/util/singleton.h"
 #include "shell/save/save_content.h"
 #include "fuzz/support/require.h"
+#include "testing/harness/run_console.h"
 
 namespace {
 
@@ -32,11 +35,23 @@ using namespace galvo;
 
 constexpr size_t kRecordBytes = sizeof(EngineSaveRecord);
 
+// Our bank files on the session's disc, once.
+void bank_files_written() {
+    static const bool written = [] {
+        for (const writer::DiscFile& f : writer::sound_bank_files())
+            harness::write_file(fuzz::session_config().disc_dir + "/QV2/PSX_DATA/" + f.path, f.bytes.data(),
+                                f.bytes.size());
+        return true;
+    }();
+    (void)written;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t input[kRecordBytes + 1] = {};
     std::memcpy(input, data, std::min(size, sizeof input));
+    bank_files_written();
     fuzz::run_in_console([&] {
         engine_records_init();
         run_state = RunState{};

@@ -1,11 +1,14 @@
 // GALVO's sound-bank files: the input as a bank file taken into slot 0 or 1
 // (first byte: slot and kind), then every program and tone keyed through the
 // engine's key-on and every effect code asked for with the common and the
-// select bank's kind; then the input as a bank header registered in place
-// with its own length. What must hold: a refused file leaves its slot with
+// select bank's kind; then the input as the extra set's sequence file; then
+// the input as a bank header registered in place with its own length. What
+// must hold: a refused file leaves its slot with
 // nothing to play, a taken one fills no more than the program area, every
-// queued entry's tone record lies inside what the load filled, and every
-// effect id a tone gives is its kind's first id plus a sample number - 1.
+// queued entry's tone record lies inside what the load filled, a sequence
+// file fills at most the 768-byte table and the program area (a refused one
+// leaves both empty and slot 1 with no bank), and every effect id a tone
+// gives is its kind's first id plus a sample number - 1.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             sound_queue_run();
         }
     }
+    // The input as the sequence file.
+    const int32_t q = sound_seq_take(file.data(), int32_t(file.size()));
+    require(sound_state.sequence_bytes >= 0 && sound_state.sequence_bytes <= kSequenceTableBytes, "sequence table overrun");
+    require(sound_state.program_bytes[1] >= 0 && sound_state.program_bytes[1] <= kProgramAreaBytes,
+            "sequence program part overrun");
+    require(engine_sound_bank(1).header == nullptr, "slot 1 keyable after a sequence load");
+    if (q != 0) require(sound_state.sequence_bytes == 0 && sound_state.program_bytes[1] == 0, "refused sequence kept");
     // The input as a header read in place.
     std::vector<uint8_t> header(data, data + size);
     require(engine_sound_bank_register(header.data(), 0, kind, int32_t(header.size())) == 0, "register");

@@ -22,7 +22,7 @@ void module_start(int module, CharRoutine init) {
     // Without a test's descriptor: fillers in the routine words, the data
     // words as the side table holds them.
     uint32_t fillers[kCpuDescriptorWords];
-    const FighterTable& table = fighter_table(hot_state().cur_fighter->side);
+    const FighterTable& table = fighter_table(hot_state().current_fighter->side);
     for (int w = 0; w < words; ++w) fillers[w] = fighter_table_word_is_routine(w) ? routine_word(init) : table.words[w];
     const uint32_t* descriptor = pending::module_descriptors[module];
     character_descriptor_install(descriptor != nullptr ? descriptor : fillers, words);

@@ -18,15 +18,6 @@ void task_reset() {
 }
 }  // namespace pending
 
-namespace {
-uint8_t blank_blocks[2][kCharacters][32];
-}  // namespace
-
-
-const uint8_t* character_block(bool rules_two, int32_t character) {
-    return blank_blocks[rules_two ? 1 : 0][character];
-}
-
 void stage_start_routine() { ++pending::stage_starts; }
 void obj16_run() { ++pending::objects_runs; }
 void small_objects_run() {}

@@ -16,10 +16,6 @@
 
 namespace galvo {
 
-// Program data: a character's 32-byte block (defence bytes by level), from
-// the rules-edition-2 table or the other one.
-const uint8_t* character_block(bool rules_two, int32_t character);
-
 // Battle engine: the stage's start routine, the runners of the
 // projectiles, the 16-slot pool and the small objects, the players' guard
 // marks and guard heights, and the coming animation frame's attack-box

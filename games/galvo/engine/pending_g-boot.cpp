@@ -4,8 +4,6 @@
 namespace galvo {
 
 namespace pending {
-int32_t text_picture_x = -1, text_picture_y = -1;
-int sound_startups = 0;
 int layer_resets = 0;
 int32_t layer_reset_mode = -1;
 int backup_boot_loads = 0;
@@ -13,8 +11,6 @@ uint8_t silent_at_boot_load = 0;
 int bg_clears = 0;
 
 void reset() {
-    text_picture_x = text_picture_y = -1;
-    sound_startups = 0;
     layer_resets = 0;
     layer_reset_mode = -1;
     backup_boot_loads = 0;
@@ -22,15 +18,6 @@ void reset() {
     bg_clears = 0;
 }
 }  // namespace pending
-
-void text_picture_place(int32_t x, int32_t y) {
-    pending::text_picture_x = x;
-    pending::text_picture_y = y;
-}
-
-void sound_startup_settings() { ++pending::sound_startups; }
-
-uint8_t engine_state_words[kEngineStateWordBytes] = {};
 
 void screen_layers_reset(int32_t mode) {
     ++pending::layer_resets;

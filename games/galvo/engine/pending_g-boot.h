@@ -1,22 +1,11 @@
-// What the editions, the boot task and the asset loaders call of engine parts
-// that are not in the tree yet, each with the name and arguments its part
+// What the editions, the boot task and the asset loaders call of parts that
+// are not in the tree yet, each with the name and arguments its part
 // gives it and a minimal stand-in (pending_g-boot.cpp) that records the call.
 // Each goes when its part lands.
 #pragma once
 #include <cstdint>
 
 namespace galvo {
-
-// Text layer: where the text layer's picture lies in video memory.
-void text_picture_place(int32_t x, int32_t y);
-
-// Game sound: the sound start-up settings (reverb and output mode).
-void sound_startup_settings();
-
-// Cell-map layers and helpers: the engine state words kept around the random
-// state (the random state itself lives apart, core/random.h).
-constexpr uint32_t kEngineStateWordBytes = 156;
-extern uint8_t engine_state_words[kEngineStateWordBytes];
 
 // Game modes: the screen layers' reset.
 void screen_layers_reset(int32_t mode);
@@ -37,8 +26,6 @@ extern int16_t game_type;
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int32_t text_picture_x, text_picture_y;
-extern int sound_startups;
 extern int layer_resets;
 extern int32_t layer_reset_mode;
 extern int backup_boot_loads;

@@ -33,9 +33,10 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart. For now the test
-// card of modes/game_task_seam.cpp, which runs `pending::game_task_body`
-// instead when a test sets one.
+// Game modes: the game's task, started again by a restart. For now the seam
+// of modes/game_task_seam.cpp (in place of the attract cycle: the title
+// menu's start of a game of two computer fighters), which runs
+// `pending::game_task_body` instead when a test sets one.
 void game_task();
 
 namespace pending {

@@ -23,7 +23,7 @@ constexpr uint8_t kGameTrue = 0x88;  // the game's "true" in flag bytes
 
 struct GameFlowWords {
     uint8_t play_state;
-    uint8_t new_high_score;  // kGameTrue once a score entered the table
+    uint8_t hiscore_changed;  // kGameTrue once a score entered the table
     uint8_t stage_number;    // the stage being played, 0-6
     uint8_t after_stage_number;  // the byte after stage_number: the player entry clears it
     uint8_t continue_state[3];

@@ -225,7 +225,7 @@ void end_of_play_task() {
     task_kill(13);
     task_kill(1);
     task_kill(5);
-    if (game_state.flow.new_high_score == kGameTrue) {
+    if (game_state.flow.hiscore_changed == kGameTrue) {
         text_planes_clear();
         line_offsets_select(3);
         line_offsets_choose(3, 3, 3);

@@ -120,7 +120,7 @@ void enter_initials(Seen& seen) {
     t::pad_press(kCross, vcount() + 1, 2);
     if (!until([] { return game_state.flow.continue_state[0] == 0; }, 600)) return;
     seen.entered_at = vcount();
-    seen.table_shown = until([] { return game_state.flow.new_high_score == mira2::kGameTrue; }, 5);
+    seen.table_shown = until([] { return game_state.flow.hiscore_changed == mira2::kGameTrue; }, 5);
 }
 
 void play(Seen& seen, bool initials) {

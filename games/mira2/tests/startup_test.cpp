@@ -200,7 +200,7 @@ TEST(GameMainLoop, OnlyALeaveRequestWithTheTitleUpAndNoGameLeavesTheModule) {
 struct EndCase {
     const char* name;
     uint8_t play_state;
-    uint8_t new_high_score;
+    uint8_t hiscore_changed;
     int player_out_frame;  // the frame in which player 2 ends its game over (0: not in play)
     TaskEntry next;        // what slot 0 runs next (null: slot 0 goes on with the next demonstration)
     int handover_frame;    // the frame in which slot 0 is handed over
@@ -239,7 +239,7 @@ uint8_t g_slot13 = 0xFF;
 [[noreturn]] void end_root() {
     game_state.busy_flag = 0;
     game_state.flow.play_state = g_end->play_state;
-    game_state.flow.new_high_score = g_end->new_high_score;
+    game_state.flow.hiscore_changed = g_end->hiscore_changed;
     if (g_end->player_out_frame != 0) game_state.flow.continue_state[1] = kContinueOut;
     palette_memory[1][5] = 0xF123;
     palette_memory[3][5] = 0x0456;

@@ -43,7 +43,9 @@ struct TableShape {
 // Records outside every run are single frames that end at once.
 const TableShape kShapes[kAttackAnims] = {
     {12, 24, {{{0, 4, 6, 0, 0}, {4, 4, 6, 0, 0}, {8, 4, 6, 0, 0}}}},
-    {8, 24, {}},
+    // The straight shot flies 43 above the ground: its box (the game's row
+    // at 36) reaches down over a standing body.
+    {8, 36, {}},
     {4, 0, {{{0, 4, 2, 0, 0}}}},
     {4, 0, {{{0, 4, 4, 0, 0}}}},
     // Blades add the word's low byte to their power; the swing's word is its

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "games/tallowmere/data/anim_call_ids.h"
 #include "games/tallowmere/data/player_animations.h"
 
 namespace tallowmere {
@@ -65,14 +66,12 @@ void loop_table(int table, int frames, uint8_t ticks) {
     put_long(g_tables[table]);
 }
 
-void burst_call() { ++g_burst_calls; }
-
 // Sequence 0: two frames, the call, two frames and the end.
 void burst_table(int table, uint8_t ticks) {
     g_tables[table] = here();
     put(table, 0, ticks, kAnimNext, 0);
     put(table, 1, ticks, 0xFD, 0);
-    put_long(address_of(reinterpret_cast<const void*>(&burst_call)));
+    put_long(kAnimCallBurst);
     put(table, 2, ticks, kAnimNext, 0);
     put(table, 3, ticks, kAnimEnd, 0);
 }
@@ -107,6 +106,7 @@ uint32_t effect_anim_table(int id) {
 }
 uint32_t flash36_pointer_table() { return address_of(g_flash36); }
 uint32_t delayed_pointer_table() { return address_of(g_delayed); }
+void burst_anim_call() { ++g_burst_calls; }
 uint32_t burst_anim_calls() { return g_burst_calls; }
 
 }  // namespace tallowmere

@@ -7,7 +7,7 @@
 // so a sequence number taken from an object's byte always plays and ends.
 // The looping tables (the delayed animation's, the stepping drop's) hold one
 // sequence, 0, which jumps back to its first record; the burst's sequence 0
-// calls a routine of its own (control 0xFD) between its second and third
+// calls a routine of its own by its id (control 0xFD) between its second and third
 // frames. Every frame is one 4 x 4 sprite on page 8, tile 4 x the table's
 // number + the frame's place in its group, visibility class 0, no hit box.
 #pragma once
@@ -58,7 +58,9 @@ uint32_t effect_anim_table(int id);
 // host addresses of their tables.
 uint32_t flash36_pointer_table();
 uint32_t delayed_pointer_table();
-// How often the burst's call routine has run (it does nothing else).
+// The routine the burst's sequence calls (call id kAnimCallBurst): it counts
+// its calls and does nothing else; how often it has run.
+void burst_anim_call();
 uint32_t burst_anim_calls();
 
 }  // namespace tallowmere

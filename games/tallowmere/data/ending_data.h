@@ -17,13 +17,18 @@ extern const uint8_t kEndingLastTexts1[];
 extern const uint8_t kEndingLastWords[];
 
 // Epilogue script entries: parameter byte, command byte (0 an action,
-// positive a hold, negative the closing), wait in frames.
+// positive a hold, negative the closing), wait in frames. Our script makes
+// the twenty script actors (the action's parameter is the actor's number) in
+// five groups, 0-3, 4, 5-9, 10-15 and 16-19, 16 frames after each actor and
+// 300 after a group's last, then closes.
 struct EpilogueEntry {
     uint8_t parameter;
     int8_t command;
     uint16_t wait;
 };
-constexpr int kEpilogueEntries = 5;
+constexpr int kEpilogueActors = 20;
+constexpr int kEpilogueEntries = kEpilogueActors + 1;
+constexpr uint16_t kEpilogueActorWait = 16, kEpilogueGroupWait = 300, kEpilogueClosingWait = 60;
 extern const EpilogueEntry kEpilogueScript[kEpilogueEntries];
 
 // The closing picture's places (x, depth) by the number of active players

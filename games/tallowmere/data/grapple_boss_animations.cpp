@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "games/tallowmere/data/anim_call_ids.h"
 #include "games/tallowmere/data/player_animations.h"
 
 namespace tallowmere {
@@ -34,8 +35,6 @@ constexpr size_t kRoom = 128;
 AnimRecord g_records[kRoom];
 size_t g_used = 0;
 uint32_t g_tables[kGrappleAnimSets];
-uint8_t* g_call_slot = nullptr;
-uint32_t g_call = 0;
 
 uint32_t here() { return address_of(&g_records[g_used]); }
 void put(uint16_t id, uint8_t ticks, uint8_t control) {
@@ -85,13 +84,13 @@ void write_all() {
     const uint32_t windup = here();
     put(33, 6, kAnimNext), put(34, 6, kCall), filler(1);
     link(kGrappleBreath, 1, windup);
-    // The call's address, then (4 bytes on) the record a new action leaves
+    // The call's routine id, then (4 bytes on) the record a new action leaves
     // the script at, then the flames the script goes on with. The long and
     // the records after it sit 4 bytes into the record slots, so they are
     // written byte-wise.
     uint8_t* call_at = reinterpret_cast<uint8_t*>(&g_records[g_used - 1]);
-    g_call_slot = call_at;
-    std::memcpy(call_at, &g_call, 4);
+    const uint32_t call = kAnimCallGrappleDecide;
+    std::memcpy(call_at, &call, 4);
     const AnimRecord after_new[1] = {{address_of(&kFrames[2]), 0, kAnimEnd, 34}};
     std::memcpy(call_at + 4, after_new, 8);
     const AnimRecord flames[5] = {{address_of(&kFrames[0]), 6, kAnimNext, 21}, {address_of(&kFrames[1]), 4, kAnimNext, 22},
@@ -109,12 +108,6 @@ void write_all() {
 }
 
 }  // namespace
-
-void grapple_anim_call_set(uint32_t routine) {
-    write_all();
-    g_call = routine;
-    std::memcpy(g_call_slot, &g_call, 4);
-}
 
 uint32_t grapple_anim_table(int s) {
     write_all();

@@ -24,9 +24,6 @@ enum GrappleAnimSet : int {
     kGrappleAnimSets
 };
 
-// The host address of the routine the breath's script calls (the program's
-// own, so the program hands it over before the first use).
-void grapple_anim_call_set(uint32_t routine);
 // The host address of a table (a number outside the sets takes the first).
 uint32_t grapple_anim_table(int s);
 

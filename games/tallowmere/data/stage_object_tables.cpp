@@ -77,8 +77,19 @@ constexpr AmbushRecord kAmbush2[] = {
     {0, 12, 4, 1, 400, 0, 72, 0, 1},
     {-1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
-constexpr const AmbushRecord* kAmbushes_[kAmbushes] = {kAmbush0, kAmbush1, kAmbush2};
-constexpr int16_t kAmbushTriggers[kAmbushes] = {512, 0x7FFF, 1536};
+// Ambush 3, stage 2's opening: a releasing container (list-D type 24, +72 =
+// 400: it drops its weight at once) and, 30 frames later, a grappler (+72 =
+// 0: not a boss's escort, which would fall while the camera is free). The
+// container hands the spawner's count on to the hovering hazard it lets out,
+// so the camera, locked at X 96, is freed 30 frames after the hazard and the
+// grappler are beaten.
+constexpr AmbushRecord kAmbush3[] = {
+    {1, 24, 0, 400, 280, 0, 96, 30, 1},
+    {0, 12, 4, 0, 420, 0, 80, 0, 1},
+    {-1, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+constexpr const AmbushRecord* kAmbushes_[kAmbushes] = {kAmbush0, kAmbush1, kAmbush2, kAmbush3};
+constexpr int16_t kAmbushTriggers[kAmbushes] = {512, 0x7FFF, 1536, 96};
 
 // ---- Section rows ----------------------------------------------------------------------
 

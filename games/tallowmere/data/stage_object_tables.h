@@ -8,13 +8,14 @@
 // Records are stored as the program reads them: words in host order, bytes in
 // place. Stage 2 uses the stage objects' list-D types: its spawn script
 // starts the banner, a palette script, a scenery piece, the wave script, the
-// ambush spawner of ambush 1, the side spawner and the timed wave controller
-// (stage_tables.cpp); the wave script places crates of every kind, the
-// contact lock and the section transition; ambush 1 releases a crate, a
+// ambush spawners of ambushes 1 and 3, the side spawner and the timed wave
+// controller (stage_tables.cpp); the wave script places crates of every kind,
+// the contact lock and the section transition; ambush 1 releases a crate, a
 // scenery piece, a palette script, an empty type, message window 1 and the
-// enemy with random tactics; the stage timer brings the low-time indicator.
+// enemy with random tactics; ambush 3 locks the camera over a releasing
+// container and a grappler; the stage timer brings the low-time indicator.
 // The wave controller (type 40) is left out: its quota phase holds the camera
-// until its edge enemies report their defeats.
+// until its edge enemies, a stand-in yet, report their defeats.
 #pragma once
 #include <cstdint>
 
@@ -34,7 +35,7 @@ constexpr int kWaveOffsetRows = 2;
 // (list, type, parameter, +72, X offset, Y, Z offset, delay, limit), ended by
 // a negative list word. The trigger X of an ambush number. A number outside
 // the table takes ambush 0.
-constexpr int kAmbushes = 3;
+constexpr int kAmbushes = 4;
 uint32_t ambush_script(int number, int players_minus_1, int difficulty_c);
 int16_t ambush_trigger(int number);
 

@@ -49,24 +49,28 @@ constexpr SpawnEntryData kShortStage[] = {
     spawn(224, 300, 0, 48, 0x10, 0, 3, kTwoPlayers),
     end_entry(),
 };
-// Stage 2 starts the stage objects of list D: the banner, a palette script, a
-// scenery piece, the wave script (its crates of every kind, the contact lock
-// and the section transition, stage_object_tables.h), the ambush spawner of
-// ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
-// enemy with random tactics and message window 1), the side spawner and the
-// timed wave controller.
 // Stage 1 is the dropping boss's: its first body, from list A's lower half.
 constexpr SpawnEntryData kStage1[] = {
     spawn(0, 200, 0, 72, 0x00, 0, 0, kAny),
     end_entry(),
 };
+// Stage 2 starts the stage objects of list D: the banner, a palette script, a
+// scenery piece, the wave script (its crates of every kind, the contact lock
+// and the section transition, stage_object_tables.h), the ambush spawners of
+// ambush 1 (a crate, a scenery piece, a palette script, an empty type, the
+// enemy with random tactics and message window 1) and of ambush 3 (a
+// releasing container and a grappler, the camera locked at X 96 until they
+// are beaten) and the side spawner at once, so that a game resumed in this
+// stage meets them in its first frames of play; the timed wave controller,
+// which ends the stage when its waves are done, at camera X 384.
 constexpr SpawnEntryData kStage2[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
     spawn(0, 0, 0, 0, 0x04, 32, 0, kAny),      // palette script 0
     spawn(0, 300, 0, 60, 0x08, 32, 0, kAny),   // scenery piece 0
     spawn(0, 0, 0, 0, 0x0C, 32, 0, kAny),      // the wave script
-    spawn(128, 0, 0, 0, 0x10, 32, 1, kAny),    // ambush 1
-    spawn(384, 0, 0, 0, 0x48, 32, 0, kAny),    // the side spawner
+    spawn(0, 0, 0, 0, 0x10, 32, 1, kAny),      // ambush 1
+    spawn(0, 0, 0, 0, 0x10, 32, 3, kAny),      // ambush 3
+    spawn(0, 0, 0, 0, 0x48, 32, 0, kAny),      // the side spawner
     spawn(384, 0, 0, 0, 0x4C, 32, 0, kAny),    // the timed wave controller
     end_entry(),
 };
@@ -93,6 +97,22 @@ constexpr SpawnEntryData kStage5[] = {
 // for the camera at X 896 and brings its list-B companion.
 constexpr SpawnEntryData kStage6[] = {
     spawn(0, 1328, 0, 88, 0x34, 0, 0, kAny),
+    end_entry(),
+};
+
+// Stage 8 brings the later small enemies: bobbing flyers from both edges
+// (list A type 128, by where they are placed), a lone leaping thrower (type
+// 96, kind 0) and a squad of five (kind 1, the leader at place 0), and items
+// lying on the floor (list G type 4, kinds 3 and 6), which may call the item
+// thief (list-A type 72) when they lie too long.
+constexpr SpawnEntryData kStage8[] = {
+    spawn(0, 100, 0, 40, 0x80, 0, 0, kAny),     // a flyer from the left edge
+    spawn(0, 300, 0, 40, 0x80, 28, 0, kAny),    // a flyer from the right edge
+    spawn(0, 300, 0, 60, 0x60, 0, 0, kAny),     // a lone leaping thrower
+    spawn(0, 0, 0, 60, 0x60, 0, 1, kAny),       // a squad's leader
+    spawn(224, 250, 0, 40, 0x80, 28, 0, kAny),  // a flyer from the right edge
+    spawn(224, 200, 0, 60, 0x04, 20, 3, kAny),  // an item of kind 3
+    spawn(224, 230, 0, 76, 0x04, 20, 6, kAny),  // an item of kind 6
     end_entry(),
 };
 
@@ -216,6 +236,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;
+    if (stage == 8) return kStage8;
     return kShortStage;
 }
 

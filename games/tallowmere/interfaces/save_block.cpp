@@ -7,6 +7,7 @@
 #include "games/tallowmere/interfaces/game_interface.h"
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
@@ -81,8 +82,8 @@ int32_t CSaveBlockImpl::Store() {
     PlayRecorderRef recorder;
     recorder->SaveState(r->play_record);
     r->dip_b = M68kIo.dip_b;
-    r->stage = a5_b(kStage);
-    r->start_parameter = a5_b(kStartParameter);
+    r->stage = a5_b(kStageNumber);
+    r->start_parameter = a5_b(kStartParameter1);
     r->start_parameter_2 = a5_b(kStartParameter2);
     for (int c = 0; c < kClasses; ++c) r->class_levels[c] = a5_b(class_record(c));
     r->level = a5_b(p1(pr::kLevel));
@@ -109,8 +110,8 @@ int32_t CSaveBlockImpl::Restore() {
     PlayRecorderRef recorder;
     recorder->LoadState(r->play_record);
     M68kIo.dip_b = r->dip_b;
-    a5_wb(kStage, at_most(r->stage, kStages - 1));
-    a5_wb(kStartParameter, r->start_parameter & 3);
+    a5_wb(kStageNumber, at_most(r->stage, kStages - 1));
+    a5_wb(kStartParameter1, r->start_parameter & 3);
     a5_wb(kStartParameter2, r->start_parameter_2);
     for (int c = 0; c < kClasses; ++c) a5_wb(class_record(c), at_most(r->class_levels[c], kLastLevel));
     a5_wb(p1(pr::kLevel), at_most(r->level, kLastLevel));

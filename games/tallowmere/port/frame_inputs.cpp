@@ -4,7 +4,9 @@
 
 #include "games/tallowmere/port/game_options.h"
 #include "games/tallowmere/port/input_ports.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
@@ -44,22 +46,22 @@ void put_step(uint16_t cells, const DemoStep& s) {
 }
 
 void demo_inputs() {
-    const DemoScript* script = kDemoScripts[a5_rw(kDemoNumber) & 3];
+    const DemoScript* script = kDemoScripts[a5_rw(attract::kDemoNumber) & 3];
     if (script == nullptr) return;
     for (;;) {
-        if (static_cast<int8_t>(a5_b(kDemoHold)) < 0) return;
-        const uint16_t index = a5_rw(kDemoStep);
+        if (static_cast<int8_t>(a5_b(kFreezeByte)) < 0) return;
+        const uint16_t index = a5_rw(attract::kDemoStep);
         if (index >= kDemoSteps) return;
         put_step(kFramePrevious, (*script)[index]);
-        if (a5_rw(kDemoFramesLeft) == 0) {
+        if (a5_rw(attract::kDemoFramesLeft) == 0) {
             const uint16_t next = static_cast<uint16_t>(index + 1);
-            a5_ww(kDemoStep, next);
+            a5_ww(attract::kDemoStep, next);
             const uint16_t frames = next < kDemoSteps ? (*script)[next].player3_frames & 0xFF : 0;
-            a5_ww(kDemoFramesLeft, frames);
+            a5_ww(attract::kDemoFramesLeft, frames);
             if (frames == 0) continue;  // a step of no frames is passed over
         }
-        put_step(kFrameInputs, (*script)[a5_rw(kDemoStep)]);
-        a5_ww(kDemoFramesLeft, a5_rw(kDemoFramesLeft) - 1u);
+        put_step(kFrameInputs, (*script)[a5_rw(attract::kDemoStep)]);
+        a5_ww(attract::kDemoFramesLeft, a5_rw(attract::kDemoFramesLeft) - 1u);
         return;
     }
 }

@@ -6,18 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
-// Work-RAM input bytes, active high: bits 0-1 left and right, 2-3 the other
-// directions, 4-6 buttons 1-3. One per player, then the system byte.
-constexpr uint16_t kLatchInputs = 0x8F00;
-constexpr uint16_t kLatchPrevious = 0x8F04;
-constexpr uint16_t kFrameInputs = 0x8F08;
-constexpr uint16_t kFramePrevious = 0x8F0C;
-constexpr uint16_t kDemoHold = 0x8F35;        // negative: no playback
-constexpr uint16_t kDemoNumber = 0x209C;      // word; its low 2 bits choose the script
-constexpr uint16_t kDemoStep = 0x209E;        // word: step index
-constexpr uint16_t kDemoFramesLeft = 0x20A0;  // word
+// The input bytes (kLatchInputs, kFrameInputs of machine/work_ram_cells.h) are
+// active high: bits 0-1 left and right, 2-3 the other directions, 4-6 buttons
+// 1-3; one per player, then the system byte. The demonstration's playback
+// keeps its place in the attract record (attract::kDemoNumber, kDemoStep,
+// kDemoFramesLeft).
 
 constexpr int kDemoSteps = 256;
 

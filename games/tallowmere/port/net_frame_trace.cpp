@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "shell/platform/debug_print.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/wireless/net_hooks.h"
@@ -43,7 +44,7 @@ void net_frame_trace(int32_t started) {
         debug_printf("net game: random words%s\n", words);
     }
     debug_printf("net frame %u: local %08X pads %08X flow %u.%u.%u state %08X\n", g_frames, psx_pad_raw_buttons(0),
-                 ports, a5_b(0x8F26), a5_b(0x2081), a5_b(0x8F2E), work_ram_digest());
+                 ports, a5_b(kGameMode), a5_b(0x2081), a5_b(kPlayByte), work_ram_digest());
 }
 
 }  // namespace tallowmere

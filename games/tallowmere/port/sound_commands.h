@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-namespace tallowmere {
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
-constexpr uint16_t kFrameCounter = 0x8116;  // A5 word, raised by the vertical blank
+namespace tallowmere {
 
 // Where the sound step's requests go. The module's output is the shell's
 // sound API and its session queries; a test puts a recorder in its place and

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/attract/attract.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/records_fixture.h"
 
 namespace tallowmere_test {
@@ -65,46 +67,46 @@ TEST_F(FrameInputsTest, ThePreviousRowKeepsTheButtonsOfTheFrameBefore) {
 
 TEST_F(FrameInputsTest, DemonstrationStepsPlayForTheirFramesAndStepsOfNoFramesArePassedOver) {
     a5_wb(kPlayByte, 0);
-    a5_ww(kDemoNumber, 4);  // script 0
+    a5_ww(attract::kDemoNumber, 4);  // script 0
     const DemoScript& s = *kDemoScripts[0];
     const uint8_t first_frames = s[0].player3_frames & 0xFF;
-    a5_ww(kDemoStep, 0);
-    a5_ww(kDemoFramesLeft, first_frames);
+    a5_ww(attract::kDemoStep, 0);
+    a5_ww(attract::kDemoFramesLeft, first_frames);
     for (int f = 0; f < first_frames; ++f) {
         frame_inputs_update();
         EXPECT_EQ(now(0), s[0].players12 >> 8);
     }
-    EXPECT_EQ(a5_rw(kDemoFramesLeft), 0);
+    EXPECT_EQ(a5_rw(attract::kDemoFramesLeft), 0);
     frame_inputs_update();
-    EXPECT_EQ(a5_rw(kDemoStep), 1);
+    EXPECT_EQ(a5_rw(attract::kDemoStep), 1);
     EXPECT_EQ(before(0), s[0].players12 >> 8) << "the frame before holds the old step";
     EXPECT_EQ(now(0), s[1].players12 >> 8) << "the current row the new step";
     EXPECT_EQ(now(1), s[1].players12 & 0xFF);
-    EXPECT_EQ(a5_rw(kDemoFramesLeft), (s[1].player3_frames & 0xFF) - 1);
+    EXPECT_EQ(a5_rw(attract::kDemoFramesLeft), (s[1].player3_frames & 0xFF) - 1);
 
     // After the script's last step only steps of no frames follow: the index
     // runs to 256 and the inputs stay as they were.
-    a5_ww(kDemoStep, 8);
-    a5_ww(kDemoFramesLeft, 0);
+    a5_ww(attract::kDemoStep, 8);
+    a5_ww(attract::kDemoFramesLeft, 0);
     a5_wb(kFrameInputs, 0x33);
     frame_inputs_update();
-    EXPECT_EQ(a5_rw(kDemoStep), 256);
+    EXPECT_EQ(a5_rw(attract::kDemoStep), 256);
     EXPECT_EQ(now(0), 0x33);
     frame_inputs_update();
-    EXPECT_EQ(a5_rw(kDemoStep), 256);
+    EXPECT_EQ(a5_rw(attract::kDemoStep), 256);
 }
 
 TEST_F(FrameInputsTest, NoPlaybackWhileHeldOrForTheFourthScript) {
     a5_wb(kPlayByte, 0);
     a5_wb(kFrameInputs, 0x44);
-    a5_wb(kDemoHold, 0x80);
+    a5_wb(kFreezeByte, 0x80);
     frame_inputs_update();
     EXPECT_EQ(now(0), 0x44);
-    a5_wb(kDemoHold, 0);
-    a5_ww(kDemoNumber, 3);
+    a5_wb(kFreezeByte, 0);
+    a5_ww(attract::kDemoNumber, 3);
     frame_inputs_update();
     EXPECT_EQ(now(0), 0x44);
-    EXPECT_EQ(a5_rw(kDemoStep), 0);
+    EXPECT_EQ(a5_rw(attract::kDemoStep), 0);
 }
 
 }  // namespace

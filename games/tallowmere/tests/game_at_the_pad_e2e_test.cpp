@@ -23,6 +23,7 @@
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
@@ -39,7 +40,6 @@ namespace t = console::test;
 using namespace tallowmere;
 using shell_harness::SeenScreens;
 
-constexpr uint16_t kFrameCount = 0x8116;  // the program's vertical blanks
 constexpr uint8_t kStartBit1 = 0x10;      // player 1's start in the system port
 constexpr uint32_t kSquare = console::ctrl::kSquare, kRight = console::ctrl::kRight;
 constexpr int kWalkBlanks = 60;
@@ -81,7 +81,7 @@ private:
         watch_lives(v);
         switch (step_) {
         case 0:  // the attract sequence: START, held until the system port shows it
-            if (a5_rw(kFrameCount) < 120 || !no_play_chosen()) return;
+            if (a5_rw(kFrameCounter) < 120 || !no_play_chosen()) return;
             t::pad_hold(kStart);
             if ((M68kIo.system_port & kStartBit1) != 0) return;
             t::pad_release(kStart);

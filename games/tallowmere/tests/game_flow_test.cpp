@@ -1,7 +1,8 @@
 // The game flow on slot 0x00: the boot task's set-up and its three permanent
 // tasks, the game-mode task running modes 0, 4, 8 and 12 once a frame each
 // with the object lists in their fixed order, game over's 180 frames before
-// the attract task returns, and the fast-forward task's quicker wake-ups.
+// the attract task returns, the fast-forward task's quicker wake-ups, and the
+// second start value of a wireless game.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,12 +12,15 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/port/renderer/renderer.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
 #include "games/tallowmere/program/kernel/boot_text_screen.h"
 #include "games/tallowmere/program/start/player_join.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
+#include "shell/save/system_data.h"
+#include "shell/wireless/net_lobby_state.h"
 
 namespace tallowmere_test {
 namespace {
@@ -55,10 +59,10 @@ TEST(GameFlow, BootTaskSetsUpAndStartsThePermanentTasks) {
     for (uint8_t slot : {0x00, 0x40, 0xE0, 0xF0}) EXPECT_NE(task_slot(slot).state, kTaskFree) << int{slot};
     for (uint8_t slot : {0x10, 0x20, 0x30, 0x50, 0x60, 0x70}) EXPECT_EQ(task_slot(slot).state, kTaskFree) << int{slot};
     EXPECT_EQ(a5_rw(kVersionWord), 0x0101);
-    EXPECT_EQ(a5_b(0x9180), 15);
+    EXPECT_EQ(a5_b(kFadeMask), 15);
     EXPECT_EQ(M68kIo.layer_control, 0x12F8);
-    EXPECT_EQ(a5_rw(0x8F14), 0x12F8);
-    EXPECT_EQ(a5_rw(0x8F12), 14);
+    EXPECT_EQ(a5_rw(kLayerControlCopy), 0x12F8);
+    EXPECT_EQ(a5_rw(kVideoControlCopy), 14);
     // The attract task runs on slot 0x00 itself; the credit and panel tasks on
     // theirs, in the same scan (later slots).
     const std::vector<std::string> first = names_in_frame(1);
@@ -93,24 +97,24 @@ TEST(GameFlow, ResetLeavesABlankTextLayerInTheTextColours) {
 int g_fade_frames = -1;
 
 void fade_boot() {
-    a5_wb(0x9180, 15);
-    a5_ww(0x9182, 1);
-    const int before = a5_rw(0x8116);
+    a5_wb(kFadeMask, 15);
+    a5_ww(kFadeFrames, 1);
+    const int before = a5_rw(kFrameCounter);
     palette_fade_out16();
-    g_fade_frames = a5_rw(0x8116) - before;
+    g_fade_frames = a5_rw(kFrameCounter) - before;
     for (;;) sleep_frames(0);
 }
 
 void mode_task_boot() {
     // Random words whose low two bits give the game's two start parameters.
-    a5_ww(0x8F24, 0x1236);
-    a5_ww(0x8F16, 0x0007);
+    a5_ww(kRandom24, 0x1236);
+    a5_ww(kRandom16, 0x0007);
     // The cameras of a game before: cleared by the game's start.
     a5_wl(0x9288, 0x01230000u);
     a5_wl(0x930C, 0x00450000u);
     // Player 1 in the game with its class already chosen: the class selection
     // ends at once (a whole fade out) and play begins.
-    a5_wb(0x8F2F, 1);
+    a5_wb(kActivePlayerMask, 1);
     a5_wb(0x9400, 1);
     a5_wb(0x9400 + 54, 0xF2);
     game_mode_task();
@@ -127,7 +131,7 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
     // 8 in 4 (the class selection, whose player has chosen: its end fades
     // out), then play from the frame after the fade, once each frame. The
     // object lists and the cameras are real (lists/list_life_test.cpp).
-    EXPECT_EQ(names_in_frame(2), std::vector<std::string>{"game_start_setup"});
+    EXPECT_EQ(names_in_frame(2), std::vector<std::string>{});
     EXPECT_EQ(names_in_frame(3), std::vector<std::string>{"stage_tables_setup"});
     EXPECT_EQ(names_in_frame(4), std::vector<std::string>{});
     const int first_play = 5 + g_fade_frames;
@@ -152,12 +156,49 @@ TEST(GameFlow, GameModeTaskRunsOneModeAFrame) {
 TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) {
     const ProgramState kept;
     const SeamLog log;
-    std::memset(a5_ptr(0x8F34), 0x5A, 0x14);
+    std::memset(a5_ptr(kPlayersHidden), 0x5A, 0x14);
     stage_setup_all();
     for (uint16_t cell = 0x8F34; cell < 0x8F48; ++cell) {
         const bool cleared = (cell >= 0x8F36 && cell <= 0x8F37) || cell == 0x8F39 || (cell >= 0x8F3A && cell <= 0x8F45);
         EXPECT_EQ(a5_b(cell), cleared ? 0 : 0x5A) << std::hex << cell;
     }
+}
+
+// The game's two start values: the first from the random word A5+0x8F24,
+// the second from A5+0x8F16 in a local game and from the session number every
+// console of a wireless game took from the host in the lobby (AND 3 both).
+TEST(GameFlow, AWirelessGameTakesItsSecondStartValueFromTheSessionNumber) {
+    const ProgramState kept;
+    const NetLobbyState lobby = net_lobby();
+    struct Case {
+        int32_t play_mode;
+        uint16_t session;
+        uint8_t second;
+    };
+    for (const Case c : {Case{0, 0x1236, 3}, Case{1, 0x1236, 2}, Case{1, 0x2471, 1}}) {
+        SCOPED_TRACE(testing::Message() << "play mode " << c.play_mode << " session " << c.session);
+        uint8_t first = 0xFF, second = 0xFF;
+        {
+            SystemDataRef sd;
+            sd->playMode = c.play_mode;
+        }
+        run_in_task(
+            [&] {
+                m68k_load_a5();
+                net_lobby().received_session_number = c.session;
+                a5_ww(kRandom24, 0x1235);
+                a5_ww(kRandom16, 0x0007);
+                game_start();
+                first = a5_b(kStartParameter1);
+                second = a5_b(kStartParameter2);
+            },
+            3);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, c.second);
+    }
+    SystemDataRef sd;
+    sd->playMode = 0;
+    net_lobby() = lobby;
 }
 
 int g_over_frame = -1;
@@ -168,7 +209,7 @@ void game_over_boot() {
     task_create();
     std::memset(a5_ptr(kGameFlowBlock), 0x5A, kGameFlowBlockBytes);
     a5_wb(kGameMode, 20);
-    g_over_frame = a5_rw(0x8116);
+    g_over_frame = a5_rw(kFrameCounter);
     game_over();
 }
 
@@ -196,7 +237,7 @@ int g_woke_frame = -1;
 
 void long_sleeper() {
     sleep_frames(20);
-    g_woke_frame = a5_rw(0x8116);
+    g_woke_frame = a5_rw(kFrameCounter);
     for (;;) sleep_frames(0);
 }
 

@@ -1,5 +1,6 @@
 // The high-score table: places, insertion, the name entry's states and the
 // score block's round trip.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ protected:
     void best(uint32_t bcd) { a5_wl(static_cast<uint16_t>(player_record(0) + pr::kBestScore), bcd); }
     uint32_t score_of(int e) { return a5_rl(static_cast<uint16_t>(kHighScoreTable + 8 * e)); }
     void hold(uint8_t now, uint8_t before) {
-        a5_wb(0x8F00, now);
-        a5_wb(0x8F04, before);
+        a5_wb(kLatchInputs, now);
+        a5_wb(kLatchPrevious, before);
     }
     void step() {
         M68kRegs.A0 = record_address(0);

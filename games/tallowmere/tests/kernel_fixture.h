@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "testing/harness/run_console.h"
 
 namespace tallowmere_test {
@@ -64,7 +65,7 @@ inline std::ostream& operator<<(std::ostream& o, const TaskRun& r) {
 // The frame (vertical blanks counted by the program) and the scan of that
 // frame (1 to 5) the running task runs in.
 inline TaskRun current_run() {
-    const int frame = a5_rw(0x8116);
+    const int frame = a5_rw(kFrameCounter);
     const int scan = 5 - static_cast<int>(g_task_kernel.pass_counter);
     return {frame, scan, task_slot_index(g_task_kernel.current) * 16};
 }

@@ -2,7 +2,10 @@
 // their description and small fixtures of records.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/objects/anim_calls.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -233,10 +236,20 @@ uint32_t record(uint32_t at, uint32_t frame, uint8_t ticks, uint8_t control, uin
 
 int g_calls = 0;
 uint32_t g_redirect = 0;
+uint32_t g_called_with = 0;
 void redirect_routine() {
     ++g_calls;
+    g_called_with = M68kRegs.A0;
     M68kRegs.A4 = g_redirect;
 }
+
+// The call table's entry `id` holds the test's routine while it lives.
+struct CallInstalled {
+    uint32_t id;
+    M68kRoutine kept;
+    CallInstalled(uint32_t i, M68kRoutine r) : id(i), kept(anim_call_table()[i]) { anim_call_table()[i] = r; }
+    ~CallInstalled() { anim_call_table()[id] = kept; }
+};
 
 TEST_F(ObjectMotion, AnimationShowsEachFrameForItsTicksAndEnds) {
     const uint32_t o = the_object();
@@ -309,8 +322,9 @@ TEST_F(ObjectMotion, ControlCodesCallAndJump) {
     const uint32_t table = image_address(kRecords);
     // 0: d1, then a call whose routine redirects to the loop record; the loop
     // record jumps back to the table's start (sequence 1 is the call record).
+    const CallInstalled installed(kAnimCallChainSpawn, redirect_routine);
     uint32_t at = record(table, d1, 1, 0xFD, 0);
-    m68k_write_l(at, m68k_routine_address(redirect_routine));
+    m68k_write_l(at, kAnimCallChainSpawn);
     at += 4;
     const uint32_t after_call = at;
     at = record(at, d2, 1, 0x00, 0);
@@ -327,6 +341,7 @@ TEST_F(ObjectMotion, ControlCodesCallAndJump) {
     EXPECT_EQ(obj_l(o, obj::frame), d1);
     obj_anim_step();  // the call: redirected past d2 to the loop record
     EXPECT_EQ(g_calls, 1);
+    EXPECT_EQ(g_called_with, o);
     EXPECT_EQ(obj_l(o, obj::frame), d3);
     obj_anim_step();  // the jump back to the start
     EXPECT_EQ(obj_l(o, obj::frame), d1);
@@ -341,6 +356,35 @@ TEST_F(ObjectMotion, ControlCodesCallAndJump) {
     obj_anim_set();
     EXPECT_EQ(obj_l(o, obj::anim_pos), loop - 8);
     EXPECT_EQ(obj_l(o, obj::frame), d2);
+}
+
+// A call record names its routine by id: an id the table does not hold (past
+// its end, or an address as a damaged table would give) calls nothing, and the
+// sequence goes on with the record after the id; no entry of the table runs.
+TEST_F(ObjectMotion, ACallIdOffTheTableCallsNothing) {
+    const uint32_t o = the_object();
+    const uint32_t d1 = descriptor(1, 1, 0), d2 = descriptor(2, 2, 0);
+    const uint32_t table = image_address(kRecords);
+    std::vector<CallInstalled> all;
+    all.reserve(kAnimCalls);
+    for (uint32_t id = 0; id < kAnimCalls; ++id) all.emplace_back(id, redirect_routine);
+    for (const uint32_t bad : {static_cast<uint32_t>(kAnimCalls), 0x00400000u, m68k_routine_address(redirect_routine)}) {
+        SCOPED_TRACE(bad);
+        uint32_t at = record(table, d1, 1, 0xFD, 0);
+        m68k_write_l(at, bad);
+        record(at + 4, d2, 1, 0x00, 0);
+        g_calls = 0;
+        g_redirect = table;  // a call would run d1 again
+        M68kRegs.A0 = o;
+        M68kRegs.A4 = table;
+        M68kRegs.D0 = 0;
+        obj_anim_set();
+        obj_anim_step();
+        obj_anim_step();
+        EXPECT_EQ(g_calls, 0);
+        EXPECT_EQ(obj_l(o, obj::frame), d2);
+        EXPECT_EQ(M68kRegs.A0, o);
+    }
 }
 
 TEST_F(ObjectMotion, AnEmptyFrameDescriptorIsNotRead) {

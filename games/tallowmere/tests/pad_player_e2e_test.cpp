@@ -25,6 +25,7 @@
 #include "games/tallowmere/port/input_ports.h"
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/pad_run.h"
 #include "shell/save/system_data.h"
@@ -49,7 +50,6 @@ const Hold kHolds[] = {
     {console::ctrl::kSquare | console::ctrl::kCircle | console::ctrl::kLeft, 0xAD},
 };
 constexpr int kHoldBlanks = 6;  // blanks each hold lasts, and each release
-constexpr uint16_t kFrameCount = 0x8116;  // the program's vertical blanks
 constexpr uint8_t kStartBit1 = 0x10;      // player 1's start in the system port
 
 // What the player saw in the program's memory: the port byte at the last blank
@@ -90,7 +90,7 @@ private:
     void game(SeenScreens& seen, uint32_t now) override {
         switch (step_) {
         case 0:  // the attract side: the attract sequence runs its frames
-            if (tallowmere::a5_rw(kFrameCount) < 120 || !no_play_chosen()) return;
+            if (tallowmere::a5_rw(tallowmere::kFrameCounter) < 120 || !no_play_chosen()) return;
             if (seen_.dip_b < 0) seen_.dip_b = tallowmere::M68kIo.dip_b, seen_.dip_c = tallowmere::M68kIo.dip_c;
             if (probe(seen_.attract)) hold_ = 0, step_ = 1;
             return;

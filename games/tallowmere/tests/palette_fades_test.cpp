@@ -39,8 +39,8 @@ bool colours_kept(int k) {
 }
 
 void arm(uint8_t mask, uint16_t frames) {
-    a5_wb(kFadeBlock, mask);
-    a5_ww(kFadeBlock + 2, frames);
+    a5_wb(kFadeMask, mask);
+    a5_ww(kFadeFrames, frames);
 }
 
 TEST_F(PaletteFades, DarkeningSixteenStepsReachesZeroAfterFifteen) {
@@ -56,7 +56,7 @@ TEST_F(PaletteFades, DarkeningSixteenStepsReachesZeroAfterFifteen) {
     }
     EXPECT_TRUE(colours_kept(0));
     EXPECT_TRUE(colours_kept(2));
-    EXPECT_EQ(a5_b(kFadeBlock), 0);  // the fade is over
+    EXPECT_EQ(a5_b(kFadeMask), 0);  // the fade is over
     EXPECT_EQ(a5_b(kFadeBlock + 1), 0);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(a5_rl(kFadeBlock + 4 + 4 * k), image_address(bank(k)));
 }
@@ -96,7 +96,7 @@ TEST_F(PaletteFades, FadeInTwoStepsAndAFramesWordOfZeroSleepsOneFrame) {
     m68k_set_low_b(M68kRegs.D0, 2);
     palette_fade_in();
     EXPECT_EQ(brightness_of(3, 7), 12);
-    EXPECT_EQ(a5_b(kFadeBlock), 0);
+    EXPECT_EQ(a5_b(kFadeMask), 0);
     // The one sleep between the steps asked for a frame, not for a wake-up.
     EXPECT_EQ(m68k_low_b(M68kRegs.D0), 1);
 }
@@ -107,7 +107,7 @@ TEST_F(PaletteFades, NoMaskNoFade) {
     m68k_set_low_b(M68kRegs.D0, 16);
     palette_fade_out16();
     EXPECT_EQ(brightness_of(0, 0), 15);
-    EXPECT_EQ(a5_b(kFadeBlock), 0);
+    EXPECT_EQ(a5_b(kFadeMask), 0);
 }
 
 // The task forms run as a task of the kernel: each ends its own task, and
@@ -146,7 +146,7 @@ TEST_F(PaletteFades, TheTaskFormNeedsMaskFramesAndSteps) {
                 // Ended within the pass it started in, or one frame after its last sleep.
                 EXPECT_EQ(run_fade_task(palette_fade_out_task_n), c.task_frames + 1);
                 EXPECT_EQ(brightness_of(1, 0), c.after);
-                EXPECT_EQ(a5_b(kFadeBlock), 0);
+                EXPECT_EQ(a5_b(kFadeMask), 0);
             }
             // The 16-step entry sets its own steps.
             bank_fill(1, 0);
@@ -160,19 +160,19 @@ TEST_F(PaletteFades, TheTaskFormNeedsMaskFramesAndSteps) {
 
 TEST_F(PaletteFades, BrightnessFullAndZeroChangeTheSelectedBanksOnly) {
     for (int k = 0; k < 4; ++k) bank_fill(k, 6);
-    a5_wb(kFadeBlock, 0x03);
+    a5_wb(kFadeMask, 0x03);
     palette_bright_full();
     EXPECT_EQ(brightness_of(0, 5), 15);
     EXPECT_EQ(brightness_of(1, 5), 15);
     EXPECT_EQ(brightness_of(2, 5), 6);
     EXPECT_TRUE(colours_kept(0));
-    a5_wb(kFadeBlock, 0x0C);
+    a5_wb(kFadeMask, 0x0C);
     palette_bright_zero();
     EXPECT_EQ(brightness_of(2, 5), 0);
     EXPECT_EQ(brightness_of(3, 511), 0);
     EXPECT_EQ(brightness_of(0, 5), 15);
     EXPECT_TRUE(colours_kept(3));
-    EXPECT_EQ(a5_b(kFadeBlock), 0x0C);  // the mask stays
+    EXPECT_EQ(a5_b(kFadeMask), 0x0C);  // the mask stays
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Player progression: packed-BCD sums and differences, awards with extra
 // lives, one level-up a call, the automatic class and the stage minimums.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/progression.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,7 @@ TEST_F(ProgressionTest, StatsFollowClassLevelAndEquipment) {
 }
 
 TEST_F(ProgressionTest, TheAutomaticClassTakesTheFirstFreeAndKeepsTheLastWhenNoneIs) {
-    a5_wb(kStage, 4);
+    a5_wb(kStageNumber, 4);
     set_b(0, pr::kIndex, 0);
     set_b(1, pr::kActive, 1);
     set_b(1, pr::kClass, 2);
@@ -210,7 +211,7 @@ TEST_F(ProgressionTest, ClassIsFreeComparesWithTheOtherActiveRecords) {
 }
 
 TEST_F(ProgressionTest, StageMinimumsNeverLowerAClassRecord) {
-    a5_wb(kStage, 15);
+    a5_wb(kStageNumber, 15);
     a5_ww(kStartParameter2, 0);
     for (int c = 0; c < 5; ++c) a5_wb(class_record(c), c == 2 ? 23 : 0);
     a5_wb(static_cast<uint16_t>(class_record(3) + 1), 7);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/records_fixture.h"
 
 namespace tallowmere_test {
@@ -25,8 +26,8 @@ protected:
     }
     void put_play_state() {
         M68kIo.dip_b = 0xEC;
-        a5_wb(kStage, 9);
-        a5_wb(kStartParameter, 2);
+        a5_wb(kStageNumber, 9);
+        a5_wb(kStartParameter1, 2);
         a5_wb(kStartParameter2, 1);
         for (int c = 0; c < 5; ++c) a5_wb(class_record(c), static_cast<uint8_t>(10 + c));
         const uint16_t p = kPlayerRecord1;
@@ -84,7 +85,7 @@ TEST_F(SaveBlockTest, RestoreGivesBackPlayerOnesRecordTheOptionsAndTheSwitches) 
     EXPECT_EQ(a5_rw(p + 70), 88);
     EXPECT_EQ(a5_b(p + 54), 0xF3);
     EXPECT_EQ(a5_b(p + 72), 12);
-    EXPECT_EQ(a5_b(kStage), 9);
+    EXPECT_EQ(a5_b(kStageNumber), 9);
     EXPECT_EQ(a5_b(class_record(4)), 14);
     EXPECT_EQ(M68kIo.dip_b, 0xEC);
     EXPECT_EQ(game_options.difficulty, 6);
@@ -104,8 +105,8 @@ TEST_F(SaveBlockTest, ADamagedRecordIsHeldToTheTablesRanges) {
     set_cheat(28, 0, 0);
     block->Restore();
     const uint16_t p = kPlayerRecord1;
-    EXPECT_EQ(a5_b(kStage), 15);
-    EXPECT_EQ(a5_b(kStartParameter), 3);
+    EXPECT_EQ(a5_b(kStageNumber), 15);
+    EXPECT_EQ(a5_b(kStartParameter1), 3);
     for (int c = 0; c < 5; ++c) EXPECT_EQ(a5_b(class_record(c)), 23);
     EXPECT_EQ(a5_b(p + 72), 23);
     EXPECT_EQ(a5_b(p + 73), 7);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/map_blocks.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/tests/video_fixture.h"
@@ -105,7 +106,7 @@ TEST_F(SpriteTables, OneSpriteAtItsAnchorMirroredOrNot) {
         video_lists_build();
         EXPECT_EQ(entry(0, 0), (Entry{static_cast<uint16_t>(100 + c.dx + 64), ey(50 + c.dy), 0x0123, c.attribute}));
         EXPECT_EQ(free_count(), 254);
-        EXPECT_EQ(a5_rl(kSpriteDone), image_address(kImageSpriteTable0));
+        EXPECT_EQ(a5_rl(kSpriteTableDone), image_address(kImageSpriteTable0));
         EXPECT_EQ(a5_b(kSpriteFlag), 1);       // the next fill goes to table 1
         EXPECT_EQ(a5_rw(kDrawListCounts), 0);  // list 0 emptied
     }

@@ -19,6 +19,7 @@
 #include "games/tallowmere/port/texture_pages.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/flow/test_card.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "shell/platform/game_interface.h"
@@ -117,7 +118,7 @@ TEST_F(TestCard, SpritesBandAndTextThroughTheWriters) {
         uint16_t x, y, code, attribute;
     };
     std::vector<Entry> entries;
-    const uint32_t table = a5_rl(0x93A0);
+    const uint32_t table = a5_rl(kSpriteTableDone);
     for (uint32_t e = 0; e < kSpriteTableBytes / 8; ++e) {
         Entry en;
         std::memcpy(&en, m68k_host(table + 8 * e), 8);
@@ -179,7 +180,7 @@ TEST_F(TestCard, SpritesBandAndTextThroughTheWriters) {
         EXPECT_EQ(w >> 12, 0) << "bank " << k;
     }
     EXPECT_EQ(task_slot(kTestCardFadeSlot).state, kTaskFree);
-    EXPECT_EQ(a5_b(kFadeBlock), 0);
+    EXPECT_EQ(a5_b(kFadeMask), 0);
 }
 
 }  // namespace

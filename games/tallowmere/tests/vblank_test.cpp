@@ -5,6 +5,7 @@
 // while switch bit 3 is clear, and every register kept.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
@@ -29,8 +30,8 @@ TEST_F(VblankTest, ScrollRegistersShowLastFramesCamera) {
     a5_ww(0x9382, 100), a5_ww(0x938A, 200), a5_ww(0x9392, 300);
     a5_ww(0x9386, 16), a5_ww(0x938E, 32), a5_ww(0x9396, 48);
     a5_wl(0x9208, 0x01110000), a5_wl(0x9288, 0x02220000), a5_wl(0x9308, 0x03330000);
-    a5_wl(0x920C, 0x00440000), a5_wl(0x928C, 0x00550000), a5_wl(0x930C, 0x00660000);
-    a5_ww(0x21A0, 77);
+    a5_wl(kLayer1CameraY, 0x00440000), a5_wl(0x928C, 0x00550000), a5_wl(0x930C, 0x00660000);
+    a5_ww(kSlideOffset, 77);
     vblank_irq();
     EXPECT_EQ(M68kIo.scroll1_x, 100 - 64);
     EXPECT_EQ(M68kIo.scroll2_x, 200 - 64);
@@ -47,7 +48,7 @@ TEST_F(VblankTest, ScrollRegistersShowLastFramesCamera) {
     EXPECT_EQ(M68kIo.scroll1_y, 0x100 - 0x44);
     EXPECT_EQ(M68kIo.scroll2_y, 0x300 - 0x55);
     EXPECT_EQ(M68kIo.scroll3_y, 0x700 - 0x66);
-    EXPECT_EQ(a5_rw(0x8116), 2);
+    EXPECT_EQ(a5_rw(kFrameCounter), 2);
 }
 
 TEST_F(VblankTest, InputLatchTable) {
@@ -74,8 +75,8 @@ TEST_F(VblankTest, InputLatchTable) {
 }
 
 TEST_F(VblankTest, VideoWordsSleepsAndTheSwitchGate) {
-    a5_ww(0x8F12, 0x000F), a5_ww(0x8F14, 0x1234);
-    a5_wl(0x93A0, image_address(kImageSpriteTable1));
+    a5_ww(kVideoControlCopy, 0x000F), a5_ww(kLayerControlCopy, 0x1234);
+    a5_wl(kSpriteTableDone, image_address(kImageSpriteTable1));
     task_slot(0x10) = {kTaskSleeping, 2, 0, 0, 0, 0};
     task_slot(0x20) = {kTaskSleeping, 1, 0, 0, 0, 0};
     task_slot(0x30) = {kTaskSuspended, 0, 0, 0, 0, 0};
@@ -99,8 +100,8 @@ TEST_F(VblankTest, VideoWordsSleepsAndTheSwitchGate) {
     task_slot(0x40) = {kTaskSleeping, 1, 0, 0, 0, 0};
     M68kIo.port_1p = 0x00;  // everything pressed, but not latched
     vblank_irq();
-    EXPECT_EQ(a5_rw(0x8116), 2);
-    EXPECT_EQ(a5_b(0x8F00), 0x00);
+    EXPECT_EQ(a5_rw(kFrameCounter), 2);
+    EXPECT_EQ(a5_b(kLatchInputs), 0x00);
     EXPECT_EQ(task_slot(0x40).state, kTaskSleeping);
 }
 

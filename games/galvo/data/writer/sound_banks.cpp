@@ -101,6 +101,16 @@ std::vector<uint8_t> bank_file(int32_t slot, int32_t kind) {
     return file;
 }
 
+std::vector<uint8_t> sequence_file() {
+    const std::vector<uint8_t> area = program_area(bank_tones(1, kSequenceBankKind), kSequenceBankKind);
+    std::vector<uint8_t> file(kFileHead + kSequenceTableBytes + area.size(), 0);
+    put_le32(file, 0, kSequenceTableBytes);
+    put_le32(file, 4, static_cast<uint32_t>(area.size()));
+    for (int32_t i = 0; i < kSequenceTableBytes; ++i) file[kFileHead + static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    std::copy(area.begin(), area.end(), file.end() - static_cast<std::ptrdiff_t>(area.size()));
+    return file;
+}
+
 std::vector<DiscFile> sound_bank_files() {
     std::vector<DiscFile> files;
     for (int32_t set = 0; set < 2; ++set) {
@@ -108,6 +118,8 @@ std::vector<DiscFile> sound_bank_files() {
             files.push_back({bank_path(sound_bank0_file(set, index)), bank_file(0, sound_bank0_kind(set, index))});
         files.push_back({bank_path(sound_bank1_file(set)), bank_file(1, sound_bank1_kind(set))});
     }
+    files.push_back({bank_path(sound_col_bank_file()), bank_file(0, kColBankKind)});
+    files.push_back({bank_path(sound_seq_file()), sequence_file()});
     return files;
 }
 

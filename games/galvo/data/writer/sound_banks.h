@@ -1,5 +1,6 @@
 // Our bank files of the engine's game sounds (SND/*.S00 in QV2/PSX_DATA):
-// the two sets' first and second common banks and their select banks, each
+// the two sets' first and second common banks and their select banks, the
+// extra set's bank and its sequence file, each
 // laid out as the engine's bank loads take it (the two part lengths, a spare
 // word, the entry table, then the program area with its bank header and tone
 // records) and as its bank kind keys it.
@@ -24,8 +25,15 @@ int32_t bank_tones(int32_t slot, int32_t kind);
 // slot's common banks), so that the entry's block and the keyed block agree.
 std::vector<uint8_t> bank_file(int32_t slot, int32_t kind);
 
-// The six bank files at their places in the disc's table (SND/), by the
-// engine's file names and kinds.
+// The extra set's sequence file: part 0 a sequence table of 768 bytes (byte
+// i holds i & 255), part 1 a program area laid out as a bank of this kind's
+// tones (slot 1 keeps it for the sequence; nothing registers it).
+constexpr int32_t kSequenceBankKind = 4;
+std::vector<uint8_t> sequence_file();
+
+// The eight bank files at their places in the disc's table (SND/), by the
+// engine's file names and kinds: the six common and select banks, the extra
+// set's bank of slot 0 (COL_1) and its sequence file (COL_2).
 std::vector<DiscFile> sound_bank_files();
 
 }  // namespace galvo::writer

@@ -28,7 +28,7 @@ void table_frame_load(EffectObject* obj, const uint8_t* frame) {
 
 void player_anim_step() {
     // The object record's frame timer (a fighter's own `timer` is another field).
-    EffectObject* f = hot_state().cur_fighter.get();
+    EffectObject* f = hot_state().current_fighter.get();
     if (--f->timer != 0) return;
     const uint8_t* frame = f->anim.get();
     const int32_t steps = f->attr < 0 ? head_of(f)->jump : 1;
@@ -36,7 +36,7 @@ void player_anim_step() {
 }
 
 void player_anim_set(uint8_t animation, uint8_t variant) {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     const uint32_t* sets = at<uint32_t>(hot_state().fighter_table[f->side].words[fighter_table_word::anim_sets]);
     // A side whose module has entered no animation sets keeps its frame.
     const uint32_t* variants = sets ? at<uint32_t>(sets[animation]) : nullptr;
@@ -46,15 +46,15 @@ void player_anim_set(uint8_t animation, uint8_t variant) {
 
 void player_anim_set0(uint8_t animation) { player_anim_set(animation, 0); }
 
-void player_frame_set(const uint8_t* frame) { table_frame_load(hot_state().cur_fighter.get(), frame); }
+void player_frame_set(const uint8_t* frame) { table_frame_load(hot_state().current_fighter.get(), frame); }
 
 void player_anim_set_facing(uint8_t animation) {
-    const FighterRecord* f = hot_state().cur_fighter.get();
+    const FighterRecord* f = hot_state().current_fighter.get();
     player_anim_set(animation, uint8_t(f->index ^ f->facing));
 }
 
 void player_follow_holder() {
-    FighterRecord* held = hot_state().cur_fighter.get();
+    FighterRecord* held = hot_state().current_fighter.get();
     const FighterRecord* holder = held->opponent.get();
     const uint32_t* by_character = at<uint32_t>(hot_state().fighter_table[holder->side].words[fighter_table_word::hold_points]);
     const auto* frame = reinterpret_cast<const FighterFrame*>(holder->anim.get());

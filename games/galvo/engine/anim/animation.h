@@ -7,14 +7,14 @@
 
 namespace galvo {
 
-// Table format, on `cur_fighter` (24-byte frames).
+// Table format, on `current_fighter` (24-byte frames).
 void player_anim_step();
 void player_anim_set(uint8_t animation, uint8_t variant);
 void player_anim_set0(uint8_t animation);
-// Shows `frame` (a 24-byte table frame) on `cur_fighter`.
+// Shows `frame` (a 24-byte table frame) on `current_fighter`.
 void player_frame_set(const uint8_t* frame);
 void player_anim_set_facing(uint8_t animation);
-// The held `cur_fighter` at its holder's hold point, in animation 31.
+// The held `current_fighter` at its holder's hold point, in animation 31.
 void player_follow_holder();
 
 // Linked format.

@@ -18,7 +18,7 @@ void obj_move(EffectObject* obj) {
     add_step(obj->y, obj->vy);
 }
 
-void player_move() { obj_move(hot_state().cur_fighter.get()); }
+void player_move() { obj_move(hot_state().current_fighter.get()); }
 
 void obj_move_accel(EffectObject* obj) {
     obj->vx = int16_t(obj->vx - obj->ax);
@@ -26,7 +26,7 @@ void obj_move_accel(EffectObject* obj) {
     obj_move(obj);
 }
 
-void obj_move_accel_current() { obj_move_accel(hot_state().cur_fighter.get()); }
+void obj_move_accel_current() { obj_move_accel(hot_state().current_fighter.get()); }
 
 void obj_move_table(EffectObject* obj) { obj_move_table_apply(obj, obj->motion.get(), int8_t(obj->index)); }
 

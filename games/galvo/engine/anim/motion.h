@@ -8,9 +8,9 @@
 namespace galvo {
 
 void obj_move(EffectObject* obj);                 // position += velocity
-void player_move();                               // obj_move on cur_fighter
+void player_move();                               // obj_move on current_fighter
 void obj_move_accel(EffectObject* obj);           // velocity -= deceleration, then obj_move
-void obj_move_accel_current();                    // obj_move_accel on cur_fighter
+void obj_move_accel_current();                    // obj_move_accel on current_fighter
 void obj_move_table(EffectObject* obj);           // the object's table at its `index`
 void obj_move_table_apply(EffectObject* obj, const MotionStep* table, int8_t entry);
 

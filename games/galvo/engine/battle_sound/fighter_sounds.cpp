@@ -10,7 +10,7 @@ namespace {
 
 // The fighter as the sound's source, by its record's address.
 void play_for_current(int32_t code) {
-    const console::Ref32<FighterRecord> f = hot_state().cur_fighter;
+    const console::Ref32<FighterRecord> f = hot_state().current_fighter;
     if (!f) return;
     sound_play(int32_t(f.raw()), code, f->side);
 }

@@ -8,7 +8,7 @@ namespace galvo {
 constexpr int32_t kSwingSounds[3] = {37, 38, 39};  // attack swing of strength 0, 1, 2
 constexpr int32_t kFighterSound47 = 47;
 
-// For `cur_fighter` on its side: the low two bits of `strength` pick the
+// For `current_fighter` on its side: the low two bits of `strength` pick the
 // swing sound; 3 plays none.
 void attack_swing_sound(int32_t strength);
 void fighter_sound_47();

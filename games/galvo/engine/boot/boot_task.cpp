@@ -4,6 +4,7 @@
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/core/engine_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/palettes/palettes.h"
@@ -24,11 +25,11 @@ namespace galvo {
 
 namespace {
 
-// Zeroes the run's state and the engine state words (the random state lives
-// apart and is kept) and sets the text font mode to 0.
+// Zeroes the run's state and the engine state words but their random state,
+// and sets the text font mode to 0.
 void front_state_clear() {
     run_state = RunState{};
-    std::memset(engine_state_words, 0, sizeof engine_state_words);
+    engine_state_words_clear();
     text_font_mode = 0;
 }
 
@@ -84,8 +85,5 @@ void boot_task_for(uint8_t edition) {
     menu_hold = 0;
     edition_setup();
 }
-
-// GALVO's boot plays edition 0; an edition's program may link its own form.
-__attribute__((weak)) void boot_task() { boot_task_for(0); }
 
 }  // namespace galvo

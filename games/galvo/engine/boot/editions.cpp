@@ -128,9 +128,6 @@ void boot_task_restart_loading(int32_t game_row, int32_t second_game_row) {
     game_thread_start(boot_task);
 }
 
-// GALVO's game files; an edition's program may link its own form.
-__attribute__((weak)) void boot_task_restart() { boot_task_restart_loading(3, 13); }
-
 void switch_to_deluxe() {
     psx_gpu_list_begin();
     shell_exit_with_path(kEditionProgram);

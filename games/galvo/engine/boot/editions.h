@@ -35,12 +35,15 @@ constexpr const char* kEditionProgram = "disc0:/PSP_GAME/USRDIR/QV2/DELUXE.PRX";
 void edition_backup_load();
 void edition_setup();
 void edition_reload();
+// The boot task; each edition's program gives it (GALVO's plays edition 0,
+// games/galvo/program/startup/).
 void boot_task();
 // The boot task's body with the edition byte it sets just before the edition
 // set-up (the module's boot_task names its edition).
 void boot_task_for(uint8_t edition);
-// The game flow's restart of the boot task: the GALVO game files again and a
-// new boot task in place of the calling one.
+// The game flow's restart of the boot task: the edition's game files again
+// and a new boot task in place of the calling one (each edition's program
+// gives it).
 void boot_task_restart();
 // The same with the overlay rows of the edition's two game files.
 void boot_task_restart_loading(int32_t game_row, int32_t second_game_row);

@@ -6,7 +6,7 @@ namespace galvo {
 
 namespace {
 
-uint8_t current_side() { return hot_state().cur_fighter->side; }
+uint8_t current_side() { return hot_state().current_fighter->side; }
 
 // A module fills the routine words it does not use with its own init
 // (word 0): such a filler is never run, and neither is an empty word.

@@ -16,14 +16,14 @@ int character_module_entry(uint8_t character, uint8_t pad_driven) {
 }
 
 void character_module_init() {
-    const FighterRecord* f = hot_state().cur_fighter.get();
+    const FighterRecord* f = hot_state().current_fighter.get();
     if (f->character >= kCharacters) return;
     const CharRoutine init = character_module_table.inits[character_module_entry(f->character, f->pad_driven)];
     if (init != nullptr) init();
 }
 
 void character_descriptor_install(const uint32_t* descriptor, int words) {
-    FighterTable& table = fighter_table(hot_state().cur_fighter->side);
+    FighterTable& table = fighter_table(hot_state().current_fighter->side);
     if (words > fighter_table_word::used) words = fighter_table_word::used;
     for (int i = 0; i < words; ++i) table.words[i] = descriptor[i];
 }

@@ -29,7 +29,7 @@ uint8_t frame_item_index(const FighterRecord* f) {
 }  // namespace
 
 void item_follow_routine() {
-    EffectObject* o = hot_state().cur_effect.get();
+    EffectObject* o = hot_state().current_effect.get();
     FighterRecord* f = o->owner.get();
     if (f == nullptr) return;
     f->item_shown = 0;

@@ -33,7 +33,7 @@ void knocked_item_start(EffectObject* o) {
 }  // namespace
 
 void knocked_item_routine() {
-    EffectObject* o = hot_state().cur_effect.get();
+    EffectObject* o = hot_state().current_effect.get();
     if (o->state == 0) {
         knocked_item_start(o);
         return;

@@ -26,9 +26,9 @@ constexpr uint32_t kHotStateAddress = 0x00012000;
 constexpr uint32_t kHotStateSize = 768;
 
 struct HotState {
-    console::Ref32<FighterRecord> cur_fighter;    // the fighter being run
+    console::Ref32<FighterRecord> current_fighter;    // the fighter being run
     console::Ref32<EffectObject> cur_projectile;  // the projectile being run
-    console::Ref32<EffectObject> cur_effect;      // the effect object being run
+    console::Ref32<EffectObject> current_effect;      // the effect object being run
     uint8_t drawing[0x44];                        // the drawing fields of the draw lists
     FighterTable fighter_table[2];                // side 0 at 0x12050, side 1 at 0x120E0
     console::Ref32<const uint32_t> projectile_routines;
@@ -38,9 +38,9 @@ struct HotState {
     uint8_t reserved_b[kHotStateSize - 0x244];
 };
 static_assert(sizeof(HotState) == kHotStateSize);
-static_assert(offsetof(HotState, cur_fighter) == 0x000);
+static_assert(offsetof(HotState, current_fighter) == 0x000);
 static_assert(offsetof(HotState, cur_projectile) == 0x004);
-static_assert(offsetof(HotState, cur_effect) == 0x008);
+static_assert(offsetof(HotState, current_effect) == 0x008);
 static_assert(offsetof(HotState, fighter_table) == 0x050);
 static_assert(offsetof(HotState, fighter_table) + sizeof(FighterTable) == 0x0E0);
 static_assert(offsetof(HotState, boot_state) == 0x23C);

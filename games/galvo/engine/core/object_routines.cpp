@@ -11,7 +11,7 @@ namespace galvo {
 const uint8_t kFixedSpawnList[12] = {6, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 void effect_chain_free() {
-    EffectObject* obj = hot_state().cur_effect.get();
+    EffectObject* obj = hot_state().current_effect.get();
     for (int i = 0; i < 4 && obj; ++i) {
         EffectObject* next = obj->link.get();
         obj_free16(obj);

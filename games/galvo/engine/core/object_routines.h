@@ -4,7 +4,7 @@
 
 namespace galvo {
 
-// Frees `cur_effect` and the three objects behind it on their links (a chain
+// Frees `current_effect` and the three objects behind it on their links (a chain
 // that ends sooner stops at its end).
 void effect_chain_free();
 

@@ -4,9 +4,9 @@
 
 namespace galvo {
 
-uint16_t random_state = kRandomStart;
-uint8_t random_count_flag = 0;
-uint32_t random_call_count = 0;
+uint16_t& random_state = engine_state_words.random_state;
+uint8_t& random_count_flag = engine_state_words.random_count_flag;
+uint32_t& random_call_count = engine_state_words.random_call_count;
 
 uint8_t random_byte() {
     if (::net_session_active() && random_count_flag == 1) ++random_call_count;

@@ -5,7 +5,7 @@
 namespace galvo {
 
 int32_t solid_object_push(EffectObject* f) {
-    const EffectObject* solid = hot_state().cur_effect.get();
+    const EffectObject* solid = hot_state().current_effect.get();
     f->object_contact = 0;
     if (!solid) {
         f->on_solid = 0;

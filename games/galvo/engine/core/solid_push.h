@@ -7,7 +7,7 @@
 
 namespace galvo {
 
-// 1 when the fighter now stands on `cur_effect`, else 0.
+// 1 when the fighter now stands on `current_effect`, else 0.
 int32_t solid_object_push(EffectObject* fighter);
 
 }  // namespace galvo

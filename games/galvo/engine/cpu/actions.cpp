@@ -18,7 +18,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 FighterRecord& opp() { return *me().opponent; }
 
 uint16_t u16(int v) { return uint16_t(v); }
@@ -194,7 +194,7 @@ void watch_low() {
 
 // One set-up of the long form; 1 when a second projectile is turned into the
 // normal attack of its second operand and the set-up runs again.
-int attack_setup() {
+int ai_attack_setup() {
     FighterRecord& f = me();
     f.cpu_attack_request = 1;
     f.cpu_direction = f.facing;
@@ -239,7 +239,7 @@ void long_attack_action() {
     f.ai_step = 1;
     // A replacement names a normal attack, so the set-up runs at most twice;
     // a replacement that names another projectile is bad data.
-    if (attack_setup() == 1 && attack_setup() == 1) {
+    if (ai_attack_setup() == 1 && ai_attack_setup() == 1) {
         ai_data_error(AiDataError::command);
         f.cpu_special_request = 0;
     }
@@ -267,7 +267,7 @@ void short_attack_action() {
 
 // ---- 0x0E guard ----
 
-bool guard_go_on() {
+bool ai_guard_go_on() {
     FighterRecord& f = me();
     if (!f.cpu_guard_any) {
         const FighterRecord& o = opp();
@@ -282,7 +282,7 @@ bool guard_go_on() {
 void guard_action() {
     FighterRecord& f = me();
     if (f.ai_step != 0) {
-        if (f.ai_step == 1 && guard_go_on()) return;
+        if (f.ai_step == 1 && ai_guard_go_on()) return;
         f.cpu_guard_request = 0;
         return ai_action_done();
     }
@@ -304,7 +304,7 @@ void guard_action() {
         f.cpu_guard_kind = g & 0x7F;
         f.cpu_guard_time = int8_t(ai_guard_times[random_byte() & 31]);
     }
-    if (!guard_go_on()) {
+    if (!ai_guard_go_on()) {
         f.cpu_guard_request = 0;
         f.ai_step = 2;
     }
@@ -319,15 +319,20 @@ void ai_action_done() {
     ai_rerun = true;
 }
 
+// The sub-script's trigger taken: it starts again from position 1 while the
+// main script keeps its position.
+void ai_sub_trigger_enter() {
+    FighterRecord& f = me();
+    ai_save_enables();
+    f.ai_level = 1;
+    f.ai_pos1 = 1;
+    ai_action_done();
+}
+
 void ai_wait_result(bool go_on) {
     FighterRecord& f = me();
     if (!go_on) return ai_action_done();
-    if (f.ai_level == 0 && f.ai_sub_trigger) {
-        ai_save_enables();
-        f.ai_level = 1;
-        f.ai_pos1 = 1;
-        ai_action_done();
-    }
+    if (f.ai_level == 0 && f.ai_sub_trigger) ai_sub_trigger_enter();
 }
 
 void ai_run_action() {

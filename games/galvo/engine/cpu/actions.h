@@ -13,5 +13,8 @@ void ai_action_done();
 // The end of a wait or walk step: done, or on (at level 0 a pending timed
 // sub-script trigger starts the sub-script again from its first command).
 void ai_wait_result(bool go_on);
+// The sub-script's trigger taken: the enables saved, level 1 from position 1
+// (the main script keeps its position), the action done.
+void ai_sub_trigger_enter();
 
 }  // namespace galvo

@@ -11,11 +11,11 @@ namespace galvo {
 namespace {
 
 const uint32_t* side_table(int word) {
-    const FighterRecord& f = *hot_state().cur_fighter;
+    const FighterRecord& f = *hot_state().current_fighter;
     return console::Ref32<const uint32_t>::from_raw(hot_state().fighter_table[f.side & 1].words[word]).get();
 }
 
-int level() { return std::clamp<int>(hot_state().cur_fighter->cpu_level, 0, 31); }
+int level() { return std::clamp<int>(hot_state().current_fighter->cpu_level, 0, 31); }
 
 }  // namespace
 

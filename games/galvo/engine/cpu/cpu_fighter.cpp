@@ -24,19 +24,12 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
-// The level runner until it stops asking to run again; bounded per frame.
-void run_levels(int& runs) {
-    do {
-        ai_rerun = false;
-        if (++runs > kAiRunsPerFrame) {
-            ai_data_error(AiDataError::fetch_loop);
-            ai_rerun = false;
-            return;
-        }
-        ai_run_level();
-    } while (ai_rerun);
+// The box of opportunity kind 3: only its x size, the character's, is not 0.
+void ai_zone_init(FighterRecord& f) {
+    const int c = f.character < kCpuCharacters ? f.character : 0;
+    f.ai_zone[0] = 0, f.ai_zone[1] = 0, f.ai_zone[2] = int8_t(ai_zone_x_sizes[c]), f.ai_zone[3] = 0;
 }
 
 }  // namespace
@@ -54,8 +47,8 @@ void cpu_fighter_start() {
     f.phase() = 1;
     character_module_init();
     player_activate();
+    ai_zone_init(f);
     const int c = f.character < kCpuCharacters ? f.character : 0;
-    f.ai_zone[0] = 0, f.ai_zone[1] = 0, f.ai_zone[2] = int8_t(ai_zone_x_sizes[c]), f.ai_zone[3] = 0;
     f.ai_threat_mode = 2;
     ai_select_scripts();
     f.ai_level = 0, f.ai_phase = 0, f.ai_step = 0, f.ai_flow = 0;
@@ -74,8 +67,6 @@ void cpu_fighter_start() {
     ai_round_start();
 }
 
-__attribute__((weak)) void ai_round_start() {}
-
 void cpu_fighter_run() {
     FighterRecord& f = me();
     f.ai_threat_started = 0, f.ai_opp_started = 0, f.ai_opp_blocked = 0;
@@ -87,22 +78,6 @@ void cpu_fighter_run() {
     if (fighters_frozen) return player_anim_step();
     if (f.thrower < 0) return player_follow_holder();
     ai_frame();
-}
-
-__attribute__((weak)) void ai_frame() {
-    FighterRecord& f = me();
-    ai_sub_timer_tick();
-    ai_opp_scan();
-    ai_threat_tick();
-    int runs = 0;
-    if (f.action() != 7 && f.action() != 10) run_levels(runs);
-    do {
-        cpu_step_again = 0;
-        cpu_action_step();
-        if (!cpu_step_again) break;
-        run_levels(runs);
-    } while (runs <= kAiRunsPerFrame);
-    player_vitality_update();
 }
 
 void cpu_stand_decide() {

@@ -9,12 +9,12 @@ namespace galvo {
 void fighter_routine_cpu();
 void cpu_fighter_start();
 void cpu_fighter_run();
-// The detectors, then the level runner and the action routine until neither
-// asks to run again. An edition with its own script interpreter links its
-// own `ai_frame` in place of this one (a weak default).
+// The interpreter core's frame and round start: each edition's program gives
+// them (GALVO's in games/galvo/program/cpu/: the detectors, then the level
+// runner and the action routine until neither asks to run again; its round
+// start adds nothing). The round start is called at the end of
+// cpu_fighter_start.
 void ai_frame();
-// Called at the end of the round start; an edition with its own script
-// interpreter sets up its script state here (the weak default does nothing).
 void ai_round_start();
 // Step 1 of the computer's standing action: the first request that applies.
 void cpu_stand_decide();

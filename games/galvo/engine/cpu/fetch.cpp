@@ -16,7 +16,7 @@ uint8_t cpu_step_again = 0;
 
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 // Operand bytes of each action (0x0E: one more when the first has 0xC in its
 // high nibble).

@@ -16,7 +16,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 FighterRecord& opp() { return *me().opponent; }
 
 uint16_t u16(int v) { return uint16_t(v); }

@@ -16,7 +16,7 @@ bool ai_continue = false;
 
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 void restart_level() {
     FighterRecord& f = me();

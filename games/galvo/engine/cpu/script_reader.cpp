@@ -40,7 +40,7 @@ uint8_t end_byte(const FighterRecord& f) {
     }
 }
 
-FighterRecord& current() { return *hot_state().cur_fighter; }
+FighterRecord& current() { return *hot_state().current_fighter; }
 
 }  // namespace
 

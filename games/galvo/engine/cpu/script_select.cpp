@@ -13,7 +13,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 template <typename T>
 const T* at(uint32_t address) {

@@ -14,7 +14,7 @@
 namespace galvo {
 namespace {
 
-FighterRecord& me() { return *hot_state().cur_fighter; }
+FighterRecord& me() { return *hot_state().current_fighter; }
 
 constexpr uint16_t kNoThrowStage = 14;
 
@@ -32,7 +32,7 @@ uint8_t ai_throw_check(int box) {
         o.action() == 10 || (o.action() == 7 && !o.dizzy) || o.airborne || o.throw_protect || frame8 == 0 ||
         o.ground_invuln || o.ai_throw_shield)
         return 0;
-    return throw_box_hits(f, o) ? 1 : 0;
+    return throw_box_test(f, o) ? 1 : 0;
 }
 
 uint8_t ai_throw_allowed(uint8_t code, uint8_t action) {

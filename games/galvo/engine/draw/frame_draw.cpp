@@ -19,8 +19,6 @@ namespace galvo {
 
 const uint8_t kClass8Slots[2][8] = {{9, 10, 1, 0, 7, 5, 3, 3}, {9, 10, 1, 0, 5, 7, 3, 3}};
 
-__attribute__((weak)) uint8_t layer_object_slot(const EffectObject*, uint8_t slot) { return slot; }
-
 namespace {
 
 constexpr uint8_t kClass6Slots[2] = {1, 0};

@@ -12,7 +12,8 @@ namespace galvo {
 extern const uint8_t kClass8Slots[2][8];
 
 // The ordering slot of one object of the class-8 layers, given its layer's
-// slot: the layer's slot (an edition with its own slot rule links its own).
+// slot: each edition's program gives it (GALVO's keeps the layer's slot,
+// games/galvo/program/draw/).
 uint8_t layer_object_slot(const EffectObject* obj, uint8_t slot);
 
 void frame_draw_scene();

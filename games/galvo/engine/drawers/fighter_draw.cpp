@@ -61,10 +61,6 @@ FighterImage fighter_image_with(uint16_t image, int32_t side, uint16_t palette9_
     return {kBodyBankSide0 + (side & 1), uint32_t(image & 0xFF), palette};
 }
 
-__attribute__((weak)) FighterImage fighter_image(uint16_t image, int32_t side) {
-    return fighter_image_with(image, side, 0x805A);
-}
-
 void draw_part(ObjectHead* part, ObjectHead* owner) {
     if (part == nullptr || owner == nullptr) return;
     part->visible = 1;

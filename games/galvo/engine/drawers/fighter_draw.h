@@ -27,7 +27,8 @@ void draw_part(ObjectHead* part, ObjectHead* owner);
 void draw_overlay_tiles(FighterRecord* f);
 
 // Bank index, cell index and palette (-1: the fighter's own) of a fighter
-// image (GALVO's image codes; an edition with other codes links its own).
+// image, by the edition's image codes: each edition's program gives it
+// (GALVO's in games/galvo/program/draw/).
 struct FighterImage {
     int bank;
     uint32_t cell;

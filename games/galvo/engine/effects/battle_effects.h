@@ -1,7 +1,7 @@
 // The effect types that follow the fighters in a fight: the hit spark (32),
 // the low-vitality sign (33), the fighters' puffs and stars (35), the puff
 // path (53), the screen shake (54), the slow motion after a knock-out (56)
-// and character 10's object (58). Each runs on `cur_effect`.
+// and character 10's object (58). Each runs on `current_effect`.
 #pragma once
 #include <cstdint>
 

@@ -11,7 +11,7 @@ uint8_t win_pose_flag;
 
 uint8_t& effects_rules() { return rules_edition[2]; }
 
-EffectObject* current_effect() { return hot_state().cur_effect.get(); }
+EffectObject* current_effect() { return hot_state().current_effect.get(); }
 
 void effect_none() {}
 
@@ -20,7 +20,7 @@ void effects_run() {
         if (obj.in_use == 0) continue;
         // A type byte past the table runs nothing, as a type without behaviour.
         if (obj.type >= kEffectTypes) continue;
-        hot_state().cur_effect = &obj;
+        hot_state().current_effect = &obj;
         obj.edition = effects_rules();
         EffectTypeTable.routines[obj.type]();
     }

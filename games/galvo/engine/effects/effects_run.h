@@ -1,5 +1,5 @@
 // The effect pool's runner and the type table it dispatches through. Type
-// routines take nothing and return nothing: they work on `cur_effect` of the
+// routines take nothing and return nothing: they work on `current_effect` of the
 // hot state, which the runner sets before each call.
 #pragma once
 #include <cstddef>

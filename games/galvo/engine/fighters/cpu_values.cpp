@@ -19,7 +19,7 @@ uint8_t vitality_class(int16_t vitality) {
 }
 
 void cpu_aggression_update() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (scripted_scene) {
         f->cpu_aggression = 7;
         return;
@@ -30,7 +30,7 @@ void cpu_aggression_update() {
 }
 
 void cpu_delays_roll() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     const uint32_t address = hot_state().fighter_table[f->side & 1].words[kCpuDelaysWord];
     const int8_t* table = console::Ref32<const int8_t>::from_raw(address).get();
     if (!table) return;  // no computer module filled the side's table

@@ -71,7 +71,7 @@ void idle_pulse_update(FighterRecord* f) {
 }
 
 void fighter_update(FighterRecord* f) {
-    hot_state().cur_fighter = f;
+    hot_state().current_fighter = f;
     if (f->pad_driven) {
         fighter_routine_pad();
     } else if (run_state.special_stage) {

@@ -1,5 +1,5 @@
 // The fighter loop: one frame of both fighters of a round, and the loop's
-// globals. Every fighter routine works on `cur_fighter` (the hot state),
+// globals. Every fighter routine works on `current_fighter` (the hot state),
 // which `fighter_update` sets.
 #pragma once
 #include <cstdint>

@@ -18,7 +18,7 @@ void vitality_refill(FighterRecord* f) {
 }
 
 void fighter_timers_tick() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (f->pad_driven) {
         if (run_state.special_stage) {
             count_down(f->effect_guard);

@@ -152,7 +152,7 @@ int32_t effect_hit(EffectObject* e, FighterRecord* f) {
 }
 
 void effect_attack_check() {
-    EffectObject* e = hot_state().cur_effect.get();
+    EffectObject* e = hot_state().current_effect.get();
     if (e == nullptr || e->in_use != 1) return;
     const int cls = attack_class_of(e->type);
     if (cls < 0) return;
@@ -189,7 +189,7 @@ void effect_attack_check() {
 }
 
 void effect_struck_check() {
-    EffectObject* e = hot_state().cur_effect.get();
+    EffectObject* e = hot_state().current_effect.get();
     if (e == nullptr || e->in_use != 1) return;
     const uint8_t t = e->type;
     if (t == 1 || t == 2 || t == 3 || t == 7) {

@@ -28,7 +28,13 @@ void next_round_or_final();
 // Ends the match for side `loser`; n is the loser's side + 1.
 void match_lost(int32_t loser, int32_t winner, int32_t n);
 void continue_start();
+// The beaten bookkeeping of a lost match: the program gives its form (the
+// routine the first edition replaces as its list of characters still to be
+// fought).
 void beaten_update(int32_t loser, int32_t winner);
+// One opponent beaten: the run's wins and defeat count (modulo 16), the
+// character's beaten byte and its mark on the select's order.
+void beaten_mark(uint8_t character);
 
 // A side's selection undone: its last character kept when it was a player;
 // colour, confirmation countdown, character, selection done, joined and

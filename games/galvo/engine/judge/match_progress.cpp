@@ -39,13 +39,6 @@ void select_bytes_copy() {
                    m.loser_is_player,  m.winner_side,     m.loser_side};
 }
 
-void beaten_mark(uint8_t character) {
-    ++run_state.wins;
-    run_state.defeat_count = static_cast<int16_t>((run_state.defeat_count + 1) % 16);
-    if (character < kCharacters) run_state.beaten[character] = 1;
-    opponent_mark_beaten(character);
-}
-
 // A side's versus match won over `other`.
 void versus_match_won(int32_t side, int32_t other) {
     versus_record_add16(side, kRecordWon);
@@ -180,18 +173,11 @@ void continue_start() {
     if (engine_records.current_options.bytes[kOptionScreenStyle] == 0) screen_file_load(kContinueScreenFile);
 }
 
-void beaten_update(int32_t loser, int32_t winner) {
-    const uint8_t c = fighters[loser].character;
-    if (player_mask() == 3) {
-        if (c < kCharacters && run_state.beaten[c]) return;
-        if (c == 8) {
-            if (match_state.beaten8_mark) return;
-            match_state.beaten8_mark = 1;
-        }
-        beaten_mark(c);
-    } else if (side_is_player(winner)) {
-        beaten_mark(c);
-    }
+void beaten_mark(uint8_t character) {
+    ++run_state.wins;
+    run_state.defeat_count = static_cast<int16_t>((run_state.defeat_count + 1) % 16);
+    if (character < kCharacters) run_state.beaten[character] = 1;
+    opponent_mark_beaten(character);
 }
 
 }  // namespace galvo

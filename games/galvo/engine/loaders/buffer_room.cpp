@@ -65,7 +65,8 @@ uint32_t engine_buffer_room(const void* destination) {
     return 0;
 }
 
-int32_t whole_file_read(int slot, void* destination, uint32_t room, const char* name) {
+int32_t whole_file_read(int slot, void* destination, uint32_t room, const char* name, int32_t* bytes) {
+    if (bytes != nullptr) *bytes = -1;
     if (slot < 0) return -1;
     const int64_t size = psx_file_seek(slot, 0, 2);
     psx_file_seek(slot, 0, 0);
@@ -77,7 +78,9 @@ int32_t whole_file_read(int slot, void* destination, uint32_t room, const char* 
         console::io::DiscFileRefused(host_path_resolve(name, path) ? path : name, what.c_str());
         take = room;
     }
-    if (take > 0) psx_file_read(slot, destination, static_cast<int32_t>(take));
+    int32_t got = 0;
+    if (take > 0) got = psx_file_read(slot, destination, static_cast<int32_t>(take));
+    if (bytes != nullptr) *bytes = got;
     return psx_file_close(slot);
 }
 

@@ -15,7 +15,8 @@ uint32_t engine_buffer_room(const void* destination);
 // Reads the file behind an open reader slot whole into destination, at most
 // `room` bytes (the reader's position is left at the end of what was read);
 // a file longer than room is cut and named. The close result; -1 for slot
-// -1 (nothing opened).
-int32_t whole_file_read(int slot, void* destination, uint32_t room, const char* name);
+// -1 (nothing opened). With `bytes`, the bytes the destination received go
+// there (-1 when nothing was opened or the read failed).
+int32_t whole_file_read(int slot, void* destination, uint32_t room, const char* name, int32_t* bytes = nullptr);
 
 }  // namespace galvo

@@ -38,9 +38,8 @@ int32_t load_into(const char* name, void* destination) {
     return whole_file_read(host_path_map(name, 0), destination, engine_buffer_room(destination), name);
 }
 
-}  // namespace
-
-int32_t engine_file_load(const char* name, void* destination) {
+// Opens the file or ends the run, naming it.
+int open_required(const char* name) {
     const int slot = host_path_map(name, 0);
     if (slot == -1) {
         // The engine cannot go on without its data: the run ends, naming the
@@ -51,7 +50,19 @@ int32_t engine_file_load(const char* name, void* destination) {
                                       known ? "the engine cannot run without it"
                                             : "not on the disc's file-name table; the engine cannot run without it");
     }
-    return whole_file_read(slot, destination, engine_buffer_room(destination), name);
+    return slot;
+}
+
+}  // namespace
+
+int32_t engine_file_load(const char* name, void* destination) {
+    return whole_file_read(open_required(name), destination, engine_buffer_room(destination), name);
+}
+
+int32_t engine_file_load_count(const char* name, void* destination) {
+    int32_t bytes = -1;
+    whole_file_read(open_required(name), destination, engine_buffer_room(destination), name, &bytes);
+    return bytes;
 }
 
 int32_t screen_file_load(int32_t n) {

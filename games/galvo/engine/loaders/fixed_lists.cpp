@@ -5,6 +5,7 @@
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/pending_g-video.h"
+#include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"
 
 namespace galvo {

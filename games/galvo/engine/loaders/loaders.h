@@ -52,6 +52,10 @@ alignas(8) extern uint8_t screen_files[7][kScreenFileBytes];
 // opened (not on the disc's table, or missing) ends the module, naming the
 // file.
 int32_t engine_file_load(const char* name, void* destination);
+// engine_file_load's read, answering the bytes the destination received (at
+// most the room its buffer leaves) in place of the close result: for the
+// callers that take the file's own layout apart (the sound banks).
+int32_t engine_file_load_count(const char* name, void* destination);
 
 constexpr int kScreenFileCount = 11;
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
@@ -129,8 +133,14 @@ constexpr int kOptionFighterEditions = 37;
 extern uint8_t extra_chr_request;
 extern uint8_t* extra_chr_pointers[2];
 
+// One side's graphics file and its colours: each edition's program gives
+// them (GALVO's in games/galvo/program/graphics/).
 void fighter_chr_load(FighterRecord* fighter, uint8_t* buffer, int32_t mode);
 void fighter_palette_setup(FighterRecord* fighter, int32_t flag);
+// Bit 1 of option byte 37 is set: every fighter in its own edition's graphics.
+bool fighter_editions_on();
+// A side's edition word: its rules edition, 2 (GALVO) for a value past 2.
+uint8_t side_edition(int32_t side);
 // Both sides' fighter graphics and colours (fighters[0] and [1]).
 void fighters_graphics_load();
 void shadow_pattern_load();

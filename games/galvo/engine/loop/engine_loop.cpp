@@ -47,10 +47,6 @@ namespace {
 
 constexpr int32_t kGameOverlayClear = 350208;
 
-// Overlay rows of the reset: the GALVO game files.
-constexpr int32_t kGameFileRow = 3;
-constexpr int32_t kGame2FileRow = 13;
-
 // A wireless game just set up or won: both consoles start from the same
 // records, random state and counters.
 void wireless_game_begin() {
@@ -147,14 +143,6 @@ void engine_reset_loading(const int32_t* rows, int32_t count) {
     first_reset_flag = 1;
 }
 
-// The test file of row 9 is not on the disc (the disc's name table has no row
-// for it): GALVO's reset loads only its game files. An edition's program may
-// link its own form.
-__attribute__((weak)) void engine_reset() {
-    const int32_t rows[] = {kGameFileRow, kGame2FileRow};
-    engine_reset_loading(rows, 2);
-}
-
 void engine_outer_pass() {
     loading_screen_step();
     engine_reset();
@@ -178,9 +166,6 @@ void engine_cycle_begin_reloading(int32_t game_row, int32_t second_game_row) {
     scene_manager_start();
     loading_screen_step();
 }
-
-// GALVO's game files; an edition's program may link its own form.
-__attribute__((weak)) void engine_cycle_begin() { engine_cycle_begin_reloading(kGameFileRow, kGame2FileRow); }
 
 FrameOutcome engine_frame() {
     net_link_frame();

@@ -21,6 +21,7 @@ extern int32_t edition_program_request;  // the module hands over to the edition
 extern int32_t round_word_a, round_word_b, round_word_c, round_word_d, round_word_e;
 
 [[noreturn]] void engine_main(int32_t argc, char** argv);
+// The full reset; each edition's program gives it over engine_reset_loading.
 void engine_reset();
 // The reset with the overlay rows it loads, in that order (GALVO's reset
 // loads its game files, rows 3 and 13).
@@ -29,7 +30,7 @@ void engine_reset_loading(const int32_t* rows, int32_t count);
 // The loops' pieces, in the order engine_main runs them.
 void engine_start(int32_t argc, char** argv);  // start (once)
 void engine_outer_pass();                       // one pass of the outer loop: the reset
-void engine_cycle_begin();                      // steps 1-6 of the reset loop
+void engine_cycle_begin();                      // steps 1-6 of the reset loop (the edition's program's)
 // Steps 1-6 with the game files a restart reloads (GALVO's: rows 3 and 13).
 void engine_cycle_begin_reloading(int32_t game_row, int32_t second_game_row);
 enum class FrameOutcome { Next, CycleEnd, Restart };

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/character_blocks.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
@@ -23,7 +24,7 @@ const int16_t kBodyHalfWidth[2][kCharacters] = {
 
 namespace {
 
-FighterRecord& current() { return *hot_state().cur_fighter.get(); }
+FighterRecord& current() { return *hot_state().current_fighter.get(); }
 
 // Both sides' pixel x differ by 25 or more. The 16-bit test keeps the
 // original's wrap: (d - 25) & 0xffff < 65487 leaves out exactly -24 to 24.

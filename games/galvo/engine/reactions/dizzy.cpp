@@ -17,7 +17,7 @@ constexpr uint8_t kStarType = 35, kStarSubType = 2;
 constexpr int16_t kStarHeights[3] = {0, 8, 16};
 constexpr int16_t kLargeStars = 140;
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 }  // namespace
 

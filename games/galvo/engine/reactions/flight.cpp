@@ -26,7 +26,7 @@ constexpr uint8_t kDustType = 53;
 constexpr uint8_t kPoseDust[2] = {15, 24};
 constexpr int kAnimSetsWord = 11;
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 // A side without its animation sets keeps its frame.
 void anim(const FighterRecord& f, uint8_t variant) {

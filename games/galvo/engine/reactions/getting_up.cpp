@@ -19,7 +19,7 @@ constexpr int8_t kDownEffectGuard = 60;
 constexpr uint8_t kRisingAnim = 20, kDizzyAnim = 21;
 constexpr uint8_t kMashToShorten = 3;
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 void anim(uint8_t animation) {
     if (hot_state().fighter_table[fighter().side & 1].words[11] != 0) player_anim_set0(animation);

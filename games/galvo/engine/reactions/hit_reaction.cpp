@@ -33,7 +33,7 @@ constexpr int kAnimSetsWord = 11;
 constexpr int8_t kHeavySpark[32] = {0, -1, 1, 0, 1, -1, 0, 1, -1, 0, 1, 0, -1, 1, 0, -1,
                                     1, 0, -1, 1, 0, -1, 1, -1, 0, 1, -1, 0, 1, -1, 0, 1};
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 bool has_anims(const FighterRecord& f) { return hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0; }
 void anim(const FighterRecord& f, uint8_t animation, uint8_t variant) {
@@ -132,7 +132,7 @@ void knock_back(FighterRecord& f, uint8_t type) {
     if (type == 3 || type == 4) guard_refresh(f);
 }
 
-void launch(FighterRecord& f) {
+void knockdown_launch(FighterRecord& f) {
     f.step = 2;
     f.wall_hit = f.wall_hit_freeze = 0;
     f.airborne = -1;
@@ -157,7 +157,7 @@ void trip(FighterRecord& f) {
             --f.hit_stop;
             return;
         }
-        return launch(f);
+        return knockdown_launch(f);
     case 2:
         if (knockdown_flight_move() != kLanded) return;
         f.step = 3;
@@ -186,7 +186,7 @@ void air_hit(FighterRecord& f) {
             --f.hit_stop;
             return;
         }
-        launch(f);
+        knockdown_launch(f);
         f.set_y_px(f.y_px() + kLiftOff);
         return;
     default:

@@ -27,7 +27,7 @@ constexpr ThrownSets kThrown[8] = {
 }  // namespace
 
 void knockdown_setup(uint8_t kind) {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     ++f.step;
     f.substep() = 0;
     f.push_list = kPushLists[1];
@@ -39,7 +39,7 @@ void knockdown_setup(uint8_t kind) {
 }
 
 void thrown_setup(uint8_t kind) {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     const ThrownSets& t = kThrown[kind & 7];
     const bool seven = f.character == 7;
     set(f, 0, t.fly_x, kind == 5 && seven ? 1888 : t.fly_y, 0, t.fly_ay);

@@ -15,7 +15,7 @@ constexpr int8_t kLongFallFrames = 60;
 constexpr uint8_t kStepFlight = 1, kStepLying = 2, kStepLongFall = 3;
 constexpr int kAnimSetsWord = 11;
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 
 void anim(const FighterRecord& f, uint8_t animation) {
     if (hot_state().fighter_table[f.side & 1].words[kAnimSetsWord] != 0) player_anim_set(animation, 0);

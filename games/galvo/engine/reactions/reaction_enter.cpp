@@ -41,7 +41,7 @@ void item_loss(FighterRecord& f) {
 }  // namespace
 
 void reaction_enter(int16_t vitality) {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     f.effect_hit_latched = f.effect_hit_flag;
     f.effect_hit_flag = 0;
     f.down_pose = 0;

@@ -44,7 +44,7 @@ bool counted_out(FighterRecord& f) {
 }  // namespace
 
 void round_end_enter() {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     if (f.edition != 0) f.attacking = f.air_attacking = 0;
     f.dizzy = 0;
     f.round_end_kind = kind_of(f);
@@ -58,7 +58,7 @@ void round_end_enter() {
 // knock-out effect, a longer pause, then the winner's victory routine, or the
 // loser's and the draw's last pose with `finished` set.
 void round_end_run() {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     const uint8_t kind = f.round_end_kind;
     if (f.step < 3 && kind != kDraw && f.pad_driven && player_airborne()) return player_start_fall();
     switch (f.step) {

@@ -17,7 +17,7 @@ constexpr int16_t kDizzyQz3 = 30, kDizzy = 31;
 constexpr int16_t kHeavyFrames = 120;
 constexpr uint8_t kTypeStandingHit = 6, kTypeTrip = 7, kTypeDoubled = 11;
 
-FighterRecord& fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *hot_state().current_fighter.get(); }
 bool guarded(const FighterRecord& f) { return f.blocked != 0 || f.reaction_type == 3 || f.reaction_type == 4; }
 int strength_row(const FighterRecord& f) { return f.reaction_strength < 3 ? f.reaction_strength : 2; }
 bool attack_id(int32_t id) { return id >= 16 && id <= 31; }

@@ -13,7 +13,7 @@ constexpr uint8_t kStepFlight = 1, kStepDown = 2, kStepRising = 3;
 }  // namespace
 
 void thrown_run() {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     switch (f.step) {
     case 0:
         if (f.throw_kind != 0 && f.throw_kind != 4 && f.hit_stop > 0) {

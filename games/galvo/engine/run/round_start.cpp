@@ -12,11 +12,11 @@
 #include "games/galvo/engine/pending_g-sound.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
 
 namespace galvo {
 namespace {
 
-constexpr uint8_t kFinalCharacter = 8;
 constexpr int16_t kTopLevel = 31;
 constexpr int16_t kHumanLevel = 16;
 
@@ -68,14 +68,7 @@ void game_start_setup() {
     const bool plays1 = f1.pad_driven || fighters[1].joined;
     players_byte = uint8_t((plays0 ? 1 : 0) + 2 * (plays1 ? 1 : 0));
 
-    // Stage n is character n's; a stage past the twelve (a special stage
-    // restored without its flag) names no opponent.
-    if (!demo_flag && !r.special_stage && !two_players() && r.stage < kCharacters) {
-        const uint8_t character = uint8_t(r.stage);
-        if (players_byte & 1) f1.character = character;
-        if (players_byte & 2) f0.character = character;
-        if ((players_byte & 3) && character == kFinalCharacter) r.stage8_reached = 1;
-    }
+    opponent_assign();
     if (!r.special_stage && !two_players() && f0.character == f1.character) {
         if (players_byte & 1) {
             fighters[1].colour = fighters[0].colour ^ 1;

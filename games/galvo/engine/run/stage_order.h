@@ -1,7 +1,7 @@
 // The run's stage order: eight fixed orders of the program's data, one
-// chosen at random when a run starts, with special stages after the third,
+// chosen at random when a run starts, the opponent each stage gives, with special stages after the third,
 // sixth and ninth win and a final stage that remembers where it came from.
-// The engine declares the two routines; the program gives its own forms.
+// The engine declares the three routines; the program gives its own forms.
 #pragma once
 #include <cstdint>
 
@@ -16,6 +16,10 @@ void stage_order_pick();
 // forced stage, a special stage when the wins reach the next special count,
 // else the order's entry at the position, skipping negative entries.
 void stage_next();
+// Gives the computer side the current stage's character at a game's start
+// (the players byte set; nothing in the demonstration, on a special stage
+// or in two-player play); the final character raises the final-stage flag.
+void opponent_assign();
 
 // The one-in-512 chance of rare events: 1 when a first random byte has low
 // six bits 39 and a second (drawn only then) has low three bits 2. The

@@ -9,6 +9,7 @@ namespace galvo {
 constexpr int kSlot0Entries = 32;
 constexpr int kSlot1Entries = 41;
 constexpr int kProgramAreaBytes = 5152;
+constexpr int kSequenceTableBytes = 768;
 constexpr int kSoundQueueEntries = 32;
 constexpr int32_t kSoundVolume = 180;
 
@@ -51,6 +52,10 @@ struct SoundState {
     uint8_t prev_set_byte;
     uint8_t second_voice_mark;
     VoiceGroup groups[5];  // voices 16, 18, 20, 22 and (kind 3) 23
+    // The extra set's sequence file: its table, and the bytes of it a load
+    // filled (its program part is slot 1's program area).
+    uint8_t sequence_table[kSequenceTableBytes];
+    int32_t sequence_bytes;
 };
 extern SoundState sound_state;
 
@@ -74,6 +79,18 @@ void sound_start();
 void sound_stop_engine();
 void sound_bank_refresh();
 void sound_bank_refresh2();
+// The extra sound set: both sound-set bytes 0x33, the sequence stopped and its
+// file loaded again (sound_seq_file_load, which sleeps a frame: called by a
+// task), then slot 0's bank of the set (index 2, bank kind 3).
+void sound_bank_col_load();
+// The sequence file, in the bank-file layout, read whole into the staging
+// buffer: part 0 into the sequence table, part 1 into slot 1's program area;
+// a frame's sleep; then the sequence is opened.
+void sound_seq_file_load();
+// The sound start-up settings of the first boot: the reverb (the platform
+// layer's reverb calls, which do nothing here) and the output mode by the
+// mono option (music_stereo_apply).
+void sound_startup_settings();
 
 // A bank file's bytes (int32 part 0 length, int32 part 1 length, one int32,
 // then the parts, each padded to whole words) into a slot: part 0 into its
@@ -82,6 +99,12 @@ void sound_bank_refresh2();
 // fit in it or whose part 1 exceeds the program area (the slot then holds
 // nothing to play).
 int32_t sound_bank_take(int32_t slot, const uint8_t* file, int32_t size, int32_t kind);
+// A sequence file's bytes (the bank-file layout): part 0 into the sequence
+// table (as much as fits), part 1 into slot 1's program area. Slot 1 is
+// closed first: it keeps the sequence's program part and no bank to key. 0,
+// or -1 for a file whose lengths do not fit in it or whose part 1 exceeds the
+// program area (the table and the area then hold nothing).
+int32_t sound_seq_take(const uint8_t* file, int32_t size);
 
 void sound_state_reset();
 

@@ -88,4 +88,9 @@ int32_t sound_bank0_kind(int32_t set, int32_t index) {
 
 int32_t sound_bank1_kind(int32_t set) { return set == 0 ? 6 : set == 1 ? 1 : -1; }
 
+// The extra set's two files follow the common banks' naming: _1 for slot 0,
+// _2 for the file whose program part goes to slot 1.
+const char* sound_col_bank_file() { return "host0:snd\\Col_1.S00"; }
+const char* sound_seq_file() { return "host0:snd\\Col_2.S00"; }
+
 }  // namespace galvo

@@ -33,5 +33,11 @@ const char* sound_bank1_file(int32_t set);
 // The kind registered for slot 0 by set and index, and for slot 1 by set.
 int32_t sound_bank0_kind(int32_t set, int32_t index);
 int32_t sound_bank1_kind(int32_t set);
+// The extra set (one for both sets): slot 0's bank (index 2) with the kind
+// registered for it, and the sequence file whose program part goes to slot 1.
+constexpr int32_t kColBankIndex = 2;
+constexpr int32_t kColBankKind = 3;
+const char* sound_col_bank_file();
+const char* sound_seq_file();
 
 }  // namespace galvo

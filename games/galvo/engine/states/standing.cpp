@@ -16,7 +16,7 @@ using states::current;
 
 namespace {
 
-void idle_start() {
+void player_idle_start() {
     FighterRecord& f = current();
     f.step = 1;
     f.airborne = 0;
@@ -28,7 +28,7 @@ void idle_start() {
 }
 
 // The tests in order; the first that applies decides.
-void idle_choose() {
+void player_idle_choose() {
     dir_input_update();
     if (states::round_decided()) return round_end_enter();
     if (states::turn_needed()) return to_turn();
@@ -43,14 +43,14 @@ void idle_choose() {
 }  // namespace
 
 void player_idle_enter() {
-    idle_start();
+    player_idle_start();
 }
 
 void player_idle_step() {
     FighterRecord& f = current();
-    if (f.step == 0) idle_start();
+    if (f.step == 0) player_idle_start();
     if (!f.pad_driven) return cpu_stand_decide();
-    idle_choose();
+    player_idle_choose();
 }
 
 void player_walk() {

@@ -13,7 +13,7 @@
 
 namespace galvo::states {
 
-inline FighterRecord& current() { return *hot_state().cur_fighter; }
+inline FighterRecord& current() { return *hot_state().current_fighter; }
 inline bool round_decided() { return round_work.round_winner != 0; }
 inline bool turn_needed() { return current().facing_wanted != current().facing; }
 inline bool down_held() { return (current().buttons & kButtonDown) != 0; }

@@ -11,6 +11,7 @@ uint16_t text_font_mode = 0;
 uint8_t text_cleared = 0;
 uint8_t text_slot = 0;
 const uint8_t text_script_blank[] = {0, 0};
+TextPicturePlace text_picture{0, 0};
 
 namespace {
 
@@ -93,6 +94,8 @@ uint16_t text_layer_put(const uint8_t* script, int32_t visible) {
 uint16_t text_layer_put_sized(const uint8_t* script, size_t size, int32_t visible) {
     return text_script_write(script, size, visible, -1);
 }
+
+void text_picture_place(int32_t x, int32_t y) { text_picture = TextPicturePlace{int16_t(x), int16_t(y)}; }
 
 void text_layer_clear() {
     for (TextEntry& e : text_entries) e.page = 0;

@@ -30,6 +30,14 @@ extern uint8_t text_cleared;
 // The colour index the screens set (0, 8, 12, 14, 15); the layer's drawing
 // does not read it.
 extern uint8_t text_slot;
+// Where the text layer's picture lies in video memory: the loaders move it
+// (text_picture_slot_set) while a screen loads. The entries' page bytes still
+// name where each character is drawn from.
+struct TextPicturePlace {
+    int16_t x, y;
+};
+extern TextPicturePlace text_picture;
+void text_picture_place(int32_t x, int32_t y);
 // A script that writes no character.
 extern const uint8_t text_script_blank[];
 

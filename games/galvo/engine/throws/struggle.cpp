@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t kDirectionBits = 0xF000, kAttackBits = 0x00FC;
 
-FighterRecord& holder() { return *hot_state().cur_fighter.get(); }
+FighterRecord& holder() { return *hot_state().current_fighter.get(); }
 
 }  // namespace
 

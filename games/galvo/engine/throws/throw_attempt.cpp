@@ -19,7 +19,7 @@ constexpr uint8_t kHeldAnim = 8, kHeldDizzyAnim = 9;
 constexpr uint8_t kReleaseHoldoff = 28;
 constexpr int kThrowBoxWord = 9;
 
-FighterRecord& thrower() { return *hot_state().cur_fighter.get(); }
+FighterRecord& thrower() { return *hot_state().current_fighter.get(); }
 
 // Vitality with no damage waiting to be taken up.
 bool vitality_settled(const FighterRecord& f) { return f.vitality >= 0 && f.vitality == f.vitality_seen; }
@@ -43,7 +43,7 @@ int32_t attempt(int32_t box, bool air) {
     FighterRecord& t = thrower();
     FighterRecord& o = *t.opponent.get();
     if (t.edition != 0 && !throw_box_load(box)) return 0;
-    if (refused(t, o, air) || !throw_box_hits(t, o)) return 0;
+    if (refused(t, o, air) || !throw_box_test(t, o)) return 0;
     o.hit_stop = 0;
     o.shake_x = 0;
     t.thrower = 1;
@@ -71,7 +71,7 @@ bool throw_box_load(int32_t box) {
     return true;
 }
 
-bool throw_box_hits(const FighterRecord& t, const FighterRecord& o) {
+bool throw_box_test(const FighterRecord& t, const FighterRecord& o) {
     const int32_t dx = t.facing == 1 ? -t.throw_box[0] : t.throw_box[0];
     const int32_t s = t.throw_box[2] + o.half_width;
     const int32_t h = t.throw_box[3];

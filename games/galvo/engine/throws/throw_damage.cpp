@@ -34,7 +34,7 @@ int32_t damage_low_vitality(int32_t damage, int32_t v) {
 }
 
 ThrowDamage throw_damage(uint8_t code, uint8_t code2) {
-    const FighterRecord& thrower = *hot_state().cur_fighter.get();
+    const FighterRecord& thrower = *hot_state().current_fighter.get();
     const FighterRecord& defender = *thrower.opponent.get();
     const uint8_t e = thrower.edition;
     const uint8_t bit7_source = e != 0 ? code : code2;

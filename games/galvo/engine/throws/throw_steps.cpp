@@ -25,7 +25,7 @@ constexpr int32_t kKnockOutCry = 67, kKnockOutCry5 = 69;
 constexpr uint8_t kActionThrown = 10;
 constexpr int16_t kDizzyStun = 30, kThrowStunBase = 10, kThrowStunFrames = 100;
 
-FighterRecord& thrower() { return *hot_state().cur_fighter.get(); }
+FighterRecord& thrower() { return *hot_state().current_fighter.get(); }
 bool round_over() { return round_work.round_winner != 0; }
 
 void spark_and_sound(uint8_t spark, int32_t dx, int32_t dy, int32_t sound) {

@@ -1,7 +1,7 @@
 // The throws and holds shared by the character routines: the attempt with
 // its throw box, the grab, the hold and escape counters driven by mashing,
 // the damage steps of a holding move, the final throw with its knock-down and
-// stun, and the release. All work on `cur_fighter` (the thrower or holder)
+// stun, and the release. All work on `current_fighter` (the thrower or holder)
 // and its opponent.
 #pragma once
 #include <cstdint>
@@ -37,7 +37,7 @@ bool throw_box_load(int32_t box);
 int32_t throw_try(int32_t box);
 int32_t throw_try_air(int32_t box);
 // The throw box against the opponent's body, as the attempt tests it.
-bool throw_box_hits(const FighterRecord& thrower, const FighterRecord& target);
+bool throw_box_test(const FighterRecord& thrower, const FighterRecord& target);
 void throw_grab();
 void throw_release();
 

@@ -12,7 +12,7 @@ uint8_t shake_active;
 
 void effect54_spawn_once() {
     if (scripted_scene || shake_active) return;
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (effect_spawn_at(54, 0, 0, 0, f) == nullptr) return;
     shake_active = 1;
     if (fighters[0].vitality >= 0 && fighters[1].vitality >= 0) hit_feedback(f, 254, 0);

@@ -26,7 +26,7 @@ const JumpRow jump_table[2][12][3] = {GALVO_JUMPS(72), GALVO_JUMPS(80)};
 #undef GALVO_JUMPS
 
 void player_start_jump() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     f->action() = 2;
     f->step = 0;
     f->substep() = 0;

@@ -44,7 +44,7 @@ void new_blow(FighterRecord* f, int16_t v) {
 }  // namespace
 
 void player_vitality_update() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     const int16_t v = f->vitality;
     if (f->rules_edition() == kQz3) {
         if (f->blocked) reaction_enter(v);
@@ -59,7 +59,7 @@ void player_vitality_update() {
 }
 
 void knock_out() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (f->action() == kThrownAction) return;  // the thrown flight ends first
     const int8_t won = round_work.round_winner;
     if (won > 0 && (won & (1 << (f->side & 1))) != 0) {
@@ -81,7 +81,7 @@ void knock_out() {
 }
 
 void pending_damage_apply() {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (f->pending_damage == 0) return;
     f->vitality = int16_t(f->vitality - f->pending_damage);
     f->vitality_seen = int16_t(f->vitality_seen - f->pending_damage);

@@ -29,7 +29,7 @@ const uint8_t* frame_at(int i) { return reinterpret_cast<const uint8_t*>(&g_fram
 FighterRecord& run_fighter(int side) {
     FighterRecord& f = fighters[side];
     f.side = uint8_t(side);
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     return f;
 }
 

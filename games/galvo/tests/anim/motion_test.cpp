@@ -42,7 +42,7 @@ TEST_F(MotionTest, VelocityAndDecelerationMoveByEightEightSteps) {
 
 TEST_F(MotionTest, TheRunningFighterMovesThroughTheSameSteps) {
     FighterRecord& f = fighters[0];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     f.x = 50 << 16, f.y = 40 << 16, f.vx = 0x200, f.vy = 0x100, f.ax = 0, f.ay = 0x80;
     player_move();
     EXPECT_EQ(f.x, 52 << 16);

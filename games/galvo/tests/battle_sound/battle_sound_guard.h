@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         stage_ = run_state.stage;
-        fighter_ = hot_state().cur_fighter;
+        fighter_ = hot_state().current_fighter;
         for (int i = 0; i < 2; ++i) fighters_[i] = fighters[i];
         bank_mode_ = sound_bank_mode;
         forward_ = pending::forward_sounds, last_forward_ = pending::last_forward_sound;
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         run_state.stage = stage_;
-        hot_state().cur_fighter = fighter_;
+        hot_state().current_fighter = fighter_;
         for (int i = 0; i < 2; ++i) fighters[i] = fighters_[i];
         sound_bank_mode = bank_mode_;
         pending::forward_sounds = forward_, pending::last_forward_sound = last_forward_;

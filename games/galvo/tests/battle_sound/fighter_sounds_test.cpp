@@ -18,7 +18,7 @@ TEST_F(BattleSoundTest, TheLowTwoBitsOfTheStrengthPickTheSwingSound) {
         int code;  // 0: none
     } const kCases[] = {{0, 37}, {1, 38}, {2, 39}, {3, 0}, {4, 37}, {6, 39}, {7, 0}, {-3, 38}};
     load_common_banks();
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     for (const Case& c : kCases) {
         sound_queue_clear();
         attack_swing_sound(c.strength);
@@ -36,7 +36,7 @@ TEST_F(BattleSoundTest, FighterSoundsPlayOnTheCurrentFightersSide) {
     load_common_banks();
     int voice[2] = {};
     for (int side = 0; side < 2; ++side) {
-        hot_state().cur_fighter = &fighters[side];
+        hot_state().current_fighter = &fighters[side];
         sound_queue_clear();
         fighter_sound_47();
         const auto q = queued();
@@ -54,7 +54,7 @@ TEST_F(BattleSoundTest, FighterSoundsPlayOnTheCurrentFightersSide) {
 
 TEST_F(BattleSoundTest, NoCurrentFighterPlaysNothing) {
     load_common_banks();
-    hot_state().cur_fighter = nullptr;
+    hot_state().current_fighter = nullptr;
     attack_swing_sound(1);
     fighter_sound_47();
     EXPECT_TRUE(queued().empty());
@@ -62,7 +62,7 @@ TEST_F(BattleSoundTest, NoCurrentFighterPlaysNothing) {
 
 TEST_F(BattleSoundTest, StopAllClearsTheQueueThroughBothEntryPoints) {
     load_common_banks();
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     for (int way = 0; way < 2; ++way) {
         attack_swing_sound(0);
         attack_swing_sound(1);

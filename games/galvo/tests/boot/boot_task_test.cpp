@@ -36,7 +36,7 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         front_mode = 5;
         edition_byte = 2;
         random_state = 7;
-        std::memset(engine_state_words, 0xAA, sizeof engine_state_words);
+        std::memset(&engine_state_words, 0xAA, sizeof engine_state_words);
         text_font_mode = 3;
         for (DrawBuffer& b : draw_buffers) b.sprites[671].code = 0;
         overlay_file_load(9);
@@ -60,7 +60,6 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         EXPECT_EQ(pending::backup_boot_loads, 1);
         EXPECT_EQ(pending::silent_at_boot_load, 1);
         EXPECT_EQ(backup_silent, 0);
-        EXPECT_EQ(pending::sound_startups, 1);
         for (const DrawBuffer& b : draw_buffers)
             EXPECT_EQ(b.sprites[671].code, kPsxCodeSprite16 | kPsxFlagRawTexture) << "the draw buffers are reset";
         EXPECT_EQ(frame_swap_flag, 1);
@@ -68,7 +67,10 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         EXPECT_EQ(screen_layer_mask, 8);
         EXPECT_EQ(side_mode, 1);
         EXPECT_EQ(text_font_mode, 0);
-        for (uint8_t b : engine_state_words) EXPECT_EQ(b, 0);
+        // The engine state words are zero but the random state.
+        EXPECT_EQ(engine_state_words.random_count_flag, 0);
+        EXPECT_EQ(engine_state_words.random_call_count, 0u);
+        for (uint8_t b : engine_state_words.words) EXPECT_EQ(b, 0);
         // The hot state's first 768 bytes are cleared, then boot_state's bit 0
         // set; the draw buffers' reset sets the drawing fields again.
         int nonzero = 0;
@@ -115,15 +117,16 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
             return_mark = c.mark;
             front_mode = c.front_before;
             random_state = 1234;
+            engine_state_words.random_call_count = 99;
             EXPECT_EQ(run_as_task(boot_task, 100), c.passes) << &c - cases;
             EXPECT_EQ(slot_after_.entry, &game_task) << &c - cases;
             EXPECT_EQ(front_mode, c.front_after) << &c - cases;
             EXPECT_EQ(opened(), joined(c.before_set_up, kEditionZeroSetUp)) << &c - cases;
-            EXPECT_EQ(random_state, c.booted ? 1234 : 451);
+            EXPECT_EQ(random_state, c.booted ? 1234 : 451) << "the random state outlives the words' clear";
+            EXPECT_EQ(random_call_count, 0u);
             EXPECT_EQ(backup_reload_flag, 0);
             EXPECT_EQ(first_reset_flag, 0);
             EXPECT_EQ(pending::backup_boot_loads, c.first_reset == 1 ? 1 : 0);
-            EXPECT_EQ(pending::sound_startups, c.boot_state_before == 0 ? 1 : 0);
             EXPECT_EQ(hot_state().boot_state, 1);
             return_mark = 0;
         }

@@ -57,7 +57,7 @@ TEST_F(Editions, SetUpLoadsTheEditionsFilesAndRestartsTheGameTask) {
             EXPECT_EQ(sound_state.set_byte[0], 0x11);
             EXPECT_EQ(sound_state.set_byte[1], 0x11);
             EXPECT_EQ(draw_state().draw_ofs_y2, -8);
-            EXPECT_EQ(pending::text_picture_x, 832);  // the picture was moved for the loads
+            EXPECT_EQ(text_picture.x, 832);  // the picture was moved for the loads
             EXPECT_EQ(menu_hold, 0);                   // and the menu let go
         }
     });

@@ -41,7 +41,7 @@ protected:
     // newly pressed and released.
     void frame(uint16_t stick, uint16_t pressed = 0, uint16_t released = 0) {
         FighterRecord& f = f0();
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         f.pad_rel = stick;
         f.buttons_new = pressed;
         f.buttons_released = released;
@@ -187,13 +187,13 @@ TEST_F(Char0Test, TheThrowPoseLaunchesTheProjectileAndRecovers) {
         f.set_x_px(200);
         f.set_y_px(40);
         f.own_projectile = nullptr;
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         f.hit_stop = 0;
         char0_special_start(f, 0, strength);
         EffectObject* p = nullptr;
         int frames = 0;
         while (f.own_projectile.get() == nullptr && frames < 100) {
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             char0_special_move();
             ++frames;
         }
@@ -210,11 +210,11 @@ TEST_F(Char0Test, TheThrowPoseLaunchesTheProjectileAndRecovers) {
         run(p);
         EXPECT_EQ(p->x - x0, (3 + strength) * 65536);
         for (int i = 0; i < 39; ++i) {
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             char0_special_move();
         }
         EXPECT_EQ(f.action(), 6) << "one recovery frame left";
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         char0_special_move();
         EXPECT_NE(f.action(), 6) << "standing again";
     }
@@ -229,7 +229,7 @@ TEST_F(Char0Test, AFullPoolStillEndsThePose) {
     }
     ASSERT_EQ(obj_alloc_pool8(), nullptr);
     FighterRecord& f = f0();
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     char0_special_start(f, 0, 1);
     for (int i = 0; i < 12 && f.step < 2; ++i) char0_special_move();
     EXPECT_EQ(f.step, 2);
@@ -253,7 +253,7 @@ TEST_F(Char0Test, TheVictoryPoseComesFromTheRoundsWonAndTheDraw) {
         FighterRecord& f = f0();
         std::memset(f.char_work, 0, sizeof f.char_work);
         f.substep() = 0, f.finished = 0, f.facing = 1, f.facing_wanted = 0, f.rounds_won = c.rounds_won;
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         win_pose_flag = 0;
         slowmo_frames = 3;
         char0_victory();
@@ -303,7 +303,7 @@ TEST_F(Char0Test, ThePadModuleCountsItsAttackStarts) {
         std::memset(f.char_work, 0, sizeof f.char_work);
         f.pad_driven = 1, f.action() = 0, f.step = 0, f.pad_rel = 0;
         f.buttons = f.buttons_prev = f.buttons_new = f.buttons_released = 0;
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         round_work.attack_counter = 7;
         c.start(f);
         EXPECT_EQ(round_work.attack_counter, 7 + c.counted) << c.what;
@@ -329,7 +329,7 @@ TEST_F(Char0Test, TheComputerTableAttackFollowsAHitWithItsSpecial) {
         std::memset(f.char_work, 0, sizeof f.char_work);
         f.action() = 5, f.step = 0, f.hit_stop = 0, f.strength = 1;
         f.cpu_special_request = 1, f.attack_button = 3, f.cpu_attack_row = 0, f.gap = c.gap;
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         char0_cpu_normal_attack();
         EXPECT_EQ(f.step, 1);
         EXPECT_EQ(f.image, 16 * 32 + c.variant);

@@ -68,7 +68,7 @@ protected:
 
     // Makes `f` the current fighter and runs its module's start.
     static void start_module(FighterRecord& f) {
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         character_module_init();
     }
 

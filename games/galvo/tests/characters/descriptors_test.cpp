@@ -39,7 +39,7 @@ TEST_F(DescriptorsTest, APadDescriptorFillsItsWordsByName) {
     for (uint8_t character : {0, 2}) {
         SCOPED_TRACE(testing::Message() << "character " << int(character));
         for (uint32_t& word : fighter_table(1).words) word = kEarlier;
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
         descriptor_install(pad_module(), character);
         const FighterTable& t = fighter_table(1);
         const uint32_t init = routine_word(init_a);
@@ -67,7 +67,7 @@ TEST_F(DescriptorsTest, APadDescriptorFillsItsWordsByName) {
 // The words call the routines they name.
 TEST_F(DescriptorsTest, TheInstalledWordsCallTheirRoutines) {
     std::fill(std::begin(runs), std::end(runs), 0);
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     descriptor_install(pad_module(), 0);
     EXPECT_EQ(table_routine<CharCheck>(0, w::stand_check)(), 1);
     EXPECT_EQ(table_routine<CharCheck>(0, w::crouch_check)(), 2);
@@ -89,7 +89,7 @@ TEST_F(DescriptorsTest, AComputerDescriptorFillsAllItsWords) {
                           tables[9],  tables[10],    tables[11], tables[12], tables[13], tables[14], tables[15],
                           tables[6],  tables[7]};
     for (uint32_t& word : fighter_table(0).words) word = kEarlier;
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     descriptor_install(d);
     const FighterTable& t = fighter_table(0);
     const uint32_t init = routine_word(init_a);

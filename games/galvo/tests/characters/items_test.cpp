@@ -23,7 +23,7 @@ protected:
         return o;
     }
     static void run(EffectObject* o, CharRoutine routine) {
-        hot_state().cur_effect = o;
+        hot_state().current_effect = o;
         routine();
     }
 };

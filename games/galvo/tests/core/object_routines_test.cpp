@@ -22,13 +22,13 @@ TEST_F(ObjectRoutinesTest, ChainFreeReleasesTheObjectAndTheThreeBehindIt) {
             chain[i].in_use = 1;
             chain[i].link = i + 1 < c.length ? &chain[i + 1] : nullptr;
         }
-        hot_state().cur_effect = &chain[0];
+        hot_state().current_effect = &chain[0];
         const int before = screen_free;
         effect_chain_free();
         EXPECT_EQ(screen_free - before, c.freed) << "chain of " << c.length;
         for (int i = 0; i < c.length; ++i) EXPECT_EQ(chain[i].in_use, i < c.freed ? 0 : 1) << "object " << i;
     }
-    hot_state().cur_effect = nullptr;
+    hot_state().current_effect = nullptr;
     const int before = screen_free;
     effect_chain_free();
     EXPECT_EQ(screen_free, before);

@@ -43,7 +43,7 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
     solid = EffectObject{};
     solid.x = fixed(200);
     solid.y = fixed(100);
-    hot_state().cur_effect = &solid;
+    hot_state().current_effect = &solid;
     for (const Case& c : cases) {
         EffectObject f{};
         f.half_width = c.half_width;
@@ -64,7 +64,7 @@ TEST_F(SolidPushTest, StandsOnPushesOutOrLeavesAlone) {
 }
 
 TEST_F(SolidPushTest, NoSolidObjectLeavesTheFighterWhereItIs) {
-    hot_state().cur_effect = nullptr;
+    hot_state().current_effect = nullptr;
     EffectObject f{};
     f.x = fixed(150);
     f.y = fixed(40);

@@ -49,7 +49,7 @@ TEST_F(Chance, TheDrawPicksABitOfTheLevelsMask) {
 
 TEST_F(Chance, TablesComeFromTheSidesWordsAndMissingOnesStillDraw) {
     FighterRecord& f = fighters[1];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     f.cpu_level = 2;
     static uint32_t grid[5 * 32];
     for (int row = 0; row < 5; ++row) grid[row * 32 + 2] = 1u << (row + 1);

@@ -180,7 +180,7 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
         FighterRecord& f = fighters[i];
         f = FighterRecord{};
         f.side = uint8_t(i);
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         char0_cpu_init();
         f.side = uint8_t(i), f.opponent = &fighters[1 - i], f.in_use = 1;
         f.cpu_level = 31, f.cpu_aggression = int16_t(2 + i), f.half_width = 16;
@@ -193,7 +193,7 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
     for (int n = 0; n < frames; ++n) {
         const uint16_t before = random_state;
         for (FighterRecord& f : fighters) {
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             fighter_routine_cpu();
         }
         // The gaps the fighter loop's post-step would measure.
@@ -205,7 +205,7 @@ std::vector<std::pair<uint32_t, int>> play(uint16_t seed, int frames) {
         }
         out.emplace_back(h, AiGuard::draws_since(before));
     }
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     return out;
 }
 

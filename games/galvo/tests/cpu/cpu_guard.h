@@ -14,7 +14,7 @@ protected:
         errors_ = ai_data_error_count;
         last_ = ai_last_data_error;
         ai_fetch_begin();
-        hot_state().cur_fighter = &fighters[0];
+        hot_state().current_fighter = &fighters[0];
     }
     void TearDown() override {
         ai_fetch_begin();

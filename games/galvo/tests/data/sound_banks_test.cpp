@@ -40,6 +40,7 @@ struct Bank {
 constexpr Bank kBanks[] = {
     {"SND/O_COM_1.S00", 0, 5}, {"SND/O_SEL.S00", 0, 7}, {"SND/O_COM_2.S00", 1, 6},
     {"SND/A_COM_1.S00", 0, 0}, {"SND/A_SEL.S00", 0, 2}, {"SND/A_COM_2.S00", 1, 1},
+    {"SND/COL_1.S00", 0, 3},  // the extra set's bank
 };
 
 const writer::DiscFile* find(const std::vector<writer::DiscFile>& files, const std::string& path) {
@@ -50,7 +51,7 @@ const writer::DiscFile* find(const std::vector<writer::DiscFile>& files, const s
 
 TEST_F(SoundTest, EveryBankFileIsTakenAndRegisteredWithItsTonesInTheKindsEffects) {
     const std::vector<writer::DiscFile> files = writer::sound_bank_files();
-    EXPECT_EQ(files.size(), std::size(kBanks));
+    EXPECT_EQ(files.size(), std::size(kBanks) + 1) << "and the extra set's sequence file";
     for (const Bank& b : kBanks) {
         SCOPED_TRACE(b.path);
         const writer::DiscFile* f = find(files, b.path);
@@ -93,6 +94,26 @@ TEST_F(SoundTest, EveryBankFileIsTakenAndRegisteredWithItsTonesInTheKindsEffects
         }
         EXPECT_EQ(int32_t(effects.size()), tones) << "each tone its own effect";
     }
+}
+
+// The extra set's sequence file: a 768-byte table, then a program area that
+// slot 1 keeps (no bank is registered on it).
+TEST_F(SoundTest, TheSequenceFileFillsTheTableAndSlotOnesProgramArea) {
+    const std::vector<writer::DiscFile> files = writer::sound_bank_files();
+    const writer::DiscFile* f = find(files, "SND/COL_2.S00");
+    ASSERT_NE(f, nullptr);
+    const std::vector<uint8_t>& bytes = f->bytes;
+    ASSERT_GE(bytes.size(), 12u);
+    EXPECT_EQ(get_le32(bytes, 0), 768u);
+    const uint32_t area = get_le32(bytes, 4);
+    EXPECT_LE(area, 5152u);
+    EXPECT_EQ(bytes.size(), 12 + 768 + ((area + 3) & ~3u));
+    ASSERT_EQ(sound_seq_take(bytes.data(), int32_t(bytes.size())), 0);
+    EXPECT_EQ(sound_state.sequence_bytes, 768);
+    for (int i = 0; i < 768; ++i) ASSERT_EQ(sound_state.sequence_table[i], uint8_t(i)) << i;
+    EXPECT_EQ(sound_state.program_bytes[1], int32_t(area));
+    EXPECT_EQ(sound_state.program_area[1][18], 1) << "one block of five tones";
+    EXPECT_EQ(engine_sound_bank(1).header, nullptr);
 }
 
 // Effect code c's effect in a loaded set: the common banks hold codes 0-31

@@ -29,7 +29,7 @@ void (*g_then)(EffectObject*) = nullptr;
 int slot_of(const EffectObject* o) { return int(o - effect_pool); }
 
 void watch(EffectObject* o) {
-    EXPECT_EQ(current_effect(), o) << "the runner sets cur_effect to the record it runs";
+    EXPECT_EQ(current_effect(), o) << "the runner sets current_effect to the record it runs";
     g_seen.push_back({slot_of(o), o->edition, o->state});
     ++o->state;
     if (g_then) g_then(o);

@@ -127,7 +127,7 @@ public:
             f.set_y_px(40);
             f.facing = f.facing_wanted = uint8_t(1 - s);
         }
-        hot_state().cur_fighter = &fighters[0];
+        hot_state().current_fighter = &fighters[0];
     }
 
     // The random draws made since the generator stood at `before`.

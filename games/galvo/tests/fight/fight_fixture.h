@@ -106,7 +106,7 @@ protected:
             f.anim = frames_[s];
             f.box_tables[5] = console::Ref32<const int8_t>(push_boxes_).raw();
         }
-        hot_state().cur_fighter = &fighters[0];
+        hot_state().current_fighter = &fighters[0];
     }
     void TearDown() override {
         for (Kept& k : kept_) std::memcpy(k.where, k.bytes.data(), k.bytes.size());

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/scores/scores.h"
 #include "shell/save/save_content.h"
 #include "games/galvo/tests/fight/fight_fixture.h"
+#include "testing/harness/run_console.h"
 
 namespace galvo {
 namespace {
@@ -252,27 +253,33 @@ TEST_F(FightTaskTest, GameOverWaitsForTheSidesThenShowsItsCaptionForOneHundredFi
     EXPECT_EQ(game_flow.timers[3], 1);
 }
 
+// The round's loads read the sound banks from the test disc.
 TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
-    CSharedRef<CSaveContent> content;
-    const uint8_t changed = content->changed;
-    const bool had_block = content->block != nullptr;
-    content->changed = 1;  // the shell holds a checkpoint of this game
-    game_flow.mode = 0;
-    fight_frame();
-    EXPECT_EQ(game_flow.mode, 1);
-    EXPECT_EQ(game_flow.phase, 1);
-    EXPECT_EQ(fighters[0].select_done, 1);
-    EXPECT_EQ(save_content_is_dirty(), 0) << "the checkpoint is taken once";
-    EXPECT_EQ(opponent_marks, 1);
-    EXPECT_EQ(stage_order_taken, 1);
-    fight_frame();
-    EXPECT_EQ(game_flow.phase, 2);
-    EXPECT_EQ(game_flow.step, 0);
-    fight_frame();
-    EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
-    EXPECT_EQ(pending::select_steps, 0) << "no select was shown";
-    if (!had_block) content->Clear();  // the block the restore made goes again
-    content->changed = changed;
+    console::RunConfig config = harness::test_config();
+    config.disc_dir = harness::test_disc_dir();
+    const auto r = harness::run_console(config, [&] {
+        CSharedRef<CSaveContent> content;
+        const uint8_t changed = content->changed;
+        const bool had_block = content->block != nullptr;
+        content->changed = 1;  // the shell holds a checkpoint of this game
+        game_flow.mode = 0;
+        fight_frame();
+        EXPECT_EQ(game_flow.mode, 1);
+        EXPECT_EQ(game_flow.phase, 1);
+        EXPECT_EQ(fighters[0].select_done, 1);
+        EXPECT_EQ(save_content_is_dirty(), 0) << "the checkpoint is taken once";
+        EXPECT_EQ(opponent_marks, 1);
+        EXPECT_EQ(stage_order_taken, 1);
+        fight_frame();
+        EXPECT_EQ(game_flow.phase, 2);
+        EXPECT_EQ(game_flow.step, 0);
+        fight_frame();
+        EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
+        EXPECT_EQ(pending::select_steps, 0) << "no select was shown";
+        if (!had_block) content->Clear();  // the block the restore made goes again
+        content->changed = changed;
+    });
+    EXPECT_EQ(r.end, console::RunEnd::EntryReturned) << r.message;
 }
 
 TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {

@@ -33,7 +33,7 @@ TEST_F(CpuValuesTest, AggressionIsTheSmallerOfVitalityClassAndClockTens) {
         {0, 0, 1, 7},     // a scripted scene
     };
     FighterRecord& f = fighters[1];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     for (const auto& c : cases) {
         f.vitality = c.vitality, round_work.round_clock = c.clock, scripted_scene = c.scripted;
         cpu_aggression_update();
@@ -57,7 +57,7 @@ TEST_F(CpuValuesTest, DelaysAreBasePlusAdderAndAtLeastOne) {
         int column;
     } levels[] = {{5, 5}, {0, 0}, {31, 31}, {40, 31}, {-2, 0}};
     FighterRecord& f = fighters[0];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     hot_state().fighter_table[0].words[kCpuDelaysWord] = console::Ref32<int8_t>(table).raw();
     for (const auto& l : levels) {
         for (int i = 0; i < 8; ++i) {
@@ -84,7 +84,7 @@ TEST_F(CpuValuesTest, TheAdderComesFromTheDrawsColumn) {
     for (int i = 0; i < 8; ++i)
         for (int col = 0; col < 32; ++col) table[i * 32 + col] = 1, table[(8 + i) * 32 + col] = int8_t(col);
     FighterRecord& f = fighters[1];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     hot_state().fighter_table[1].words[kCpuDelaysWord] = console::Ref32<int8_t>(table).raw();
     random_state = 451;
     cpu_delays_roll();
@@ -96,7 +96,7 @@ TEST_F(CpuValuesTest, TheAdderComesFromTheDrawsColumn) {
 
 TEST_F(CpuValuesTest, NoDelayTableLeavesTheDelaysAndDrawsNothing) {
     FighterRecord& f = fighters[1];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     hot_state().fighter_table[1].words[kCpuDelaysWord] = 0;
     f.cpu_delays[3] = 9;
     random_state = 451;

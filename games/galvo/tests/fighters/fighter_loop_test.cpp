@@ -60,7 +60,7 @@ int g_thrower_side = -1;
 bool g_thrown = false;
 void start_throw_once(int which) {
     record(which);
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (which == kRun && f->side == g_thrower_side && !g_thrown) {
         g_thrown = true;
         f->thrower = 1;
@@ -113,7 +113,7 @@ TEST_F(FighterLoopTest, AFighterThatStartsAThrowRunsAgainAtOnce) {
 int g_frame = 0, g_end_frame = 0;
 void throw_then_end(int which) {
     start_throw_once(which);
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (which == kRun && f->side == 0) f->x += 1 << 16;  // the deltas show the post-step too
     if (which == kRun && g_frame == g_end_frame && f->thrower == 1) {
         f->thrower = f->opponent->thrower = 0;
@@ -172,7 +172,7 @@ TEST_F(FighterLoopTest, AComputerFighterTakesTheLevelAndOnASpecialStageOnlyFinis
         calls.clear();
         const uint16_t state = random_state;
         fighter_update(&f);
-        EXPECT_EQ(hot_state().cur_fighter.get(), &f) << c.what;
+        EXPECT_EQ(hot_state().current_fighter.get(), &f) << c.what;
         EXPECT_EQ(f.x_px(), 364) << c.what;
         EXPECT_EQ(f.edge_contact, 2) << c.what;
         EXPECT_EQ(f.cpu_level, c.level) << c.what;

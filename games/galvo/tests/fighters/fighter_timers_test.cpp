@@ -29,7 +29,7 @@ TEST_F(FighterTimersTest, CountdownsStopAtZeroAndTheStunWindowClearsItsPoints) {
         {"but not of a computer fighter", 0, 1, {2, 2, 2, 3, 2, 120}, {1, 1, 1, 3, 1, 120}},
     };
     FighterRecord& f = fighters[0];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     for (const Case& c : cases) {
         f.pad_driven = c.pad, run_state.special_stage = c.special;
         f.rehit_guard = c.before.rehit, f.throw_protect = c.before.protect, f.stun_timer = c.before.stun_timer;
@@ -59,7 +59,7 @@ TEST_F(FighterTimersTest, VitalityHoldsWhereItCannotFall) {
         {"scripted scene, pad fighter", 1, 0, 1, 90, 144, 90},
     };
     FighterRecord& f = fighters[1];
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     for (const Case& c : cases) {
         f.pad_driven = c.pad, run_state.special_stage = c.special, scripted_scene = c.scripted;
         f.vitality = c.vitality, f.vitality_seen = c.seen;

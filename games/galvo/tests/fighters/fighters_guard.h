@@ -32,7 +32,7 @@ struct Call {
     bool operator==(const Call& o) const { return side == o.side && which == o.which; }
 };
 inline std::vector<Call> calls;
-inline void record(int which) { calls.push_back({hot_state().cur_fighter->side, which}); }
+inline void record(int which) { calls.push_back({hot_state().current_fighter->side, which}); }
 inline void PrintTo(const Call& c, std::ostream* os) { *os << "{side " << c.side << ", " << c.which << "}"; }
 
 // A pad-driven fighter's run while the fighters are frozen is its side's

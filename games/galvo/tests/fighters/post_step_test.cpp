@@ -186,7 +186,7 @@ TEST_F(PostStepTest, GapsByStage) {
 // Side 0 steps 3 pixels right and side 1 one pixel left in their updates
 // (through the probe, fighters_guard.h).
 void step_toward(int which) {
-    FighterRecord* f = hot_state().cur_fighter.get();
+    FighterRecord* f = hot_state().current_fighter.get();
     if (which == 2) f->x += f->side == 0 ? 3 << 16 : -(1 << 16);
 }
 

@@ -3,7 +3,9 @@
 // telling rows, and attack data outside the tables.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/characters/character_blocks.h"
 #include "games/galvo/engine/hits/hit_tables.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/tests/hits/hits_guard.h"
 
 namespace galvo {
@@ -147,6 +149,47 @@ TEST_F(DamageRules, TheDamageChainTakesEachStepOnThePreviousOne) {
         EXPECT_EQ(d.vitality, c.vitality_after);
         EXPECT_EQ(weak_spot_count - weak_before, c.weak);
     }
+}
+
+// The activation points the defender at its character's block by its rules;
+// the block's byte at the defender's level takes that many 32nds of the blow
+// away (a class-16 blow of 34 from a GALVO attacker at level 0). Our blocks:
+// the character's base (0 for character 0, 3 for character 8) plus a quarter
+// of the level under the GALVO rules, a fifth under the others'.
+TEST_F(DamageRules, AnActivatedFightersCharacterBlockTakesItsDefenceOffTheBlow) {
+    struct Case {
+        uint8_t character, rules;
+        int16_t level;
+        int8_t defence;
+        int16_t vitality_after;
+    } const cases[] = {
+        {0, 2, 0, 0, 110},   {0, 2, 16, 4, 114},  {0, 2, 31, 7, 117}, {0, 1, 31, 6, 116},
+        {0, 0, 10, 2, 112},  {8, 2, 31, 10, 120}, {8, 0, 0, 3, 113},
+    };
+    hot_state().fighter_table[1].words[fighter_table_word::body_boxes] = 0;
+    a.rules_edition() = 2, a.cpu_level = 0, a.vitality = 144;
+    a_[kAttackAttribute] = 16;
+    a_[kAttackRowHigh] = a_[kAttackRowLow] = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "character " << int(c.character) << ", rules " << int(c.rules)
+                                        << ", level " << c.level);
+        d.character = c.character, d.rules_edition() = c.rules, d.cpu_level = c.level;
+        hot_state().current_fighter = &d;
+        player_activate();
+        ASSERT_EQ(d.defence_table.get(), character_block(c.rules == 2, c.character));
+        EXPECT_EQ(int8_t(d.defence_table.get()[c.level]), c.defence);
+        d.vitality = d.vitality_seen = 144;
+        d.blocked = 0;
+        damage_apply(&a, &d, a_, 0);
+        EXPECT_EQ(d.vitality, c.vitality_after);
+    }
+    // Every block holds 32 bytes of small defences (none takes the blow whole).
+    for (bool galvo_rules : {true, false})
+        for (int32_t ch = 0; ch < kCharacters; ++ch)
+            for (int level = 0; level < kCharacterBlockBytes; ++level) {
+                const int8_t v = int8_t(character_block(galvo_rules, ch)[level]);
+                EXPECT_TRUE(v >= 0 && v < 16) << ch << " " << level;
+            }
 }
 
 TEST_F(DamageRules, AKnockOutIsNeverAGuardedBlowAndSpawnsItsEffect) {

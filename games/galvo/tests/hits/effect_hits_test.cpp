@@ -16,7 +16,7 @@ class EffectHits : public HitsGuard {
 protected:
     void SetUp() override {
         HitsGuard::SetUp();
-        keep_effect_ = hot_state().cur_effect;
+        keep_effect_ = hot_state().current_effect;
         keep_destructions_[0] = round_destructions[0], keep_destructions_[1] = round_destructions[1];
         keep_struck_ = pending::struck_routines;
         face_off();
@@ -25,7 +25,7 @@ protected:
         e.set_x_px(130), e.set_y_px(40);
         for (int t = 0; t < 6; ++t) e.box_tables[t] = fighters[1].box_tables[t];
         e.anim = object_frame_;
-        hot_state().cur_effect = &e;
+        hot_state().current_effect = &e;
         set_box(0, 1, 0, 40, 10, 10);
         frame(0)[kBodyBoxByte] = frame(1)[kBodyBoxByte] = 1;
         strike_ = attack(0);
@@ -33,7 +33,7 @@ protected:
         round_work.round_winner = 0;
     }
     void TearDown() override {
-        hot_state().cur_effect = keep_effect_;
+        hot_state().current_effect = keep_effect_;
         round_destructions[0] = keep_destructions_[0], round_destructions[1] = keep_destructions_[1];
         pending::struck_routines = keep_struck_;
         HitsGuard::TearDown();

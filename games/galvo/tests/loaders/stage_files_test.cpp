@@ -112,12 +112,12 @@ TEST_F(StageFiles, ThePictureSlotPlacesTheTextPictureAndHoldsThePauseMenu) {
         uint8_t held;
     } cases[] = {{1, 832, 0, 1}, {2, 384, 256, 1}, {0, -1, -1, 0}, {3, -1, -1, 7}};
     for (const Case& c : cases) {
-        pending::reset();
+        text_picture = TextPicturePlace{-1, -1};
         menu_hold = 7;
         player_picture_flag = 7;
         text_picture_slot_set(c.n);
-        EXPECT_EQ(pending::text_picture_x, c.x) << c.n;
-        EXPECT_EQ(pending::text_picture_y, c.y) << c.n;
+        EXPECT_EQ(text_picture.x, c.x) << c.n;
+        EXPECT_EQ(text_picture.y, c.y) << c.n;
         EXPECT_EQ(menu_hold, c.held) << c.n;
         EXPECT_EQ(player_picture_flag, c.held) << c.n;
     }

@@ -2,6 +2,8 @@
 // task, watched through the calls they make, the files they open and the
 // words they leave.
 #include "games/galvo/tests/loop/loop_fixture.h"
+#include "games/galvo/engine/startup/module_startup.h"
+#include "games/galvo/tests/startup/handover_sender.h"
 #include "console/kernel/program.h"
 #include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
@@ -384,6 +386,31 @@ TEST_F(LoopTest, AColdStartBootsIntoTheGameTaskWithFrontModeOne) {
     const Files after_40_frames = {"GAMEG.BIN",   "GAME2G.BIN", "BACKUPG.BIN", "G_KYOTUU.PSR", "G_KYOTU.PAT",
                                    "BACKUPG.BIN", "PLXXG.COL",  "DEMOG.BIN",   "GAMEG.BIN",    "GAME2G.BIN"};
     EXPECT_EQ(g_starts[0].files, after_40_frames);
+}
+
+// A "Return" from the edition program (sender title index 32) in one path:
+// the program starts with its hand-over block, the module's start-up sets the
+// return mark, the reset and the boot task run, the boot task hands over with
+// front mode 2, the edition set-up turns it into 16, and the game task starts
+// with 16.
+TEST_F(LoopTest, AReturnFromTheEditionProgramStartsTheGameTaskWithFrontModeSixteen) {
+    const std::string state = harness::temp_dir("state");
+    const std::vector<uint8_t> args = block_from(kEditionProgramTitle, Damage::None, state);
+    g_starts.clear();
+    g_run_on = 40;
+    pending::game_task_body = scripted_game_task;
+    const console::RunResult r = harness::run_console(config_with(&args, state), [&] {
+        RunArguments a;
+        run_arguments(a);
+        engine_main(int32_t(a.argv.size()), a.argv.data());
+    });
+    disc_access_reset();
+    g_run_on = 0;
+    EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
+    ASSERT_EQ(g_starts.size(), 1u);
+    EXPECT_EQ(return_mark, 1) << "the block came from the edition program";
+    EXPECT_EQ(g_starts[0].frame, 32) << "the boot task's pause on the module's first boot";
+    EXPECT_EQ(g_starts[0].front_mode, 16);
 }
 
 TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {

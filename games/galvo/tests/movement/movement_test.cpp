@@ -253,7 +253,7 @@ TEST_F(MovementTest, ActivationSetsTheBodyFromTheTablesAndSpawnsTheCharactersObj
     for (const Case& c : cases) {
         std::memset(static_cast<void*>(effect_pool), 0, sizeof effect_pool);
         FighterRecord& f = fighters[c.side];
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         hot_state().fighter_table[c.side].words[15] = console::Ref32<const uint32_t>(body_boxes).raw();
         f.character = c.character, f.rules_edition() = c.edition;
         f.in_use = f.visible = 0;

@@ -34,9 +34,9 @@ TEST(HotStateTest, FieldsSitAtTheirScratchpadAddresses) {
 TEST(HotStateTest, TheRunningObjectsAreWordsOfTheBlock) {
     HotState& h = hot_state();
     const HotState saved = h;
-    h.cur_fighter = &fighters[1];
+    h.current_fighter = &fighters[1];
     h.cur_projectile = &projectile_pool[7];
-    h.cur_effect = &effect_pool[85];
+    h.current_effect = &effect_pool[85];
     const auto* words = reinterpret_cast<const uint32_t*>(uintptr_t(0x12000));
     EXPECT_EQ(words[0], address_of(&fighters[1]));
     EXPECT_EQ(words[1], address_of(&projectile_pool[7]));

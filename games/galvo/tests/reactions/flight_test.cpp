@@ -12,7 +12,7 @@ class FlightTest : public ThrowsGuard {
 protected:
     void SetUp() override {
         ThrowsGuard::SetUp();
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
         f().set_x_px(200);
         f().set_y_px(40);  // the ground line
         f().hit_dir = 1;

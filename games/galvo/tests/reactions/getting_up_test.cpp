@@ -12,7 +12,7 @@ class GettingUpTest : public ThrowsGuard {
 protected:
     void SetUp() override {
         ThrowsGuard::SetUp();
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
         // Every animation of both sides starts at frame 0.
         for (uint32_t& v : variants_) v = console::Ref32<const FighterFrame>(&frames_[0]).raw();
         for (uint32_t& set : sets_) set = console::Ref32<const uint32_t>(variants_).raw();

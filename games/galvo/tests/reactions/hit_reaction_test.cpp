@@ -16,7 +16,7 @@ class HitReactionTest : public ThrowsGuard {
 protected:
     void SetUp() override {
         ThrowsGuard::SetUp();
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
         f().set_x_px(200), f().set_y_px(40);
         a().set_x_px(150), a().set_y_px(40);
         f().action() = 7, f().step = 0;

@@ -11,7 +11,7 @@ class KnockOutTest : public ThrowsGuard {
 protected:
     void SetUp() override {
         ThrowsGuard::SetUp();
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
         f().set_x_px(200), f().set_y_px(40);
         f().phase() = 2, f().step = 0, f().hit_dir = 1, f().vitality = -1;
     }

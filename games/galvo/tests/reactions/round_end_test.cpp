@@ -29,7 +29,7 @@ TEST_F(RoundEndTest, ActionAndKindBySideAndResult) {
             f.dizzy = 1;
             f.attacking = f.air_attacking = 1;
             f.step = 4;
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             round_end_enter();
             EXPECT_EQ(f.action(), c.action[side]) << "winner " << int(c.winner) << " side " << side;
             EXPECT_EQ(f.round_end_kind, c.kind[side]) << "winner " << int(c.winner) << " side " << side;

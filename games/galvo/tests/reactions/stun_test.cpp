@@ -11,7 +11,7 @@ class StunTest : public ThrowsGuard {
 protected:
     void SetUp() override {
         ThrowsGuard::SetUp();
-        hot_state().cur_fighter = &fighters[1];
+        hot_state().current_fighter = &fighters[1];
     }
     FighterRecord& hit() { return fighters[1]; }
 };

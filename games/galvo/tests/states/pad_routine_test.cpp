@@ -56,7 +56,7 @@ TEST_F(PadRoutineTest, TheFighterLoopRunsItForPadDrivenFighters) {
 // The action routine's probe lands a blow on the fighter it runs for.
 int32_t blow_in_action(const char* routine) {
     state_hook(routine);
-    if (std::string(routine) != "input_track") blow_lands(*hot_state().cur_fighter);
+    if (std::string(routine) != "input_track") blow_lands(*hot_state().current_fighter);
     return 0;
 }
 
@@ -189,8 +189,8 @@ TEST_F(PadRoutineTest, TheTimersByRulesEdition) {
 int32_t knock_out_in_reaction(const char* routine) {
     blow_in_action(routine);
     if (std::string(routine) == "normal_attack") {
-        hot_state().cur_fighter->phase() = 2;
-        hot_state().cur_fighter->action() = 1;
+        hot_state().current_fighter->phase() = 2;
+        hot_state().current_fighter->action() = 1;
     }
     return 0;
 }

@@ -126,7 +126,7 @@ protected:
         fighters[0].set_x_px(150), fighters[1].set_x_px(250);
         fighters[0].facing = fighters[0].facing_wanted = 1;
         fighters[1].facing = fighters[1].facing_wanted = 0;
-        hot_state().cur_fighter = &fighters[0];
+        hot_state().current_fighter = &fighters[0];
         round_work.round_winner = 0;
         run_state.special_stage = 0;
         fighters_frozen = rare_chance_flag = cpu_step_again = 0;

@@ -63,7 +63,7 @@ TEST_F(ThrowAttemptTest, BoxTestEdgesByFacing) {
     for (const auto& c : cases) {
         thrower().facing = c.facing;
         place(c.x, c.y);
-        EXPECT_EQ(throw_box_hits(thrower(), target()), c.hits) << "facing " << int(c.facing) << " at " << c.x << ", " << c.y;
+        EXPECT_EQ(throw_box_test(thrower(), target()), c.hits) << "facing " << int(c.facing) << " at " << c.x << ", " << c.y;
     }
 }
 

@@ -57,7 +57,7 @@ protected:
             frames_[i][8] = 1;  // a frame that can be thrown
             f.anim = frames_[i];
         }
-        hot_state().cur_fighter = &fighters[0];
+        hot_state().current_fighter = &fighters[0];
         throw_side_bits = post_throw_holdoff = 0;
         no_damage = demo_flag = play_kind = no_cpu_throw = score_off = alt_stun_set = ko_flash = 0;
         players_byte = 1;

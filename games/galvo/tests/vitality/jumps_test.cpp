@@ -18,7 +18,7 @@ protected:
         for (int v = 0; v < 4; ++v) variants_[v] = console::Ref32<uint8_t>(jump_frames_[v]).raw();
         sets_[4] = console::Ref32<uint32_t>(variants_).raw();
         hot_state().fighter_table[1].words[11] = console::Ref32<uint32_t>(sets_).raw();
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
     }
     void TearDown() override {
         hot_state().fighter_table[1] = keep_table_;

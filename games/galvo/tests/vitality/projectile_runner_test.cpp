@@ -72,7 +72,7 @@ TEST_F(ProjectileRunner, TableFramesStepOnTheirTimerAndJumpOnANegativeAttribute)
 }
 
 TEST_F(ProjectileRunner, TheShakeSpawnsOnceAndTheDustPuffTakesItsTargetsPlace) {
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     shake_active = 0;
     scripted_scene = 1;
     effect54_spawn_once();
@@ -105,7 +105,7 @@ TEST_F(ProjectileRunner, TheShakeSpawnsOnceAndTheDustPuffTakesItsTargetsPlace) {
 TEST_F(ProjectileRunner, AFullPoolSpawnsNothingAndTheBlowStillLands) {
     for (EffectObject& e : effect_pool) e.in_use = 1;
     shake_active = 0;
-    hot_state().cur_fighter = &fighters[0];
+    hot_state().current_fighter = &fighters[0];
     effect54_spawn_once();
     EXPECT_EQ(shake_active, 0);
     face_off();

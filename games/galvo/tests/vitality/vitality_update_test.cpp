@@ -14,7 +14,7 @@ class VitalityUpdate : public HitsGuard {
 protected:
     void SetUp() override {
         HitsGuard::SetUp();
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         round_work.round_winner = 0;
     }
     FighterRecord& f = fighters[1];

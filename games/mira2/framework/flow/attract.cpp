@@ -125,7 +125,7 @@ void attract_loop() {
     std::memset(f.continue_state, 0, sizeof f.continue_state);
     f.stage_number = 0;
     f.demo_index = 0;
-    f.new_high_score = 0;
+    f.hiscore_changed = 0;
     attract_clears();
     for (const int16_t slot : {1, 5, 9}) task_kill(slot);
     game_flags_set(kAttractFlags);

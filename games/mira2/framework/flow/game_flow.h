@@ -13,6 +13,8 @@
 
 namespace mira2 {
 
+struct InterludeRecord;
+
 // 1 while the title screen runs: START then starts a game, and a cycle that
 // ends on the shell's leave request with no game running leaves the module.
 extern int32_t title_active;
@@ -63,5 +65,10 @@ void interlude_text_refresh();
 // The interlude pictures' spawner (the flow's routine tables): a still
 // picture object at the spawn point.
 void interlude_picture_spawn(const uint8_t* record);
+
+// Places an interlude picture's pieces: each record's spawner (by its id) at
+// the record's point, up to 16 records or the end mark; a record whose id
+// names no spawner places nothing.
+void interlude_scene_run(const InterludeRecord* list);
 
 }  // namespace mira2

@@ -281,6 +281,8 @@ void energy_refill() {
     sound_cmd_242();
 }
 
+}  // namespace
+
 void interlude_scene_run(const InterludeRecord* list) {
     for (int n = 0; n < 16 && list[n].x != -1; ++n) {
         const SpawnRoutine spawn = spawner_lookup(list[n].spawner);
@@ -290,6 +292,8 @@ void interlude_scene_run(const InterludeRecord* list) {
         spawn(reinterpret_cast<const uint8_t*>(&list[n]));
     }
 }
+
+namespace {
 
 // The scene list of the player with the most energy (ties go to the later
 // player).

@@ -63,7 +63,7 @@ void game_start() {
     f.play_state = kPlayRunning;
     f.stage_phase = 128;
     f.players_in_game = 0;
-    f.new_high_score = 0;
+    f.hiscore_changed = 0;
     std::memset(f.game_flags3, 0, sizeof f.game_flags3);
     std::memset(f.continue_state, 0, sizeof f.continue_state);
     f.stage_number = 0;

@@ -76,7 +76,8 @@ constexpr BulletScripts build_bullet_scripts() {
         w.frame_cmd(4, kSpriteShell + 1, kAttrSmall, kVelocityKeep);
         w.go(s.shell_flight[d]);
     }
-    // The shared explosion: its sound, then twelve still frames of 4.
+    // The shared explosion: its sound, then twelve still frames of 4; it hurts
+    // to its end (the props' shell explosion is the one that turns harmless).
     s.explosion = w.call(enemy_call(kCallExplosionSound));
     for (int i = 0; i < kExplosionFrames; ++i) w.frame(kExplosionFrameLength, kSpriteExplosion + i % 4, kAttrBlast, 0, 0);
     w.end();

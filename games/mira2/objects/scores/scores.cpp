@@ -208,7 +208,7 @@ void hiscore_name_entry(int32_t player, const uint8_t* prompt, const uint8_t* sc
     }
     std::memcpy(table[place].score, score, 8);
     std::memcpy(table[place].name, e.name, 3);
-    f.new_high_score = kGameTrue;
+    f.hiscore_changed = kGameTrue;
     wait_frames_120();
 }
 

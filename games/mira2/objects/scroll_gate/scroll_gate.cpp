@@ -12,7 +12,6 @@
 #include "games/mira2/objects/events/stage_events.h"
 #include "games/mira2/objects/events/blink_marker.h"
 #include "games/mira2/objects/waves/waves.h"
-#include "games/mira2/objects/waves/waves.h"
 #include "games/mira2/objects/scenery_kit/scenery_kit.h"
 #include "games/mira2/objects/scroll_gate/scroll_gate_scripts.h"
 #include "games/mira2/objects/segments/scenery_ids.h"

@@ -37,7 +37,7 @@ const WaveTables* tables_in_force = &game_wave_tables;
 int64_t index_of(uint32_t id, uint32_t count) {
     if (id >> kRoutineSegmentShift != kSegmentWavesBosses) return -1;
     const uint32_t index = id & kRoutineIndexMask;
-    return index < count ? index : -1;
+    return index < count ? static_cast<int64_t>(index) : -1;
 }
 
 }  // namespace

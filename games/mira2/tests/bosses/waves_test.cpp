@@ -5,6 +5,10 @@
 // gunners, the releases by depth, and the two position tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "console/kernel/memory.h"
 #include "games/mira2/objects/engine/pools.h"
 #include "games/mira2/objects/waves/gunners.h"
@@ -64,6 +68,49 @@ TEST_F(Mira2Waves, TheHatchControllerReleasesTenOverItsLifeThenEnds) {
         EXPECT_EQ(call.word, &wave_work(*c).child[4]);
     }
     EXPECT_EQ(c->head.state, kObjFree);
+}
+
+TEST_F(Mira2Waves, AListEntryOutsideTheRoutineTableCallsNothingAndCountsNothing) {
+    struct Case {
+        const char* what;
+        uint32_t id;
+    };
+    const Case cases[] = {
+        {"past the routine table", id(5)},
+        {"an id of another segment", routine_id(kSegmentEnemies, 0)},
+        {"past the segments", routine_id(kRoutineSegments, 0)},
+        {"every bit set", 0xFFFFFFFFu},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::memset(&game_state.objects, 0, sizeof game_state.objects);
+        g_wave_calls.clear();
+        // The hatch list's first entry, the one its top word takes, is damaged.
+        WaveList lists[kWaveLists];
+        std::copy(std::begin(test_lists), std::end(test_lists), lists);
+        lists[kWaveListHatch].routines[0] = k.id;
+        const WaveTables tables = {test_routines, 5, lists, kWaveLists};
+        wave_tables_use(&tables);
+        spawn_point(200, 100);
+        GameObject* c = wave_hatch_new();
+        ASSERT_NE(c, nullptr);
+        WaveWork& w = wave_work(*c);
+        // The script's first frame, then ten looks 20 frames apart: each finds
+        // the top word empty and calls nothing.
+        run_frames(1 + 10 * 20);
+        EXPECT_TRUE(g_wave_calls.empty());
+        EXPECT_EQ(w.child[4], 0u) << "no gunner fills the word";
+        EXPECT_EQ(game_state.objects.enemy_count, 0) << "no enemy counted in";
+        for (const GameObject& o : game_state.objects.pool_a)
+            if (&o != c) EXPECT_EQ(o.head.state, kObjFree) << "nothing made";
+        // Each look still spends one of the quota, as a refused release does,
+        // so the controller ends.
+        EXPECT_EQ(w.wave_left, 0);
+        run_frames(20);
+        EXPECT_EQ(c->head.state, kObjFree);
+        EXPECT_TRUE(g_wave_calls.empty());
+        wave_tables_use(nullptr);
+    }
 }
 
 TEST_F(Mira2Waves, ALostGunnerIsReplacedWithinTwoLooks) {

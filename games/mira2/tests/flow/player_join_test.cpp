@@ -34,13 +34,14 @@ struct JoinRun {
     int continued_frame = -1;
     bool end_of_play = false;
     uint8_t play_state = 0;
-    uint8_t players_in_game = 0xFF;
+    uint8_t players_in_game = 0xFF;   // when the player continued
+    uint8_t players_at_over = 0xFF;   // at the game over
     uint32_t best_at_over = 0;  // the best score at the game over
     uint32_t best_score = 0;    // after the entry
     int32_t result = -1;
     bool slot2_free = false;
     bool entered = false;
-    uint8_t new_high_score = 0;
+    uint8_t hiscore_changed = 0;
 };
 
 // Player 1 (score `score`) runs out at frame 10; player 2 plays on when
@@ -74,6 +75,7 @@ JoinRun join_run(uint32_t score, bool second_plays, int start_frame, int frames 
                 r.end_of_play = game_state.slots[0].entry == end_of_play_task;
                 r.play_state = f.play_state;
                 r.best_at_over = digits_value(f.best_score[0]);
+                r.players_at_over = f.players_in_game;
             }
             if (r.continued_frame < 0 && g_join_result == 1) {
                 r.continued_frame = frame;
@@ -85,7 +87,7 @@ JoinRun join_run(uint32_t score, bool second_plays, int start_frame, int frames 
                 r.closed_frame = frame;
                 r.result = g_join_result;
                 r.slot2_free = game_state.slots[2].state == kTaskFree;
-                r.new_high_score = f.new_high_score;
+                r.hiscore_changed = f.hiscore_changed;
                 r.entered = digits_value(save_image->high_scores[0].score) == score;
                 r.best_score = digits_value(f.best_score[0]);
                 return true;
@@ -108,7 +110,7 @@ TEST(PlayerJoin, TheLastPlayerOutEndsThePlayAndClosesItsGame) {
     // below the table's tenth leaves at once.
     EXPECT_EQ(r.closed_frame, r.over_frame + 1 + 360);
     EXPECT_TRUE(r.slot2_free) << "the life task ended: nobody else plays";
-    EXPECT_EQ(r.new_high_score, 0);
+    EXPECT_EQ(r.hiscore_changed, 0);
 }
 
 TEST(PlayerJoin, WhileAnotherPlaysTheGameOverLeavesThePlayRunning) {
@@ -116,6 +118,7 @@ TEST(PlayerJoin, WhileAnotherPlaysTheGameOverLeavesThePlayRunning) {
     EXPECT_EQ(r.over_frame, 11 + 1000);
     EXPECT_FALSE(r.end_of_play);
     EXPECT_EQ(r.play_state, kPlayRunning);
+    EXPECT_EQ(r.players_at_over, 1) << "the player who ran out left the count; the other stays in it";
     EXPECT_EQ(r.closed_frame, r.over_frame + 360);
     EXPECT_EQ(r.result, 0) << "the life task may take the player back in";
     EXPECT_FALSE(r.slot2_free);
@@ -126,7 +129,7 @@ TEST(PlayerJoin, AHighScoreIsEnteredAndItsBestScoreCleared) {
     // The entry left alone: 3800 frames and the wait of 120.
     EXPECT_EQ(r.closed_frame, r.over_frame + 1 + 360 + 3800 + 120);
     EXPECT_TRUE(r.entered) << "150000 heads the table";
-    EXPECT_EQ(r.new_high_score, kGameTrue);
+    EXPECT_EQ(r.hiscore_changed, kGameTrue);
     EXPECT_EQ(r.best_score, 0u) << "cleared after the entry";
 }
 

@@ -167,7 +167,7 @@ EntryRun entry_run(uint32_t score, const std::vector<EntryInput>& inputs, int fr
                         r.name.assign(save_image->high_scores[i].name, 3);
                         break;
                     }
-                r.changed = game_state.flow.new_high_score;
+                r.changed = game_state.flow.hiscore_changed;
                 return true;
             }
             return false;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "games/mira2/framework/flow/flow_tables.h"
 #include "games/mira2/framework/flow/game_flow.h"
+#include "games/mira2/objects/engine/routines.h"
 #include "games/mira2/objects/scores/scores.h"
 #include "games/mira2/objects/stage_clock/stage_clock.h"
 #include "games/mira2/tests/flow/flow_fixture.h"
@@ -268,6 +271,35 @@ TEST(StageClear, TheSixthStagesInterludeShowsItsTextsAndTheLastStageHasItsMusic)
     for (const uint8_t code : {14, 81, 82, 15})
         EXPECT_NE(std::find(r.sounds.begin(), r.sounds.end(), code), r.sounds.end()) << int(code);
     EXPECT_EQ(std::find(r.sounds.begin(), r.sounds.end(), 8), r.sounds.end());
+}
+
+// An interlude picture's record whose spawner id names no spawner places
+// nothing; the records around it still place their pieces.
+TEST(StageClear, AnInterludeRecordNamingNoSpawnerPlacesNothing) {
+    const uint32_t picture = routine_id(kSegmentFlow, 0);
+    struct Case {
+        const char* what;
+        uint32_t id;
+    };
+    const Case cases[] = {
+        {"an id past the flow's spawners", routine_id(kSegmentFlow, 1)},
+        {"a segment without spawners", routine_id(kSegmentPlayers, 0)},
+        {"a segment past the tables", routine_id(kRoutineSegments, 0)},
+        {"every bit set", 0xFFFFFFFFu},
+    };
+    const ObjectArea kept_objects = game_state.objects;
+    const WorldWords kept_world = game_state.world;
+    for (const Case& c : cases) {
+        std::memset(&game_state.objects, 0, sizeof game_state.objects);
+        const InterludeRecord list[] = {{96, 64, picture}, {160, 64, c.id}, {224, 64, picture}, {-1, 0, 0}};
+        interlude_scene_run(list);
+        std::vector<int> xs;
+        for (const GameObject& o : game_state.objects.pool_a)
+            if (o.head.state != kObjFree) xs.push_back(o.head.x >> 16);
+        EXPECT_EQ(xs, (std::vector<int>{96, 224})) << c.what;
+    }
+    game_state.objects = kept_objects;
+    game_state.world = kept_world;
 }
 
 }  // namespace

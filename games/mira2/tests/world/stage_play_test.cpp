@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -325,7 +326,11 @@ TEST_F(StagePlay, EachStageMeetsTheFamiliesItsDataPlaces) {
         const Play p = play(stage);
         all.insert(p.met.begin(), p.met.end());
         std::string met;
-        for (const std::string& f : p.met) met += f + "; ";
+        for (const std::string& f : p.met) met += (met.empty() ? "" : "; ") + f;
+        // The log of the families met, kept in the test's record and shown
+        // on success too.
+        RecordProperty("families_met_stage_" + std::to_string(stage), met);
+        std::printf("stage index %d met: %s\n", stage, met.c_str());
         EXPECT_EQ(p.met, expected[stage]) << met;
         // The stage's boss shot to pieces: the boss-destroyed task sets the
         // request byte and puts the stage clear in slot 0.

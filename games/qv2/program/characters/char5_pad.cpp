@@ -43,7 +43,7 @@ constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets
 constexpr int32_t kRapidSound = 72, kFlightSound = 115;
 constexpr uint8_t kPostUpStart = 255;
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
 bool window_open(const Char5Work& w) { return w.window != 0; }
 bool specials_open(const Char5Work& w) { return galvo::player_special_gate() == 0 && window_open(w); }

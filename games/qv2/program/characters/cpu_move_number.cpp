@@ -33,7 +33,7 @@ constexpr ThrowRecord kThrows1[9] = {{}, {0, {0, 80, 64, 64}, 0, 25}, {0, {0, 80
 constexpr ThrowRecord kThrows2[9] = {{}, {96, {0, 0, 0, 0}, 2, 30}, {0, {0, 80, 64, 64}, 0, 34}, {}, {}, {}, {}, {}, {}};
 constexpr int32_t kRapidSound = 71;
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
 const ThrowRecord* throws_of(const MoveNumberCharacter& c) { return c.character == 1 ? kThrows1 : kThrows2; }
 

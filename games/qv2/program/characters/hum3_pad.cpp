@@ -40,7 +40,7 @@ constexpr int16_t kThrowBox[4] = {-24, 53, 24, 16};
 constexpr int16_t kSpecialBSpeeds[3][3] = {{384, 1536, 72}, {512, 1792, 72}, {640, 2048, 72}};
 constexpr uint8_t kProjectileType = 3;
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 uint8_t frame_mark(const FighterRecord& f) { return uint8_t(f.frame_flags() & 0xFF); }
 
 void special_enter(FighterRecord& f, Hum3Work& w, uint8_t pending, uint8_t strength) {

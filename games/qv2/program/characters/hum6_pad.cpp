@@ -40,7 +40,7 @@ constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets
 constexpr uint8_t kLeapSet = 38;
 constexpr int16_t kLeapVx = 256, kLeapVy = 2048, kLeapGravity = 72;
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
 void set_box(FighterRecord& f, const int16_t (&box)[4]) {
     for (int k = 0; k < 4; ++k) f.throw_box[k] = box[k];

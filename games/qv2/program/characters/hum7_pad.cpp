@@ -59,7 +59,7 @@ constexpr MotionStep kMotions[2][3] = {
 constexpr uint8_t kMotionTimers[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 12, 8, 9, 8, 10,
                                        8, 11, 8, 9, 8, 13, 8, 10, 8, 9, 8, 11, 8, 10, 8, 14};
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 bool new_attack(const FighterRecord& f) { return (f.buttons_new & kAttackButtons) != 0; }
 int table_index(const FighterRecord& f) { return 3 * (f.attack_button & 1) + f.strength % 3; }
 

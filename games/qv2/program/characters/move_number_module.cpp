@@ -25,7 +25,7 @@ constexpr uint8_t kRefreshFull = 15;
 constexpr int32_t kChargeStartSound = 108, kRapidSound = 71, kLandSound = 47;
 constexpr int16_t kLastFrameBelow = -0x7F00;
 
-FighterRecord& fighter() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
 // Each move is shown from the flat table: the frame a move has reached,
 // counted from its first.

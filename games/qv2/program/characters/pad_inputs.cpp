@@ -72,7 +72,7 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
 }
 
 void held_throw_end() {
-    const galvo::FighterRecord* f = galvo::hot_state().cur_fighter.get();
+    const galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f != nullptr && f->thrower > 0) galvo::throw_release();
 }
 

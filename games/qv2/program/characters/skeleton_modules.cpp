@@ -23,7 +23,7 @@ namespace word = galvo::fighter_table_word;
 // names; while the first edition's character data is not in the tree, the
 // side table keeps what it holds there.
 void skeleton_install(galvo::CharRoutine init) {
-    galvo::FighterRecord* f = galvo::hot_state().cur_fighter.get();
+    galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f == nullptr) return;
     const galvo::FighterTable& table = galvo::fighter_table(f->side);
     uint32_t words[kSkeletonWords];
@@ -42,7 +42,7 @@ void skeleton_install(galvo::CharRoutine init) {
 void char8_skeleton_init() {
     skeleton_install(char8_skeleton_init);
     // The engine restores character 8's palette from its saved field.
-    galvo::FighterRecord* f = galvo::hot_state().cur_fighter.get();
+    galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f != nullptr) f->palette_saved = f->palette;
 }
 void char9_skeleton_init() { skeleton_install(char9_skeleton_init); }

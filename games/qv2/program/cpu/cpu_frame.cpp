@@ -100,7 +100,7 @@ void carry_requests(FighterRecord& f, CpuSide& side, const ScriptMachines& m) {
     }
 }
 
-FighterRecord& me() { return *galvo::hot_state().cur_fighter.get(); }
+FighterRecord& me() { return *galvo::hot_state().current_fighter.get(); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ namespace galvo {
 // The first edition's round start of a computer fighter: reactions armed
 // with a chance, behaviour 0's script started, the command state cleared.
 void ai_round_start() {
-    FighterRecord& f = *hot_state().cur_fighter.get();
+    FighterRecord& f = *hot_state().current_fighter.get();
     qv2::CpuSide& side = qv2::cpu_sides[f.side & 1];
     side = qv2::CpuSide{};
     qv2::ScriptState& s = side.script;

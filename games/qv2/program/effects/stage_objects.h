@@ -35,7 +35,7 @@ int debris_spawner_run(galvo::EffectObject* spawner);
 // four type-19 objects with sub-types 3, 2, 1, 0 at its position.
 int cluster_spawner_run(galvo::EffectObject* spawner);
 
-// Effect types 19, 20 and 28 on `cur_effect`.
+// Effect types 19, 20 and 28 on `current_effect`.
 void four_part_object();
 void effect_type20();
 void debris_piece28();

@@ -45,7 +45,7 @@ FighterRecord& asked(int character, uint8_t kind, uint8_t button, uint8_t streng
     f.opponent = &o;
     o.opponent = &f;
     o.in_use = 1;
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     character_module_init();
     f.action() = 5;
     f.attack_kind = kind;
@@ -57,7 +57,7 @@ FighterRecord& asked(int character, uint8_t kind, uint8_t button, uint8_t streng
 }
 
 void run_main(FighterRecord& f) {
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack)();
 }
 

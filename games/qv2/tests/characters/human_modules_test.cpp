@@ -69,7 +69,7 @@ FighterRecord& fighter_start(int character) {
     f.facing = f.facing_wanted = 1;
     o.in_use = 1;
     f.gap = 30;
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     fighter_routine_pad();
     return f;
 }
@@ -83,7 +83,7 @@ void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
     players_pad_relative();
     rare_chance_flag = 0;
     f.gap = gap;
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     fighter_routine_pad();
 }
 
@@ -471,7 +471,7 @@ TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
         frame(f, kMK, 80);
         for (int i = 0; i < 5; ++i) frame(f, kMK, 80);
         EXPECT_EQ(hum6_work(f).window, 0);
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         EXPECT_EQ(hum6_command_grab(0), 0);
         EXPECT_NE(f.action(), 6);
         EXPECT_EQ(f.throw_box[0], -47) << "the grab's box is set before the gate";
@@ -533,7 +533,7 @@ TEST_F(HumanModules, CharacterThreesSpecialGates) {
                                             << int(row.mark) << (row.projectile ? " shot out" : ""));
             FighterRecord& f = fighter_start(3);
             frame(f, 0, 80);
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             f.action() = 5;
             f.attack_kind = row.attack_kind;
             f.frame_flags() = int16_t(row.mark);
@@ -567,7 +567,7 @@ TEST_F(HumanModules, InitsFillTheirWordsAndCharacterFiveBringsNoProjectile) {
             f.side = 0;
             f.character = uint8_t(c.character);
             f.pad_driven = 1;
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             character_module_init();
             EXPECT_EQ(t.words[0], routine_word(c.init));
             for (int w = 1; w < c.words; ++w) EXPECT_NE(t.words[w], 0x00B00000u + uint32_t(w)) << w;

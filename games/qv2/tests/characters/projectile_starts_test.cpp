@@ -59,7 +59,7 @@ protected:
         FighterRecord& f = fighters[side];
         f.character = static_cast<uint8_t>(character);
         f.pad_driven = human ? 1 : 0;
-        hot_state().cur_fighter = &f;
+        hot_state().current_fighter = &f;
         character_module_init();
     }
     // A projectile as its owner's move hands it over.

@@ -26,7 +26,7 @@ FighterRecord& current(int side, int character, bool human) {
     f.side = static_cast<uint8_t>(side);
     f.character = static_cast<uint8_t>(character);
     f.pad_driven = human ? 1 : 0;
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     FighterTable& t = fighter_table(static_cast<uint8_t>(side));
     for (int w = 0; w < 36; ++w) t.words[w] = 0x00A00000u + static_cast<uint32_t>(w);
     return f;

@@ -48,7 +48,7 @@ FighterRecord& computer_start(int character) {
     o.half_width = 20;
     f.cpu_level = 16;
     f.character = uint8_t(character);
-    hot_state().cur_fighter = &f;
+    hot_state().current_fighter = &f;
     fighter_routine_cpu();
     return f;
 }
@@ -65,7 +65,7 @@ TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
         bool walked_left = false, attacked = false;
         for (int frame = 0; frame < 600 && !attacked; ++frame) {
             f.gap = int16_t(f.x_px() - fighters[0].x_px() - 20);
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             fighter_routine_cpu();
             walked_left |= f.cpu_walk_dir == 0;
             attacked |= f.cpu_attack_request != 0 || f.cpu_jump_request != 0;
@@ -79,7 +79,7 @@ TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
         int frames = 0;
         while (f.action() != 0 && frames < 200) {
             f.gap = int16_t(f.x_px() - fighters[0].x_px() - 20);
-            hot_state().cur_fighter = &f;
+            hot_state().current_fighter = &f;
             fighter_routine_cpu();
             ++frames;
         }

@@ -118,7 +118,7 @@ TEST_F(StageObjects, TheClusterSpawnerMakesFourPartObjectsThatMoveByTheirTable) 
     for (EffectObject* q : parts)
         if (q->sub_type == 3) p = q;
     ASSERT_NE(p, nullptr);
-    hot_state().cur_effect = p;
+    hot_state().current_effect = p;
     four_part_object();
     EXPECT_EQ(p->layer, 2);
     four_part_object();

@@ -33,7 +33,7 @@ void launch(uint32_t a) {
     const uint32_t p = attack_owner(a);
     const int c = shot_class(a), k = weapon_kind(a);
     obj_set_b(a, obj::routine, 2);
-    const int entry = owner_in_air(a) ? 15 : random_draw(kRandomWords, -28296) & 15;
+    const int entry = owner_in_air(a) ? 15 : random_draw(kRandom16, -28296) & 15;
     int16_t speed = forward_shot_speed(c, entry);
     obj_set_b(a, obj::flip, obj_b(p, atp::kFacing));
     obj_set_b(a, obj::hit_mirror, obj_b(a, obj::flip));
@@ -57,9 +57,9 @@ void launch(uint32_t a) {
 
 void spark(uint32_t a) {
     const bool back = obj_b(a, obj::flip) != 0;
-    int dx = random_draw(kRandomWords, -26472) & 31;
+    int dx = random_draw(kRandom16, -26472) & 31;
     if (back) dx -= 32;
-    const int dy = -16 + (random_draw(kRandomWords + 2, 15304) & 31);
+    const int dy = -16 + (random_draw(kRandom18, 15304) & 31);
     const bool struck = obj_b(a, atk::kStruck) != 0;
     m68k_set_low_w(M68kRegs.D0, obj_w(a, obj::x_pixel) + static_cast<uint32_t>(dx));
     m68k_set_low_w(M68kRegs.D1, obj_w(a, obj::y_pixel) + static_cast<uint32_t>(dy));

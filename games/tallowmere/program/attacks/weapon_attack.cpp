@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/players/player_cells.h"
 
@@ -94,7 +95,7 @@ void blade(uint32_t a) {
     obj_set_w(a, obj::attack, (obj_w(a, obj::anim_signal) & 255u) + obj_w(a, atk::kBasePower));
     attack_move_x(a, obj_ws(a, obj::vx));
     attack_shadow_by_map(a);
-    if (obj_b(a, atk::kByte101) == kTrailClass && (a5_rw(kPlayFrames) & 3) == 0) {
+    if (obj_b(a, atk::kByte101) == kTrailClass && (a5_rw(kModeFrames) & 3) == 0) {
         m68k_set_low_w(M68kRegs.D0, obj_w(a, obj::x_pixel));
         m68k_set_low_w(M68kRegs.D1, obj_w(a, obj::y_pixel));
         m68k_set_low_w(M68kRegs.D2, obj_w(a, obj::z_pixel));

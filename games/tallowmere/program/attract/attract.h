@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/random_words.h"  // the eight random words
 
 namespace tallowmere {
@@ -25,17 +26,17 @@ constexpr uint16_t kTextIndex = kAttractRecord + 21;  // story text index 0, 4, 
 constexpr uint16_t kWait = kAttractRecord + 22;       // set while the title objects move
 constexpr uint16_t kScrollCount = kAttractRecord + 23;
 constexpr uint16_t kScrollPointer = kAttractRecord + 24;  // long
-constexpr uint16_t kDemo = kAttractRecord + 28;           // word 0-2
-constexpr uint16_t kDemoProgress = kAttractRecord + 30;   // words +30, +32
+// The demonstration being played (word 0-2; its low 2 bits choose the input
+// script), and the playback's progress: the script's step and the frames
+// left of it (words, port/frame_inputs.h).
+constexpr uint16_t kDemoNumber = kAttractRecord + 28;
+constexpr uint16_t kDemoStep = kAttractRecord + 30;
 constexpr uint16_t kDemoFramesLeft = kAttractRecord + 32;
 }  // namespace attract
 
 constexpr uint8_t kAttractPhaseWrap = 30;  // phase 28 goes on to 0
 constexpr int kAttractBlinkFrames = 32;
-constexpr uint16_t kSlideOffset = 0x21A0;  // A5+: layer 2's line-scroll row word
 constexpr uint8_t kAttractSlideEnd = 176;
-constexpr uint16_t kVersionByte = 0x8FE9;  // A5+: the low byte of the version word
-constexpr uint16_t kDemoFrameCounter = 0x8118;
 constexpr uint32_t kStoryPaletteOffset = 0x36800;  // image offset of A5+0x2E800
 constexpr uint32_t kTitleCyclePalette = 0x34CC0;   // image offset of A5+0x2CCC0, five words
 constexpr uint8_t kAttractFadeSlot = 0x10;

@@ -5,6 +5,7 @@
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract_steps.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/text_layer.h"
@@ -13,7 +14,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr uint16_t kVideoControlCopy = 0x8F12;
 constexpr uint16_t kCameraWords[6] = {0x920A, 0x920E, 0x928A, 0x928E, 0x930A, 0x930E};
 constexpr uint16_t kTitleSpriteStep = 10330;
 constexpr uint32_t kTitleSpriteEntries = kSpriteTableBytes / 8;
@@ -23,8 +23,8 @@ constexpr uint32_t kTitleSpriteEntries = kSpriteTableBytes / 8;
 // table's worth, into the second spare sprite table, which the renderer then
 // draws; every bank at full brightness.
 void title_sprites_show() {
-    const uint16_t word = a5_rw(kRandomWords);
-    a5_ww(kRandomWords, static_cast<uint16_t>(word + kTitleSpriteStep));
+    const uint16_t word = a5_rw(kRandom16);
+    a5_ww(kRandom16, static_cast<uint16_t>(word + kTitleSpriteStep));
     const uint16_t* list = kAttractTitleSprites[word & 3];
     uint8_t* table = image_ptr(kImageSpareSprites1);
     std::memset(table, 0, kSpriteTableBytes);
@@ -32,7 +32,7 @@ void title_sprites_show() {
     while (n < kTitleSpriteEntries && list[4 * n] != 0xFFFF) ++n;
     std::memcpy(table, list, 8 * n);
     a5_wl(kSpriteTableDone, image_address(kImageSpareSprites1));
-    a5_wb(kFadeBlock, 15);
+    a5_wb(kFadeMask, 15);
     palette_bright_full();
 }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr uint16_t kTitleMusic = 31;
 constexpr int kColourCycleFrames = 16;
 
-bool fade_ended() { return a5_b(kFadeBlock) == 0; }
+bool fade_ended() { return a5_b(kFadeMask) == 0; }
 bool typed() { return a5_rw(kTypewriterDone) != 0; }
 
 void title_picture() { attract_type(type_text_1x1, kAttractTitlePictures[a5_b(kVersionByte) != 0 ? 1 : 0]); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "games/tallowmere/program/attract/attract_steps.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/program/video/text_layer.h"
 #include "games/tallowmere/program/video/text_writers.h"
@@ -13,7 +14,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr uint16_t kVideoControlCopy = 0x8F12;  // A5+: bit 0 layer 2's line scroll
 constexpr uint16_t kCameraYWords[3] = {0x920E, 0x928E, 0x930E};
 constexpr uint16_t kScrollOutEnd = 256;
 constexpr uint8_t kFirstTextIndex[3] = {0, 8, 16};
@@ -79,7 +79,7 @@ void slide_in() {
 
 void scroll_out() {
     for (uint16_t w : kCameraYWords) a5_ww(w, a5_rw(w) + 8u);
-    if (a5_rw(0x928E) < kScrollOutEnd) return;
+    if (a5_rw(kCameraY) < kScrollOutEnd) return;
     const int s = story();
     attract_blocks_put(kAttractStorySecondBlocks[s]);
     a5_wb(attract::kTextIndex, a5_b(attract::kTextIndex) + 4u);

@@ -3,6 +3,7 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -31,8 +32,8 @@ const M68kRoutine kPhases[15] = {
 constexpr uint16_t kCameraLongs[6] = {0x9208, 0x920C, 0x9288, 0x928C, 0x9308, 0x930C};
 
 void whole_fade(M68kRoutine fade) {
-    a5_ww(kFadeBlock + 2, 1);
-    a5_wb(kFadeBlock, 15);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, 15);
     fade();
 }
 
@@ -93,7 +94,7 @@ void attract_phase_end() {
 }
 
 void attract_blink() {
-    if ((a5_rw(0x8116) % kAttractBlinkFrames) != 0) return;
+    if ((a5_rw(kFrameCounter) % kAttractBlinkFrames) != 0) return;
     const uint8_t on = a5_b(attract::kBlink) ^ 1u;
     a5_wb(attract::kBlink, on);
     M68kRegs.A4 = m68k_address(kAttractPressStart);

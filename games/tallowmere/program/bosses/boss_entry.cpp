@@ -5,6 +5,7 @@
 #include "games/tallowmere/data/parry_boss_animations.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -12,6 +13,7 @@
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 
 namespace tallowmere {
 
@@ -19,7 +21,6 @@ namespace {
 
 using namespace boss_entry;
 
-constexpr uint16_t kFrames = 0x8118;
 constexpr uint16_t kSoundStart = 5, kSoundHum = 63, kSoundLanding = 69, kSoundPair = 6;
 constexpr uint16_t kPairVitalityIndex = 20;
 constexpr uint8_t kHolding = 2;  // sub-state of routine 2: at the floor, the boss not made yet
@@ -129,7 +130,7 @@ void column_run(const Column& c) {
     case 0:
         obj_set_b(o, obj::routine, 2);
         a5_wb(kBossFight, 1);
-        a5_wb(kCameraLock, 1);
+        a5_wb(kCameraMode, 1);
         obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(a5_rw(kCameraX) + c.dx));
         obj_set_w(o, obj::z_pixel, static_cast<uint16_t>(a5_rw(kCameraY) + c.dz));
         obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(c.height));
@@ -153,7 +154,7 @@ void column_run(const Column& c) {
             obj_set_w(o, frames, static_cast<uint16_t>(obj_w(o, frames) + 1));
             if (obj_w(o, frames) <= 30) break;
         }
-        if ((a5_rw(kFrames) & 7) == 0) sound(o, kSoundHum);
+        if ((a5_rw(kModeFrames) & 7) == 0) sound(o, kSoundHum);
         break;
     case 4:
         if (piece_due(o)) {
@@ -220,7 +221,7 @@ void obj_type_f152() {
         on_object(o, obj_free_f);
     } else {
         a5_wb(kBossFight, 1);
-        a5_wb(kCameraLock, 1);
+        a5_wb(kCameraMode, 1);
         m68k_set_low_w(M68kRegs.D0, kPairVitalityIndex);
         on_object(o, obj_set_vitality);
         const uint16_t vitality = obj_w(o, obj::vitality);

@@ -14,6 +14,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Type handlers (A0 = the slot; A0 and D7 kept).
@@ -30,7 +32,6 @@ constexpr uint32_t frames = 106;       // word: frames since the start (type 108
 constexpr uint32_t next_piece = 116;   // word: frames to the next light piece
 constexpr uint32_t first_boss = 96;    // long (types 48 and 152)
 constexpr uint32_t second_boss = 100;  // long
-constexpr uint16_t kBossFight = 0x8F39, kCameraLock = 0x92D0;
 }  // namespace boss_entry
 
 }  // namespace tallowmere

@@ -7,13 +7,16 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -22,9 +25,6 @@ namespace {
 
 using namespace diver;
 
-constexpr uint16_t kFrames = 0x8118, kStageByte = 0x8F31, kNoHarm = 0x8F33;
-constexpr uint16_t kCameraX = 0x928A, kCameraY = 0x928E;
-constexpr uint16_t kRandom1 = 0x8F16, kRandom4 = 0x8F1C, kRandom5 = 0x8F1E, kRandom6 = 0x8F20;
 constexpr uint8_t kFacing = 32;
 // Player-record fields.
 constexpr uint32_t kPlayerHeld = 87, kPlayerHolder = 88, kPlayerBusy = 92, kPlayerClass = 54, kPlayerArmour = 68;
@@ -98,7 +98,7 @@ void bob() {
 
 // The pair of the row drawn by random word 1: the timer set, the code given.
 uint8_t draw_pair(const DiverRow& r) {
-    const DiverPair pair = r.pairs[draw(kRandom1, 9041) & 15];
+    const DiverPair pair = r.pairs[draw(kRandom16, 9041) & 15];
     set_b(timer, pair.timer);
     set_b(obj::direction, pair.code);
     return pair.code;
@@ -160,10 +160,10 @@ void decide_ground() {
     if (!in_window(d, 208)) {
         const uint8_t wanted = d < -208 ? kFacing : 0;
         if (b(obj::flip) != wanted) {
-            set_b(action, kDiverEdgeAnswer[draw(kRandom5, static_cast<uint16_t>(-31215)) & 15]);
+            set_b(action, kDiverEdgeAnswer[draw(kRandom1E, static_cast<uint16_t>(-31215)) & 15]);
             if (b(action) == kDiverBlow) return;
             set_b(timer, 64);
-            set_b(obj::direction, kDiverEdgeWalk[draw(kRandom6, 27359) & 7]);
+            set_b(obj::direction, kDiverEdgeWalk[draw(kRandom20, 27359) & 7]);
             motion_b(15);
             if (!facing()) negate_vx();
             return;
@@ -186,7 +186,7 @@ void grab_check() {
     set_b(obj::hit_flags, 3);
     set_b(obj::hit_reaction, 0);
     const uint32_t p = target_record();
-    if (p == 0 || a5_b(kNoHarm) != 0 || m68k_read_b(p + 52) != 0 || m68k_read_w(p + kPlayerBusy) != 0) return;
+    if (p == 0 || a5_b(kStageEndSignal) != 0 || m68k_read_b(p + 52) != 0 || m68k_read_w(p + kPlayerBusy) != 0) return;
     if (m68k_read_b(p + obj::routine) != 2 || m68k_read_b(p + obj::sub_state) == 8) return;
     const int16_t dx = static_cast<int16_t>(g.x() - static_cast<int16_t>(m68k_read_w(p + obj::x_pixel)));
     const int16_t dz = static_cast<int16_t>(g.z() - static_cast<int16_t>(m68k_read_w(p + obj::z_pixel)));
@@ -224,7 +224,7 @@ void drop_player() {
 }
 
 void trail() {
-    if ((a5_rw(kFrames) & 1) != 0) return;
+    if ((a5_rw(kModeFrames) & 1) != 0) return;
     M68kRegs.D0 = static_cast<uint16_t>(g.x() + (facing() ? 32 : -32));
     M68kRegs.D1 = 4;
     M68kRegs.D2 = static_cast<uint16_t>(g.z());
@@ -247,16 +247,16 @@ void dust(int x, int z, int d3) {
     g.call(spawn_f_type20);
 }
 void ground_dust() {
-    if ((a5_rw(kFrames) & 1) != 0) return;
-    const int16_t off = kDiverRunDust[draw(kRandom5, 17273) & 3];
-    const int bit = draw(kRandom4, static_cast<uint16_t>(-30603)) & 1;
+    if ((a5_rw(kModeFrames) & 1) != 0) return;
+    const int16_t off = kDiverRunDust[draw(kRandom1E, 17273) & 3];
+    const int bit = draw(kRandom1C, static_cast<uint16_t>(-30603)) & 1;
     dust(g.x() + (facing() ? -off : off), g.z() - 1, bit + (facing() ? 0x80 : 0));
 }
 void wind_dust() {
-    if ((a5_rw(kFrames) & 1) != 0) return;
-    const int16_t off = kDiverBlowDustX[draw(kRandom5, 17273) & 3];
-    const int16_t dz = kDiverBlowDustZ[draw(kRandom6, static_cast<uint16_t>(-30603)) & 7];
-    const int low = draw(kRandom4, static_cast<uint16_t>(-30603)) & 3;
+    if ((a5_rw(kModeFrames) & 1) != 0) return;
+    const int16_t off = kDiverBlowDustX[draw(kRandom1E, 17273) & 3];
+    const int16_t dz = kDiverBlowDustZ[draw(kRandom20, static_cast<uint16_t>(-30603)) & 7];
+    const int low = draw(kRandom1C, static_cast<uint16_t>(-30603)) & 3;
     dust(g.x() + (facing() ? off : -off), g.z() - 1 + dz, low + (facing() ? 0x40 : 0xC0));
 }
 
@@ -332,10 +332,10 @@ void hit_test() {
 void set_up() {
     set_b(obj::sub_state, 2);
     a5_wb(kBossFight, 1);
-    a5_wb(kCameraLock, 1);
+    a5_wb(kCameraMode, 1);
     set_b(obj::draw_flags, 2);
     set_b(obj::palette, 17);
-    set_b(air_mode, 8);
+    set_b(obj::shadow, 8);
     set_b(timer, 60);
     set_b(hover_running, 1);
     set_b(obj::contact_effect, 1);
@@ -353,7 +353,7 @@ void set_up() {
     int players = 0;
     for (int n = 0; n < kPlayerCount; ++n) players += a5_b(player_record(n)) != 0;
     const int row = players < 1 ? 0 : players - 1;
-    const int column = (a5_rw(kDifficultyLevel) / 2) & 7;
+    const int column = difficulty_level_0_7();
     set_w(obj::vitality, static_cast<uint16_t>(kDiverVitality[v][row][column]));
     set_w(threshold_at, kDiverGroupOffset[v][row][column]);
     g.call_d0(vitality_bar_set, g.w(obj::vitality));
@@ -408,7 +408,7 @@ void drift() {
     if (b(obj::sub_state) == 0) {
         set_b(obj::sub_state, 2);
         quiet();
-        set_b(air_mode, 8);
+        set_b(obj::shadow, 8);
         set_b(pose, 6);
         hover_unless_running();
     }
@@ -660,7 +660,7 @@ void corner_dive_in() {
         aim_x = static_cast<int16_t>(m68k_read_w(t + obj::x_pixel));
         aim_z = static_cast<int16_t>(m68k_read_w(t + obj::z_pixel));
     }
-    set_b(air_mode, 8);
+    set_b(obj::shadow, 8);
     set_z(aim_z);
     set_y(camera_y() + 272 - aim_z);
     set_x(facing() ? camera_x() : camera_x() + 384);
@@ -682,7 +682,7 @@ void corner_dive() {
         beat();
         if (!on_screen()) {
             set_b(obj::sub_state, 4);
-            set_b(air_mode, 0);
+            set_b(obj::shadow, 0);
             set_b(timer, 60);
         }
         g.call(obj_move_xy);
@@ -725,7 +725,7 @@ void walk() {
     if (b(obj::sub_state) == 0) {
         set_b(obj::sub_state, 2);
         quiet();
-        set_b(air_mode, 0);
+        set_b(obj::shadow, 0);
         set_b(pose, 0);
         g.set_l(obj::y, 0);
         if (b(hover_running) == 0) anim(kAnimDiverGround);
@@ -758,9 +758,9 @@ void blow() {
         set_b(obj::hit_flags, 0);
         set_b(obj::hit_reaction, 8);
         set_b(pose, 6);
-        set_b(air_mode, 8);
+        set_b(obj::shadow, 8);
         set_y(1);
-        set_b(timer, kDiverBlowFrames[draw(kRandom6, 21695) & 7]);
+        set_b(timer, kDiverBlowFrames[draw(kRandom20, 21695) & 7]);
         anim(kAnimDiverLift);
         return;
     }
@@ -843,7 +843,7 @@ void hit_pause() {
     if (b(hit_count) < 3) return decide();
     set_b(hit_count, 0);
     set_b(hit_window, 0);
-    const uint16_t r = draw(kRandom4, static_cast<uint16_t>(-30788)) & 15;
+    const uint16_t r = draw(kRandom1C, static_cast<uint16_t>(-30788)) & 15;
     set_b(action, b(mode) == 0 ? kDiverFlightAnswer[r] : kDiverGroundAnswer[r]);
     retarget();
 }
@@ -884,7 +884,7 @@ void to_ground() {
             break;
         }
         set_b(obj::sub_state2, 4);
-        set_b(air_mode, 0);
+        set_b(obj::shadow, 0);
         set_b(obj::flip, b(side));
         set_x(facing() ? camera_x() + 32 : camera_x() + 352);
         set_y(192);
@@ -895,7 +895,7 @@ void to_ground() {
     case 4:
         if (!timer_done()) break;
         set_b(obj::sub_state2, 6);
-        set_b(air_mode, 8);
+        set_b(obj::shadow, 8);
         speeds(facing() ? 128 : -128, 0, -1024, 4);
         break;
     default:
@@ -908,7 +908,7 @@ void to_ground() {
         set_b(pose, 6);
         set_b(mode, 2);
         set_y(0);
-        if (a5_b(kStageByte) == 13 && !facing()) wave_controller_start();
+        if (a5_b(kStageNumber) == 13 && !facing()) wave_controller_start();
         break;
     }
 }
@@ -924,7 +924,7 @@ void to_flight() {
         set_b(obj::direction, facing() ? 6 : 2);
         motion_a(26);
         anim(kAnimDiverRun);
-        if (a5_b(kStageByte) == 13 && facing() && g.l(wave_object) != 0) wave_controller_end();
+        if (a5_b(kStageNumber) == 13 && facing() && g.l(wave_object) != 0) wave_controller_end();
         break;
     case 2:
         g.call(obj_move_dir_xz);
@@ -946,7 +946,7 @@ void to_flight() {
             break;
         }
         set_b(obj::sub_state2, 6);
-        set_b(air_mode, 8);
+        set_b(obj::shadow, 8);
         set_y(1);
         speeds(right ? 288 : -288, right ? 8 : -8, 0, 8);
         set_b(pose, 6);
@@ -1002,7 +1002,7 @@ void death() {
         if (g.y() < 0) {
             set_b(obj::sub_state2, 4);
             set_b(timer, 30);
-            set_b(air_mode, 0);
+            set_b(obj::shadow, 0);
             set_w(obj::vz, g.w(obj::vy));
             set_w(obj::az, g.w(obj::ay));
             set_w(obj::vy, 0);
@@ -1051,8 +1051,8 @@ void removal() {
         obj_set_b(M68kRegs.A1, obj::active, 1);
         obj_set_w(M68kRegs.A1, obj::type, kHandOverType);
     }
-    a5_wb(kCameraLock, 0);
-    a5_wb(kBossGone, 1);
+    a5_wb(kCameraMode, 0);
+    a5_wb(kStageCleared, 1);
     g.call(obj_free_a);
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // The type handler (A0 = the slot).
@@ -18,7 +20,6 @@ void diving_boss_run();
 namespace diver {
 constexpr uint16_t kType = 48;
 constexpr uint32_t variant = 54;        // byte: 0 or non-zero
-constexpr uint32_t air_mode = 55;       // byte: 8 airborne on screen
 constexpr uint32_t hit_count = 90;      // byte: hits in the window
 constexpr uint32_t hit_window = 91;     // byte: frames since the window opened
 constexpr uint32_t wave_object = 92;    // long: the list-D type-72 object of stage 13
@@ -39,7 +40,6 @@ constexpr uint32_t threshold = 120;     // word
 constexpr uint32_t threshold_at = 122;  // word: byte offset in the threshold list
 constexpr uint32_t companion = 124;     // long: the list-B companion
 
-constexpr uint16_t kCameraLock = 0x92D0, kBossFight = 0x8F39, kTimerFreeze = 0x8F3C, kBossGone = 0x8F3A;
 constexpr uint16_t kWaveType = 72, kHandOverType = 64;
 }  // namespace diver
 

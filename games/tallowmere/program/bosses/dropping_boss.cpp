@@ -5,12 +5,15 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -22,9 +25,6 @@ namespace {
 
 using namespace drop_boss;
 
-constexpr uint16_t kRandom0 = 0x8F16, kRandom1 = 0x8F18, kRandom2 = 0x8F1A, kRandom3 = 0x8F1C, kRandom4 = 0x8F1E,
-                   kRandom5 = 0x8F20;
-constexpr uint16_t kDifficulty = 0x2000;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kVitalityIndex = 16, kAttackIndex = 31;
 constexpr uint16_t kCompanionType = 132, kSnatchPartType = 4, kReleaseType = 0, kDebrisType = 200,
@@ -95,7 +95,7 @@ uint32_t nearest_player() {
 }
 
 void choose_pattern() {
-    g.set_b(pattern, kPatternChoice[random_draw(kRandom0, 13639) & 15]);
+    g.set_b(pattern, kPatternChoice[random_draw(kRandom16, 13639) & 15]);
     step(0);
 }
 
@@ -161,7 +161,7 @@ void pattern_beside() {
         g.set_b(obj::flip, 0);
         const uint32_t p = nearest_player();
         drop_start(obj_ws(p, obj::x_pixel), obj_ws(p, obj::z_pixel), -1280, 5);
-        int16_t offset = kSideOffsets[random_draw(kRandom0, 25364) & 7];
+        int16_t offset = kSideOffsets[random_draw(kRandom16, 25364) & 7];
         const uint16_t camera = a5_rw(kCameraX);
         const uint16_t at = static_cast<uint16_t>(g.x() + offset);
         if (at <= static_cast<uint16_t>(camera + 16) || at > static_cast<uint16_t>(camera + 368))
@@ -211,7 +211,7 @@ void pattern_spot(int16_t height) {
     case 0: {
         g.set_b(obj::draw_flags, 0);
         g.set_b(obj::flip, 0);
-        const Spot spot = kDropSpots[random_draw(kRandom4, -31437) & 31];
+        const Spot spot = kDropSpots[random_draw(kRandom1E, -31437) & 31];
         drop_start(static_cast<int16_t>(a5_rw(kCameraX) + spot.x), spot.z, -1280, 5);
         face(nearest_player());
         spray_from_here();
@@ -305,7 +305,7 @@ void hold_step() {
 }
 
 void snatch_test() {
-    if (g.w(obj::anim_signal) == 0 || a5_b(stage_cell::kContactLock) != 0) return;
+    if (g.w(obj::anim_signal) == 0 || a5_b(kStageEndSignal) != 0) return;
     const uint32_t p = target_record();
     if (obj_b(p, kPlayerBusy) != 0 || obj_w(p, kPlayerTrap) != 0 || obj_b(p, obj::routine) != 2 ||
         obj_w(p, obj::y_pixel) != 0)
@@ -362,8 +362,8 @@ void pattern_snatch() {
         g.set_l(target, p);
         drop_start(obj_ws(p, obj::x_pixel), obj_ws(p, obj::z_pixel), -1536, 6);
         g.set_b(fast_dive, 0);
-        const uint8_t mask = kFastDiveMasks[(a5_rw(kDifficulty) / 2) & 7];
-        if ((mask >> (random_draw(kRandom0, 14161) & 15) & 1) != 0) {
+        const uint8_t mask = kFastDiveMasks[difficulty_level_0_7()];
+        if ((mask >> (random_draw(kRandom16, 14161) & 15) & 1) != 0) {
             set_vy(-2304);
             g.set_b(fast_dive, 1);
         }
@@ -435,9 +435,9 @@ void start_death(uint32_t o, uint16_t blow, uint8_t through_partner) {
 }
 
 void debris() {
-    const int xs = random_draw(kRandom0, 10364) & 3;
-    const int zs = random_draw(kRandom1, 30410) & 3;
-    const int fs = random_draw(kRandom2, 27647) & 3;
+    const int xs = random_draw(kRandom16, 10364) & 3;
+    const int zs = random_draw(kRandom18, 30410) & 3;
+    const int fs = random_draw(kRandom1A, 27647) & 3;
     for (int i = 0; i < 4; ++i) {
         obj_alloc_f();
         if (m68k_cs()) return;
@@ -450,7 +450,7 @@ void debris() {
         obj_set_w(d, obj::z_pixel, static_cast<uint16_t>(z));
         obj_set_b(d, obj::flip, kDebrisFacing[fs][i]);
         obj_set_w(d, obj::y_pixel, static_cast<uint16_t>(256 - z));
-        obj_set_w(d, 72, kDebrisDelays[random_draw(kRandom2, 17051) & 7]);
+        obj_set_w(d, 72, kDebrisDelays[random_draw(kRandom1A, 17051) & 7]);
     }
 }
 
@@ -498,8 +498,8 @@ void flash_step() {
 void setup() {
     g.set_b(obj::routine, 2);
     a5_wb(kDropBossLiving, a5_b(kDropBossLiving) + 1u);
-    a5_wb(items::kBossFight, 1);
-    a5_wb(stage_cell::kCameraLock, 1);
+    a5_wb(kBossFight, 1);
+    a5_wb(kCameraMode, 1);
     g.set_b(obj::draw_flags, 2);
     g.set_b(obj::palette, 30);
     g.set_b(flash, 0);
@@ -527,7 +527,7 @@ void setup() {
 }
 
 void live() {
-    if (a5_b(stage_cell::kFreeze) == 0) run_pattern();
+    if (a5_b(kFreezeByte) == 0) run_pattern();
     g.set_b(obj::hit_marker, 0);
     g.set_b(obj::draw_flags, g.b(obj::draw_flags) & 2);
     if (g.b(flash) != 0) {
@@ -568,7 +568,7 @@ void death_step() {
     switch (g.b(obj::sub_state3)) {
     case 0:
         g.set_b(obj::sub_state3, 2);
-        a5_wb(stage_cell::kBossDefeated, 1);
+        a5_wb(kTimerFreeze, 1);
         g.set_b(obj::shadow, 5);
         set_vy(640), set_ay(-16);
         g.anim_set(table(kDropBossDeath), 0);
@@ -639,7 +639,7 @@ void removal() {
         obj_set_w(f, obj::x_pixel, 1856);
         obj_set_w(f, obj::z_pixel, 144);
         obj_set_w(f, obj::y_pixel, 0);
-        a5_wb(stage_cell::kCameraLock, 0);
+        a5_wb(kCameraMode, 0);
     }
     g.call(obj_free_a);
 }
@@ -650,9 +650,9 @@ void dropping_boss_spray() {
     const uint32_t o = M68kRegs.A0;
     const int16_t x = obj_ws(o, obj::x_pixel);
     for (int n = static_cast<int16_t>(M68kRegs.D6); n >= 0; --n) {
-        const int16_t dx = kSprayX[random_draw(kRandom3, -30135) & 7];
-        const uint16_t parameter = kSprayParameters[random_draw(kRandom4, 14590) & 7];
-        const uint16_t direction = kSprayDirections[random_draw(kRandom5, 15041) & 15];
+        const int16_t dx = kSprayX[random_draw(kRandom1C, -30135) & 7];
+        const uint16_t parameter = kSprayParameters[random_draw(kRandom1E, 14590) & 7];
+        const uint16_t direction = kSprayDirections[random_draw(kRandom20, 15041) & 15];
         m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(x + dx));
         m68k_set_low_w(M68kRegs.D1, 264);
         m68k_set_low_w(M68kRegs.D2, 0);
@@ -668,8 +668,8 @@ void dropping_boss_spray() {
 void dropping_boss_dust() {
     const uint32_t o = M68kRegs.A0;
     for (int i = 0; i < 5; ++i) {
-        const uint16_t spread = random_draw(kRandom2, 30265) & 3;
-        const uint16_t jitter = random_draw(kRandom3, 17273) & 15;
+        const uint16_t spread = random_draw(kRandom1A, 30265) & 3;
+        const uint16_t jitter = random_draw(kRandom1C, 17273) & 15;
         m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(obj_ws(o, obj::x_pixel) + kDustX[i] + jitter));
         m68k_set_low_w(M68kRegs.D1, obj_w(o, obj::y_pixel));
         m68k_set_low_w(M68kRegs.D2, static_cast<uint16_t>(obj_ws(o, obj::z_pixel) - 1));

@@ -35,7 +35,7 @@ constexpr uint16_t kType = 0;
 }  // namespace drop_boss
 
 // The number of living type-0 bodies (byte, A5+); the other cells of the
-// fight are the stage objects' (stage_cell) and the pickups' boss-fight byte.
+// fight are the shared cells (machine/work_ram_cells.h) and the boss-fight byte.
 constexpr uint16_t kDropBossLiving = 0x8F3E;
 
 // The debris counter: a word of the game state outside the A5 area, in the

@@ -10,12 +10,14 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -28,7 +30,6 @@ namespace {
 
 ObjectRun& g = g_grapple;
 
-constexpr uint16_t kR1 = 0x8F16, kR2 = 0x8F18, kR4 = 0x8F1C, kR5 = 0x8F1E, kR6 = 0x8F20, kR7 = 0x8F22, kR8 = 0x8F24;
 constexpr uint8_t kRight = 32;
 constexpr int16_t kRushSpeed = 1792;
 
@@ -62,14 +63,7 @@ void clear_xz() {
 void clear_yz() {
     for (uint32_t f : {obj::vy, obj::ay, obj::vz, obj::az}) g.set_w(f, 0);
 }
-uint32_t table_of(int table) {
-    static const bool called = [] {
-        grapple_anim_call_set(m68k_routine_address(grapple_boss_decide));
-        return true;
-    }();
-    (void)called;
-    return grapple_anim_table(table);
-}
+uint32_t table_of(int table) { return grapple_anim_table(table); }
 void anim(int table, int sequence) { g.anim_set(table_of(table), sequence); }
 uint8_t frame_id() { return g.b(obj::anim_signal); }
 uint32_t player(int n) { return a5_address(static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n)); }
@@ -97,7 +91,7 @@ void arrival_setup() {
     if (!main_instance()) {
         g.set_l(obj::routine, 0x00000602);  // 2, 6, 0, 0
         g.set_b(clear_text, 1);
-        a5_wb(kCameraModeByte, 1);
+        a5_wb(kCameraMode, 1);
         g.set_b(action, 16), g.set_b(situation, 0);
         g.set_b(obj::flip, g.x() < camera_x() + 192 ? kRight : 0);
         g.set_w(obj::y_pixel, static_cast<uint16_t>(g.y() + 48));
@@ -113,7 +107,7 @@ void arrival_setup() {
     g.set_w(obj::vx, static_cast<uint16_t>(-768));
     g.set_w(obj::ay, static_cast<uint16_t>(-16));
     g.set_w(timer, 60);
-    a5_wb(kBossFightByte, 1);
+    a5_wb(kBossFight, 1);
     jingle(6);
     g.call_d0(obj_set_vitality, 0);
     g.set_w(collapse_at, g.w(obj::vitality) / 2u);
@@ -153,22 +147,23 @@ void break_column(int c) {
         m68k_write_w(at + 2, static_cast<uint16_t>((m68k_read_w(at + 2) & 0xFC00) | 2));
     }
     for (int n = 0; n < 2; ++n) {
-        m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>((random_draw(kR5, 29000) & 15) + c * 16 + camera_x() - 16));
-        m68k_set_low_w(M68kRegs.D1, random_draw(kR6, -26225) & 15);
-        m68k_set_low_w(M68kRegs.D2, static_cast<uint16_t>((random_draw(kR7, 26456) & 63) + a5_rw(kCameraY) + 56));
+        m68k_set_low_w(M68kRegs.D0,
+                       static_cast<uint16_t>((random_draw(kRandom1E, 29000) & 15) + c * 16 + camera_x() - 16));
+        m68k_set_low_w(M68kRegs.D1, random_draw(kRandom20, -26225) & 15);
+        m68k_set_low_w(M68kRegs.D2, static_cast<uint16_t>((random_draw(kRandom22, 26456) & 63) + a5_rw(kCameraY) + 56));
         m68k_set_low_w(M68kRegs.D3, 31);
-        m68k_set_low_w(M68kRegs.D4, random_draw(kR8, -29865) & 3);
+        m68k_set_low_w(M68kRegs.D4, random_draw(kRandom24, -29865) & 3);
         g.call(spawn_f_type24);
     }
 }
 
 void wall_break() {
-    if ((random_draw(kR1, 13176) & 15) == 0) grapple_steps::falling_rock();
+    if ((random_draw(kRandom16, 13176) & 15) == 0) grapple_steps::falling_rock();
     const uint16_t t = g.w(timer);
     if (t > 1) {
         g.set_w(timer, t - 1u);
     } else {
-        g.set_w(timer, random_draw(kR1, -30584) & 3);
+        g.set_w(timer, random_draw(kRandom16, -30584) & 3);
         const auto left = static_cast<int8_t>(g.b(column_left));
         if (left >= 0) {
             break_column(left);
@@ -200,7 +195,7 @@ void arrival() {
 void acting();
 
 void choose() {
-    const bool by_depth = ((random_draw(kR1, 30904) + a5_rw(0x8116)) & 3) != 0;
+    const bool by_depth = ((random_draw(kRandom16, 30904) + a5_rw(kFrameCounter)) & 3) != 0;
     const uint32_t t = target_by(by_depth ? target_player_nearest_z : target_player_nearest);
     g.set_b(situation, 0);
     int32_t dx = g.x() - obj_ws(t, obj::x_pixel);
@@ -214,7 +209,7 @@ void choose() {
         if (g.z() < tz - 6) row += 16;
     }
     g.set_b(situation, g.b(situation) | static_cast<uint8_t>(row / 16));
-    const uint8_t a = kGrappleSituations[main_instance() ? 0 : 1][row / 16][random_draw(kR2, 31192) & 15];
+    const uint8_t a = kGrappleSituations[main_instance() ? 0 : 1][row / 16][random_draw(kRandom18, 31192) & 15];
     g.set_b(action, a);
     g.set_b(obj::sub_state, kGrappleActions[a].sub_state);
     g.set_w(timer, static_cast<uint16_t>(kGrappleActions[a].word2));
@@ -280,7 +275,7 @@ void walk_setup() {
     const bool at_edge = vx != 0 && ((vx < 0 && g.x() <= camera_x() + 32) || (vx >= 0 && g.x() >= camera_x() + 352));
     if (at_edge) {
         g.set_w(obj::vx, static_cast<uint16_t>(vx < 0 ? 768 : -768));
-        switch (random_draw(kR5, -29762) & 3) {
+        switch (random_draw(kRandom1E, -29762) & 3) {
         case 1:
         case 2: return edge_rush(false);
         case 3: long_approach(); break;
@@ -377,7 +372,7 @@ void jump_crouch() {
         step(0);
         return grapple_steps::target_setup();
     }
-    if (!moving && main_instance() && (a5_rw(0x8118) & 3) == 0 && g.w(collapse_at) != 0)
+    if (!moving && main_instance() && (a5_rw(kModeFrames) & 3) == 0 && g.w(collapse_at) != 0)
         grapple_steps::falling_rock();
 }
 
@@ -426,7 +421,7 @@ void rush_setup() {
     g.set_b(obj::hit_reaction, 8);
     g.set_b(obj::hit_flags, 3);
     g.call_d0(obj_set_attack, main_instance() ? 44 : 47);
-    anim(kGrappleRush, (random_draw(kR1, 31135) & 3) != 0 ? 2 : 0);
+    anim(kGrappleRush, (random_draw(kRandom16, 31135) & 3) != 0 ? 2 : 0);
 }
 
 // The player the boss holds (player number + 1 in +104), or 0.
@@ -446,7 +441,7 @@ void place_held(const GrappleOffset* table) {
     obj_set_l(p, 88, g.o);
 }
 
-bool catches_held() { return a5_b(kNoHarmByte) != 0 || a5_b(kFreezeByte) != 0; }
+bool catches_held() { return a5_b(kStageEndSignal) != 0 || a5_b(kFreezeByte) != 0; }
 
 // The catch test against one player record: true when the player is caught.
 bool catch_test(uint32_t p) {
@@ -494,7 +489,7 @@ void rush_end(bool caught) {
 
 void rush_run() {
     g.anim_step();
-    if ((a5_rw(0x8118) & 7) == 0) {
+    if ((a5_rw(kModeFrames) & 7) == 0) {
         jingle(93);
         shake();
         if (main_instance() && g.w(collapse_at) != 0) grapple_steps::falling_rock();
@@ -528,9 +523,9 @@ void rush_run() {
             }
         }
     }
-    if ((a5_rw(0x8118) & 3) == 0) {
-        const auto dx = static_cast<int16_t>((random_draw(kR1, -28227) & 63) - 32);
-        uint16_t parameter = random_draw(kR2, 31630) & 3;
+    if ((a5_rw(kModeFrames) & 3) == 0) {
+        const auto dx = static_cast<int16_t>((random_draw(kRandom16, -28227) & 63) - 32);
+        uint16_t parameter = random_draw(kRandom18, 31630) & 3;
         if (g.ws(obj::vx) >= 0) parameter |= 0x80;
         grapple_steps::dust(static_cast<int16_t>(g.x() + dx), 0, parameter);
     }
@@ -582,9 +577,9 @@ void rush() {
             return rush_run();
         }
         if (frame_id() == 13) {
-            auto x = static_cast<int16_t>(g.x() + 8 + (random_draw(kR6, 31687) & 31));
+            auto x = static_cast<int16_t>(g.x() + 8 + (random_draw(kRandom20, 31687) & 31));
             if (facing_right()) x = static_cast<int16_t>(x - 48);
-            uint16_t parameter = random_draw(kR4, -30603) & 1;
+            uint16_t parameter = random_draw(kRandom1C, -30603) & 1;
             if (facing_right()) parameter |= 0x80;
             grapple_steps::dust(x, g.y(), parameter);
         }
@@ -692,8 +687,8 @@ void stand_setup() {
 }
 
 void falling_rock() {
-    const auto x = static_cast<uint16_t>(camera_x() + 64 + (random_draw(kR7, 30894) & 255));
-    const auto z = static_cast<uint16_t>(a5_rw(kCameraY) + 56 + (random_draw(kR8, -25624) & 63));
+    const auto x = static_cast<uint16_t>(camera_x() + 64 + (random_draw(kRandom22, 30894) & 255));
+    const auto z = static_cast<uint16_t>(a5_rw(kCameraY) + 56 + (random_draw(kRandom24, -25624) & 63));
     m68k_set_low_w(M68kRegs.D0, x);
     m68k_set_low_w(M68kRegs.D2, z);
     m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(256 - z));
@@ -724,7 +719,7 @@ void hit_text_and_sound() {
 
 void grapple_boss_decide() {
     const uint32_t a4 = M68kRegs.A4;
-    if ((random_draw(kR2, 28152) & 1) == 0) {
+    if ((random_draw(kRandom18, 28152) & 1) == 0) {
         const uint32_t t = target_by(target_player_nearest_z);
         if (std::abs(obj_ws(t, obj::z_pixel) - g.z()) > 8) {
             g.set_b(obj::sub_state, 6), g.set_b(obj::sub_state2, 0);

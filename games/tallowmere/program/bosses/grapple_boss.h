@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // The type handler (A0 = the slot; A0 and D7 kept).
@@ -42,11 +44,7 @@ constexpr uint32_t long_walk = 114;     // byte
 
 // The work-RAM cells the boss reads and writes.
 constexpr uint16_t kGrappleEntryCameraX = 896;
-constexpr uint16_t kBossFightByte = 0x8F39, kBossDefeatedByte = 0x8F3C;
-constexpr uint16_t kFreezeByte = 0x8F35, kNoHarmByte = 0x8F33, kPlayerFreeByte = 0x8F34;
-constexpr uint16_t kCameraModeByte = 0x92D0;
-constexpr uint16_t kLayerWord = 0x930E, kLayerSpeedX = 0x9318, kLayerSpeedY = 0x931A, kLayerEvent = 0x9350;
-constexpr uint16_t kStageExitByte = 0x2050;
+constexpr uint16_t kLayerSpeedX = 0x9318, kLayerSpeedY = 0x931A;
 
 // Tables of the boss (grapple_boss_tables.cpp).
 struct GrappleAction {

@@ -7,11 +7,13 @@
 #include "games/tallowmere/program/bosses/grapple_run.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
@@ -24,7 +26,6 @@ namespace {
 
 ObjectRun& g = g_grapple;
 
-constexpr uint16_t kR1 = 0x8F16, kR2 = 0x8F18, kR3 = 0x8F1A, kR4 = 0x8F1C, kR5 = 0x8F1E, kR6 = 0x8F20, kR7 = 0x8F22;
 constexpr uint8_t kRight = 32;
 constexpr uint8_t kFallId = 26, kDeathFallId = 31, kLyingId = 33;
 
@@ -70,7 +71,7 @@ void knock_motion() {
     g.set_w(obj::vx, static_cast<uint16_t>(striker_right ? -256 : 256));
     g.set_b(obj::flip, striker_right ? kRight : 0);
     g.set_w(obj::vz, 0), g.set_w(obj::az, 0);
-    switch (random_draw(kR1, 24974) & 3) {
+    switch (random_draw(kRandom16, 24974) & 3) {
     case 1: g.set_w(obj::vz, 256); break;
     case 2:
     case 3: g.set_w(obj::vz, static_cast<uint16_t>(-256)); break;
@@ -104,7 +105,7 @@ void death_start() {
     g.set_b(clear_text, 0);
     if (main_instance()) {
         g.set_b(clear_text, 1);
-        a5_wb(kBossDefeatedByte, 1);
+        a5_wb(kTimerFreeze, 1);
     }
     knock_motion();
     anim(kGrappleDeath, 0);
@@ -184,9 +185,9 @@ void knocked_back() {
             g.set_w(obj::vy, 0), g.set_w(obj::ay, 0);
             g.sound(56);
             shake();
-            int16_t x = static_cast<int16_t>(g.x() - 32 + (random_draw(kR7, 14471) & 31));
+            int16_t x = static_cast<int16_t>(g.x() - 32 + (random_draw(kRandom22, 14471) & 31));
             if (!facing_right()) x = static_cast<int16_t>(x + 32);
-            uint16_t parameter = random_draw(kR5, -25689) & 1;
+            uint16_t parameter = random_draw(kRandom1E, -25689) & 1;
             if (!facing_right()) parameter |= 0x80;
             grapple_steps::dust(x, g.y(), parameter);
         }
@@ -232,11 +233,12 @@ void dying() {
             }
             g.sound(56);
             for (int n = 0; n < 8; ++n) {
-                const int16_t dx = static_cast<int16_t>((random_draw(kR1, 31675) & 127) - (facing_right() ? 144 : 16));
-                const int16_t dy = static_cast<int16_t>(random_draw(kR2, -29319) & 31);
-                const int16_t dz = static_cast<int16_t>((random_draw(kR3, 8510) & 31) - 16);
+                const int16_t dx =
+                    static_cast<int16_t>((random_draw(kRandom16, 31675) & 127) - (facing_right() ? 144 : 16));
+                const int16_t dy = static_cast<int16_t>(random_draw(kRandom18, -29319) & 31);
+                const int16_t dz = static_cast<int16_t>((random_draw(kRandom1A, 8510) & 31) - 16);
                 debris(static_cast<int16_t>(g.x() + dx), static_cast<int16_t>(g.y() + dy),
-                       static_cast<int16_t>(g.z() + dz), random_draw(kR4, -26215) & 3);
+                       static_cast<int16_t>(g.z() + dz), random_draw(kRandom1C, -26215) & 3);
             }
             const int32_t bounce = std::abs(g.ws(obj::vy)) - 512;
             if (bounce < 128) {
@@ -267,10 +269,10 @@ void dying() {
     if (g.b(crate_owed) != 0) return;
     if (!main_instance()) {
         if (!list_d_room()) return;
-        a5_wb(kCameraModeByte, 0);
+        a5_wb(kCameraMode, 0);
         m68k_set_low_w(M68kRegs.D3, 1);
         g.call(spawn_d_type20);
-        a5_wb(kStageExitByte, 1);
+        a5_wb(kSpawnHalt, 1);
     }
     g.call(obj_free_a);
 }
@@ -286,7 +288,7 @@ void block_put(M68kRoutine put, uint32_t map, uint16_t block) {
 // of play, standing idle (routine 2, sub-state 0), or entering after one
 // that stands idle.
 bool players_free() {
-    a5_wb(kPlayerFreeByte, 0);
+    a5_wb(kPlayersHidden, 0);
     bool any = false;
     for (int n = 0; n < kPlayerCount; ++n) {
         const uint32_t p = player(n);
@@ -294,8 +296,8 @@ bool players_free() {
         any = true;
         const uint8_t r = obj_b(p, obj::routine);
         if (r == 2 && obj_b(p, obj::sub_state) == 0) {
-            a5_wb(kPlayerFreeByte, 1);
-        } else if (!(r < 2 && a5_b(kPlayerFreeByte) != 0)) {
+            a5_wb(kPlayersHidden, 1);
+        } else if (!(r < 2 && a5_b(kPlayersHidden) != 0)) {
             return false;
         }
     }
@@ -311,7 +313,7 @@ void collapse_wait() {
         block_put(scroll2_map_block_put, kImageScroll2Map, 179);
         block_put(scroll3_map_block_put, kImageScroll3Map, 118);
         block_put(scroll3_map_block_put, kImageScroll3Map, 119);
-        a5_wb(kLayerEvent, 9);
+        a5_wb(kBackgroundMode, 9);
         a5_ww(kLayerSpeedX, 0);
         a5_ww(kLayerSpeedY, static_cast<uint16_t>(-16));
         a5_ww(kCameraX, kGrappleEntryCameraX);
@@ -325,32 +327,32 @@ void collapse_wait() {
         g.set_b(rumble, 140);
         g.sound(102);
     }
-    int16_t s = static_cast<int16_t>((random_draw(kR3, -28282) & 3) + 1);
-    if ((random_draw(kR4, 30651) & 1) != 0) s = static_cast<int16_t>(-s);
+    int16_t s = static_cast<int16_t>((random_draw(kRandom1A, -28282) & 3) + 1);
+    if ((random_draw(kRandom1C, 30651) & 1) != 0) s = static_cast<int16_t>(-s);
     a5_ww(kCameraX, static_cast<uint16_t>(kGrappleEntryCameraX + s));
     const uint8_t f = g.b(flash);
     g.set_b(flash, f == 0 ? 0 : f - 1u);
     if (f <= 1) {
-        g.set_b(flash, random_draw(kR6, 30232) & 15);
+        g.set_b(flash, random_draw(kRandom20, 30232) & 15);
         grapple_steps::falling_rock();
     }
 }
 
 void collapse_fall() {
-    if (a5_rw(kLayerWord) == 32) {
+    if (a5_rw(kCamera2Y) == 32) {
         states(2, 6, 4, 0);
         g.set_w(obj::vy, 0), g.set_w(obj::ay, static_cast<uint16_t>(-16));
         g.set_b(flash, 0);
         a5_wb(kFreezeByte, 0);
-        a5_wb(kPlayerFreeByte, 0);
+        a5_wb(kPlayersHidden, 0);
         block_put(scroll2_map_block_put, kImageScroll2Map, 180);
         block_put(scroll2_map_block_put, kImageScroll2Map, 181);
         shake();
         g.sound(56);
         for (int n = 0; n < 23; ++n) {
-            const auto x = static_cast<int16_t>(camera_x() + 64 + (random_draw(kR1, -29767) & 255));
-            const auto z = static_cast<int16_t>(a5_rw(kCameraY) + 56 + (random_draw(kR2, 28551) & 63));
-            debris(x, 32, z, random_draw(kR3, 31679) & 3);
+            const auto x = static_cast<int16_t>(camera_x() + 64 + (random_draw(kRandom16, -29767) & 255));
+            const auto z = static_cast<int16_t>(a5_rw(kCameraY) + 56 + (random_draw(kRandom18, 28551) & 63));
+            debris(x, 32, z, random_draw(kRandom1A, 31679) & 3);
         }
         return;
     }

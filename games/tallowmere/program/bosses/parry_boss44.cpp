@@ -8,10 +8,12 @@
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 
 namespace tallowmere {
 
@@ -19,9 +21,6 @@ namespace {
 
 using namespace parry;
 
-constexpr uint16_t kFrames = 0x8118, kDifficulty = 0x2000, kBossDefeated = 0x8F3C;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1A = 0x8F1A, kRandom1E = 0x8F1E,
-                   kRandom22 = 0x8F22;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kVitalityIndex = 4, kStrikeAttack = 7, kJumpAttack = 8;
 constexpr uint16_t kHandOverType = 60, kAfterimageType = 220, kSparkType = 148, kMissileType = 72;
@@ -39,7 +38,6 @@ bool facing() { return me.b(obj::flip) != 0; }
 int16_t to_middle() { return static_cast<int16_t>(a5_rw(kCameraX) + 192 - me.x()); }
 // Outside the window -half .. half, as the program tests it (unsigned).
 bool beyond(int16_t d, uint16_t half) { return static_cast<uint16_t>(d + half) > 2 * half; }
-uint16_t difficulty() { return a5_rw(kDifficulty) & 15; }
 uint8_t event_code() { return static_cast<uint8_t>(me.w(obj::anim_signal) >> 8); }
 uint8_t stance_code() { return static_cast<uint8_t>(me.w(obj::anim_signal)); }
 
@@ -67,7 +65,7 @@ void blow_frames(uint16_t attack_index, uint16_t sound) {
     }
 }
 void land() {
-    me.set_b(air, 0);
+    me.set_b(obj::shadow, 0);
     me.ground();
 }
 void motion_a(uint16_t entry) {
@@ -92,7 +90,7 @@ void dust() {
 }
 
 void trail() {
-    if ((a5_rw(kFrames) & 3) != 0) return;
+    if ((a5_rw(kModeFrames) & 3) != 0) return;
     m68k_set_low_w(M68kRegs.D4, 0);
     effect_at(spawn_f_type160, me.x(), static_cast<int16_t>(me.y() + 24), me.z(), 15);
 }
@@ -262,7 +260,7 @@ void centre_jump() {
         step(2);
         me.set_b(action, kCentreJump);
         flags_plain();
-        me.set_b(air, 3);
+        me.set_b(obj::shadow, 3);
         me.set_w(obj::vy, 1856);
         me.set_w(obj::ay, static_cast<uint16_t>(-80));
         me.set_w(obj::ax, 0);
@@ -313,7 +311,7 @@ void target_jump() {
     case 0:
         step(2);
         flags_plain();
-        me.set_b(air, 3);
+        me.set_b(obj::shadow, 3);
         me.set_w(obj::vy, 1728);
         me.set_w(obj::ay, static_cast<uint16_t>(-72));
         me.set_w(obj::vx, 768);
@@ -381,7 +379,7 @@ void parry_slide() {
         if (timer_down() == 0) {
             step(4);
             me.set_b(timer, 20);
-            const uint16_t mask = kCounterDelayMasks[difficulty() / 2];
+            const uint16_t mask = kCounterDelayMasks[difficulty_level_0_7()];
             if (((mask >> (random_draw(kRandom16, 14161) & 15)) & 1) != 0) me.set_b(timer, 6);
         }
         me.x_add_velocity();
@@ -420,11 +418,11 @@ void rush() {
         flags_plain();
         me.set_b(timer, 80);
         me.set_b(obj::direction, kRushDirections[facing() ? 1 : 0][random_draw(kRandom1A, 10428) & 7]);
-        motion_a(kRushSpeeds[difficulty() / 4][random_draw(kRandom18, 14161) & 15]);
+        motion_a(kRushSpeeds[difficulty_level_0_3()][random_draw(kRandom18, 14161) & 15]);
         anim(kParryRush, 0);
         return;
     }
-    if ((a5_rw(kFrames) & 3) == 0) {
+    if ((a5_rw(kModeFrames) & 3) == 0) {
         if (const uint32_t f = f_object(kAfterimageType, me.x(), me.y(), me.z())) {
             obj_set_b(f, obj::flip, me.b(obj::flip));
             obj_set_l(f, 92, me.address());
@@ -537,7 +535,7 @@ bool flash_countdown() {
 }
 
 void active() {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(action)) {
         case kWalk: walk(); break;
         case kStrike: strike(); break;
@@ -567,7 +565,7 @@ void knock_back() {
     switch (sub2()) {
     case 0: {
         sub2_set(2);
-        me.set_b(air, 3);
+        me.set_b(obj::shadow, 3);
         me.set_w(obj::vy, 448);
         me.set_w(obj::ay, static_cast<uint16_t>(-32));
         uint8_t direction = kKnockDirections[random_draw(kRandom16, 14161) & 15];
@@ -618,8 +616,8 @@ bool dying() {
     switch (sub2()) {
     case 0:
         sub2_set(2);
-        a5_wb(kBossDefeated, 1);
-        me.set_b(air, 3);
+        a5_wb(kTimerFreeze, 1);
+        me.set_b(obj::shadow, 3);
         me.set_b(timer, 0);
         me.set_b(text_shown, 0);
         me.set_w(obj::vy, 512);
@@ -707,7 +705,7 @@ void appearance() {
         return;
     }
     if (timer_down() != 0) {
-        if ((a5_rw(kFrames) & 1) == 0) me.draw();
+        if ((a5_rw(kModeFrames) & 1) == 0) me.draw();
         return;
     }
     me.set_b(obj::routine, 2);

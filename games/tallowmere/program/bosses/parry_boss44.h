@@ -20,7 +20,6 @@ void parry_boss_run();
 
 namespace parry {
 constexpr uint16_t kType = 44;
-constexpr uint32_t air = 55;              // byte: 3 in the air
 constexpr uint32_t timer = 96;            // byte
 constexpr uint32_t strike_now = 97;       // byte: 1 = the next strike skips the edge checks
 constexpr uint32_t text_shown = 98;       // byte

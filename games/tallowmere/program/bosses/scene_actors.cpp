@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
@@ -94,13 +95,13 @@ void timed_actor(uint32_t o) {
                 break;
             }
             to(o, 2);
-            a5_ww(stage_cell::kMessageDone, 0);
+            a5_ww(kTypewriterDone, 0);
             sound(o, 12);
             start(o, kTimedActorSecond, 0);
         }
         break;
     case 2:
-        if (a5_rw(stage_cell::kMessageDone) != 0) to(o, 4);
+        if (a5_rw(kTypewriterDone) != 0) to(o, 4);
         anim_step(o);
         break;
     default:
@@ -187,7 +188,7 @@ void waiting_messenger(uint32_t o) {
         if (count_w(o, timer)) to(o, 4);
         break;
     case 4:
-        if (open_message(5, 12, a5_b(stage_cell::kSecondTexts) != 0 ? 128 : 144)) to(o, 6);
+        if (open_message(5, 12, a5_b(kVersionByte) != 0 ? 128 : 144)) to(o, 6);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "games/tallowmere/program/camera/playfield_camera.h"
 #include "games/tallowmere/program/camera/tile_streamer.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -10,8 +11,6 @@
 namespace tallowmere {
 
 namespace {
-
-constexpr uint16_t kStage = 0x8F31;
 
 constexpr uint16_t at(uint16_t field) { return static_cast<uint16_t>(kCamera2 + field); }
 constexpr uint16_t camera(uint16_t field) { return static_cast<uint16_t>(kCamera1 + field); }
@@ -30,7 +29,7 @@ uint32_t camera_dx(int shift) { return camera_moved(cam::kX, cam::kPreviousX, sh
 uint32_t camera_dy(int shift) { return camera_moved(cam::kY, cam::kPreviousY, shift); }
 
 void stage_routine() {
-    switch (a5_b(kStage) & 15) {
+    switch (a5_b(kStageNumber) & 15) {
     case 1:
         if (x_word() == 224) set_mode(1);
         break;
@@ -136,7 +135,7 @@ void backlayer_setup() {
     a5_wb(at(cam::kState), 2);
     set_mode(0);
     int32_t y = 0;
-    switch (a5_b(kStage) & 15) {
+    switch (a5_b(kStageNumber) & 15) {
     case 1:
         y = 512;
         set_mode(3);

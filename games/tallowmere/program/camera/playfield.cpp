@@ -2,6 +2,7 @@
 
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/services/map_contact.h"
 #include "games/tallowmere/program/services/object_services.h"
@@ -10,7 +11,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kFrameCounter = 0x8118;
 constexpr int kFreeColumns = 5, kFreeCells = 10;
 constexpr uint16_t kFreeX = 128, kFreeDepth = 64, kFallbackX = 192, kFallbackDepth = 80;
 
@@ -68,7 +68,7 @@ void obj_flash_update() {
     obj_set_b(o, obj::draw_flags, obj_b(o, obj::draw_flags) & 2u);
     if (obj_b(o, kObjectFlashRequest) != 0) {
         obj_set_b(o, kObjectFlashRequest, 0);
-        obj_set_b(o, obj::draw_flags, obj_b(o, obj::draw_flags) | (a5_rw(kFrameCounter) & 1u));
+        obj_set_b(o, obj::draw_flags, obj_b(o, obj::draw_flags) | (a5_rw(kModeFrames) & 1u));
     }
 }
 

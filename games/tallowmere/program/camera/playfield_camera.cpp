@@ -5,15 +5,13 @@
 
 #include "games/tallowmere/program/camera/tile_streamer.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/motion.h"
 
 namespace tallowmere {
 
 namespace {
-
-constexpr uint16_t kStage = 0x8F31;
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18;
 
 constexpr uint16_t at(uint16_t field) { return static_cast<uint16_t>(kCamera1 + field); }
 int16_t x_word() { return a5_rw_s(at(cam::kX + 2)); }
@@ -31,9 +29,9 @@ struct Draw {
     uint16_t r1, r2;
 };
 Draw random_draw(uint16_t add1, uint16_t add2) {
-    const Draw d{a5_rw(kRandom1), a5_rw(kRandom2)};
-    a5_ww(kRandom1, d.r1 + add1);
-    a5_ww(kRandom2, d.r2 + add2);
+    const Draw d{a5_rw(kRandom16), a5_rw(kRandom18)};
+    a5_ww(kRandom16, d.r1 + add1);
+    a5_ww(kRandom18, d.r2 + add2);
     return d;
 }
 int32_t swing(const Draw& d, uint16_t mask) {
@@ -67,7 +65,7 @@ bool any_player_active() {
 // Stage limit routines (modes 0, 2-6 and 8-10 end with the stage's).
 void stage_limits() {
     const int16_t x = x_word();
-    switch (a5_b(kStage) & 15) {
+    switch (a5_b(kStageNumber) & 15) {
     case 0:
     case 6:
     case 9:
@@ -226,7 +224,7 @@ void camera_setup() {
     a5_ww(at(cam::kShakeV), 0);
     set_mode(0);
     int32_t x = 0, y = 0;
-    switch (a5_b(kStage) & 15) {
+    switch (a5_b(kStageNumber) & 15) {
     case 3: y = 256 << 16; break;
     case 4:
         x = 384 << 16;
@@ -248,7 +246,7 @@ void camera_setup() {
 
 void camera_step() {
     M68kRegs.A0 = a5_address(kCamera1);
-    if (a5_b(kLockByte) != 0 && a5_rw(at(cam::kShakeV)) != 0) a5_ww(at(cam::kShakeV), 1);
+    if (a5_b(kStageEndSignal) != 0 && a5_rw(at(cam::kShakeV)) != 0) a5_ww(at(cam::kShakeV), 1);
     if (a5_rw(at(cam::kShakeV)) != 0) {
         camera_shake_v();
         return;

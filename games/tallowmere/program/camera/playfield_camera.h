@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/camera/camera_records.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -20,11 +21,6 @@ constexpr uint16_t kKeptX = 72;        // long: X before this frame's move (diag
 constexpr uint16_t kShakeV = 86;       // word: vertical shake, frames left
 constexpr uint16_t kShakeMask = 96;    // word: vertical shake amplitude mask
 }  // namespace cam
-
-constexpr uint16_t kCameraMode = kCamera1 + cam::kMode;      // A5+0x92D0
-constexpr uint16_t kBackgroundMode = kCamera2 + cam::kMode;  // A5+0x9350
-constexpr uint16_t kLockByte = 0x8F33;
-constexpr uint16_t kPlayersHidden = 0x8F34;
 
 // No inputs; A0 = the camera record. State 0: `camera_setup`; 2: `camera_step`.
 void camera_run();

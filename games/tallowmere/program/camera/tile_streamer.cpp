@@ -3,6 +3,7 @@
 #include "games/tallowmere/data/map_blocks.h"
 #include "games/tallowmere/data/stage_maps.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -17,7 +18,6 @@ const StreamGeometry kBackgroundGeometry = {
 
 namespace {
 
-constexpr uint16_t kStage = 0x8F31;
 constexpr uint16_t kXWord = 10, kYWord = 14;
 
 int16_t word(uint16_t record, uint16_t field) { return a5_rw_s(static_cast<uint16_t>(record + field)); }
@@ -28,7 +28,7 @@ void set_word(uint16_t record, uint16_t field, int32_t v) { a5_ww(static_cast<ui
 void cell_put(uint16_t record, const StreamGeometry& g, int32_t column, int32_t row) {
     const int32_t index = (column >> g.block_shift) - g.per_row * (row >> g.block_shift);
     const int32_t entry = stream_block_entry(g, column, row);
-    const int32_t n = g.block_at(a5_b(kStage) & 15, index);
+    const int32_t n = g.block_at(a5_b(kStageNumber) & 15, index);
     const uint32_t* block = n >= 0 ? g.block(n) : nullptr;
     const uint32_t value = block != nullptr ? block[entry] : 0;
     m68k_write_l(image_address(g.map + stream_map_offset(g, column, row)), value + g.tile_base);

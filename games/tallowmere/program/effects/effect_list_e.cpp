@@ -4,6 +4,7 @@
 #include "games/tallowmere/program/effects/effect_common.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -16,7 +17,6 @@ constexpr uint32_t kParameter = 54;   // byte
 constexpr uint32_t kSpoutWait = 54;   // byte: frames to the next particle
 constexpr uint32_t kMirrorMask = 96;  // byte: the particle's mirror-change mask
 constexpr uint32_t kTrailBase = 96;   // word: the trail's base X
-constexpr uint16_t kFrameCounter = 0x8118;
 
 struct ParticleRow {
     uint8_t motion_table, sequence;
@@ -90,7 +90,7 @@ void particle_live(uint32_t o) {
     effect_run(o, obj_move_xy);
     effect_run(o, obj_offscreen_check);
     if (effect_below_floor(o)) return remove(o);
-    if ((a5_rw(kFrameCounter) & 0xFF & obj_b(o, kMirrorMask)) == 0)
+    if ((a5_rw(kModeFrames) & 0xFF & obj_b(o, kMirrorMask)) == 0)
         obj_set_b(o, obj::flip, effect_random(0x8F22, 31610) & 0x60);
     effect_draw(o);
 }

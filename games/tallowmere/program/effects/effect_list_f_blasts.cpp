@@ -30,10 +30,18 @@ constexpr uint16_t kCheatAwardShift = 96;
 constexpr int16_t kSparkX[3] = {-28, -12, 8};  // by n = 0, 1, 2
 constexpr int16_t kBurstX[16] = {32, 28, 24, 20, 16, 12, 8, 4, -32, -28, -24, -20, -16, -12, -8, -4};
 constexpr int16_t kBurstY[8] = {16, 24, 32, 40, 44, 48, 56, 64};
-constexpr int kChainLists = 6, kChainListBytes = 8;
+// Lists 0-5 are the program's; lists 6-19, our own, are the captions of the
+// ending's actors 6-19 (each actor shows the list of its number). Captions
+// stay until something sends the letters off, so the twenty lists together
+// hold no more letters than list F has slots (48 of 50).
+constexpr int kChainLists = 20, kChainListBytes = 8;
+constexpr uint8_t kEnd = 0x80;
+// A list ends at its first byte with bit 7 set.
 constexpr uint8_t kChainLists8[kChainLists][kChainListBytes] = {
-    {2, 7, 8, 13, 0x80, 0x80, 0x80, 0x80},  {8, 7, 18, 14, 12, 14, 19, 0x80}, {19, 14, 11, 0, 24, 0, 0x80, 0x80},
-    {14, 24, 6, 0x80, 0x80, 0x80, 0x80, 0x80}, {18, 7, 8, 12, 14, 15, 8, 0x80}, {7, 10, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
+    {2, 7, 8, 13, kEnd}, {8, 7, 18, 14, 12, 14, 19, kEnd}, {19, 14, 11, 0, 24, 0, kEnd}, {14, 24, 6, kEnd},
+    {18, 7, 8, 12, 14, 15, 8, kEnd}, {7, 10, kEnd}, {14, 23, kEnd}, {0, kEnd}, {6, 14, kEnd}, {8, kEnd},
+    {20, 15, kEnd}, {14, kEnd}, {22, kEnd}, {14, 13, kEnd}, {24, kEnd}, {7, 8, kEnd}, {13, kEnd}, {21, kEnd},
+    {11, kEnd}, {25, kEnd},
 };
 constexpr int kGapLimit = 4096;
 
@@ -143,7 +151,7 @@ void spawn_f_type176() {
 void spawn_f_type240_chain() {
     const int32_t d[4] = {M68kRegs.D0, M68kRegs.D1, M68kRegs.D2, M68kRegs.D3};
     const uint32_t a0 = M68kRegs.A0;
-    // A list number past the six lists (a damaged parameter) makes no chain.
+    // A list number past the twenty lists (a damaged parameter) makes no chain.
     const uint16_t list = m68k_low_w(M68kRegs.D2);
     uint32_t previous = 0;
     for (int i = 0; list < kChainLists && i < kChainListBytes; ++i) {

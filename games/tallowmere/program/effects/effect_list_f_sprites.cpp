@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -19,8 +20,6 @@ constexpr uint32_t kMask = 72;       // word: the jittering spark's mask, the th
 constexpr uint32_t kCount = 96;      // word: the types' countdown
 constexpr uint32_t kBaseX = 96, kBaseY = 98, kBaseZ = 100;
 constexpr uint32_t kFlashCount = 100;  // word: the six-frame flash's countdown
-constexpr uint16_t kFrameCounter = 0x8118;
-constexpr uint16_t kStageByte = 0x8F31;
 constexpr uint8_t kWallAttribute = 4;
 
 constexpr uint8_t kSparkDirections[16] = {4, 5, 6, 7, 8, 7, 6, 5, 4, 5, 6, 7, 8, 7, 6, 5};
@@ -258,7 +257,7 @@ void effect_update_124() {
                 effect_anim_set(o, table(kAnimPuffC), 0);
             else if (signal == 2 && z <= limit + 24)
                 effect_anim_set(o, table(kAnimPuffD), 0);
-            if (((a5_rw(kFrameCounter) + static_cast<uint32_t>(d7)) & 3) == 0) {
+            if (((a5_rw(kModeFrames) + static_cast<uint32_t>(d7)) & 3) == 0) {
                 if (map_attribute(o) >= kWallAttribute) return remove(o);
                 effect_run(o, obj_offscreen_check);
             }
@@ -345,7 +344,7 @@ void effect_update_208() {
         [](uint32_t o) {
             obj_set_w(o, obj::vy, static_cast<uint16_t>(-256));
             obj_set_w(o, obj::ay, 0);
-            effect_anim_set(o, table(a5_b(kStageByte) == 2 ? kAnimFallingA : kAnimFallingB), 0);
+            effect_anim_set(o, table(a5_b(kStageNumber) == 2 ? kAnimFallingA : kAnimFallingB), 0);
         },
         [](uint32_t o) {
             effect_run(o, obj_move_y);

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // ---- List E (effect_list_e.cpp) ----
@@ -84,7 +86,4 @@ void chain_piece_update_240();
 // The two trigger words the blasts wait for (module words outside the work
 // RAM): a list-A object of the later large types sets them.
 extern uint16_t g_blast_triggers[2];
-// The chain's break order byte, written by the chain's owner.
-constexpr uint16_t kChainBreakOrder = 0x8F2D;
-
 }  // namespace tallowmere

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/ending/ending_steps.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
@@ -94,7 +95,7 @@ void ending_start() {
     a5_wb(ending::kStep, a5_b(ending::kStep) + 2u);
     ending_sound(18);
     stage_setup_all();
-    a5_wb(ending::kFlag, 1);
+    a5_wb(kEndingFlag, 1);
     a5_wb(0x913E, 1);
     ending_layers_setup();
     camera_longs_clear();
@@ -177,8 +178,8 @@ void ending_players_place() {
         const uint16_t r = player_record(n);
         if (a5_b(r) == 0) continue;
         const EndingPlace& place = kEndingPlaces[count - 1][index--];
-        a5_ww(static_cast<uint16_t>(r + obj::x_pixel), static_cast<uint16_t>(place.x + a5_rw(0x928A)));
-        a5_ww(static_cast<uint16_t>(r + obj::z_pixel), static_cast<uint16_t>(place.depth + a5_rw(0x928E)));
+        a5_ww(static_cast<uint16_t>(r + obj::x_pixel), static_cast<uint16_t>(place.x + a5_rw(kCameraX)));
+        a5_ww(static_cast<uint16_t>(r + obj::z_pixel), static_cast<uint16_t>(place.depth + a5_rw(kCameraY)));
         a5_wb(static_cast<uint16_t>(r + obj::draw_link), 0);
         M68kRegs.A0 = a5_address(r);
         m68k_set_low_b(M68kRegs.D0, a5_b(static_cast<uint16_t>(r + pr::kClass)) & 7u);

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Cells of the game-flow block (A5+).
@@ -14,14 +16,12 @@ constexpr uint16_t kStep = 0x8F27;         // 0, 2, 4, 6, 8: start, text, close,
 constexpr uint16_t kSubStep = 0x8F28;      // text: 0 typing, 2 pause
 constexpr uint16_t kStage = 0x8F29;        // epilogue: 0 set-up, 2 running, 4 end
 constexpr uint16_t kScriptMode = 0x8F2C;   // signed: 0 run, positive hold, negative closing
-constexpr uint16_t kFlag = 0x8F3D;         // set while the ending runs (the pause byte)
 constexpr uint16_t kTextRow = 0x8F3E;      // long: the next text row in layer 1's map
 constexpr uint16_t kTextPointer = 0x8F42;  // long: the next story byte; the pause's word
 constexpr uint16_t kWait = 0x8F46;         // word: the epilogue's wait
 constexpr uint16_t kScriptIndex = 0x8F48;  // word
 }  // namespace ending
 
-constexpr uint16_t kLayer1CameraY = 0x920C;  // long
 constexpr uint32_t kTextScrollStep = 0x4000;  // a quarter pixel
 constexpr uint32_t kTextLineMask = 0x7FFFF;   // a line every 8 pixels
 constexpr int kTextRowCells = 30;

@@ -5,12 +5,13 @@
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/program/ending/ending.h"
 #include "games/tallowmere/program/ending/ending_steps.h"
+#include "games/tallowmere/program/ending/script_actor.h"
 #include "games/tallowmere/program/flow/game_flow.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -27,8 +28,8 @@ constexpr uint8_t kFadeSlot = 0x10;
 
 void fade_task_start(M68kRoutine entry, uint8_t steps, uint8_t banks) {
     a5_wb(kFadeBlock + 1, steps);
-    a5_ww(kFadeBlock + 2, 1);
-    a5_wb(kFadeBlock, banks);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, banks);
     m68k_set_low_b(M68kRegs.D0, kFadeSlot);
     M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(entry));
     task_create();
@@ -80,7 +81,7 @@ void script_step() {
     a5_ww(ending::kWait, entry.wait);
     if (entry.command == 0) {
         m68k_set_low_b(M68kRegs.D0, entry.parameter);
-        epilogue_action();
+        spawn_a_type124();
         return;
     }
     a5_wb(ending::kScriptMode, static_cast<uint8_t>(entry.command));
@@ -88,7 +89,7 @@ void script_step() {
 }
 
 void scene_frame() {
-    a5_ww(0x8118, a5_rw(0x8118) + 1u);
+    a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
     object_lists_run();
     video_lists_build();
     script_step();
@@ -98,7 +99,7 @@ void scene_end() {
     a5_wb(ending::kStep, 8);
     a5_wb(ending::kStage, 0);
     a5_wb(ending::kScriptMode, 0);
-    a5_wb(ending::kFlag, 0);
+    a5_wb(kEndingFlag, 0);
     net_notice_state_set(1);
     ending_pools_setup();
     ending_layers_setup();

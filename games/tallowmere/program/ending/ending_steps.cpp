@@ -17,8 +17,8 @@ void ending_sound(uint16_t code) {
 }
 
 void ending_whole_fade(bool in) {
-    a5_ww(kFadeBlock + 2, 1);
-    a5_wb(kFadeBlock, 15);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, 15);
     if (in)
         palette_fade_in16();
     else

@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -18,15 +19,13 @@ namespace {
 using namespace acrobat;
 
 constexpr uint16_t kType = 16;
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18;
-constexpr uint16_t kStage = 0x8F31;
 constexpr uint16_t kHitSound = 99, kLandSound = 75, kArrivalSound = 65, kThrowSound = 50, kCounterSound = 106;
 constexpr uint16_t kSmokeType = 120, kSparkType = 148;
 constexpr uint8_t kFacingRight = 32;
 
 ObjectRun g;
 
-bool stage4() { return a5_b(kStage) == 4; }
+bool stage4() { return a5_b(kStageNumber) == 4; }
 bool facing_right() { return g.b(obj::flip) == kFacingRight; }
 uint32_t table(int s) { return acrobat_anim_table(s); }
 void draw_me() { g.call(draw_list3_add); }
@@ -134,8 +133,8 @@ void decide() {
     if (in_window(dx, 192) && in_window(dz, 8)) {
         const uint8_t r = in_window(dx, 64) ? 0 : in_window(dx, 128) ? 1 : 2;
         g.set_b(reach, r);
-        const int which = a5_b(kStage) == 13 ? 1 : 0;
-        return near_move(kAcrobatNear[which][r][random_draw(kRandom1, 22083) & 15]);
+        const int which = a5_b(kStageNumber) == 13 ? 1 : 0;
+        return near_move(kAcrobatNear[which][r][random_draw(kRandom16, 22083) & 15]);
     }
     int code = dx >= 0 ? (dx < 80 ? 2 : dx > 128 ? 1 : 0) : (dx >= -80 ? 1 : dx <= -128 ? 2 : 0);
     if (dz <= -8) code += 8;
@@ -221,8 +220,8 @@ void wait() {
         plain_flags();
         // The second wait table belongs to stage 19, which the stage byte
         // (0-15) never holds.
-        const int which = a5_b(kStage) == 19 ? 1 : 0;
-        g.set_w(timer, kAcrobatWaitTables[which][random_draw(kRandom1, 5409) & 15]);
+        const int which = a5_b(kStageNumber) == 19 ? 1 : 0;
+        g.set_w(timer, kAcrobatWaitTables[which][random_draw(kRandom16, 5409) & 15]);
         g.anim_set(table(kAcrobatWait), 0);
         return;
     }
@@ -286,7 +285,7 @@ void hop() {
             step_set(6);
             // Bit 0 of the byte A5+0x8F17, the high byte of the random word
             // A5+0x8F16 in the image's order (read, not advanced).
-            if ((a5_b(kRandom1 + 1) & 1) == 0) {
+            if ((a5_b(kRandom16 + 1) & 1) == 0) {
                 const uint32_t t = nearest();
                 g.set_b(obj::flip, obj_ws(t, obj::x_pixel) > g.x() ? kFacingRight : 0);
             } else {
@@ -527,7 +526,7 @@ bool reaction() {
         g.set_b(obj::hit_flags, 0);
         g.sound(kHitSound);
         if (dead) {
-            m68k_set_low_w(M68kRegs.D3, a5_b(kStage) <= 5 ? 6 : 7);
+            m68k_set_low_w(M68kRegs.D3, a5_b(kStageNumber) <= 5 ? 6 : 7);
             g.call(obj_drop_random);
         }
         g.set_w(timer, 3);
@@ -543,8 +542,8 @@ bool reaction() {
                 g.set_w(obj::ay, static_cast<uint16_t>(-48));
                 g.set_w(obj::vx, 256);
             } else {
-                g.set_w(obj::vx, static_cast<uint16_t>(kAcrobatLaunchX[(random_draw(kRandom1, 3926) & 6) / 2]));
-                g.set_w(obj::vy, static_cast<uint16_t>(kAcrobatLaunchY[(random_draw(kRandom2, 4660) & 6) / 2]));
+                g.set_w(obj::vx, static_cast<uint16_t>(kAcrobatLaunchX[(random_draw(kRandom16, 3926) & 6) / 2]));
+                g.set_w(obj::vy, static_cast<uint16_t>(kAcrobatLaunchY[(random_draw(kRandom18, 4660) & 6) / 2]));
                 g.set_w(obj::ay, static_cast<uint16_t>(-32));
             }
             g.set_w(obj::ax, 0);

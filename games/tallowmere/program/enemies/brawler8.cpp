@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace brawler;
 
-constexpr uint16_t kFrames = 0x8118;       // the game-mode task's frame count
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18, kRandom3 = 0x8F1A;
 constexpr uint16_t kHitSound = 99, kBackstepSound = 35;
 constexpr uint16_t kSparkType = 148;
 constexpr uint16_t kCheatAwardShift = 96;
@@ -49,7 +48,7 @@ uint16_t draw(uint16_t cell, uint16_t addend) {
 }
 
 // This frame's parity, by the slot countdown and the frame counter.
-uint16_t frame_phase() { return static_cast<uint16_t>(g_d7 + a5_rw(kFrames)); }
+uint16_t frame_phase() { return static_cast<uint16_t>(g_d7 + a5_rw(kModeFrames)); }
 
 // A variant byte other than 0, 2, 4 (a damaged placement) runs as variant 0.
 const BrawlerVariant& variant_of() {
@@ -104,7 +103,7 @@ void dust(DustKind kind) {
     case kDustB: dx = left ? -16 : 16, parameter = left ? 129 : 1; break;
     case kDustC: dx = left ? 16 : -16, parameter = left ? 129 : 1; break;
     case kDustD: {
-        const uint8_t bit = draw(kRandom1, 5527) & 1;
+        const uint8_t bit = draw(kRandom16, 5527) & 1;
         dx = left ? 16 : -16, parameter = static_cast<uint8_t>(left ? bit : bit + 128);
         break;
     }
@@ -148,7 +147,7 @@ void choose() {
     const int16_t dz = static_cast<int16_t>(ws(obj::z_pixel) - player_z(t));
     const int depth = dz > 7 ? 0 : dz < -7 ? 2 : 1;
     const BrawlerVariant& v = variant_of();
-    const BrawlerPair pair = kBrawlerActions[v.action_table].rows[3 * distance + depth][draw(kRandom1, 9041) & 15];
+    const BrawlerPair pair = kBrawlerActions[v.action_table].rows[3 * distance + depth][draw(kRandom16, 9041) & 15];
     set_b(timer, pair.timer);
     set_b(obj::direction, pair.code);
     if (pair.code < 8) {
@@ -234,7 +233,7 @@ void hit_test() {
     if (frame_kind() == 2 || b(enraged) == 1) return flash();
     const BrawlerVariant& v = variant_of();
     if (b(action) != kAdvance && frame_kind() != 1 && b(window_closed) == 0 &&
-        ((v.backstep_mask >> (draw(kRandom1, 14161) & 15)) & 1) != 0) {
+        ((v.backstep_mask >> (draw(kRandom16, 14161) & 15)) & 1) != 0) {
         set_w(obj::vitality, w(vitality_before));
         set_b(action, kBackstep);
         set_b(obj::sub_state, 0);
@@ -309,7 +308,7 @@ void hop_action() {
         set_w(obj::ax, 0);
         set_w(obj::vy, 448);
         set_w(obj::ay, static_cast<uint16_t>(-24));
-        set_b(hop, 2);
+        set_b(obj::shadow, 2);
         set_b(obj::direction, facing_left() ? 2 : 6);
         m68k_set_low_w(M68kRegs.D0, 27);
         on_object(obj_set_motion_table_a);
@@ -330,7 +329,7 @@ void hop_action() {
     case 4:
         if (timer_down() != 0) return;
         if (w(obj::vitality) == 0) return death_now();
-        set_b(hop, 0);
+        set_b(obj::shadow, 0);
         next_action(0);
         return;
     default: return next_action(0);
@@ -428,7 +427,7 @@ void advance() {
 
 void flicker() {
     if (b(enraged) != 1) return;
-    set_b(obj::draw_flags, (b(obj::draw_flags) & ~1u) | (a5_rw(kFrames) & 1u));
+    set_b(obj::draw_flags, (b(obj::draw_flags) & ~1u) | (a5_rw(kModeFrames) & 1u));
 }
 
 void backstep() {
@@ -446,7 +445,7 @@ void backstep() {
         dust(kDustB);
         sound(kBackstepSound);
         set_b(enraged, 0);
-        if (((variant_of().enrage_mask >> (draw(kRandom3, 32747) & 15)) & 1) != 0) set_b(enraged, 1);
+        if (((variant_of().enrage_mask >> (draw(kRandom1A, 32747) & 15)) & 1) != 0) set_b(enraged, 1);
         anim_set(kBrawlerBackstep, 0);
         step(2);
         return;
@@ -502,7 +501,7 @@ void close_attack() {
 }
 
 void act() {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (b(action)) {
         case kWalk: walk(); break;
         case kHop: hop_action(); break;
@@ -542,7 +541,7 @@ void stagger_branch() {
     switch (sub3()) {
     case 0: {
         set_b(timer, 6);
-        set_b(obj::direction, kBrawlerStaggerDirections[draw(kRandom2, 21591) & 15]);
+        set_b(obj::direction, kBrawlerStaggerDirections[draw(kRandom18, 21591) & 15]);
         set_b(obj::flip, kFacingLeft);
         if (x() < player_x(player_record_checked(striker_record()))) {
             set_b(obj::flip, 0);
@@ -575,8 +574,7 @@ void stagger_branch() {
         if (timer_down() != 0) break;
         back_to_play();
         set_b(walking, 0);
-        const uint16_t level = a5_rw(kDifficultyLevel) / 2;
-        const uint8_t entry = kBrawlerRecovery[level > 7 ? 7 : level][draw(kRandom3, 14161) & 15];
+        const uint8_t entry = kBrawlerRecovery[difficulty_level_0_7()][draw(kRandom1A, 14161) & 15];
         if (entry != 0) {
             set_b(action, entry);
             face();

@@ -17,7 +17,6 @@ void brawler8_update();
 // The brawler's own fields.
 namespace brawler {
 constexpr uint32_t variant = 54;          // byte 0, 2, 4
-constexpr uint32_t hop = 55;              // byte: 2 during the hop
 constexpr uint32_t spawner = 88;          // long: the object that counts this one (or 0)
 constexpr uint32_t spawner_count = 92;    // word of that object
 constexpr uint32_t timer = 96;            // byte: frames of the action

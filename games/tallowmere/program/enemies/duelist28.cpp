@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -20,9 +21,6 @@ namespace {
 
 using namespace duelist;
 
-constexpr uint16_t kFrames = 0x8118;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1C = 0x8F1C, kRandom1E = 0x8F1E,
-                   kRandom20 = 0x8F20, kRandom22 = 0x8F22;
 constexpr uint16_t kAmbushSpawnerType = 16, kCompanionType = 0, kSparkType = 148;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kSoundGrowl = 51, kSoundHit = 99, kSoundDodge = 34;
@@ -176,7 +174,7 @@ void walk() {
     if (me.b(obj::sub_state) == 0) {
         step(2);
         flags_plain();
-        me.set_b(air, 0);
+        me.set_b(obj::shadow, 0);
         me.ground();
         if (me.b(walking) == 0) anim(kDuelistWalk, 0);
     }
@@ -215,7 +213,7 @@ void hop_flight() {
         me.anim_step();
         return;
     }
-    me.set_b(air, 0);
+    me.set_b(obj::shadow, 0);
     next(0);
 }
 
@@ -225,7 +223,7 @@ void hop() {
         flags_plain();
         me.set_w(obj::vy, 448);
         me.set_w(obj::ay, static_cast<uint16_t>(-24));
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         me.set_b(obj::direction, facing() ? 6 : 2);
         m68k_set_low_w(M68kRegs.D0, 27);
         me.call(obj_set_motion_table_a);
@@ -238,7 +236,7 @@ void forward_jump() {
     if (me.b(obj::sub_state) == 0) {
         step(2);
         flags_plain();
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         me.set_w(obj::vy, 384);
         me.set_w(obj::ay, static_cast<uint16_t>(-18));
         me.set_w(obj::ax, 0);
@@ -340,7 +338,7 @@ void high_jump() {
         step(2);
         flags_plain();
         me.set_b(timer, 4);
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         me.set_w(obj::vy, 1728);
         me.set_w(obj::ay, static_cast<uint16_t>(-72));
         me.set_w(obj::ax, 0);
@@ -386,7 +384,7 @@ void high_jump() {
         return;
     default:
         if (timer_down() != 0) return;
-        me.set_b(air, 0);
+        me.set_b(obj::shadow, 0);
         next(0);
         return;
     }
@@ -465,7 +463,7 @@ bool flash_countdown() {
 }
 
 void active() {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(action)) {
         case kDuelWalk: walk(); break;
         case kDuelSwing: swing(); break;
@@ -515,7 +513,7 @@ bool knock_move() {
 
 void knock_start(int16_t vy, int16_t ay, int16_t vx) {
     me.set_w(vitality_before, me.w(obj::vitality));
-    me.set_b(air, 2);
+    me.set_b(obj::shadow, 2);
     me.set_w(obj::vy, static_cast<uint16_t>(vy));
     me.set_w(obj::ay, static_cast<uint16_t>(ay));
     me.set_w(obj::vx, static_cast<uint16_t>(vx));
@@ -547,7 +545,7 @@ void hurt_branch() {
     case 4:
         if (knock_move()) {
             sub2_set(6);
-            me.set_b(air, 0);
+            me.set_b(obj::shadow, 0);
             me.set_b(timer, 18);
             anim(kDuelistHurt, 2);
             dust_settle();
@@ -576,7 +574,7 @@ void death_branch() {
     case 0: {
         sub2_set(2);
         me.set_b(bounce_frames, 0);
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         const DuelistLaunch& r = kDuelistLaunches[kDuelistLaunchChoice[random_draw(kRandom18, 30874) & 15] / 8];
         me.set_w(obj::vy, static_cast<uint16_t>(r.vy));
         me.set_w(obj::ay, static_cast<uint16_t>(r.ay));
@@ -613,7 +611,7 @@ void death_branch() {
         me.call(obj_move_y);
         if (me.y() < 0) {
             sub2_set(6);
-            me.set_b(air, 0);
+            me.set_b(obj::shadow, 0);
             me.set_b(timer, 30);
             anim(kDuelistDeathRest, 0);
         }
@@ -625,7 +623,7 @@ void death_branch() {
         }
         break;
     }
-    if ((a5_rw(kFrames) & 1) != 0) me.draw();
+    if ((a5_rw(kModeFrames) & 1) != 0) me.draw();
 }
 
 void item_branch() {
@@ -704,7 +702,7 @@ void drop_in() {
         return;
     case 2:
         step(4);
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         me.set_l(obj::y, static_cast<uint32_t>(static_cast<int16_t>(a5_rw(kCameraY)) + 256 - me.z()) << 16);
         me.set_w(obj::vy, static_cast<uint16_t>(-256));
         me.set_w(obj::ay, static_cast<uint16_t>(-4));
@@ -721,7 +719,7 @@ void drop_in() {
         if (me.y() < 0) {
             step(6);
             me.set_b(timer, 8);
-            me.set_b(air, 0);
+            me.set_b(obj::shadow, 0);
             me.ground();
             anim(kDuelistDropIn, 1);
         }

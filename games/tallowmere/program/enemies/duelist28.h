@@ -17,7 +17,6 @@ void duelist_run();
 
 namespace duelist {
 constexpr uint32_t variant = 54;          // byte 0, 2, 4
-constexpr uint32_t air = 55;              // byte: 2 in the air
 constexpr uint32_t entrance = 72;         // word: 0 plain, 2 drop, 4 forward jump
 constexpr uint32_t spawner = 88;          // long
 constexpr uint32_t half_vitality = 94;    // word

@@ -4,6 +4,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "shell/save/system_data.h"
@@ -39,7 +40,7 @@ void position_d0_d2(int16_t x, int16_t y, int16_t z) {
     m68k_set_low_w(M68kRegs.D2, static_cast<uint16_t>(z));
 }
 
-bool paced(uint16_t d7, uint16_t mask) { return (static_cast<uint16_t>(a5_rw(kFrames) + d7) & mask) == 0; }
+bool paced(uint16_t d7, uint16_t mask) { return (static_cast<uint16_t>(a5_rw(kModeFrames) + d7) & mask) == 0; }
 
 void item_at(uint32_t o, int16_t x, int16_t y, int16_t z, uint8_t kind) {
     position_d0_d2(x, y, z);

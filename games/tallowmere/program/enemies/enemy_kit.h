@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/player_records.h"
@@ -21,7 +22,6 @@ using items::random_draw;
 // The placing object's link and the live count it keeps.
 constexpr uint32_t kOwner = 88;       // long, 0 = none
 constexpr uint32_t kOwnerCount = 92;  // word of the owner
-constexpr uint16_t kFrames = 0x8118;  // the game-mode task's frame count
 constexpr uint16_t kCheatAward = 96;  // added to an award while cheat 0 is on
 
 // A routine run with A0 = `o`; A0 is `o` again after it.

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -20,9 +21,6 @@ namespace {
 
 using namespace grabber;
 
-constexpr uint16_t kFrames = 0x8118;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom1A = 0x8F1A, kRandom1C = 0x8F1C, kRandom1E = 0x8F1E,
-                   kRandom20 = 0x8F20;
 constexpr uint16_t kAmbushSpawnerType = 16;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kSoundFall = 94, kSoundLand = 92, kSoundLift = 111, kSoundKnock = 35, kSoundHit = 99;
@@ -101,7 +99,7 @@ void retarget() {
     me.call(obj_direction_to_target);
     uint8_t dir = static_cast<uint8_t>((M68kRegs.D0 >> 1) & 127);
     if (dir == ((me.b(previous_dir) + 8) & 15))
-        dir = static_cast<uint8_t>((dir + ((a5_rw(kFrames) & 1) == 0 ? 1 : -1)) & 15);
+        dir = static_cast<uint8_t>((dir + ((a5_rw(kModeFrames) & 1) == 0 ? 1 : -1)) & 15);
     me.set_b(obj::direction, dir);
     me.set_b(previous_dir, dir);
     walk_velocity();
@@ -133,7 +131,7 @@ void grab_start() {
 }
 
 void grab_check() {
-    if (a5_b(kPlayersUnhittable) != 0) return;
+    if (a5_b(kStageEndSignal) != 0) return;
     const uint32_t t = target_of();
     if (obj_b(t, kPlayerFlash) != 0 || obj_w(t, kPlayerHeavy) != 0 || obj_b(t, obj::routine) != 2 ||
         obj_w(t, obj::y_pixel) != 0)
@@ -166,7 +164,7 @@ void setup() {
     me.set_b(obj::sub_state, 2);
     me.sound(kSoundFall);
     me.set_w(vitality_before, me.w(obj::vitality));
-    me.set_b(air, 1);
+    me.set_b(obj::shadow, 1);
     me.set_w(timer, 32);
     me.set_w(obj::vy, static_cast<uint16_t>(-256));
     me.set_w(obj::ay, static_cast<uint16_t>(-8));
@@ -222,7 +220,7 @@ void bounces() {
     }
     me.set_b(obj::routine, 2);
     me.set_b(obj::sub_state, 0);
-    me.set_b(air, 0);
+    me.set_b(obj::shadow, 0);
     me.set_w(bounce, 0);
     retarget();
 }
@@ -405,7 +403,7 @@ void knock_back() {
         me.set_b(obj::sub_state2, 2);
         me.set_b(obj::hit_flags, 3);
         me.set_b(obj::hit_reaction, 8);
-        me.set_b(air, 2);
+        me.set_b(obj::shadow, 2);
         me.set_w(obj::vy, 640);
         me.set_w(obj::ay, static_cast<uint16_t>(-72));
         me.set_b(obj::flip, 0);
@@ -431,7 +429,7 @@ void knock_back() {
         return;
     case 6:
         if (!landed()) return;
-        me.set_b(air, 0);
+        me.set_b(obj::shadow, 0);
         me.set_w(timer, 8);
         dust();
         me.set_b(obj::sub_state2, 8);
@@ -441,8 +439,7 @@ void knock_back() {
         me.set_w(timer, left);
         if (left != 0) return;
         me.restart(kGrabApproach);
-        const uint16_t level = a5_rw(kDifficultyLevel) >> 1;
-        const uint16_t mask = kGrabberChaseMasks[level < 8 ? level : 7];
+        const uint16_t mask = kGrabberChaseMasks[difficulty_level_0_7()];
         if (((mask >> (random_draw(kRandom16, 14161) & 15)) & 1) != 0) me.restart(kGrabChase);
         retarget();
         return;
@@ -525,7 +522,7 @@ bool flash_countdown() {
 }
 
 void active() {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (me.b(obj::sub_state)) {
         case kGrabApproach: approach(); break;
         case kGrabWander: wander(); break;
@@ -544,7 +541,7 @@ void active() {
     me.set_b(obj::draw_flags, me.b(obj::draw_flags) & 2u);
     if (!flash_countdown()) {
         take_hit();
-        if ((a5_rw(kFrames) & 7) == 0) me.call(obj_offscreen_check);
+        if ((a5_rw(kModeFrames) & 7) == 0) me.call(obj_offscreen_check);
     }
     me.draw();
 }
@@ -589,7 +586,7 @@ void death() {
     switch (me.b(obj::sub_state2)) {
     case 0:
         me.set_b(obj::sub_state2, 2);
-        me.set_b(air, 1);
+        me.set_b(obj::shadow, 1);
         me.set_w(obj::vy, 416);
         me.set_w(obj::ay, static_cast<uint16_t>(-16));
         face_from_hitter();
@@ -601,7 +598,7 @@ void death() {
         me.call(obj_move_xy);
         if (me.y() < 0) {
             me.set_b(obj::sub_state2, 4);
-            me.set_b(air, 0);
+            me.set_b(obj::shadow, 0);
             me.set_w(timer, 36);
             anim(kGrabberDeath, 1);
         }
@@ -623,7 +620,7 @@ void death() {
         break;
     }
     }
-    if ((static_cast<uint16_t>(g_d7 + a5_rw(kFrames)) & 1) != 0) me.draw();
+    if ((static_cast<uint16_t>(g_d7 + a5_rw(kModeFrames)) & 1) != 0) me.draw();
 }
 
 void leave() {

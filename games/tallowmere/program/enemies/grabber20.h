@@ -16,7 +16,6 @@ void grabber_run();
 
 namespace grabber {
 constexpr uint32_t start = 54;            // byte: 0 = drop in from above
-constexpr uint32_t air = 55;              // byte: 1 falling or dying, 2 knocked back
 constexpr uint32_t spawner = 88;          // long
 constexpr uint32_t target = 96;           // long: a player record
 constexpr uint32_t timer = 100;           // word

@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -19,8 +20,6 @@ namespace {
 
 using namespace grappler;
 
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18, kRandom3 = 0x8F1A;
-constexpr uint16_t kCameraMode = 0x92D0;
 constexpr uint16_t kHitSound = 99;
 constexpr uint16_t kSparkType = 148;
 constexpr uint8_t kFacingLeft = 32;
@@ -79,7 +78,7 @@ void choose() {
     const int32_t dz = g.z() - obj_ws(t, obj::z_pixel);
     const int distance = in_window(dx, 64) ? 0 : in_window(dx, 112) ? 1 : 2;
     const int depth = in_window(dz, 8) ? 1 : static_cast<int16_t>(dz) > 8 ? 0 : 2;
-    const GrapplerPair pair = kGrapplerActions[3 * distance + depth][random_draw(kRandom1, 9041) & 15];
+    const GrapplerPair pair = kGrapplerActions[3 * distance + depth][random_draw(kRandom16, 9041) & 15];
     g.set_b(timer, pair.timer);
     g.set_b(obj::direction, pair.code);
     if (pair.code < 8) {
@@ -154,7 +153,7 @@ bool grab_test() {
     // A player whose word +92 is set, or any player while the no-harm byte
     // is set, is not seized.
     if (obj_b(t, obj::active) == 0 || obj_b(t, prh::kAttackPass) != 0 || obj_b(t, obj::routine) != 2 ||
-        obj_w(t, obj::y_pixel) != 0 || obj_w(t, prh::kHeavy) != 0 || a5_b(kPlayersUnhittable) != 0 ||
+        obj_w(t, obj::y_pixel) != 0 || obj_w(t, prh::kHeavy) != 0 || a5_b(kStageEndSignal) != 0 ||
         !in_window(reach - obj_ws(t, obj::x_pixel), 12) || !in_window(g.z() - obj_ws(t, obj::z_pixel), 5)) {
         g.set_b(holding, 0);
         return false;
@@ -178,7 +177,7 @@ bool grab_test() {
 void trail_puff() {
     if ((g.phase() & 7) != 0) return;
     const bool left = facing_left();
-    const uint16_t bit = random_draw(kRandom1, 5527) & 1;
+    const uint16_t bit = random_draw(kRandom16, 5527) & 1;
     puff(left ? 16 : -16, 0, static_cast<uint16_t>(left ? bit : bit + 128), left ? 16 : -16);
 }
 
@@ -272,7 +271,7 @@ void grab() {
         return;
     case 4:
         if (timer_down() == 0) step(6);
-        if ((a5_rw(0x8118) & 7) == 0) {
+        if ((a5_rw(kModeFrames) & 7) == 0) {
             static constexpr int16_t kDust[3] = {-16, 0, 16};
             for (int i = 2; i >= 0; --i) {
                 m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(g.x() + kDust[i]));
@@ -281,7 +280,7 @@ void grab() {
                 m68k_set_low_w(M68kRegs.D3, 15);
                 m68k_set_low_w(M68kRegs.D4, 1);
                 g.call(spawn_f_type24);
-                random_draw(kRandom3, 30265);
+                random_draw(kRandom1A, 30265);
             }
         }
         g.anim_step();
@@ -371,7 +370,7 @@ void carried() {
 }
 
 void act() {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         const uint8_t a = g.b(action);
         switch (a) {
         case kGrapplerWalk: walk(); break;
@@ -420,7 +419,7 @@ void back_to_play() {
 // with a dust puff.
 void thrown_start(uint16_t motion) {
     g.set_b(timer, 10);
-    g.set_b(obj::direction, kGrapplerStaggerDirections[random_draw(kRandom2, 21591) & 15]);
+    g.set_b(obj::direction, kGrapplerStaggerDirections[random_draw(kRandom18, 21591) & 15]);
     g.set_b(obj::flip, kFacingLeft);
     if (g.x() < obj_ws(striker_record(), obj::x_pixel)) {
         g.set_b(obj::flip, 0);
@@ -476,7 +475,7 @@ void stagger() {
 void knocked_up_branch() {
     switch (sub()) {
     case 0:
-        g.set_b(knocked_up, 1);
+        g.set_b(obj::shadow, 1);
         g.set_l(obj::y, 48u << 16);
         g.set_w(obj::vx, static_cast<uint16_t>(g.ws(obj::vx) < 0 ? -896 : 896));
         g.set_w(obj::vy, 0);
@@ -514,7 +513,7 @@ void knocked_up_branch() {
     case 6:
         if (timer_down() != 0) break;
         back_to_play();
-        g.set_b(knocked_up, 0);
+        g.set_b(obj::shadow, 0);
         g.set_b(walking, 0);
         choose();
         break;

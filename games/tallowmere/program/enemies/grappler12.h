@@ -16,7 +16,6 @@ void grappler_update();
 
 namespace grappler {
 constexpr uint32_t variant = 54;       // byte 0, 2, 4
-constexpr uint32_t knocked_up = 55;    // byte: 1 while knocked up
 constexpr uint32_t escort = 72;        // word: non-zero for an escort
 constexpr uint32_t spawner = 88;       // long: the object that counts this one (or 0)
 constexpr uint32_t spark_x = 96;       // word: X offset of the hit spark

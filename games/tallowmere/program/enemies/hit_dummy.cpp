@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
@@ -182,7 +183,7 @@ void play() {
         set_b(obj::sub_state, next > 4 ? 0 : next);
     }
     mode_apply();
-    if (b(obj::sub_state) == 4 && pressed(kDummyInput2, kDummyInput2Before, 7)) drop_orb();
+    if (b(obj::sub_state) == 4 && pressed(kSystemBits, kSystemBitsLast, 7)) drop_orb();
     on_object(obj_hit_check);
     if (w(obj::hit_result) != 0) {
         set_b(obj::routine, 4);
@@ -269,9 +270,9 @@ void first_reaction() {
 void shake() {
     set_w(obj::x_pixel, w(centre));
     if (!anim_step()) {
-        const uint16_t r1 = a5_rw(0x8F16), r2 = a5_rw(0x8F18);
-        a5_ww(0x8F16, static_cast<uint16_t>(r1 + 21105));
-        a5_ww(0x8F18, static_cast<uint16_t>(r2 - 30859));
+        const uint16_t r1 = a5_rw(kRandom16), r2 = a5_rw(kRandom18);
+        a5_ww(kRandom16, static_cast<uint16_t>(r1 + 21105));
+        a5_ww(kRandom18, static_cast<uint16_t>(r2 - 30859));
         const int16_t jitter = static_cast<int16_t>(r1 & 3);
         set_w(obj::x_pixel, static_cast<uint16_t>(ws(obj::x_pixel) + ((r2 & 1) != 0 ? -jitter : jitter)));
         draw_me();

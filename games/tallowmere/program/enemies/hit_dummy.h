@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // The type handler (A0 = the slot; A0 and D7 kept).
@@ -25,8 +27,8 @@ extern uint8_t g_debug_option_byte;   // bit 0 set: no effect viewer
 extern uint16_t g_effect_viewer_flag;  // 1 while the viewer runs (it clears the flag when it ends)
 
 // Work-RAM input bytes: the current bits and those of the previous frame.
-constexpr uint16_t kDummyInput = 0x8F02, kDummyInput2 = 0x8F03;
-constexpr uint16_t kDummyInputBefore = 0x8F06, kDummyInput2Before = 0x8F07;
+constexpr uint16_t kDummyInput = 0x8F02;
+constexpr uint16_t kDummyInputBefore = 0x8F06;
 
 // The overlay: its text block and the cells of the three numbers.
 extern const uint8_t kDummyOverlay[];

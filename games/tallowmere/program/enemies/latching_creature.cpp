@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -21,8 +22,6 @@ namespace {
 using namespace creature;
 using kit::random_draw;
 
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18, kRandom3 = 0x8F1A, kRandom4 = 0x8F1C,
-                   kRandom5 = 0x8F1E, kRandom6 = 0x8F20, kRandom8 = 0x8F24;
 constexpr uint16_t kLandSound = 75, kStruckSound = 70;
 constexpr uint8_t kFacingRight = 32;
 
@@ -120,7 +119,7 @@ void struck(uint32_t o) {
     } else {
         kit::sound(o, kStruckSound);
         for (int i = 0; i < 4; ++i)
-            fragment(o, static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom1, 2744) & 31) - 16),
+            fragment(o, static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom16, 2744) & 31) - 16),
                      obj_b(o, obj::flip) == 0 ? 1 : 2);
         kit::drop(o, strong(o) ? 22 : 21);
     }
@@ -133,7 +132,7 @@ void struck(uint32_t o) {
 void acting(uint32_t o, uint16_t d7);
 
 void choose(uint32_t o, uint16_t d7) {
-    states(o, 2, kCreatureChoice[random_draw(kRandom2, -28280) & 15], 0, 0);
+    states(o, 2, kCreatureChoice[random_draw(kRandom18, -28280) & 15], 0, 0);
     // The acting routine runs again from its start within this frame.
     acting(o, d7);
 }
@@ -142,7 +141,7 @@ void stand(uint32_t o) {
     if (obj_b(o, obj::sub_state2) == 0) {
         obj_set_b(o, obj::sub_state2, 2);
         kit::stop(o);
-        obj_set_w(o, timer, (random_draw(kRandom3, -29751) & 63) | 64u);
+        obj_set_w(o, timer, (random_draw(kRandom1A, -29751) & 63) | 64u);
         if (obj_b(o, obj::anim_signal) != 1) anim(o, kAnimCreatureStand);
         return;
     }
@@ -157,7 +156,7 @@ void walk(uint32_t o) {
         aim(o);
         motion(o, obj_set_motion_table_a, strong(o) ? 45 : 41);
         face_by_speed(o);
-        obj_set_w(o, timer, (random_draw(kRandom3, 6021) & 15) | 32u);
+        obj_set_w(o, timer, (random_draw(kRandom1A, 6021) & 15) | 32u);
         if (obj_b(o, obj::anim_signal) != 2) anim(o, kAnimCreatureWalk, strong(o) ? 7 : 0);
         return;
     }
@@ -209,7 +208,7 @@ void release_player(uint32_t o, uint32_t p) {
 }
 
 void hold(uint32_t o) {
-    if (kit::anim_step(o)) anim(o, kAnimCreatureHold, (random_draw(kRandom1, -29787) & 1) != 0 ? 4 : 0);
+    if (kit::anim_step(o)) anim(o, kAnimCreatureHold, (random_draw(kRandom16, -29787) & 1) != 0 ? 4 : 0);
     const uint32_t p = kit::record_or_first(obj_l(o, latched));
     if (obj_b(p, obj::active) == 0 || obj_b(p, obj::routine) != 4 || obj_b(p, obj::sub_state) != 4)
         return to_choose(o);
@@ -235,7 +234,7 @@ void hold(uint32_t o) {
     }
     if (count <= obj_b(o, best)) return;
     obj_set_b(o, best, count);
-    if (count > 5) fragment(o, static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom8, -30219) & 31) - 16), 0);
+    if (count > 5) fragment(o, static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom24, -30219) & 31) - 16), 0);
 }
 
 void latch_step(uint32_t o) {
@@ -270,7 +269,7 @@ void latch_step(uint32_t o) {
 }
 
 void acting(uint32_t o, uint16_t d7) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         switch (obj_b(o, obj::sub_state)) {
         case kCreatureChoose: choose(o, d7); break;
         case kCreatureStand: stand(o); break;
@@ -305,7 +304,7 @@ void entry_step(uint32_t o) {
             obj_set_b(o, obj::draw_flags, 3);
             obj_set_b(o, obj::palette, 15);
         }
-        if (obj_w(o, entry) == 0) obj_set_w(o, entry, 352u - (random_draw(kRandom1, -28273) & 31));
+        if (obj_w(o, entry) == 0) obj_set_w(o, entry, 352u - (random_draw(kRandom16, -28273) & 31));
         if ((obj_b(o, variant) & 1) != 0) anim(o, kAnimCreatureCling);
         else anim(o, kit::y_of(o) == 0 ? kAnimCreatureStand : kAnimCreatureAir);
     } else {
@@ -345,16 +344,16 @@ void fragment_flight(uint32_t o) {
 
 void fragment_setup(uint32_t o) {
     obj_set_b(o, obj::routine, 2);
-    int16_t vx = static_cast<int16_t>(random_draw(kRandom1, 31656) & 0x3FF);
+    int16_t vx = static_cast<int16_t>(random_draw(kRandom16, 31656) & 0x3FF);
     const uint8_t side = obj_b(o, 54);
-    if (side == 2 || (side != 1 && (random_draw(kRandom2, -25848) & 1) != 0)) vx = static_cast<int16_t>(-vx);
+    if (side == 2 || (side != 1 && (random_draw(kRandom18, -25848) & 1) != 0)) vx = static_cast<int16_t>(-vx);
     obj_set_w(o, obj::vx, static_cast<uint16_t>(vx));
-    obj_set_w(o, obj::vy, (random_draw(kRandom3, -29769) & 0x1FF) | 0x200u);
-    int16_t vz = static_cast<int16_t>(random_draw(kRandom4, -25688) & 0x1FF);
-    if ((random_draw(kRandom5, 8092) & 1) != 0) vz = static_cast<int16_t>(-vz);
+    obj_set_w(o, obj::vy, (random_draw(kRandom1A, -29769) & 0x1FF) | 0x200u);
+    int16_t vz = static_cast<int16_t>(random_draw(kRandom1C, -25688) & 0x1FF);
+    if ((random_draw(kRandom1E, 8092) & 1) != 0) vz = static_cast<int16_t>(-vz);
     obj_set_w(o, obj::vz, static_cast<uint16_t>(vz));
     obj_set_w(o, obj::ay, static_cast<uint16_t>(-24));
-    anim(o, kFlights[random_draw(kRandom6, -26437) & 3]);
+    anim(o, kFlights[random_draw(kRandom20, -26437) & 3]);
     fragment_flight(o);
 }
 

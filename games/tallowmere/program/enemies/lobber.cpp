@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -18,7 +19,6 @@ namespace {
 using namespace lobber;
 using kit::random_draw;
 
-constexpr uint16_t kRandom1 = 0x8F16, kRandom7 = 0x8F22;
 constexpr uint16_t kFallSound = 99, kFallenSound = 110;
 constexpr uint8_t kFacingRight = 32;
 
@@ -33,7 +33,7 @@ void call(M68kRoutine r) { kit::call(g_o, r); }
 void anim(LightAnimSet table, int sequence) { kit::anim_set(g_o, light_anim_table(table), sequence); }
 bool anim_step() { return kit::anim_step(g_o); }
 bool squad() { return w(obj::type) == kSquadType; }
-bool late_stage() { return a5_b(kStage) >= 10; }
+bool late_stage() { return a5_b(kStageNumber) >= 10; }
 int variant_index() {
     const uint16_t v = w(variant);
     return v == 2 ? 1 : v == 4 ? 2 : 0;  // a damaged variant word runs as variant 0
@@ -97,7 +97,7 @@ void lobber_decide() {
     const int screen = band(centre_offset(), 112, 160);
     const int16_t dz = static_cast<int16_t>(w(obj::z_pixel) - obj_w(target_record(), obj::z_pixel));
     const int depth = dz > 8 ? 0 : dz < -8 ? 2 : 1;
-    take_pair(kLobberRows[3 * screen + depth].pairs[random_draw(kRandom1, 9041) & 15]);
+    take_pair(kLobberRows[3 * screen + depth].pairs[random_draw(kRandom16, 9041) & 15]);
     retarget();
 }
 
@@ -117,7 +117,7 @@ void squad_decide() {
         set_b(action, obj_b(leader, action));
         return;
     }
-    take_pair(kSquadRows[band(centre_offset(), 144, 168)].pairs[random_draw(kRandom1, 9041) & 15]);
+    take_pair(kSquadRows[band(centre_offset(), 144, 168)].pairs[random_draw(kRandom16, 9041) & 15]);
     if (w(active_frames) > 180) set_b(action, kLobberThrowAction);
 }
 
@@ -235,7 +235,7 @@ void active() {
     if (squad()) {
         act();
         set_w(active_frames, w(active_frames) + 1u);
-    } else if (a5_b(kEnemiesSkipPlayers) == 0) {
+    } else if (a5_b(kFreezeByte) == 0) {
         act();
     }
     kit::probe(g_o);
@@ -325,12 +325,12 @@ void hand_over() {
 }
 
 void fall() {
-    const bool odd = (static_cast<uint16_t>(a5_rw(kit::kFrames) + g_d7) & 1) != 0;
+    const bool odd = (static_cast<uint16_t>(a5_rw(kModeFrames) + g_d7) & 1) != 0;
     switch (b(obj::sub_state2)) {
     case 0:
         if (squad() && b(role) == 0) hand_over();
         set_b(obj::sub_state2, 2);
-        set_b(air, 3);
+        set_b(obj::shadow, 3);
         set_w(obj::vy, 1024);
         set_w(obj::ay, static_cast<uint16_t>(-72));
         kit::drop(g_o, kLobberDropTables[variant_index()]);
@@ -350,12 +350,12 @@ void fall() {
         if (kit::y_of(g_o) < 0) {
             set_b(obj::sub_state2, 6);
             obj_set_l(g_o, obj::y, 0);
-            set_b(air, 0);
+            set_b(obj::shadow, 0);
             set_b(timer, 20);
             anim(kAnimLobberFall, 2);
             kit::position_d0_d2(kit::x_of(g_o), kit::y_of(g_o), static_cast<int16_t>(kit::z_of(g_o) - 1));
             m68k_set_low_w(M68kRegs.D3, 0);
-            m68k_set_low_w(M68kRegs.D4, random_draw(kRandom7, -30791) & 1);
+            m68k_set_low_w(M68kRegs.D4, random_draw(kRandom22, -30791) & 1);
             call(spawn_f_type24);
         }
         break;

@@ -17,7 +17,6 @@ void squad_run();   // type 36
 
 namespace lobber {
 constexpr uint32_t role = 54;           // byte, type 36: 0 leader, 4 and 8 followers
-constexpr uint32_t air = 55;            // byte
 constexpr uint32_t variant = 72;        // word 0, 2, 4
 constexpr uint32_t timer = 100;         // byte
 constexpr uint32_t item_kind = 101;     // byte 0 or 3

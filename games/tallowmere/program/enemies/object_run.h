@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/object_handle.h"
@@ -27,7 +28,7 @@ struct ObjectRun : ObjectFields<ObjectRun> {
 
     uint32_t address() const { return o; }
     // The parity of this frame: slot countdown plus the frame counter.
-    uint16_t phase() const { return static_cast<uint16_t>(d7 + a5_rw(0x8118)); }
+    uint16_t phase() const { return static_cast<uint16_t>(d7 + a5_rw(kModeFrames)); }
     // A routine that takes a word in D0 (a table number or an index).
     void call_d0(M68kRoutine routine, uint16_t d0) const {
         m68k_set_low_w(M68kRegs.D0, d0);

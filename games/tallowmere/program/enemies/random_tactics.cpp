@@ -41,7 +41,6 @@ int tactics_class(int dx, int dz) {
 namespace {
 
 using namespace tactics;
-using namespace stage_cell;
 
 enum SubState : uint8_t { kDecide = 0, kWalk = 2, kWait = 4, kThrow = 6, kLunge = 8, kHurt = 10, kDodge = 12, kJump = 14 };
 constexpr uint8_t kFacingLeft = 0x20;

@@ -5,6 +5,7 @@
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -16,7 +17,6 @@ namespace {
 
 using kit::random_draw;
 
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18, kRandom3 = 0x8F1A, kRandom5 = 0x8F1E;
 constexpr uint16_t kBreakSound = 56, kStruckSound = 70;
 constexpr uint16_t kHazardPoints = 0x12, kHazardDrop = 10;
 constexpr uint8_t kFacingRight = 32;
@@ -47,8 +47,8 @@ void container_waiting(uint32_t o) {
 void release(uint32_t o) {
     obj_set_b(o, obj::sub_state3, 2);
     for (int i = 0; i < 5; ++i) {
-        const int16_t x = static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom2, 13191) & 15) - 8);
-        const int16_t y = static_cast<int16_t>((random_draw(kRandom3, 31688) & 31) + 16);
+        const int16_t x = static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom18, 13191) & 15) - 8);
+        const int16_t y = static_cast<int16_t>((random_draw(kRandom1A, 31688) & 31) + 16);
         debris(o, x, y, kit::z_of(o), 1, 0, 0);
     }
     kit::sound(o, kBreakSound);
@@ -107,8 +107,8 @@ void hazard_flashing(uint32_t o) {
     if (!item_kind_hit(o)) {
         const uint16_t side = obj_ws(kit::hitter(o), obj::x_pixel) >= kit::x_of(o) ? 1 : 0;
         for (uint16_t k = 0; k < 4; ++k) {
-            const int16_t x = static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom2, 31629) & 15) - 8);
-            const int16_t y = static_cast<int16_t>(kit::y_of(o) + (random_draw(kRandom3, -25096) & 15) - 8);
+            const int16_t x = static_cast<int16_t>(kit::x_of(o) + (random_draw(kRandom18, 31629) & 15) - 8);
+            const int16_t y = static_cast<int16_t>(kit::y_of(o) + (random_draw(kRandom1A, -25096) & 15) - 8);
             debris(o, x, y, kit::z_of(o), 2, side, static_cast<uint16_t>(3 - k));
         }
         kit::drop(o, kHazardDrop);
@@ -169,7 +169,7 @@ void hazard_step(uint32_t o) {
     case kHazardHover:
         // It stays where it is: the hover turns to the nearest player once.
         if (obj_w(o, hazard::lifetime) != 0 && obj_b(o, hazard::turn_delay) == 0) {
-            obj_set_b(o, hazard::turn_delay, (random_draw(kRandom1, -31017) & 7) + 4u);
+            obj_set_b(o, hazard::turn_delay, (random_draw(kRandom16, -31017) & 7) + 4u);
             face_nearest(o);
         }
         kit::probe(o);
@@ -179,7 +179,7 @@ void hazard_step(uint32_t o) {
 }
 
 void hazard_acting(uint32_t o, uint16_t d7) {
-    if (a5_b(kEnemiesSkipPlayers) == 0) {
+    if (a5_b(kFreezeByte) == 0) {
         hazard_step(o);
         const uint16_t life = obj_w(o, hazard::lifetime);
         if (life != 0) obj_set_w(o, hazard::lifetime, life - 1u);
@@ -208,7 +208,7 @@ void hazard_setup(uint32_t o) {
     obj_set_b(o, obj::hit_flags, 7);
     if (obj_b(o, hazard::released) != 0) {
         obj_set_b(o, obj::sub_state, kHazardRise);
-        obj_set_b(o, hazard::timer, 32u + (random_draw(kRandom5, -28289) & 15));
+        obj_set_b(o, hazard::timer, 32u + (random_draw(kRandom1E, -28289) & 15));
     }
     kit::anim_set(o, light_anim_table(kAnimHazard), 0);
 }

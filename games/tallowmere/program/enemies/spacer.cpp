@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -20,7 +21,6 @@ namespace {
 using namespace spacer;
 using kit::random_draw;
 
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18, kRandom3 = 0x8F1A, kRandom4 = 0x8F1C;
 constexpr uint16_t kVitalityIndex = 13, kDropTable = 9, kPoints = 38;
 constexpr uint8_t kFacingRight = 32;
 
@@ -65,7 +65,7 @@ void decide() {
         return;
     }
     const uint32_t t = kit::nearest_player(g_o);
-    const int p = (random_draw(kRandom1, 3855) & 0x1E) / 2;
+    const int p = (random_draw(kRandom16, 3855) & 0x1E) / 2;
     const int16_t dx = dx_to(t), dz = dz_to(t);
     set_b(obj::flip, dx < 0 ? kFacingRight : 0);
     set_b(mirrored, dx < 0 ? 1 : 0);
@@ -95,7 +95,7 @@ void decide() {
 
 void chase_start() {
     const uint32_t t = kit::nearest_player(g_o);
-    const int p = (random_draw(kRandom1, 3855) & 0x1E) / 2;
+    const int p = (random_draw(kRandom16, 3855) & 0x1E) / 2;
     const int16_t dx = dx_to(t), dz = dz_to(t);
     set_b(obj::flip, dx < 0 ? kFacingRight : 0);
     const int x_band = dx <= -48 ? 0 : dx < 0 ? 1 : dx <= 48 ? 2 : 3;
@@ -255,8 +255,8 @@ void active() {
 
 void pieces() {
     for (int i = 0; i < 9; ++i) {
-        const uint16_t r1 = random_draw(kRandom1, 17767), r2 = random_draw(kRandom2, -30293);
-        const uint16_t r3 = random_draw(kRandom3, 291), r4 = random_draw(kRandom4, 9029);
+        const uint16_t r1 = random_draw(kRandom16, 17767), r2 = random_draw(kRandom18, -30293);
+        const uint16_t r3 = random_draw(kRandom1A, 291), r4 = random_draw(kRandom1C, 9029);
         kit::position_d0_d2(static_cast<int16_t>(kit::x_of(g_o) + kSpacerPieceX[(r1 & 0x1E) / 2]),
                             static_cast<int16_t>(kSpacerPieceHeight[(r2 & 0xE) / 2] + static_cast<int16_t>(w(piece_rise))),
                             kit::z_of(g_o));

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
@@ -17,9 +18,7 @@ namespace {
 
 using namespace vanisher;
 
-constexpr uint16_t kRandom16 = 0x8F16, kRandom16High = 0x8F17, kRandom18 = 0x8F18, kRandom20 = 0x8F20,
-                   kRandom24 = 0x8F24;
-constexpr uint16_t kCameraStands = 0x92D0;
+constexpr uint16_t kRandom16High = 0x8F17;
 constexpr uint8_t kFacingRight = 32;
 constexpr uint16_t kSoundThrow = 42, kSoundHurt = 99, kSoundDeath = 97;
 constexpr uint16_t kDeathPoints = 55;
@@ -54,7 +53,7 @@ void place_near_player() {
     }
     me.set_w(obj::z_pixel, static_cast<uint16_t>(obj_ws(p, obj::z_pixel) +
                                                  kVanisherOffsetsZ[(random_draw(kRandom18, 16215) & 30) / 2]));
-    const unsigned byte_index = (random_draw(kRandom16, 21879) & 30) + (a5_rw(kDifficultyLevel) & 0xC0);
+    const unsigned byte_index = (random_draw(kRandom16, 21879) & 30) + (a5_rw(kDifficultyWord) & 0xC0);
     const int16_t offset = kVanisherOffsetsX[me.b(attack_choice) != 0 ? 0 : 1][byte_index / 2];
     int16_t x = static_cast<int16_t>(obj_ws(p, obj::x_pixel) + offset);
     if (static_cast<uint16_t>(x - a5_rw(kCameraX) - 17) >= 350) x = static_cast<int16_t>(x - 2 * offset);
@@ -84,7 +83,7 @@ void vanish() {
         obj_set_w(puff, obj::z_pixel, me.w(obj::z_pixel));
     }
     me.restart(kVanishAppear);
-    const uint16_t level = a5_rw(kDifficultyLevel);
+    const uint16_t level = a5_rw(kDifficultyWord);
     me.set_b(attack_choice, kVanisherAttackChoice[level < 16 ? level : 15][random_draw(kRandom16, 291) & 15]);
 }
 
@@ -307,7 +306,7 @@ void death() {
 
 void setup() {
     me.set_b(obj::routine, 2);
-    a5_wb(kCameraStands, 1);
+    a5_wb(kCameraMode, 1);
     me.set_b(obj::draw_flags, 2);
     me.set_b(obj::hit_flags, 3);
     me.set_b(obj::hit_reaction, 0);

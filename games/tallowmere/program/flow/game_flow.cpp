@@ -15,6 +15,7 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/attachments.h"
@@ -35,6 +36,7 @@
 #include "games/tallowmere/program/video/sprite_tables.h"
 #include "games/tallowmere/program/video/video_setup.h"
 #include "shell/save/save_content.h"
+#include "shell/wireless/net_exchanges.h"
 #include "shell/wireless/net_hooks.h"
 
 namespace tallowmere {
@@ -57,8 +59,8 @@ void game_flow_block_clear() { std::memset(a5_ptr(kGameFlowBlock), 0, kGameFlowB
 // A whole fade of all four banks, a step a frame: each fade ends by clearing
 // the bank mask, so every one sets it again.
 void whole_fade(M68kRoutine fade) {
-    a5_wb(0x9180, 15);
-    a5_ww(0x9182, 1);
+    a5_wb(kFadeMask, 15);
+    a5_ww(kFadeFrames, 1);
     fade();
 }
 
@@ -74,13 +76,13 @@ void boot_task() {
     coin_settings_init();
     difficulty_setup();
     panels_init();
-    a5_wb(0x9180, 15);
+    a5_wb(kFadeMask, 15);
     a5_ww(kVersionWord, 0x0101);
     game_flow_block_clear();
     M68kIo.video_control = 14;
-    a5_ww(0x8F12, 14);
+    a5_ww(kVideoControlCopy, 14);
     M68kIo.layer_control = 0x12F8;
-    a5_ww(0x8F14, 0x12F8);
+    a5_ww(kLayerControlCopy, 0x12F8);
     create_task(0x40, credit_task);
     create_task(0xE0, panels_task);
     create_task(0xF0, fast_forward_task);
@@ -90,7 +92,7 @@ void boot_task() {
 
 void game_mode_task() {
     m68k_load_a5();
-    a5_ww(0x8F26, 0), a5_ww(0x8F28, 0), a5_ww(0x8F2A, 0), a5_ww(0x8F2C, 0);
+    a5_ww(kGameMode, 0), a5_ww(0x8F28, 0), a5_ww(0x8F2A, 0), a5_ww(0x8F2C, 0);
     for (;;) {
         a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         sleep_frames(1);
@@ -105,11 +107,13 @@ void game_mode_task() {
 void game_start() {
     a5_wb(kGameMode, a5_b(kGameMode) + 4u);
     a5_wb(kPlayByte, 1);
-    game_start_setup();
+    class_levels_apply_stage();
     cameras_reset();
     stage_game_start_reset();
-    const uint8_t first = a5_rw(0x8F24) & 3;
-    const uint8_t second = (net_session_active() ? net_start_parameter() : a5_rw(0x8F16)) & 3;
+    const uint8_t first = a5_rw(kRandom24) & 3;
+    // A wireless game takes the session number the host handed every
+    // console in the lobby, so that both draw the same value.
+    const uint8_t second = (net_session_active() ? net_session_number() : a5_rw(kRandom16)) & 3;
     a5_wb(kStartParameter1, first);
     a5_wb(kStartParameter2, second);
     class_records_clear();
@@ -182,7 +186,7 @@ void game_over() {
     }
     whole_fade(palette_fade_out16);
     M68kIo.layer_control = 0x12F8;
-    a5_ww(0x8F14, 0x12F8);
+    a5_ww(kLayerControlCopy, 0x12F8);
     sound_command_push_f0();
     text_planes_clear();
     scroll2_map_clear();
@@ -207,7 +211,7 @@ void fast_forward_task() {
             a5_wb(kFastForwardEnable, 0);
             const uint8_t p1 = a5_b(0x9400), p2 = a5_b(0x9500), p3 = a5_b(0x9600);
             uint8_t d0 = 0;
-            if (p1 != 0) d0 = a5_b(0x8F00);
+            if (p1 != 0) d0 = a5_b(kLatchInputs);
             if (static_cast<uint8_t>(p2 + p3) != 0) d0 |= a5_b(0x8F01) | a5_b(0x8F02);
             if ((p1 | p2 | p3) != 0) a5_wb(kFastForwardEnable, 1);
             if ((d0 & 0x30) != 0) {

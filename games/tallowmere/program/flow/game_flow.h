@@ -5,20 +5,16 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
 
-// Cells of the game-flow block (48 longs from A5+0x8F26, cleared when a game ends).
-constexpr uint16_t kGameMode = 0x8F26;  // byte offset into the mode table: 0, 4, ..., 24
+// The game-flow block (48 longs from A5+0x8F26, cleared when a game ends):
+// its shared cells (the game mode, the play byte, the start parameters ...)
+// are named in machine/work_ram_cells.h.
 constexpr uint16_t kGameFlowBlock = 0x8F26;
 constexpr uint32_t kGameFlowBlockBytes = 48 * 4;
-// The play byte (kPlayByte) and the start parameters lie in the block too
-// (player_fields.h): the first is the progression's kStartParameter.
-constexpr uint16_t kStartParameter1 = kStartParameter;
-constexpr uint16_t kFastForwardEnable = 0x8F3B;
-constexpr uint16_t kModeFrames = 0x8118;  // the game-mode task's frame count
-constexpr uint16_t kVersionWord = 0x8FE8;
 
 [[noreturn]] void boot_task();
 [[noreturn]] void game_mode_task();

@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/program/flow/test_card.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -29,11 +30,8 @@ void seam_log_keep(bool keep) {
 }
 const std::vector<SeamCall>& seam_log() { return g_log; }
 void seam_note(const char* name) {
-    if (g_keep) g_log.push_back({name, a5_rw(0x8116)});
+    if (g_keep) g_log.push_back({name, a5_rw(kFrameCounter)});
 }
-
-
-void special_attack_spawn() { seam_note("special_attack_spawn"); }
 
 void attract_stand_in(AttractStandIn which) { g_attract_stand_in = which; }
 void attract_stand_in_run() {
@@ -43,9 +41,6 @@ void attract_stand_in_run() {
     test_card_task();
 }
 
-void game_start_setup() { seam_note("game_start_setup"); }
 void stage_tables_setup() { seam_note("stage_tables_setup"); }
-void epilogue_action() { seam_note("epilogue_action"); }
-int net_start_parameter() { return 0; }
 
 }  // namespace tallowmere

@@ -1,25 +1,15 @@
-// Routines of the program that later parts of the module bring: the players'
-// special attacks, the epilogue's actions and the other set-up routines the
-// game flow calls. Until they land, later_seam.cpp holds plain stand-ins that
-// do nothing. Each stand-in is noted in the seam
-// log while a test keeps it.
+// Routines of the program that no part of the module holds yet: the stage
+// set-up's tables step, whose contents no description gives. later_seam.cpp
+// holds a plain stand-in that does nothing, noted in the seam log while a
+// test keeps it.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace tallowmere {
 
-// The players' special attacks (A0 = the player record; registers as the
-// object lists take them).
-void special_attack_spawn();
-
-// Set-up routines of a game's start and of a stage.
-void game_start_setup();
+// The stage set-up's tables step (no description gives its contents).
 void stage_tables_setup();
-// One scripted action of the ending's epilogue (D0 low byte = its parameter).
-void epilogue_action();
-// The start parameter a wireless game supplies (0-3), the same on both consoles.
-int net_start_parameter();
 
 // The seam log: the stand-ins run, in order, with the frame counter word
 // (A5+0x8116) at the time, while kept.

@@ -96,8 +96,8 @@ void layer2_band() {
 }
 
 void fade_task_start(M68kRoutine fade) {
-    a5_wb(kFadeBlock, 15);
-    a5_ww(kFadeBlock + 2, 1);
+    a5_wb(kFadeMask, 15);
+    a5_ww(kFadeFrames, 1);
     m68k_set_low_b(M68kRegs.D0, kTestCardFadeSlot);
     M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(fade));
     task_create();
@@ -114,7 +114,7 @@ void test_card_setup() {
     palette_load_base();
     with_d0(kTestCardMaskSet, priority_masks_load);
     // Every bank dark: the cycle's first fade brings them in.
-    a5_wb(kFadeBlock, 15);
+    a5_wb(kFadeMask, 15);
     palette_bright_zero();
     layer3_fill();
     layer2_band();

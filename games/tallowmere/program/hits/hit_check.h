@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Object fields of the hit checks (beyond those named in game_object.h).
@@ -34,12 +36,6 @@ constexpr uint32_t kHeavy = 92;        // word: nonzero, no guard, every hit kno
 
 // Hit result word bits (+68 of the victim, D2).
 constexpr uint16_t kHitDamageMark = 0x10, kHitByAttack = 0x20, kHitTouched = 0x40, kHitGuarded = 0x80;
-
-// Work-RAM cells.
-constexpr uint16_t kHeldDirections = 0x8F00;  // + player: bits 0 and 1 the two horizontals
-constexpr uint16_t kHitRandomWord = 0x8F18;   // steps by 0x7777 at each use
-constexpr uint16_t kPlayersUnhittable = 0x8F33;
-constexpr uint16_t kEnemiesSkipPlayers = 0x8F35;
 
 // A0 = the object: tests it and writes its hit result word +68; D2 = that
 // word, N/Z from it, C clear. A1 = its own box entry; A2, A3, D0, D1, D3, D4

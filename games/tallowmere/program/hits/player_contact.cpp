@@ -3,6 +3,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "shell/save/play_recorder.h"
@@ -41,8 +42,8 @@ int vitality_band(int16_t v) { return (v < 16) + (v < 8) + (v < 4); }
 bool guards_by_chance(int player_class, int16_t v) {
     const int level = obj_b(player(), prh::kGuardLevel) > 7 ? 7 : obj_b(player(), prh::kGuardLevel);
     const int group = (player_class - 2) * 512 + level * 64 + 16 * vitality_band(v);
-    const uint16_t word = a5_rw(kHitRandomWord);
-    a5_ww(kHitRandomWord, word + 0x7777u);
+    const uint16_t word = a5_rw(kRandom18);
+    a5_ww(kRandom18, word + 0x7777u);
     return kGuardTable[static_cast<std::size_t>(group + (word & 15))] != 0;
 }
 
@@ -51,7 +52,7 @@ bool guards_by_input() {
     if (obj_w(player(), prh::kGuardTimer) >= 30) return false;
     const uint8_t n = obj_b(player(), pr::kIndex);
     if (n >= kPlayerCount) return false;
-    const uint8_t held = a5_b(static_cast<uint16_t>(kHeldDirections + n));
+    const uint8_t held = a5_b(static_cast<uint16_t>(kLatchInputs + n));
     return enemy_x_side() > 0 ? (held & 2) != 0 : (held & 1) != 0;
 }
 
@@ -61,7 +62,7 @@ void hit_test_player() {
     const uint32_t p = player(), e = enemy();
     const uint8_t state = obj_b(p, prh::kState);
     if (obj_b(p, obj::active) == 0 || !(state == 2 || guarding(p))) return hit_none();
-    if (a5_b(kEnemiesSkipPlayers) != 0) return hit_none();
+    if (a5_b(kFreezeByte) != 0) return hit_none();
     const uint8_t k = obj_b(e, obj::contact_target);
     if (k == 0) {
         if (obj_b(p, prh::kAttackPass) != 0 || obj_w(e, obj::attack) == 0) return hit_none();
@@ -84,7 +85,7 @@ void player_hit() {
         M68kRegs.D2 |= kHitGuarded;
         return touched();
     }
-    if (a5_b(kPlayersUnhittable) != 0) return hit_none();
+    if (a5_b(kStageEndSignal) != 0) return hit_none();
     const int32_t kept_d2 = M68kRegs.D2;
     player_guard_test();
     if (m68k_ne()) return touched();

@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -70,7 +71,7 @@ void waiting(uint32_t o) {
         else if (x > right) obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(right));
         rising = obj_ws(o, obj::vy) >= 0 && obj_w(o, obj::ay) != 0;
     }
-    if (!rising && ((a5_rw(kPlayFrames) + static_cast<uint16_t>(M68kRegs.D7)) & 3) == 0) {
+    if (!rising && ((a5_rw(kModeFrames) + static_cast<uint16_t>(M68kRegs.D7)) & 3) == 0) {
         const uint8_t owner = obj_b(o, upgrade::owner) & 3;
         const uint32_t p = a5_address(player_record(owner < kPlayerCount ? owner : 0));
         const int8_t has = static_cast<int8_t>(m68k_read_b(p + level_field(obj_b(o, upgrade::slot))));

@@ -4,6 +4,7 @@
 #include "games/tallowmere/data/item_animations.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/palette_fades.h"
 #include "games/tallowmere/program/video/text_writers.h"
 
@@ -12,21 +13,20 @@ namespace tallowmere {
 namespace {
 
 constexpr int kEntries = 5, kEntryBytes = 8;
-constexpr uint16_t kFadeWait = 0x9182;
 constexpr uint8_t kFadeBanks = 2;
 constexpr uint8_t kShowFrames = 120;
 
 uint16_t initial(int entry, int letter) { return static_cast<uint16_t>(kScoreInitials + kEntryBytes * entry + letter); }
 
 void fade_set() {
-    a5_ww(kFadeWait, 1);
-    a5_wb(0x9180, kFadeBanks);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, kFadeBanks);
 }
 
 }  // namespace
 
 void score_initials_check() {
-    if (a5_b(kInitialsMode) != kInitialsModeScores) return;
+    if (a5_b(kGameMode) != kInitialsModeScores) return;
     for (int k = 0; k < kEntries; ++k)
         if (a5_b(initial(k, 1)) != kHiddenInitials[kEntries - 1 - k]) return;
     for (int k = 0; k < kEntries; ++k)

@@ -8,9 +8,10 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
-constexpr uint16_t kInitialsMode = 0x8F26;
 constexpr uint8_t kInitialsModeScores = 20;
 constexpr uint16_t kScoreInitials = 0x1FC4;  // entry k's three initials at + 8k
 constexpr uint8_t kBlankedInitial = 29;

@@ -5,19 +5,13 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
 
 namespace items {
-
-// Work-RAM cells.
-constexpr uint16_t kStageByte = 0x8F31;
-constexpr uint16_t kOrbEffect = 0x8F35;   // non-zero while a spell runs
-constexpr uint16_t kThiefPresent = 0x8F36;
-constexpr uint16_t kThiefCount = 0x8F37;
-constexpr uint16_t kBossFight = 0x8F39;
 
 using tallowmere::random_draw;
 

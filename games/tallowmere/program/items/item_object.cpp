@@ -2,16 +2,18 @@
 #include "games/tallowmere/program/items/item_object.h"
 
 #include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
-#include "games/tallowmere/program/items/pending_tm38-pickups.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 
 namespace tallowmere {
 
@@ -77,7 +79,7 @@ void side_walls(uint32_t o) {
 // The list-F item's throw in a random direction.
 void throw_out(uint32_t o) {
     uint8_t direction = random_draw(0x8F1A, -26215) & 31;
-    if (a5_b(kStageByte) == kNarrowThrowStage) direction = static_cast<uint8_t>((direction & 15) + 8);
+    if (a5_b(kStageNumber) == kNarrowThrowStage) direction = static_cast<uint8_t>((direction & 15) + 8);
     obj_set_b(o, obj::direction, direction);
     m68k_set_low_w(M68kRegs.D0, kThrowTable);
     on(o, obj_set_motion_table_b);
@@ -202,7 +204,7 @@ void ground_run(uint32_t o) {
 void thief_roll(uint32_t o) {
     const uint8_t kind = kind_of(o);
     if (kind == kHopper || kind > kLastThiefKind) return;
-    if (a5_b(kStageByte) == kNoThiefStage || a5_b(kBossFight) != 0) return;
+    if (a5_b(kStageNumber) == kNoThiefStage || a5_b(kBossFight) != 0) return;
     const int16_t wait = obj_ws(o, item::roll_wait);
     if (wait < 0) return;
     if (wait != 0) {

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr uint8_t kQuakeDone = 255;
 constexpr uint16_t kSoundStruck = 126, kSoundRing = 122, kSoundFlash = 104;
 constexpr uint16_t kShakeFrames = 180;
-constexpr uint16_t kLayer1CameraY = 0x920C;
 constexpr uint16_t kListCCount = 40, kListACount = 32;
 constexpr uint16_t kTakeSubModeLimit = 8;
 
@@ -71,7 +71,7 @@ void eight_at_orb(uint32_t o, M68kRoutine spawner, bool direction_in_d3) {
 }
 
 void orb_end(uint32_t o) {
-    a5_wb(kOrbEffect, 0);
+    a5_wb(kFreezeByte, 0);
     on(o, obj_free_g);
 }
 
@@ -310,7 +310,7 @@ void spell(uint32_t o) {
         obj_set_b(o, orb::ring_wait, 5);
         obj_set_b(o, orb::casts_left, spell_of(o).casts - 1u);
         if (kind_of(o) == 2) obj_set_b(o, orb::quake_wait, 16);
-        a5_wb(kOrbEffect, spell_of(o).effect);
+        a5_wb(kFreezeByte, spell_of(o).effect);
         if (obj_w(o, orb::weak) != 0) {
             obj_set_b(o, obj::sub_state3, 4);
             on(o, orb_clear_list_c);
@@ -371,7 +371,18 @@ void spawn_g_type0_taken() {
     spawn_orb(1);
     if (m68k_cs()) return;
     obj_set_w(M68kRegs.A1, obj::hit_result, m68k_low_w(M68kRegs.D5));
-    a5_wb(kOrbEffect, m68k_low_b(M68kRegs.D3) + 1u);
+    a5_wb(kFreezeByte, m68k_low_b(M68kRegs.D3) + 1u);
+}
+
+void special_attack_spawn() {
+    const uint32_t p = M68kRegs.A0;
+    const int32_t d0 = M68kRegs.D0, d1 = M68kRegs.D1, d2 = M68kRegs.D2;
+    m68k_set_low_w(M68kRegs.D0, obj_w(p, obj::x_pixel));
+    m68k_set_low_w(M68kRegs.D1, obj_w(p, obj::y_pixel));
+    m68k_set_low_w(M68kRegs.D2, obj_w(p, obj::z_pixel));
+    spawn_g_type0_taken();
+    M68kRegs.D0 = d0, M68kRegs.D1 = d1, M68kRegs.D2 = d2;
+    M68kRegs.A0 = p;
 }
 
 void orb_update() {
@@ -379,7 +390,7 @@ void orb_update() {
     const int32_t d7 = M68kRegs.D7;
     // A kind the spell table does not have (damaged data): nothing is cast.
     if (kind_of(o) >= kOrbKinds) {
-        if (obj_b(o, obj::routine) == 4) a5_wb(kOrbEffect, 0);
+        if (obj_b(o, obj::routine) == 4) a5_wb(kFreezeByte, 0);
         on(o, obj_free_g);
     } else {
         switch (obj_b(o, obj::routine)) {

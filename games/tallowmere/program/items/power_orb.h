@@ -32,6 +32,11 @@ void spawn_g_type0();
 // The same, started at once for the taker D5 (its hit-result bits): +72 = 1,
 // +68 = D5 and A5+0x8F35 = D3 + 1.
 void spawn_g_type0_taken();
+// A player's special attack (A0 = the player record, D5 = 256 x the player
+// number, D3 = the kind: 1 for classes 2 and 4, 0 for the others): the spell
+// of that kind started at once for the player, the orb at the player's X,
+// height and depth (spawn_g_type0_taken). D0-D2 are kept.
+void special_attack_spawn();
 // The list-G type-0 handler (A0 = the slot).
 void orb_update();
 // A3 = the first list-A object that is active with vitality and a hit box,

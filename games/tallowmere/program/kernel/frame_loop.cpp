@@ -11,6 +11,7 @@
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -87,12 +88,12 @@ void game_reset() {
     M68kIo.sound_code_high = 0;
     M68kIo.unread_byte = 0;
     M68kIo.video_control = 14;
-    a5_ww(0x8F12, 14);
+    a5_ww(kVideoControlCopy, 14);
     M68kIo.layer_control = 0x12F8;
-    a5_ww(0x8F14, 0x12F8);
+    a5_ww(kLayerControlCopy, 0x12F8);
     a5_wb(0x93A4, 1);  // the sprite double-buffer flag
     M68kIo.sprite_table = image_address(kImageSpriteTable0);
-    a5_wl(0x93A0, M68kIo.sprite_table);
+    a5_wl(kSpriteTableDone, M68kIo.sprite_table);
     M68kIo.scroll1_map = image_address(kImageScroll1Map);
     M68kIo.scroll2_map = image_address(kImageScroll2Map);
     M68kIo.scroll3_map = image_address(kImageScroll3Map);
@@ -150,12 +151,12 @@ void game_restart() {
 void vblank_irq() {
     const M68kRegisterFile kept = M68kRegs;
     m68k_load_a5();
-    M68kIo.sprite_table = a5_rl(0x93A0);
+    M68kIo.sprite_table = a5_rl(kSpriteTableDone);
     M68kIo.palette_ram = image_address(kImagePalette);
     M68kIo.unread_word = 0x3F;
     if ((M68kIo.dip_c & 0x08) != 0) {
         m68k_set_low_b(M68kRegs.D0, 8);
-        a5_ww(0x8116, a5_rw(0x8116) + 1u);  // the frame counter
+        a5_ww(kFrameCounter, a5_rw(kFrameCounter) + 1u);  // the frame counter
         k.vblank_flag = 0xFF;
         // Scroll latch: the registers show the camera of the frame before.
         M68kIo.scroll1_x = static_cast<uint16_t>(a5_rw(0x9382) - 64);
@@ -170,19 +171,19 @@ void vblank_irq() {
         latch_camera(0x938C, 0x928C);
         M68kIo.scroll3_y = static_cast<uint16_t>(0x700 - a5_rw(0x9396));
         latch_camera(0x9394, 0x930C);
-        M68kIo.scroll2_row = a5_rw(0x21A0);
+        M68kIo.scroll2_row = a5_rw(kSlideOffset);
         // Input latch: last frame's bytes, then the ports inverted (1 = pressed).
-        std::memcpy(a5_ptr(0x8F04), a5_ptr(0x8F00), 4);
-        a5_wb(0x8F00, static_cast<uint8_t>(~M68kIo.port_1p));
+        std::memcpy(a5_ptr(kLatchPrevious), a5_ptr(kLatchInputs), 4);
+        a5_wb(kLatchInputs, static_cast<uint8_t>(~M68kIo.port_1p));
         a5_wb(0x8F01, static_cast<uint8_t>(~M68kIo.port_2p));
         a5_wb(0x8F02, static_cast<uint8_t>(~M68kIo.port_3p));
         uint8_t system = static_cast<uint8_t>(~M68kIo.system_port);
         const uint8_t third = a5_b(0x8F02);
         system |= third & 0x80;
         if ((third & 0x40) != 0) system |= 0x08;
-        a5_wb(0x8F03, system);
-        M68kIo.layer_control = a5_rw(0x8F14);
-        M68kIo.video_control = a5_rw(0x8F12);
+        a5_wb(kSystemBits, system);
+        M68kIo.layer_control = a5_rw(kLayerControlCopy);
+        M68kIo.video_control = a5_rw(kVideoControlCopy);
         if ((M68kIo.dip_c & 0x10) == 0) M68kIo.video_control ^= 0x8000;
         sound_command_process();
         coin_input_step();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "shell/platform/debug_print.h"
@@ -19,7 +20,7 @@ void standin(char list, void (*free_slot)()) {
     const uint32_t slot = M68kRegs.A0;
     const int32_t d7 = M68kRegs.D7;
     const uint16_t type = obj_w(slot, obj::type);
-    const uint16_t frame = a5_rw(0x8116);
+    const uint16_t frame = a5_rw(kFrameCounter);
     debug_printf("object list %c: type %u has no handler (slot %08X, frame %u): freed\n", list, type, slot, frame);
     if (g_keep) g_notes.push_back({list, type, slot, frame});
     free_slot();

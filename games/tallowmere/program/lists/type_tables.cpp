@@ -11,13 +11,18 @@
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/effects/effects.h"
+#include "games/tallowmere/program/ending/script_actor.h"
 #include "games/tallowmere/program/enemies/acrobat16.h"
+#include "games/tallowmere/program/enemies/bobbing_flyer.h"
 #include "games/tallowmere/program/enemies/brawler8.h"
 #include "games/tallowmere/program/enemies/duelist28.h"
+#include "games/tallowmere/program/enemies/edge_thrower.h"
 #include "games/tallowmere/program/enemies/grabber20.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
 #include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/enemies/latching_creature.h"
+#include "games/tallowmere/program/enemies/leaping_thrower.h"
 #include "games/tallowmere/program/enemies/lobber.h"
 #include "games/tallowmere/program/enemies/random_tactics.h"
 #include "games/tallowmere/program/enemies/releasing_container.h"
@@ -31,6 +36,7 @@
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_types.h"
 #include "games/tallowmere/program/parts/parts.h"
+#include "games/tallowmere/program/players/chain_object.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/message_windows.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
@@ -65,6 +71,11 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[72 / 4] = item_thief_run;
+    table[80 / 4] = edge_thrower_run;
+    table[96 / 4] = leaping_thrower_run;
+    table[124 / 4] = script_actor_run;
+    table[128 / 4] = bobbing_flyer_run;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {
@@ -203,6 +214,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[208 / 4] = effect_update_208;
     table[216 / 4] = spinner_update;
     table[240 / 4] = chain_piece_update_240;
+    table[kChainType / 4] = chain_object;
     table[236 / 4] = random_tactics_update;
     return table;
 }();

@@ -7,6 +7,7 @@
 #include "games/tallowmere/data/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/particles/particles.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr uint32_t kParameter = 54;
 constexpr uint16_t kLargeOwnerType = 120, kGuardOwnerType = 92;
-constexpr uint16_t kPauseFlag = 0x8F3D, kOwnerSignal = 0x8F2D;
 constexpr uint32_t kSignalByte = obj::anim_signal + 1;
 
 uint32_t table(int id) { return missile_anim_table(id); }
@@ -39,7 +39,7 @@ constexpr int16_t kSwingOffsets[12][2] = {{-56, -8},   {-64, -8},   {-80, -8},  
 constexpr uint8_t kSwingShadows[16] = {7, 8, 9, 16, 17, 17, 17, 17, 16, 9, 8, 7, 6, 5, 4, 3};
 
 void swing_remove(uint32_t o) {
-    if (a5_b(kPauseFlag) != 0) a5_wb(kOwnerSignal, 0);
+    if (a5_b(kEndingFlag) != 0) a5_wb(kChainBreakOrder, 0);
     free_c_own(o);
 }
 
@@ -72,7 +72,7 @@ void swing_attached(uint32_t o, int32_t d7) {
     const int dx = obj_b(owner, obj::flip) != 0 ? -offset[0] : offset[0];
     obj_set_w(o, obj::x_pixel, static_cast<uint16_t>(px(o) + dx));
     obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(py(o) + offset[1]));
-    if (a5_b(kPauseFlag) != 0 && obj_w(o, obj::anim_signal) >= 260) a5_wb(kOwnerSignal, 2);
+    if (a5_b(kEndingFlag) != 0 && obj_w(o, obj::anim_signal) >= 260) a5_wb(kChainBreakOrder, 2);
     if (staggered_frame(d7)) {
         set_b(o, obj::hit_flags, 4);
         attack_kind(o, 72);
@@ -208,8 +208,8 @@ void throwable_throw(uint32_t o, uint32_t owner) {
     uint8_t direction = direction_from(px(o), static_cast<int16_t>(py(o) + pz(o)), px(t), pz(t));
     if (obj_w(o, kStraightThrow) != 0) direction = facing_set(o) ? 14 : 18;
     set_b(o, obj::direction, direction);
-    const int row = a5_b(kMissileStage) == 14 ? 1 : 0;
-    motion_up_and_sideways(o, kThrowMotion[row][difficulty_half()]);
+    const int row = a5_b(kStageNumber) == 14 ? 1 : 0;
+    motion_up_and_sideways(o, kThrowMotion[row][difficulty_level_0_7()]);
     set_w(o, obj::ax, 0);
     set_w(o, obj::ay, 0);
     const int16_t vx = obj_ws(o, obj::vx);

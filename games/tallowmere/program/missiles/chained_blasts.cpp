@@ -4,10 +4,12 @@
 #include "games/tallowmere/data/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/particles/particles.h"
+#include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
 
@@ -391,7 +393,7 @@ void missile_update_c24() {
         set_b(o, obj::hit_flags, 6);
         attack_kind(o, obj_b(o, kParameter) != 0 ? 49 : 46);
         {
-            const int16_t speed = kTrailSpeeds[(a5_rw(kMissileDifficulty) >> 2) & 3];
+            const int16_t speed = kTrailSpeeds[difficulty_level_0_3()];
             set_w(o, obj::vx, facing_set(o) ? speed : -speed);
         }
         anim_start(o, table(kMissileTrail), 0);
@@ -430,7 +432,7 @@ void missile_update_c44() {
         set_b(o, obj::draw_flags, 2);
         set_w(o, obj::vx, facing_set(o) ? 1280 : -1280);
         set_b(o, obj::hit_mirror, obj_b(o, obj::flip));
-        attack_kind(o, a5_b(kMissileStage) > 10 ? 69 : 52);
+        attack_kind(o, a5_b(kStageNumber) > 10 ? 69 : 52);
         anim_start(o, table(kMissileSkimmer), 0);
         [[fallthrough]];
     case 2: return skimmer_skim(o, frame.d7());

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "shell/save/play_recorder.h"
 
 namespace tallowmere {
@@ -84,7 +85,7 @@ void hazard_player_burn() {
     obj_set_b(p, pm::pushed, 1);
     if ((frame_count() & 3) != 0) return;
     recorder_note_miss();
-    const int left = obj_ws(p, obj::vitality) - kBurns[difficulty_half()];
+    const int left = obj_ws(p, obj::vitality) - kBurns[difficulty_level_0_7()];
     if (left > 0) return set_w(p, obj::vitality, left);
     set_w(p, obj::vitality, 0);
     player_state(p, 4, 12);

@@ -5,6 +5,7 @@
 
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -57,7 +58,7 @@ bool owner_is(uint32_t owner, uint16_t type) {
     return owner != 0 && obj_b(owner, obj::active) != 0 && obj_w(owner, obj::type) == type;
 }
 
-uint16_t frame_count() { return a5_rw(kFrameWord); }
+uint16_t frame_count() { return a5_rw(kModeFrames); }
 bool staggered_frame(int32_t d7) { return ((frame_count() + static_cast<uint16_t>(d7)) & 3) == 0; }
 
 uint16_t hit_test(uint32_t o) {
@@ -190,7 +191,5 @@ bool family84_owner_gone(uint32_t o) {
     const uint32_t owner = linked_slot(o, 98);
     return owner != 0 && obj_b(owner, obj::routine) >= 4;
 }
-
-int difficulty_half() { return std::min(a5_rw(kMissileDifficulty) / 2, 7); }
 
 }  // namespace tallowmere

@@ -7,16 +7,11 @@
 #include <initializer_list>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 
 namespace tallowmere {
-
-// A5 cells the missiles read.
-constexpr uint16_t kMissileDifficulty = 0x2000;  // word 0-15
-constexpr uint16_t kMissileStage = 0x8F31;       // byte 0-15
-constexpr uint16_t kContactLock = 0x8F33;        // byte: non-zero, no snare
-constexpr uint16_t kFreezeByte = 0x8F35;         // byte: non-zero, some missiles stand still
 
 // The player records' fields the missiles read and write.
 namespace pm {
@@ -102,6 +97,5 @@ bool wait_due_w(uint32_t o, uint32_t field);
 // names an owner whose routine byte is 4 or more (0: no owner).
 bool family84_owner_gone(uint32_t o);
 // difficulty / 2 (0-7).
-int difficulty_half();
 
 }  // namespace tallowmere

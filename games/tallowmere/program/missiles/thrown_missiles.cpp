@@ -4,8 +4,10 @@
 #include "games/tallowmere/data/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"
+#include "games/tallowmere/program/services/object_services.h"
 
 namespace tallowmere {
 
@@ -20,7 +22,7 @@ constexpr uint16_t kPieceType = 204, kBurstType = 148;
 
 // Stages 0-4, 5-9, 10-15.
 int stage_row() {
-    const uint8_t stage = a5_b(kMissileStage);
+    const uint8_t stage = a5_b(kStageNumber);
     return stage < 5 ? 0 : stage < 10 ? 1 : 2;
 }
 constexpr int16_t kStageSpeeds[3] = {1280, 1536, 1280};
@@ -51,7 +53,7 @@ void horizontal_setup(uint32_t o) {
     int speed = kStageSpeeds[stage_row()];
     set_w(o, obj::ax, 0);
     const int bit = random_draw(kRandom(0), 14161) & 15;
-    if ((kBoostMasks[difficulty_half()] >> bit) & 1) speed += 512;
+    if ((kBoostMasks[difficulty_level_0_7()] >> bit) & 1) speed += 512;
     obj_set_b(o, obj::flip, obj_b(thrower, obj::flip));
     set_w(o, obj::vx, facing_set(o) ? speed : -speed);
     horizontal_wait(o);
@@ -122,7 +124,7 @@ void aimed_update(uint32_t o) {
 
 bool snares(uint32_t o, uint16_t hit) {
     const uint32_t p = struck_player(o);
-    return (hit & kHitGuarded) == 0 && a5_b(kContactLock) == 0 && obj_b(p, pm::flash) == 0 &&
+    return (hit & kHitGuarded) == 0 && a5_b(kStageEndSignal) == 0 && obj_b(p, pm::flash) == 0 &&
            obj_w(p, pm::heavy) == 0 && obj_b(p, obj::routine) == 2;
 }
 

@@ -3,7 +3,9 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_helpers.h"
+#include "games/tallowmere/program/objects/anim_calls.h"
 #include "games/tallowmere/program/objects/game_object.h"
+#include "shell/platform/debug_print.h"
 
 namespace tallowmere {
 
@@ -58,12 +60,17 @@ void obj_anim_step() {
     M68kRegs.A4 = obj_l(o, obj::anim_pos);
     const uint8_t control = obj_b(o, obj::anim_control);
     if (control == kControlCall) {
-        M68kRegs.A1 = m68k_read_l(M68kRegs.A4);
+        // The routine by its id: data never hands over an address to call.
+        const uint32_t id = m68k_read_l(M68kRegs.A4);
+        M68kRegs.A1 = id;
         M68kRegs.A4 += 4;
-        if (M68kRegs.A1 != 0) {
+        const M68kRoutine routine = anim_call_routine(id);
+        if (routine != nullptr) {
             M68kRegs.A0 = o;
-            m68k_call(M68kRegs.A1);
+            routine();
             M68kRegs.A0 = o;
+        } else {
+            debug_printf("animation of object %08X: call id %u has no routine\n", o, id);
         }
     } else if (control == kControlEnd) {
         m68k_set_ccr(1);

@@ -4,10 +4,12 @@
 // descriptor's address, +4 byte the ticks the frame is shown (0 = 256), +5
 // byte the control code applied when they run out, +6 word an extra word
 // copied to the object's +48. Control codes: 0 go on with the next record;
-// 0xFD the 4 bytes after the record hold a routine's address: call it (A0 =
-// the object), then go on with the record after those 4 bytes (or wherever
-// the routine left A4); 0xFE end of the sequence; any other value: the 4
-// bytes after the record hold the address of the record to go on with.
+// 0xFD the 4 bytes after the record hold a routine's id (anim_calls.h): call
+// that routine (A0 = the object; an id the table does not hold calls nothing
+// and is noted on the debug output), then go on with the record after those 4
+// bytes (or wherever the routine left A4); 0xFE end of the sequence; any other
+// value: the 4 bytes after the record hold the address of the record to go on
+// with.
 //
 // A frame descriptor's byte +0 is its visibility class (to +42) and its word
 // +4 its hit-box offset (to +40). A descriptor address of 0 (nothing to draw)

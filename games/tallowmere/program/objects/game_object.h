@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -133,10 +134,6 @@ struct DrawList {
 constexpr DrawList kDrawLists[kDrawListCount] = {
     {0x15FC, 50}, {0x19B0, 237}, {0x1A00, 20}, {0x1DB4, 237}, {0x1E7C, 50},
 };
-
-// The camera's left and top edges in world coordinates (16-bit).
-constexpr uint16_t kCameraX = 0x928A;
-constexpr uint16_t kCameraY = 0x928E;
 
 // Field access on an object at a host address.
 inline uint8_t obj_b(uint32_t o, uint32_t field) { return m68k_read_b(o + field); }

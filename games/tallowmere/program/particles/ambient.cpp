@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -29,7 +30,7 @@ constexpr uint32_t kFlipBits = 49;
 bool odd_random(int k, int step) { return (random_draw(kRandom(k), step) & 1) != 0; }
 bool far_side(uint32_t o) { return obj_ws(o, obj::x_pixel) > static_cast<int16_t>(a5_rw(kCameraX)) + 192; }
 // The wrap-around fourth frames of the flying birds: (A5+0x8116 + D7) & 3 == 0.
-bool fourth_tick(int32_t d7) { return ((a5_rw(kTickWord) + static_cast<uint32_t>(d7)) & 3) == 0; }
+bool fourth_tick(int32_t d7) { return ((a5_rw(kFrameCounter) + static_cast<uint32_t>(d7)) & 3) == 0; }
 
 // The walk step: X moves by vx only while the animation's signal word is 0;
 // then the animation steps. True when the step took a new record whose

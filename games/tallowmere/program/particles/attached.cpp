@@ -5,11 +5,11 @@
 
 #include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/program/effects/effects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
-#include "games/tallowmere/program/particles/pending_tm38-particles.h"
 #include "games/tallowmere/program/records/progression.h"
+#include "games/tallowmere/program/video/video_setup.h"
 
 namespace tallowmere {
 
@@ -180,7 +180,7 @@ void afterimage_update_156() {
     }
     case 2:
         if (count_b(o, attach::timer_98)) obj_set_b(o, obj::routine, 4);
-        if (((a5_rw(kFrameWord) + static_cast<uint32_t>(frame.d7())) & 1) != 0) draw4(o);
+        if (((a5_rw(kModeFrames) + static_cast<uint32_t>(frame.d7())) & 1) != 0) draw4(o);
         return;
     case 4:
         obj_set_b(o, obj::routine, 6);
@@ -220,7 +220,7 @@ void levelup_update_184() {
         return;
     }
     if (obj_b(o, obj::sub_state) == 0) {
-        if (a5_b(attach::kOrbEffect) != 0) return;
+        if (a5_b(kFreezeByte) != 0) return;
         if (obj_b(player, obj::active) == 0) {
             free_f(o);
             return;
@@ -246,7 +246,7 @@ void levelup_update_184() {
         free_f(o);
         return;
     }
-    const uint16_t count = a5_rw(kFrameWord);
+    const uint16_t count = a5_rw(kModeFrames);
     if ((count & 1) == 0) {
         M68kRegs.D0 = obj_ws(o, obj::x_pixel) + (random_draw(kRandom(0), 30910) & 63) - 32;
         M68kRegs.D1 = obj_ws(o, obj::y_pixel);
@@ -278,7 +278,7 @@ void fixed_overlay_update_188() {
         const uint16_t count = obj_w(parent, 92);
         obj_set_w(parent, 92, count != 0 ? count - 1u : 0u);
         M68kRegs.D0 = 0;
-        layer_groups_load();
+        priority_masks_load();  // the tile groups' masks of entry 0
         M68kRegs.A0 = o;
         set_w(o, obj::x_pixel, 576);
         set_w(o, obj::y_pixel, 16);
@@ -292,7 +292,7 @@ void fixed_overlay_update_188() {
             return;
         }
         M68kRegs.D0 = 14;
-        layer_groups_load();
+        priority_masks_load();
         free_f(o);
         return;
     default:

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 namespace attach {
@@ -18,7 +20,6 @@ constexpr uint32_t timer_96 = 96;     // byte: types 220, 224 frames left
 constexpr uint32_t timer_98 = 98;     // byte: type 156 frames left
 constexpr uint32_t timer_100 = 100;   // word: type 136 fall or blink frames
 constexpr uint32_t drip_sequence = 113;
-constexpr uint16_t kOrbEffect = 0x8F35;  // set while a power-up orb's spell runs
 constexpr int kLevelUpVitality = 8;
 }  // namespace attach
 

@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/particles/fragments.h"
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/services/object_services.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr uint32_t kFlipBits = 49;  // the high byte of +48: the animation step's flip bits
 
 // The fourth frames: (frame count + the runner's slot counter) & 3 == 0.
-bool fourth_frame(int32_t d7) { return ((a5_rw(kFrameWord) + static_cast<uint32_t>(d7)) & 3) == 0; }
+bool fourth_frame(int32_t d7) { return ((a5_rw(kModeFrames) + static_cast<uint32_t>(d7)) & 3) == 0; }
 
 uint32_t spawn_placed(uint16_t type) {
     const uint32_t o = spawn_f(type);
@@ -220,7 +221,7 @@ void fragment_update_92() {
                     set_w(o, obj::vx, -obj_ws(o, obj::vx));
                 offscreen_check(o);
             }
-            if ((a5_rw(kFrameWord) & 1) != 0) draw3(o);
+            if ((a5_rw(kModeFrames) & 1) != 0) draw3(o);
         });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 
@@ -59,7 +60,7 @@ constexpr StreakStart kStreakStarts[] = {
     {336, -64, -3072, 3072}, {250, -64, -1280, 3072}, {145, -75, 960, 3008}, {60, -80, 3072, 3072}};
 constexpr int kStreakStartCount = 4;
 
-bool even_tick() { return (a5_rw(kTickWord) & 1) == 0; }
+bool even_tick() { return (a5_rw(kFrameCounter) & 1) == 0; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/random_draw.h"
@@ -16,13 +17,8 @@ namespace fx {
 constexpr uint32_t parameter = 54;  // byte: kind, variant or parameter
 }  // namespace fx
 
-// A5 cells these types read.
-constexpr uint16_t kRandomWord0 = 0x8F16;  // words 0-7 at +2k
-constexpr uint16_t kTickWord = 0x8116;     // the play loop's frame word
-constexpr uint16_t kFrameWord = 0x8118;    // the game-mode task's frame count
-
 using tallowmere::random_draw;
-constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandomWord0 + 2 * k); }
+constexpr uint16_t kRandom(int k) { return static_cast<uint16_t>(kRandom16 + 2 * k); }
 
 // A signed word into a field.
 inline void set_w(uint32_t o, uint32_t field, int v) { obj_set_w(o, field, static_cast<uint16_t>(v)); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 
 namespace tallowmere {
@@ -149,7 +150,7 @@ void obj_type_f16() {
             free_f(o);
             return;
         }
-        if ((a5_rw(kFrameWord) & 1) != 0) draw3(o);
+        if ((a5_rw(kModeFrames) & 1) != 0) draw3(o);
         return;
     default:
         free_f(o);

@@ -2,6 +2,7 @@
 // marker (4), the piece that falls off (12) and its spawner, the idle part (20).
 #include "games/tallowmere/data/part_tables.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -149,7 +150,7 @@ void pose_overlay_update_b0() {
         case 4:
             if (p == 0) return free_me();
             overlay_follow(p);
-            if ((a5_rw(0x8118) & 1) != 0) g.call(draw_list3_add);
+            if ((a5_rw(kModeFrames) & 1) != 0) g.call(draw_list3_add);
             return;
         default: return free_me();
         }

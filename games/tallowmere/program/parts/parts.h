@@ -44,7 +44,6 @@ constexpr uint32_t mode = 110;           // byte
 constexpr uint32_t no_hit = 115;         // byte
 // The arm.
 constexpr uint32_t side = 54;            // byte
-constexpr uint32_t alive_mark = 55;      // byte: 5 while the arm exists
 constexpr uint32_t attack_number = 72;   // word: attack x 2
 constexpr uint32_t armed = 101;          // byte
 constexpr uint32_t no_contact = 102;     // byte

@@ -131,7 +131,7 @@ void arm_update_b28() {
         case 0:
             if (p == 0) return free_me();
             g.set_b(obj::routine, 2);
-            g.set_b(alive_mark, 5);
+            g.set_b(obj::shadow, 5);
             g.set_b(obj::draw_flags, 2);
             g.set_b(obj::flip, obj_b(p, obj::flip));
             arm_attach(p);
@@ -142,7 +142,7 @@ void arm_update_b28() {
             return arm_frame(p);
         case 4: return arm_fly(p);
         default:
-            g.set_b(alive_mark, 0);
+            g.set_b(obj::shadow, 0);
             return free_me();
         }
     });

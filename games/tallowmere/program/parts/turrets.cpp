@@ -5,6 +5,7 @@
 #include "games/tallowmere/data/part_tables.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -33,12 +34,12 @@ void attach(uint32_t p) {
 void sparks(uint32_t p) {
     if (g.w(spark_frames) == 0) return;
     g.set_w(spark_frames, g.w(spark_frames) - 1u);
-    if ((a5_rw(0x8118) & 3) != 0) return;
+    if ((a5_rw(kModeFrames) & 3) != 0) return;
     const PairRead off = pair_at(part_offset_table(kOffsetTurretSpark), 4u * pose_of(g.o));
     static constexpr int16_t kSpread[4] = {0, 4, 8, 12};
     // The two random words are read, not advanced.
-    int16_t spread = kSpread[static_cast<uint16_t>(a5_rw(0x8F16) + 14731) & 3];
-    if ((static_cast<uint16_t>(a5_rw(0x8F18) + 18878) & 1) != 0) spread = static_cast<int16_t>(-spread);
+    int16_t spread = kSpread[static_cast<uint16_t>(a5_rw(kRandom16) + 14731) & 3];
+    if ((static_cast<uint16_t>(a5_rw(kRandom18) + 18878) & 1) != 0) spread = static_cast<int16_t>(-spread);
     const bool flipped = parent_flipped(p);
     m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(obj_ws(p, obj::x_pixel) + (flipped ? -off.x : off.x) + spread));
     m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(obj_ws(p, obj::y_pixel) + off.height));
@@ -152,7 +153,7 @@ void phase_routine(uint32_t p) {
 
 void hit_check(uint32_t p) {
     if (obj_b(p, no_hit) != 0 || obj_b(p, obj::hit_reaction) == 8) return;
-    if (g_type24 ? (a5_rw(0x8118) & 3) != 0 : obj_b(p, obj::routine) != 2) return;
+    if (g_type24 ? (a5_rw(kModeFrames) & 3) != 0 : obj_b(p, obj::routine) != 2) return;
     g.set_b(obj::hit_mirror, g.b(obj::flip));
     g.call(obj_hit_check);
     const uint16_t result = g.w(obj::hit_result);

@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/data/player_animations.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -38,9 +39,9 @@ void draw_when_on_screen(uint32_t o) {
 void second_phase(uint32_t o) {
     if (obj_b(o, chain::step) == 0) {
         obj_set_b(o, chain::step, 2);
-        const uint16_t first = a5_rw(0x8F16), second = a5_rw(0x8F18);
-        a5_ww(0x8F16, first + 18417u);
-        a5_ww(0x8F18, second + 4159u);
+        const uint16_t first = a5_rw(kRandom16), second = a5_rw(kRandom18);
+        a5_ww(kRandom16, first + 18417u);
+        a5_ww(kRandom18, second + 4159u);
         if (obj_b(o, chain::kind) == 0) {
             obj_set_w(o, obj::vx, static_cast<uint16_t>(-(first & 31)));
             obj_set_w(o, obj::vy, static_cast<uint16_t>((second & 31) - 16));
@@ -57,7 +58,7 @@ void second_phase(uint32_t o) {
 }
 
 void follow(uint32_t o) {
-    if (a5_b(kChainPhase) != 0) {
+    if (a5_b(kChainBreakOrder) != 0) {
         second_phase(o);
         return;
     }

@@ -2,8 +2,9 @@
 #include "games/tallowmere/program/players/player_attacks.h"
 
 #include "games/tallowmere/program/attacks/attack_objects.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_tables.h"
@@ -32,11 +33,11 @@ const M68kRoutine kSpecialStarters[5] = {special_start_0, special_start_1, speci
 const M68kRoutine kClassAttacks[5] = {spawn_attack_type4, spawn_attack_type8, spawn_attack_type0,
                                       spawn_attack_type0, spawn_attack_type0};
 
-bool frozen_byte_negative() { return static_cast<int8_t>(a5_b(kControlsFrozen)) < 0; }
+bool frozen_byte_negative() { return static_cast<int8_t>(a5_b(kFreezeByte)) < 0; }
 bool free_specials() { return cheat_is_on(kCheatFreeSpecials) != 0 && a5_b(kPlayByte) != 0; }
 // A special attack may start: on the ground, its wait over, neither freeze byte set.
 bool special_allowed(uint32_t p) {
-    return player_on_ground(p) && pb(p, pl::kSpecialTimer) == 0 && a5_b(kControlsFrozen) == 0 &&
+    return player_on_ground(p) && pb(p, pl::kSpecialTimer) == 0 && a5_b(kFreezeByte) == 0 &&
            a5_b(kTimerFreeze) == 0;
 }
 

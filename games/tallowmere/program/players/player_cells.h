@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
@@ -27,7 +28,6 @@ constexpr uint32_t kDirection = 47;
 constexpr uint32_t kFrameNumber = 48;   // word: the running record's number
 constexpr uint32_t kProtect = 52;       // frames without damage
 constexpr uint32_t kClass = 54;
-constexpr uint32_t kReadyMark = 55;
 constexpr uint32_t kVitality = 64;
 constexpr uint32_t kMaxVitality = 70;
 constexpr uint32_t kLevel = 72;
@@ -54,18 +54,6 @@ constexpr uint32_t kSteady = 128;
 constexpr uint32_t kSpecialTimer = 129;
 constexpr uint32_t kVoicePending = 130;
 }  // namespace pl
-
-// Work-RAM cells.
-constexpr uint16_t kPlayerInputs = 0x8F08;      // + player: this frame's input byte
-constexpr uint16_t kPlayerInputsLast = 0x8F0C;  // + player: the frame before
-constexpr uint16_t kStageEndSignal = 0x8F33;
-constexpr uint16_t kPlayersHidden = 0x8F34;
-constexpr uint16_t kControlsFrozen = 0x8F35;    // bit 7
-constexpr uint16_t kStageCleared = 0x8F3A;
-constexpr uint16_t kChainPhase = 0x8F2D;
-constexpr uint16_t kCamera1Done = 0x92D0;
-constexpr uint16_t kCamera2State = 0x9350;
-constexpr uint16_t kPlayFrames = 0x8118;        // the game-mode task's frame count
 
 // Input bits.
 constexpr uint8_t kInRight = 0x01, kInLeft = 0x02, kInDown = 0x04, kInUp = 0x08;

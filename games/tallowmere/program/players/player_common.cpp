@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/players/player_common.h"
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/object_handle.h"
@@ -13,7 +14,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kPlayerRandomWord = 0x8F1E;
 constexpr uint16_t kPlayerRandomStep = 0x4A63;
 constexpr uint16_t kVoiceSound = 123;
 
@@ -42,8 +42,8 @@ void player_voice(uint32_t p) {
 }
 
 uint16_t player_random() {
-    const uint16_t old = a5_rw(kPlayerRandomWord);
-    a5_ww(kPlayerRandomWord, old + kPlayerRandomStep);
+    const uint16_t old = a5_rw(kRandom1E);
+    a5_ww(kRandom1E, old + kPlayerRandomStep);
     return old;
 }
 

@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/data/player_animations.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/players/player_cells.h"
 
@@ -50,14 +51,14 @@ inline bool player_on_ground(uint32_t p) { return pw(p, pl::kYPixel) == 0; }
 inline bool player_facing_left(uint32_t p) { return pb(p, pl::kFacing) != 0; }
 
 // The player's input bytes: this frame's and the frame before's.
-inline uint8_t player_input(uint32_t p) { return a5_b(static_cast<uint16_t>(kPlayerInputs + player_number(p))); }
+inline uint8_t player_input(uint32_t p) { return a5_b(static_cast<uint16_t>(kFrameInputs + player_number(p))); }
 inline uint8_t player_input_last(uint32_t p) {
-    return a5_b(static_cast<uint16_t>(kPlayerInputsLast + player_number(p)));
+    return a5_b(static_cast<uint16_t>(kFramePrevious + player_number(p)));
 }
 inline uint8_t player_new_presses(uint32_t p) {
     return static_cast<uint8_t>(player_input(p) & ~player_input_last(p));
 }
-inline bool controls_frozen() { return (a5_b(kControlsFrozen) & 0x80) != 0; }
+inline bool controls_frozen() { return (a5_b(kFreezeByte) & 0x80) != 0; }
 
 // Runs a service with A0 = the record; A0 holds the record again afterwards.
 void with_record(uint32_t p, M68kRoutine routine);

@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/camera/playfield.h"
 #include "games/tallowmere/program/players/player_common.h"
@@ -20,7 +21,7 @@ constexpr int16_t kDropGravity = -16;
 constexpr int16_t kStage5DropSpeed = 768;
 constexpr uint8_t kLifeProtection = 180;
 
-int stage() { return a5_b(kStage) & 15; }
+int stage() { return a5_b(kStageNumber) & 15; }
 
 // Vitality, attack and defence for class and level.
 void stats(uint32_t p) { with_record(p, player_stats_update); }
@@ -98,7 +99,7 @@ void player_start_place() {
 
 void player_ready_pose() {
     const uint32_t p = M68kRegs.A0;
-    set_pb(p, pl::kReadyMark, 4);
+    set_pb(p, obj::shadow, 4);
     set_pb(p, pl::kVoicePending, 1);
     player_anim(p, kAnimReady, 0);
     with_record(p, spawn_attack_type28);
@@ -147,7 +148,7 @@ void player_appear() {
         player_stop(p);
         player_anim(p, kAnimAppear, player_class(p) == 0 && pb(p, pl::kSubState) == 0 ? 2 : 0);
         set_pb(p, pl::kSubState, 0);
-        if (a5_b(kControlsFrozen) == 0) with_record(p, spawn_attack_type28);
+        if (a5_b(kFreezeByte) == 0) with_record(p, spawn_attack_type28);
         break;
     case 4:
         set_pb(p, pl::kState, 6);
@@ -157,7 +158,7 @@ void player_appear() {
         player_anim(p, kAnimAppear, 0);
         [[fallthrough]];
     case 6: {
-        const uint8_t flicker = a5_rw(kPlayFrames) & 1;
+        const uint8_t flicker = a5_rw(kModeFrames) & 1;
         set_pb(p, pl::kDisplayFlags, (pb(p, pl::kDisplayFlags) & 2) | flicker);
         break;
     }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/players/player_attacks.h"
 #include "games/tallowmere/program/players/player_common.h"
@@ -22,7 +23,7 @@ constexpr uint16_t kTrapBiteFrom = 299;
 constexpr uint8_t kTrapMashes = 8;
 constexpr uint8_t kMaxMashes = 127;
 
-bool every_fourth_frame() { return (a5_rw(kPlayFrames) & 3) == 0; }
+bool every_fourth_frame() { return (a5_rw(kModeFrames) & 3) == 0; }
 bool has_vitality(uint32_t p) { return pws(p, pl::kVitality) > 0; }
 int16_t x_of(uint32_t p) { return pws(p, pl::kXPixel); }
 int16_t depth_of(uint32_t p) { return pws(p, pl::kZPixel); }

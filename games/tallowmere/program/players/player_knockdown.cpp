@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_effects.h"
@@ -163,7 +164,7 @@ void knockdown_step(uint32_t p) {
     case 3: lying(p); break;
     default: break;
     }
-    if (out_of_everything(p) && (a5_rw(kPlayFrames) & 3) == 0)
+    if (out_of_everything(p) && (a5_rw(kModeFrames) & 3) == 0)
         player_sparkle(static_cast<int16_t>(x_of(p) - 8 + (player_random() & 15)), pws(p, pl::kYPixel), depth_of(p), 0,
                        7, 0);
     player_mash(p);

@@ -3,6 +3,7 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/camera/playfield.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_attacks.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_control.h"
@@ -79,8 +80,8 @@ void players_run() {
         const uint32_t p = a5_address(player_record(n));
         if (pb(p, pl::kActive) == 0) continue;
         M68kRegs.A0 = p;
-        m68k_set_low_b(M68kRegs.D0, a5_b(static_cast<uint16_t>(kPlayerInputs + n)));
-        m68k_set_low_b(M68kRegs.D1, a5_b(static_cast<uint16_t>(kPlayerInputsLast + n)));
+        m68k_set_low_b(M68kRegs.D0, a5_b(static_cast<uint16_t>(kFrameInputs + n)));
+        m68k_set_low_b(M68kRegs.D1, a5_b(static_cast<uint16_t>(kFramePrevious + n)));
         player_step();
     }
 }

@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/players/player_stage_exit.h"
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/direction.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/players/player_common.h"
@@ -49,7 +50,7 @@ void at_edge(uint32_t p) {
     player_stop(p);
     set_pb(p, pl::kMashCount, 0);
     set_pb(p, pl::kTimer, 0);
-    set_pb(p, pl::kReadyMark, 4);
+    set_pb(p, obj::shadow, 4);
     a5_wb(kStageCleared, 0);
     a5_wb(kStageEndSignal, 1);
 }
@@ -195,8 +196,8 @@ void exit_last_stage(uint32_t p) {
             player_exit_done();
             if (M68kRegs.D0 != 0) return;
         }
-        a5_wb(kCamera1Done, 0);
-        a5_wb(kCamera2State, 6);
+        a5_wb(kCameraMode, 0);
+        a5_wb(kBackgroundMode, 6);
         a5_wb(kStageEndSignal, 1);
         break;
     }
@@ -211,7 +212,7 @@ void player_stage_exit() {
     switch (pb(p, pl::kState)) {
     case 0: {
         set_pb(p, pl::kVisible, 1);
-        const uint8_t kind = kExitWalkByStage[a5_b(kStage) & 15];
+        const uint8_t kind = kExitWalkByStage[a5_b(kStageNumber) & 15];
         set_pb(p, pl::kState, kind);
         if (kind == 0) {
             stand(p);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore_texts.h"
 #include "games/tallowmere/program/items/initials_check.h"
 #include "games/tallowmere/program/video/sprite_tables.h"
@@ -15,7 +16,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr uint16_t kLatch = 0x8F00, kLatchBefore = 0x8F04;
 constexpr uint8_t kLeftBit = 0x01, kRightBit = 0x02, kButton2 = 0x20, kButton3 = 0x40;
 constexpr uint16_t kNameAttribute = 20;
 constexpr uint16_t kTableAttribute = 23;
@@ -47,7 +47,7 @@ bool start_pressed(int n) {
 }
 
 uint32_t name_row(int n, bool finish) {
-    if (n == 2 && a5_b(kTwoPlayerFlag) != 0) return finish ? kThirdFinishTwoPlayer : kThirdCursorTwoPlayer;
+    if (n == 2 && a5_b(kTwoPlayerCabinet) != 0) return finish ? kThirdFinishTwoPlayer : kThirdCursorTwoPlayer;
     return finish ? kFinishRow[n] : kCursorRow[n];
 }
 
@@ -156,8 +156,8 @@ void name_entry_input() {
         commit();
         return;
     }
-    const uint8_t now = a5_b(static_cast<uint16_t>(kLatch + n));
-    const uint8_t pressed = now & static_cast<uint8_t>(~a5_b(static_cast<uint16_t>(kLatchBefore + n)));
+    const uint8_t now = a5_b(static_cast<uint16_t>(kLatchInputs + n));
+    const uint8_t pressed = now & static_cast<uint8_t>(~a5_b(static_cast<uint16_t>(kLatchPrevious + n)));
     if (get(ne::kPressed) == 0 && pressed != 0) {
         put(ne::kPressed, 1);
         put(ne::kFrames, 0);
@@ -241,7 +241,7 @@ void name_entry_finish() {
     put(ne::kBlink, (get(ne::kBlink) + 1u) & 63);
     if (get(ne::kBlink) == 0) put(ne::kFrames, get(ne::kFrames) + 1u);
     if (get(ne::kBlink) <= 30) {
-        show_prompt(n != 0 && a5_b(kTwoPlayerFlag) != 0 ? 2 : n);
+        show_prompt(n != 0 && a5_b(kTwoPlayerCabinet) != 0 ? 2 : n);
     } else {
         const int32_t d0 = M68kRegs.D0;
         hiscore_place();

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Name-entry fields of the player record.
@@ -24,7 +26,6 @@ constexpr uint16_t kEntered = 112;    // 4 bytes
 constexpr uint8_t kEndCode = 32;
 constexpr uint8_t kBackCode = 33;
 constexpr int kNamedPlaces = 5;
-constexpr uint16_t kTwoPlayerFlag = 0x915D;
 
 // D0 = the place 0-6 the best score (+108) takes, 7 when below the table.
 void hiscore_place();

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 
 namespace tallowmere {
@@ -39,14 +40,6 @@ constexpr uint16_t kClassRecords = 0x1F00;
 constexpr uint16_t kClassRecordBytes = 32;
 constexpr int kClasses = 5;
 constexpr uint16_t class_record(int c) { return static_cast<uint16_t>(kClassRecords + kClassRecordBytes * c); }
-
-// Work-RAM cells the progression reads.
-constexpr uint16_t kLivesSetting = 0x2014;    // word, from DIP switch bits 3-5
-constexpr uint16_t kExtendSetting = 0x2016;   // word 0-3, from DIP switch bits 6-7
-constexpr uint16_t kPlayByte = 0x8F2E;        // non-zero while a game is played
-constexpr uint16_t kStage = 0x8F31;           // 0-15
-constexpr uint16_t kStartParameter = 0x8F32;  // 0-3
-constexpr uint16_t kStartParameter2 = 0x8F38; // word, AND 3 used
 
 constexpr int kLastLevel = 23;
 constexpr int kLastEquipment = 7;

@@ -5,6 +5,7 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/bcd_long.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/progression_tables.h"
@@ -135,7 +136,7 @@ void player_record_init_3() { init_numbered(2); }
 void class_levels_apply_stage() {
     m68k_load_a5();
     const bool top = cheat_is_on(kCheatTopLevels) != 0 && a5_b(kPlayByte) != 0;
-    const int stage = a5_b(kStage) & 15;
+    const int stage = a5_b(kStageNumber) & 15;
     const int equipment_row = (a5_rw(kStartParameter2) & 3) * 32;
     for (int c = 0; c < kClasses; ++c) {
         const auto minimum = [](const auto& table, int i) { return table[static_cast<size_t>(i)]; };
@@ -177,7 +178,7 @@ void player_stats_update() {
     m68k_load_a5();
     const uint32_t r = rec();
     const int c = record_class(r);
-    const StatsRow& row = kStats[static_cast<size_t>(c * kStartParameters + (a5_b(kStartParameter) & 3))]
+    const StatsRow& row = kStats[static_cast<size_t>(c * kStartParameters + (a5_b(kStartParameter1) & 3))]
                                 [static_cast<size_t>(record_level(r))];
     m68k_write_w(r + pr::kMaxVitality, row.max_vitality);
     m68k_write_w(r + pr::kAttack, row.attack + kWeaponAttackBonus[c][m68k_read_b(r + pr::kWeapon) & 7]);
@@ -200,7 +201,7 @@ void class_is_free() {
 
 void player_class_auto() {
     m68k_load_a5();
-    const int stage = a5_b(kStage) & 15;
+    const int stage = a5_b(kStageNumber) & 15;
     const int32_t d0 = M68kRegs.D0;
     for (int i = 0; i < kClasses; ++i) {
         m68k_write_b(rec() + pr::kClass, kPreferredClasses[static_cast<size_t>(stage * kClasses + i)]);

@@ -3,6 +3,7 @@
 // with the shell's cheat 0 on, the numbers 96 further on. The texts' message
 // numbers are our own. The message slot lies in the record's unused tail:
 // at +104, where the slot records would start, each record keeps its score.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -55,7 +56,7 @@ void class_score_award() {
     uint16_t award = 0;
     if (class_entry(kClassAwards, static_cast<uint16_t>(offset / 10), owner, award)) {
         m68k_set_low_w(M68kRegs.D1, award);
-        M68kRegs.A0 = a5_address(kStatusPanelObject);
+        M68kRegs.A0 = a5_address(kPanels);
         score_award();
     }
     M68kRegs.A0 = a0;

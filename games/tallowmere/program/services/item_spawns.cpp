@@ -4,6 +4,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
@@ -102,8 +103,8 @@ void obj_drop_random() {
     m68k_set_low_w(M68kRegs.D1, obj_w(o, obj::y_pixel));
     m68k_set_low_w(M68kRegs.D2, obj_w(o, obj::z_pixel));
     M68kRegs.A1 = m68k_address(kDrops[table].data());
-    const uint16_t word = a5_rw(kHitRandomWord);
-    a5_ww(kHitRandomWord, static_cast<uint16_t>(word + 30009));
+    const uint16_t word = a5_rw(kRandom18);
+    a5_ww(kRandom18, static_cast<uint16_t>(word + 30009));
     m68k_set_low_w(M68kRegs.D3, word);
     const uint8_t value = kDrops[table][word & 31];
     m68k_set_low_b(M68kRegs.D3, value);

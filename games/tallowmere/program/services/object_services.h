@@ -7,17 +7,21 @@
 #include <array>
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Work-RAM cells.
-constexpr uint16_t kDifficultyLevel = 0x2000;  // word 0-15
-constexpr uint16_t kActivePlayerMask = 0x8F2F;  // bit n: player n + 1
 constexpr uint16_t kCountdownCameraY = 0x9294;  // camera Y when a countdown started
-constexpr uint16_t kCountdown = 0x92D6;         // word, 0 = none running
 constexpr uint16_t kCountdownKind = 0x92E0;     // word
-constexpr uint16_t kStatusPanelObject = 0x90F0;
 constexpr uint16_t kFirstGaugeCell = 0x0F94;  // offset in text plane 1 (A5+0x22F94): column 31, row 5
 constexpr uint32_t kObjectMapAttribute = 78;  // byte: the last probed cell's attribute
+
+// The two difficulty levels the object types read of the difficulty word:
+// 0-3 (its bits 2-3) and 0-7 (the word / 2); a damaged word past 15 reads as
+// 15.
+int difficulty_level_0_3();
+int difficulty_level_0_7();
 
 // D0.w value, D1.w kind: starts the countdown or shortens it; C = 0.
 void countdown_set_min();

@@ -1,5 +1,8 @@
 // Vitality and attack by object type: the row of the number of active
-// players (none and one share the first), the column of half the difficulty.
+// players (none and one share the first), the column of half the difficulty;
+// the two difficulty levels of the difficulty word.
+#include <algorithm>
+
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/services/object_services.h"
@@ -15,7 +18,7 @@ void type_value_set(const int16_t* table, size_t entries, uint32_t field) {
     uint32_t players = static_cast<uint8_t>(a5_b(kPlayerRecord1) + a5_b(kPlayerRecord1 + kPlayerRecordBytes) +
                                             a5_b(kPlayerRecord1 + 2 * kPlayerRecordBytes));
     if (players != 0) --players;
-    const uint32_t difficulty = (a5_rw(kDifficultyLevel) >> 1) * 2u;
+    const uint32_t difficulty = (a5_rw(kDifficultyWord) >> 1) * 2u;
     M68kRegs.D1 = static_cast<int32_t>(difficulty);
     // Rows past the third player and columns past the eighth (damaged cells)
     // read the last; a type the table does not have sets nothing.
@@ -35,5 +38,8 @@ void type_value_set(const int16_t* table, size_t entries, uint32_t field) {
 
 void obj_set_vitality() { type_value_set(kVitalityTable.data(), kVitalityTable.size(), obj::vitality); }
 void obj_set_attack() { type_value_set(kAttackTable.data(), kAttackTable.size(), obj::attack); }
+
+int difficulty_level_0_3() { return std::min<int>(a5_rw(kDifficultyWord), 15) >> 2; }
+int difficulty_level_0_7() { return std::min<int>(a5_rw(kDifficultyWord), 15) >> 1; }
 
 }  // namespace tallowmere

@@ -5,6 +5,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -86,7 +87,7 @@ uint8_t* go_prompt_record() { return g_record.bytes; }
 uint32_t go_prompt_address() { return m68k_address(g_record.bytes); }
 
 void go_prompt_reset() {
-    a5_wb(kPromptOff, 0);
+    a5_wb(kBossFight, 0);
     std::memset(g_record.bytes, 0, sizeof g_record.bytes);
 }
 
@@ -103,9 +104,9 @@ void go_prompt_start() {
 }
 
 void go_prompt_run() {
-    const bool locked = a5_b(kCamera1Lock) == 1;
+    const bool locked = a5_b(kCameraMode) == 1;
     if (locked) set_w(go_prompt::still, kGoStillFrames);
-    if (a5_b(kGameMode) != 12 || a5_b(kPromptOff) != 0 || a5_b(kStage) == 4 || locked || !players_any_active()) {
+    if (a5_b(kGameMode) != 12 || a5_b(kBossFight) != 0 || a5_b(kStageNumber) == 4 || locked || !players_any_active()) {
         hide();
         return;
     }

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 namespace go_prompt {
@@ -19,8 +21,9 @@ constexpr uint32_t next = 12;     // word: byte offset of the next step
 constexpr uint32_t count = 14;    // word: prompts shown since the camera last moved
 }  // namespace go_prompt
 
-constexpr uint16_t kPromptOff = 0x8F39;     // A5+: no prompt while set
-constexpr uint16_t kCamera1Lock = 0x92D0;   // A5+: byte +80 of camera record 1 (1: no prompt)
+// A5+: the boss-fight byte: set by a boss's start (no item thieves then) and
+// by stage 4's script; no prompt while set.
+constexpr uint16_t kBossFight = 0x8F39;
 constexpr uint16_t kGoStillFrames = 240, kGoStartDelay = 300;
 constexpr uint8_t kGoSoundFrames = 16, kGoSound = 30;
 

@@ -5,11 +5,13 @@
 #include "console/kernel/memory.h"
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
+#include "games/tallowmere/program/start/difficulty.h"
 
 namespace tallowmere {
 
@@ -18,8 +20,9 @@ uint8_t g_debug_overlay_flag = 0;
 
 namespace {
 
-// Routine 1: the GO prompt held off (A5+0x8F39) for the rest of the stage.
-void prompt_off() { a5_wb(kPromptOff, 1); }
+// Routine 1: the GO prompt held off (the boss-fight byte) for the rest of the
+// stage.
+void prompt_off() { a5_wb(kBossFight, 1); }
 
 constexpr SpawnRoutine kSpawnRoutines[] = {stage_timer_raise_from, prompt_off};
 
@@ -46,8 +49,8 @@ bool slot_take(uint8_t kind) {
 // The entry's conditions: the player count and the difficulty.
 bool conditions_met(uint8_t condition) {
     const uint8_t players = condition & 3;
-    if ((players == 1 || players == 2) && kPlayerCountTable[a5_b(kStartMask) & 7] != players) return false;
-    const uint16_t threshold = condition >> 4, difficulty = a5_rw(kDifficultyLevel);
+    if ((players == 1 || players == 2) && kPlayerCountTable[a5_b(kActivePlayerMask) & 7] != players) return false;
+    const uint16_t threshold = condition >> 4, difficulty = a5_rw(kDifficultyWord);
     if ((condition & 4) == 0) return threshold <= difficulty;
     return threshold >= difficulty;
 }
@@ -93,7 +96,7 @@ void spawn_script_step() {
 
 void spawn_script_start() {
     a5_wb(kSpawnState, 2);
-    a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(a5_b(kStage) & 15)));
+    a5_wl(kSpawnState + 8, m68k_address(spawn_script_data(a5_b(kStageNumber) & 15)));
 }
 
 void spawn_script_run() {

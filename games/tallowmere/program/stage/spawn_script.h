@@ -6,13 +6,11 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 constexpr uint16_t kSpawnState = 0x2040;  // A5+: +0 state, +8 the next entry (long), +16 halt
-constexpr uint16_t kSpawnHalt = 0x2050;
-constexpr uint16_t kDifficultyLevel = 0x2000;  // A5+: word
-constexpr uint16_t kStartMask = 0x8F2F;        // A5+: the active players, bit n for player n+1
-constexpr uint16_t kCamera2X = 0x930A, kCamera2Y = 0x930E;
 constexpr uint8_t kSpawnRoutineKind = 24;
 
 namespace spawn_entry {

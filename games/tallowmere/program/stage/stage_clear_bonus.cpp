@@ -5,6 +5,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -20,8 +21,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kFadeMask = 0x9180, kFadeFrames = 0x9182;
-constexpr uint16_t kPanelObject = 0x90F0;
 constexpr uint16_t kDigitsAttribute = 31;
 constexpr uint8_t kBonusRect[4] = {0, 3, 48, 19};
 
@@ -44,7 +43,7 @@ void stage_clear_bonus() {
     const uint32_t boss = M68kRegs.A0;
     const int p = striker(boss);
     fade(palette_fade_out, 4);
-    record_draw(bonus_stage_caption(a5_b(kStage)), words2x2_draw);
+    record_draw(bonus_stage_caption(a5_b(kStageNumber)), words2x2_draw);
     record_draw(bonus_panel_text(), words2x2_draw);
     record_draw(bonus_class_name(a5_b(player_record(p) + pr::kClass) & 7), words2x2_draw);
     // The time as tens and ones, by repeated subtraction of 10.
@@ -99,7 +98,7 @@ void stage_clear_bonus_award() {
     const uint32_t ones = m68k_pop_l(), tens = static_cast<uint32_t>(M68kRegs.D6);
     for (const auto& [times, award] : {std::pair{ones, kBonusOnesAward}, std::pair{tens, kBonusTensAward}}) {
         for (uint32_t k = 0; k < times; ++k) {
-            M68kRegs.A0 = a5_address(kPanelObject);
+            M68kRegs.A0 = a5_address(kPanels);
             M68kRegs.D1 = p << 8 | award;
             score_award();
             M68kRegs.A0 = object;

@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -40,8 +41,6 @@ namespace {
 
 PortRecord<36> g_record;
 
-constexpr uint16_t kFastForward = 0x8F3B;
-constexpr uint16_t kFadeMask = 0x9180, kFadeFrames = 0x9182;
 constexpr uint16_t kPictureAttribute = 0x15, kLabelAttribute = 22, kLabelFlashAttribute = 31;
 constexpr uint32_t kRouteMapScroll2 = 0x2D000, kRouteMapScroll3 = 0x32800;
 constexpr uint32_t kScroll2Block = 0x400, kScroll3Block = 0x100;
@@ -79,7 +78,7 @@ void screen_rect_clear() {
 // The wireless game's mode word, 0 without a wireless game.
 int32_t wireless_mode() { return net_session_active() != 0 ? net_play_mode() : 0; }
 
-uint8_t cleared_stage() { return a5_b(kStage) & 15; }
+uint8_t cleared_stage() { return a5_b(kStageNumber) & 15; }
 
 void maps_draw() {
     const uint32_t a1 = M68kRegs.A1;
@@ -120,7 +119,7 @@ void setup() {
     set_b(stage_end::state, 2);
     a5_wb(kPlayersHidden, 1);
     a5_wb(kTimerOff, 2);
-    a5_wb(kFastForward, 1);
+    a5_wb(kFastForwardEnable, 1);
     set_w(stage_end::flash, 0);
     set_w(stage_end::next_flash, 0);
     bgm_fade_out(120);
@@ -133,12 +132,12 @@ void map_screen() {
     set_b(stage_end::state, 4);
     set_w(stage_end::timer, 48);
     fade(palette_fade_out16);
-    a5_wb(kControlsFrozen, 0);
+    a5_wb(kFreezeByte, 0);
     if (system_session_mode() == 1 || wireless_mode() != 0) {
         g_task_kernel.reset_word = 1;
         return;
     }
-    if (a5_b(kStage) == 15) {
+    if (a5_b(kStageNumber) == 15) {
         a5_ww(kGameMode, kEndingMode);
         a5_ww(0x8F28, 0);
         a5_wb(kTimerOff, 1);
@@ -216,8 +215,8 @@ void next_stage() {
     scroll2_map_clear();
     scroll3_map_clear();
     screen_rect_clear();
-    a5_wb(kFastForward, 0);
-    a5_wb(kStage, a5_b(kStage) + 1u);
+    a5_wb(kFastForwardEnable, 0);
+    a5_wb(kStageNumber, a5_b(kStageNumber) + 1u);
     a5_ww(kGameMode, kStageSetupMode);
     a5_ww(0x8F28, 0);
     a5_wb(kPlayersHidden, 1);
@@ -274,7 +273,7 @@ void stage_end_cameras_place() {
     }
 }
 
-void stage_caption_draw() { record_draw(route_map_stage_caption(a5_b(kStage)), words2x2_draw); }
+void stage_caption_draw() { record_draw(route_map_stage_caption(a5_b(kStageNumber)), words2x2_draw); }
 
 void stage_end_panel_draw() {
     const uint32_t a4 = M68kRegs.A4;

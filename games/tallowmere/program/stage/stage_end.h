@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/camera/camera_records.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
 namespace tallowmere {
 
@@ -19,9 +20,6 @@ constexpr uint32_t flash = 32;       // word: label flash frames left
 constexpr uint32_t next_flash = 34;  // word, signed: frames to the next flash
 }  // namespace stage_end
 
-constexpr uint16_t kStageEndSignal = 0x8F33;  // A5+: set by the players' exit walk
-constexpr uint16_t kPlayersHidden = 0x8F34;
-constexpr uint16_t kControlsFrozen = 0x8F35;
 constexpr uint16_t kStageEndSound = 0x80F9;
 constexpr uint8_t kStageEndMode = 16, kEndingMode = 24, kStageSetupMode = 4;
 constexpr uint16_t kScroll1CameraX = 0x920A, kScroll1CameraY = 0x920E;

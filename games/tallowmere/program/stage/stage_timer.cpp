@@ -2,6 +2,7 @@
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -22,7 +23,6 @@ constexpr uint32_t kNormalDigits = 0x22C0C; // two small digits
 constexpr uint32_t kWarningLabel = 0x22A10; // the label over the large digits
 constexpr uint32_t kWarningDigits = 0x22B8C;
 constexpr uint16_t kBlank = 0xC020;
-constexpr uint16_t kModeFrames = 0x8118;
 
 uint8_t field(uint32_t f) { return m68k_read_b(stage_timer_record() + f); }
 void set_field(uint32_t f, uint32_t v) { m68k_write_b(stage_timer_record() + f, v); }
@@ -124,7 +124,7 @@ void stage_timer_raise_from() {
 void stage_timer_start() {
     if (a5_b(kPlayByte) == 0 || a5_b(kTimerOff) != 0) return;
     label_draw(text_cell_address(kNormalLabel), 5);
-    const uint8_t time = kStageTimes[a5_b(kStage) & 15];
+    const uint8_t time = kStageTimes[a5_b(kStageNumber) & 15];
     set_field(stage_timer::state, 2);
     set_field(stage_timer::released, 0);
     set_field(stage_timer::count, time);

@@ -18,7 +18,7 @@ constexpr uint32_t warning = 9;   // byte: 1 while the large digits show
 }  // namespace stage_timer
 
 constexpr uint16_t kTimerOff = 0x913E;     // A5+: the timer stopped while set (the panels' rebuild request)
-constexpr uint16_t kTimerFreeze = 0x8F3C;  // A5+: the count held while set
+constexpr uint16_t kTimerFreeze = 0x8F3C;  // A5+: the count held while set (a boss beaten)
 constexpr uint16_t kTimeOutType = 44;      // the list-D object released at 14 and below
 constexpr uint16_t kFirstTick = 336, kLaterTick = 150;
 constexpr uint8_t kWarningCount = 14;

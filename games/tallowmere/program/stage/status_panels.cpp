@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -24,7 +25,6 @@ namespace tallowmere {
 
 namespace {
 
-constexpr uint16_t kModeFrames = 0x8118;
 constexpr uint32_t kThreeBases[3] = {0x22000, 0x22800, 0x23000};
 constexpr uint32_t kTwoBases[3] = {0x22000, 0x23000, 0x20000};
 constexpr uint32_t kLabels = 0x22188;

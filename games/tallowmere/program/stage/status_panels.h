@@ -6,11 +6,9 @@
 #pragma once
 #include <cstdint>
 
-namespace tallowmere {
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 
-constexpr uint16_t kPanels = 0x90F0;
-constexpr uint16_t kTwoPlayerCabinet = 0x915D;  // A5+: set: two panels
-constexpr uint16_t kEndingFlag = 0x8F3D;         // A5+: the panels rest while set
+namespace tallowmere {
 
 // Fields of the panel object; per-player fields for players 1-3 at +f, +f + w, +f + 2w.
 namespace panels {

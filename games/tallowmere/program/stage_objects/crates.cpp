@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -27,7 +28,6 @@ const uint8_t kDroppedCrateContent[8][4] = {
 
 namespace {
 
-using namespace stage_cell;
 using namespace crate;
 
 constexpr uint8_t kNoMapStage = 4, kQuietDropStage = 6;
@@ -35,7 +35,7 @@ constexpr uint16_t kOpenSound = 34, kBurstSound = 99, kDropSound = 19, kSceneryS
 constexpr uint16_t kAwardVoice = 6, kCheatAwardShift = 96;
 constexpr uint16_t kSmokeType = 160;
 
-bool staggered_frame() { return ((a5_rw(kFrames) + static_cast<uint16_t>(M68kRegs.D7)) & 3) == 0; }
+bool staggered_frame() { return ((a5_rw(kModeFrames) + static_cast<uint16_t>(M68kRegs.D7)) & 3) == 0; }
 
 void draw(const StageObject& o) { o.call(draw_list3_add); }
 
@@ -60,7 +60,7 @@ void content_make(const StageObject& o, uint16_t index) {
 }
 
 void reward_complete(const StageObject& o) {
-    a5_wb(kContactLock, 1);
+    a5_wb(kStageEndSignal, 1);
     o.free_own_half();
 }
 
@@ -136,7 +136,7 @@ void crate_open(const StageObject& o) {
     o.set_l(obj::vy, 0);
     o.set_l(obj::vz, 0);
     const uint16_t index = o.w(content);
-    if (index == kContactLockContent) a5_wb(kContactLock, 1);
+    if (index == kContactLockContent) a5_wb(kStageEndSignal, 1);
     else if (index < kContents) content_make(o, index);
     const uint8_t k = o.b(kind);
     if (k <= 2) {
@@ -157,7 +157,7 @@ void crate_opening(const StageObject& o) {
         o.free_own_half();
         return;
     }
-    if (o.signal() != 0 && (a5_rw(kFrames) & 1) != 0) return;
+    if (o.signal() != 0 && (a5_rw(kModeFrames) & 1) != 0) return;
     draw(o);
 }
 
@@ -180,7 +180,7 @@ void crate_standing(const StageObject& o) {
             return;
         }
     }
-    if (a5_b(kStage) != kNoMapStage) o.call(obj_offscreen_check);
+    if (a5_b(kStageNumber) != kNoMapStage) o.call(obj_offscreen_check);
     draw(o);
 }
 
@@ -192,7 +192,7 @@ void crate_falling(const StageObject& o) {
             o.set_w(obj::ay, 0);
             o.set_w(obj::vy, static_cast<uint16_t>(-256));
         }
-        if ((a5_rw(kFrames) & 7) == 0) {
+        if ((a5_rw(kModeFrames) & 7) == 0) {
             const uint16_t dx = random_draw(kRandom24, 6040) & 31;
             m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(o.ws(obj::x_pixel) + dx - 16));
             m68k_set_low_w(M68kRegs.D1, static_cast<uint16_t>(o.ws(obj::y_pixel) + 32));
@@ -213,7 +213,7 @@ void crate_falling(const StageObject& o) {
         return;
     }
     const uint16_t row = o.w(content) & 7;  // a word past the table's eight rows reads its row modulo 8
-    o.set_w(content, kDroppedCrateContent[row][a5_b(kVariant) & 3]);
+    o.set_w(content, kDroppedCrateContent[row][a5_b(kStartParameter2) & 3]);
     o.set_w(wait, kRewardFrames);
     for (uint32_t f = made; f < made + 12; f += 2) o.set_w(f, 0);
     o.anim_set(crate_opening_anim_table(), 0);
@@ -230,7 +230,7 @@ void crate_setup(const StageObject& o) {
         o.set_w(obj::vitality, 1);
         if (static_cast<int32_t>(o.l(obj::y)) <= 0) o.set_w(obj::ay, 0);
     }
-    if (a5_b(kStage) != kNoMapStage) {
+    if (a5_b(kStageNumber) != kNoMapStage) {
         m68k_set_low_w(M68kRegs.D0, o.w(obj::x_pixel));
         m68k_set_low_w(M68kRegs.D1, o.w(obj::z_pixel));
         o.call(stage_map_probe);
@@ -267,7 +267,7 @@ void spawn_d_type32() {
     obj_set_b(slot, kind, 9);
     obj_set_w(slot, content, m68k_low_w(M68kRegs.D1));
     slot_place(slot, static_cast<int16_t>(camera_x() + 192), static_cast<int16_t>(camera_y() + 256 - z), z);
-    if (a5_b(kStage) != kQuietDropStage) {
+    if (a5_b(kStageNumber) != kQuietDropStage) {
         const uint32_t a0 = M68kRegs.A0;
         M68kRegs.A0 = slot;
         m68k_set_low_w(M68kRegs.D0, kDropSound);
@@ -311,7 +311,7 @@ void palette_script_update() {
             o.set_w(left, m68k_read_w(s + 6));
             o.set_l(start, s + 8);
             o.set_l(position, s + 8);
-        } else if (a5_b(kFadeCount) == 0) {
+        } else if (a5_b(kFadeMask) == 0) {
             o.set_b(obj::routine, 2);
             o.set_b(obj::sub_state, 0);
         }

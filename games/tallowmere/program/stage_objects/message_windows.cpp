@@ -2,6 +2,7 @@
 #include "games/tallowmere/program/stage_objects/message_windows.h"
 
 #include "games/tallowmere/data/stage_object_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
 #include "games/tallowmere/program/video/text_cells.h"
@@ -12,7 +13,6 @@ namespace tallowmere {
 
 namespace {
 
-using namespace stage_cell;
 using namespace message_window;
 
 constexpr uint16_t kBannerTiles = 3584;
@@ -51,10 +51,10 @@ void area_clear(uint32_t rect) {
     M68kRegs.A4 = a4;
 }
 
-int message_entry(const StageObject& o) { return o.b(number) + (a5_b(kSecondTexts) != 0 ? kSecondSet : 0); }
+int message_entry(const StageObject& o) { return o.b(number) + (a5_b(kVersionByte) != 0 ? kSecondSet : 0); }
 
 void window_end(const StageObject& o) {
-    a5_wb(kMessageShowing, 0);
+    a5_wb(kFastForwardEnable, 0);
     const uint8_t m = o.b(number);
     if (m == kReplyMessageA || m == kReplyMessageB) {
         area_clear(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(kReplyRect)));
@@ -69,7 +69,7 @@ void window_end(const StageObject& o) {
         o.call(spawn_d_type32);
         M68kRegs.D0 = d0, M68kRegs.D1 = d1;
     } else {
-        a5_wb(kContactLock, 1);
+        a5_wb(kStageEndSignal, 1);
     }
     o.free_low();
 }
@@ -86,13 +86,13 @@ void window_opening(const StageObject& o) {
     o.set_b(obj::routine, 4);
     o.set_b(obj::sub_state, 0);
     M68kRegs.A4 = message_text(entry);
-    o.call(a5_b(kSecondTexts) != 0 ? message_task_start_b : message_task_start);
+    o.call(a5_b(kVersionByte) != 0 ? message_task_start_b : message_task_start);
 }
 
 void window_showing(const StageObject& o) {
     switch (o.b(obj::sub_state)) {
     case 0:
-        if (a5_rw(kMessageDone) == 0) return;
+        if (a5_rw(kTypewriterDone) == 0) return;
         o.set_b(obj::sub_state, 2);
         o.set_w(wait, kHoldFrames);
         return;
@@ -142,7 +142,7 @@ void stage_banner_box_draw() {
 
 void title_window_show() {
     const uint32_t a4 = M68kRegs.A4;
-    const int stage = a5_b(kStage) & 15;
+    const int stage = a5_b(kStageNumber) & 15;
     M68kRegs.A4 = title_window(stage);
     window_draw();
     M68kRegs.A4 = title_text(stage);
@@ -195,13 +195,13 @@ void stage_banner_update() {
     const StageObject o(M68kRegs.A0);
     switch (o.b(obj::routine)) {
     case 0: {
-        if (a5_b(kPlayMode) == 0) {
+        if (a5_b(kPlayByte) == 0) {
             o.free_low();
             break;
         }
         o.set_b(obj::routine, 2);
         o.set_w(banner::left, banner::kShowFrames);
-        const int stage = a5_b(kStage) & 15;
+        const int stage = a5_b(kStageNumber) & 15;
         const uint32_t a4 = M68kRegs.A4;
         M68kRegs.A4 = banner_box(stage);
         o.call(stage_banner_box_draw);
@@ -218,7 +218,7 @@ void stage_banner_update() {
         break;
     case 4:
         o.set_b(obj::routine, 6);
-        area_clear(banner_clear(a5_b(kStage) & 15));
+        area_clear(banner_clear(a5_b(kStageNumber) & 15));
         break;
     default: o.free_low(); break;
     }
@@ -230,7 +230,7 @@ void message_window_update() {
     const uint32_t a4 = M68kRegs.A4;
     switch (o.b(obj::routine)) {
     case 0:
-        a5_wb(kMessageShowing, 1);
+        a5_wb(kFastForwardEnable, 1);
         o.set_b(obj::routine, 2);
         o.set_b(opened, 0);
         o.set_w(wait, 1);

@@ -13,9 +13,8 @@ namespace tallowmere {
 void StageObject::free_own_half() const { call(obj_free_d); }
 void StageObject::free_low() const { call(obj_free_d_low); }
 
-int difficulty_level() { return (a5_rw(stage_cell::kDifficulty) >> 2) & 3; }
-int16_t camera_x() { return a5_rw_s(stage_cell::kCameraX); }
-int16_t camera_y() { return a5_rw_s(stage_cell::kCameraY); }
+int16_t camera_x() { return a5_rw_s(kCameraX); }
+int16_t camera_y() { return a5_rw_s(kCameraY); }
 
 uint32_t slot_take(M68kRoutine first, M68kRoutine second) {
     const uint32_t a0 = M68kRegs.A0;

@@ -6,41 +6,13 @@
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/objects/random_draw.h"
 
 namespace tallowmere {
-
-// Work-RAM cells (A5+).
-namespace stage_cell {
-constexpr uint16_t kDifficulty = 0x2000;   // word: bits 2-3 the level 0-3
-constexpr uint16_t kSectionFlag = 0x2050;  // byte
-constexpr uint16_t kFrames = 0x8118;       // word: the game-mode frame counter
-constexpr uint16_t kPlayMode = 0x8F2E;     // byte: non-zero in play
-constexpr uint16_t kStage = 0x8F31;        // byte 0-15
-constexpr uint16_t kContactLock = 0x8F33;  // byte: objects neither hurt nor seize players
-constexpr uint16_t kPlayersHidden = 0x8F34;
-constexpr uint16_t kFreeze = 0x8F35;       // byte: 255 during a section transition
-constexpr uint16_t kThiefPresent = 0x8F36, kThiefCount = 0x8F37;
-constexpr uint16_t kVariant = 0x8F38;      // byte: low 2 bits
-constexpr uint16_t kStageEnd = 0x8F3A;
-// The message-showing byte is the game flow's fast-forward enable: while a
-// message window shows, a held PUSH1 or PUSH2 hurries its typing.
-constexpr uint16_t kMessageShowing = 0x8F3B;
-constexpr uint16_t kBossDefeated = 0x8F3C;
-constexpr uint16_t kSecondTexts = 0x8FE9;  // byte: non-zero, the tables' second set
-constexpr uint16_t kFadeCount = 0x9180, kFadeWait = 0x9182;
-constexpr uint16_t kMessageDone = 0x210C;  // word: the message routine has typed its text
-using ::tallowmere::kCameraX;
-using ::tallowmere::kCameraY;
-constexpr uint16_t kLayerX = 0x930A, kLayerY = 0x930E;
-constexpr uint16_t kCameraLock = 0x92D0;   // byte: 1 = the camera may not scroll on
-constexpr uint16_t kLayerMode = 0x9350;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18, kRandom1A = 0x8F1A, kRandom1C = 0x8F1C,
-                   kRandom1E = 0x8F1E, kRandom22 = 0x8F22, kRandom24 = 0x8F24;
-}  // namespace stage_cell
 
 // Cells outside the A5 area, in the memory image's free space between the
 // spare sprite tables and the stage-timer record.
@@ -67,8 +39,6 @@ private:
 };
 
 // The number of active players: `active_players` (player_records.h).
-// The difficulty level 0-3 (bits 2-3 of the difficulty word).
-int difficulty_level();
 int16_t camera_x();
 int16_t camera_y();
 // Takes a slot from `first`, else from `second` (may be null): the slot, or 0

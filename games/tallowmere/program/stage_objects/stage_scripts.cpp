@@ -1,4 +1,6 @@
 // The stage scripting objects of list D (stage_scripts.h).
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 
 #include "games/tallowmere/data/stage_object_tables.h"
@@ -7,7 +9,6 @@
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
-#include "games/tallowmere/program/particles/pending_tm38-particles.h"
 #include "games/tallowmere/program/records/progression.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
@@ -17,8 +18,6 @@
 namespace tallowmere {
 
 namespace {
-
-using namespace stage_cell;
 
 constexpr uint16_t kCrateType = 32;
 constexpr uint8_t kFadeAllBanks = 15;
@@ -63,8 +62,8 @@ void wave_run(const StageObject& o) {
 // ---- Type 16, the ambush spawner -------------------------------------------------------
 
 void camera_lock_test(const StageObject& o) {
-    if (a5_b(kCameraLock) != 1 && static_cast<int16_t>(o.w(ambush::trigger) - camera_x()) <= 0)
-        a5_wb(kCameraLock, 1);
+    if (a5_b(kCameraMode) != 1 && static_cast<int16_t>(o.w(ambush::trigger) - camera_x()) <= 0)
+        a5_wb(kCameraMode, 1);
 }
 
 // The allocators of a record's list word: list A and D upper half first.
@@ -76,7 +75,7 @@ uint32_t ambush_slot(int16_t list) {
 
 void ambush_run(const StageObject& o) {
     camera_lock_test(o);
-    if (a5_b(kFreeze) != 0) return;
+    if (a5_b(kFreezeByte) != 0) return;
     if (o.ws(ambush::alive) > o.ws(ambush::limit)) return;
     if (o.w(ambush::delay) != 0) {
         o.set_w(ambush::delay, o.w(ambush::delay) - 1);
@@ -113,7 +112,7 @@ void ambush_run(const StageObject& o) {
 void ambush_release(const StageObject& o) {
     if (o.w(ambush::delay) != 0) o.set_w(ambush::delay, o.w(ambush::delay) - 1);
     if (o.w(ambush::delay) != 0) return;
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     o.free_own_half();
 }
 
@@ -128,7 +127,7 @@ bool section_may_start(const StageObject& o) {
         o.set_w(section::wait, o.w(section::wait) - 1);
         return false;
     }
-    if (a5_b(kFreeze) != 0 || active_players() == 0) return false;
+    if (a5_b(kFreezeByte) != 0 || active_players() == 0) return false;
     uint8_t marked = 0;
     for (int p = 0; p < kPlayerCount; ++p) {
         const uint32_t r = player_at(p);
@@ -145,10 +144,10 @@ void section_change(const StageObject& o) {
     o.set_b(obj::routine, 2);
     a5_wb(kThiefPresent, 0);
     a5_wb(kThiefCount, 0);
-    a5_wb(kFreeze, 255);
+    a5_wb(kFreezeByte, 255);
     a5_wb(kPlayersHidden, 1);
-    a5_ww(kFadeWait, 1);
-    a5_wb(kFadeCount, kFadeAllBanks);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, kFadeAllBanks);
     o.call(palette_fade_out16);
 
     const uint8_t row = o.b(section::row);
@@ -169,20 +168,21 @@ void section_change(const StageObject& o) {
     }
     a5_ww(kCameraX, m68k_read_w(s + 12));
     a5_ww(kCameraY, m68k_read_w(s + 14));
-    a5_ww(kLayerX, m68k_read_w(s + 16));
-    a5_ww(kLayerY, m68k_read_w(s + 18));
-    a5_wb(kSectionFlag, 0);
+    a5_ww(kCamera2X, m68k_read_w(s + 16));
+    a5_ww(kCamera2Y, m68k_read_w(s + 18));
+    a5_wb(kSpawnHalt, 0);
 
     if (row == 0) o.sound(11);
     if (row == 1) o.sound(10);
     const uint16_t number = m68k_read_w(s + 20);
     o.set_w(section::number, number);
-    m68k_set_low_w(M68kRegs.D0, number);
+    // The loads take the set from the whole of D0.
+    M68kRegs.D0 = number;
     palette_bank0_load();
-    m68k_set_low_w(M68kRegs.D0, number);
+    M68kRegs.D0 = number;
     palette_bank1_load();
-    m68k_set_low_w(M68kRegs.D0, number);
-    layer_groups_load();
+    M68kRegs.D0 = number;
+    priority_masks_load();  // the tile groups' masks of the section's entry
     // The pools' reset clears this slot too: nothing below touches it.
     const int32_t d7 = M68kRegs.D7;
     obj_pools_init_all();
@@ -191,13 +191,13 @@ void section_change(const StageObject& o) {
     M68kRegs.D7 = d7;
     M68kRegs.A0 = o.at();
 
-    a5_ww(kFadeWait, 1);
-    a5_wb(kFadeCount, kFadeAllBanks);
+    a5_ww(kFadeFrames, 1);
+    a5_wb(kFadeMask, kFadeAllBanks);
     m68k_set_low_b(M68kRegs.D0, kFadeTaskSlot);
     M68kRegs.A0 = m68k_routine_address(palette_fade_in_task);
     task_create();
     M68kRegs.A0 = o.at();
-    a5_wb(kFreeze, 0);
+    a5_wb(kFreezeByte, 0);
     a5_wb(kPlayersHidden, 0);
 }
 
@@ -217,7 +217,7 @@ void low_time_pass(const StageObject& o) {
         o.set_b(obj::sub_state, 0);
         return;
     }
-    if (a5_b(kBossDefeated) != 0) {
+    if (a5_b(kTimerFreeze) != 0) {
         o.free_low();
         return;
     }
@@ -289,9 +289,9 @@ void wave_script_update() {
     switch (o.b(obj::routine)) {
     case 0: {
         o.set_b(obj::routine, 2);
-        const int variant = a5_b(kVariant) & 3;
+        const int variant = a5_b(kStartParameter2) & 3;
         o.set_w(wave_script_obj::variant, static_cast<uint16_t>(variant));
-        uint32_t r = wave_script((a5_b(kStage) & 15) * 4 + variant);
+        uint32_t r = wave_script((a5_b(kStageNumber) & 15) * 4 + variant);
         if (o.w(72) != 0) r += static_cast<uint32_t>(wave_script_offset(o.w(72) - 1, variant));
         o.set_l(wave_script_obj::record, r);
         wave_run(o);
@@ -313,7 +313,7 @@ void ambush_spawner_update() {
         o.set_w(ambush::give_up, ambush::kGiveUpFrames);
         o.set_w(ambush::trigger, static_cast<uint16_t>(ambush_trigger(o.b(ambush::number))));
         if (active_players() == 0) break;
-        o.set_l(ambush::record, ambush_script(o.b(ambush::number), players_or_none() - 1, a5_rw(kDifficulty) & 0xC));
+        o.set_l(ambush::record, ambush_script(o.b(ambush::number), players_or_none() - 1, a5_rw(kDifficultyWord) & 0xC));
         o.set_b(obj::routine, 2);
         ambush_run(o);
         break;

@@ -1,4 +1,6 @@
 // The enemy wave controllers of list D (wave_controllers.h).
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 #include "games/tallowmere/program/enemies/acrobat16.h"
@@ -23,7 +25,6 @@ const int16_t kSideDepths[8] = {64, 64, 64, 80, 80, 80, 96, 96};
 
 namespace {
 
-using namespace stage_cell;
 using namespace wave;
 
 constexpr uint16_t kEdgeEnemy = 88, kAmbusher = 32, kSideEnemy = 12, kSectionType = 20;
@@ -113,7 +114,7 @@ void quota_phase(const StageObject& o) {
         else edge_spawn(o);
         return;
     }
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     o.set_w(obj::type, kSectionType);
     o.set_l(obj::routine, 0);
     o.set_b(54, 0);
@@ -129,8 +130,8 @@ void wave_run(const StageObject& o) {
             o.set_b(phase, kQuotaPhase);
             o.set_w(defeated, 0);
             o.set_w(most, 4);
-            o.set_w(quota, kWaveQuota[n - 1][difficulty_level()]);
-            a5_wb(kCameraLock, 1);
+            o.set_w(quota, kWaveQuota[n - 1][difficulty_level_0_3()]);
+            a5_wb(kCameraMode, 1);
             quota_phase(o);
             return;
         }
@@ -147,9 +148,9 @@ void wave_run(const StageObject& o) {
 // ---- Type 76 ---------------------------------------------------------------------------
 
 void timed_run(const StageObject& o, int n) {
-    const uint8_t d = static_cast<uint8_t>(difficulty_level());
+    const uint8_t d = static_cast<uint8_t>(difficulty_level_0_3());
     if (o.b(phase) == 0) {
-        if (a5_rw(kLayerX) < kLayerPatternX) {
+        if (a5_rw(kCamera2X) < kLayerPatternX) {
             const uint8_t most_alive = kTimedPacing[d][n - 1][0], between = kTimedPacing[d][n - 1][1];
             if (static_cast<int16_t>(most_alive - o.w(alive)) <= 0) return;
             if (o.w(delay) != 0) {
@@ -173,7 +174,7 @@ void timed_run(const StageObject& o, int n) {
         o.set_w(to_make, kTimedPatternSet[n - 1][1]);
         return;
     }
-    if (a5_b(kLayerMode) != 5) return;
+    if (a5_b(kBackgroundMode) != 5) return;
     if (o.w(to_make) != 0) {
         if (o.w(delay) == 0) {
             o.set_w(delay, random_draw(kRandom18, 31656) & 63);
@@ -239,7 +240,7 @@ void timed_wave_update() {
         case 4:
             if (o.w(ambush_time) != 0) o.set_w(ambush_time, o.w(ambush_time) - 1);
             if (o.w(ambush_time) == 0) {
-                a5_wb(kStageEnd, 1);
+                a5_wb(kStageCleared, 1);
                 o.free_own_half();
             }
             break;
@@ -260,7 +261,7 @@ void side_spawner_update() {
         o.set_w(to_make, 1);
         break;
     case 2: {
-        if (a5_b(kFreeze) != 0 || o.w(alive) != 0) break;
+        if (a5_b(kFreezeByte) != 0 || o.w(alive) != 0) break;
         if (o.w(most) != 0) {
             o.set_w(most, o.w(most) - 1);
             break;

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -28,7 +29,6 @@ using namespace cs;
 
 constexpr int kRandomSteps = 65;
 constexpr int32_t kCheatClassEquipment = 13;
-constexpr uint16_t kFadeBanks = 0x9180, kFadeFrames = 0x9182, kPanelObject = 0x90F0;
 constexpr uint8_t kRightBit = 0x01, kLeftBit = 0x02, kButtons12 = 0x30;
 constexpr uint8_t kFadeSlot = 0x10;
 constexpr uint32_t kLevelCells[kClasses] = {0x22544, 0x2294C, 0x22D54, 0x2314C, 0x23544};
@@ -44,7 +44,7 @@ void put(uint16_t f, uint32_t v) { m68k_write_b(rec() + f, v); }
 int index_of() { return get(pr::kIndex) % 3; }
 uint32_t a5_far(uint32_t offset) { return m68k_a5_value() + offset; }
 
-bool three_players() { return a5_b(kTwoPlayerFlag) == 0; }
+bool three_players() { return a5_b(kTwoPlayerCabinet) == 0; }
 int players_on_screen() { return three_players() ? 3 : 2; }
 
 void sound(uint8_t code) {
@@ -73,7 +73,7 @@ void map_block(void (*writer)(), uint32_t block, uint32_t at) {
 
 void fade_in_task(uint16_t frames, uint8_t banks) {
     a5_ww(kFadeFrames, frames);
-    a5_wb(kFadeBanks, banks);
+    a5_wb(kFadeMask, banks);
     m68k_set_low_b(M68kRegs.D0, kFadeSlot);
     M68kRegs.A0 = m68k_routine_address(palette_fade_in_task);
     task_create();
@@ -104,7 +104,7 @@ void class_load() {
     }
     player_stats_update();
     m68k_write_w(rec() + pr::kVitality, m68k_read_w(rec() + pr::kMaxVitality));
-    if (a5_b(kStage) == 0) player_level_threshold_init();
+    if (a5_b(kStageNumber) == 0) player_level_threshold_init();
 }
 
 void palette_take(int c) {
@@ -165,7 +165,7 @@ void class_select_setup() {
     map_block(scroll2_map_block_put, 9, 0x27000);
     map_block(scroll2_map_block_put, 10, 0x27400);
     a5_ww(kVideoControlCopy, a5_rw(kVideoControlCopy) | 1u);
-    a5_ww(kSlide, 0);
+    a5_ww(kSlideOffset, 0);
     a5_wb(kSecondFrames, 0);
     a5_wb(kSeconds, kStartSeconds);
     a5_wb(kButtonWait, kStartButtonWait);
@@ -176,12 +176,12 @@ void class_select_setup() {
 }
 
 void class_select_slide() {
-    while (a5_rw(kSlide) < kSlideEnd) {
-        a5_ww(kSlide, a5_rw(kSlide) + 4u);
+    while (a5_rw(kSlideOffset) < kSlideEnd) {
+        a5_ww(kSlideOffset, a5_rw(kSlideOffset) + 4u);
         task_sleep_1();
     }
     state(4);
-    a5_ww(kSlide, 0);
+    a5_ww(kSlideOffset, 0);
     a5_ww(kVideoControlCopy, a5_rw(kVideoControlCopy) & ~1u);
     class_levels_show();
     for (int c = 1; c <= kClasses; ++c) draw_words(class_select_text(c));
@@ -272,14 +272,14 @@ void class_select_end() {
     a5_wb(kButtonWait, 0);
     for (int n = 0; n < 3; ++n) a5_wl(static_cast<uint16_t>(player_record(n) + 4), 0);
     a5_ww(kFadeFrames, 1);
-    a5_wb(kFadeBanks, 15);
+    a5_wb(kFadeMask, 15);
     palette_fade_out16();
     a5_wb(kTimerOff, 0);
-    a5_wb(kPanelObject, 0);
+    a5_wb(kPanels, 0);
     stage_timer_reset();
     screen_clear();
     palette_load_stage();
-    const uint8_t stage = a5_b(kStage) & 15;
+    const uint8_t stage = a5_b(kStageNumber) & 15;
     if (stage == 4) a5_wb(kPlayersHidden, 1);
     fade_in_task(4, 15);
     sound(kStageMusic[stage]);

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 
 namespace tallowmere {
@@ -17,10 +18,7 @@ constexpr uint16_t kSecondFrames = 0x8F29;
 constexpr uint16_t kSeconds = 0x8F2A;      // the countdown (10)
 constexpr uint16_t kSeen = 0x8F2B;         // + n: player n + 1 seen on the screen
 constexpr uint16_t kButtonWait = 0x8F3E;   // frames before buttons confirm (16)
-constexpr uint16_t kSlide = 0x21A0;        // 0-176 in steps of 4
 using ::tallowmere::kTimerOff;  // the stage timer's stop cell
-constexpr uint16_t kPlayersHidden = 0x8F34;
-constexpr uint16_t kVideoControlCopy = 0x8F12;
 constexpr uint8_t kDecided = 0xF0;
 constexpr uint8_t kSelectMusic = 12, kMoveSound = 27, kConfirmSound = 28;
 constexpr uint8_t kStartWait = 48, kStartSeconds = 10, kStartButtonWait = 16, kSlideEnd = 176;

@@ -3,6 +3,7 @@
 // label and the credit digits.
 #include "games/tallowmere/data/start_texts.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/program/video/text_writers.h"
@@ -10,7 +11,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr uint16_t kVersionWord = 0x8FE8;
 constexpr uint16_t kSecondNotice = 0x0101;
 constexpr uint32_t kDigitRow = 25;
 constexpr uint16_t kDigitCode = 0xC000;

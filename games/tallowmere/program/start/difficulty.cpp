@@ -1,6 +1,7 @@
 #include "games/tallowmere/program/start/difficulty.h"
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 
 namespace tallowmere {
@@ -21,7 +22,7 @@ constexpr uint16_t kVitalityCheck = 0;
 constexpr uint16_t kByte131Check = 2;
 constexpr uint16_t kPlayerByte131 = 131;
 
-int16_t level() { return a5_rw_s(kLevel); }
+int16_t level() { return a5_rw_s(kDifficultyWord); }
 
 uint16_t next_operand() {
     const uint16_t w = m68k_read_w(M68kRegs.A4);
@@ -80,14 +81,14 @@ void difficulty_setup() {
     const uint8_t s = static_cast<uint8_t>(~M68kIo.dip_b);
     a5_ww(kSetting, s & 7u);
     for (int i = 0; i < 7; ++i) a5_ww(static_cast<uint16_t>(kHighest + 2 * i), kLimits[s & 7][i]);
-    a5_ww(kSwitchValue, kSwitchValues[(s >> 3) & 7]);
-    a5_ww(kSwitchHigh, (s >> 6) & 3u);
+    a5_ww(kLivesSetting, kSwitchValues[(s >> 3) & 7]);
+    a5_ww(kExtendSetting, (s >> 6) & 3u);
     difficulty_start();
 }
 
 void difficulty_start() {
     a5_ww(kTimer, a5_rw(kFirstInterval));
-    a5_ww(kLevel, a5_rw(kStart));
+    a5_ww(kDifficultyWord, a5_rw(kStart));
 }
 
 void difficulty_tick() {
@@ -105,9 +106,9 @@ void difficulty_tick() {
     }
     const int16_t next = static_cast<int16_t>(level() + 1);
     if (next < highest) {
-        a5_ww(kLevel, static_cast<uint16_t>(next));
+        a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
     } else {
-        a5_ww(kLevel, static_cast<uint16_t>(highest));
+        a5_ww(kDifficultyWord, static_cast<uint16_t>(highest));
         a5_ww(kTimer, kStopped);
     }
 }
@@ -119,14 +120,14 @@ void difficulty_raise() {
         next = a5_rw_s(kHighest);
         a5_ww(kTimer, kStopped);
     }
-    a5_ww(kLevel, static_cast<uint16_t>(next));
+    a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
 }
 
 void difficulty_lower() {
     a5_ww(kTimer, a5_rw(kChangeInterval));
     int16_t next = static_cast<int16_t>(level() - a5_rw_s(kStep));
     if (next < a5_rw_s(kLowest)) next = a5_rw_s(kLowest);
-    a5_ww(kLevel, static_cast<uint16_t>(next));
+    a5_ww(kDifficultyWord, static_cast<uint16_t>(next));
 }
 
 void difficulty_script_command() {

@@ -6,10 +6,12 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
+// The block: its first word, the level, is kDifficultyWord (machine/work_ram_cells.h).
 namespace difficulty {
-constexpr uint16_t kLevel = 0x2000;
 constexpr uint16_t kSetting = 0x2002;
 constexpr uint16_t kHighest = 0x2004;
 constexpr uint16_t kLowest = 0x2006;
@@ -19,10 +21,7 @@ constexpr uint16_t kFirstInterval = 0x200C;
 constexpr uint16_t kLaterInterval = 0x200E;
 constexpr uint16_t kChangeInterval = 0x2010;
 constexpr uint16_t kTimer = 0x2012;  // counts down; 0xFFFF stopped (and still counted)
-constexpr uint16_t kSwitchValue = 0x2014;
-constexpr uint16_t kSwitchHigh = 0x2016;
 constexpr uint16_t kStopped = 0xFFFF;
-constexpr uint16_t kFreezeByte = 0x8F35;
 }  // namespace difficulty
 
 // The block from switch byte B (active low), then difficulty_start.

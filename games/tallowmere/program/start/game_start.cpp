@@ -4,9 +4,11 @@
 
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/port/input_ports.h"
+#include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -24,12 +26,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr uint16_t kFrameCounter = 0x8116;
-constexpr uint16_t kModeFrameCounter = 0x8118;
-constexpr uint16_t kLayerControlCopy = 0x8F14;
-constexpr uint16_t kFadeBanks = 0x9180, kFadeFrames = 0x9182;
-constexpr uint16_t kAttractRecord = 0x2080;
-constexpr uint16_t kCamera1Byte80 = 0x92D0, kCamera2Byte80 = 0x9350;
 constexpr uint32_t kGameFlowLongs = 5;  // mem_clear_32n: 6 x 32 bytes
 
 alignas(2) constexpr uint8_t kPromptRect[4] = {5, 21, 38, 4};
@@ -78,10 +74,10 @@ bool wireless_start() {
         g_task_kernel.net_frame_result = 0;
         net_lobby_game_start_clear();
         std::memset(image_ptr(kImageStageTimer), 0, kStageTimerBytes);
-        a5_wb(kCamera1Byte80, 0);
-        a5_wb(kCamera2Byte80, 0);
+        a5_wb(kCameraMode, 0);
+        a5_wb(kBackgroundMode, 0);
         a5_ww(kFrameCounter, 0);
-        a5_ww(kModeFrameCounter, 0);
+        a5_ww(kModeFrames, 0);
         random_words_clear();
     }
     return k >= 0 && k <= 2;
@@ -93,7 +89,7 @@ bool request_or_start1() {
     if (r != kPlayRequestNone) {
         play_mode_request = kPlayRequestNone;
         scene_set_menu_lock(-1, 0);
-        a5_wb(kStartMask, 0);
+        a5_wb(kActivePlayerMask, 0);
         dip_switches_apply();
         difficulty_setup();
         if (r == kPlayRequestNewGame || r == kPlayRequestContinue) {
@@ -113,11 +109,11 @@ bool request_or_start1() {
 }
 
 void game_begin() {
-    const uint8_t mask = a5_b(kStartMask);
+    const uint8_t mask = a5_b(kActivePlayerMask);
     a5_ww(kLayerControlCopy, 0x12F8);
     if (free_play(0)) {
         kill(0x00), kill(0x10), kill(0x30);
-        a5_wb(kFadeBanks, 15);
+        a5_wb(kFadeMask, 15);
         palette_bright_zero();
         sprite_tables_clear();
         text_planes_clear();
@@ -125,7 +121,7 @@ void game_begin() {
         scroll3_map_clear();
     } else {
         a5_ww(kFadeFrames, 1);
-        a5_wb(kFadeBanks, 15);
+        a5_wb(kFadeMask, 15);
         palette_fade_out16();
         text_planes_clear();
     }
@@ -139,7 +135,7 @@ void game_begin() {
     M68kRegs.A0 = a5_address(kGameFlowBlock);
     M68kRegs.D1 = kGameFlowLongs;
     mem_clear_32n();
-    a5_wb(kStartMask, mask);
+    a5_wb(kActivePlayerMask, mask);
     a5_wb(kStartMaskCopy, mask);
     a5_wb(kCreditSlot1 + cr::kDisplayOn, 0);
     m68k_set_low_b(M68kRegs.D0, 0x00);
@@ -178,8 +174,8 @@ void start_join_check() {
         later_player_start(2, (M68kIo.system_port & 0x20) == 0);
         if (!two_player()) later_player_start(3, (M68kIo.port_3p & 0x80) == 0);
     }
-    a5_wb(kStartMaskCopy, a5_b(kStartMask));
-    if (a5_b(kStartMask) == 0) return;
+    a5_wb(kStartMaskCopy, a5_b(kActivePlayerMask));
+    if (a5_b(kActivePlayerMask) == 0) return;
     game_begin();
 }
 
@@ -192,7 +188,7 @@ void player_start() {
         const uint32_t cost = static_cast<uint32_t>(M68kRegs.D1);
         m68k_write_b(at, m68k_read_b(at) >= cost ? m68k_read_b(at) - cost : 0);
     }
-    a5_wb(kStartMask, a5_b(kStartMask) | 1u << (k - 1));
+    a5_wb(kActivePlayerMask, a5_b(kActivePlayerMask) | 1u << (k - 1));
     constexpr void (*kInits[3])() = {player_record_init_1, player_record_init_2, player_record_init_3};
     kInits[k - 1]();
     M68kRegs.A0 = a5_address(player_record(k - 1));

@@ -5,12 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
-constexpr uint16_t kStartMask = 0x8F2F;      // bit n: player n + 1 starts
 constexpr uint16_t kStartMaskCopy = 0x8F30;
-constexpr uint16_t kSystemBits = 0x8F03;     // this frame, 1 = pressed
-constexpr uint16_t kSystemBitsLast = 0x8F07;
 constexpr uint8_t kStart1Bit = 0x10;
 constexpr uint32_t kPlayModeScene = 4;
 constexpr int32_t kLobbyPlayers = 3;

@@ -6,6 +6,7 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/records/progression.h"
@@ -78,7 +79,7 @@ uint8_t frames_step() {
 // start prompt when the credits allow a join, else the coin prompt; blinking.
 void prompt_show(bool can_join) {
     const uint8_t f = frames_step();
-    if (a5_b(kStage) >= kLastStage || a5_b(kGameMode) >= kEndingMode) return;
+    if (a5_b(kStageNumber) >= kLastStage || a5_b(kGameMode) >= kEndingMode) return;
     show(f >= kBlinkHalf ? kBlankText : can_join ? kPushStart : kInsertCoin);
 }
 
@@ -178,7 +179,7 @@ void player_join_task() {
     // A two-player cabinet: player 3 never joins; its task keeps the panels'
     // two-player frame drawn.
     for (;;) {
-        if (a5_b(kPauseByte) == 0 && a5_b(kGameMode) != kGameOverMode) {
+        if (a5_b(kEndingFlag) == 0 && a5_b(kGameMode) != kGameOverMode) {
             M68kRegs.A4 = m68k_address(panel_two_player_frame());
             words_draw();
             task_sleep_60();
@@ -190,15 +191,15 @@ void player_join_task() {
 
 void player_join_step() {
     m68k_load_a5();
-    if (get(pr::kActive) != 0 || a5_b(kPauseByte) != 0) return;
+    if (get(pr::kActive) != 0 || a5_b(kEndingFlag) != 0) return;
     constexpr M68kRoutine kStates[5] = {join_prompt, join_ready, join_continue, join_name_entry, join_drop_out};
     const uint8_t state = get(kState);
     if (state % 4 == 0 && state / 4 < 5) kStates[state / 4]();
-    if (a5_b(kStartMask) == 0) a5_wb(kGameMode, kGameOverMode);
+    if (a5_b(kActivePlayerMask) == 0) a5_wb(kGameMode, kGameOverMode);
 }
 
 void join_prompt() {
-    a5_wb(kStartMask, a5_b(kStartMask) & static_cast<uint8_t>(~bit()));
+    a5_wb(kActivePlayerMask, a5_b(kActivePlayerMask) & static_cast<uint8_t>(~bit()));
     prompt_show(credits_allow(join_cost()));
     put(kState, 4);
 }
@@ -212,7 +213,7 @@ void join_ready() {
     const int n = player();
     constexpr M68kRoutine kInits[3] = {player_record_init_1, player_record_init_2, player_record_init_3};
     kInits[n]();
-    a5_wb(kStartMask, a5_b(kStartMask) | bit());
+    a5_wb(kActivePlayerMask, a5_b(kActivePlayerMask) | bit());
     player_class_auto();
     player_setup();
     show(kJoined);
@@ -264,7 +265,7 @@ void join_drop_out() {
     }
     if (get(kCount) < kDropOutCount) return;
     tallowmere::net_player_quit(player());
-    a5_wb(kStartMask, a5_b(kStartMask) & static_cast<uint8_t>(~bit()));
+    a5_wb(kActivePlayerMask, a5_b(kActivePlayerMask) & static_cast<uint8_t>(~bit()));
     show(kBlankText);
     put(kState, 0);
     put(kFrames, 0), put(kCount, 0);

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 namespace join {
@@ -22,7 +24,6 @@ constexpr uint8_t kContinueFrames = 90;
 constexpr uint8_t kDropOutCount = 3;
 }  // namespace join
 
-constexpr uint16_t kPauseByte = 0x8F3D;
 constexpr uint8_t kGameOverMode = 20;
 
 // The entry of all three tasks: the player is the slot's (0x50 player 1 ...).

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 constexpr uint16_t kRandomWords = 0x8F16;  // word k at A5+0x8F16 + 2k

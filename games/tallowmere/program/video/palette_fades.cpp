@@ -21,7 +21,7 @@ void bank_addresses_fill() {
 // until another task wakes this one, which no fade's caller does: it sleeps
 // one frame instead.
 void sleep_between_steps() {
-    const uint16_t frames = a5_rw(kFadeBlock + 2);
+    const uint16_t frames = a5_rw(kFadeFrames);
     m68k_set_low_w(M68kRegs.D0, frames == 0 ? 1 : frames);
     task_sleep();
 }
@@ -34,7 +34,7 @@ void steps_run() {
         palette_fade_banks_step();
         a5_wb(kFadeBlock + 1, a5_b(kFadeBlock + 1) - 1);
         if (a5_b(kFadeBlock + 1) == 0) {
-            a5_wb(kFadeBlock, 0);
+            a5_wb(kFadeMask, 0);
             return;
         }
         sleep_between_steps();
@@ -42,7 +42,7 @@ void steps_run() {
 }
 
 void bright_each_selected(uint16_t value) {
-    const uint8_t mask = a5_b(kFadeBlock);
+    const uint8_t mask = a5_b(kFadeMask);
     for (int32_t k = 0; k < 4; ++k)
         if (mask & (1u << k)) {
             M68kRegs.A1 = bank_address(k);
@@ -76,8 +76,8 @@ void palette_fade_banks_step() {
 }
 
 void palette_fade() {
-    if (a5_b(kFadeBlock) == 0) {
-        a5_wb(kFadeBlock, 0);
+    if (a5_b(kFadeMask) == 0) {
+        a5_wb(kFadeMask, 0);
         return;
     }
     a5_wb(kFadeBlock + 1, m68k_low_b(M68kRegs.D0));
@@ -103,11 +103,11 @@ void palette_fade_out16() {
 }
 
 void palette_fade_task() {
-    if (a5_b(kFadeBlock) != 0 && a5_rw(kFadeBlock + 2) != 0 && a5_b(kFadeBlock + 1) != 0) {
+    if (a5_b(kFadeMask) != 0 && a5_rw(kFadeFrames) != 0 && a5_b(kFadeBlock + 1) != 0) {
         bank_addresses_fill();
         steps_run();
     }
-    a5_wb(kFadeBlock, 0);
+    a5_wb(kFadeMask, 0);
     task_exit();
 }
 

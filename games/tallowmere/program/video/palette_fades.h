@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 constexpr uint16_t kFadeBlock = 0x9180;  // A5+: +0 mask, +1 steps, +2 frames, +4..+16 bank addresses

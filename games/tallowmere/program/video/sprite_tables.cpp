@@ -6,6 +6,7 @@
 #include "games/tallowmere/data/map_blocks.h"
 #include "games/tallowmere/data/sprite_shapes.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 
 namespace tallowmere {
@@ -313,7 +314,7 @@ void video_lists_build() {
     sprite_fill_end();
     const uint32_t done = table_of(filling());
     a5_wb(kSpriteFlag, a5_b(kSpriteFlag) ^ 1);
-    a5_wl(kSpriteDone, done);
+    a5_wl(kSpriteTableDone, done);
 }
 
 namespace {

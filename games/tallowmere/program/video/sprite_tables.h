@@ -6,11 +6,12 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 // Work-RAM cells (A5+).
 constexpr uint16_t kSpriteFlag = 0x93A4;       // bit 0 set: table 1 is being filled
-constexpr uint16_t kSpriteDone = 0x93A0;       // the table finished last (long)
 constexpr uint16_t kSpriteFree = 0x9398;       // entries still free in this fill
 constexpr uint16_t kSpritePieces = 0x939A;     // pieces still allowed in this fill
 constexpr uint16_t kSpriteFreeLast0 = 0x939C;  // the free count at the end of table 0's last fill

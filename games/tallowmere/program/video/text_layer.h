@@ -6,10 +6,11 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
 constexpr uint16_t kTypewriterScript = 0x2108;  // A5+: the script being typed (long)
-constexpr uint16_t kTypewriterDone = 0x210C;    // A5+: 0 while typing, 1 at the end mark
 constexpr uint8_t kTypewriterSlot = 0x30;
 
 // Starters (A4 = the script): each keeps A0 and leaves D0's low word 0x30.

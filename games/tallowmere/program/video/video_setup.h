@@ -5,13 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+
 namespace tallowmere {
 
-// Work-RAM cells.
-constexpr uint16_t kLayerControlCopy = 0x8F14;   // A5+: the program's copy of `layer_control`
-constexpr uint16_t kSpriteTableDone = 0x93A0;    // A5+: the sprite table finished last (long)
-constexpr uint16_t kStageNumber = 0x8F31;        // A5+: 0 to 15
-constexpr uint32_t kImagePaletteTail = 0x357FE;  // a word each palette load clears
+// A word of the palette memory's tail each palette load clears (image offset).
+constexpr uint32_t kImagePaletteTail = 0x357FE;
 
 void layer_enable();   // D0 word = bits
 void layer_disable();  // D0 word = bits; leaves D0's low word inverted
@@ -31,7 +30,10 @@ void palette_bank2_load_stage();
 void palette_bank3_load_stage();
 void priority_masks_load_stage();
 void palette_bank1_load_base();
-void priority_masks_load();  // D0 = set
+// D0 = set: its four masks into the board's priority masks, the tile groups
+// 0-3 that bits 7-8 of a tile's attribute choose (the objects' tile-group load
+// is this routine); a set past the table loads nothing.
+void priority_masks_load();
 
 // The priority mask table: four pen masks for each of the sets 0-18.
 constexpr int32_t kPrioritySets = 19;

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/random_words.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -38,7 +39,7 @@ protected:
 
     // One frame of the attack list alone (the frame counter moves on first).
     void attack_frame() {
-        a5_ww(kPlayFrames, a5_rw(kPlayFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         player_attacks_run();
     }
     void attack_frames(int n) {

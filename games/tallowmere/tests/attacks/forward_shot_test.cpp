@@ -1,6 +1,7 @@
 // The forward shot (type 0) of classes 2 to 4: its wait by class, the launch
 // speed and offsets on the ground and in the air, its end when the player
 // leaves play during the wait, and the sparks of a shot that keeps touching.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/attacks/attacks_fixture.h"
 
 namespace tallowmere_test {
@@ -11,7 +12,7 @@ using ForwardShot = AttacksTest;
 // The run of the attack list in which the shot leaves (routine 2).
 int launch_run(uint32_t a) {
     for (int run = 1; run <= 20; ++run) {
-        a5_ww(kPlayFrames, a5_rw(kPlayFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         player_attacks_run();
         if (obj_b(a, obj::routine) == 2) return run;
     }
@@ -56,7 +57,7 @@ TEST_F(ForwardShot, LaunchSpeedAndOffsetsOnTheGroundAndInTheAir) {
         set_pw(p, pl::kYPixel, static_cast<uint16_t>(k.height));
         const uint32_t a = spawn(spawn_attack_type0, p);
         for (int i = 0; i < 20 && obj_b(a, obj::routine) != 2; ++i) {
-            a5_ww(kRandomWords, k.random);
+            a5_ww(kRandom16, k.random);
             attack_frame();
         }
         ASSERT_EQ(obj_b(a, obj::routine), 2);

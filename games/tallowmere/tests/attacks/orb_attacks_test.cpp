@@ -45,7 +45,7 @@ TEST_F(OrbAttacks, ABoltWithoutATargetLandsBesideThePlayerAtItsDepth) {
     for (const Case& k : kCases) {
         attacks_clear();
         const uint32_t p = player_at(1, 2, 300, 120);
-        a5_ww(kRandomWords, k.r0);
+        a5_ww(kRandom16, k.r0);
         a5_ww(kRandomWords + 2, k.r1);
         const uint32_t a = spawn_on(spawn_attack_type12, p, orb(), 0);
         ASSERT_NE(a, 0u);

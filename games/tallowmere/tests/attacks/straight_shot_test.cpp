@@ -2,7 +2,10 @@
 // the players' button step, it waits 8 frames, flies at the speed of the
 // player's speed index for its lifetime, and ends; it strikes an enemy,
 // vanishes or bounces back; it goes when it leaves the camera's span; the
-// owner's count and the slot come back.
+// owner's count and the slot come back; and a shot pressed through the pad's
+// bytes striking the real hit-test dummy, whose text shows its new vitality.
+#include "games/tallowmere/program/enemies/hit_dummy.h"
+#include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/attacks/attacks_fixture.h"
 
 namespace tallowmere_test {
@@ -25,6 +28,23 @@ protected:
             if (obj_b(a, obj::active) != 0 && obj_w(a, obj::type) == 4 && obj_l(a, 96) == p) return a;
         }
         return 0;
+    }
+    // PUSH1, then play frames until the shot is gone (60 at most): the
+    // owner's count of attacks alive before, after the press and at the end,
+    // the frames the shot lived and its slot.
+    struct Fired {
+        std::vector<int> alive;
+        int frames = 1;
+        uint32_t shot = 0;
+    };
+    Fired fire(uint32_t p) {
+        Fired f;
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        f.shot = press_attack(p);
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        while (f.shot != 0 && obj_b(f.shot, obj::active) != 0 && f.frames < 60) play_frame(), ++f.frames;
+        f.alive.push_back(pb(p, pl::kAttacksAlive));
+        return f;
     }
 };
 
@@ -64,17 +84,62 @@ TEST_F(StraightShot, WaitsEightFramesThenFliesAtItsSpeedForItsLifetime) {
     }
 }
 
+// The dummy (list-A type 4, a development aid: the debug aids on) set up
+// mid-screen at (192, 0, 96), its vitality edited to 50, put in play in hit
+// mode 0 by bit 5 of its input byte; a class-0 player of power 30 at X 100
+// presses PUSH1: the shot waits its 8 frames, flies and strikes the dummy,
+// whose vitality reads 20, and once its shake is over its overlay text too;
+// the owner's count goes 0, 1, 0 and the slot goes back to player 1's pool.
+TEST_F(StraightShot, StrikesTheHitTestDummyWhoseTextShowsTheNewVitality) {
+    const bool aids = g_debug_aids;
+    g_debug_aids = true;
+    const auto dummy_input = [](uint8_t bits) {
+        a5_wb(kDummyInputBefore, a5_b(kDummyInput));
+        a5_wb(kDummyInput, bits);
+    };
+    const auto vitality_text = [] {
+        const uint32_t row = image_address(kA5Bias + kTextPlane1) + 4u * kDummyOverlayRow;
+        return std::make_pair(m68k_read_w(row + kColumnBytes * kDummyNumberColumn),
+                              m68k_read_w(row + kColumnBytes * (kDummyNumberColumn + 1)));
+    };
+    obj_alloc_a_low();
+    const uint32_t dummy = M68kRegs.A1;
+    obj_set_b(dummy, obj::active, 1);
+    obj_set_w(dummy, obj::type, 4);
+    dummy_input(0);
+    objects_run();  // the set-up: it stands mid-screen and shows its overlay
+    obj_set_w(dummy, obj::vitality, 50);
+    dummy_input(1 << 5);
+    objects_run();  // play, hit mode 0
+    dummy_input(0);
+    ASSERT_EQ(obj_b(dummy, obj::routine), 2);
+    ASSERT_EQ(obj_ws(dummy, obj::x_pixel), 192);
+    const uint32_t p = player_at(0, 0, 100, obj_ws(dummy, obj::z_pixel));
+    const Fired f = fire(p);
+    ASSERT_NE(f.shot, 0u);
+    EXPECT_EQ(f.alive, (std::vector<int>{0, 1, 0}));
+    EXPECT_GT(f.frames, 8) << "it waited before it flew";
+    EXPECT_LT(f.frames, 8 + 42) << "it ended at the dummy, before its lifetime";
+    EXPECT_EQ(obj_ws(dummy, obj::vitality), 20);
+    // It shakes, back in play its text shows the new vitality.
+    EXPECT_EQ(obj_b(dummy, obj::routine), 4);
+    for (int f = 0; f < 40 && obj_b(dummy, obj::routine) == 4; ++f) play_frame();
+    EXPECT_EQ(obj_b(dummy, obj::routine), 2);
+    EXPECT_EQ(vitality_text(), std::make_pair(uint16_t{0xC080 + 2}, uint16_t{0xC080 + 0}));
+    EXPECT_EQ(pool_count(0), 10);
+    EXPECT_EQ(m68k_read_l(pool_top(0)), f.shot);
+    EXPECT_TRUE(type_standin_log().empty());
+    g_debug_aids = aids;
+}
+
 TEST_F(StraightShot, StrikesTheEnemyOnceAndVanishesWithTheOwnersCountBack) {
     const uint32_t p = player_at(0, 0, 100);
     const uint32_t enemy = enemy_at(176, 0, 100, 100);
-    std::vector<int> alive = {pb(p, pl::kAttacksAlive)};
-    const uint32_t a = press_attack(p);
-    ASSERT_NE(a, 0u);
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    int frames = 1;
-    while (obj_b(a, obj::active) != 0 && frames < 60) play_frame(), ++frames;
-    alive.push_back(pb(p, pl::kAttacksAlive));
-    EXPECT_EQ(alive, (std::vector<int>{0, 1, 0}));
+    const Fired f = fire(p);
+    ASSERT_NE(f.shot, 0u);
+    const uint32_t a = f.shot;
+    const int frames = f.frames;
+    EXPECT_EQ(f.alive, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(obj_ws(enemy, obj::vitality), 70);  // 100 less the player's power 30
     EXPECT_EQ(hits(), std::vector<uint16_t>{kHitByAttack});  // player 0, by an attack, once
     EXPECT_LT(frames, 8 + 42) << "it ended at the enemy, before its lifetime";

@@ -2,6 +2,7 @@
 // the weapon table on either side, the trail of kinds 2 and 3, the volley
 // emitter's four shots of falling power and the owner's count, and the swing
 // that ends at once when its power is used up.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/attacks/attacks_fixture.h"
 
 namespace tallowmere_test {
@@ -55,7 +56,7 @@ TEST_F(WeaponAttack, OnlyTheSecondClassOfBladesLeavesATrailEveryFourthFrame) {
         const uint32_t p = player_at(0, 1, 200);
         set_pb(p, pl::kWeapon, kind);
         spawn(spawn_attack_type8, p);
-        a5_ww(kPlayFrames, 0);
+        a5_ww(kModeFrames, 0);
         attack_frames(10 + 8);  // the launch in frame 10, then frames 11 to 18
         // Frames 12 and 16 have the low two bits of the frame count clear.
         EXPECT_EQ(effects_of_type(36).size(), kind == 2 ? 2u : 0u) << "kind " << int{kind};

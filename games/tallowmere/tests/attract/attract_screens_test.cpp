@@ -13,6 +13,7 @@
 #include "games/tallowmere/port/sound_commands.h"
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/ending/ending.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/video/palette_fades.h"
@@ -58,7 +59,7 @@ TEST_F(AttractStep, ThirdStoryShowsItsSpriteListWithoutTheEndWord) {
     a5_wb(kAttractRecord, 2);
     a5_wb(kAttractRecord + 1, 26);
     a5_wb(kAttractRecord + 2, 8);
-    a5_ww(0x928E, 248);  // one more scroll step ends the scroll out
+    a5_ww(kCameraY, 248);  // one more scroll step ends the scroll out
     attract_step();
     EXPECT_EQ(a5_b(kAttractRecord + 2), 10);
     EXPECT_EQ(a5_rw(kAttractRecord + 16), 100);
@@ -81,11 +82,11 @@ TEST(AttractStory, PaletteLiesOutsideThePaletteMemoryAndTheSlideTurnsLineScrollO
             colours = words_at(kImagePalette, kPaletteBytes / 2);
             a5_wb(kAttractRecord, 2);
             a5_wb(kAttractRecord + 1, 6);
-            a5_ww(0x8F12, 0x000E);
+            a5_ww(kVideoControlCopy, 0x000E);
             attract_step();
             copied = words_at(kStoryPaletteOffset, kAttractStoryPaletteWords);
             after = words_at(kImagePalette, kPaletteBytes / 2);
-            copy_on = a5_rw(0x8F12), register_on = M68kIo.video_control;
+            copy_on = a5_rw(kVideoControlCopy), register_on = M68kIo.video_control;
             sub_after_setup = a5_b(kAttractRecord + 2);
             // The slide: 4 a frame up to 176, then line scroll off and the text typed.
             frames = 0;
@@ -94,7 +95,7 @@ TEST(AttractStory, PaletteLiesOutsideThePaletteMemoryAndTheSlideTurnsLineScrollO
                 attract_step();
                 ++frames;
             }
-            copy_off = a5_rw(0x8F12), offset_off = a5_rw(kSlideOffset);
+            copy_off = a5_rw(kVideoControlCopy), offset_off = a5_rw(kSlideOffset);
         },
         200);
     EXPECT_EQ(copied, std::vector<uint16_t>(kAttractStoryPalette, kAttractStoryPalette + kAttractStoryPaletteWords));
@@ -158,7 +159,7 @@ TEST_F(AttractLeave, LeavingWaitsForTheFadeStopsTheSoundAndClears) {
             m68k_load_a5();
             std::memset(a5_ptr(kAttractRecord), 0x5A, kAttractRecordBytes);
             a5_ww(kSlideOffset, 120);
-            a5_ww(0x8F12, 0x000F);
+            a5_ww(kVideoControlCopy, 0x000F);
             a5_wb(0x9181, 5);  // steps left of a running fade
             for (uint16_t w : {0x920A, 0x920E, 0x928A, 0x928E, 0x930A, 0x930E}) a5_ww(w, 0x1234);
             std::memset(image_ptr(0x28000), 0x11, 0x4000);
@@ -169,9 +170,9 @@ TEST_F(AttractLeave, LeavingWaitsForTheFadeStopsTheSoundAndClears) {
             attract_first_time = 1;
             sound_ring_reset();
             const uint32_t table = a5_rl(kSpriteTableDone);
-            const int before = a5_rw(0x8116);
+            const int before = a5_rw(kFrameCounter);
             attract_leave();
-            slept = a5_rw(0x8116) - before;
+            slept = a5_rw(kFrameCounter) - before;
             se_stops = g_se_stops, bgm_stops = g_bgm_stops;
             for (int i = 0; i < kRingEntries; ++i)
                 stop_code = stop_code || a5_rw(static_cast<uint16_t>(kSoundRing.entries + 2 * i)) == kStopAllCode;
@@ -186,7 +187,7 @@ TEST_F(AttractLeave, LeavingWaitsForTheFadeStopsTheSoundAndClears) {
     for (uint32_t i = 0; i < kAttractRecordBytes; ++i) ASSERT_EQ(a5_b(static_cast<uint16_t>(kAttractRecord + i)), 0) << i;
     for (uint16_t w : {0x920A, 0x920E, 0x928A, 0x928E, 0x930A, 0x930E}) EXPECT_EQ(a5_rw(w), 0) << std::hex << w;
     EXPECT_EQ(a5_rw(kSlideOffset), 0);
-    EXPECT_EQ(a5_rw(0x8F12), 0x000E);
+    EXPECT_EQ(a5_rw(kVideoControlCopy), 0x000E);
     uint16_t code;
     std::memcpy(&code, image_ptr(0x28000), 2);
     EXPECT_EQ(code, 0xC020) << "the text layer cleared";
@@ -199,8 +200,8 @@ TEST_F(AttractLeave, TitleSpritesByTheRandomWordWhileTheFirstPhaseRuns) {
             [&] {
                 m68k_load_a5();
                 attract_first_time = 0;
-                a5_ww(kRandomWords, word);
-                a5_ww(kFadeBlock + 2, 1);
+                a5_ww(kRandom16, word);
+                a5_ww(kFadeFrames, 1);
                 std::memset(image_ptr(kImagePalette), 0, kPaletteBytes);
                 attract_leave_cleanup();
             },
@@ -211,7 +212,7 @@ TEST_F(AttractLeave, TitleSpritesByTheRandomWordWhileTheFirstPhaseRuns) {
         EXPECT_EQ(a5_rl(kSpriteTableDone), image_address(kImageSpareSprites1)) << word;
         EXPECT_EQ(words_at(kImageSpareSprites1, 4 * n), std::vector<uint16_t>(list, list + 4 * n)) << word;
         EXPECT_EQ(words_at(kImageSpareSprites1 + 8u * n, 4), std::vector<uint16_t>(4, 0)) << word;
-        EXPECT_EQ(a5_rw(kRandomWords), static_cast<uint16_t>(word + 10330)) << word;
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(word + 10330)) << word;
         for (int bank = 0; bank < 4; ++bank)
             EXPECT_EQ(words_at(kImagePalette + 0x400u * bank, 1)[0], 0xF000) << "bank " << bank << " at full brightness";
     }
@@ -222,8 +223,8 @@ TEST_F(AttractStep, ClosingPicturePlacesByTheNumberOfPlayers) {
         bool active[3];
     };
     const Case cases[] = {{{false, true, false}}, {{true, false, true}}, {{true, true, true}}};
-    a5_ww(0x928A, 10);
-    a5_ww(0x928E, 20);
+    a5_ww(kCameraX, 10);
+    a5_ww(kCameraY, 20);
     for (const Case& c : cases) {
         int count = 0;
         for (int n = 0; n < 3; ++n) {

@@ -3,8 +3,10 @@
 // against the timings the sequence's steps give (timers, whole fades of 16
 // steps a frame apart, the slide-in of 176 pixels at 4 a frame, the scroll
 // out of 256 at 8, typing a character every delay frames); the press-start
-// line's blink; phase 28's wrap; the notice only in version 1; and a
-// demonstration that plays the same way whatever came before it.
+// line's blink; phase 28's wrap; the notice only in version 1; a
+// demonstration that plays the same way whatever came before it; and the
+// third demonstration's set-up, which draws both layers' screens at its
+// cameras' places, its players at the stage's minimum levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,11 @@
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/records/progression_tables.h"
+#include "games/tallowmere/program/video/video_setup.h"
+#include "games/tallowmere/tests/camera/stage_map_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
 namespace tallowmere_test {
@@ -340,8 +347,8 @@ std::vector<DemoFrame> demonstration(uint16_t seed, int frames) {
         [&] {
             m68k_load_a5();
             for (int k = 0; k < 8; ++k) a5_ww(static_cast<uint16_t>(kRandomWords + 2 * k), seed * (k + 3));
-            a5_ww(0x8116, seed);
-            a5_ww(kDemoFrameCounter, seed);
+            a5_ww(kFrameCounter, seed);
+            a5_ww(kModeFrames, seed);
             a5_wb(kAttractRecord, 2);
             a5_wb(kAttractRecord + 1, 2);
             for (int i = 0; i < frames; ++i) {
@@ -371,6 +378,59 @@ TEST(AttractSequence, DemonstrationPlaysTheSameWayEveryTime) {
     }
     // The script's first step plays from the first frame.
     EXPECT_EQ(first[0].inputs[0], (*kDemoScripts[0])[0].players12 >> 8);
+    attract_first_time = 0;
+}
+
+// The third demonstration (phase 24, stage 10) places both camera records
+// running at X 1360 and 680 with Y 0 and runs the scroll update: every cell
+// of the two screens (22 rows of 35 playfield cells from X 1296, 11 rows of
+// 15 background cells from X 648, from Y -80 up) holds its stage entry after
+// the set-up's frame; the first play frame only adds a column where the
+// camera moves. Its players, whose class records were cleared and raised by
+// the game start's set-up, stand at stage 10's minimum level and equipment.
+TEST(AttractSequence, TheThirdDemonstrationDrawsItsCamerasScreensAndRaisesItsPlayers) {
+    const ProgramState kept;
+    constexpr uint32_t kMark = 0xDEADBEEFu;
+    int unchanged = -1, stage_cells = 0, layer2_cells = 0;
+    uint8_t levels[3][3] = {};
+    run_in_task(
+        [&] {
+            m68k_load_a5();
+            for (uint32_t i = 0; i < kTileMapBytes; i += 4) {
+                m68k_write_l(image_address(kImageScroll2Map + i), kMark);
+                m68k_write_l(image_address(kImageScroll3Map + i), kMark);
+            }
+            a5_wb(kAttractRecord, 2);
+            a5_wb(kAttractRecord + 1, 24);
+            attract_step();
+            unchanged = 0;
+            for (int r = -5; r < -5 + 22; ++r)
+                for (int c = 81; c < 81 + 35; ++c) {
+                    const uint32_t want = playfield_expected(10, c, r);
+                    stage_cells += want != 0x4800;
+                    unchanged += m68k_read_l(image_address(playfield_place(c, r))) != want;
+                }
+            for (int r = -2; r < -2 + 11; ++r)
+                for (int c = 20; c < 20 + 15; ++c) {
+                    const uint32_t want = background_expected(10, c, r);
+                    layer2_cells += want != 0x1B00;
+                    unchanged += m68k_read_l(image_address(background_place(c, r))) != want;
+                }
+            for (int n = 0; n < 3; ++n)
+                for (int f = 0; f < 3; ++f)
+                    levels[n][f] = a5_b(static_cast<uint16_t>(player_record(n) + pr::kLevel + f));
+        },
+        40);
+    EXPECT_EQ(unchanged, 0);
+    EXPECT_GT(stage_cells, 0) << "our stage 10 has blocks on the demonstration's screen";
+    EXPECT_GT(layer2_cells, 0);
+    for (int n = 0; n < 3; ++n) {
+        const int c = kAttractDemos[2].players[n].klass;
+        SCOPED_TRACE(testing::Message() << "player " << n + 1 << " class " << c);
+        EXPECT_EQ(levels[n][0], kStageMinimumLevel[static_cast<size_t>(c * 16 + 10)]);
+        EXPECT_EQ(levels[n][1], kStageMinimumEquipment[10]);
+        EXPECT_EQ(levels[n][2], kStageMinimumEquipment[16 + 10]);
+    }
     attract_first_time = 0;
 }
 

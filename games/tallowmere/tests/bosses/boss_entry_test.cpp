@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "games/tallowmere/program/bosses/boss_entry.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -18,13 +20,11 @@ namespace {
 using namespace boss_entry;
 using BossEntry = EnemiesTest;
 
-constexpr uint16_t kCameraXCell = 0x928A, kCameraYCell = 0x928E;
-
 // List F only (the bosses it makes are left to the test).
 void frame_f() {
     draw_lists_reset_all();
     objects_f_run();
-    a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 uint32_t entry(uint16_t type) {
     obj_alloc_f();
@@ -68,12 +68,12 @@ bool in_upper_half(uint32_t slot) { return slot >= a5_address(kListASlots) + 16 
 // step; at the floor the boss with sound 69, then five more pieces and the
 // end.
 TEST_F(BossEntry, TheLightColumnComesDownAndMakesTheBossAtTheFloor) {
-    a5_ww(kCameraXCell, 100);
-    a5_ww(kCameraYCell, 20);
+    a5_ww(kCameraX, 100);
+    a5_ww(kCameraY, 20);
     const uint32_t o = entry(kLightColumn);
     frame_f();
     EXPECT_EQ(a5_b(kBossFight), 1);
-    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_EQ(obj_ws(o, obj::x_pixel), 100 + 288);
     EXPECT_EQ(obj_ws(o, obj::z_pixel), 20 + 96);
     EXPECT_EQ(obj_ws(o, obj::y_pixel), 160);
@@ -197,8 +197,8 @@ TEST_F(BossEntry, TheBossAtTheFloorTakesTheOtherHalfOrWaitsForASlot) {
 }
 
 TEST_F(BossEntry, TheTwinColumnMakesALinkedPair) {
-    a5_ww(kCameraXCell, 40);
-    a5_ww(kCameraYCell, 8);
+    a5_ww(kCameraX, 40);
+    a5_ww(kCameraY, 8);
     const uint32_t o = entry(kTwinColumn);
     frame_f();
     EXPECT_EQ(obj_ws(o, obj::x_pixel), 40 + 192);
@@ -232,11 +232,11 @@ TEST_F(BossEntry, TheTwinColumnMakesALinkedPair) {
 // The boss pair: two type-136 bosses from both sides, each with the pair's
 // vitality, the gauge showing both.
 TEST_F(BossEntry, TheBossPairComesFromBothSidesWithACommonGauge) {
-    a5_ww(kCameraXCell, 500);
+    a5_ww(kCameraX, 500);
     const uint32_t o = entry(kBossPair);
     frame_f();
     EXPECT_EQ(a5_b(kBossFight), 1);
-    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     const uint32_t first = obj_l(o, first_boss), second = obj_l(o, second_boss);
     ASSERT_NE(first, 0u);
     ASSERT_NE(second, 0u);

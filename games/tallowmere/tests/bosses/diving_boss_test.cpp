@@ -9,8 +9,12 @@
 
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/data/stage_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
+#include "games/tallowmere/program/stage/spawn_script.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -22,8 +26,6 @@ void spawn_script_step();
 
 namespace tallowmere_test {
 namespace {
-
-constexpr uint16_t kSpawnState = 0x2040;  // A5+: +0 state, +8 the next entry
 
 // The enemies' fixture, the boss gauge's step and cells kept and put back.
 class DivingBoss : public EnemiesTest {
@@ -45,7 +47,6 @@ private:
 using namespace diver;
 
 constexpr uint32_t kScratchStackTop = 0x1F000;
-constexpr uint16_t kCameraX = 0x928A, kCameraY = 0x928E, kStageByte = 0x8F31;
 
 int list_d_objects_of_type(uint16_t type) {
     int n = 0;
@@ -113,14 +114,14 @@ TEST_F(DivingBoss, SetUpTakesItsVitalityAndLinksItsCompanion) {
         SCOPED_TRACE(testing::Message() << "variant " << int{c.variant} << " players " << c.players
                                         << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(150 + 20 * n), 80);
-        a5_wb(kCameraLock, 0);
+        a5_wb(kCameraMode, 0);
         a5_wb(kBossFight, 0);
         const uint32_t o = boss_set_up(c.variant);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
         EXPECT_EQ(obj_ws(o, threshold), 3 * c.vitality / 4);
-        EXPECT_EQ(a5_b(kCameraLock), 1);
+        EXPECT_EQ(a5_b(kCameraMode), 1);
         EXPECT_EQ(a5_b(kBossFight), 1);
         EXPECT_EQ(obj_ws(o, obj::y_pixel), 176);
         const uint32_t b = obj_l(o, companion);
@@ -129,8 +130,8 @@ TEST_F(DivingBoss, SetUpTakesItsVitalityAndLinksItsCompanion) {
         EXPECT_EQ(obj_l(b, 96), o);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
     }
-    a5_ww(0x2000, 0);
-    a5_wb(kCameraLock, 0);
+    a5_ww(kDifficultyWord, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -163,7 +164,7 @@ TEST_F(DivingBoss, ThresholdsAlternateFlightAndGroundAndTheLastHitKills) {
     EXPECT_EQ(obj_ws(o, obj::vitality), 0);
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state), 2);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -180,7 +181,7 @@ void hit_and_change(uint32_t o, int16_t left) {
 // boss; the second landing makes none, and the last change back to flight
 // ends it.
 TEST_F(DivingBoss, StageThirteensWaveControllerLastsFromTheFirstLandingToTheLastTakeOff) {
-    a5_wb(kStageByte, 13);
+    a5_wb(kStageNumber, 13);
     player_in_play(0, 190, 80);
     const uint32_t o = boss_set_up();
     fly_in(o);
@@ -198,8 +199,8 @@ TEST_F(DivingBoss, StageThirteensWaveControllerLastsFromTheFirstLandingToTheLast
     hit_and_change(o, 124);
     EXPECT_EQ(obj_l(o, wave_object), 0u);
     EXPECT_EQ(obj_b(d, obj::routine), 6);
-    a5_wb(kStageByte, 0);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kStageNumber, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -224,7 +225,7 @@ TEST_F(DivingBoss, AHitPastTwoThresholdsStartsOneChangeAndTheGroundCannotKill) {
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state), 6);
     EXPECT_EQ(obj_ws(o, threshold), 375);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -240,12 +241,12 @@ TEST_F(DivingBoss, StageFivesScriptBringsTheBoss) {
     ASSERT_EQ(bosses.size(), 1u);
     EXPECT_EQ(obj_b(bosses[0], variant), 0);
     frame();
-    EXPECT_EQ(a5_b(kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_EQ(obj_ws(bosses[0], obj::vitality), 1000);
     EXPECT_EQ(g_vitality_bar_step, 1000 / 8);
     a5_wb(kSpawnState, 0);
     a5_wl(kSpawnState + 8, 0);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -284,7 +285,7 @@ TEST_F(DivingBoss, ASeizedPlayerIsDroppedFromHeight96AndLosesAtLeastOnePoint) {
         EXPECT_EQ(obj_b(o, holding), 0);
         obj_set_b(p, obj::active, 0);
     }
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -340,14 +341,14 @@ TEST_F(DivingBoss, HitsPauseOrFlashByActionAndTheThirdHitIsAnswered) {
             companion_hit(o, 10);
             frame();
             ASSERT_EQ(obj_b(o, obj::routine), 4);
-            a5_ww(0x8F1C, r);
+            a5_ww(kRandom1C, r);
             ASSERT_TRUE(run_until([o] { return obj_b(o, obj::routine) == 2; }, 10));
             const uint8_t flight_answer[16] = {1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 6, 6, 6, 6};
             EXPECT_EQ(obj_b(o, action), m == 0 ? flight_answer[r] : (r < 12 ? 1 : 2));
             EXPECT_EQ(obj_b(o, hit_count), 0);
         }
     }
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -379,7 +380,7 @@ TEST_F(DivingBoss, TheCornerDiveSpeedKeepsToItsColumnsForTargetsOffTheScreen) {
         EXPECT_EQ(obj_ws(o, obj::x_pixel), c.facing != 0 ? 100 : 100 + 384);
     }
     a5_ww(kCameraX, 0);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 
@@ -416,19 +417,19 @@ TEST_F(DivingBoss, TheDeathShowsThePanelAt24FramesAndTheHandOverWaitsForListF) {
             }
             frames(5);
             EXPECT_EQ(obj_b(o, obj::active), 1);
-            EXPECT_EQ(a5_b(kCameraLock), 1);
+            EXPECT_EQ(a5_b(kCameraMode), 1);
             obj_set_b(taken.back(), obj::active, 0);
             M68kRegs.A0 = taken.back();
             obj_free_f();
         }
         frame();
         EXPECT_EQ(obj_b(o, obj::active), 0);
-        EXPECT_EQ(a5_b(kCameraLock), 0);
+        EXPECT_EQ(a5_b(kCameraMode), 0);
         EXPECT_EQ(list_f_of_type(kHandOverType).size(), v != 0 ? 1u : 0u);
     }
     a5_wb(kBossFight, 0);
     a5_wb(kTimerFreeze, 0);
-    a5_wb(kBossGone, 0);
+    a5_wb(kStageCleared, 0);
     M68kRegs.A7 = kept_a7;
 }
 
@@ -458,7 +459,7 @@ TEST_F(DivingBoss, FullListsAndAReusedCompanionSlotAreMetWithoutStrayWrites) {
     for (uint32_t i = 0; i < 50 * kObjectBytes; ++i) before.push_back(m68k_read_b(list_f_slot(0) + i));
     diving(o);
     place(o, 40, 100, 200);
-    a5_ww(kFrameCount, 0);
+    a5_ww(kModeFrames, 0);
     frame();
     frame();
     frame();
@@ -466,7 +467,7 @@ TEST_F(DivingBoss, FullListsAndAReusedCompanionSlotAreMetWithoutStrayWrites) {
 
     // Stage 13 with list D full: the landing makes no wave controller.
     obj_pools_init_all();
-    a5_wb(kStageByte, 13);
+    a5_wb(kStageNumber, 13);
     for (;;) {
         obj_alloc_d_low();
         if (M68kRegs.C != 0) break;
@@ -492,8 +493,8 @@ TEST_F(DivingBoss, FullListsAndAReusedCompanionSlotAreMetWithoutStrayWrites) {
     frame();
     EXPECT_EQ(obj_ws(o2, obj::vitality), vitality);
     EXPECT_EQ(obj_b(c, 114), 1);
-    a5_wb(kStageByte, 0);
-    a5_wb(kCameraLock, 0);
+    a5_wb(kStageNumber, 0);
+    a5_wb(kCameraMode, 0);
     a5_wb(kBossFight, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -49,7 +50,7 @@ public:
         objects_run_c();
         objects_run_d();
         objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     static void run_frames(int n) {
         for (int i = 0; i < n; ++i) run_frame();

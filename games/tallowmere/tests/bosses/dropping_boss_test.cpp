@@ -6,8 +6,11 @@
 // a full list B during the snatch.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
+#include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/bosses/drop_boss_fixture.h"
 
@@ -16,9 +19,6 @@ namespace {
 
 using DropBoss = DropBossTest;
 using namespace drop_boss;
-
-constexpr uint16_t kDifficulty = 0x2000;
-constexpr uint16_t kRandom0 = 0x8F16;
 
 uint32_t boss_set_up(int16_t x, int16_t z) {
     const uint32_t o = EnemiesTest::spawn_a(kType, 0, x, z);
@@ -50,17 +50,17 @@ TEST_F(DropBoss, SetUpLocksTheCameraShowsTheGaugeAndTakesTheVitalityOfItsTable) 
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " players " << c.players);
         obj_pools_init_all();
         sound_ring_reset();
-        a5_wb(0x8F2F, 0);
-        a5_wb(stage_cell::kCameraLock, 0);
-        a5_wb(items::kBossFight, 0);
+        a5_wb(kActivePlayerMask, 0);
+        a5_wb(kCameraMode, 0);
+        a5_wb(kBossFight, 0);
         a5_wb(kDropBossLiving, 0);
         drop_debris_count_set(7);
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, 100, 60);
         const uint32_t o = boss_set_up(200, 60);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
-        EXPECT_EQ(a5_b(stage_cell::kCameraLock), 1) << "the camera stands";
-        EXPECT_EQ(a5_b(items::kBossFight), 1);
+        EXPECT_EQ(a5_b(kCameraMode), 1) << "the camera stands";
+        EXPECT_EQ(a5_b(kBossFight), 1);
         EXPECT_EQ(a5_b(kDropBossLiving), 1);
         EXPECT_EQ(drop_debris_count(), 0);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
@@ -176,7 +176,7 @@ TEST_F(DropBoss, TheFastDiveComesForAsManyNibblesAsTheDifficultyLevel) {
     } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {8, 4}, {14, 7}, {15, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = boss_set_up(200, 40);
         int fast = 0;
@@ -187,7 +187,7 @@ TEST_F(DropBoss, TheFastDiveComesForAsManyNibblesAsTheDifficultyLevel) {
             obj_set_b(o, obj::routine, 2);
             obj_set_b(o, pattern, 6);
             obj_set_b(o, obj::sub_state, 0);
-            a5_ww(kRandom0, nibble);
+            a5_ww(kRandom16, nibble);
             frame();
             const bool is_fast = obj_b(o, fast_dive) == 1;
             EXPECT_EQ(obj_ws(o, obj::vy), is_fast ? -2304 : -1536);
@@ -268,10 +268,10 @@ TEST_F(DropBoss, BothBodiesDieTogetherTheStageIsClearedOnceAndTheSceneActorComes
         EXPECT_GE(landings[i], 2) << "debris " << i;
         EXPECT_EQ(rests[i], 1) << "debris " << i;
     }
-    EXPECT_EQ(a5_b(stage_cell::kBossDefeated), 1);
+    EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(a5_rl(player_record(0) + pr::kScore), 0x700u) << "the time bonus paid once";
     EXPECT_EQ(a5_b(kDropBossLiving), 0);
-    EXPECT_EQ(a5_b(stage_cell::kCameraLock), 0) << "the camera is free again";
+    EXPECT_EQ(a5_b(kCameraMode), 0) << "the camera is free again";
     const auto actors = list_f_of_type(52);
     ASSERT_EQ(actors.size(), 1u);
     EXPECT_EQ(obj_ws(actors[0], obj::x_pixel), 1856);
@@ -290,18 +290,18 @@ TEST_F(DropBoss, TheLastRemovalWaitsForAListFSlotAndThenFreesTheCamera) {
     obj_set_b(o, obj::routine, 6);
     obj_set_b(o, removal_counted, 0);
     a5_wb(kDropBossLiving, 1);
-    a5_wb(stage_cell::kCameraLock, 1);
+    a5_wb(kCameraMode, 1);
     const auto taken = fill(obj_alloc_f, 132);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::active), 1) << "it waits";
     EXPECT_EQ(a5_b(kDropBossLiving), 0) << "counted once";
-    EXPECT_EQ(a5_b(stage_cell::kCameraLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     for (uint32_t s : taken) EXPECT_EQ(obj_w(s, obj::type), 132) << "no slot written over";
     M68kRegs.A0 = taken[10];
     obj_free_f();
     frame();
     EXPECT_EQ(obj_b(o, obj::active), 0) << "freed";
-    EXPECT_EQ(a5_b(stage_cell::kCameraLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     ASSERT_EQ(obj_w(taken[10], obj::type), 52);
     EXPECT_EQ(obj_b(taken[10], obj::active), 1);
     EXPECT_EQ(a5_b(kDropBossLiving), 0);
@@ -321,7 +321,7 @@ TEST_F(DropBoss, TheSnatchCarriesAndDrainsThePlayerAndAFullListBIsLeftAlone) {
         const auto taken = b_full ? fill(obj_alloc_b, 20) : std::vector<uint32_t>{};
         obj_set_b(o, pattern, 6);
         obj_set_b(o, obj::sub_state, 0);
-        a5_ww(kRandom0, 15);  // no fast dive at level 0
+        a5_ww(kRandom16, 15);  // no fast dive at level 0
         frame();
         int frames_run = 0;
         while (obj_b(o, obj::sub_state) < 10 && frames_run < 300) frame(), ++frames_run;
@@ -379,7 +379,7 @@ TEST_F(DropBoss, TheDropBesideThePlayerTurnsItsSideOffsetAtTheScreensEdges) {
         const uint32_t o = boss_set_up(c.player_x, 60);
         obj_set_b(o, pattern, 0);
         obj_set_b(o, obj::sub_state, 0);
-        a5_ww(kRandom0, c.draw);
+        a5_ww(kRandom16, c.draw);
         frame();
         EXPECT_EQ(obj_ws(o, obj::x_pixel), c.x);
         EXPECT_EQ(obj_ws(o, obj::z_pixel), 60);

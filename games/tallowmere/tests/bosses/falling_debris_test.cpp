@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/tests/bosses/drop_boss_fixture.h"
 
@@ -89,7 +90,7 @@ TEST_F(FallingDebris, AFallingEmberIsInvisibleAndStillThroughItsStartDelay) {
     camera(500, 0);
     const uint32_t o = f_object(144, 0, 0, 0);
     obj_set_b(o, parameter, 1);
-    a5_ww(0x8F24, 20);  // the delay draw: 20 & 0x7F
+    a5_ww(kRandom24, 20);  // the delay draw: 20 & 0x7F
     f_frame();
     ASSERT_EQ(obj_b(o, timer), 19) << "the flight runs in the set-up frame";
     EXPECT_GE(obj_ws(o, obj::x_pixel), 500);

@@ -8,6 +8,9 @@
 #include "games/tallowmere/data/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -56,12 +59,12 @@ TEST_F(GrappleBoss, TheMainInstanceEntersWhenTheCameraReaches896) {
     for (const Case c : {Case{0, false}, Case{895, false}, Case{896, true}, Case{898, true}}) {
         SCOPED_TRACE(c.camera);
         obj_pools_init_all();
-        a5_wb(kBossFightByte, 0);
+        a5_wb(kBossFight, 0);
         a5_ww(kCameraX, static_cast<uint16_t>(c.camera));
         const uint32_t o = spawn_a(kBossType, 0, 1000, 60);
         frame();
         EXPECT_EQ(obj_b(o, obj::sub_state), c.enters ? 2 : 0);
-        EXPECT_EQ(a5_b(kBossFightByte), c.enters ? 1 : 0);
+        EXPECT_EQ(a5_b(kBossFight), c.enters ? 1 : 0);
         EXPECT_EQ(list_a_of_type(kBossType).size(), 1u);
         if (c.enters) {
             EXPECT_EQ(obj_ws(o, obj::x_pixel), 1328);
@@ -132,7 +135,7 @@ TEST_F(GrappleBoss, PressureOfEightyForcesARushAtTheNextChoice) {
         const uint32_t o = standing(0, 200, 60, 500, 10);
         obj_set_b(o, obj::sub_state, 0);
         obj_set_b(o, pressure, c.before_frame);
-        a5_ww(0x8F18, 0);
+        a5_ww(kRandom18, 0);
         frame();
         EXPECT_EQ(obj_b(o, obj::sub_state), c.sub_state);
         EXPECT_EQ(obj_b(o, pressure), c.pressure_after);
@@ -153,7 +156,7 @@ TEST_F(GrappleBoss, AChoiceFrameRunsTheActingFrameTwice) {
         player_in_play(0, 200, 60);
         const uint32_t o = standing(0, 200, 60, 500, 10);
         obj_set_b(o, obj::sub_state, c.sub_state);
-        a5_ww(0x8F18, 0);
+        a5_ww(kRandom18, 0);
         frame();
         EXPECT_EQ(draw_list3_count(), c.draws);
         obj_set_b(o, obj::active, 0);
@@ -214,7 +217,7 @@ TEST_F(GrappleBoss, TheFloorFallsOnlyWhenEveryActivePlayerStandsIdle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         obj_pools_init_all();
-        a5_wb(0x8F2F, 0);  // the active-player mask
+        a5_wb(kActivePlayerMask, 0);  // the active-player mask
         for (int n = 0; n < 2; ++n) {
             const uint32_t p = a5_address(player_record(n));
             obj_set_b(p, obj::active, 0);
@@ -236,7 +239,7 @@ TEST_F(GrappleBoss, TheFloorFallsOnlyWhenEveryActivePlayerStandsIdle) {
         }
         obj_set_b(o, obj::active, 0);
         a5_wb(kFreezeByte, 0);
-        a5_wb(kPlayerFreeByte, 0);
+        a5_wb(kPlayersHidden, 0);
     }
 }
 
@@ -274,7 +277,7 @@ TEST_F(GrappleBoss, AKnockBackInAChoiceFrameEndsTheFrame) {
     bool hit = false;
     for (int i = 0; i < 4 && !hit; ++i) {
         obj_set_b(o, obj::sub_state, 0);
-        a5_ww(0x8F18, 0);
+        a5_ww(kRandom18, 0);
         frame();
         hit = obj_ws(o, obj::vitality) < 500;
     }
@@ -315,7 +318,7 @@ TEST_F(GrappleBoss, TheRushCatchesCarriesAndThrowsAPlayer) {
     EXPECT_EQ(obj_b(p, 79), 1);
 }
 
-// The main instance's death: the boss-defeated byte, one reward crate of
+// The main instance's death: the timer freeze byte, one reward crate of
 // content 1 at its landing, and the slot freed after the blink; with list D
 // full the crate is owed and the slot waits until a slot is free.
 TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
@@ -326,7 +329,7 @@ TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
         M68kRegs.A7 = image_address(0x1F000);
         SCOPED_TRACE(full ? "list D full" : "list D free");
         obj_pools_init_all();
-        a5_wb(kBossDefeatedByte, 0);
+        a5_wb(kTimerFreeze, 0);
         player_in_play(0, 100, 60);
         const uint32_t o = standing(0, 200, 60, 10, 5);
         std::vector<uint32_t> taken;
@@ -340,7 +343,7 @@ TEST_F(GrappleBoss, ItsDeathDropsOneRewardCrateAndWaitsForListD) {
         attack_at(200, 60, 1, 10);
         ASSERT_TRUE(run_until([o] { return obj_ws(o, obj::vitality) == 0; }, 8));
         attack_clear();
-        EXPECT_EQ(a5_b(kBossDefeatedByte), 1);
+        EXPECT_EQ(a5_b(kTimerFreeze), 1);
         const auto crates = [] {
             int n = 0;
             for (int i = 0; i < 20; ++i) {
@@ -397,7 +400,7 @@ TEST_F(GrappleBoss, TheBreathsScriptCallChoosesAJumpARushOrTheFlames) {
         obj_set_w(o, timer, 0);
         bool flame = false;
         for (int i = 0; i < 120 && obj_b(o, obj::sub_state) == 10; ++i) {
-            a5_ww(0x8F18, c.random);
+            a5_ww(kRandom18, c.random);
             frame();
             for (int k = 0; k < 40; ++k) {
                 const uint32_t m = a5_address(static_cast<uint16_t>(kListCSlots + k * kObjectBytes));
@@ -425,7 +428,7 @@ TEST_F(GrappleBoss, TheSecondInstanceLeapsInAtOnce) {
     EXPECT_EQ(obj_b(o, obj::flip), 32) << "left of the screen's middle it faces right";
     EXPECT_EQ(obj_w(o, collapse_at), 0xFFFF);
     EXPECT_EQ(obj_b(o, clear_text), 1);
-    EXPECT_EQ(a5_b(kCameraModeByte), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_GT(obj_ws(o, obj::y_pixel), 0) << "48 above where it was placed";
     EXPECT_EQ(obj_b(o, obj::sub_state), 6);
 }
@@ -438,11 +441,11 @@ TEST_F(GrappleBoss, AtTheLowerFloorTheBossFallsInWithTwentyThreePieces) {
     const uint32_t o = standing(0, 1100, 60, 200, 0);
     obj_set_l(o, obj::routine, 0x00000408);  // 8, 4
     a5_wb(kFreezeByte, 255);
-    a5_ww(kLayerWord, 16);
+    a5_ww(kCamera2Y, 16);
     frame();
     EXPECT_EQ(obj_b(o, obj::routine), 8) << "the scene still drops";
     EXPECT_TRUE(list_f_of_type(24).empty());
-    a5_ww(kLayerWord, 32);
+    a5_ww(kCamera2Y, 32);
     frame();
     EXPECT_EQ(obj_b(o, obj::routine), 2);
     EXPECT_EQ(obj_b(o, obj::sub_state), 6);

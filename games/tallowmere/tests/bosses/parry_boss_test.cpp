@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "games/tallowmere/program/bosses/parry_boss44.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -18,8 +20,6 @@ namespace {
 
 using namespace parry;
 using ParryBoss = EnemiesTest;
-
-constexpr uint16_t kRandom16 = 0x8F16, kDifficulty = 0x2000, kBossDefeated = 0x8F3C;
 
 uint32_t boss_set_up(int16_t x, int16_t depth) {
     const uint32_t o = EnemiesTest::spawn_a(kType, 0, x, depth);
@@ -44,7 +44,7 @@ void frame_af() {
     draw_lists_reset_all();
     objects_run();
     objects_f_run();
-    a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 std::vector<uint32_t> fill_list_f() {
     std::vector<uint32_t> taken;
@@ -67,11 +67,11 @@ TEST_F(ParryBoss, ItAppearsFlickeringWithItsGaugeAndThenBringsItsCompanions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty * 10 + c.players);
         obj_pools_init_all();
-        a5_ww(kDifficulty, c.difficulty);
-        a5_wb(0x8F2F, 0);
+        a5_ww(kDifficultyWord, c.difficulty);
+        a5_wb(kActivePlayerMask, 0);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(60 + 20 * n), 40);
-        a5_ww(0x8118, 0);
+        a5_ww(kModeFrames, 0);
         const uint32_t o = spawn_a(kType, 0, 200, 40);
         frame();
         EXPECT_EQ(draw_list3_count(), 0) << "the set-up frame is not drawn";
@@ -80,7 +80,7 @@ TEST_F(ParryBoss, ItAppearsFlickeringWithItsGaugeAndThenBringsItsCompanions) {
         EXPECT_EQ(obj_b(o, obj::palette), 5);
         // 119 flickering frames: drawn on even frame counts only.
         for (int n = 0; n < 119; ++n) {
-            const bool even = (a5_rw(0x8118) & 1) == 0;
+            const bool even = (a5_rw(kModeFrames) & 1) == 0;
             frame();
             ASSERT_EQ(draw_list3_count(), even ? 1 : 0) << n;
             ASSERT_EQ(obj_b(o, obj::routine), 0);
@@ -99,7 +99,7 @@ TEST_F(ParryBoss, ItAppearsFlickeringWithItsGaugeAndThenBringsItsCompanions) {
         for (uint32_t k : companions) obj_set_b(k, obj::active, 0);
         obj_set_b(o, obj::active, 0);
     }
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 // With list A full the companions are not made; the fight goes on.
@@ -242,7 +242,7 @@ TEST_F(ParryBoss, AParriedHitIsAnsweredByAStrikeAfterTheDelayOfTheDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
         obj_pools_init_all();
-        a5_ww(kDifficulty, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 290, 40);
         const uint32_t o = boss_set_up(340, 40);
         hold_standing(o);
@@ -267,7 +267,7 @@ TEST_F(ParryBoss, AParriedHitIsAnsweredByAStrikeAfterTheDelayOfTheDifficulty) {
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         obj_set_b(o, obj::active, 0);
     }
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 // Hits that are not parried: the knock-back with its flash and sound; during
@@ -300,10 +300,10 @@ TEST_F(ParryBoss, HitsItDoesNotParry) {
         a5_ww(kRandom16, c.nibble);
         attack_at(200, 40, 1, c.power, 0);
         // One run of the hit test, outside the action (the freeze byte).
-        a5_wb(0x8F35, 1);
+        a5_wb(kFreezeByte, 1);
         sound_ring_reset();
         frame();
-        a5_wb(0x8F35, 0);
+        a5_wb(kFreezeByte, 0);
         attack_clear();
         if (c.vitality_after >= 0) { EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality_after); }
         EXPECT_EQ(obj_b(o, obj::routine), c.routine);
@@ -335,7 +335,7 @@ TEST_F(ParryBoss, ItDiesOnceAndHandsOverWhenListFHasRoom) {
     ASSERT_EQ(obj_b(o, obj::routine), 4);
     ASSERT_EQ(obj_b(o, obj::sub_state), 2);
     frame_af();
-    EXPECT_EQ(a5_b(kBossDefeated), 1);
+    EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(obj_ws(o, obj::vx), 2048) << "thrown away from the hitter on its left";
     int n = 0;
     while (obj_b(o, obj::routine) == 4 && n < 600) frame_af(), ++n;

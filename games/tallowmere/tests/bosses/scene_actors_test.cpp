@@ -5,6 +5,7 @@
 // actor's message window 1 ending in a dropped crate of content 3.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/message_windows.h"
 #include "games/tallowmere/tests/bosses/drop_boss_fixture.h"
@@ -46,17 +47,17 @@ TEST_F(SceneActors, TheTimedActorHidesFor130FramesThenAnimatesAndOpensMessage1) 
         EXPECT_TRUE(drawn(o));
     }
     EXPECT_TRUE(windows().empty());
-    a5_ww(stage_cell::kMessageDone, 1);
+    a5_ww(kTypewriterDone, 1);
     f_frame();
     const auto w = windows();
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(obj_b(w[0], message_window::number), 1);
-    EXPECT_EQ(a5_rw(stage_cell::kMessageDone), 0) << "cleared for the new message";
+    EXPECT_EQ(a5_rw(kTypewriterDone), 0) << "cleared for the new message";
     EXPECT_EQ(count_of(ring(kSoundRing), 12), 1);
     for (int i = 0; i < 300; ++i) f_frame();
     EXPECT_EQ(obj_b(o, obj::sub_state), 2) << "the second animation runs until the message is done";
     EXPECT_TRUE(drawn(o));
-    a5_ww(stage_cell::kMessageDone, 1);
+    a5_ww(kTypewriterDone, 1);
     f_frame();
     EXPECT_EQ(obj_b(o, obj::sub_state), 4);
     EXPECT_TRUE(drawn(o)) << "it stays, drawn";
@@ -70,7 +71,7 @@ TEST_F(SceneActors, TheWaitingMessengerWaitsForTheCameraPast1616) {
     for (const Case& c : cases) {
         obj_pools_init_all();
         sound_ring_reset();
-        a5_wb(stage_cell::kSecondTexts, c.second_set);
+        a5_wb(kVersionByte, c.second_set);
         camera(1616, 20);
         const uint32_t o = actor(64, 0, 0);
         f_frame();
@@ -94,7 +95,7 @@ TEST_F(SceneActors, TheWaitingMessengerWaitsForTheCameraPast1616) {
         EXPECT_EQ(obj_ws(delayed[0], obj::x_pixel), 1617 + 192);
         EXPECT_EQ(obj_ws(delayed[0], obj::y_pixel), 20 + c.anim_y);
         EXPECT_EQ(obj_b(delayed[0], 54), 12);
-        a5_wb(stage_cell::kSecondTexts, 0);
+        a5_wb(kVersionByte, 0);
     }
 }
 
@@ -132,7 +133,7 @@ TEST_F(SceneActors, AWindowNotMadeForAFullListDIsAskedForAgain) {
         const auto taken = fill(obj_alloc_d_low, 48);
         for (int i = 0; i < 5; ++i) f_frame();
         if (c.type == 56) obj_set_b(o, obj::sub_state, 8);  // its carrier lets it go
-        a5_ww(stage_cell::kMessageDone, 1);
+        a5_ww(kTypewriterDone, 1);
         for (int i = 0; i < c.run; ++i) f_frame();
         EXPECT_TRUE(windows().empty());
         for (uint32_t s : taken) EXPECT_EQ(obj_w(s, obj::type), 48);

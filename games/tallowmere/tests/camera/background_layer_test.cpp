@@ -3,6 +3,7 @@
 // that lands at 32, the stages' routines and start positions.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/camera/camera_fixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(BackgroundLayer, OnStageZeroTheLayerMovesHalfAsFarAsTheCamera) {
 TEST_F(BackgroundLayer, StageFourSlidesUntilItsLandingThenShakesTheCamera) {
     stage(4);
     sound_ring_reset();
-    a5_wb(0x8F2E, 1);
+    a5_wb(kPlayByte, 1);
     // The camera stands at 384 (no move this frame): 352 - 192 + X below 1824
     // slides on until X reaches 1664.
     a5_wl(kCamera1 + 8, 384u << 16);
@@ -113,7 +114,7 @@ TEST_F(BackgroundLayer, TheDescentLandsAtThirtyTwoAndShakesTheScreen) {
         EXPECT_EQ(a5_rw(kCamera2 + 14), 32);
         EXPECT_EQ(a5_b(kBackgroundMode), 1);
         EXPECT_EQ(a5_b(kCameraMode), 1);
-        EXPECT_EQ(a5_rw(0x92D6), 80);
+        EXPECT_EQ(a5_rw(kCountdown), 80);
         EXPECT_EQ(a5_rw(0x92E0), 3);
         EXPECT_EQ(a5_rw(0x9294), 7);  // the camera's Y when the shake began
     }

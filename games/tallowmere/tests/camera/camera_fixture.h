@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/camera/background_layer.h"
 #include "games/tallowmere/program/camera/playfield_camera.h"
 #include "games/tallowmere/program/camera/tile_streamer.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/tests/machine_fixture.h"
 
@@ -24,12 +25,12 @@ protected:
     static void clear_records() {
         std::memset(a5_ptr(kCamera1), 0, 256);
         for (int n = 0; n < kPlayerCount; ++n) std::memset(a5_ptr(player(n)), 0, kPlayerRecordBytes);
-        a5_wb(kLockByte, 0);
+        a5_wb(kStageEndSignal, 0);
         a5_ww(kCountdown, 0);
     }
     static constexpr uint16_t kCountdown = 0x92D6;
     static uint16_t player(int n) { return static_cast<uint16_t>(kPlayerRecord1 + kPlayerRecordBytes * n); }
-    static void stage(int s) { a5_wb(0x8F31, s); }
+    static void stage(int s) { a5_wb(kStageNumber, s); }
     static int16_t camera_x() { return a5_rw_s(kCamera1 + 10); }
     static int16_t camera_y() { return a5_rw_s(kCamera1 + 14); }
     static int16_t layer_x() { return a5_rw_s(kCamera2 + 10); }

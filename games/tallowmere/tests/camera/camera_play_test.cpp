@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
@@ -19,7 +20,7 @@ namespace {
     m68k_load_a5();
     bool standing = false;
     for (;;) {
-        if (a5_b(0x8F26) == 12) {
+        if (a5_b(kGameMode) == 12) {
             if (!standing) a5_wl(kPlayerRecord1 + pl::kMode, player_mode_long(kModeControl, 0, 0, 0));
             standing = true;
             a5_ww(kPlayerRecord1 + 10, 500);
@@ -30,10 +31,10 @@ namespace {
 }
 
 void play_boot() {
-    a5_wb(0x8F31, 0);                   // stage 0
+    a5_wb(kStageNumber, 0);                   // stage 0
     a5_wb(kPlayerRecord1, 1);           // player 1 in play, its class chosen
     a5_wb(kPlayerRecord1 + 54, 0xF2);
-    a5_wb(0x8F2F, 1);
+    a5_wb(kActivePlayerMask, 1);
     M68kRegs.D0 = 0x90;
     M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(hold_task));
     task_create();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/camera/camera_fixture.h"
 
@@ -52,9 +53,9 @@ TEST_F(PlayfieldCamera, AVerticalShakeHoldsTheModeAndStreamingThenRestoresY) {
         clear_records();
         stage(0);
         camera_running(100, 40, 2);
-        a5_ww(0x8F16, 0x1234);
-        a5_ww(0x8F18, 0x0001);
-        a5_wb(kLockByte, locked ? 1 : 0);
+        a5_ww(kRandom16, 0x1234);
+        a5_ww(kRandom18, 0x0001);
+        a5_wb(kStageEndSignal, locked ? 1 : 0);
         M68kRegs.D0 = 10;
         M68kRegs.D1 = 3;
         countdown_set_min();
@@ -72,8 +73,8 @@ TEST_F(PlayfieldCamera, AVerticalShakeHoldsTheModeAndStreamingThenRestoresY) {
         EXPECT_EQ(a5_rw(kCamera1 + 20), 0);
         EXPECT_EQ(a5_rw(kCountdown), 0);
         // The words were drawn once a frame but the last (+31205, +7483).
-        EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(0x1234 + (frames - 1) * 31205));
-        EXPECT_EQ(a5_rw(0x8F18), static_cast<uint16_t>(0x0001 + (frames - 1) * 7483));
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(0x1234 + (frames - 1) * 31205));
+        EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(0x0001 + (frames - 1) * 7483));
         player_at(0, 300);
         camera_run();
         EXPECT_EQ(camera_x(), 103);
@@ -91,8 +92,8 @@ TEST_F(PlayfieldCamera, TheShakeSwingsWithinItsMaskBySignOfTheSecondWord) {
         a5_ww(kCamera1 + 20, 50);
         a5_ww(kCountdown, 5);
         a5_ww(0x92E0, c.mask);
-        a5_ww(0x8F16, c.r1);
-        a5_ww(0x8F18, c.r2);
+        a5_ww(kRandom16, c.r1);
+        a5_ww(kRandom18, c.r2);
         camera_run();
         EXPECT_EQ(camera_y(), 50 + c.offset) << c.r1 << " " << c.r2;
         EXPECT_EQ(a5_rw(kCountdown), 4);

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/camera/playfield.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/machine_fixture.h"
@@ -81,7 +82,7 @@ TEST_F(Playfield, MapCollision) {
 
 TEST_F(Playfield, PlacesOnAFreeCellNearTheCamera) {
     a5_ww(kCameraX, 0x200);
-    a5_ww(0x928E, 0x40);
+    a5_ww(kCameraY, 0x40);
     struct Case {
         const char* what;
         int blocked;  // the first cells blocked, depth first, of the 50 searched
@@ -126,7 +127,7 @@ TEST_F(Playfield, AFlashRequestFlickersWithTheFrameCounter) {
         obj_set_b(p, kObjectFlashRequest, c.request);
         obj_set_b(p, kObjectFlashCleared, 0x55);
         obj_set_b(p, obj::draw_flags, c.flags);
-        a5_ww(0x8118, c.frame);
+        a5_ww(kModeFrames, c.frame);
         M68kRegs.A0 = p;
         obj_flash_update();
         EXPECT_EQ(obj_b(p, obj::draw_flags), c.flags_after) << int{c.request} << " " << c.frame;

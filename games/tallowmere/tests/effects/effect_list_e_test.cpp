@@ -3,6 +3,7 @@
 // spark's throw, the shard's tables and the trail's place behind a blade.
 #include <algorithm>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/tests/effects/effects_fixture.h"
@@ -126,13 +127,13 @@ TEST_F(ListEEffects, TheMirrorMaskPacesTheRandomFlips) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         pools_init();
-        a5_ww(kFrameCounter, 0);
+        a5_ww(kModeFrames, 0);
         const uint32_t p = spawn(spawn_e_type4, 100, 200, 20, 0, c.row);
         std::vector<int> reads;
         for (int f = 0; f < 8 && obj_b(p, obj::active) != 0; ++f) {
-            const uint16_t before = a5_rw(0x8F22);
+            const uint16_t before = a5_rw(kRandom22);
             frame_e();
-            reads.push_back(a5_rw(0x8F22) != before ? 1 : 0);
+            reads.push_back(a5_rw(kRandom22) != before ? 1 : 0);
             if (reads.back() != 0) {
                 EXPECT_EQ(obj_b(p, obj::flip), before & 0x60);
             }
@@ -189,7 +190,7 @@ TEST_F(ListEEffects, TheSparkIsThrownByItsRandomWordsAndFallsAtSixteen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r16);
         pools_init();
-        a5_ww(0x8F16, c.r16), a5_ww(0x8F18, c.r18), a5_ww(0x8F1A, c.r1a);
+        a5_ww(kRandom16, c.r16), a5_ww(kRandom18, c.r18), a5_ww(kRandom1A, c.r1a);
         const uint32_t s = spawn(spawn_e_type16, 100, 100, 20, 2);
         frame_e();
         EXPECT_EQ(obj_ws(s, obj::vx), c.vx);
@@ -220,7 +221,7 @@ TEST_F(ListEEffects, TheShardTakesItsDirectionSpeedAndTableFromItsRandomWords) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "parameter " << int{c.parameter} << " r16 " << c.r16);
         pools_init();
-        a5_ww(0x8F16, c.r16), a5_ww(0x8F18, c.r18), a5_ww(0x8F1A, c.r1a);
+        a5_ww(kRandom16, c.r16), a5_ww(kRandom18, c.r18), a5_ww(kRandom1A, c.r1a);
         const uint32_t s = spawn(spawn_e_type24, 100, 100, 20, c.parameter);
         frame_e();
         EXPECT_EQ(obj_b(s, obj::direction), c.direction);
@@ -250,7 +251,7 @@ TEST_F(ListEEffects, TheTrailFlickersInTheSixteenPixelsBehindTheBlade) {
         EXPECT_EQ(obj_b(t, obj::draw_flags), 0x01);
         EXPECT_EQ(obj_b(t, obj::palette), 0x0A);
         EXPECT_EQ(obj_b(t, obj::flip), c.flip);
-        a5_ww(0x8F16, c.r16);
+        a5_ww(kRandom16, c.r16);
         frame_e();
         EXPECT_EQ(x_of(t), 150 + c.offset);
         EXPECT_EQ(obj_l(t, obj::frame), frame_of_sequence(effect_anim_table(kAnimTrail), 3));

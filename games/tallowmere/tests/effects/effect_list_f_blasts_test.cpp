@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/tests/effects/effects_fixture.h"
@@ -38,7 +39,7 @@ std::vector<int> sounds() {
 }
 
 TEST_F(ListFBlasts, ABlastWaitsForItsTriggerThenSparksBurstsAndEnds) {
-    a5_wb(0x8F2E, 1);  // in play: the sound ring takes codes
+    a5_wb(kPlayByte, 1);  // in play: the sound ring takes codes
     for (uint8_t which : {0, 1}) {
         SCOPED_TRACE(int{which});
         pools_init();
@@ -66,7 +67,7 @@ TEST_F(ListFBlasts, ABlastWaitsForItsTriggerThenSparksBurstsAndEnds) {
         struct Made {
             int x, y, z, mask, parameter, direction;
         };
-        a5_ww(0x8F1C, 0x0003);
+        a5_ww(kRandom1C, 0x0003);
         std::vector<std::vector<Made>> sparks, bursts;
         for (int f = 0; f < 6 && obj_b(b, obj::active) != 0; ++f) {
             const std::vector<uint32_t> s0 = live_f(24), p0 = live_f(4);
@@ -118,7 +119,8 @@ TEST_F(ListFBlasts, AChainListMakesOnePiecePerByteLinkedToThePieceBefore) {
     } cases[] = {
         {0, 50, {2, 7, 8, 13}}, {1, 50, {8, 7, 18, 14, 12, 14, 19}}, {2, 50, {19, 14, 11, 0, 24, 0}},
         {3, 50, {14, 24, 6}},   {4, 50, {18, 7, 8, 12, 14, 15, 8}},  {5, 50, {7, 10}},
-        {1, 3, {8, 7, 18}},     {3, 1, {14}},                        {6, 50, {}},
+        {1, 3, {8, 7, 18}},     {3, 1, {14}},                        {6, 50, {14, 23}},
+        {19, 50, {25}},         {20, 50, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "list " << c.list << " free " << c.free);
@@ -144,7 +146,7 @@ TEST_F(ListFBlasts, AChainListMakesOnePiecePerByteLinkedToThePieceBefore) {
 }
 
 TEST_F(ListFBlasts, AHeldChainGrowsItsGapsAndSoundsAfterTenFrames) {
-    a5_wb(0x8F2E, 1);
+    a5_wb(kPlayByte, 1);
     sound_ring_reset();
     a5_wb(kChainBreakOrder, 0);
     M68kRegs.D0 = 160, M68kRegs.D1 = 40, M68kRegs.D2 = 0, M68kRegs.D3 = 256;
@@ -181,7 +183,7 @@ TEST_F(ListFBlasts, EveryBreakOrderSendsThePiecesTheirWay) {
         spawn_f_type240_chain();
         frame_f();
         a5_wb(kChainBreakOrder, c.order);
-        a5_ww(0x8F16, 0x1357), a5_ww(0x8F1C, 0x2468);
+        a5_ww(kRandom16, 0x1357), a5_ww(kRandom1C, 0x2468);
         frame_f();
         for (uint32_t p : live_f(240)) {
             EXPECT_EQ(obj_b(p, obj::routine), 4);
@@ -257,7 +259,7 @@ TEST_F(ScoreFigure, TheFigureQueuesItsAwardForThePlayerWhoEarnedItAndRises) {
         set_cheat(26, 1, c.cheat ? 1 : 0);
         obj_pool_init_f();
         score_award_queue_reset();
-        a5_wb(0x8F2E, 1);
+        a5_wb(kPlayByte, 1);
         a5_ww(kCameraX, 0), a5_ww(kCameraY, 0);
         const uint32_t maker = a5_address(kListCSlots);
         obj_set_w(maker, obj::hit_result, c.maker_result);

@@ -2,6 +2,7 @@
 // direction, speed and table choices, the jittering spark's cube, the thrown
 // spark's throws, the puff's depth limits and stages, the dart's flight and
 // the falling sprite's table by stage.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/tests/effects/effects_fixture.h"
@@ -44,7 +45,7 @@ TEST_F(ListFSprites, EachSpriteIsDrawnAndFreedOnItsFrames) {
         pools_init();
         const uint32_t o = made(c.type);
         obj_set_w(o, 96, c.word96);
-        a5_ww(kFrameCounter, 1);
+        a5_ww(kModeFrames, 1);
         frame_f();  // the set-up
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         std::vector<int> drawn_frames;
@@ -109,7 +110,7 @@ TEST_F(ListFSprites, TheSparksTakeDirectionSpeedAndTableFromTheirParameter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "parameter " << int{c.parameter});
         pools_init();
-        a5_ww(0x8F16, c.r16), a5_ww(0x8F18, c.r18), a5_ww(0x8F1A, c.r1a);
+        a5_ww(kRandom16, c.r16), a5_ww(kRandom18, c.r18), a5_ww(kRandom1A, c.r1a);
         const uint32_t s = spawn(spawn_f_type20, 150, 60, 30, c.parameter);
         frame_f();
         EXPECT_EQ(obj_b(s, obj::direction), c.direction);
@@ -141,7 +142,7 @@ TEST_F(ListFSprites, AJitteringSparkStaysInTheCubeOfItsMaskAroundItsLoweredBase)
         EXPECT_EQ(obj_w(s, 96), 134);
         EXPECT_EQ(obj_w(s, 98), 44);
         EXPECT_EQ(obj_w(s, 100), 14);
-        a5_ww(0x8F18, c.r18), a5_ww(0x8F1A, c.r1a), a5_ww(0x8F1C, c.r1c);
+        a5_ww(kRandom18, c.r18), a5_ww(kRandom1A, c.r1a), a5_ww(kRandom1C, c.r1c);
         frame_f();
         EXPECT_EQ(x_of(s), 150 + c.dx);
         EXPECT_EQ(y_of(s), 60 + c.dy);
@@ -162,14 +163,14 @@ TEST_F(ListFSprites, TheThrownSparkThrowsHighOrLow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "throw " << c.throw_word << " i " << c.r16 << " j " << c.r18);
         pools_init();
-        a5_ww(0x8F16, c.r16), a5_ww(0x8F18, c.r18);
+        a5_ww(kRandom16, c.r16), a5_ww(kRandom18, c.r18);
         const uint32_t o = made(120);
         obj_set_w(o, 72, c.throw_word);
         frame_f();
         EXPECT_EQ(obj_ws(o, obj::vx), c.vx);
         EXPECT_EQ(obj_ws(o, obj::vy), c.vy);
         EXPECT_EQ(obj_ws(o, obj::ay), -128);
-        EXPECT_EQ(a5_rw(0x8F18), static_cast<uint16_t>(c.r18 + (c.throw_word == 0 ? 13107 : 24419)));
+        EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(c.r18 + (c.throw_word == 0 ? 13107 : 24419)));
         int frames = 1;
         while (obj_b(o, obj::active) != 0 && frames < 200) frame_f(), ++frames;
         EXPECT_LT(frames, 200);  // freed once it falls below the floor
@@ -192,13 +193,13 @@ TEST_F(ListFSprites, APuffBelowItsDepthLimitIsFreedAndFadesInStagesAboveIt) {
         pools_init();
         a5_ww(kCameraY, static_cast<uint16_t>(c.camera_y));
         const uint32_t o = spawn(spawn_f_type124, 150, 0, c.depth, 8);
-        a5_ww(kFrameCounter, 1);
+        a5_ww(kModeFrames, 1);
         frame_f();
         EXPECT_EQ(obj_l(o, obj::frame), frame_of_sequence(effect_anim_table(kAnimPuffA), 0));
         EXPECT_EQ(obj_ws(o, obj::vx), 0);
         EXPECT_GT(obj_ws(o, obj::ax), 0);
         EXPECT_EQ(obj_ws(o, obj::az), 0);
-        a5_ww(kFrameCounter, 1);
+        a5_ww(kModeFrames, 1);
         frame_f();
         EXPECT_EQ(obj_b(o, obj::active) == 0, c.freed);
         if (!c.freed) {
@@ -217,7 +218,7 @@ TEST_F(ListFSprites, APuffBelowItsDepthLimitIsFreedAndFadesInStagesAboveIt) {
         const uint32_t o = spawn(spawn_f_type124, 150, 0, s.depth, 8);
         frame_f();
         for (uint16_t signal : s.signals) {
-            a5_ww(kFrameCounter, 1);
+            a5_ww(kModeFrames, 1);
             frame_f();
             EXPECT_EQ(obj_w(o, obj::anim_signal), signal);
         }
@@ -247,9 +248,9 @@ TEST_F(ListFSprites, TheMapUnderAPuffOrAFlickerDecides) {
         pools_init();
         map_attribute_at(c.x, 200, c.attribute);
         const uint32_t o = spawn(spawn_f_type124, c.x, 0, 200, 8);
-        a5_ww(kFrameCounter, 1);
+        a5_ww(kModeFrames, 1);
         frame_f();
-        a5_ww(kFrameCounter, c.counter);
+        a5_ww(kModeFrames, c.counter);
         frame_f();
         EXPECT_EQ(obj_b(o, obj::active) == 0, c.freed);
         if (!c.freed) {
@@ -271,7 +272,7 @@ TEST_F(ListFSprites, TheMapUnderAPuffOrAFlickerDecides) {
 
 TEST_F(ListFSprites, TheEmberRisesOnDrawListFour) {
     const uint32_t o = made(128, 150, 60);
-    a5_ww(0x8F18, 2), a5_ww(0x8F16, 4);  // sequence 12, the third table
+    a5_ww(kRandom18, 2), a5_ww(kRandom16, 4);  // sequence 12, the third table
     frame_f();
     EXPECT_EQ(obj_ws(o, obj::vy), 128);
     EXPECT_EQ(obj_ws(o, obj::ay), -1);
@@ -309,7 +310,7 @@ TEST_F(ListFSprites, TheFallingSpriteTakesStageTwosTableAndFallsAPixelAFrame) {
     for (int stage : {2, 3}) {
         SCOPED_TRACE(stage);
         pools_init();
-        a5_wb(0x8F31, static_cast<uint8_t>(stage));
+        a5_wb(kStageNumber, static_cast<uint8_t>(stage));
         const uint32_t o = spawn(spawn_f_type208, 150, 100, 30);
         frame_f();
         EXPECT_EQ(obj_l(o, obj::frame),

@@ -3,6 +3,7 @@
 // their change into falling jitters of their own list.
 #include <algorithm>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_effects.h"
@@ -28,7 +29,7 @@ TEST_F(SharedEffects, AJitterTremblesAroundItsCentreByItsMask) {
             pools_init();
             const uint32_t j = spawn(spawner, 120, 50, 20, c.mask, 0);
             ASSERT_NE(j, 0u);
-            a5_ww(0x8F1E, 0x0040), a5_ww(0x8F20, c.b), a5_ww(0x8F22, c.c);
+            a5_ww(kRandom1E, 0x0040), a5_ww(kRandom20, c.b), a5_ww(kRandom22, c.c);
             spawner == spawn_e_type8 ? frame_e() : frame_f();
             EXPECT_EQ(x_of(j), 120 + c.dx);
             EXPECT_EQ(y_of(j), 50 + c.dy);
@@ -73,7 +74,7 @@ TEST_F(SharedEffects, APlayersSparkleIsARisingJitterOfMaskFifteen) {
     EXPECT_EQ(obj_b(j, 54), 7);
     EXPECT_EQ(obj_ws(j, obj::vy), 1024);
     EXPECT_EQ(obj_ws(j, obj::ay), -32);
-    a5_ww(0x8F20, 0), a5_ww(0x8F22, 0);
+    a5_ww(kRandom20, 0), a5_ww(kRandom22, 0);
     frame_e();
     // The centre rises with the sparkle's velocity: 10 - 8 + 1024 / 256 (less the first fall).
     EXPECT_EQ(obj_ws(j, 98), 10 - 8 + (1024 - 32) / 256);

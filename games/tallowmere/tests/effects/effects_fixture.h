@@ -10,6 +10,7 @@
 #include "games/tallowmere/data/effect_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/tests/lists/lists_fixture.h"
 
@@ -21,7 +22,7 @@ protected:
         ListsTest::SetUp();
         a5_ww(kCameraX, 0);
         a5_ww(kCameraY, 0);
-        a5_ww(kFrameCounter, 0);
+        a5_ww(kModeFrames, 0);
         for (int k = 0; k < 8; ++k) a5_ww(static_cast<uint16_t>(0x8F16 + 2 * k), 0);
         draw_lists_reset_all();
         saved_triggers_[0] = g_blast_triggers[0], saved_triggers_[1] = g_blast_triggers[1];
@@ -31,8 +32,6 @@ protected:
         ListsTest::TearDown();
     }
 
-    static constexpr uint16_t kFrameCounter = 0x8118;
-
     // One frame of list E (or F): the draw lists emptied first, the frame
     // counter advanced after.
     static void frame_e() { frame_of(objects_run_e); }
@@ -40,7 +39,7 @@ protected:
     static void frame_of(void (*run)()) {
         draw_lists_reset_all();
         run();
-        a5_ww(kFrameCounter, a5_rw(kFrameCounter) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
     }
     static uint16_t drawn(int list) { return a5_rw(static_cast<uint16_t>(kDrawListCounts + 2 * list)); }
 

@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
@@ -32,7 +33,7 @@ bool burst_shown() {
 [[noreturn]] void burst_task() {
     m68k_load_a5();
     for (;;) {
-        if (a5_b(0x8F26) == 12) {
+        if (a5_b(kGameMode) == 12) {
             a5_wl(kPlayerRecord1 + pl::kMode, player_mode_long(kModeControl, 0, 0, 0));
             a5_ww(kPlayerRecord1 + 10, 200);
             bool live = false;
@@ -54,10 +55,10 @@ bool burst_shown() {
 }
 
 void play_boot() {
-    a5_wb(0x8F31, 0);
+    a5_wb(kStageNumber, 0);
     a5_wb(kPlayerRecord1, 1);
     a5_wb(kPlayerRecord1 + 54, 0xF2);
-    a5_wb(0x8F2F, 1);
+    a5_wb(kActivePlayerMask, 1);
     M68kRegs.D0 = 0x90;
     M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(burst_task));
     task_create();

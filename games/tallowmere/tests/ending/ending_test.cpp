@@ -2,7 +2,8 @@
 // scrolls a quarter pixel a frame, rows of 30 cells, the rows' way over the
 // text pages, the end byte and the pause of 161 frames; the finish handing
 // only the active players to the name entry with a save request each frame;
-// the epilogue script's actions at their waits and its closing; and the whole
+// the epilogue script's twenty actors in their groups, an actor skipped while
+// list A is full, list A empty at the end, and its closing; and the whole
 // ending from its start with one player.
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 
 #include "games/tallowmere/data/ending_data.h"
 #include "games/tallowmere/program/ending/ending.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/machine_fixture.h"
@@ -172,11 +174,6 @@ TEST_F(EndingText, EpiloguePlacesOnlyAnActivePlayer) {
     }
 }
 
-struct SeamLog {
-    SeamLog() { seam_log_keep(true); }
-    ~SeamLog() { seam_log_keep(false); }
-};
-
 // The ending run once a frame as the game-mode task runs it, from `step`,
 // with the players given active; (frame, step, sub-step) each time they
 // change, frames counted from the first call.
@@ -198,15 +195,15 @@ std::vector<StepAt> run_ending(uint8_t step, const bool (&active)[3], int frames
                 a5_wb(static_cast<uint16_t>(player_record(n) + pr::kClass), 2);
             }
             a5_wb(ending::kStep, step);
-            a5_wb(ending::kFlag, 1);
-            const int t0 = a5_rw(0x8116);
+            a5_wb(kEndingFlag, 1);
+            const int t0 = a5_rw(kFrameCounter);
             *start_frame = t0;
             int last_step = -1, last_sub = -1;
-            while (a5_rw(0x8116) - t0 < frames) {
+            while (a5_rw(kFrameCounter) - t0 < frames) {
                 ending_dispatch();
                 if (a5_b(ending::kStep) != last_step || a5_b(ending::kSubStep) != last_sub) {
                     last_step = a5_b(ending::kStep), last_sub = a5_b(ending::kSubStep);
-                    out.push_back({a5_rw(0x8116) - t0, last_step, last_sub});
+                    out.push_back({a5_rw(kFrameCounter) - t0, last_step, last_sub});
                 }
                 sleep_frames(1);
             }
@@ -215,34 +212,126 @@ std::vector<StepAt> run_ending(uint8_t step, const bool (&active)[3], int frames
     return out;
 }
 
-TEST(Ending, EpilogueScriptRunsItsActionsAtTheirWaitsThenCloses) {
-    const ProgramState kept;
-    const SeamLog log;
-    int t0 = 0;
-    const bool active[3] = {true, false, false};
-    const std::vector<StepAt> steps = run_ending(6, active, 600, &t0);
-    // The set-up frame, then the first wait of 180 and each entry's wait.
-    std::vector<int> actions;
-    for (const SeamCall& c : seam_log())
-        if (c.name == "epilogue_action") actions.push_back(c.frame - t0);
-    int at = 180;
-    std::vector<int> want;
-    for (const EpilogueEntry& e : kEpilogueScript) {
-        if (e.command == 0) want.push_back(at);
-        at += e.wait;
+// A task after task 0x00 that looks at list A once a frame while the
+// epilogue runs: each script actor made that frame (routine 0), the number
+// of live list-A objects while the scene runs, and, when `block` names a
+// frame span, list A's pools taken (their slots left unused) over it.
+struct EpilogueWatch {
+    struct Made {
+        int frame, actor;
+        bool operator==(const Made&) const = default;
+    };
+    std::vector<Made> made;
+    int last_scene_frame = -1, live_at_last = -1;
+    int t0 = 0, block_from = -1, block_to = -1;
+    std::vector<uint32_t> taken;
+};
+EpilogueWatch& watch() {
+    static EpilogueWatch w;
+    return w;
+}
+std::ostream& operator<<(std::ostream& o, const EpilogueWatch::Made& m) {
+    return o << "{" << m.frame << ", " << m.actor << "}";
+}
+[[noreturn]] void watch_task() {
+    for (;;) {
+        EpilogueWatch& w = watch();
+        const int frame = a5_rw(kFrameCounter) - w.t0;
+        if (a5_b(ending::kStep) == 6 && a5_b(ending::kStage) == 2) {
+            int live = 0;
+            for (int i = 0; i < 32; ++i) {
+                const uint32_t s = a5_address(static_cast<uint16_t>(kListASlots + i * kObjectBytes));
+                if (obj_b(s, obj::active) == 0) continue;
+                ++live;
+                if (obj_w(s, obj::type) == 124 && obj_b(s, obj::routine) == 0) w.made.push_back({frame, obj_b(s, 54)});
+            }
+            w.last_scene_frame = frame, w.live_at_last = live;
+        }
+        if (frame == w.block_from) {
+            for (M68kRoutine take : {obj_alloc_a_low, obj_alloc_a_high})
+                for (take(); M68kRegs.C == 0; take()) w.taken.push_back(M68kRegs.A1);
+        }
+        if (frame == w.block_to) {
+            for (uint32_t s : w.taken) {
+                M68kRegs.A0 = s;
+                obj_free_a();
+            }
+            w.taken.clear();
+        }
+        sleep_frames(1);
     }
-    EXPECT_EQ(actions, want);
-    // The closing entry's wait runs out and the finish step follows.
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front(), (StepAt{at, 8, 0}));
-    EXPECT_EQ(a5_b(ending::kFlag), 0) << "the ending flag cleared";
+}
+
+// The epilogue from its set-up with one player, watched.
+void epilogue_watched(int block_from, int block_to, int frames) {
+    watch() = EpilogueWatch{};
+    watch().block_from = block_from, watch().block_to = block_to;
+    run_in_task(
+        [] {
+            m68k_load_a5();
+            a5_wb(player_record(0), 1);
+            a5_wb(ending::kStep, 6);
+            a5_wb(kEndingFlag, 1);
+            watch().t0 = a5_rw(kFrameCounter);
+            m68k_set_low_b(M68kRegs.D0, 0x30);
+            M68kRegs.A0 = m68k_address(reinterpret_cast<const void*>(watch_task));
+            task_create();
+            for (;;) {
+                ending_dispatch();
+                sleep_frames(1);
+            }
+        },
+        frames);
+}
+
+// The frames (from the epilogue's first) at which our script makes each
+// actor: after the set-up frame and the first wait of 180, 16 frames after
+// each actor and 300 after a group's last (groups 0-3, 4, 5-9, 10-15,
+// 16-19).
+std::vector<EpilogueWatch::Made> actors_due(int* closing) {
+    std::vector<EpilogueWatch::Made> due;
+    int at = 180;
+    for (int n = 0; n < 20; ++n) {
+        due.push_back({at, n});
+        at += n == 3 || n == 4 || n == 9 || n == 15 || n == 19 ? 300 : 16;
+    }
+    *closing = at;
+    return due;
+}
+
+TEST(Ending, EpilogueScriptMakesTheTwentyActorsInTheirGroupsThenCloses) {
+    const ProgramState kept;
+    int closing = 0;
+    const std::vector<EpilogueWatch::Made> due = actors_due(&closing);
+    epilogue_watched(-1, -1, closing + 200);
+    EXPECT_EQ(watch().made, due);
+    // The closing entry's wait, then the finish; every actor has left.
+    EXPECT_EQ(watch().last_scene_frame, closing + kEpilogueClosingWait - 1);
+    EXPECT_EQ(watch().live_at_last, 0) << "list A empty at the end";
+    EXPECT_EQ(a5_b(ending::kStep), 8);
+    EXPECT_EQ(a5_b(kEndingFlag), 0) << "the ending flag cleared";
     EXPECT_EQ(a5_b(static_cast<uint16_t>(player_record(0) + 96)), kNameEntryState);
+    shell_clear_save_request();
+}
+
+// With list A full when actor 4 is due it is not made; the script goes on
+// and actor 5 comes at its time.
+TEST(Ending, WithListAFullAnActorIsSkippedAndTheScriptGoesOn) {
+    const ProgramState kept;
+    int closing = 0;
+    std::vector<EpilogueWatch::Made> due = actors_due(&closing);
+    const int four = due[4].frame;
+    epilogue_watched(four - 1, four + 1, four + 400);
+    due.erase(due.begin() + 4);
+    due.resize(5);
+    std::vector<EpilogueWatch::Made> made = watch().made;
+    if (made.size() > 5) made.resize(5);
+    EXPECT_EQ(made, due);
     shell_clear_save_request();
 }
 
 TEST(Ending, AScriptIndexPastItsEndClosesTheEpilogue) {
     const ProgramState kept;
-    const SeamLog log;
     int frames = -1;
     run_in_task(
         [&] {
@@ -251,14 +340,13 @@ TEST(Ending, AScriptIndexPastItsEndClosesTheEpilogue) {
             a5_wb(ending::kStage, 2);
             a5_ww(ending::kScriptIndex, kEpilogueEntries);
             a5_ww(ending::kWait, 1);
-            const int t0 = a5_rw(0x8116);
+            const int t0 = a5_rw(kFrameCounter);
             ending_dispatch();
-            frames = a5_rw(0x8116) - t0;
+            frames = a5_rw(kFrameCounter) - t0;
         },
         20);
     EXPECT_EQ(frames, 1) << "read at once, closed with no wait";
     EXPECT_EQ(a5_b(ending::kStep), 8);
-    for (const SeamCall& c : seam_log()) EXPECT_NE(c.name, "epilogue_action");
 }
 
 TEST_F(EndingText, AStepOffTheTableRunsNothing) {
@@ -281,11 +369,13 @@ TEST(Ending, FromItsStartWithOnePlayerToTheNameEntry) {
     const ProgramState kept;
     int t0 = 0;
     const bool active[3] = {false, true, false};
-    const std::vector<StepAt> steps = run_ending(0, active, 1300, &t0);
+    const std::vector<StepAt> steps = run_ending(0, active, 3300, &t0);
     constexpr int F = 15;                           // a whole fade in this task
     const int typed_end = F + 32 * (story_lines() + 1) - 1;  // the first text step runs at F
     const int paused = typed_end + 161;
-    const int finish = paused + 1 + 3 * F + 150 + 550;  // the closing text, then the epilogue
+    int epilogue = 180;  // the first wait, then the script's waits
+    for (const EpilogueEntry& e : kEpilogueScript) epilogue += e.wait;
+    const int finish = paused + 1 + 3 * F + 150 + epilogue;  // the closing text, then the epilogue
     const std::vector<StepAt> want = {{F, 2, 0}, {typed_end, 2, 2}, {paused, 4, 0}, {finish, 8, 0}};
     EXPECT_EQ(steps, want);
     const uint16_t placed = player_record(1), idle = player_record(0);

@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/program/enemies/acrobat16.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -16,8 +17,6 @@ using Acrobat = EnemiesTest;
 using namespace acrobat;
 
 constexpr uint16_t kAcrobatType = 16;
-constexpr uint16_t kRandom1 = 0x8F16, kRandom2 = 0x8F18;
-constexpr uint16_t kStage = 0x8F31;
 constexpr uint16_t kGeneratorType = 76;
 
 // A generator in list D's first slot with its counts.
@@ -106,7 +105,7 @@ TEST_F(Acrobat, ItArrivesWithALeapAndTwoBurstsOfSmoke) {
         SCOPED_TRACE(testing::Message() << "stage " << int(c.stage));
         obj_pools_init_all();
         sound_ring_reset();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         player_in_play(0, 100, 40);
         const uint32_t o = spawn_a(kAcrobatType, 0, 200, 40);
         frame();
@@ -128,7 +127,7 @@ TEST_F(Acrobat, ItArrivesWithALeapAndTwoBurstsOfSmoke) {
         EXPECT_EQ(count_of(ring(kSoundRing), 75), 1);
         frames(7);
         EXPECT_EQ(obj_b(o, obj::sub_state), kAcrobatWaits);
-        a5_wb(kStage, 0);
+        a5_wb(kStageNumber, 0);
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -162,15 +161,15 @@ TEST_F(Acrobat, TheWaitReadsTheFirstTableOnEveryStageAndTheSecondOnlyOnNineteen)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << int(c.stage) << " index " << c.index);
         obj_pools_init_all();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         player_in_play(0, 100, 40);
         const uint32_t o = standing(200, 40, 0);
         obj_set_b(o, obj::sub_state2, 0);
-        a5_ww(kRandom1, c.index);
+        a5_ww(kRandom16, c.index);
         frame();
         EXPECT_EQ(obj_ws(o, timer), c.wait);
-        EXPECT_EQ(a5_rw(kRandom1), static_cast<uint16_t>(c.index + 5409));
-        a5_wb(kStage, 0);
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(c.index + 5409));
+        a5_wb(kStageNumber, 0);
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -236,12 +235,12 @@ TEST_F(Acrobat, TheDecisionTakesTheNearTableOrALeapByPosition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         obj_pools_init_all();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         player_in_play(0, static_cast<int16_t>(240 + c.dx), static_cast<int16_t>(100 + c.dz));
         const uint32_t o = standing(240, 100, 0);
         obj_set_w(o, timer, 1);
         obj_set_b(o, reach, 9);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         frame();
         EXPECT_EQ(obj_b(o, obj::sub_state), c.action);
         EXPECT_EQ(obj_b(o, reach), c.reach_class);
@@ -252,7 +251,7 @@ TEST_F(Acrobat, TheDecisionTakesTheNearTableOrALeapByPosition) {
             EXPECT_EQ(obj_ws(o, obj::vy), 1024);
             EXPECT_EQ(obj_ws(o, obj::ay), -64);
         }
-        a5_wb(kStage, 0);
+        a5_wb(kStageNumber, 0);
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -273,12 +272,12 @@ TEST_F(Acrobat, TheHopsTopTurnsIntoTheLeapingAttackOnBitZeroOfTheHighByte) {
         obj_set_b(o, obj::sub_state2, 0);
         int n = 0;
         while (obj_ws(o, obj::vy) >= 0 && n < 100) {
-            a5_ww(kRandom1, c.word);
+            a5_ww(kRandom16, c.word);
             frame(), ++n;
         }
         EXPECT_EQ(obj_b(o, obj::sub_state), c.attacks ? kAcrobatLeapingAttacks : kAcrobatHops);
         EXPECT_EQ(obj_b(o, obj::sub_state2), c.attacks ? 4 : 6);
-        EXPECT_EQ(a5_rw(kRandom1), c.word) << "read, not advanced";
+        EXPECT_EQ(a5_rw(kRandom16), c.word) << "read, not advanced";
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -429,7 +428,7 @@ TEST_F(Acrobat, TheDeathDropsOnlyOnTheGroundAwardsAndTellsItsGenerator) {
         SCOPED_TRACE(c.name);
         obj_pools_init_all();
         score_award_queue_reset();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         player_in_play(1, 100, 40);
         const uint32_t gen = generator_slot(1, 0);
         const uint32_t o = release(gen, 200, 0, 40);
@@ -444,7 +443,7 @@ TEST_F(Acrobat, TheDeathDropsOnlyOnTheGroundAwardsAndTellsItsGenerator) {
         frame();
         attack_clear();
         ASSERT_EQ(obj_b(o, obj::routine), 4);
-        a5_ww(kRandom2, 0);  // the drop's draw: entry 0
+        a5_ww(kRandom18, 0);  // the drop's draw: entry 0
         frame();
         const uint32_t item = a5_address(0x0C00 + 9 * 128);
         EXPECT_EQ(obj_b(item, obj::active) != 0, c.item_kind != 255);
@@ -456,7 +455,7 @@ TEST_F(Acrobat, TheDeathDropsOnlyOnTheGroundAwardsAndTellsItsGenerator) {
         EXPECT_EQ(ring(kAwardRing), std::vector<uint16_t>{c.award});
         EXPECT_EQ(obj_w(gen, generator_count), c.count_after);
         obj_set_b(item, obj::active, 0);
-        a5_wb(kStage, 0);
+        a5_wb(kStageNumber, 0);
     }
     obj_set_b(a5_address(0xE900), obj::active, 0);
 }

@@ -4,6 +4,7 @@
 // removal and its spawner's count.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -13,7 +14,6 @@ using Brawler = EnemiesTest;
 using namespace brawler;
 
 constexpr uint16_t kBrawlerType = 8;
-constexpr uint16_t kRandom1 = 0x8F16;
 
 // A brawler at (x, depth) of the variant, its set-up run.
 uint32_t brawler_set_up(uint8_t variant, int16_t x, int16_t depth) {
@@ -47,7 +47,7 @@ TEST_F(Brawler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = brawler_set_up(c.variant, 300, 40);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -96,7 +96,7 @@ TEST_F(Brawler, TheActionChoiceReadsTheRowOfTheDistanceAndDepthClasses) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " dx " << c.dx << " dz " << c.dz);
         obj_pools_init_all();
         player_in_play(0, 200, 40);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         const uint32_t o = brawler_set_up(c.variant, static_cast<int16_t>(200 + c.dx), static_cast<int16_t>(40 + c.dz));
         EXPECT_EQ(obj_b(o, timer), c.timer);
         EXPECT_EQ(obj_b(o, action), c.action);
@@ -120,7 +120,7 @@ TEST_F(Brawler, AWalkMovesAwayOnCode2AndTowardOnCode6) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " dx " << c.dx << " nibble " << c.nibble);
         obj_pools_init_all();
         player_in_play(0, 200, 40);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         const uint32_t o = brawler_set_up(c.variant, static_cast<int16_t>(200 + c.dx), 40);
         ASSERT_EQ(obj_b(o, action), kWalk);
         EXPECT_EQ(obj_ws(o, obj::vx), c.vx);
@@ -202,9 +202,9 @@ TEST_F(Brawler, EachKindOfHitHasItsAnswer) {
         obj_set_b(o, enraged, c.enraged);
         obj_set_b(o, window_closed, c.window);
         obj_set_b(o, window_timer, 50);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         attack_at(obj_ws(o, obj::x_pixel), 40, c.kind, 10, 1, c.code);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         EXPECT_EQ(obj_b(o, obj::routine), c.routine);
         if (c.routine == 4) {
@@ -237,7 +237,7 @@ TEST_F(Brawler, NoVitalityOnAGuardedFrameDiesWhenTheActionEnds) {
     while (obj_b(o, obj::routine) == 2 && frames_run < 60) {
         // A hit on a frame that stays guarded through the step before the test.
         const bool guarded = guarded_hits == 0 && obj_b(o, obj::anim_signal) == 2 &&
-                             obj_b(o, obj::anim_timer) >= 2 && (a5_rw(kFrameCount) & 1) == 0;
+                             obj_b(o, obj::anim_timer) >= 2 && (a5_rw(kModeFrames) & 1) == 0;
         if (guarded) {
             attack_at(obj_ws(o, obj::x_pixel), 40, 1, 200, 0);
             ++guarded_hits;
@@ -270,9 +270,9 @@ TEST_F(Brawler, TheBackstepUndoesTheHitLeadsToTheRushAndClosesItsWindow) {
         const uint32_t o = brawler_set_up(c.variant, 200, 40);
         const int16_t full = obj_ws(o, obj::vitality);
         hold_standing(o, 0);
-        a5_ww(kRandom1, 1);
+        a5_ww(kRandom16, 1);
         attack_at(200, 40, 1, 10, 0);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         attack_clear();
         ASSERT_EQ(obj_b(o, action), kBackstep);
@@ -286,12 +286,12 @@ TEST_F(Brawler, TheBackstepUndoesTheHitLeadsToTheRushAndClosesItsWindow) {
         // The frame that closes the window counts as its first.
         EXPECT_EQ(obj_b(o, window_timer), c.window - 1);
         // The window runs with the actions held (the freeze byte).
-        a5_wb(kEnemiesSkipPlayers, 1);
+        a5_wb(kFreezeByte, 1);
         frames(c.window - 2);
         EXPECT_EQ(obj_b(o, window_closed), 1);
         frame();
         EXPECT_EQ(obj_b(o, window_closed), 0);
-        a5_wb(kEnemiesSkipPlayers, 0);
+        a5_wb(kFreezeByte, 0);
         obj_set_b(o, obj::active, 0);
     }
 }
@@ -318,7 +318,7 @@ TEST_F(Brawler, TheDeathFlightFliesItsLegsOrStopsAtTheBand) {
         obj_set_w(o, obj::vitality, 10);
         hold_standing(o, 0);
         attack_at(c.x, 40, 1, 10, 0);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         attack_clear();
         ASSERT_EQ(obj_b(o, obj::sub_state), kDeath);
@@ -352,7 +352,7 @@ TEST_F(Brawler, TheAwardNamesTheLastStrikerAndTheSlotReturns) {
         obj_set_w(o, obj::vitality, 5);
         hold_standing(o, 0);
         attack_at(200, 40, 1, 10, c.owner);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         attack_clear();
         int n = 0;
@@ -392,7 +392,7 @@ TEST_F(Brawler, AHandOverGivesTheItemAndLeaves) {
     const uint32_t o = brawler_set_up(0, 200, 40);
     hold_standing(o, 0);
     attack_at(200, 40, 7, 10, 0, 5);
-    a5_ww(kFrameCount, 0);
+    a5_ww(kModeFrames, 0);
     frame();
     attack_clear();
     ASSERT_EQ(obj_b(o, obj::sub_state), kHandOver);

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
@@ -67,7 +68,7 @@ TEST_F(DamagedBytes, ListBPartsWithDamagedBytesRunOn) {
             for (int f = 0; f < 30 && obj_b(o, obj::active) != 0; ++f) {
                 draw_lists_reset_all();
                 objects_run_b();
-                a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+                a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
             }
             obj_set_b(p, obj::active, 0);
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/enemies/duelist28.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -16,7 +17,6 @@ using Duelist = EnemiesTest;
 using namespace duelist;
 
 constexpr uint16_t kDuelistType = 28;
-constexpr uint16_t kRandom16 = 0x8F16;
 
 uint32_t duelist_set_up(uint8_t v, int16_t x, int16_t depth, uint16_t mode = 0) {
     const uint32_t o = EnemiesTest::spawn_a(kDuelistType, v, x, depth);
@@ -55,7 +55,7 @@ TEST_F(Duelist, SetUpTakesTheVariantsRowAndItsCompanion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         if (c.list_b_full)
             for (int i = 0; i < 16; ++i) obj_alloc_b();
         player_in_play(0, 100, 40);
@@ -255,7 +255,7 @@ TEST_F(Duelist, TheDodgeSlidesAwayAndBarsTheNextFor180Frames) {
     frame();
     attack_clear();
     ASSERT_EQ(obj_b(o, action), kDuelDodge);
-    a5_ww(0x8F1C, 1);  // odd: the lunge follows
+    a5_ww(kRandom1C, 1);  // odd: the lunge follows
     frame();
     EXPECT_EQ(obj_ws(o, obj::vx), 1024) << "away from the hitter on its left";
     EXPECT_EQ(obj_b(o, obj::hit_reaction), 8);

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -25,7 +26,6 @@ namespace tallowmere_test {
 // Hit-box offsets of the game's rows: the body over the feet and the blow ahead.
 constexpr uint16_t kBodyBox = 12;
 constexpr uint16_t kForwardBox = 48;
-constexpr uint16_t kFrameCount = 0x8118;
 
 class EnemiesTest : public RecordsTest {
 protected:
@@ -88,7 +88,7 @@ public:
         obj_set_w(p, obj::hitbox, kBodyBox);
         obj_set_w(p, obj::vitality, 100);
         place(p, x, 0, depth);
-        a5_wb(0x8F2F, a5_b(0x8F2F) | static_cast<uint8_t>(1u << n));
+        a5_wb(kActivePlayerMask, a5_b(kActivePlayerMask) | static_cast<uint8_t>(1u << n));
         return p;
     }
     // Player-attack slot 0 of `owner`, armed: kind, power and the result
@@ -115,7 +115,7 @@ public:
     static void frame() {
         draw_lists_reset_all();
         objects_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();

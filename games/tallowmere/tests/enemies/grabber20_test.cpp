@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/enemies/grabber20.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -16,7 +17,6 @@ using Grabber = EnemiesTest;
 using namespace grabber;
 
 constexpr uint16_t kGrabberType = 20;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom1E = 0x8F1E;
 
 // A brute at (x, depth) that starts on the ground, its set-up run, then held
 // in the approach's walking step with no re-targeting due.
@@ -53,8 +53,8 @@ TEST_F(Grabber, SetUpGivesVitality320AndFacesTheTarget) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_wb(0x8F2F, 0);
-        a5_ww(0x2000, c.difficulty);
+        a5_wb(kActivePlayerMask, 0);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, c.player_x, 40);
         const uint32_t o = spawn_a(kGrabberType, 1, 200, 40);
         frame();
@@ -144,7 +144,7 @@ TEST_F(Grabber, TheGrabTakesOnlyAPlayerInReachInFront) {
         obj_pools_init_all();
         const uint32_t p = player_in_play(0, static_cast<int16_t>(200 + c.dx), static_cast<int16_t>(40 + c.dz));
         const uint32_t o = brute_walking(200, 40, c.facing);
-        a5_wb(0x8F33, c.no_harm);
+        a5_wb(kStageEndSignal, c.no_harm);
         obj_set_b(p, 52, c.flash);
         obj_set_w(p, obj::y_pixel, c.height);
         obj_set_w(p, 92, c.heavy);
@@ -159,7 +159,7 @@ TEST_F(Grabber, TheGrabTakesOnlyAPlayerInReachInFront) {
         } else {
             EXPECT_EQ(obj_b(p, obj::routine), 2);
         }
-        a5_wb(0x8F33, 0);
+        a5_wb(kStageEndSignal, 0);
         obj_set_b(p, 52, 0);
         obj_set_w(p, 92, 0);
         obj_set_b(o, obj::active, 0);
@@ -263,7 +263,7 @@ TEST_F(Grabber, ReTargetingAvoidsStraightBackAndTheThrownPlayer) {
         const uint32_t o = brute_walking(200, 40, 32);
         obj_set_b(o, obj::direction, 8);
         obj_set_b(o, retarget_in, 1);
-        a5_ww(kFrameCount, c.frame);
+        a5_ww(kModeFrames, c.frame);
         frame();
         EXPECT_EQ(obj_b(o, obj::direction), c.direction);
         EXPECT_EQ(obj_b(o, previous_dir), c.direction);
@@ -276,7 +276,7 @@ TEST_F(Grabber, ReTargetingAvoidsStraightBackAndTheThrownPlayer) {
     for (const Other& c : others) {
         SCOPED_TRACE(testing::Message() << "mask " << int(c.mask) << " thrown " << c.thrown);
         obj_pools_init_all();
-        a5_wb(0x8F2F, 0);
+        a5_wb(kActivePlayerMask, 0);
         for (int n = 0; n < 3; ++n) {
             if ((c.mask >> n & 1) == 0) continue;
             const uint32_t p = player_in_play(n, static_cast<int16_t>(n == c.thrown ? 230 : 400 + 40 * n), 40);
@@ -356,7 +356,7 @@ TEST_F(Grabber, TheKnockBackEndsInAChaseByTheDifficultysMask) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " nibble " << c.nibble);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(1, 100, 40);
         const uint32_t o = brute_walking(200, 40, 0);
         obj_set_l(o, hitter, a5_address(player_record(1)));

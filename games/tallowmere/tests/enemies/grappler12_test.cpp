@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/data/grab_enemy_animations.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
@@ -16,8 +17,6 @@ using Grappler = EnemiesTest;
 using namespace grappler;
 
 constexpr uint16_t kGrapplerType = 12;
-constexpr uint16_t kRandom1 = 0x8F16;
-constexpr uint16_t kCameraModeByte = 0x92D0;
 
 uint32_t grappler_set_up(uint8_t variant, int16_t x, int16_t depth) {
     return EnemiesTest::spawn_a_set_up(kGrapplerType, variant, x, depth);
@@ -51,7 +50,7 @@ TEST_F(Grappler, SetUpTakesTheVariantsPaletteAwardVitalityAndAttacks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = grappler_set_up(c.variant, 300, 40);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -101,7 +100,7 @@ TEST_F(Grappler, TheActionChoiceReadsTheRowOfTheDistanceAndDepthClasses) {
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " dz " << c.dz << " nibble " << c.nibble);
         obj_pools_init_all();
         player_in_play(0, 300, 40);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         const uint32_t o = grappler_set_up(0, static_cast<int16_t>(300 + c.dx), static_cast<int16_t>(40 + c.dz));
         EXPECT_EQ(obj_b(o, timer), c.timer);
         EXPECT_EQ(obj_b(o, action), c.action);
@@ -126,7 +125,7 @@ TEST_F(Grappler, AWalkTakesItsVariantsSpeedsMirroredByTheFacing) {
         SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << " nibble " << c.nibble);
         obj_pools_init_all();
         player_in_play(0, 300, 40);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         const uint32_t o = grappler_set_up(c.variant, static_cast<int16_t>(300 + c.dx), 40);
         ASSERT_EQ(obj_b(o, action), kGrapplerWalk);
         EXPECT_EQ(obj_ws(o, obj::vx), c.vx);
@@ -136,7 +135,7 @@ TEST_F(Grappler, AWalkTakesItsVariantsSpeedsMirroredByTheFacing) {
     // Direction 2 (the X entry): 460 for variant 0, toward -X facing left.
     obj_pools_init_all();
     player_in_play(0, 300, 40);
-    a5_ww(kRandom1, 0);
+    a5_ww(kRandom16, 0);
     const uint32_t o = grappler_set_up(0, 300, 31);  // row 0: 32/2
     ASSERT_EQ(obj_b(o, obj::direction), 2);
     EXPECT_EQ(obj_ws(o, obj::vx), 460) << "facing left (+46 = 32) keeps the table's X";
@@ -175,7 +174,7 @@ TEST_F(Grappler, TheGrabCatchesOnlyAStandingPlayerInItsWindow) {
         obj_set_b(p, obj::routine, c.routine);
         obj_set_b(p, 52, c.flash);
         obj_set_w(p, 92, c.heavy);
-        a5_wb(0x8F33, c.no_harm);
+        a5_wb(kStageEndSignal, c.no_harm);
         const uint32_t o = grappler_set_up(0, body_x, 40);
         obj_set_l(o, target, p);
         start(o, kGrapplerGrab, c.flip, 6);  // the lunge, standing still
@@ -183,7 +182,7 @@ TEST_F(Grappler, TheGrabCatchesOnlyAStandingPlayerInItsWindow) {
         obj_set_w(o, obj::ax, 0);
         obj_set_w(o, obj::attack, 36);
         frame();
-        a5_wb(0x8F33, 0);
+        a5_wb(kStageEndSignal, 0);
         EXPECT_EQ(obj_b(o, holding), c.caught ? 1 : 0);
         EXPECT_EQ(obj_b(o, obj::sub_state), c.caught ? 8 : 6);
         EXPECT_EQ(obj_ws(p, obj::vitality), c.caught ? 64 : 100);
@@ -232,7 +231,7 @@ TEST_F(Grappler, ALungeCatchesCarriesSixteenFramesAndThrows) {
         SCOPED_TRACE(testing::Message() << "body at " << c.body_x << " class " << int(c.cls));
         obj_pools_init_all();
         recorder->noMiss = 1;
-        a5_ww(0x2000, 0);
+        a5_ww(kDifficultyWord, 0);
         const uint32_t p = player_in_play(0, c.player_x, 40);
         obj_set_b(p, 54, c.cls);
         obj_set_w(p, 68, 10);
@@ -312,7 +311,7 @@ TEST_F(Grappler, EachKindOfHitHasItsAnswer) {
             obj_set_b(o, timer, 100);
         }
         attack_at(200, 40, c.kind, 10, 1, c.code);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         attack_clear();
         EXPECT_EQ(obj_b(o, obj::routine), 4);
@@ -350,7 +349,7 @@ TEST_F(Grappler, ATouchMakesTheSparkOnlyWhileListFHasASlot) {
         const uint32_t bystander = a5_address(0xCD00);
         obj_set_w(bystander, obj::type, 0x7777);
         M68kRegs.A1 = bystander;
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         EXPECT_NE(obj_w(o, obj::hit_result) & 0x40, 0) << "the body touched the player";
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -385,7 +384,7 @@ TEST_F(Grappler, APunchEndingInTheDeathIsNotHitAgainThatFrame) {
             obj_set_w(o, obj::hitbox, kBodyBox);
             attack_at(200, 40, 7, 10, 0, 5);
         }
-        a5_ww(kFrameCount, 0);  // every frame a frame of the hit test
+        a5_ww(kModeFrames, 0);  // every frame a frame of the hit test
         frame(), ++n;
     }
     attack_clear();
@@ -401,7 +400,7 @@ TEST_F(Grappler, AfterAStaggerTheBodyPunches) {
     const uint32_t o = grappler_set_up(0, 200, 40);
     hold_standing(o);
     attack_at(200, 40, 1, 10, 0);
-    a5_ww(kFrameCount, 0);
+    a5_ww(kModeFrames, 0);
     frame();
     attack_clear();
     ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerStagger);
@@ -422,12 +421,12 @@ TEST_F(Grappler, AKnockedUpBodyLandsOnTheGroundSlidesAndRecovers) {
     obj_set_b(o, action, kGrapplerGrab);
     obj_set_b(o, obj::sub_state, 10);
     attack_at(200, 40, 1, 10, 0);
-    a5_ww(kFrameCount, 0);
+    a5_ww(kModeFrames, 0);
     frame();
     attack_clear();
     ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerKnocked);
     frame();
-    EXPECT_EQ(obj_b(o, knocked_up), 1);
+    EXPECT_EQ(obj_b(o, obj::shadow), 1);
     int n = 1;
     while (obj_b(o, obj::sub_state2) == 2 && n < 100) frame(), ++n;
     ASSERT_EQ(obj_b(o, obj::sub_state2), 4);
@@ -438,7 +437,7 @@ TEST_F(Grappler, AKnockedUpBodyLandsOnTheGroundSlidesAndRecovers) {
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     frame();
     EXPECT_EQ(obj_b(o, obj::routine), 2);
-    EXPECT_EQ(obj_b(o, knocked_up), 0);
+    EXPECT_EQ(obj_b(o, obj::shadow), 0);
 }
 
 // The death: the award is the striker's bits and the variant's points (plus
@@ -459,7 +458,7 @@ TEST_F(Grappler, TheDeathAwardsTheStrikerAndTheSlotReturns) {
         obj_set_w(o, obj::vitality, 5);
         hold_standing(o);
         attack_at(200, 40, 1, 10, c.owner);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         frame();
         attack_clear();
         ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerDeath);
@@ -477,7 +476,7 @@ TEST_F(Grappler, AHandOverGivesTheItemAfter32FramesAndLeaves) {
     const uint32_t o = grappler_set_up(0, 200, 40);
     hold_standing(o);
     attack_at(200, 40, 7, 10, 0, 5);
-    a5_ww(kFrameCount, 0);
+    a5_ww(kModeFrames, 0);
     frame();
     attack_clear();
     ASSERT_EQ(obj_b(o, obj::sub_state), kGrapplerHandOver);
@@ -548,7 +547,7 @@ TEST_F(Grappler, AnEscortIsCarriedByItsLeadersBlowAndDiesWithTheBoss) {
     obj_set_b(boss, leader_action, 4);
     obj_set_b(boss, obj::sub_state, 2);
     obj_set_b(boss, obj::flip, 32);
-    a5_wb(kCameraModeByte, 1);
+    a5_wb(kCameraMode, 1);
     const uint32_t o = grappler_set_up(0, 200, 40);
     obj_set_w(o, escort, 1);
     obj_set_l(o, leader, boss);
@@ -565,7 +564,7 @@ TEST_F(Grappler, AnEscortIsCarriedByItsLeadersBlowAndDiesWithTheBoss) {
     frame();
     EXPECT_NE(obj_b(o, action), kGrapplerCarried);
     EXPECT_EQ(obj_b(o, obj::routine), 2);
-    a5_wb(kCameraModeByte, 0);
+    a5_wb(kCameraMode, 0);
     frame();
     EXPECT_EQ(obj_b(o, obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state), kGrapplerDeath);

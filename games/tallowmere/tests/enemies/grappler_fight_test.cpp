@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "games/tallowmere/program/enemies/grappler12.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_common.h"
 #include "games/tallowmere/program/players/player_runner.h"
 #include "games/tallowmere/program/records/player_fields.h"
@@ -43,7 +44,7 @@ TEST_F(GrapplerFight, AGrapplerCatchesCarriesAndThrowsAPlayerWhoseRoutinesPlayIt
         if (thrown_at >= 0 && obj_b(p, 4) == 2) stood_at = f;
         if (obj_b(o, obj::active) == 0) break;
         // The player only stands: no attack of his disturbs the grab.
-        a5_wb(0x8F08, 0);
+        a5_wb(kFrameInputs, 0);
     }
     ASSERT_GE(caught_at, 0) << "the grappler catches the player";
     EXPECT_LT(vitality_at_catch, 100);

@@ -4,6 +4,7 @@
 // defeat, sparks, knock-back slide, the item drop and its wait), the orb.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/machine_fixture.h"
@@ -29,9 +30,9 @@ std::pair<uint16_t, uint16_t> shown(int value) {
 // This frame's input bytes; last frame's move to the previous ones.
 void input(uint8_t bits, uint8_t bits2 = 0) {
     a5_wb(kDummyInputBefore, a5_b(kDummyInput));
-    a5_wb(kDummyInput2Before, a5_b(kDummyInput2));
+    a5_wb(kSystemBitsLast, a5_b(kSystemBits));
     a5_wb(kDummyInput, bits);
-    a5_wb(kDummyInput2, bits2);
+    a5_wb(kSystemBits, bits2);
 }
 
 class Dummy : public HitDummy {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/enemies/latching_creature.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using Creature = EnemiesTest;
 using namespace creature;
-
 
 // A creature acting at (x, height, depth): standing still with a long timer.
 uint32_t standing_at(int16_t x, int16_t height, int16_t depth, uint8_t bits = 0) {
@@ -54,7 +54,7 @@ TEST_F(Creature, ItWaitsForItsEntryDistance) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " random " << c.random);
         obj_pools_init_all();
         player_in_play(0, 100, 40);
-        a5_ww(0x8F16, c.random);
+        a5_ww(kRandom16, c.random);
         const uint32_t o = spawn_a(kType, c.bits, c.x, 40);
         obj_set_w(o, obj::y_pixel, static_cast<uint16_t>(c.height));
         obj_set_w(o, entry, c.entry_set);
@@ -80,7 +80,7 @@ TEST_F(Creature, AChoiceFrameRunsTheActingRoutineTwice) {
     frame();
     EXPECT_EQ(draw_list3_count(), 1) << "a stand frame is drawn once";
     obj_set_b(o, obj::sub_state, kCreatureChoose);
-    a5_ww(0x8F18, 0);  // choice entry 0: stand
+    a5_ww(kRandom18, 0);  // choice entry 0: stand
     frame();
     EXPECT_EQ(obj_b(o, obj::sub_state), kCreatureStand);
     EXPECT_EQ(draw_list3_count(), 2);
@@ -276,7 +276,7 @@ uint32_t splash_from(uint32_t maker, int16_t height, uint8_t side) {
 void frame_f() {
     draw_lists_reset_all();
     objects_f_run();
-    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 
 // Side 1 flies right, 2 left, others by a random bit; it rises at 512-1023,
@@ -291,8 +291,8 @@ TEST_F(Splash, AFragmentFliesSplashesAndVanishes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.side));
         obj_pools_init_all();
-        a5_ww(0x8F16, c.random1);
-        a5_ww(0x8F18, c.random2);
+        a5_ww(kRandom16, c.random1);
+        a5_ww(kRandom18, c.random2);
         obj_set_b(maker, obj::palette, 0);
         const uint32_t f = splash_from(maker, 8, c.side);
         ASSERT_NE(f, 0u);

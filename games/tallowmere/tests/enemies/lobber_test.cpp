@@ -8,6 +8,7 @@
 #include <map>
 
 #include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -19,17 +20,6 @@ namespace {
 using Lobber = EnemiesTest;
 using namespace lobber;
 
-constexpr uint16_t kRandom1 = 0x8F16;
-
-// The list-C slots holding a missile of type 4, in slot order.
-std::vector<uint32_t> missiles() {
-    std::vector<uint32_t> found;
-    for (int i = 0; i < 40; ++i) {
-        const uint32_t s = a5_address(static_cast<uint16_t>(kListCSlots + i * kObjectBytes));
-        if (obj_b(s, obj::active) != 0 && obj_w(s, obj::type) == kMissileType) found.push_back(s);
-    }
-    return found;
-}
 // A member in its active routine doing `act` from its start.
 void acting(uint32_t o, uint8_t act, uint8_t timer_value = 0) {
     obj_set_b(o, obj::routine, 2);
@@ -70,7 +60,7 @@ TEST_F(Lobber, TheDecisionReadsTheScreenAndDepthBands) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " z " << c.z << " nibble " << c.nibble);
         obj_pools_init_all();
         player_in_play(0, 100, 40);
-        a5_ww(kRandom1, c.nibble);
+        a5_ww(kRandom16, c.nibble);
         const uint32_t o = spawn_a(kType, 0, c.x, c.z);
         frame();
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -105,16 +95,16 @@ TEST_F(Lobber, TheThrowByStageAndTheLeaveAfterTheLastOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " stage " << int(c.stage));
         obj_pools_init_all();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         player_in_play(0, 100, 40);
         const uint32_t o = spawn_a(c.type, 4, 192, 40);
         acting(o, kLobberThrowAction);
         obj_set_b(o, throws, c.throws_before);
         frames(8);
-        EXPECT_TRUE(missiles().empty());
+        EXPECT_TRUE(list_c_of_type(kMissileType).empty());
         frame();
         std::vector<uint8_t> delays;
-        for (uint32_t m : missiles()) {
+        for (uint32_t m : list_c_of_type(kMissileType)) {
             EXPECT_EQ(obj_l(m, 96), o);
             delays.push_back(obj_b(m, 54));
         }
@@ -125,9 +115,9 @@ TEST_F(Lobber, TheThrowByStageAndTheLeaveAfterTheLastOne) {
         frame();
         EXPECT_EQ(obj_b(o, action), c.next);
         EXPECT_EQ(obj_b(o, throws), c.throws_before + 1);
-        EXPECT_EQ(missiles().size(), c.delays.size()) << "no missile after the release frame";
+        EXPECT_EQ(list_c_of_type(kMissileType).size(), c.delays.size()) << "no missile after the release frame";
     }
-    a5_wb(kStage, 0);
+    a5_wb(kStageNumber, 0);
 }
 
 // The leave walks at 3 pixels a frame out of the nearer side: right from
@@ -158,10 +148,10 @@ TEST_F(Lobber, TheFreezeHoldsTheLobberButNotTheSquad) {
         player_in_play(0, 100, 40);
         const uint32_t o = spawn_a(type, 4, 192, 40);
         acting(o, kLobberWaitAction);
-        a5_wb(0x8F35, 1);
+        a5_wb(kFreezeByte, 1);
         frames(3);
         EXPECT_EQ(obj_b(o, timer), type == kType ? 0 : 37);
-        a5_wb(0x8F35, 0);
+        a5_wb(kFreezeByte, 0);
     }
 }
 
@@ -374,7 +364,7 @@ TEST_F(Lobber, APlainHitFellsItAndItsVariantsPointsGoToTheStriker) {
             if (obj_b(o, obj::sub_state2) == 6 && !landed) {
                 landed = true;
                 EXPECT_EQ(obj_ws(o, obj::y_pixel), 0);
-                EXPECT_EQ(obj_b(o, air), 0);
+                EXPECT_EQ(obj_b(o, obj::shadow), 0);
             }
         }
         EXPECT_TRUE(landed);
@@ -421,7 +411,7 @@ TEST_F(Lobber, TheItemHitsLeaveAnItem) {
 // With list C's lower half full the throw makes nothing and writes nowhere.
 TEST_F(Lobber, AFullMissileListGivesNoMissile) {
     const uint32_t p = player_in_play(0, 100, 40);
-    a5_wb(kStage, 12);
+    a5_wb(kStageNumber, 12);
     const uint32_t o = spawn_a(kType, 0, 192, 40);
     acting(o, kLobberThrowAction);
     for (;;) {
@@ -435,7 +425,7 @@ TEST_F(Lobber, AFullMissileListGivesNoMissile) {
     for (uint32_t i = 0; i < 40 * kObjectBytes; ++i) ASSERT_EQ(obj_b(a5_address(kListCSlots), i), before[i]) << i;
     EXPECT_EQ(obj_w(p, obj::type), player_type);
     EXPECT_EQ(obj_b(o, action), kLobberWaitAction);
-    a5_wb(kStage, 0);
+    a5_wb(kStageNumber, 0);
 }
 
 // The drop tables of the variants, by the 32 draws: table 18 two of kind 6,
@@ -452,7 +442,7 @@ TEST_F(Lobber, TheVariantsDropTablesHoldTheirCounts) {
         for (uint16_t w = 0; w < 32; ++w) {
             obj_pools_init_all();
             const uint32_t o = spawn_a(kType, 0, 200, 40);
-            a5_ww(0x8F18, w);
+            a5_ww(kRandom18, w);
             M68kRegs.A0 = o;
             m68k_set_low_w(M68kRegs.D3, c.table);
             obj_drop_random();

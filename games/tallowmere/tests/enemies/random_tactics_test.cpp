@@ -1,12 +1,14 @@
 // The enemy with random tactics (list-F type 236): the situation classes, the
 // choice and the facing, the dodge chance while the target's hold counter
 // runs, the answers to a hit, the dodge's drift, the lunge's contact frames,
-// the death and the slot's return.
+// the death and the slot's return, a full list F that takes no puff.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "games/tallowmere/program/enemies/random_tactics.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -16,7 +18,6 @@ using Tactics = EnemiesTest;
 using namespace tactics;
 
 constexpr uint16_t kType = 236;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18;
 
 uint32_t tactician(int16_t x, int16_t depth) {
     obj_alloc_f();
@@ -29,7 +30,7 @@ uint32_t tactician(int16_t x, int16_t depth) {
 void frame_f() {
     draw_lists_reset_all();
     objects_f_run();
-    a5_ww(0x8118, static_cast<uint16_t>(a5_rw(0x8118) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 void frames_f(int n) {
     for (int i = 0; i < n; ++i) frame_f();
@@ -176,6 +177,62 @@ TEST_F(Tactics, AHitWithoutVitalityHurtsOnceDiesAndReturnsTheSlot) {
     EXPECT_EQ(obj_b(o, obj::active), 0);
     EXPECT_LT(frames, 200);
     EXPECT_EQ(a5_rw(0x1100 + 2 * kPoolF), 50);
+}
+
+// With every other slot of list F taken, the dodge's spring and the throw's
+// marked frames make no puff (list-F type 20): nothing is written into a slot
+// of the list, and the enemy goes on with its action.
+TEST_F(Tactics, AFullListFMakesNoPuffAndWritesNoSlot) {
+    player_in_play(0, 400, 40);
+    const uint32_t o = tactician(200, 40);
+    frame_f();
+    std::vector<uint32_t> taken;
+    for (;;) {
+        obj_alloc_f();
+        if (M68kRegs.C != 0) break;
+        obj_set_b(M68kRegs.A1, obj::active, 1);
+        obj_set_w(M68kRegs.A1, obj::type, 200);
+        taken.push_back(M68kRegs.A1);
+    }
+    ASSERT_EQ(taken.size(), 49u);
+    const uint8_t* list = image_ptr(kA5Bias + kListFSlots);
+    const std::vector<uint8_t> others_before(list, list + 50 * kObjectBytes);
+    // Only its own handler runs: the filling slots' type has none.
+    auto own_frame = [o] {
+        M68kRegs.A0 = o;
+        M68kRegs.D7 = 0;
+        type_handler(ObjectList::f, kType)();
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
+    };
+    auto others_unchanged = [&] {
+        for (uint32_t t : taken) {
+            const size_t at = t - (image_address(kA5Bias + kListFSlots));
+            if (!std::equal(others_before.begin() + static_cast<long>(at),
+                            others_before.begin() + static_cast<long>(at + kObjectBytes), list + at))
+                return false;
+        }
+        return true;
+    };
+    enter(o, 12, 0);  // the dodge's spring
+    own_frame();
+    EXPECT_EQ(obj_b(o, obj::sub_state), 12);
+    EXPECT_EQ(obj_ws(o, obj::vx), -768 + 42);
+    enter(o, 6, 0);  // walking and throwing: every fourth frame of its animation is marked
+    obj_set_w(o, timer, 20);
+    bool marked = false;
+    for (int i = 0; i < 16; ++i) {
+        own_frame();
+        marked = marked || obj_w(o, obj::anim_signal) != 0;
+    }
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(obj_b(o, obj::sub_state), 6);
+    EXPECT_EQ(obj_w(o, timer), 20 - 16);
+    EXPECT_EQ(count_type_f(20), 0);
+    EXPECT_TRUE(others_unchanged());
+    for (uint32_t t : taken) {
+        M68kRegs.A0 = t;
+        obj_free_f();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "games/tallowmere/program/enemies/releasing_container.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
@@ -16,7 +17,6 @@ namespace tallowmere_test {
 namespace {
 
 using Container = EnemiesTest;
-
 
 // A container of list D at (x, height, depth) with its trigger distance.
 uint32_t container_at(int16_t x, int16_t height, int16_t trigger, uint32_t owner = 0) {
@@ -32,7 +32,7 @@ uint32_t container_at(int16_t x, int16_t height, int16_t trigger, uint32_t owner
 void frame_d() {
     draw_lists_reset_all();
     objects_run_d();
-    a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+    a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
 }
 
 class CameraAt {
@@ -148,7 +148,7 @@ TEST_F(Container, TheWeightBreaksItAndTheHazardRisesOut) {
         objects_run_d();
         objects_run();
         objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
         ++n;
     }
     ASSERT_EQ(list_a_of_type(hazard::kType).size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(Hazard, ItRisesWaitsAndHovers) {
         SCOPED_TRACE(c.random);
         obj_pools_init_all();
         player_in_play(0, c.player_x, 40);
-        a5_ww(0x8F1E, c.random);
+        a5_ww(kRandom1E, c.random);
         const uint32_t h = hazard_at(200, 48, 40, true);
         frames(c.rise);
         EXPECT_EQ(obj_b(h, obj::sub_state), kHazardRise);
@@ -227,7 +227,7 @@ TEST_F(Hazard, TheFreezeHoldsItsStepsButNotItsHitTest) {
     ASSERT_EQ(obj_b(hovering, obj::sub_state), kHazardHover);
     const int16_t y = obj_ws(rising, obj::y_pixel);
     const uint16_t life = obj_w(rising, hazard::lifetime);
-    a5_wb(0x8F35, 1);
+    a5_wb(kFreezeByte, 1);
     frames(5);
     EXPECT_EQ(obj_ws(rising, obj::y_pixel), y);
     EXPECT_EQ(obj_w(rising, hazard::lifetime), life);
@@ -236,7 +236,7 @@ TEST_F(Hazard, TheFreezeHoldsItsStepsButNotItsHitTest) {
     while (obj_b(hovering, obj::routine) == 2 && n < 8) frame(), ++n;
     attack_clear();
     EXPECT_EQ(obj_b(hovering, obj::routine), 4);
-    a5_wb(0x8F35, 0);
+    a5_wb(kFreezeByte, 0);
 }
 
 // Touching a player does not harm it: it rises 32 again.

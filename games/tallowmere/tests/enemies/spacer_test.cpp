@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "games/tallowmere/program/enemies/spacer.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 #include "games/tallowmere/tests/enemies/list_scan.h"
 
@@ -16,12 +17,9 @@ namespace {
 using Spacer = EnemiesTest;
 using namespace spacer;
 
-constexpr uint16_t kRandom1 = 0x8F16;
-
-
 // A spacer set up at (x, depth), its first decision made with pair `pair`.
 uint32_t spacer_set_up(int16_t x, int16_t depth, int pair = 14) {
-    a5_ww(kRandom1, static_cast<uint16_t>(2 * pair));
+    a5_ww(kRandom16, static_cast<uint16_t>(2 * pair));
     return EnemiesTest::spawn_a_set_up(kType, 0, x, depth);
 }
 // In the walk's step, standing still for a long time.
@@ -47,7 +45,7 @@ TEST_F(Spacer, SetUpTakesItsVitalityAndMakesItsCompanion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " players " << c.players);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, static_cast<int16_t>(100 + 10 * n), 40);
         const uint32_t o = spacer_set_up(300, 44);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
@@ -60,7 +58,7 @@ TEST_F(Spacer, SetUpTakesItsVitalityAndMakesItsCompanion) {
         EXPECT_EQ(obj_ws(companions[0], obj::z_pixel), 44);
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
     }
-    a5_ww(0x2000, 0);
+    a5_ww(kDifficultyWord, 0);
 }
 
 TEST_F(Spacer, AFullListFGivesNoCompanionAndWritesNowhere) {

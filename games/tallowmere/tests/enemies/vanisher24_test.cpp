@@ -8,6 +8,7 @@
 
 #include "games/tallowmere/program/enemies/vanisher24.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
 namespace tallowmere_test {
@@ -17,7 +18,6 @@ using Vanisher = EnemiesTest;
 using namespace vanisher;
 
 constexpr uint16_t kVanisherType = 24;
-constexpr uint16_t kRandom16 = 0x8F16, kRandom18 = 0x8F18;
 
 uint32_t thrower(uint8_t choice, int16_t x, int16_t depth) {
     const uint32_t o = EnemiesTest::spawn_a_set_up(kVanisherType, choice, x, depth);
@@ -41,13 +41,13 @@ TEST_F(Vanisher, SetUpStandsTheCameraAndTakesVitalityByPlayersAndDifficulty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, difficulty " << c.difficulty);
         obj_pools_init_all();
-        a5_wb(0x8F2F, 0);
-        a5_wb(0x92D0, 0);
-        a5_ww(0x2000, c.difficulty);
+        a5_wb(kActivePlayerMask, 0);
+        a5_wb(kCameraMode, 0);
+        a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, 100, 40);
         const uint32_t o = thrower(1, 200, 40);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
-        EXPECT_EQ(a5_b(0x92D0), 1);
+        EXPECT_EQ(a5_b(kCameraMode), 1);
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         EXPECT_EQ(obj_b(o, obj::sub_state), kVanishPath);
         EXPECT_EQ(obj_w(o, timer), 300);
@@ -302,7 +302,7 @@ TEST_F(Vanisher, WithVitalityLeftTheShakeEndsInAVanishAndARoll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " nibble " << c.nibble);
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         player_in_play(0, 100, 40);
         const uint32_t o = thrower(1, 200, 60);
         attack_now(o, 1);

@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/program/hits/hit_tables.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/hits/hit_fixture.h"
 
 namespace tallowmere {
@@ -57,9 +58,9 @@ TEST_F(PlayerContact, WhoCanBeTouched) {
         obj_set_b(p, prh::kAttackPass, c.pass);
         obj_set_w(p, prh::kHeavy, c.heavy);
         obj_set_w(p, obj::hitbox, c.box);
-        a5_wb(kEnemiesSkipPlayers, c.frozen);
+        a5_wb(kFreezeByte, c.frozen);
         EXPECT_EQ(check_enemy(), c.result) << c.what;
-        a5_wb(kEnemiesSkipPlayers, 0);
+        a5_wb(kFreezeByte, 0);
     }
 }
 
@@ -132,7 +133,7 @@ TEST_F(PlayerContact, DamageAndTheHitReaction) {
 TEST_F(PlayerContact, NoHitWhilePlayersCannotBeHit) {
     enemy_set(12);
     const uint32_t p = player_set(0, 100, 10);
-    a5_wb(kPlayersUnhittable, 1);
+    a5_wb(kStageEndSignal, 1);
     EXPECT_EQ(check_enemy(), 0u);
     EXPECT_EQ(obj_ws(p, pr::kVitality), 10);
     EXPECT_EQ(obj_b(p, prh::kState), 2);
@@ -149,7 +150,7 @@ bool guard_draw(int player_class, int level, int16_t vitality, uint16_t word) {
     obj_set_b(p, prh::kGuardLevel, static_cast<uint8_t>(level));
     obj_set_w(p, pr::kVitality, static_cast<uint16_t>(vitality));
     obj_set_w(a5_address(0xBD00), obj::attack, 12);
-    a5_ww(kHitRandomWord, word);
+    a5_ww(kRandom18, word);
     M68kRegs.A0 = a5_address(0xBD00);
     M68kRegs.A2 = p;
     M68kRegs.D2 = 0;
@@ -178,18 +179,19 @@ TEST_F(PlayerContact, GuardsByChanceAsOftenAsTheTableSays) {
             for (int band = 0; band < 4; ++band)
                 for (int16_t vitality : kBandVitality[band]) {
                     // The word steps by 0x7777, so 16 draws from 0 take every low nibble once.
-                    a5_ww(kHitRandomWord, 0);
+                    a5_ww(kRandom18, 0);
                     int guards = 0;
-                    for (int draw = 0; draw < 16; ++draw) guards += guard_draw(c + 2, level, vitality, a5_rw(kHitRandomWord));
+                    for (int draw = 0; draw < 16; ++draw)
+                        guards += guard_draw(c + 2, level, vitality, a5_rw(kRandom18));
                     EXPECT_EQ(guards, kCounts[c][level][band])
                         << "class " << c + 2 << " level " << level << " vitality " << vitality;
-                    EXPECT_EQ(a5_rw(kHitRandomWord), 0x7770);
+                    EXPECT_EQ(a5_rw(kRandom18), 0x7770);
                 }
     // A guard level past 7 (damaged data) reads level 7's groups.
     for (int level : {8, 9, 255}) {
-        a5_ww(kHitRandomWord, 0);
+        a5_ww(kRandom18, 0);
         int guards = 0;
-        for (int draw = 0; draw < 16; ++draw) guards += guard_draw(3, level, 2, a5_rw(kHitRandomWord));
+        for (int draw = 0; draw < 16; ++draw) guards += guard_draw(3, level, 2, a5_rw(kRandom18));
         EXPECT_EQ(guards, 6) << level;
     }
 }
@@ -198,7 +200,7 @@ TEST_F(PlayerContact, NoGuardForClassesZeroAndOneOrOffTheGround) {
     enemy_set(12);
     const uint32_t p = player_set(0, 90, 20);
     obj_set_w(p, prh::kGuardTimer, 0);
-    a5_wb(kHeldDirections, 3);  // both horizontals held
+    a5_wb(kLatchInputs, 3);  // both horizontals held
     struct Case {
         const char* what;
         int player_class;
@@ -215,7 +217,7 @@ TEST_F(PlayerContact, NoGuardForClassesZeroAndOneOrOffTheGround) {
         obj_set_w(p, prh::kNoGuard, c.no_guard);
         obj_set_w(p, prh::kHeavy, c.heavy);
         for (int draw = 0; draw < 16; ++draw) EXPECT_FALSE(guard_draw(c.player_class, 7, 2, static_cast<uint16_t>(draw))) << c.what;
-        EXPECT_EQ(a5_rw(kHitRandomWord), 15) << c.what;  // no draw taken
+        EXPECT_EQ(a5_rw(kRandom18), 15) << c.what;  // no draw taken
     }
 }
 
@@ -241,8 +243,8 @@ TEST_F(PlayerContact, GuardsByHoldingTowardTheEnemy) {
         const uint32_t p = player_set(2, c.player_x, 20, 4);
         obj_set_w(p, prh::kGuardTimer, c.timer);
         obj_set_b(p, prh::kKnockSide, 0x77);
-        a5_wb(kHeldDirections + 2, c.held);
-        a5_ww(kHitRandomWord, word);
+        a5_wb(kLatchInputs + 2, c.held);
+        a5_ww(kRandom18, word);
         const std::string what = "x " + std::to_string(c.player_x) + " timer " + std::to_string(c.timer) + " held " +
                                  std::to_string(c.held);
         EXPECT_EQ(check_enemy(), c.guards ? 0x2C0u : 0x240u) << what;
@@ -252,7 +254,7 @@ TEST_F(PlayerContact, GuardsByHoldingTowardTheEnemy) {
             EXPECT_EQ(obj_b(p, prh::kKnockSide), c.side) << what;
         }
         EXPECT_EQ(recorder->noMiss, c.guards ? 1 : 0) << what;
-        EXPECT_EQ(a5_rw(kHitRandomWord), static_cast<uint16_t>(word + 0x7777)) << what;
+        EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(word + 0x7777)) << what;
     }
     // A player number past 2 (damaged data) has no held directions.
     std::memset(a5_ptr(0x9400), 0, 0x300);
@@ -260,8 +262,8 @@ TEST_F(PlayerContact, GuardsByHoldingTowardTheEnemy) {
     const uint32_t p = player_set(0, 90, 20, 4);
     obj_set_b(p, pr::kIndex, 5);
     obj_set_w(p, prh::kGuardTimer, 0);
-    a5_wb(kHeldDirections + 5, 3);
-    a5_ww(kHitRandomWord, word);
+    a5_wb(kLatchInputs + 5, 3);
+    a5_ww(kRandom18, word);
     EXPECT_EQ(check_enemy(), 0x40u);
     EXPECT_EQ(obj_b(p, prh::kSubState), 8);
 }

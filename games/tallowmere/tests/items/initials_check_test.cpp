@@ -8,6 +8,7 @@
 
 #include "games/tallowmere/data/item_animations.h"
 #include "games/tallowmere/program/items/initials_check.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/items/items_fixture.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 
@@ -38,7 +39,7 @@ protected:
 // its byte 4.
 TEST_F(InitialsCheck, AWholeMatchInModeTwentyBlanksTheFiveBest) {
     table_with_hidden_initials();
-    a5_wb(kInitialsMode, 20);
+    a5_wb(kGameMode, 20);
     const std::array<uint8_t, 56> before = table();
     score_initials_check();
     const std::array<uint8_t, 56> after = table();
@@ -63,7 +64,7 @@ TEST_F(InitialsCheck, NearMissesAndOtherModesDoNothing) {
         SCOPED_TRACE(testing::Message() << "entry " << wrong << " differs");
         table_with_hidden_initials();
         a5_wb(static_cast<uint16_t>(0x1FC5 + 8 * wrong), static_cast<uint8_t>(kHiddenInitials[4 - wrong] ^ 1));
-        a5_wb(kInitialsMode, 20);
+        a5_wb(kGameMode, 20);
         const std::array<uint8_t, 56> before = table();
         score_initials_check();
         EXPECT_EQ(table(), before);
@@ -72,7 +73,7 @@ TEST_F(InitialsCheck, NearMissesAndOtherModesDoNothing) {
     for (uint8_t mode : {0, 16, 19, 21, 24}) {
         SCOPED_TRACE(testing::Message() << "mode " << int(mode));
         table_with_hidden_initials();
-        a5_wb(kInitialsMode, mode);
+        a5_wb(kGameMode, mode);
         const std::array<uint8_t, 56> before = table();
         score_initials_check();
         EXPECT_EQ(table(), before);
@@ -80,7 +81,7 @@ TEST_F(InitialsCheck, NearMissesAndOtherModesDoNothing) {
     // The sequence read the other way round is a miss too.
     table_with_hidden_initials();
     for (int k = 0; k < 5; ++k) a5_wb(static_cast<uint16_t>(0x1FC5 + 8 * k), kHiddenInitials[k]);
-    a5_wb(kInitialsMode, 20);
+    a5_wb(kGameMode, 20);
     const std::array<uint8_t, 56> before = table();
     score_initials_check();
     EXPECT_EQ(table(), before);
@@ -96,10 +97,10 @@ TEST_F(InitialsCheck, ItHoldsItsTaskAbout152Frames) {
     tallowmere_test::run_in_task(
         [] {
             table_with_hidden_initials();
-            a5_wb(kInitialsMode, 20);
-            const int before = a5_rw(0x8116);
+            a5_wb(kGameMode, 20);
+            const int before = a5_rw(kFrameCounter);
             score_initials_check();
-            frames = a5_rw(0x8116) - before;
+            frames = a5_rw(kFrameCounter) - before;
         },
         200);
     EXPECT_GE(frames, 150);

@@ -8,6 +8,8 @@
 
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/tests/items/items_fixture.h"
 
 namespace tallowmere {
@@ -120,12 +122,12 @@ TEST_F(ItemObject, TheMysteryItemGivesTheKindItDraws) {
         const uint32_t p = player(0, 100, 50, 50, 100);
         const uint32_t o = item_g(14);
         touched_by(o, 0);
-        a5_ww(0x8F16, word);
+        a5_ww(kRandom16, word);
         run(o);
         EXPECT_EQ(sounds(), expected_sounds);
         EXPECT_EQ(awards(), expected_awards);
         EXPECT_EQ(obj_ws(p, pl::kVitality), vitality);
-        EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(word + 31029));
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(word + 31029));
         obj_pool_init_g();
     }
 }
@@ -244,23 +246,23 @@ TEST_F(ItemObject, ThiefRolls) {
                                         << int(c.boss) << " words " << c.first_word << ", " << c.second_word);
         obj_pool_init_a();
         obj_pool_init_g();
-        a5_wb(0x8F36, 0);
-        a5_wb(0x8F37, 0);
-        a5_wb(0x8F31, c.stage);
-        a5_wb(0x8F39, c.boss);
-        a5_ww(0x8F1C, c.first_word);
+        a5_wb(kThiefPresent, 0);
+        a5_wb(kThiefCount, 0);
+        a5_wb(kStageNumber, c.stage);
+        a5_wb(kBossFight, c.boss);
+        a5_ww(kRandom1C, c.first_word);
         const uint32_t o = item_g(c.kind);
         obj_set_w(o, 96, 1000);  // outlives the test
         int thief = 0;
         for (int f = 1; f <= 400 && thief == 0; ++f) {
-            if (f == 182) a5_ww(0x8F1C, c.second_word);
+            if (f == 182) a5_ww(kRandom1C, c.second_word);
             frame_g();
             if (obj_w(o, 96) < 1000 - 400) obj_set_w(o, 96, 1000);
-            if (a5_b(0x8F36) != 0) thief = f;
+            if (a5_b(kThiefPresent) != 0) thief = f;
         }
         EXPECT_EQ(thief, c.thief_frame);
         if (thief != 0) {
-            EXPECT_EQ(a5_b(0x8F37), 1);
+            EXPECT_EQ(a5_b(kThiefCount), 1);
             EXPECT_EQ(obj_w(slot_a(15), obj::type), 72);
             EXPECT_EQ(obj_ws(o, 100), -1);
         }
@@ -276,8 +278,8 @@ TEST_F(ItemObject, ListFThrowOut) {
             for (uint16_t d = 0; d < 32; ++d) {
                 SCOPED_TRACE(testing::Message() << "stage " << int(stage) << " x " << x << " draw " << d);
                 obj_pool_init_f();
-                a5_wb(0x8F31, stage);
-                a5_ww(0x8F1A, d);
+                a5_wb(kStageNumber, stage);
+                a5_ww(kRandom1A, d);
                 m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(x));
                 M68kRegs.D1 = 0;
                 m68k_set_low_w(M68kRegs.D2, 50);
@@ -326,7 +328,7 @@ TEST_F(ItemObject, TheGlint) {
     for (const auto& [kind, expected] : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << int(kind));
         obj_pool_init_g();
-        a5_ww(0x8F16, 0);  // counts 16, then (14365 AND 63) + 16 = 45
+        a5_ww(kRandom16, 0);  // counts 16, then (14365 AND 63) + 16 = 45
         const uint32_t o = item_g(kind);
         std::vector<int> glints;
         for (int f = 1; f <= 80; ++f) {

@@ -12,6 +12,7 @@
 
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
@@ -25,7 +26,7 @@ class ItemsTest : public MachineTest {
 protected:
     void SetUp() override {
         MachineTest::SetUp();
-        std::memset(a5_ptr(0x8F00), 0, 0x10000 - 0x8F00);
+        std::memset(a5_ptr(kLatchInputs), 0, 0x10000 - 0x8F00);
         std::memset(M68kWorkRam + kA5Bias + 0x10000, 0, 0x0C00);  // list F's last slots
         std::memset(a5_ptr(0x0C00), 0, 0x0500);                   // list G
         std::memset(image_ptr(kImageScroll1Map), 0, kImagePalette - kImageScroll1Map);
@@ -77,7 +78,7 @@ protected:
         draw_lists_reset_all();
         objects_run_g();
         if (with_f) objects_f_run();
-        a5_ww(kPlayFrames, a5_rw(kPlayFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
     }
     // Whether `o` was pushed on draw list 3 this frame.
     static bool drawn(uint32_t o) {

@@ -9,6 +9,7 @@
 
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/items/items_fixture.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(PowerOrb, ProtectionThenTakenByABody) {
         if (obj_b(o, obj::routine) == 4) taken = f;
     }
     EXPECT_EQ(taken, 61);
-    EXPECT_EQ(a5_b(0x8F35), 1);
+    EXPECT_EQ(a5_b(kFreezeByte), 1);
     EXPECT_EQ(obj_b(o, obj::sub_state3), 2);
     // The taker strikes the pose of state 0, sub-state 8.
     EXPECT_EQ(obj_l(p, pl::kMode), player_mode_long(kModeScripted, 8, 0, 0));
@@ -219,13 +220,13 @@ TEST_F(PowerOrb, TheSpellsOfTheFiveKinds) {
             if (obj_b(o, obj::active) == 0) {
                 end = f;
             } else {
-                EXPECT_EQ(a5_b(0x8F35), c.effect);
+                EXPECT_EQ(a5_b(kFreezeByte), c.effect);
             }
         }
         EXPECT_EQ(casts, c.cast_frames);
         EXPECT_EQ(attack_types(0), c.types);
         EXPECT_EQ(end, c.end_frame);
-        EXPECT_EQ(a5_b(0x8F35), 0);
+        EXPECT_EQ(a5_b(kFreezeByte), 0);
         EXPECT_EQ(pool_count(kPoolG), 10);
         EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 0);
         EXPECT_TRUE(sounds().empty());
@@ -278,7 +279,7 @@ TEST_F(PowerOrb, KindTwoRocksAndTheShake) {
         a5_ww(kCountdown, 0);
         frame_g();
         EXPECT_EQ(obj_b(o, obj::active), 0);
-        EXPECT_EQ(a5_b(0x8F35), 0);
+        EXPECT_EQ(a5_b(kFreezeByte), 0);
     }
 }
 
@@ -301,7 +302,7 @@ TEST_F(PowerOrb, TheTakersPose) {
         M68kRegs.A0 = o;
         orb_update();
         EXPECT_EQ(obj_l(p, pl::kMode), posed ? player_mode_long(kModeScripted, 8, 0, 0) : before);
-        EXPECT_EQ(a5_b(0x8F35), 2);
+        EXPECT_EQ(a5_b(kFreezeByte), 2);
     }
 }
 
@@ -372,7 +373,7 @@ TEST_F(PowerOrb, TheRingAndTheFlash) {
     EXPECT_EQ(objects_of_type(kListESlots, 32, 40), 8);
     EXPECT_EQ(sounds(), (std::vector<uint16_t>{122, 104}));
     EXPECT_EQ(m68k_read_w(image_address(kFlashColour)), 0x7123);
-    EXPECT_EQ(a5_rl(0x920C), 0u);
+    EXPECT_EQ(a5_rl(kLayer1CameraY), 0u);
     EXPECT_EQ(obj_b(slot_c(4), obj::routine), 4);
     EXPECT_EQ(obj_b(o, obj::sub_state3), 4);
 }
@@ -383,7 +384,7 @@ TEST_F(PowerOrb, BadKindsAndAFullList) {
     const uint32_t o = orb_at(6);
     frame_g();
     EXPECT_EQ(obj_b(o, obj::active), 0);
-    EXPECT_EQ(a5_b(0x8F35), 0);
+    EXPECT_EQ(a5_b(kFreezeByte), 0);
     for (int i = 0; i < 10; ++i) orb_at(0);
     M68kRegs.D3 = 0;
     spawn_g_type0();
@@ -393,7 +394,7 @@ TEST_F(PowerOrb, BadKindsAndAFullList) {
 // The flash layer's reset fills its 2048 entries and clears its position.
 TEST_F(PowerOrb, TheFlashLayerReset) {
     a5_wl(0x9208, 0x12345678);
-    a5_wl(0x920C, 0x9ABC);
+    a5_wl(kLayer1CameraY, 0x9ABC);
     orb_flash_layer_reset();
     for (int e = 0; e < kFlashLayerEntries; ++e) {
         ASSERT_EQ(m68k_read_w(image_address(kFlashLayerMap + 4u * e)), 0xC011) << e;
@@ -401,7 +402,7 @@ TEST_F(PowerOrb, TheFlashLayerReset) {
     }
     EXPECT_EQ(m68k_read_w(image_address(kFlashLayerMap + 4u * kFlashLayerEntries)), 0);
     EXPECT_EQ(a5_rl(0x9208), 0u);
-    EXPECT_EQ(a5_rl(0x920C), 0u);
+    EXPECT_EQ(a5_rl(kLayer1CameraY), 0u);
 }
 
 // A whole spell of a taken orb on the task kernel: 5 frames drawn, then the
@@ -440,20 +441,20 @@ TEST_F(PowerOrb, AWholeSpellOnTheKernel) {
             obj_set_w(o, obj::hit_result, 0x040);
             seam_log_keep(true);
             for (int run = 1; run <= 80 && seen.end_run == 0; ++run) {
-                const int before = a5_rw(0x8116);
+                const int before = a5_rw(kFrameCounter);
                 const uint16_t attacks = pool_count(kPoolPlayer1Attacks);
                 objects_run_g();
-                seen.call_frames.push_back(a5_rw(0x8116) - before);
+                seen.call_frames.push_back(a5_rw(kFrameCounter) - before);
                 if (run == 7) {
                     seen.list_c_cleared = obj_b(slot_c(2), obj::routine) == 4 && obj_b(slot_c(30), obj::routine) == 4;
-                    seen.effect_during = a5_b(0x8F35);
+                    seen.effect_during = a5_b(kFreezeByte);
                     seen.colours.push_back(m68k_read_w(image_address(kFlashColour)));
                 }
                 if (pool_count(kPoolPlayer1Attacks) != attacks) seen.cast_runs.push_back(run);
                 if (obj_b(o, obj::active) == 0) seen.end_run = run;
                 tallowmere_test::sleep_frames(1);
             }
-            seen.effect_after = a5_b(0x8F35);
+            seen.effect_after = a5_b(kFreezeByte);
             seen.pool_g = pool_count(kPoolG);
             seen.rings = objects_of_type(kListESlots, 32, 40);
             seam_log_keep(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/lists/lists_fixture.h"
 
 namespace tallowmere {
@@ -220,7 +221,7 @@ TEST_F(ObjectRunners, TypeWordsWithNoHandlerFreeTheirSlotAndAreNoted) {
         SCOPED_TRACE(testing::Message() << object_list(c.list).letter << " type " << c.type);
         pools_init();
         type_standin_log_keep(true);
-        a5_ww(0x8116, 77);
+        a5_ww(kFrameCounter, 77);
         const uint16_t full = pool_count(c.pool);
         c.alloc();
         const uint32_t slot = M68kRegs.A1;

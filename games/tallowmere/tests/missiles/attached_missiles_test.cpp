@@ -2,6 +2,7 @@
 // release and knock-back; the homing shot's turns; the throwable's carry and
 // throw; the critter's hop and its live count; the guards' orbit, successor
 // and owner tests.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -76,7 +77,7 @@ TEST_F(AttachedMissilesTest, SwingIsDrawnOnOddFramesWithTheShadowOfItsNibble) {
     constexpr uint8_t kShadows[16] = {7, 8, 9, 16, 17, 17, 17, 17, 16, 9, 8, 7, 6, 5, 4, 3};
     const uint32_t s = swing(large(0x0103));
     for (int i = 0; i < 40; ++i) {
-        const bool odd = (a5_rw(kFrameCount) & 1) != 0;
+        const bool odd = (a5_rw(kModeFrames) & 1) != 0;
         frame();
         EXPECT_EQ(drawn(s), odd);
         if (odd) {
@@ -91,17 +92,17 @@ TEST_F(AttachedMissilesTest, SwingEndsWithItsOwnerAndClearsTheOwnersByteWhenFlag
         obj_pools_init_all();
         const uint32_t a = large(0x0103);
         const uint32_t s = swing(a);
-        a5_wb(0x8F3D, 1);
+        a5_wb(kEndingFlag, 1);
         frames(30);
-        EXPECT_EQ(a5_b(0x8F2D), 2) << "own signal 260 or more while flagged";
+        EXPECT_EQ(a5_b(kChainBreakOrder), 2) << "own signal 260 or more while flagged";
         if (c == inactive) obj_set_b(a, obj::active, 0);
         if (c == other_type) obj_set_w(a, obj::type, 116);
         if (c == signal_byte) obj_set_w(a, obj::anim_signal, 0x0203);
         frame();
         EXPECT_EQ(obj_b(s, obj::active), 0) << int(c);
-        EXPECT_EQ(a5_b(0x8F2D), 0);
+        EXPECT_EQ(a5_b(kChainBreakOrder), 0);
     }
-    a5_wb(0x8F3D, 0);
+    a5_wb(kEndingFlag, 0);
 }
 
 TEST_F(AttachedMissilesTest, SwingIsReleasedWhenItsOwnersSignalReaches260) {

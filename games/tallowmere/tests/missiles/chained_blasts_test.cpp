@@ -3,6 +3,7 @@
 // what a full list leaves out.
 #include <set>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -114,7 +115,7 @@ TEST_F(ChainedBlastsTest, TrailMissileSpeedByDifficultyLevel) {
     } cases[] = {{0, 32, 1792}, {3, 32, 1792}, {4, 32, 2048}, {8, 0, -2304}, {15, 32, 2560}};
     for (const Case& c : cases) {
         obj_pools_init_all();
-        a5_ww(0x2000, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         const uint32_t m = make_c(24, 0, 200, 0, 100);
         obj_set_b(m, obj::flip, c.facing);
         obj_set_b(m, 96, 10);
@@ -168,10 +169,10 @@ TEST_F(ChainedBlastsTest, SkimmerSparesThePlayersBodiesForItsFirstEightFrames) {
 
 TEST_F(ChainedBlastsTest, SkimmerStandsStillWhileFrozen) {
     const uint32_t s = make_c(44, 0, 300, 0, 100);
-    a5_wb(0x8F35, 1);
+    a5_wb(kFreezeByte, 1);
     frames(5);
     EXPECT_EQ(px(s), 300);
-    a5_wb(0x8F35, 0);
+    a5_wb(kFreezeByte, 0);
     frame();
     EXPECT_EQ(px(s), 295);
 }

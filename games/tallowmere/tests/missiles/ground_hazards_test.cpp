@@ -1,5 +1,6 @@
 // The ground hazards: the lobbed hazard's throw, flight and 90 frames of lying,
 // the burn's window, push and damage, the flame puffs, the scattered hazard.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -60,7 +61,7 @@ TEST_F(GroundHazardsTest, ThrowTakesSpeedFacingAndHeightFromItsRowAndDraw) {
     };
     for (const Case& c : cases) {
         obj_pools_init_all();
-        a5_ww(0x8F1A, c.random);
+        a5_ww(kRandom1A, c.random);
         const uint32_t h = lobbed(thrower(10, c.facing), c.speed, 5);
         frame();
         EXPECT_EQ(obj_ws(h, obj::vx), c.vx) << int(c.speed) << " " << int(c.facing);
@@ -70,7 +71,7 @@ TEST_F(GroundHazardsTest, ThrowTakesSpeedFacingAndHeightFromItsRowAndDraw) {
         EXPECT_EQ(obj_ws(h, obj::vy), 384);
         EXPECT_EQ(obj_ws(h, obj::ay), -24);
         EXPECT_EQ(obj_b(h, obj::flip), c.facing);
-        EXPECT_EQ(a5_rw(0x8F1A), static_cast<uint16_t>(c.random + 18305));
+        EXPECT_EQ(a5_rw(kRandom1A), static_cast<uint16_t>(c.random + 18305));
     }
 }
 
@@ -117,7 +118,7 @@ TEST_F(BurnTest, WindowIsThirtyTwoEachSideAndTwoToEightInDepthOnTheGroundInRouti
         obj_set_b(p, obj::routine, static_cast<uint8_t>(c.routine));
         obj_set_b(p, 52, static_cast<uint8_t>(c.flash));
         obj_set_b(p, 94, 0);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
         burn(p);
         EXPECT_EQ(obj_ws(p, obj::vitality), c.burnt ? 99 : 100) << c.dx << " " << c.dz;
         EXPECT_EQ(obj_b(p, 94), c.burnt ? 1 : 0);
@@ -131,13 +132,13 @@ TEST_F(BurnTest, PushFollowsTheDrawAndDamageComesEveryFourthFrameByDifficulty) {
     } pushes[] = {{0, 1, 0}, {1, -1, 0}, {2, 0, 1}, {3, 0, -1}, {4, 1, 1}, {5, 1, -1}, {6, -1, 1}, {7, -1, -1}};
     for (const Case& c : pushes) {
         const uint32_t p = player_in_play(1, 200, 100);
-        a5_ww(0x8F16, c.random);
-        a5_ww(kFrameCount, 1);
+        a5_ww(kRandom16, c.random);
+        a5_ww(kModeFrames, 1);
         burn(p);
         EXPECT_EQ(px(p), 200 + c.dx);
         EXPECT_EQ(pz(p), 100 + c.dz);
         EXPECT_EQ(obj_ws(p, obj::vitality), 100) << "no damage off the fourth frame";
-        EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(c.random + 10358));
+        EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(c.random + 10358));
     }
     struct Damage {
         uint16_t difficulty;
@@ -145,8 +146,8 @@ TEST_F(BurnTest, PushFollowsTheDrawAndDamageComesEveryFourthFrameByDifficulty) {
     } damages[] = {{0, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {15, 3}};
     for (const Damage& d : damages) {
         const uint32_t p = player_in_play(1, 200, 100);
-        a5_ww(0x2000, d.difficulty);
-        a5_ww(kFrameCount, 8);
+        a5_ww(kDifficultyWord, d.difficulty);
+        a5_ww(kModeFrames, 8);
         recorder->noMiss = 1;
         burn(p);
         EXPECT_EQ(obj_ws(p, obj::vitality), 100 - d.loss) << d.difficulty;
@@ -157,7 +158,7 @@ TEST_F(BurnTest, PushFollowsTheDrawAndDamageComesEveryFourthFrameByDifficulty) {
 TEST_F(BurnTest, BurnThatEmptiesVitalityKnocksThePlayerOutAtZero) {
     const uint32_t p = player_in_play(2, 200, 100);
     obj_set_w(p, obj::vitality, 2);
-    a5_ww(0x2000, 15);
+    a5_ww(kDifficultyWord, 15);
     obj_set_b(p, obj::sub_state, 7);
     burn(p);
     EXPECT_EQ(obj_ws(p, obj::vitality), 0);
@@ -169,7 +170,7 @@ TEST_F(BurnTest, BurnThatEmptiesVitalityKnocksThePlayerOutAtZero) {
 
 TEST_F(BurnTest, ContactBurnsEveryPlayerOnlyWhileTheSignalByteIsSet) {
     const uint32_t p1 = player_in_play(0, 200, 100), p3 = player_in_play(2, 210, 100);
-    a5_ww(kFrameCount, 4);
+    a5_ww(kModeFrames, 4);
     M68kRegs.A0 = hazard;
     hazard_players_contact();
     EXPECT_EQ(obj_ws(p1, obj::vitality), 100);
@@ -184,11 +185,11 @@ TEST_F(BurnTest, ContactBurnsEveryPlayerOnlyWhileTheSignalByteIsSet) {
 TEST_F(BurnTest, FlamePuffsRowOfFiveOnEighthFramesStopsAtAFullList) {
     obj_set_w(hazard, obj::anim_signal, 0x0001);
     obj_set_w(hazard, obj::y_pixel, 6);
-    a5_ww(kFrameCount, 3);
+    a5_ww(kModeFrames, 3);
     M68kRegs.A0 = hazard;
     hazard_flame_puffs();
     EXPECT_TRUE(list_f(24).empty()) << "only when the frame counter & 7 is 0";
-    a5_ww(kFrameCount, 16);
+    a5_ww(kModeFrames, 16);
     M68kRegs.A0 = hazard;
     hazard_flame_puffs();
     const std::vector<uint32_t> puffs = list_f(24);

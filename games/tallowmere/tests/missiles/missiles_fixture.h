@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -22,7 +23,7 @@ protected:
         EnemiesTest::SetUp();
         a5_ww(kCameraX, 0);
         a5_ww(kCameraY, 0);
-        a5_ww(kFrameCount, 0);
+        a5_ww(kModeFrames, 0);
     }
 
 public:
@@ -58,13 +59,13 @@ public:
         objects_run_b();
         objects_run_c();
         objects_f_run();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     // A frame of list C alone (what it spawns into list F has not run yet).
     static void frame_c() {
         draw_lists_reset_all();
         objects_run_c();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();

@@ -1,5 +1,6 @@
 // The sliding missile, the deflectable fast missile, the rising emitter and
 // its followers, and the owners they test.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -57,7 +58,7 @@ TEST_F(SlidingMissilesTest, FastMissileStandsStillWhileFrozenButAnimatesTestsAnd
     frame();
     EXPECT_EQ(py(m), 0);
     EXPECT_EQ(obj_ws(m, obj::vx), 3840);
-    a5_wb(0x8F35, 1);
+    a5_wb(kFreezeByte, 1);
     const uint32_t timer = obj_b(m, obj::anim_timer);
     frame();
     EXPECT_EQ(px(m), 200);
@@ -66,7 +67,7 @@ TEST_F(SlidingMissilesTest, FastMissileStandsStillWhileFrozenButAnimatesTestsAnd
     attack_at(200, 100, 1, 5, 2);
     frame();
     EXPECT_EQ(obj_b(m, obj::routine), 4) << "a player's attack still strikes it";
-    a5_wb(0x8F35, 0);
+    a5_wb(kFreezeByte, 0);
     frame();
     attack_clear();
     EXPECT_EQ(obj_b(m, obj::active), 0);

@@ -1,6 +1,7 @@
 // The thrown missiles: the horizontal missile's speed, boost, release and
 // its two ends; the aimed missile's landing; the snare and what stops it;
 // the lobbed bomb's rows, its sound delay and its burst.
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/missiles/missiles_fixture.h"
 
 namespace tallowmere_test {
@@ -34,9 +35,9 @@ TEST_F(ThrownMissilesTest, HorizontalMissileSpeedByStageAndBoostByDifficultyMask
     };
     for (const Case& c : cases) {
         obj_pools_init_all();
-        a5_wb(0x8F31, c.stage);
-        a5_ww(0x2000, c.difficulty);
-        a5_ww(0x8F16, c.random);
+        a5_wb(kStageNumber, c.stage);
+        a5_ww(kDifficultyWord, c.difficulty);
+        a5_ww(kRandom16, c.random);
         const uint32_t m = horizontal(thrower(c.facing, 8), 5);
         frame();
         EXPECT_EQ(obj_ws(m, obj::vx), c.vx) << int(c.stage) << " " << c.difficulty << " " << c.random;
@@ -51,8 +52,8 @@ TEST_F(ThrownMissilesTest, HorizontalMissileBoostComesOnOneDrawInSixteenWithTheN
         int boosted = 0;
         for (uint16_t r = 0; r < 16; ++r) {
             obj_pools_init_all();
-            a5_ww(0x2000, difficulty);
-            a5_ww(0x8F16, r);
+            a5_ww(kDifficultyWord, difficulty);
+            a5_ww(kRandom16, r);
             const uint32_t m = horizontal(thrower(32), 5);
             frame();
             boosted += obj_ws(m, obj::vx) == 1280 + 512;
@@ -62,7 +63,7 @@ TEST_F(ThrownMissilesTest, HorizontalMissileBoostComesOnOneDrawInSixteenWithTheN
 }
 
 TEST_F(ThrownMissilesTest, HorizontalMissileIsUnseenUntilReleasedAfterItsDelay) {
-    a5_ww(0x8F16, 1);  // no boost
+    a5_ww(kRandom16, 1);  // no boost
     const uint32_t m = horizontal(thrower(32), 3);
     frame();
     EXPECT_FALSE(drawn(m));
@@ -196,7 +197,7 @@ TEST_F(ThrownMissilesTest, SnareHoldsAStandingPlayerButNotWhenLockedBusyFlashing
     enum Block { none, lock, routine, flash, heavy };
     for (Block b : {none, lock, routine, flash, heavy}) {
         obj_pools_init_all();
-        a5_wb(0x8F33, b == lock);
+        a5_wb(kStageEndSignal, b == lock);
         const uint32_t m = make_c(80, 0, 190, 0, 100);
         obj_set_w(m, 104, 1);
         obj_set_b(m, obj::flip, 32);
@@ -224,7 +225,7 @@ TEST_F(ThrownMissilesTest, SnareHoldsAStandingPlayerButNotWhenLockedBusyFlashing
             EXPECT_EQ(px(m), 190 + 7) << "1792 a frame is 7 pixels";
         }
     }
-    a5_wb(0x8F33, 0);
+    a5_wb(kStageEndSignal, 0);
 }
 
 TEST_F(ThrownMissilesTest, SnareThatReachesTheGroundBurstsIntoPiecesAsFarAsListFAllows) {

@@ -4,10 +4,13 @@
 // overlay that lives as long as its parent.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "games/tallowmere/data/particle_data.h"
-#include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/m68k_machine.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/attached.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 
@@ -18,10 +21,10 @@ class Attached : public ParticlesTest {
 protected:
     void SetUp() override {
         ParticlesTest::SetUp();
-        seam_log_keep(true);
+        std::memcpy(masks_, M68kIo.priority_masks, sizeof masks_);
     }
     void TearDown() override {
-        seam_log_keep(false);
+        std::memcpy(M68kIo.priority_masks, masks_, sizeof masks_);
         ParticlesTest::TearDown();
     }
     // A parent in list A's first slot, outside the runner's reach (the test
@@ -34,11 +37,16 @@ protected:
         obj_set_w(p, obj::z_pixel, 90);
         return p;
     }
-    static int seam_calls(const std::string& name) {
-        int n = 0;
-        for (const SeamCall& c : seam_log()) n += c.name == name ? 1 : 0;
-        return n;
+    // The four tile-group masks the scroll layers are drawn with.
+    static std::vector<uint16_t> masks() {
+        return std::vector<uint16_t>(M68kIo.priority_masks, M68kIo.priority_masks + 4);
     }
+    static void masks_set(uint16_t v) {
+        for (uint16_t& m : M68kIo.priority_masks) m = v;
+    }
+
+private:
+    uint16_t masks_[4];
 };
 
 // The mark follows its parent (Z one less) and shows sub-state 0 for level
@@ -135,7 +143,7 @@ TEST_F(Attached, DripFallsThenBlinks) {
         SCOPED_TRACE(testing::Message() << "index " << int{c.index});
         pools_init();
         const uint32_t p = parent();
-        a5_ww(0x8F1C, c.random);
+        a5_ww(kRandom1C, c.random);
         const uint32_t o = make(136, c.index);
         obj_set_l(o, attach::parent, p);
         frame();
@@ -188,7 +196,7 @@ TEST_F(Attached, AfterimagesLiveTheirCount) {
             EXPECT_EQ(obj_b(o, obj::flip), 0x20);
         }
         for (int f = 1; f < c.life; ++f) {
-            const bool odd = ((a5_rw(kFrameWord) + d7) & 1) != 0;
+            const bool odd = ((a5_rw(kModeFrames) + d7) & 1) != 0;
             frame();
             ASSERT_EQ(obj_b(o, obj::routine), 2) << f;
             EXPECT_EQ(drawn(o), c.type == 156 ? odd : ((c.life - f + d7) & 1) == 0) << f;
@@ -215,7 +223,7 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
     obj_set_w(player, obj::x_pixel, 140);
     obj_set_w(player, obj::y_pixel, 0);
     obj_set_w(player, obj::z_pixel, 80);
-    a5_wb(attach::kOrbEffect, 1);
+    a5_wb(kFreezeByte, 1);
     const uint32_t o = make(184);
     obj_set_l(o, attach::parent, kPlayerRecord1 + kPlayerRecordBytes);
     frame();
@@ -223,7 +231,7 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
     obj_set_b(player, 4, 2);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::sub_state), 0) << "the orb's spell runs";
-    a5_wb(attach::kOrbEffect, 0);
+    a5_wb(kFreezeByte, 0);
     obj_set_b(player, 5, 8);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::sub_state), 0) << "sub-mode 8 is not below 8";
@@ -255,6 +263,9 @@ TEST_F(Attached, LevelUpWaitsForItsPlayerThenRises) {
 // below 0), loads group entry 0, sits at (576, 16, 64) while the parent
 // lives, and loads entry 14 and goes when it is gone.
 TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
+    // The masks of entries 0 and 14 of the tile groups' table.
+    const std::vector<uint16_t> kUntouched(4, 0x5555), kEntry0 = {0, 0, 0, 0}, kEntry14 = {0, 0x003F, 0x1F00, 0x000F};
+    masks_set(0x5555);
     const uint32_t o = make(188);
     frame();
     EXPECT_FALSE(alive(o)) << "no parent";
@@ -264,17 +275,17 @@ TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
     obj_set_l(gone, attach::parent_88, p);
     frame();
     EXPECT_FALSE(alive(gone));
-    EXPECT_EQ(seam_calls("layer_groups_load"), 0);
+    EXPECT_EQ(masks(), kUntouched);
     for (uint16_t count : {3, 0}) {
         pools_init();
-        seam_log_keep(true);
+        masks_set(0x5555);
         parent();
         obj_set_w(p, 92, count);
         const uint32_t f = make(188);
         obj_set_l(f, attach::parent_88, p);
         frame();
         EXPECT_EQ(obj_w(p, 92), count != 0 ? count - 1 : 0);
-        EXPECT_EQ(seam_calls("layer_groups_load"), 1);
+        EXPECT_EQ(masks(), kEntry0);
         EXPECT_EQ(obj_w(f, obj::x_pixel), 576);
         EXPECT_EQ(obj_w(f, obj::y_pixel), 16);
         EXPECT_EQ(obj_w(f, obj::z_pixel), 64);
@@ -283,7 +294,7 @@ TEST_F(Attached, FixedOverlayLivesAsLongAsItsParent) {
         obj_set_b(p, obj::active, 0);
         frame();
         EXPECT_FALSE(alive(f));
-        EXPECT_EQ(seam_calls("layer_groups_load"), 2);
+        EXPECT_EQ(masks(), kEntry14);
     }
 }
 

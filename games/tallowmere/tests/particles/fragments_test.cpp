@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/fragments.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 #include "games/tallowmere/tests/services/map_fixture.h"
@@ -151,7 +152,7 @@ TEST_F(Fragments, TumblingFragmentFlickers) {
     EXPECT_EQ(obj_ws(o, obj::vx), -(0x003 | 512));
     EXPECT_EQ(obj_ws(o, obj::vy), 0x100 + 768 - 32);
     for (int f = 0; f < 20; ++f) {
-        const bool odd = (a5_rw(kFrameWord) & 1) != 0;
+        const bool odd = (a5_rw(kModeFrames) & 1) != 0;
         frame();
         EXPECT_EQ(drawn_on(3, o), odd) << f;
     }
@@ -176,7 +177,7 @@ TEST_F(Fragments, TumblingFragmentTurnsAtWallsOnFourthFramesOnly) {
         const uint32_t o = M68kRegs.A1;
         const int32_t d7 = 49 - static_cast<int32_t>((o - a5_address(kListFSlots)) / 128);
         for (int f = 0; f < 12; ++f) {
-            const bool fourth = ((a5_rw(kFrameWord) + d7) & 3) == 0;
+            const bool fourth = ((a5_rw(kModeFrames) + d7) & 3) == 0;
             const int16_t before = f == 0 ? 0 : obj_ws(o, obj::vx);
             frame();
             if (f == 0) continue;  // the set-up gives the first speed

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/particle_data.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/palette_flash.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
 
@@ -43,7 +44,7 @@ TEST_F(PaletteFlash, StreakFlashFliesEighteenFramesThenFlashes) {
         SCOPED_TRACE(testing::Message() << "entry " << int{s.entry});
         pools_init();
         sound_ring_reset();
-        a5_ww(kTickWord, 0);
+        a5_ww(kFrameCounter, 0);
         a5_wb(flash::kWaitByte, 1);
         const uint32_t o = make(12, s.entry, 0, 9, 0);
         frame();  // set-up

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/draw_lists.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
@@ -20,8 +21,8 @@ protected:
         ListsTest::SetUp();
         draw_lists_reset_all();
         sound_ring_reset();
-        a5_ww(kTickWord, 0);
-        a5_ww(kFrameWord, 0);
+        a5_ww(kFrameCounter, 0);
+        a5_ww(kModeFrames, 0);
         a5_ww(kCameraX, 0);
         a5_ww(kCameraY, 0);
     }
@@ -43,8 +44,8 @@ protected:
     static void frame() {
         draw_lists_reset_all();
         objects_f_run();
-        a5_ww(kTickWord, a5_rw(kTickWord) + 1u);
-        a5_ww(kFrameWord, a5_rw(kFrameWord) + 1u);
+        a5_ww(kFrameCounter, a5_rw(kFrameCounter) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) frame();

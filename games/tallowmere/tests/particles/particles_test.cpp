@@ -6,6 +6,7 @@
 
 #include "games/tallowmere/data/particle_data.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/particles/particles.h"
 #include "games/tallowmere/tests/particles/particles_fixture.h"
@@ -63,7 +64,7 @@ TEST_F(Particles, FlickerPuffBlinksAndEndsWithItsAnimation) {
     const int steps = 1 + particle_anim_group(ParticleAnim::puff) * particle_anim_ticks(ParticleAnim::puff);
     frame();
     for (int f = 1; f < steps; ++f) {
-        const bool odd = (a5_rw(kFrameWord) & 1) != 0;
+        const bool odd = (a5_rw(kModeFrames) & 1) != 0;
         frame();
         EXPECT_EQ(drawn_on(3, o), odd) << "step " << f;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/parts/parts_fixture.h"
 
 namespace tallowmere_test {
@@ -189,7 +190,7 @@ TEST_F(Parts, TheOverlayFollowsTheParentsPoseAndFlickersInRoutineFour) {
     obj_set_b(o, obj::routine, 4);
     int shown = 0;
     for (int f = 0; f < 8; ++f) {
-        const bool odd = (a5_rw(kFrameCount) & 1) != 0;
+        const bool odd = (a5_rw(kModeFrames) & 1) != 0;
         frame_b();
         EXPECT_EQ(drawn(3), odd ? 1 : 0);
         shown += drawn(3);

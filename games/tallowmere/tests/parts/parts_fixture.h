@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/part_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/parts/parts.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
 
@@ -34,7 +35,7 @@ public:
     static void frame_b() {
         draw_lists_reset_all();
         objects_run_b();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     static void frames_b(int n) {
         for (int i = 0; i < n; ++i) frame_b();

@@ -33,7 +33,7 @@ TEST_F(SecondFamily, AnArmRidesBesideItsParentBySide) {
         const uint32_t o = part_on(28, p, parent2);
         obj_set_b(o, side, s);
         frame_b();
-        EXPECT_EQ(obj_b(o, alive_mark), 5);
+        EXPECT_EQ(obj_b(o, obj::shadow), 5);
         EXPECT_EQ(obj_b(o, obj::draw_flags), 2);
         const PartOffset off = offset_at(s != 0 ? kOffsetArmB : kOffsetArmA, 4 * 3);
         EXPECT_EQ(obj_ws(o, obj::x_pixel), 200 - off.x);
@@ -48,7 +48,7 @@ TEST_F(SecondFamily, AnArmedArmHurtsWithRowFortyAndAnUnarmedOneCannot) {
     for (bool is_armed : {true, false}) {
         SCOPED_TRACE(is_armed ? "armed" : "unarmed");
         obj_pools_init_all();
-        a5_ww(0x2000, 0);
+        a5_ww(kDifficultyWord, 0);
         auto [p, o] = arm(0);
         const uint32_t player = player_in_play(0, obj_ws(o, obj::x_pixel), obj_ws(o, obj::z_pixel));
         obj_set_w(player, prh::kNoGuard, 1);
@@ -128,7 +128,7 @@ TEST_F(SecondFamily, ThePose16SendsTheArmFlyingBySide) {
         int n = 0;
         while (obj_b(o, obj::active) != 0 && n < 600) frame_b(), ++n;
         EXPECT_EQ(obj_b(o, obj::active), 0);
-        EXPECT_EQ(obj_b(o, alive_mark), 0);
+        EXPECT_EQ(obj_b(o, obj::shadow), 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/parts/parts_fixture.h"
 
 namespace tallowmere_test {
@@ -131,9 +132,9 @@ TEST_F(Turrets, TheBurstSendsThreeSeekingShots) {
 // parent plus the turret's own pose offset and a spread the random words
 // choose without being advanced.
 TEST_F(Turrets, AimingThrowsSparksOnEveryFourthFrameFor44Frames) {
-    a5_ww(kFrameCount, 0);
-    a5_ww(0x8F16, 0x10000 - 14731 + 2);  // spread entry 2: 8
-    a5_ww(0x8F18, 0x10000 - 18878 + 1);  // odd: negated
+    a5_ww(kModeFrames, 0);
+    a5_ww(kRandom16, 0x10000 - 14731 + 2);  // spread entry 2: 8
+    a5_ww(kRandom18, 0x10000 - 18878 + 1);  // odd: negated
     Rig r = rig(16, 2, 0, 150, 40);
     frame_b();
     const auto first = of_type(0xF300, 50, 208);
@@ -142,8 +143,8 @@ TEST_F(Turrets, AimingThrowsSparksOnEveryFourthFrameFor44Frames) {
     EXPECT_EQ(obj_ws(first[0], obj::x_pixel), 200 + off.x - 8);
     EXPECT_EQ(obj_ws(first[0], obj::y_pixel), off.height);
     EXPECT_EQ(obj_ws(first[0], obj::z_pixel), 38);
-    EXPECT_EQ(a5_rw(0x8F16), 0x10000 - 14731 + 2);
-    EXPECT_EQ(a5_rw(0x8F18), 0x10000 - 18878 + 1);
+    EXPECT_EQ(a5_rw(kRandom16), 0x10000 - 14731 + 2);
+    EXPECT_EQ(a5_rw(kRandom18), 0x10000 - 18878 + 1);
     frames_b(60);
     EXPECT_EQ(of_type(0xF300, 50, 208).size(), 11u);
 }
@@ -164,7 +165,7 @@ TEST_F(Turrets, AHitHandsTheDamageToTheParent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         obj_pools_init_all();
-        a5_ww(kFrameCount, 3);  // the first frame of the hit test is a multiple of 4
+        a5_ww(kModeFrames, 3);  // the first frame of the hit test is a multiple of 4
         Rig r = rig(c.type, 0, 0, 100, 40);
         obj_set_w(r.target, obj::attack, 27);
         obj_set_b(r.parent, no_hit, c.no_hit_byte);

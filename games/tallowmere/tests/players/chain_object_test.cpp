@@ -1,10 +1,15 @@
 // The chain: one link per letter of its row, walked from the last letter
 // back, as far as list F has slots; the link's start, its spreading behind
 // the link before it, the second phase's random flight, its end, and a
-// routine byte outside its table.
+// routine byte outside its table; the chain spawned by an object's animation
+// call and run by list F's runner through its type word to the end.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/data/anim_call_ids.h"
 #include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/objects/animation.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/chain_object.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
@@ -102,15 +107,15 @@ TEST_F(ChainObject, ALinkStartsSpreadsBehindThePreviousOneAndFliesApartOnTheSign
     EXPECT_EQ(static_cast<int32_t>(obj_l(second, obj::x)), static_cast<int32_t>(obj_l(first, obj::x)) + 208 * 256);
     // The signal: the second phase, the velocities from two random words.
     obj_set_b(second, 54, 0);
-    a5_ww(0x8F16, 0x1234);
-    a5_ww(0x8F18, 0x00F7);
-    a5_wb(kChainPhase, 1);
+    a5_ww(kRandom16, 0x1234);
+    a5_ww(kRandom18, 0x00F7);
+    a5_wb(kChainBreakOrder, 1);
     M68kRegs.A0 = second;
     chain_object();
     EXPECT_EQ(obj_b(second, obj::routine), 2);
     EXPECT_EQ(obj_b(second, 5), 2);
-    EXPECT_EQ(a5_rw(0x8F16), static_cast<uint16_t>(0x1234 + 18417));
-    EXPECT_EQ(a5_rw(0x8F18), static_cast<uint16_t>(0x00F7 + 4159));
+    EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(0x1234 + 18417));
+    EXPECT_EQ(a5_rw(kRandom18), static_cast<uint16_t>(0x00F7 + 4159));
     EXPECT_EQ(obj_ws(second, obj::vx), -(0x1234 & 31));
     EXPECT_EQ(obj_ws(second, obj::vy), (0xF7 & 31) - 16);
 }
@@ -130,6 +135,57 @@ TEST_F(ChainObject, TheEndFreesTheLinkAndAnUnknownRoutineDoesNothing) {
     chain_object();
     EXPECT_EQ(obj_b(o, obj::active), 0);
     EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolF)), free_before + 1);
+}
+
+// An object whose animation calls the chain's spawner (call id
+// kAnimCallChainSpawn, A0 = the object) makes the chain; list F's runner
+// takes the links by their type word 244 in the same frame (they lie after
+// nothing it has run yet), each starting with its sound; on the signal they
+// fly, leave the screen and end, and list F is whole again, no stand-in run.
+TEST_F(ChainObject, AnAnimationCallSpawnsTheChainAndListFRunsItsLinksToTheirEnd) {
+    obj_pool_init_f();
+    type_standin_log_keep(true);
+    // Sequence 0: a frame of one tick whose end calls the spawner, then the end.
+    const uint32_t table = image_address(0x1E100);
+    m68k_write_l(table, 0);
+    m68k_write_b(table + 4, 1);
+    m68k_write_b(table + 5, 0xFD);
+    m68k_write_w(table + 6, 0);
+    m68k_write_l(table + 8, kAnimCallChainSpawn);
+    m68k_write_l(table + 12, 0);
+    m68k_write_b(table + 16, 1);
+    m68k_write_b(table + 17, 0xFE);
+    m68k_write_w(table + 18, 0);
+    const uint32_t s = spawner();
+    obj_set_b(s, 54, 0);
+    M68kRegs.A0 = s;
+    M68kRegs.A4 = table;
+    M68kRegs.D0 = 0;
+    obj_anim_set();
+    obj_anim_step();
+    EXPECT_TRUE(links().empty());
+    obj_anim_step();  // the call
+    EXPECT_EQ(M68kRegs.A0, s);
+    ASSERT_EQ(links().size(), 4u);
+    sounds();
+    objects_f_run();
+    for (uint32_t o : links()) {
+        EXPECT_EQ(obj_b(o, obj::routine), 2);
+        EXPECT_EQ(obj_b(o, 101), 15);
+    }
+    EXPECT_EQ(sounds(), (std::vector<int>{108, 108, 108, 108}));
+    // The signal, and the camera moved away: the links fly, find themselves
+    // off the screen and end the frame after.
+    a5_wb(kChainBreakOrder, 1);
+    a5_ww(kCameraX, 2000);
+    objects_f_run();
+    for (uint32_t o : links()) EXPECT_EQ(obj_b(o, obj::routine), 6);
+    objects_f_run();
+    EXPECT_TRUE(links().empty());
+    EXPECT_EQ(a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolF)), 50);
+    EXPECT_TRUE(type_standin_log().empty());
+    type_standin_log_keep(false);
+    a5_wb(kChainBreakOrder, 0);
 }
 
 }  // namespace

@@ -2,10 +2,16 @@
 // of the cost the ordinary attack, free with cheat 7 in play), the limits of
 // attack objects alive by class, level and weapon, the steps of an attack
 // shown from the highest sequence down with the record's ticks, the cancel
-// by a held direction, the facing a press takes, and the button step's gates.
+// by a held direction, the facing a press takes, and the button step's gates;
+// the special attack as the spell of its kind started at once for the player,
+// cast by list G's runner.
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/program/items/item_cells.h"
+#include "games/tallowmere/program/items/power_orb.h"
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_attacks.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -15,6 +21,16 @@ namespace {
 using PlayerAttacks = PlayersTest;
 
 constexpr int kCheat7Switch = 28;
+
+// The spells the player code started: list G's live type-0 objects with +72 set.
+std::vector<uint32_t> spells() {
+    std::vector<uint32_t> out;
+    for (int i = 0; i < 10; ++i) {
+        const uint32_t o = a5_address(static_cast<uint16_t>(kListGSlots + kObjectBytes * i));
+        if (obj_b(o, obj::active) != 0 && obj_w(o, obj::type) == 0 && obj_w(o, orb::weak) != 0) out.push_back(o);
+    }
+    return out;
+}
 
 TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
     struct Case {
@@ -37,19 +53,31 @@ TEST_F(PlayerAttacks, ASpecialCostsItsClassesVitalityOrFallsBackToTheAttack) {
         set_pb(p, pl::kAttacksAlive, 0);
         set_pw(p, pl::kAttackSteps, 0);
         set_pb(p, pl::kSpecialTimer, 0);
-        seam_log_keep(true);
         attacks_clear();
+        obj_pool_init_g();
+        a5_wb(kFreezeByte, 0);
+        set_pw(p, pl::kXPixel, 150);
+        set_pw(p, pl::kZPixel, 60);
         M68kRegs.D3 = M68kRegs.D5 = -1;
         input(1, kInPush1 | kInPush2, 0);
         M68kRegs.A0 = p;
         player_buttons_step();  // the registers as the special's spawner takes them
         EXPECT_EQ(pw(p, pl::kVitality), k.left) << "class " << k.c << " vitality " << k.vitality;
-        EXPECT_EQ(seam_count("special_attack_spawn"), k.special ? 1 : 0) << "class " << k.c;
+        const std::vector<uint32_t> started = spells();
+        ASSERT_EQ(started.size(), k.special ? 1u : 0u) << "class " << k.c;
         if (k.special) {
+            const int kind = (k.c == 2 || k.c == 4) ? 1 : 0;
             EXPECT_EQ(mode_of(p), (std::vector<int>{0, 8, 4, 0}));
             EXPECT_EQ(pb(p, pl::kSpecialTimer), 60);
             EXPECT_EQ(M68kRegs.D5, 256);
-            EXPECT_EQ(M68kRegs.D3, (k.c == 2 || k.c == 4) ? 1 : 0);
+            EXPECT_EQ(M68kRegs.D3, kind);
+            // The spell of that kind, for player 2, at the player's place.
+            const uint32_t o = started[0];
+            EXPECT_EQ(obj_b(o, orb::kind), kind);
+            EXPECT_EQ(obj_w(o, obj::hit_result), 0x100);
+            EXPECT_EQ(obj_w(o, obj::x_pixel), 150);
+            EXPECT_EQ(obj_w(o, obj::z_pixel), 60);
+            EXPECT_EQ(a5_b(kFreezeByte), kind + 1);
         } else {
             EXPECT_EQ(pb(p, pl::kMode), 2);
             EXPECT_EQ(attacks_of_type(k.c == 0 ? 4 : k.c == 1 ? 8 : 0, 1), 1);
@@ -74,14 +102,51 @@ TEST_F(PlayerAttacks, PushThreeStartsASpecialOnlyOnTheGroundWhenAffordable) {
         set_pw(p, pl::kYPixel, static_cast<uint16_t>(k.height));
         set_pw(p, pl::kVitality, k.vitality);
         set_pb(p, pl::kSpecialTimer, k.wait);
-        seam_log_keep(true);
+        obj_pool_init_g();
+        a5_wb(kFreezeByte, 0);  // no spell running from the case before
         input(0, kInPush3, 0);
         M68kRegs.A0 = p;
         player_buttons_step();
-        EXPECT_EQ(seam_count("special_attack_spawn"), k.special ? 1 : 0)
+        EXPECT_EQ(spells().size(), k.special ? 1u : 0u)
             << "height " << k.height << " vitality " << k.vitality << " wait " << int{k.wait};
         EXPECT_EQ(attacks_of_type(0), 0);
     }
+}
+
+// The special's spell is cast by list G's runner in its first run: kind 0
+// (classes 0, 1, 3) throws a player attack of type 12 for the player, kind 1
+// (classes 2, 4) one of type 16; with list G full the special costs its
+// vitality and makes nothing.
+TEST_F(PlayerAttacks, ASpecialsSpellCastsItsKindsAttackForThePlayerAtOnce) {
+    for (const int c : {0, 2, 3, 4}) {
+        SCOPED_TRACE(c);
+        attacks_clear();
+        obj_pool_init_g();
+        a5_wb(kFreezeByte, 0);  // the spell before has ended
+        const uint32_t p = player(0, c);
+        mode(p, 2, 0, 2, 0);
+        set_pb(p, pl::kSpecialTimer, 0);
+        input(0, kInPush3, 0);
+        M68kRegs.A0 = p;
+        player_buttons_step();
+        ASSERT_EQ(spells().size(), 1u);
+        objects_run_g();
+        const bool kind1 = c == 2 || c == 4;
+        EXPECT_EQ(attacks_of_type(12, 0), kind1 ? 0 : 1);
+        EXPECT_EQ(attacks_of_type(16, 0), kind1 ? 1 : 0);
+    }
+    obj_pool_init_g();
+    a5_wb(kFreezeByte, 0);
+    for (int i = 0; i < 10; ++i) obj_alloc_g();
+    const uint32_t p = player(0, 3);
+    mode(p, 2, 0, 2, 0);
+    set_pb(p, pl::kSpecialTimer, 0);
+    input(0, kInPush3, 0);
+    M68kRegs.A0 = p;
+    player_buttons_step();
+    EXPECT_EQ(pw(p, pl::kVitality), 40 - 8);
+    EXPECT_EQ(pb(p, pl::kSpecialTimer), 60);
+    EXPECT_TRUE(spells().empty());
 }
 
 TEST_F(PlayerAttacks, AnAttackStartsWhileFewerObjectsThanTheLimitAreAlive) {
@@ -207,7 +272,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
     for (const Case k : {Case{2, 1, 0, 0, 0, false}, Case{2, 0, 0x80, 0, 0, false}, Case{2, 0, 0x01, 0, 0, true},
                          Case{0, 0, 0, 1, 1, false}, Case{1, 0, 0, 1, 1, false}, Case{2, 0, 0, 3, 1, false},
                          Case{2, 0, 0, 2, 3, false}, Case{2, 0, 0, 2, 2, true}, Case{4, 0, 0, 1, 0, true}}) {
-        a5_wb(kControlsFrozen, k.freeze);
+        a5_wb(kFreezeByte, k.freeze);
         const uint32_t p = player(0, k.c);
         set_pw(p, pl::kTrapTimer, k.busy);
         set_pw(p, pl::kAttackSteps, k.steps);
@@ -226,7 +291,7 @@ TEST_F(PlayerAttacks, TheButtonStepWaitsForTheBusyWordTheFreezeAndTheAttacksLast
 
 TEST_F(PlayerAttacks, TheFollowUpDropsTheAttackWhenTheBusyWordOrTheFreezeComes) {
     for (const auto& c : {std::pair<uint16_t, uint8_t>{5, 0}, {0, 0xC0}}) {
-        a5_wb(kControlsFrozen, c.second);
+        a5_wb(kFreezeByte, c.second);
         const uint32_t p = player(0, 2);
         set_pw(p, pl::kTrapTimer, c.first);
         set_pw(p, pl::kAttackSteps, 3);

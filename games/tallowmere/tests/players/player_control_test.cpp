@@ -4,6 +4,7 @@
 // no jump, the fall when the ground goes, the stage exit when it is cleared.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_control.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -196,13 +197,13 @@ TEST_F(PlayerControl, StandingFallsWhenTheGroundGoesAndLeavesWhenTheStageIsClear
 TEST_F(PlayerControl, FrozenControlsOrARunningAttackStopAWalk) {
     const uint32_t p = player(0, 2);
     mode(p, 2, 4, 2, 0);
-    a5_wb(kControlsFrozen, 0x80);
+    a5_wb(kFreezeByte, 0x80);
     hold(0, kInRight, 1);
     EXPECT_EQ(mode_of(p), (std::vector<int>{2, 0, 0, 0}));
     // Standing with frozen controls reads no input.
     hold(0, kInRight, 3);
     EXPECT_EQ(pb(p, pl::kSubMode), 0);
-    a5_wb(kControlsFrozen, 0);
+    a5_wb(kFreezeByte, 0);
     mode(p, 2, 4, 2, 0);
     set_pw(p, pl::kAttackSteps, 2);
     set_pb(p, pl::kAttackTicks, 5);

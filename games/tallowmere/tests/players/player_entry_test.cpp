@@ -4,6 +4,7 @@
 // and its protection after a lost life.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_entry.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -26,7 +27,7 @@ const StartCase kStarts[] = {
 TEST_F(PlayerEntry, StartPlacesFollowTheStageAndThePlayer) {
     for (const StartCase& c : kStarts) {
         const uint32_t p = player(c.n);
-        a5_wb(kStage, static_cast<uint32_t>(c.stage));
+        a5_wb(kStageNumber, static_cast<uint32_t>(c.stage));
         set_pl(p, pl::kY, 0x123456);
         M68kRegs.A0 = p;
         player_start_place();
@@ -38,7 +39,7 @@ TEST_F(PlayerEntry, StartPlacesFollowTheStageAndThePlayer) {
 
 TEST_F(PlayerEntry, WalkInMovesTwoPixelsAFrameForNinetySixFramesThenPoses) {
     for (int stage : {0, 3, 13}) {
-        a5_wb(kStage, static_cast<uint32_t>(stage));
+        a5_wb(kStageNumber, static_cast<uint32_t>(stage));
         const uint32_t p = player(1, 2);
         mode(p, 0, 0);
         frame();  // the set-up
@@ -53,7 +54,7 @@ TEST_F(PlayerEntry, WalkInMovesTwoPixelsAFrameForNinetySixFramesThenPoses) {
         EXPECT_EQ(mode_of(p), (std::vector<int>{0, 4, 2, 2})) << "stage " << stage;
         EXPECT_EQ(pws(p, pl::kXPixel), x0 + 192);
         EXPECT_EQ(pws(p, pl::kVx), 0);
-        EXPECT_EQ(pb(p, pl::kReadyMark), 4);
+        EXPECT_EQ(pb(p, obj::shadow), 4);
         EXPECT_EQ(pb(p, pl::kVoicePending), 1);
         EXPECT_EQ(attacks_of_type(28, 1), 1);  // the body hit area of the entry
         seam_log_keep(true);
@@ -62,7 +63,7 @@ TEST_F(PlayerEntry, WalkInMovesTwoPixelsAFrameForNinetySixFramesThenPoses) {
 }
 
 TEST_F(PlayerEntry, OnStageFourThePlayersAppearInPlaceAndWaitWhileHidden) {
-    a5_wb(kStage, 4);
+    a5_wb(kStageNumber, 4);
     const uint32_t p = player(0);
     mode(p, 0, 0);
     a5_wb(kPlayersHidden, 1);
@@ -82,7 +83,7 @@ TEST_F(PlayerEntry, TheDropFallsFromAboveTheCameraAndLandsWithItsSound) {
         int16_t vx;
     };
     for (const Case c : {Case{5, 768}, Case{9, 0}, Case{15, 0}}) {
-        a5_wb(kStage, static_cast<uint32_t>(c.stage));
+        a5_wb(kStageNumber, static_cast<uint32_t>(c.stage));
         a5_ww(kCameraY, 40);
         const uint32_t p = player(0);
         mode(p, 0, 0);

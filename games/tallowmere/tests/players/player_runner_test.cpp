@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(PlayerRunner, APlayerLeavingPlayIsClearedForTheContinueAndTheGameEases) {
     set_pl(p, pl::kY, 0x00100000);
     set_pl(p, pl::kZ, 0x00400000);
     set_pb(p, pl::kJoinShown, 1);
-    a5_ww(0x2000, 9);   // the difficulty level
+    a5_ww(kDifficultyWord, 9);   // the difficulty level
     a5_ww(0x200A, 2);   // its step
     a5_ww(0x2006, 8);   // its floor
     a5_ww(0x2010, 77);  // the change interval
@@ -108,11 +109,11 @@ TEST_F(PlayerRunner, APlayerLeavingPlayIsClearedForTheContinueAndTheGameEases) {
     EXPECT_EQ(pb(p, pl::kJoinState), 8);
     EXPECT_EQ(pb(p, pl::kContinueCount), 11);
     EXPECT_EQ(a5_b(class_cell), 5);   // the class's best level
-    EXPECT_EQ(a5_rw(0x2000), 8);      // 9 less the step 2, held at the floor 8
+    EXPECT_EQ(a5_rw(kDifficultyWord), 8);      // 9 less the step 2, held at the floor 8
     EXPECT_EQ(a5_rw(0x2012), 77);     // the change timer restarted
     EXPECT_EQ(pb(other, pl::kActive), 1);
     frame();  // an inactive record is not stepped again
-    EXPECT_EQ(a5_rw(0x2000), 8);
+    EXPECT_EQ(a5_rw(kDifficultyWord), 8);
     EXPECT_EQ(pb(p, pl::kJoinState), 8);
 }
 
@@ -191,7 +192,7 @@ void play_boot() {
     const uint32_t p = a5_address(player_record(0));
     set_pb(p, pl::kActive, 1);
     set_pb(p, pl::kClass, 0xF2);  // class 2, already chosen
-    a5_wb(0x8F2F, 1);             // player 1 in the game
+    a5_wb(kActivePlayerMask, 1);             // player 1 in the game
     set_pb(p, pl::kLives, 2);
     set_pw(p, pl::kVitality, 40);
     image_ptr(kImageStageTimer)[2] = 50;

@@ -4,6 +4,7 @@
 // once every player is done.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/players/player_stage_exit.h"
 #include "games/tallowmere/tests/players/players_fixture.h"
 
@@ -15,7 +16,7 @@ using PlayerStageExit = PlayersTest;
 TEST_F(PlayerStageExit, TheExitWalkFollowsTheStage) {
     const int kKind[16] = {0, 0, 4, 0, 6, 0, 0, 4, 0, 0, 0, 0, 0, 8, 0, 10};
     for (int stage = 0; stage < 16; ++stage) {
-        a5_wb(kStage, static_cast<uint32_t>(stage));
+        a5_wb(kStageNumber, static_cast<uint32_t>(stage));
         a5_wb(kStageCleared, 1);
         a5_wb(kPlayersHidden, 1);
         const uint32_t p = player(0);
@@ -36,7 +37,7 @@ TEST_F(PlayerStageExit, TheExitWalkFollowsTheStage) {
 
 TEST_F(PlayerStageExit, StagesTwoAndSevenRunToTheEdgeAndLetTheStageEnd) {
     for (int stage : {2, 7}) {
-        a5_wb(kStage, static_cast<uint32_t>(stage));
+        a5_wb(kStageNumber, static_cast<uint32_t>(stage));
         a5_ww(kCameraX, 200);
         a5_wb(kStageEndSignal, 0);
         a5_wb(kStageCleared, 1);
@@ -52,12 +53,12 @@ TEST_F(PlayerStageExit, StagesTwoAndSevenRunToTheEdgeAndLetTheStageEnd) {
         EXPECT_EQ(pws(p, pl::kXPixel), 648);
         EXPECT_EQ(a5_b(kStageEndSignal), 1);
         EXPECT_EQ(a5_b(kStageCleared), 0);
-        EXPECT_EQ(pb(p, pl::kReadyMark), 4);
+        EXPECT_EQ(pb(p, obj::shadow), 4);
     }
 }
 
 TEST_F(PlayerStageExit, StageFourWalksIntoTheBandJumpsTwiceAndFallsOn) {
-    a5_wb(kStage, 4);
+    a5_wb(kStageNumber, 4);
     a5_ww(kCameraX, 600);  // the edge at 1048
     a5_ww(kCameraY, 0);
     const uint32_t p = player(0);
@@ -83,7 +84,7 @@ TEST_F(PlayerStageExit, StageFourWalksIntoTheBandJumpsTwiceAndFallsOn) {
 }
 
 TEST_F(PlayerStageExit, OnStageThirteenAPlayerWaitsAtItsMarkForTheCamera) {
-    a5_wb(kStage, 13);
+    a5_wb(kStageNumber, 13);
     a5_wb(kStageCleared, 1);
     a5_ww(kCameraX, 1500);
     const uint32_t p = player(0);
@@ -110,9 +111,9 @@ TEST_F(PlayerStageExit, OnStageThirteenAPlayerWaitsAtItsMarkForTheCamera) {
 }
 
 TEST_F(PlayerStageExit, TheLastStageEndsWhenEveryPlayerHasPosedAtItsPoint) {
-    a5_wb(kStage, 15);
-    a5_wb(kCamera2State, 2);
-    a5_wb(kCamera1Done, 1);
+    a5_wb(kStageNumber, 15);
+    a5_wb(kBackgroundMode, 2);
+    a5_wb(kCameraMode, 1);
     const uint32_t p = player(0);
     const uint32_t q = player(2);
     mode(p, 0, 12);
@@ -129,12 +130,12 @@ TEST_F(PlayerStageExit, TheLastStageEndsWhenEveryPlayerHasPosedAtItsPoint) {
     EXPECT_EQ(pb(p, pl::kTimer), 255);
     frames(300);
     EXPECT_EQ(a5_b(kStageEndSignal), 0);
-    EXPECT_EQ(a5_b(kCamera2State), 2);
+    EXPECT_EQ(a5_b(kBackgroundMode), 2);
     mode(q, 0, 12, 10, 8);
     frame();
     EXPECT_EQ(a5_b(kStageEndSignal), 1);
-    EXPECT_EQ(a5_b(kCamera1Done), 0);
-    EXPECT_EQ(a5_b(kCamera2State), 6);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
+    EXPECT_EQ(a5_b(kBackgroundMode), 6);
 }
 
 TEST_F(PlayerStageExit, AnExitIsDoneWhenInactiveOrPastItsPose) {

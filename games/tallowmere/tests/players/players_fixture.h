@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_cells.h"
 #include "games/tallowmere/program/players/player_common.h"
@@ -68,12 +69,12 @@ protected:
     }
     // Player n's input bytes for the next frame: this one's, and the last.
     void input(int n, uint8_t now, uint8_t last = 0) {
-        a5_wb(static_cast<uint16_t>(kPlayerInputs + n), now);
-        a5_wb(static_cast<uint16_t>(kPlayerInputsLast + n), last);
+        a5_wb(static_cast<uint16_t>(kFrameInputs + n), now);
+        a5_wb(static_cast<uint16_t>(kFramePrevious + n), last);
     }
     // One play frame of the runner: the frame counter moves on first.
     void frame() {
-        a5_ww(kPlayFrames, a5_rw(kPlayFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         players_run();
     }
     void frames(int n) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/machine/m68k_flags.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/machine_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(Countdown, StartsOrShortens) {
         a5_ww(kCountdown, c.running);
         a5_ww(kCountdownKind, 0x1234);
         a5_ww(kCountdownCameraY, 0x4444);
-        a5_ww(0x928E, 0x0321);
+        a5_ww(kCameraY, 0x0321);
         M68kRegs.D0 = static_cast<int32_t>(0xABCD0000u | c.value);
         M68kRegs.D1 = static_cast<int32_t>(0x00070000u | c.kind);
         M68kRegs.C = -1;

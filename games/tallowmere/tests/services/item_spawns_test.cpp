@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
@@ -98,14 +99,14 @@ TEST_F(ItemSpawns, DropsByTheRandomWord) {
         obj_set_w(o, obj::x_pixel, 300);
         obj_set_w(o, obj::y_pixel, 20);
         obj_set_w(o, obj::z_pixel, 70);
-        a5_ww(0x8F18, c.word);
+        a5_ww(kRandom18, c.word);
         M68kRegs.A0 = o;
         M68kRegs.D3 = c.table;
         obj_drop_random();
         const std::string what = std::to_string(c.table) + " " + std::to_string(c.word);
         const std::vector<uint32_t> objects = spawned(kListGSlots, 10);
         ASSERT_EQ(objects.size(), c.kind < 0 ? 0u : 1u) << what;
-        EXPECT_EQ(a5_rw(0x8F18), c.table < 23 ? static_cast<uint16_t>(c.word + 30009) : c.word) << what;
+        EXPECT_EQ(a5_rw(kRandom18), c.table < 23 ? static_cast<uint16_t>(c.word + 30009) : c.word) << what;
         if (c.kind < 0) continue;
         EXPECT_EQ(obj_w(objects[0], obj::type), c.treasure ? 0 : 4) << what;
         EXPECT_EQ(obj_b(objects[0], 54), c.kind) << what;

@@ -31,7 +31,7 @@ TEST_F(TypeValues, VitalityByPlayersAndDifficulty) {
     const uint32_t o = a5_address(0xBD00);
     for (const Case& c : cases) {
         players_active(c.players);
-        a5_ww(kDifficultyLevel, c.difficulty);
+        a5_ww(kDifficultyWord, c.difficulty);
         obj_set_w(o, obj::vitality, 0x7777);
         M68kRegs.A0 = o;
         M68kRegs.D0 = static_cast<uint16_t>(c.type);
@@ -49,7 +49,7 @@ TEST_F(TypeValues, AttackOfTypeZeroByDifficulty) {
     for (int players = 0; players <= 3; ++players)
         for (uint16_t difficulty = 0; difficulty < 16; ++difficulty) {
             players_active(players);
-            a5_ww(kDifficultyLevel, difficulty);
+            a5_ww(kDifficultyWord, difficulty);
             M68kRegs.A0 = o;
             M68kRegs.D0 = 0;
             obj_set_attack();
@@ -72,7 +72,7 @@ TEST_F(TypeValues, TypesPastTheTablesSetNothing) {
     } cases[] = {{obj_set_vitality, 30, obj::vitality}, {obj_set_vitality, -1, obj::vitality},
                  {obj_set_attack, kAttackTypes, obj::attack},      {obj_set_attack, 0x7FFF, obj::attack}};
     players_active(3);
-    a5_ww(kDifficultyLevel, 15);
+    a5_ww(kDifficultyWord, 15);
     for (const Case& c : cases) {
         obj_set_w(o, c.field, 0x1357);
         M68kRegs.A0 = o;

@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
@@ -101,10 +102,10 @@ TEST_F(GoPrompt, NoPromptInStage4UnderTheCameraLockOutsidePlayOrWithoutPlayers) 
         void (*set)();
     };
     const Case cases[] = {
-        {"stage 4", [] { a5_wb(kStage, 4); }},
-        {"camera lock", [] { a5_wb(kCamera1Lock, 1); }},
+        {"stage 4", [] { a5_wb(kStageNumber, 4); }},
+        {"camera lock", [] { a5_wb(kCameraMode, 1); }},
         {"mode 16", [] { a5_wb(kGameMode, 16); }},
-        {"prompt off", [] { a5_wb(kPromptOff, 1); }},
+        {"prompt off", [] { a5_wb(kBossFight, 1); }},
         {"no player", [] { a5_wb(player_record(0), 0); }},
     };
     for (const Case& c : cases) {
@@ -123,9 +124,9 @@ TEST_F(GoPrompt, APromptOnScreenIsHiddenWhenPlayStopsAndTheResetClearsAll) {
     go_prompt_step();
     EXPECT_FALSE(shown());
     EXPECT_EQ(code_at(kPromptCell), static_cast<uint16_t>(go_prompt_clear_text()[2] - 0x4000));
-    a5_wb(kPromptOff, 1);
+    a5_wb(kBossFight, 1);
     go_prompt_reset();
-    EXPECT_EQ(a5_b(kPromptOff), 0);
+    EXPECT_EQ(a5_b(kBossFight), 0);
     for (int k = 0; k < 32; ++k) EXPECT_EQ(go_prompt_record()[k], 0) << k;
 }
 

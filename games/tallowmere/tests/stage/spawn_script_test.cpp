@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/stage_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
+#include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/tests/stage/stage_fixture.h"
 
 namespace tallowmere_test {
@@ -88,8 +90,8 @@ TEST_F(SpawnScript, ConditionsOfPlayersAndDifficulty) {
         // The program reads scripts at console addresses: a static buffer.
         static SpawnEntryData script[2];
         script[0] = entry(0, 0, c.condition), script[1] = {kEndPosition, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        a5_wb(kStartMask, c.players_mask);
-        a5_ww(kDifficultyLevel, c.difficulty);
+        a5_wb(kActivePlayerMask, c.players_mask);
+        a5_ww(kDifficultyWord, c.difficulty);
         run(script, 0);
         EXPECT_EQ(list_a(), c.spawns ? 1 : 0) << "condition 0x" << std::hex << int{c.condition} << " mask "
                                               << int{c.players_mask} << " difficulty " << c.difficulty;
@@ -189,7 +191,7 @@ TEST_F(SpawnScript, RoutineEntriesCallByIdKeepingA1ToA6AndABadIdCallsNothing) {
 }
 
 TEST_F(SpawnScript, TheStartPicksTheStagesScriptAndTheResetClearsTheState) {
-    a5_wb(kStage, 4);
+    a5_wb(kStageNumber, 4);
     spawn_script_step();
     EXPECT_EQ(a5_b(kSpawnState), 2);
     EXPECT_EQ(next_entry(), m68k_address(spawn_script_data(4)));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/stage_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/big_glyph.h"
@@ -33,7 +34,7 @@ void run_panel(const Panel& p, int frames) {
         [p] {
             m68k_load_a5();
             a5_wb(kPlayByte, 1);
-            a5_wb(kStage, 3);
+            a5_wb(kStageNumber, 3);
             m68k_write_b(stage_timer_record() + stage_timer::count, p.time);
             const uint8_t classes[3] = {0, 3, 4};
             for (int n = 0; n < 3; ++n) {

@@ -13,6 +13,7 @@
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/stage_end.h"
@@ -104,14 +105,14 @@ TEST_F(StageEnd, ThePlayEndsWhenEveryActivePlayerHasLeft) {
 }
 
 TEST_F(StageEnd, ModeSixteenRunsItsStatesForTheirFramesThenSetsTheNextStageUp) {
-    a5_wb(kStage, 0);
+    a5_wb(kStageNumber, 0);
     type_standin_log_keep(true);
     EXPECT_EQ(states_run(), (std::vector<int>{1, 1, 49, 48, 97, 1}));
     EXPECT_EQ(a5_rw(kGameMode), kStageSetupMode);  // the word: mode 4, sub-state 0
     EXPECT_EQ(a5_rw(0x8F28), 0);
-    EXPECT_EQ(a5_b(kStage), 1);
+    EXPECT_EQ(a5_b(kStageNumber), 1);
     EXPECT_EQ(a5_b(kPlayersHidden), 1);
-    EXPECT_EQ(a5_b(0x8F3B), 0);  // fast-forward off
+    EXPECT_EQ(a5_b(kFastForwardEnable), 0);  // fast-forward off
     EXPECT_EQ(a5_b(kTimerOff), 2);
     // The map screen's objects: two palette scripts of list D (type 4, +54 18
     // and 19) and the tile animator of list F (type 0, script 19), each run by
@@ -141,7 +142,7 @@ TEST_F(StageEnd, FromEachStageTheViewMovesByItsVelocitiesFor47Frames) {
         obj_pool_init_f();
         a5_wb(kPlayByte, 1);
         a5_wb(kGameMode, kStageEndMode);
-        a5_wb(kStage, s);
+        a5_wb(kStageNumber, s);
         for (int f = 0; f < 1000 && state() != 8; ++f) stage_end_mode();
         for (uint16_t camera : {kCamera1, kCamera2}) {
             // 16.16 positions: 47 frames of the velocity in 1/256 pixel.
@@ -155,7 +156,7 @@ TEST_F(StageEnd, FromEachStageTheViewMovesByItsVelocitiesFor47Frames) {
 }
 
 TEST_F(StageEnd, FromStageZeroTheViewMoves40PixelsRightAnd42Up) {
-    a5_wb(kStage, 0);
+    a5_wb(kStageNumber, 0);
     for (int f = 0; f < 1000 && state() != 8; ++f) stage_end_mode();
     // 218 x 47 / 256 = 40.0234375 right, 229 x 47 / 256 = 42.04296875 up.
     EXPECT_DOUBLE_EQ(camera_long(kCamera1, obj::x) / 65536.0, 96 + 40.0234375);
@@ -163,7 +164,7 @@ TEST_F(StageEnd, FromStageZeroTheViewMoves40PixelsRightAnd42Up) {
 }
 
 TEST_F(StageEnd, TheLabelFlashesTwoFramesInThirtyThree) {
-    a5_wb(kStage, 3);
+    a5_wb(kStageNumber, 3);
     stage_end_mode();  // set-up
     stage_end_mode();  // the map: the label in attribute 22
     const uint32_t label = cell_at(kTextPlane1, 22, 13);
@@ -179,7 +180,7 @@ TEST_F(StageEnd, TheLabelFlashesTwoFramesInThirtyThree) {
 }
 
 TEST_F(StageEnd, TheMapShowsThePictureAndTheCamerasStartAtTheClearedStage) {
-    a5_wb(kStage, 5);
+    a5_wb(kStageNumber, 5);
     stage_end_mode();
     stage_end_mode();
     EXPECT_EQ(code_at(cell_at(kTextPlane1, 2, 3)), static_cast<uint16_t>(kRouteMapPicture[0][0] - 0x4000));
@@ -191,7 +192,7 @@ TEST_F(StageEnd, TheMapShowsThePictureAndTheCamerasStartAtTheClearedStage) {
         EXPECT_EQ(camera_long(camera, obj::y), 204u << 16);
     }
     EXPECT_EQ(a5_rw(kLayerControlCopy), 0x12F8);
-    EXPECT_EQ(a5_b(kControlsFrozen), 0);
+    EXPECT_EQ(a5_b(kFreezeByte), 0);
 }
 
 // After the scroll the map shows the caption of the stage it leads to, in
@@ -206,7 +207,7 @@ TEST_F(StageEnd, TheMapCaptionsTheStageItLeadsTo) {
         SCOPED_TRACE(testing::Message() << "stage " << int(c.stage));
         for (int col = 0; col < 48; ++col)
             for (int r = 20; r < 22; ++r) m68k_write_l(cell_at(kTextPlane1, col, r), 0);
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         M68kRegs.A4 = 0x4321;
         stage_caption_draw();
         EXPECT_EQ(M68kRegs.A4, 0x4321u);
@@ -221,7 +222,7 @@ TEST_F(StageEnd, TheMapCaptionsTheStageItLeadsTo) {
 }
 
 TEST_F(StageEnd, TheLastStageLeadsToTheEnding) {
-    a5_wb(kStage, 15);
+    a5_wb(kStageNumber, 15);
     stage_end_mode();
     stage_end_mode();
     EXPECT_EQ(a5_rw(kGameMode), kEndingMode);
@@ -233,12 +234,12 @@ TEST_F(StageEnd, TheLastStageLeadsToTheEnding) {
 TEST_F(StageEnd, ASharedPlayStartsTheGameOverAtTheMap) {
     SystemDataRef sd;
     sd->gameSharing = 1;
-    a5_wb(kStage, 2);
+    a5_wb(kStageNumber, 2);
     stage_end_mode();
     stage_end_mode();
     EXPECT_EQ(g_task_kernel.reset_word, 1u);
     EXPECT_EQ(a5_b(kGameMode), kStageEndMode);
-    EXPECT_EQ(a5_b(kStage), 2);
+    EXPECT_EQ(a5_b(kStageNumber), 2);
 }
 
 TEST_F(StageEnd, TheResetClearsTheStateAndTheSignal) {

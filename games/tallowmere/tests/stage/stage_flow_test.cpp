@@ -10,6 +10,7 @@
 
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
@@ -36,7 +37,7 @@ void create(uint8_t slot, M68kRoutine entry) {
 [[noreturn]] void exit_driver_task() {
     m68k_load_a5();
     for (;;) {
-        if (g_exit_frame != 0 && a5_rw(0x8116) == g_exit_frame) {
+        if (g_exit_frame != 0 && a5_rw(kFrameCounter) == g_exit_frame) {
             a5_wb(player_record(0) + obj::routine, 0);
             a5_wb(player_record(0) + obj::sub_state, 12);
             a5_wb(kStageEndSignal, 1);
@@ -50,7 +51,7 @@ void game_boot() {
     m68k_load_a5();
     a5_wb(player_record(0) + pr::kActive, 1);
     a5_wb(player_record(0) + pr::kClass, 0xF2);  // class 2, already chosen
-    a5_wb(0x8F2F, 1);                            // player 1 in the game
+    a5_wb(kActivePlayerMask, 1);                            // player 1 in the game
     a5_ww(player_record(0) + pr::kVitality, 40);
     a5_ww(player_record(0) + pr::kMaxVitality, 48);
     a5_wl(player_record(0) + pr::kNextLevelAt, kBcdNever);
@@ -91,7 +92,7 @@ TEST_F(StageFlow, ThePlayersExitLeadsThroughTheRouteMapToTheNextStage) {
     } seam;
     g_exit_frame = 100;
     run_kernel(game_boot, 1000);
-    EXPECT_EQ(a5_b(kStage), 1);
+    EXPECT_EQ(a5_b(kStageNumber), 1);
     EXPECT_EQ(a5_b(kGameMode), 12);
     std::vector<std::string> names;
     for (const SeamCall& c : seam_log()) names.push_back(c.name);

@@ -4,6 +4,7 @@
 // once, the raise and the fall-back, and the states that stop or hold it.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
@@ -12,7 +13,6 @@
 namespace tallowmere_test {
 namespace {
 
-constexpr uint16_t kFrames = 0x8118;
 constexpr uint32_t kDigits = 0x22C0C, kLabel = 0x22A8C, kWarningLabel = 0x22A10, kWarningDigits = 0x22B8C;
 
 class StageTimer : public StageTest {
@@ -26,14 +26,14 @@ protected:
     static uint8_t field(uint32_t f) { return m68k_read_b(stage_timer_record() + f); }
     static void set(uint32_t f, uint8_t v) { m68k_write_b(stage_timer_record() + f, v); }
     static void frame() {
-        a5_ww(kFrames, a5_rw(kFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         stage_timer_step();
     }
     static int time_out_objects() { return objects_of_type(kListDSlots, 20, kTimeOutType); }
 };
 
 TEST_F(StageTimer, StartsWithTheStagesTimeAndTicksAt336ThenEvery150) {
-    a5_wb(kStage, 2);  // 60
+    a5_wb(kStageNumber, 2);  // 60
     frame();
     EXPECT_EQ(field(stage_timer::state), 2);
     EXPECT_EQ(field(stage_timer::count), 60);
@@ -53,14 +53,14 @@ TEST_F(StageTimer, EveryStagesTime) {
     const uint8_t times[16] = {50, 50, 60, 60, 80, 50, 80, 80, 80, 50, 70, 70, 60, 60, 80, 30};
     for (int s = 0; s < 16; ++s) {
         set(stage_timer::state, 0);
-        a5_wb(kStage, s);
+        a5_wb(kStageNumber, s);
         stage_timer_step();
         EXPECT_EQ(field(stage_timer::count), times[s]) << "stage " << s;
     }
 }
 
 TEST_F(StageTimer, TheNormalDisplayShowsTwoSmallDigitsBesideTheLabel) {
-    a5_wb(kStage, 15);  // 30
+    a5_wb(kStageNumber, 15);  // 30
     frame();
     EXPECT_EQ(code_at(cell_at(kDigits)), 0xC003);
     EXPECT_EQ(code_at(cell_at(kDigits, 1)), 0xC000);
@@ -77,7 +77,7 @@ TEST_F(StageTimer, AtFourteenTheWarningFlashesEveryFourFramesAndReleasesTheTimeO
     frame();
     set(stage_timer::count, 15);
     m68k_write_w(stage_timer_record() + stage_timer::tick, 1);
-    a5_ww(kFrames, 3);  // the next frame is 4: bit 2 set
+    a5_ww(kModeFrames, 3);  // the next frame is 4: bit 2 set
     frame();            // the tick: 14
     EXPECT_EQ(field(stage_timer::count), 14);
     EXPECT_EQ(field(stage_timer::warning), 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
 #include "games/tallowmere/program/stage/panel_elements.h"
@@ -15,7 +16,6 @@
 namespace tallowmere_test {
 namespace {
 
-constexpr uint16_t kFrames = 0x8118;
 constexpr uint32_t kPanel1 = 0x22000;
 
 struct Cell {
@@ -50,7 +50,7 @@ protected:
     }
     // A frame of the panel state (the task's call).
     static void frame() {
-        a5_ww(kFrames, a5_rw(kFrames) + 1u);
+        a5_ww(kModeFrames, a5_rw(kModeFrames) + 1u);
         M68kRegs.A0 = a5_address(kPanels);
         if (a5_b(kPanels) == 0) panels_setup();
         else panels_run();
@@ -140,7 +140,7 @@ TEST_F(StatusPanels, AHitOfTwentyFallsAPointAFrameWhileTheLostPartFlickers) {
     for (int f = 0; f < 20; ++f) {
         EXPECT_EQ(shown[f], 39 - f);
         // Frames with bit 0 of the frame counter set draw the settled 40.
-        const bool odd = ((a5_rw(kFrames) - 21 + f) & 1) != 0;
+        const bool odd = ((a5_rw(kModeFrames) - 21 + f) & 1) != 0;
         EXPECT_EQ(numbers[f], odd ? 40 : 39 - f) << "frame " << f;
     }
     EXPECT_EQ(shown[21], 20);
@@ -227,7 +227,7 @@ TEST_F(StatusPanels, TheExtraLifeBannerBlinksEveryTwoFramesAndIsClearedAtItsEnd)
     panels_init();
     for (int f = 0; f < 45; ++f) frame();
     a5_ww(kPanels + panels::banner, 6);
-    a5_ww(kFrames, 3);
+    a5_ww(kModeFrames, 3);
     std::vector<int> attributes;
     for (int f = 0; f < 5; ++f) {
         frame();  // frames 4-8

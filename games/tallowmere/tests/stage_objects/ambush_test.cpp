@@ -4,6 +4,7 @@
 // its list is full.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
 
@@ -13,7 +14,6 @@ namespace {
 using Ambush = StageObjectsTest;
 
 constexpr uint16_t kAmbushType = 16, kGrappler = 12;
-constexpr uint16_t kLock = 0x92D0;
 constexpr int16_t kTrigger = 512;  // ambush 0 of our tables
 
 // One run of the grappler's own handler on its slot (list A's other objects
@@ -56,7 +56,7 @@ TEST_F(Ambush, LocksTheCameraAtItsTriggerAndReleasesOneMoreThanItsLimit) {
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 1);
     EXPECT_EQ(obj_w(s, ambush::alive), 1);
     EXPECT_EQ(obj_w(s, ambush::limit), 1);
-    EXPECT_EQ(a5_b(kLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     const uint32_t g = find_type(kListASlots, 32, kGrappler);
     EXPECT_EQ(obj_l(g, 88), s);
     EXPECT_EQ(obj_ws(g, obj::x_pixel), kTrigger - 40 + 400);
@@ -68,7 +68,7 @@ TEST_F(Ambush, LocksTheCameraAtItsTriggerAndReleasesOneMoreThanItsLimit) {
     // and the script's end puts the spawner to waiting.
     camera_at(kTrigger, 16);
     frame_d();
-    EXPECT_EQ(a5_b(kLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 2);
     EXPECT_EQ(obj_w(s, ambush::alive), 2);
     EXPECT_EQ(obj_b(s, obj::routine), 4);
@@ -83,14 +83,14 @@ TEST_F(Ambush, ReleasesTheCamera30FramesAfterTheLastDefeat) {
     ASSERT_NE(r.second, 0u);
     grappler_defeat(r.first);
     frames_d(200);
-    EXPECT_EQ(a5_b(kLock), 1);  // one is still alive
+    EXPECT_EQ(a5_b(kCameraMode), 1);  // one is still alive
     EXPECT_EQ(obj_b(r.spawner, obj::active), 1);
     grappler_defeat(r.second);
     frames_d(29);
-    EXPECT_EQ(a5_b(kLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_EQ(obj_b(r.spawner, obj::active), 1);
     frame_d();
-    EXPECT_EQ(a5_b(kLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     EXPECT_EQ(obj_b(r.spawner, obj::active), 0);
 }
 
@@ -99,10 +99,10 @@ TEST_F(Ambush, GivesUpAfter18000FramesAndReleasesAtOnce) {
     camera_at(kTrigger);
     const Released r = two_grapplers_out();
     frames_d(17999);
-    EXPECT_EQ(a5_b(kLock), 1);
+    EXPECT_EQ(a5_b(kCameraMode), 1);
     EXPECT_EQ(obj_w(r.spawner, ambush::give_up), 1);
     frame_d();
-    EXPECT_EQ(a5_b(kLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     EXPECT_EQ(obj_b(r.spawner, obj::active), 0);
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 2);  // they stay
 }
@@ -114,12 +114,12 @@ TEST_F(Ambush, WaitsForAPlayerAndForTheFreezeByte) {
     EXPECT_EQ(obj_b(s, obj::routine), 0);  // no player: the set-up waits
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 0);
     player_in_play(0, 100, 80);
-    a5_wb(0x8F35, 1);
+    a5_wb(kFreezeByte, 1);
     frames_d(3);
     EXPECT_EQ(obj_b(s, obj::routine), 2);
-    EXPECT_EQ(a5_b(kLock), 1);  // the lock is set before the freeze test
+    EXPECT_EQ(a5_b(kCameraMode), 1);  // the lock is set before the freeze test
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 0);
-    a5_wb(0x8F35, 0);
+    a5_wb(kFreezeByte, 0);
     frame_d();
     EXPECT_EQ(count_type(kListASlots, 32, kGrappler), 1);
 }

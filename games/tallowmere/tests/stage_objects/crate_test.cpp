@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using Crate = StageObjectsTest;
 using namespace crate;
-
-constexpr uint16_t kContactLock = 0x8F33, kStage = 0x8F31;
 
 uint32_t crate_at(uint8_t kind, uint16_t content, int16_t x, int16_t y, int16_t z) {
     const uint32_t o = StageObjectsTest::spawn_d(kType, kind, x, y, z);
@@ -37,7 +36,7 @@ TEST_F(Crate, AnAttackOpensItAndContent37LocksContactAtOnce) {
     attack_at(200, 80, 1, 10, 0);
     for (int i = 0; i < 4 && obj_b(o, obj::routine) == 2; ++i) frame_d();
     ASSERT_EQ(obj_b(o, obj::routine), 4);
-    EXPECT_EQ(a5_b(kContactLock), 1);
+    EXPECT_EQ(a5_b(kStageEndSignal), 1);
     EXPECT_EQ(count_active(kListGSlots, 10), 0);
     EXPECT_EQ(count_active(kListCSlots, 40), 0);
     EXPECT_EQ(count_active(kListDSlots, 20), 1);  // the crate alone
@@ -70,7 +69,7 @@ TEST_F(Crate, EachContentMakesItsObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);
         obj_pools_init_all();
-        a5_wb(kContactLock, 0);
+        a5_wb(kStageEndSignal, 0);
         const uint32_t o = crate_at(0, c.content, 200, 0, 80);
         open_next_frame(o);
         frame_d();
@@ -78,7 +77,7 @@ TEST_F(Crate, EachContentMakesItsObject) {
         const uint32_t made = find_type(c.first, c.slots, c.type);
         ASSERT_NE(made, 0u);
         EXPECT_EQ(obj_b(made, c.field), c.value);
-        EXPECT_EQ(a5_b(kContactLock), 0);
+        EXPECT_EQ(a5_b(kStageEndSignal), 0);
     }
 }
 
@@ -118,7 +117,7 @@ TEST_F(Crate, ABurstThrowsFourPiecesAwayFromTheStriker) {
 
 TEST_F(Crate, ACrateAboveTheGroundFallsAndRestsAtHeight1) {
     const uint32_t o = crate_at(0, 14, 200, 40, 80);
-    a5_wb(kStage, 4);  // no map probe and no off-screen check
+    a5_wb(kStageNumber, 4);  // no map probe and no off-screen check
     frame_d();
     EXPECT_EQ(obj_ws(o, obj::ay), -16);
     frames_d(3);
@@ -137,7 +136,7 @@ TEST_F(Crate, OffScreenItLeavesExceptInStage4) {
     for (const Case& c : {Case{0, 0}, Case{4, 1}}) {
         SCOPED_TRACE(c.stage);
         obj_pools_init_all();
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         camera_at(0, 0);
         const uint32_t o = crate_at(0, 14, 900, 0, 80);  // far past the right edge
         frames_d(8);
@@ -147,7 +146,7 @@ TEST_F(Crate, OffScreenItLeavesExceptInStage4) {
 
 TEST_F(Crate, ADroppedCrateFallsNoFasterThan256AndLandsIntoItsRemappedContent) {
     player_in_play(0, 100, 80);
-    a5_wb(0x8F38, 2);  // variant 2
+    a5_wb(kStartParameter2, 2);  // variant 2
     camera_at(0, 0);
     m68k_set_low_w(M68kRegs.D0, 100);
     m68k_set_low_w(M68kRegs.D1, 3);  // row 3: 3, 10, 10, 3
@@ -187,14 +186,14 @@ TEST_F(Crate, ADroppedCrateWithNothingToWaitForCompletesAfter16Frames) {
     for (uint32_t f = made; f <= made + 8; f += 4) obj_set_l(o, f, 0);
     int frames = 0;
     while (obj_b(o, obj::active) != 0 && frames < 1000) frame_d(), ++frames;
-    EXPECT_EQ(a5_b(kContactLock), 1);
+    EXPECT_EQ(a5_b(kStageEndSignal), 1);
     // The opening's unmarked frame (7 ticks), then 16 frames.
     EXPECT_GE(frames, 16);
     EXPECT_LE(frames, 16 + 8);
 }
 
 TEST_F(Crate, ADroppedCratesWordPastItsEightRowsReadsItsRowModulo8) {
-    a5_wb(0x8F38, 0);
+    a5_wb(kStartParameter2, 0);
     camera_at(0, 0);
     m68k_set_low_w(M68kRegs.D0, 250);  // six pixels above the ground
     m68k_set_low_w(M68kRegs.D1, 10);   // row 2: 9, 2, 2, 9

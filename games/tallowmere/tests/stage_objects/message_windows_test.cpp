@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/stage_object_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/message_windows.h"
 #include "games/tallowmere/program/video/text_layer.h"
@@ -16,7 +17,6 @@ namespace {
 using Windows = StageObjectsTest;
 
 constexpr uint16_t kBannerType = 0, kWindowType = 36;
-constexpr uint16_t kShowing = 0x8F3B, kDone = 0x210C, kContactLock = 0x8F33, kSecond = 0x8FE9;
 constexpr uint16_t kBlank = 0xC020;
 
 // The rows of column c from `top` to `bottom` whose cell is not blank.
@@ -32,7 +32,7 @@ void blank_text_layer() {
 
 TEST_F(Windows, TheBannerShowsItsBoxFor200Frames) {
     blank_text_layer();
-    a5_wb(0x8F31, 3);  // a stage of the narrow box: 20 columns at column 14, row 10
+    a5_wb(kStageNumber, 3);  // a stage of the narrow box: 20 columns at column 14, row 10
     const uint32_t b = spawn_d(kBannerType, 0);
     frame_d();
     EXPECT_EQ(obj_w(b, 34), 20);
@@ -60,7 +60,7 @@ TEST_F(Windows, TheBannerShowsItsBoxFor200Frames) {
 
 TEST_F(Windows, StagesFrom9HaveTheWideBanner) {
     blank_text_layer();
-    a5_wb(0x8F31, 9);
+    a5_wb(kStageNumber, 9);
     const uint32_t b = spawn_d(kBannerType, 0);
     frame_d();
     EXPECT_EQ(obj_w(b, 34), 22);
@@ -85,7 +85,7 @@ TEST_F(Windows, AWindowOfHeight8OpensInSevenStepsThenTypesItsMessage) {
     for (int f = 0; f < 20 && obj_b(w, obj::routine) != 4; ++f) {
         const int before = drawn_rows(8, 0, 31);
         frame_d();
-        EXPECT_EQ(a5_b(kShowing), 1);
+        EXPECT_EQ(a5_b(kFastForwardEnable), 1);
         if (drawn_rows(8, 0, 31) != before || f == 0) rows.push_back(drawn_rows(8, 0, 31));
         if (f % 2 == 1) { EXPECT_EQ(drawn_rows(8, 0, 31), rows.back()); }  // a step every second frame
     }
@@ -100,7 +100,7 @@ TEST_F(Windows, AWindowOfHeight8OpensInSevenStepsThenTypesItsMessage) {
     EXPECT_EQ(cell(8, 15), kBlank);
     // The message routine was started on the message's text.
     EXPECT_EQ(a5_rl(kTypewriterScript), message_text(1));
-    EXPECT_EQ(a5_rw(kDone), 0);
+    EXPECT_EQ(a5_rw(kTypewriterDone), 0);
     EXPECT_EQ(task_slot(kTypewriterSlot).state, kTaskNew);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Windows, Message1HoldsClosesRowByRowAndDropsACrate) {
     ASSERT_EQ(obj_b(w, obj::routine), 4);
     frames_d(20);
     EXPECT_EQ(obj_b(w, obj::sub_state), 0);  // waiting for the text
-    a5_ww(kDone, 1);
+    a5_ww(kTypewriterDone, 1);
     frame_d();
     frames_d(89);
     EXPECT_EQ(obj_b(w, obj::sub_state), 2);
@@ -133,13 +133,13 @@ TEST_F(Windows, Message1HoldsClosesRowByRowAndDropsACrate) {
     for (int r = 16; r < 24; ++r) EXPECT_EQ(cell(8, r), kBlank);  // its clearing rectangle
     frame_d();
     EXPECT_EQ(obj_b(w, obj::active), 0);
-    EXPECT_EQ(a5_b(kShowing), 0);
+    EXPECT_EQ(a5_b(kFastForwardEnable), 0);
     const uint32_t c = find_type(kListDSlots, 20, crate::kType);
     ASSERT_NE(c, 0u);
     EXPECT_EQ(obj_b(c, crate::kind), 9);
     EXPECT_EQ(obj_w(c, crate::content), 3);
     EXPECT_EQ(obj_ws(c, obj::z_pixel), 40 + 112);
-    EXPECT_EQ(a5_b(kContactLock), 0);
+    EXPECT_EQ(a5_b(kStageEndSignal), 0);
 }
 
 TEST_F(Windows, OtherMessagesEndInOneFrameWithTheirOwnConsequence) {
@@ -154,21 +154,21 @@ TEST_F(Windows, OtherMessagesEndInOneFrameWithTheirOwnConsequence) {
         SCOPED_TRACE(k.message);
         obj_pools_init_all();
         blank_text_layer();
-        a5_wb(kContactLock, 0);
+        a5_wb(kStageEndSignal, 0);
         m68k_write_w(message_ended_word(), 0);
         const uint32_t requester = spawn_d(48, 0);
         const uint32_t w = spawn_d(kWindowType, k.message);
         obj_set_l(w, message_window::requester, requester);
         for (int f = 0; f < 30 && obj_b(w, obj::routine) != 4; ++f) frame_d();
         const int rows = drawn_rows(obj_b(w, message_window::width) ? m68k_read_b(message_opening(k.message)) : 0, 0, 31);
-        a5_ww(kDone, 1);
+        a5_ww(kTypewriterDone, 1);
         frames_d(90);
         EXPECT_EQ(obj_b(w, obj::routine), 4);  // the frame that sees the text done, then 90
         frame_d();
         EXPECT_EQ(obj_b(w, obj::routine), 6);
         frame_d();
         EXPECT_EQ(obj_b(w, obj::active), 0);
-        EXPECT_EQ(a5_b(kContactLock), k.lock);
+        EXPECT_EQ(a5_b(kStageEndSignal), k.lock);
         EXPECT_EQ(m68k_read_w(message_ended_word()), k.ended);
         EXPECT_EQ(drawn_rows(m68k_read_b(message_opening(k.message)), 0, 31), k.blanked ? 0 : rows);
         EXPECT_EQ(obj_b(requester, obj::routine), k.message == 4 ? 6 : 0);
@@ -180,14 +180,14 @@ TEST_F(Windows, Message4WithNoRequesterEndsWithoutWritingIt) {
     const uint32_t w = spawn_d(kWindowType, 4);
     frames_d(20);
     ASSERT_EQ(obj_b(w, obj::routine), 4);
-    a5_ww(kDone, 1);
+    a5_ww(kTypewriterDone, 1);
     frames_d(92);
     EXPECT_EQ(obj_b(w, obj::active), 0);
     EXPECT_EQ(m68k_read_w(message_ended_word()), 1);
 }
 
 TEST_F(Windows, TheSecondTextSetTakesTheEntrySevenFurtherOn) {
-    a5_wb(kSecond, 1);
+    a5_wb(kVersionByte, 1);
     const uint32_t w = spawn_d(kWindowType, 1);
     frames_d(14);
     ASSERT_EQ(obj_b(w, obj::routine), 4);

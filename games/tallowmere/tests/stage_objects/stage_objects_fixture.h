@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"
@@ -47,7 +48,7 @@ public:
     static void frame_d() {
         draw_lists_reset_all();
         objects_run_d();
-        a5_ww(kFrameCount, static_cast<uint16_t>(a5_rw(kFrameCount) + 1));
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
     }
     static void frames_d(int n) {
         for (int i = 0; i < n; ++i) frame_d();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/data/stage_object_tables.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/crates.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
@@ -14,13 +15,12 @@ namespace {
 using Scripts = StageObjectsTest;
 
 constexpr uint16_t kWaveScriptType = 12, kLowTimeType = 44, kPaletteType = 4, kSceneryType = 8;
-constexpr uint16_t kStage = 0x8F31;
 
 void time_left(int8_t count) { m68k_write_b(stage_timer_record() + stage_timer::count, static_cast<uint8_t>(count)); }
 
 // Stage 2's script (our tables): crates at triggers 48, 96, 144, 192, ...
 TEST_F(Scripts, TheWaveScriptPlacesEveryPassedRecordsCrateInOneFrame) {
-    a5_wb(kStage, 2);
+    a5_wb(kStageNumber, 2);
     const uint32_t p = player_in_play(0, 100, 80);
     (void)p;
     camera_at(47);
@@ -54,7 +54,7 @@ TEST_F(Scripts, TheWaveScriptReadsTheEntryOfThePlayerCount) {
         obj_pools_init_all();
         for (int n = 0; n < 3; ++n) obj_set_b(a5_address(player_record(n)), obj::active, 0);
         for (int n = 0; n < k.players; ++n) player_in_play(n, 100, 80);
-        a5_wb(kStage, 2);
+        a5_wb(kStageNumber, 2);
         camera_at(200);
         spawn_d(kWaveScriptType, 0);
         frame_d();
@@ -66,7 +66,7 @@ TEST_F(Scripts, TheWaveScriptReadsTheEntryOfThePlayerCount) {
 }
 
 TEST_F(Scripts, TheWaveScriptWaitsForAPlayerSkipsWithAFullListAndEnds) {
-    a5_wb(kStage, 2);
+    a5_wb(kStageNumber, 2);
     camera_at(5000);
     const uint32_t s = spawn_d(kWaveScriptType, 1);  // parameter row 0: from the second record
     obj_set_w(s, 72, 1);
@@ -122,11 +122,11 @@ TEST_F(Scripts, AtTimeOverTheIndicatorDropsBouncesAndEnds) {
 }
 
 TEST_F(Scripts, APaletteScriptRepeatsOrEnds) {
-    a5_wb(0x9180, 1);  // a fade is running: the script waits
+    a5_wb(kFadeMask, 1);  // a fade is running: the script waits
     const uint32_t r = spawn_d(kPaletteType, 0);  // 2 colours at 0x40 of the second bank, 8 frames a step
     frames_d(5);
     EXPECT_EQ(obj_b(r, obj::routine), 0);
-    a5_wb(0x9180, 0);
+    a5_wb(kFadeMask, 0);
     frame_d();
     EXPECT_EQ(obj_b(r, obj::routine), 2);
     const uint32_t bank1 = image_address(kImagePalette + 0x400);

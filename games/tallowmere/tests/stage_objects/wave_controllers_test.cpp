@@ -3,6 +3,8 @@
 // transition, its ambushers; the timed wave controller's two phases.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
+#include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/stage_scripts.h"
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 #include "games/tallowmere/tests/stage_objects/stage_objects_fixture.h"
@@ -14,7 +16,6 @@ using Waves = StageObjectsTest;
 using namespace wave;
 
 constexpr uint16_t kWaveType = 40, kTimedType = 76, kSideType = 72;
-constexpr uint16_t kLock = 0x92D0, kDifficulty = 0x2000;
 
 // An enemy's removal as its type reports it: the controller's count lowered.
 void removed(uint32_t enemy) {
@@ -124,8 +125,8 @@ TEST_F(Waves, AtCameraX768TheQuotaOfTheDifficultyAndPlayersApplies) {
         obj_pools_init_all();
         for (int p = 0; p < 3; ++p) obj_set_b(a5_address(player_record(p)), obj::active, 0);
         for (int p = 0; p < k.players; ++p) player_in_play(p, 100, 80);
-        a5_ww(kDifficulty, k.difficulty);
-        a5_wb(kLock, 0);
+        a5_ww(kDifficultyWord, k.difficulty);
+        a5_wb(kCameraMode, 0);
         camera_at(767);
         const uint32_t c = spawn_d(kWaveType, 0);
         frames_d(2);
@@ -135,7 +136,7 @@ TEST_F(Waves, AtCameraX768TheQuotaOfTheDifficultyAndPlayersApplies) {
         EXPECT_EQ(obj_b(c, phase), 2);
         EXPECT_EQ(obj_w(c, quota), k.quota);
         EXPECT_EQ(obj_w(c, most), k.quota > 4 ? 4 : k.quota);
-        EXPECT_EQ(a5_b(kLock), 1);
+        EXPECT_EQ(a5_b(kCameraMode), 1);
     }
 }
 
@@ -157,7 +158,7 @@ TEST_F(Waves, AMetQuotaTurnsTheControllerIntoASectionTransition) {
     EXPECT_EQ(obj_l(c, obj::routine), 0u);
     EXPECT_EQ(obj_b(c, section::row), 0);
     EXPECT_EQ(obj_w(c, section::wait), 180);
-    EXPECT_EQ(a5_b(kLock), 0);
+    EXPECT_EQ(a5_b(kCameraMode), 0);
     EXPECT_EQ(count_type(kListASlots, 32, 88), before);  // none made in that frame
     frame_d();
     EXPECT_EQ(obj_w(c, section::wait), 179);  // now the transition's handler runs it
@@ -215,7 +216,7 @@ TEST_F(Waves, TheControllersPauseWithoutPlayersAndAFullListMakesNothing) {
 TEST_F(Waves, TheTimedControllerPacesItsFirstEnemiesThenFollowsItsPattern) {
     player_in_play(0, 100, 80);
     camera_at(0, 10);
-    a5_ww(kDifficulty, 0);
+    a5_ww(kDifficultyWord, 0);
     const uint32_t t = spawn_d(kTimedType, 0);
     frames_d(121);  // set-up's 120 frames, then the first
     EXPECT_EQ(count_type(kListASlots, 32, 100), 1);
@@ -229,7 +230,7 @@ TEST_F(Waves, TheTimedControllerPacesItsFirstEnemiesThenFollowsItsPattern) {
     EXPECT_EQ(count_type(kListASlots, 32, 100), 2);
     frames_d(1000);
     EXPECT_EQ(count_type(kListASlots, 32, 100), 2);
-    a5_ww(0x930A, 1440);
+    a5_ww(kCamera2X, 1440);
     frame_d();
     EXPECT_EQ(obj_b(t, phase), 2);
     EXPECT_EQ(obj_w(t, most), 2);
@@ -238,7 +239,7 @@ TEST_F(Waves, TheTimedControllerPacesItsFirstEnemiesThenFollowsItsPattern) {
     removed(find_type(kListASlots, 32, 100));
     frames_d(10);
     EXPECT_EQ(count_type(kListASlots, 32, 16), 0);  // only while the layer mode is 5
-    a5_wb(0x9350, 5);
+    a5_wb(kBackgroundMode, 5);
     frame_d();
     ASSERT_EQ(count_type(kListASlots, 32, 16), 1);
     const uint32_t a = find_type(kListASlots, 32, 16);
@@ -258,7 +259,7 @@ TEST_F(Waves, TheTimedControllerPacesItsFirstEnemiesThenFollowsItsPattern) {
     EXPECT_EQ(obj_b(t, obj::active), 1);
     frame_d();
     EXPECT_EQ(obj_b(t, obj::active), 0);
-    EXPECT_EQ(a5_b(0x8F3A), 1);
+    EXPECT_EQ(a5_b(kStageCleared), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -20,7 +21,8 @@ struct SelectRun {
     int run_frame = -1;      // the frame the run state began
     int confirm_frame = -1;  // the frame player 1 confirmed
     int end_mode = -1;
-    uint8_t end_class = 0;
+    uint8_t end_class = 0;   // player 1's class byte at the end
+    uint8_t end_class2 = 0;  // player 2's
 };
 SelectRun g_run;
 bool g_hold_button;
@@ -41,19 +43,22 @@ void select_body() {
         const uint8_t state_before = a5_b(cs::kScreenState);
         // The players' step runs before any sleep of the call (the end's
         // fade): a confirm belongs to the frame the call began in.
-        const int call_frame = a5_rw(0x8116);
+        const int call_frame = a5_rw(kFrameCounter);
         class_select_step();
-        const int frame = a5_rw(0x8116);
+        const int frame = a5_rw(kFrameCounter);
         if (state_before != 4 && a5_b(cs::kScreenState) == 4) g_run.run_frame = frame;
         if (g_run.confirm_frame < 0 && (class_byte(0) & 0xF0) != 0)
             g_run.confirm_frame = state_before == 4 ? call_frame : frame;
         if (g_join_at > 0 && g_run.run_frame >= 0 && frame - g_run.run_frame == g_join_at - 1) {
+            // Player 2 arrives with class 4 under its cursor.
             a5_wb(player_record(1), 1);
             a5_wb(player_record(1) + pr::kIndex, 1);
+            a5_wb(player_record(1) + pr::kClass, 4);
         }
     }
     g_run.end_mode = a5_b(kGameMode);
     g_run.end_class = class_byte(0);
+    g_run.end_class2 = class_byte(1);
 }
 
 SelectRun run_select(bool hold, int join_at) {
@@ -86,6 +91,10 @@ TEST_F(ClassSelectTest, AJoiningPlayerRestartsTheCount) {
     const SelectRun r = run_select(false, 301);
     EXPECT_EQ(r.confirm_frame - r.run_frame + 1, 316 + 540 + 1);
     EXPECT_EQ(r.end_mode, 12);
+    // The count's end confirms everyone still choosing, each with the class
+    // under its cursor: player 1 its 2, the player who joined its 4.
+    EXPECT_EQ(r.end_class, 0xF2);
+    EXPECT_EQ(r.end_class2, 0xF4);
 }
 
 TEST_F(ClassSelectTest, TheSlideTakes44FramesAndTheEndSetsMode12) {
@@ -93,8 +102,8 @@ TEST_F(ClassSelectTest, TheSlideTakes44FramesAndTheEndSetsMode12) {
     EXPECT_EQ(a5_b(kGameMode), 12);
     EXPECT_EQ(a5_b(cs::kScreenState), 0);
     EXPECT_EQ(a5_b(cs::kTimerOff), 0);
-    EXPECT_EQ(a5_rw(cs::kSlide), 0);
-    EXPECT_EQ(a5_rw(cs::kVideoControlCopy) & 1, 0);
+    EXPECT_EQ(a5_rw(kSlideOffset), 0);
+    EXPECT_EQ(a5_rw(kVideoControlCopy) & 1, 0);
     ASSERT_GE(r.run_frame, 0);
 }
 
@@ -133,7 +142,7 @@ TEST_F(ClassSelectTest, TheCursorSkipsTakenClassesWithItsAutoRepeat) {
     // Right held: a move on the first frame, then every 16th; 1 and 2 skipped.
     std::vector<uint8_t> classes;
     for (int f = 0; f < 33; ++f) {
-        a5_wb(0x8F00, 0x01);
+        a5_wb(kLatchInputs, 0x01);
         M68kRegs.A0 = a5_address(player_record(0));
         class_select_player();
         classes.push_back(class_byte(0));
@@ -145,11 +154,11 @@ TEST_F(ClassSelectTest, TheCursorSkipsTakenClassesWithItsAutoRepeat) {
     // Left from 3: 2 and 1 are skipped.
     a5_wb(player_record(0) + pr::kClass, 3);
     a5_wb(player_record(0) + ne::kRepeat, 240);
-    a5_wb(0x8F00, 0x02);
+    a5_wb(kLatchInputs, 0x02);
     class_select_player();
     EXPECT_EQ(class_byte(0), 0);
     // Without a move a taken class steps right to a free one.
-    a5_wb(0x8F00, 0);
+    a5_wb(kLatchInputs, 0);
     a5_wb(player_record(0) + pr::kClass, 1);
     class_select_player();
     EXPECT_EQ(class_byte(0), 3);

@@ -5,6 +5,7 @@
 // common prompt redrawn only when it changes, the slot prompts' places.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -185,11 +186,11 @@ TEST_F(CreditsTest, EachMeterPulseIs6FramesOnAnd6Off) {
             coin_settings_init();
             a5_wb(kCreditSlot1 + cr::kMeter, 2);
             for (int i = 0; i < 3; ++i) {
-                const int before = a5_rw(0x8116);
+                const int before = a5_rw(kFrameCounter);
                 M68kRegs.A0 = a5_address(kCreditSlot1);
                 M68kRegs.D0 = 1;
                 coin_meter_pulse();
-                g_pulse_frames[i] = a5_rw(0x8116) - before;
+                g_pulse_frames[i] = a5_rw(kFrameCounter) - before;
                 g_latch_after[i] = a5_b(kLatchA);
             }
         },
@@ -281,7 +282,7 @@ TEST_F(CreditsTest, TheNoticeLineFollowsTheVersionWord) {
     // Our two notices differ in their fifth letter ("FOR AMUSEMENT ONLY",
     // "FOR HOME PLAY ONLY") at row 27 from column 15.
     for (uint16_t version : {uint16_t{0x0303}, uint16_t{0x0101}}) {
-        a5_ww(0x8FE8, version);
+        a5_ww(kVersionWord, version);
         M68kRegs.A1 = a5_address(kCreditSlot1);
         credit_display();
         EXPECT_EQ(cell_code(19, 27), text_code(version == 0x0101 ? 'H' : 'A')) << std::hex << version;

@@ -4,6 +4,7 @@
 // their limits, and the stage scripts' checks of the players.
 #include <gtest/gtest.h>
 
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/difficulty.h"
 #include "games/tallowmere/tests/records_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(DifficultyTest, SetupFillsTheBlockFromTheSettingsRow) {
         EXPECT_EQ(a5_rw(kFirstInterval), r.first) << r.setting;
         EXPECT_EQ(a5_rw(kLaterInterval), 3600) << r.setting;
         EXPECT_EQ(a5_rw(kChangeInterval), 3600) << r.setting;
-        EXPECT_EQ(a5_rw(kLevel), r.start) << "the start: level = starting level";
+        EXPECT_EQ(a5_rw(kDifficultyWord), r.start) << "the start: level = starting level";
         EXPECT_EQ(a5_rw(kTimer), r.first) << "timer = first interval";
     }
     // Bits 3-5 through the table 1, 0, 2, ... 7; bits 6-7 as they are.
@@ -45,24 +46,24 @@ TEST_F(DifficultyTest, SetupFillsTheBlockFromTheSettingsRow) {
     for (int option = 0; option < 8; ++option) {
         M68kIo.dip_b = switch_byte(0, option, option & 3);
         difficulty_setup();
-        EXPECT_EQ(a5_rw(kSwitchValue), values[option]) << option;
-        EXPECT_EQ(a5_rw(kSwitchHigh), option & 3) << option;
+        EXPECT_EQ(a5_rw(kLivesSetting), values[option]) << option;
+        EXPECT_EQ(a5_rw(kExtendSetting), option & 3) << option;
     }
     // The port layer's byte for difficulty 3, option 1 = 2, bonus lives 2
     // (0xEC): inverted 0x13, setting 3, switch index 2.
     M68kIo.dip_b = 0xEC;
     difficulty_setup();
     EXPECT_EQ(a5_rw(kSetting), 3);
-    EXPECT_EQ(a5_rw(kSwitchValue), 2);
-    EXPECT_EQ(a5_rw(kSwitchHigh), 0);
+    EXPECT_EQ(a5_rw(kLivesSetting), 2);
+    EXPECT_EQ(a5_rw(kExtendSetting), 0);
 }
 
 // Ticks until the level changes; the number of ticks it took.
 int ticks_to_next_level() {
-    const uint16_t before = a5_rw(kLevel);
+    const uint16_t before = a5_rw(kDifficultyWord);
     for (int t = 1; t <= 70000; ++t) {
         difficulty_tick();
-        if (a5_rw(kLevel) != before) return t;
+        if (a5_rw(kDifficultyWord) != before) return t;
     }
     return -1;
 }
@@ -76,13 +77,13 @@ TEST_F(DifficultyTest, LevelRisesAtTheFirstThenTheLaterIntervalAndStopsAtTheHigh
         M68kIo.dip_b = switch_byte(c.setting, 0, 0);
         difficulty_setup();
         a5_wb(kPlayByte, 1);
-        ASSERT_EQ(a5_rw(kLevel), c.start);
+        ASSERT_EQ(a5_rw(kDifficultyWord), c.start);
         // The timer counts down to 0 and the level rises on the tick after.
         EXPECT_EQ(ticks_to_next_level(), c.first + 1) << c.setting;
-        EXPECT_EQ(a5_rw(kLevel), c.start + 1);
+        EXPECT_EQ(a5_rw(kDifficultyWord), c.start + 1);
         for (uint16_t level = c.start + 2; level <= c.highest; ++level) {
             EXPECT_EQ(ticks_to_next_level(), 3600 + 1) << c.setting << " to " << level;
-            EXPECT_EQ(a5_rw(kLevel), level);
+            EXPECT_EQ(a5_rw(kDifficultyWord), level);
         }
         EXPECT_EQ(a5_rw(kTimer), kStopped) << "the highest level stops the timer";
     }
@@ -92,16 +93,16 @@ TEST_F(DifficultyTest, AStoppedTimerCountsDownAndChecksTheLevelAgainAfter65535Fr
     M68kIo.dip_b = switch_byte(0, 0, 0);
     difficulty_setup();
     a5_wb(kPlayByte, 1);
-    a5_ww(kLevel, 4);
+    a5_ww(kDifficultyWord, 4);
     a5_ww(kTimer, kStopped);
     for (int t = 0; t < 65535; ++t) difficulty_tick();
     EXPECT_EQ(a5_rw(kTimer), 0) << "the stopped timer was counted like any other";
     difficulty_tick();
-    EXPECT_EQ(a5_rw(kLevel), 4);
+    EXPECT_EQ(a5_rw(kDifficultyWord), 4);
     EXPECT_EQ(a5_rw(kTimer), kStopped) << "at the highest level it stops again";
     // A lowering sets a running timer again.
     difficulty_lower();
-    EXPECT_EQ(a5_rw(kLevel), 3);
+    EXPECT_EQ(a5_rw(kDifficultyWord), 3);
     EXPECT_EQ(a5_rw(kTimer), 3600);
 }
 
@@ -114,12 +115,12 @@ TEST_F(DifficultyTest, TheRiseWaitsWithoutAGameAndWhileFrozen) {
         bool rises;
     };
     for (const Gate& g : {Gate{0, 0, false}, Gate{1, 1, false}, Gate{0, 1, false}, Gate{1, 0, true}}) {
-        a5_ww(kLevel, 1);
+        a5_ww(kDifficultyWord, 1);
         a5_ww(kTimer, 0);
         a5_wb(kPlayByte, g.play);
         a5_wb(kFreezeByte, g.freeze);
         difficulty_tick();
-        EXPECT_EQ(a5_rw(kLevel), g.rises ? 2 : 1) << int{g.play} << int{g.freeze};
+        EXPECT_EQ(a5_rw(kDifficultyWord), g.rises ? 2 : 1) << int{g.play} << int{g.freeze};
         EXPECT_EQ(a5_rw(kTimer), g.rises ? 3600 : 0);
     }
 }
@@ -137,10 +138,10 @@ TEST_F(DifficultyTest, ScriptedChangesKeepToTheLimits) {
         {difficulty_lower, 4, 4, 3600},      {difficulty_lower, 0, 4, 3600},
     };
     for (const Case& c : cases) {
-        a5_ww(kLevel, c.from);
+        a5_ww(kDifficultyWord, c.from);
         a5_ww(kTimer, 77);
         c.change();
-        EXPECT_EQ(a5_rw(kLevel), c.to) << c.from;
+        EXPECT_EQ(a5_rw(kDifficultyWord), c.to) << c.from;
         EXPECT_EQ(a5_rw(kTimer), c.timer) << c.from;
     }
 }
@@ -174,7 +175,7 @@ TEST_F(DifficultyTest, ScriptCommandsCompareThePlayersWithTheThresholds) {
     difficulty_setup();
     alignas(2) static uint16_t operands[4];
     for (const ScriptCase& c : cases) {
-        a5_ww(kLevel, 6);
+        a5_ww(kDifficultyWord, 6);
         for (int n = 0; n < 3; ++n) {
             const uint16_t r = player_record(n);
             a5_wb(r, c.active[n]);
@@ -185,7 +186,7 @@ TEST_F(DifficultyTest, ScriptCommandsCompareThePlayersWithTheThresholds) {
         operands[3] = 0x1234;
         M68kRegs.A4 = m68k_address(operands);
         difficulty_script_command();
-        EXPECT_EQ(a5_rw(kLevel), c.level_after) << c.name;
+        EXPECT_EQ(a5_rw(kDifficultyWord), c.level_after) << c.name;
         EXPECT_EQ(M68kRegs.A4, m68k_address(operands + 3)) << c.name << ": A4 behind the three words";
     }
 }

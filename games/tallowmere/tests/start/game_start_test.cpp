@@ -9,6 +9,7 @@
 #include "games/tallowmere/program/attract/attract.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/credits.h"
 #include "games/tallowmere/program/start/game_start.h"
 #include "games/tallowmere/program/start/random_words.h"
@@ -57,14 +58,14 @@ TEST_F(GameStartTest, InCoinModeOneCreditStartsNobody) {
     start1_new();
     M68kIo.system_port = 0xDF;  // start 2 held too, slot 2 without credits
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     EXPECT_EQ(scene_asked(), -1) << "start 1 needs two credits in coin mode";
     EXPECT_FALSE(game_began());
     EXPECT_EQ(credits(0), 1);
     // Slot 2 with two credits: start 2 starts player 2, paying both.
     credits(1, 2);
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 2);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 2);
     EXPECT_EQ(credits(1), 0);
     EXPECT_EQ(credits(0), 1);
     EXPECT_TRUE(game_began());
@@ -75,7 +76,7 @@ TEST_F(GameStartTest, Start1AsksForThePlayModeScene) {
     start1_new();
     start_join_check();
     EXPECT_EQ(scene_asked(), 4);
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     EXPECT_FALSE(game_began());
     // Held, not new: no second request.
     scene_manager()->PopRequest();
@@ -95,11 +96,11 @@ TEST_F(GameStartTest, PlayModeRequestsStartPlayer1OrNobody) {
         task_free_list_rebuild();
         net_lobby().requested_players = 0;
         cabinet(0x10, true);
-        a5_wb(kStartMask, 0x07);  // a stale mask: cleared by the request
+        a5_wb(kActivePlayerMask, 0x07);  // a stale mask: cleared by the request
         play_mode_request = c.request;
         start_join_check();
         EXPECT_EQ(play_mode_request, kPlayRequestNone) << c.request;
-        EXPECT_EQ(a5_b(kStartMask), c.mask) << c.request;
+        EXPECT_EQ(a5_b(kActivePlayerMask), c.mask) << c.request;
         EXPECT_EQ(a5_b(kStartMaskCopy), c.mask) << c.request;
         EXPECT_EQ(game_began(), c.mask != 0) << c.request;
         EXPECT_EQ(net_lobby().requested_players, c.lobby_players) << c.request;
@@ -125,7 +126,7 @@ TEST_F(GameStartTest, PlayModeRequest2OpensTheLobbyForThree) {
             g_request = play_mode_request;
             g_lobby_players = net_lobby().requested_players;
             g_scene = scene_manager() != nullptr ? scene_manager()->Request(0) : -1;
-            g_mask = a5_b(kStartMask);
+            g_mask = a5_b(kActivePlayerMask);
         },
         3);
     EXPECT_EQ(g_request, kPlayRequestNone);
@@ -141,11 +142,11 @@ TEST_F(GameStartTest, CommonSlotStartsPlayer2TheFrameAfterStart1AskedForTheScene
     M68kIo.system_port = 0xDF;  // start 2 held
     start_join_check();
     EXPECT_EQ(scene_asked(), 4);
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     EXPECT_EQ(credits(0), 2);
     a5_wb(kSystemBitsLast, kStart1Bit);  // start 1 no longer new
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 2);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 2);
     EXPECT_EQ(credits(0), 1) << "player 2 pays one credit from slot 1";
     EXPECT_TRUE(game_began());
 }
@@ -155,10 +156,10 @@ TEST_F(GameStartTest, TheTwoPlayerCabinetHasNoThirdStartAndPlayer2TakesClass3) {
     credits(0, 3), credits(1, 3), credits(2, 3);
     M68kIo.port_3p = 0x7F;  // start 3 held: never read
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     M68kIo.system_port = 0xDF;
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 2);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 2);
     EXPECT_EQ(a5_b(player_record(1) + pr::kClass), 3);
     EXPECT_EQ(credits(2), 3);
     // A three-player cabinet: start 3 starts player 3 from slot 3.
@@ -166,10 +167,10 @@ TEST_F(GameStartTest, TheTwoPlayerCabinetHasNoThirdStartAndPlayer2TakesClass3) {
     task_free_list_rebuild();
     cabinet(0xFF);
     credits(2, 1);
-    a5_wb(kStartMask, 0);
+    a5_wb(kActivePlayerMask, 0);
     M68kIo.system_port = 0xFF;
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 4);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 4);
     EXPECT_EQ(credits(2), 0);
 }
 
@@ -183,22 +184,22 @@ TEST_F(GameStartTest, AWirelessStartClearsTheRandomWordsAndCountersOnItsFrame) {
         std::memset(static_cast<void*>(&g_task_kernel), 0, sizeof(TaskKernel));
         task_free_list_rebuild();
         cabinet(0x10, true);
-        a5_wb(kStartMask, 0);
+        a5_wb(kActivePlayerMask, 0);
         for (int k = 0; k < kRandomWordCount; ++k) a5_ww(static_cast<uint16_t>(kRandomWords + 2 * k), 0x1000 + k);
-        a5_ww(0x8116, 77), a5_ww(0x8118, 88);
-        a5_wb(0x92D0, 1), a5_wb(0x9350, 1);
+        a5_ww(kFrameCounter, 77), a5_ww(kModeFrames, 88);
+        a5_wb(kCameraMode, 1), a5_wb(kBackgroundMode, 1);
         image_ptr(kImageStageTimer)[5] = 9;
         net_lobby().game_start = 1;
         g_task_kernel.net_frame_result = c.kept;
         start_join_check();
-        EXPECT_EQ(a5_b(kStartMask), c.mask) << c.kept;
+        EXPECT_EQ(a5_b(kActivePlayerMask), c.mask) << c.kept;
         EXPECT_EQ(game_began(), c.mask != 0) << c.kept;
         for (int k = 0; k < kRandomWordCount; ++k)
             EXPECT_EQ(a5_rw(static_cast<uint16_t>(kRandomWords + 2 * k)), c.cleared ? 0 : 0x1000 + k) << c.kept;
-        EXPECT_EQ(a5_rw(0x8116), c.cleared ? 0 : 77) << c.kept;
-        EXPECT_EQ(a5_rw(0x8118), c.cleared ? 0 : 88) << c.kept;
-        EXPECT_EQ(a5_b(0x92D0), c.cleared ? 0 : 1) << c.kept;
-        EXPECT_EQ(a5_b(0x9350), c.cleared ? 0 : 1) << c.kept;
+        EXPECT_EQ(a5_rw(kFrameCounter), c.cleared ? 0 : 77) << c.kept;
+        EXPECT_EQ(a5_rw(kModeFrames), c.cleared ? 0 : 88) << c.kept;
+        EXPECT_EQ(a5_b(kCameraMode), c.cleared ? 0 : 1) << c.kept;
+        EXPECT_EQ(a5_b(kBackgroundMode), c.cleared ? 0 : 1) << c.kept;
         EXPECT_EQ(image_ptr(kImageStageTimer)[5], c.cleared ? 0 : 9) << c.kept;
         EXPECT_EQ(net_lobby().game_start, c.cleared ? 0 : 1) << c.kept;
         EXPECT_EQ(g_task_kernel.net_frame_result, c.cleared ? 0 : c.kept) << c.kept;
@@ -229,7 +230,7 @@ TEST_F(GameStartTest, TheFirstCreditEndsTheAttractTaskAndShowsTheCredits) {
     a5_wb(kAttractRecord + 4, 0x5A);
     start1_new();
     start_join_check();
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     EXPECT_EQ(a5_b(kAttractRecord + 4), 0x5A);
 }
 
@@ -239,7 +240,7 @@ TEST_F(GameStartTest, TheGameStartsOnSlot0WithTheFlowBlockClearedAndTheMaskKept)
     a5_wb(kCreditSlot1 + cr::kDisplayOn, 1);
     std::memset(a5_ptr(kGameFlowBlock), 0x5A, kGameFlowBlockBytes);
     a5_wb(kPlayByte, 0);
-    a5_wb(kStartMask, 0);
+    a5_wb(kActivePlayerMask, 0);
     a5_wl(0x2080, 0xFFFFFFFF), a5_wl(0x2084, 0xFFFFFFFF);
     for (int n = 0; n < 3; ++n) a5_wb(static_cast<uint16_t>(player_record(n) + 200), 0x33);
     a5_wb(class_record(2), 9);
@@ -250,14 +251,14 @@ TEST_F(GameStartTest, TheGameStartsOnSlot0WithTheFlowBlockClearedAndTheMaskKept)
     EXPECT_EQ(a5_b(kCreditSlot1 + cr::kDisplayOn), 0);
     for (uint32_t i = 0; i < kGameFlowBlockBytes; ++i) {
         const uint16_t cell = static_cast<uint16_t>(kGameFlowBlock + i);
-        ASSERT_EQ(a5_b(cell), (cell == kStartMask || cell == kStartMaskCopy) ? 1 : 0) << std::hex << cell;
+        ASSERT_EQ(a5_b(cell), (cell == kActivePlayerMask || cell == kStartMaskCopy) ? 1 : 0) << std::hex << cell;
     }
     EXPECT_EQ(a5_rl(0x2080), 0u);
     EXPECT_EQ(a5_rl(0x2084), 0u);
     EXPECT_EQ(a5_b(class_record(2)), 0) << "the class records cleared";
     EXPECT_EQ(a5_b(player_record(1) + 200), 0) << "players not starting: records cleared";
     EXPECT_EQ(a5_b(player_record(2) + 200), 0);
-    EXPECT_EQ(a5_rw(0x8F14), 0x12F8);
+    EXPECT_EQ(a5_rw(kLayerControlCopy), 0x12F8);
 }
 
 TEST_F(GameStartTest, NothingWhileAGameIsPlayed) {
@@ -282,7 +283,7 @@ TEST_F(GameStartTest, AStartingPlayerTakesTheFirstFreeClass) {
     player_start();
     EXPECT_EQ(a5_b(player_record(0) + pr::kClass), 1) << "2 and 3 taken: the next preferred, 1";
     EXPECT_EQ(M68kRegs.A0, 0x12345678u);
-    EXPECT_EQ(a5_b(kStartMask), 1);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "games/tallowmere/port/input_bridge.h"
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/hiscore.h"
 #include "games/tallowmere/program/records/progression_tables.h"
 #include "games/tallowmere/program/start/credits.h"
@@ -32,7 +33,7 @@ protected:
         difficulty_setup();
         cabinet(0xFF, false);
         a5_wb(kGameMode, 12);
-        a5_wb(kStartMask, 1);  // someone else in play
+        a5_wb(kActivePlayerMask, 1);  // someone else in play
         a5_wb(kPlayByte, 1);
     }
     void TearDown() override {
@@ -81,14 +82,14 @@ TEST_F(PlayerJoinTest, ThePromptShowsCoinOrStartAndGoesToReady) {
     for (const Case& c : cases) {
         cabinet(0xFF, c.free_play);
         credits(1, c.credits);
-        a5_wb(kStage, c.stage);
+        a5_wb(kStageNumber, c.stage);
         a5_wb(kGameMode, c.mode);
-        a5_wb(kStartMask, 0x03);
+        a5_wb(kActivePlayerMask, 0x03);
         set_rec(1, kState, 0);
         set_rec(1, kFrames, 0);
         m68k_write_w(m68k_a5_value() + kTextPlane1 + kColumnBytes * 18 + 8, 0);
         step(1);
-        EXPECT_EQ(a5_b(kStartMask), 0x01) << c.name << ": player 2's bit cleared";
+        EXPECT_EQ(a5_b(kActivePlayerMask), 0x01) << c.name << ": player 2's bit cleared";
         EXPECT_EQ(rec(1, kState), 4) << c.name;
         EXPECT_EQ(line_code(1), c.first == 0 ? 0 : static_cast<uint16_t>(c.first - 0x4000)) << c.name;
     }
@@ -112,15 +113,15 @@ TEST_F(PlayerJoinTest, AJoinPaysRaisesTheDifficultyAndSetsThePlayerUp) {
         std::memset(a5_ptr(player_record(2)), 0, 256);
         set_rec(2, kState, 4);
         credits(2, c.credits);
-        a5_ww(difficulty::kLevel, 2);
-        a5_wb(kStartMask, 1);
+        a5_ww(kDifficultyWord, 2);
+        a5_wb(kActivePlayerMask, 1);
         start_held(2, true);
         step(2);
         start_held(2, false);
         EXPECT_EQ(credits(2), c.left) << c.name;
         EXPECT_EQ(rec(2, pr::kActive), c.joins ? 1 : 0) << c.name;
-        EXPECT_EQ(a5_b(kStartMask), c.joins ? 5 : 1) << c.name;
-        EXPECT_EQ(a5_rw(difficulty::kLevel), c.joins ? 3 : 2) << c.name;
+        EXPECT_EQ(a5_b(kActivePlayerMask), c.joins ? 5 : 1) << c.name;
+        EXPECT_EQ(a5_rw(kDifficultyWord), c.joins ? 3 : 2) << c.name;
         if (!c.joins) continue;
         EXPECT_EQ(m68k_read_l(a5_address(player_record(2)) + 4), 1024u) << c.name;
         EXPECT_NE(a5_rw(static_cast<uint16_t>(player_record(2) + pr::kMaxVitality)), 0) << c.name;
@@ -134,29 +135,29 @@ TEST_F(PlayerJoinTest, AJoinPaysRaisesTheDifficultyAndSetsThePlayerUp) {
     cabinet(0xFF, true);
     std::memset(a5_ptr(player_record(2)), 0, 256);
     set_rec(2, kState, 4);
-    a5_ww(difficulty::kLevel, 4);
+    a5_ww(kDifficultyWord, 4);
     start_held(2, true);
     step(2);
-    EXPECT_EQ(a5_rw(difficulty::kLevel), 4);
+    EXPECT_EQ(a5_rw(kDifficultyWord), 4);
     EXPECT_EQ(a5_rw(difficulty::kTimer), difficulty::kStopped);
 }
 
 TEST_F(PlayerJoinTest, NobodyInPlayEndsTheGameInTheSameFrame) {
-    a5_wb(kStartMask, 0x02);
+    a5_wb(kActivePlayerMask, 0x02);
     set_rec(1, kState, 0);
     step(1);
-    EXPECT_EQ(a5_b(kStartMask), 0);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0);
     EXPECT_EQ(a5_b(kGameMode), kGameOverMode);
     // An active record or the pause byte: nothing at all.
     a5_wb(kGameMode, 12);
-    a5_wb(kStartMask, 0x02);
+    a5_wb(kActivePlayerMask, 0x02);
     set_rec(1, pr::kActive, 1);
     step(1);
-    EXPECT_EQ(a5_b(kStartMask), 0x02);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0x02);
     set_rec(1, pr::kActive, 0);
-    a5_wb(kPauseByte, 1);
+    a5_wb(kEndingFlag, 1);
     step(1);
-    EXPECT_EQ(a5_b(kStartMask), 0x02);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0x02);
     EXPECT_EQ(a5_b(kGameMode), 12);
 }
 
@@ -269,7 +270,7 @@ TEST_F(PlayerJoinTest, TheNameEntryEndsInTheDropOutWhichClearsThePlayersBit) {
     EXPECT_EQ(rec(0, kState), 16);
     for (uint16_t f = kFrames; f <= 102; ++f) EXPECT_EQ(rec(0, f), 0) << f;
     // Three blink periods of 64 frames with start released drop the player out.
-    a5_wb(kStartMask, 0x03);
+    a5_wb(kActivePlayerMask, 0x03);
     int frames = 0;
     while (rec(0, kState) == 16 && frames < 1000) {
         step(0);
@@ -277,14 +278,14 @@ TEST_F(PlayerJoinTest, TheNameEntryEndsInTheDropOutWhichClearsThePlayersBit) {
     }
     EXPECT_EQ(frames, 3 * 64);
     EXPECT_EQ(rec(0, kState), 0);
-    EXPECT_EQ(a5_b(kStartMask), 0x02);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0x02);
     // A press drops out at once.
     set_rec(0, kState, 16);
-    a5_wb(kStartMask, 0x03);
+    a5_wb(kActivePlayerMask, 0x03);
     start_held(0, true);
     step(0);
     EXPECT_EQ(rec(0, kState), 0);
-    EXPECT_EQ(a5_b(kStartMask), 0x02);
+    EXPECT_EQ(a5_b(kActivePlayerMask), 0x02);
 }
 
 uint8_t g_slot1_credits = 0xFF, g_slot2_credits = 0xFF, g_mask = 0;
@@ -299,7 +300,7 @@ TEST_F(PlayerJoinTest, WithTheCommonSlotPlayer2PaysFromSlot1) {
             a5_wb(kCreditSlot1 + cr::kCredits, 3);
             a5_wb(kCreditSlot2 + cr::kCredits, 3);
             a5_wb(kGameMode, 12);
-            a5_wb(kStartMask, 1);
+            a5_wb(kActivePlayerMask, 1);
             M68kIo.system_port = 0xDF;  // start 2 held
             M68kRegs.D0 = 0x60;
             M68kRegs.A0 = m68k_routine_address(player_join_task);
@@ -307,7 +308,7 @@ TEST_F(PlayerJoinTest, WithTheCommonSlotPlayer2PaysFromSlot1) {
             for (int f = 0; f < 4; ++f) sleep_frames(1);
             g_slot1_credits = a5_b(kCreditSlot1 + cr::kCredits);
             g_slot2_credits = a5_b(kCreditSlot2 + cr::kCredits);
-            g_mask = a5_b(kStartMask);
+            g_mask = a5_b(kActivePlayerMask);
         },
         8);
     EXPECT_EQ(g_slot1_credits, 2);
@@ -325,13 +326,13 @@ TEST_F(PlayerJoinTest, OnATwoPlayerCabinetPlayer3NeverJoins) {
             coin_settings_init();
             difficulty_setup();
             a5_wb(kGameMode, 12);
-            a5_wb(kStartMask, 1);
+            a5_wb(kActivePlayerMask, 1);
             M68kIo.port_3p = 0x7F;  // start 3 held
             M68kRegs.D0 = 0x70;
             M68kRegs.A0 = m68k_routine_address(player_join_task);
             task_create();
             for (int f = 0; f < 130; ++f) sleep_frames(1);
-            g_third_mask = a5_b(kStartMask);
+            g_third_mask = a5_b(kActivePlayerMask);
             g_third_active = a5_b(player_record(2));
         },
         140);

@@ -15,6 +15,7 @@
 #include "console/kernel/run.h"
 #include "games/tallowmere/port/startup.h"
 #include "games/tallowmere/program/flow/game_flow.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/start/class_select.h"
 #include "games/tallowmere/program/video/text_cells.h"
 #include "games/tallowmere/tests/kernel_fixture.h"
@@ -77,7 +78,7 @@ TEST(TallowmereStart, ANewGameGoesThroughTheClassSelectIntoPlay) {
         module_main(1, argv);
     });
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
-    const uint8_t mode = a5_b(kGameMode), cls = a5_b(player_record(0) + pr::kClass), mask = a5_b(0x8F2F);
+    const uint8_t mode = a5_b(kGameMode), cls = a5_b(player_record(0) + pr::kClass), mask = a5_b(kActivePlayerMask);
     tallowmere::startup_reset();
 
     ASSERT_GT(g_seen.heading_vblank, 460) << "the heading after the new game";

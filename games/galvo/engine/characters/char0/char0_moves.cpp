@@ -187,7 +187,7 @@ void rising_special(FighterRecord& f) {
 
 Char0Work& char0_work(FighterRecord& f) { return *reinterpret_cast<Char0Work*>(f.char_work); }
 
-FighterRecord& char0_fighter() { return *hot_state().cur_fighter.get(); }
+FighterRecord& char0_fighter() { return *hot_state().current_fighter.get(); }
 
 uint8_t char0_stand_variant(const FighterRecord& f) {
     static const int16_t kFar[2][3] = {{25, 31, 41}, {0, 0, 40}};

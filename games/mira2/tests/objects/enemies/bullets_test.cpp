@@ -234,7 +234,13 @@ TEST_F(Mira2Bullets, AShellFlies51FramesThenBurstsAndHitsDoNotStopIt) {
     EXPECT_EQ(s.shot_w, 16);
     EXPECT_EQ(s.shot_h, 16);
     EXPECT_EQ(sounds(), (std::vector<int>{34, 84}));
-    run_frames(kExplosionFrames * kExplosionFrameLength - 1);
+    // The shared explosion hurts for all its 48 frames: it has no step that
+    // turns the contact off (the props' shell explosion, another script, has).
+    EXPECT_FALSE(s.flags & kObjNoContact);
+    for (int f = 1; f < kExplosionFrames * kExplosionFrameLength; ++f) {
+        run_frames(1);
+        ASSERT_FALSE(s.flags & kObjNoContact) << "frame " << f << " of the blast";
+    }
     EXPECT_EQ(s.head.state, kObjActive);
     run_frames(1);
     EXPECT_EQ(s.head.state, kObjFree);
