@@ -15,9 +15,9 @@ namespace morevant {
 constexpr int kAttractFrames = 600;
 
 void title_flow_body();
-// True when the program's start arguments hold the word "title": the seam
-// program's task then runs the title flow in place of the bare test card.
-bool title_flow_asked();
+// True when the program's start arguments hold the word "card": the seam
+// program's task then draws the bare test card in place of the title flow.
+bool bare_card_asked();
 // One frame of the seam's game: the test card's frame `frame` and the pause
 // path with pad 1's buttons pressed this frame.
 void seam_game_frame(uint32_t frame, uint16_t pressed);

@@ -66,36 +66,13 @@ uint8_t wram(uint32_t address) { return *wram7e(address); }
 int top_scene() { return scene_open() ? scene_manager()->Stack(scene_manager()->Top()).id : -1; }
 bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; }
 
-// The module's cells as a new process has them.
-void module_cells_as_loaded() {
-    run_state_reset();  // a budget that runs out ends the console run inside a run of the program
-    main_cells_reset();
-    option_record = {};
-    title_cells = TitleCells{};
-    title_active = 0;
-    in_game_menu = InGameMenu{};
-    menu_closed = 0;
-    key_slots = kKeyRowTable[kDefaultKeyRow];
-    hidden_mode = {};
-    settings_save_pending = 0;
-    bgm_remap_set(0);
-    sound_cells_reset();
-    seam::seam_program_reset();
-    seam::seam_runs_clear();
-    emu_memory_clear();
-}
-
 // The program's main with the player beside it, the seam program's task
-// running the title flow (program/title_flow_seam.h).
+// running the title flow (program/title_flow_seam.h), the program's default.
 console::RunResult run_with_player(const std::string& out, int64_t budget, std::function<void()> body) {
-    module_cells_as_loaded();
-    seam::seam_program().bodies[0] = title_flow_body;
     morevant::test::ProgramConfig config;
     config.out = out;
     config.frames = budget;
-    const console::RunResult r = morevant::test::run_program_in_process(config, std::move(body));
-    module_cells_as_loaded();
-    return r;
+    return morevant::test::run_program_in_process(config, std::move(body));
 }
 
 // What the player saw.
