@@ -38,8 +38,6 @@
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/settings_store.h"
 #include "shell/platform/startup/exits.h"
-#include "shell/save/save_flow.h"
-#include "shell/save/scenes/save_scene.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -48,18 +46,7 @@ namespace {
 namespace t = console::test;
 using namespace console::ctrl;
 
-uint8_t wram(uint32_t address) { return *wram7e(address); }
 uint8_t frame_counter() { return wram(0x02C3); }
-int top_scene() { return scene_open() ? scene_manager()->Stack(scene_manager()->Top()).id : -1; }
-bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; }
-void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-}
-// A press of two frames from the next vertical blank, then time to see it.
-void press(uint32_t buttons, int after = 8) {
-    t::pad_press(buttons, vcount() + 1, 2);
-    frames(after);
-}
 
 // The title waiting for the shell's play-mode menu; START opens it, its new
 // game (CROSS, once the window has opened) brings up the title's menu.
@@ -70,37 +57,6 @@ bool to_the_title_menu(int runs) {
     if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
     for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
     return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
-}
-
-// The shell's save scene (10) answered as a person who wants the save: each
-// question yes (the cursor moved onto it, then CROSS), each message
-// acknowledged; the messages in the order shown. Until no scene is open.
-std::vector<int> answer_the_save(int max_frames) {
-    std::vector<int> messages;
-    const void* shown_scene = nullptr;
-    int shown_state = -1;
-    for (int f = 0; f < max_frames; ++f) {
-        frame();
-        if (!scene_open()) {
-            if (shown_scene != nullptr) break;
-            continue;
-        }
-        const CSceneManager::StackEntry& e = scene_manager()->Stack(scene_manager()->Top());
-        if (e.id != kSceneSaveFirst) continue;
-        const auto* s = static_cast<const CSaveScene*>(e.scene);
-        if (s->flow == nullptr || !s->BandOpen() || s->choice == nullptr || s->choice->Pending()) continue;
-        const int32_t kind = s->flow->PromptKind();
-        if (kind != kPromptQuestion && kind != kPromptTell) continue;
-        if (e.scene != shown_scene || s->flow->state != shown_state) {
-            int32_t file = 0, message = -1;
-            s->flow->Message(&file, &message);
-            messages.push_back(message);
-            shown_scene = e.scene;
-            shown_state = s->flow->state;
-        }
-        press(kind == kPromptQuestion && s->choice->cursor != 0 ? kLeft : kCross, 6);
-    }
-    return messages;
 }
 
 struct Played {
@@ -135,23 +91,11 @@ void play(Played& seen, const std::string& out) {
     if (!until([] { return !option_screen_shown() && title_active != 0; }, 240)) return;
     seen.back_at = vcount();
 
-    // "game start": the test card as the game; START pauses it.
-    frames(10);
-    press(kUp);
-    press(kCross);
-    if (!until([] { return title_cells.cursor == 0 && wram(kTitleChoiceCell) == 0; }, 60)) return;
-    seen.game_at = vcount();
-    frames(30);
-    press(kStart);
-    if (!until([] { return video.menu_open_flag != 0 && in_game_menu.state == kMenuPausePage; }, 60)) return;
-    seen.pause_at = vcount();
-    // Its quit, answered yes.
-    press(kDown);
-    press(kDown);
-    press(kCross);
-    if (!until([] { return in_game_menu.state == kMenuQuitPage; }, 30)) return;
-    seen.quit_page_at = vcount();
-    press(kUp);
+    // "game start": the test card as the game; START pauses it; its quit,
+    // answered yes.
+    const ToTheQuit to = to_the_quit_question();
+    seen.game_at = to.game_at, seen.pause_at = to.pause_at, seen.quit_page_at = to.quit_page_at;
+    if (seen.quit_page_at == 0) return;
     seen.runs_before_quit = seam::seam_runs();
     press(kCross, 2);
     seen.save_messages = answer_the_save(1200);
