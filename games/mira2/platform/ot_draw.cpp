@@ -1,7 +1,9 @@
-// The module's ordering-table walk: each packet of the game's table becomes
-// engine drawing into the emulated frame image, textured kinds through the
-// module's batch (textured.cpp), flat kinds through the shell's flat records;
-// then the frame is composed and the frame's list closed. The walk is bounded:
+// The ordering-table walk that MIRA2 and the later modules share: each packet
+// of the game's table becomes engine drawing into the emulated frame image,
+// textured kinds through the batch (textured.cpp; the four-corner packet, the
+// batch's flush and the environment packet are each module's own forms),
+// flat kinds through the shell's flat records; then the frame is composed and
+// the frame's list closed. The walk is bounded:
 // it stops at a link that names no readable record, at a packet whose bytes do
 // not all lie in readable console memory, and after kOtWalkLimit packets, so a
 // damaged or looping chain ends the frame instead of hanging it.
@@ -33,12 +35,6 @@ uint32_t packet_bytes(uint8_t code) {
 
 bool readable(const void* p, uint32_t bytes) { return console::is_readable(reinterpret_cast<uintptr_t>(p), bytes); }
 
-uint16_t read16(const void* p, int at) {
-    uint16_t v;
-    std::memcpy(&v, static_cast<const uint8_t*>(p) + at, 2);
-    return v;
-}
-
 }  // namespace
 
 void psx_ot_draw(const void* first_node) {
@@ -62,7 +58,7 @@ void psx_ot_draw(const void* first_node) {
             case 0x83: break;
             case 0x84: psx_prim_apply_tpage(node, batch, flags); break;
             case 0x88: psx_prim_apply_draw_mode(node, batch, flags); break;
-            case 0x90: flat = psx_prim_apply_env(node, flat, flags); break;
+            case 0x90: batch = psx_prim_apply_env(node, batch, flags); break;
             default:
                 batch = psx_batch_flush(batch);
                 st.page = st.clut = st.colour_mode = -1;
@@ -81,13 +77,5 @@ int32_t psx_draw_area(const void* prim, int32_t index, int32_t) {
     std::memcpy(&r, static_cast<const uint8_t*>(prim) + 8, sizeof r);
     r.y = static_cast<int16_t>(r.y % 256);
     psx_current_draw_env().clip = r;
-    return index;
-}
-
-int32_t psx_prim_apply_env(const void* prim, int32_t index, int32_t) {
-    PsxDrawEnv& env = psx_current_draw_env();
-    env.tpage = read16(prim, 8);
-    env.clip = {static_cast<int16_t>(read16(prim, 10)), static_cast<int16_t>(static_cast<int16_t>(read16(prim, 12)) % 256),
-                static_cast<int16_t>(read16(prim, 14)), static_cast<int16_t>(read16(prim, 16))};
     return index;
 }

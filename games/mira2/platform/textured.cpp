@@ -1,7 +1,8 @@
-// Textured drawing of the module's walk: four-corner packets cut into pieces
-// at page edges, sprites of every size, the quads batched per page, colour
-// depth and palette in the engine-memory vertex batch of the frame, and the
-// flush that loads palette and page into the engine and draws a run of quads.
+// Textured drawing of the walk that MIRA2 and the later modules share: sprites
+// of every size as quads, and the quads batched per page, colour depth and
+// palette in the engine-memory vertex batch of the frame. The batch's flush
+// and the four-corner packet are each module's own (MIRA2's in
+// ../display/quads.cpp); the batch calls the flush by the shell's name.
 #include <algorithm>
 #include <cstring>
 
@@ -9,18 +10,17 @@
 #include "console/kernel/memory.h"
 #include "console/kernel/modules.h"
 #include "games/mira2/platform/draw.h"
-#include "games/mira2/platform/vram.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/draw_layout.h"
 #include "shell/platform/draw/env.h"
-#include "shell/platform/psx/texture_cache.h"
 
 namespace gu = console::gu;
 
 namespace {
 
-// Texels across one page and colour depth, by the page word's colour mode;
-// -1 marks a mode that is not drawn as textured quads.
+// Texels across one page and colour depth, by the page word's colour mode
+// (16: direct colour, which only a module's own flush draws); -1 marks the
+// mode that does not exist.
 struct ModeInfo {
     int32_t width;
     int16_t depth;
@@ -29,6 +29,7 @@ ModeInfo mode_info(uint16_t tpage) {
     switch ((tpage >> 7) & 3) {
         case 0: return {256, 4};
         case 1: return {128, 8};
+        case 2: return {64, 16};
         default: return {0, -1};
     }
 }
@@ -83,14 +84,15 @@ int32_t draw_sprite_sized(const void* prim, int16_t size, int32_t index, int32_t
 
 // Colour per channel 2c below 128, else 255; alpha 0x80 for semi-transparent
 // quads. Texture coordinates span the page: u' = u * S / (width - 1) and
-// v' = v * 256 / 255, with S = 256 for 4-bit and 128 for 8-bit pages.
+// v' = v * 256 / 255, with S = 256 for 4-bit, 128 for 8-bit and 64 for
+// 16-bit pages.
 void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t depth, int32_t flags) {
     const PsxDrawState& st = psx_draw_state();
     const uint32_t colour = doubled(q.r) | doubled(q.g) << 8 | doubled(q.b) << 16 |
                             ((flags & kPsxFlagSemiTrans) ? 0x80u : 0xFFu) << 24;
     const int16_t xs[4] = {q.x0, q.x1, q.x2, q.x3}, ys[4] = {q.y0, q.y1, q.y2, q.y3};
     const uint8_t us[4] = {q.u0, q.u1, q.u2, q.u3}, vs[4] = {q.v0, q.v1, q.v2, q.v3};
-    const bool drawable = (depth == 4 || depth == 8) && width > 1;
+    const bool drawable = (depth == 4 || depth == 8 || depth == 16) && width > 1;
     const int32_t scale = drawable ? 256 / (depth / 4) : 0;
     auto* v = static_cast<gu::VertexTexColor16*>(vertices);
     for (int i = 0; i < 4; ++i) {
@@ -105,14 +107,6 @@ void quad_vertices(void* vertices, const PsxPolyFT4& q, int32_t width, int32_t d
 }
 
 }  // namespace mira2
-
-// Pieces by colour mode (the shell's cutting at the page's right edge); the
-// cutting ends with the first piece that needs no cut.
-int32_t psx_draw_poly_ft4(const void* prim, int32_t index, int32_t flags) {
-    PsxPolyFT4 q;
-    std::memcpy(&q, prim, sizeof q);
-    return psx_poly_ft4_page_pieces(q, index, flags, true);
-}
 
 int32_t psx_draw_sprite(const void* prim, int32_t index, int32_t flags) {
     PsxSprite s;
@@ -140,19 +134,4 @@ int32_t psx_draw_sprite_batched(const PsxPolyFT4* q, int32_t index, int32_t flag
         st.page = page, st.clut = clut, st.colour_mode = m.depth;
     }
     return index + 1;
-}
-
-// Draws the quads from the batch start up to `end` with the batch's palette
-// and page. Quads of a run that cannot be drawn (no page, palette or depth:
-// direct-colour pages) are dropped, so they never draw under the next run's
-// texture.
-int32_t psx_batch_flush(int32_t end) {
-    PsxDrawState& st = psx_draw_state();
-    const int32_t first = st.batch_start, pending = end - first;
-    if (pending <= 0) return end;
-    st.batch_start = end;
-    if (st.page == -1 || st.clut == -1 || st.colour_mode == -1) return end;
-    psx_batch_draw_run(psx_texture_page_address(st.page), mira2::clut_row(static_cast<uint16_t>(st.clut)), first,
-                       pending);
-    return end;
 }

@@ -16,6 +16,7 @@
 #include "games/mira2/framework/renderer/frame_state.h"
 #include "games/mira2/objects/world/stage_lists.h"
 #include "games/mira2/tests/startup_fixture.h"
+#include "testing/harness/module_player.h"
 #include "testing/harness/run_console.h"
 
 namespace mira2_test {
@@ -61,18 +62,7 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     const console::RunResult r = harness::run_console(c, [&p] {
         const LoopState keep;
         if (p.root != nullptr) mira2::cycle_root_task = p.root;
-        const int id = console::CreateThread(
-            "player",
-            [](uint32_t, void*) -> int {
-                (*program_player())();
-                return 0;
-            },
-            8, 0x10000);
-        if (id <= 0) return;
-        console::StartThread(id);
-        char name[] = "mira2";
-        char* argv[] = {name, nullptr};
-        module_main(1, argv);
+        harness::run_module_with_player(*program_player());
     });
     program_player() = nullptr;
     mira2::frame_state = frame_words;

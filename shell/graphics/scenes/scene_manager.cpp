@@ -89,7 +89,9 @@ bool CSceneManager::ExtraConditionHolds(int32_t id) {
     return true;
 }
 
-SHELL_REPLACEABLE int32_t CSceneManager::CreateScene() {
+SHELL_REPLACEABLE int32_t CSceneManager::CreateScene() { return CreateSceneWith(nullptr); }
+
+int32_t CSceneManager::CreateSceneWith(SceneCreateStep before_create) {
     if (system_data()->exitRequested) {
         if (g_exit != nullptr) g_exit();
         return -1;
@@ -104,6 +106,7 @@ SHELL_REPLACEABLE int32_t CSceneManager::CreateScene() {
             sound_api_bgm_stop();
             sound_api_se_stop_all();
         }
+        if (before_create != nullptr) before_create(id);
         if (CScene* scene = factory(id)) {
             *slot = scene;
             ++top_;

@@ -44,6 +44,11 @@ public:
     // queued) or the program is leaving, 0 when none waits, 1 when one was
     // taken (opened or dropped).
     int32_t CreateScene();
+    // The shell's scene creation, with a step run just before the scene
+    // object of the request is made (not for a request that opens nothing);
+    // a module's CreateScene builds on it.
+    using SceneCreateStep = void (*)(int32_t id);
+    int32_t CreateSceneWith(SceneCreateStep before_create);
     // Closes the top scene.
     void PopScene();
     // The per-frame step; returns only with no scene open.

@@ -31,6 +31,10 @@ PsxDrawState& psx_draw_state();
 // Set-up and shutdown.
 int32_t psx_gpu_reset(int32_t mode);
 int32_t psx_gpu_init();
+// The graphics start of psx_gpu_init (-1 when already done), with a module's
+// own engine set-up run before the set-up list closes (none when null): the
+// body a module's version of psx_gpu_init builds on.
+int32_t psx_gpu_start(void (*extra_setup)());
 void psx_gpu_shutdown();
 PsxVsyncFunction psx_vsync_set_callback(PsxVsyncFunction function);
 void psx_vblank_handler(int sub_number, void* arg);

@@ -57,7 +57,9 @@ SHELL_REPLACEABLE int32_t psx_gpu_reset(int32_t mode) {
     return 0;
 }
 
-SHELL_REPLACEABLE int32_t psx_gpu_init() {
+SHELL_REPLACEABLE int32_t psx_gpu_init() { return psx_gpu_start(nullptr); }
+
+int32_t psx_gpu_start(void (*extra_setup)()) {
     if (g_flags.initialised) return -1;
     psx_texture_cache_init();
     empty_hook();
@@ -75,6 +77,7 @@ SHELL_REPLACEABLE int32_t psx_gpu_init() {
     gu::Enable(gu::kBlend);
     gu::Enable(gu::kAlphaTest);
     fixed_setup();
+    if (extra_setup != nullptr) extra_setup();
     psx_gpu_list_end();
     gu::Sync(gu::kSyncFinish, gu::kSyncWait);
     console::display::WaitVblankStart();

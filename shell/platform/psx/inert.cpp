@@ -55,6 +55,7 @@ void psx_sound_set_mono() {}
 void psx_sound_set_stereo() {}
 void psx_sound_set_master_volume(int32_t, int32_t) {}
 int32_t psx_sound_transfer_status(void*) { return 0; }
+int32_t psx_spu_transfer_start(int32_t) { return 0; }
 int32_t psx_voice_query(int32_t) { return 0; }
 int32_t psx_voice_is_on(uint32_t) { return 0; }
 int32_t psx_pad_port_query() { return 0; }

@@ -72,6 +72,8 @@ void psx_sound_set_mono();
 void psx_sound_set_stereo();
 void psx_sound_set_master_volume(int32_t left, int32_t right);
 int32_t psx_sound_transfer_status(void* buffer);
+// The sound-memory transfer's start address: nothing is transferred; 0.
+int32_t psx_spu_transfer_start(int32_t address);
 int32_t psx_voice_query(int32_t voice);
 int32_t psx_voice_is_on(uint32_t voice_mask);
 int32_t psx_pad_port_query();

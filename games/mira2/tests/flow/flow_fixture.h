@@ -18,7 +18,7 @@
 #include "games/mira2/framework/tasks.h"
 #include "games/mira2/framework/text_planes.h"
 #include "games/mira2/framework/waits.h"
-#include "games/mira2/platform/net_pads.h"
+#include "games/mira2/display/net_pads.h"
 #include "games/mira2/tests/startup_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
 

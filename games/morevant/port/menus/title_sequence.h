@@ -1,0 +1,49 @@
+// The earlier edition's title sequence, which the translated title flow
+// calls: it waits for the shell's play-mode menu (START queues scene 5),
+// then shows the three-entry title menu (game start, option, exit) with its
+// cursor marker in the tile map, and runs its own frames through the frame
+// composer. It returns 0 when its 1800-frame countdown runs out with no
+// choice, 1 when the player chose an entry (WRAM $7E:1FB3 0 for the first,
+// else 1); "exit" fades the picture out and ends the run, after which main
+// ends the module.
+#pragma once
+#include <cstdint>
+
+namespace morevant {
+
+constexpr int32_t kTitleFrames = 1800;
+constexpr uint32_t kTitleChoiceCell = 0x1FB3;
+constexpr uint32_t kTitleMarkerWords[3] = {0x1A4A, 0x1A8A, 0x1ACA};
+constexpr uint16_t kTitleBlankPair[2] = {0x0045, 0x0045};
+constexpr uint16_t kTitleMarkerPair[2] = {0x244E, 0x244F};
+constexpr int32_t kPlayModeScene = 5;
+
+enum TitleState : uint8_t {
+    kTitleWaitMenu = 0,  // the shell's play-mode menu
+    kTitleClear = 1,
+    kTitlePictures = 2,
+    kTitleMenu = 3,
+    kTitleExit = 4,
+};
+
+struct TitleCells {
+    uint8_t cursor = 0;        // 0-2, kept across calls
+    uint8_t state = kTitleWaitMenu;
+    int32_t countdown = kTitleFrames;
+    uint8_t fading = 0;
+    // Set when the call returned after the play-mode menu: the next call
+    // begins with the title menu (its state 2), whatever the cursor.
+    uint8_t menu_next = 0;
+};
+extern TitleCells title_cells;
+// Set while the title menu takes input (the frame composer reads it).
+extern uint8_t title_active;
+
+int32_t title_sequence();
+
+// One pass of the title's state work, with pad 1's buttons pressed and held
+// in the frame before: -1 to go on, else the title's result (the exit
+// never returns: it ends the run).
+int32_t title_step(uint16_t pressed, uint16_t held);
+
+}  // namespace morevant

@@ -1,0 +1,85 @@
+#include "games/morevant/port/video/frame/capture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/kernel/memory.h"
+#include "games/morevant/port/video/layer/frame_images.h"
+#include "shell/platform/draw/draw.h"
+#include "shell/platform/draw/draw_layout.h"
+#include "shell/platform/draw/env.h"
+#include "shell/platform/psx/vram.h"
+
+namespace morevant {
+namespace {
+
+constexpr int32_t kCaptureSide = 256;
+// The capture of the presented picture, its pixelated copy, and the scratch
+// rectangle of video memory (256, 256, 256, 128) kept aside.
+uint16_t g_capture[kCaptureSide * kCaptureSide];
+uint16_t g_output[kCaptureSide * kCaptureSide];
+uint16_t g_save[kCaptureSide * 128];
+constexpr PsxRect kScratch{256, 256, 256, 128};
+
+const uint16_t* g_overlay = nullptr;
+int32_t g_overlay_w = 0, g_overlay_h = 0;
+
+void capture_and_restore() {
+    const PsxRect frame{0, 0, kCaptureSide, kCaptureSide};
+    psx_frame_image_store(&frame, g_capture);
+    psx_vram_load_image(&kScratch, g_save);
+}
+
+void pixelate_step(int32_t size) {
+    std::memset(g_save, 0, sizeof g_save);
+    pixelate_image(g_capture, g_output, kCaptureSide, kCaptureSide, size);
+    frame_image_draw(g_output, kCaptureSide, kCaptureSide);
+    psx_vram_store_image(&kScratch, g_save);
+}
+
+}  // namespace
+
+void pixelate_image(const uint16_t* source, uint16_t* destination, int32_t w, int32_t h, int32_t n) {
+    if (n < 1 || n > 15) return;
+    const int32_t block = n + 1;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) destination[y * w + x] = source[(y - y % block) * w + (x - x % block)];
+}
+
+void picture_capture_step(uint8_t mosaic) {
+    const int32_t size = mosaic >> 4;
+    if (size == 15) {
+        capture_and_restore();
+        pixelate_step(size);
+    } else if (size == 0) {
+        capture_and_restore();
+    } else {
+        pixelate_step(size);
+    }
+}
+
+void frame_image_draw(const uint16_t* pixels, int32_t w, int32_t h) {
+    g_overlay = pixels, g_overlay_w = w, g_overlay_h = h;
+}
+
+// Rows of the pending picture into the frame image (1024-byte rows), inside
+// its 512 x 256.
+void frame_image_overlay_apply() {
+    if (g_overlay == nullptr) return;
+    uint8_t* image = console::edram() + kEdramFrameImage;
+    const int32_t w = std::min(g_overlay_w, 512), h = std::min(g_overlay_h, 256);
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(image + y * kFrameImageRowBytes, g_overlay + y * g_overlay_w, static_cast<size_t>(w) * 2);
+    g_overlay = nullptr;
+}
+
+}  // namespace morevant
+
+// The frame's compose (the shell's), with the pending picture drawn over the
+// frame image first.
+int32_t psx_frame_compose(int32_t index, int32_t width, int32_t height) {
+    morevant::frame_image_overlay_apply();
+    psx_frame_compose_picture(width, height);
+    if (!psx_frame_overlays_suppressed()) psx_frame_compose_overlays();
+    return index + 1;
+}

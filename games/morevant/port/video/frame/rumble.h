@@ -1,0 +1,27 @@
+// The pad's rumble steps and the vertical-sync function of the video layer.
+// A step of the rumble table (8 bytes an entry: mode, duration, strength and
+// the step that follows, signed 16-bit words; entry 0 is never used) starts
+// pad 0's vibration and counts its duration down, each vertical blank, to
+// the step that follows.
+#pragma once
+#include <cstdint>
+
+namespace morevant {
+
+constexpr int kRumbleSteps = 20;
+struct RumbleStep {
+    int16_t mode, duration, strength, next;
+};
+// Our table (no file gives the pattern of the earlier edition): steps 1-19.
+extern const RumbleStep kRumbleTable[kRumbleSteps];
+
+// Queues step n (the program's vibration request cell).
+void rumble_request(int16_t step);
+// The queued step, on the game's thread: dropped during a demo's playback in
+// a stage or once the ending has started; otherwise started.
+void update_rumble();
+// Registered with the platform layer's vertical-sync callback by main:
+// clears the frame-pending flag and steps the rumble countdown.
+void vsync_callback(int32_t);
+
+}  // namespace morevant

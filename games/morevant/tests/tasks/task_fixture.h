@@ -1,0 +1,91 @@
+// Runs of the seam program with the test's own tasks, object types and
+// routine references, in a console run: the machine set up as a full start
+// sets it, a log of what the tasks and the frame step do, and a frame budget
+// after which the frame step ends the run (abort_game). What a run changes is
+// put back afterwards.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/port/tasks/run_abort.h"
+#include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/program/program_entries.h"
+#include "games/morevant/program/program_seam.h"
+#include "testing/harness/run_console.h"
+
+namespace morevant::test {
+
+// The log of one run: tokens in the order they happened.
+inline std::vector<std::string>& task_log() {
+    static std::vector<std::string> log;
+    return log;
+}
+inline void note(const std::string& token) { task_log().push_back(token); }
+
+// Frames the frame step has run in this run, and the frame after which it
+// ends the run (0: never).
+inline int& frames_run() {
+    static int n = 0;
+    return n;
+}
+inline int& frame_budget() {
+    static int n = 0;
+    return n;
+}
+
+// The frame step's end in the tests: "F<n>", then the run's end once the
+// budget is spent.
+inline void test_frame_end() {
+    ++frames_run();
+    note("F" + std::to_string(frames_run()));
+    if (frame_budget() > 0 && frames_run() >= frame_budget()) abort_game();
+}
+
+// A work-RAM object slot set up by the test's arming.
+inline void put_object(int k, uint8_t state, uint8_t type, uint8_t count = 0, uint8_t flags = 0) {
+    uint8_t* s = object_slot(k);
+    s[kObjState] = state;
+    s[kObjSleepCount] = count;
+    s[kObjType] = type;
+    s[kObjFlags] = flags;
+}
+
+class TaskRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        task_log().clear();
+        frames_run() = 0;
+        frame_budget() = 0;
+        seam::seam_program_reset();
+        seam::seam_program().frame_end = test_frame_end;
+        seam::seam_program().bodies[0] = nullptr;
+    }
+    void TearDown() override {
+        seam::seam_program_reset();
+        seam::seam_runs_clear();
+        emu_memory_clear();
+        machine_state_attach(true);
+        task_log().clear();
+    }
+
+    // One run of the seam program on a fresh machine, ended by the frame
+    // budget (or by a task's abort_game).
+    void run(int frames) {
+        frame_budget() = frames;
+        harness::run_console([] {
+            machine_state_attach(true);
+            emu_memory_clear();
+            system_task_contexts_set_up();
+            object_task_saves_clear();
+            init_register_pointers();
+            run_game();
+            note("back");
+        });
+    }
+};
+
+}  // namespace morevant::test
