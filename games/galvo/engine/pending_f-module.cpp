@@ -31,7 +31,6 @@ void module_start(int module, CharRoutine init) {
 
 }  // namespace
 
-void char1_pad_init() { module_start(1, char1_pad_init); }
 void char2_pad_init() { module_start(2, char2_pad_init); }
 void char3_pad_init() { module_start(3, char3_pad_init); }
 void char4_pad_init() { module_start(4, char4_pad_init); }
@@ -42,7 +41,6 @@ void char8_pad_init() { module_start(8, char8_pad_init); }
 void char9_pad_init() { module_start(9, char9_pad_init); }
 void char10_pad_init() { module_start(10, char10_pad_init); }
 void char11_pad_init() { module_start(11, char11_pad_init); }
-void char1_cpu_init() { module_start(13, char1_cpu_init); }
 void char2_cpu_init() { module_start(14, char2_cpu_init); }
 void char3_cpu_init() { module_start(15, char3_cpu_init); }
 void char4_cpu_init() { module_start(16, char4_cpu_init); }

@@ -12,7 +12,6 @@ namespace galvo {
 // for its module, or else fillers (every routine word its own init; the data
 // words keep what the side table holds), and enters the character's
 // projectile routines.
-void char1_pad_init();
 void char2_pad_init();
 void char3_pad_init();
 void char4_pad_init();
@@ -23,7 +22,6 @@ void char8_pad_init();
 void char9_pad_init();
 void char10_pad_init();
 void char11_pad_init();
-void char1_cpu_init();
 void char2_cpu_init();
 void char3_cpu_init();
 void char4_cpu_init();
