@@ -3,6 +3,7 @@
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
@@ -29,6 +30,27 @@ void move_end_stand(const FighterRecord& f) {
     } else {
         player_move_end_stand();
     }
+}
+
+void move_end_by_frame(const FighterRecord& f) {
+    if (f.pad_driven) {
+        player_end_by_frame();
+    } else {
+        player_move_end();
+    }
+}
+
+void plain_attack_step(FighterRecord& f) {
+    if (f.step == 0) {
+        f.step = 1;
+        player_anim_set(uint8_t(32 + 2 * (f.attack_kind & 1) + (f.attack_button & 1)), f.attack_variant);
+        return;
+    }
+    if (frame_last(f)) {
+        move_end_by_frame(f);
+        return;
+    }
+    player_anim_step();
 }
 
 bool special_hit_stop(FighterRecord& f, uint8_t& waiting) {

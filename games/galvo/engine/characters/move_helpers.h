@@ -32,6 +32,17 @@ bool wall_ahead(const FighterRecord& f, bool solid);
 // computer's `player_move_end_stand`.
 void move_end_stand(const FighterRecord& f);
 
+// The end of a move by the running frame: the pad-driven fighter's (to
+// crouching on a crouching frame, else standing), or the computer's
+// `player_move_end`.
+void move_end_by_frame(const FighterRecord& f);
+
+// A plain standing or crouching attack: step 0 starts set 32 + 2 x kind +
+// button (32 standing punches, 33 kicks, 34 and 35 crouching) with
+// `attack_variant`; step 1 steps it, and its last frame ends the move by
+// the frame.
+void plain_attack_step(FighterRecord& f);
+
 // While `hit_stop` counts: true (the move waits) as long as frames of it
 // are left after this frame's count; their number goes into `waiting`.
 bool special_hit_stop(FighterRecord& f, uint8_t& waiting);

@@ -2,6 +2,7 @@
 // 11, then their computer-driven modules.
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"
 

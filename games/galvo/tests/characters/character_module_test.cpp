@@ -6,6 +6,7 @@
 
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -87,7 +88,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 8, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));

@@ -33,19 +33,6 @@ void special_end(const FighterRecord& f) {
     }
 }
 
-void plain_attack(FighterRecord& f) {
-    if (f.step == 0) {
-        f.step = 1;
-        player_anim_set(uint8_t(32 + 2 * (f.attack_kind & 1) + (f.attack_button & 1)), f.attack_variant);
-        return;
-    }
-    if (frame_last(f)) {
-        char1_move_end(f);
-        return;
-    }
-    player_anim_step();
-}
-
 // The throw: the pad-driven fighter turns round unless back is held (the
 // computer's facing is set as it takes the throw), throws at the first
 // event, and steps 40 pixels the new way at the end.
@@ -118,20 +105,12 @@ void dive_rebound(FighterRecord& f) {
 
 }  // namespace
 
-void char1_move_end(FighterRecord& f) {
-    if (f.pad_driven) {
-        player_end_by_frame();
-    } else {
-        player_move_end();
-    }
-}
-
 void char1_attack_body(FighterRecord& f) {
     if (f.attack_kind == 0 && f.attack_button == 0 && f.attack_variant == kThrowVariant) return throw_body(f);
     if (f.attack_kind == 0 && ((f.attack_button == 0 && f.attack_variant == kPunchHoldVariant) ||
                                (f.attack_button == 1 && f.attack_variant == kKickHoldVariant)))
         return hold_body(f);
-    if (f.attack_kind <= 1) plain_attack(f);
+    if (f.attack_kind <= 1) plain_attack_step(f);
 }
 
 void char1_dive_body(FighterRecord& f, uint8_t strength, Char1Dive d) {

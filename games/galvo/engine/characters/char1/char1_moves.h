@@ -35,8 +35,4 @@ void char1_rapid_switch(uint8_t strength);
 // change: 1 toward larger x, 255 toward smaller, 0 none.
 void char1_drift_set(FighterRecord& f, int32_t dx);
 
-// The move's end back to standing or crouching by the frame (pad), or the
-// computer's end.
-void char1_move_end(FighterRecord& f);
-
 }  // namespace galvo
