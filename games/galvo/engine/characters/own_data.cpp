@@ -26,7 +26,7 @@ FighterFrame own_frame(const FrameSpec& spec, uint16_t image, uint8_t pose, uint
     f.head = {spec.duration, spec.attr, image, spec.jump};
     f.b8[0] = f.b8[1] = f.b8[2] = pose;
     f.b12[0] = spec.attack;
-    f.b12[1] = pose == kPoseCrouching ? 2 : 1;
+    f.b12[1] = pose == kPoseCrouching ? 2 : pose == 0 ? 0 : 1;  // no body, no push
     f.b17 = block_class;
     f.crouching = pose == kPoseCrouching ? 1 : 0;
     f.hold_point = spec.hold;
