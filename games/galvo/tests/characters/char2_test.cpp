@@ -81,12 +81,27 @@ TEST_F(Char2Test, TheHoldClingsAtTheOpponentsHoldPointsAndJumpsOff) {
     EXPECT_GT(f.y_px(), held.y_px()) << "above the opponent";
     const int16_t before = held.vitality;
     int counted = 0;
-    bool jumped = false;
+    bool jumped = false, sparked = false;
     for (int n = 0; n < 2000 && f.action() == 5; ++n) {
         counted += f.hit_stop == 0 && f.step == 1;
+        if (!sparked && f.hit_stop == 0 && f.step == 1 && (f.frame_flags() & 0xFF) != 0) {
+            // A squeeze: its spark one pixel below the holder (its offset in
+            // 256ths), where the holder clings as the squeeze comes.
+            const int16_t x = f.x_px(), y = f.y_px();
+            hot_state().current_fighter = &f;
+            char2_normal_attack();
+            const EffectObject* spark = live_effect(32);
+            ASSERT_NE(spark, nullptr);
+            EXPECT_EQ(spark->x_px(), x);
+            EXPECT_EQ(spark->y_px(), y - 1);
+            sparked = true;
+            ++counted;
+            continue;
+        }
         one_pass();
         jumped |= f.step == 2;
     }
+    EXPECT_TRUE(sparked);
     EXPECT_TRUE(jumped);
     EXPECT_LE(counted, 131);
     EXPECT_LT(held.vitality, before);
@@ -113,14 +128,15 @@ TEST_F(Char2Test, ADiveThatOnlyTouchesLandsAtOnce) {
 
 // Row 0 (threshold 40, variants 1 and 4, follow-up 1 near, none far): near,
 // a connecting hit goes on with the dive in the same frame; far, nothing.
+// A row past the table's two is row 0.
 TEST_F(Char2Test, TheComputersTableAttackFollowsAHitWithTheDive) {
-    for (const int16_t gap : {int16_t(40), int16_t(41)}) {
+    for (const int16_t gap : {int16_t(40), int16_t(41), int16_t(30)}) {
         SCOPED_TRACE(testing::Message() << "gap " << gap);
         begin(100, 300, 0);
         FighterRecord& f = fighters[0];
         hot_state().current_fighter = &f;
         f.action() = 5, f.step = 0, f.hit_stop = 0, f.strength = 1;
-        f.cpu_special_request = 2, f.attack_button = 2, f.cpu_attack_row = 0, f.gap = gap;
+        f.cpu_special_request = 2, f.attack_button = 2, f.cpu_attack_row = gap == 30 ? 9 : 0, f.gap = gap;
         char2_cpu_normal_attack();
         EXPECT_EQ(f.image, 16 * 32 + (gap <= 40 ? 1 : 4));
         f.hit_stop = 2;

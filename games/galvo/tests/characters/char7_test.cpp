@@ -9,6 +9,7 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/tests/characters/pad_scripts.h"
 
 namespace galvo {
@@ -286,6 +287,33 @@ TEST_F(Char7Test, TheComputersThrowGoesByItsDirection) {
     EXPECT_EQ(f.facing, 0);
     EXPECT_EQ(f.dir_input(), 0);
     EXPECT_EQ(fighters[1].facing, 1);
+}
+
+// Open point: out of the air attack's reach the computer's airborne action
+// asks character 7's word 3 (its dive check) while the throw request is
+// set: from a height of 104 the dive starts and the jump ends there; lower,
+// or on an attack request alone, the flight goes on.
+TEST_F(Char7Test, TheComputersAirborneActionAsksForTheDiveOnTheThrowRequest) {
+    struct Case {
+        int16_t y;
+        uint8_t throw_request, attack_request;
+        bool dives;
+    } const cases[] = {{110, 1, 0, true}, {104, 1, 0, true}, {100, 1, 0, false}, {110, 0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << " throw " << int(c.throw_request));
+        begin(100, 300);
+        FighterRecord& f = fighters[0];
+        f.pad_driven = 0;
+        hot_state().current_fighter = &f;
+        character_module_init();
+        f.action() = 2, f.step = 1, f.airborne = 1, f.set_y_px(c.y), f.vy = 256, f.vx = 0;
+        f.cpu_air_attack_armed = 0, f.cpu_throw_request = c.throw_request, f.cpu_attack_request = c.attack_request;
+        f.strength = 2, f.attack_button = 1, f.attacking = 0;
+        cpu_air_step();
+        EXPECT_EQ(f.action() == 5 && f.attack_kind == 2, c.dives);
+        EXPECT_EQ(f.attacking, c.dives ? 1 : 0);
+        if (!c.dives) EXPECT_EQ(f.action(), 2);
+    }
 }
 
 }  // namespace
