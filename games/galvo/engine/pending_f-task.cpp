@@ -8,11 +8,11 @@ uint8_t guard_marks[2];
 int16_t guard_heights[2];
 
 namespace pending {
-int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
+int battle_frames;
 int status_updates, stage_starts;
 int objects_runs;
 void task_reset() {
-    battle_frames = round_end_steps = match_end_steps = select_steps = versus_steps = 0;
+    battle_frames = 0;
     status_updates = stage_starts = objects_runs = 0;
     battle_screen_reset();
 }
