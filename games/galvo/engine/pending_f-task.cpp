@@ -1,6 +1,7 @@
 #include "games/galvo/engine/pending_f-task.h"
 
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
 
 namespace galvo {
 
@@ -20,7 +21,7 @@ void task_reset() {
 
 void stage_start_routine() { ++pending::stage_starts; }
 void obj16_run() { ++pending::objects_runs; }
-void small_objects_run() {}
+void small_objects_run() { palette_anim_run(); }
 int32_t next_attack_box_height(const FighterRecord*) { return 0; }
 
 }  // namespace galvo

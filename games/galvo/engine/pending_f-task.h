@@ -19,9 +19,10 @@
 namespace galvo {
 
 // Battle engine: the stage's start routine, the runners of the
-// projectiles, the 16-slot pool and the small objects, the players' guard
-// marks and guard heights, and the coming animation frame's attack-box
-// height (0 none).
+// projectiles, the 16-slot pool and the small objects (here the 128-byte
+// pool's stage palette animators alone, palette_anim_run), the players'
+// guard marks and guard heights, and the coming animation frame's
+// attack-box height (0 none).
 void stage_start_routine();
 void obj16_run();
 void small_objects_run();

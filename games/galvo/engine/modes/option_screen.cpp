@@ -16,6 +16,7 @@
 #include "games/galvo/engine/run/text_place.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/scores/text_writers.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/text_scripts.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/sound/music.h"
@@ -251,6 +252,7 @@ void option_screen_run() {
     screen_layers_reset(1);
     for (int i = 0; i < 2; ++i) text_layer_clear(), text_layer_draw();
     option_screen_draw(1);
+    screen_text_colours();
     palette_apply_level(kPaletteSetsShown, 0xE1);
     task_sleep(3);
     display_enable(1);

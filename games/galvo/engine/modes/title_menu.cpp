@@ -19,6 +19,7 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/text_place.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -176,6 +177,7 @@ int32_t title_menu_input() {
 int32_t title_menu_run() {
     draw_buffers_reset();
     palette_fixed_runs_set();
+    screen_text_colours();
     palette_upload_all();
     ++palette_dirty_count;
     text_layer_clear();

@@ -73,6 +73,7 @@ void screen_load() {
     for (int i = 0; i < 512; ++i) source_palettes[4 * kPaletteSetColours + i] = kDim;
     for (int i = 0; i < 528; ++i) source_palettes[6 * kPaletteSetColours + i] = kSelectCommonColours[i % 192];
     source_palettes[6 * kPaletteSetColours + 166] = source_palettes[6 * kPaletteSetColours + 167] = kDim;
+    screen_text_colours();
     palette_upload_all();
 }
 

@@ -47,3 +47,13 @@ extern uint8_t clearing_side;
 extern uint8_t clearing_character;
 
 }  // namespace galvo
+
+namespace galvo {
+
+// The text colours of the flow's screens (our own): in source set 8 the
+// groups of text attributes 39 to 47 (colour 0 of each clear, 1 to 15 a
+// ramp to the group's colour), and in set 6 the groups of attributes 0 and
+// 13 (the cursor and the high-score table).
+void screen_text_colours();
+
+}  // namespace galvo

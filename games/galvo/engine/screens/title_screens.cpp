@@ -68,6 +68,7 @@ uint16_t rank_colour(int i) {
 
 void palettes_take(uint16_t (*colour)(int)) {
     for (int i = 0; i < 8 * kPaletteSetColours; ++i) source_palettes[i] = colour(i);
+    screen_text_colours();
 }
 
 void list_load(const char* name) {
@@ -281,12 +282,16 @@ void title_sequence_step() {
             game_flow.phase = 3;
             game_flow.sub_step = 0;
             game_flow.timers[2] = kStandFrames;
+            // The background's sets fade while the title stays shown: the
+            // display is held, so the fade's end leaves swapping on.
+            display_hold = 1;
             palette_fade_start(60, 3);
         }
         break;
     case 3:
         if (game_flow.timers[2] == 4) text_slot = 8;
         if (--game_flow.timers[2] <= 0) {
+            display_hold = 0;
             game_flow.phase = 4;
             game_flow.timers[2] = kTitleScreenFrames;
             title_stand_step();

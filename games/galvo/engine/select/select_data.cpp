@@ -20,6 +20,7 @@ void select_screen_setup() {
     palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 128);
     palette_copy(&source_palettes[7 * kPaletteSetColours], kSelectCommonColours.data() + 128, 64);
     source_palettes[6 * kPaletteSetColours] = source_palettes[6 * kPaletteSetColours + 1] = 0x4000;
+    screen_text_colours();
 }
 
 }  // namespace galvo

@@ -50,6 +50,7 @@ void versus_screen_init() {
             source_palettes[(s + 1) * kPaletteSetColours + i] =
                 versus_portrait_colour(fighters[s].character, fighters[s].colour, i);
     music_request(1, kVersusMusic);
+    screen_text_colours();
     palette_upload_all();
     ++palette_dirty_count;
     screen_layer_order = 0x3012;
