@@ -25,7 +25,9 @@ void continue_countdown() {
     FighterRecord& f = fighters[s];
     const uint8_t bit = uint8_t(s + 1);
     if (!(continue_mask & bit)) {
-        if (f.panel_active != 0 || f.panel_state == 2) return;
+        // The countdown starts once the continue screen waits for it (its
+        // step 5), for a side out of play that has not counted yet.
+        if (game_flow.step < 5 || f.panel_active != 0 || f.panel_state == 2) return;
         f.panel_state = 2;
         f.continue_count = kContinueUnits;
         f.continue_timer = kContinueUnitFrames;

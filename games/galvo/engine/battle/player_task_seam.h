@@ -20,9 +20,10 @@ constexpr int32_t kContinueUnitSound = 35;
 // - a side in game over leaves at once (its name entry is not in the tree):
 //   the side-enable mask is cleared, and once no side is enabled the
 //   game-over caption may show (game-over mark 2);
-// - in the continue phase the continuing side, out of play, counts its
-//   continue down (its mask bit set while it runs); START during it
-//   continues: the join request, the side-enable bit and the continued flag;
+// - in the continue phase, once the continue screen waits (its step 5), the
+//   continuing side, out of play, counts its continue down (its mask bit set
+//   while it runs); START during it continues: the join request, the
+//   side-enable bit and the continued flag;
 // - during a fight a side that does not play pressing START asks to join
 //   (the join request, 1 for side 0, 2 for side 1).
 void player_task_frame();

@@ -104,11 +104,13 @@ void setup() {
     draw_ofs_y2_set(0);
     sound_request(128, 0, 0);
     scroll_words_reset();
+    // A skip the screen was entered with skips its portraits.
+    const bool skipped = skip_flag != 0;
     skip_flag = 0;
     text_layer_clear();
     screen_reset_wait();
     screen_load();
-    if (skip_flag) {
+    if (skipped) {
         game_flow.step = 5;
         fighters[0].continue_count = fighters[1].continue_count = 0;
         game_over_check();

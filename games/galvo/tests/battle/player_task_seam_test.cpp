@@ -49,11 +49,15 @@ TEST_F(PlayerTaskSeamTest, ASideThatDoesNotPlayAsksToJoinAnArcadeFight) {
 
 TEST_F(PlayerTaskSeamTest, TheContinuingSideCountsNineUnitsOfEightyFrames) {
     game_flow = GameFlowState{};
-    game_flow.mode = 1, game_flow.phase = 4;
+    game_flow.mode = 1, game_flow.phase = 4, game_flow.step = 5;
     continuing_side = 1;
     continue_mask = 0;
     fighters[1].panel_active = 0, fighters[1].panel_state = 0, fighters[1].continued = 0;
     active_sides = 0, join_request = 0;
+    game_flow.step = 4;
+    frame_with(0, 0);
+    EXPECT_EQ(continue_mask, 0) << "not before the screen waits for it";
+    game_flow.step = 5;
     frame_with(0, 0);
     EXPECT_EQ(continue_mask, 2) << "the countdown starts";
     int frames = 1;
@@ -67,7 +71,7 @@ TEST_F(PlayerTaskSeamTest, TheContinuingSideCountsNineUnitsOfEightyFrames) {
 
 TEST_F(PlayerTaskSeamTest, StartDuringTheCountdownContinues) {
     game_flow = GameFlowState{};
-    game_flow.mode = 1, game_flow.phase = 4;
+    game_flow.mode = 1, game_flow.phase = 4, game_flow.step = 5;
     continuing_side = 0;
     continue_mask = 0;
     fighters[0].panel_active = 0, fighters[0].panel_state = 0, fighters[0].continued = 0;

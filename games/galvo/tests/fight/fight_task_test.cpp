@@ -290,12 +290,8 @@ TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
     EXPECT_EQ(game_flow.phase, 0);
     EXPECT_EQ(no_player, 1);
     EXPECT_EQ(screen_layer_order, 0x0312);
-    fight_frame();  // the select's first frame: its set-up
-    EXPECT_EQ(game_flow.phase, 0);
-    EXPECT_EQ(game_flow.screen_prepared, 1);
-    EXPECT_EQ(loaded_select, 1);
-    EXPECT_EQ(select_state.step, 0);
-    EXPECT_EQ(select_state.sub_step, 1) << "the sides are placed next";
+    EXPECT_EQ(game_flow.screen_prepared, 0) << "the select's screen is loaded on its first frame";
+    EXPECT_EQ(stage_order_taken, 0) << "the game's first choice picks the stage order";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "games/galvo/engine/battle/battle_screen_seam.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
 #include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/fight/training.h"
@@ -37,7 +38,6 @@
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/text/text_layer.h"
-#include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
 
@@ -69,6 +69,7 @@ protected:
         k.keep(slowmo_pending), k.keep(round_start_flags), k.keep(round_intro_active), k.keep(intro_done);
         k.keep(game_over_mark), k.keep(game_over_flag), k.keep(sound_bank_mode), k.keep(layer_refresh_flags);
         k.keep(score_event_hook), k.keep(fighters_load_mode), k.keep(side_graphics_state);
+        k.keep(ai_data_error_count), k.keep(ai_last_data_error);
         play_mode_request = kPlayRequestNone;
         quit_request = exit_request = edition_program_request = 0;
         join_request = 0;
@@ -83,13 +84,25 @@ protected:
         LoaderTest::TearDown();
     }
 
-    // A console run on the loaders' disc with the engine's bank files too
-    // (the selects refresh their sound banks).
+    // A console run on the test disc (the module's data and the shell's
+    // files: the game over's reload runs the shell's end-of-play update).
     console::RunResult run_flow(const std::function<void()>& body) {
-        return run_on_disc(body, [](const std::string& data) {
-            for (const writer::DiscFile& f : writer::sound_bank_files())
-                harness::write_file(data + "/" + f.path, f.bytes.data(), f.bytes.size());
+        console::RunConfig config = harness::test_config();
+        const std::vector<std::string> made = {config.disc_dir, config.memstick_dir, config.host_dir};
+        config.disc_dir = harness::test_disc_dir();
+        const console::RunResult result = harness::run_console(config, [&] {
+            Kept hot;
+            hot.keep(hot_state());
+            body();
+            game_threads_kill();
+            hot.restore();
         });
+        disc_access_reset();
+        for (const std::string& dir : made) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+        return result;
     }
 
     // New presses on pad 0 or 1 for the next frame.

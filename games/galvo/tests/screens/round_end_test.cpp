@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/screen_objects_seam.h"
+#include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/screens/screen_state.h"
@@ -28,6 +29,7 @@ protected:
         keep(&bonus_flags, sizeof bonus_flags), keep(&bonus_result, 1), keep(&winner_caption_signal, 1);
         keep(&screen_step_flag, 1), keep(&result_shown, 1), keep(&play_kind, 1);
         keep(text_entries, sizeof text_entries);
+        keep(&ai_data_error_count, sizeof ai_data_error_count), keep(&ai_last_data_error, sizeof ai_last_data_error);
         game_flow = GameFlowState{};
         game_flow.mode = 1, game_flow.phase = 2, game_flow.step = 6;
         round_work = RoundWork{};
