@@ -50,18 +50,22 @@ constexpr uint8_t kDemoFirstUnit = 60;
 constexpr uint16_t R = 0x2000, L = 0x8000, D = 0x4000, C = 0x0040, N = 0;
 
 // The sides' recorded presses (our own): a wait past the select's input
-// delay, a few moves on the grid, then a choose; side 1 waits longer. Pairs
-// of press bits and the frames until the next pair.
-constexpr uint16_t kScripts[9][2][12] = {
-    {{N, 40, C, 20, kScriptEnd}, {N, 52, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, C, 20, kScriptEnd}, {N, 52, L, 12, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, R, 12, C, 20, kScriptEnd}, {N, 52, L, 12, L, 12, C, 20, kScriptEnd}},
-    {{N, 40, D, 12, C, 20, kScriptEnd}, {N, 52, L, 12, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, D, 12, C, 20, kScriptEnd}, {N, 52, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, R, 12, D, 12, C, 20, kScriptEnd}, {N, 52, L, 12, L, 12, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, C, 20, kScriptEnd}, {N, 52, L, 12, L, 12, C, 20, kScriptEnd}},
-    {{N, 40, D, 12, C, 20, kScriptEnd}, {N, 52, C, 20, kScriptEnd}},
-    {{N, 40, R, 12, R, 12, C, 20, kScriptEnd}, {N, 52, L, 12, C, 20, kScriptEnd}},
+// delay, a look along the grid and back, then a choose of character 0 (the
+// one character whose module is in the tree): side 0 from its start on
+// character 0, side 1 from its start on character 4 (Up). Which side chooses
+// first, and so which takes the other colour, varies. Pairs of press bits and
+// the frames until the next pair.
+constexpr uint16_t U = 0x1000;
+constexpr uint16_t kScripts[9][2][14] = {
+    {{N, 40, C, 20, kScriptEnd}, {N, 52, U, 12, C, 20, kScriptEnd}},
+    {{N, 40, R, 12, L, 12, C, 20, kScriptEnd}, {N, 40, U, 12, C, 20, kScriptEnd}},
+    {{N, 60, C, 20, kScriptEnd}, {N, 40, U, 8, C, 20, kScriptEnd}},
+    {{N, 40, D, 12, U, 12, C, 20, kScriptEnd}, {N, 52, R, 12, U, 12, L, 12, C, 20, kScriptEnd}},
+    {{N, 40, R, 12, R, 12, L, 12, L, 12, C, 20, kScriptEnd}, {N, 40, U, 12, C, 20, kScriptEnd}},
+    {{N, 44, C, 20, kScriptEnd}, {N, 44, U, 12, C, 20, kScriptEnd}},
+    {{N, 40, L, 12, R, 12, C, 20, kScriptEnd}, {N, 70, U, 12, C, 20, kScriptEnd}},
+    {{N, 80, C, 20, kScriptEnd}, {N, 40, U, 12, C, 20, kScriptEnd}},
+    {{N, 40, D, 12, U, 12, C, 20, kScriptEnd}, {N, 40, U, 12, C, 20, kScriptEnd}},
 };
 
 // The script's next pair: its press bits for this frame, or none at its end.
