@@ -4,9 +4,6 @@ namespace galvo {
 
 uint32_t frame_counter = 0;
 uint8_t sound_bank_mode = 0;
-ScrollRecord fg_scroll{};
-ScrollRecord camera{};
-ScrollRecord bg2_scroll{};
 
 namespace pending {
 int victory_object_calls = 0;

@@ -7,6 +7,9 @@ namespace galvo {
 uint8_t scripted_scene;
 uint8_t run_complete;
 uint8_t fighters_frozen;
+uint8_t screen_character;
+uint8_t screen_character_alt;
+uint8_t ending_character;
 
 int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side) {
     const uint8_t* p = obstacle->battle + 2 * side;

@@ -7,7 +7,8 @@
 
 // The selects, the screens between fights, the pause, the status display
 // and the battle screen are seams of their own, included for the callers.
-#include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/pause_seam.h"
 #include "games/galvo/engine/battle/status_display_seam.h"
 #include "games/galvo/engine/objects/effect_object.h"
@@ -16,11 +17,9 @@
 
 namespace galvo {
 
-// Battle engine: the stage's start routine, the runners of the
-// projectiles, the 16-slot pool and the small objects, the players' guard
-// marks and guard heights, and the coming animation frame's attack-box
-// height (0 none).
-void stage_start_routine();
+// Battle engine: the runners of the 16-slot pool and the small objects,
+// the players' guard marks and guard heights, and the coming animation
+// frame's attack-box height (0 none).
 void obj16_run();
 void small_objects_run();
 extern uint8_t guard_marks[2];
@@ -29,8 +28,9 @@ int32_t next_attack_box_height(const FighterRecord* fighter);
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
+// battle_frames: the battle screen frames the round intro's stand-in saw.
 extern int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
-extern int status_updates, stage_starts;
+extern int status_updates;
 extern int objects_runs;  // calls of obj16_run, once a pass
 void task_reset();
 }  // namespace pending

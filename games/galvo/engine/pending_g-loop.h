@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// The battle engine's screen layers are a seam of their own.
-#include "games/galvo/engine/battle/screen_layers_seam.h"
+// The battle engine's screen layers (screen_layers_draw).
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 
 namespace galvo {
 

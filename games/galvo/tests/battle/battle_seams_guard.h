@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -33,7 +33,7 @@ protected:
         Saved& s = *s_;
         s.flow = game_flow;
         s.sides = active_sides, s.mark = game_over_mark, s.mask = title_start_mask;
-        s.intro = round_intro_active, s.done = intro_done, s.shown = battle_screen_shown;
+        s.intro = round_intro_active, s.done = intro_done;
         std::memcpy(s.start_flags, round_start_flags, sizeof s.start_flags);
         std::memcpy(s.slots, game_thread_slots, sizeof s.slots);
         s.live = game_thread_live, s.current = game_thread_current, s.pass = game_thread_pass_slot;
@@ -45,7 +45,7 @@ protected:
         s.dirty = palette_dirty_count, s.fading = palette_fade_running;
         std::memcpy(s.displays, display_buffers, sizeof s.displays);
         s.display_index = display_buffer_index;
-        s.order = screen_layer_order;
+        s.order = plane_order;
         s.draw_buffer = draw_state().draw_buffer.get();
         s.calls = pending::loop_calls.size();
         pending::task_reset();
@@ -55,7 +55,7 @@ protected:
         const Saved& s = *s_;
         game_flow = s.flow;
         active_sides = s.sides, game_over_mark = s.mark, title_start_mask = s.mask;
-        round_intro_active = s.intro, intro_done = s.done, battle_screen_shown = s.shown;
+        round_intro_active = s.intro, intro_done = s.done;
         std::memcpy(round_start_flags, s.start_flags, sizeof s.start_flags);
         std::memcpy(game_thread_slots, s.slots, sizeof s.slots);
         game_thread_live = s.live, game_thread_current = s.current, game_thread_pass_slot = s.pass;
@@ -68,7 +68,7 @@ protected:
         std::memcpy(display_buffers, s.displays, sizeof s.displays);
         display_buffer_index = s.display_index;
         display_buffer_cur = &display_buffers[display_buffer_index];
-        screen_layer_order = s.order;
+        plane_order = s.order;
         draw_state().draw_buffer = s.draw_buffer;
         pending::loop_calls.resize(s.calls);
         pending::task_reset();
@@ -77,7 +77,7 @@ protected:
 private:
     struct Saved {
         galvo::GameFlowState flow;
-        uint8_t sides, mark, mask, intro, done, shown;
+        uint8_t sides, mark, mask, intro, done;
         uint8_t start_flags[3];
         galvo::GameThreadSlot slots[galvo::kGameThreadSlots];
         int32_t live, current, pass;

@@ -53,7 +53,6 @@ TEST_F(FightTaskTest, TheIntroStartsTheClockByTheGamesKind) {
         EXPECT_EQ(intro_done, 0) << c.what;
         EXPECT_EQ(training_guard_countdown, 0) << c.what;
     }
-    EXPECT_EQ(pending::stage_starts, 7);
 }
 
 TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePasses) {
@@ -289,7 +288,7 @@ TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
     EXPECT_EQ(game_flow.mode, 1);
     EXPECT_EQ(game_flow.phase, 0);
     EXPECT_EQ(no_player, 1);
-    EXPECT_EQ(screen_layer_order, 0x0312);
+    EXPECT_EQ(plane_order, 0x0312);
     fight_frame();  // the select's first frame; the stand-in ends it at once
     EXPECT_EQ(pending::select_steps, 1);
     EXPECT_EQ(game_flow.phase, 1);
