@@ -19,8 +19,7 @@ void task_reset() {
 }
 }  // namespace pending
 
-void obj16_run() { ++pending::objects_runs; }
-void small_objects_run() {}
+void small_objects_run() { ++pending::objects_runs; }
 int32_t next_attack_box_height(const FighterRecord*) { return 0; }
 
 }  // namespace galvo

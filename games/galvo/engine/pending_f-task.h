@@ -5,22 +5,22 @@
 #pragma once
 #include <cstdint>
 
-// The selects, the screens between fights, the pause, the status display
-// and the battle screen are seams of their own, included for the callers.
+// The selects and the screens between fights are seams of their own; the
+// battle menu, the status display and the battle screen the battle engine's;
+// all included for the callers.
 #include "games/galvo/engine/battle/camera/camera.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
-#include "games/galvo/engine/battle/pause_seam.h"
-#include "games/galvo/engine/battle/status_display_seam.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/screens/screens_seam.h"
 #include "games/galvo/engine/select/select_seam.h"
 
 namespace galvo {
 
-// Battle engine: the runners of the 16-slot pool and the small objects,
-// the players' guard marks and guard heights, and the coming animation
-// frame's attack-box height (0 none).
-void obj16_run();
+// Engine core: the runner of the small objects (the 20-slot pool). Battle
+// engine: the players' guard marks and guard heights, and the coming
+// animation frame's attack-box height (0 none).
 void small_objects_run();
 extern uint8_t guard_marks[2];
 extern int16_t guard_heights[2];
@@ -31,7 +31,7 @@ namespace pending {
 // battle_frames: the battle screen frames the round intro's stand-in saw.
 extern int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
 extern int status_updates;
-extern int objects_runs;  // calls of obj16_run, once a pass
+extern int objects_runs;  // calls of small_objects_run, once a pass
 void task_reset();
 }  // namespace pending
 

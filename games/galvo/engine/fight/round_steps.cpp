@@ -2,6 +2,7 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
@@ -152,7 +153,7 @@ void step_intro() {
         if (camera.x_px() != scroll) break;
         game_flow.step = 4;
         game_flow.sub_step = 0;
-        pause_owner = -1;
+        paused_side = 0;
         round_intro_active = 0;
         net_exchange_hold();
         break;
@@ -288,7 +289,7 @@ void round_frame() {
 
 void round_fight_step() {
     if (!pause_step()) training_keep_dummy();
-    if (pause_owner >= 0) {
+    if (paused_side != 0) {
         --game_flow.frame_count;
         battle_screen_frame();
         return;

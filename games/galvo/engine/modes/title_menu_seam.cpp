@@ -1,7 +1,7 @@
 // The title menu's start of a one-player game (title_menu_seam.h).
 #include "games/galvo/engine/modes/title_menu_seam.h"
 
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/pending_f-score.h"

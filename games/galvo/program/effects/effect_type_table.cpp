@@ -1,6 +1,8 @@
 // GALVO's effect type table: the routine of each of the 196 effect types.
 // Types whose routines have not been written yet run nothing, as the types
 // without behaviour do.
+#include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -13,6 +15,11 @@ constexpr EffectTypeEntry kRoutines[] = {
     {32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
     {54, effect_type54}, {56, effect_type56}, {58, effect_type58}, {40, knocked_item_routine},
     {180, item_follow_routine},
+    {27, effect_type27},   {29, effect_type29},   {49, effect_type49},   {60, effect_type60},
+    {74, effect_type74},   {77, effect_type77},   {79, effect_type79},   {158, effect_type158},
+    {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
+    {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
+    {192, effect_type192}, {193, effect_type193}, {194, effect_type194}, {195, effect_type195},
 };
 
 }  // namespace

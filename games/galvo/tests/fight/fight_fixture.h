@@ -64,7 +64,7 @@ protected:
         keep(training_seen_hit, sizeof training_seen_hit);
         keep(&training_guard_countdown, sizeof training_guard_countdown);
         keep(guard_marks, sizeof guard_marks), keep(guard_heights, sizeof guard_heights);
-        keep(&pause_owner, 1);
+        keep(&paused_side, 1);
         // The side buffers the fighters' sound banks are staged in.
         keep(side_graphics, sizeof side_graphics), keep(side_graphics_state, sizeof side_graphics_state);
         keep(&side_mode, sizeof side_mode);
@@ -97,7 +97,7 @@ protected:
         active_sides = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
         slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
-        pause_owner = -1;
+        paused_side = 0;
         pending::task_reset();
         for (int s = 0; s < 2; ++s) {
             FighterRecord& f = fighters[s];

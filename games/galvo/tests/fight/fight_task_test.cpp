@@ -220,11 +220,11 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
     round_step();
     EXPECT_EQ(game_flow.sub_step, 4);
     EXPECT_EQ(frame_swap_flag, 1) << "frame swapping back on";
-    pause_owner = 0;
+    paused_side = 1;
     round_step();  // the stand-in's battle screen leaves the scroll where it was
     EXPECT_EQ(game_flow.step, 4);
     EXPECT_EQ(game_flow.sub_step, 0);
-    EXPECT_EQ(pause_owner, -1) << "no side owns the pause";
+    EXPECT_EQ(paused_side, 0) << "no side owns the pause";
     EXPECT_EQ(round_intro_active, 0);
 }
 

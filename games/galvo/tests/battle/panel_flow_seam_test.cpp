@@ -1,18 +1,22 @@
-// The player task's seam: START on a pad while no side plays starts a game
-// for that pad's side through the title-menu task in slot 0; a side in game
-// over leaves and lets the game-over caption show.
-#include "games/galvo/engine/battle/player_task_seam.h"
+// The seams the player task calls: START on a pad while no side plays starts
+// a game for that pad's side through the title-menu task in slot 0 (the
+// attract cycle's start); a side still in play when the game over begins
+// goes into its panel's game-over wait, and once no side is enabled the
+// game-over caption may show.
+#include "games/galvo/engine/battle/panel_flow_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/modes/attract_start_seam.h"
 
 #include "games/galvo/tests/battle/battle_seams_guard.h"
 
 namespace {
 
 using namespace galvo;
-using PlayerTaskSeamTest = galvo_test::BattleSeamsGuard;
+using PanelFlowSeamTest = galvo_test::BattleSeamsGuard;
 
 constexpr uint16_t kStart = 0x0800, kCross = 0x0040;
 
-TEST_F(PlayerTaskSeamTest, StartWhileNobodyPlaysStartsAGameForThatPadsSide) {
+TEST_F(PanelFlowSeamTest, StartWhileNobodyPlaysStartsAGameForThatPadsSide) {
     struct Case {
         const char* what;
         uint8_t sides;
@@ -36,6 +40,7 @@ TEST_F(PlayerTaskSeamTest, StartWhileNobodyPlaysStartsAGameForThatPadsSide) {
         game_over_mark = 0;
         active_sides = c.sides;
         title_start_mask = 0;
+        panels_off = 1;  // the sides' panels are the panels' tests'
         pad_states[0] = PadState{kStart, 0, c.pressed0, 0};
         pad_states[1] = PadState{kStart, 0, c.pressed1, 0};
         player_task_frame();
@@ -47,18 +52,20 @@ TEST_F(PlayerTaskSeamTest, StartWhileNobodyPlaysStartsAGameForThatPadsSide) {
     }
 }
 
-TEST_F(PlayerTaskSeamTest, ASideInGameOverLeavesAndTheCaptionMayShow) {
+TEST_F(PanelFlowSeamTest, ASideStillInPlayWaitsOutItsGameOverThenTheCaptionMayShow) {
     struct Case {
         const char* what;
         uint16_t mode, phase;
         uint8_t mark, sides;
+        int frames;
         uint8_t mark_after, sides_after;
     } const cases[] = {
-        {"game over begun with side 0 in play", 1, 5, 1, 1, 2, 0},
-        {"game over begun with no side", 1, 5, 1, 0, 2, 0},
-        {"game over's caption already up", 1, 5, 2, 1, 2, 1},
-        {"a round, side 0 in play", 1, 2, 0, 1, 0, 1},
-        {"the continue phase", 1, 4, 0, 1, 0, 1},
+        {"game over begun with side 0 in play: its 128-frame wait", 1, 5, 1, 1, 128, 1, 1},
+        {"game over begun with side 0 in play: it leaves", 1, 5, 1, 1, 130, 2, 0},
+        {"game over begun with no side", 1, 5, 1, 0, 1, 2, 0},
+        {"game over's caption already up", 1, 5, 2, 1, 1, 2, 1},
+        {"a round, side 0 in play", 1, 2, 0, 1, 200, 0, 1},
+        {"the continue phase", 1, 4, 0, 1, 200, 0, 1},
     };
     for (const Case& c : cases) {
         game_threads_init();
@@ -66,8 +73,13 @@ TEST_F(PlayerTaskSeamTest, ASideInGameOverLeavesAndTheCaptionMayShow) {
         game_flow.mode = c.mode, game_flow.phase = c.phase;
         game_over_mark = c.mark;
         active_sides = c.sides;
+        panels_off = 0;
+        for (int s = 0; s < 2; ++s) {
+            fighters[s].panel_active = (c.sides >> s & 1) ? 2 : 0;
+            fighters[s].panel_state = 0, fighters[s].panel_substep = 0;
+        }
         pad_states[0] = pad_states[1] = PadState{};
-        player_task_frame();
+        for (int f = 0; f < c.frames; ++f) player_task_frame();
         EXPECT_EQ(game_over_mark, c.mark_after) << c.what;
         EXPECT_EQ(active_sides, c.sides_after) << c.what;
         EXPECT_EQ(game_thread_slots[0].state, kSlotFree) << c.what << ": no START, no new game";
