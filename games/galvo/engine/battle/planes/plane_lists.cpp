@@ -110,6 +110,21 @@ void floor_plane_init() {
     for (int i = 0; i < 3; ++i) floor_lists.control[i] = kFloorControl[i];
 }
 
+namespace {
+
+// Every table the planes link is a chain from the program's start: a table
+// of zero links linked into the frame would end the frame's walk there.
+struct TablesAtStart {
+    TablesAtStart() {
+        bg_lists_clear();
+        tables_clear(cell_layer_a.ot);
+        tables_clear(cell_layer_b.ot);
+    }
+};
+const TablesAtStart g_tables_at_start;
+
+}  // namespace
+
 void bg_lists_clear() {
     object_plane_lists_clear();
     cell_plane_lists_clear();
