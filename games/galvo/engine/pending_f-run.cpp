@@ -11,10 +11,4 @@ uint8_t round_bytes[3] = {};
 uint8_t game_start_byte = 0;
 uint8_t mode_block_second = 0;
 
-namespace pending {
-int scroll_starts = 0;
-}  // namespace pending
-
-void stage_scroll_start() { ++pending::scroll_starts; }
-
 }  // namespace galvo

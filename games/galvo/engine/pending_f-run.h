@@ -19,12 +19,5 @@ extern uint8_t game_start_byte;  // the byte every game start clears
 // recomputed in exhibition fights too.
 extern uint8_t mode_block_second;
 
-// Battle engine: the starting scroll of the three background layers for
-// the current stage.
-void stage_scroll_start();
-
-namespace pending {
-extern int scroll_starts;  // calls of stage_scroll_start
-}  // namespace pending
 
 }  // namespace galvo

@@ -5,7 +5,6 @@
 namespace galvo {
 
 uint8_t rounds_to_win = 2;
-uint8_t status_hidden = 0;
 uint8_t scene_event_flag = 0;
 uint8_t kill_count[2] = {};
 uint8_t creatures_remaining = 0;
@@ -16,7 +15,6 @@ int captions_shown = 0;
 int forward_sounds = 0, last_forward_sound = 0;
 }  // namespace pending
 
-void status_high_score_caption() {}
 void cleared_caption_show() { ++pending::captions_shown; }
 
 void sound_play_forward(int32_t, int32_t code, int32_t) {

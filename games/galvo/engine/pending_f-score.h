@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/training.h"
@@ -19,12 +20,10 @@ namespace galvo {
 // fight task's (fight/training.h), as is its round-end display flag.
 extern uint8_t rounds_to_win;
 
-// Battle engine: the status display's hidden flag and its high-score caption,
-// the special stage's target-destroyed flag, its two target counters and its
-// own count, the cleared caption (the hit feedback is the vitality update's
-// `hit_feedback`).
-extern uint8_t status_hidden;
-void status_high_score_caption();
+// Battle engine: the special stage's target-destroyed flag, its two target
+// counters and its own count, the cleared caption (the hit feedback is the
+// vitality update's `hit_feedback`; the status display's hidden flag and its
+// high-score caption are the status display's, battle/panels/panels.h).
 extern uint8_t scene_event_flag;
 extern uint8_t kill_count[2];
 extern uint8_t creatures_remaining;

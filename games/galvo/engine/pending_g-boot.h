@@ -16,11 +16,6 @@ namespace galvo {
 void backup_boot_load();
 extern uint8_t backup_silent;
 
-// Battle engine: the background lists; the layer order and layer mask that
-// screen_layers_draw reads.
-void bg_lists_clear();
-extern uint16_t screen_layer_order;
-extern uint16_t screen_layer_mask;
 
 // Game modes: the engine's game-type word.
 extern int16_t game_type;
@@ -29,7 +24,6 @@ extern int16_t game_type;
 namespace pending {
 extern int backup_boot_loads;
 extern uint8_t silent_at_boot_load;  // backup_silent during the last boot load
-extern int bg_clears;
 void reset();  // every count and value above back to its start
 }  // namespace pending
 

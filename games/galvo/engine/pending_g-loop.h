@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-// The battle engine's screen layers are a seam of their own.
-#include "games/galvo/engine/battle/screen_layers_seam.h"
-#include "games/galvo/engine/modes/mode_state.h"  // title_next_flag, demo_next_flag
+// The battle engine's screen layers (screen_layers_draw), and the modes'
+// title-next and demonstration-next flags.
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
 

@@ -1,9 +1,6 @@
 #include "games/galvo/engine/battle/flow_services_seam.h"
 
-#include <cstring>
-
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/screens/screen_state.h"
@@ -12,7 +9,7 @@
 namespace galvo {
 
 namespace pending {
-int bg_setups = 0, image_lists = 0, letters_spawned = 0;
+int letters_spawned = 0;
 }  // namespace pending
 
 namespace {
@@ -21,20 +18,6 @@ constexpr int16_t kQuoteFrames = 300;
 
 uint8_t title_mark = 0;
 uint8_t title_marks[2] = {};
-
-void bg1_setup() { ++pending::bg_setups; }
-void bg2_setup() { ++pending::bg_setups; }
-void bg1_scroll_update() {}
-void bg2_scroll_update() {}
-void bg2_lists_clear() {}
-
-void vram_image_list_load(const uint8_t*, int32_t) { ++pending::image_lists; }
-
-void display_enable(int32_t flag) { frame_swap_enable(flag); }
-
-void palette_upload_all() {
-    std::memcpy(working_palettes, source_palettes, sizeof(uint16_t) * 9 * kPaletteSetColours);
-}
 
 void title_letters_spawn() {
     ++pending::letters_spawned;

@@ -7,27 +7,6 @@
 
 namespace galvo {
 
-// Background layers 1 and 2: their set-up from the cell header, the
-// per-frame placement from their scroll words, layer 2's list clear. Here
-// they draw nothing.
-void bg1_setup();
-void bg2_setup();
-void bg1_scroll_update();
-void bg2_scroll_update();
-void bg2_lists_clear();
-
-// Uploads every image of a 16-byte-entry image list. Here nothing is
-// uploaded (our screens' lists are empty).
-void vram_image_list_load(const uint8_t* list, int32_t flag);
-
-// psx_frame_swap_enable: 0 while a screen is prepared behind a black
-// display, 1 to show frames.
-void display_enable(int32_t flag);
-
-// The nine source palette sets 0-8 into the working palettes (callers raise
-// the dirty count).
-void palette_upload_all();
-
 // The title letters: their 64 colours and the 17 letter objects. Here none
 // are spawned and their entry is over at once: the title's step flag rises.
 void title_letters_spawn();
@@ -52,7 +31,7 @@ void select_style1_step();
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int bg_setups, image_lists, letters_spawned;
+extern int letters_spawned;
 }  // namespace pending
 
 }  // namespace galvo

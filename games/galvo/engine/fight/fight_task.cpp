@@ -16,6 +16,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
@@ -111,7 +112,7 @@ void mode_new_game() {
     game_flow.screen_prepared = 0;
     no_player = active_sides == 0;
     sound_stop_engine();
-    screen_layer_order = kLayerOrder;
+    plane_order = kLayerOrder;
     scene_reset();
     run_start_clear();
     palette_apply_level(kPaletteAll, kLevelDark);
@@ -188,8 +189,7 @@ void phase_challenger() {
             ++game_flow.timers[4];
         }
         if (text_slot == 15 && run_state.stage < 16) {
-            layer_refresh_flags[0] = layer_refresh_flags[1] = layer_refresh_flags[2] = 1;
-            battle_screen_frame();
+            battle_screen_refresh_held();
         }
         frame_draw_scene();
         break;

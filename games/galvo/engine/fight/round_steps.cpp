@@ -2,6 +2,11 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -83,7 +88,12 @@ void step_versus() {
     }
     screen_blank();
     sound_bank_refresh();
-    if (play_kind != 3) stage_files_load(run_state.stage);
+    if (play_kind != 3) {
+        stage_files_load(run_state.stage);
+        stage_block_convert(stage_buffer());
+        stage_block_images_upload(stage_buffer());
+        plane_enable_mask = 15;
+    }
     text_slot_set(0);
     palette_apply_level(63, 225);
     game_flow.sub_step = 0;
@@ -129,12 +139,12 @@ void step_intro() {
         round_start_positions();
         break;
     default: {
-        const int16_t scroll = bg_layers[0].scroll_x;
+        const int16_t scroll = camera.x_px();
         battle_screen_frame();
-        if (bg_layers[0].scroll_x != scroll) break;
+        if (camera.x_px() != scroll) break;
         game_flow.step = 4;
         game_flow.sub_step = 0;
-        pause_owner = -1;
+        paused_side = 0;
         round_intro_active = 0;
         net_exchange_hold();
         break;
@@ -278,7 +288,7 @@ void round_frame() {
 
 void round_fight_step() {
     if (!pause_step()) training_keep_dummy();
-    if (pause_owner >= 0) {
+    if (paused_side != 0) {
         --game_flow.frame_count;
         battle_screen_frame();
         return;

@@ -1,10 +1,17 @@
 // The attract cycle's demonstration fight (mode 5): the recorded character
 // select, the fight's load and round intro, the fight until its clock or the
 // round ends.
-#include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/camera/camera.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/status_display_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/round_intro_seam.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -26,7 +33,6 @@
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
-#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/engine/select/select_screens.h"
@@ -92,7 +98,12 @@ void fight_load() {
     game_start_setup();
     screen_reset_wait();
     sound_bank_refresh();
+    // The stage's files, its block converted and its images uploaded, every
+    // plane enabled (as the round's versus step does).
     stage_files_load(run_state.stage);
+    stage_block_convert(stage_buffer());
+    stage_block_images_upload(stage_buffer());
+    plane_enable_mask = 15;
     text_slot = 15;
     palette_apply_level(511, 225);
     text_layer_clear();
@@ -129,9 +140,9 @@ void round_intro() {
         game_flow.detail = 4;
         break;
     default: {
-        const int16_t scroll = bg_layers[0].scroll_x;
+        const int16_t scroll = camera.x_px();
         battle_screen_frame();
-        if (bg_layers[0].scroll_x != scroll) break;
+        if (camera.x_px() != scroll) break;
         round_intro_active = 0;
         game_flow.sub_step = 2;
         game_flow.detail = 0;

@@ -5,7 +5,12 @@
 #include <cstring>
 
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/status_display_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
@@ -70,8 +75,8 @@ void fade_mode() {
 void still_mode() {
     if (game_flow.phase == 0) {
         scene_reset();
-        screen_layer_order = 0x3012;
-        bg_layers[1].scroll_y = kStillOrigin;
+        plane_order = 0x3012;
+        camera.set_y_px(kStillOrigin);
         bg1_setup();
         palette_fade_in(3);
         game_flow.timers[2] = kStillFrames;
@@ -104,8 +109,8 @@ void start_mode() {
     demo_next_flag = 1;
     game_flow.mode = int16_t(game_flow.mode + 1);
     fighters[0].pad_driven = 0;
-    bg_layers[1].scroll_y = 0;
-    bg_layers[2].scroll_y = 256;
+    camera.set_y_px(0);
+    bg2_scroll.set_y_px(256);
     scene_reset();
     tile_patch_list_clear();
 }
@@ -145,7 +150,7 @@ void attract_flow_reset() {
 void screen_layers_reset(int32_t) {
     bg2_lists_clear();
     text_slot = 8;
-    screen_layer_order = 0x3210;
+    plane_order = 0x3210;
 }
 
 void attract_start_check() {

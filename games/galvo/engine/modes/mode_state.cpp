@@ -10,6 +10,5 @@ uint8_t demo_flag = 0;
 uint8_t title_next_flag = 0;
 uint8_t demo_next_flag = 0;
 uint8_t title_sequence_flag = 0;
-uint8_t start_flags[2] = {};
 
 }  // namespace galvo

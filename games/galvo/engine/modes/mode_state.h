@@ -34,9 +34,8 @@ extern uint8_t title_sequence_flag;
 
 // The two start flags a started game finds raised (the title menu raises
 // them, with the side-enable mask, when it takes a request of the shell's
-// play-mode scene or a choice of its own); the first is the play-mode-start
-// flag, with which a lost match offers the continue.
-extern uint8_t start_flags[2];
-constexpr int kPlayModeStart = 0;
+// play-mode scene or a choice of its own) are the panels' flags
+// `continue_offered` (the play-mode-start flag, with which a lost match
+// offers the continue) and `ranking_allowed` (battle/panels/panel_state.h).
 
 }  // namespace galvo

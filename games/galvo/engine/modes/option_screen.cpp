@@ -4,6 +4,9 @@
 // card, the sound remix), kept in the GALVO edition's stored copy.
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/loaders.h"
@@ -244,8 +247,8 @@ void option_screen_run() {
     display_enable(0);
     const FileListEntry list[] = {file_list_entry(kOptionFontName, side_graphics[0], kFileListSideRelative | kFileListLast)};
     file_list_load(list);
-    vram_image_list_load(nullptr, 0);
-    vram_image_list_load(nullptr, 1);
+    vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
+    vram_image_list_load(nullptr, 0, 1);
     bg_lists_clear();
     task_sleep(1);
     draw_buffers_reset();

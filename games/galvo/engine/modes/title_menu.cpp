@@ -4,7 +4,10 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_task.h"
@@ -167,7 +170,7 @@ int32_t title_menu_input() {
     }
     if (both & (kStart | kConfirm)) {
         active_sides = uint8_t(((presses(0) & (kStart | kConfirm)) ? 1 : 0) | ((presses(1) & (kStart | kConfirm)) ? 2 : 0));
-        start_flags[0] = start_flags[1] = 1;
+        continue_offered = ranking_allowed = 1;
         sound_request(kChooseSound, 0, 0);
         return title_menu_state.cursor;
     }
@@ -185,7 +188,7 @@ int32_t title_menu_run() {
     text_layer_clear();
     if (play_mode_request != kPlayRequestNone) {
         active_sides = 1;
-        start_flags[0] = start_flags[1] = 1;
+        continue_offered = ranking_allowed = 1;
         scene_set_menu_lock(0, 0);
         const int32_t request = play_mode_request;
         play_mode_request = kPlayRequestNone;

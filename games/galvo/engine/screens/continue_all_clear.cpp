@@ -2,7 +2,9 @@
 // into the ending (phase 3), the winner's quote and the clear marks.
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -77,8 +79,8 @@ void continue_style1_step() {
         text_layer_clear();
         screen_layers_reset(1);
         run_screen_words[0] = 17;
-        for (BgLayerRecord& l : bg_layers) l.scroll_x = l.scroll_y = 0;
-        bg_layers[2].scroll_y = 32;
+        scroll_words_clear();
+        bg2_scroll.set_y_px(32);
         skip_flag = 0;
         music_request(1, kContinueMusic);
         if (match_state.draw_timeout) {
@@ -88,7 +90,7 @@ void continue_style1_step() {
         }
         continuing_side = next_select.loser_side & 1;
         game_flow.step = 5;
-        if (!start_flags[kPlayModeStart]) {
+        if (!continue_offered) {
             game_flow.phase = kGameOverPhase;
             game_flow.step = game_flow.sub_step = 0;
             if (!challenger_check()) continue_over = 1;

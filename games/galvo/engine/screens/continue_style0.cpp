@@ -5,7 +5,13 @@
 #include <cstdio>
 
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -68,7 +74,7 @@ void screen_load() {
     portrait_lists_load(1, next_select.loser_character);
     const uint8_t* base = side_graphics[side_mode == 1 ? 0 : 1];
     for (int i = 0; i < 3; ++i) screen_object_data[i] = base + kSelectFileObjects[i];
-    vram_image_list_load(nullptr, 0);
+    vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
     for (int i = 0; i < 512; ++i) source_palettes[4 * kPaletteSetColours + i] = kDim;
     for (int i = 0; i < 528; ++i) source_palettes[6 * kPaletteSetColours + i] = kSelectCommonColours[i % 192];
@@ -78,13 +84,14 @@ void screen_load() {
 }
 
 void scroll_words_reset() {
-    bg_layers[0].scroll_x = bg_layers[1].scroll_x = -128;
-    bg_layers[2].scroll_x = 384;
-    for (BgLayerRecord& l : bg_layers) l.scroll_y = 0;
+    scroll_words_clear();
+    fg_scroll.set_x_px(-128);
+    camera.set_x_px(-128);
+    bg2_scroll.set_x_px(384);
 }
 
 void game_over_check() {
-    if (start_flags[kPlayModeStart]) return;
+    if (continue_offered) return;
     game_flow.phase = kGameOverPhase;
     game_flow.step = game_flow.sub_step = 0;
     if (!challenger_check()) {
@@ -124,7 +131,7 @@ void setup() {
     message_state.started = 0;
     message_state.done = 0;
     music_request(1, kContinueMusic);
-    screen_layer_order = kLayerOrder;
+    plane_order = kLayerOrder;
     text_slot = 12;
     palette_fade_in_fast();
     menu_hold = 0;

@@ -4,24 +4,27 @@
 #include <cstring>
 
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/flow/game_flow.h"
-#include "games/galvo/engine/pending_g-boot.h"
-#include "games/galvo/engine/screens/between_fights.h"
-#include "games/galvo/engine/select/select_data.h"
-#include "games/galvo/engine/sound/music.h"
-#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/text_place.h"
+#include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/scripts/spawn_lists.h"
+#include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 
 namespace galvo {
@@ -63,14 +66,14 @@ void panel_start(bool style0) {
         ++palette_dirty_count;
     }
     music_request(1, kPanelMusic);
-    screen_layer_order = style0 ? 0x3210 : 0x3012;
+    plane_order = style0 ? 0x3210 : 0x3012;
     text_slot = 12;
     palette_fade_in_fast();
 }
 
 void panel_end(bool style0) {
     const uint8_t bit = uint8_t(continuing_side + 1);
-    if (continue_mask & bit) {
+    if (continue_sides & bit) {
         if (join_request & ~bit) challenger_road();
         return;
     }
@@ -155,7 +158,7 @@ void continue_panel_spawn() {
 void continue_panel_step(bool style0) {
     switch (game_flow.step) {
     case 5:
-        if (continue_mask & (continuing_side + 1)) panel_start(style0);
+        if (continue_sides & (continuing_side + 1)) panel_start(style0);
         return;
     case 6:
         if (style0) continue_text_show(1);

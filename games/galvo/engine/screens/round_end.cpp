@@ -1,13 +1,13 @@
 // The round end (round step 6): time over, the draw or the winner's caption,
 // the win poses and the arcade bonus count; the special stages' own table.
-#include "games/galvo/engine/battle/status_display_seam.h"
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
-#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"

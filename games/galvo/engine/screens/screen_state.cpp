@@ -18,6 +18,7 @@ uint8_t clearing_character = 0;
 
 }  // namespace galvo
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/palettes/palettes.h"
 
 namespace galvo {
@@ -43,6 +44,11 @@ void screen_text_colours() {
     group_ramp(8, 15, [](int v) { return rgb(v / 2, v / 2, v / 2); });  // 47: the dim text
     group_ramp(6, 0, [](int v) { return rgb(v, v, v / 3); });       // 0: the cursor item
     group_ramp(6, 13, [](int v) { return rgb(v, v / 2, v / 2); });  // 13: the high-score table
+}
+
+void scroll_words_clear() {
+    ScrollRecord* const records[3] = {&fg_scroll, &camera, &bg2_scroll};
+    for (ScrollRecord* r : records) r->set_x_px(0), r->set_y_px(0);
 }
 
 }  // namespace galvo

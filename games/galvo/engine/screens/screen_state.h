@@ -56,4 +56,10 @@ namespace galvo {
 // 13 (the cursor and the high-score table).
 void screen_text_colours();
 
+// The scroll words the flow's screens set, on the battle engine's three
+// scroll records (battle/planes/scroll_records.h): layer 1's are the
+// camera's (the record bg1_setup takes), layer 2's bg2_scroll's, the cell
+// layer's fg_scroll's. All three records' pixel words (x, y) to 0.
+void scroll_words_clear();
+
 }  // namespace galvo

@@ -4,10 +4,14 @@
 
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/core/hot_state.h"
-#include "games/galvo/engine/scores/scores.h"
-#include "games/galvo/engine/video/vram.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/flow/game_flow.h"
@@ -23,13 +27,15 @@
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/text_scripts.h"
-#include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/video/vram.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 
@@ -86,8 +92,8 @@ inline constexpr auto kRankCaption = text_script<48>(0, 0x2E, {{120, 232, "BEST 
 int32_t g_origin[2];
 
 void origins_apply() {
-    bg_layers[1].scroll_y = static_cast<int16_t>(g_origin[0] >> 16);
-    bg_layers[2].scroll_y = static_cast<int16_t>(g_origin[1] >> 16);
+    camera.set_y_px(static_cast<int16_t>(g_origin[0] >> 16));
+    bg2_scroll.set_y_px(static_cast<int16_t>(g_origin[1] >> 16));
 }
 
 bool start_pressed() { return ((pad_states[0].pressed | pad_states[1].pressed) & kStart) != 0; }
@@ -151,7 +157,7 @@ void flow_screen_files_load(int32_t kind) {
         list_load(kTitleFileName);
         palettes_take(title_colour);
         title_data_copy();
-        vram_image_list_load(nullptr, 0);
+        vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     }
     screen_object_data[0] = reinterpret_cast<const uint8_t*>(title_data_a);
     screen_object_data[1] = reinterpret_cast<const uint8_t*>(title_data_b);
@@ -159,7 +165,7 @@ void flow_screen_files_load(int32_t kind) {
 }
 
 void scroll_origins_reset() {
-    for (BgLayerRecord& l : bg_layers) l.scroll_x = l.scroll_y = 0;
+    scroll_words_clear();
     g_origin[0] = g_origin[1] = 0;
     task_sleep(3);
 }
@@ -180,7 +186,7 @@ void title_screen_setup(int32_t kind) {
     }
     if (kind != 1) title_object_spawn(41, 1, 0, 0, 0);
     text_layer_put(kTitleCaption.data(), 1);
-    screen_layer_order = kTitleLayerOrder;
+    plane_order = kTitleLayerOrder;
     text_slot = 8;
     frame_draw_scene();
     task_sleep(3);
@@ -246,7 +252,7 @@ void title_sequence_step() {
         run_screen_words[1] = 0;
         game_flow.phase = 1;
         title_sequence_spawn();
-        screen_layer_order = kSequenceLayerOrder;
+        plane_order = kSequenceLayerOrder;
         text_slot = 15;
         g_origin[0] = g_origin[1] = 0;
         origins_apply();
@@ -325,7 +331,7 @@ void high_score_step() {
         run_screen_words[0] = 16;
         title_sequence_flag = 0;
         demo_next_flag = 0;
-        screen_layer_order = kSequenceLayerOrder;
+        plane_order = kSequenceLayerOrder;
         text_slot = 14;
         bg1_setup();
         bg2_setup();

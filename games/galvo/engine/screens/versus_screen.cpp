@@ -2,6 +2,9 @@
 // screen styles.
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_task.h"
@@ -41,8 +44,8 @@ void style1_extras() {
         text_put_at(kNameX[fighters[s].character % 12], s == 0 ? 184 : 120, &text_entries[210 + 8 * s], 8, kFontFlags,
                     0x2E, name, 8);
     }
-    bg_layers[2].scroll_x = 0;
-    bg_layers[2].scroll_y = 32;
+    bg2_scroll.set_x_px(0);
+    bg2_scroll.set_y_px(32);
     palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 192);
     palette_upload_all();
     ++palette_dirty_count;
@@ -66,7 +69,7 @@ void versus_screen_step() {
         if (style1()) style1_extras();
         return;
     case 1:
-        ++bg_layers[2].scroll_x;
+        bg2_scroll.set_x_px(bg2_scroll.x_px() + 1);
         if (--game_flow.timers[3] <= 0) {
             game_flow.sub_step = 2;
             game_flow.timers[3] = kShowFrames;

@@ -1,5 +1,8 @@
 // The arcade select (select_step): set-up, the sides and their joins, the
 // choosing with late joins, the stage intro and the end.
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -8,12 +11,12 @@
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/engine/select/select_screens.h"
@@ -60,7 +63,7 @@ void setup() {
     s.late_join = 0;
     select_finished = 0;
     s.clock = kSelectClock;
-    for (BgLayerRecord& l : bg_layers) l.scroll_x = l.scroll_y = 0;
+    scroll_words_clear();
     select_screen_setup();
     text_layer_put(kSelectCaption.data(), 1);
     music_request(1, kSelectMusic);
@@ -157,7 +160,7 @@ void select_step() {
         default:
             s.step = 1;
             s.sub_step = 0;
-            screen_layer_order = kSelectLayerOrder;
+            plane_order = kSelectLayerOrder;
             text_slot = kSelectTextSlot;
             palette_upload_all();
             ++palette_dirty_count;

@@ -3,13 +3,16 @@
 // side that is not a player is chosen with the other side's pad; its
 // character gives the stage.
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loop/engine_loop.h"
-#include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -79,7 +82,7 @@ void common_setup() {
     obj_pools_reset();
     sound_request(128, 0, 0);
     for (FighterRecord& f : fighters) select_bytes_clear(f);
-    for (BgLayerRecord& l : bg_layers) l.scroll_x = l.scroll_y = 0;
+    scroll_words_clear();
     select_finished = 0;
 }
 
@@ -181,7 +184,7 @@ void select_list_step() {
             common_setup();
             screen_layers_reset(1);
             run_screen_words[0] = 17;
-            bg_layers[2].scroll_y = kBackgroundOrigin;
+            bg2_scroll.set_y_px(kBackgroundOrigin);
             s.clock = kListSelectClock;
             music_request(1, kSelectMusic);
             palette_copy(&source_palettes[8 * kPaletteSetColours], kListColours, 16);
@@ -194,7 +197,7 @@ void select_list_step() {
         } else {
             s.step = 1;
             s.sub_step = 0;
-            screen_layer_order = kLayerOrder;
+            plane_order = kLayerOrder;
             palette_fade_in_fast();
         }
         break;
@@ -249,7 +252,7 @@ void select_grid_step() {
         } else {
             s.step = 1;
             s.sub_step = 0;
-            screen_layer_order = kLayerOrder;
+            plane_order = kLayerOrder;
             text_slot = kTextSlot;
             palette_upload_all();
             ++palette_dirty_count;

@@ -1,4 +1,7 @@
 // The next-opponent screen between arcade matches (round step 1).
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -10,7 +13,6 @@
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/run_state.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
 #include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/engine/select/select_screens.h"
@@ -36,7 +38,7 @@ void load() {
     next_opponent_layout_spawn();
     palette_upload_all();
     ++palette_dirty_count;
-    screen_layer_order = kLayerOrder;
+    plane_order = kLayerOrder;
     text_slot = kTextSlot;
     palette_fade_in_fast();
     game_flow.sub_step = 1;

@@ -1,6 +1,8 @@
 #include "games/galvo/engine/select/select_data.h"
 
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/screens/screen_state.h"
 
@@ -14,7 +16,7 @@ void select_screen_setup() {
     file_list_load(list);
     const uint8_t* file = select_file();
     for (int i = 0; i < 3; ++i) screen_object_data[i] = file + kSelectFileObjects[i];
-    vram_image_list_load(nullptr, 0);
+    vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
     palette_copy(source_palettes, reinterpret_cast<const uint16_t*>(file + kSelectFilePalettes), 1024);
     palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 128);

@@ -2,6 +2,9 @@
 // words, the list and six portraits, the sides' portrait colours, layer 2
 // at (384, 0), the two palette words 0x5000, the music and the fade-in.
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
@@ -39,9 +42,10 @@ void versus_screen_init() {
     task_sleep(1);
     run_screen_words[1] = 18;
     effect_spawn_list(kVersusList.data());
-    bg_layers[2].scroll_x = 384;
-    bg_layers[2].scroll_y = 0;
-    bg_layers[0].scroll_x = bg_layers[1].scroll_x = 0;
+    bg2_scroll.set_x_px(384);
+    bg2_scroll.set_y_px(0);
+    fg_scroll.set_x_px(0);
+    camera.set_x_px(0);
     source_palettes[6 * kPaletteSetColours + 6] = source_palettes[6 * kPaletteSetColours + 7] = kPaletteWord;
     for (int p = 0; p < 6; ++p)
         if (EffectObject* o = spawn_with(kVersusPortraits[p], fighters[p & 1].character)) o->mark = 1;
@@ -53,7 +57,7 @@ void versus_screen_init() {
     screen_text_colours();
     palette_upload_all();
     ++palette_dirty_count;
-    screen_layer_order = 0x3012;
+    plane_order = 0x3012;
     text_slot = 12;
     palette_fade_in_fast();
 }

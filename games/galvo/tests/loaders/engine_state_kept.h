@@ -33,6 +33,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/battle/battle_state_kept.h"
 
 namespace galvo {
 
@@ -102,8 +103,7 @@ inline void keep_engine_state(Kept& kept) {
     kept.keep(title_next_flag);
     kept.keep(demo_next_flag);
     kept.keep(backup_silent);
-    kept.keep(screen_layer_order);
-    kept.keep(screen_layer_mask);
+    galvo_test::keep_battle_state([&kept](void* where, size_t bytes) { kept.keep_bytes(where, bytes); });
     kept.keep(fighters);
     kept.keep(draw_buffers);
     kept.keep(vibration_records);

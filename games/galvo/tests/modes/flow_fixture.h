@@ -10,9 +10,14 @@
 #include <functional>
 
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/battle_screen_seam.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/round_intro_seam.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
@@ -50,24 +55,26 @@ protected:
         Kept& k = flow_kept_;
         k.keep(game_flow), k.keep(screen_phase), k.keep(play_kind), k.keep(play_sub_kind), k.keep(active_sides);
         k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag), k.keep(demo_next_flag);
-        k.keep(title_sequence_flag), k.keep(start_flags), k.keep(select_finished), k.keep(arcade_select_lists);
+        k.keep(title_sequence_flag), k.keep(continue_offered), k.keep(ranking_allowed), k.keep(select_finished), k.keep(arcade_select_lists);
         k.keep(cleared_character_mask), k.keep(next_select), k.keep(screen_step_flag), k.keep(bonus_flags);
         k.keep(bonus_result), k.keep(title_lights_state), k.keep(winner_caption_signal), k.keep(result_shown);
         k.keep(quote_flag), k.keep(winner_quote), k.keep(clear_marks), k.keep(run_screen_words);
         k.keep(screen_object_data), k.keep(clearing_side), k.keep(clearing_character), k.keep(prompt_state);
         k.keep(title_light_table), k.keep(high_score_display), k.keep(title_menu_state), k.keep(option_state);
         k.keep(demo_state), k.keep(versus_finished), k.keep(continuing_side), k.keep(ending_started);
-        k.keep(continue_text_memory), k.keep(continue_mask), k.keep(pausing_side), k.keep(text_entries);
+        k.keep(continue_text_memory), k.keep(continue_sides), k.keep(pausing_side), k.keep(text_entries);
+        k.keep(ranking), k.keep(ranking_saved), k.keep(player_count), k.keep(continues_taken), k.keep(credit_checks);
+        k.keep(paused_side), k.keep(plane_order), k.keep(plane_enable_mask), k.keep(joins_deferred), k.keep(text_hold);
         k.keep(text_cleared), k.keep(text_slot), k.keep(effect_pool), k.keep(effect_free), k.keep(screen_pool);
         k.keep(screen_free), k.keep(pool128), k.keep(free128), k.keep(pad_states), k.keep(pad_buffers);
         k.keep(match_state), k.keep(round_work), k.keep(join_request), k.keep(loaded_select);
         k.keep(stage_order_taken), k.keep(opponent_marks), k.keep(no_player), k.keep(all_clear_flag);
         k.keep(continue_over), k.keep(challenger_music_pending), k.keep(skip_flag), k.keep(extra_pass);
         k.keep(quit_request), k.keep(exit_request), k.keep(edition_program_request), k.keep(play_mode_request);
-        k.keep(bg_layers), k.keep(palette_fade_channels), k.keep(display_hold), k.keep(music_state);
+        k.keep(fg_scroll), k.keep(camera), k.keep(bg2_scroll), k.keep(palette_fade_channels), k.keep(display_hold), k.keep(music_state);
         k.keep(training_dummy_action), k.keep(slowmo_frames), k.keep(slowmo_divider), k.keep(slowmo_period);
         k.keep(slowmo_pending), k.keep(round_start_flags), k.keep(round_intro_active), k.keep(intro_done);
-        k.keep(game_over_mark), k.keep(game_over_flag), k.keep(sound_bank_mode), k.keep(layer_refresh_flags);
+        k.keep(game_over_mark), k.keep(game_over_flag), k.keep(sound_bank_mode);
         k.keep(score_event_hook), k.keep(fighters_load_mode), k.keep(side_graphics_state);
         k.keep(ai_data_error_count), k.keep(ai_last_data_error);
         play_mode_request = kPlayRequestNone;

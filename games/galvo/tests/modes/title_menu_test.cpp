@@ -97,13 +97,13 @@ TEST_F(TitleMenuTest, AChooseGivesTheCursorAndThePadsThatPressed) {
         title_menu_draw();
         title_menu_state.cursor = 3;
         active_sides = 0;
-        start_flags[0] = start_flags[1] = 0;
+        continue_offered = ranking_allowed = 0;
         press(0, c.pad0), press(1, c.pad1);
         EXPECT_EQ(title_menu_input(), c.result);
         if (c.result > 0) {
             EXPECT_EQ(active_sides, c.sides);
-            EXPECT_EQ(start_flags[0], 1);
-            EXPECT_EQ(start_flags[1], 1);
+            EXPECT_EQ(continue_offered, 1);
+            EXPECT_EQ(ranking_allowed, 1);
         }
     }
     EXPECT_EQ(title_menu_choice(1), kChoiceArcade);
@@ -129,14 +129,14 @@ TEST_F(TitleMenuTest, TheShellsRequestsAreTakenWithoutTheMenu) {
         for (const Case& c : cases) {
             play_mode_request = c.request;
             active_sides = 0;
-            start_flags[0] = start_flags[1] = 0;
+            continue_offered = ranking_allowed = 0;
             g_result = -7;
             const int frames = run_slot0_task(menu_run_task, 100, nullptr, slot_after_);
             EXPECT_EQ(g_result, c.choice) << "request " << c.request;
             EXPECT_LE(frames, 2) << "request " << c.request << ": no menu";
             EXPECT_EQ(play_mode_request, kPlayRequestNone);
             EXPECT_EQ(active_sides, 1);
-            EXPECT_EQ(start_flags[0], 1);
+            EXPECT_EQ(continue_offered, 1);
         }
     });
 }

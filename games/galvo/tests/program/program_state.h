@@ -15,7 +15,8 @@
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/modes/title_menu.h"
@@ -135,8 +136,8 @@ private:
     static void keep_flow(galvo::Kept& k) {
         using namespace galvo;
         k.keep(screen_phase), k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag);
-        k.keep(demo_next_flag), k.keep(title_sequence_flag), k.keep(start_flags), k.keep(play_sub_kind);
-        k.keep(continue_mask), k.keep(continuing_side), k.keep(select_finished), k.keep(cleared_character_mask);
+        k.keep(demo_next_flag), k.keep(title_sequence_flag), k.keep(continue_offered), k.keep(ranking_allowed), k.keep(play_sub_kind);
+        k.keep(continue_sides), k.keep(continuing_side), k.keep(select_finished), k.keep(cleared_character_mask);
         k.keep(clear_marks), k.keep(title_menu_state), k.keep(option_state), k.keep(prompt_state);
         k.keep(title_lights_state), k.keep(screen_step_flag), k.keep(demo_state), k.keep(next_select);
         k.keep(versus_finished), k.keep(ending_started), k.keep(bonus_flags), k.keep(text_slot);

@@ -90,11 +90,11 @@ TEST_F(ContinueTest, TheCountdownRunsOutIntoGameOverAndTheTitle) {
         engine_records.current_options.bytes[kOptionScreenStyle] = 0;
         game_flow = GameFlowState{};
         game_flow.mode = 1, game_flow.phase = 4;
-        start_flags[kPlayModeStart] = 1;
+        continue_offered = ranking_allowed = 1;  // as the title menu starts a game
         next_select.loser_side = 0, next_select.loser_character = 2, next_select.winner_character = 6;
         fighters[0].pad_driven = 1, fighters[0].panel_active = 2, fighters[0].continued = 0;
-        fighters[0].panel_state = 0;
-        active_sides = 1, join_request = 0, continue_mask = 0, continuing_side = 1;
+        fighters[0].panel_state = 2, fighters[0].panel_substep = 0;  // as the join left it
+        active_sides = 1, join_request = 0, continue_sides = 0, continuing_side = 1;
         fighters[1].panel_active = 0, fighters[1].panel_state = 0;
         game_task_override = [] {
             g_road->title = true;
@@ -108,7 +108,7 @@ TEST_F(ContinueTest, TheCountdownRunsOutIntoGameOverAndTheTitle) {
                 player_task_frame();
                 Road& r = *g_road;
                 if (r.phases.empty() || r.phases.back() != game_flow.phase) r.phases.push_back(game_flow.phase);
-                if (continue_mask) ++r.countdown_frames;
+                if (continue_sides) ++r.countdown_frames;
                 if (game_flow.phase == 4 && game_flow.step >= 6) r.panel = true;
                 task_sleep(1);
             }
@@ -135,7 +135,7 @@ TEST_F(ContinueTest, AJoinDuringTheQuoteTakesTheChallengersRoad) {
         engine_records.current_options.bytes[kOptionScreenStyle] = 0;
         game_flow = GameFlowState{};
         game_flow.mode = 1, game_flow.phase = 4;
-        start_flags[kPlayModeStart] = 1;
+        continue_offered = 1;
         next_select.loser_side = 0, next_select.loser_character = 2, next_select.winner_character = 6;
         fighters[1].panel_active = 0;
         static int frame;
@@ -162,7 +162,7 @@ TEST_F(ContinueTest, WithTheSkipFlagTheScreenGoesToItsPanelAtOnce) {
     run_flow([&] {
         game_flow = GameFlowState{};
         game_flow.mode = 1, game_flow.phase = 4, game_flow.step = 1;
-        start_flags[kPlayModeStart] = 1;
+        continue_offered = 1;
         run_slot0_task(
             [] {
                 skip_flag = 1;

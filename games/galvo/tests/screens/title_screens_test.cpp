@@ -106,7 +106,7 @@ TEST_F(TitleScreensTest, TheTitleRisesOneLineAFrameStandsAndEndsInModeFour) {
                 for (int frame = 1; frame < 3000; ++frame) {
                     title_sequence_step();
                     if (game_flow.phase == 2 && seen.rise < 0) seen.rise = frame;
-                    if (game_flow.phase == 3 && seen.stand < 0) seen.stand = frame, seen.origin_at_stand = bg_layers[2].scroll_y;
+                    if (game_flow.phase == 3 && seen.stand < 0) seen.stand = frame, seen.origin_at_stand = bg2_scroll.y_px();
                     if (game_flow.phase == 4 && exit_request && seen.exit_set < 0) seen.exit_set = frame;
                     if (game_flow.phase == 4 && frame_swap_flag == 0) seen.swapping_while_standing = false;
                     if (game_flow.mode == 4) {
