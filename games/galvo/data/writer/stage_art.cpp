@@ -29,7 +29,7 @@ struct Theme {
 
 // Stages 0-14: the planes' colours.
 const Theme kThemes[15] = {
-    {{1, 1, 5}, {4, 3, 10}, {3, 5, 9}, {2, 3, 6}, {31, 24, 8}, {10, 8, 6}, {14, 11, 8}, {28, 28, 22}, true, 520},
+    {{10, 12, 24}, {28, 20, 18}, {6, 8, 14}, {3, 4, 9}, {31, 24, 8}, {10, 8, 6}, {14, 11, 8}, {28, 28, 22}, false, 520},
     {{8, 16, 30}, {22, 26, 31}, {8, 18, 8}, {5, 12, 5}, {31, 28, 10}, {18, 14, 8}, {22, 18, 10}, {0, 0, 0}, false, 200},
     {{26, 10, 6}, {31, 24, 12}, {14, 8, 6}, {9, 5, 4}, {31, 30, 14}, {16, 10, 6}, {20, 14, 8}, {0, 0, 0}, false, 560},
     {{6, 14, 24}, {18, 24, 30}, {10, 14, 18}, {6, 8, 12}, {30, 30, 30}, {12, 12, 14}, {16, 16, 18}, {0, 0, 0}, false, 300},
@@ -203,23 +203,25 @@ StageArt stage_art(int stage) {
     for (int set = 0; set < 8; ++set) palette_set(art.palettes, set, t);
 
     StageBlockWriter w;
-    w.pages = BlockPages{10, 6, 8};
+    // Pages: the cells 6-11 (up to 6144 of them), the ground 12 (the ground
+    // quads take the first band), layer 1 18-19, layer 2 20-21.
+    w.pages = BlockPages{6, 18, 20};
     const uint16_t order = kPlaneOrders[stage % 15];
     Role roles[3] = {kBack, kBack, kBack};
     for (int n = 0; n < 3; ++n) {
         const int plane = (order >> (4 * n)) & 15;
         if (plane < 3) roles[plane] = Role(n);
     }
-    // The cell plane: 4 units of 32 columns (1024 pixels), 6 for the night
-    // sky of stage 0, whose foreground drifts to 1280.
+    // The cell plane: 4 units of 32 columns (1024 pixels), 6 (1536) for
+    // stage 0, whose foreground drifts to 1280.
     const int units = stage == 0 ? 6 : roles[0] == kFront ? 3 : 4;
     w.cells_size(0, units);
     const int cell_width = units * 32 * 8;
     w.cells_picture([&](int x, int y) { return role_pixel(roles[0], t, cell_width, x, y); });
     w.layer1_picture([&](int x, int y) { return role_pixel(roles[1], t, 768, x, y); });
     w.layer2_picture([&](int x, int y) { return role_pixel(roles[2], t, 768, x, y); });
-    // Ground group 0: lines 216 to 256, three rows of tiles on page 14.
-    w.groups[0] = GroundGroup{uint8_t(0xD0 | (kFloorLine & 15)), 40, 14};
+    // Ground group 0: lines 216 to 256, three rows of tiles on page 12.
+    w.groups[0] = GroundGroup{uint8_t(0xD0 | (kFloorLine & 15)), 40, 12};
     w.ground_picture(ground, 13, 3);
     ground_quads(w);
     art.block = w.build();

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 
 #include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/pending_f-record.h"
@@ -213,6 +214,54 @@ TEST_F(ScreenObjectsTest, TheOverlayShowsOnlyWhileItsOwnersFrameCarriesAllOfItsF
     f.in_use = 0;
     frame();
     EXPECT_FALSE(o->in_use) << "freed with its owner gone";
+}
+
+TEST_F(ScreenObjectsTest, TheStageSpawnListsPoolsGiveEachRecordItsFieldsAndAnUnknownPoolNothing) {
+    const uint8_t list[] = {
+        8,  1, 32, 4, 0,   0xFE, 7, 0, 100, 0, 40, 0,   // the effect pool: variant -2, row 7
+        9,  2, 33, 0, 0,   0,    0, 0, 0,   0, 0,  0,   // pool 9: nothing, the list goes on
+        6,  3, 10, 5, 255, 1,    0, 0, 50,  0, 60, 0,   // the 16-slot pool
+        10, 0x84, 0, 0, 0, 0,    0, 0, 20,  0, 30, 0,   // the 20-slot pool, the last
+        8,  5, 99, 0, 0,   0,    0, 0, 0,   0, 0,  0,   // after the last: not read
+    };
+    pool128_reset();
+    const uint8_t free128_before = free128;
+    ObjectHead* last = effect_spawn_list_pools(list);
+    EXPECT_EQ(live(32), 1);
+    EXPECT_EQ(live(33), 0) << "pool 9 is not a pool of the lists";
+    EXPECT_EQ(live(99), 0);
+    const EffectObject& e = effect_pool[kEffectCount - 1];
+    EXPECT_EQ(e.sub_type, 1);
+    EXPECT_EQ(e.index, 4) << "the param";
+    EXPECT_EQ(effect_fields(const_cast<EffectObject*>(&e)).variant, -2);
+    EXPECT_EQ(e.row, 7);
+    EXPECT_EQ(e.x_px(), 100);
+    EXPECT_EQ(e.y_px(), 40);
+    const EffectObject& s16 = screen_pool[kScreenCount - 1];
+    EXPECT_EQ(s16.in_use, 1);
+    EXPECT_EQ(s16.type, 10);
+    EXPECT_EQ(s16.scroll_layer, 255);
+    EXPECT_EQ(free128, free128_before - 1);
+    EXPECT_EQ(last, &pool128[kRecord128Count - 1]) << "the last spawned, of the 20-slot pool";
+    EXPECT_EQ(last->sub_type, 4);
+}
+
+TEST_F(ScreenObjectsTest, AFullPoolEndsTheListWithNullAndKeepsWhatWasSpawned) {
+    for (EffectObject& o : screen_pool) o.in_use = 1;
+    screen_free = 0;
+    const uint8_t list[] = {
+        8, 1, 32, 0, 0, 0, 0, 0, 10, 0, 10, 0,
+        6, 2, 10, 0, 0, 0, 0, 0, 10, 0, 10, 0,
+        8, 0x83, 33, 0, 0, 0, 0, 0, 10, 0, 10, 0,
+    };
+    EXPECT_EQ(effect_spawn_list_pools(list), nullptr);
+    EXPECT_EQ(live(32), 1) << "the first stays";
+    EXPECT_EQ(live(33), 0) << "nothing after the full pool";
+    // The bounded form ends at its bytes as at its end.
+    EXPECT_EQ(effect_spawn_list_pools_sized(list, 11), nullptr);
+    EXPECT_EQ(live(32), 1);
+    EXPECT_NE(effect_spawn_list_pools_sized(list, 12), nullptr);
+    EXPECT_EQ(live(32), 2);
 }
 
 }  // namespace

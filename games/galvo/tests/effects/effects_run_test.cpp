@@ -100,11 +100,11 @@ TEST_F(EffectsRunWatch, AChildInAHigherSlotRunsInItsParentsPassOneInALowerSlotNe
     EXPECT_EQ(slots(), (std::vector<int>{20, 30, 50}));
 }
 
-TEST_F(EffectsRunWatch, ARecordThatFreesItselfEndsItsTurnAndItsSlotCanBeTakenAgain) {
+TEST_F(EffectsRunWatch, ARecordThatFreesItselfAsTheCurrentOneEndsItsTurnAndItsSlotCanBeTakenAgain) {
     for (int i = 0; i < kEffectCount; ++i) spawn_at(i, i == 10 || i == 12 ? kForwarded : kIdle);
     g_then = [](EffectObject* o) {
         if (slot_of(o) != 10 || o->state != 1) return;
-        obj_free(o);
+        obj_free_current();
         EffectObject* again = obj_alloc();  // the only free slot
         ASSERT_EQ(again, &effect_pool[10]);
         again->in_use = 1;

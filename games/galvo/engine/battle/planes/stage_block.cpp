@@ -92,13 +92,17 @@ uint16_t g_run_count = 0;
 
 alignas(8) uint8_t g_scratch[kStageHalfBytes];
 
+bool runs_gather(const StageBlock& b, bool copy);
+
 bool block_convert(const StageBlock& b, bool already) {
     if (!already) {
         for (int g = 0; g < kGroundGroups; ++g)
             if (!ground_group_convert(b, g)) return false;
         if (!layer_flips_convert(b, 2) || !layer_flips_convert(b, 1)) return false;
     }
-    if (!cell_runs_build(b)) return false;
+    // A block converted before has its cells in place: only its runs are
+    // gathered again.
+    if (!runs_gather(b, !already)) return false;
     if (!map_pages_fit(b, kHdrLayer1Map, kLayer1Cells, 8, b.u8(kHdrLayer1Page))) return false;
     if (!map_pages_fit(b, kHdrLayer2Map, kLayer2Cells, 6, b.u8(kHdrLayer2Page))) return false;
     for (int r = 0; r < g_run_count; ++r)
@@ -208,7 +212,11 @@ bool layer_flips_convert(const StageBlock& b, int layer) {
     return true;
 }
 
-bool cell_runs_build(const StageBlock& b) {
+bool cell_runs_build(const StageBlock& b) { return runs_gather(b, true); }
+
+namespace {
+
+bool runs_gather(const StageBlock& b, bool copy) {
     g_run_count = 0;
     if (b.u16(kHdrHasCells) == 0) return true;
     const int64_t map = b.s32(kHdrCellMap), sheet = b.s32(kHdrCellSheet), area = b.s32(kHdrCellArea);
@@ -231,7 +239,8 @@ bool cell_runs_build(const StageBlock& b) {
             const uint8_t palette = uint8_t(cell[2] & ~kFlipBits);
             const int start = column;
             for (;;) {
-                if (!tile_copy(b, sheet + kCell8.at(read16(cell)), area + kCell8.at(r), kCell8, cell[2])) return false;
+                if (copy && !tile_copy(b, sheet + kCell8.at(read16(cell)), area + kCell8.at(r), kCell8, cell[2]))
+                    return false;
                 ++r;
                 ++column;
                 if (column >= end || (r & 31) == 0) break;
@@ -254,6 +263,8 @@ bool cell_runs_build(const StageBlock& b) {
     }
     return true;
 }
+
+}  // namespace
 
 bool stage_block_convert(uint8_t* buffer) {
     planes_built = 0;
