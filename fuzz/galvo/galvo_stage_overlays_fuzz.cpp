@@ -1,6 +1,6 @@
 // GALVO's stage overlay quads from the input: its first 4096 bytes are the
 // stage data block (zeros behind a shorter input), the next ones the frame
-// bytes, scroll words and the floor's line offsets; built, then placed for
+// bytes, the scroll and picture words and the floor's line offsets; built, then placed for
 // both display buffers on stage 1. What must hold: every layer holds at most
 // 16 quads, an inactive layer none, and each of its two tables walks to its
 // end through its own quads, each met once.
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <set>
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
@@ -47,18 +49,27 @@ void check_layer(const StageOverlayLayer& layer) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memset(stage_data_block, 0, sizeof stage_data_block);
-    std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
+    std::memset(line_scroll_table, 0, sizeof line_scroll_table);
     const size_t block = size < kStageDataBytes ? size : kStageDataBytes;
     std::memcpy(stage_data_block, data, block);
     const uint8_t* rest = data + block;
     size_t left = size - block;
-    uint8_t words[3 + sizeof(StageScrollWords)] = {};
+    // Six words: the camera's frame x and x, layer 1's vertical origin, the
+    // quake offset and the picture's two offsets.
+    uint8_t words[3 + 12] = {};
     const size_t w = left < sizeof words ? left : sizeof words;
     std::memcpy(words, rest, w);
     rest += w;
     left -= w;
-    std::memcpy(&stage_scroll, words + 3, sizeof stage_scroll);
-    std::memcpy(floor_line_offsets, rest, left < sizeof floor_line_offsets ? left : sizeof floor_line_offsets);
+    int16_t scroll[6];
+    std::memcpy(scroll, words + 3, sizeof scroll);
+    camera.frame_x = scroll[0];
+    camera.set_x_px(scroll[1]);
+    bg1_origin_y = scroll[2];
+    quake_offset = scroll[3];
+    draw_state().draw_ofs_x = scroll[4];
+    draw_state().draw_ofs_y = scroll[5];
+    std::memcpy(line_scroll_table, rest, left < sizeof line_scroll_table ? left : sizeof line_scroll_table);
     run_state.stage = 1;
     stage_overlays_build();
     for (int j = 0; j < kOverlayLayers; ++j) stage_overlays[j].frame = words[j];

@@ -3,7 +3,6 @@
 namespace galvo {
 
 uint8_t round_entrance = 0;
-int16_t camera_scroll_x = 0;
 
 namespace pending {
 int ai_calls[32];

@@ -14,10 +14,9 @@ namespace galvo {
 void char_state_dispatch();
 void char8_palette_restore();
 
-// Flow and camera: the round-start entrance flag, the camera's scroll x
-// (the rounds played are the match's round index, judge/match_state.h).
+// Flow: the round-start entrance flag (the rounds played are the match's
+// round index, judge/match_state.h; the camera is the battle screen's).
 extern uint8_t round_entrance;
-extern int16_t camera_scroll_x;
 
 namespace pending {
 // Calls of the stand-ins above, by an id each: 15 state dispatch, 17 palette

@@ -4,14 +4,12 @@ namespace galvo {
 
 uint32_t frame_counter = 0;
 uint8_t sound_bank_mode = 0;
-ScrollRecord fg_scroll{};
-ScrollRecord camera{};
-ScrollRecord bg2_scroll{};
 
 namespace pending {
 int victory_object_calls = 0;
 EffectObject* last_victory_object = nullptr;
 void (*victory_object_hook)(EffectObject*) = nullptr;
+int forwarded_objects = 0;
 }  // namespace pending
 
 void char10_victory_object(EffectObject* obj) {
@@ -19,5 +17,11 @@ void char10_victory_object(EffectObject* obj) {
     pending::last_victory_object = obj;
     if (pending::victory_object_hook) pending::victory_object_hook(obj);
 }
+
+}  // namespace galvo
+
+namespace galvo {
+
+void char_routine_forward() { ++pending::forwarded_objects; }
 
 }  // namespace galvo

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"  // shake_active
@@ -21,23 +22,21 @@ extern uint8_t sound_bank_mode;
 // Hit feedback: `shake_active` (vitality/effect_spawners.h).
 
 // Background layers: the scroll records of the foreground, the camera and
-// layer 2, of which the screen shake moves the 16.16 vertical position.
-struct ScrollRecord {
-    int32_t x;
-    int32_t y;
-};
-extern ScrollRecord fg_scroll;
-extern ScrollRecord camera;
-extern ScrollRecord bg2_scroll;
+// layer 2, of which the screen shake moves the 16.16 vertical position, are
+// the battle screen's (battle/planes/scroll_records.h).
 
 // Character 10: the state routine of its victory objects.
 void char10_victory_object(EffectObject* obj);
+// The object routine a character module registered for the current effect
+// object's type (type 79: character 1's arms object).
+void char_routine_forward();
 
 namespace pending {
 extern int victory_object_calls;
 extern EffectObject* last_victory_object;
 // Called by the stand-in with the object, when set.
 extern void (*victory_object_hook)(EffectObject* obj);
+extern int forwarded_objects;  // calls of char_routine_forward
 }  // namespace pending
 
 }  // namespace galvo

@@ -6,8 +6,6 @@
 
 namespace galvo {
 
-uint8_t flow_signal = 0;
-
 namespace pending {
 const uint32_t* module_descriptors[24] = {};
 int module_inits[24] = {};

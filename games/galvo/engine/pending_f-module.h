@@ -29,10 +29,6 @@ void char9_cpu_init();
 void char10_cpu_init();
 void char11_cpu_init();
 
-// The ending sequence's phase (the flow's ending, not in the tree yet): the
-// victory of character 2 takes its ending object in phase 2. Stays 0.
-extern uint8_t flow_signal;
-
 namespace pending {
 // Per module (the module table's entry number): the descriptor its init
 // installs (null: fillers) and the count of its init's runs.

@@ -5,23 +5,25 @@
 #pragma once
 #include <cstdint>
 
-// The selects, the screens between fights, the pause, the status display
-// and the battle screen are seams of their own, included for the callers.
-#include "games/galvo/engine/battle/battle_screen_seam.h"
-#include "games/galvo/engine/battle/pause_seam.h"
-#include "games/galvo/engine/battle/status_display_seam.h"
+// The battle menu, the status display, the battle screen and the stage's
+// parts are the battle engine's, the flow's battle services a seam of its
+// own, the selects and the screens between fights their own parts; all
+// included for the callers.
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/screens/screens_seam.h"
-#include "games/galvo/engine/select/select_seam.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/select/select_screens.h"
 
 namespace galvo {
 
-// Battle engine: the stage's start routine, the runners of the
-// projectiles, the 16-slot pool and the small objects, the players' guard
-// marks and guard heights, and the coming animation frame's attack-box
-// height (0 none).
-void stage_start_routine();
-void obj16_run();
+// Engine core: the runner of the small objects (the 20-slot pool of
+// 128-byte records, which here hold the stage palette animators alone:
+// palette_anim_run). Battle engine: the players' guard marks and guard
+// heights, and the coming animation frame's attack-box height (0 none).
 void small_objects_run();
 extern uint8_t guard_marks[2];
 extern int16_t guard_heights[2];
@@ -29,9 +31,9 @@ int32_t next_attack_box_height(const FighterRecord* fighter);
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
-extern int status_updates, stage_starts;
-extern int objects_runs;  // calls of obj16_run, once a pass
+// battle_frames: the battle screen frames the round intro's stand-in saw.
+extern int battle_frames;
+extern int objects_runs;  // calls of small_objects_run, once a pass
 void task_reset();
 }  // namespace pending
 

@@ -4,8 +4,6 @@
 
 namespace galvo {
 
-StageScrollWords stage_scroll{};
-int16_t floor_line_offsets[2][kFloorLines] = {};
 uint8_t overlay_present = 0;
 
 }  // namespace galvo

@@ -1,12 +1,16 @@
 #include "games/galvo/data/writer/disc_files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "games/galvo/data/writer/flow_files.h"
 #include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/data/writer/sound_files.h"
+#include "games/galvo/data/writer/stage_blocks.h"
 #include "games/galvo/engine/files/disc_names.h"
 
 namespace galvo::writer {
@@ -20,11 +24,11 @@ constexpr uint32_t kDemonstrationBytes = 471040;
 constexpr uint32_t kBackupBytes = 712704;
 constexpr uint32_t kScreenSetImageBytes = 0x8000;  // 256 x 256 4-bit texels
 constexpr uint32_t kColourFileBytes = 0x800;
-constexpr uint32_t kStageColourBytes = 4096;
 constexpr uint32_t kStageDataBytes = 4096;
 constexpr uint32_t kSideBufferBytes = 0x70000;
 
-// A file of `bytes` bytes: the tag, then a byte pattern of the file's own.
+}  // namespace
+
 DiscFile tagged(const std::string& file_part, uint32_t bytes) {
     DiscFile f{disc_path_of(file_part), std::vector<uint8_t>(bytes)};
     uint32_t seed = 0;
@@ -34,18 +38,23 @@ DiscFile tagged(const std::string& file_part, uint32_t bytes) {
     return f;
 }
 
+namespace {
+
 void put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// 15-bit colours with the opaque bit, a ramp through the file.
+}  // namespace
+
 void fill_colours(std::vector<uint8_t>& b, size_t from, size_t to, int tint) {
     for (size_t at = from, n = 0; at + 1 < to; at += 2, ++n) {
         const int level = static_cast<int>(n % 32);
         put16(b, at, static_cast<uint16_t>(0x8000 | level | ((level + tint) % 32) << 5 | ((31 - level) << 10)));
     }
 }
+
+namespace {
 
 // The backup file: three 256 x 256 4-bit screen images at 0, 0x8000 and
 // 0x10000 (stripes of colour numbers 1-15), the rest the file's pattern.
@@ -131,17 +140,26 @@ std::vector<DiscFile> disc_files() {
     // The GALVO fighters' character files, each the size of a side buffer.
     for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B"})
         files.push_back(tagged(std::string("GL0") + digit + ".CHR", kSideBufferBytes));
-    for (const StageSizes& s : kStages) {
+    // Each stage's screen-data file: its palettes, then its graphics block;
+    // its pattern file ends with the block's first 4096 bytes (the stage data
+    // with the ground groups and their quads).
+    for (size_t n = 0; n < std::size(kStages); ++n) {
+        const StageSizes& s = kStages[n];
+        const StageArt art = stage_art(int(n));
         add_unique(files, tagged(s.program, 0x4000));
-        if (s.pattern != nullptr) add_unique(files, tagged(s.pattern, s.pattern_image_bytes + kStageDataBytes));
+        if (s.pattern != nullptr) {
+            DiscFile f = tagged(s.pattern, s.pattern_image_bytes + kStageDataBytes);
+            const std::vector<uint8_t> data = stage_pattern_data(art.block);
+            std::copy(data.begin(), data.end(), f.bytes.begin() + s.pattern_image_bytes);
+            add_unique(files, std::move(f));
+        }
         if (s.image_bytes > 0) add_unique(files, tagged(s.image, s.image_bytes));
-    }
-    for (const char* name : kScreenData) {
-        DiscFile f = tagged(name, kStageColourBytes + 0x1000);
-        fill_colours(f.bytes, kTagBytes, kStageColourBytes, 8);
-        files.push_back(std::move(f));
+        DiscFile screen{disc_path_of(kScreenData[n]), art.palettes};
+        screen.bytes.insert(screen.bytes.end(), art.block.begin(), art.block.end());
+        files.push_back(std::move(screen));
     }
     for (const char* name : kScreenFiles) add_unique(files, tagged(name, 0x4000));
+    for (DiscFile& f : flow_files()) add_unique(files, std::move(f));
     return files;
 }
 

@@ -1,18 +1,18 @@
 #include "games/galvo/engine/anim/draw_register.h"
 
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 
 namespace galvo {
 
 namespace {
 
-// The scroll word by scroll_layer + 1: 0xff the screen-fixed 0, then the
-// horizontal scroll of layers 0, 1 and 2. A layer byte past 2 counts as fixed
-// to the screen rather than reading past the four words.
+// The horizontal scroll of the object's scroll layer: 0 for 0xff (fixed to
+// the screen). A layer byte past 2 counts as fixed to the screen rather than
+// reading past the three records.
 int16_t cull_scroll(uint8_t scroll_layer) {
-    const uint8_t i = uint8_t(scroll_layer + 1);
-    return i >= 1 && i <= 3 ? bg_layers[i - 1].scroll_x : int16_t(0);
+    const ScrollRecord* r = scroll_layer_record(scroll_layer);
+    return r != nullptr ? r->x_px() : int16_t(0);
 }
 
 template <int Lists, int Words>

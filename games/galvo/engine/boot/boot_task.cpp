@@ -8,6 +8,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/loop/engine_loop.h"
@@ -47,8 +48,8 @@ void boot_task_for(uint8_t edition) {
     bg_lists_clear();
     text_layer_clear();
     game_mode_restore();
-    screen_layer_order = kBootLayerOrder;
-    screen_layer_mask = kBootLayerMask;
+    plane_order = kBootLayerOrder;
+    plane_enable_mask = kBootLayerMask;
     const PsxRect whole{0, 0, 1024, 512};
     vram_clear_rect(&whole, 0);
     draw_sync(0);

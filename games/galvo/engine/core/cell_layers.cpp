@@ -77,8 +77,9 @@ void layer_prepare(Layer& layer, const LayerShape& shape, uint8_t code) {
             ++k;
         }
     }
+    // The page words are the planes' (bg_layer_init writes them).
     for (auto& buffer : layer.pages)
-        for (PsxTPagePrim& page : buffer) page = PsxTPagePrim{0, 0, 0, 0, kPsxCodeTPage, 0, 0};
+        for (PsxTPagePrim& page : buffer) page = PsxTPagePrim{0, 0, 0, 0, kPsxCodeTPage, page.tpage, 0};
     for (int buffer = 0; buffer < 2; ++buffer) layer_clear(layer, buffer);
 }
 

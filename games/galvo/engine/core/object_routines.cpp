@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/pending_g-backup.h"
 
 namespace galvo {

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/cpu/script_select.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/states/basic_states.h"
 
@@ -196,7 +197,7 @@ int ai_threat_kind_remap(int k) {
     const uint16_t* reach = console::Ref32<const uint16_t>::from_raw(
         hot_state().fighter_table[me().side & 1].words[kCpuDistancesWord]).get();
     const bool close = reach && u16(o.gap) <= reach[23];
-    const uint16_t p = u16(o.x_px() - camera_scroll_x);
+    const uint16_t p = u16(o.x_px() - camera.x_px());
     if (p < 96) return o.vx < 0 && close ? 23 : k;
     if (p >= 288) return o.vx >= 0 && close ? 23 : k;
     return k;

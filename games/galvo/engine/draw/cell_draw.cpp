@@ -1,4 +1,5 @@
 #include "games/galvo/engine/draw/cell_draw.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
@@ -42,10 +43,10 @@ void object_screen_position(const ObjectHead& obj, int32_t h, uint8_t quake) {
         ds.screen_y = int16_t(256 - (obj.y >> 16));
         return;
     }
-    const BgLayerRecord& layer = bg_layers[obj.scroll_layer];
-    ds.screen_x = int16_t(obj.row != 0 ? stage_overlay_x(x, obj.row) : x - layer.scroll_x);
-    int32_t y = 256 - (h - layer.scroll_y);
-    if (quake != 0) y -= stage_scroll.quake_offset;
+    const ScrollRecord& layer = *scroll_layer_record(obj.scroll_layer);
+    ds.screen_x = int16_t(obj.row != 0 ? stage_overlay_x(x, obj.row) : x - layer.x_px());
+    int32_t y = 256 - (h - layer.y_px());
+    if (quake != 0) y -= quake_offset;
     ds.screen_y = int16_t(y);
 }
 

@@ -42,6 +42,7 @@ void draw_chain_link(int32_t slot, void* first, void* last) {
 void draw_buffer_rewind(DrawBuffer* buffer) {
     buffer->modes_used = 0;
     buffer->sprites_used = 0;
+    buffer->planes_linked = 0;
     ot_table_clear(buffer->ot, kDrawOtSlots);
     DrawState& ds = draw_state();
     ds.draw_buffer = buffer;

@@ -23,13 +23,14 @@ constexpr size_t kDrawPrimAreaBytes = size_t(kDrawPrimWords) * 4;
 // One of the two draw buffers: draw-mode primitives and 16 x 16 sprites
 // prepared once, the buffer's ordering table, and the primitive area that
 // `prim_next` walks. The two counts say how many prepared primitives this
-// frame has taken; the buffer's selection rewinds them.
+// frame has taken; the buffer's selection rewinds them and the planes' mark.
 struct DrawBuffer {
     PsxTPagePrim modes[kDrawModePrims];
     PsxSprite16 sprites[kDrawSprites];
     uint32_t ot[kDrawOtSlots];
     uint16_t modes_used;
     uint16_t sprites_used;
+    uint8_t planes_linked;  // the background planes went into the table this frame
     alignas(8) uint8_t prims[kDrawPrimAreaBytes];
 };
 extern DrawBuffer draw_buffers[2];

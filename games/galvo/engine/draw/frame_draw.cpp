@@ -75,6 +75,7 @@ void prepare_buffer(DrawBuffer& b) {
         psx_prim_set_shade_tex(&s, 1);
     }
     b.modes_used = 0;
+    b.planes_linked = 0;
     b.sprites_used = 0;
     ot_table_clear(b.ot, kDrawOtSlots);
 }

@@ -13,6 +13,8 @@ uint8_t& effects_rules() { return rules_edition[2]; }
 
 EffectObject* current_effect() { return hot_state().current_effect.get(); }
 
+void obj_free_current() { obj_free(current_effect()); }
+
 void effect_none() {}
 
 void effects_run() {

@@ -50,6 +50,8 @@ void effects_run();
 
 // The record whose routine runs.
 EffectObject* current_effect();
+// Returns the record whose routine runs to the effect pool.
+void obj_free_current();
 
 // The state table most types share: state 0 start, 1 run, 2 and 3 (and any
 // byte past them) free the record.

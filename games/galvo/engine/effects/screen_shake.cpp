@@ -6,7 +6,6 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
@@ -50,17 +49,17 @@ void shake_run(EffectObject* o) {
         if (e.count-- == 1) {
             o->state = 2;
             restore(o);
-            stage_scroll.quake_offset = 0;
+            quake_offset = 0;
             return;
         }
         set_timer_byte(o, kTimerReload);
     }
     restore(o);
     if ((timer_byte(o) & 1) == 0) {
-        stage_scroll.quake_offset = 0;
+        quake_offset = 0;
         return;
     }
-    stage_scroll.quake_offset = kShakePixels;
+    quake_offset = kShakePixels;
     const uint8_t records = run_state.stage < kShakeStages ? kShakeRecords[run_state.stage] : kAll;
     for (int i = 0; i < 3; ++i)
         if (records & (1 << i)) kRecords[i]->y += kShakePixels << 16;

@@ -16,12 +16,13 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -105,12 +106,13 @@ bool select_frame(bool challenger) {
 
 void mode_new_game() {
     opponent_marks = 0;
+    stage_order_taken = 0;
     arcade_lists_clear();
     game_flow.mode = 1;
     game_flow.screen_prepared = 0;
     no_player = active_sides == 0;
     sound_stop_engine();
-    screen_layer_order = kLayerOrder;
+    plane_order = kLayerOrder;
     scene_reset();
     run_start_clear();
     palette_apply_level(kPaletteAll, kLevelDark);
@@ -187,8 +189,7 @@ void phase_challenger() {
             ++game_flow.timers[4];
         }
         if (text_slot == 15 && run_state.stage < 16) {
-            layer_refresh_flags[0] = layer_refresh_flags[1] = layer_refresh_flags[2] = 1;
-            battle_screen_frame();
+            battle_screen_refresh_held();
         }
         frame_draw_scene();
         break;
@@ -219,7 +220,13 @@ void mode_game() {
         break;
     case 2: round_step(); break;
     case 3: all_clear_step(); break;
-    case 4: continue_screen_step(); break;
+    case 4:
+        if (screen_style1()) {
+            continue_style1_step();
+        } else {
+            continue_screen_step();
+        }
+        break;
     case 5: phase_game_over(); break;
     case 6: phase_challenger(); break;
     default: break;

@@ -2,6 +2,11 @@
 // the clock, the round start, the fight with its game speed, and the round's
 // end and fade-out.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -30,7 +35,7 @@
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -83,21 +88,17 @@ void step_versus() {
     }
     screen_blank();
     sound_bank_refresh();
-    if (play_kind != 3) stage_files_load(run_state.stage);
+    if (play_kind != 3) {
+        stage_files_load(run_state.stage);
+        stage_block_convert(stage_buffer());
+        stage_block_images_upload(stage_buffer());
+        plane_enable_mask = 15;
+    }
     text_slot_set(0);
     palette_apply_level(63, 225);
     game_flow.sub_step = 0;
     frame_swap_enable(0);
     game_flow.step = 3;
-}
-
-// The round-start objects: the captions, and character 8's fixed colours.
-void round_objects_spawn() {
-    for (int s = 0; s < 2; ++s) {
-        const FighterRecord& f = fighters[s];
-        if (f.character == 8 && (f.pad_driven || match_state.round_index > 0))
-            palette_copy(&working_palettes[256 * (s + 1)], kStageColours.data(), 16);
-    }
 }
 
 void step_intro() {
@@ -138,12 +139,12 @@ void step_intro() {
         round_start_positions();
         break;
     default: {
-        const int16_t scroll = bg_layers[0].scroll_x;
+        const int16_t scroll = camera.x_px();
         battle_screen_frame();
-        if (bg_layers[0].scroll_x != scroll) break;
+        if (camera.x_px() != scroll) break;
         game_flow.step = 4;
         game_flow.sub_step = 0;
-        pause_owner = -1;
+        paused_side = 0;
         round_intro_active = 0;
         net_exchange_hold();
         break;
@@ -266,6 +267,14 @@ void round_clock_start() {
 
 void select_screen_load() { screen_file_load(1); }
 
+void round_objects_spawn() {
+    for (int s = 0; s < 2; ++s) {
+        const FighterRecord& f = fighters[s];
+        if (f.character == 8 && (f.pad_driven || match_state.round_index > 0))
+            palette_copy(&working_palettes[256 * (s + 1)], kStageColours.data(), 16);
+    }
+}
+
 void round_frame() {
     draw_lists_reset();
     training_dummy_step();
@@ -279,7 +288,7 @@ void round_frame() {
 
 void round_fight_step() {
     if (!pause_step()) training_keep_dummy();
-    if (pause_owner >= 0) {
+    if (paused_side != 0) {
         --game_flow.frame_count;
         battle_screen_frame();
         return;

@@ -8,6 +8,7 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-task.h"
@@ -77,7 +78,7 @@ int32_t player_slide_decel() {
 
 void player_edge_clamp() {
     FighterRecord& f = current();
-    const int32_t left = bg_layers[0].scroll_x;
+    const int32_t left = camera.x_px();
     const int32_t w = f.half_width;
     if (f.x_px() <= left + w) {
         f.edge_contact = 1;

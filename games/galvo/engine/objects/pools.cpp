@@ -1,5 +1,6 @@
 #include "games/galvo/engine/objects/pools.h"
 
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/pending_g-objects.h"
 
 namespace galvo {

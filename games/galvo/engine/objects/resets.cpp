@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -9,7 +11,7 @@
 
 namespace galvo {
 
-uint8_t screen_phase[32];
+alignas(4) uint8_t screen_phase[32];
 
 void scene_reset() {
     stage_work_clear();
@@ -27,7 +29,7 @@ void screen_phase_clear() { std::memset(screen_phase, 0, sizeof screen_phase); }
 
 void stage_work_clear() {
     stage_work_flag = 1;
-    for (BgLayerRecord& layer : bg_layers) layer = BgLayerRecord{};
+    scroll_state_clear();
     for (int16_t& w : stage_scroll_words) w = 0;
     std::memset(stage_work_a, 0, sizeof stage_work_a);
     std::memset(stage_work_b, 0, sizeof stage_work_b);

@@ -7,9 +7,11 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -115,8 +117,8 @@ void round_start_positions() {
     const bool narrow = run_state.stage == 12 || run_state.stage == 14;
     for (int s = 0; s < 2; ++s) {
         FighterRecord& f = fighters[s];
-        f.x = with_pixel(f.x, bg_layers[0].scroll_x + kStartX[s]);
-        f.y = with_pixel(f.y, bg_layers[0].scroll_y + kStartHeight);
+        f.x = with_pixel(f.x, camera.x_px() + kStartX[s]);
+        f.y = with_pixel(f.y, camera.y_px() + kStartHeight);
         side_run[s].start_x = f.x;
         side_run[s].start_y = f.y;
         f.side = uint8_t(s);

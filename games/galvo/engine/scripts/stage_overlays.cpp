@@ -3,9 +3,11 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_g-backup.h"
-#include "games/galvo/engine/pending_g-text.h"
+#include "games/galvo/engine/pending_g-text.h"  // overlay_present
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -41,7 +43,7 @@ int16_t read16(const uint8_t* p) { return int16_t(p[0] | p[1] << 8); }
 
 // The floor's offset of a line of a buffer; a line outside the table has none.
 int floor_offset(int buffer, int line) {
-    return line >= 0 && line < kFloorLines ? floor_line_offsets[buffer & 1][line] : 0;
+    return line >= 0 && line < kLineScrollLines ? line_scroll_table[buffer & 1][line] : 0;
 }
 
 void layer_build(StageOverlayLayer& layer, int j, int buffer) {
@@ -100,7 +102,11 @@ void stage_overlays_build() {
 void stage_overlays_update() {
     const int buffer = display_buffer_current() & 1;
     const int other = buffer ^ 1;
-    const StageScrollWords& s = stage_scroll;
+    // Scroll x and y are the picture's offsets, the floor x origin the
+    // camera's x and the vertical origin layer 1's.
+    const DrawState& ds = draw_state();
+    const int scroll_x = ds.draw_ofs_x, scroll_y = ds.draw_ofs_y + ds.draw_ofs_y2;
+    const int floor_x_origin = camera.frame_x, vertical_origin = bg1_origin_y;
     for (int j = 0; j < kOverlayLayers; ++j) {
         StageOverlayLayer& layer = stage_overlays[j];
         if (!layer.active) continue;
@@ -110,12 +116,12 @@ void stage_overlays_update() {
             const PsxRect& r = layer.rects[i];
             PsxPolyFT4& q = layer.quads[buffer][i];
             const int top_line = layer.row_offset + r.y;
-            const int base_x = r.x + s.scroll_x - s.floor_x_origin + 448;
+            const int base_x = r.x + scroll_x - floor_x_origin + 448;
             q.x0 = int16_t(base_x - floor_offset(other, top_line));
             q.x2 = int16_t(base_x - floor_offset(other, top_line + r.h));
             q.x1 = int16_t(q.x0 + r.w);
             q.x3 = int16_t(q.x2 + r.w);
-            q.y0 = q.y1 = int16_t(top_line + s.scroll_y + s.quake_offset - s.vertical_origin);
+            q.y0 = q.y1 = int16_t(top_line + scroll_y + quake_offset - vertical_origin);
             q.y2 = q.y3 = int16_t(q.y0 + r.h);
             if (run_state.stage == kAnimatedStage && j == kAnimatedLayer && i < kAnimatedQuads) {
                 const uint8_t base = uint8_t(64 * layer.frame);
@@ -128,8 +134,8 @@ void stage_overlays_update() {
 
 int32_t stage_overlay_x(int32_t x, int32_t line) {
     if (stage_overlays[0].active)
-        return x - floor_offset(display_buffer_current(), 256 - line) - stage_scroll.floor_x_origin + 192;
-    return x - stage_scroll.horizontal_origin;
+        return x - floor_offset(display_buffer_current(), 256 - line) - camera.frame_x + 192;
+    return x - camera.x_px();
 }
 
 }  // namespace galvo

@@ -11,9 +11,10 @@ namespace {
 using DrawRegisterTest = ObjectsGuard;
 
 TEST_F(DrawRegisterTest, ObjectsOutsideTheirLayersViewAreCulled) {
-    bg_layers[0].scroll_x = 100;
-    bg_layers[1].scroll_x = 300;
-    bg_layers[2].scroll_x = -50;
+    // Scroll layer 0 follows the camera, 1 the foreground, 2 layer 2.
+    camera.set_x_px(100);
+    fg_scroll.set_x_px(300);
+    bg2_scroll.set_x_px(-50);
     struct Case {
         const char* what;
         uint8_t scroll_layer;

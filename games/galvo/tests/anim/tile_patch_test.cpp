@@ -1,5 +1,6 @@
 // Tile-patch animations and their list.
 #include "games/galvo/engine/anim/tile_patch.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // load, the front mode it hands over and the state it clears.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -63,8 +65,11 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         for (const DrawBuffer& b : draw_buffers)
             EXPECT_EQ(b.sprites[671].code, kPsxCodeSprite16 | kPsxFlagRawTexture) << "the draw buffers are reset";
         EXPECT_EQ(frame_swap_flag, 1);
-        EXPECT_EQ(screen_layer_order, 0x3012);
-        EXPECT_EQ(screen_layer_mask, 8);
+        // 0x3012 with the text layer alone, then the screen layers' reset
+        // (its order 0x3210, the text's slot 8).
+        EXPECT_EQ(plane_order, 0x3210);
+        EXPECT_EQ(plane_enable_mask, 8);
+        EXPECT_EQ(text_slot, 8);
         EXPECT_EQ(side_mode, 1);
         EXPECT_EQ(text_font_mode, 0);
         // The engine state words are zero but the random state.

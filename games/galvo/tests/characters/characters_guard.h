@@ -38,7 +38,7 @@ protected:
         saved_calls_ = random_call_count;
 
         obj_pools_reset();
-        for (BgLayerRecord& l : bg_layers) l.scroll_x = 0;
+        fg_scroll.x = camera.x = bg2_scroll.x = 0;
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
         std::memset(pending::module_descriptors, 0, sizeof pending::module_descriptors);

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         saved_ = std::make_unique<Saved>(Saved{random_state, random_count_flag, random_call_count,
                                                SystemDataRef()->playMode, display_buffer_index,
-                                               hot_state().current_effect.get(), screen_free, pending::spawn_list, {}, cell_layer_a,
+                                               hot_state().current_effect.get(), screen_free, {}, cell_layer_a,
                                                cell_layer_b});
         for (int i = 0; i < kLayerObjectCount; ++i) saved_->objects[i] = layer_objects[i];
     }
@@ -31,7 +31,6 @@ protected:
         display_buffer_index = saved_->buffer;
         hot_state().current_effect = saved_->effect;
         screen_free = saved_->screen_free;
-        pending::spawn_list = saved_->list;
         for (int i = 0; i < kLayerObjectCount; ++i) layer_objects[i] = saved_->objects[i];
         cell_layer_a = saved_->a;
         cell_layer_b = saved_->b;
@@ -45,7 +44,6 @@ private:
         int32_t session, buffer;
         EffectObject* effect;
         uint8_t screen_free;
-        const uint8_t* list;
         LayerObjectEntry objects[kLayerObjectCount];
         CellLayerA a;
         CellLayerB b;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/galvo/tests/core/core_guard.h"
 
 namespace galvo {
@@ -34,11 +37,20 @@ TEST_F(ObjectRoutinesTest, ChainFreeReleasesTheObjectAndTheThreeBehindIt) {
     EXPECT_EQ(screen_free, before);
 }
 
-TEST_F(ObjectRoutinesTest, FixedSpawnListIsOneEndedRecord) {
-    pending::spawn_list = nullptr;
-    spawn_list_fixed();
-    ASSERT_EQ(pending::spawn_list, kFixedSpawnList);
+TEST_F(ObjectRoutinesTest, FixedSpawnListIsOneEndedRecordOfTheScreenPool) {
     EXPECT_NE(kFixedSpawnList[1] & 0x80, 0);  // the first record is the last
+    std::vector<EffectObject> kept(std::begin(screen_pool), std::end(screen_pool));
+    const uint8_t kept_free = screen_free;
+    for (EffectObject& o : screen_pool) o.in_use = 0;
+    screen_free = kScreenCount;
+    spawn_list_fixed();
+    const EffectObject& top = screen_pool[kScreenCount - 1];
+    EXPECT_EQ(screen_free, kScreenCount - 1);
+    EXPECT_EQ(top.in_use, 1) << "the 16-slot pool's top free record";
+    EXPECT_EQ(top.type, 0);
+    EXPECT_EQ(top.x_px(), 0);
+    std::copy(kept.begin(), kept.end(), screen_pool);
+    screen_free = kept_free;
     object_routine_none();
 }
 

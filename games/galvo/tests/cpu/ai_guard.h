@@ -12,6 +12,7 @@
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -24,7 +25,7 @@ class AiGuard : public CpuGuard {
 protected:
     void SetUp() override {
         CpuGuard::SetUp();
-        saved_ = {match_state.round_index, round_entrance, camera_scroll_x, fighters_frozen, bodies_touching,
+        saved_ = {match_state.round_index, round_entrance, camera.x, fighters_frozen, bodies_touching,
                   post_throw_holdoff, round_work.round_winner, run_state.stage};
         clear_globals();
         // Animation sets whose every animation and variant is one still frame.
@@ -40,7 +41,7 @@ protected:
         clear_globals();
         match_state.round_index = saved_.rounds;
         round_entrance = saved_.entrance;
-        camera_scroll_x = saved_.scroll;
+        camera.x = saved_.scroll;
         fighters_frozen = saved_.frozen;
         bodies_touching = saved_.touching;
         post_throw_holdoff = saved_.holdoff;
@@ -84,7 +85,7 @@ protected:
 
 private:
     static void clear_globals() {
-        match_state.round_index = 0, round_entrance = 0, camera_scroll_x = 0, fighters_frozen = 0;
+        match_state.round_index = 0, round_entrance = 0, camera.x = 0, fighters_frozen = 0;
         bodies_touching = 0, post_throw_holdoff = 0, round_work.round_winner = 0, run_state.stage = 0;
         pending::ai_call_count = 0;
         ai_rerun = ai_continue = false, cpu_step_again = 0;
@@ -97,7 +98,7 @@ private:
     struct {
         int16_t rounds;
         uint8_t entrance;
-        int16_t scroll;
+        int32_t scroll;
         uint8_t frozen;
         int16_t touching;
         uint8_t holdoff;

@@ -267,7 +267,7 @@ TEST_F(ReactionsTest, ThreatsComeFromTheProjectileFirstAndJumpsNearTheEdgeBecome
     const uint16_t* reach = console::Ref32<const uint16_t>::from_raw(
         hot_state().fighter_table[0].words[kCpuDistancesWord]).get();
     o.airborne = 1, o.gap = int16_t(reach[23]);
-    camera_scroll_x = 100;
+    camera.set_x_px(100);
     const struct {
         int kind, x, vx;
         int result;

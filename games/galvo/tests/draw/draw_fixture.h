@@ -50,7 +50,7 @@ protected:
         std::memcpy(s.table2, scene_table2, sizeof scene_table2);
         s.pages.assign(vram_page(0), vram_page(0) + kPageSlots * kPageBytes / 2);
         s.nodes[0] = stage_extra_node[0], s.nodes[1] = stage_extra_node[1];
-        s.quake = stage_scroll.quake_offset, s.fight = run_state.fight_byte, s.skip = run_state.skip_latch;
+        s.quake = quake_offset, s.fight = run_state.fight_byte, s.skip = run_state.skip_latch;
         s.buffer = display_buffer_index;
         s.load_mode = fighters_load_mode;
         for (int i = 0; i < 2; ++i) s.sides[i] = side_graphics_state[i];
@@ -65,9 +65,9 @@ protected:
         for (TileBank& b : tile_banks) b = TileBank{};
         std::memset(fighter_draw_offsets, 0, sizeof fighter_draw_offsets);
         std::memset(vram_page(0), 0, kPageSlots * kPageBytes);
-        for (BgLayerRecord& l : bg_layers) l.scroll_x = 0, l.scroll_y = 0;
+        fg_scroll = camera = bg2_scroll = ScrollRecord{};
         stage_extra_node[0] = stage_extra_node[1] = nullptr;
-        stage_scroll.quake_offset = 0, run_state.fight_byte = 0, run_state.skip_latch = 0, fighter_order = 0;
+        quake_offset = 0, run_state.fight_byte = 0, run_state.skip_latch = 0, fighter_order = 0;
         run_state.stage = 0;
         display_buffer_index = 0;
         upload_count = 0;
@@ -92,7 +92,7 @@ protected:
         std::memcpy(scene_table2, s.table2, sizeof scene_table2);
         std::memcpy(vram_page(0), s.pages.data(), s.pages.size() * 2);
         stage_extra_node[0] = s.nodes[0], stage_extra_node[1] = s.nodes[1];
-        stage_scroll.quake_offset = s.quake, run_state.fight_byte = s.fight, run_state.skip_latch = s.skip;
+        quake_offset = s.quake, run_state.fight_byte = s.fight, run_state.skip_latch = s.skip;
         display_buffer_index = s.buffer;
         fighters_load_mode = s.load_mode;
         for (int i = 0; i < 2; ++i) side_graphics_state[i] = s.sides[i];

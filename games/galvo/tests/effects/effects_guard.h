@@ -19,7 +19,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/music.h"
@@ -49,8 +49,6 @@ protected:
         bytes_ = {play_kind, play_sub_kind, training_dummy_action, attract_flag, text_cleared,
                   slowmo_frames, slowmo_divider, slowmo_period, slowmo_pending, shake_active, sound_bank_mode};
         options_ = engine_records.current_options;
-        scrolls_ = {fg_scroll, camera, bg2_scroll};
-        stage_scroll_ = stage_scroll;
         frame_counter_ = frame_counter;
         music_ = music_state;
         bgm_volume_ = bgm_stored_volume();
@@ -65,7 +63,7 @@ protected:
             fighters[i].side = uint8_t(i);
             fighters[i].vitality = 144;
         }
-        for (BgLayerRecord& b : bg_layers) b.scroll_x = 0;
+        fg_scroll.x = camera.x = bg2_scroll.x = 0;
         std::memset(draw_count8, 0, sizeof draw_count8);
         run_state.stage = 0;
         run_state.special_stage = 0;
@@ -75,7 +73,7 @@ protected:
         text_cleared = 0;
         slowmo_frames = slowmo_divider = slowmo_period = slowmo_pending = 0;
         shake_active = 0;
-        stage_scroll.quake_offset = 0;
+        quake_offset = 0;
         random_state = kRandomStart;
         random_count_flag = 0;
         pending::victory_object_hook = nullptr;
@@ -88,8 +86,6 @@ protected:
         slowmo_frames = bytes_[5], slowmo_divider = bytes_[6], slowmo_period = bytes_[7];
         slowmo_pending = bytes_[8], shake_active = bytes_[9], sound_bank_mode = bytes_[10];
         engine_records.current_options = options_;
-        fg_scroll = scrolls_[0], camera = scrolls_[1], bg2_scroll = scrolls_[2];
-        stage_scroll = stage_scroll_;
         frame_counter = frame_counter_;
         music_state = music_;
         bgm_set_volume(bgm_volume_);
@@ -139,8 +135,6 @@ private:
     uint8_t count_flag_ = 0;
     std::array<uint8_t, 11> bytes_{};
     EngineOptionBlock options_{};
-    std::array<ScrollRecord, 3> scrolls_{};
-    StageScrollWords stage_scroll_{};
     uint32_t frame_counter_ = 0;
     MusicState music_{};
     int bgm_volume_ = 0;

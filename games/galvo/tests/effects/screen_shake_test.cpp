@@ -40,14 +40,14 @@ TEST_F(ScreenShakeTest, EachStageMovesItsRecordsThreePixelsOnAndOffForSixtyFourF
         while (o.state == 1 && frames < 200) {
             frame();
             ++frames;
-            const bool now_on = stage_scroll.quake_offset == 3;
+            const bool now_on = quake_offset == 3;
             if (now_on) {
                 ++on;
                 EXPECT_EQ(fg_scroll.y, f0.y + (c.fg ? 3 * kPixel : 0)) << "stage " << c.stage;
                 EXPECT_EQ(camera.y, c0.y + (c.cam ? 3 * kPixel : 0)) << "stage " << c.stage;
                 EXPECT_EQ(bg2_scroll.y, b0.y + (c.bg2 ? 3 * kPixel : 0)) << "stage " << c.stage;
             } else {
-                EXPECT_EQ(stage_scroll.quake_offset, 0);
+                EXPECT_EQ(quake_offset, 0);
                 EXPECT_EQ(fg_scroll.y, f0.y);
                 EXPECT_EQ(camera.y, c0.y);
                 EXPECT_EQ(bg2_scroll.y, b0.y);
@@ -63,7 +63,7 @@ TEST_F(ScreenShakeTest, EachStageMovesItsRecordsThreePixelsOnAndOffForSixtyFourF
         EXPECT_EQ(fg_scroll.y, f0.y);
         EXPECT_EQ(camera.y, c0.y);
         EXPECT_EQ(bg2_scroll.y, b0.y);
-        EXPECT_EQ(stage_scroll.quake_offset, 0);
+        EXPECT_EQ(quake_offset, 0);
         EXPECT_EQ(shake_active, 1) << "the end state clears it";
         frame();
         EXPECT_EQ(shake_active, 0);

@@ -20,6 +20,7 @@
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/hits/hit_tables.h"
 #include "games/galvo/engine/pending_f-ai.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-hits.h"
 #include "games/galvo/engine/pending_f-throws.h"
@@ -64,7 +65,7 @@ protected:
         keep(vibration_records, sizeof vibration_records), keep(&vibration_skip_mark, 1);
         keep(&frame_counter, sizeof frame_counter), keep(&fg_scroll, sizeof fg_scroll);
         keep(&camera, sizeof camera), keep(&bg2_scroll, sizeof bg2_scroll);
-        keep(&round_entrance, 1), keep(&camera_scroll_x, sizeof camera_scroll_x);
+        keep(&round_entrance, 1);
         keep(pad_buffers, sizeof pad_buffers);
         keep(&pending::forward_sounds, sizeof(int)), keep(&pending::last_forward_sound, sizeof(int));
         keep(&pending::ai_call_count, sizeof(int)), keep(pending::ai_calls, sizeof pending::ai_calls);
@@ -105,6 +106,11 @@ public:
         game_flow.frame_count = 0;
         random_state = seed;
         frame_counter = 0;
+        // The view stays at 0, as the fighters' places above are: the three
+        // records run with no follow.
+        scroll_state_clear();
+        fg_scroll.state = camera.state = bg2_scroll.state = 1;
+        camera.x_behaviour = camera.y_behaviour = 1;
         win_pose_flag = ko_flash = shake_active = 0;
         throw_side_bits = post_throw_holdoff = 0;
         front_fighter = front_fighter_prev = 0;

@@ -1,7 +1,7 @@
 // Keeps what the movement helpers and the fight task touch as a test found
 // it: the score fixture's state (fighters, round and match, records, the
 // palettes, flow words, run and text layer), and byte copies of the hot
-// state, the pads, the background layers, the effect pool, the fight's flags,
+// state, the pads, the battle screen, the effect pool, the fight's flags,
 // the training record and the stand-ins' counts. Each test starts from two
 // fighters of full vitality, 200 pixels apart on the ground.
 #pragma once
@@ -33,6 +33,7 @@
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/tests/battle/battle_state_kept.h"
 #include "games/galvo/tests/scores/score_fixture.h"
 
 namespace galvo {
@@ -43,7 +44,7 @@ protected:
         ScoreTest::SetUp();
         keep(&hot_state(), sizeof(HotState));
         keep(pad_states, sizeof pad_states);
-        keep(bg_layers, sizeof bg_layers);
+        galvo_test::keep_battle_state([this](void* where, size_t bytes) { keep(where, bytes); });
         keep(effect_pool, sizeof effect_pool);
         keep(&effect_free, sizeof effect_free);
         keep(&extra_pass, sizeof extra_pass);
@@ -63,7 +64,7 @@ protected:
         keep(training_seen_hit, sizeof training_seen_hit);
         keep(&training_guard_countdown, sizeof training_guard_countdown);
         keep(guard_marks, sizeof guard_marks), keep(guard_heights, sizeof guard_heights);
-        keep(&pause_owner, 1);
+        keep(&paused_side, 1);
         // The side buffers the fighters' sound banks are staged in.
         keep(side_graphics, sizeof side_graphics), keep(side_graphics_state, sizeof side_graphics_state);
         keep(&side_mode, sizeof side_mode);
@@ -71,20 +72,18 @@ protected:
         keep(&run_state, sizeof run_state);
         // The random numbers, which the fighters' command windows draw.
         keep(&random_state, sizeof random_state), keep(&random_call_count, sizeof random_call_count);
-        keep(layer_refresh_flags, sizeof layer_refresh_flags);
         keep(&round_word_b, sizeof round_word_b);
         keep(&music_state, sizeof music_state);
         keep(&sound_state, sizeof sound_state);
         keep(&frame_swap_flag, sizeof frame_swap_flag);
-        keep(&screen_layer_order, sizeof screen_layer_order);
         keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
-        keep(&pending::status_updates, sizeof(int)), keep(&pending::stage_starts, sizeof(int));
-        keep(&pending::round_end_steps, sizeof(int)), keep(&pending::match_end_steps, sizeof(int));
-        keep(&pending::select_steps, sizeof(int)), keep(&pending::versus_steps, sizeof(int));
 
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(pad_states, 0, sizeof pad_states);
-        std::memset(bg_layers, 0, sizeof bg_layers);
+        fg_scroll = camera = bg2_scroll = ScrollRecord{};
+        // The stage's planes are built: a round's set-up neither builds them
+        // nor loads the fighters' files.
+        planes_built = 1;
         extra_pass = 0;
         skip_flag = speed_pattern_pos = join_request = 0;
         training_count = 0;
@@ -95,7 +94,7 @@ protected:
         active_sides = demo_flag = no_damage = fighters_frozen = throw_side_bits = 0;
         slowmo_frames = slowmo_period = slowmo_divider = slowmo_pending = 0;
         palette_fade_running = 0;
-        pause_owner = -1;
+        paused_side = 0;
         pending::task_reset();
         for (int s = 0; s < 2; ++s) {
             FighterRecord& f = fighters[s];

@@ -53,7 +53,6 @@ TEST_F(FightTaskTest, TheIntroStartsTheClockByTheGamesKind) {
         EXPECT_EQ(intro_done, 0) << c.what;
         EXPECT_EQ(training_guard_countdown, 0) << c.what;
     }
-    EXPECT_EQ(pending::stage_starts, 7);
 }
 
 TEST_F(FightTaskTest, TenDisplayFramesOfAFightRunThirteenGamePasses) {
@@ -221,11 +220,11 @@ TEST_F(FightTaskTest, TheIntroWaitsForItsEndThenForTheScrollToSettle) {
     round_step();
     EXPECT_EQ(game_flow.sub_step, 4);
     EXPECT_EQ(frame_swap_flag, 1) << "frame swapping back on";
-    pause_owner = 0;
+    paused_side = 1;
     round_step();  // the stand-in's battle screen leaves the scroll where it was
     EXPECT_EQ(game_flow.step, 4);
     EXPECT_EQ(game_flow.sub_step, 0);
-    EXPECT_EQ(pause_owner, -1) << "no side owns the pause";
+    EXPECT_EQ(paused_side, 0) << "no side owns the pause";
     EXPECT_EQ(round_intro_active, 0);
 }
 
@@ -275,7 +274,7 @@ TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
         EXPECT_EQ(game_flow.step, 0);
         fight_frame();
         EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
-        EXPECT_EQ(pending::select_steps, 0) << "no select was shown";
+        EXPECT_EQ(loaded_select, 0) << "no select was shown";
         if (!had_block) content->Clear();  // the block the restore made goes again
         content->changed = changed;
     });
@@ -289,11 +288,9 @@ TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
     EXPECT_EQ(game_flow.mode, 1);
     EXPECT_EQ(game_flow.phase, 0);
     EXPECT_EQ(no_player, 1);
-    EXPECT_EQ(screen_layer_order, 0x0312);
-    fight_frame();  // the select's first frame; the stand-in ends it at once
-    EXPECT_EQ(pending::select_steps, 1);
-    EXPECT_EQ(game_flow.phase, 1);
-    EXPECT_EQ(game_flow.screen_prepared, 0);
+    EXPECT_EQ(plane_order, 0x0312);
+    EXPECT_EQ(game_flow.screen_prepared, 0) << "the select's screen is loaded on its first frame";
+    EXPECT_EQ(stage_order_taken, 0) << "the game's first choice picks the stage order";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -19,7 +20,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
@@ -70,7 +71,7 @@ protected:
         s.random = random_state, s.calls = random_call_count;
         s.run = run_state, s.round = round_work;
         s.hook = fighter_probe;
-        s.scroll = bg_layers[0].scroll_x;
+        s.scroll = camera.x;
 
         std::memset(frames_, 0, sizeof frames_);
         for (int i = 0; i < 2; ++i) {
@@ -87,7 +88,7 @@ protected:
         rules_edition[0] = rules_edition[1] = 2;
         random_count_flag = 0;
         fighter_probe = nullptr;
-        bg_layers[0].scroll_x = 0;
+        camera.x = 0;
         calls.clear();
     }
     void TearDown() override {
@@ -105,7 +106,7 @@ protected:
         random_state = s.random, random_call_count = s.calls;
         run_state = s.run, round_work = s.round;
         fighter_probe = s.hook;
-        bg_layers[0].scroll_x = s.scroll;
+        camera.x = s.scroll;
     }
 
     // The frame record each fighter points at (24 bytes: byte 13 the push
@@ -132,7 +133,7 @@ private:
         RunState run;
         RoundWork round;
         void (*hook)(int);
-        int16_t scroll;
+        int32_t scroll;
     };
     std::unique_ptr<Saved> saved_;
 };

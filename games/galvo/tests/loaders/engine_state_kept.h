@@ -33,6 +33,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/battle/battle_state_kept.h"
 
 namespace galvo {
 
@@ -96,13 +97,13 @@ inline void keep_engine_state(Kept& kept) {
     kept.keep(menu_hold);
     kept.keep(frame_swap_flag);
     kept.keep(text_font_mode);
+    kept.keep(text_slot);
     kept.keep(text_picture);
     kept.keep(engine_state_words);
     kept.keep(title_next_flag);
     kept.keep(demo_next_flag);
     kept.keep(backup_silent);
-    kept.keep(screen_layer_order);
-    kept.keep(screen_layer_mask);
+    galvo_test::keep_battle_state([&kept](void* where, size_t bytes) { kept.keep_bytes(where, bytes); });
     kept.keep(fighters);
     kept.keep(draw_buffers);
     kept.keep(vibration_records);

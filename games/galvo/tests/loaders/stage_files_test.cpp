@@ -2,6 +2,8 @@
 // upload, the images, the screen-data list and the stage colours.
 #include <gtest/gtest.h>
 
+#include "games/galvo/data/writer/stage_blocks.h"
+
 #include <cstring>
 #include <string>
 
@@ -93,9 +95,12 @@ TEST_F(StageFiles, AStageLoadBringsItsFilesListAndColours) {
         const std::vector<std::string> expected = {"STG05G.BIN", "ST05G.PAT", "RE05G.ROM", "SCRST05G.DAT"};
         EXPECT_EQ(opened(), expected);
         EXPECT_EQ(tag(stage_program), "STG05G.BIN");
-        // The screen data went last into the first side buffer; its first
-        // 4096 bytes are the colours of source sets 0-7 and the stage copy.
-        EXPECT_EQ(tag(side_graphics[0]), "SCRST05G.DAT");
+        // The screen data went last into the first side buffer: the stage's
+        // colours, then its graphics block (our writer's); the colours are
+        // those of source sets 0-7 and the stage copy.
+        const writer::StageArt art = writer::stage_art(5);
+        EXPECT_EQ(std::memcmp(side_graphics[0], art.palettes.data(), 4096), 0);
+        EXPECT_EQ(std::memcmp(side_graphics[0] + 4096, art.block.data(), art.block.size()), 0);
         EXPECT_EQ(std::memcmp(source_palettes, side_graphics[0], 4096), 0);
         EXPECT_EQ(std::memcmp(stage_palette_copy, side_graphics[0], 4096), 0);
         EXPECT_EQ(source_palettes[2048], 0);  // set 8 is not a stage set

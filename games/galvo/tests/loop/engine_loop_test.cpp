@@ -127,7 +127,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     static FrameOutcome outcomes[2];
     static int32_t slot0_after_first;
     booted_once = 0;  // the run's first boot screen
-    screen_layer_order = 0;
+    plane_order = 0;
     run_on_disc([] {
         engine_cycle_begin();
         pending::loop_calls.clear();
@@ -139,7 +139,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     EXPECT_EQ(outcomes[1], FrameOutcome::Next);
     Calls frame = kFrameHead;
     frame.push_back("scene_set_menu_lock -1 1");  // menu_hold: both pads' button held this frame
-    for (const char* s : {"screen_layers_draw", "vram_upload_flush"}) frame.push_back(s);
+    frame.push_back("vram_upload_flush");
     Calls want = frame;
     want.insert(want.end(), frame.begin(), frame.end());
     EXPECT_EQ(pending::loop_calls, engine_calls(want));
@@ -147,7 +147,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     // are set, and it sleeps through its 30-frame pause.
     EXPECT_EQ(booted_once, 1);
     EXPECT_EQ(random_state, 451);
-    EXPECT_EQ(screen_layer_order, 0x3012);
+    EXPECT_EQ(plane_order, 0x3210) << "the boot's order, then the screen layers' reset";
     EXPECT_EQ(slot0_after_first, kSlotSleeping);
     EXPECT_EQ(game_thread_slots[0].entry, boot_task);
 }
@@ -375,7 +375,7 @@ void scripted_game_task() {
 TEST_F(LoopTest, AColdStartBootsIntoTheGameTaskWithFrontModeOne) {
     g_starts.clear();
     g_run_on = 40;
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = run_main();
     g_run_on = 0;
     EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
@@ -398,7 +398,7 @@ TEST_F(LoopTest, AReturnFromTheEditionProgramStartsTheGameTaskWithFrontModeSixte
     const std::vector<uint8_t> args = block_from(kEditionProgramTitle, Damage::None, state);
     g_starts.clear();
     g_run_on = 40;
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = harness::run_console(config_with(&args, state), [&] {
         RunArguments a;
         run_arguments(a);
@@ -415,7 +415,7 @@ TEST_F(LoopTest, AReturnFromTheEditionProgramStartsTheGameTaskWithFrontModeSixte
 
 TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
     g_starts.clear();
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = run_main();
     EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
     ASSERT_EQ(g_starts.size(), 3u);
@@ -432,7 +432,7 @@ TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
     EXPECT_EQ(g_starts[2].front_mode, 16);
 
     const Calls reset = {"card_init"};
-    const Calls frame = {"net_link_frame", "net_game_frame", "screen_layers_draw"};
+    const Calls frame = {"net_link_frame", "net_game_frame"};
     const Calls cycle_end = {"net_link_frame", "net_game_frame", "ending_text_stop"};
     const Calls stopped = {"net_link_frame", "net_game_frame"};  // a restart, or the run's end
     Calls want;

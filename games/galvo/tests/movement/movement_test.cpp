@@ -77,7 +77,7 @@ TEST_F(MovementTest, AWalkStepTakesTheSpeedByDirectionAndFacing) {
 }
 
 TEST_F(MovementTest, TheEdgeClampKeepsTheFighterInsideTheScreenAndCarriesAHeldOpponent) {
-    bg_layers[0].scroll_x = 100;
+    camera.set_x_px(100);
     me().half_width = 29;  // bounds 129 and 100 - 29 + 384 = 455
     struct Case {
         int16_t x;

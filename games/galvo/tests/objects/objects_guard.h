@@ -14,6 +14,7 @@
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/battle/scroll_state_kept.h"
 
 namespace galvo {
 
@@ -33,7 +34,7 @@ protected:
         copy(s.list6, draw_list6);
         copy(s.list4, draw_list4);
         copy(s.tile, tile_patch_list);
-        copy(s.bg, bg_layers);
+        s.scrolls = std::make_unique<galvo_test::ScrollStateKept>();
         std::memcpy(s.counts8, draw_count8, sizeof s.counts8);
         std::memcpy(s.counts6, draw_count6, sizeof s.counts6);
         std::memcpy(s.counts4, draw_count4, sizeof s.counts4);
@@ -62,7 +63,7 @@ protected:
         copy(draw_list6, s.list6);
         copy(draw_list4, s.list4);
         copy(tile_patch_list, s.tile);
-        copy(bg_layers, s.bg);
+        s.scrolls.reset();
         std::memcpy(draw_count8, s.counts8, sizeof s.counts8);
         std::memcpy(draw_count6, s.counts6, sizeof s.counts6);
         std::memcpy(draw_count4, s.counts4, sizeof s.counts4);
@@ -97,7 +98,7 @@ private:
         console::Ref32<EffectObject> list8[8][86], list6[2][16], list4[1][8];
         uint8_t counts8[8], counts6[2], counts4[1];
         TilePatchEntry tile[kTilePatchCount];
-        BgLayerRecord bg[3];
+        std::unique_ptr<galvo_test::ScrollStateKept> scrolls;
         uint8_t phase[32];
         int16_t scroll[6];
         uint8_t work_a[36], work_b[48];

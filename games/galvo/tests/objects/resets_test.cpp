@@ -1,7 +1,10 @@
 // The reset family and the restart of the game task.
+#include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/objects/resets.h"
 
 #include <gtest/gtest.h>
+
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 
 #include "games/galvo/tests/objects/objects_guard.h"
 #include "testing/harness/run_console.h"
@@ -13,7 +16,9 @@ using ResetsTest = ObjectsGuard;
 
 TEST_F(ResetsTest, SceneResetClearsTheStageWorkThePhaseAndThePools) {
     stage_work_flag = 0;
-    for (BgLayerRecord& l : bg_layers) l.scroll_x = 77, l.scroll_y = 5, l.rest[131] = 1;
+    for (ScrollRecord* r : {&fg_scroll, &camera, &bg2_scroll}) r->x = 77 << 16, r->y = 5 << 16, r->option[1] = 1;
+    quake_offset = 3;
+    line_scroll.state = 1;
     for (int16_t& w : stage_scroll_words) w = -3;
     stage_work_a[35] = 1;
     stage_work_b[47] = 1;
@@ -25,11 +30,13 @@ TEST_F(ResetsTest, SceneResetClearsTheStageWorkThePhaseAndThePools) {
     scene_reset();
 
     EXPECT_EQ(stage_work_flag, 1);
-    for (const BgLayerRecord& l : bg_layers) {
-        EXPECT_EQ(l.scroll_x, 0);
-        EXPECT_EQ(l.scroll_y, 0);
-        EXPECT_EQ(l.rest[131], 0);
+    for (const ScrollRecord* r : {&fg_scroll, &camera, &bg2_scroll}) {
+        EXPECT_EQ(r->x, 0);
+        EXPECT_EQ(r->y, 0);
+        EXPECT_EQ(r->option[1], 0);
     }
+    EXPECT_EQ(quake_offset, 0);
+    EXPECT_EQ(line_scroll.state, 0) << "the line scroll starts again";
     for (int16_t w : stage_scroll_words) EXPECT_EQ(w, 0);
     EXPECT_EQ(stage_work_a[35], 0);
     EXPECT_EQ(stage_work_b[47], 0);
@@ -42,12 +49,12 @@ TEST_F(ResetsTest, SceneResetClearsTheStageWorkThePhaseAndThePools) {
 TEST_F(ResetsTest, SceneObjectResetsLeaveTheStageWork) {
     for (void (*reset)() : {scene_objects_reset, scene_objects_reset_ending}) {
         stage_work_flag = 0;
-        bg_layers[2].scroll_x = 33;
+        bg2_scroll.x = 33;
         screen_phase[0] = 4;
         screen_free = 1;
         reset();
         EXPECT_EQ(stage_work_flag, 0);
-        EXPECT_EQ(bg_layers[2].scroll_x, 33);
+        EXPECT_EQ(bg2_scroll.x, 33);
         EXPECT_EQ(screen_phase[0], 0);
         EXPECT_EQ(screen_free, 16);
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+
 #include <vector>
 
 #include "games/galvo/tests/run/run_guard.h"
@@ -122,7 +124,8 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         win_pose_flag = 1;  // the last round's winner posed
         set_difficulty(0);
         run_state.points = 99;  // above the band 0-24: the recompute runs
-        const int starts = pending::scroll_starts;
+        run_state.stage = 6;
+        camera = fg_scroll = bg2_scroll = ScrollRecord{};
 
         round_start_setup();
 
@@ -143,7 +146,12 @@ TEST_F(RoundStartTest, ARoundStartSetsLevelsVitalityPalettesAndTheRoundBlock) {
         EXPECT_EQ(round_bytes[0] | round_bytes[1] | round_bytes[2], 0);
         EXPECT_EQ(win_pose_flag, 0);
         EXPECT_EQ(run_state.points, c.demo ? 99 : 24);
-        EXPECT_EQ(pending::scroll_starts, starts + 1);
+        // The stage's start positions (stage 6: foreground 256, camera and
+        // layer 2 at 448).
+        EXPECT_EQ(fg_scroll.x_px(), 256);
+        EXPECT_EQ(camera.x_px(), 448);
+        EXPECT_EQ(bg2_scroll.x_px(), 448);
+        run_state.stage = 0;
     }
 }
 
@@ -151,8 +159,8 @@ TEST_F(RoundStartTest, FightersStartOnTheFloorScrollFacingEachOtherWithTheirEdge
     const int16_t wide[12] = {40, 56, 53, 40, 40, 36, 46, 40, 40, 44, 40, 40};
     const int16_t narrow[12] = {24, 43, 33, 28, 24, 32, 32, 28, 32, 32, 30, 35};
     const uint16_t stages[] = {0, 11, 12, 13, 14};
-    bg_layers[0].scroll_x = 320;
-    bg_layers[0].scroll_y = -8;
+    camera.set_x_px(320);
+    camera.set_y_px(-8);
     for (uint16_t stage : stages) {
         for (uint8_t character = 0; character < 12; ++character) {
             SCOPED_TRACE(testing::Message() << "stage " << stage << " character " << int(character));

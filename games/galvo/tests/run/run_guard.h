@@ -14,10 +14,12 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "shell/save/system_data.h"
+
+#include "games/galvo/tests/battle/scroll_state_kept.h"
 
 namespace galvo {
 
@@ -55,8 +57,7 @@ protected:
         s.bytes = {demo_flag, players_byte, run_last_stage, no_damage, run_counter, game_start_byte,
                    mode_block_second, play_kind, rare_chance_flag, round_bytes[0], round_bytes[1],
                    round_bytes[2]};
-        s.bg = bg_layers[0];
-        s.scroll_starts = pending::scroll_starts;
+        s.scrolls = std::make_unique<galvo_test::ScrollStateKept>();
         s.play_mode = sd->playMode;
 
         run_state = RunState{};
@@ -81,8 +82,7 @@ protected:
         no_damage = s.bytes[3], run_counter = s.bytes[4], game_start_byte = s.bytes[5];
         mode_block_second = s.bytes[6], play_kind = s.bytes[7], rare_chance_flag = s.bytes[8];
         round_bytes[0] = s.bytes[9], round_bytes[1] = s.bytes[10], round_bytes[2] = s.bytes[11];
-        bg_layers[0] = s.bg;
-        pending::scroll_starts = s.scroll_starts;
+        s.scrolls.reset();
         sd->playMode = s.play_mode;
     }
 
@@ -99,8 +99,7 @@ private:
         EngineOptionBlock options;
         uint16_t random;
         std::array<uint8_t, 12> bytes;
-        BgLayerRecord bg;
-        int scroll_starts;
+        std::unique_ptr<galvo_test::ScrollStateKept> scrolls;
         int32_t play_mode;
     };
     std::unique_ptr<Saved> s_;

@@ -15,6 +15,9 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scripts/stage_overlays.h"
 
+#include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/tests/battle/scroll_state_kept.h"
+
 namespace galvo {
 
 class OverlayTest : public ::testing::Test {
@@ -22,8 +25,8 @@ protected:
     struct Saved {
         StageOverlayLayer layers[kOverlayLayers];
         uint8_t data[kStageDataBytes];
-        StageScrollWords scroll;
-        int16_t floor[2][kFloorLines];
+        std::unique_ptr<galvo_test::ScrollStateKept> scrolls;
+        int16_t offsets[3];
         uint8_t present;
         RunState run;
         int32_t display;
@@ -32,8 +35,9 @@ protected:
         Saved& s = *saved_;
         std::memcpy(s.layers, stage_overlays, sizeof s.layers);
         std::memcpy(s.data, stage_data_block, sizeof s.data);
-        std::memcpy(s.floor, floor_line_offsets, sizeof s.floor);
-        s.scroll = stage_scroll;
+        s.scrolls = std::make_unique<galvo_test::ScrollStateKept>();
+        const DrawState& ds = draw_state();
+        s.offsets[0] = ds.draw_ofs_x, s.offsets[1] = ds.draw_ofs_y, s.offsets[2] = ds.draw_ofs_y2;
         s.present = overlay_present;
         s.run = run_state;
         s.display = display_buffer_index;
@@ -43,9 +47,13 @@ protected:
     static void reset() {
         std::memset(stage_overlays, 0, sizeof stage_overlays);
         std::memset(stage_data_block, 0, sizeof stage_data_block);
-        std::memset(floor_line_offsets, 0, sizeof floor_line_offsets);
+        std::memset(line_scroll_table, 0, sizeof line_scroll_table);
         for (int j = 0; j < kOverlayLayers; ++j) stage_data_block[kOverlayHeaderOffset + 4 * j] = 0xFF;
-        stage_scroll = {};
+        fg_scroll = camera = bg2_scroll = ScrollRecord{};
+        bg1_origin_y = 0;
+        quake_offset = 0;
+        DrawState& ds = draw_state();
+        ds.draw_ofs_x = ds.draw_ofs_y = ds.draw_ofs_y2 = 0;
         overlay_present = 0;
         run_state = {};
         display_buffer_index = 0;
@@ -54,8 +62,9 @@ protected:
         const Saved& s = *saved_;
         std::memcpy(stage_overlays, s.layers, sizeof s.layers);
         std::memcpy(stage_data_block, s.data, sizeof s.data);
-        std::memcpy(floor_line_offsets, s.floor, sizeof s.floor);
-        stage_scroll = s.scroll;
+        saved_->scrolls.reset();
+        DrawState& ds = draw_state();
+        ds.draw_ofs_x = s.offsets[0], ds.draw_ofs_y = s.offsets[1], ds.draw_ofs_y2 = s.offsets[2];
         overlay_present = s.present;
         run_state = s.run;
         display_buffer_index = s.display;

@@ -77,11 +77,17 @@ TEST_F(OverlayTest, UpdateFollowsTheOtherBuffersFloorOffsets) {
     quad_descriptor(0, 0, 100, 10, 0, 15, 6, 0, 0);
     list_end(0, 1);
     stage_overlays_build();
-    stage_scroll = StageScrollWords{7, 3, 50, 9, 0, 2};
+    // The picture's offsets (7, 3), the camera's x 50 (the floor x origin),
+    // layer 1's vertical origin 9 and the quake offset 2.
+    draw_state().draw_ofs_x = 7;
+    draw_state().draw_ofs_y = 3;
+    camera.frame_x = 50;
+    bg1_origin_y = 9;
+    quake_offset = 2;
     display_buffer_index = 1;
-    floor_line_offsets[0][0x20 + 10] = 11;       // the top line, other buffer
-    floor_line_offsets[0][0x20 + 10 + 6] = -4;   // the bottom line
-    floor_line_offsets[1][0x20 + 10] = 1000;     // the current buffer's: not read
+    line_scroll_table[0][0x20 + 10] = 11;       // the top line, other buffer
+    line_scroll_table[0][0x20 + 10 + 6] = -4;   // the bottom line
+    line_scroll_table[1][0x20 + 10] = 1000;     // the current buffer's: not read
     stage_overlays_update();
     const PsxPolyFT4& q = stage_overlays[0].quads[1][0];
     const int base = 100 + 7 - 50 + 448;
@@ -125,10 +131,12 @@ TEST_F(OverlayTest, StageOneAnimatesTheFirstFourQuadsOfLayerTwo) {
 }
 
 TEST_F(OverlayTest, OverlayXFollowsTheFloorWhileLayerZeroIsActive) {
-    stage_scroll.floor_x_origin = 30;
-    stage_scroll.horizontal_origin = 12;
-    floor_line_offsets[0][256 - 40] = 5;
-    floor_line_offsets[1][256 - 40] = 99;
+    // The camera's frame x 30 is the floor's x origin, its x 12 the
+    // horizontal origin.
+    camera.frame_x = 30;
+    camera.set_x_px(12);
+    line_scroll_table[0][256 - 40] = 5;
+    line_scroll_table[1][256 - 40] = 99;
     EXPECT_EQ(stage_overlay_x(100, 40), 100 - 12) << "no layer: the horizontal origin";
     layer_header(0, 0x00, 0);
     list_end(0, 0);

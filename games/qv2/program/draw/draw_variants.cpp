@@ -2,6 +2,7 @@
 // ordering slot of stage 9's type-20 sub-type-2 object (in front while the
 // screen pause is up), and the fighter image codes 0x8059 and 0x805A, one
 // lower than GALVO's, that draw the fighter's own cells in palette 9.
+#include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
 #include "games/galvo/engine/pending_f-task.h"
@@ -18,7 +19,7 @@ constexpr uint16_t kPaletteNineFirst = 0x8059;
 
 uint8_t layer_object_slot(const EffectObject* obj, uint8_t slot) {
     if (run_state.stage != kSlotStage || obj->type != kSlotType || obj->sub_type != kSlotSubType) return slot;
-    return pause_owner >= 0 ? kSlotPaused : kSlotRunning;
+    return paused_side != 0 ? kSlotPaused : kSlotRunning;
 }
 
 FighterImage fighter_image(uint16_t image, int32_t side) { return fighter_image_with(image, side, kPaletteNineFirst); }

@@ -3,6 +3,9 @@
 // Types 19 and 20 are the first edition's own; types 80 to 84 (GALVO's
 // ending objects) are empty. Types whose routines have not been written yet
 // run nothing, as the types without behaviour do.
+#include "games/galvo/engine/battle/screen_objects_seam.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -19,6 +22,14 @@ constexpr EffectTypeEntry kRoutines[] = {
     {53, effect_type53},                         {54, effect_type54},
     {56, effect_type56},                         {58, effect_type58},
     {40, knocked_item_routine},                  {180, item_follow_routine},
+    // The flow screens' objects, stand-ins until the battle engine's land.
+    {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
+    {kTypeBonusCount, bonus_count_object},         {kTypeWinPose, win_pose_object},
+    // The battle engine's screen and stage objects (those below 192).
+    {27, effect_type27},   {29, effect_type29},   {49, effect_type49},   {60, effect_type60},
+    {74, effect_type74},   {77, effect_type77},   {79, effect_type79},   {158, effect_type158},
+    {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
+    {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // by bank and palette.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/drawers/fighter_draw.h"
@@ -19,7 +20,7 @@ class DrawVariants : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_.keep(pause_owner);
+        kept_.keep(paused_side);
     }
 };
 
@@ -27,17 +28,17 @@ TEST_F(DrawVariants, StageNinesObjectMovesBetweenSlotsTenAndElevenByThePause) {
     const struct {
         uint16_t stage;
         uint8_t type, sub_type;
-        int8_t pause;
-        uint8_t slot;  // given the layer's slot 7
+        uint8_t pause;  // the side whose pause is up: 1 or 2, 0 none
+        uint8_t slot;   // given the layer's slot 7
     } rows[] = {
-        {9, 20, 2, 0, 10}, {9, 20, 2, 1, 10}, {9, 20, 2, -1, 11}, {9, 20, 1, 0, 7},
-        {9, 21, 2, 0, 7},  {8, 20, 2, 0, 7},  {13, 20, 2, -1, 7},
+        {9, 20, 2, 1, 10}, {9, 20, 2, 2, 10}, {9, 20, 2, 0, 11}, {9, 20, 1, 1, 7},
+        {9, 21, 2, 1, 7},  {8, 20, 2, 1, 7},  {13, 20, 2, 0, 7},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << row.stage << " type " << int(row.type) << "/"
                                         << int(row.sub_type) << " pause " << int(row.pause));
         run_state.stage = row.stage;
-        pause_owner = row.pause;
+        paused_side = row.pause;
         EffectObject obj{};
         obj.type = row.type;
         obj.sub_type = row.sub_type;

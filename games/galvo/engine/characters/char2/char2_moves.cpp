@@ -11,6 +11,7 @@
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-module.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -28,7 +29,7 @@ constexpr uint8_t kHoldFrames = 130;
 constexpr uint8_t kLandingVariant = 6;
 constexpr int8_t kLandingPause = 7;
 constexpr uint8_t kEndingObjectType = 37, kEndingObjectSubtype = 10, kEndingObjectLayer = 6;
-constexpr uint8_t kEndingPhase = 2;
+constexpr int8_t kEndingPhase = 2;
 constexpr int32_t kEndingReach = 80;
 
 // The holder on its opponent: at the hold point of its frame's hold index

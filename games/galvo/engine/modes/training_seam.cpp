@@ -1,0 +1,10 @@
+#include "games/galvo/engine/modes/training_seam.h"
+
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/threads/game_threads.h"
+
+namespace galvo {
+
+void training_task() { game_thread_start(fight_task); }
+
+}  // namespace galvo

@@ -1,0 +1,134 @@
+// A frame of the battle screen's planes through the whole drawing path: our
+// stage 2 block converted, its images uploaded, its planes built and placed
+// by the battle screen's frame, linked by the plane order, drawn through the
+// frame end onto the screen; the shown picture matches its golden checksum
+// (and changes when the camera moves).
+#include <cstring>
+#include <set>
+
+#include "games/galvo/data/writer/stage_blocks.h"
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/cell_plane.h"
+#include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/loaders/buffer_room.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/scripts/stage_overlays.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/tests/battle/battle_state_kept.h"
+#include "games/galvo/tests/frame/frame_fixture.h"
+#include "games/galvo/tests/loaders/engine_state_kept.h"
+#include "games/galvo/tests/text/text_guard.h"
+
+namespace galvo {
+namespace {
+
+constexpr int kStage = 2;
+constexpr uint32_t kGoldenPicture = 0x99354E86;
+
+class PlanesFrameTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        galvo_test::keep_battle_state([this](void* where, size_t bytes) { kept_.keep_bytes(where, bytes); });
+        kept_.keep(side_mode), kept_.keep(stage_data_block), kept_.keep(run_state), kept_.keep(frame_swap_flag);
+        kept_.keep(run_complete);
+        engine_buffer_register(buffer_, sizeof buffer_);
+        game_threads_init();
+    }
+    void TearDown() override {
+        game_threads_init();
+        kept_.restore();
+        FrameTest::TearDown();
+    }
+
+    // Stage 2 as the arcade's stage load and the battle set-up leave it.
+    void stage_build() {
+        const writer::StageArt art = writer::stage_art(kStage);
+        std::memset(buffer_, 0, sizeof buffer_);
+        std::memcpy(buffer_, art.block.data(), art.block.size());
+        side_mode = 1;
+        ASSERT_TRUE(stage_block_convert(buffer_));
+        ASSERT_TRUE(stage_block_images_upload(buffer_));
+        std::memcpy(source_palettes, art.palettes.data(), art.palettes.size());
+        std::memcpy(working_palettes, source_palettes, sizeof(uint16_t) * 9 * 256);
+        ++palette_dirty_count;
+        std::memcpy(stage_data_block, art.block.data(), sizeof stage_data_block);
+        run_state.stage = kStage, run_state.special_stage = 0, run_complete = 0;
+        stage_start_positions();
+        stage_camera_limits();
+        stage_scroll_behaviours();
+        plane_order_select();
+        plane_enable_mask = 15;
+        camera.x_behaviour = camera.y_behaviour = 1;  // the camera stays where the test puts it
+        bg_lists_clear();
+        bg_layer_init(kCellPlane);
+        bg_layer_init(kLayer1);
+        bg_layer_init(kLayer2);
+        floor_plane_init();
+        cell_plane_build();
+        const StageBlock& b = current_stage_block;
+        bg1_build(b.data(b.s32(kHdrLayer1Map), 768 * 4), kLayer1Cells);
+        bg2_build(b.data(b.s32(kHdrLayer2Map), 192 * 4), kLayer2Cells);
+        stage_overlays_build();
+        camera.state = fg_scroll.state = bg2_scroll.state = 1;
+        line_scroll.state = 1;
+        text_layer_clear();
+    }
+    // One pass as the engine's frame loop makes it for the battle screen.
+    static void frame() {
+        battle_screen_frame();
+        frame_draw_scene();
+        screen_layers_draw();
+        vram_upload_flush();
+        frame_end();
+    }
+    // The shown screen's checksum, and the number of its colours.
+    static uint32_t picture_hash(int* colours = nullptr) {
+        console::display::WaitVblankStart();
+        const uint32_t shown = console::display::shown().address - console::kEdramBase;
+        uint32_t h = 2166136261u;
+        std::set<uint16_t> seen;
+        for (int y = 0; y < 272; ++y)
+            for (int x = 0; x < 480; ++x) {
+                const uint16_t p = console::test::edram_pixel16(shown, x, y) & 0x7FFF;
+                h = (h ^ (p & 0xFF)) * 16777619u;
+                h = (h ^ (p >> 8)) * 16777619u;
+                seen.insert(p);
+            }
+        if (colours != nullptr) *colours = int(seen.size());
+        return h;
+    }
+
+    alignas(8) static inline uint8_t buffer_[2 * kStageHalfBytes];
+    galvo::Kept kept_;
+    TextStateGuard text_guard_;
+};
+
+TEST_F(PlanesFrameTest, OurStageTwoDrawnThroughTheFrameEndMatchesItsGoldenPicture) {
+    uint32_t at448 = 0, moved = 0;
+    int colours = 0;
+    on_display([&] {
+        display_buffers_init();
+        pads_present();
+        stage_build();
+        camera.set_x_px(448);
+        frame();
+        frame();
+        at448 = picture_hash(&colours);
+        camera.set_x_px(300);
+        frame();
+        frame();
+        moved = picture_hash();
+    });
+    EXPECT_GE(colours, 12) << "the sky's shades, the hills, houses and ground";
+    EXPECT_EQ(at448, kGoldenPicture) << std::hex << "the picture's checksum: " << at448;
+    EXPECT_NE(moved, at448) << "the camera's move moves the planes";
+}
+
+}  // namespace
+}  // namespace galvo
