@@ -7,9 +7,12 @@
 // the test programs that link a module reach its entry.
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "console/host/module_entry.h"
 #include "console/kernel/kernel.h"
+#include "console/kernel/program.h"
 
 namespace harness {
 
@@ -18,8 +21,10 @@ inline std::function<void()>*& module_player_function() {
     return player;
 }
 
-// `name` becomes the program's argv[0].
-inline void run_module_with_player(const char* name, std::function<void()> player) {
+// The module's main gets the run's start words as the host front gives them:
+// the start-argument block split at its 0 bytes (at most 20 words), none
+// when the run has no start arguments (argc 0, argv[0] null).
+inline void run_module_with_player(std::function<void()> player) {
     module_player_function() = &player;
     const int id = console::CreateThread(
         "player",
@@ -30,10 +35,18 @@ inline void run_module_with_player(const char* name, std::function<void()> playe
         8, 0x10000);
     if (id <= 0) return;
     console::StartThread(id);
-    char program[32] = {};
-    for (int i = 0; i < 31 && name[i] != '\0'; ++i) program[i] = name[i];
-    char* argv[] = {program, nullptr};
-    module_main(1, argv);
+    const console::StartArguments a = console::start_arguments();
+    std::vector<std::string> words;
+    for (uint32_t at = 0; a.data != nullptr && at < a.length && words.size() < 20;) {
+        uint32_t end = at;
+        while (end < a.length && a.data[end] != 0) ++end;
+        words.emplace_back(reinterpret_cast<const char*>(a.data + at), end - at);
+        at = end + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    module_main(static_cast<int>(words.size()), argv.data());
 }
 
 }  // namespace harness

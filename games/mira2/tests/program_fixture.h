@@ -62,7 +62,7 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     const console::RunResult r = harness::run_console(c, [&p] {
         const LoopState keep;
         if (p.root != nullptr) mira2::cycle_root_task = p.root;
-        harness::run_module_with_player("mira2", *program_player());
+        harness::run_module_with_player(*program_player());
     });
     program_player() = nullptr;
     mira2::frame_state = frame_words;

@@ -1,8 +1,6 @@
 // The seam program (program_seam.h).
 #include <cstring>
 
-#include "shell/platform/draw/draw.h"
-
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/machine/port_calls.h"
@@ -17,18 +15,13 @@ namespace morevant {
 namespace seam {
 namespace {
 
-// The default program: task 0 draws the test card, a frame at a time (the
-// display, frozen by main's full start, shows the new pictures); the frame
-// routine latches the scroll words before the frame hook, as the program's
-// does. Started with the word "title", it runs the title flow instead
-// (title_flow_seam.h).
+// The default program: task 0 runs the title flow with the test card as the
+// game (title_flow_seam.h); started with the word "card", it draws the bare
+// test card, a frame at a time, instead. The frame routine latches the scroll
+// words before the frame hook, as the program's does.
 void default_body() {
-    if (title_flow_asked()) title_flow_body();
-    psx_frame_swap_enable(1);
-    for (uint32_t frame = 0;; ++frame) {
-        test_card_frame(frame);
-        system_task_wait(1, 1);
-    }
+    if (bare_card_asked()) test_card_body();
+    title_flow_body();
 }
 
 void default_arm() { system_task_start(0, 0, 0); }

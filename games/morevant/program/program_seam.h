@@ -3,9 +3,10 @@
 // Its reset clears work RAM, puts back the kept cell $7E:1FDD and arms the
 // first system tasks; its frame routine counts the sleeping system tasks down
 // and calls frame_hook. What it runs is a table of its own: by default system
-// task 0 draws the test card (test_card_seam.h), a frame at a time. Tests put their own tasks, object
-// types and routine references in the table (and seam_program_reset puts the
-// default back).
+// task 0 runs the title flow with the test card as the game
+// (title_flow_seam.h; the start word "card": the bare test card,
+// test_card_seam.h). Tests put their own tasks, object types and routine
+// references in the table (and seam_program_reset puts the default back).
 #pragma once
 #include <cstdint>
 
@@ -40,8 +41,7 @@ struct SeamProgram {
 
 // The seam program's table (the default until a test changes it).
 SeamProgram& seam_program();
-// The default table back: task 0 (entry 0) draws the test card frame after
-// frame.
+// The default table back: task 0 (entry 0) runs the title flow.
 void seam_program_reset();
 // The runs begun since the module started (calls of the reset routine).
 int32_t seam_runs();

@@ -13,6 +13,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/save/system_update.h"
 #include "shell/platform/draw/draw.h"
 
 namespace morevant {
@@ -29,13 +30,13 @@ void seam_game_frame(uint32_t frame, uint16_t pressed) {
     }
 }
 
-bool title_flow_asked() {
+bool bare_card_asked() {
     const console::StartArguments a = console::start_arguments();
     // The block's words, each ended by a 0 byte.
     for (uint32_t at = 0; a.data != nullptr && at < a.length;) {
         uint32_t end = at;
         while (end < a.length && a.data[end] != 0) ++end;
-        if (end - at == 5 && std::memcmp(a.data + at, "title", 5) == 0) return true;
+        if (end - at == 4 && std::memcmp(a.data + at, "card", 4) == 0) return true;
         at = end + 1;
     }
     return false;
@@ -52,6 +53,10 @@ void title_flow_body() {
             test_card_frame(frame);
             system_task_wait(1, 1);
         }
+        // The title's shell calls: the end-of-play update (the save scenes a
+        // play asked for, the play state back to the title's) and the lock of
+        // the shell's pause-menu button.
+        shell_system_update();
         scene_set_menu_lock(0, -1);
         const int32_t result = title_sequence();
         if (result == 0) {

@@ -114,13 +114,13 @@ void psx_voice_key_off_all() {
     for (int voice = 0; voice < kSeVoices; ++voice) sound_api_se_voice_release(voice);
 }
 
-int psx_seq_play(int sequence, int, int) { return sound_api_bgm_play(sequence); }
-void psx_seq_pause() { sound_api_bgm_pause(); }
-void psx_seq_resume(int) { sound_api_bgm_resume(); }
-void psx_seq_stop(int) { sound_api_bgm_stop(); }
-void psx_seq_volume(int, int left, int) { sound_api_bgm_volume(left); }
-void psx_cd_audio_volume(int, int left, int) { sound_api_bgm_volume(left); }
-int psx_seq_pair_call(int sequence_a, int sequence_b) { return sound_api_true(sequence_a, sequence_b); }
+SHELL_REPLACEABLE int psx_seq_play(int sequence, int, int) { return sound_api_bgm_play(sequence); }
+SHELL_REPLACEABLE void psx_seq_pause() { sound_api_bgm_pause(); }
+SHELL_REPLACEABLE void psx_seq_resume(int) { sound_api_bgm_resume(); }
+SHELL_REPLACEABLE void psx_seq_stop(int) { sound_api_bgm_stop(); }
+SHELL_REPLACEABLE void psx_seq_volume(int, int left, int) { sound_api_bgm_volume(left); }
+SHELL_REPLACEABLE void psx_cd_audio_volume(int, int left, int) { sound_api_bgm_volume(left); }
+SHELL_REPLACEABLE int psx_seq_pair_call(int sequence_a, int sequence_b) { return sound_api_true(sequence_a, sequence_b); }
 
 const PsxSoundBank& psx_sound_bank(int slot) {
     static const PsxSoundBank kFree = {};

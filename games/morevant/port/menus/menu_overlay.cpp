@@ -15,6 +15,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/vram.h"
+#include "shell/save/play_recorder.h"
 
 namespace morevant {
 
@@ -202,6 +203,12 @@ int quit_confirm(uint16_t pressed) {
     light(page, 2, m.quit_choice == 1 ? kTextLit : kTextDim);
     if (decided(pressed, kPadCross)) {
         if (m.quit_choice == 1) return 1;
+        // The play ends here, as at the shell's own end of play: the recorder
+        // lets it go (nothing of it is kept for results), so that the title's
+        // play-mode menu, which opens only while no play is recorded, opens
+        // again.
+        PlayRecorderRef recorder;
+        recorder->DropEvaluator();
         request_settings_save();
         soft_reset_request = 1;
         leave_run_from_menu();

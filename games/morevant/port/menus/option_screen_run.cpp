@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/interfaces/option_screen_hooks.h"
 #include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
@@ -186,6 +187,7 @@ void option_screen() {
     data_file_part_read(kVramPart, kVramImage);  // at most the 64 KB image
     psx_frame_swap_enable(1);
     psx_disp_env_put(&video.buffers[video.buffer_index].display);
+    option_screen_hook();
     s.begin_visit();
     for (;;) {
         run_loop(s);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "games/mira2/platform/vram.h"
+#include "games/morevant/data/writer/program_image.h"
+#include "games/morevant/port/video/vram/data_port.h"
+#include "games/morevant/port/video/vram/dma.h"
 #include "games/morevant/tests/files/files_fixture.h"
 #include "tools/testdisc/le_bytes.h"
 
@@ -40,6 +43,26 @@ TEST_F(FilesTest, TheFixedImagesFillTheROMImageAndTheBackingStore) {
         uint64_t bytes = 0;
         for (uint32_t n : data_file_reads()) bytes += n;
         EXPECT_EQ(bytes, part28.size() + part0.size()) << "part 28, then part 0, each once";
+    });
+}
+
+// Part 0 carries the table of fixed transfers at ROM $00:8873 in the
+// table transfer's 5-byte form: after a full start's loads, entries 0 and 1
+// (offsets 0 and 5) move our data from ROM bank 1 into the VRAM image, one
+// after the other from the address set.
+TEST_F(FilesTest, ThePartZeroImageCarriesTheTableOfFixedTransfersAtItsAddress) {
+    run_on_test_disc([] {
+        load_fixed_images();
+        *dma_reg(0x4300) = 1;  // words in turn
+        vram_address_set(0x2000);
+        dma_table_entry(0);
+        dma_table_entry(writer::kTransferEntryBytes);
+        int wrong = 0;
+        for (uint32_t i = 0; i < writer::kTransferDataWords; ++i)
+            if (vram_word(0x2000 + i) != writer::transfer_data_word(i) && ++wrong <= 4)
+                ADD_FAILURE() << "VRAM word " << std::hex << 0x2000 + i << ": " << vram_word(0x2000 + i);
+        EXPECT_EQ(vram_address(), 0x2000 + 0x400 / 2 + 0x20 / 2) << "512 words, then 16";
+        EXPECT_EQ(vram_word(0x2000 + writer::kTransferDataWords), 0) << "nothing past the two";
     });
 }
 

@@ -1,6 +1,6 @@
 // The module's versions of shell hooks and the port's hooks for the shell:
 // the score from the game's digits, the music start's remap, the scene
-// creation that stops the music before the end-of-play save, the two
+// creation that stops the music before the end-of-play save, the
 // console-style sound entries, the settings-save request and the title's
 // hidden mode.
 #include <gtest/gtest.h>
@@ -153,6 +153,27 @@ TEST_F(ShellHooksTest, TheSoundStartStartsTheShellsSoundAndTheKeyOffByMaskDoesNo
         EXPECT_EQ(se_voice(19).effect, 7) << "the voice sounds on";
         EXPECT_EQ(psx_voice_key_off(19), 0) << "the shell's key-off of one voice keys it off";
         EXPECT_EQ(se_voice(19).state, kSeVoiceFree);
+    });
+}
+
+// The sequence and disc-audio entries, which the shell's layer maps onto its
+// music player, are empty: a sequence started there plays no music, and
+// the others leave a track playing as it plays.
+TEST_F(ShellHooksTest, TheSequenceAndDiscAudioEntriesAreEmpty) {
+    with_sound([] {
+        EXPECT_EQ(psx_seq_play(3, 1, 1), 0);
+        frames(30);
+        EXPECT_EQ(bgm_thread_track(), -1) << "no music started";
+        ASSERT_EQ(bgm_play(2, nullptr, 0), 0);
+        ASSERT_TRUE(track_reached(2));
+        psx_seq_pause();
+        psx_seq_stop(2);
+        psx_seq_volume(2, 0, 0);
+        psx_cd_audio_volume(0, 0, 0);
+        EXPECT_EQ(psx_seq_pair_call(2, 3), 0);
+        frames(10);
+        EXPECT_NE(bgm_playing(), 0) << "the track plays on";
+        EXPECT_EQ(bgm_thread_track(), 2);
     });
 }
 

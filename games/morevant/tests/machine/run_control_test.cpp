@@ -18,6 +18,7 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/frame/neighbours.h"
 #include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/test_card_seam.h"
 #include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
 
@@ -66,6 +67,9 @@ protected:
         g_log.clear();
         g_frame = 0;
         seam::seam_program_reset();
+        // Task 0 draws the bare test card, every frame through the frame
+        // routine, whose work the tests script.
+        seam::seam_program().bodies[0] = test_card_body;
         seam::seam_runs_clear();
         main_cells_reset();
         title_active = 0;

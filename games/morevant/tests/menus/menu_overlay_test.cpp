@@ -1,8 +1,8 @@
 // The in-game menu by scripted presses: the pause page's cursor and its
 // results (START closes it like "continue"), the key-configuration page one
 // frame late, its reassignment and button letters, the quit question's
-// default "no" and its "yes" that asks for the settings' save and leaves the
-// run; the glyph rule of the font.
+// default "no" and its "yes" that ends the recorded play, asks for the
+// settings' save and leaves the run; the glyph rule of the font.
 #include "games/morevant/port/menus/menu_overlay.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "shell/platform/psx/ot.h"
 #include "shell/platform/psx/vram.h"
+#include "shell/save/play_recorder.h"
 #include "testing/harness/run_console.h"
 
 namespace {
@@ -183,9 +184,14 @@ TEST(MenuOverlay, TheQuitQuestionAnswersNoUnlessYesIsChosen) {
         EXPECT_EQ(settings_save_pending, 0);
         EXPECT_EQ(soft_reset_request, 0);
 
+        // A recorded play (the play-mode menu's new game began it).
+        PlayRecorderRef recorder;
+        recorder->Begin();
+        ASSERT_EQ(play_recorder_recording(), 1);
         run_until_abort(quit_with_yes);
         EXPECT_EQ(settings_save_pending, 1) << "yes asks for the settings' save";
         EXPECT_EQ(soft_reset_request, 1) << "and a new run";
+        EXPECT_EQ(play_recorder_recording(), 0) << "and ends the recorded play, so the play-mode menu opens again";
     });
 }
 

@@ -9,7 +9,8 @@
 // takes the visit's changes back; START leaves for the title menu; "game
 // start" plays the seam's game, where START opens the in-game menu, whose
 // quit answered yes asks for the settings' save and runs the game again from
-// its reset, and the shell's save scene opens on the frame after.
+// its reset, and the shell's save scene opens on the frame after (on a new
+// stick it asks to make the system data).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,48 +55,19 @@ using morevant::test::scene_open;
 using morevant::test::until;
 using morevant::test::vcount;
 
-void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-}
-// A press of two frames from the next vertical blank, then time to see it.
-void press(uint32_t buttons, int after = 8) {
-    t::pad_press(buttons, vcount() + 1, 2);
-    frames(after);
-}
-uint8_t wram(uint32_t address) { return *wram7e(address); }
-int top_scene() { return scene_open() ? scene_manager()->Stack(scene_manager()->Top()).id : -1; }
-bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; }
-
-// The module's cells as a new process has them.
-void module_cells_as_loaded() {
-    run_state_reset();  // a budget that runs out ends the console run inside a run of the program
-    main_cells_reset();
-    option_record = {};
-    title_cells = TitleCells{};
-    title_active = 0;
-    in_game_menu = InGameMenu{};
-    menu_closed = 0;
-    key_slots = kKeyRowTable[kDefaultKeyRow];
-    hidden_mode = {};
-    settings_save_pending = 0;
-    bgm_remap_set(0);
-    sound_cells_reset();
-    seam::seam_program_reset();
-    seam::seam_runs_clear();
-    emu_memory_clear();
-}
+using morevant::test::frames;
+using morevant::test::option_screen_shown;
+using morevant::test::press;
+using morevant::test::top_scene;
+using morevant::test::wram;
 
 // The program's main with the player beside it, the seam program's task
-// running the title flow (program/title_flow_seam.h).
+// running the title flow (program/title_flow_seam.h), the program's default.
 console::RunResult run_with_player(const std::string& out, int64_t budget, std::function<void()> body) {
-    module_cells_as_loaded();
-    seam::seam_program().bodies[0] = title_flow_body;
     morevant::test::ProgramConfig config;
     config.out = out;
     config.frames = budget;
-    const console::RunResult r = morevant::test::run_program_in_process(config, std::move(body));
-    module_cells_as_loaded();
-    return r;
+    return morevant::test::run_program_in_process(config, std::move(body));
 }
 
 // What the player saw.
@@ -111,7 +83,7 @@ struct Seen {
     uint32_t back_at_title_menu = 0, game_at = 0, pause_at = 0, quit_page_at = 0;
     int runs_before_quit = 0, runs_after_quit = 0;
     bool save_asked = false;
-    std::vector<int> scenes_after_quit;
+    std::vector<int> save_messages;
     OptionRecord record_kept{};
 };
 
@@ -172,22 +144,10 @@ void play(Seen& seen) {
     if (!until([] { return !option_screen_shown() && title_active != 0; }, 240)) return;
     seen.back_at_title_menu = vcount();
 
-    // "game start": the seam's game, then its in-game menu.
-    frames(10);  // the title's first frames upload its pictures
-    press(kUp);
-    press(kCross);
-    if (!until([] { return title_cells.cursor == 0 && wram(kTitleChoiceCell) == 0; }, 60)) return;
-    seen.game_at = vcount();
-    frames(30);
-    press(kStart);
-    if (!until([] { return video.menu_open_flag != 0 && in_game_menu.state == kMenuPausePage; }, 60)) return;
-    seen.pause_at = vcount();
-    press(kDown);
-    press(kDown);
-    press(kCross);
-    if (!until([] { return in_game_menu.state == kMenuQuitPage; }, 30)) return;
-    seen.quit_page_at = vcount();
-    press(kUp);
+    // "game start": the seam's game, then its in-game menu, its quit.
+    const morevant::test::ToTheQuit to = morevant::test::to_the_quit_question();
+    seen.game_at = to.game_at, seen.pause_at = to.pause_at, seen.quit_page_at = to.quit_page_at;
+    if (seen.quit_page_at == 0) return;
     seen.runs_before_quit = seam::seam_runs();
     t::pad_press(kCross, vcount() + 1, 2);
     for (int f = 0; f < 30; ++f) {
@@ -195,17 +155,8 @@ void play(Seen& seen) {
         frame();
     }
     seen.runs_after_quit = seam::seam_runs();
-    // The shell's save scene opens (its prompts acknowledged with CROSS).
-    for (int f = 0; f < 300; ++f) {
-        if (scene_open()) {
-            const int id = top_scene();
-            if (std::find(seen.scenes_after_quit.begin(), seen.scenes_after_quit.end(), id) ==
-                seen.scenes_after_quit.end())
-                seen.scenes_after_quit.push_back(id);
-            if (f % 40 == 6) t::pad_press(kCross, vcount() + 1, 2);
-        }
-        frame();
-    }
+    // The shell's save scene opens; its question answered yes.
+    seen.save_messages = morevant::test::answer_the_save(600);
 }
 
 TEST(MorevantMenus, TheTitleTheOptionScreenAndTheInGameMenuAtThePad) {
@@ -248,9 +199,7 @@ TEST(MorevantMenus, TheTitleTheOptionScreenAndTheInGameMenuAtThePad) {
     ASSERT_NE(seen.quit_page_at, 0u) << "its quit asks";
     EXPECT_TRUE(seen.save_asked) << "yes asks for the settings' save";
     EXPECT_EQ(seen.runs_after_quit, seen.runs_before_quit + 1) << "and the game runs again from its reset";
-    EXPECT_NE(std::find(seen.scenes_after_quit.begin(), seen.scenes_after_quit.end(), kSceneSaveFirst),
-              seen.scenes_after_quit.end())
-        << "the shell's save scene runs";
+    EXPECT_EQ(seen.save_messages, (std::vector<int>{6})) << "the shell's save scene asks to make the system data";
 }
 
 }  // namespace

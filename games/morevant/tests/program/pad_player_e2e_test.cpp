@@ -1,21 +1,43 @@
 // MOREVANT at the pad, the program's own main on the test disc: a player that
-// reads the game's memory once a frame (the scheduler's frame counter, work
-// RAM $7E:02C3, raised each time task 0 runs; the shell's scene stack and
-// display settings) and acts only through the console's pad, while the seam
-// program's test card runs. No play has begun (the title's play-mode menu
-// begins one), so START opens no pause menu and the game's frames go on;
-// SELECT, the shell's display key, steps the display mode and size. (The
-// earlier edition's title and menus, played through the pad, come with their
-// own tests on this harness.)
+// reads the game's memory once a frame (the title's cells, work RAM, the
+// option record, the in-game menu's state, the shell's scene stack and
+// display settings) and acts only through the console's pad.
+//
+// The program as a person meets it: the title over the test card; START
+// opens the shell's play-mode menu, whose new game brings up the title's
+// menu; "option" changes setting A, a key and the vibration; "game start"
+// plays the test card as the game, START pauses it, and its quit answered
+// yes asks for the settings' save: the shell's save scene writes the system
+// data onto the stick and the game starts again from its reset at the title,
+// whose "exit" leaves for the front end. The next start on that stick finds
+// the choices in the game again. And the bare test card (a test's own start
+// of it): no play runs, so START opens no menu; SELECT steps the display.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
+#include "games/morevant/interfaces/game_area.h"
+#include "games/morevant/interfaces/option_record.h"
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/menus/key_assignment.h"
+#include "games/morevant/port/menus/menu_overlay.h"
+#include "games/morevant/port/menus/option_screen.h"
+#include "games/morevant/port/menus/title_sequence.h"
+#include "games/morevant/port/pads/pad_service.h"
+#include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/program/program_fixture.h"
+#include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/settings_store.h"
+#include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -24,36 +46,153 @@ namespace {
 namespace t = console::test;
 using namespace console::ctrl;
 
-uint8_t frame_counter() { return *wram7e(0x02C3); }
+uint8_t frame_counter() { return wram(0x02C3); }
 
-struct Seen {
-    int moved_before = 0;         // the counter's moves in 10 frames before START
-    bool menu = false;            // a scene opened after START
-    int moved_after = 0;          // the counter's moves in 30 frames after START
-    int mode_before = -1, size_before = -1;
-    int mode_after = -1, size_after = -1;
+// The title waiting for the shell's play-mode menu; START opens it, its new
+// game (CROSS, once the window has opened) brings up the title's menu.
+bool to_the_title_menu(int runs) {
+    if (!until([runs] { return title_cells.state == kTitleWaitMenu && seam::seam_runs() >= runs; }, 900)) return false;
+    frames(60);
+    press(kStart, 2);
+    if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
+    for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
+    return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
+}
+
+struct Played {
+    uint32_t title_menu_at = 0, options_at = 0, back_at = 0, game_at = 0, pause_at = 0, quit_page_at = 0;
+    std::vector<int> chosen;  // $1FD9, $1FDA, the record's +0x104, +0x106, +0x107 as the screen left them
+    int runs_before_quit = 0, runs_after_quit = 0;
+    std::vector<int> save_messages;
+    bool saved_before_title = false;  // the stick's file was there when the title came back
+    uint32_t exit_at = 0;
 };
 
-TEST(MorevantPadPlayer, StartOpensNoMenuWithoutAPlayAndSelectStepsTheDisplay) {
-    Seen seen;
+std::string system_file(const std::string& out) { return out + "/ms/PSP/SAVEDATA/ULUS47206U000/SAVE.DAT"; }
+
+void play(Played& seen, const std::string& out) {
+    if (!to_the_title_menu(1)) return;
+    seen.title_menu_at = vcount();
+
+    // "option": setting A one up, function 0 given SQUARE, vibration on.
+    press(kDown);
+    press(kCross);
+    if (!until(option_screen_shown, 120)) return;
+    seen.options_at = vcount();
+    frames(40);  // the fade-in
+    press(kRight);  // item 0, setting A 1 -> 2
+    press(kDown, 4), press(kDown, 4), press(kDown, 4), press(kDown, 4), press(kDown);  // item 3
+    press(kSquare);  // function 0 takes button 2
+    press(kDown, 4), press(kDown, 4), press(kDown);  // item 6
+    press(kRight);   // vibration on
+    seen.chosen = {wram(kSettingACell), wram(kKeyCodeCell), option_record[kOptSettingA], option_record[kOptKeyIndex],
+                   option_record[kOptVibration]};
+    press(kStart);
+    if (!until([] { return !option_screen_shown() && title_active != 0; }, 240)) return;
+    seen.back_at = vcount();
+
+    // "game start": the test card as the game; START pauses it; its quit,
+    // answered yes.
+    const ToTheQuit to = to_the_quit_question();
+    seen.game_at = to.game_at, seen.pause_at = to.pause_at, seen.quit_page_at = to.quit_page_at;
+    if (seen.quit_page_at == 0) return;
+    seen.runs_before_quit = seam::seam_runs();
+    press(kCross, 2);
+    seen.save_messages = answer_the_save(1200);
+    seen.runs_after_quit = seam::seam_runs();
+    seen.saved_before_title = std::filesystem::exists(system_file(out));
+
+    // The title again, its menu's "exit": the picture fades, the front end
+    // starts.
+    if (!to_the_title_menu(seen.runs_after_quit)) return;
+    press(kDown);
+    press(kDown);
+    seen.exit_at = vcount();
+    press(kCross);
+    for (;;) frame();
+}
+
+std::vector<uint8_t> read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFrontEnd) {
+    Played seen;
+    ProgramConfig p;
+    p.out = harness::temp_dir("morevant-pad-play");
+    p.frames = 8000;
+    const console::RunResult r = run_program_in_process(p, [&seen, &p] { play(seen, p.out); });
+
+    ASSERT_NE(seen.title_menu_at, 0u) << "START on the title opens the play-mode menu; its new game the title's menu";
+    ASSERT_NE(seen.options_at, 0u) << "\"option\" opens the option screen";
+    // Setting A 2 ($1FD9 4), slots 2, 0, 1, 3 (code 2, index 3), vibration on.
+    EXPECT_EQ(seen.chosen, (std::vector<int>{4, 2, 4, 3, 1}));
+    ASSERT_NE(seen.back_at, 0u) << "START leaves for the title's menu";
+    ASSERT_NE(seen.game_at, 0u) << "\"game start\" starts the game";
+    ASSERT_NE(seen.pause_at, 0u) << "START in the game opens the in-game menu";
+    ASSERT_NE(seen.quit_page_at, 0u) << "its quit asks";
+    EXPECT_EQ(seen.runs_after_quit, seen.runs_before_quit + 1) << "yes runs the game again from its reset";
+    // A new stick: no system data yet, so the save asks to make it.
+    EXPECT_EQ(seen.save_messages, (std::vector<int>{6})) << "the save scene's prompts";
+    EXPECT_TRUE(seen.saved_before_title) << "the save wrote the system data before the title came back";
+    ASSERT_NE(seen.exit_at, 0u) << "the title's menu again";
+    EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
+    EXPECT_EQ(r.program_start.path, kFrontEndPath) << "\"exit\" leaves for the front end";
+
+    // The stick's file begins with the settings store, in which the game's
+    // area holds the option screen's choices.
+    const std::vector<uint8_t> saved = read_all(system_file(p.out));
+    const size_t area = kSettingsRegionOffset + offsetof(SettingsRegion, area);
+    ASSERT_GE(saved.size(), area + kGameAreaBytes);
+    EXPECT_EQ(saved[area + 0], 4) << "setting A";
+    EXPECT_EQ(saved[area + 2], 3) << "the key-assignment index";
+    EXPECT_EQ(saved[area + 3], 1) << "vibration";
+
+    // The next start on that stick: the choices are in the game at the title.
+    std::vector<int> at_title;
+    ProgramConfig again = p;
+    again.frames = 300;
+    run_program_in_process(again, [&at_title] {
+        if (!until([] { return title_cells.state == kTitleWaitMenu && seam::seam_runs() >= 1; }, 280)) return;
+        at_title = {wram(kSettingACell), wram(kKeyCodeCell), option_record[kOptKeyIndex], option_record[kOptVibration],
+                    pad_port_state(0).vibration_enabled};
+        for (;;) frame();
+    });
+    EXPECT_EQ(at_title, (std::vector<int>{4, 2, 3, 1, 1})) << "$1FD9, $1FDA, the record's index and vibration, pad 0's";
+}
+
+// The bare test card, started by the test in the seam's task: no play has
+// begun (the title's play-mode menu begins one), so START opens no pause
+// menu and the game's frames go on; SELECT, the shell's display key, steps
+// the display mode and size.
+TEST(MorevantPadPlayer, TheBareCardOpensNoMenuWithoutAPlayAndSelectStepsTheDisplay) {
+    struct Seen {
+        int moved_before = 0;  // the counter's moves in 10 frames before START
+        bool menu = false;     // a scene opened after START
+        int moved_after = 0;   // the counter's moves in 30 frames after START
+        int mode_before = -1, size_before = -1;
+        int mode_after = -1, size_after = -1;
+    } seen;
+    seam::seam_program().bodies[0] = test_card_body;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-pad");
     p.frames = 600;
     run_program_in_process(p, [&seen] {
         // Pad 0 is held back for the scene manager's first frames.
-        for (int i = 0; i < 90; ++i) frame();
+        frames(90);
         uint8_t at = frame_counter();
-        for (int i = 0; i < 10; ++i) frame();
+        frames(10);
         seen.moved_before = static_cast<uint8_t>(frame_counter() - at);
         t::pad_press(kStart, vcount() + 1, 2);
         seen.menu = until(scene_open, 30);
         at = frame_counter();
-        for (int i = 0; i < 30; ++i) frame();
+        frames(30);
         seen.moved_after = static_cast<uint8_t>(frame_counter() - at);
         seen.mode_before = settings_display_mode();
         seen.size_before = settings_screen_size();
         t::pad_press(kSelect, vcount() + 1, 2);
-        for (int i = 0; i < 10; ++i) frame();
+        frames(10);
         seen.mode_after = settings_display_mode();
         seen.size_after = settings_screen_size();
         for (;;) frame();

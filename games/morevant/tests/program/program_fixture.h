@@ -12,10 +12,25 @@
 
 #include "console/graphics/display.h"
 #include "console/kernel/run.h"
+#include "games/morevant/interfaces/hidden_mode.h"
+#include "games/morevant/interfaces/music_start.h"
+#include "games/morevant/interfaces/option_record.h"
+#include "games/morevant/interfaces/settings_save.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
+#include "games/morevant/port/menus/key_assignment.h"
+#include "games/morevant/port/menus/menu_overlay.h"
+#include "games/morevant/port/menus/title_sequence.h"
+#include "games/morevant/port/sound/sound_commands.h"
+#include "games/morevant/port/tasks/run_abort.h"
+#include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_seam.h"
+#include "console/host/headless/headless_testhooks.h"
+#include "console/input/pad.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/graphics/scenes/scene_table.h"
+#include "shell/save/save_flow.h"
+#include "shell/save/scenes/save_scene.h"
 #include "testing/harness/module_player.h"
 #include "testing/harness/run_console.h"
 
@@ -41,11 +56,108 @@ bool until(F done, int frames) {
 }
 // A shell scene (a menu) is open.
 inline bool scene_open() { return scene_manager() != nullptr && scene_manager()->Top() >= 0; }
+// The id of the scene on top, -1 for none.
+inline int top_scene() { return scene_open() ? scene_manager()->Stack(scene_manager()->Top()).id : -1; }
+inline void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+}
+// A press of two frames from the next vertical blank, then time to see it.
+inline void press(uint32_t buttons, int after = 8) {
+    console::test::pad_press(buttons, vcount() + 1, 2);
+    frames(after);
+}
+inline uint8_t wram(uint32_t address) { return *wram7e(address); }
+// The option screen's 384-wide display is up.
+inline bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; }
+
+// From the title's menu, its pictures up: "game start", START in the game,
+// the pause page's quit, and "yes" chosen on the quit question (not yet
+// decided). The vertical blanks at which the player saw the game, the pause
+// page and the quit page (0 for what never came).
+struct ToTheQuit {
+    uint32_t game_at = 0, pause_at = 0, quit_page_at = 0;
+};
+inline ToTheQuit to_the_quit_question() {
+    using namespace console::ctrl;
+    ToTheQuit seen;
+    frames(10);
+    press(kUp);
+    press(kCross);
+    if (!until([] { return title_cells.cursor == 0 && wram(kTitleChoiceCell) == 0; }, 60)) return seen;
+    seen.game_at = vcount();
+    frames(30);
+    press(kStart);
+    if (!until([] { return video.menu_open_flag != 0 && in_game_menu.state == kMenuPausePage; }, 60)) return seen;
+    seen.pause_at = vcount();
+    press(kDown);
+    press(kDown);
+    press(kCross);
+    if (!until([] { return in_game_menu.state == kMenuQuitPage; }, 30)) return seen;
+    seen.quit_page_at = vcount();
+    press(kUp);
+    return seen;
+}
+
+// The module's cells as a new process has them (a frame budget that runs out
+// ends the console run inside a run of the program; the menus' cells, the
+// option record, the settings' save request and the remap flag keep what the
+// last run left): the seam program's table as the test set it stays.
+inline void module_cells_as_loaded() {
+    run_state_reset();
+    main_cells_reset();
+    option_record = {};
+    title_cells = TitleCells{};
+    title_active = 0;
+    in_game_menu = InGameMenu{};
+    menu_closed = 0;
+    key_slots = kKeyRowTable[kDefaultKeyRow];
+    hidden_mode = {};
+    settings_save_pending = 0;
+    bgm_remap_set(0);
+    sound_cells_reset();
+    seam::seam_runs_clear();
+    emu_memory_clear();
+    machine_state_attach(true);
+}
+
+// The shell's save scene (10) answered as a person who wants the save: each
+// question yes (the cursor moved onto it, then CROSS), each message
+// acknowledged; the messages in the order shown. Until no scene is open.
+inline std::vector<int> answer_the_save(int max_frames) {
+    std::vector<int> messages;
+    const void* shown_scene = nullptr;
+    int shown_state = -1;
+    for (int f = 0; f < max_frames; ++f) {
+        frame();
+        if (!scene_open()) {
+            if (shown_scene != nullptr) break;
+            continue;
+        }
+        const CSceneManager::StackEntry& e = scene_manager()->Stack(scene_manager()->Top());
+        if (e.id != kSceneSaveFirst) continue;
+        const auto* s = static_cast<const CSaveScene*>(e.scene);
+        if (s->flow == nullptr || !s->BandOpen() || s->choice == nullptr || s->choice->Pending()) continue;
+        const int32_t kind = s->flow->PromptKind();
+        if (kind != kPromptQuestion && kind != kPromptTell) continue;
+        if (e.scene != shown_scene || s->flow->state != shown_state) {
+            int32_t file = 0, message = -1;
+            s->flow->Message(&file, &message);
+            messages.push_back(message);
+            shown_scene = e.scene;
+            shown_state = s->flow->state;
+        }
+        press(kind == kPromptQuestion && s->choice->cursor != 0 ? console::ctrl::kLeft : console::ctrl::kCross, 6);
+    }
+    return messages;
+}
 
 // Runs main with `player` on a thread of its own (it waits for vertical
 // blanks, reads the game's memory and presses the pad; it never returns),
-// until the run's frame budget or the module's end.
+// until the run's frame budget or the module's end, from the module's cells
+// as a new process has them; afterwards the seam program's table is the
+// default again.
 inline console::RunResult run_program_in_process(const ProgramConfig& p, std::function<void()> player) {
+    module_cells_as_loaded();
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
     c.memstick_dir = p.out + "/ms";
@@ -53,14 +165,13 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     c.frames = p.frames;
     c.screenshot_every = p.screenshot_every;
     c.out_dir = p.out;
+    // As the host front starts it (not --cold): the stick's system data come
+    // as the front end would hand them over.
+    c.stand_in_front_end = true;
     const console::RunResult r =
-        harness::run_console(c, [&player] { harness::run_module_with_player("morevant", std::move(player)); });
-    // The module as a new process has it.
-    main_cells_reset();
+        harness::run_console(c, [&player] { harness::run_module_with_player(std::move(player)); });
+    module_cells_as_loaded();
     seam::seam_program_reset();
-    seam::seam_runs_clear();
-    emu_memory_clear();
-    machine_state_attach(true);
     return r;
 }
 
