@@ -148,9 +148,11 @@ TEST_F(SpawningTest, AChildTakesItsPlaceAndFacingFromItsParent) {
     obj::f(obj::kParameter) = 0x33;
     obj::f(obj::kSpawnPoint) = 4;
     obj::set_w(obj::kFacing, 1);
+    obj::at(obj::slot(19), obj::kProbeTable) = 0x9C;
     regs(0x0044, 0, 0);
     xr_spawn_object();
     const uint32_t child = obj::slot(19);
+    EXPECT_EQ(obj::at(child, obj::kProbeTable), 0x9C);  // the facing's byte alone is copied
     EXPECT_EQ(obj::at_w(child, obj::kX), 0x0500 - 24);
     EXPECT_EQ(obj::at_w(child, obj::kY), 0x0100 - 8);
     EXPECT_EQ(obj::at(child, obj::kDirection), 1);

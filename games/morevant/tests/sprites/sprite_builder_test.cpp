@@ -269,6 +269,21 @@ TEST_F(SpriteBuilderTest, TheBudgetOf128PiecesDropsWholeObjectsAndAFrameOfNoPiec
     EXPECT_EQ(entry(1).y, 0xE1);
 }
 
+TEST_F(SpriteBuilderTest, NoPieceIsWrittenPastTheTablesLastEntryWhateverTheBudgetCell) {
+    // A budget word above 128 (its high byte is not the reset's): the table's
+    // 128 entries still end the pieces.
+    for (uint32_t a = 0xF320; a < 0xF340; ++a) cells::b(a) = 0x6B;
+    put_drawn(1, 0, 8, 8, std::vector<Piece>(200, Piece{0, 0, 0, 0x0009}));
+    xr_reset_sprite_builder();
+    cells::b(kSpriteBudget + 1) = 0x01;
+    xr_build_sprite_groups();
+    xr_emit_sprites();
+    EXPECT_EQ(cells::w(kSpriteWriteIndex), 512);
+    EXPECT_EQ(entry(127).tile, 0x0009);
+    EXPECT_EQ(cells::w(kSpriteHighOffset), 32);
+    EXPECT_EQ(ram_bytes(0xF320, 0x20), std::vector<uint8_t>(0x20, 0x6B));
+}
+
 TEST_F(SpriteBuilderTest, ColourCyclingStepsThroughFourMasksEveryEightFrames) {
     put_drawn(1, 0, 8, 8, {{0, 0, 0, 0x0E40}});  // palette 7 in bits 9-11
     for (uint32_t counter = 0; counter < 64; ++counter) {
