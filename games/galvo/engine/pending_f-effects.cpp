@@ -8,16 +8,4 @@ ScrollRecord fg_scroll{};
 ScrollRecord camera{};
 ScrollRecord bg2_scroll{};
 
-namespace pending {
-int victory_object_calls = 0;
-EffectObject* last_victory_object = nullptr;
-void (*victory_object_hook)(EffectObject*) = nullptr;
-}  // namespace pending
-
-void char10_victory_object(EffectObject* obj) {
-    ++pending::victory_object_calls;
-    pending::last_victory_object = obj;
-    if (pending::victory_object_hook) pending::victory_object_hook(obj);
-}
-
 }  // namespace galvo

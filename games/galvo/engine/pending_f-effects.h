@@ -30,14 +30,4 @@ extern ScrollRecord fg_scroll;
 extern ScrollRecord camera;
 extern ScrollRecord bg2_scroll;
 
-// Character 10: the state routine of its victory objects.
-void char10_victory_object(EffectObject* obj);
-
-namespace pending {
-extern int victory_object_calls;
-extern EffectObject* last_victory_object;
-// Called by the stand-in with the object, when set.
-extern void (*victory_object_hook)(EffectObject* obj);
-}  // namespace pending
-
 }  // namespace galvo

@@ -7,11 +7,12 @@
 
 namespace galvo {
 
-// The init routines of characters 1 to 11's modules (character 0's are in
-// characters/char0/). Those characters' own modules are not in the tree yet: each stand-in installs the descriptor a test set
-// for its module, or else fillers (every routine word its own init; the data
-// words keep what the side table holds), and enters the character's
-// projectile routines.
+// The init routines of the modules of characters 1 to 8 and 11 (those of
+// characters 0, 9 and 10 are in characters/char0/, char9/ and char10/).
+// Those characters' own modules are not in the tree yet: each stand-in
+// installs the descriptor a test set for its module, or else fillers (every
+// routine word its own init; the data words keep what the side table holds),
+// and enters the character's projectile routines.
 void char1_pad_init();
 void char2_pad_init();
 void char3_pad_init();
@@ -20,8 +21,6 @@ void char5_pad_init();
 void char6_pad_init();
 void char7_pad_init();
 void char8_pad_init();
-void char9_pad_init();
-void char10_pad_init();
 void char11_pad_init();
 void char1_cpu_init();
 void char2_cpu_init();
@@ -31,8 +30,6 @@ void char5_cpu_init();
 void char6_cpu_init();
 void char7_cpu_init();
 void char8_cpu_init();
-void char9_cpu_init();
-void char10_cpu_init();
 void char11_cpu_init();
 
 namespace pending {

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -86,7 +88,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 2, 17}, {0, 6, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));

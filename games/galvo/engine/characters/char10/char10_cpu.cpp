@@ -1,0 +1,190 @@
+// Character 10's computer-driven module: its init (the descriptor, then the
+// character's computer block, checked), the attacks with their repeats by
+// chance and the holding throw on a throw request, the specials by index
+// with the chain attack, the jump attack.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char10/char10_moves.h"
+#include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/script_throws.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+
+namespace galvo {
+
+namespace {
+
+constexpr uint8_t kRushSets[2] = {37, 38};
+
+struct Start {
+    uint8_t variant;
+    int8_t swing;  // -1 none
+};
+
+// The standing attack's variant and swing by button and strength; the
+// medium and heavy punches near the opponent grab on a throw request.
+Start standing_start(FighterRecord& f) {
+    const bool punch = f.attack_button == 0;
+    switch (f.strength) {
+    case 0: return {0, 0};
+    case 1:
+        if (!punch) return {uint8_t(f.gap <= 30 ? 1 : 3), 1};
+        if (f.gap > 40) return {4, 1};
+        if (f.cpu_throw_request && throw_try(0)) return {5, -1};
+        return {2, 1};
+    default:
+        if (!punch) return {uint8_t(f.gap <= 40 ? 2 : 4), 2};
+        if (f.gap > 30) return {3, 2};
+        if (f.cpu_throw_request && throw_try(0)) return {6, -1};
+        return {1, 2};
+    }
+}
+
+Start crouching_start(const FighterRecord& f) {
+    switch (f.strength) {
+    case 0: return {0, 0};
+    case 1: return {uint8_t(f.attack_button != 0 ? 4 : 1), 1};
+    default: return {uint8_t(f.attack_button != 0 ? 3 : 2), 2};
+    }
+}
+
+// A standing (`crouch` 0) or crouching attack: its start, its repeat by
+// chance on the event frames of a light attack, its end.
+void ground_attack(FighterRecord& f, bool crouch) {
+    if (f.step == 0) {
+        const Start s = crouch ? crouching_start(f) : standing_start(f);
+        f.step = 1;
+        f.substep() = 0;
+        f.attack_variant = s.variant;
+        if (s.variant >= 5) return char10_hold_body(f, f.substep());
+        if (s.swing >= 0) attack_swing_sound(s.swing);
+        player_anim_set(crouch ? 34 : f.attack_button != 0 ? 33 : 32, f.attack_variant);
+        return;
+    }
+    if (!crouch && f.attack_variant >= 5) return char10_hold_body(f, f.substep());
+    if (f.frame_flags() < 0) {
+        if (crouch) {
+            player_move_end_crouch();
+        } else {
+            player_move_end_stand();
+        }
+        return;
+    }
+    if (f.strength == 0 && (f.frame_flags() & 0xFF) != 0 && attack_rehit_roll()) {
+        if (cpu_recovery_choose()) {
+            cpu_recovery_run();
+        } else {
+            f.step = 0;
+        }
+        return;
+    }
+    player_anim_step();
+}
+
+// The chain attack on row `cpu_attack_row` (a row the table does not hold
+// is row 0): a hit lets the next special follow in the same frame.
+void chain_attack(FighterRecord& f) {
+    Char10Work& w = char10_work(f);
+    const int16_t* row = char10_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    if (f.step == 0) {
+        f.step = 1;
+        w.chain_window = 0;
+        w.chain_gate = row[7];
+        const bool far = row[0] < f.gap;
+        w.chain_next = far ? row[5] : row[4];
+        player_anim_set(uint8_t(row[1]), uint8_t(far ? row[3] : row[2]));
+        attack_swing_sound(row[6]);
+        return;
+    }
+    player_anim_step();
+    if (f.frame_flags() < 0) {
+        player_move_end();
+        return;
+    }
+    if (!w.chain_window) return;
+    const FighterRecord* o = f.opponent.get();
+    // A chain goes on into a rush or the burst, never into itself.
+    if (o != nullptr && o->vitality >= 0 && w.chain_next >= 0 && w.chain_next < 3 &&
+        (w.chain_gate == 0 || f.own_projectile.get() == nullptr)) {
+        f.attack_button = uint8_t(w.chain_next);
+        f.step = 0;
+        char10_cpu_special();
+        return;
+    }
+    w.chain_window = 0;
+}
+
+}  // namespace
+
+void char10_cpu_init() {
+    static const CpuDescriptor kCpu = [] {
+        const Char10Data& d = char10_cpu_data();
+        CpuDescriptor c{};
+        c.common.init = char10_cpu_init;
+        c.common.special_move = char10_cpu_special;
+        c.common.normal_attack = char10_cpu_normal_attack;
+        c.common.victory = char10_victory;
+        c.common.throw_boxes = d.throw_boxes;
+        c.common.hold_points = d.hold_points;
+        c.common.anim_sets = d.anim_sets;
+        c.common.body_boxes = d.body_boxes;
+        c.common.reaction_boxes = d.body_boxes;
+        c.cpu_attack_start = char10_cpu_attack_start;
+        c.word19 = char10_cpu_rush;
+        c.word20 = char10_cpu_rush;
+        return c;
+    }();
+    descriptor_install(kCpu);
+    FighterTable& table = fighter_table(char10_fighter().side);
+    // Word 17 is a filler in this descriptor.
+    table.words[fighter_table_word::extra] = routine_word(char10_cpu_init);
+    char10_cpu_data_enter(table);
+}
+
+void char10_cpu_normal_attack() {
+    FighterRecord& f = char10_fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        if (f.hit_stop > 0) char10_work(f).chain_window = 1;
+        return;
+    }
+    if (f.cpu_special_request) {
+        char10_cpu_special();
+        return;
+    }
+    switch (f.attack_kind) {
+    case 0: ground_attack(f, false); break;
+    case 1: ground_attack(f, true); break;
+    case 2: char10_cpu_attack_start(); break;
+    default: break;
+    }
+}
+
+void char10_cpu_special() {
+    FighterRecord& f = char10_fighter();
+    switch (f.attack_button) {
+    case 0: char10_burst_body(f, uint8_t(f.cpu_drift)); break;
+    case 1:
+    case 2: char10_cpu_rush(); break;
+    case 3: chain_attack(f); break;
+    default: break;
+    }
+}
+
+void char10_cpu_rush() {
+    FighterRecord& f = char10_fighter();
+    char10_rush_body(f, kRushSets[f.attack_button == 2 ? 1 : 0], f.strength);
+}
+
+int8_t char10_cpu_attack_start() {
+    FighterRecord& f = char10_fighter();
+    const uint8_t s = uint8_t(f.strength > 2 ? 2 : f.strength);
+    f.attack_variant = uint8_t(s + (f.vx != 0 ? 3 : 0));
+    attack_swing_sound(s == 0 ? 0 : 1);
+    player_anim_set(35, f.attack_variant);
+    // The routine gives no result of its own; 0 lets the jump attack go on.
+    return 0;
+}
+
+}  // namespace galvo

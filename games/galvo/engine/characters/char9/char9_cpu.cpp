@@ -1,0 +1,164 @@
+// Character 9's computer-driven module: its init (the descriptor, then the
+// character's computer block, checked), the attack body with the throw
+// request, the specials by index with the chain attack, the jump attack.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char9/char9_moves.h"
+#include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/cpu/char9_cpu_data.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+
+namespace galvo {
+
+namespace {
+
+void standing(FighterRecord& f) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        f.attack_variant = f.strength;
+        if (f.attack_button != 0) {
+            player_anim_set(34, f.attack_variant);
+            return;
+        }
+        if (f.strength != 0 && f.cpu_throw_request && throw_try(0)) {
+            f.step = 2;
+            f.facing = uint8_t(f.cpu_direction ^ 1);
+            f.attack_variant = uint8_t(f.attack_variant + 2);
+        }
+        player_anim_set(33, f.attack_variant);
+        return;
+    case 1:
+        if (f.frame_flags() < 0) {
+            player_move_end_stand();
+            return;
+        }
+        player_anim_step();
+        return;
+    default:
+        char9_throw_steps(f, 2);
+        return;
+    }
+}
+
+void crouching(FighterRecord& f) {
+    if (f.step == 0) {
+        f.step = 1;
+        f.attack_variant = f.strength;
+        player_anim_set(f.attack_button != 0 ? 39 : 35, f.attack_variant);
+        return;
+    }
+    if (f.frame_flags() < 0) {
+        player_move_end_crouch();
+        return;
+    }
+    player_anim_step();
+}
+
+// The chain attack on row `cpu_attack_row` (a row the table does not hold
+// is row 0): a hit lets the next special follow in the same frame.
+void chain_attack(FighterRecord& f) {
+    Char9CpuWork& w = char9_cpu_work(f);
+    const int8_t* row = char9_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    if (f.step == 0) {
+        f.step = 1;
+        w.chain_window = 0;
+        w.chain_gate = row[7];
+        const bool far = row[0] < f.gap;
+        w.chain_next = far ? row[5] : row[4];
+        player_anim_set(uint8_t(row[1]), uint8_t(far ? row[3] : row[2]));
+        attack_swing_sound(0);
+        return;
+    }
+    player_anim_step();
+    if (f.frame_flags() < 0) {
+        player_move_end();
+        return;
+    }
+    if (!w.chain_window) return;
+    const FighterRecord* o = f.opponent.get();
+    if (o != nullptr && o->vitality >= 0 && w.chain_next >= 0 && (w.chain_gate == 0 || f.own_projectile.get() == nullptr)) {
+        f.attack_button = uint8_t(w.chain_next / 2);
+        f.step = 0;
+        char9_chain_flag = 1;
+        return;
+    }
+    w.chain_window = 0;
+}
+
+void special_by_index(FighterRecord& f) {
+    Char9CpuWork& w = char9_cpu_work(f);
+    switch (f.attack_button) {
+    case 0: char9_projectile_body(f, 0); break;
+    case 1: char9_projectile_body(f, 1); break;
+    case 2: char9_rise_body(f, w.rise, w.rise_sound_timer, kChar9CpuRiseAx); break;
+    case 3: char9_leap_body(f); break;
+    case 4: chain_attack(f); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void char9_cpu_init() {
+    static const CpuDescriptor kCpu = [] {
+        const Char9Data& d = char9_cpu_data();
+        CpuDescriptor c{};
+        c.common.init = char9_cpu_init;
+        c.common.special_move = char9_cpu_special;
+        c.common.normal_attack = char9_cpu_normal_attack;
+        c.common.victory = char9_victory;
+        c.common.throw_boxes = d.throw_boxes;
+        c.common.hold_points = d.hold_points;
+        c.common.anim_sets = d.anim_sets;
+        c.common.body_boxes = d.body_boxes;
+        c.common.reaction_boxes = d.body_boxes;
+        c.common.extra = d.projectile_anims;
+        c.cpu_attack_start = char9_cpu_attack_start;
+        c.word19 = char9_cpu_normal_attack;
+        c.word20 = char9_cpu_normal_attack;
+        return c;
+    }();
+    descriptor_install(kCpu);
+    char9_cpu_data_enter(fighter_table(char9_fighter().side));
+    character_projectiles_enter(9);
+}
+
+void char9_cpu_normal_attack() {
+    FighterRecord& f = char9_fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        if (f.hit_stop > 0) char9_cpu_work(f).chain_window = 1;
+        return;
+    }
+    if (f.cpu_special_request) {
+        char9_cpu_special();
+        return;
+    }
+    switch (f.attack_kind) {
+    case 0: standing(f); break;
+    case 1: crouching(f); break;
+    case 2: char9_cpu_attack_start(); break;
+    default: break;
+    }
+}
+
+void char9_cpu_special() {
+    FighterRecord& f = char9_fighter();
+    do {
+        char9_chain_flag = 0;
+        special_by_index(f);
+    } while (char9_chain_flag);
+}
+
+int8_t char9_cpu_attack_start() {
+    FighterRecord& f = char9_fighter();
+    attack_swing_sound(f.strength);
+    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
+    player_anim_set(36, f.attack_variant);
+    return 1;
+}
+
+}  // namespace galvo

@@ -1,0 +1,141 @@
+// Character 9's tables as given (patterns, windows, lateness, the leap's
+// rows, the rising attack's speeds, the chain rows, the throw box) and our
+// own animations: the fighter's sets 0 to 40 and the projectile's six.
+#include "games/galvo/engine/characters/char9/char9.h"
+#include "games/galvo/engine/characters/character_data.h"
+
+namespace galvo {
+
+const Char9Pattern char9_command_patterns[4] = {
+    {{0x4000, 0xC000, 0x8000, 0x94}},
+    {{0x8000, 0x4000, 0xC000, 0x94}},
+    {{0x4000, 0xC000, 0x8000, 0x68}},
+    {{0x4000, 0x8000, 0x9000, 0x68}},
+};
+
+const int8_t char9_command_windows[32] = {10, 8, 8, 11, 8, 8,  9, 8, 9,  8,  8, 10, 8, 8,  11, 13,
+                                          8,  15, 9, 8,  10, 12, 8, 8, 11, 8, 9, 8,  14, 12, 8, 10};
+const int8_t char9_lateness[3] = {0, 2, 4};
+
+const int16_t char9_leap_rows[2][3][4] = {
+    {{2304, 0, 2816, 416}, {2176, 0, 3072, 416}, {2048, 0, 3328, 416}},
+    {{1152, 0, 2560, 256}, {1536, 0, 3072, 256}, {1792, 0, 3328, 256}},
+};
+
+const int32_t char9_rise_speeds[3][2] = {{0x40000, 0x50000}, {0x60000, 0x70000}, {0x80000, 0x90000}};
+
+const int8_t char9_chain_table[2][8] = {{0, 33, 0, 0, 2, 2, 0, 0}, {0, 33, 0, 0, 2, 2, 0, 0}};
+
+uint8_t char9_chain_flag = 0;
+
+namespace {
+
+// One box, {-24, 53, 24, 16}, taken as box 0. The computer's short-form throw
+// test names box 1: the table holds the same box there too. Each module has
+// its own copy.
+constexpr int8_t kPadThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
+constexpr int8_t kCpuThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
+
+constexpr int kSets = 41;
+constexpr int kVariants = 9;
+
+// The attack-box entries (char9_boxes.cpp) of the moves that strike.
+uint8_t attack_entry(int set, int variant) {
+    switch (set) {
+    case 33: return variant < 3 ? uint8_t(1 + variant) : 0;
+    case 34: return variant < 3 ? uint8_t(4 + variant) : 0;
+    case 35: return variant < 3 ? uint8_t(7 + variant) : 0;
+    case 39: return variant < 3 ? uint8_t(10 + variant) : 0;
+    case 36: return variant < 6 ? uint8_t(13 + variant) : 0;
+    case 38: return variant < 3 ? uint8_t(19 + variant) : 0;
+    default: return 0;
+    }
+}
+
+AnimSpec anim(int set, int variant) {
+    switch (set) {
+    case 32:  // victory poses: two frames, then the pose held
+        return {3, {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {30, kLastFrame, 0, 0, 0}}};
+    case 33:
+        if (variant == 3 || variant == 4)
+            // The throw: the held fighter before, over and behind the thrower;
+            // it is thrown at the frame with the event code.
+            return {5, {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}}};
+        return plain_anim(attack_entry(set, variant));
+    case 37:  // the throw pose: the projectile leaves at the held last frame
+        return {3, {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {6, kLastFrame, 0, 0, 0}}};
+    case 38:
+        // A wind-up with an event code (on the ground until it ends), two
+        // rising strikes, the top, the falling frame (an event code: it holds
+        // until the landing), the landing.
+        return {7,
+                {{3, 1, 0, 0, 0},
+                 {4, 0, 0, attack_entry(set, variant), 0},
+                 {8, 0, 0, attack_entry(set, variant), 0},
+                 {8, 0, 0, 0, 0},
+                 {1, 1, 0, 0, 0},
+                 {4, 0, 0, 0, 0},
+                 {2, kLastFrame, 0, 0, 0}}};
+    case 40:
+        if (variant == 3)  // the fall after the top: a falling frame held until the landing
+            return {4, {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}}};
+        // The crouch before the leap (an event code), then the climb.
+        return {3, {{3, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, {40, kLastFrame, 0, 0, 0}}};
+    default:
+        return plain_anim(attack_entry(set, variant));
+    }
+}
+
+SetPose pose(int set) {
+    switch (set) {
+    case 2: case 7: case 11: case 12: case 16: case 17: case 35: case 39:
+        return {kPoseCrouching, uint8_t(set == 11 || set == 12 ? 2 : 0)};
+    case 4: case 8: case 36: case 38: case 40:
+        return {kPoseAirborne, 0};
+    case 9: case 10:
+        return {kPoseStanding, 1};
+    default:
+        return {kPoseStanding, 0};
+    }
+}
+
+// The projectile: one looping two-frame animation for each strength, the
+// first three for the projectile, the next three for the low one.
+struct ProjectileAnims {
+    AnimFrame8 frames[6][2];
+    uint32_t list[6];
+    uint32_t arrays[2];
+    uint32_t cell[1];
+};
+
+Char9Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
+    static AnimTable<kSets, kVariants> sets;
+    static ProjectileAnims shots;
+    static bool filled = false;
+    if (!filled) {
+        anim_table_fill(sets, AnimSource{anim, pose});
+        for (int i = 0; i < 6; ++i) {
+            shots.frames[i][0] = {4, 0, uint16_t(920 + 2 * i), 0};
+            shots.frames[i][1] = {4, kLastFrame, uint16_t(921 + 2 * i), -1};
+            shots.list[i] = data_address(&shots.frames[i][0]);
+        }
+        shots.arrays[0] = shots.arrays[1] = data_address(shots.list);
+        shots.cell[0] = data_address(shots.arrays);
+        filled = true;
+    }
+    return Char9Data{throw_boxes, holds, sets.sets, boxes, shots.cell};
+}
+
+}  // namespace
+
+const Char9Data& char9_data() {
+    static const Char9Data d = make(kPadThrowBoxes, char9_hold_points(0), char9_body_box_set(0));
+    return d;
+}
+
+const Char9Data& char9_cpu_data() {
+    static const Char9Data d = make(kCpuThrowBoxes, char9_hold_points(1), char9_body_box_set(1));
+    return d;
+}
+
+}  // namespace galvo
