@@ -279,6 +279,7 @@ TEST_F(Char9Test, ThePoseLaunchesTheProjectileAndRecovers) {
             SCOPED_TRACE(testing::Message() << "command " << command << " strength " << int(strength));
             obj_pools_reset();
             pair(9, 1);
+            fighters[1].set_x_px(700);  // out of the projectile's way
             start_special(command, strength);
             f0().x = (200 << 16) | 0x8000;
             int frames = 0;

@@ -111,11 +111,9 @@ void char10_burst_body(FighterRecord& f, uint8_t level) {
             player_anim_step();
             break;
         }
-        // The first flagged frame holds six frames.
-        if (f.count() > 0) {
-            f.set_count(int8_t(f.count() - 1));
-            break;
-        }
+        // The flagged frame holds: six frames with the one it came on.
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() > 0) break;
         f.step = 2;
         if (f.pad_driven) f.connected = f.facing == 1 ? 1 : 0;
         const int16_t(&row)[2] = f.pad_driven ? char10_burst_rows[level] : char10_cpu_burst_rows[level];
