@@ -5,7 +5,7 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/char0_cpu_data.h"
-#include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -93,12 +93,7 @@ void char0_cpu_init() {
         return c;
     }();
     descriptor_install(kCpu);
-    FighterTable& table = fighter_table(char0_fighter().side);
-    char0_cpu_data_enter(table);
-    // A block that does not check out is not run: the words stay empty.
-    if (cpu_script_data_check(table, 0) != AiDataError::none) {
-        for (int w = fighter_table_word::cpu_chance_script; w <= fighter_table_word::cpu_delays; ++w) table.words[w] = 0;
-    }
+    cpu_block_enter_checked(fighter_table(char0_fighter().side), 0, char0_cpu_data_enter);
     character_projectiles_enter(0);
     char0_work(char0_fighter()).air_spin = 0;
 }

@@ -6,7 +6,9 @@
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char10/char10_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -139,7 +141,7 @@ void char10_cpu_init() {
     FighterTable& table = fighter_table(char10_fighter().side);
     // Word 17 is a filler in this descriptor.
     table.words[fighter_table_word::extra] = routine_word(char10_cpu_init);
-    char10_cpu_data_enter(table);
+    cpu_block_enter_checked(table, 10, char10_cpu_data_enter);
 }
 
 void char10_cpu_normal_attack() {
@@ -179,7 +181,7 @@ void char10_cpu_rush() {
 
 int8_t char10_cpu_attack_start() {
     FighterRecord& f = char10_fighter();
-    const uint8_t s = uint8_t(f.strength > 2 ? 2 : f.strength);
+    const uint8_t s = move_strength(f);
     f.attack_variant = uint8_t(s + (f.vx != 0 ? 3 : 0));
     attack_swing_sound(s == 0 ? 0 : 1);
     player_anim_set(35, f.attack_variant);

@@ -1,8 +1,10 @@
 // Character 10's tables as given (the charge windows, rush distances, burst
 // rows and levels, chain rows, the throw box) and our own animations: the
 // fighter's sets 0 to 39 and the victory objects' two.
+#include <initializer_list>
+
 #include "games/galvo/engine/characters/char10/char10.h"
-#include "games/galvo/engine/characters/character_data.h"
+#include "games/galvo/engine/characters/own_data.h"
 
 namespace galvo {
 
@@ -34,73 +36,62 @@ namespace {
 constexpr int8_t kPadThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
 constexpr int8_t kCpuThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
 
-constexpr int kSets = 40;
-constexpr int kVariants = 9;
+constexpr int kSets = 40, kVariants = 9, kCapacity = 1400;
+using Sets = AnimSets<kSets, kVariants, kCapacity>;
 
-// The attack-box entries (char10_boxes.cpp) of the moves that strike.
-uint8_t attack_entry(int set, int variant) {
-    static const uint8_t kStandPunch[5] = {1, 3, 2, 5, 4};  // by variant: light, heavy near, medium near, ...
+// The sets of the moves (attack entries of char10_boxes.cpp): the normal
+// attacks, the holding throws, the burst, the rushes, the victory poses.
+void moves_put(Sets& s) {
+    // By variant: light, heavy near, medium near, heavy far, medium far
+    // punches; light, medium near, heavy near, medium far, heavy far kicks;
+    // crouching light, medium and heavy punches, heavy and medium low kicks.
+    static const uint8_t kStandPunch[5] = {1, 3, 2, 5, 4};
     static const uint8_t kStandKick[5] = {6, 7, 9, 8, 10};
     static const uint8_t kCrouch[5] = {11, 12, 13, 15, 14};
-    switch (set) {
-    case 32: return variant < 5 ? kStandPunch[variant] : 0;
-    case 33: return variant < 5 ? kStandKick[variant] : 0;
-    case 34: return variant < 5 ? kCrouch[variant] : 0;
-    case 35: return variant < 6 ? uint8_t(16 + variant) : 0;
-    case 36: return variant < 8 ? uint8_t(variant < 4 ? 22 : 23) : 0;
-    case 37: return variant < 3 ? 24 : 0;
-    case 38: return variant < 3 ? 25 : 0;
-    default: return 0;
+    for (int v = 0; v < 5; ++v) {
+        plain_attack_put(s, 32, v, kStandPunch[v], kPoseStanding);
+        plain_attack_put(s, 33, v, kStandKick[v], kPoseStanding);
+        plain_attack_put(s, 34, v, kCrouch[v], kPoseCrouching);
     }
+    for (int v = 0; v < 6; ++v) plain_attack_put(s, 35, v, uint8_t(16 + v), kPoseAirborne);
+    // The holding throws: a squeeze at the frame with the event code, then
+    // round again from it.
+    const FrameSpec kHold[4] = {{6, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {24, 0, 0, 0, 0}, {1, kLastFrame, -2, 0, 0}};
+    frames_put(s, 32, 5, kHold, kPoseStanding);
+    frames_put(s, 32, 6, kHold, kPoseStanding);
+    // The burst: a wind-up, the frame held six frames (flags), the run as
+    // long as the level's speed lasts, the end.
+    for (int v = 0; v < 8; ++v) {
+        const uint16_t run = uint16_t(char10_burst_rows[v][0] / char10_burst_rows[v][1]);
+        const uint8_t a = uint8_t(v < 4 ? 22 : 23);
+        const FrameSpec burst[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {run, 0, 0, a, 0}, held(2)};
+        frames_put(s, 36, v, burst, kPoseStanding);
+    }
+    // The rushes: the first frame held while running at full speed.
+    for (int v = 0; v < 3; ++v)
+        for (int set : {37, 38}) {
+            const uint8_t a = uint8_t(set == 37 ? 24 : 25);
+            const FrameSpec rush[4] = {{2, 0, 0, a, 0}, {6, 0, 0, a, 0}, {8, 0, 0, 0, 0}, held(2)};
+            frames_put(s, set, v, rush, kPoseStanding);
+        }
+    // Victory: pose 0 throws the victory objects up at its event code.
+    const FrameSpec kPose0[4] = {{10, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameSpec kPose1[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    frames_put(s, 39, 0, kPose0, kPoseStanding);
+    frames_put(s, 39, 1, kPose1, kPoseStanding);
 }
 
-AnimSpec anim(int set, int variant) {
-    const uint8_t attack = attack_entry(set, variant);
-    switch (set) {
-    case 32:
-        if (variant == 5 || variant == 6)
-            // The holding throw: a squeeze at the frame with the event code,
-            // then round again from it.
-            return {4, {{6, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {24, 0, 0, 0, 0}, {1, kLastFrame, -2, 0, 0}}};
-        return plain_anim(attack);
-    case 36: {
-        // The burst: a wind-up, the frame held six frames (flags), the run as
-        // long as its speed lasts, the end.
-        const uint16_t run = uint16_t(char10_burst_rows[variant & 7][0] / char10_burst_rows[variant & 7][1]);
-        return {5, {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {run, 0, 0, attack, 0}, {2, kLastFrame, 0, 0, 0}}};
-    }
-    case 37:
-    case 38:  // the rush: its first frame held while it runs at full speed
-        return {4, {{2, 0, 0, attack, 0}, {6, 0, 0, attack, 0}, {8, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}}};
-    case 39:
-        if (variant == 0)  // the pose that throws the victory objects up at its event code
-            return {4, {{10, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}}};
-        return {3, {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {30, kLastFrame, 0, 0, 0}}};
-    default:
-        return plain_anim(attack);
-    }
-}
-
-SetPose pose(int set) {
-    switch (set) {
-    case 2: case 7: case 11: case 12: case 16: case 17: case 34:
-        return {kPoseCrouching, uint8_t(set == 11 || set == 12 ? 2 : 0)};
-    case 4: case 8: case 35:
-        return {kPoseAirborne, 0};
-    case 9: case 10:
-        return {kPoseStanding, 1};
-    default:
-        return {kPoseStanding, 0};
-    }
-}
+Sets sets;
 
 Char10Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
-    static AnimTable<kSets, kVariants> sets;
-    static bool filled = false;
-    if (!filled) {
-        anim_table_fill(sets, AnimSource{anim, pose});
-        filled = true;
-    }
+    static const bool filled = [] {
+        sets.clear();
+        common_sets_put(sets, kVariants);
+        moves_put(sets);
+        sets.link();
+        return true;
+    }();
+    (void)filled;
     return Char10Data{throw_boxes, holds, sets.sets, boxes};
 }
 

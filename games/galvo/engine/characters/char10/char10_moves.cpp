@@ -3,6 +3,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
@@ -53,6 +54,7 @@ void char10_dust(FighterRecord& f) {
 
 void char10_rush_body(FighterRecord& f, uint8_t anim, uint8_t strength) {
     Char10Work& w = char10_work(f);
+    if (strength > 2) strength = 2;
     switch (f.step) {
     case 0:
         f.step = 1;
@@ -60,7 +62,7 @@ void char10_rush_body(FighterRecord& f, uint8_t anim, uint8_t strength) {
         f.ax = f.vy = f.ay = 0;
         w.dust_timer = 0;
         w.rush_start_x = f.x_px();
-        w.rush_distance = char10_rush_distances[strength % 3];
+        w.rush_distance = char10_rush_distances[strength];
         player_anim_set(anim, strength);
         attack_swing_sound(2);
         obj_move_accel_current();
@@ -166,7 +168,7 @@ void char10_hold_body(FighterRecord& f, uint8_t& stage) {
     }
     f.frame_flags() = int16_t(f.frame_flags() & ~0xFF);
     const int32_t spark_dx = pad ? 20 : 23;
-    if (throw_drain_hit(kSqueezeDamage, f.strength, f.facing == 1 ? spark_dx : -spark_dx, kSqueezeSparkUp,
+    if (throw_drain_hit(kSqueezeDamage, move_strength(f), f.facing == 1 ? spark_dx : -spark_dx, kSqueezeSparkUp,
                         kSqueezeSound)) {
         f.facing_wanted = f.facing;
         char10_end_stand(f);

@@ -5,8 +5,10 @@
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char9/char9_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/cpu/char9_cpu_data.h"
+#include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 
@@ -18,7 +20,7 @@ void standing(FighterRecord& f) {
     switch (f.step) {
     case 0:
         f.step = 1;
-        f.attack_variant = f.strength;
+        f.attack_variant = move_strength(f);
         if (f.attack_button != 0) {
             player_anim_set(34, f.attack_variant);
             return;
@@ -46,7 +48,7 @@ void standing(FighterRecord& f) {
 void crouching(FighterRecord& f) {
     if (f.step == 0) {
         f.step = 1;
-        f.attack_variant = f.strength;
+        f.attack_variant = move_strength(f);
         player_anim_set(f.attack_button != 0 ? 39 : 35, f.attack_variant);
         return;
     }
@@ -122,7 +124,7 @@ void char9_cpu_init() {
         return c;
     }();
     descriptor_install(kCpu);
-    char9_cpu_data_enter(fighter_table(char9_fighter().side));
+    cpu_block_enter_checked(fighter_table(char9_fighter().side), 9, char9_cpu_data_enter);
     character_projectiles_enter(9);
 }
 
@@ -155,8 +157,8 @@ void char9_cpu_special() {
 
 int8_t char9_cpu_attack_start() {
     FighterRecord& f = char9_fighter();
-    attack_swing_sound(f.strength);
-    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
+    attack_swing_sound(move_strength(f));
+    f.attack_variant = uint8_t(move_strength(f) + (f.vx != 0 ? 3 : 0));
     player_anim_set(36, f.attack_variant);
     return 1;
 }

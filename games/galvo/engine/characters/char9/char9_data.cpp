@@ -2,7 +2,7 @@
 // rows, the rising attack's speeds, the chain rows, the throw box) and our
 // own animations: the fighter's sets 0 to 40 and the projectile's six.
 #include "games/galvo/engine/characters/char9/char9.h"
-#include "games/galvo/engine/characters/character_data.h"
+#include "games/galvo/engine/characters/own_data.h"
 
 namespace galvo {
 
@@ -36,67 +36,48 @@ namespace {
 constexpr int8_t kPadThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
 constexpr int8_t kCpuThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
 
-constexpr int kSets = 41;
-constexpr int kVariants = 9;
+constexpr int kSets = 41, kVariants = 9, kCapacity = 1400;
+using Sets = AnimSets<kSets, kVariants, kCapacity>;
 
-// The attack-box entries (char9_boxes.cpp) of the moves that strike.
-uint8_t attack_entry(int set, int variant) {
-    switch (set) {
-    case 33: return variant < 3 ? uint8_t(1 + variant) : 0;
-    case 34: return variant < 3 ? uint8_t(4 + variant) : 0;
-    case 35: return variant < 3 ? uint8_t(7 + variant) : 0;
-    case 39: return variant < 3 ? uint8_t(10 + variant) : 0;
-    case 36: return variant < 6 ? uint8_t(13 + variant) : 0;
-    case 38: return variant < 3 ? uint8_t(19 + variant) : 0;
-    default: return 0;
+// The sets of the moves: the normal attacks (attack entries of
+// char9_boxes.cpp), the throw, the victory poses, the throw pose, the
+// rising attack and the leap.
+void moves_put(Sets& s) {
+    for (int v = 0; v < 3; ++v) {
+        plain_attack_put(s, 33, v, uint8_t(1 + v), kPoseStanding);
+        plain_attack_put(s, 34, v, uint8_t(4 + v), kPoseStanding);
+        plain_attack_put(s, 35, v, uint8_t(7 + v), kPoseCrouching);
+        plain_attack_put(s, 39, v, uint8_t(10 + v), kPoseCrouching);
     }
-}
-
-AnimSpec anim(int set, int variant) {
-    switch (set) {
-    case 32:  // victory poses: two frames, then the pose held
-        return {3, {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {30, kLastFrame, 0, 0, 0}}};
-    case 33:
-        if (variant == 3 || variant == 4)
-            // The throw: the held fighter before, over and behind the thrower;
-            // it is thrown at the frame with the event code.
-            return {5, {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}}};
-        return plain_anim(attack_entry(set, variant));
-    case 37:  // the throw pose: the projectile leaves at the held last frame
-        return {3, {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {6, kLastFrame, 0, 0, 0}}};
-    case 38:
-        // A wind-up with an event code (on the ground until it ends), two
-        // rising strikes, the top, the falling frame (an event code: it holds
-        // until the landing), the landing.
-        return {7,
-                {{3, 1, 0, 0, 0},
-                 {4, 0, 0, attack_entry(set, variant), 0},
-                 {8, 0, 0, attack_entry(set, variant), 0},
-                 {8, 0, 0, 0, 0},
-                 {1, 1, 0, 0, 0},
-                 {4, 0, 0, 0, 0},
-                 {2, kLastFrame, 0, 0, 0}}};
-    case 40:
-        if (variant == 3)  // the fall after the top: a falling frame held until the landing
-            return {4, {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}}};
-        // The crouch before the leap (an event code), then the climb.
-        return {3, {{3, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, {40, kLastFrame, 0, 0, 0}}};
-    default:
-        return plain_anim(attack_entry(set, variant));
+    for (int v = 0; v < 6; ++v) plain_attack_put(s, 36, v, uint8_t(13 + v), kPoseAirborne);
+    // The throw: the held fighter before, over and behind the thrower; it is
+    // thrown at the frame with the event code.
+    const FrameSpec kThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}};
+    frames_put(s, 33, 3, kThrow, kPoseStanding);
+    frames_put(s, 33, 4, kThrow, kPoseStanding);
+    // The victory poses: two frames, then the pose held.
+    const FrameSpec kPose[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    frames_put(s, 32, 0, kPose, kPoseStanding);
+    frames_put(s, 32, 1, kPose, kPoseStanding);
+    // The throw pose: the projectile leaves at its held last frame.
+    const FrameSpec kThrowPose[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, held(6)};
+    frames_put(s, 37, 0, kThrowPose, kPoseStanding);
+    frames_put(s, 37, 1, kThrowPose, kPoseStanding);
+    for (int v = 0; v < 3; ++v) {
+        // The rising attack: a wind-up with an event code (on the ground
+        // until it ends), two rising strikes, the top, the falling frame (an
+        // event code: it holds until the landing), the landing.
+        const uint8_t a = uint8_t(19 + v);
+        const FrameSpec rise[7] = {{3, 1, 0, 0, 0}, {4, 0, 0, a, 0}, {8, 0, 0, a, 0}, {8, 0, 0, 0, 0},
+                                   {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
+        frames_put(s, 38, v, rise, kPoseAirborne);
+        // The leap: the crouch before it (an event code), then the climb.
+        const FrameSpec leap[3] = {{3, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(40)};
+        frames_put(s, 40, v, leap, kPoseAirborne);
     }
-}
-
-SetPose pose(int set) {
-    switch (set) {
-    case 2: case 7: case 11: case 12: case 16: case 17: case 35: case 39:
-        return {kPoseCrouching, uint8_t(set == 11 || set == 12 ? 2 : 0)};
-    case 4: case 8: case 36: case 38: case 40:
-        return {kPoseAirborne, 0};
-    case 9: case 10:
-        return {kPoseStanding, 1};
-    default:
-        return {kPoseStanding, 0};
-    }
+    // The fall after the leap's top: a falling frame held until the landing.
+    const FrameSpec kFall[4] = {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
+    frames_put(s, 40, 3, kFall, kPoseAirborne);
 }
 
 // The projectile: one looping two-frame animation for each strength, the
@@ -108,12 +89,15 @@ struct ProjectileAnims {
     uint32_t cell[1];
 };
 
+Sets sets;
+ProjectileAnims shots;
+
 Char9Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
-    static AnimTable<kSets, kVariants> sets;
-    static ProjectileAnims shots;
-    static bool filled = false;
-    if (!filled) {
-        anim_table_fill(sets, AnimSource{anim, pose});
+    static const bool filled = [] {
+        sets.clear();
+        common_sets_put(sets, kVariants);
+        moves_put(sets);
+        sets.link();
         for (int i = 0; i < 6; ++i) {
             shots.frames[i][0] = {4, 0, uint16_t(920 + 2 * i), 0};
             shots.frames[i][1] = {4, kLastFrame, uint16_t(921 + 2 * i), -1};
@@ -121,8 +105,9 @@ Char9Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const u
         }
         shots.arrays[0] = shots.arrays[1] = data_address(shots.list);
         shots.cell[0] = data_address(shots.arrays);
-        filled = true;
-    }
+        return true;
+    }();
+    (void)filled;
     return Char9Data{throw_boxes, holds, sets.sets, boxes, shots.cell};
 }
 

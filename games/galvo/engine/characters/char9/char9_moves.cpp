@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -95,9 +96,9 @@ void char9_rise_body(FighterRecord& f, Char9Rise& rise, int16_t& sound_timer, in
         f.step = 1;
         sound_play(0, kLaunchSound, f.side);
         sound_timer = 1;
-        const uint8_t s = uint8_t(f.strength % 3);
+        const uint8_t s = move_strength(f);
         rise = {char9_rise_speeds[s][0], rise_ax, char9_rise_speeds[s][1], kChar9RiseAy};
-        player_anim_set(kRiseSet, f.strength);
+        player_anim_set(kRiseSet, s);
         return;
     }
     if (f.step != 1) {
@@ -153,12 +154,12 @@ void char9_leap_body(FighterRecord& f) {
     switch (f.step) {
     case 0: {
         f.step = 1;
-        const int16_t* row = char9_leap_rows[pad ? 0 : 1][f.strength % 3];
+        const int16_t* row = char9_leap_rows[pad ? 0 : 1][move_strength(f)];
         f.vx = f.facing == 0 ? int16_t(-row[0]) : row[0];
         f.ax = row[1];
         f.vy = row[2];
         f.ay = row[3];
-        player_anim_set(kLeapSet, f.strength);
+        player_anim_set(kLeapSet, move_strength(f));
         sound_play(0, kLaunchSound, f.side);
         break;
     }

@@ -1,0 +1,175 @@
+// Character 2's computer-driven module: its init, the attack bodies with the
+// throw request in place of a held direction, the specials on the
+// controller's requests (the rapid attack for its count of frames, the dive,
+// the table attack and its follow-up, the rising attack) and the jump
+// attack's start.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char2/char2_moves.h"
+#include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/cpu_block.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+
+namespace galvo {
+
+namespace {
+
+constexpr uint8_t kJumpSets[2] = {36, 37};
+constexpr int8_t kSoundEvery = 8;
+constexpr uint8_t kDecidedFrames = 20;
+
+void attack_choose(FighterRecord& f) {
+    uint8_t v = f.strength;
+    int swing = f.strength;
+    if (f.attack_kind != 0) {
+        // Crouching: variant = strength.
+    } else if (f.attack_button == 0) {
+        if (f.strength == 0) {
+            v = f.gap < 40 ? 0 : 3;
+        } else if (f.strength == 1) {
+            v = f.gap >= 40 ? 4 : f.cpu_throw_request ? 6 : 1;
+        } else if (f.cpu_throw_request && throw_try(0)) {
+            v = kChar2HoldVariant, swing = -1;
+            f.facing = f.cpu_direction;
+        } else {
+            v = 5;
+        }
+    } else if (f.strength == 0) {
+        v = f.gap > 42 ? 3 : 0;
+    } else if (f.strength == 1) {
+        v = f.gap > 45 ? 4 : 1;
+    } else {
+        v = 5;
+    }
+    f.attack_variant = v;
+    if (swing >= 0) attack_swing_sound(swing);
+}
+
+// The rapid attack for the controller's count of frames (at most 20 more
+// once the round is decided), turning as it goes.
+void rapid_body(FighterRecord& f) {
+    Char2Work& w = char2_work(f);
+    if (f.step == 0) {
+        f.step = 1;
+        player_anim_set(kChar2RapidSet, f.strength);
+        w.rapid_timer = int8_t(uint8_t(f.cpu_drift) > 127 ? 127 : f.cpu_drift);
+        w.sound_timer = kSoundEvery;
+        sound_play(0, kChar2RapidSound, f.side);
+        return;
+    }
+    if (round_work.round_winner != 0 && w.rapid_timer > kDecidedFrames) w.rapid_timer = kDecidedFrames;
+    char2_turn_to_wanted(f);
+    if (--w.sound_timer <= 0) {
+        w.sound_timer = kSoundEvery;
+        sound_play(0, kChar2RapidSound, f.side);
+    }
+    player_anim_step();
+    if (--w.rapid_timer <= 0) player_move_end();
+}
+
+// Row `cpu_attack_row` of the table (a row past the table's two is row 0):
+// the near or far values, and a follow-up special once the attack connects.
+// True when it handed over to the follow-up.
+bool table_attack(FighterRecord& f) {
+    Char2Work& w = char2_work(f);
+    const int8_t* row = char2_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    if (f.step == 0) {
+        f.step = 1;
+        w.cpu_hit_landed = 0;
+        w.cpu_follow_gate = row[7];
+        const bool near = f.gap <= row[0];
+        w.cpu_follow_special = near ? row[4] : row[5];
+        player_anim_set(uint8_t(row[1]), uint8_t(near ? row[2] : row[3]));
+        attack_swing_sound(0);
+        return false;
+    }
+    player_anim_step();
+    if (frame_last(f)) {
+        player_move_end();
+        return false;
+    }
+    if (w.cpu_hit_landed) {
+        const FighterRecord* o = f.opponent.get();
+        if (o != nullptr && o->vitality >= 0 && w.cpu_follow_special >= 0 &&
+            (w.cpu_follow_gate == 0 || f.own_projectile.get() == nullptr)) {
+            f.attack_button = uint8_t(w.cpu_follow_special);
+            f.step = 0;
+            w.special_hit = 0;
+            return true;
+        }
+        w.cpu_hit_landed = 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+void char2_cpu_init() {
+    static const CpuDescriptor kCpu = [] {
+        const Char2Data& d = char2_data();
+        CpuDescriptor c{};
+        c.common.init = char2_cpu_init;
+        c.common.special_move = char2_cpu_special;
+        c.common.normal_attack = char2_cpu_normal_attack;
+        c.common.victory = char2_victory;
+        c.common.throw_boxes = d.throw_boxes;
+        c.common.hold_points = d.hold_points;
+        c.common.anim_sets = d.anim_sets;
+        c.common.body_boxes = d.body_boxes;
+        c.common.reaction_boxes = d.body_boxes;
+        c.cpu_attack_start = char2_cpu_attack_start;
+        return c;
+    }();
+    descriptor_install(kCpu);
+    FighterTable& table = fighter_table(current_fighter().side);
+    table.words[fighter_table_word::extra] = routine_word(char2_cpu_init);
+    cpu_block_enter_checked(table, 2, char2_cpu_data_enter);
+}
+
+void char2_cpu_special() {
+    FighterRecord& f = current_fighter();
+    // A table attack that connected hands over to its follow-up at once.
+    for (int handed = 0; handed < 2; ++handed) {
+        switch (f.attack_button) {
+        case 0: return rapid_body(f);
+        case 1: return char2_dive_body(f, f.strength);
+        case 2:
+            if (!table_attack(f)) return;
+            break;
+        default: return char2_rising_body(f, f.strength);
+        }
+    }
+}
+
+void char2_cpu_normal_attack() {
+    FighterRecord& f = current_fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        Char2Work& w = char2_work(f);
+        w.cpu_hit_landed = 1;
+        w.special_hit = 1;
+        return;
+    }
+    if (f.cpu_special_request) {
+        if (f.step == 0) char2_work(f).special_hit = 0;
+        char2_cpu_special();
+        return;
+    }
+    if (f.step == 0) attack_choose(f);
+    char2_attack_body(f);
+}
+
+int8_t char2_cpu_attack_start() {
+    FighterRecord& f = current_fighter();
+    attack_swing_sound(f.strength);
+    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
+    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    return 0;
+}
+
+}  // namespace galvo
