@@ -55,6 +55,16 @@ void descriptor_words(const CpuDescriptor& d, uint32_t (&words)[w::used]) {
     for (int i = 0; i < 12; ++i) words[w::cpu_chance_script + i] = data_word(data[i]);
 }
 
+CpuDescriptor cpu_descriptor(const PadDescriptor& common, CharAirCheck cpu_attack_start, CharRoutine word19,
+                             CharRoutine word20) {
+    CpuDescriptor c{};
+    c.common = common;
+    c.cpu_attack_start = cpu_attack_start;
+    c.word19 = word19;
+    c.word20 = word20;
+    return c;
+}
+
 void descriptor_install(const PadDescriptor& d, uint8_t character) {
     uint32_t words[w::used];
     descriptor_words(d, character, words);

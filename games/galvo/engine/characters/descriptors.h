@@ -49,6 +49,11 @@ struct CpuDescriptor {
     const void* cpu_delays;
 };
 
+// A computer-driven descriptor whose data words 21 to 32 are left empty
+// (the module's init enters its computer block after the install).
+CpuDescriptor cpu_descriptor(const PadDescriptor& common, CharAirCheck cpu_attack_start, CharRoutine word19,
+                             CharRoutine word20);
+
 // The words of a descriptor (33 slots; a pad descriptor fills 17 or 18 by
 // `character`). A null routine becomes the init.
 void descriptor_words(const PadDescriptor& d, uint8_t character, uint32_t (&words)[fighter_table_word::used]);

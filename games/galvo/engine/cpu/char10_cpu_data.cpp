@@ -46,23 +46,10 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 // An opening: the chain attack.
 const uint8_t kPunish[] = {0x02, 0x0A, 0x56, 0x00, 0x00, 0x00, 0x80};
 
-CpuBlockSpec spec() {
-    CpuBlockSpec s =
-        cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data());
-    s.chance_script = &kChanceScript;
-    // Our own in place of some shared sub-scripts (the lists keep their sizes).
-    s.subs[2].scripts[0] = kSubChain;
-    s.subs[3].scripts[2] = kSubJabs;
-    s.subs[4].scripts[2] = kSubBigBurst;
-    s.subs[5].scripts[0] = kSubKickRush;
-    s.subs[6].scripts[3] = kSubThrow;
-    s.subs[7].scripts[1] = kSubChain;
-    s.threat_shot.scripts[2] = kBurstThrough;
-    s.openings[0].scripts[0] = kPunish;
-    return s;
-}
-
-const CpuBlockSpec kSpec = spec();
+// The shared block with our own scripts in place of some shared ones.
+const CpuBlockSpec kSpec = cpu_block_spec_own(
+    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+    &kChanceScript, {{2, 0, kSubChain}, {3, 2, kSubJabs}, {4, 2, kSubBigBurst}, {5, 0, kSubKickRush}, {6, 3, kSubThrow}, {7, 1, kSubChain}}, kBurstThrough, kPunish);
 
 CpuBlock block;
 

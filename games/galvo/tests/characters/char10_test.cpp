@@ -192,7 +192,9 @@ TEST_F(Char10Test, TheBurstLevelComesFromTheHeldTime) {
         stand_fresh();
         for (int i = 0; i < c.held_frames; ++i) frame(0, i == 0 ? c.group : 0, 0, c.group);
         const Char10Press& p = c.group == kPunches ? work().press_punch : work().press_kick;
-        if (c.level >= 0) EXPECT_EQ(p.held_time, c.held_frames - 1);
+        if (c.level >= 0) {
+            EXPECT_EQ(p.held_time, c.held_frames - 1);
+        }
         frame(0, 0, c.group, 0);
         EXPECT_EQ(started(), c.level >= 0 ? 2 : -1);
         if (c.level < 0) continue;

@@ -265,7 +265,9 @@ TEST_F(Char9Test, ACommandRefusedInAHitReactionStartsAtItsEnd) {
         f0().own_projectile = c.projectile_out ? out : nullptr;
         EXPECT_EQ(char9_move_end_check(), c.starts >= 0 ? 1 : 0);
         EXPECT_EQ(started(), c.starts);
-        if (c.starts >= 0) EXPECT_EQ(f0().strength, c.button == kHK ? 2 : 1);
+        if (c.starts >= 0) {
+            EXPECT_EQ(f0().strength, c.button == kHK ? 2 : 1);
+        }
     }
 }
 
@@ -335,7 +337,9 @@ TEST_F(Char9Test, TheRisingAttackTravelsByItsStrength) {
                 ++moving;
                 EXPECT_EQ(f0().airborne, 1);
             }
-            if (sub == 1 && f0().substep() == 2) EXPECT_EQ(f0().x - x_rise, kTravel[s] << 16);
+            if (sub == 1 && f0().substep() == 2) {
+                EXPECT_EQ(f0().x - x_rise, kTravel[s] << 16);
+            }
         }
         EXPECT_EQ(moving, kFrames[s]);
         EXPECT_EQ(f0().action(), 0) << "landed and standing";

@@ -13,19 +13,12 @@
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
+#include "games/galvo/tests/fight/pad_script.h"
 
 namespace galvo {
 namespace {
 
-// Raw pad bits (side 0 faces larger x: right is forward, left back).
-constexpr uint16_t kU = 0x1000, kR = 0x2000, kD = 0x4000, kL = 0x8000;
-constexpr uint16_t kLP = 0x80, kMP = 0x10, kHP = 0x04, kLK = 0x40, kMK = 0x20, kHK = 0x08;
-constexpr uint16_t kPunches = kLP | kMP | kHP;
-
-struct Segment {
-    uint16_t held;
-    int frames;
-};
+using namespace pad_script;
 
 struct CommandRow {
     const char* name;
@@ -104,7 +97,9 @@ TEST_P(CommandTableTest, TheScriptStartsItsSpecialOrNone) {
         }
     }
     EXPECT_EQ(special, row.special);
-    if (row.special >= 0) EXPECT_EQ(strength, row.strength);
+    if (row.special >= 0) {
+        EXPECT_EQ(strength, row.strength);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, CommandTableTest, testing::ValuesIn(kRows),

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "games/galvo/tests/fight/bout_fixture.h"
+#include "games/galvo/tests/fight/pad_script.h"
 
 namespace galvo {
 namespace {
 
-constexpr uint16_t kR = 0x2000, kD = 0x4000, kL = 0x8000, kLP = 0x80;
+using namespace pad_script;
 constexpr uint8_t kSparkType = 32;
 
 struct ClashRow {

@@ -11,19 +11,12 @@
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
+#include "games/galvo/tests/fight/pad_script.h"
 
 namespace galvo {
 namespace {
 
-// Raw pad bits (side 0 faces larger x: right is forward, left back).
-constexpr uint16_t kU = 0x1000, kR = 0x2000, kD = 0x4000, kL = 0x8000;
-constexpr uint16_t kLP = 0x80, kMP = 0x10, kHP = 0x04, kLK = 0x40, kMK = 0x20, kHK = 0x08;
-constexpr uint16_t kPunches = kLP | kMP | kHP;
-
-struct Segment {
-    uint16_t held;
-    int frames;
-};
+using namespace pad_script;
 
 // What side 0 did from the frame its special started to the frame it ended.
 struct Pass {

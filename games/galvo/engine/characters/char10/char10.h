@@ -62,6 +62,17 @@ extern const int16_t char10_rush_distances[3];
 // Burst rows by level, 8.8: vx, ax; the computer module has its own copy.
 extern const int16_t char10_burst_rows[8][2];
 extern const int16_t char10_cpu_burst_rows[8][2];
+// The standing attacks by button (punch, kick) and strength: the gap up to
+// which the attack is the near one, the near and far variants, the holding
+// throw's variant near the opponent (0 none) and the swing strength (none
+// after a grab); the pad-driven module's and the computer's.
+struct Char10StandRow {
+    int16_t near_gap;
+    uint8_t near_variant, far_variant, hold_variant, swing;
+};
+extern const Char10StandRow char10_pad_stand[2][3];
+extern const Char10StandRow char10_cpu_stand[2][3];
+
 // Computer chain rows: distance threshold, animation, variant near, variant
 // far, next near, next far, swing strength, projectile check.
 extern const int16_t char10_chain_table[2][8];

@@ -4,6 +4,7 @@
 // with the chain attack, the jump attack.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/chain_attack.h"
 #include "games/galvo/engine/characters/char10/char10_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
@@ -21,27 +22,8 @@ constexpr uint8_t kRushSets[2] = {37, 38};
 
 struct Start {
     uint8_t variant;
-    int8_t swing;  // -1 none
+    int8_t swing;
 };
-
-// The standing attack's variant and swing by button and strength; the
-// medium and heavy punches near the opponent grab on a throw request.
-Start standing_start(FighterRecord& f) {
-    const bool punch = f.attack_button == 0;
-    switch (f.strength) {
-    case 0: return {0, 0};
-    case 1:
-        if (!punch) return {uint8_t(f.gap <= 30 ? 1 : 3), 1};
-        if (f.gap > 40) return {4, 1};
-        if (f.cpu_throw_request && throw_try(0)) return {5, -1};
-        return {2, 1};
-    default:
-        if (!punch) return {uint8_t(f.gap <= 40 ? 2 : 4), 2};
-        if (f.gap > 30) return {3, 2};
-        if (f.cpu_throw_request && throw_try(0)) return {6, -1};
-        return {1, 2};
-    }
-}
 
 Start crouching_start(const FighterRecord& f) {
     switch (f.strength) {
@@ -55,12 +37,16 @@ Start crouching_start(const FighterRecord& f) {
 // chance on the event frames of a light attack, its end.
 void ground_attack(FighterRecord& f, bool crouch) {
     if (f.step == 0) {
-        const Start s = crouch ? crouching_start(f) : standing_start(f);
         f.step = 1;
         f.substep() = 0;
-        f.attack_variant = s.variant;
-        if (s.variant >= 5) return char10_hold_body(f, f.substep());
-        if (s.swing >= 0) attack_swing_sound(s.swing);
+        if (crouch) {
+            const Start s = crouching_start(f);
+            f.attack_variant = s.variant;
+            attack_swing_sound(s.swing);
+        } else {
+            char10_stand_start(f, char10_cpu_stand[f.attack_button & 1][move_strength(f)], f.cpu_throw_request != 0);
+            if (f.attack_variant >= 5) return char10_hold_body(f, f.substep());
+        }
         player_anim_set(crouch ? 34 : f.attack_button != 0 ? 33 : 32, f.attack_variant);
         return;
     }
@@ -85,58 +71,30 @@ void ground_attack(FighterRecord& f, bool crouch) {
 }
 
 // The chain attack on row `cpu_attack_row` (a row the table does not hold
-// is row 0): a hit lets the next special follow in the same frame.
+// is row 0): on a hit the next special starts in the same frame; a chain
+// goes on into a rush or the burst, never into itself.
+bool chain_follow(FighterRecord& f, int next) {
+    if (next >= 3) return false;
+    f.attack_button = uint8_t(next);
+    f.step = 0;
+    char10_cpu_special();
+    return true;
+}
+
 void chain_attack(FighterRecord& f) {
-    Char10Work& w = char10_work(f);
-    const int16_t* row = char10_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
-    if (f.step == 0) {
-        f.step = 1;
-        w.chain_window = 0;
-        w.chain_gate = row[7];
-        const bool far = row[0] < f.gap;
-        w.chain_next = far ? row[5] : row[4];
-        player_anim_set(uint8_t(row[1]), uint8_t(far ? row[3] : row[2]));
-        attack_swing_sound(row[6]);
-        return;
-    }
-    player_anim_step();
-    if (f.frame_flags() < 0) {
-        player_move_end();
-        return;
-    }
-    if (!w.chain_window) return;
-    const FighterRecord* o = f.opponent.get();
-    // A chain goes on into a rush or the burst, never into itself.
-    if (o != nullptr && o->vitality >= 0 && w.chain_next >= 0 && w.chain_next < 3 &&
-        (w.chain_gate == 0 || f.own_projectile.get() == nullptr)) {
-        f.attack_button = uint8_t(w.chain_next);
-        f.step = 0;
-        char10_cpu_special();
-        return;
-    }
-    w.chain_window = 0;
+    chain_attack_step(f, char10_work(f), chain_row(char10_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0]),
+                      chain_follow);
 }
 
 }  // namespace
 
 void char10_cpu_init() {
-    static const CpuDescriptor kCpu = [] {
-        const Char10Data& d = char10_cpu_data();
-        CpuDescriptor c{};
-        c.common.init = char10_cpu_init;
-        c.common.special_move = char10_cpu_special;
-        c.common.normal_attack = char10_cpu_normal_attack;
-        c.common.victory = char10_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.body_boxes;
-        c.cpu_attack_start = char10_cpu_attack_start;
-        c.word19 = char10_cpu_rush;
-        c.word20 = char10_cpu_rush;
-        return c;
-    }();
+    const Char10Data& d = char10_cpu_data();
+    // The computer's data words come from its block below.
+    static const CpuDescriptor kCpu = cpu_descriptor(
+        {char10_cpu_init, nullptr, nullptr, nullptr, nullptr, nullptr, char10_cpu_special, char10_cpu_normal_attack,
+         char10_victory, d.throw_boxes, d.hold_points, d.anim_sets, d.body_boxes, d.body_boxes, nullptr},
+        char10_cpu_attack_start, char10_cpu_rush, char10_cpu_rush);
     descriptor_install(kCpu);
     FighterTable& table = fighter_table(char10_fighter().side);
     // Word 17 is a filler in this descriptor.
@@ -146,11 +104,7 @@ void char10_cpu_init() {
 
 void char10_cpu_normal_attack() {
     FighterRecord& f = char10_fighter();
-    if (f.hit_stop != 0) {
-        --f.hit_stop;
-        if (f.hit_stop > 0) char10_work(f).chain_window = 1;
-        return;
-    }
+    if (cpu_hit_stop_count(f, char10_work(f).chain_window)) return;
     if (f.cpu_special_request) {
         char10_cpu_special();
         return;

@@ -19,6 +19,15 @@ const int16_t char10_burst_rows[8][2] = {CHAR10_BURST};
 const int16_t char10_cpu_burst_rows[8][2] = {CHAR10_BURST};
 #undef CHAR10_BURST
 
+const Char10StandRow char10_pad_stand[2][3] = {
+    {{32767, 0, 0, 0, 0}, {40, 2, 4, 5, 2}, {30, 1, 3, 6, 1}},
+    {{32767, 0, 0, 0, 0}, {30, 1, 3, 0, 1}, {40, 2, 4, 0, 2}},
+};
+const Char10StandRow char10_cpu_stand[2][3] = {
+    {{32767, 0, 0, 0, 0}, {40, 2, 4, 5, 1}, {30, 1, 3, 6, 2}},
+    {{32767, 0, 0, 0, 0}, {30, 1, 3, 0, 1}, {40, 2, 4, 0, 2}},
+};
+
 const int16_t char10_chain_table[2][8] = {{0, 35, 0, 0, 1, 1, 0, 0}, {0, 35, 0, 0, 2, 2, 0, 0}};
 
 int8_t char10_hold_level(int16_t held_time) {

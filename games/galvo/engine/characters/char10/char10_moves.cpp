@@ -144,6 +144,16 @@ void char10_burst_body(FighterRecord& f, uint8_t level) {
     }
 }
 
+void char10_stand_start(FighterRecord& f, const Char10StandRow& row, bool throw_wanted) {
+    const bool near = f.gap <= row.near_gap;
+    if (near && row.hold_variant != 0 && throw_wanted && throw_try(0)) {
+        f.attack_variant = row.hold_variant;
+        return;
+    }
+    f.attack_variant = near ? row.near_variant : row.far_variant;
+    attack_swing_sound(row.swing);
+}
+
 void char10_hold_body(FighterRecord& f, uint8_t& stage) {
     Char10Work& w = char10_work(f);
     const bool pad = f.pad_driven != 0;

@@ -24,6 +24,11 @@ void char10_rush_body(FighterRecord& f, uint8_t anim, uint8_t strength);
 // The burst of level `level` (0 to 7), by `step`.
 void char10_burst_body(FighterRecord& f, uint8_t level);
 
+// The start of a standing attack by its row: its variant, the holding throw
+// when near with `throw_wanted` and the grab succeeds (no swing sound then),
+// else the swing sound.
+void char10_stand_start(FighterRecord& f, const Char10StandRow& row, bool throw_wanted);
+
 // The holding throw of variants 5 and 6, its stages counted in `stage`
 // (the pad-driven module's `step`, the computer's `substep`).
 void char10_hold_body(FighterRecord& f, uint8_t& stage);

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char10/char10_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/run/difficulty.h"
@@ -162,56 +163,18 @@ void press_track(FighterRecord& f, Char10Press& p, int kick) {
 }
 
 // The standing attack's variant and swing by button and strength, and the
-// holding throw of the medium and heavy punches near the opponent.
+// holding throw of the medium and heavy punches near the opponent with a
+// direction held; the light punch repeats.
 void stand_variant(FighterRecord& f, Char10Work& w) {
-    const bool punch = f.attack_button == 0;
-    const bool near_throw = (f.buttons & kThrowHeld) != 0;
     w.rapid_ok = 0;
-    switch (f.strength) {
-    case 0:
-        f.attack_variant = 0;
-        attack_swing_sound(0);
+    if (f.strength == 0) {
         w.rapid_anim = 32;
-        if (punch) {
+        if (f.attack_button == 0) {
             w.rapid_ok = 1;
             w.rapid_mask = 0x80;
         }
-        return;
-    case 1:
-        if (punch) {
-            if (f.gap <= 40) {
-                if (near_throw && throw_try(0)) {
-                    f.attack_variant = 5;
-                    return;
-                }
-                f.attack_variant = 2;
-            } else {
-                f.attack_variant = 4;
-            }
-            attack_swing_sound(2);
-            return;
-        }
-        f.attack_variant = f.gap <= 30 ? 1 : 3;
-        attack_swing_sound(1);
-        return;
-    default:
-        if (punch) {
-            if (f.gap <= 30) {
-                if (near_throw && throw_try(0)) {
-                    f.attack_variant = 6;
-                    return;
-                }
-                f.attack_variant = 1;
-            } else {
-                f.attack_variant = 3;
-            }
-            attack_swing_sound(1);
-            return;
-        }
-        f.attack_variant = f.gap <= 40 ? 2 : 4;
-        attack_swing_sound(2);
-        return;
     }
+    char10_stand_start(f, char10_pad_stand[f.attack_button & 1][move_strength(f)], (f.buttons & kThrowHeld) != 0);
 }
 
 uint8_t plain_set(const FighterRecord& f) { return f.attack_kind != 0 ? 34 : f.attack_button != 0 ? 33 : 32; }
@@ -245,25 +208,12 @@ void plain_attack(FighterRecord& f) {
 }  // namespace
 
 void char10_pad_init() {
-    static const PadDescriptor kPad = [] {
-        const Char10Data& d = char10_data();
-        PadDescriptor p{};
-        p.init = char10_pad_init;
-        p.stand_check = char10_stand_check;
-        p.crouch_check = char10_crouch_check;
-        p.air_check = char10_air_check;
-        p.move_end_check = char10_move_end_check;
-        p.input_track = char10_input_track;
-        p.special_move = char10_special_move;
-        p.normal_attack = char10_normal_attack;
-        p.victory = char10_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.body_boxes;
-        return p;
-    }();
+    const Char10Data& d = char10_data();
+    static const PadDescriptor kPad = {char10_pad_init,     char10_stand_check,    char10_crouch_check,
+                                       char10_air_check,    char10_move_end_check, char10_input_track,
+                                       char10_special_move, char10_normal_attack,  char10_victory,
+                                       d.throw_boxes,       d.hold_points,         d.anim_sets,
+                                       d.body_boxes,        d.body_boxes,          nullptr};
     descriptor_install(kPad, 10);
 }
 

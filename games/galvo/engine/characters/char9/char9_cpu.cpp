@@ -3,6 +3,7 @@
 // request, the specials by index with the chain attack, the jump attack.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/chain_attack.h"
 #include "games/galvo/engine/characters/char9/char9_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
@@ -60,34 +61,19 @@ void crouching(FighterRecord& f) {
 }
 
 // The chain attack on row `cpu_attack_row` (a row the table does not hold
-// is row 0): a hit lets the next special follow in the same frame.
+// is row 0) with the light swing sound: on a hit the next special (its
+// index the row's next / 2) starts in the same frame.
+bool chain_follow(FighterRecord& f, int next) {
+    f.attack_button = uint8_t(next / 2);
+    f.step = 0;
+    char9_chain_flag = 1;
+    return true;
+}
+
 void chain_attack(FighterRecord& f) {
-    Char9CpuWork& w = char9_cpu_work(f);
-    const int8_t* row = char9_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
-    if (f.step == 0) {
-        f.step = 1;
-        w.chain_window = 0;
-        w.chain_gate = row[7];
-        const bool far = row[0] < f.gap;
-        w.chain_next = far ? row[5] : row[4];
-        player_anim_set(uint8_t(row[1]), uint8_t(far ? row[3] : row[2]));
-        attack_swing_sound(0);
-        return;
-    }
-    player_anim_step();
-    if (f.frame_flags() < 0) {
-        player_move_end();
-        return;
-    }
-    if (!w.chain_window) return;
-    const FighterRecord* o = f.opponent.get();
-    if (o != nullptr && o->vitality >= 0 && w.chain_next >= 0 && (w.chain_gate == 0 || f.own_projectile.get() == nullptr)) {
-        f.attack_button = uint8_t(w.chain_next / 2);
-        f.step = 0;
-        char9_chain_flag = 1;
-        return;
-    }
-    w.chain_window = 0;
+    ChainRow row = chain_row(char9_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0]);
+    row.swing = 0;
+    chain_attack_step(f, char9_cpu_work(f), row, chain_follow);
 }
 
 void special_by_index(FighterRecord& f) {
@@ -105,24 +91,12 @@ void special_by_index(FighterRecord& f) {
 }  // namespace
 
 void char9_cpu_init() {
-    static const CpuDescriptor kCpu = [] {
-        const Char9Data& d = char9_cpu_data();
-        CpuDescriptor c{};
-        c.common.init = char9_cpu_init;
-        c.common.special_move = char9_cpu_special;
-        c.common.normal_attack = char9_cpu_normal_attack;
-        c.common.victory = char9_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.body_boxes;
-        c.common.extra = d.projectile_anims;
-        c.cpu_attack_start = char9_cpu_attack_start;
-        c.word19 = char9_cpu_normal_attack;
-        c.word20 = char9_cpu_normal_attack;
-        return c;
-    }();
+    const Char9Data& d = char9_cpu_data();
+    // The computer's data words come from its block below.
+    static const CpuDescriptor kCpu = cpu_descriptor(
+        {char9_cpu_init, nullptr, nullptr, nullptr, nullptr, nullptr, char9_cpu_special, char9_cpu_normal_attack,
+         char9_victory, d.throw_boxes, d.hold_points, d.anim_sets, d.body_boxes, d.body_boxes, d.projectile_anims},
+        char9_cpu_attack_start, char9_cpu_normal_attack, char9_cpu_normal_attack);
     descriptor_install(kCpu);
     cpu_block_enter_checked(fighter_table(char9_fighter().side), 9, char9_cpu_data_enter);
     character_projectiles_enter(9);
@@ -130,11 +104,7 @@ void char9_cpu_init() {
 
 void char9_cpu_normal_attack() {
     FighterRecord& f = char9_fighter();
-    if (f.hit_stop != 0) {
-        --f.hit_stop;
-        if (f.hit_stop > 0) char9_cpu_work(f).chain_window = 1;
-        return;
-    }
+    if (cpu_hit_stop_count(f, char9_cpu_work(f).chain_window)) return;
     if (f.cpu_special_request) {
         char9_cpu_special();
         return;

@@ -143,26 +143,12 @@ void plain_attack(FighterRecord& f, const Char9Work& w) {
 }  // namespace
 
 void char9_pad_init() {
-    static const PadDescriptor kPad = [] {
-        const Char9Data& d = char9_data();
-        PadDescriptor p{};
-        p.init = char9_pad_init;
-        p.stand_check = char9_stand_check;
-        p.crouch_check = char9_crouch_check;
-        p.air_check = char9_air_check;
-        p.move_end_check = char9_move_end_check;
-        p.input_track = char9_input_track;
-        p.special_move = char9_special_move;
-        p.normal_attack = char9_normal_attack;
-        p.victory = char9_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.body_boxes;
-        p.extra = d.projectile_anims;
-        return p;
-    }();
+    const Char9Data& d = char9_data();
+    static const PadDescriptor kPad = {char9_pad_init,      char9_stand_check,    char9_crouch_check,
+                                       char9_air_check,     char9_move_end_check, char9_input_track,
+                                       char9_special_move,  char9_normal_attack,  char9_victory,
+                                       d.throw_boxes,       d.hold_points,        d.anim_sets,
+                                       d.body_boxes,        d.body_boxes,         d.projectile_anims};
     descriptor_install(kPad, 9);
     character_projectiles_enter(9);
 }
