@@ -37,6 +37,24 @@ void common_words(const PadDescriptor& d, uint32_t (&words)[w::used]) {
 
 }  // namespace
 
+PadDescriptor pad_descriptor(CharRoutine init, const CharacterData& data) {
+    PadDescriptor p{};
+    p.init = init;
+    p.throw_boxes = data.throw_boxes;
+    p.hold_points = data.hold_points;
+    p.anim_sets = data.anim_sets;
+    p.body_boxes = data.body_boxes;
+    p.reaction_boxes = data.reaction_boxes;
+    p.extra = data.extra;
+    return p;
+}
+
+CpuDescriptor cpu_descriptor(CharRoutine init, const CharacterData& data) {
+    CpuDescriptor c{};
+    c.common = pad_descriptor(init, data);
+    return c;
+}
+
 void descriptor_words(const PadDescriptor& d, uint8_t character, uint32_t (&words)[w::used]) {
     for (uint32_t& word : words) word = 0;
     common_words(d, words);
@@ -53,16 +71,6 @@ void descriptor_words(const CpuDescriptor& d, uint32_t (&words)[w::used]) {
                                 d.cpu_chance_react,   d.cpu_chance_follow, d.cpu_chance_counter, d.cpu_scripts,
                                 d.cpu_script_choices, d.cpu_distances,     d.cpu_choices_b,     d.cpu_delays};
     for (int i = 0; i < 12; ++i) words[w::cpu_chance_script + i] = data_word(data[i]);
-}
-
-CpuDescriptor cpu_descriptor(const PadDescriptor& common, CharAirCheck cpu_attack_start, CharRoutine word19,
-                             CharRoutine word20) {
-    CpuDescriptor c{};
-    c.common = common;
-    c.cpu_attack_start = cpu_attack_start;
-    c.word19 = word19;
-    c.word20 = word20;
-    return c;
 }
 
 void descriptor_install(const PadDescriptor& d, uint8_t character) {

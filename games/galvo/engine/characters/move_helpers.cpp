@@ -2,8 +2,10 @@
 
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/states/basic_states.h"
 
 namespace galvo {
@@ -24,20 +26,33 @@ bool wall_ahead(const FighterRecord& f, bool solid) {
     return f.edge_contact == ahead || (solid && f.object_contact == ahead);
 }
 
-void move_end_stand(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_to_stand();
-    } else {
-        player_move_end_stand();
-    }
+void move_end_stand(const FighterRecord& f) { end_by_control(f, player_to_stand, player_move_end_stand); }
+
+void move_end_by_frame(const FighterRecord& f) { end_by_control(f, player_end_by_frame, player_move_end); }
+
+uint8_t crouch_attack_check() {
+    FighterRecord& f = current_fighter();
+    if (!player_attack_button()) return 0;
+    ++round_work.attack_counter;
+    f.attack_kind = 1;
+    f.attack_variant = f.strength;
+    attack_swing_sound(f.strength);
+    return 1;
 }
 
-void move_end_by_frame(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_end_by_frame();
-    } else {
-        player_move_end();
-    }
+int8_t jump_attack_check(uint8_t kind) {
+    FighterRecord& f = current_fighter();
+    if (!player_attack_button()) return 0;
+    ++round_work.attack_counter;
+    f.attack_kind = kind;
+    jump_attack_start(f);
+    return 1;
+}
+
+void jump_attack_start(FighterRecord& f) {
+    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
+    attack_swing_sound(f.strength);
+    player_anim_set(f.attack_button & 1 ? 37 : 36, f.attack_variant);
 }
 
 void plain_attack_step(FighterRecord& f) {

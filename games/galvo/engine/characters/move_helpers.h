@@ -32,6 +32,10 @@ void player_anim_set_at(uint8_t set, uint8_t variant, int index);
 // faces; `solid` also counts the solid object.
 bool wall_ahead(const FighterRecord& f, bool solid);
 
+// The end of a move by the fighter's control: `pad` for a pad-driven
+// fighter, else `cpu`.
+inline void end_by_control(const FighterRecord& f, void (*pad)(), void (*cpu)()) { (f.pad_driven ? pad : cpu)(); }
+
 // The end of a move back to standing: the pad-driven one, or the
 // computer's `player_move_end_stand`.
 void move_end_stand(const FighterRecord& f);
@@ -46,6 +50,15 @@ void move_end_by_frame(const FighterRecord& f);
 // `attack_variant`; step 1 steps it, and its last frame ends the move by
 // the frame.
 void plain_attack_step(FighterRecord& f);
+
+// The attack checks and jump attack of the characters whose crouching and
+// jumping attacks take the strength as their variant (plus 3 for a jump
+// that moves sideways): a new attack press counts an attack start, and
+// the check answers 1; the jump attack starts its animation (36 punches,
+// 37 kicks) and swing sound.
+uint8_t crouch_attack_check();
+int8_t jump_attack_check(uint8_t kind);
+void jump_attack_start(FighterRecord& f);
 
 // While `hit_stop` counts: true (the move waits) as long as frames of it
 // are left after this frame's count; their number goes into `waiting`.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -83,12 +84,7 @@ void char1_arms_routine();
 
 // The data words: throw boxes, hold points, animation sets, body boxes, and
 // the arms object's three animations (arms, drifting forward, drifting back).
-struct Char1Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-};
+using Char1Data = CharacterData;
 const Char1Data& char1_data();
 const AnimFrameLinked* char1_arms_anim(int kind);
 

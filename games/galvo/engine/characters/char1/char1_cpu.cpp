@@ -18,7 +18,6 @@ namespace galvo {
 
 namespace {
 
-constexpr uint8_t kJumpSets[2] = {36, 37};
 constexpr int32_t kRapidSound = 71;
 constexpr int32_t kDriftForward = 0x12000, kDriftBack = -0xC000;
 
@@ -111,17 +110,10 @@ Char1CpuWork& char1_cpu_work(FighterRecord& f) { return *reinterpret_cast<Char1C
 
 void char1_cpu_init() {
     static const CpuDescriptor kCpu = [] {
-        const Char1Data& d = char1_data();
-        CpuDescriptor c{};
-        c.common.init = char1_cpu_init;
+        CpuDescriptor c = cpu_descriptor(char1_cpu_init, char1_data());
         c.common.special_move = char1_cpu_special;
         c.common.normal_attack = char1_cpu_normal_attack;
         c.common.victory = char1_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.body_boxes;
         c.cpu_attack_start = char1_cpu_attack_start;
         return c;
     }();
@@ -161,10 +153,7 @@ void char1_cpu_normal_attack() {
 }
 
 int8_t char1_cpu_attack_start() {
-    FighterRecord& f = current_fighter();
-    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
-    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
-    attack_swing_sound(f.strength);
+    jump_attack_start(current_fighter());
     return 0;
 }
 

@@ -152,7 +152,7 @@ const Char1Data& char1_data() {
             data_address(kHolds), data_address(kHolds), data_address(kHolds), data_address(kHolds),
             data_address(kHolds), data_address(kHolds), data_address(kHolds), data_address(kHolds),
             data_address(kHolds), data_address(kHolds), data_address(kHolds), data_address(kHolds)};
-        return Char1Data{char1_throw_boxes, holds, sets.sets, boxes.words};
+        return Char1Data{char1_throw_boxes, holds, sets.sets, boxes.words, boxes.words, nullptr};
     }();
     return d;
 }

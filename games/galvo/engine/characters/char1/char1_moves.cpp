@@ -25,13 +25,7 @@ constexpr int32_t kThrowStep = 40;  // pixels the thrower steps after the throw
 
 // The move's end back to standing: the pad-driven one, or the computer's
 // end of a move.
-void special_end(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_to_stand();
-    } else {
-        player_move_end();
-    }
-}
+void special_end(const FighterRecord& f) { end_by_control(f, player_to_stand, player_move_end); }
 
 // The throw: the pad-driven fighter turns round unless back is held (the
 // computer's facing is set as it takes the throw), throws at the first

@@ -21,44 +21,36 @@ namespace {
 
 constexpr uint16_t kDirectionHeld = 0xb000;  // up, right or left
 constexpr uint16_t kBack = 0x2000, kForward = 0x8000, kDown = 0x4000, kUpAlone = 0x1000;
-constexpr uint8_t kJumpSets[2] = {36, 37};
 constexpr int kRapidPresses = 4;
 constexpr int32_t kRapidSound = 71;
 constexpr int8_t kRapidKeep = 15;
 constexpr int32_t kDriftForward = 0x12000, kDriftBack = 0xA000;
 
 // The starts of the three specials.
-void dive_start(FighterRecord& f, uint8_t strength) {
-    Char1Work& w = char1_work(f);
+void special_begin(FighterRecord& f, uint8_t kind) {
     f.action() = 6;
-    w.dive_strength = strength;
-    w.special_hit = w.special_started = 0;
     f.step = 0;
     f.substep() = 0;
-    w.back_step = 0;
     f.attacking = 1;
-    w.special_kind = 0;
+    char1_work(f).special_kind = kind;
+}
+void dive_start(FighterRecord& f, uint8_t strength) {
+    Char1Work& w = char1_work(f);
+    w.dive_strength = strength;
+    w.special_hit = w.special_started = 0;
+    w.back_step = 0;
+    special_begin(f, 0);
     ++round_work.attack_counter;
 }
 void rising_start(FighterRecord& f, uint8_t strength) {
-    Char1Work& w = char1_work(f);
-    f.action() = 6;
-    w.rising_strength = strength;
-    f.step = 0;
-    f.substep() = 0;
-    w.down_step = 0;
-    f.attacking = 1;
-    w.special_kind = 2;
+    char1_work(f).rising_strength = strength;
+    char1_work(f).down_step = 0;
+    special_begin(f, 2);
     ++round_work.attack_counter;
 }
 void rapid_start(FighterRecord& f, uint8_t strength) {
-    Char1Work& w = char1_work(f);
-    w.rapid_strength = strength;
-    f.action() = 6;
-    f.step = 0;
-    f.substep() = 0;
-    f.attacking = 1;
-    w.special_kind = 1;
+    char1_work(f).rapid_strength = strength;
+    special_begin(f, 1);
 }
 
 // A recognised command: buffered (unless one was already taken this
@@ -165,9 +157,7 @@ Char1Work& char1_work(FighterRecord& f) { return *reinterpret_cast<Char1Work*>(f
 
 void char1_pad_init() {
     static const PadDescriptor kPad = [] {
-        const Char1Data& d = char1_data();
-        PadDescriptor p{};
-        p.init = char1_pad_init;
+        PadDescriptor p = pad_descriptor(char1_pad_init, char1_data());
         p.stand_check = char1_stand_check;
         p.crouch_check = char1_crouch_check;
         p.air_check = char1_air_check;
@@ -176,11 +166,6 @@ void char1_pad_init() {
         p.special_move = char1_special_move;
         p.normal_attack = char1_normal_attack;
         p.victory = char1_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.body_boxes;
         return p;
     }();
     descriptor_install(kPad, 1);
@@ -219,26 +204,9 @@ uint8_t char1_stand_check() {
     return 1;
 }
 
-uint8_t char1_crouch_check() {
-    FighterRecord& f = current_fighter();
-    if (!player_attack_button()) return 0;
-    ++round_work.attack_counter;
-    f.attack_kind = 1;
-    f.attack_variant = f.strength;
-    attack_swing_sound(f.strength);
-    return 1;
-}
+uint8_t char1_crouch_check() { return crouch_attack_check(); }
 
-int8_t char1_air_check() {
-    FighterRecord& f = current_fighter();
-    if (!player_attack_button()) return 0;
-    ++round_work.attack_counter;
-    f.attack_kind = 2;
-    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
-    attack_swing_sound(f.strength);
-    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
-    return 1;
-}
+int8_t char1_air_check() { return jump_attack_check(2); }
 
 uint8_t char1_move_end_check() {
     FighterRecord& f = current_fighter();

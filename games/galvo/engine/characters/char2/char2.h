@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -81,12 +82,7 @@ int8_t char2_cpu_attack_start();
 
 // The data words: throw box, the hold-point lists by the opponent's
 // character, animation sets, body boxes.
-struct Char2Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-};
+using Char2Data = CharacterData;
 const Char2Data& char2_data();
 
 }  // namespace galvo

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char2/char2_moves.h"
+#include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
@@ -19,7 +20,6 @@ namespace galvo {
 
 namespace {
 
-constexpr uint8_t kJumpSets[2] = {36, 37};
 constexpr int8_t kSoundEvery = 8;
 constexpr uint8_t kDecidedFrames = 20;
 
@@ -72,56 +72,26 @@ void rapid_body(FighterRecord& f) {
     if (--w.rapid_timer <= 0) player_move_end();
 }
 
-// Row `cpu_attack_row` of the table (a row past the table's two is row 0):
-// the near or far values, and a follow-up special once the attack connects.
-// True when it handed over to the follow-up.
+// Row `cpu_attack_row` of the table (a row past its two is row 0), with
+// the light swing sound; true when it hands over to its follow-up.
 bool table_attack(FighterRecord& f) {
     Char2Work& w = char2_work(f);
-    const int8_t* row = char2_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
-    if (f.step == 0) {
-        f.step = 1;
-        w.cpu_hit_landed = 0;
-        w.cpu_follow_gate = row[7];
-        const bool near = f.gap <= row[0];
-        w.cpu_follow_special = near ? row[4] : row[5];
-        player_anim_set(uint8_t(row[1]), uint8_t(near ? row[2] : row[3]));
-        attack_swing_sound(0);
-        return false;
-    }
-    player_anim_step();
-    if (frame_last(f)) {
-        player_move_end();
-        return false;
-    }
-    if (w.cpu_hit_landed) {
-        const FighterRecord* o = f.opponent.get();
-        if (o != nullptr && o->vitality >= 0 && w.cpu_follow_special >= 0 &&
-            (w.cpu_follow_gate == 0 || f.own_projectile.get() == nullptr)) {
-            f.attack_button = uint8_t(w.cpu_follow_special);
-            f.step = 0;
-            w.special_hit = 0;
-            return true;
-        }
-        w.cpu_hit_landed = 0;
-    }
-    return false;
+    const int8_t* bytes = char2_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    CpuTableRow row;
+    for (int i = 0; i < 8; ++i) row[i] = bytes[i];
+    if (!cpu_table_attack(f, row, 0, {w.cpu_hit_landed, w.cpu_follow_special, w.cpu_follow_gate})) return false;
+    w.special_hit = 0;
+    return true;
 }
 
 }  // namespace
 
 void char2_cpu_init() {
     static const CpuDescriptor kCpu = [] {
-        const Char2Data& d = char2_data();
-        CpuDescriptor c{};
-        c.common.init = char2_cpu_init;
+        CpuDescriptor c = cpu_descriptor(char2_cpu_init, char2_data());
         c.common.special_move = char2_cpu_special;
         c.common.normal_attack = char2_cpu_normal_attack;
         c.common.victory = char2_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.body_boxes;
         c.cpu_attack_start = char2_cpu_attack_start;
         return c;
     }();
@@ -165,10 +135,7 @@ void char2_cpu_normal_attack() {
 }
 
 int8_t char2_cpu_attack_start() {
-    FighterRecord& f = current_fighter();
-    attack_swing_sound(f.strength);
-    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
-    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    jump_attack_start(current_fighter());
     return 0;
 }
 

@@ -137,7 +137,7 @@ const Char2Data& char2_data() {
         static const BoxSetWords boxes = box_set_words(kBody, kAttacks);
         static uint32_t lists[kCharacters];
         for (int c = 0; c < kCharacters; ++c) lists[c] = data_address(kHoldLists[c].points);
-        return Char2Data{char2_throw_boxes, lists, sets.sets, boxes.words};
+        return Char2Data{char2_throw_boxes, lists, sets.sets, boxes.words, boxes.words, nullptr};
     }();
     return d;
 }

@@ -94,24 +94,12 @@ void hold_body(FighterRecord& f) {
     default:
         player_anim_step();
         obj_move_accel(&f);
-        if (f.vy < 0 && player_land_check()) {
-            if (f.pad_driven) {
-                player_to_landing();
-            } else {
-                cpu_landing_entry();
-            }
-        }
+        if (f.vy < 0 && player_land_check()) end_by_control(f, player_to_landing, cpu_landing_entry);
         return;
     }
 }
 
-void special_land(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_to_landing();
-    } else {
-        player_move_end_land();
-    }
-}
+void special_land(const FighterRecord& f) { end_by_control(f, player_to_landing, player_move_end_land); }
 
 void dive_end(FighterRecord& f) {
     sound_play(0, kLandSound, f.side);
@@ -229,13 +217,7 @@ void char2_rising_body(FighterRecord& f, uint8_t strength) {
         return;
     default:
         f.set_count(int8_t(f.count() - 1));
-        if (f.count() <= 0) {
-            if (f.pad_driven) {
-                player_to_stand();
-            } else {
-                player_move_end_land();
-            }
-        }
+        if (f.count() <= 0) end_by_control(f, player_to_stand, player_move_end_land);
         return;
     }
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr uint16_t kDirectionHeld = 0xb000;
 constexpr uint16_t kBack = 0x2000, kForward = 0x8000, kDown = 0x4000, kUpAlone = 0x1000;
-constexpr uint8_t kJumpSets[2] = {36, 37};
 constexpr int kRapidPresses = 5;
 constexpr int8_t kRapidKeep = 15, kSoundEvery = 8, kRisingButtonWindow = 12;
 
@@ -211,9 +210,7 @@ void rapid_body(FighterRecord& f) {
 
 void char2_pad_init() {
     static const PadDescriptor kPad = [] {
-        const Char2Data& d = char2_data();
-        PadDescriptor p{};
-        p.init = char2_pad_init;
+        PadDescriptor p = pad_descriptor(char2_pad_init, char2_data());
         p.stand_check = char2_stand_check;
         p.crouch_check = char2_crouch_check;
         p.air_check = char2_air_check;
@@ -222,11 +219,6 @@ void char2_pad_init() {
         p.special_move = char2_special_move;
         p.normal_attack = char2_normal_attack;
         p.victory = char2_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.body_boxes;
         return p;
     }();
     descriptor_install(kPad, 2);
@@ -262,26 +254,9 @@ uint8_t char2_stand_check() {
     return 1;
 }
 
-uint8_t char2_crouch_check() {
-    FighterRecord& f = current_fighter();
-    if (!player_attack_button()) return 0;
-    ++round_work.attack_counter;
-    f.attack_kind = 1;
-    f.attack_variant = f.strength;
-    attack_swing_sound(f.strength);
-    return 1;
-}
+uint8_t char2_crouch_check() { return crouch_attack_check(); }
 
-int8_t char2_air_check() {
-    FighterRecord& f = current_fighter();
-    if (!player_attack_button()) return 0;
-    ++round_work.attack_counter;
-    f.attack_kind = 3;
-    f.attack_variant = uint8_t(f.strength + (f.vx != 0 ? 3 : 0));
-    attack_swing_sound(f.strength);
-    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
-    return 1;
-}
+int8_t char2_air_check() { return jump_attack_check(3); }
 
 uint8_t char2_move_end_check() {
     FighterRecord& f = current_fighter();

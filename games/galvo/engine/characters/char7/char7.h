@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -91,13 +92,7 @@ uint8_t& char7_air_move(FighterRecord& f);
 // The data words: throw boxes, hold-point lists by the held fighter's
 // character, animation sets, body boxes, and the cell of the two projectile
 // animation arrays (type 1, then type 2).
-struct Char7Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-    const void* projectile_anims;
-};
+using Char7Data = CharacterData;
 const Char7Data& char7_data();
 
 }  // namespace galvo

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char7/char7_moves.h"
+#include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -20,36 +21,13 @@ namespace {
 constexpr uint8_t kJumpSets[2] = {36, 37};
 constexpr int16_t kAttackDiveHeight = 103, kCheckDiveHeight = 104;
 
-// Row `cpu_attack_row` of the table (a row past its two is row 0): near or
-// far values by the gap, and once the attack connects its follow-up.
+// Row `cpu_attack_row` of the table (a row past its two is row 0), and once
+// the attack connects its follow-up.
 void table_attack(FighterRecord& f) {
     Char7Work& w = char7_work(f);
-    const int16_t* row = char7_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
-    if (f.step == 0) {
-        f.step = 1;
-        w.cpu_hit_landed = 0;
-        w.cpu_follow_gate = row[7];
-        const bool far = f.gap > row[0];
-        w.cpu_follow_special = far ? row[5] : row[4];
-        player_anim_set(uint8_t(row[1]), uint8_t(far ? row[3] : row[2]));
-        attack_swing_sound(row[6]);
-        return;
-    }
-    player_anim_step();
-    if (frame_last(f)) {
-        player_move_end();
-        return;
-    }
-    if (w.cpu_hit_landed) {
-        const FighterRecord* o = f.opponent.get();
-        if (o != nullptr && o->vitality >= 0 && w.cpu_follow_special >= 0 &&
-            !(w.cpu_follow_gate != 0 && f.own_projectile.get() != nullptr)) {
-            f.attack_button = uint8_t(w.cpu_follow_special);
-            f.step = 0;
-            char7_cpu_special();
-            return;
-        }
-        w.cpu_hit_landed = 0;
+    const CpuTableRow& row = char7_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    if (cpu_table_attack(f, row, row[6], {w.cpu_hit_landed, w.cpu_follow_special, w.cpu_follow_gate})) {
+        char7_cpu_special();
     }
 }
 
@@ -59,19 +37,11 @@ uint8_t& char7_air_move(FighterRecord& f) { return f.dive_landing; }
 
 void char7_cpu_init() {
     static const CpuDescriptor kCpu = [] {
-        const Char7Data& d = char7_data();
-        CpuDescriptor c{};
-        c.common.init = char7_cpu_init;
+        CpuDescriptor c = cpu_descriptor(char7_cpu_init, char7_data());
         c.common.air_check = char7_cpu_dive_check;
         c.common.special_move = char7_cpu_special;
         c.common.normal_attack = char7_cpu_normal_attack;
         c.common.victory = char7_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.body_boxes;
-        c.common.extra = d.projectile_anims;
         c.cpu_attack_start = char7_cpu_attack_start;
         return c;
     }();

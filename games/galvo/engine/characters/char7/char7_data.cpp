@@ -190,7 +190,7 @@ const Char7Data& char7_data() {
         static const BoxSetWords boxes = box_set_words(kBody, kAttacks);
         static uint32_t lists[kCharacters];
         for (int c = 0; c < kCharacters; ++c) lists[c] = data_address(kHoldLists[kHoldListOf[c]].points);
-        return Char7Data{char7_throw_boxes, lists, sets.sets, boxes.words, shots.cell};
+        return Char7Data{char7_throw_boxes, lists, sets.sets, boxes.words, boxes.words, shots.cell};
     }();
     return d;
 }

@@ -29,13 +29,7 @@ constexpr int8_t kShotRecovery = 40, kDiveLandingPause = 7;
 constexpr int16_t kVoiceDelay = 10;
 constexpr uint8_t kTeleportWait = 20;
 
-void move_end_crouch(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_to_crouch();
-    } else {
-        player_move_end_crouch();
-    }
-}
+void move_end_crouch(const FighterRecord& f) { end_by_control(f, player_to_crouch, player_move_end_crouch); }
 
 // Light, medium and heavy: the slide speed, slowed a pixel each frame; off
 // a solid object's edge the fighter falls (tested every fourth frame).
@@ -59,11 +53,7 @@ void slide_body(FighterRecord& f) {
         if (w.slide_speed < 0) f.step = 3;
         if (((f.side + frame_counter) & 3) == 0 && f.landed_on_solid && !f.on_solid) {
             f.landed_on_solid = 0;
-            if (f.pad_driven) {
-                player_move_end_fall();
-            } else {
-                player_start_fall();
-            }
+            end_by_control(f, player_move_end_fall, player_start_fall);
         }
         return;
     default:
@@ -120,11 +110,7 @@ void dive_body(FighterRecord& f) {
 
 void hold_end(FighterRecord& f) {
     throw_grab();
-    if (f.pad_driven) {
-        player_to_stand();
-    } else {
-        player_end_by_frame();
-    }
+    end_by_control(f, player_to_stand, player_end_by_frame);
 }
 
 // The hold: 180 frames at most, a squeeze on every frame with an event
@@ -145,11 +131,7 @@ void hold_body(FighterRecord& f) {
     const uint8_t event = frame_event(f);
     if (event != 0 && event != kHoldNoSqueeze) {
         if (throw_drain_hit(10, 2, toward_facing(f, 32), 86, kSqueezeSound)) {
-            if (f.pad_driven) {
-                player_to_stand();
-            } else {
-                player_move_end();
-            }
+            end_by_control(f, player_to_stand, player_move_end);
             return;
         }
         sound_play(0, kHoldSound, f.side);

@@ -184,9 +184,7 @@ void teleport_step(FighterRecord& f) {
 
 void char7_pad_init() {
     static const PadDescriptor kPad = [] {
-        const Char7Data& d = char7_data();
-        PadDescriptor p{};
-        p.init = char7_pad_init;
+        PadDescriptor p = pad_descriptor(char7_pad_init, char7_data());
         p.stand_check = char7_stand_check;
         p.crouch_check = char7_crouch_check;
         p.air_check = char7_air_check;
@@ -195,12 +193,6 @@ void char7_pad_init() {
         p.special_move = char7_special_move;
         p.normal_attack = char7_normal_attack;
         p.victory = char7_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.body_boxes;
-        p.extra = d.projectile_anims;
         return p;
     }();
     descriptor_install(kPad, 7);
