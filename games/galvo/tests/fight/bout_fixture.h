@@ -15,7 +15,6 @@
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/draw/sprite_cache.h"
 #include "games/galvo/engine/effects/effects_run.h"
-#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
@@ -128,14 +127,6 @@ public:
             f.facing = f.facing_wanted = uint8_t(1 - s);
         }
         hot_state().current_fighter = &fighters[0];
-    }
-
-    // A display frame of one game pass: the fight's speed pattern held at a
-    // step that asks for no second pass, so that a frame is a fighter frame.
-    static void one_pass_frame() {
-        extra_pass = 0;
-        speed_pattern_pos = 0;
-        fight_frame();
     }
 
     // The random draws made since the generator stood at `before`.

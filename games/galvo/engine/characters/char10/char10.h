@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -109,13 +110,9 @@ const uint32_t* char10_hold_points(int module);
 // The victory objects' animations by sub-type.
 const AnimFrameLinked* char10_victory_object_anim(uint8_t sub_type);
 
-struct Char10Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-};
-const Char10Data& char10_data();
-const Char10Data& char10_cpu_data();
+// Data words: throw boxes, hold points, animation sets, body boxes (also the
+// reaction boxes); the computer module's with its own copies.
+const CharacterData& char10_data();
+const CharacterData& char10_cpu_data();
 
 }  // namespace galvo

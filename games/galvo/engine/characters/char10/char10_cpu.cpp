@@ -89,12 +89,13 @@ void chain_attack(FighterRecord& f) {
 }  // namespace
 
 void char10_cpu_init() {
-    const Char10Data& d = char10_cpu_data();
-    // The computer's data words come from its block below.
-    static const CpuDescriptor kCpu = cpu_descriptor(
-        {char10_cpu_init, nullptr, nullptr, nullptr, nullptr, nullptr, char10_cpu_special, char10_cpu_normal_attack,
-         char10_victory, d.throw_boxes, d.hold_points, d.anim_sets, d.body_boxes, d.body_boxes, nullptr},
-        char10_cpu_attack_start, char10_cpu_rush, char10_cpu_rush);
+    static const CpuDescriptor kCpu = [] {
+        CpuDescriptor c = cpu_descriptor(char10_cpu_init, char10_cpu_data());
+        c.common.special_move = char10_cpu_special, c.common.normal_attack = char10_cpu_normal_attack;
+        c.common.victory = char10_victory;
+        c.cpu_attack_start = char10_cpu_attack_start, c.word19 = char10_cpu_rush, c.word20 = char10_cpu_rush;
+        return c;
+    }();
     descriptor_install(kCpu);
     FighterTable& table = fighter_table(char10_fighter().side);
     // Word 17 is a filler in this descriptor.

@@ -92,7 +92,7 @@ void moves_put(Sets& s) {
 
 Sets sets;
 
-Char10Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
+CharacterData make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
     static const bool filled = [] {
         sets.clear();
         common_sets_put(sets, kVariants);
@@ -101,7 +101,7 @@ Char10Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const 
         return true;
     }();
     (void)filled;
-    return Char10Data{throw_boxes, holds, sets.sets, boxes};
+    return CharacterData{throw_boxes, holds, sets.sets, boxes, boxes, nullptr};
 }
 
 // The victory objects: a two-frame loop each, its frames with an event code
@@ -112,13 +112,13 @@ struct ObjectAnims {
 
 }  // namespace
 
-const Char10Data& char10_data() {
-    static const Char10Data d = make(kPadThrowBoxes, char10_hold_points(0), char10_body_box_set(0));
+const CharacterData& char10_data() {
+    static const CharacterData d = make(kPadThrowBoxes, char10_hold_points(0), char10_body_box_set(0));
     return d;
 }
 
-const Char10Data& char10_cpu_data() {
-    static const Char10Data d = make(kCpuThrowBoxes, char10_hold_points(1), char10_body_box_set(1));
+const CharacterData& char10_cpu_data() {
+    static const CharacterData d = make(kCpuThrowBoxes, char10_hold_points(1), char10_body_box_set(1));
     return d;
 }
 

@@ -208,12 +208,13 @@ void plain_attack(FighterRecord& f) {
 }  // namespace
 
 void char10_pad_init() {
-    const Char10Data& d = char10_data();
-    static const PadDescriptor kPad = {char10_pad_init,     char10_stand_check,    char10_crouch_check,
-                                       char10_air_check,    char10_move_end_check, char10_input_track,
-                                       char10_special_move, char10_normal_attack,  char10_victory,
-                                       d.throw_boxes,       d.hold_points,         d.anim_sets,
-                                       d.body_boxes,        d.body_boxes,          nullptr};
+    static const PadDescriptor kPad = [] {
+        PadDescriptor p = pad_descriptor(char10_pad_init, char10_data());
+        p.stand_check = char10_stand_check, p.crouch_check = char10_crouch_check, p.air_check = char10_air_check;
+        p.move_end_check = char10_move_end_check, p.input_track = char10_input_track;
+        p.special_move = char10_special_move, p.normal_attack = char10_normal_attack, p.victory = char10_victory;
+        return p;
+    }();
     descriptor_install(kPad, 10);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -102,17 +103,10 @@ int8_t char9_cpu_attack_start();
 const uint32_t* char9_body_box_set(int module);
 const uint32_t* char9_hold_points(int module);
 
-// Data words: throw boxes, hold points, animation sets, body boxes (two
-// words), the projectile animations' cell. The computer module takes its own
-// copies of the throw boxes, hold points and body boxes.
-struct Char9Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-    const void* projectile_anims;
-};
-const Char9Data& char9_data();
-const Char9Data& char9_cpu_data();
+// Data words: throw boxes, hold points, animation sets, body boxes (also the
+// reaction boxes), the projectile animations' cell; the computer module's
+// with its own copies of the throw boxes, hold points and body boxes.
+const CharacterData& char9_data();
+const CharacterData& char9_cpu_data();
 
 }  // namespace galvo

@@ -91,12 +91,13 @@ void special_by_index(FighterRecord& f) {
 }  // namespace
 
 void char9_cpu_init() {
-    const Char9Data& d = char9_cpu_data();
-    // The computer's data words come from its block below.
-    static const CpuDescriptor kCpu = cpu_descriptor(
-        {char9_cpu_init, nullptr, nullptr, nullptr, nullptr, nullptr, char9_cpu_special, char9_cpu_normal_attack,
-         char9_victory, d.throw_boxes, d.hold_points, d.anim_sets, d.body_boxes, d.body_boxes, d.projectile_anims},
-        char9_cpu_attack_start, char9_cpu_normal_attack, char9_cpu_normal_attack);
+    static const CpuDescriptor kCpu = [] {
+        CpuDescriptor c = cpu_descriptor(char9_cpu_init, char9_cpu_data());
+        c.common.special_move = char9_cpu_special, c.common.normal_attack = char9_cpu_normal_attack;
+        c.common.victory = char9_victory;
+        c.cpu_attack_start = char9_cpu_attack_start, c.word19 = char9_cpu_normal_attack, c.word20 = char9_cpu_normal_attack;
+        return c;
+    }();
     descriptor_install(kCpu);
     cpu_block_enter_checked(fighter_table(char9_fighter().side), 9, char9_cpu_data_enter);
     character_projectiles_enter(9);

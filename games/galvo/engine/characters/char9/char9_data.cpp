@@ -92,7 +92,7 @@ struct ProjectileAnims {
 Sets sets;
 ProjectileAnims shots;
 
-Char9Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
+CharacterData make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
     static const bool filled = [] {
         sets.clear();
         common_sets_put(sets, kVariants);
@@ -108,18 +108,18 @@ Char9Data make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const u
         return true;
     }();
     (void)filled;
-    return Char9Data{throw_boxes, holds, sets.sets, boxes, shots.cell};
+    return CharacterData{throw_boxes, holds, sets.sets, boxes, boxes, shots.cell};
 }
 
 }  // namespace
 
-const Char9Data& char9_data() {
-    static const Char9Data d = make(kPadThrowBoxes, char9_hold_points(0), char9_body_box_set(0));
+const CharacterData& char9_data() {
+    static const CharacterData d = make(kPadThrowBoxes, char9_hold_points(0), char9_body_box_set(0));
     return d;
 }
 
-const Char9Data& char9_cpu_data() {
-    static const Char9Data d = make(kCpuThrowBoxes, char9_hold_points(1), char9_body_box_set(1));
+const CharacterData& char9_cpu_data() {
+    static const CharacterData d = make(kCpuThrowBoxes, char9_hold_points(1), char9_body_box_set(1));
     return d;
 }
 

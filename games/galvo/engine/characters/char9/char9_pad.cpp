@@ -143,12 +143,13 @@ void plain_attack(FighterRecord& f, const Char9Work& w) {
 }  // namespace
 
 void char9_pad_init() {
-    const Char9Data& d = char9_data();
-    static const PadDescriptor kPad = {char9_pad_init,      char9_stand_check,    char9_crouch_check,
-                                       char9_air_check,     char9_move_end_check, char9_input_track,
-                                       char9_special_move,  char9_normal_attack,  char9_victory,
-                                       d.throw_boxes,       d.hold_points,        d.anim_sets,
-                                       d.body_boxes,        d.body_boxes,         d.projectile_anims};
+    static const PadDescriptor kPad = [] {
+        PadDescriptor p = pad_descriptor(char9_pad_init, char9_data());
+        p.stand_check = char9_stand_check, p.crouch_check = char9_crouch_check, p.air_check = char9_air_check;
+        p.move_end_check = char9_move_end_check, p.input_track = char9_input_track;
+        p.special_move = char9_special_move, p.normal_attack = char9_normal_attack, p.victory = char9_victory;
+        return p;
+    }();
     descriptor_install(kPad, 9);
     character_projectiles_enter(9);
 }

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "games/galvo/tests/fight/bout_fixture.h"
-#include "games/galvo/tests/fight/pad_script.h"
+#include "games/galvo/tests/characters/pad_scripts.h"
 
 namespace galvo {
 namespace {
 
-using namespace pad_script;
 constexpr uint8_t kSparkType = 32;
 
 struct ClashRow {
@@ -21,11 +19,11 @@ struct ClashRow {
     uint8_t character;
     uint8_t type;          // its projectile type
     uint8_t spark;         // its clash spark's sub-type
-    std::vector<uint16_t> command;  // side 0's pad, a frame each (forward is right)
+    std::vector<uint16_t> command;  // side 0's pad, a frame each
 };
 
 const ClashRow kRows[] = {
-    {"Char9", 9, 4, 5, {kD, kD | kR, kR | kLP}},
+    {"Char9", 9, 4, 5, {kDown, kDown | kFwd, kFwd | kLP}},
 };
 
 int live_projectiles(uint8_t type) {
@@ -35,14 +33,14 @@ int live_projectiles(uint8_t type) {
 }
 
 // Character 0's projectile command of side 1 (facing smaller x).
-const uint16_t kChar0Command[3] = {kD, kD | kL, kL | kLP};
+const uint16_t kChar0Command[3] = {kDown, kDown | kBack, kBack | kLP};
 
 class ProjectileClashTest : public BoutTest, public testing::WithParamInterface<ClashRow> {
 protected:
     static void both(uint16_t side0, uint16_t side1) {
         pad_states[0].held = side0;
         pad_states[1].held = side1;
-        one_pass_frame();
+        one_pass();
     }
 };
 

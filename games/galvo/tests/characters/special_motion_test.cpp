@@ -1,22 +1,17 @@
-// Every special of a character, pad-driven against an idle pad-driven
-// character 0, through the fight task's round step with the real modules
-// and one game pass a frame: started by its pad script, it reaches its end
-// routine within a bound and leaves the fighter standing, crouching or in
-// the air (action 0, 1 or 2), with the travel its move gives.
+// The motion of the characters' specials frame by frame, pad-driven against
+// an idle pad-driven character 0 through the round step (one game pass a
+// frame): the climb and speed by the move's rows where special_end_test.cpp
+// looks at the end and the whole travel. One row a special.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "games/galvo/engine/characters/char10/char10.h"
-#include "games/galvo/engine/characters/char9/char9.h"
-#include "games/galvo/tests/fight/bout_fixture.h"
-#include "games/galvo/tests/fight/pad_script.h"
+#include "games/galvo/tests/characters/pad_scripts.h"
 
 namespace galvo {
 namespace {
 
-using namespace pad_script;
 
 // What side 0 did from the frame its special started to the frame it ended.
 struct Pass {
@@ -29,13 +24,11 @@ using Trace = std::vector<Pass>;
 struct SpecialRow {
     const char* name;
     uint8_t character;
-    std::vector<Segment> script;
+    Script script;
     int16_t dummy_x;  // the idle opponent's place
     int bound;        // frames the special may take
     void (*check)(const Trace& t);
 };
-
-int32_t px(int32_t fixed) { return fixed >> 16; }
 
 // Frames of the trace in the air with the step `step` and sub-step `sub`.
 Trace while_in(const Trace& t, uint8_t step, uint8_t sub) {
@@ -44,8 +37,6 @@ Trace while_in(const Trace& t, uint8_t step, uint8_t sub) {
         if (p.action == 6 && p.step == step && p.substep == sub) out.push_back(p);
     return out;
 }
-
-void stays_put(const Trace& t) { EXPECT_EQ(t.back().x, t.front().x) << "the throw pose does not move"; }
 
 // The rising attack: forward by 18, 39 or 68 pixels while it climbs.
 template <int Travel>
@@ -70,7 +61,7 @@ void leaps_at_11(const Trace& t) {
         EXPECT_EQ(climb[i + 1].y - climb[i].y, vy * 256) << "climbing frame " << i;
         EXPECT_EQ(climb[i + 1].x - climb[i].x, 2304 * 256);
     }
-    EXPECT_GT(px(t.back().x) - px(t.front().x), 0);
+    EXPECT_GT(t.back().x, t.front().x);
 }
 
 // A rush: 8 pixels a frame for its distance (the first 8 on the frame it
@@ -102,48 +93,38 @@ void bursts(const Trace& t) {
 }
 
 const SpecialRow kRows[] = {
-    {"Char9Projectile", 9, {{kD, 1}, {kD | kR, 1}, {kR | kMP, 1}}, 300, 70, stays_put},
-    {"Char9LowProjectile", 9, {{kD, 1}, {kD | kR, 1}, {kR | kLK, 1}}, 300, 70, stays_put},
-    {"Char9RisingAttackLight", 9, {{kR, 1}, {kD, 1}, {kD | kR | kLP, 1}}, 300, 120, rises_forward<18>},
-    {"Char9RisingAttackMedium", 9, {{kR, 1}, {kD, 1}, {kD | kR | kMP, 1}}, 300, 120, rises_forward<39>},
-    {"Char9RisingAttackHeavy", 9, {{kR, 1}, {kD, 1}, {kD | kR | kHP, 1}}, 300, 120, rises_forward<68>},
-    {"Char9Leap", 9, {{kD, 1}, {kR, 1}, {kU | kR | kLK, 1}}, 300, 120, leaps_at_11},
-    {"Char10PunchRushLight", 10, {{0, 1}, {kL, 70}, {kR, 1}, {kR | kLP, 1}}, 460, 120, rushes<64>},
-    {"Char10PunchRushMedium", 10, {{0, 1}, {kL, 70}, {kR, 1}, {kR | kMP, 1}}, 460, 120, rushes<128>},
-    {"Char10KickRushHeavy", 10, {{0, 1}, {kL, 40}, {kR, 1}, {kR | kHK, 1}}, 460, 120, rushes<192>},
-    {"Char10BurstLevel0", 10, {{kPunches, 40}, {0, 1}}, 460, 120, bursts<0>},
-    {"Char10BurstLevel7", 10, {{kPunches, 2500}, {0, 1}}, 460, 120, bursts<7>},
+    {"Char9RisingAttackLight", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLP, 1}}, 300, 120, rises_forward<18>},
+    {"Char9RisingAttackMedium", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, 300, 120, rises_forward<39>},
+    {"Char9RisingAttackHeavy", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, 300, 120, rises_forward<68>},
+    {"Char9Leap", 9, {{kDown, 1}, {kFwd, 1}, {kUp | kFwd | kLK, 1}}, 300, 120, leaps_at_11},
+    {"Char10PunchRushLight", 10, charge(kBack, 70, kFwd, 0, kLP), 460, 120, rushes<64>},
+    {"Char10PunchRushMedium", 10, charge(kBack, 70, kFwd, 0, kMP), 460, 120, rushes<128>},
+    {"Char10KickRushHeavy", 10, charge(kBack, 40, kFwd, 0, kHK), 460, 120, rushes<192>},
+    {"Char10BurstLevel0", 10, {{kLP | kMP | kHP, 40}, {0, 1}}, 460, 120, bursts<0>},
+    {"Char10BurstLevel7", 10, {{kLP | kMP | kHP, 2500}, {0, 1}}, 460, 120, bursts<7>},
 };
 
-class SpecialMovesTest : public BoutTest, public testing::WithParamInterface<SpecialRow> {};
+class SpecialMotionTest : public BoutTest, public testing::WithParamInterface<SpecialRow> {};
 
-TEST_P(SpecialMovesTest, ReachesItsEndWithItsTravel) {
+TEST_P(SpecialMotionTest, MovesByItsRows) {
     const SpecialRow& row = GetParam();
     round_begin(1, 1, 0x1234, row.character, 0);
     fighters[1].set_x_px(row.dummy_x);
-    fight_frame();  // both fighters start
+    for (int n = 0; n < 12; ++n) one_pass();
     FighterRecord& f = fighters[0];
     Trace trace;
     auto record = [&] { trace.push_back({f.x, f.y, f.vx, f.vy, f.action(), f.step, f.substep(), uint8_t(f.airborne)}); };
-    bool started = false;
-    for (const Segment& s : row.script) {
-        for (int i = 0; i < s.frames && !started; ++i) {
-            pad_states[0].held = s.held;
-            one_pass_frame();
-            started = f.action() == 6;
-        }
-    }
-    ASSERT_TRUE(started) << "the script starts the special";
+    script_play(row.script, [&] { return f.action() != 6; });
+    ASSERT_EQ(f.action(), 6) << "the script starts the special";
     pad_states[0].held = 0;
     record();
     int n = 0;
-    while (f.action() == 6 && n < row.bound) one_pass_frame(), record(), ++n;
+    while (f.action() == 6 && n < row.bound) one_pass(), record(), ++n;
     EXPECT_LT(n, row.bound) << "it reached its end";
-    EXPECT_LE(f.action(), 2) << "standing, crouching or in the air";
     row.check(trace);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, SpecialMovesTest, testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Characters, SpecialMotionTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<SpecialRow>& i) { return std::string(i.param.name); });
 
 }  // namespace
