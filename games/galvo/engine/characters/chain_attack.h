@@ -55,13 +55,14 @@ void chain_attack_step(FighterRecord& f, Work& w, const ChainRow& row, bool (*fo
 }
 
 // The computer's hit stop at the head of its attack body: true while it
-// counts (the move waits), the chain window raised while frames of it are
-// left after this one.
-template <class Window>
-bool cpu_hit_stop_count(FighterRecord& f, Window& chain_window) {
+// counts (the move waits), the chain window of `w` raised while frames of
+// it are left after this one. (`Work` is a packed layout: its fields are
+// reached through it, never bound to a reference.)
+template <class Work>
+bool cpu_hit_stop_count(FighterRecord& f, Work& w) {
     if (f.hit_stop == 0) return false;
     --f.hit_stop;
-    if (f.hit_stop > 0) chain_window = 1;
+    if (f.hit_stop > 0) w.chain_window = 1;
     return true;
 }
 

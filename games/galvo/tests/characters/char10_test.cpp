@@ -193,7 +193,7 @@ TEST_F(Char10Test, TheBurstLevelComesFromTheHeldTime) {
         for (int i = 0; i < c.held_frames; ++i) frame(0, i == 0 ? c.group : 0, 0, c.group);
         const Char10Press& p = c.group == kPunches ? work().press_punch : work().press_kick;
         if (c.level >= 0) {
-            EXPECT_EQ(p.held_time, c.held_frames - 1);
+            EXPECT_EQ(int(p.held_time), c.held_frames - 1);
         }
         frame(0, 0, c.group, 0);
         EXPECT_EQ(started(), c.level >= 0 ? 2 : -1);
@@ -382,7 +382,7 @@ TEST_F(Char10Test, TheHoldingThrowSqueezesAndEndsAfter300Frames) {
         f.buttons = f.buttons_new = 0;
         f.action() = 5, f.step = 0;
         as(f), char10_normal_attack();
-        EXPECT_EQ(work().hold_timer, 300);
+        EXPECT_EQ(int(work().hold_timer), 300);
         int n = 0;
         while (f.action() == 5 && n < 400) {
             as(f), char10_normal_attack(), ++n;
@@ -428,7 +428,7 @@ TEST_F(Char10Test, TheComputersChainAttackFollowsAHitWithARush) {
             EXPECT_EQ(f.vx, 2048);
         } else {
             EXPECT_EQ(f.attack_button, 3);
-            EXPECT_EQ(work().chain_window, 0);
+            EXPECT_EQ(int(work().chain_window), 0);
         }
     }
 }

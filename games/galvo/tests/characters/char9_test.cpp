@@ -495,7 +495,7 @@ TEST_F(Char9Test, TheChainAttackFollowsAHitWithTheLowProjectile) {
         EXPECT_EQ(f.image, 16 * 33 + 0) << "the light standing punch";
         f.hit_stop = 3;
         for (int i = 0; i < 3; ++i) as(f), char9_cpu_normal_attack();
-        EXPECT_EQ(char9_cpu_work(f).chain_window, 1);
+        EXPECT_EQ(int(char9_cpu_work(f).chain_window), 1);
         fighters[1].vitality = c.opponent_vitality;
         as(f), char9_cpu_normal_attack();
         if (c.follows) {
@@ -504,7 +504,7 @@ TEST_F(Char9Test, TheChainAttackFollowsAHitWithTheLowProjectile) {
             EXPECT_EQ(f.image, 16 * 37 + 1) << "the low projectile's pose, this frame";
         } else {
             EXPECT_EQ(f.attack_button, 4);
-            EXPECT_EQ(char9_cpu_work(f).chain_window, 0);
+            EXPECT_EQ(int(char9_cpu_work(f).chain_window), 0);
         }
     }
 }

@@ -105,7 +105,7 @@ void char10_cpu_init() {
 
 void char10_cpu_normal_attack() {
     FighterRecord& f = char10_fighter();
-    if (cpu_hit_stop_count(f, char10_work(f).chain_window)) return;
+    if (cpu_hit_stop_count(f, char10_work(f))) return;
     if (f.cpu_special_request) {
         char10_cpu_special();
         return;

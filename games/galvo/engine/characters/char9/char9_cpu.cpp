@@ -81,7 +81,7 @@ void special_by_index(FighterRecord& f) {
     switch (f.attack_button) {
     case 0: char9_projectile_body(f, 0); break;
     case 1: char9_projectile_body(f, 1); break;
-    case 2: char9_rise_body(f, w.rise, w.rise_sound_timer, kChar9CpuRiseAx); break;
+    case 2: char9_rise_body(f, w, kChar9CpuRiseAx); break;
     case 3: char9_leap_body(f); break;
     case 4: chain_attack(f); break;
     default: break;
@@ -105,7 +105,7 @@ void char9_cpu_init() {
 
 void char9_cpu_normal_attack() {
     FighterRecord& f = char9_fighter();
-    if (cpu_hit_stop_count(f, char9_cpu_work(f).chain_window)) return;
+    if (cpu_hit_stop_count(f, char9_cpu_work(f))) return;
     if (f.cpu_special_request) {
         char9_cpu_special();
         return;

@@ -91,11 +91,13 @@ void char9_projectile_body(FighterRecord& f, int low) {
     }
 }
 
-void char9_rise_body(FighterRecord& f, Char9Rise& rise, int16_t& sound_timer, int32_t rise_ax) {
+template <class Work>
+void char9_rise_body(FighterRecord& f, Work& w, int32_t rise_ax) {
+    Char9Rise& rise = w.rise;
     if (f.step == 0) {
         f.step = 1;
         sound_play(0, kLaunchSound, f.side);
-        sound_timer = 1;
+        w.rise_sound_timer = 1;
         const uint8_t s = move_strength(f);
         rise = {char9_rise_speeds[s][0], rise_ax, char9_rise_speeds[s][1], kChar9RiseAy};
         player_anim_set(kRiseSet, s);
@@ -123,7 +125,7 @@ void char9_rise_body(FighterRecord& f, Char9Rise& rise, int16_t& sound_timer, in
         rise.vy += rise.ay;
         f.x += f.facing == 1 ? rise.vx : -rise.vx;
         rise.vx += rise.ax;
-        if (--sound_timer == 0) sound_play(0, kRiseSound, f.side);
+        if (--w.rise_sound_timer == 0) sound_play(0, kRiseSound, f.side);
         player_anim_step();
         break;
     case 2:
@@ -148,6 +150,9 @@ void char9_rise_body(FighterRecord& f, Char9Rise& rise, int16_t& sound_timer, in
         break;
     }
 }
+
+template void char9_rise_body(FighterRecord& f, Char9Work& w, int32_t rise_ax);
+template void char9_rise_body(FighterRecord& f, Char9CpuWork& w, int32_t rise_ax);
 
 void char9_leap_body(FighterRecord& f) {
     const bool pad = f.pad_driven != 0;

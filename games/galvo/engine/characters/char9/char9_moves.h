@@ -21,9 +21,11 @@ void char9_end_stand(const FighterRecord& f);
 // it the engine's current projectile.
 void char9_projectile_body(FighterRecord& f, int low);
 
-// The rising attack by `step` and `substep`, on the module's motion record
-// and rise-sound timer, with the module's horizontal slowdown.
-void char9_rise_body(FighterRecord& f, Char9Rise& rise, int16_t& sound_timer, int32_t rise_ax);
+// The rising attack by `step` and `substep`, on the motion record and the
+// rise-sound timer of the module's work layout, with the module's
+// horizontal slowdown.
+template <class Work>
+void char9_rise_body(FighterRecord& f, Work& w, int32_t rise_ax);
 
 // The leap by `step`, with the module's motion rows.
 void char9_leap_body(FighterRecord& f);

@@ -245,7 +245,7 @@ void char9_special_move() {
     switch (w.special_command) {
     case 0: char9_projectile_body(f, 0); break;
     case 2: char9_projectile_body(f, 1); break;
-    case 1: char9_rise_body(f, w.rise, w.rise_sound_timer, kChar9PadRiseAx); break;
+    case 1: char9_rise_body(f, w, kChar9PadRiseAx); break;
     default: char9_leap_body(f); break;
     }
 }
