@@ -47,7 +47,7 @@ bool charge_step(FighterRecord& f, const ChargeRule& rule, ChargeFields& w, uint
 // The rapid-press counter: per punch button (light, medium, heavy) the
 // frames left for its next press and its presses so far.
 struct RapidFields {
-    uint16_t& new_bits;  // pad_rel bits newly set this frame
+    uint16_t new_bits;  // pad_rel bits newly set this frame (written back by the caller)
     uint8_t& step;       // 0 start, 1 counting
     int8_t (&press)[3][2];
 };

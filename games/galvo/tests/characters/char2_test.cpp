@@ -73,7 +73,7 @@ TEST_F(Char2Test, TheHoldClingsAtTheOpponentsHoldPointsAndJumpsOff) {
     pad_states[0].held = 0;
     ASSERT_EQ(f.attack_variant, kChar2HoldVariant);
     one_pass();
-    const HoldEntry* list = char2_work(f).hold_points_list.get();
+    const HoldEntry* list = char2_hold_points(f);
     ASSERT_NE(list, nullptr);
     const HoldEntry* expected =
         console::Ref32<const HoldEntry>::from_raw(table_data<uint32_t>(0, fighter_table_word::hold_points)[0]).get();
@@ -175,7 +175,7 @@ TEST_F(Char2Test, TheVictorysEndingPartMeetsItsObject) {
         flow_signal = 2;
         char2_victory();
         ASSERT_EQ(f.substep(), 3);
-        EffectObject* o = char2_work(f).victory_object.get();
+        EffectObject* o = char2_victory_object(f);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->type, 37);
         EXPECT_EQ(o->sub_type, 10);

@@ -42,7 +42,7 @@ void cpu_ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) 
 void table_attack(FighterRecord& f) {
     Char0Work& w = char0_work(f);
     const CpuTableRow& row = char0_cpu_attack_table[f.cpu_attack_row & 7];
-    if (cpu_table_attack(f, row, row[6], {w.cpu_hit_landed, w.cpu_follow_special, w.cpu_follow_gate})) {
+    if (cpu_table_attack(f, row, row[6], w)) {
         char0_cpu_special();
     }
 }

@@ -91,6 +91,7 @@ void rapid_count(FighterRecord& f) {
     Char1Work& w = char1_work(f);
     RapidFields r{w.rapid_new, w.rapid_step, w.press};
     const int s = rapid_presses_step(f, r, kRapidPresses);
+    w.rapid_new = r.new_bits;
     if (s >= 0) command_complete(f, 1, uint8_t(s), rapid_start);
 }
 

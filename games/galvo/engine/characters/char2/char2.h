@@ -21,7 +21,7 @@ struct Char2Work {
     uint8_t special_kind;       // 0 dive, 1 rapid attack, 2 rising attack
     uint8_t dive_strength;
     uint8_t back_strength;
-    console::Ref32<EffectObject> victory_object;
+    uint32_t victory_object;  // the address of the ending object (the struct is packed: no Ref32 members)
     uint16_t rapid_new;
     uint8_t rapid_step;
     int8_t rapid_timer;
@@ -30,7 +30,7 @@ struct Char2Work {
     uint8_t dive_timer;
     uint8_t special_hit;
     int8_t sound_timer;
-    console::Ref32<const HoldEntry> hold_points_list;
+    uint32_t hold_points_list;  // the address of the list
     int8_t special_delay;
     uint8_t down_step;
     uint8_t down_command_strength;
@@ -38,7 +38,7 @@ struct Char2Work {
     int8_t down_charge;
     int8_t down_window;
     int8_t down_button_window;
-    console::Ref32<const FighterFrame> descent_frame;
+    uint32_t descent_frame;     // the address of the frame record
     // The computer-driven module: a connecting hit's hit stop has run, and
     // the table attack's follow-up special (negative none) and gate.
     uint8_t cpu_hit_landed;
@@ -49,6 +49,9 @@ struct Char2Work {
 static_assert(sizeof(Char2Work) <= sizeof(FighterRound::char_work));
 
 Char2Work& char2_work(FighterRecord& f);
+// The ending object and the hold-point list the work area names.
+EffectObject* char2_victory_object(FighterRecord& f);
+const HoldEntry* char2_hold_points(FighterRecord& f);
 
 // The tables as given.
 extern const int8_t char2_charge_windows[2][32];  // down charge, back charge

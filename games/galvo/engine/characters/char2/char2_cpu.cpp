@@ -79,7 +79,7 @@ bool table_attack(FighterRecord& f) {
     const int8_t* bytes = char2_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
     CpuTableRow row;
     for (int i = 0; i < 8; ++i) row[i] = bytes[i];
-    if (!cpu_table_attack(f, row, 0, {w.cpu_hit_landed, w.cpu_follow_special, w.cpu_follow_gate})) return false;
+    if (!cpu_table_attack(f, row, 0, w)) return false;
     w.special_hit = 0;
     return true;
 }

@@ -35,7 +35,7 @@ constexpr int32_t kEndingReach = 80;
 // in the list of the opponent's character.
 void hold_place(FighterRecord& f) {
     const FighterRecord* o = f.opponent.get();
-    const HoldEntry* list = char2_work(f).hold_points_list.get();
+    const HoldEntry* list = char2_hold_points(f);
     const auto* frame = reinterpret_cast<const FighterFrame*>(f.anim.get());
     if (o == nullptr || list == nullptr || frame == nullptr) return;
     const HoldEntry& e = list[frame->hold_point];
@@ -66,7 +66,7 @@ void hold_body(FighterRecord& f) {
         const uint32_t* lists = table_data<uint32_t>(f.side, fighter_table_word::hold_points);
         const FighterRecord* o = f.opponent.get();
         const bool known = lists != nullptr && o != nullptr && o->character < kCharacters;
-        w.hold_points_list = known ? console::Ref32<const HoldEntry>::from_raw(lists[o->character]).get() : nullptr;
+        w.hold_points_list = known ? lists[o->character] : 0;
         hold_place(f);
         return;
     }
@@ -132,6 +132,14 @@ void rising_land_test(FighterRecord& f) {
 }  // namespace
 
 Char2Work& char2_work(FighterRecord& f) { return *reinterpret_cast<Char2Work*>(f.char_work); }
+
+EffectObject* char2_victory_object(FighterRecord& f) {
+    return console::Ref32<EffectObject>::from_raw(char2_work(f).victory_object).get();
+}
+
+const HoldEntry* char2_hold_points(FighterRecord& f) {
+    return console::Ref32<const HoldEntry>::from_raw(char2_work(f).hold_points_list).get();
+}
 
 void char2_sound_step(FighterRecord& f) {
     if (f.frame_timer() == 1 && frame_event(f) != 0) attack_swing_sound(1);
@@ -205,7 +213,7 @@ void char2_rising_body(FighterRecord& f, uint8_t strength) {
             f.vx = f.ax = 0;
             f.step = 2;
             // The descent from the frame the rise had reached.
-            w.descent_frame = reinterpret_cast<const FighterFrame*>(f.anim.get());
+            w.descent_frame = f.anim.raw();
             const int index = (f.frame_flags() & 0x7FFF) / 16;
             player_anim_set_at(kChar2RisingSet, uint8_t(s + 3), index > 3 ? 3 : index);
         }
@@ -246,7 +254,7 @@ void char2_victory() {
                 o->sub_type = kEndingObjectSubtype;
                 o->layer = kEndingObjectLayer;
                 o->owner = &f;
-                w.victory_object = o;
+                w.victory_object = console::Ref32<EffectObject>(o).raw();
                 f.substep() = 3;
             }
         }
@@ -254,7 +262,7 @@ void char2_victory() {
         player_anim_step();
         return;
     case 3: {
-        const EffectObject* o = w.victory_object.get();
+        const EffectObject* o = char2_victory_object(f);
         if ((uint16_t(f.frame_flags()) >> 8) != 0 && o != nullptr) {
             const int32_t d = o->x_px() - f.x_px();
             if (d >= -kEndingReach && d <= kEndingReach) {

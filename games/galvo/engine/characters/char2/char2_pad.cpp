@@ -88,6 +88,7 @@ void rapid_count(FighterRecord& f) {
     Char2Work& w = char2_work(f);
     RapidFields r{w.rapid_new, w.rapid_step, w.press};
     const int s = rapid_presses_step(f, r, kRapidPresses);
+    w.rapid_new = r.new_bits;
     if (s >= 0) command_complete(f, 2, uint8_t(s));
 }
 

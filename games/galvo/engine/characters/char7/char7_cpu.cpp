@@ -26,7 +26,7 @@ constexpr int16_t kAttackDiveHeight = 103, kCheckDiveHeight = 104;
 void table_attack(FighterRecord& f) {
     Char7Work& w = char7_work(f);
     const CpuTableRow& row = char7_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
-    if (cpu_table_attack(f, row, row[6], {w.cpu_hit_landed, w.cpu_follow_special, w.cpu_follow_gate})) {
+    if (cpu_table_attack(f, row, row[6], w)) {
         char7_cpu_special();
     }
 }
