@@ -4,8 +4,8 @@
 // with the chain attack, the jump attack.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
-#include "games/galvo/engine/characters/chain_attack.h"
 #include "games/galvo/engine/characters/char10/char10_moves.h"
+#include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
@@ -73,17 +73,14 @@ void ground_attack(FighterRecord& f, bool crouch) {
 // The chain attack on row `cpu_attack_row` (a row the table does not hold
 // is row 0): on a hit the next special starts in the same frame; a chain
 // goes on into a rush or the burst, never into itself.
-bool chain_follow(FighterRecord& f, int next) {
-    if (next >= 3) return false;
-    f.attack_button = uint8_t(next);
-    f.step = 0;
-    char10_cpu_special();
-    return true;
-}
-
 void chain_attack(FighterRecord& f) {
-    chain_attack_step(f, char10_work(f), chain_row(char10_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0]),
-                      chain_follow);
+    const CpuTableRow& row = char10_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    Char10Work& w = char10_work(f);
+    ChainFields c = chain_fields(w);
+    if (c.cpu_follow_special >= 3) c.cpu_follow_special = -1;
+    const bool follows = cpu_table_attack(f, row, row[6], c);
+    chain_fields_put(w, c);
+    if (follows) char10_cpu_special();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // request, the specials by index with the chain attack, the jump attack.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
-#include "games/galvo/engine/characters/chain_attack.h"
 #include "games/galvo/engine/characters/char9/char9_moves.h"
+#include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -63,17 +63,16 @@ void crouching(FighterRecord& f) {
 // The chain attack on row `cpu_attack_row` (a row the table does not hold
 // is row 0) with the light swing sound: on a hit the next special (its
 // index the row's next / 2) starts in the same frame.
-bool chain_follow(FighterRecord& f, int next) {
-    f.attack_button = uint8_t(next / 2);
-    f.step = 0;
-    char9_chain_flag = 1;
-    return true;
-}
-
 void chain_attack(FighterRecord& f) {
-    ChainRow row = chain_row(char9_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0]);
-    row.swing = 0;
-    chain_attack_step(f, char9_cpu_work(f), row, chain_follow);
+    const int8_t (&r)[8] = char9_chain_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];
+    const CpuTableRow row = {r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+    Char9CpuWork& w = char9_cpu_work(f);
+    ChainFields c = chain_fields(w);
+    const bool follows = cpu_table_attack(f, row, 0, c);
+    chain_fields_put(w, c);
+    if (!follows) return;
+    f.attack_button = uint8_t(c.cpu_follow_special / 2);
+    char9_chain_flag = 1;
 }
 
 void special_by_index(FighterRecord& f) {
