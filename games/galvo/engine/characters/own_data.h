@@ -97,6 +97,17 @@ struct ModuleBoxCopies {
 };
 ModuleBoxCopies module_box_copies(const BodyBoxes& body, const AttackBox* attacks, const HoldEntry* holds);
 
+// The throw-box table of a character that gives one box, in a copy for
+// each module: the box as box 0, and again as box 1, which the computer's
+// short-form throw test of characters 8 to 11 names (their throw box counts
+// are 2), so that the test reads a box, not the bytes after the table.
+struct OneThrowBox {
+    int8_t modules[2][2][4];
+};
+constexpr OneThrowBox one_throw_box(int8_t x, int8_t y, int8_t width, int8_t height) {
+    return {{{{x, y, width, height}, {x, y, width, height}}, {{x, y, width, height}, {x, y, width, height}}}};
+}
+
 // A character's animation sets in one pool of frames: `put` gives (set,
 // variant) its frames, `link` writes the variant and set words; a variant
 // that was given no frames shows the set's variant 0, a set none its

@@ -39,11 +39,8 @@ int8_t char10_hold_level(int16_t held_time) {
 
 namespace {
 
-// One box, {-32, 53, 32, 16}, taken as box 0 by the holding throw. The
-// computer's short-form throw test names box 1: the table holds the same
-// box there too. Each module has its own copy.
-constexpr int8_t kPadThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
-constexpr int8_t kCpuThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
+// One box, {-32, 53, 32, 16}, box 0 of the holding throw.
+constexpr OneThrowBox kThrowBoxes = one_throw_box(-32, 53, 32, 16);
 
 constexpr int kSets = 40, kVariants = 9, kCapacity = 1400;
 using Sets = AnimSets<kSets, kVariants, kCapacity>;
@@ -113,12 +110,12 @@ struct ObjectAnims {
 }  // namespace
 
 const CharacterData& char10_data() {
-    static const CharacterData d = make(kPadThrowBoxes, char10_hold_points(0), char10_body_box_set(0));
+    static const CharacterData d = make(kThrowBoxes.modules[0], char10_hold_points(0), char10_body_box_set(0));
     return d;
 }
 
 const CharacterData& char10_cpu_data() {
-    static const CharacterData d = make(kCpuThrowBoxes, char10_hold_points(1), char10_body_box_set(1));
+    static const CharacterData d = make(kThrowBoxes.modules[1], char10_hold_points(1), char10_body_box_set(1));
     return d;
 }
 

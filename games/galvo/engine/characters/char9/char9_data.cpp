@@ -30,11 +30,8 @@ uint8_t char9_chain_flag = 0;
 
 namespace {
 
-// One box, {-24, 53, 24, 16}, taken as box 0. The computer's short-form throw
-// test names box 1: the table holds the same box there too. Each module has
-// its own copy.
-constexpr int8_t kPadThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
-constexpr int8_t kCpuThrowBoxes[2][4] = {{-24, 53, 24, 16}, {-24, 53, 24, 16}};
+// One box, {-24, 53, 24, 16}, box 0 of the throw.
+constexpr OneThrowBox kThrowBoxes = one_throw_box(-24, 53, 24, 16);
 
 constexpr int kSets = 41, kVariants = 9, kCapacity = 1400;
 using Sets = AnimSets<kSets, kVariants, kCapacity>;
@@ -114,12 +111,12 @@ CharacterData make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, con
 }  // namespace
 
 const CharacterData& char9_data() {
-    static const CharacterData d = make(kPadThrowBoxes, char9_hold_points(0), char9_body_box_set(0));
+    static const CharacterData d = make(kThrowBoxes.modules[0], char9_hold_points(0), char9_body_box_set(0));
     return d;
 }
 
 const CharacterData& char9_cpu_data() {
-    static const CharacterData d = make(kCpuThrowBoxes, char9_hold_points(1), char9_body_box_set(1));
+    static const CharacterData d = make(kThrowBoxes.modules[1], char9_hold_points(1), char9_body_box_set(1));
     return d;
 }
 
