@@ -25,17 +25,12 @@ extern uint8_t sound_bank_mode;
 // layer 2, of which the screen shake moves the 16.16 vertical position, are
 // the battle screen's (battle/planes/scroll_records.h).
 
-// Character 10: the state routine of its victory objects.
-void char10_victory_object(EffectObject* obj);
 // The object routine a character module registered for the current effect
-// object's type (type 79: character 1's arms object).
+// object's type (type 79: character 1's arms object, which the effect table
+// names directly for now).
 void char_routine_forward();
 
 namespace pending {
-extern int victory_object_calls;
-extern EffectObject* last_victory_object;
-// Called by the stand-in with the object, when set.
-extern void (*victory_object_hook)(EffectObject* obj);
 extern int forwarded_objects;  // calls of char_routine_forward
 }  // namespace pending
 

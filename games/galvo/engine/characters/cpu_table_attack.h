@@ -52,4 +52,32 @@ bool cpu_table_attack(FighterRecord& f, const CpuTableRow& row, int32_t swing, W
     return false;
 }
 
+// The computer's hit stop at the head of its attack body: true while it
+// counts (the move waits), the chain window of `w` raised while frames of
+// it are left after this one. (`Work` is a packed layout: its fields are
+// reached through it, never bound to a reference.)
+template <class Work>
+bool cpu_hit_stop_count(FighterRecord& f, Work& w) {
+    if (f.hit_stop == 0) return false;
+    --f.hit_stop;
+    if (f.hit_stop > 0) w.chain_window = 1;
+    return true;
+}
+
+// A chain attack's fields under the table attack's names: a character's
+// chain window, next special and projectile check taken in and put back.
+struct ChainFields {
+    int16_t cpu_hit_landed, cpu_follow_special, cpu_follow_gate;
+};
+template <class Work>
+ChainFields chain_fields(const Work& w) {
+    return {int16_t(w.chain_window), int16_t(w.chain_next), int16_t(w.chain_gate)};
+}
+template <class Work>
+void chain_fields_put(Work& w, const ChainFields& c) {
+    w.chain_window = decltype(w.chain_window)(c.cpu_hit_landed);
+    w.chain_next = decltype(w.chain_next)(c.cpu_follow_special);
+    w.chain_gate = decltype(w.chain_gate)(c.cpu_follow_gate);
+}
+
 }  // namespace galvo

@@ -17,6 +17,10 @@ FighterRecord& current_fighter();
 inline uint8_t frame_event(const FighterRecord& f) { return uint8_t(f.frame_flags() & 0xFF); }
 inline bool frame_last(const FighterRecord& f) { return f.frame_flags() < 0; }
 
+// The strength of a move, 0 to 2: a computer's attack index past 2 (its
+// scripts carry 0 to 31) counts as heavy.
+inline uint8_t move_strength(const FighterRecord& f) { return f.strength > 2 ? 2 : f.strength; }
+
 // `v` toward the side the fighter faces (facing 1 faces toward larger x).
 inline int32_t toward_facing(const FighterRecord& f, int32_t v) { return f.facing == 1 ? v : -v; }
 

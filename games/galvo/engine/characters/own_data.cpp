@@ -39,6 +39,15 @@ BoxSetWords box_set_words(const BodyBoxes& body, const AttackBox* attacks) {
              data_address(attacks), data_address(body.pushes)}};
 }
 
+ModuleBoxCopies module_box_copies(const BodyBoxes& body, const AttackBox* attacks, const HoldEntry* holds) {
+    ModuleBoxCopies c{};
+    for (int m = 0; m < 2; ++m) {
+        c.sets[m] = box_set_words(body, attacks);
+        for (uint32_t& h : c.holds[m]) h = data_address(holds);
+    }
+    return c;
+}
+
 void plain_attack_specs(uint8_t attack, FrameSpec (&specs)[4]) {
     specs[0] = {3, 0, 0, 0, 0};
     specs[1] = {3, 1, 0, attack, 0};

@@ -88,6 +88,26 @@ struct BoxSetWords {
 };
 BoxSetWords box_set_words(const BodyBoxes& body, const AttackBox* attacks);
 
+// A character's body-box set and its hold points (one table for every held
+// character), in a copy for each of its modules: 0 pad-driven, 1
+// computer-driven.
+struct ModuleBoxCopies {
+    BoxSetWords sets[2];
+    uint32_t holds[2][kCharacters];
+};
+ModuleBoxCopies module_box_copies(const BodyBoxes& body, const AttackBox* attacks, const HoldEntry* holds);
+
+// The throw-box table of a character that gives one box, in a copy for
+// each module: the box as box 0, and again as box 1, which the computer's
+// short-form throw test of characters 8 to 11 names (their throw box counts
+// are 2), so that the test reads a box, not the bytes after the table.
+struct OneThrowBox {
+    int8_t modules[2][2][4];
+};
+constexpr OneThrowBox one_throw_box(int8_t x, int8_t y, int8_t width, int8_t height) {
+    return {{{{x, y, width, height}, {x, y, width, height}}, {{x, y, width, height}, {x, y, width, height}}}};
+}
+
 // A character's animation sets in one pool of frames: `put` gives (set,
 // variant) its frames, `link` writes the variant and set words; a variant
 // that was given no frames shows the set's variant 0, a set none its
@@ -150,5 +170,13 @@ bool frames_put(Sets& sets, int set, int variant, const FrameSpec (&specs)[N], u
 // The four frames of a plain attack: a wind-up, the active frame with event
 // code 1 and the attack box `attack`, a recovery and the held last frame.
 void plain_attack_specs(uint8_t attack, FrameSpec (&specs)[4]);
+
+// A plain attack's frames put as (set, variant) in one pose.
+template <class Sets>
+bool plain_attack_put(Sets& sets, int set, int variant, uint8_t attack, uint8_t pose) {
+    FrameSpec specs[4];
+    plain_attack_specs(attack, specs);
+    return frames_put(sets, set, variant, specs, pose);
+}
 
 }  // namespace galvo

@@ -122,4 +122,16 @@ CpuBlockSpec cpu_block_spec(const CpuOwnScripts& own, const ChanceMasks* chance_
     };
 }
 
+CpuBlockSpec cpu_block_spec_own(CpuBlockSpec spec, const ChanceMasks* chance_script,
+                                std::initializer_list<CpuSubSwap> swaps, const uint8_t* shot_answer,
+                                const uint8_t* punish) {
+    if (chance_script != nullptr) spec.chance_script = chance_script;
+    for (const CpuSubSwap& w : swaps)
+        if (w.aggression >= 0 && w.aggression < kCpuAggressions && w.slot >= 0 && w.slot < kCpuListScripts)
+            spec.subs[size_t(w.aggression)].scripts[size_t(w.slot)] = w.script;
+    if (shot_answer != nullptr) spec.threat_shot.scripts[2] = shot_answer;
+    if (punish != nullptr) spec.openings[0].scripts[0] = punish;
+    return spec;
+}
+
 }  // namespace galvo

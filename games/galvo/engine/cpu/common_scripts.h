@@ -5,6 +5,7 @@
 // scripts, those that start its special moves or its throw.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "games/galvo/engine/cpu/cpu_block.h"
 
@@ -24,6 +25,20 @@ struct CpuOwnScripts {
 // counter chances (4 to 7 bits at level 0 by character) and its reach
 // values.
 CpuBlockSpec cpu_block_spec(const CpuOwnScripts& own, const ChanceMasks* chance_counter, const uint16_t* distances);
+
+// A character's own sub-script in place of a shared one: the aggression and
+// the script's place in that aggression's list (the lists keep their sizes).
+struct CpuSubSwap {
+    int aggression, slot;
+    const uint8_t* script;
+};
+
+// `spec` with a character's own touches: its chances of a sub-script by
+// level, its sub-scripts in place of shared ones, its third script against
+// a projectile and its first one on an opening of kind 0 (null: the shared).
+CpuBlockSpec cpu_block_spec_own(CpuBlockSpec spec, const ChanceMasks* chance_script,
+                                std::initializer_list<CpuSubSwap> swaps, const uint8_t* shot_answer,
+                                const uint8_t* punish);
 
 // The common counter chances of a character from `bits` at level 0.
 constexpr ChanceMasks cpu_counter_chances(int bits) { return chance_masks(bits, 32, 28); }

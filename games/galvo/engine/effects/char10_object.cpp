@@ -1,7 +1,7 @@
 // Type 58, character 10's victory objects: the character module runs them.
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
-#include "games/galvo/engine/pending_f-effects.h"
 
 namespace galvo {
 

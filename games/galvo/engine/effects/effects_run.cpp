@@ -17,14 +17,16 @@ void obj_free_current() { obj_free(current_effect()); }
 
 void effect_none() {}
 
-void effects_run() {
+void effects_run() { effects_run_table(EffectTypeTable); }
+
+void effects_run_table(const EffectTypes& table) {
     for (EffectObject& obj : effect_pool) {
         if (obj.in_use == 0) continue;
         // A type byte past the table runs nothing, as a type without behaviour.
         if (obj.type >= kEffectTypes) continue;
         hot_state().current_effect = &obj;
         obj.edition = effects_rules();
-        EffectTypeTable.routines[obj.type]();
+        table.routines[obj.type]();
     }
 }
 

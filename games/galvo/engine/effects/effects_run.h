@@ -45,8 +45,10 @@ uint8_t& effects_rules();
 extern uint8_t win_pose_flag;
 
 // Runs every live record of the effect pool, slot 0 first, through its
-// type's routine, after copying `effects_rules` into its rules edition.
+// type's routine, after copying `effects_rules` into its rules edition;
+// `effects_run_table` does so through the routines of `table`.
 void effects_run();
+void effects_run_table(const EffectTypes& table);
 
 // The record whose routine runs.
 EffectObject* current_effect();

@@ -2,8 +2,10 @@
 // 11, then their computer-driven modules.
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"
 

@@ -9,12 +9,16 @@
 #include <string>
 
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/own_data.h"
+#include "games/galvo/engine/cpu/char10_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
 #include "games/galvo/engine/cpu/char7_cpu_data.h"
+#include "games/galvo/engine/cpu/char9_cpu_data.h"
 #include "games/galvo/engine/cpu/chance.h"
 #include "games/galvo/engine/cpu/script_data.h"
 #include "games/galvo/engine/hits/box_tests.h"
@@ -35,16 +39,21 @@ struct Row {
     int sets, variants, attacks, hold_points_per_list;
     void (*cpu_enter)(FighterTable&);
     int counter_bits;  // the counter chances at level 0
+    int script_bits;   // the sub-script chances at level 0: 3 for characters 0 to 7, 4 for 8 to 11
 };
 
 std::vector<Row> rows() {
     return {
         {1, char1_data().anim_sets, char1_data().body_boxes, char1_data().hold_points, 42, 8, 40, 4,
-         char1_cpu_data_enter, 5},
+         char1_cpu_data_enter, 5, 3},
         {2, char2_data().anim_sets, char2_data().body_boxes, char2_data().hold_points, 44, 8, 43, 2,
-         char2_cpu_data_enter, 6},
+         char2_cpu_data_enter, 6, 3},
         {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
-         char7_cpu_data_enter, 7},
+         char7_cpu_data_enter, 7, 3},
+        {9, char9_data().anim_sets, char9_data().body_boxes, char9_data().hold_points, 41, 9, 21, 4,
+         char9_cpu_data_enter, 6, 4},
+        {10, char10_data().anim_sets, char10_data().body_boxes, char10_data().hold_points, 40, 9, 25, 2,
+         char10_cpu_data_enter, 5, 4},
     };
 }
 
@@ -109,7 +118,7 @@ TEST_P(CharacterDataTest, TheComputerBlockChecksOutWithItsTellingRows) {
     for (int word = 21; word <= 32; ++word) EXPECT_NE(t.words[word], 0u) << word;
     EXPECT_EQ(cpu_script_data_check(t, r.character), AiDataError::none);
     const uint32_t* script = at<uint32_t>(t.words[kCpuChanceScriptWord]);
-    EXPECT_EQ(ai_chance_bits(script[0]), 3);
+    EXPECT_EQ(ai_chance_bits(script[0]), r.script_bits);
     EXPECT_EQ(ai_chance_bits(script[31]), 32);
     const uint32_t* counter = at<uint32_t>(t.words[kCpuChanceCounterWord]);
     EXPECT_EQ(ai_chance_bits(counter[0]), r.counter_bits);
@@ -151,6 +160,36 @@ TEST(CharacterTables, TheGivenTablesHoldTheirValues) {
     int sum = 0;
     for (int16_t v : char7_bob) sum += v;
     EXPECT_EQ(sum, 0) << "it comes back to its height";
+    // Character 9: the windows, lateness limits, the leap's rows of both
+    // modules, the rising speeds, the chain rows.
+    EXPECT_EQ(char9_command_windows[17], 15);
+    EXPECT_EQ(char9_command_windows[28], 14);
+    EXPECT_EQ(char9_lateness[2], 4);
+    EXPECT_EQ(char9_leap_rows[0][0][2], 2816);
+    EXPECT_EQ(char9_leap_rows[0][0][3], 416);
+    EXPECT_EQ(char9_leap_rows[1][0][2], 2560);
+    EXPECT_EQ(char9_leap_rows[1][2][0], 1792);
+    EXPECT_EQ(char9_rise_speeds[2][1], 0x90000);
+    EXPECT_EQ(kChar9CpuRiseAx, -0x80000);
+    EXPECT_EQ(char9_command_patterns[3].element[2], 0x9000);
+    const int8_t chain9[8] = {0, 33, 0, 0, 2, 2, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char9_chain_table[1][i], chain9[i]);
+    // Character 10: the charge windows, rush distances, burst rows of both
+    // modules, the standing attacks' rows, the chain rows, the hold levels.
+    EXPECT_EQ(char10_charge_windows[1][19], 15);
+    EXPECT_EQ(char10_rush_distances[2], 192);
+    EXPECT_EQ(char10_burst_rows[7][0], 3840);
+    EXPECT_EQ(char10_cpu_burst_rows[3][0], 2816);
+    EXPECT_EQ(char10_burst_rows[0][1], 96);
+    EXPECT_EQ(char10_pad_stand[0][1].swing, 2) << "the pad's medium punch swings 2";
+    EXPECT_EQ(char10_cpu_stand[0][1].swing, 1) << "the computer's 1";
+    EXPECT_EQ(char10_pad_stand[1][2].far_variant, 4);
+    const int16_t chain10[8] = {0, 35, 0, 0, 2, 2, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char10_chain_table[1][i], chain10[i]);
+    EXPECT_EQ(char10_hold_level(120), 0);
+    EXPECT_EQ(char10_hold_level(121), 1);
+    EXPECT_EQ(char10_hold_level(2400), 6);
+    EXPECT_EQ(char10_hold_level(2401), 7);
     for (const int8_t (*boxes)[4] : {char1_throw_boxes, char7_throw_boxes, char2_throw_boxes}) {
         EXPECT_EQ(boxes[0][0], -32);
         EXPECT_EQ(boxes[0][1], 53);

@@ -27,6 +27,9 @@ struct Row {
 // Character 1: 0 the dive, 1 the rapid punches, 2 the rising kick.
 // Character 2: 0 the dive, 1 the rapid attack, 2 the rising attack.
 // Character 7: 0 projectile type 1, 1 type 2, 2 the teleport.
+// Character 9: 0 the projectile, 1 the rising attack, 2 the low projectile,
+// 3 the leap. Character 10: 0 the punch rush, 1 the kick rush (their
+// strengths), 2 the burst (its level).
 const Row kRows[] = {
     {"0: down, down-forward, forward + light punch", 0, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
     {"0: forward, down, down-forward + heavy punch", 0, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2, 2},
@@ -81,6 +84,31 @@ const Row kRows[] = {
      0},
     {"7: down-forward first, then down, down-forward + two punches", 7,
      {{kFwd | kDown, 1}, {kDown, 1}, {kDown | kFwd | kLP | kMP, 1}}, kGalvo, -1, 0},
+
+    {"9: down, down-forward, forward + light punch", 9, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
+    {"9: the heavy punch two frames after forward", 9, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 2}, {kFwd | kHP, 1}},
+     kGalvo, 0, 2},
+    {"9: a medium punch held from before, let go with forward", 9,
+     {{kMP, 30}, {kDown | kMP, 1}, {kDown | kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"9: forward, down, down-forward + medium punch", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, kGalvo, 1, 1},
+    {"9: down, down-forward, forward + heavy kick", 9, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kHK, 1}}, kGalvo, 2, 2},
+    {"9: down, forward, up-forward + light kick", 9, {{kDown, 1}, {kFwd, 1}, {kUp | kFwd | kLK, 1}}, kGalvo, 3, 0},
+    {"9: down, forward, up-forward + medium kick, QZ3", 9, {{kDown, 1}, {kFwd, 1}, {kUp | kFwd | kMK, 1}}, kQz3, 3, 1},
+    {"9: down, down-back, back + light punch", 9, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kLP, 1}}, kGalvo, -1, 0},
+
+    {"10: back 69 frames, then forward + light punch", 10, charge(kBack, 69, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"10: back 70 frames, then forward + light punch", 10, charge(kBack, 70, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"10: back 39 frames, then forward + heavy kick", 10, charge(kBack, 39, kFwd, 0, kHK), kGalvo, -1, 0},
+    {"10: back 40 frames, then forward + heavy kick", 10, charge(kBack, 40, kFwd, 0, kHK), kGalvo, 1, 2},
+    {"10: back 70, forward 9 frames, heavy punch refused", 10, charge(kBack, 70, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"10: back 70, forward 9 frames, medium punch", 10, charge(kBack, 70, kFwd, 9, kMP), kGalvo, 0, 1},
+    {"10: back 80, down-forward + light punch: not toward alone", 10, charge(kBack, 80, kDown | kFwd, 0, kLP), kGalvo,
+     -1, 0},
+    {"10: three punches held 121 frames (held_time 120)", 10, {{kLP | kMP | kHP, 121}, {0, 1}}, kGalvo, 2, 0},
+    {"10: three punches held 122 frames (held_time 121)", 10, {{kLP | kMP | kHP, 122}, {0, 1}}, kGalvo, 2, 1},
+    {"10: three punches held 2401 frames (held_time 2400)", 10, {{kLP | kMP | kHP, 2401}, {0, 1}}, kGalvo, 2, 6},
+    {"10: three kicks held 2402 frames (held_time 2401)", 10, {{kLK | kMK | kHK, 2402}, {0, 1}}, kGalvo, 2, 7},
+    {"10: three punches held 30 frames", 10, {{kLP | kMP | kHP, 30}, {0, 1}}, kGalvo, -1, 0},
 };
 
 class CommandTableTest : public BoutTest, public testing::WithParamInterface<Row> {};

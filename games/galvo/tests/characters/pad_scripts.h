@@ -7,8 +7,10 @@
 
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
 
 namespace galvo {
@@ -70,6 +72,12 @@ inline Running running(FighterRecord& f) {
         return {w.special_kind, s[w.special_kind % 3]};
     }
     case 7: return {char7_work(f).special_kind, f.strength};
+    case 9: return {char9_work(f).special_command, f.strength};
+    case 10: {
+        const Char10Work& w = char10_work(f);
+        const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
     default: return {-2, -2};
     }
 }

@@ -61,6 +61,23 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 9: the projectiles do not move it; the rising attack
+    // travels 18, 39 or 68 pixels while it climbs and none in its fall; the
+    // light leap 9 pixels a frame in its 7 climbing frames and 1 in its 13
+    // falling ones.
+    {"9: the projectile", 9, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kMP, 1}}, 0, 60, 340, forward(0)},
+    {"9: the low projectile", 9, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLK, 1}}, 2, 60, 340, forward(0)},
+    {"9: the light rising attack", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLP, 1}}, 1, 60, 300, forward(18)},
+    {"9: the medium rising attack", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, 1, 60, 300, forward(39)},
+    {"9: the heavy rising attack", 9, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, 1, 60, 300, forward(68)},
+    {"9: the light leap", 9, {{kDown, 1}, {kFwd, 1}, {kUp | kFwd | kLK, 1}}, 3, 40, 340, forward(7 * 9 + 13)},
+    // Character 10: a rush runs its distance (64, 128, 192) at 8 pixels a
+    // frame, then brakes 47 pixels; the light burst runs 81 pixels.
+    {"10: the light punch rush", 10, charge(kBack, 70, kFwd, 0, kLP), 0, 40, 340, forward(64 + 47)},
+    {"10: the medium punch rush", 10, charge(kBack, 70, kFwd, 0, kMP), 0, 40, 380, forward(128 + 47)},
+    {"10: the heavy kick rush", 10, charge(kBack, 40, kFwd, 0, kHK), 1, 20, 400, forward(192 + 47)},
+    {"10: the burst of level 0", 10, {{kLP | kMP | kHP, 40}, {0, 1}}, 2, 40, 340, forward(81)},
+    {"10: the burst of level 7", 10, {{kLK | kMK | kHK, 2500}, {0, 1}}, 2, 40, 340, kAnyTravel},
 };
 
 class SpecialEndTest : public BoutTest, public testing::WithParamInterface<Row> {};

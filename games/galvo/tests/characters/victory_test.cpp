@@ -26,6 +26,8 @@ const Row kRows[] = {
     {1, 1, 0, 38, 0}, {1, 2, 0, 38, 1}, {1, 2, 1, 38, 0},  // 0x1083, 0xEFBB, 0xAAAA
     {2, 0, 0, 38, 0}, {2, 1, 0, 38, 1}, {2, 1, 1, 38, 0},  // 0x1044, 0xEFBB, 0xAAAA
     {7, 1, 0, 39, 0}, {7, 2, 0, 39, 1}, {7, 2, 1, 39, 0},  // 0x1088, 0xEF77, none
+    {9, 0, 0, 32, 0}, {9, 1, 0, 32, 1},                    // 0x2210, 0xF77B (draw AND 31)
+    {10, 1, 0, 39, 0}, {10, 2, 0, 39, 1},                  // bit set 0x1110: pose 0; clear 0xEEEF: pose 1
 };
 
 class VictoryTest : public CharactersGuard, public testing::WithParamInterface<Row> {};

@@ -52,9 +52,6 @@ protected:
         frame_counter_ = frame_counter;
         music_ = music_state;
         bgm_volume_ = bgm_stored_volume();
-        victory_calls_ = pending::victory_object_calls;
-        victory_last_ = pending::last_victory_object;
-        victory_hook_ = pending::victory_object_hook;
         forward_ = {pending::forward_sounds, pending::last_forward_sound};
 
         obj_pools_reset();
@@ -76,7 +73,6 @@ protected:
         quake_offset = 0;
         random_state = kRandomStart;
         random_count_flag = 0;
-        pending::victory_object_hook = nullptr;
     }
     void TearDown() override {
         std::memcpy(rules_edition, rules_, sizeof rules_);
@@ -89,9 +85,6 @@ protected:
         frame_counter = frame_counter_;
         music_state = music_;
         bgm_set_volume(bgm_volume_);
-        pending::victory_object_calls = victory_calls_;
-        pending::last_victory_object = victory_last_;
-        pending::victory_object_hook = victory_hook_;
         pending::forward_sounds = forward_[0], pending::last_forward_sound = forward_[1];
         ObjectsGuard::TearDown();
     }
@@ -138,9 +131,6 @@ private:
     uint32_t frame_counter_ = 0;
     MusicState music_{};
     int bgm_volume_ = 0;
-    int victory_calls_ = 0;
-    EffectObject* victory_last_ = nullptr;
-    void (*victory_hook_)(EffectObject*) = nullptr;
     std::array<int, 2> forward_{};
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 using EffectsRunTest = EffectsGuard;
 
-constexpr uint8_t kForwarded = 58;  // its routine hands the object to a stand-in we can watch
+constexpr uint8_t kForwarded = 58;  // the watch table's routine of this type hands the object to `watch`
 constexpr uint8_t kIdle = 19;      // a type without behaviour
 
 struct Seen {
@@ -36,13 +36,25 @@ void watch(EffectObject* o) {
     if (g_then) g_then(o);
 }
 
+void watch_current() { watch(current_effect()); }
+
+// The runner over a table of the program's routines with `watch` at type
+// `kForwarded`.
+void run_watched() {
+    static const EffectTypes table = [] {
+        EffectTypes t = EffectTypeTable;
+        t.routines[kForwarded] = watch_current;
+        return t;
+    }();
+    effects_run_table(table);
+}
+
 class EffectsRunWatch : public EffectsGuard {
 protected:
     void SetUp() override {
         EffectsGuard::SetUp();
         g_seen.clear();
         g_then = nullptr;
-        pending::victory_object_hook = watch;
     }
     void TearDown() override {
         g_seen.clear();
@@ -63,11 +75,11 @@ TEST_F(EffectsRunWatch, LiveSlotsRunInAscendingOrderWithTheEffectsRulesEdition) 
     spawn_at(0, kForwarded);
     effect_pool[40].type = kForwarded;  // not in use: skipped
     effects_rules() = 1;
-    effects_run();
+    run_watched();
     EXPECT_EQ(slots(), (std::vector<int>{0, 3, 70, 85}));
     for (const Seen& s : g_seen) EXPECT_EQ(s.edition, 1) << "slot " << s.slot;
     effects_rules() = 0;
-    effects_run();
+    run_watched();
     EXPECT_EQ(g_seen.size(), 8u);
     EXPECT_EQ(g_seen.back().edition, 0) << "the copy is refreshed before every call";
     EXPECT_EQ(effect_pool[40].state, 0);
@@ -89,14 +101,14 @@ TEST_F(EffectsRunWatch, AChildInAHigherSlotRunsInItsParentsPassOneInALowerSlotNe
             child->state = 10;  // the child's turns are told apart by this
         }
     };
-    effects_run();
+    run_watched();
     ASSERT_EQ(g_seen.size(), 2u);
     EXPECT_EQ(g_seen[0].slot, 30);
     EXPECT_EQ(g_seen[1].slot, 50) << "the child above its parent ran in the same pass";
     EXPECT_EQ(g_seen[1].state, 10) << "its start step came in the frame of its birth";
     EXPECT_EQ(effect_pool[20].state, 10) << "the child below its parent waits for the next frame";
     g_seen.clear();
-    effects_run();
+    run_watched();
     EXPECT_EQ(slots(), (std::vector<int>{20, 30, 50}));
 }
 
@@ -111,11 +123,11 @@ TEST_F(EffectsRunWatch, ARecordThatFreesItselfAsTheCurrentOneEndsItsTurnAndItsSl
         again->type = kForwarded;
         again->state = 10;
     };
-    effects_run();
+    run_watched();
     EXPECT_EQ(slots(), (std::vector<int>{10, 12})) << "the runner goes on with the next slot";
     EXPECT_EQ(effect_pool[10].state, 10) << "the new record waits for the next pass";
     g_seen.clear();
-    effects_run();
+    run_watched();
     EXPECT_EQ(slots(), (std::vector<int>{10, 12}));
     EXPECT_EQ(g_seen[0].state, 10);
 }

@@ -68,13 +68,15 @@ TEST_F(SlowMotionTest, UntimedTrainingAndSpecialStagesHaveNone) {
     }
 }
 
-TEST_F(SlowMotionTest, TypeFiftyEightHandsTheObjectToCharacterTensModule) {
-    pending::victory_object_calls = 0;
+// Type 58 runs character 10's victory object: its start places it at the
+// height of 117 in the owner's sprite bank, 133 + side.
+TEST_F(SlowMotionTest, TypeFiftyEightRunsCharacterTensVictoryObject) {
     EffectObject& o = *spawn(58, 1);
+    o.owner = &fighters[1];
     frame();
-    frame();
-    EXPECT_EQ(pending::victory_object_calls, 2);
-    EXPECT_EQ(pending::last_victory_object, &o);
+    EXPECT_EQ(o.state, 1);
+    EXPECT_EQ(o.bank, 134);
+    EXPECT_EQ(o.y_px(), 117);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ const MatchRow kMatches[] = {
     {1, 0, 0x2D5},
     {2, 0, 0x2D5},
     {7, 0, 0x2D5},
+    {9, 0, 0x2D5},
+    {10, 0, 0x2D5},
 };
 
 constexpr int kRoundFrames = 99 * 40 + 900;  // the clock's 99 units and the round's end

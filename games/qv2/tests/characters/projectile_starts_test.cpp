@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/characters/projectile_common.h"
@@ -92,7 +93,10 @@ TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
         std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         start_module(1, c.character, c.human);
         EXPECT_EQ(projectile_routine_table[c.type], c.routine);
-        if (!c.human) {
+        if (c.character == 9 && !c.human) {
+            EXPECT_EQ(fighter_table(1).words[fighter_table_word::init], routine_word(galvo::char9_cpu_init))
+                << "the engine's computer-player init ran";
+        } else if (!c.human) {
             EXPECT_EQ(pending::module_inits[c.module], 1) << "the engine's computer-player init ran";
         }
         for (uint8_t t = 0; t < kProjectileTypes; ++t) {

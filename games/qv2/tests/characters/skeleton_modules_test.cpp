@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/pending_f-module.h"
@@ -64,16 +65,23 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
 // first edition's).
 TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
     run_on_disc([&] {
+        // The engine's own module installs its init; a stand-in counts its run.
         const struct {
             int character;
             bool human;
             int module;
-        } cases[] = {{9, false, 21}, {8, false, 20}, {11, false, 23}, {5, false, 17}};
+            CharRoutine own;
+        } cases[] = {{9, false, 21, galvo::char9_cpu_init}, {8, false, 20, nullptr}, {11, false, 23, nullptr},
+                     {5, false, 17, nullptr}};
         for (const auto& c : cases) {
             std::memset(pending::module_inits, 0, sizeof pending::module_inits);
             current(0, c.character, c.human);
             character_module_init();
-            EXPECT_EQ(pending::module_inits[c.module], 1) << c.character << (c.human ? " human" : " computer");
+            if (c.own != nullptr) {
+                EXPECT_EQ(fighter_table(0).words[word::init], routine_word(c.own)) << c.character;
+            } else {
+                EXPECT_EQ(pending::module_inits[c.module], 1) << c.character << (c.human ? " human" : " computer");
+            }
             EXPECT_NE(fighter_table(0).words[word::stand_check], routine_word(no_move_check)) << c.character;
         }
     });
