@@ -1,7 +1,9 @@
 // GALVO headless in a fight: from power-on through the module's start-up and
 // loading screen, then the engine's frames with the game's road: a one-player
 // game in which, with no pad input, both sides are computer fighters of
-// character 0, round after round on the plain battle screen (the fighters,
+// character 0, round after round on the battle screen of our stage 0 with
+// full planes (the cell plane, layers 1 and 2, the ground strip and its
+// quads with the line scroll, the camera, the status display; the fighters,
 // their effects and projectiles through the engine's draw path, the round
 // steps, the hit resolution, the computer opponent's scripts), run in this
 // process as `galvo` runs it, on the test disc the build made, screenshots

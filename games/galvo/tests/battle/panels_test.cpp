@@ -234,6 +234,25 @@ TEST_F(PanelsTest, TheNameCursorWrapsAndRepeatsAfterTwentyFramesEverySix) {
     EXPECT_EQ(f.name_cursor, kNameDeletePosition) << "released, a new press moves at once";
 }
 
+TEST_F(PanelsTest, WithNoInputTheLetterUnderTheCursorBlinksEveryFourFrames) {
+    ranking_allowed = 1;
+    for (RankEntry& e : ranking) e = RankEntry{};
+    FighterRecord& f = fighters[1];
+    f.score = 10;
+    f.panel_state = 3, f.panel_substep = 0;
+    frames(1);
+    const TextEntry& cursor = text_entries[kNameEntries[1]];
+    int shown = 0, hidden = 0;
+    for (int i = 0; i < 8; ++i) {
+        frames(1);
+        EXPECT_EQ(cursor.code, 'A');
+        (cursor.page != 0 ? shown : hidden) += 1;
+        EXPECT_EQ(cursor.page != 0, (f.name_timer & 4) != 0) << "frame " << i;
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(hidden, 4);
+}
+
 TEST_F(PanelsTest, GameOverWaits128FramesThenTheSideLeaves) {
     active_sides = 3;
     FighterRecord& f = fighters[1];
@@ -300,6 +319,24 @@ TEST_F(PanelsTest, TheBarsAreEightSegmentsOfSixteenFromTheirInnerEnds) {
     fighters[0].vitality_bar = 0;
     vitality_bars_draw();
     EXPECT_EQ(text_entries[kBarEntries[0]].code, 0xE0) << "hidden: not drawn";
+}
+
+TEST_F(PanelsTest, ARoundMarkShowsForEachRoundWonAndTheOthersAreHidden) {
+    fighters[0].rounds_won = 1;
+    fighters[1].rounds_won = 0;
+    round_marks_draw();
+    EXPECT_NE(text_entries[kMarkEntries[0]].page, 0) << "side 0's first round";
+    EXPECT_EQ(text_entries[kMarkEntries[0]].code, 0xE2);
+    EXPECT_EQ(text_entries[kMarkEntries[0] + 1].page, 0);
+    EXPECT_EQ(text_entries[kMarkEntries[1]].page, 0);
+    EXPECT_EQ(text_entries[kMarkEntries[1] + 1].page, 0);
+    fighters[1].rounds_won = 2;
+    round_marks_draw();
+    EXPECT_NE(text_entries[kMarkEntries[1]].page, 0);
+    EXPECT_NE(text_entries[kMarkEntries[1] + 1].page, 0);
+    fighters[0].rounds_won = 0;
+    round_marks_draw();
+    EXPECT_EQ(text_entries[kMarkEntries[0]].page, 0) << "a new match hides them again";
 }
 
 TEST_F(PanelsTest, TheBattleMenuOpensMovesResumesAndClosesWithItsSounds) {

@@ -51,7 +51,7 @@ int pixels_of(const console::Rgba& f, const Box& b, Colour c) {
 int area(const Box& b) { return (screen_x(b.x1) - screen_x(b.x0)) * (screen_y(b.y1) - screen_y(b.y0)); }
 
 // What the battle screen shows (engine/battle/, our stage 0 of
-// data/writer/): a night sky over hills and houses and a ground strip, the
+// data/writer/): a dawn sky over hills and houses and a ground strip, the
 // two vitality bars in the text layer from y 40 to 48 (side 0 from x 32 to
 // 160, side 1 from 208 to 336; our glyphs: the bar yellow, its back dark
 // red), and the fighters: our figure with a head of skin colour, side 0's
