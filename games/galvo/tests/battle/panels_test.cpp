@@ -80,7 +80,7 @@ TEST_F(PanelsTest, AJoinNeedsMoreCreditsThanTheCostAndTakesTheCostAndOneMore) {
         EXPECT_EQ(credits, c.left) << c.what;
         EXPECT_EQ(join_request, c.joins ? 2 : 0) << c.what;
         EXPECT_EQ(active_sides, c.joins ? 3 : 1) << c.what;
-        if (c.joins) EXPECT_EQ(f.panel_state, 2) << c.what;
+        EXPECT_EQ(f.panel_state, c.joins ? 2 : 1) << c.what;
     }
 }
 
