@@ -15,7 +15,6 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/objects/object_release.h"
-#include "games/morevant/program/program_seam.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -287,10 +286,10 @@ class PoolTaskTest : public TaskRunTest {};
 
 TEST_F(PoolTaskTest, AnEmptyPoolKindDeletesTheObjectThatAsked) {
     g_seen.clear();
-    seam::seam_program().arm = pool_arm;
-    seam::seam_program().bodies[0] = pass_body;
-    seam::seam_program().types[1].start = asker_start;
-    seam::seam_program().types[2].start = next_start;
+    test_program().arm = pool_arm;
+    test_program().bodies[0] = pass_body;
+    test_program().types[1].start = asker_start;
+    test_program().types[2].start = next_start;
     run(2);
     // Slot 19 asked and was deleted (back on the stack, count lowered), slot 20
     // ran in the same pass.

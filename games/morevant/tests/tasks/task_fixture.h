@@ -1,8 +1,8 @@
-// Runs of the seam program with the test's own tasks, object types and
-// routine references, in a console run: the machine set up as a full start
-// sets it, a log of what the tasks and the frame step do, and a frame budget
-// after which the frame step ends the run (abort_game). What a run changes is
-// put back afterwards.
+// Runs of the program with the test's own tasks, object types and routine
+// references in its tables (test_program.h), in a console run: the machine
+// set up as a full start sets it, a log of what the tasks and the frame step
+// do, and a frame budget after which the frame routine's end ends the run
+// (abort_game). What a run changes is put back afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/tests/tasks/test_program.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -60,13 +60,12 @@ protected:
         task_log().clear();
         frames_run() = 0;
         frame_budget() = 0;
-        seam::seam_program_reset();
-        seam::seam_program().frame_end = test_frame_end;
-        seam::seam_program().bodies[0] = nullptr;
+        test_program_uninstall();
+        test_program().frame_end = test_frame_end;
     }
     void TearDown() override {
-        seam::seam_program_reset();
-        seam::seam_runs_clear();
+        test_program_uninstall();
+        game_runs_clear();
         emu_memory_clear();
         machine_state_attach(true);
         task_log().clear();
@@ -76,6 +75,7 @@ protected:
     // budget (or by a task's abort_game).
     void run(int frames) {
         frame_budget() = frames;
+        test_program_install();
         harness::run_console([] {
             machine_state_attach(true);
             emu_memory_clear();
