@@ -18,8 +18,6 @@ constexpr uint32_t kRegistrations = 0x1D9A;
 constexpr uint32_t kPoolBases = 0xA6A4;  // ROM bank 00
 constexpr uint32_t kClearedFields[] = {0x08, 0x09, 0x0F, 0x10, 0x11, 0x12, 0x15,
                                        0x25, 0x26, 0x29, 0x2A, 0x2B, 0x3A};
-// The shot types, whose live counts the fire limits read.
-constexpr uint8_t kFirstShotType = 1, kLastShotType = 16;
 
 // Whether the list already holds the slot (a second release of it).
 bool listed(uint32_t list, uint8_t top, uint32_t slot) {
@@ -68,9 +66,10 @@ void xr_obj_clear_state() {
 void xr_obj_clear_entry() { xr_obj_clear_state(); }
 
 void xr_obj_type_count_release() {
-    const uint8_t type = obj::f(obj::kType);
-    uint8_t& count = cells::b(kTypeLiveCounts + type);
-    assert((type < kFirstShotType || type > kLastShotType || count != 0) && "a shot's live count released below 0");
+    // A free slot released again would lower its type's count a second time
+    // (a count the fire limits read may wrap to 255 for good).
+    assert(obj::f(obj::kState) != 0 && "a free slot released again");
+    uint8_t& count = cells::b(kTypeLiveCounts + obj::f(obj::kType));
     count = static_cast<uint8_t>(count - 1);
     xr_obj_clear_state();
 }

@@ -8,8 +8,11 @@
 // type live counts at $1A9A + type.
 //
 // Every routine works on the current object (D = its slot) unless a slot is
-// given. A push onto a full list (a slot released twice) is refused: debug
-// builds stop at it, others leave the list as it was.
+// given. A slot released twice is a fault of its caller: debug builds stop
+// at the release of a free slot and at a push of a slot its list holds
+// already, and every build refuses a push onto a full list, which is left as
+// it was. A type's count is lowered with the 8-bit wrap (the counts of the
+// types no spawner counts up run below 0).
 #pragma once
 #include <cstdint>
 

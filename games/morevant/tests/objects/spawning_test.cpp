@@ -209,7 +209,11 @@ TEST_F(SpawningTest, PoolsAreSetUpFromTheStagesDescriptionAndTaken) {
     EXPECT_EQ(cells::w(kPoolLists + 8), 0x0120);
     EXPECT_EQ(cells::w(kPoolLists + 12), 0x0128);
 
-    use_slot(21);
+    // A slot taken from the free-slot stack, as a spawn takes it.
+    uint16_t taken = 0;
+    xr_alloc_object_slot(taken);
+    *reg_d = taken;
+    obj::f(obj::kState) = 8;
     *reg_a.w = 0x0101;  // kind 1 (the low byte)
     xr_obj_take_pool_entry();
     EXPECT_EQ(obj::w(obj::kTileSlot), 0x0128);

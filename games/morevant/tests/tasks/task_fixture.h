@@ -1,5 +1,6 @@
 // Runs of the program with the test's own tasks, object types and routine
-// references in its tables (test_program.h), in a console run: the machine
+// references in its tables (test_program.h), in a console run on the test
+// disc (the title mode reads its data part): the machine
 // set up as a full start sets it, a log of what the tasks and the frame step
 // do, and a frame budget after which the frame routine's end ends the run
 // (abort_game). What a run changes is put back afterwards.
@@ -71,17 +72,23 @@ protected:
         task_log().clear();
     }
 
-    // One run of the seam program on a fresh machine, ended by the frame
-    // budget (or by a task's abort_game).
-    void run(int frames) {
+    // One run of the program on a fresh machine, ended by the frame budget
+    // (or by a task's abort_game); `before` puts what the test wants into
+    // the machine just before run_game.
+    void run(int frames, void (*before)() = nullptr) {
         frame_budget() = frames;
         test_program_install();
-        harness::run_console([] {
+        static void (*g_before)() = nullptr;
+        g_before = before;
+        console::RunConfig c = harness::test_config();
+        c.disc_dir = harness::test_disc_dir();
+        harness::run_console(c, [] {
             machine_state_attach(true);
             emu_memory_clear();
             system_task_contexts_set_up();
             object_task_saves_clear();
             init_register_pointers();
+            if (g_before != nullptr) g_before();
             run_game();
             note("back");
         });
