@@ -155,12 +155,6 @@ TEST_F(ReleaseTest, AFullListRefusesAPush) {
 
 class ExitRunTest : public TaskRunTest {};
 
-void pass_every_frame() {
-    for (;;) {
-        object_tasks_run(0);
-        system_task_wait(1, 1);
-    }
-}
 
 // Each exit ends its object's task; the pass goes on with the next slot in
 // the same frame; the slot goes back as the exit says.
@@ -256,15 +250,6 @@ uint32_t next_random() {
     g_seed = g_seed * 1103515245u + 12345u;
     return g_seed >> 16;
 }
-int free_entries() {
-    const uint8_t top = cells::b(kFreeSlotsTop);
-    return (top & 0x80) != 0 ? 0 : top / 2 + 1;
-}
-int live_general() {
-    int n = 0;
-    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 ? 1 : 0;
-    return n;
-}
 
 TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     g_seed = 7;
@@ -304,7 +289,7 @@ TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
             twice = twice || k < 19 || k > 49 || seen[static_cast<size_t>(k)];
             if (k >= 0) seen[static_cast<size_t>(k)] = true;
         }
-        note(std::to_string(free_entries() + live_general()) + (twice ? " twice" : ""));
+        note(std::to_string(free_entries() + live_in_19_to_49()) + (twice ? " twice" : ""));
     };
     seam_log_keep(true);
     run(120);

@@ -23,17 +23,6 @@ namespace {
 
 constexpr uint32_t kStage = 0x028D;
 
-// The free entries of the general stack (top index / 2 + 1, 0 when empty).
-int free_entries() {
-    const uint8_t top = cells::b(kFreeSlotsTop);
-    return (top & 0x80) != 0 ? 0 : top / 2 + 1;
-}
-int live_in_19_to_49() {
-    int n = 0;
-    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 ? 1 : 0;
-    return n;
-}
-
 class SpawningTest : public RuntimeTest {
 protected:
     void SetUp() override {

@@ -185,12 +185,6 @@ protected:
     }
 };
 
-void pass_every_frame() {
-    for (;;) {
-        object_tasks_run(0);
-        system_task_wait(1, 1);
-    }
-}
 
 uint32_t taken_general_slot(uint8_t type, uint8_t state) {
     uint16_t slot = 0;

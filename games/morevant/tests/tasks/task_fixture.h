@@ -46,6 +46,14 @@ inline void test_frame_end() {
     if (frame_budget() > 0 && frames_run() >= frame_budget()) abort_game();
 }
 
+// A system task's body that runs the object pass every frame.
+inline void pass_every_frame() {
+    for (;;) {
+        object_tasks_run(0);
+        system_task_wait(1, 1);
+    }
+}
+
 // A work-RAM object slot set up by the test's arming.
 inline void put_object(int k, uint8_t state, uint8_t type, uint8_t count = 0, uint8_t flags = 0) {
     uint8_t* s = object_slot(k);
