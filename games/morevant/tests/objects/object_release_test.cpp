@@ -49,8 +49,11 @@ TEST_F(ReleaseTest, AReleaseClearsItsFieldsAndPushesTheSlot) {
     cells::b(registration) = 0x05;
     use_slot(33);
     xr_obj_release();
-    for (uint32_t f = 0; f < kObjectSlotBytes; ++f)
-        if (f != obj::kType) EXPECT_EQ(obj::at(slot, f), cleared_by_release(f) ? 0 : 0x40 + f) << std::hex << "+" << f;
+    for (uint32_t f = 0; f < kObjectSlotBytes; ++f) {
+        if (f != obj::kType) {
+            EXPECT_EQ(obj::at(slot, f), cleared_by_release(f) ? 0 : 0x40 + f) << std::hex << "+" << f;
+        }
+    }
     EXPECT_EQ(obj::at(slot, obj::kType), 40);
     EXPECT_EQ(cells::b(kFreeSlotsTop), 0);
     EXPECT_EQ(cells::w(kFreeSlots), slot);
@@ -90,19 +93,19 @@ TEST_F(ReleaseTest, ThePoolEntryAndTheRegistrationGoBack) {
 
 TEST_F(ReleaseTest, TheOtherReleasesAndTheListReaders) {
     xr_init_object_slots();
-    // Group A: slot 4 taken off, given back by address with D kept.
+    // Group A: slot 1 taken off the top, given back by address with D kept.
     cells::b(kReservedSlotsTop) = 16;
-    obj::at(obj::slot(4), obj::kState) = 8;
-    obj::at(obj::slot(4), obj::kType) = 3;
+    obj::at(obj::slot(1), obj::kState) = 8;
+    obj::at(obj::slot(1), obj::kType) = 3;
     cells::b(kTypeLiveCounts + 3) = 2;
     *reg_d = 0x0123;
-    *reg_a.w = static_cast<uint16_t>(obj::slot(4));
+    *reg_a.w = static_cast<uint16_t>(obj::slot(1));
     xr_free_slot_to_group_a_list();
     EXPECT_EQ(*reg_d, 0x0123);
     EXPECT_EQ(cells::b(kReservedSlotsTop), 18);
-    EXPECT_EQ(cells::w(kReservedSlots + 18), obj::slot(4));
+    EXPECT_EQ(cells::w(kReservedSlots + 18), obj::slot(1));
     EXPECT_EQ(cells::b(kTypeLiveCounts + 3), 1);
-    EXPECT_EQ(obj::at(obj::slot(4), obj::kState), 0);
+    EXPECT_EQ(obj::at(obj::slot(1), obj::kState), 0);
 
     // Group B: the free count goes up, no count or list changes.
     cells::b(kGroupBFree) = 6;
