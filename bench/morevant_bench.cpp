@@ -5,10 +5,11 @@
 // blanks. Figures: frames (vertical blanks) per host second, and the peak
 // resident memory of the process.
 //
-// BM_MorevantProgram: the program as it starts, its game modes left alone:
-// the opening and the title over the stub screen (the test card), the title's
-// own frame loop with its 1800-frame countdown, the attract's demo, the
-// opening and the title again. BM_MorevantTestCard: the bare test card as
+// BM_MorevantProgram: the program as it starts, its game modes left alone
+// through the attract cycle: the opening (its fades, a walker object through
+// the type tables, the frame step) and the title over the stub screen (the
+// test card), the title's own frame loop with its 1800-frame countdown, the
+// attract's demo, the opening and the title again. BM_MorevantTestCard: the bare test card as
 // task 0's program, drawn through the emulated picture processor and composed
 // by the frame hook every frame. The full-load variant draws the card at full load
 // (program/test_card_seam.h): BG1, BG2 and BG3 with every cell of their maps,
