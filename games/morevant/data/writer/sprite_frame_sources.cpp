@@ -42,6 +42,12 @@ public:
         byte(n);
         word(kind << 14 | (t & 0x3FFF));
     }
+    // A run of one piece of a tile word (kinds 0 and 2), and its trailer.
+    void piece_run(uint32_t kind, uint32_t t, uint32_t tile, uint32_t trailer) {
+        run(1, kind, t);
+        word(tile);
+        word(trailer);
+    }
 
 private:
     std::vector<uint8_t>& image_;
@@ -78,17 +84,11 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
     const uint32_t burst = w.pairs({{-16, -16}});
     // A still 16 x 16 picture.
     q[0] = w.at() - 0x826F;
-    w.run(1, 0, one);
-    w.word(0x1000);
-    w.word(trailer(60, 0, true));
+    w.piece_run(0, one, 0x1000, trailer(60, 0, true));
     w.word(0);
     // A walk: four frames of consecutive tiles.
     q[1] = w.at() - 0x826F;
-    for (uint32_t i = 0; i < 4; ++i) {
-        w.run(1, 2, one);
-        w.word(0x1000 + 2 * i);
-        w.word(trailer(6, i, i == 3));
-    }
+    for (uint32_t i = 0; i < 4; ++i) w.piece_run(2, one, 0x1000 + 2 * i, trailer(6, i, i == 3));
     w.word(0);
     // 32 x 32 from four 16 x 16 pieces, two frames.
     q[2] = w.at() - 0x826F;
@@ -115,11 +115,8 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
     // A one-shot burst: two frames, then the last one held (0x70 with the
     // jump flag, continuing at its own offset: 2 runs of 12 bytes before it).
     q[5] = w.at() - 0x826F;
-    for (uint32_t i = 0; i < 3; ++i) {
-        w.run(1, 2, burst);
-        w.word(0x2000 + 4 * i);
-        w.word(i < 2 ? trailer(4, i, false) : trailer(0x70, i, true));
-    }
+    for (uint32_t i = 0; i < 3; ++i)
+        w.piece_run(2, burst, 0x2000 + 4 * i, i < 2 ? trailer(4, i, false) : trailer(0x70, i, true));
     w.word(24);
 
     for (uint32_t g = 0; g < 2; ++g) {

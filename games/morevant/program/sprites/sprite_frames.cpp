@@ -86,29 +86,24 @@ bool xr_build_sprite_frame(uint8_t bank) {
             cursor = (cursor + 2) & 0xFFFF;
             for (uint32_t i = 0; cells::scratch_w(kPiecesLeft) != 0; ++i)
                 if (!emit(first + i, index)) return false;
-        } else if (kind == 1) {
-            const uint16_t base = cells::rom_w(bank, cursor);
-            cursor = (cursor + 2) & 0xFFFF;
-            while (cells::scratch_w(kPiecesLeft) != 0) {
-                const uint8_t offset = cells::rom_b(bank, cursor);
-                cursor = (cursor + 1) & 0xFFFF;
-                if (offset == kSkippedByte) {
-                    index = (index + 2) & 0xFFFF;
-                    if (++skipped > kMostSkipped) return false;
-                    continue;
-                }
-                if (!emit(offset + base, index)) return false;
-            }
         } else {
-            while (cells::scratch_w(kPiecesLeft) != 0) {
-                const uint16_t tile = cells::rom_w(bank, cursor);
+            // Kind 1: bytes added to a base word, 0xFF skipped; kinds 0 and 3:
+            // tile words, 0x01FF skipped.
+            const bool offsets = kind == 1;
+            uint32_t base = 0;
+            if (offsets) {
+                base = cells::rom_w(bank, cursor);
                 cursor = (cursor + 2) & 0xFFFF;
-                if (tile == kSkippedWord) {
+            }
+            while (cells::scratch_w(kPiecesLeft) != 0) {
+                const uint32_t element = offsets ? cells::rom_b(bank, cursor) : cells::rom_w(bank, cursor);
+                cursor = (cursor + (offsets ? 1 : 2)) & 0xFFFF;
+                if (element == (offsets ? kSkippedByte : kSkippedWord)) {
                     index = (index + 2) & 0xFFFF;
                     if (++skipped > kMostSkipped) return false;
                     continue;
                 }
-                if (!emit(tile, index)) return false;
+                if (!emit(element + base, index)) return false;
             }
         }
         const uint16_t trailer = cells::rom_w(bank, cursor);

@@ -10,31 +10,12 @@
 #include <vector>
 
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/sprites/queue_records.h"
 
 namespace morevant::test {
 namespace {
 
 constexpr uint32_t kGraphicsTable = 0xC000;  // ROM bank 00
-
-struct Record {
-    uint16_t destination, source;
-    uint8_t bank;
-    uint16_t count;
-    uint8_t mode;
-    bool operator==(const Record& o) const {
-        return destination == o.destination && source == o.source && bank == o.bank && count == o.count &&
-               mode == o.mode;
-    }
-};
-
-std::vector<Record> queued() {
-    std::vector<Record> v;
-    for (uint32_t i = 0; i < cells::b(kTileQueueCount); ++i) {
-        const uint32_t r = kTileQueue + 8 * i;
-        v.push_back({cells::w(r), cells::w(r + 2), cells::b(r + 4), cells::w(r + 5), cells::b(r + 7)});
-    }
-    return v;
-}
 
 class FrameChangesTest : public RuntimeTest {
 protected:

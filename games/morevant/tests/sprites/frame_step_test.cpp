@@ -23,6 +23,7 @@
 #include "games/morevant/program/sprites/frame_changes.h"
 #include "games/morevant/program/sprites/sprite_builder.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/sprites/queue_records.h"
 #include "games/morevant/tests/sprites/script_writer.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -168,17 +169,6 @@ void arm() {
 
 // ---- The model ----
 
-struct Record {
-    uint16_t destination, source;
-    uint8_t bank;
-    uint16_t count;
-    uint8_t mode;
-    bool operator==(const Record& o) const {
-        return destination == o.destination && source == o.source && bank == o.bank && count == o.count &&
-               mode == o.mode;
-    }
-};
-
 struct ModelState {
     int frame = 0;
     uint8_t timer = 0;
@@ -296,10 +286,7 @@ void body() {
         Seen s;
         s.image = ram_bytes(0xF100, 0x220);
         for (const Object& o : objects()) s.visible.push_back((obj::at(obj::slot(o.slot), obj::kRunFlags) & 0x40) != 0);
-        for (uint32_t i = 0; i < cells::b(kTileQueueCount); ++i) {
-            const uint32_t r = kTileQueue + 8 * i;
-            s.records.push_back({cells::w(r), cells::w(r + 2), cells::b(r + 4), cells::w(r + 5), cells::b(r + 7)});
-        }
+        s.records = queued();
         s.counter = cells::b(0x02C3);
         s.frame_ready = cells::b(0x0379);
         s.go = cells::b(kTileQueueGo);
