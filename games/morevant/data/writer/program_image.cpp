@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/data/writer/motion_tables.h"
+#include "games/morevant/data/writer/object_tables.h"
+#include "games/morevant/data/writer/rule_tables.h"
+#include "games/morevant/data/writer/sprite_frame_sources.h"
 
 namespace morevant::writer {
 
@@ -24,6 +28,10 @@ std::vector<uint8_t> program_image() {
         data[2 * i] = static_cast<uint8_t>(transfer_data_word(i));
         data[2 * i + 1] = static_cast<uint8_t>(transfer_data_word(i) >> 8);
     }
+    put_object_tables(image);
+    put_motion_tables(image);
+    put_rule_tables(image);
+    put_sprite_frame_sources(image);
     return image;
 }
 

@@ -1,0 +1,134 @@
+#include "games/morevant/data/writer/motion_tables.h"
+
+#include <cmath>
+
+#include "games/morevant/data/writer/rom_writes.h"
+
+namespace morevant::writer {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The direction (0 .. n-1 of n) of a sector's middle: the octant's signs and
+// steepness, and the ratio minor / major of the sub-sector's middle.
+uint32_t code_of(uint32_t octant, double ratio, uint32_t n) {
+    double major = 1, minor = ratio;
+    double dx = major, dy = minor;
+    if (octant & 1) {
+        dx = minor;
+        dy = major;
+    }
+    if (octant & 2) dx = -dx;
+    if (octant & 4) dy = -dy;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0) angle += 2 * kPi;
+    return static_cast<uint32_t>(std::lround(angle / (2 * kPi / n))) % n;
+}
+
+void put_presets(std::vector<uint8_t>& image) {
+    // Entry e: velocity x (e % 8 + 1) / 4 pixels, velocity y -(e / 8) / 2
+    // pixels (a rise), acceleration 16 (e % 4). Entry 6's first byte, 0x40,
+    // is also the byte the VRAM fill's fixed-source transfer names ($B2D4).
+    const uint32_t x_tables[3] = {0xB2CE, 0xB284, 0xB23A}, y_tables[3] = {0xB3AC, 0xB362, 0xB318};
+    for (uint32_t e = 0; e < 74; ++e) {
+        const uint32_t vx = e == 6 ? 0x000140 : (e % 8 + 1) * 0x40;
+        const uint32_t vy = static_cast<uint32_t>(-static_cast<int32_t>(e / 8 * 0x80)) & 0xFFFFFF;
+        for (uint32_t i = 0; i < 3; ++i) {
+            rom_put8(image, 0, x_tables[i] + e, vx >> (8 * i));
+            rom_put8(image, 0, y_tables[i] + e, vy >> (8 * i));
+        }
+        rom_put8(image, 0, 0xB3F6 + e, 0x10 * (e % 4));
+    }
+}
+
+void put_velocity_tables(std::vector<uint8_t>& image) {
+    // Byte offset 3 e: alternately right and left (down and up), faster by
+    // a quarter (half) pixel every second entry.
+    for (uint32_t e = 0; e < 52; ++e) {
+        const int32_t v = (e % 2 == 0 ? 1 : -1) * static_cast<int32_t>(e / 2 + 1) * 0x40;
+        rom_put24(image, 0, 0xA561 + 3 * e, static_cast<uint32_t>(v) & 0xFFFFFF);
+    }
+    for (uint32_t e = 0; e < 25; ++e) {
+        const int32_t v = (e % 2 == 0 ? 1 : -1) * static_cast<int32_t>(e / 2 + 1) * 0x80;
+        rom_put24(image, 0, 0xA5FD + 3 * e, static_cast<uint32_t>(v) & 0xFFFFFF);
+    }
+}
+
+void put_steps(std::vector<uint8_t>& image) {
+    const uint32_t x_tables[3] = {0xE000, 0xE375, 0xE6EA}, y_tables[3] = {0xEA5F, 0xEDD4, 0xF149};
+    for (uint32_t e = 0; e < kStepEntries; ++e) {
+        const Step s = step_of_entry(e);
+        for (uint32_t i = 0; i < 3; ++i) {
+            rom_put8(image, 2, x_tables[i] + e, static_cast<uint32_t>(s.x) >> (8 * i));
+            rom_put8(image, 2, y_tables[i] + e, static_cast<uint32_t>(s.y) >> (8 * i));
+        }
+    }
+    const uint32_t groups = kGroups32 + kGroups64;
+    for (uint32_t w = 0; w < kGroupBaseWords; ++w) rom_put16(image, 0, 0xA648 + 2 * w, group_base(w % groups));
+}
+
+void put_direction_codes(std::vector<uint8_t>& image) {
+    // 32 sectors: sub-sectors of minor / major up to 1/4, 3/4, 1; 64 sectors:
+    // up to 1/8, 3/8, 5/8, 7/8, 1. The places past the last sub-sector of an
+    // octant repeat it.
+    const double middles32[3] = {0.0, 0.5, 1.0};
+    const double middles64[5] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    for (uint32_t octant = 0; octant < 8; ++octant) {
+        for (uint32_t sub = 0; sub < 4; ++sub)
+            rom_put8(image, 0, 0xA7F2 + 4 * octant + sub, code_of(octant, middles32[sub < 3 ? sub : 2], 32));
+        for (uint32_t sub = 0; sub < 8; ++sub)
+            rom_put8(image, 0, 0xA812 + 8 * octant + sub, code_of(octant, middles64[sub < 5 ? sub : 4], 64));
+    }
+}
+
+void put_ranges(std::vector<uint8_t>& image) {
+    const uint16_t boxes[15][2] = {{16, 16}, {24, 16}, {32, 32}, {48, 32}, {64, 48},  {80, 64},  {96, 64},   {128, 96},
+                                   {8, 8},   {160, 96}, {192, 128}, {40, 24}, {56, 40}, {72, 56}, {256, 224}};
+    for (uint32_t i = 0; i < 15; ++i) {
+        rom_put16(image, 0, 0xA852 + 4 * i, boxes[i][0]);
+        rom_put16(image, 0, 0xA854 + 4 * i, boxes[i][1]);
+    }
+    for (uint32_t i = 0; i < 28; ++i) rom_put16(image, 0, 0xA88E + 2 * i, 8 * (i + 1));
+    rom_put16(image, 0, 0xA8C6, 16);
+    rom_put16(image, 0, 0xA8C8, 48);
+    // Fall heights: 32 and 16 pixels above the screen, falling 1 and 2 pixels.
+    rom_put16(image, 0, 0xA8CA, static_cast<uint16_t>(-32));
+    rom_put16(image, 0, 0xA8CC, 0x0100);
+    rom_put16(image, 0, 0xA8CE, static_cast<uint16_t>(-16));
+    rom_put16(image, 0, 0xA8D0, 0x0200);
+}
+
+}  // namespace
+
+uint32_t group_base(uint32_t group) {
+    return group < kGroups32 ? 32 * group : kFirstGroup64 + 64 * (group - kGroups32);
+}
+
+Step step_of_entry(uint32_t e) {
+    uint32_t n = 0, d = 0, speed = 0;
+    if (e < 32 * kGroups32) {
+        n = 32;
+        d = e % 32;
+        speed = 0x80 * (e / 32 + 1);
+    } else if (e >= kFirstGroup64 && e < kFirstGroup64 + 64 * kGroups64) {
+        n = 64;
+        d = (e - kFirstGroup64) % 64;
+        speed = 0xC0 * ((e - kFirstGroup64) / 64 + 1);
+    } else {
+        return {0, 0};
+    }
+    const double angle = 2 * kPi * d / n;
+    return {static_cast<int32_t>(std::lround(speed * std::cos(angle))),
+            static_cast<int32_t>(std::lround(speed * std::sin(angle)))};
+}
+
+void put_motion_tables(std::vector<uint8_t>& image) {
+    put_presets(image);
+    put_velocity_tables(image);
+    put_steps(image);
+    put_direction_codes(image);
+    put_ranges(image);
+}
+
+}  // namespace morevant::writer

@@ -1,0 +1,21 @@
+// Our sprite frames in their compact form in the program image's bank 05, as
+// the sprite frame builder expands them into work RAM $7E:2000 on: every
+// stage number (0-31) names one group list of two groups of 192 frames, so
+// the pointer table's 384 entries all name frames; the frames are six small
+// animations taken in turn (a still 16 x 16 picture, a walk of four frames,
+// a 32 x 32 picture of four pieces in two frames, a picture from base tile
+// offsets with a skipped byte, two 8 x 8 pieces of the fixed offset index, a
+// one-shot burst holding its last frame), one of each kind of run.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace morevant::writer {
+
+constexpr uint32_t kSpriteStages = 32;
+constexpr uint32_t kSpriteFramesPerGroup = 192;
+constexpr uint32_t kSpriteFrameKinds = 6;
+
+void put_sprite_frame_sources(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer
