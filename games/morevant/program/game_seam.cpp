@@ -90,19 +90,6 @@ TranslatedRoutine object_start_routine(uint8_t type) { return g_program.types[ty
 TranslatedRoutine object_end_routine(uint8_t type) { return g_program.types[type].end; }
 TranslatedRoutine object_frame_routine(uint8_t type) { return g_program.types[type].frame; }
 
-const ProgramStartupData& program_startup_data() {
-    // The long-address block's first entry, and the title menu's rows as the
-    // program keeps them (tile codes; 69 is the blank tile).
-    static const uint32_t kLongBlock[] = {0x7E7400};
-    static const uint8_t kMenuRows[30] = {
-        16, 10, 22, 14, 69, 28, 29, 10, 27, 29,  // game start
-        24, 25, 29, 18, 24, 23, 69, 69, 69, 69,  // option
-        14, 33, 18, 29, 69, 69, 69, 69, 69, 69,  // exit
-    };
-    static const ProgramStartupData kData{kLongBlock, 1, nullptr, 0, nullptr, 0, kMenuRows};
-    return kData;
-}
-
 TranslatedRoutine routine_of_reference(uint32_t reference) {
     if ((reference >> 16 & 0xFF) != 0x80 || (reference & 0xFFFF) >= seam::kSeamReferences) return nullptr;
     return g_program.references[reference & 0xFFFF];

@@ -11,7 +11,7 @@
 
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/port/machine/emu_machine.h"
-#include "games/morevant/port/video/convert/texture_mirror.h"
+#include "games/morevant/program/video/mirrored_textures.h"
 #include "games/morevant/port/video/convert/tile_convert.h"
 #include "games/morevant/port/video/convert/tile_refresh.h"
 #include "games/morevant/port/video/video_state.h"
