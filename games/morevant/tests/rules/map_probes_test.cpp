@@ -228,6 +228,24 @@ TEST_F(MapProbesTest, LandingMovesTheObjectUpOntoTheSurface) {
     EXPECT_EQ(*reg_a.w, static_cast<uint16_t>(80 + 8 - (96 + 5)));
 }
 
+// A slope lands the point on its surface at the point's column, the other
+// way on a flipped block: attribute 0x1C is 12 - (xin >> 1) below the top.
+TEST_F(MapProbesTest, LandingFollowsASlopeAndItsFlippedForm) {
+    attribute(9, 0x1C);
+    for (bool flipped : {false, true}) {
+        put_block(0, 1, 10, 3, 9, flipped);  // x 160-175, y 256 + 48
+        for (uint32_t xin : {0u, 5u, 15u}) {
+            SCOPED_TRACE(testing::Message() << "flipped " << flipped << " xin " << xin);
+            const uint32_t surface_y = 256 + 48 + 12 - ((flipped ? 15 - xin : xin) >> 1);
+            place(500, 500);
+            point(160 + xin, 256 + 48 + 15);
+            xr_map_land();
+            EXPECT_FALSE(z());
+            EXPECT_EQ(obj::w(obj::kY), 500 - (256 + 48 + 15 - surface_y));
+        }
+    }
+}
+
 // The ground under a point in an empty block is in the block below; at the
 // surface itself the distance is 0 with Z clear.
 TEST_F(MapProbesTest, TheGroundSearchLooksIntoTheBlockBelow) {
