@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
@@ -21,6 +22,7 @@ std::vector<uint8_t> program_image() {
     put_rule_tables(image);
     put_sprite_frame_sources(image);
     put_video_tables(image);
+    put_flow_tables(image);
     return image;
 }
 

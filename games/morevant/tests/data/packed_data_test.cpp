@@ -5,7 +5,6 @@
 // the further blocks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/data/packed_data.h"
 #include "games/morevant/program/data/transfer_tables.h"
-#include "games/morevant/program/program_seam.h"
 #include "games/morevant/tests/data/reference_unpack.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
@@ -226,9 +224,10 @@ TEST_F(PackedDataTest, AStagesBlocksUnpackOneAfterTheOther) {
     EXPECT_EQ(bank7f(0, 16), std::vector<uint8_t>(16, 0));
 }
 
-// The further-block task (system task 92) in a run: the host flag set, the
-// entry at offset 336 + $00E5 unpacked (49 for 7), the task ended; with an
-// offset past the table nothing is written.
+// The further-block task (system task 92) in a run, started through the
+// dispatcher in task slot 1: the host flag set, the entry at offset 336 +
+// $00E5 unpacked (49 for 7), the task ended; with an offset past the table
+// nothing is written.
 class UnpackTaskTest : public TaskRunTest {};
 
 TEST_F(UnpackTaskTest, TheFurtherBlockTaskSetsTheFlagUnpacksItsEntryAndEnds) {
@@ -240,20 +239,18 @@ TEST_F(UnpackTaskTest, TheFurtherBlockTaskSetsTheFlagUnpacksItsEntryAndEnds) {
         static uint8_t k_asked;
         k_asked = c.k;
         port_unpack_started = 0;
-        seam::seam_program().bodies[0] = [] {
+        test_program().arm = [] {
             init_constant_tables();
             put_stream(0x1EB9A0, fill_stream(0x220, 0x49));  // entry 49: 0x1100 bytes at $7F:5000
             cells::b(kFurtherBlock) = k_asked;
-            xr_task_unpack_stage_block();
-            note("not here");
+            system_task_start(92, 0, 0x18);
         };
-        run(3);
+        run(4);
         EXPECT_EQ(port_unpack_started, 1u);
         EXPECT_EQ(*wram7f(0x5000), c.unpacks ? 0x49 : 0) << "k " << int(c.k);
         EXPECT_EQ(*wram7f(0x60FF), c.unpacks ? 0x49 : 0);
         EXPECT_EQ(*wram7f(0x6100), 0);
-        EXPECT_EQ(std::count(task_log().begin(), task_log().end(), "not here"), 0) << "the task ends";
-        EXPECT_EQ(*wram7e(0x004E), 0) << "task 0's slot is free";
+        EXPECT_EQ(*wram7e(0x004E + 0x18), 0) << "task slot 1 is free: the task ended";
     }
     port_unpack_started = 0;
 }
