@@ -10,10 +10,9 @@ namespace galvo {
 
 // Character modules (the module's init: characters/character_module.h): character 8's
 // state dispatch (run alone while its entrance plays) and its palette put
-// back to the one its init saved; character 7's air-move byte.
+// back to the one its init saved.
 void char_state_dispatch();
 void char8_palette_restore();
-uint8_t& char7_air_move(FighterRecord& f);
 
 // Flow and camera: the round-start entrance flag, the camera's scroll x
 // (the rounds played are the match's round index, judge/match_state.h).

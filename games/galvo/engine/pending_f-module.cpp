@@ -6,6 +6,8 @@
 
 namespace galvo {
 
+uint8_t flow_signal = 0;
+
 namespace pending {
 const uint32_t* module_descriptors[24] = {};
 int module_inits[24] = {};
@@ -31,24 +33,18 @@ void module_start(int module, CharRoutine init) {
 
 }  // namespace
 
-void char1_pad_init() { module_start(1, char1_pad_init); }
-void char2_pad_init() { module_start(2, char2_pad_init); }
 void char3_pad_init() { module_start(3, char3_pad_init); }
 void char4_pad_init() { module_start(4, char4_pad_init); }
 void char5_pad_init() { module_start(5, char5_pad_init); }
 void char6_pad_init() { module_start(6, char6_pad_init); }
-void char7_pad_init() { module_start(7, char7_pad_init); }
 void char8_pad_init() { module_start(8, char8_pad_init); }
 void char9_pad_init() { module_start(9, char9_pad_init); }
 void char10_pad_init() { module_start(10, char10_pad_init); }
 void char11_pad_init() { module_start(11, char11_pad_init); }
-void char1_cpu_init() { module_start(13, char1_cpu_init); }
-void char2_cpu_init() { module_start(14, char2_cpu_init); }
 void char3_cpu_init() { module_start(15, char3_cpu_init); }
 void char4_cpu_init() { module_start(16, char4_cpu_init); }
 void char5_cpu_init() { module_start(17, char5_cpu_init); }
 void char6_cpu_init() { module_start(18, char6_cpu_init); }
-void char7_cpu_init() { module_start(19, char7_cpu_init); }
 void char8_cpu_init() { module_start(20, char8_cpu_init); }
 void char9_cpu_init() { module_start(21, char9_cpu_init); }
 void char10_cpu_init() { module_start(22, char10_cpu_init); }

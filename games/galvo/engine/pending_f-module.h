@@ -12,28 +12,26 @@ namespace galvo {
 // for its module, or else fillers (every routine word its own init; the data
 // words keep what the side table holds), and enters the character's
 // projectile routines.
-void char1_pad_init();
-void char2_pad_init();
 void char3_pad_init();
 void char4_pad_init();
 void char5_pad_init();
 void char6_pad_init();
-void char7_pad_init();
 void char8_pad_init();
 void char9_pad_init();
 void char10_pad_init();
 void char11_pad_init();
-void char1_cpu_init();
-void char2_cpu_init();
 void char3_cpu_init();
 void char4_cpu_init();
 void char5_cpu_init();
 void char6_cpu_init();
-void char7_cpu_init();
 void char8_cpu_init();
 void char9_cpu_init();
 void char10_cpu_init();
 void char11_cpu_init();
+
+// The ending sequence's phase (the flow's ending, not in the tree yet): the
+// victory of character 2 takes its ending object in phase 2. Stays 0.
+extern uint8_t flow_signal;
 
 namespace pending {
 // Per module (the module table's entry number): the descriptor its init

@@ -37,6 +37,24 @@ void common_words(const PadDescriptor& d, uint32_t (&words)[w::used]) {
 
 }  // namespace
 
+PadDescriptor pad_descriptor(CharRoutine init, const CharacterData& data) {
+    PadDescriptor p{};
+    p.init = init;
+    p.throw_boxes = data.throw_boxes;
+    p.hold_points = data.hold_points;
+    p.anim_sets = data.anim_sets;
+    p.body_boxes = data.body_boxes;
+    p.reaction_boxes = data.reaction_boxes;
+    p.extra = data.extra;
+    return p;
+}
+
+CpuDescriptor cpu_descriptor(CharRoutine init, const CharacterData& data) {
+    CpuDescriptor c{};
+    c.common = pad_descriptor(init, data);
+    return c;
+}
+
 void descriptor_words(const PadDescriptor& d, uint8_t character, uint32_t (&words)[w::used]) {
     for (uint32_t& word : words) word = 0;
     common_words(d, words);

@@ -49,6 +49,21 @@ struct CpuDescriptor {
     const void* cpu_delays;
 };
 
+// A character's data words as both its modules' descriptors take them.
+struct CharacterData {
+    const void* throw_boxes;
+    const void* hold_points;
+    const void* anim_sets;
+    const void* body_boxes;
+    const void* reaction_boxes;
+    const void* extra;  // projectile characters only
+};
+
+// A module's descriptor with its init and its character's data words; the
+// module gives its routines.
+PadDescriptor pad_descriptor(CharRoutine init, const CharacterData& data);
+CpuDescriptor cpu_descriptor(CharRoutine init, const CharacterData& data);
+
 // The words of a descriptor (33 slots; a pad descriptor fills 17 or 18 by
 // `character`). A null routine becomes the init.
 void descriptor_words(const PadDescriptor& d, uint8_t character, uint32_t (&words)[fighter_table_word::used]);

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_select.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/states/basic_states.h"
 

@@ -333,9 +333,12 @@ struct FighterRound : EffectObject {
     int32_t shown_colour;     // 255 = nothing drawn
     int32_t select_confirm_wait;
     int16_t palette_saved;
+    // Character 1's rapid punches: the drift of this frame, 1 toward larger
+    // x, 255 toward smaller x, 0 none.
+    uint8_t drift_dir;
     // Fills the round part to its alignment, so that no side field lies in
     // its tail and a clear of the whole round part leaves the side part.
-    uint8_t round_end_pad[2];
+    uint8_t round_end_pad[1];
 };
 static_assert(sizeof(FighterRound) % alignof(FighterRound) == 0);
 

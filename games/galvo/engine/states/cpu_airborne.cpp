@@ -27,8 +27,9 @@ bool in_reach(const FighterRecord& f) {
     return !(f.vy > 0 && f.y_px() < f.ai_air_min_height);  // still rising below the least height
 }
 
-void air_attack_start(FighterRecord& f) {
-    const int32_t r = cpu_attack_start();
+// The jump attack started (r 0 or more: its step), or the jump ended by the
+// character's move (r negative: back to the take-off step).
+void air_move_result(FighterRecord& f, int32_t r) {
     f.attacking = 1;
     f.air_attacking = 1;
     if (r >= 0) {
@@ -46,9 +47,13 @@ void air_attack_start(FighterRecord& f) {
 }
 
 void flight(FighterRecord& f) {
-    if (f.cpu_air_attack_armed && in_reach(f)) return air_attack_start(f);
-    // Out of reach, character 7 may start its air move on an attack request.
-    if (f.character == kAirMoveCharacter && f.cpu_attack_request) return air_attack_start(f);
+    if (f.cpu_air_attack_armed && in_reach(f)) return air_move_result(f, cpu_attack_start());
+    // Out of reach, character 7 may start its air move (its dive, through
+    // word 3) while the throw request is set; a negative answer ends the jump.
+    if (f.character == kAirMoveCharacter && f.cpu_throw_request) {
+        const int32_t r = air_check();
+        if (r < 0) return air_move_result(f, r);
+    }
     if (f.cpu_air_rearm > 0 && --f.cpu_air_rearm == 0) f.cpu_air_attack_armed = 1;
     air_flight_step();
 }

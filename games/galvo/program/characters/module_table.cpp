@@ -1,6 +1,9 @@
 // GALVO's character-module table: the pad-driven modules of characters 0 to
 // 11, then their computer-driven modules.
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"
 

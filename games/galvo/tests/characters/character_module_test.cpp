@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/characters/characters_guard.h"
@@ -51,8 +54,8 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
         int module;
     };
     const Case cases[] = {
-        {0, 1, 1, 1},  {0, 1, 0, 13}, {1, 5, 1, 5},   {1, 5, 0, 17},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 7, 2, 7}, {1, 2, 0, 14},
+        {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
+        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 9, 2, 9}, {1, 4, 0, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
@@ -86,7 +89,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 2, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 8, 17}, {0, 6, 17}, {1, 9, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));
@@ -124,26 +127,31 @@ TEST_F(CharacterModuleTest, AComputerStartAfterAPadRoundRefillsEveryUsedWord) {
     for (int i = 0; i < w::used; ++i) EXPECT_EQ(fighter_table(1).words[i], 0x3000u + i) << "word " << i;
 }
 
-// A module's unused routine words hold its own init (the stand-in module of
-// character 1 uses none): a computer-driven module's words 1, 2, 4 and 5
-// would only start it again.
-TEST_F(CharacterModuleTest, TheComputerModulesPadWordsAreItsOwnInit) {
+// A module's unused routine words hold its own init: character 1's
+// computer-driven module fills words 0 to 5, 12 to 14 and 17 with it (words
+// 1, 2, 4 and 5 would only start it again), its pad-driven module words 0,
+// 12 to 14 and 17; the engine's calls run nothing for them.
+TEST_F(CharacterModuleTest, TheModulesUnusedWordsAreTheirOwnInit) {
     FighterRecord& f = fighters[0];
     f.character = 1;
     f.pad_driven = 0;
     start_module(f);
     const uint32_t init = routine_word(char1_cpu_init);
-    for (int word : {w::init, w::stand_check, w::crouch_check, w::move_end_check, w::input_track})
+    for (int word : {w::init, w::stand_check, w::crouch_check, w::air_check, w::move_end_check, w::input_track, 12, 13,
+                     14, w::extra})
         EXPECT_EQ(fighter_table(0).words[word], init) << "word " << word;
-    // Its other routine words too, none of which it uses; its data words
-    // hold nothing.
-    for (int word : {6, 7, 8, 12, 13, 14, 18, 19, 20}) EXPECT_EQ(fighter_table(0).words[word], init) << "word " << word;
-    for (int word : {9, 10, 11, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
-        EXPECT_EQ(fighter_table(0).words[word], 0u) << "word " << word;
-    FighterTable before = fighter_table(0);
-    table_routine<CharRoutine>(0, w::stand_check)();
-    EXPECT_EQ(pending::module_inits[13], 2);
-    for (int i = 0; i < 36; ++i) EXPECT_EQ(fighter_table(0).words[i], before.words[i]) << "word " << i;
+    EXPECT_EQ(fighter_table(0).words[w::special_move], routine_word(char1_cpu_special));
+    EXPECT_EQ(fighter_table(0).words[w::normal_attack], routine_word(char1_cpu_normal_attack));
+    EXPECT_EQ(fighter_table(0).words[w::victory], routine_word(char1_victory));
+    EXPECT_EQ(fighter_table(0).words[w::cpu_attack_start], routine_word(char1_cpu_attack_start));
+    for (int word : {9, 10, 11, 15, 16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32})
+        EXPECT_NE(fighter_table(0).words[word], 0u) << "word " << word;
+    f.pad_driven = 1;
+    start_module(f);
+    const uint32_t pad_init = routine_word(char1_pad_init);
+    for (int word : {w::init, 12, 13, 14, w::extra}) EXPECT_EQ(fighter_table(0).words[word], pad_init) << word;
+    EXPECT_EQ(fighter_table(0).words[w::input_track], routine_word(char1_input_track));
+    EXPECT_EQ(fighter_table(0).words[w::reaction_boxes], fighter_table(0).words[w::body_boxes]);
 }
 
 TEST_F(CharacterModuleTest, TheTableWordsAreTheirNumbers) {

@@ -15,10 +15,10 @@ namespace {
 using PadRoutineTest = StatesGuard;
 
 TEST_F(PadRoutineTest, TheStartActivatesTheFighterInItsEntryPose) {
-    // Character 1's stand-in module counts its starts and keeps the guard's
+    // Character 11's stand-in module counts its starts and keeps the guard's
     // animation sets.
     FighterRecord& f = f0();
-    f.phase() = 0, f.dir_input() = 1, f.walk_dir = 0, f.character = 1;
+    f.phase() = 0, f.dir_input() = 1, f.walk_dir = 0, f.character = 11;
     const int inits = pending::module_inits[character_module_entry(f.character, f.pad_driven)];
     fighter_routine_pad();
     EXPECT_EQ(f.phase(), 1);

@@ -1,4 +1,7 @@
-// The program's data that the port's start-up tables are built from.
+// The program's data that the port's start-up tables are built from: the
+// long-address block's first entry, the transfer tables
+// (../data/transfer_tables.h) and the title menu's rows.
+#include "games/morevant/program/data/transfer_tables.h"
 #include "games/morevant/program/program_entries.h"
 
 namespace morevant {
@@ -12,7 +15,16 @@ const ProgramStartupData& program_startup_data() {
         24, 25, 29, 18, 24, 23, 69, 69, 69, 69,  // option
         14, 33, 18, 29, 69, 69, 69, 69, 69, 69,  // exit
     };
-    static const ProgramStartupData kData{kLongBlock, 1, nullptr, 0, nullptr, 0, kMenuRows};
+    static const ProgramStartupData kData = [] {
+        const TransferTablesTemplate& t = transfer_tables_template();
+        return ProgramStartupData{kLongBlock,
+                                  1,
+                                  t.bytes.data(),
+                                  static_cast<uint32_t>(t.bytes.size()),
+                                  t.relocations.data(),
+                                  static_cast<int32_t>(t.relocations.size()),
+                                  kMenuRows};
+    }();
     return kData;
 }
 

@@ -216,7 +216,7 @@ void hum0_init() {
         p.anim_sets = d.anim_sets;
         p.body_boxes = d.body_boxes;
         p.reaction_boxes = d.reaction_boxes;
-        p.extra = d.projectile_anims;
+        p.extra = d.extra;
         return p;
     }();
     const uint8_t character = galvo::char0_fighter().character;

@@ -5,6 +5,7 @@
 // projectile starts; every other entry is the engine's module of that
 // character until the first edition's own modules are in the tree.
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"
 #include "games/qv2/program/characters/projectile_starts.h"

@@ -63,7 +63,7 @@ const MoveAnims& move_anims() {
         for (int e = 0; e < kFlatEntries; ++e) a.flat_variants[e] = word(&a.flat[e][0]);
         a.sets[kFlatAnimSet] = word(a.flat_variants);
         const galvo::Char0Data& d = galvo::char0_data();
-        return MoveAnims{a.sets, d.throw_boxes, d.hold_points, d.body_boxes, d.projectile_anims};
+        return MoveAnims{a.sets, d.throw_boxes, d.hold_points, d.body_boxes, d.extra};
     }();
     return m;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
@@ -74,14 +75,7 @@ void char0_frame_boxes(int set, int variant, int frame, FighterFrame& f);
 
 // Data words: throw boxes, hold points, animation sets, body boxes (two
 // words), the projectile animations' cell.
-struct Char0Data {
-    const void* throw_boxes;
-    const void* hold_points;
-    const void* anim_sets;
-    const void* body_boxes;
-    const void* reaction_boxes;
-    const void* projectile_anims;
-};
+using Char0Data = CharacterData;
 const Char0Data& char0_data();
 
 }  // namespace galvo

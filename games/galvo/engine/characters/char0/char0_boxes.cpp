@@ -2,6 +2,7 @@
 // the box bytes of its animation frames, and its hold points.
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/own_data.h"
 
 namespace galvo {
 
@@ -15,23 +16,7 @@ constexpr int8_t kChests[4][4] = {{}, {0, 56, 20, 14}, {4, 30, 22, 12}, {0, 52, 
 constexpr int8_t kLegs[4][4] = {{}, {0, 20, 18, 20}, {0, 8, 24, 8}, {0, 26, 18, 14}};
 constexpr int8_t kWeakSpots[1][4] = {{}};
 constexpr int8_t kPushes[3][4] = {{}, {0, 40, 20, 40}, {0, 24, 24, 24}};
-constexpr uint8_t kStanding = 1, kCrouching = 2, kAirborne = 3;
-
-// Attack boxes, 12 bytes: x, y, half width, half height, damage class, hit
-// id, hit sound, attack level (0 high, 1 low, 2 overhead, 3 special), hit
-// strength, spread rows (attacker's vitality 60 or more, below 60), hit type.
-struct AttackBox {
-    int8_t x, y;
-    uint8_t half_width, half_height, damage_class;
-    int8_t id;
-    uint8_t sound, level, strength, spread_high, spread_low, hit_type;
-};
-static_assert(sizeof(AttackBox) == 12);
-
-constexpr AttackBox normal(int8_t x, int8_t y, uint8_t hw, uint8_t hh, uint8_t cls, int8_t id, uint8_t strength,
-                           uint8_t level = 0) {
-    return {x, y, hw, hh, cls, id, uint8_t(40 + strength), level, strength, 1, 2, 0};
-}
+constexpr uint8_t kStanding = kPoseStanding, kCrouching = kPoseCrouching, kAirborne = kPoseAirborne;
 
 // The attack boxes' entries: 1-6 standing punches (2 x strength + far),
 // 7-12 standing kicks, 13-15 crouching punches, 16-18 crouching kicks,
@@ -39,20 +24,20 @@ constexpr AttackBox normal(int8_t x, int8_t y, uint8_t hw, uint8_t hh, uint8_t c
 // 35 the two hits of each turn of the spinning kick.
 constexpr AttackBox kAttacks[36] = {
     {},
-    normal(-34, 68, 14, 8, 0, 2, 0), normal(-42, 68, 14, 8, 0, 2, 0),
-    normal(-36, 64, 16, 10, 2, 2, 1), normal(-46, 64, 16, 10, 2, 2, 1),
-    normal(-38, 62, 18, 12, 5, 2, 2), normal(-50, 62, 18, 12, 5, 2, 2),
-    normal(-40, 44, 16, 10, 1, 2, 0), normal(-48, 44, 16, 10, 1, 2, 0),
-    normal(-44, 52, 18, 12, 3, 2, 1), normal(-52, 52, 18, 12, 3, 2, 1),
-    normal(-46, 70, 20, 14, 6, 2, 2), normal(-56, 70, 20, 14, 6, 2, 2),
-    normal(-36, 38, 14, 8, 0, 3, 0), normal(-40, 38, 16, 10, 2, 3, 1), normal(-44, 40, 18, 12, 5, 3, 2),
-    normal(-44, 10, 18, 8, 1, 3, 0), normal(-50, 10, 20, 8, 3, 3, 1), normal(-56, 10, 22, 8, 6, 3, 2, 1),
-    normal(-28, 40, 14, 14, 1, 4, 0, 2), normal(-30, 38, 14, 14, 1, 4, 0, 2),
-    normal(-30, 40, 16, 16, 3, 4, 1, 2), normal(-32, 38, 16, 16, 3, 4, 1, 2),
-    normal(-32, 40, 18, 18, 6, 4, 2, 2), normal(-34, 38, 18, 18, 6, 4, 2, 2),
-    normal(-34, 26, 18, 14, 2, 4, 0, 2), normal(-36, 24, 18, 14, 2, 4, 0, 2),
-    normal(-36, 26, 20, 16, 4, 4, 1, 2), normal(-38, 24, 20, 16, 4, 4, 1, 2),
-    normal(-38, 26, 22, 18, 7, 4, 2, 2), normal(-40, 24, 22, 18, 7, 4, 2, 2),
+    blow(-34, 68, 14, 8, 0, 2, 0), blow(-42, 68, 14, 8, 0, 2, 0),
+    blow(-36, 64, 16, 10, 2, 2, 1), blow(-46, 64, 16, 10, 2, 2, 1),
+    blow(-38, 62, 18, 12, 5, 2, 2), blow(-50, 62, 18, 12, 5, 2, 2),
+    blow(-40, 44, 16, 10, 1, 2, 0), blow(-48, 44, 16, 10, 1, 2, 0),
+    blow(-44, 52, 18, 12, 3, 2, 1), blow(-52, 52, 18, 12, 3, 2, 1),
+    blow(-46, 70, 20, 14, 6, 2, 2), blow(-56, 70, 20, 14, 6, 2, 2),
+    blow(-36, 38, 14, 8, 0, 3, 0), blow(-40, 38, 16, 10, 2, 3, 1), blow(-44, 40, 18, 12, 5, 3, 2),
+    blow(-44, 10, 18, 8, 1, 3, 0), blow(-50, 10, 20, 8, 3, 3, 1), blow(-56, 10, 22, 8, 6, 3, 2, 1),
+    blow(-28, 40, 14, 14, 1, 4, 0, 2), blow(-30, 38, 14, 14, 1, 4, 0, 2),
+    blow(-30, 40, 16, 16, 3, 4, 1, 2), blow(-32, 38, 16, 16, 3, 4, 1, 2),
+    blow(-32, 40, 18, 18, 6, 4, 2, 2), blow(-34, 38, 18, 18, 6, 4, 2, 2),
+    blow(-34, 26, 18, 14, 2, 4, 0, 2), blow(-36, 24, 18, 14, 2, 4, 0, 2),
+    blow(-36, 26, 20, 16, 4, 4, 1, 2), blow(-38, 24, 20, 16, 4, 4, 1, 2),
+    blow(-38, 26, 22, 18, 7, 4, 2, 2), blow(-40, 24, 22, 18, 7, 4, 2, 2),
     {-22, 84, 16, 26, 11, 5, 41, 3, 0, 0, 0, 9}, {-22, 84, 16, 26, 13, 5, 42, 3, 1, 0, 0, 9},
     {-22, 84, 16, 26, 14, 5, 42, 3, 2, 0, 0, 9},
     {-40, 56, 28, 10, 4, 6, 41, 0, 1, 0, 0, 0}, {-40, 56, 28, 10, 4, 7, 41, 0, 1, 0, 0, 0},
@@ -75,18 +60,9 @@ uint8_t attack_entry(int set, int variant) {
 
 uint8_t pose_of(int set) {
     switch (set) {
-    case 2: case 7: case 11: case 12: case 16: case 17: case 34: case 35: return kCrouching;
-    case 4: case 8: case 36: case 37: case 39: case 40: return kAirborne;
-    default: return kStanding;
-    }
-}
-
-// Block class: 1 while guarding standing, 2 crouching.
-uint8_t block_class_of(int set) {
-    switch (set) {
-    case 9: case 10: return 1;
-    case 11: case 12: return 2;
-    default: return 0;
+    case 34: case 35: return kCrouching;
+    case 36: case 37: case 39: case 40: return kAirborne;
+    default: return set < kCommonSets ? common_pose(set) : kStanding;
     }
 }
 
@@ -109,7 +85,7 @@ void char0_frame_boxes(int set, int variant, int frame, FighterFrame& f) {
     const uint8_t entry = attack_entry(set, variant);
     if (entry != 0 && frame == 1) f.b12[0] = entry;
     if (entry == 34 && frame == 2) f.b12[0] = 35;  // the second hit of a turn
-    f.b17 = block_class_of(set);
+    f.b17 = common_block_class(set);
     f.crouching = pose == kCrouching ? 1 : 0;
     if (set == kCloseThrowSet) f.hold_point = uint8_t(frame & 3);
 }

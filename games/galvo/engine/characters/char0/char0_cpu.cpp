@@ -1,11 +1,12 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char0/char0_moves.h"
+#include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/char0_cpu_data.h"
-#include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -27,11 +28,7 @@ void cpu_ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) 
         return;
     }
     if (f.frame_flags() < 0) {
-        if (crouch) {
-            player_move_end_crouch();
-        } else {
-            player_move_end_stand();
-        }
+        (crouch ? player_move_end_crouch : player_move_end_stand)();
         return;
     }
     if ((f.frame_flags() & 0xFF) != 0 && attack_rehit_roll()) {
@@ -44,32 +41,9 @@ void cpu_ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) 
 
 void table_attack(FighterRecord& f) {
     Char0Work& w = char0_work(f);
-    const int16_t* row = char0_cpu_attack_table[f.cpu_attack_row & 7];
-    if (f.step == 0) {
-        f.step = 1;
-        w.cpu_hit_landed = 0;
-        w.cpu_follow_gate = row[7];
-        const bool near = f.gap <= row[0];
-        w.cpu_follow_special = near ? row[4] : row[5];
-        player_anim_set(uint8_t(row[1]), uint8_t(near ? row[2] : row[3]));
-        attack_swing_sound(row[6]);
-        return;
-    }
-    player_anim_step();
-    if (f.frame_flags() < 0) {
-        player_move_end();
-        return;
-    }
-    if (w.cpu_hit_landed) {
-        const FighterRecord* o = f.opponent.get();
-        if (o != nullptr && o->vitality >= 0 && w.cpu_follow_special >= 0 &&
-            (w.cpu_follow_gate == 0 || f.own_projectile.get() == nullptr)) {
-            f.attack_button = uint8_t(w.cpu_follow_special);
-            f.step = 0;
-            char0_cpu_special();
-            return;
-        }
-        w.cpu_hit_landed = 0;
+    const CpuTableRow& row = char0_cpu_attack_table[f.cpu_attack_row & 7];
+    if (cpu_table_attack(f, row, row[6], w)) {
+        char0_cpu_special();
     }
 }
 
@@ -77,28 +51,15 @@ void table_attack(FighterRecord& f) {
 
 void char0_cpu_init() {
     static const CpuDescriptor kCpu = [] {
-        const Char0Data& d = char0_data();
-        CpuDescriptor c{};
-        c.common.init = char0_cpu_init;
+        CpuDescriptor c = cpu_descriptor(char0_cpu_init, char0_data());
         c.common.special_move = char0_cpu_special;
         c.common.normal_attack = char0_cpu_normal_attack;
         c.common.victory = char0_victory;
-        c.common.throw_boxes = d.throw_boxes;
-        c.common.hold_points = d.hold_points;
-        c.common.anim_sets = d.anim_sets;
-        c.common.body_boxes = d.body_boxes;
-        c.common.reaction_boxes = d.reaction_boxes;
-        c.common.extra = d.projectile_anims;
         c.cpu_attack_start = char0_cpu_attack_start;
         return c;
     }();
     descriptor_install(kCpu);
-    FighterTable& table = fighter_table(char0_fighter().side);
-    char0_cpu_data_enter(table);
-    // A block that does not check out is not run: the words stay empty.
-    if (cpu_script_data_check(table, 0) != AiDataError::none) {
-        for (int w = fighter_table_word::cpu_chance_script; w <= fighter_table_word::cpu_delays; ++w) table.words[w] = 0;
-    }
+    cpu_block_enter_checked(fighter_table(char0_fighter().side), 0, char0_cpu_data_enter);
     character_projectiles_enter(0);
     char0_work(char0_fighter()).air_spin = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -50,7 +51,7 @@ void projectile_special(FighterRecord& f) {
     default:
         f.set_count(int8_t(f.count() - 1));
         player_anim_step();
-        if (f.count() == 0) char0_end_stand(f);
+        if (f.count() == 0) move_end_stand(f);
         break;
     }
 }
@@ -114,11 +115,7 @@ void spin_special(FighterRecord& f) {
             f.substep() = 0;
             f.airborne = 0;
             f.throw_lock = 2;
-            if (f.pad_driven) {
-                player_to_landing();
-            } else {
-                player_move_end_stand();
-            }
+            end_by_control(f, player_to_landing, player_move_end_stand);
         }
         break;
     }
@@ -140,7 +137,7 @@ void rising_special(FighterRecord& f) {
         return;
     }
     if (f.step != 1) {
-        char0_end_stand(f);
+        move_end_stand(f);
         return;
     }
     switch (f.substep()) {
@@ -175,7 +172,7 @@ void rising_special(FighterRecord& f) {
     default:
         if (last_frame(f)) {
             f.step = 2;
-            char0_end_stand(f);
+            move_end_stand(f);
             return;
         }
         player_anim_step();
@@ -219,13 +216,6 @@ bool char0_air_gate(const FighterRecord& f) {
     return open;
 }
 
-void char0_end_stand(const FighterRecord& f) {
-    if (f.pad_driven) {
-        player_to_stand();
-    } else {
-        player_move_end_stand();
-    }
-}
 
 void char0_throw_body(FighterRecord& f) {
     if (f.step == 0) {
@@ -246,7 +236,7 @@ void char0_throw_body(FighterRecord& f) {
     if (last_frame(f)) {
         f.facing ^= 1;
         f.facing_wanted = f.facing;
-        char0_end_stand(f);
+        move_end_stand(f);
         return;
     }
     player_anim_step();

@@ -20,7 +20,5 @@ bool char0_air_gate(const FighterRecord& f);
 void char0_throw_body(FighterRecord& f);
 // Special move bodies by special_kind.
 void char0_special_body(FighterRecord& f);
-// The end of a move back to standing, by control.
-void char0_end_stand(const FighterRecord& f);
 
 }  // namespace galvo

@@ -37,11 +37,7 @@ void ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) {
         return;
     }
     if (f.frame_flags() < 0) {
-        if (crouch) {
-            player_to_crouch();
-        } else {
-            player_to_stand();
-        }
+        (crouch ? player_to_crouch : player_to_stand)();
         return;
     }
     if ((f.frame_flags() & 0xFF) != 0 && (f.buttons_new & kAttackButtons) == attack_bit(f)) {
@@ -146,9 +142,7 @@ void recognise(FighterRecord& f, int special, int slot, uint8_t number) {
 
 void char0_pad_init() {
     static const PadDescriptor kPad = [] {
-        const Char0Data& d = char0_data();
-        PadDescriptor p{};
-        p.init = char0_pad_init;
+        PadDescriptor p = pad_descriptor(char0_pad_init, char0_data());
         p.stand_check = char0_stand_check;
         p.crouch_check = char0_crouch_check;
         p.air_check = char0_air_check;
@@ -157,12 +151,6 @@ void char0_pad_init() {
         p.special_move = char0_special_move;
         p.normal_attack = char0_normal_attack;
         p.victory = char0_victory;
-        p.throw_boxes = d.throw_boxes;
-        p.hold_points = d.hold_points;
-        p.anim_sets = d.anim_sets;
-        p.body_boxes = d.body_boxes;
-        p.reaction_boxes = d.reaction_boxes;
-        p.extra = d.projectile_anims;
         return p;
     }();
     descriptor_install(kPad, 0);

@@ -1,0 +1,13 @@
+// Character 7's computer play (our own data): its scripts with the two
+// projectiles, the table attack and the teleport, over the shared ones
+// (common_scripts.h), entered into a side's FighterTable words 21 to 32 by
+// its computer-driven module.
+#pragma once
+
+namespace galvo {
+
+struct FighterTable;
+
+void char7_cpu_data_enter(FighterTable& table);
+
+}  // namespace galvo

@@ -1,0 +1,163 @@
+// The characters' own data walked whole, one row a character: every frame
+// of every animation set names boxes its tables hold (body boxes 1-3, push
+// boxes 1-2, attack entries of its attack table), jumps back inside its own
+// run, and names a hold point of its lists; every attack box keeps to the
+// ranges the hit resolution reads safely; the computer block checks out.
+// Telling entries of the tables the characters' moves give are pinned.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/own_data.h"
+#include "games/galvo/engine/cpu/char1_cpu_data.h"
+#include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/char7_cpu_data.h"
+#include "games/galvo/engine/cpu/chance.h"
+#include "games/galvo/engine/cpu/script_data.h"
+#include "games/galvo/engine/hits/box_tests.h"
+
+namespace galvo {
+namespace {
+
+template <class T>
+const T* at(uint32_t word) {
+    return console::Ref32<const T>::from_raw(word).get();
+}
+
+struct Row {
+    uint8_t character;
+    const void* anim_sets;
+    const void* body_boxes;
+    const void* hold_points;
+    int sets, variants, attacks, hold_points_per_list;
+    void (*cpu_enter)(FighterTable&);
+    int counter_bits;  // the counter chances at level 0
+};
+
+std::vector<Row> rows() {
+    return {
+        {1, char1_data().anim_sets, char1_data().body_boxes, char1_data().hold_points, 42, 8, 40, 4,
+         char1_cpu_data_enter, 5},
+        {2, char2_data().anim_sets, char2_data().body_boxes, char2_data().hold_points, 44, 8, 43, 2,
+         char2_cpu_data_enter, 6},
+        {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
+         char7_cpu_data_enter, 7},
+    };
+}
+
+class CharacterDataTest : public testing::TestWithParam<Row> {};
+
+TEST_P(CharacterDataTest, EveryFrameNamesBoxesOfItsTablesWithinTheReadRanges) {
+    const Row& r = GetParam();
+    const uint32_t* sets = static_cast<const uint32_t*>(r.anim_sets);
+    const uint32_t* boxes = static_cast<const uint32_t*>(r.body_boxes);
+    int top_attack = 0;
+    for (int set = 0; set < r.sets; ++set) {
+        for (int v = 0; v < r.variants; ++v) {
+            SCOPED_TRACE(testing::Message() << "set " << set << " variant " << v);
+            const FighterFrame* frames = at<FighterFrame>(at<uint32_t>(sets[set])[v]);
+            ASSERT_NE(frames, nullptr);
+            int k = 0;
+            for (; k < 16; ++k) {
+                const FighterFrame& fr = frames[k];
+                const uint8_t* b = reinterpret_cast<const uint8_t*>(&fr);
+                for (int t = 0; t < 3; ++t) EXPECT_LE(b[kBodyBoxByte + t], 3);
+                EXPECT_EQ(b[kBodyBoxByte + 3], 0) << "no weak spot";
+                EXPECT_LE(b[kBodyBoxByte + 5], 2) << "push box";
+                EXPECT_LE(fr.b17, 2) << "block class";
+                EXPECT_LT(fr.hold_point, r.hold_points_per_list);
+                EXPECT_GT(fr.head.duration, 0);
+                if (const uint8_t a = b[kAttackBoxByte]) {
+                    EXPECT_LE(a, r.attacks);
+                    top_attack = std::max<int>(top_attack, a);
+                    const uint8_t* box = at<uint8_t>(boxes[4]) + kAttackBoxSize * a;
+                    const uint8_t cls = box[4] & 63;
+                    EXPECT_TRUE(cls <= 16 || (cls >= 32 && cls <= 35)) << "class of entry " << int(a);
+                    EXPECT_GT(box[2], 0) << "entry " << int(a);
+                    EXPECT_LE(box[7], 4);
+                    EXPECT_LE(box[8], 2);
+                    EXPECT_LT(box[9], 20);
+                    EXPECT_LT(box[10], 20);
+                }
+                if (fr.head.attribute < 0) {
+                    EXPECT_LE(fr.head.jump, 0) << "a run ends on itself or jumps back";
+                    EXPECT_GE(k + fr.head.jump, 0) << "inside its own run";
+                    break;
+                }
+            }
+            EXPECT_LT(k, 16) << "every run ends";
+        }
+    }
+    EXPECT_EQ(top_attack, r.attacks) << "every attack entry is used";
+    // Every body and push box a frame can name has a size.
+    for (int t : {0, 1, 2}) {
+        for (int i = 1; i <= 3; ++i) EXPECT_GT(at<int8_t>(boxes[t])[4 * i + 2], 0) << "table " << t << " box " << i;
+    }
+    for (int i = 1; i <= 2; ++i) EXPECT_GT(at<int8_t>(boxes[5])[4 * i + 2], 0) << "push box " << i;
+    // A hold-point list for every held character.
+    const uint32_t* holds = static_cast<const uint32_t*>(r.hold_points);
+    for (int c = 0; c < kCharacters; ++c) EXPECT_NE(holds[c], 0u) << "character " << c;
+}
+
+TEST_P(CharacterDataTest, TheComputerBlockChecksOutWithItsTellingRows) {
+    const Row& r = GetParam();
+    FighterTable t{};
+    r.cpu_enter(t);
+    for (int word = 21; word <= 32; ++word) EXPECT_NE(t.words[word], 0u) << word;
+    EXPECT_EQ(cpu_script_data_check(t, r.character), AiDataError::none);
+    const uint32_t* script = at<uint32_t>(t.words[kCpuChanceScriptWord]);
+    EXPECT_EQ(ai_chance_bits(script[0]), 3);
+    EXPECT_EQ(ai_chance_bits(script[31]), 32);
+    const uint32_t* counter = at<uint32_t>(t.words[kCpuChanceCounterWord]);
+    EXPECT_EQ(ai_chance_bits(counter[0]), r.counter_bits);
+    EXPECT_EQ(ai_chance_bits(counter[31]), 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterDataTest, testing::ValuesIn(rows()),
+                         [](const testing::TestParamInfo<Row>& i) { return "Character" + std::to_string(i.param.character); });
+
+// Telling entries of the tables as the moves give them.
+TEST(CharacterTables, TheGivenTablesHoldTheirValues) {
+    EXPECT_EQ(char1_charge_windows[0][7], 12);
+    EXPECT_EQ(char1_charge_windows[1][31], 15);
+    EXPECT_EQ(char1_dive_speeds[2], 2560);
+    EXPECT_EQ(char1_rising_kick[0][2].ay, -96);
+    EXPECT_EQ(char1_rising_kick[1][0].vx, 5120);
+    EXPECT_EQ(char2_charge_windows[0][19], 15) << "the down charge's";
+    EXPECT_EQ(char2_charge_windows[1][23], 14) << "the back charge's";
+    EXPECT_EQ(char2_dive_frames[2], 60);
+    EXPECT_EQ(char2_rising_attack[2].vy, 2688);
+    const int8_t row1[8] = {40, 32, 1, 4, 0, -1, 1, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char2_cpu_attack_table[1][i], row1[i]);
+    EXPECT_EQ(char7_far_thresholds[3][0], 0);
+    EXPECT_EQ(char7_far_thresholds[1][2], 66);
+    EXPECT_EQ(char7_dive_motion[1].dy, -621);
+    EXPECT_EQ(char7_dive_motion[3].dx, -1181);
+    EXPECT_EQ(char7_slide_speeds[2], 0xe0000);
+    EXPECT_EQ(char7_teleport_offsets[0], -192);
+    EXPECT_EQ(char7_teleport_offsets[3], 176);
+    EXPECT_EQ(char7_half_circle[1], 0x6000);
+    EXPECT_EQ(char7_quarter_circle[3], 0x0094);
+    EXPECT_EQ(char7_command_windows[28], 14);
+    const int16_t row0[8] = {48, 32, 2, 2, 0, -1, 1, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char7_cpu_attack_table[0][i], row0[i]);
+    // The bob: a sine of amplitude 224, a quarter period 8 frames.
+    EXPECT_EQ(char7_bob[0], 224);
+    EXPECT_EQ(char7_bob[8], 0);
+    EXPECT_EQ(char7_bob[16], -224);
+    int sum = 0;
+    for (int16_t v : char7_bob) sum += v;
+    EXPECT_EQ(sum, 0) << "it comes back to its height";
+    for (const int8_t (*boxes)[4] : {char1_throw_boxes, char7_throw_boxes, char2_throw_boxes}) {
+        EXPECT_EQ(boxes[0][0], -32);
+        EXPECT_EQ(boxes[0][1], 53);
+        EXPECT_EQ(boxes[0][2], 32);
+        EXPECT_EQ(boxes[0][3], 16);
+    }
+}
+
+}  // namespace
+}  // namespace galvo

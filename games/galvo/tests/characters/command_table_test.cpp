@@ -1,0 +1,117 @@
+// One table of the characters' commands, read from the pad frame by frame
+// through the fight task's round step (pad latch, relative pads, the
+// character's recognisers, the special gate): each row is a character, a
+// pad script and a rules edition, and gives the special that starts (or
+// none) with its strength. Side 0 stands on the left facing right, so
+// forward is right on the pad. A character's rows and its reading of the
+// running special go in with its modules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/galvo/tests/characters/pad_scripts.h"
+
+namespace galvo {
+namespace {
+
+struct Row {
+    const char* what;
+    uint8_t character;
+    Script script;
+    uint8_t edition;
+    int kind;  // -1: nothing starts
+    int strength;
+};
+
+// Character 1: 0 the dive, 1 the rapid punches, 2 the rising kick.
+// Character 2: 0 the dive, 1 the rapid attack, 2 the rising attack.
+// Character 7: 0 projectile type 1, 1 type 2, 2 the teleport.
+const Row kRows[] = {
+    {"0: down, down-forward, forward + light punch", 0, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
+    {"0: forward, down, down-forward + heavy punch", 0, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2, 2},
+    {"0: down, down-back, back + medium kick", 0, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kMK, 1}}, kQz3, 1, 1},
+
+    {"1: back 59 frames, then forward + punch", 1, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"1: back 60 frames, then forward + punch", 1, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"1: back 60, down-forward + heavy punch", 1, charge(kBack, 60, kDown | kFwd, 0, kHP), kGalvo, 0, 2},
+    {"1: back 60, forward 8 frames, heavy punch", 1, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
+    {"1: back 60, forward 9 frames, heavy punch refused", 1, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"1: back 60, forward 10 frames, medium punch", 1, charge(kBack, 60, kFwd, 10, kMP), kGalvo, 0, 1},
+    {"1: back 60, forward 11 frames, medium punch refused", 1, charge(kBack, 60, kFwd, 11, kMP), kGalvo, -1, 0},
+    {"1: back 60, forward 12 frames, light punch", 1, charge(kBack, 60, kFwd, 12, kLP), kQz3, 0, 0},
+    {"1: back 60, forward 13 frames, light punch refused", 1, charge(kBack, 60, kFwd, 13, kLP), kGalvo, -1, 0},
+    {"1: back 60, then 16 frames before forward", 1, {{kBack, 60}, {0, 16}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, -1, 0},
+    {"1: down 60, up + light kick", 1, charge(kDown, 60, kUp, 0, kLK), kGalvo, 2, 0},
+    {"1: down 60, up-forward + light kick", 1, charge(kDown, 60, kUp | kFwd, 0, kLK), kGalvo, -1, 0},
+    {"1: down 59, up + heavy kick", 1, charge(kDown, 59, kUp, 0, kHK), kGalvo, -1, 0},
+    {"1: three light punches 5 apart", 1, presses(kLP, 3, 5), kGalvo, -1, 0},
+    {"1: the fourth light punch within 15 frames", 1, presses(kLP, 4, 5), kGalvo, 1, 0},
+    {"1: four light punches 15 apart", 1, presses(kLP, 4, 15), kGalvo, 1, 0},
+    {"1: a 16-frame gap starts the count again", 1, presses(kLP, 1, 1) + Script{{0, 15}} + presses(kLP, 3, 5), kGalvo,
+     -1, 0},
+    {"1: four heavy punches 4 apart, the last after the first punch", 1, presses(kHP, 4, 4), kGalvo, 1, 2},
+    {"1: four heavy punches 10 apart", 1, presses(kHP, 4, 10), kGalvo, -1, 0},
+    {"1: the fourth during the first punch, QZ3", 1, presses(kLP, 4, 3), kQz3, 1, 0},
+    {"1: the fourth during the first punch, GALVO: the move is not cancelled", 1, presses(kLP, 4, 3), kGalvo, -1, 0},
+
+    {"2: back 60, forward + light punch", 2, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"2: back 59, forward + light punch", 2, charge(kBack, 60 - 1, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"2: back 60, forward 9 frames, heavy punch refused", 2, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"2: back 60, forward 12 frames, light punch", 2, charge(kBack, 60, kFwd, 12, kLP), kGalvo, 0, 0},
+    {"2: four light punches", 2, presses(kLP, 4, 5), kGalvo, -1, 0},
+    {"2: the fifth light punch", 2, presses(kLP, 5, 5), kGalvo, 1, 0},
+    {"2: down 60, up + medium kick", 2, charge(kDown, 60, kUp, 0, kMK), kGalvo, 2, 1},
+    {"2: down 59, up + medium kick", 2, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
+    {"2: down 60, up-forward + kick", 2, charge(kDown, 60, kUp | kFwd, 0, kMK), kGalvo, -1, 0},
+
+    {"7: down, down-forward, forward, light punch", 7,
+     {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
+    {"7: a punch held from before, released in the window", 7,
+     {{kMP, 20}, {kDown | kMP, 1}, {kDown | kFwd | kMP, 1}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"7: back, down-back, down, down-forward, forward + heavy punch", 7,
+     {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd, 1}, {kFwd | kHP, 1}}, kQz3, 1, 2},
+    {"7: forward, down, down-forward + two punches", 7, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLP | kMP, 1}}, kGalvo,
+     2, 2},
+    {"7: forward, down, down-forward + two kicks", 7, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLK | kHK, 1}}, kGalvo,
+     2, 3},
+    {"7: back, down, down-back + two punches", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMP | kHP, 1}}, kGalvo, 2,
+     1},
+    {"7: back, down, down-back + two kicks", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, kGalvo, 2,
+     0},
+    {"7: down-forward first, then down, down-forward + two punches", 7,
+     {{kFwd | kDown, 1}, {kDown, 1}, {kDown | kFwd | kLP | kMP, 1}}, kGalvo, -1, 0},
+};
+
+class CommandTableTest : public BoutTest, public testing::WithParamInterface<Row> {};
+
+// What the script starts: the first special in action 6 with its strength.
+Running play(const Row& row) {
+    BoutTest::round_begin(1, 1, 0x1234, row.character, 0);
+    for (uint8_t& e : rules_edition) e = row.edition;
+    // The fighters enter and stand a while.
+    for (int n = 0; n < 12; ++n) one_pass();
+    Running got = {-1, 0};
+    script_play(row.script, [&] {
+        if (fighters[0].action() != 6) return true;
+        got = running(fighters[0]);
+        return false;
+    });
+    return got;
+}
+
+TEST_P(CommandTableTest, StartsItsSpecialWithItsStrengthOrNothing) {
+    const Row& row = GetParam();
+    const Running got = play(row);
+    EXPECT_EQ(got.kind, row.kind) << row.what;
+    if (row.kind >= 0) {
+        EXPECT_EQ(got.strength, row.strength) << row.what;
+    }
+    EXPECT_EQ(fighters[0].rules_edition(), row.edition) << "the fighter ran under the row's rules";
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CommandTableTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+
+}  // namespace
+}  // namespace galvo
