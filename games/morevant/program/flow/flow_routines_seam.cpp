@@ -1,6 +1,6 @@
 // Stand-ins for the game-flow routines of later subjects until their files
 // land. Each notes its name in the seam log. The modes advance as the flow
-// does (new game to the stage-name screen to the stage set-up to play; a life
+// does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
 // lost back to the stage-name screen; an area clear to the next stage's
 // set-up; the ending to the title); the screens show the test card: the
 // opening fades it in and out with a walker (type 179) among its frames, the
@@ -24,6 +24,7 @@
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
+#include "shell/save/save_content.h"
 
 namespace morevant {
 
@@ -89,6 +90,11 @@ int32_t title_outcome() {
 
 void xr_new_game_init() {
     seam_note("xr_new_game_init");
+    // A pending checkpoint is resumed (the saved cells back) and cleared.
+    if (save_content_is_dirty() != 0) {
+        save_content_restore_block();
+        save_content_clear();
+    }
     next_mode();
 }
 

@@ -163,7 +163,7 @@ TEST_F(GameModesTest, TheGameRecordsFlagDelaysALaterStartOnce) {
 }
 
 // A pending checkpoint: sub-state 5 starts mode 1 at once: no introduction,
-// the credits left as they are.
+// no fresh credits (the new game's stand-in resumes the checkpoint).
 TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
     outcomes() = {1};
     test_program().arm = [] {
@@ -175,8 +175,9 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
                                                     "xr_new_game_init", "xr_logo_screen_entry",
                                                     "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
-    EXPECT_EQ(*wram7e(0x0290), 3);
+    EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
     EXPECT_EQ(first_start_marker, 2) << "no first start's pad read";
+    EXPECT_EQ(save_content_is_dirty(), 0) << "the new game took the checkpoint";
 }
 
 // After the attract left with START (sub-state 3) the title runs without
