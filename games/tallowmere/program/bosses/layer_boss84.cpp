@@ -270,12 +270,16 @@ void palette_part(const ObjectRun& me) {
     }
 }
 
+// A change of the vitality flashes the palette and redraws the gauge; the
+// side the vitality's eighth expects is compared every frame, so that an
+// eighth crossed while the boss is not standing makes it leap once it stands.
 void gauge_step(const ObjectRun& me) {
     const uint16_t v = me.w(obj::vitality);
-    if (v != 0 && v == me.w(shown)) return palette_part(me);
-    if (v != 0) me.set_b(flash, 4);
-    me.set_w(shown, v);
-    me.call_d0(vitality_bar_draw, v);
+    if (v == 0 || v != me.w(shown)) {
+        if (v != 0) me.set_b(flash, 4);
+        me.set_w(shown, v);
+        me.call_d0(vitality_bar_draw, v);
+    }
     if (v != 0) {
         // The eighth the vitality lies in: v / eighth rounded up, less 1.
         const uint16_t e8 = me.w(eighth) != 0 ? me.w(eighth) : 1;
