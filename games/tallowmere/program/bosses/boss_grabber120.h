@@ -25,7 +25,6 @@ constexpr uint32_t step = 6;             // byte: the attack program's step
 constexpr uint32_t hit_step = 7;         // byte: the hit reaction's step
 constexpr uint32_t side = 54;            // byte 0 or 1
 constexpr uint32_t body = 96;            // long: the body (list D)
-constexpr uint32_t banner_made = 98;     // byte: side 0 made its title banner
 constexpr uint32_t timer = 100;          // word: the sub-state's countdown
 constexpr uint32_t record = 102;         // byte: the chosen attack record's offset
 constexpr uint32_t shot_delay = 103;     // byte
@@ -36,6 +35,7 @@ constexpr uint32_t cool_down = 109;      // byte: after a sweep
 constexpr uint32_t counter = 110;        // byte: side 0's hit accumulator, side 1's stun, the reach's re-aim delay
 constexpr uint32_t message = 111;        // byte: side 0's defeat panel: 0 none, 1 armed, 0xFF shown
 constexpr uint32_t held = 112;           // long: the held player's record
+constexpr uint32_t banner_made = 116;    // byte: side 0 made its title banner
 
 // The body's fields the grabbers read and write.
 constexpr uint32_t body_busy = 100;   // word: the body's height; non-zero while it is off the floor
