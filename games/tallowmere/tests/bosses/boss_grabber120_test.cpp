@@ -310,6 +310,26 @@ TEST_F(BossGrabber, TheGrabCarriesThePlayerAndThrowsHimWithStateBytes4And12) {
     }
 }
 
+// A grabber that leaves its grab otherwise than by the throw (here the body
+// leaves the floor while it carries) lets the held player go.
+TEST_F(BossGrabber, AGrabberThatHidesWhileCarryingLetsThePlayerGo) {
+    const uint32_t b = body_make();
+    const uint32_t g = grabber_in(b, 1, kGrab);
+    const uint32_t p = player_in_play(0, kCamera + 276, 100);
+    obj_set_b(p, 54, 5);
+    at(g, kCamera + 260, 0, 100);
+    obj_set_b(g, step, 4);
+    obj_set_b(g, counter, 5);
+    frame();
+    ASSERT_EQ(obj_b(g, step), 6);
+    ASSERT_EQ(obj_b(p, obj::sub_state), 4);
+    obj_set_w(b, body_busy, 1);
+    frame();
+    EXPECT_EQ(obj_b(g, obj::sub_state), kHidden);
+    EXPECT_EQ(obj_b(p, obj::routine), 2);
+    EXPECT_EQ(obj_l(p, 88), 0u);
+}
+
 // The burst: started with a timer (a player in line far away) it fires four
 // shots on the volley frames, 11 frames apart, toward 24, 28, 20 and 24;
 // with timer 0 it makes the list-C companion (type 52) instead.

@@ -220,6 +220,29 @@ TEST_F(HurlingBrute, TheRushSeizesItsTargetCarries16FramesHolds24AndThrows) {
     }
 }
 
+// A blow that ends the brute while it carries its target lets the player go
+// at once (back in play, nobody holding him) instead of leaving him held.
+TEST_F(HurlingBrute, ADefeatDuringTheCarryLetsThePlayerGo) {
+    const uint32_t t = player_in_play(0, kCamera + 100, 120);
+    const uint32_t b = brute_standing(kCamera + 300);
+    at(b, kCamera + 300, 0, 120);
+    at(t, kCamera + 100, 0, 120);
+    obj_set_l(b, target, t);
+    obj_set_b(b, obj::flip, 0);
+    obj_set_b(b, action, brute116::kRush);
+    obj_set_b(b, step, 0);
+    for (int f = 0; f < 100 && obj_b(b, seized) == 0; ++f) frame_all();
+    ASSERT_EQ(obj_b(t, obj::sub_state), 4);
+    frames_all(3);
+    obj_set_w(b, obj::vitality, 1);
+    attack_at(obj_ws(b, obj::x_pixel), 120, 9, 5, 0);
+    frame_all();
+    attack_clear();
+    EXPECT_EQ(obj_b(b, obj::routine), 4);
+    EXPECT_EQ(obj_b(t, obj::routine), 2) << "back in play";
+    EXPECT_EQ(obj_l(t, 88), 0u);
+}
+
 // The crash-down's x speed: 24 entries by (target X - camera X) / 16, from
 // the right -3072 + 128 k, from the left 128 (k + 1); a target outside the
 // view takes the edge's entry on its side.
