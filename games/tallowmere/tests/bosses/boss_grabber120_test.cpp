@@ -27,19 +27,7 @@ constexpr uint16_t kCamera = 640;
 
 class BossGrabber : public LateBossTest {
 protected:
-    void SetUp() override {
-        LateBossTest::SetUp();
-        a5_ww(kCameraX, kCamera);
-        a5_ww(kCameraY, 0);
-        a5_ww(kDifficultyWord, 0);
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-    }
-    void TearDown() override {
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-        LateBossTest::TearDown();
-    }
+    BossGrabber() : LateBossTest(kCamera) {}
 
 public:
     static uint32_t body_make() {
@@ -237,8 +225,7 @@ TEST_F(BossGrabber, TheSidesAnswerLightAndHeavyBlowsDifferently) {
         ASSERT_NE(obj_ws(b, obj::vitality), 500);
         if (!k.knocked) {
             EXPECT_EQ(obj_b(g, obj::routine), 2);
-            if (k.side_no == 1) EXPECT_EQ(obj_b(g, counter), kStunTimes[6]);
-            else EXPECT_EQ(obj_b(g, counter), k.counter + 8);
+            EXPECT_EQ(obj_b(g, counter), k.side_no == 1 ? kStunTimes[6] : k.counter + 8);
             continue;
         }
         EXPECT_EQ(obj_b(g, obj::routine), 4);
