@@ -45,11 +45,6 @@ public:
         return M68kRegs.A1;
     }
     static void fight_on() { m68k_write_w(message_ended_word(), 1); }
-    static void at(uint32_t o, int16_t x, int16_t y, int16_t z) {
-        obj_set_l(o, obj::x, static_cast<uint32_t>(x) << 16);
-        obj_set_l(o, obj::y, static_cast<uint32_t>(y) << 16);
-        obj_set_l(o, obj::z, static_cast<uint32_t>(z) << 16);
-    }
     // A grabber set up and brought to its sub-state `s`, held still, with
     // its side's still frame (as its descent leaves it).
     static uint32_t grabber_in(uint32_t body, uint8_t side_no, uint8_t s) {

@@ -42,11 +42,6 @@ public:
         obj_set_b(b, step, 2);
         obj_set_b(b, timer, 250);
     }
-    static void at(uint32_t o, int16_t x, int16_t y, int16_t z) {
-        obj_set_l(o, obj::x, static_cast<uint32_t>(x) << 16);
-        obj_set_l(o, obj::y, static_cast<uint32_t>(y) << 16);
-        obj_set_l(o, obj::z, static_cast<uint32_t>(z) << 16);
-    }
 };
 
 TEST_F(HurlingBrute, ItComesDownCarryingItsRiderAndLands) {

@@ -64,6 +64,12 @@ public:
     static void frames_all(int n) {
         for (int i = 0; i < n; ++i) frame_all();
     }
+    // An object's X, Y and Z longs at whole pixels.
+    static void at(uint32_t o, int16_t x, int16_t y, int16_t z) {
+        obj_set_l(o, obj::x, static_cast<uint32_t>(x) << 16);
+        obj_set_l(o, obj::y, static_cast<uint32_t>(y) << 16);
+        obj_set_l(o, obj::z, static_cast<uint32_t>(z) << 16);
+    }
     // Every free slot the allocator hands out taken (left inactive).
     static std::vector<uint32_t> pool_fill(M68kRoutine alloc) {
         std::vector<uint32_t> taken;
