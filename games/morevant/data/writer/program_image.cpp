@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
@@ -23,6 +24,7 @@ std::vector<uint8_t> program_image() {
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
+    put_event_tables(image);
     return image;
 }
 

@@ -84,27 +84,36 @@ void run_layer_ride(uint16_t index) {
 
 }  // namespace
 
-void xr_stage0_write_patch() {
-    uint16_t y = 0;
-    set_field_w(kSteps, data_b(y++));
+uint16_t stage0_patch_begin() {
+    set_field_w(kSteps, data_b(0));
+    return 1;
+}
+
+uint16_t stage0_patch_step(uint16_t y) {
     const uint16_t base = cells::rom_w(0, kStage0Bases + field_w(kBase));
-    while (field_w(kSteps) != 0) {
-        set_field_w(kGroups, data_b(y++));
-        while (field_w(kGroups) != 0) {
-            set_field_w(kWords, data_b(y++));
-            uint16_t x = static_cast<uint16_t>(data_w(y) + base);
+    set_field_w(kGroups, data_b(y++));
+    while (field_w(kGroups) != 0) {
+        set_field_w(kWords, data_b(y++));
+        uint16_t x = static_cast<uint16_t>(data_w(y) + base);
+        y = static_cast<uint16_t>(y + 2);
+        while (field_w(kWords) != 0) {
+            cells::set_w(kMapBuffer + x, data_w(y));
             y = static_cast<uint16_t>(y + 2);
-            while (field_w(kWords) != 0) {
-                cells::set_w(kMapBuffer + x, data_w(y));
-                y = static_cast<uint16_t>(y + 2);
-                x = static_cast<uint16_t>(x + 64);
-                set_field_w(kWords, field_w(kWords) - 1u);
-            }
-            set_field_w(kGroups, field_w(kGroups) - 1u);
+            x = static_cast<uint16_t>(x + 64);
+            set_field_w(kWords, field_w(kWords) - 1u);
         }
+        set_field_w(kGroups, field_w(kGroups) - 1u);
+    }
+    set_field_w(kSteps, field_w(kSteps) - 1u);
+    return y;
+}
+
+void xr_stage0_write_patch() {
+    uint16_t y = stage0_patch_begin();
+    while (field_w(kSteps) != 0) {
+        y = stage0_patch_step(y);
         request_screens();
         sleep(field(kWait));
-        set_field_w(kSteps, field_w(kSteps) - 1u);
     }
 }
 

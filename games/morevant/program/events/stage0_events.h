@@ -27,5 +27,10 @@ constexpr int kStage0Events = 17;
 // One patch event's map patch (D = the task's record, +0x07/+0x09/+0x13
 // set): its steps with their upload requests and waits.
 void xr_stage0_write_patch();
+// Its parts without the waits: the step count read into +0x0D (the data
+// offset after it returned), and one step's groups written from data offset
+// y (+0x0D counted down; the offset after them returned).
+uint16_t stage0_patch_begin();
+uint16_t stage0_patch_step(uint16_t y);
 
 }  // namespace morevant

@@ -125,3 +125,42 @@ TEST_F(Stage0EventsTest, TheSectionPicksTheFirstThresholdAndAPlayerOnItFiresIt) 
 
 }  // namespace
 }  // namespace morevant::test
+
+namespace morevant::test {
+namespace {
+
+class Stage0PatchTest : public RuntimeTest {
+protected:
+    // The record's data at bank 7F $8000 (page 0x13 of the paged map).
+    static void data(std::initializer_list<uint8_t> bytes) {
+        *reg_d = kRecord;
+        cells::set_w(kRecord + 0x07, 0x8000);
+        cells::b(kRecord + 0x09) = static_cast<uint8_t>(page_of_bank(0x7F));
+        uint32_t at = 0x8000;
+        for (uint8_t b : bytes) *wram7f(at++) = b;
+    }
+};
+
+TEST_F(Stage0PatchTest, CountsOfZeroMeanNoneAndWritesWrapInsideWorkRam) {
+    // No steps: nothing read past the count.
+    data({0, 1, 1, 0x10, 0x00, 0x11, 0x11});
+    stage0_patch_begin();
+    EXPECT_EQ(cells::w(kRecord + 0x0D), 0);
+    // A step of no groups, then one whose group has no words.
+    data({2, 0, 1, 0, 0x10, 0x00});
+    uint16_t y = stage0_patch_begin();
+    y = stage0_patch_step(y);
+    EXPECT_EQ(y, 2);
+    y = stage0_patch_step(y);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(cells::w(kRecord + 0x0D), 0);
+    EXPECT_EQ(cells::w(0xB010), 0);
+    // A destination past the bank's end wraps to its start ($B000 + 0x5000).
+    data({1, 1, 2, 0x00, 0x50, 0x34, 0x12, 0x78, 0x56});
+    stage0_patch_step(stage0_patch_begin());
+    EXPECT_EQ(cells::w(0x0000), 0x1234);
+    EXPECT_EQ(cells::w(0x0040), 0x5678);
+}
+
+}  // namespace
+}  // namespace morevant::test
