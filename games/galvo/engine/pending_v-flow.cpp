@@ -1,0 +1,44 @@
+// Minimal stand-ins for what pending_v-flow.h declares.
+#include "games/galvo/engine/pending_v-flow.h"
+
+#include "shell/save/play_recorder.h"
+#include "shell/save/system_data.h"
+#include "shell/wireless/net_session.h"
+
+namespace galvo {
+
+uint8_t ending_started = 0;
+uint8_t ending_character = 0;
+uint8_t ending_text_running = 0;
+uint8_t ending_mode = 0;
+int16_t run_screen_words[2] = {};
+
+namespace pending {
+int ending_frames = 0, totals_counted = 0, scores_noted = 0;
+void flow_reset() { ending_frames = totals_counted = scores_noted = 0; }
+}  // namespace pending
+
+void ending_frame() { ++pending::ending_frames; }
+
+void recorder_count_total() {
+    ++pending::totals_counted;
+    PlayRecorderRef recorder;
+    if (recorder->stats.wirelessCount < kRecorderCountCap) ++recorder->stats.wirelessCount;
+}
+
+void recorder_note_score(int32_t player) {
+    ++pending::scores_noted;
+    SystemDataRef data;
+    if (data->playMode == 3) return;
+    PlayRecorderRef recorder;
+    recorder->NoteScore(player);
+}
+
+// Every player slot's state settled: no slot is in use (0).
+int32_t net_lobby_end_check() {
+    for (int32_t n = 0; n < 2; ++n)
+        if (net_player_slot_state(n) == 0) return 0;
+    return 1;
+}
+
+}  // namespace galvo
