@@ -53,11 +53,13 @@ protected:
         }
     }
 
-    // Runs `body` as slot 0's task until it ends or `passes` frames ran;
-    // before each frame `frame(n)` (n from 0) sets the pads or looks at the
-    // screen. The frames run.
+    // Runs `body` as slot 0's task until it ends, hands its slot to another
+    // task (`handed_to_` names it) or `passes` frames ran; before each frame
+    // `frame(n)` (n from 0) sets the pads or looks at the screen. The frames
+    // run.
     int play(void (*body)(), int passes, const std::function<void(int)>& frame = {}) {
         int ran = 0;
+        handed_to_ = nullptr;
         run_on_disc([&] {
             hear_every_sound();
             game_threads_init();
@@ -76,6 +78,10 @@ protected:
                 }
                 ++ran;
                 if (game_thread_slots[0].state == kSlotFree) break;
+                if (game_thread_slots[0].entry != body) {
+                    handed_to_ = game_thread_slots[0].entry;
+                    break;
+                }
             }
             game_threads_kill();
         });
@@ -91,6 +97,8 @@ protected:
         return n;
     }
     void hearing_clear() { heard_.clear(); }
+
+    GameTaskEntry handed_to_ = nullptr;
 
     // The characters of text entries [first, first + count) that show, as our
     // font's codes turned back into text ('.' for a hidden entry).
