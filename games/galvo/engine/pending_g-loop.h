@@ -11,6 +11,7 @@
 
 // The battle engine's screen layers are a seam of their own.
 #include "games/galvo/engine/battle/screen_layers_seam.h"
+#include "games/galvo/engine/wireless/net_link.h"
 
 namespace galvo {
 
@@ -30,14 +31,7 @@ void side_match_stats_clear();
 void ending_text_stop();
 
 
-// Wireless play.
-void net_link_frame();
-int32_t net_game_frame();
-extern int32_t net_result_word;
-extern int32_t net_result_companion;
-uint16_t net_shared_seed();
-void net_exchange_hold();
-void net_exchange_release();
+// Wireless play: engine/wireless/net_link.h (its steps are noted here too).
 
 // What the stand-ins were asked, in order, for the loop's tests.
 namespace pending {
@@ -46,7 +40,6 @@ extern std::vector<std::string> loop_calls;
 // running for hours keeps no ever-growing list (the tests clear it first).
 constexpr size_t kLoopNotes = 4096;
 void loop_note(const char* call);
-extern uint16_t shared_seed;
 }  // namespace pending
 
 }  // namespace galvo

@@ -3,7 +3,6 @@
 
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
-#include "shell/wireless/net_session.h"
 
 namespace galvo {
 
@@ -32,13 +31,6 @@ void recorder_note_score(int32_t player) {
     if (data->playMode == 3) return;
     PlayRecorderRef recorder;
     recorder->NoteScore(player);
-}
-
-// Every player slot's state settled: no slot is in use (0).
-int32_t net_lobby_end_check() {
-    for (int32_t n = 0; n < 2; ++n)
-        if (net_player_slot_state(n) == 0) return 0;
-    return 1;
 }
 
 }  // namespace galvo

@@ -26,10 +26,6 @@ extern int16_t run_screen_words[2];
 void recorder_count_total();
 void recorder_note_score(int32_t player);
 
-// The lobby's check that no player slot waits: 1 when neither status check of
-// the player-slot block reports a pending state.
-int32_t net_lobby_end_check();
-
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int ending_frames, totals_counted, scores_noted;

@@ -36,6 +36,7 @@
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/versus/versus_round_steps.h"
 #include "games/galvo/engine/versus/versus_select.h"
+#include "games/galvo/engine/wireless/net_play_hooks.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/wireless/net_hooks.h"
 #include "shell/wireless/net_session.h"
