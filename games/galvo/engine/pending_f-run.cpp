@@ -3,7 +3,6 @@
 
 namespace galvo {
 
-uint8_t demo_flag = 0;
 uint8_t players_byte = 0;
 uint8_t run_last_stage = 0;
 uint8_t no_damage = 0;

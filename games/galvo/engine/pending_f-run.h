@@ -4,10 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/modes/mode_state.h"  // demo_flag
+
 namespace galvo {
 
 // Bytes of the engine's global block.
-extern uint8_t demo_flag;        // a demonstration fight runs
 extern uint8_t players_byte;     // bit 0 side 0 plays, bit 1 side 1 plays; 3 two players
 extern uint8_t run_last_stage;   // the run is at its last stage
 extern uint8_t no_damage;        // exhibition fights (attract, credits, training)

@@ -4,19 +4,14 @@
 
 namespace galvo {
 
-uint8_t attract_flag = 0;
-uint8_t active_sides = 0;
 uint8_t rounds_to_win = 2;
 uint8_t status_hidden = 0;
 uint8_t scene_event_flag = 0;
 uint8_t kill_count[2] = {};
 uint8_t creatures_remaining = 0;
-NextSelect next_select = {};
 
 namespace pending {
 int perfect_counts = 0, straight_counts = 0;
-int beaten_marks = 0;
-int last_beaten_mark = -1;
 int captions_shown = 0;
 int forward_sounds = 0, last_forward_sound = 0;
 }  // namespace pending
@@ -27,11 +22,6 @@ void cleared_caption_show() { ++pending::captions_shown; }
 void sound_play_forward(int32_t, int32_t code, int32_t) {
     ++pending::forward_sounds;
     pending::last_forward_sound = code;
-}
-
-void opponent_mark_beaten(int32_t character) {
-    ++pending::beaten_marks;
-    pending::last_beaten_mark = character;
 }
 
 void bg_ot_clear() {}

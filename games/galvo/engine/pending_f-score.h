@@ -8,14 +8,12 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/modes/mode_state.h"  // attract_flag, active_sides
+#include "games/galvo/engine/select/select_screens.h"  // opponent_mark_beaten, next_select
 #include "games/galvo/engine/pending_f-run.h"  // players_byte, run_last_stage
 
 namespace galvo {
 
-// Game modes: the attract flag (no score counted, the clock always runs)
-// and the side-enable mask (bit 0 side 0, bit 1 side 1).
-extern uint8_t attract_flag;
-extern uint8_t active_sides;
 
 // Game modes: versus rounds to win (1-3). Training's dummy action is the
 // fight task's (fight/training.h), as is its round-end display flag.
@@ -35,15 +33,8 @@ void cleared_caption_show();
 // Game sound: a sound through the second entry.
 void sound_play_forward(int32_t source, int32_t code, int32_t side);
 
-// Character select: marks a beaten character on the next-opponent screen, and
-// the next game's select bytes the match end hands over.
-void opponent_mark_beaten(int32_t character);
-struct NextSelect {
-    uint8_t winner_character, loser_character;
-    uint8_t winner_is_player, loser_is_player;
-    uint8_t winner_side, loser_side;
-};
-extern NextSelect next_select;
+// The select's beaten marks and the bytes the match end hands the next
+// select are the select's (select/select_screens.h).
 
 // Draw lists: the background ordering tables' clear and the redraw of the
 // draw lists.
@@ -57,8 +48,6 @@ void recorder_count_straight_win();
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int perfect_counts, straight_counts;
-extern int beaten_marks;
-extern int last_beaten_mark;
 extern int captions_shown;
 extern int forward_sounds, last_forward_sound;
 }  // namespace pending

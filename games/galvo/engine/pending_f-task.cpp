@@ -1,6 +1,7 @@
 #include "games/galvo/engine/pending_f-task.h"
 
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/palettes/palette_anim.h"
 
 namespace galvo {
 
@@ -8,11 +9,11 @@ uint8_t guard_marks[2];
 int16_t guard_heights[2];
 
 namespace pending {
-int battle_frames, round_end_steps, match_end_steps, select_steps, versus_steps;
+int battle_frames;
 int status_updates, stage_starts;
 int objects_runs;
 void task_reset() {
-    battle_frames = round_end_steps = match_end_steps = select_steps = versus_steps = 0;
+    battle_frames = 0;
     status_updates = stage_starts = objects_runs = 0;
     battle_screen_reset();
 }
@@ -20,7 +21,7 @@ void task_reset() {
 
 void stage_start_routine() { ++pending::stage_starts; }
 void obj16_run() { ++pending::objects_runs; }
-void small_objects_run() {}
+void small_objects_run() { palette_anim_run(); }
 int32_t next_attack_box_height(const FighterRecord*) { return 0; }
 
 }  // namespace galvo

@@ -12,7 +12,6 @@ const uint8_t* spawn_list = nullptr;
 }  // namespace pending
 
 void game_mode_restore() { ++pending::game_mode_restores; }
-const EngineScoreEntry* high_score_display = nullptr;
 uint8_t backup_state = 0;
 void backup_wait(int32_t frames) {
     pending::frames_waited += frames;

@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/interface/engine_blocks.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/screens/title_screens.h"  // high_score_display
 
 namespace galvo {
 
@@ -14,8 +15,7 @@ namespace galvo {
 void game_mode_restore();
 
 
-// Title and high-score screens: the table the high-score display shows.
-extern const EngineScoreEntry* high_score_display;
+// The table the high-score display shows is the title screens'.
 
 // Memory-card backup: the screen's state and its frame wait (which steps the
 // scrolling background while the screen is shown).

@@ -4,25 +4,16 @@
 namespace galvo {
 
 namespace pending {
-int layer_resets = 0;
-int32_t layer_reset_mode = -1;
 int backup_boot_loads = 0;
 uint8_t silent_at_boot_load = 0;
 int bg_clears = 0;
 
 void reset() {
-    layer_resets = 0;
-    layer_reset_mode = -1;
     backup_boot_loads = 0;
     silent_at_boot_load = 0;
     bg_clears = 0;
 }
 }  // namespace pending
-
-void screen_layers_reset(int32_t mode) {
-    ++pending::layer_resets;
-    pending::layer_reset_mode = mode;
-}
 
 uint8_t backup_silent = 0;
 void backup_boot_load() {

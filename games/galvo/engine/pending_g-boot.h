@@ -5,10 +5,11 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/modes/game_task.h"  // screen_layers_reset
+
 namespace galvo {
 
-// Game modes: the screen layers' reset.
-void screen_layers_reset(int32_t mode);
+// The screen layers' reset is the game modes' (modes/game_task.h).
 
 // Memory-card backup: the boot's quiet load of the card, and the flag that
 // keeps its messages back.
@@ -26,8 +27,6 @@ extern int16_t game_type;
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int layer_resets;
-extern int32_t layer_reset_mode;
 extern int backup_boot_loads;
 extern uint8_t silent_at_boot_load;  // backup_silent during the last boot load
 extern int bg_clears;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_g-text.h"
 
 namespace galvo {

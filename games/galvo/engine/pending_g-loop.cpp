@@ -19,8 +19,6 @@ void note(const char* call) { pending::loop_note(call); }
 void card_init() { note("card_init"); }
 
 
-uint8_t title_next_flag = 0;
-uint8_t demo_next_flag = 0;
 
 void side_match_stats_clear() { note("side_match_stats_clear"); }
 

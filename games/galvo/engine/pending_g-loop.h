@@ -12,6 +12,7 @@
 // The battle engine's screen layers are a seam of their own.
 #include "games/galvo/engine/battle/screen_layers_seam.h"
 #include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/modes/mode_state.h"  // title_next_flag, demo_next_flag
 
 namespace galvo {
 
@@ -19,9 +20,6 @@ namespace galvo {
 void card_init();
 
 
-// Game modes: the title-next and demonstration-next flags.
-extern uint8_t title_next_flag;
-extern uint8_t demo_next_flag;
 
 // Fight task: the match statistics of both side records (side 0's
 // rounds-won byte included, side 1's not).

@@ -21,8 +21,4 @@ uint8_t stage_work_flag = 0;
 uint8_t game_task_latch = 0;
 uint8_t fighter_order = 0;
 
-namespace pending {
-void (*game_task_body)() = nullptr;
-}  // namespace pending
-
 }  // namespace galvo

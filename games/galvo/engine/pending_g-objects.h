@@ -33,14 +33,7 @@ extern uint8_t stage_work_flag;
 extern uint8_t game_task_latch;
 extern uint8_t fighter_order;
 
-// Game modes: the game's task, started again by a restart. For now the seam
-// of modes/game_task_seam.cpp (in place of the attract cycle: the title
-// menu's start of a game of two computer fighters), which runs
-// `pending::game_task_body` instead when a test sets one.
-void game_task();
-
-namespace pending {
-extern void (*game_task_body)();
-}  // namespace pending
+// The game's task that a restart starts again is the game modes'
+// (modes/game_task.h).
 
 }  // namespace galvo

@@ -6,18 +6,14 @@
 
 namespace galvo {
 
-uint8_t ending_started = 0;
 uint8_t ending_character = 0;
 uint8_t ending_text_running = 0;
 uint8_t ending_mode = 0;
-int16_t run_screen_words[2] = {};
 
 namespace pending {
-int ending_frames = 0, totals_counted = 0, scores_noted = 0;
-void flow_reset() { ending_frames = totals_counted = scores_noted = 0; }
+int totals_counted = 0, scores_noted = 0;
+void flow_reset() { totals_counted = scores_noted = 0; }
 }  // namespace pending
-
-void ending_frame() { ++pending::ending_frames; }
 
 void recorder_count_total() {
     ++pending::totals_counted;

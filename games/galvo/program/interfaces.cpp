@@ -1,9 +1,14 @@
 // GALVO's per-game objects for the shell: title 15 plays the GALVO edition
 // (edition 0), so its game interface and save block read and write that
-// edition's copies of the engine's records.
+// edition's copies of the engine's records; its option store, option
+// categories (title 15's row of the option table) and result evaluator
+// (edition 0's wireless record) are the engine's.
 #include <new>
 
 #include "games/galvo/engine/interface/game_interface_impl.h"
+#include "games/galvo/engine/interface/option_category.h"
+#include "games/galvo/engine/interface/option_menu_impl.h"
+#include "games/galvo/engine/interface/result_evaluator_impl.h"
 #include "games/galvo/engine/interface/save_block_impl.h"
 #include "shell/platform/game_interface.h"
 
@@ -12,6 +17,7 @@ namespace {
 constexpr int32_t kTitleIndex = 15;
 
 galvo::CGameInterfaceImpl* g_interface = nullptr;
+galvo::COptionMenuImpl* g_option_menu = nullptr;
 
 }  // namespace
 
@@ -28,3 +34,18 @@ void DestroyGameInterface() {
 int32_t game_title_index() { return kTitleIndex; }
 
 CSaveBlock* game_save_block_create() { return new (std::nothrow) galvo::CSaveBlockImpl(galvo::kGalvoTitle); }
+
+COptionMenu* game_option_menu_factory() {
+    if (g_option_menu == nullptr) g_option_menu = new (std::nothrow) galvo::COptionMenuImpl();
+    return g_option_menu;
+}
+
+COptionMenu* game_option_menu_take() {
+    COptionMenu* menu = g_option_menu;
+    g_option_menu = nullptr;
+    return menu;
+}
+
+OptionCategory* game_option_category_create() { return new (std::nothrow) galvo::EngineOptionCategory(kTitleIndex); }
+
+CResultEvaluator* create_result_evaluator() { return new (std::nothrow) galvo::CResultEvaluatorImpl(galvo::kGalvoTitle.edition); }

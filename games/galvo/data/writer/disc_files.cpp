@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/galvo/data/writer/flow_files.h"
 #include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/data/writer/sound_files.h"
 #include "games/galvo/engine/files/disc_names.h"
@@ -24,7 +25,8 @@ constexpr uint32_t kStageColourBytes = 4096;
 constexpr uint32_t kStageDataBytes = 4096;
 constexpr uint32_t kSideBufferBytes = 0x70000;
 
-// A file of `bytes` bytes: the tag, then a byte pattern of the file's own.
+}  // namespace
+
 DiscFile tagged(const std::string& file_part, uint32_t bytes) {
     DiscFile f{disc_path_of(file_part), std::vector<uint8_t>(bytes)};
     uint32_t seed = 0;
@@ -34,18 +36,23 @@ DiscFile tagged(const std::string& file_part, uint32_t bytes) {
     return f;
 }
 
+namespace {
+
 void put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// 15-bit colours with the opaque bit, a ramp through the file.
+}  // namespace
+
 void fill_colours(std::vector<uint8_t>& b, size_t from, size_t to, int tint) {
     for (size_t at = from, n = 0; at + 1 < to; at += 2, ++n) {
         const int level = static_cast<int>(n % 32);
         put16(b, at, static_cast<uint16_t>(0x8000 | level | ((level + tint) % 32) << 5 | ((31 - level) << 10)));
     }
 }
+
+namespace {
 
 // The backup file: three 256 x 256 4-bit screen images at 0, 0x8000 and
 // 0x10000 (stripes of colour numbers 1-15), the rest the file's pattern.
@@ -142,6 +149,7 @@ std::vector<DiscFile> disc_files() {
         files.push_back(std::move(f));
     }
     for (const char* name : kScreenFiles) add_unique(files, tagged(name, 0x4000));
+    for (DiscFile& f : flow_files()) add_unique(files, std::move(f));
     return files;
 }
 

@@ -18,6 +18,12 @@ struct DiscFile {
 // what landed where can be told apart.
 constexpr size_t kTagBytes = 16;
 
+// A file of `bytes` bytes: the tag, then a byte pattern of the file's own.
+DiscFile tagged(const std::string& file_part, uint32_t bytes);
+// 15-bit colours with the opaque bit, a ramp through bytes from-to of the
+// file, tinted.
+void fill_colours(std::vector<uint8_t>& b, size_t from, size_t to, int tint);
+
 // The disc path (below PSX_DATA) of a file part as the disc's file-name table
 // gives it, or "" when the table has none.
 std::string disc_path_of(const std::string& file_part);

@@ -1,6 +1,6 @@
 #include "games/galvo/engine/battle/pause_seam.h"
 
-#include "games/galvo/engine/modes/pause_hook_seam.h"
+#include "games/galvo/engine/modes/pause_hook.h"
 
 namespace galvo {
 

@@ -2,7 +2,7 @@
 // music and no slow motion there.
 #pragma once
 
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/round_clock.h"
 
 namespace galvo {

@@ -21,7 +21,7 @@
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -105,6 +105,7 @@ bool select_frame(bool challenger) {
 
 void mode_new_game() {
     opponent_marks = 0;
+    stage_order_taken = 0;
     arcade_lists_clear();
     game_flow.mode = 1;
     game_flow.screen_prepared = 0;
@@ -219,7 +220,13 @@ void mode_game() {
         break;
     case 2: round_step(); break;
     case 3: all_clear_step(); break;
-    case 4: continue_screen_step(); break;
+    case 4:
+        if (screen_style1()) {
+            continue_style1_step();
+        } else {
+            continue_screen_step();
+        }
+        break;
     case 5: phase_game_over(); break;
     case 6: phase_challenger(); break;
     default: break;

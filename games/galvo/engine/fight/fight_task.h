@@ -29,5 +29,7 @@ void round_fight_step();
 void round_frame();
 // Screen file 1: the select screen's pictures.
 void select_screen_load();
+// The round-start objects: the captions, and character 8's fixed colours.
+void round_objects_spawn();
 
 }  // namespace galvo

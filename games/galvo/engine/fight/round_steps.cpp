@@ -30,7 +30,7 @@
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -89,15 +89,6 @@ void step_versus() {
     game_flow.sub_step = 0;
     frame_swap_enable(0);
     game_flow.step = 3;
-}
-
-// The round-start objects: the captions, and character 8's fixed colours.
-void round_objects_spawn() {
-    for (int s = 0; s < 2; ++s) {
-        const FighterRecord& f = fighters[s];
-        if (f.character == 8 && (f.pad_driven || match_state.round_index > 0))
-            palette_copy(&working_palettes[256 * (s + 1)], kStageColours.data(), 16);
-    }
 }
 
 void step_intro() {
@@ -265,6 +256,14 @@ void round_clock_start() {
 }
 
 void select_screen_load() { screen_file_load(1); }
+
+void round_objects_spawn() {
+    for (int s = 0; s < 2; ++s) {
+        const FighterRecord& f = fighters[s];
+        if (f.character == 8 && (f.pad_driven || match_state.round_index > 0))
+            palette_copy(&working_palettes[256 * (s + 1)], kStageColours.data(), 16);
+    }
+}
 
 void round_frame() {
     draw_lists_reset();

@@ -6,7 +6,7 @@
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-task.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/text_place.h"
 
 namespace galvo {

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/pending_f-record.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/states/basic_states.h"
 

@@ -3,7 +3,7 @@
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/hits/hit_tables.h"
 #include "games/galvo/engine/pending_f-hits.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/throws/throws.h"

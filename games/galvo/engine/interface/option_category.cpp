@@ -36,6 +36,12 @@ const OptionCategoryTable& table_for(int32_t title) {
 
 EngineOptionCategory::EngineOptionCategory(int32_t title) : LevelOptionCategory(table_for(title)), title_(title) {}
 
+void EngineOptionCategory::Lookup(int32_t id, int32_t* index, int32_t* count) {
+    *index = 0;
+    *count = 0;
+    LevelOptionCategory::Lookup(id, index, count);
+}
+
 int32_t EngineOptionCategory::GameLevel() {
     return interface_block().settings.words[GameSettings::kGameLevel] & 0xFF;
 }

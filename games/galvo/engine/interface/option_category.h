@@ -26,6 +26,9 @@ public:
 
     int32_t Title() const { return title_; }
     int32_t GetTimeLimit() override { return ValueOf(::kOptionTimeLimit); }
+    // A category the title does not offer is reported and gives index and
+    // count 0 (the shell's form would leave both as they were).
+    void Lookup(int32_t id, int32_t* index, int32_t* count) override;
 
 protected:
     // The low byte of the block's game-level word.

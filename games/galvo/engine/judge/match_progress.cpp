@@ -10,7 +10,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "shell/wireless/net_hooks.h"

@@ -5,7 +5,7 @@
 
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/vitality/vitality_update.h"

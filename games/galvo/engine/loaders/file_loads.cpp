@@ -15,24 +15,6 @@ uint8_t* stage_buffer_half() { return side_graphics[side_mode == 1 ? 0 : 1]; }
 
 namespace {
 
-struct ScreenFile {
-    uint8_t* destination;
-    char name[48];
-};
-const ScreenFile kScreenFiles[kScreenFileCount] = {
-    {screen_files[5], "dummy"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\selectg.bin"},
-    {screen_files[1], "host0:galvo\\prog\\bin\\vsg.bin"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\clg.bin"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\cng.bin"},
-    {screen_files[2], "host0:galvo\\prog\\bin\\endcmng.bin"},
-    {screen_files[3], "host0:galvo\\char\\gle8.chr"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\openg.bin"},
-    {screen_files[4], "host0:galvo\\char\\openscr.dat"},
-    {screen_files[2], "host0:galvo\\prog\\bin\\coll.bin"},
-    {screen_files[6], "host0:galvo\\char\\collobj2.psr"},
-};
-
 // A file into a destination within the room its buffer leaves.
 int32_t load_into(const char* name, void* destination) {
     return whole_file_read(host_path_map(name, 0), destination, engine_buffer_room(destination), name);
@@ -67,12 +49,12 @@ int32_t engine_file_load_count(const char* name, void* destination) {
 
 int32_t screen_file_load(int32_t n) {
     if (n < 0 || n >= kScreenFileCount) return -1;
-    return load_into(kScreenFiles[n].name, kScreenFiles[n].destination);
+    return load_into(screen_file_table[n].name, screen_file_table[n].destination);
 }
 
-const char* screen_file_name(int32_t n) { return n >= 0 && n < kScreenFileCount ? kScreenFiles[n].name : nullptr; }
+const char* screen_file_name(int32_t n) { return n >= 0 && n < kScreenFileCount ? screen_file_table[n].name : nullptr; }
 void* screen_file_destination(int32_t n) {
-    return n >= 0 && n < kScreenFileCount ? kScreenFiles[n].destination : nullptr;
+    return n >= 0 && n < kScreenFileCount ? screen_file_table[n].destination : nullptr;
 }
 
 int32_t file_list_load(const FileListEntry* list) {

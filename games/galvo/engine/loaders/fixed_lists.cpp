@@ -27,15 +27,17 @@ namespace {
 
 uint16_t g_extra_chr_frame_word = 0;
 
-FileListEntry entry(const char* name, void* destination, uint8_t flag) {
+FileListEntry entry(const char* name, void* destination, uint8_t flag) { return file_list_entry(name, destination, flag); }
+
+}  // namespace
+
+FileListEntry file_list_entry(const char* name, void* destination, uint8_t flag) {
     FileListEntry e{};
     std::strncpy(e.name, name, sizeof e.name);
     e.destination = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(destination));
     e.flag = flag;
     return e;
 }
-
-}  // namespace
 
 void debug_font_load() {
     static const FileListEntry list[] = {entry("host0:galvo\\char\\mojidbg.rom", debug_font, kFileListLast)};

@@ -58,6 +58,13 @@ int32_t engine_file_load(const char* name, void* destination);
 int32_t engine_file_load_count(const char* name, void* destination);
 
 constexpr int kScreenFileCount = 11;
+// The screen-file table: each entry's destination and 48-character name;
+// each edition's program gives it (GALVO's in games/galvo/program/loaders/).
+struct ScreenFile {
+    uint8_t* destination;
+    char name[48];
+};
+extern const ScreenFile screen_file_table[kScreenFileCount];
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
 // nothing. Another n loads nothing and gives -1.
 int32_t screen_file_load(int32_t n);
@@ -74,6 +81,9 @@ struct FileListEntry {
 };
 static_assert(sizeof(FileListEntry) == 72);
 constexpr uint8_t kFileListLast = 0x80;
+constexpr uint8_t kFileListSideRelative = 2;
+// An entry of `name` into `destination` (an address of console memory).
+FileListEntry file_list_entry(const char* name, void* destination, uint8_t flag);
 // Selects the side buffer of side-relative entries and stage loads: 1 the
 // first, any other value the second.
 extern uint8_t side_mode;

@@ -383,6 +383,10 @@ struct FighterRecord : FighterRound {
     uint8_t graphics_loaded;
     uint16_t buttons_dir;    // held directions, START and SELECT of the latched pad
     uint8_t start_held;      // START was held as the round started
+    // Select screens: the side has chosen (its confirm countdown runs or has
+    // run), and its auto mark (the demonstration's and a late join's).
+    uint8_t chosen;
+    uint8_t auto_mark;
 };
 
 }  // namespace galvo

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_g-backup.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -9,7 +10,7 @@
 
 namespace galvo {
 
-uint8_t screen_phase[32];
+alignas(4) uint8_t screen_phase[32];
 
 void scene_reset() {
     stage_work_clear();

@@ -6,8 +6,9 @@
 
 namespace galvo {
 
-// The running screen routine's phase and step lead this block.
-extern uint8_t screen_phase[32];
+// The running screen routine's phase and step lead this block (the selects'
+// record, select/select_screens.h, lies in it).
+alignas(4) extern uint8_t screen_phase[32];
 
 void scene_reset();              // stage_work_clear, then scene_objects_reset
 void scene_objects_reset();      // screen_phase_clear, then obj_pools_reset

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"

@@ -5,7 +5,7 @@
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/video/vram.h"

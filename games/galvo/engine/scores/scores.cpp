@@ -4,7 +4,7 @@
 
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/text_writers.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "shell/platform/game_interface.h"

@@ -3,7 +3,7 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/pads/sound_banks.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -4,7 +4,7 @@
 #include "games/galvo/engine/hits/hit_tables.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-throws.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "shell/save/system_data.h"

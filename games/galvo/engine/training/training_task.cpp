@@ -30,14 +30,16 @@
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_v-flow.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/text_items.h"
 #include "games/galvo/engine/screen_text/screen_text.h"
-#include "games/galvo/engine/select/select_seam.h"
-#include "games/galvo/engine/select/training_select_seam.h"
+#include "games/galvo/engine/screens/ending_seam.h"
+#include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
@@ -61,7 +63,7 @@ constexpr uint8_t kItemAttribute = 46, kDimAttribute = 47, kCursorAttribute = 14
 constexpr int16_t kClosingFrames = 150;
 constexpr int32_t kClosingMusic = 19;
 constexpr int32_t kPlayerTaskSlot = 2;
-constexpr int32_t kConfirmFrames = 60;
+constexpr int32_t kMenuConfirmFrames = 60;
 constexpr int16_t kMenuStep = 3, kMatchEndStep = 10;
 constexpr int kMenuColour = 224;
 
@@ -172,7 +174,7 @@ void continue_choose() {
     const uint16_t presses = pad_states[training_player_pad()].pressed;
     if (presses & kStartOrConfirm) {
         sound_play(0, kConfirmSound, 0);
-        for (int i = 0; i < kConfirmFrames; ++i) {
+        for (int i = 0; i < kMenuConfirmFrames; ++i) {
             ++bg_layers[2].scroll_y;
             bg2_place_wrap();
             frame_begin_text();
@@ -359,7 +361,7 @@ void training_menu_frame() {
                 sizeof training_menu.saved_colours);
     vibration_record(0).pad_side = (pad_states[0].held & kStartOrConfirm) ? 1 : 2;
     sound_play(0, kConfirmSound, 0);
-    for (int i = 0; i < kConfirmFrames; ++i) {
+    for (int i = 0; i < kMenuConfirmFrames; ++i) {
         frame_begin_text();
         task_sleep(1);
     }

@@ -26,6 +26,8 @@
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_v-flow.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/text_items.h"

@@ -14,7 +14,7 @@
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/run/round_start.h"
-#include "games/galvo/engine/select/select_seam.h"
+#include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/versus/versus_grid.h"
 #include "games/galvo/engine/versus/versus_records.h"

@@ -63,8 +63,11 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         for (const DrawBuffer& b : draw_buffers)
             EXPECT_EQ(b.sprites[671].code, kPsxCodeSprite16 | kPsxFlagRawTexture) << "the draw buffers are reset";
         EXPECT_EQ(frame_swap_flag, 1);
-        EXPECT_EQ(screen_layer_order, 0x3012);
+        // 0x3012 with the text layer alone, then the screen layers' reset
+        // (its order 0x3210, the text's slot 8).
+        EXPECT_EQ(screen_layer_order, 0x3210);
         EXPECT_EQ(screen_layer_mask, 8);
+        EXPECT_EQ(text_slot, 8);
         EXPECT_EQ(side_mode, 1);
         EXPECT_EQ(text_font_mode, 0);
         // The engine state words are zero but the random state.

@@ -140,6 +140,8 @@ TEST_F(Editions, ReloadRestoresTheStoredTablesAndLeavesTheThirdRulesByte) {
 TEST_F(Editions, TheScreenSetComesFromTheBackupBuffer) {
     for (uint32_t i = 0; i < 3 * 0x8000; ++i) overlay_buffers.backup[i] = static_cast<uint8_t>(i * 13 + i / 0x8000);
     pending::reset();
+    text_slot = 0;
+    screen_layer_order = 0;
     edition_screens_load();
     for (int image = 0; image < 3; ++image) {
         const uint8_t* from = overlay_buffers.backup + image * 0x8000;
@@ -152,7 +154,8 @@ TEST_F(Editions, TheScreenSetComesFromTheBackupBuffer) {
             }
     }
     EXPECT_EQ(pixel(960, 256), 0);  // nothing past the third image
-    EXPECT_EQ(pending::layer_reset_mode, 2);
+    EXPECT_EQ(text_slot, 8) << "the screen layers' reset";
+    EXPECT_EQ(screen_layer_order, 0x3210);
 }
 
 TEST_F(Editions, DefaultColoursFillTheirRangesOnly) {

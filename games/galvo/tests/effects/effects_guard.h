@@ -19,7 +19,7 @@
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_g-text.h"
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/music.h"

@@ -1,6 +1,7 @@
 // The effect pool's runner: slot order, the rules edition, children spawned
 // in the same pass, records that free themselves, a full pool, and the type
 // table's entries.
+#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/effects/effects_run.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,10 @@ TEST_F(EffectsRunTest, TheTableHoldsTheBattleEffectsAndTheEmptyRoutineElsewhere)
     };
     const Row kRows[] = {{32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
                          {54, effect_type54}, {56, effect_type56}, {58, effect_type58}, {40, knocked_item_routine},
-                         {180, item_follow_routine}};
+                         {180, item_follow_routine},
+                         // The flow screens' stand-in objects.
+                         {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
+                         {kTypeBonusCount, bonus_count_object}, {kTypeWinPose, win_pose_object}};
     for (const Row& r : kRows) EXPECT_EQ(EffectTypeTable.routines[r.type], r.routine) << "type " << r.type;
     // The types the table leaves empty.
     std::vector<int> none = {18, 19, 20, 36, 37, 38, 39, 41, 42, 43, 45, 47, 48, 52, 55, 62, 66, 67, 70, 71, 73, 75,
@@ -157,8 +161,9 @@ TEST_F(EffectsRunTest, TheTableHoldsTheBattleEffectsAndTheEmptyRoutineElsewhere)
     for (int t = 99; t <= 145; ++t) none.push_back(t);
     for (int t = 147; t <= 157; ++t) none.push_back(t);
     for (int t = 168; t <= 175; ++t) none.push_back(t);
-    for (int t = 183; t <= 191; ++t) none.push_back(t);
-    EXPECT_EQ(none.size(), 115u) << "the table's empty entries";
+    for (int t = 183; t <= 185; ++t) none.push_back(t);
+    for (int t = 190; t <= 191; ++t) none.push_back(t);
+    EXPECT_EQ(none.size(), 111u) << "the table's empty entries";
     for (int t : none) EXPECT_EQ(EffectTypeTable.routines[t], effect_none) << "type " << t;
 }
 

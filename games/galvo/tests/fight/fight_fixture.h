@@ -79,8 +79,6 @@ protected:
         keep(&screen_layer_order, sizeof screen_layer_order);
         keep(&pending::battle_frames, sizeof(int)), keep(&pending::objects_runs, sizeof(int));
         keep(&pending::status_updates, sizeof(int)), keep(&pending::stage_starts, sizeof(int));
-        keep(&pending::round_end_steps, sizeof(int)), keep(&pending::match_end_steps, sizeof(int));
-        keep(&pending::select_steps, sizeof(int)), keep(&pending::versus_steps, sizeof(int));
 
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(pad_states, 0, sizeof pad_states);

@@ -275,7 +275,7 @@ TEST_F(FightTaskTest, AResumedCheckpointSkipsTheCharacterSelect) {
         EXPECT_EQ(game_flow.step, 0);
         fight_frame();
         EXPECT_EQ(game_flow.step, 1) << "on to the next opponent";
-        EXPECT_EQ(pending::select_steps, 0) << "no select was shown";
+        EXPECT_EQ(loaded_select, 0) << "no select was shown";
         if (!had_block) content->Clear();  // the block the restore made goes again
         content->changed = changed;
     });
@@ -290,10 +290,8 @@ TEST_F(FightTaskTest, ANewGameWithoutACheckpointStartsAtTheSelect) {
     EXPECT_EQ(game_flow.phase, 0);
     EXPECT_EQ(no_player, 1);
     EXPECT_EQ(screen_layer_order, 0x0312);
-    fight_frame();  // the select's first frame; the stand-in ends it at once
-    EXPECT_EQ(pending::select_steps, 1);
-    EXPECT_EQ(game_flow.phase, 1);
-    EXPECT_EQ(game_flow.screen_prepared, 0);
+    EXPECT_EQ(game_flow.screen_prepared, 0) << "the select's screen is loaded on its first frame";
+    EXPECT_EQ(stage_order_taken, 0) << "the game's first choice picks the stage order";
 }
 
 }  // namespace

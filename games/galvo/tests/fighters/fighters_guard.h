@@ -19,7 +19,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-objects.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {

@@ -201,6 +201,8 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     p.pad_driven = 1, p.panel_active = 1, p.character = 2;
     fighters[1].character = 6, fighters[1].panel_active = 1, fighters[1].colour = 1;
     run_state.defeat_count = 15;
+    const int16_t order[] = {3, 6, 6, 16};
+    for (int i = 0; i < 4; ++i) run_state.order_area.work[i] = order[i];
     p.rounds_won = 1;
     fighters[1].vitality = -1;
     round_judge();
@@ -210,7 +212,8 @@ TEST_F(JudgeTest, APlayerWinningTheMatchMarksTheLoserBeaten) {
     EXPECT_EQ(run_state.wins, 1);
     EXPECT_EQ(run_state.defeat_count, 0);  // modulo 16
     EXPECT_EQ(run_state.beaten[6], 1);
-    EXPECT_EQ(pending::last_beaten_mark, 6);
+    EXPECT_EQ(run_state.order_area.work[1], -1) << "the beaten opponent's first entry";
+    EXPECT_EQ(run_state.order_area.work[2], 6);
     EXPECT_EQ(run_state.matches_won, 1);
     EXPECT_EQ(game_flow.step, 9);
     EXPECT_EQ(fighters[1].panel_active, 0);

@@ -96,6 +96,7 @@ inline void keep_engine_state(Kept& kept) {
     kept.keep(menu_hold);
     kept.keep(frame_swap_flag);
     kept.keep(text_font_mode);
+    kept.keep(text_slot);
     kept.keep(text_picture);
     kept.keep(engine_state_words);
     kept.keep(title_next_flag);

@@ -147,7 +147,7 @@ TEST_F(LoopTest, AFrameRunsItsStepsInOrderAndTheBootTaskInIt) {
     // are set, and it sleeps through its 30-frame pause.
     EXPECT_EQ(booted_once, 1);
     EXPECT_EQ(random_state, 451);
-    EXPECT_EQ(screen_layer_order, 0x3012);
+    EXPECT_EQ(screen_layer_order, 0x3210) << "the boot's order, then the screen layers' reset";
     EXPECT_EQ(slot0_after_first, kSlotSleeping);
     EXPECT_EQ(game_thread_slots[0].entry, boot_task);
 }
@@ -377,7 +377,7 @@ void scripted_game_task() {
 TEST_F(LoopTest, AColdStartBootsIntoTheGameTaskWithFrontModeOne) {
     g_starts.clear();
     g_run_on = 40;
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = run_main();
     g_run_on = 0;
     EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
@@ -400,7 +400,7 @@ TEST_F(LoopTest, AReturnFromTheEditionProgramStartsTheGameTaskWithFrontModeSixte
     const std::vector<uint8_t> args = block_from(kEditionProgramTitle, Damage::None, state);
     g_starts.clear();
     g_run_on = 40;
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = harness::run_console(config_with(&args, state), [&] {
         RunArguments a;
         run_arguments(a);
@@ -417,7 +417,7 @@ TEST_F(LoopTest, AReturnFromTheEditionProgramStartsTheGameTaskWithFrontModeSixte
 
 TEST_F(LoopTest, MainRunsStartResetCyclesAndFramesInTheirNesting) {
     g_starts.clear();
-    pending::game_task_body = scripted_game_task;
+    game_task_override = scripted_game_task;
     const console::RunResult r = run_main();
     EXPECT_EQ(r.end, console::RunEnd::GameExit) << r.message;
     ASSERT_EQ(g_starts.size(), 3u);

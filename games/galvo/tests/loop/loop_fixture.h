@@ -27,7 +27,7 @@
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/pending_g-video.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
@@ -131,7 +131,7 @@ protected:
                      music_state,       sound_state,        side_mode,
                      draw_state().draw_ofs_x, draw_state().draw_ofs_y, random_state,
                      net_lobby().received_session_number,   random_call_count,
-                     game_flow,         pending::game_task_body, net_session.suspended};
+                     game_flow,         game_task_override, net_session.suspended};
     }
     static void put(const Words& w) {
         menu_hold = w.menu;
@@ -167,7 +167,7 @@ protected:
         net_session.suspended = w.suspended;
         random_call_count = w.random_calls;
         game_flow = w.flow;
-        pending::game_task_body = w.game_task_body;
+        game_task_override = w.game_task_body;
     }
 
     // The calls of a list that leave a note: the shell's members and the frame

@@ -1,4 +1,5 @@
 // The reset family and the restart of the game task.
+#include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/objects/resets.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
 // The program `galvo` run headless on the test disc as a person runs it: a
-// minute of frames (3600) with nothing at the pad, in which two computer
-// fighters fight on the plain battle screen and after which it ends cleanly
-// without having left for another program; and ten seconds in which it finds
-// every sound file it loads on the disc.
+// minute of frames (3600) with nothing at the pad, in which the attract
+// cycle shows its title with the blinking prompt and then its demonstration,
+// two computer fighters fighting on the plain battle screen, and after which
+// it ends cleanly without having left for another program; and ten seconds in
+// which it finds every sound file it loads on the disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,24 +69,43 @@ constexpr Box kBars[2] = {{26, 21, 166, 27}, {218, 21, 358, 27}};
 constexpr Colour kBarColour = five(31, 31, 8), kBarBackColour = five(24, 0, 0);
 constexpr Box kPicture{0, 12, 384, 232};
 constexpr Colour kSkin = five(30, 22, 16), kBody[2] = {five(26, 4, 4), five(4, 10, 26)};
+// The title's prompt (the text layer's entries from x 124, the script's y 80:
+// the picture's rows 176 to 192, 8 lines up).
+constexpr Box kPrompt{124, 164, 208, 188};
 
-TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
+int lit_pixels(const console::Rgba& f, const Box& b) {
+    int n = 0;
+    for (int y = std::max(0, screen_y(b.y0)); y < std::min(f.height, screen_y(b.y1)); ++y)
+        for (int x = std::max(0, screen_x(b.x0)); x < std::min(f.width, screen_x(b.x1)); ++x) {
+            const uint8_t* p = &f.pixels[(size_t(y) * f.width + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) ++n;
+        }
+    return n;
+}
+
+TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessThroughTheAttractCycle) {
     const galvo::RunFolder folder("galvo_run");
     const std::string& out = folder.path;
     const harness::ProgramRun r = galvo::run_headless(out, kFrames, kEvery);
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("ran " + std::to_string(kFrames) + " frames"), std::string::npos) << r.output;
 
-    int battle_frames = 0, with_bodies[2] = {0, 0}, heads = 0;
+    int battle_frames = 0, with_bodies[2] = {0, 0}, heads = 0, prompts = 0, first_battle = 0;
     std::set<std::vector<uint8_t>> pictures;
     for (int v = kEvery; v <= kFrames; v += kEvery) {
         console::Rgba f;
         ASSERT_TRUE(harness::read_frame(out, v, &f)) << "frame " << v;
+        pictures.insert(f.pixels);
         const bool battle = pixels_of(f, kSky, kSkyColour) > area(kSky) / 2 &&
                             pixels_of(f, kFloor, kFloorColour) > area(kFloor) / 2;
-        if (!battle) continue;
+        if (!battle) {
+            // The title stands about frames 500 to 2000, its prompt 60 frames
+            // shown, 30 hidden.
+            if (v < 2000 && lit_pixels(f, kPrompt) > area(kPrompt) / 3) ++prompts;
+            continue;
+        }
+        if (first_battle == 0) first_battle = v;
         ++battle_frames;
-        pictures.insert(f.pixels);
         for (int s = 0; s < 2; ++s) {
             EXPECT_GT(pixels_of(f, kBars[s], kBarColour) + pixels_of(f, kBars[s], kBarBackColour), area(kBars[s]) * 9 / 10)
                 << "side " << s << "'s vitality bar, frame " << v;
@@ -93,10 +113,12 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessWithTwoComputerFightersFighting) {
         }
         if (pixels_of(f, kPicture, kSkin) > 60) ++heads;
     }
-    EXPECT_GE(battle_frames, 8) << "the battle screen shows through most of the minute";
+    EXPECT_GE(prompts, 2) << "the title's blinking prompt";
+    EXPECT_GE(battle_frames, 3) << "the demonstration's battle screen";
+    EXPECT_GT(first_battle, 2000) << "after the title";
     EXPECT_GE(heads, battle_frames / 2) << "the fighters stand on it";
     EXPECT_EQ(std::min(with_bodies[0], with_bodies[1]), battle_frames) << "both, in every one";
-    EXPECT_GE(pictures.size(), 3u) << "the picture changes: the fighters move";
+    EXPECT_GE(pictures.size(), 5u) << "the picture changes";
 
     console::ProgramStartRecord start;
     EXPECT_FALSE(console::read_program_start(out + "/state", &start)) << "the module left for " << start.path;

@@ -1,10 +1,14 @@
 // GALVO at the pad, the program's own entry on the test disc: a player who
-// watches the program's memory (the flow words and the fighter records) and
-// acts only through the console's pad. With nobody at the pad two computer
-// fighters fight; he presses START on pad 1, which starts a one-player game
-// with side 0 his, then walks at the opponent, punches, kicks, guards by
-// holding back while the opponent attacks and fires the projectile command
-// (down, down-forward, forward + punch).
+// watches the program's memory (the flow words, the select record, the
+// fighter records and the random state) and acts only through the console's
+// pad. The attract cycle shows its title; he presses START there, takes the
+// shell's play-mode menu's new game (the title menu starts the arcade game),
+// waits out the select's input delay and chooses character 0, then walks at
+// the opponent, punches, kicks, guards by holding back while the opponent
+// attacks and fires the projectile command (down, down-forward, forward +
+// punch). Character 0 alone has the computer's scripts, so he presses START
+// at a frame whose random state gives the stage order that opens with stage
+// 0 (the choose draws the order; the attract draws one number a frame).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +17,12 @@
 #include "console/graphics/display.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/modes/title_menu.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
@@ -32,9 +41,13 @@ constexpr uint8_t kGuard = 4, kNormalMove = 5, kSpecialMove = 6;  // a fighter's
 // his chase ends in time over): then he wins a round.
 // What the player saw, with the vertical blank of each sighting (0: never).
 struct Seen {
-    uint32_t computer_fight = 0;  // the fight running with no side at the pad
-    bool both_computer = false;   // neither side pad-driven then
+    uint32_t title = 0;           // the title standing
     uint32_t start = 0;           // START pressed on pad 1
+    uint32_t menu = 0;            // the title-menu task in slot 0
+    uint32_t select = 0;          // the select taking input
+    int delay_left = -1;          // the select's input delay when he chose
+    uint32_t chosen = 0;          // his character confirmed
+    int first_opponent = -1;      // the stage order's first stage
     uint32_t his_fight = 0;       // a round running with side 0 pad-driven
     uint8_t sides_then = 0;       // the side-enable mask then
     bool side1_computer = true;   // side 1 never pad-driven in his game
@@ -51,6 +64,12 @@ struct Seen {
 
 bool fighting() { return galvo::game_flow.mode == 1 && galvo::game_flow.phase == 2 && galvo::game_flow.step == 5; }
 
+// The random state after one more number drawn.
+uint16_t random_next(uint16_t s) {
+    const uint8_t b = uint8_t(uint16_t(3u * s) >> 8);
+    return uint16_t(b << 8 | uint8_t((s & 0xFF) + b));
+}
+
 class GalvoPlayer : public shell_harness::ShellPadPlayer {
 public:
     explicit GalvoPlayer(Seen& seen) : seen_(seen) {}
@@ -59,6 +78,7 @@ public:
     void look(uint32_t now) {
         const galvo::FighterRecord& me = galvo::fighters[0];
         const galvo::FighterRecord& him = galvo::fighters[1];
+        if (seen_.menu == 0 && galvo::game_thread_slots[0].entry == galvo::title_menu_task) seen_.menu = now;
         if (seen_.his_fight == 0) return;
         if (him.pad_driven) seen_.side1_computer = false;
         if (!me.pad_driven) return;
@@ -87,20 +107,35 @@ private:
         if (now < quiet_) return;
         const galvo::FighterRecord& me = galvo::fighters[0];
         const galvo::FighterRecord& him = galvo::fighters[1];
+        using galvo::game_flow;
         switch (step_) {
-        case 0:  // the computer fighters' round
-            if (!fighting() || steady() < 30) return;
-            seen_.computer_fight = now;
-            seen_.both_computer = !me.pad_driven && !him.pad_driven;
+        case 0: {  // the title: START when the order it leads to opens with stage 0
+            if (game_flow.mode != 1 || game_flow.phase != 4 || steady() < 30) return;
+            if (seen_.title == 0) seen_.title = now;
+            // The press is taken in the next frame, after its own number; the
+            // choose then draws the order's index.
+            const uint16_t at_choose = random_next(random_next(galvo::random_state));
+            if ((at_choose & 7) != 0) return;
             seen_.start = now;
             step_ = 1;
             return press(kStart, now, 4);
-        case 1:  // his game's round
+        }
+        case 1:  // the select, once its input delay has run out
+            if (game_flow.mode != 1 || game_flow.phase != 0 || galvo::select_state.step != 1) return;
+            if (seen_.select == 0) seen_.select = now;
+            if (galvo::select_state.input_delay != 0) return;
+            seen_.delay_left = galvo::select_state.input_delay;
+            seen_.chosen = now;
+            step_ = 2;
+            return press(kCross, now, 4);
+        case 2:  // his game's round
+            if (galvo::stage_order_taken && seen_.first_opponent < 0)
+                seen_.first_opponent = galvo::run_state.order_area.work[0];
             if (!fighting() || !me.pad_driven) return;
             seen_.his_fight = now;
             seen_.sides_then = galvo::active_sides;
             seen_.first_distance = std::abs(him.x_px() - me.x_px());
-            step_ = 2;
+            step_ = 3;
             return;
         default:
             break;
@@ -156,7 +191,7 @@ void look_and_step() {
     g_player->step(*g_screens);
 }
 
-TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
+TEST(GalvoPadPlayer, HeStartsAGameAtTheTitleChoosesInTheSelectAndFightsTheComputerOpponent) {
     Seen seen;
     SeenScreens screens;
     GalvoPlayer player(seen);
@@ -167,9 +202,16 @@ TEST(GalvoPadPlayer, StartOnPad1MakesSide0HisAndHeFightsTheComputerOpponent) {
     g_screens = nullptr;
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
-    ASSERT_NE(seen.computer_fight, 0u) << "with nobody at the pad a fight runs";
-    EXPECT_TRUE(seen.both_computer) << "both its sides computer fighters";
-    ASSERT_NE(seen.his_fight, 0u) << "START on pad 1 starts his game";
+    ASSERT_NE(seen.title, 0u) << "the attract cycle shows its title";
+    ASSERT_NE(seen.start, 0u);
+    EXPECT_TRUE(screens.selected_new_game) << "the shell's play-mode menu: a new game";
+    ASSERT_NE(seen.menu, 0u) << "through the title menu's task";
+    EXPECT_GT(seen.menu, seen.start);
+    ASSERT_NE(seen.select, 0u) << "the select";
+    EXPECT_GE(seen.chosen - seen.select, 20u) << "he waits out the select's input delay";
+    EXPECT_EQ(seen.first_opponent, 0) << "the order he drew opens with stage 0";
+    ASSERT_NE(seen.his_fight, 0u) << "his game's fight";
+    EXPECT_EQ(galvo::fighters[0].character, 0) << "the character he chose";
     EXPECT_EQ(seen.sides_then, 1) << "side 0 enabled, side 1 not";
     EXPECT_TRUE(seen.side1_computer) << "side 1 stays the computer's";
     EXPECT_GT(seen.walks, 0);

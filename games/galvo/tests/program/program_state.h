@@ -15,10 +15,19 @@
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
-#include "games/galvo/engine/modes/title_menu_seam.h"
+#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/modes/title_menu.h"
+#include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/screens/screen_state.h"
+#include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/tests/loaders/engine_state_kept.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
@@ -60,7 +69,8 @@ private:
                        {pad_states[0], pad_states[1]}, display_buffer_index};
         sound_ = sound_state;
         game_ = Game{game_flow, match_state, run_state, round_work, active_sides, play_kind, front_mode,
-                     title_start_mask, game_over_mark, join_request, random_state};
+                     game_over_mark, join_request, random_state};
+        keep_flow(flow_);
         std::memcpy(fighters_, fighters, sizeof fighters_);
         std::memcpy(text_, text_entries, sizeof text_);
         std::memcpy(source_, source_palettes, sizeof source_);
@@ -97,7 +107,8 @@ private:
         sound_state = sound_;
         game_flow = game_.flow, match_state = game_.match, run_state = game_.run, round_work = game_.round;
         active_sides = game_.sides, play_kind = game_.kind, front_mode = game_.front;
-        title_start_mask = game_.mask, game_over_mark = game_.over, join_request = game_.join;
+        game_over_mark = game_.over, join_request = game_.join;
+        flow_.restore();
         random_state = game_.random;
         std::memcpy(fighters, fighters_, sizeof fighters_);
         std::memcpy(text_entries, text_, sizeof text_);
@@ -115,10 +126,23 @@ private:
         galvo::RoundWork round;
         uint8_t sides, kind;
         int8_t front;
-        uint8_t mask, over, join;
+        uint8_t over, join;
         uint16_t random;
     };
 
+    // The flow's bytes of the title, the attract cycle, the selects and the
+    // screens between fights.
+    static void keep_flow(galvo::Kept& k) {
+        using namespace galvo;
+        k.keep(screen_phase), k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag);
+        k.keep(demo_next_flag), k.keep(title_sequence_flag), k.keep(start_flags), k.keep(play_sub_kind);
+        k.keep(continue_mask), k.keep(continuing_side), k.keep(select_finished), k.keep(cleared_character_mask);
+        k.keep(clear_marks), k.keep(title_menu_state), k.keep(option_state), k.keep(prompt_state);
+        k.keep(title_lights_state), k.keep(screen_step_flag), k.keep(demo_state), k.keep(next_select);
+        k.keep(versus_finished), k.keep(ending_started), k.keep(bonus_flags), k.keep(text_slot);
+    }
+
+    galvo::Kept flow_;
     Words words_{};
     Game game_{};
     alignas(galvo::FighterRecord) unsigned char fighters_[sizeof galvo::fighters];

@@ -16,7 +16,7 @@
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/tests/palettes/palette_fixture.h"
@@ -81,20 +81,18 @@ protected:
 
 private:
     struct Counts {
-        int perfect, straight, beaten, last_beaten, captions, sounds, sound;
+        int perfect, straight, captions, sounds, sound;
     };
     void counts_save() {
         Counts& c = saved_counts_;
         c.perfect = pending::perfect_counts;
-        c.straight = pending::straight_counts, c.beaten = pending::beaten_marks;
-        c.last_beaten = pending::last_beaten_mark, c.captions = pending::captions_shown;
+        c.straight = pending::straight_counts, c.captions = pending::captions_shown;
         c.sounds = pending::forward_sounds, c.sound = pending::last_forward_sound;
     }
     void counts_restore() const {
         const Counts& c = saved_counts_;
         pending::perfect_counts = c.perfect;
-        pending::straight_counts = c.straight, pending::beaten_marks = c.beaten;
-        pending::last_beaten_mark = c.last_beaten, pending::captions_shown = c.captions;
+        pending::straight_counts = c.straight, pending::captions_shown = c.captions;
         pending::forward_sounds = c.sounds, pending::last_forward_sound = c.sound;
     }
     struct State {

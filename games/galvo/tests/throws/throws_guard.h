@@ -18,7 +18,7 @@
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-throws.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -19,9 +19,9 @@
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/pending_v-flow.h"
-#include "games/galvo/engine/select/select_seam.h"
+#include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/versus/versus_round_steps.h"
 #include "games/galvo/tests/screen_text/screen_task_fixture.h"
 
@@ -211,22 +211,34 @@ TEST_F(TrainingTaskTest, TheRoundTableRunsTheFightStepsOneIndexOnSoARoundsEndOpe
     game_flow.step = 9, game_flow.sub_step = 2, game_flow.timers[3] = 1;
     training_round_steps();
     EXPECT_EQ(game_flow.step, 3);
-    // The round end (the fight's 6, training 7) goes on to the match progress
-    // (training 8).
-    game_flow.step = 7, game_flow.sub_step = 0;
-    training_round_steps();
-    EXPECT_EQ(game_flow.step, 8);
     // A fade-out still running stays where it is.
     game_flow.step = 9, game_flow.sub_step = 2, game_flow.timers[3] = 3;
     training_round_steps();
     EXPECT_EQ(game_flow.step, 9);
-    // The match end (training 10) back to step 0: the continue question.
-    side_mode = 1;
-    no_player = 0;
+    EXPECT_EQ(game_flow.timers[3], 2);
+}
+
+TEST_F(TrainingTaskTest, TheMatchEndLeadsToTheContinueQuestionOrTheEnding) {
+    // A broken-off match: step 0, then the continue question.
+    match_result_byte = kWirelessAbortBit;
     game_flow.step = 10;
     training_round_steps();
     EXPECT_EQ(game_flow.phase, 3);
     EXPECT_EQ(game_flow.step, 0);
+    // The side-mode byte other than the player side: the ending, of side 1's
+    // character when the byte is set.
+    match_result_byte = 0;
+    side_mode = 1;
+    training_player_side = 0;
+    no_player = 0;
+    fighters[1].character = 7;
+    game_flow.phase = 1, game_flow.step = 10;
+    training_round_steps();
+    EXPECT_EQ(game_flow.phase, 2);
+    EXPECT_EQ(game_flow.step, 0);
+    EXPECT_EQ(ending_flag, 1);
+    EXPECT_EQ(ending_started, 0);
+    EXPECT_EQ(ending_character, 7);
 }
 
 TEST_F(TrainingTaskTest, EveryRoundsEndOpensTheMenuAgainAndALeftMenuStartsTheIntro) {

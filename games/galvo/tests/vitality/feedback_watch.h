@@ -10,7 +10,7 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-frame.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 
 namespace galvo {
 

@@ -3,6 +3,7 @@
 // Types 19 and 20 are the first edition's own; types 80 to 84 (GALVO's
 // ending objects) are empty. Types whose routines have not been written yet
 // run nothing, as the types without behaviour do.
+#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -19,6 +20,9 @@ constexpr EffectTypeEntry kRoutines[] = {
     {53, effect_type53},                         {54, effect_type54},
     {56, effect_type56},                         {58, effect_type58},
     {40, knocked_item_routine},                  {180, item_follow_routine},
+    // The flow screens' objects, stand-ins until the battle engine's land.
+    {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
+    {kTypeBonusCount, bonus_count_object},         {kTypeWinPose, win_pose_object},
 };
 
 }  // namespace

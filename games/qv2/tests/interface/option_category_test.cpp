@@ -79,8 +79,8 @@ TEST_F(OptionCategories, TheThreeCategoriesAndTheMaskFortyNine) {
     };
     const Case cases[] = {
         {1, 0, 8}, {16, 1, 2}, {32, 2, 2},
-        // Masks the object does not offer leave both outputs as they were.
-        {2, -7, -9}, {4, -7, -9}, {8, -7, -9}, {64, -7, -9}, {0, -7, -9}, {49, -7, -9},
+        // Masks the object does not offer give index and count 0.
+        {2, 0, 0}, {4, 0, 0}, {8, 0, 0}, {64, 0, 0}, {0, 0, 0}, {49, 0, 0},
     };
     for (const Case& k : cases) {
         int32_t index = -7, count = -9;

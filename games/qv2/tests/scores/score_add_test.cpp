@@ -8,7 +8,7 @@
 
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-score.h"
-#include "games/galvo/engine/pending_g-sound.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/scores/scores.h"
 
 namespace qv2 {

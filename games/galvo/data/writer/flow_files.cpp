@@ -1,0 +1,34 @@
+#include "games/galvo/data/writer/flow_files.h"
+
+#include <cstdio>
+#include <string>
+
+#include "games/galvo/engine/select/select_data.h"
+
+namespace galvo::writer {
+
+namespace {
+
+constexpr uint32_t kListFileBytes = 0x4000;
+constexpr uint32_t kPortraitFileBytes = 0x2000;
+
+}  // namespace
+
+std::vector<DiscFile> flow_files() {
+    std::vector<DiscFile> files;
+    DiscFile select = tagged("G_SEL.DAT", kSelectFileBytes);
+    fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + 1024 * 2, 12);
+    files.push_back(std::move(select));
+    for (const char* name : {"G_TITLEU.ROM", "G_RANK.DAT", "USAFONTP.PSR", "K_KANJI.PAT"})
+        files.push_back(tagged(name, kListFileBytes));
+    for (int list = 0; list < 2; ++list)
+        for (int c = 0; c < 12; ++c)
+            for (const char* kind : {"PAT", "ROM"}) {
+                char name[16];
+                std::snprintf(name, sizeof name, "G_CF%d%X.%s", list, c, kind);
+                files.push_back(tagged(name, kPortraitFileBytes));
+            }
+    return files;
+}
+
+}  // namespace galvo::writer

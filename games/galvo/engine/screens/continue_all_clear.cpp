@@ -1,0 +1,186 @@
+// The continue screen of screen style 1 (phase 4), the all clear's entry
+// into the ending (phase 3), the winner's quote and the clear marks.
+#include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/player_task_seam.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/fight/game_speed.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/modes/game_task.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/pending_g-objects.h"
+#include "games/galvo/engine/scores/scores.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/screens/ending_seam.h"
+#include "games/galvo/engine/screens/screen_data.h"
+#include "games/galvo/engine/screens/screen_state.h"
+#include "games/galvo/engine/select/select_data.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/text/text_layer.h"
+#include "shell/save/play_recorder.h"
+
+namespace galvo {
+
+uint8_t continuing_side = 0;
+
+namespace {
+
+constexpr int kGameOverPhase = 5, kChallengerPhase = 6;
+constexpr int16_t kPanelFrames = 8, kVoiceFrames = 96;
+constexpr int32_t kContinueMusic = 16, kPanelMusic = 17;
+constexpr uint16_t kLayerOrder = 0x3012;
+constexpr int32_t kEventCleared = 0, kEventNoLoss = 1, kEventEnding = 7;
+
+void set_word(EngineOptionBlock& b, int word, uint16_t v) {
+    b.bytes[2 * word] = static_cast<uint8_t>(v);
+    b.bytes[2 * word + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+void challenger_road() {
+    game_flow.phase = kChallengerPhase;
+    game_flow.step = 2;
+    game_flow.sub_step = 0;
+    palette_fade_out(1);
+}
+
+void game_over() {
+    game_flow.phase = kGameOverPhase;
+    game_flow.step = game_flow.sub_step = 0;
+    continue_over = 1;
+}
+
+}  // namespace
+
+void clear_marks_store() {
+    for (int i = 0; i < 3; ++i) {
+        set_word(engine_records.stored[0].options, 21 + i, clear_marks[i]);
+        if (edition_byte == 0) set_word(engine_records.current_options, 21 + i, clear_marks[i]);
+    }
+}
+
+void win_quote_pick() {
+    quote_flag = 1;
+    const uint8_t w = next_select.winner_character % 12;
+    uint8_t q = kWinQuotes[w][random_byte() & 7];
+    select_state.step = 0;
+    if (next_select.winner_character == 5 && next_select.loser_character == 5) {
+        if (q == 0x5e) q = 118;
+        if (q == 0x5d) q = 117;
+    }
+    winner_quote = q;
+}
+
+void continue_style1_step() {
+    switch (game_flow.step) {
+    case 0: game_flow.step = 1; break;
+    case 1:
+        sound_request(128, 0, 0);
+        scene_reset();
+        text_layer_clear();
+        screen_layers_reset(1);
+        run_screen_words[0] = 17;
+        for (BgLayerRecord& l : bg_layers) l.scroll_x = l.scroll_y = 0;
+        bg_layers[2].scroll_y = 32;
+        skip_flag = 0;
+        music_request(1, kContinueMusic);
+        if (match_state.draw_timeout) {
+            fighters[0].panel_active = fighters[1].panel_active = 0;
+        } else {
+            fighters[next_select.loser_side & 1].panel_active = 0;
+        }
+        continuing_side = next_select.loser_side & 1;
+        game_flow.step = 5;
+        if (!start_flags[kPlayModeStart]) {
+            game_flow.phase = kGameOverPhase;
+            game_flow.step = game_flow.sub_step = 0;
+            if (!challenger_check()) continue_over = 1;
+        }
+        break;
+    case 2:
+    case 3:
+    case 4: ++game_flow.step; break;
+    case 5:
+        if (!(continue_mask & (continuing_side + 1))) break;
+        game_flow.step = 6;
+        skip_flag = 0;
+        game_flow.timers[2] = kPanelFrames;
+        spawn_with(kContinueObjects[continuing_side], fighters[continuing_side].character);
+        text_layer_put(kContinuePanel.data(), 1);
+        music_request(1, kPanelMusic);
+        palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 192);
+        palette_upload_all();
+        ++palette_dirty_count;
+        screen_layer_order = kLayerOrder;
+        text_slot = 12;
+        palette_fade_in_fast();
+        break;
+    case 6:
+        if (--game_flow.timers[2] <= 0) game_flow.step = 7;
+        break;
+    case 7:
+        if (continue_mask & (continuing_side + 1)) {
+            if (join_request & ~(continuing_side + 1)) challenger_road();
+            break;
+        }
+        if (fighters[continuing_side].continued) {
+            game_flow.timers[3] = kVoiceFrames;
+            game_flow.step = 8;
+            sound_request(kContinueVoices[fighters[continuing_side].character % 12], 0, 0);
+        } else if (join_request) {
+            challenger_road();
+        } else {
+            game_over();
+            sound_request(fighters[continuing_side].character == 5 ? kGameOverVoice5 : kGameOverVoice, 0, 0);
+        }
+        break;
+    case 8:
+        if (--game_flow.timers[3] > 0) break;
+        game_flow.step = 9;
+        palette_fade_out(1);
+        break;
+    default:
+        if (palette_fade_running) break;
+        game_flow.phase = kChallengerPhase;
+        game_flow.step = 2;
+        game_flow.sub_step = 0;
+        break;
+    }
+    frame_draw_scene();
+}
+
+void all_clear_step() {
+    if (!ending_started) {
+        ending_started = 1;
+        screen_file_load(5);
+        screen_file_load(6);
+        const uint8_t c = clearing_character % 12;
+        clear_marks[0] = uint16_t(clear_marks[0] | 1u << c);
+        score_event_hook(kEventCleared, 0);
+        score_event_hook(kEventEnding, 0);
+        if (!no_player) {
+            clear_marks[1] = uint16_t(clear_marks[1] | 1u << c);
+            if (!match_state.round_lost) {
+                clear_marks[2] = uint16_t(clear_marks[2] | 1u << c);
+                score_event_hook(kEventNoLoss, 0);
+            }
+        }
+        recorder_note_game_end();
+        clear_marks_store();
+        ending_text_stop();
+    }
+    ending_frame();
+}
+
+}  // namespace galvo

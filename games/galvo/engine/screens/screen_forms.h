@@ -1,0 +1,29 @@
+// The screens' routines each edition's program gives (GALVO's in
+// games/galvo/program/screens/): the title data copied into its two work
+// areas, the objects the title sequence starts with, the end of the
+// sequence's wait when the title comes to stand, and the versus screen's
+// set-up.
+#pragma once
+
+namespace galvo {
+
+// The title load's copy of the module's title data into `title_data_a` and
+// `title_data_b`.
+void title_data_copy();
+// Phase 0 of the title sequence: the lights (state 0) and their two type-113
+// objects, the three type-18 lights of one random colour, the title's spawn
+// list.
+void title_sequence_spawn();
+// The end of phase 3: the step flag 255, the lights stand (state 1), their
+// palette row cleared, the three type-18 lights on sub-type 255 with their y
+// cut to its low byte.
+void title_stand_step();
+// Sub-step 0 of the versus screen of screen style 0: its timer, the
+// screen words, the versus list and the six portraits with the sides'
+// portrait colours, layer 2's place, the music, the layer order and text
+// slot, the fade-in.
+void versus_screen_init();
+// Per character and colour the 64 colours of a versus portrait (our own).
+uint16_t versus_portrait_colour(int32_t character, int32_t colour, int32_t i);
+
+}  // namespace galvo

@@ -1,0 +1,83 @@
+// The screens of the attract cycle that are not fights: the title sequence
+// (attract mode 1), the title screen that waits for START (also behind the
+// title menu), and the high-score screen (attract mode 7), with their files,
+// objects and the prompt's blink.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/interface/engine_blocks.h"
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+constexpr int16_t kTitleScreenFrames = 1500;
+constexpr int16_t kHighScoreFrames = 180;
+constexpr uint8_t kTitleLightType = 113;
+
+// The title list ("host0:galvo\char\g_titleu.rom") and the high-score list
+// ("host0:galvo\char\g_rank.dat") load into the first side buffer.
+constexpr const char* kTitleFileName = "host0:galvo\\char\\g_titleu.rom";
+constexpr const char* kRankFileName = "host0:galvo\\char\\g_rank.dat";
+
+// 2: the high-score list and the palettes; 0: the sound banks refreshed
+// (with the sound-bank byte 0 during the call), the title list, the
+// palettes, the title data and images; any other kind loads nothing. The
+// screen-object data pointers are set in every case.
+void flow_screen_files_load(int32_t kind);
+
+// The title screen: display off, the attract reset, the scroll origins,
+// scene reset, the two lights (sub-types 2 and 3), the three type-18 lights,
+// unless kind 1 one type-41 object, the title caption, layer order 0x3120,
+// text slot 8, three frames, display on.
+void title_screen_setup(int32_t kind);
+// The title screen for 1500 frames: START after the first four frames opens
+// the shell's play-mode scene while the exit request is set (a choice hands
+// the task to the title menu; none sets the request again) and raises the
+// quit request while it is clear. At the end mode 4, phase 0. Kind 9 sets
+// the exit request first.
+void title_screen_run(int32_t kind);
+// The title screen's objects, the scene drawn, one frame slept.
+void title_screen_frame();
+// The title screen's objects and the scene, without the sleep.
+void title_screen_draw();
+// The prompt: shown 60 frames, hidden 30; its script written every call.
+void prompt_blink();
+
+// Attract mode 1: the title sequence's phase of this frame.
+void title_sequence_step();
+// Attract mode 7: the high-score screen's phase of this frame.
+void high_score_step();
+// The caption and the first five entries of the high-score table shown.
+void high_score_table_draw();
+// The scroll words of the three scrolling layers to 0, then three frames.
+void scroll_origins_reset();
+
+// Every title object of the effect pool (types 18, 41, 47, 48, 85, 86, 112,
+// 113), each made current before its routine runs.
+void title_objects_run();
+// The title screen's own runner: types 113, 86, 41 and 18.
+void title_screen_objects_run();
+// The routine of type 113, the title light (on the current effect object).
+void title_light_object();
+
+// The prompt's blink counter and whether it is shown.
+struct PromptBlink {
+    int8_t counter;
+    uint8_t shown;
+};
+extern PromptBlink prompt_state;
+
+// The three type-18 lights of the title (null when a spawn failed).
+extern EffectObject* title_light_table[3];
+
+// The table the high-score screen shows (six entries, the best first).
+extern const EngineScoreEntry* high_score_display;
+
+// The title's data (our own, filled by the GALVO form of the title data
+// copy) and its two palette tables.
+constexpr int kTitleDataWordsA = 2410;
+constexpr int kTitleDataWordsB = 7104;
+extern uint32_t title_data_a[kTitleDataWordsA];
+extern uint32_t title_data_b[kTitleDataWordsB];
+
+}  // namespace galvo

@@ -1,0 +1,79 @@
+// What the three selects share: the select record, the colour rules, a
+// side's choose, the beaten opponents' marks and the objects of a choice.
+#include <new>
+
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
+#include "games/galvo/engine/select/select_data.h"
+#include "games/galvo/engine/select/select_forms.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/engine/sound/sound.h"
+
+namespace galvo {
+
+static_assert(sizeof(SelectState) <= sizeof screen_phase && alignof(SelectState) <= 4);
+SelectState& select_state = *std::launder(reinterpret_cast<SelectState*>(screen_phase));
+uint8_t select_finished;
+uint8_t arcade_select_lists[2][16];
+uint16_t cleared_character_mask;
+NextSelect next_select;
+
+namespace {
+
+constexpr int32_t kChooseSound = 34;
+
+bool plays_or_joined(const FighterRecord& f) { return f.pad_driven != 0 || f.joined != 0; }
+
+}  // namespace
+
+void colour_rule_normal(FighterRecord& side) {
+    const FighterRecord& other = *side.opponent;
+    if (plays_or_joined(other) && other.character == side.character && (other.chosen != 0 || other.select_done != 0) &&
+        other.colour == 0)
+        side.colour = 1;
+}
+
+void colour_rule_alternate(FighterRecord& side) {
+    const FighterRecord& other = *side.opponent;
+    side.colour = plays_or_joined(other) && other.character == side.character ? uint8_t(other.colour == 0) : 1;
+}
+
+void side_choose(FighterRecord& side, bool alternate) {
+    if (alternate) colour_rule_alternate(side);
+    colour_rule_normal(side);
+    side.chosen = 1;
+    sound_request(kChooseSound, 0, 0);
+    if (select_state.joined_mask & (1u << (side.side & 1))) select_state.last_choice = side.character;
+    character_clear_mark(side.character);
+    side.select_confirm_wait = kConfirmFrames;
+    if (!stage_order_taken) {
+        select_state.game_pick = side.character;
+        stage_order_pick();
+        stage_order_taken = 1;
+        opponent_marks = 1;
+    }
+}
+
+void opponent_mark_beaten(int32_t character) {
+    if (play_kind != kPlayArcade) return;
+    for (int16_t& e : run_state.order_area.work) {
+        if (e == kOrderEnd) return;
+        if (e == character) {
+            e = -1;
+            return;
+        }
+    }
+}
+
+void stage_intro_spawn(int32_t stage, int32_t character) {
+    if (EffectObject* o = spawn_with(kStageIntro, static_cast<uint8_t>(character), stage)) o->index = uint8_t(character);
+}
+
+void chosen_character_spawn(const FighterRecord& side) {
+    spawn_with(kChosenCharacter, side.character, side.side);
+}
+
+}  // namespace galvo

@@ -1,0 +1,26 @@
+#include "games/galvo/engine/select/select_data.h"
+
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/screens/screen_state.h"
+
+namespace galvo {
+
+const uint8_t* select_file() { return side_graphics[side_mode == 1 ? 0 : 1]; }
+
+void select_screen_setup() {
+    static const FileListEntry list[] = {
+        file_list_entry(kSelectFileName, side_graphics[0], kFileListSideRelative | kFileListLast)};
+    file_list_load(list);
+    const uint8_t* file = select_file();
+    for (int i = 0; i < 3; ++i) screen_object_data[i] = file + kSelectFileObjects[i];
+    vram_image_list_load(nullptr, 0);
+    bg2_setup();
+    palette_copy(source_palettes, reinterpret_cast<const uint16_t*>(file + kSelectFilePalettes), 1024);
+    palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 128);
+    palette_copy(&source_palettes[7 * kPaletteSetColours], kSelectCommonColours.data() + 128, 64);
+    source_palettes[6 * kPaletteSetColours] = source_palettes[6 * kPaletteSetColours + 1] = 0x4000;
+    screen_text_colours();
+}
+
+}  // namespace galvo

@@ -1,0 +1,95 @@
+// The character selects over the 12-character roster and the next-opponent
+// screen between arcade matches: each a step machine run one frame at a time
+// by its caller, which watches `select_finished`.
+//
+// - the arcade select (`select_step`): the fight task's select of screen
+//   style 0 and after a new challenger, and the demonstration's recorded one;
+// - the list select (`select_list_step`, screen style 1) and the grid select
+//   (`select_grid_step`, screen style 0) of play kinds 2 and 3.
+//
+// The screens read the pads' raw bits: Up 0x1000, Right 0x2000, Down 0x4000,
+// Left 0x8000, START 0x800, choose any of 0xfc.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+constexpr uint16_t kPadUp = 0x1000, kPadRight = 0x2000, kPadDown = 0x4000, kPadLeft = 0x8000;
+constexpr uint16_t kPadStart = 0x0800, kPadChoose = 0x00FC, kPadAltChoose = 0x0020;
+constexpr int16_t kSelectClock = 1500;
+constexpr int16_t kListSelectClock = 8252;
+constexpr uint8_t kSelectInputDelay = 30;
+constexpr int16_t kConfirmFrames = 45;
+constexpr uint8_t kLateJoinFrames = 4;
+constexpr uint8_t kRedrawForce = 255;
+
+// The one select record all three screens use.
+struct SelectState {
+    uint8_t step;
+    uint8_t sub_step;
+    int16_t clock;        // counts down in the choosing steps; nothing ends the select at 0
+    uint8_t hold;         // while 0 a side's auto mark is updated
+    uint8_t joined_mask;  // bit n: side n joined during this select
+    uint8_t late_join;    // 4 after a late join; the auto mark stays up while it counts down
+    uint8_t input_delay;  // no side reacts until it is 0
+    int16_t wait;         // frames of the final wait
+    uint8_t last_choice;  // the character chosen last by a joined side
+    uint8_t intro_signal; // raised when the stage intro (or a side's step) is done
+    uint8_t game_pick;    // the character chosen first in the game
+    uint8_t map_signal;   // bit 7: the next-opponent map is done
+};
+// The record lies at the start of the screen phase block, which every scene
+// reset clears.
+extern SelectState& select_state;
+
+// Raised when the select is done; the caller clears it.
+extern uint8_t select_finished;
+// The arcade select's two 16-entry lists, cleared with a new game.
+extern uint8_t arcade_select_lists[2][16];
+// Bit n set once character n was chosen in a game that is not the
+// demonstration.
+extern uint16_t cleared_character_mask;
+
+// What the match end hands the next select and the continue screens: the
+// winner's and loser's characters, colours, whether each is a player, and
+// their sides.
+struct NextSelect {
+    uint8_t winner_character, loser_character;
+    uint8_t winner_is_player, loser_is_player;
+    uint8_t winner_side, loser_side;
+};
+extern NextSelect next_select;
+
+void select_step();
+void select_list_step();
+void select_grid_step();
+// One frame of the next-opponent screen (round step 1); its end moves the
+// round steps on.
+void next_opponent_step();
+
+// Nothing unless the play kind is 0: the first opponent-list entry (the
+// working stage order up to its end mark) equal to the character becomes -1.
+void opponent_mark_beaten(int32_t character);
+
+// The colour rules of every select. Normal (each choose): the side's
+// alternate colour becomes 1 when the other side plays or joined, holds the
+// same character, has chosen or finished and has colour 0. Alternate (first,
+// for the alternate choose): the opposite of the other side's colour when it
+// plays or joined with the same character, else 1.
+void colour_rule_normal(FighterRecord& side);
+void colour_rule_alternate(FighterRecord& side);
+
+// A side's choose: the colour rule, chosen, sound 34, the last choice of a
+// joined side, the clear mark, the 45-frame confirm; the game's first choice
+// picks the stage order.
+void side_choose(FighterRecord& side, bool alternate);
+
+// The stage-intro object of the arcade select, with the stage and the shown
+// character; the intro signal rises when its animation ends.
+void stage_intro_spawn(int32_t stage, int32_t character);
+// The chosen-character object of a side whose confirm countdown ended.
+void chosen_character_spawn(const FighterRecord& side);
+
+}  // namespace galvo
