@@ -16,7 +16,6 @@ namespace {
 void note(const char* call) { pending::loop_note(call); }
 }  // namespace
 
-void card_init() { note("card_init"); }
 
 
 

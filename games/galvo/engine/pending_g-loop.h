@@ -11,13 +11,14 @@
 
 // The battle engine's screen layers are a seam of their own.
 #include "games/galvo/engine/battle/screen_layers_seam.h"
+#include "games/galvo/engine/backup/card_device.h"
 #include "games/galvo/engine/wireless/net_link.h"
 #include "games/galvo/engine/modes/mode_state.h"  // title_next_flag, demo_next_flag
 
 namespace galvo {
 
-// Memory-card backup.
-void card_init();
+// Memory-card backup: card_init is engine/backup/card_device.h's (its call is
+// noted here too).
 
 
 

@@ -7,7 +7,7 @@
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/loaders.h"
-#include "games/galvo/engine/modes/backup_screen_seam.h"
+#include "games/galvo/engine/backup/backup_screen.h"
 #include "games/galvo/engine/button_config/button_config.h"
 #include "games/galvo/engine/modes/game_task.h"
 #include "games/galvo/engine/modes/title_menu.h"
