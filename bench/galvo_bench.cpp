@@ -1,20 +1,21 @@
-// GALVO headless in a fight: from power-on through the module's start-up and
-// loading screen, then the engine's frames with the game's road: a one-player
-// game in which, with no pad input, both sides are computer fighters of
-// character 0, round after round on the plain battle screen (the fighters,
-// their effects and projectiles through the engine's draw path, the round
-// steps, the hit resolution, the computer opponent's scripts), run in this
-// process as `galvo` runs it, on the test disc the build made, screenshots
-// off. One iteration is one program run of kFrames vertical blanks. Figures:
-// frames (vertical blanks) per host second, and the peak resident memory of
-// the process.
+// GALVO headless through its attract cycle: from power-on through the
+// module's start-up and loading screen, the engine's reset and boot task,
+// then the game task's attract cycle with nobody at the pad: the title
+// sequence and its standing title with the blinking prompt, the fade, the
+// demonstration (its recorded character select on the select file, the
+// fight's load and round intro, two computer fighters of character 0 fighting
+// until the demonstration's clock or the round's end), the high-score screen
+// and the cycle's restart into the next title; run in this process as `galvo`
+// runs it, on the test disc the build made, screenshots off. One iteration is
+// one program run of kFrames vertical blanks. Figures: frames (vertical
+// blanks) per host second, and the peak resident memory of the process.
 #include "bench/module_run.h"
 
 namespace {
 
-constexpr int64_t kFrames = 3600;  // a minute of the fight
+constexpr int64_t kFrames = 5000;  // a cold start's whole cycle and the next title
 
-void BM_GalvoComputerFight(benchmark::State& state) { bench::module_run(state, "galvo", kFrames); }
-BENCHMARK(BM_GalvoComputerFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+void BM_GalvoAttract(benchmark::State& state) { bench::module_run(state, "galvo", kFrames); }
+BENCHMARK(BM_GalvoAttract)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

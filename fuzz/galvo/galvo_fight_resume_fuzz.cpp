@@ -3,7 +3,7 @@
 // padded with zeros), its next byte the side-enable mask. The fight task's
 // new game takes the record back and goes on through the round set-up to the
 // next-opponent screen. Whatever the bytes: the select is never shown, the
-// flow reaches the screens before the stage in three frames, the fighters'
+// flow reaches the next-opponent screen in three frames, the fighters'
 // characters and the stage lie inside their tables, and the game's flow words
 // stay inside the fight's tables. The session's disc holds our sound-bank
 // files, which the round's set-up reads.
@@ -73,11 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fight_frame();
             require(game_flow.mode == 1, "mode");
             require(game_flow.phase == 1 || game_flow.phase == 2, "phase");
-            require(game_flow.step >= 0 && game_flow.step <= 2, "step");
-            if (game_flow.step == 2) break;
+            require(game_flow.step >= 0 && game_flow.step <= 1, "step");
+            if (game_flow.step == 1) break;
         }
-        require(game_flow.phase == 2 && game_flow.step == 2, "the next-opponent screen not reached");
-        require(pending::select_steps == 0, "the select was shown");
+        require(game_flow.phase == 2 && game_flow.step == 1, "the next-opponent screen not reached");
+        require(loaded_select == 0 && select_state.step == 0, "the select was shown");
         require(save_content_is_dirty() == 0, "the checkpoint was not taken");
         require(fighters[0].select_done == 1, "side 0's selection");
         for (const FighterRecord& f : fighters) require(f.character < kCharacters, "character");

@@ -21,6 +21,7 @@
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/screens/continue_texts.h"
 #include "games/galvo/engine/screens/ending_seam.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/screens/screen_state.h"
@@ -37,28 +38,13 @@ uint8_t continuing_side = 0;
 
 namespace {
 
-constexpr int kGameOverPhase = 5, kChallengerPhase = 6;
-constexpr int16_t kPanelFrames = 8, kVoiceFrames = 96;
-constexpr int32_t kContinueMusic = 16, kPanelMusic = 17;
-constexpr uint16_t kLayerOrder = 0x3012;
+constexpr int kGameOverPhase = 5;
+constexpr int32_t kContinueMusic = 16;
 constexpr int32_t kEventCleared = 0, kEventNoLoss = 1, kEventEnding = 7;
 
 void set_word(EngineOptionBlock& b, int word, uint16_t v) {
     b.bytes[2 * word] = static_cast<uint8_t>(v);
     b.bytes[2 * word + 1] = static_cast<uint8_t>(v >> 8);
-}
-
-void challenger_road() {
-    game_flow.phase = kChallengerPhase;
-    game_flow.step = 2;
-    game_flow.sub_step = 0;
-    palette_fade_out(1);
-}
-
-void game_over() {
-    game_flow.phase = kGameOverPhase;
-    game_flow.step = game_flow.sub_step = 0;
-    continue_over = 1;
 }
 
 }  // namespace
@@ -111,51 +97,7 @@ void continue_style1_step() {
     case 2:
     case 3:
     case 4: ++game_flow.step; break;
-    case 5:
-        if (!(continue_mask & (continuing_side + 1))) break;
-        game_flow.step = 6;
-        skip_flag = 0;
-        game_flow.timers[2] = kPanelFrames;
-        spawn_with(kContinueObjects[continuing_side], fighters[continuing_side].character);
-        text_layer_put(kContinuePanel.data(), 1);
-        music_request(1, kPanelMusic);
-        palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 192);
-        palette_upload_all();
-        ++palette_dirty_count;
-        screen_layer_order = kLayerOrder;
-        text_slot = 12;
-        palette_fade_in_fast();
-        break;
-    case 6:
-        if (--game_flow.timers[2] <= 0) game_flow.step = 7;
-        break;
-    case 7:
-        if (continue_mask & (continuing_side + 1)) {
-            if (join_request & ~(continuing_side + 1)) challenger_road();
-            break;
-        }
-        if (fighters[continuing_side].continued) {
-            game_flow.timers[3] = kVoiceFrames;
-            game_flow.step = 8;
-            sound_request(kContinueVoices[fighters[continuing_side].character % 12], 0, 0);
-        } else if (join_request) {
-            challenger_road();
-        } else {
-            game_over();
-            sound_request(fighters[continuing_side].character == 5 ? kGameOverVoice5 : kGameOverVoice, 0, 0);
-        }
-        break;
-    case 8:
-        if (--game_flow.timers[3] > 0) break;
-        game_flow.step = 9;
-        palette_fade_out(1);
-        break;
-    default:
-        if (palette_fade_running) break;
-        game_flow.phase = kChallengerPhase;
-        game_flow.step = 2;
-        game_flow.sub_step = 0;
-        break;
+    default: continue_panel_step(false); break;
     }
     frame_draw_scene();
 }

@@ -41,7 +41,7 @@ ContinueTextMemory continue_text_memory;
 namespace {
 
 constexpr int kGameOverPhase = 5, kChallengerPhase = 6;
-constexpr int16_t kQuoteFrames = 300, kPanelFrames = 8, kVoiceFrames = 96;
+constexpr int16_t kQuoteFrames = 300;
 constexpr int32_t kContinueMusic = 16, kPanelMusic = 17;
 constexpr uint16_t kLayerOrder = 0x3210;
 constexpr const char* kCommonList[2] = {"host0:galvo\\char\\g_sel.dat", "host0:galvo\\char\\k_kanji.pat"};
@@ -176,57 +176,7 @@ void continue_screen_step() {
         fighters[continuing_side].panel_active = 0;
         game_over_check();
         break;
-    case 5:
-        if (!(continue_mask & (continuing_side + 1))) break;
-        game_flow.step = 6;
-        skip_flag = 0;
-        game_flow.timers[2] = kPanelFrames;
-        spawn_with(kContinueObjects[continuing_side], fighters[continuing_side].character);
-        continue_panel_spawn();
-        if (!continue_text_memory.held) continue_text_pick();
-        music_request(1, kPanelMusic);
-        screen_layer_order = kLayerOrder;
-        text_slot = 12;
-        palette_fade_in_fast();
-        break;
-    case 6:
-        continue_text_show(1);
-        if (--game_flow.timers[2] <= 0) game_flow.step = 7;
-        break;
-    case 7:
-        continue_text_show(1);
-        if (continue_mask & (continuing_side + 1)) {
-            if (join_request & ~(continuing_side + 1)) {
-                palette_fade_out_fast();
-                to_select(kChallengerPhase);
-            }
-            break;
-        }
-        continue_text_memory.held = 0;
-        if (fighters[continuing_side].continued) {
-            game_flow.timers[3] = kVoiceFrames;
-            game_flow.step = 8;
-            sound_request(kContinueVoices[fighters[continuing_side].character % 12], 0, 0);
-        } else if (join_request) {
-            palette_fade_out_fast();
-            to_select(kChallengerPhase);
-        } else {
-            game_flow.phase = kGameOverPhase;
-            game_flow.step = game_flow.sub_step = 0;
-            continue_over = 1;
-            sound_request(next_select.loser_character == 5 ? kGameOverVoice5 : kGameOverVoice, 0, 0);
-            continue_text_show(0);
-        }
-        break;
-    case 8:
-        if (--game_flow.timers[3] > 0) break;
-        game_flow.step = 9;
-        palette_fade_out_fast();
-        break;
-    default:
-        if (palette_fade_running) break;
-        to_select(kChallengerPhase);
-        break;
+    default: continue_panel_step(true); break;
     }
     frame_draw_scene();
 }

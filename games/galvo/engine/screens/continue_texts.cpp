@@ -3,7 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/player_task_seam.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/fight/game_speed.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/pending_g-boot.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/select/select_data.h"
+#include "games/galvo/engine/sound/music.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -23,6 +33,62 @@ constexpr uint8_t kNeverChosen = 0x80;
 constexpr uint8_t kFontFlags = 0x1D;
 constexpr int kContinueTextEntry = 170, kContinueTextEntries = 20;
 constexpr uint32_t kPortraitColours = 0x540;
+constexpr int kGameOverPhase = 5, kChallengerPhase = 6;
+constexpr int16_t kPanelFrames = 8, kVoiceFrames = 96;
+constexpr int32_t kPanelMusic = 17;
+
+void to_select() {
+    game_flow.phase = kChallengerPhase;
+    game_flow.step = 2;
+    game_flow.sub_step = 0;
+}
+
+void challenger_road() {
+    palette_fade_out_fast();
+    to_select();
+}
+
+void panel_start(bool style0) {
+    game_flow.step = 6;
+    skip_flag = 0;
+    game_flow.timers[2] = kPanelFrames;
+    spawn_with(kContinueObjects[continuing_side], fighters[continuing_side].character);
+    if (style0) {
+        continue_panel_spawn();
+        if (!continue_text_memory.held) continue_text_pick();
+    } else {
+        text_layer_put(kContinuePanel.data(), 1);
+        palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 192);
+        palette_upload_all();
+        ++palette_dirty_count;
+    }
+    music_request(1, kPanelMusic);
+    screen_layer_order = style0 ? 0x3210 : 0x3012;
+    text_slot = 12;
+    palette_fade_in_fast();
+}
+
+void panel_end(bool style0) {
+    const uint8_t bit = uint8_t(continuing_side + 1);
+    if (continue_mask & bit) {
+        if (join_request & ~bit) challenger_road();
+        return;
+    }
+    continue_text_memory.held = 0;
+    if (fighters[continuing_side].continued) {
+        game_flow.timers[3] = kVoiceFrames;
+        game_flow.step = 8;
+        sound_request(kContinueVoices[fighters[continuing_side].character % 12], 0, 0);
+    } else if (join_request) {
+        challenger_road();
+    } else {
+        game_flow.phase = kGameOverPhase;
+        game_flow.step = game_flow.sub_step = 0;
+        continue_over = 1;
+        sound_request(next_select.loser_character == 5 ? kGameOverVoice5 : kGameOverVoice, 0, 0);
+        if (style0) continue_text_show(0);
+    }
+}
 
 bool usable(uint8_t entry, int c) {
     const ContinueTextMemory& m = continue_text_memory;
@@ -84,6 +150,30 @@ void continue_panel_spawn() {
         if (EffectObject* o = spawn_with(d, character)) o->state = 0;
     text_layer_put(kContinuePanel.data(), 1);
     continue_portraits_colour();
+}
+
+void continue_panel_step(bool style0) {
+    switch (game_flow.step) {
+    case 5:
+        if (continue_mask & (continuing_side + 1)) panel_start(style0);
+        return;
+    case 6:
+        if (style0) continue_text_show(1);
+        if (--game_flow.timers[2] <= 0) game_flow.step = 7;
+        return;
+    case 7:
+        if (style0) continue_text_show(1);
+        panel_end(style0);
+        return;
+    case 8:
+        if (--game_flow.timers[3] > 0) return;
+        game_flow.step = 9;
+        palette_fade_out_fast();
+        return;
+    default:
+        if (!palette_fade_running) to_select();
+        return;
+    }
 }
 
 const uint8_t* win_quote_script(uint8_t quote) {

@@ -30,6 +30,15 @@ void continue_panel_spawn();
 // a character, 96 a colour): the side of the side-order byte into source set
 // 6 colours 32-79, the loser (the second portrait) into 96-143.
 void continue_portraits_colour();
+// Steps 5 to 9 of both continue screens: the wait for the continuing side's
+// countdown, the panel (the side's continue object, music 17, the layer
+// order, text slot 12, the fade-in; in style 0 the panel's objects and the
+// continue text, in style 1 the caption and the common colours), its end once
+// the countdown is over (a continued side's voice and 96 frames, the
+// challenger's road, or game over with the continue-over flag and the
+// loser's voice; a join of the other side during the countdown takes the
+// challenger's road), the fade and the select.
+void continue_panel_step(bool style0);
 // The message script of a winner's quote (our own texts).
 const uint8_t* win_quote_script(uint8_t quote);
 

@@ -90,19 +90,6 @@ void origins_apply() {
     bg_layers[2].scroll_y = static_cast<int16_t>(g_origin[1] >> 16);
 }
 
-EffectObject* object_spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y, uint8_t layer) {
-    EffectObject* o = obj_alloc();
-    if (o == nullptr) return nullptr;
-    o->in_use = 1;
-    o->type = type;
-    o->sub_type = sub_type;
-    o->layer = layer;
-    o->scroll_layer = 0xFF;
-    o->set_x_px(x);
-    o->set_y_px(y);
-    return o;
-}
-
 bool start_pressed() { return ((pad_states[0].pressed | pad_states[1].pressed) & kStart) != 0; }
 
 // Runs the routine of every live effect record whose type is one of `types`.
@@ -139,6 +126,19 @@ void sequence_frame() {
 
 }  // namespace
 
+EffectObject* title_object_spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y, uint8_t layer) {
+    EffectObject* o = obj_alloc();
+    if (o == nullptr) return nullptr;
+    o->in_use = 1;
+    o->type = type;
+    o->sub_type = sub_type;
+    o->layer = layer;
+    o->scroll_layer = 0xFF;
+    o->set_x_px(x);
+    o->set_y_px(y);
+    return o;
+}
+
 void flow_screen_files_load(int32_t kind) {
     if (kind == 2) {
         list_load(kRankFileName);
@@ -172,13 +172,13 @@ void title_screen_setup(int32_t kind) {
     tile_patch_list_clear();
     flow_screen_files_load(kind);
     title_lights_state = 1;
-    for (uint8_t sub : {uint8_t(2), uint8_t(3)}) object_spawn(kTitleLightType, sub, 0, 0, 3);
+    for (uint8_t sub : {uint8_t(2), uint8_t(3)}) title_object_spawn(kTitleLightType, sub, 0, 0, 3);
     for (int i = 0; i < 3; ++i) {
-        EffectObject* o = object_spawn(18, 255, 192, 420, 0);
+        EffectObject* o = title_object_spawn(18, 255, 192, 420, 0);
         if (o != nullptr) o->index = uint8_t(i), o->palette = 0;
         title_light_table[i] = o;
     }
-    if (kind != 1) object_spawn(41, 1, 0, 0, 0);
+    if (kind != 1) title_object_spawn(41, 1, 0, 0, 0);
     text_layer_put(kTitleCaption.data(), 1);
     screen_layer_order = kTitleLayerOrder;
     text_slot = 8;

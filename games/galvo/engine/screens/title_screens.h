@@ -57,6 +57,9 @@ void scroll_origins_reset();
 void title_objects_run();
 // The title screen's own runner: types 113, 86, 41 and 18.
 void title_screen_objects_run();
+// An object of the effect pool for the title: in use, its type, sub-type and
+// draw layer, fixed to the screen at (x, y); null when the pool is full.
+EffectObject* title_object_spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y, uint8_t layer);
 // The routine of type 113, the title light (on the current effect object).
 void title_light_object();
 

@@ -137,6 +137,27 @@ void names_draw(const FighterRecord& side) {
     }
 }
 
+// The side that is not a player chosen with the player's pad: true once it
+// has chosen (or when both sides play).
+bool other_chosen(bool list) {
+    --select_state.clock;
+    FighterRecord* other = non_player();
+    if (other == nullptr || other->select_done) return true;
+    side_step(*other, chooser(), list);
+    if (list) {
+        names_draw(*other);
+    } else {
+        select_icons_draw(*other);
+    }
+    return false;
+}
+
+// The character whose stage follows: the side's that is not a player.
+uint8_t stage_character() {
+    const FighterRecord* other = non_player();
+    return other != nullptr ? other->character : chooser().character;
+}
+
 bool humans_done() {
     for (const FighterRecord& f : fighters)
         if (f.pad_driven && !f.select_done) return false;
@@ -186,22 +207,14 @@ void select_list_step() {
             if (non_player() != nullptr) text_layer_put(kListOtherCaption.data(), 1);
         }
         break;
-    case 2: {
-        --s.clock;
-        FighterRecord* other = non_player();
-        if (other != nullptr && !other->select_done) {
-            side_step(*other, chooser(), true);
-            names_draw(*other);
-            break;
-        }
+    case 2:
+        if (!other_chosen(true)) break;
         s.step = 3;
         s.sub_step = 0;
         break;
-    }
     case 3:
         if (s.sub_step == 0) {
-            const FighterRecord* other = non_player();
-            run_state.stage = other != nullptr ? other->character : chooser().character;
+            run_state.stage = stage_character();
             s.wait = kFinalWait;
             s.intro_signal = 1;
             s.sub_step = 1;
@@ -256,23 +269,15 @@ void select_grid_step() {
         }
         s.step = 3;
         break;
-    case 3: {
-        --s.clock;
-        FighterRecord* other = non_player();
-        if (other != nullptr && !other->select_done) {
-            side_step(*other, chooser(), false);
-            select_icons_draw(*other);
-            break;
-        }
+    case 3:
+        if (!other_chosen(false)) break;
         s.step = 4;
         s.sub_step = 0;
         break;
-    }
     case 4:
         skip_button_latch();
         if (s.sub_step == 0) {
-            const FighterRecord* other = non_player();
-            run_state.stage = other != nullptr ? other->character : chooser().character;
+            run_state.stage = stage_character();
             s.intro_signal = 0;
             if (front_mode == kBootModeQuick) {
                 s.intro_signal = 1;

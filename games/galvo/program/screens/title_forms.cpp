@@ -21,19 +21,6 @@ constexpr uint16_t kLightsRow = 7 * kPaletteSetColours + 240;
 inline constexpr auto kTitleSpawnList = descriptor_list<2>({descriptor(31, kTypeScreenStanding, 0, 192, 64),
                                                             descriptor(32, kTypeScreenStanding, 0, 192, 192)});
 
-EffectObject* spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y, uint8_t layer) {
-    EffectObject* o = obj_alloc();
-    if (o == nullptr) return nullptr;
-    o->in_use = 1;
-    o->type = type;
-    o->sub_type = sub_type;
-    o->layer = layer;
-    o->scroll_layer = 0xFF;
-    o->set_x_px(x);
-    o->set_y_px(y);
-    return o;
-}
-
 }  // namespace
 
 void title_data_copy() {
@@ -43,11 +30,11 @@ void title_data_copy() {
 
 void title_sequence_spawn() {
     title_lights_state = 0;
-    spawn(kTitleLightType, 0, 0, 0, 3);
-    spawn(kTitleLightType, 1, 0, 0, 3);
+    title_object_spawn(kTitleLightType, 0, 0, 0, 3);
+    title_object_spawn(kTitleLightType, 1, 0, 0, 3);
     const uint8_t colour = kLightColours[random_byte() & 15];
     for (int i = 0; i < 3; ++i) {
-        EffectObject* o = spawn(18, 2, 192, 420, 0);
+        EffectObject* o = title_object_spawn(18, 2, 192, 420, 0);
         if (o != nullptr) o->index = uint8_t(i), o->palette = colour;
         title_light_table[i] = o;
     }

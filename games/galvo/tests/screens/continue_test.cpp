@@ -71,7 +71,6 @@ TEST_F(ContinueTest, TheWinnersQuoteOfAMirrorMatchOfCharacterFive) {
 }
 
 GameThreadSlot g_after;
-std::vector<int16_t>* g_phases;
 
 // The fight task in slot 0 at the continue phase of screen style 0, the
 // player task in slot 2; the phases it passes through and whether the task

@@ -146,5 +146,34 @@ TEST_F(RoundEndScreenTest, APressShortensTheWaitOnlyOutsideArcadeInScreenStyleOn
     }
 }
 
+TEST_F(RoundEndScreenTest, ASpecialStagesRoundEndsWithItsTimeOverOrWinPoses) {
+    struct Case {
+        const char* what;
+        uint8_t time_over, cleared;
+        int8_t winner;
+        int frames;
+    } const cases[] = {
+        // The time-over caption 180 frames, then no result sequence for a
+        // lone player: the match progress.
+        {"time over", 1, 0, 2, 1 + 180 + 1},
+        // Cleared: 40 frames, the win pose of side 0 until its end, 60 frames.
+        {"cleared", 0, 1, 1, 1 + 40 + kWinPoseFrames + 1 + 60 + 1},
+        {"neither", 0, 0, 2, 1 + 1},
+    };
+    for (const Case& c : cases) {
+        game_flow = GameFlowState{};
+        game_flow.mode = 1, game_flow.phase = 2, game_flow.step = 6;
+        run_state.special_stage = 1, run_state.stage = 12;
+        round_work = RoundWork{};
+        round_work.time_over = c.time_over, round_work.stage_cleared = c.cleared, round_work.round_winner = c.winner;
+        fighters[0].pad_driven = 1, fighters[1].pad_driven = 0;
+        const Seen seen = run_round_end();
+        EXPECT_EQ(game_flow.step, 7) << c.what;
+        EXPECT_NEAR(seen.frames, c.frames, 2) << c.what;
+        EXPECT_EQ(seen.time_over, c.time_over != 0) << c.what;
+    }
+    run_state.special_stage = 0;
+}
+
 }  // namespace
 }  // namespace galvo

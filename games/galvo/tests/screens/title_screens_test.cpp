@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
@@ -93,6 +94,7 @@ TEST_F(TitleScreensTest, TheTitleRisesOneLineAFrameStandsAndEndsInModeFour) {
     struct Seen {
         int rise = -1, stand = -1, exit_set = -1, end = -1;
         int16_t origin_at_stand = 0;
+        bool swapping_while_standing = true;
     };
     static Seen seen;
     seen = Seen{};
@@ -106,6 +108,7 @@ TEST_F(TitleScreensTest, TheTitleRisesOneLineAFrameStandsAndEndsInModeFour) {
                     if (game_flow.phase == 2 && seen.rise < 0) seen.rise = frame;
                     if (game_flow.phase == 3 && seen.stand < 0) seen.stand = frame, seen.origin_at_stand = bg_layers[2].scroll_y;
                     if (game_flow.phase == 4 && exit_request && seen.exit_set < 0) seen.exit_set = frame;
+                    if (game_flow.phase == 4 && frame_swap_flag == 0) seen.swapping_while_standing = false;
                     if (game_flow.mode == 4) {
                         seen.end = frame;
                         break;
@@ -122,6 +125,7 @@ TEST_F(TitleScreensTest, TheTitleRisesOneLineAFrameStandsAndEndsInModeFour) {
     EXPECT_EQ(seen.exit_set - seen.stand, 1 + 180) << "the frame entering phase 3, then its 180";
     EXPECT_EQ(seen.end - seen.exit_set, kTitleScreenFrames - 1) << "1500 frames standing";
     EXPECT_EQ(exit_request, 0);
+    EXPECT_TRUE(seen.swapping_while_standing) << "the background's fade leaves the title shown";
 }
 
 TEST_F(TitleScreensTest, TheHighScoreTableShowsTheBestFiveFromTheTop) {

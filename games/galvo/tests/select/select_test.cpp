@@ -135,7 +135,9 @@ TEST_F(SelectTest, JoinsPlaceTheSidesOnTheirStartCharacters) {
             EXPECT_EQ(fighters[s].pad_driven, 1) << c.what << ", side " << s;
         }
         EXPECT_EQ(select_state.joined_mask, c.mask) << c.what;
-        if (c.request == 1 || c.request == 2) EXPECT_EQ(fighters[c.request - 1].continued, 0) << c.what;
+        if (c.request == 1 || c.request == 2) {
+            EXPECT_EQ(fighters[c.request - 1].continued, 0) << c.what;
+        }
     }
 }
 
