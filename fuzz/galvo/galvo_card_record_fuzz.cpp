@@ -6,7 +6,8 @@
 // record's image area in the backup image, the option bytes that index the
 // engine's tables are in range in every stored and working block, a merge
 // read changes only the backup edition's blocks (the spare ones neither), a
-// load no edition's but that one, and the record built from the image again
+// load no edition's but that one (and every edition's screen position, which
+// its apply writes), and the record built from the image again
 // carries that image and its check value.
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,13 @@ namespace {
 using namespace galvo;
 
 bool same(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+
+// Two editions' blocks alike but for the screen position (option bytes 40
+// and 41), which a load's apply writes into every edition's options.
+bool same_but_position(EditionRecords a, EditionRecords b) {
+    for (EditionRecords* r : {&a, &b}) r->options.bytes[kOptionScreenX] = r->options.bytes[kOptionScreenY] = 0;
+    return same(&a, &b, sizeof a);
+}
 
 int32_t g_result = 0;
 bool g_merge = false;
@@ -60,12 +68,14 @@ void run(const std::vector<uint8_t>& file, int edition, bool merge) {
     require(g_result == 0, "the read did not succeed");
 
     uint8_t record[kCardRecordSize] = {};
-    std::memcpy(record, file.data(), std::min(file.size(), kCardRecordSize));
+    if (!file.empty()) std::memcpy(record, file.data(), std::min(file.size(), kCardRecordSize));
     require(same(&backup_image, record + kCardImageOffset, kCardImageSize), "image not the file's");
     for (int e = 0; e < kEditionCount; ++e) {
         require_in_range(engine_records.stored[e].options);
-        if (e != edition) require(same(&engine_records.stored[e], &before.stored[e], sizeof(EditionRecords)),
-                                  "another edition's stored blocks changed");
+        if (e == edition) continue;
+        const bool kept = merge ? same(&engine_records.stored[e], &before.stored[e], sizeof(EditionRecords))
+                                : same_but_position(engine_records.stored[e], before.stored[e]);
+        require(kept, "another edition's stored blocks changed");
     }
     require_in_range(engine_records.spare_options);
     if (merge) {

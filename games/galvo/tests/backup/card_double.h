@@ -52,7 +52,7 @@ inline void card_double_install(const CardDouble& state) {
         ++c.reads;
         const size_t n = std::min(size_t(count), c.file.size());
         std::memset(buffer, 0, size_t(count));
-        std::memcpy(buffer, c.file.data(), n);
+        if (n > 0) std::memcpy(buffer, c.file.data(), n);
         return int32_t(n);
     };
     d.write = [](int32_t fd, const void* buffer, int32_t count) {
