@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "games/galvo/engine/battle/menu_layers_seam.h"
@@ -60,7 +62,14 @@ protected:
     int play(void (*body)(), int passes, const std::function<void(int)>& frame = {}) {
         int ran = 0;
         handed_to_ = nullptr;
-        run_on_disc([&] {
+        // The shell's asset pack too: an edition's reload runs the shell's
+        // system update, which reads it.
+        const auto with_pack = [](const std::string& data) {
+            std::error_code ec;
+            std::filesystem::copy_file(harness::test_disc_dir() + "/DATA.DPC", data + "/../../DATA.DPC",
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        };
+        last_run_ = run_on_disc([&] {
             hear_every_sound();
             game_threads_init();
             game_thread_set(0, body);
@@ -84,7 +93,7 @@ protected:
                 }
             }
             game_threads_kill();
-        });
+        }, with_pack);
         return ran;
     }
 
@@ -99,6 +108,7 @@ protected:
     void hearing_clear() { heard_.clear(); }
 
     GameTaskEntry handed_to_ = nullptr;
+    console::RunResult last_run_{};
 
     // The characters of text entries [first, first + count) that show, as our
     // font's codes turned back into text ('.' for a hidden entry).
