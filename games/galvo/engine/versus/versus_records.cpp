@@ -1,6 +1,8 @@
 #include "games/galvo/engine/versus/versus_records.h"
 
 #include <cstdio>
+
+#include "shell/platform/debug_print.h"
 #include <cstring>
 #include <vector>
 
@@ -299,6 +301,7 @@ void versus_records_frame() {
             }
             if (!wireless_game()) sound_play(0, kConfirmSound, 0);
             scroll_frames();
+            debug_printf("versus: the records screen is left with status %d\n", int(code));
             if (code == kStatusQuit) {
                 continue_over = 0;
                 game_flow.mode = game_flow.phase = game_flow.step = game_flow.sub_step = game_flow.detail = 0;

@@ -1,6 +1,7 @@
 #include "games/galvo/engine/wireless/net_link.h"
 
 #include "games/galvo/engine/pending_g-loop.h"
+#include "games/galvo/engine/wireless/net_frame_trace.h"
 #include "shell/wireless/net_exchanges.h"
 #include "shell/wireless/net_input_sync.h"
 #include "shell/wireless/net_session.h"
@@ -13,7 +14,7 @@ int32_t net_result_companion = 0;
 // Each step is noted too, for the main loop's tests of the frame's order.
 void net_link_frame() {
     pending::loop_note("net_link_frame");
-    net_frame_sync();
+    net_frame_trace(net_frame_sync());
 }
 
 int32_t net_game_frame() {
