@@ -422,10 +422,7 @@ void versus_grid_finish() {
 }
 
 void versus_grid_select_step() {
-    for (int32_t side = 0; side < 2; ++side) {
-        fighters[side].buttons = pad_states[side].held;
-        fighters[side].buttons_new = pad_states[side].pressed;
-    }
+    versus_pads_take();
     switch (select_phase()) {
     case 0: versus_grid_setup(); break;
     case 1: versus_grid_choose(); break;

@@ -103,22 +103,14 @@ std::vector<uint8_t> portrait_pair(int16_t x0, int16_t x1, uint8_t param) {
 const std::vector<uint8_t> kPortraitPairs[2] = {portrait_pair(73, 327, 4), portrait_pair(327, 73, 4)};
 const std::vector<uint8_t> kAbortPortraits = portrait_pair(96, 288, 5);
 
-FileListEntry list_entry(const char* name, uint8_t* destination, uint8_t flag) {
-    FileListEntry e{};
-    std::strncpy(e.name, name, sizeof e.name);
-    e.destination = uint32_t(reinterpret_cast<uintptr_t>(destination));
-    e.flag = flag;
-    return e;
-}
-
 void winner_faces_load() {
     const uint8_t n = match_state.winner_character < 12 ? match_state.winner_character : 0;
     char pat[40], rom[40];
     std::snprintf(pat, sizeof pat, "host0:galvo\\char\\g_cf1%x.pat", n);
     std::snprintf(rom, sizeof rom, "host0:galvo\\char\\g_cf1%x.rom", n);
     uint8_t* const area = side_graphics[0];
-    const FileListEntry list[] = {list_entry(pat, area + kFacesAt, 0),
-                                  list_entry(rom, area + kFaceImagesAt, kFileListLast)};
+    const FileListEntry list[] = {file_list_entry(pat, area + kFacesAt, 0),
+                                  file_list_entry(rom, area + kFaceImagesAt, kFileListLast)};
     file_list_load(list);
     side_graphics_forget();
     records_faces[0] = area + kFacesAt;

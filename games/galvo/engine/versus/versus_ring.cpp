@@ -309,10 +309,7 @@ void stage_row(FighterRecord& f, uint8_t*) {
 }
 
 void versus_select_step() {
-    for (int32_t side = 0; side < 2; ++side) {
-        fighters[side].buttons = pad_states[side].held;
-        fighters[side].buttons_new = pad_states[side].pressed;
-    }
+    versus_pads_take();
     switch (select_phase()) {
     case 0: ring_setup(); break;
     case 1: ring_choose(); break;

@@ -4,6 +4,8 @@
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/resets.h"
@@ -38,14 +40,6 @@ constexpr uint32_t kPatternOffsets[3] = {0x0000, 0x4000, 0x8000};
 // The screen data at the work area's start, the patterns 64 KB on (in the
 // other half unless the side-mode byte is 1).
 constexpr uint32_t kScreenDataAt = 0x00000, kPatternsAt = 0x10000;
-
-FileListEntry list_entry(const char* name, uint8_t* destination, uint8_t flag) {
-    FileListEntry e{};
-    std::strncpy(e.name, name, sizeof e.name);
-    e.destination = uint32_t(reinterpret_cast<uintptr_t>(destination));
-    e.flag = flag;
-    return e;
-}
 
 }  // namespace
 
@@ -174,8 +168,8 @@ void side_graphics_forget() {
 
 void versus_screen_files_load() {
     uint8_t* const area = side_graphics[0];
-    const FileListEntry list[] = {list_entry("host0:galvo\\char\\g_vsscr.dat", area + kScreenDataAt, 0),
-                                  list_entry("host0:galvo\\char\\g_sel_vs.pat", area + kPatternsAt, 2 | kFileListLast)};
+    const FileListEntry list[] = {file_list_entry("host0:galvo\\char\\g_vsscr.dat", area + kScreenDataAt, 0),
+                                  file_list_entry("host0:galvo\\char\\g_sel_vs.pat", area + kPatternsAt, 2 | kFileListLast)};
     file_list_load(list);
     side_graphics_forget();
     const uint8_t* patterns = area + kPatternsAt + (side_mode == 1 ? 0 : kSideBufferBytes);
@@ -186,6 +180,13 @@ void versus_screen_files_load() {
     const int16_t words[6] = {832, 256, 64, 256, int16_t(2 | kFileListLast), 0};
     std::memcpy(versus_image_list, &pixels, 4);
     std::memcpy(versus_image_list + 4, words, sizeof words);
+}
+
+void versus_pads_take() {
+    for (int32_t side = 0; side < 2; ++side) {
+        fighters[side].buttons = pad_states[side].held;
+        fighters[side].buttons_new = pad_states[side].pressed;
+    }
 }
 
 int32_t wireless_status0() { return net_player_end_state(0); }

@@ -128,6 +128,10 @@ extern uint8_t versus_image_list[16];
 // area, so the next fight reads the fighters' files again.
 void side_graphics_forget();
 
+// Both pads' held and new words into their sides' pad words: the selects
+// read the raw bits.
+void versus_pads_take();
+
 // The status code of wireless player 0 (10, 11, 12, 13, 0 none).
 int32_t wireless_status0();
 bool wireless_game();
