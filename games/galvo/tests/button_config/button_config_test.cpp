@@ -100,6 +100,15 @@ TEST_F(ButtonConfigTest, TheColumnsNameEachRowsActionTheLaterSlotOfTwoAndNoneAsT
     EXPECT_EQ(text_entries[kConfigNameEntry[0] + kConfigNameLength * 3].y, 256 - (176 - 48));
 }
 
+TEST_F(ButtonConfigTest, OverAPausedFightItShowsThePausesCaption) {
+    button_config_over_fight = 1;
+    button_config_setup();
+    EXPECT_EQ(shown(kConfigCaptionEntry, 5), "PAUSE");
+    button_config_over_fight = 0;
+    button_config_setup();
+    EXPECT_EQ(shown(kConfigCaptionEntry, 6), "BUTTON");
+}
+
 TEST_F(ButtonConfigTest, BothPlayersEditAtOnceAndStartOnPad2EndsTheScreenIntoTheEditionsCopy) {
     engine_records.stored[0].options = EngineOptionBlock{};
     const int frames = play(

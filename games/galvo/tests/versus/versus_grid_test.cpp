@@ -8,6 +8,7 @@
 #include <set>
 
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/versus/versus_fixture.h"
 
@@ -217,6 +218,8 @@ TEST_F(VersusGridTest, AWholeSelectFromItsSetUpToTheFinishedFlag) {
     EXPECT_EQ(run_state.stage, 0) << "the stage choice kept (stage 1)";
     EXPECT_EQ(versus_screen.event, 1);
     EXPECT_GE(heard(34), 3) << "both choices and START";
+    for (const SideGraphics& g : side_graphics_state)
+        EXPECT_EQ(g.loaded, kNoCharacter) << "the screen's files took the work area: the fighters are read again";
 }
 
 }  // namespace

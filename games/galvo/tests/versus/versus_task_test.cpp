@@ -78,6 +78,25 @@ TEST_F(VersusTaskTest, ABrokenOffMatchGoesStraightToTheRecords) {
     }
 }
 
+TEST_F(VersusTaskTest, Step1OfStyle0SkipsTheNextOpponentScreenOnTheSelectsLoadedFlag) {
+    // The versus select raises the round loop's loaded-select flag, so the
+    // fight task's step 1 run inside versus step 1 goes on without the
+    // next-opponent screen; the flow's screen-prepared word is lowered
+    // around the run and raised after it.
+    engine_records.current_options.bytes[kOptionScreenStyle] = 0;
+    game_flow.mode = 1, game_flow.phase = 1, game_flow.step = 1;
+    game_flow.sub_step = 3, game_flow.detail = 4;
+    loaded_select = 1;
+    skip_flag = 1;
+    versus_round_step1();
+    EXPECT_EQ(game_flow.step, 2);
+    EXPECT_EQ(game_flow.screen_prepared, 1);
+    EXPECT_EQ(game_flow.sub_step, 0);
+    EXPECT_EQ(game_flow.detail, 0);
+    EXPECT_EQ(loaded_select, 0) << "taken by the fight task's step 1";
+    EXPECT_EQ(skip_flag, 0);
+}
+
 TEST_F(VersusTaskTest, TheWirelessRecordsResetInAllFiveCopies) {
     for (EditionRecords& e : engine_records.stored) std::memset(&e.wireless, 0x44, sizeof e.wireless);
     std::memset(&engine_records.spare_wireless, 0x44, sizeof engine_records.spare_wireless);
