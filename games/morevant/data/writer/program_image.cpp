@@ -8,6 +8,7 @@
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
 
 namespace morevant::writer {
@@ -23,6 +24,7 @@ std::vector<uint8_t> program_image() {
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
+    put_stage_maps(image);
     return image;
 }
 
