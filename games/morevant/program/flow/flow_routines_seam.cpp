@@ -22,6 +22,7 @@
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/save_content.h"
@@ -33,14 +34,13 @@ int32_t (*title_outcome_stand_in)() = nullptr;
 namespace {
 
 constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
-constexpr uint32_t kDemoMode = 0x1FB9, kScriptedSegment = 0x0292, kAttractLeft = 0x1FEE;
+constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
-uint32_t g_play_frames = 0;
 
 void card_again() {
     g_card_frame = 0;
@@ -115,9 +115,8 @@ void xr_logo_screen_entry() {
 
 void xr_stage_setup_mode() {
     seam_note("xr_stage_setup_mode");
-    card_again();
+    xr_stage_start();
     xr_set_full_brightness();
-    g_play_frames = 0;
     set_mode(4);
 }
 
@@ -132,28 +131,12 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
-void xr_play_frame() {
-    const bool demo = cells::b(kDemoMode) != 0 && cells::b(kScriptedSegment) == 0;
-    test_card_frame(g_card_frame++);
-    if (!demo) pause_path(menu_pressed_buttons());
-    system_task_wait(1, 1);
-    if (!demo) return;
-    if ((video.pad_words & kPadStart) != 0) {
-        seam_note("the attract left with START");
-        xr_force_blank();
-        cells::b(kMode) = 0;
-        cells::b(kSubState) = 3;
-        ++cells::b(kAttractLeft);
-        return;
-    }
-    if (++g_play_frames >= static_cast<uint32_t>(kAttractFrames)) {
-        seam_note("the attract's demo over");
-        cells::b(kMode) = 0;
-    }
-}
-
 void xr_read_pads() { seam_note("xr_read_pads"); }
-void xr_read_input() {}
+// The pads are the port's; in play (outside a demo) START opens the in-game
+// menu.
+void xr_read_input() {
+    if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
+}
 
 void xr_opening_sequence() {
     seam_note("xr_opening_sequence");

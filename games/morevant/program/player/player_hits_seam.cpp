@@ -1,8 +1,8 @@
 // Stand-ins for the player's hit routines until the player's file lands:
 // the hit lowers the hit points as it reads (noted in the seam log); the
-// capture notes its name and waits a frame at a time.
-#include "games/morevant/port/tasks/object_tasks.h"
+// capture notes its name and goes on as the stand-in player.
 #include "games/morevant/program/player/player_hits.h"
+#include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/seam_log.h"
 
@@ -18,7 +18,7 @@ void xr_player_take_hit() {
 
 void xr_player_captured() {
     seam_note("xr_player_captured");
-    for (;;) object_task_wait(0, 0);
+    xr_player_start();
 }
 
 }  // namespace morevant

@@ -82,6 +82,9 @@ TEST_F(RotatingPlayfieldTest, TwoPendingQuartersTake192FramesAndIndexTheListOnce
     cells::b(kTarget) = 2;
     cells::b(kDivider) = 2;
     camera(0x100, 0x180);
+    // The new orientation's list (stage 16 + 2) names its scroll axis word
+    // at ROM 04:$8C2B + 18: it is read once the list is indexed.
+    rom_word(4, 0x8C2B + 18, 0x1234);
     int frames = 0, remaps = 0;
     uint8_t offset = cells::b(0x1F2E);
     while (cells::b(kQuarters) != 0 && frames < 1000) {
@@ -89,6 +92,7 @@ TEST_F(RotatingPlayfieldTest, TwoPendingQuartersTake192FramesAndIndexTheListOnce
         ++frames;
         if (cells::b(0x1F2E) != offset) ++remaps, offset = cells::b(0x1F2E);
         if (frames == 96) EXPECT_EQ(cells::b(kAngle), 32);
+        if (frames == 191) EXPECT_EQ(cells::w(0x1FD2), 0) << "not indexed before the end";
         if (frames < 192) EXPECT_EQ(cells::b(0x1F2F), 1) << frames;
     }
     EXPECT_EQ(frames, 192);
@@ -96,7 +100,7 @@ TEST_F(RotatingPlayfieldTest, TwoPendingQuartersTake192FramesAndIndexTheListOnce
     EXPECT_EQ(cells::b(kAngle), 64);
     EXPECT_EQ(cells::b(0x1F2E), static_cast<uint8_t>(-64));
     EXPECT_EQ(cells::b(0x1F2F), 0);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_obj_list_start 18"}));
+    EXPECT_EQ(cells::w(0x1FD2), 0x1234) << "stage 18's list indexed at the end";
     EXPECT_EQ(cells::b(0x028D), kRotatingStage) << "the stage byte put back";
     // Two quarter turns: (x, y) -> (1024 - x, 1024 - y) for the scroll's own
     // rule (768 = 1024 - 256).
