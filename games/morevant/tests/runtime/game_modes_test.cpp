@@ -87,6 +87,11 @@ protected:
         game_record_progress = {};
         video.one_shot_reset = 0;
         test_program().bodies[0] = xr_game_main_task;
+        // The stages' event and scenery programs (entries 4, 16, 48-100,
+        // 112) read ROM tables these runs leave empty: they end at once, the
+        // flow being this test's subject.
+        for (const int place : {1, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 28})
+            test_program().bodies[place] = [] {};
         test_program().frame_work = note_modes;
     }
     void TearDown() override {
