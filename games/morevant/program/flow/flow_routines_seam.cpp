@@ -36,6 +36,7 @@ namespace {
 constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
+constexpr uint32_t kStageCell = 0x028D;
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 
@@ -155,6 +156,13 @@ void xr_opening_sequence() {
 
 void xr_title_screen() {
     seam_note("xr_title_screen");
+    // The card takes the scene number of its own rules; the stage the title
+    // reset chose comes back when the title ends.
+    const uint8_t stage = cells::b(kStageCell);
+    struct StageBack {
+        uint8_t stage;
+        ~StageBack() { cells::b(kStageCell) = stage; }
+    } back{stage};
     for (;;) {
         card_again();
         scene_set_menu_lock(0, -1);
