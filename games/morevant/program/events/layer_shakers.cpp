@@ -22,11 +22,6 @@ constexpr uint8_t kRowShaker[4] = {0, 0, 10, 10};
 
 uint8_t& field(uint32_t offset) { return cells::b(*reg_d + offset); }
 uint16_t offset_word() { return cells::w(*reg_d + kShakerOffset); }
-uint32_t dword(uint32_t address) { return cells::w(address) | static_cast<uint32_t>(cells::w(address + 2)) << 16; }
-void set_dword(uint32_t address, uint32_t v) {
-    cells::set_w(address, v);
-    cells::set_w(address + 2, v >> 16);
-}
 
 void add_to_offset(uint32_t step) { cells::set_w(*reg_d + kShakerOffset, offset_word() + step); }
 
@@ -37,8 +32,8 @@ void count_move() {
 
 // The shaken word pair: the layer's 32-bit position plus or minus the offset.
 void shake_from(uint32_t layer, uint32_t shaken, bool plus) {
-    const uint32_t from = dword(layer);
-    set_dword(shaken, plus ? from + offset_word() : from - offset_word());
+    const uint32_t from = cells::dw(layer);
+    cells::set_dw(shaken, plus ? from + offset_word() : from - offset_word());
 }
 
 void run_entry(int entry) { kShakerRoutineTable[entry](); }
@@ -112,7 +107,7 @@ void xr_shake2_move() {
     // The direction byte read as a word with the byte after the record (the
     // other shaker's kind, for the first record).
     shake_from(kLayer2X, kBg2X, cells::w(*reg_d + kShakerDirection) == 0);
-    if (field(kShakerCycles) >= 3) set_dword(kBg1X, dword(kBg2X));
+    if (field(kShakerCycles) >= 3) cells::set_dw(kBg1X, cells::dw(kBg2X));
     if (--field(kShakerLeft) == 0) {
         field(kShakerDirection) ^= 1;
         ++field(kShakerState);
@@ -171,10 +166,10 @@ void xr_offset_row_move() {
     const uint8_t j = cells::b(kOffsetRows + 2 + x) & 3;
     const auto v = static_cast<uint32_t>(kRowSpeed[j]);
     if (j < 2) {
-        set_dword(kPlaneA, dword(kPlaneA) + v);
+        cells::set_dw(kPlaneA, cells::dw(kPlaneA) + v);
     } else {
         // The carry of the selector's comparison (4 j >= 8) goes into the sum.
-        set_dword(kPlaneB, dword(kPlaneB) + v + 1);
+        cells::set_dw(kPlaneB, cells::dw(kPlaneB) + v + 1);
         cells::set_w(kBg3Y, cells::w(kPlaneB));
         cells::set_w(kBg3Y + 2, cells::w(kPlaneB + 2));
     }

@@ -89,28 +89,33 @@ uint16_t stage0_patch_begin() {
     return 1;
 }
 
+// The counts run in locals, kept in the record as they go: a patch that
+// writes into the record itself cannot make its own loops longer.
 uint16_t stage0_patch_step(uint16_t y) {
     const uint16_t base = cells::rom_w(0, kStage0Bases + field_w(kBase));
-    set_field_w(kGroups, data_b(y++));
-    while (field_w(kGroups) != 0) {
-        set_field_w(kWords, data_b(y++));
+    const uint16_t steps = field_w(kSteps);
+    for (uint16_t groups = data_b(y++); groups != 0; --groups) {
+        set_field_w(kGroups, groups);
+        uint16_t words = data_b(y++);
         uint16_t x = static_cast<uint16_t>(data_w(y) + base);
         y = static_cast<uint16_t>(y + 2);
-        while (field_w(kWords) != 0) {
+        for (; words != 0; --words) {
+            set_field_w(kWords, words);
             cells::set_w(kMapBuffer + x, data_w(y));
             y = static_cast<uint16_t>(y + 2);
             x = static_cast<uint16_t>(x + 64);
-            set_field_w(kWords, field_w(kWords) - 1u);
         }
-        set_field_w(kGroups, field_w(kGroups) - 1u);
+        set_field_w(kWords, 0);
     }
-    set_field_w(kSteps, field_w(kSteps) - 1u);
+    set_field_w(kGroups, 0);
+    set_field_w(kSteps, steps - 1u);
     return y;
 }
 
 void xr_stage0_write_patch() {
     uint16_t y = stage0_patch_begin();
-    while (field_w(kSteps) != 0) {
+    for (uint16_t steps = field_w(kSteps); steps != 0; --steps) {
+        set_field_w(kSteps, steps);
         y = stage0_patch_step(y);
         request_screens();
         sleep(field(kWait));

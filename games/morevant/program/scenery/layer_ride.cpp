@@ -21,11 +21,6 @@ constexpr uint32_t kMarkerShowEntry = 52, kMarkerShowOffset = 0x30;
 
 void sleep(uint32_t frames) { system_task_wait(1, frames); }
 uint8_t& shadow(uint32_t cell) { return *direct_cell(cell); }
-uint32_t dword(uint32_t address) { return cells::w(address) | static_cast<uint32_t>(cells::w(address + 2)) << 16; }
-void set_dword(uint32_t address, uint32_t v) {
-    cells::set_w(address, v);
-    cells::set_w(address + 2, v >> 16);
-}
 void screens(uint8_t value) {
     shadow(0x4E) = value;
     shadow(0x50) = value;
@@ -72,8 +67,8 @@ void xr_layer_ride_start() {
 }
 
 void xr_layer_ride_step() {
-    set_dword(kSpeed, dword(kSpeed) + cells::w(kAccel));
-    set_dword(kPosition, dword(kPosition) - dword(kSpeed));
+    cells::set_dw(kSpeed, cells::dw(kSpeed) + cells::w(kAccel));
+    cells::set_dw(kPosition, cells::dw(kPosition) - cells::dw(kSpeed));
     const uint16_t p = cells::w(kPixel);
     cells::set_w(0x19B1, p < 0x200 ? p : 0);
     if (cells::b(kPhase) != 0) {

@@ -20,13 +20,8 @@ constexpr uint32_t kLiftRequests = 0x0087, kLiftSeen = 0x0089, kLiftCounter = 0x
 void sleep(uint32_t frames) { system_task_wait(1, frames); }
 uint8_t& field(uint32_t offset) { return cells::b(*reg_d + offset); }
 uint16_t field_w(uint32_t offset) { return cells::w(*reg_d + offset); }
-uint32_t dword(uint32_t address) { return cells::w(address) | static_cast<uint32_t>(cells::w(address + 2)) << 16; }
-void set_dword(uint32_t address, uint32_t v) {
-    cells::set_w(address, v);
-    cells::set_w(address + 2, v >> 16);
-}
-uint32_t velocity() { return dword(*reg_d + kWaveVelocity); }
-void set_velocity(uint32_t v) { set_dword(*reg_d + kWaveVelocity, v); }
+uint32_t velocity() { return cells::dw(*reg_d + kWaveVelocity); }
+void set_velocity(uint32_t v) { cells::set_dw(*reg_d + kWaveVelocity, v); }
 
 uint8_t wave_init() {
     const uint8_t phase = static_cast<uint8_t>((field(kWavePhase) + field(kWavePhaseAdd)) & 15);
@@ -72,7 +67,7 @@ bool step_down(uint8_t& i) {
 
 void apply(uint32_t x, bool add) {
     const uint32_t pair = kLayerPair + x;
-    set_dword(pair, add ? dword(pair) + velocity() : dword(pair) - velocity());
+    cells::set_dw(pair, add ? cells::dw(pair) + velocity() : cells::dw(pair) - velocity());
 }
 
 void swing(bool add) {

@@ -123,6 +123,25 @@ TEST_F(Stage0EventsTest, TheSectionPicksTheFirstThresholdAndAPlayerOnItFiresIt) 
     EXPECT_EQ(fired()[0].index, 5);
 }
 
+// A damaged section table naming a first index past the last: the task ends
+// at once, no event fired.
+TEST_F(Stage0EventsTest, AFirstIndexPastTheLastEndsTheTaskAtOnce) {
+    test_program().arm = [] {
+        cells::b(0x028F) = 2;
+        cells::set_w(0x045B, 0xFFFF);
+        system_task_start(16, 0, 72);
+    };
+    test_program().bodies[0] = idle_task0;
+    test_program().frame_end = watch;
+    run(5, [] {
+        stage0_rom();
+        rom_byte(0, kStage0FirstIndex + 2, 20);
+    });
+    EXPECT_TRUE(fired().empty());
+    EXPECT_EQ(*system_task_slot(3), kTaskFree);
+    EXPECT_EQ(cells::w(0x1A7D), 0);
+}
+
 }  // namespace
 }  // namespace morevant::test
 
