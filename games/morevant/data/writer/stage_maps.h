@@ -9,10 +9,13 @@
 // ($BE56), and in bank 04 the stages' object lists ($8000) with the column
 // steps ($8AD3, $8AD7) and the axis selectors ($8C2B).
 //
-// Every tile word names its place: the tile number is the tile's column and
-// row inside its 256 x 256-pixel block (row x 32 + column), the palette bits
-// (10-12) its block's kind 1-7; the empty block (kind 0) is tile 0. So a
-// streamed map can be checked against the camera through stage_tile().
+// Every tile word names its place inside its 256 x 256-pixel block: the tile
+// number is the tile's column (bits 0-4) and the low three bits of its row
+// (bits 5-7), the row's two high bits are the flip bits (14, 15), the palette
+// bits (10-12) its block's kind 1-7; the empty block (kind 0) is tile 0. So a
+// streamed map can be checked against the camera through stage_tile(), and
+// the tile numbers stay within the 256 tiles of the program's built-in tile
+// block, which the stage set-up's stand-in shows as the layers' graphics.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -32,7 +35,8 @@ constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
 uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t row);
 // The tile word of a block kind at the tile (column, row) inside the block.
 constexpr uint16_t kind_tile(uint32_t kind, uint32_t tx, uint32_t ty) {
-    return kind == 0 ? 0 : static_cast<uint16_t>((ty & 31) * 32 + (tx & 31) | kind << 10);
+    return kind == 0 ? 0
+                     : static_cast<uint16_t>((tx & 31) | (ty & 7) << 5 | kind << 10 | ((ty >> 3) & 3) << 14);
 }
 // The tile word at tile (tx, ty) of the map of a section of a stage (tiles
 // outside the section: the empty block).

@@ -1,5 +1,7 @@
 // Stand-ins for the game-flow routines of later subjects until their files
-// land. Each notes its name in the seam log. The modes advance as the flow
+// land (the stage set-up runs the stage start-up and shows our built-in tile
+// block as the stage's background graphics). Each notes its name in the seam
+// log. The modes advance as the flow
 // does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
 // lost back to the stage-name screen; an area clear to the next stage's
 // set-up; the ending to the title); the screens show the test card: the
@@ -17,6 +19,8 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/port/video/vram/data_port.h"
+#include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/frame_step.h"
@@ -36,6 +40,8 @@ namespace {
 constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
+constexpr uint32_t kStageCell = 0x028D;
+constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 
@@ -74,6 +80,16 @@ void pause_path(uint16_t pressed) {
         }
     } else if (menu_closed == 1) {
         video.menu_open_flag = 0;
+    }
+}
+
+// The port's per-stage set-up's part: the stage's background graphics, our
+// built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
+void stage_graphics() {
+    const uint8_t* tiles = builtin_tile_block();
+    for (uint32_t i = 0; i < kBuiltinTileBytes / 2; ++i) {
+        vram_put_word(kStageCharacters + i, static_cast<uint16_t>(tiles[2 * i] | tiles[2 * i + 1] << 8));
+        vram_mark_dirty(kStageCharacters + i);
     }
 }
 
@@ -116,6 +132,7 @@ void xr_logo_screen_entry() {
 void xr_stage_setup_mode() {
     seam_note("xr_stage_setup_mode");
     xr_stage_start();
+    stage_graphics();
     xr_set_full_brightness();
     set_mode(4);
 }
@@ -155,6 +172,13 @@ void xr_opening_sequence() {
 
 void xr_title_screen() {
     seam_note("xr_title_screen");
+    // The card takes the scene number of its own rules; the stage the title
+    // reset chose comes back when the title ends.
+    const uint8_t stage = cells::b(kStageCell);
+    struct StageBack {
+        uint8_t stage;
+        ~StageBack() { cells::b(kStageCell) = stage; }
+    } back{stage};
     for (;;) {
         card_again();
         scene_set_menu_lock(0, -1);

@@ -98,6 +98,31 @@ void walk(Walk& k, uint32_t& left, uint32_t i, uint16_t mask, uint32_t buffer, b
     }
 }
 
+// A fetch's start: the record, the edge of the direction's table entry, the
+// walk from its indices, the tiles to fetch, the edge's address, the mask.
+struct Fetch {
+    uint32_t d, edge;
+    Walk k;
+    uint32_t left;
+    uint16_t address, mask;
+};
+
+Fetch begin_fetch(uint32_t edges, uint32_t length_field, uint32_t mask_field) {
+    Fetch f{};
+    f.d = *reg_d;
+    f.edge = f.d + cells::rom_b(0, edges + *reg_y.b);
+    f.k = walk_of_edge(f.edge);
+    f.left = fetch_count(length_field);
+    f.address = w(f.edge + layer::kEdgeAddress);
+    f.mask = w(f.d + mask_field);
+    return f;
+}
+
+void finish_walk(Fetch& f, uint32_t i, uint32_t buffer_field, bool down) {
+    walk(f.k, f.left, i, f.mask, f.d + buffer_field, down);
+    scratch_of(f.k, f.left);
+}
+
 }  // namespace
 
 uint16_t block_map_word(uint32_t offset) {
@@ -141,30 +166,23 @@ void xr_block_map_build() {
 }
 
 void xr_map_fetch_column() {
-    const uint32_t d = *reg_d;
-    const uint32_t edge = d + cells::rom_b(0, kColumnEdges + *reg_y.b);
-    Walk k = walk_of_edge(edge);
-    uint32_t left = fetch_count(layer::kColumnLength);
-    const uint16_t address = w(edge + layer::kEdgeAddress);
-    const uint16_t mask = w(d + layer::kColumnMask);
-    uint32_t i = (((((address & 0xFBFF) >> 5) + ((address & 0x800) != 0 ? 0x20 : 0)) * 2) & mask) & 0x7E;
-    walk(k, left, i, mask, d + layer::kColumnBuffer, true);
-    scratch_of(k, left);
+    Fetch f = begin_fetch(kColumnEdges, layer::kColumnLength, layer::kColumnMask);
+    const uint32_t d = f.d, edge = f.edge;
+    const uint16_t address = f.address;
+    const uint32_t i = (((((address & 0xFBFF) >> 5) + ((address & 0x800) != 0 ? 0x20 : 0)) * 2) & f.mask) & 0x7E;
+    finish_walk(f, i, layer::kColumnBuffer, true);
     const uint16_t top = static_cast<uint16_t>((address & 0x41F) | w(d + layer::kVramBase));
     cells::set_w(d + layer::kColumnAddress, top);
     if (d == kLayer1) {
         uint32_t x = ((top & 0x41F) * 2 + cells::rom_w(0, kMirrorPairs + ((w(edge + layer::kEdgeBlock) & 4) >> 1))) & 0xFFFF;
         const uint32_t buffer = d + layer::kColumnBuffer;
-        if (w(d + layer::kColumnLength) < 0x21) {
-            for (uint32_t n = 0; n < 16; ++n, x += 0x40) {
-                mirror_put(0xB000 + x, w(buffer + 2 * n));
-                mirror_put(0xB400 + x, w(buffer + 2 * (n + 16)));
-            }
-        } else {
-            for (uint32_t n = 0; n < 32; ++n, x += 0x40) {
-                mirror_put(0xB000 + x, w(buffer + 2 * n));
-                mirror_put(0xD000 + x, w(buffer + 2 * (n + 32)));
-            }
+        // 32 tiles or fewer: rows 0-15 and 16-31 of one screen; more: the
+        // upper and the lower screen.
+        const bool one_screen = w(d + layer::kColumnLength) < 0x21;
+        const uint32_t rows = one_screen ? 16 : 32, second = one_screen ? 0xB400 : 0xD000;
+        for (uint32_t n = 0; n < rows; ++n, x += 0x40) {
+            mirror_put(0xB000 + x, w(buffer + 2 * n));
+            mirror_put(second + x, w(buffer + 2 * (n + rows)));
         }
     }
     if (!((d & 0xFF) == 0xA2 && b(kLayer1Mirrored) != 0))
@@ -172,15 +190,11 @@ void xr_map_fetch_column() {
 }
 
 void xr_map_fetch_row() {
-    const uint32_t d = *reg_d;
-    const uint32_t edge = d + cells::rom_b(0, kRowEdges + *reg_y.b);
-    Walk k = walk_of_edge(edge);
-    uint32_t left = fetch_count(layer::kRowLength);
-    const uint16_t address = w(edge + layer::kEdgeAddress);
-    const uint16_t mask = w(d + layer::kRowMask);
-    uint32_t i = ((((address & 0x41F) + ((address & 0x400) != 0 ? 0x20 : 0)) & mask) * 2) & 0x7E;
-    walk(k, left, i, mask, d + layer::kRowBuffer, false);
-    scratch_of(k, left);
+    Fetch f = begin_fetch(kRowEdges, layer::kRowLength, layer::kRowMask);
+    const uint32_t d = f.d, edge = f.edge;
+    const uint16_t address = f.address;
+    const uint32_t i = ((((address & 0x41F) + ((address & 0x400) != 0 ? 0x20 : 0)) & f.mask) * 2) & 0x7E;
+    finish_walk(f, i, layer::kRowBuffer, false);
     const uint16_t start = static_cast<uint16_t>(((address & 0xBE0) & w(d + layer::kAddressMask)) | w(d + layer::kVramBase));
     cells::set_w(d + layer::kRowAddress, start);
     if (d == kLayer1) {

@@ -171,6 +171,22 @@ TEST_F(PlacementTest, NoEntriesOrStagesSixteenToNineteenPlaceNothing) {
     }
 }
 
+// The scene load: the slots reset and stage n's list started with $028D
+// back as it was.
+TEST_F(PlacementTest, TheSceneLoadStartsAnotherStagesListAndKeepsTheStage) {
+    put_list({{40, 0, 0x0010, 0}});
+    rom_word(4, 0x8000 + 2 * 7, 0x0100);
+    b(kStage) = 2;
+    uint16_t slot = 0;
+    xr_alloc_object_slot(slot);
+    obj::at(slot, obj::kState) = 8;
+    *reg_a.w = 7;
+    xr_scene_objects_load();
+    EXPECT_EQ(b(kStage), 2);
+    EXPECT_EQ(objects_of(0).size(), 1u);
+    EXPECT_EQ(free_entries(), 30) << "the slot taken before was reset";
+}
+
 // Bit 7 of the count: the key 2 bytes further on (the entry's y on an x
 // stage).
 TEST_F(PlacementTest, TheCountsBitSevenTakesTheKeyTwoBytesOn) {

@@ -91,6 +91,19 @@ TEST_F(CameraTest, TheLimitsBoundTheFollow) {
     EXPECT_EQ(w(kFurthestX), 0x0F00);
 }
 
+// In stage 6 while the port's scene phase is 1 the left limit drops by 256
+// a frame of that phase.
+TEST_F(CameraTest, StageSixsScenePhaseDropsTheLeftLimit) {
+    b(kStage) = 6;
+    set_w(kFurthestX, 0x0800);
+    port_scene_phase = 1;
+    xr_camera_follow();
+    EXPECT_EQ(w(kLeftLimit), 0x0600);
+    port_scene_phase = 0;
+    xr_camera_follow();
+    EXPECT_EQ(w(kLeftLimit), 0x0700);
+}
+
 TEST_F(CameraTest, TheVerticalFollowAndItsFreeze) {
     ram_words(kLayerOffsetsY[0], {0x0004});
     ram_words(kLayerOffsetsY[1], {0x0008});

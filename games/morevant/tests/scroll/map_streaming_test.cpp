@@ -7,6 +7,8 @@
 // build, its limits, and damaged section lists kept inside the map.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "games/morevant/program/scroll/block_map.h"
 #include "games/morevant/program/scroll/camera.h"
 #include "games/morevant/program/scroll/map_layers.h"
@@ -50,6 +52,21 @@ void frame_at(uint16_t x, uint16_t y) {
 }
 
 using StreamingTest = OurStageTest;
+
+// Our tile words name their places: each of a block's 1024 tiles and each
+// kind its own word, the tile numbers within the built-in block's 256.
+TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
+    std::set<uint16_t> words;
+    for (uint32_t kind = 1; kind <= writer::kBlockKinds; ++kind)
+        for (uint32_t ty = 0; ty < 32; ++ty)
+            for (uint32_t tx = 0; tx < 32; ++tx) {
+                const uint16_t word = writer::kind_tile(kind, tx, ty);
+                EXPECT_LT(word & 0x3FF, 256);
+                words.insert(word);
+            }
+    EXPECT_EQ(words.size(), 7u * 1024);
+    EXPECT_EQ(writer::kind_tile(0, 5, 5), 0) << "the empty block";
+}
 
 TEST_F(StreamingTest, TheFirstScreenIsTheStagesTilesUnderTheView) {
     for (uint16_t x : {0, 0x0123, 0x0F00}) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/morevant/interfaces/game_record.h"
+#include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_clock.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
@@ -108,6 +109,30 @@ TEST_F(PlayFrameTest, TheSectionChangesWhenThePlayerReachesItsEnd) {
     xr_section_end_check();
     EXPECT_EQ(game_record_progress.reached_section, 0);
     EXPECT_EQ(b(kStageSection), 1);
+}
+
+// The last step of a demo's frame: an ending segment of 1 frame ends after
+// it (mode 11, sub-state 2); an attract demo ends on START held (mode 0,
+// sub-state 3, one more attract left), not without it.
+TEST_F(PlayFrameTest, ASegmentsTimeAndAnAttractsStartEndTheirDemos) {
+    b(0x0292) = 1;
+    set_w(kSegmentFramesLeft, 1);
+    play_frame_demo_end();
+    EXPECT_EQ(b(0x0278), 11);
+    EXPECT_EQ(b(0x0279), 2);
+    EXPECT_EQ(w(kSegmentFramesPlayed), 1);
+    b(0x0292) = 0;
+    b(0x0278) = 4;
+    video.pad_words = 0;
+    play_frame_demo_end();
+    EXPECT_EQ(b(0x0278), 4);
+    video.pad_words = 0x0800;
+    play_frame_demo_end();
+    video.pad_words = 0;
+    EXPECT_EQ(b(0x0278), 0);
+    EXPECT_EQ(b(0x0279), 3);
+    EXPECT_EQ(b(0x1FEE), 1);
+    EXPECT_EQ(b(0x02F2) & 0x80, 0x80) << "forced blank";
 }
 
 }  // namespace
