@@ -1,8 +1,9 @@
 // Object end sequences, border tests and linked objects: the left-border
 // test at its edge, the screen window with the incoming carry, the chains
 // (staggered delays 10, 14, 18), the bonus child's kinds and its one call in
-// four, the child's place and delete, and in runs the explosion's $EE
-// (deleted at once) and an award that explodes without scoring.
+// four, the child's place and delete, the type's score doubled by option 0
+// outside a demo, and in runs the explosion's $EE (deleted at once) and an
+// award that explodes without scoring.
 #include <gtest/gtest.h>
 
 #include <string>
