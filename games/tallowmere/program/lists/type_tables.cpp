@@ -8,6 +8,7 @@
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
+#include "games/tallowmere/program/bosses/giant.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
@@ -77,6 +78,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
     table[72 / 4] = item_thief_run;
+    table[76 / 4] = giant76_update;
     table[80 / 4] = edge_thrower_run;
     table[84 / 4] = attached_striker84_update;
     table[88 / 4] = swoop_grabber88_update;
@@ -86,6 +88,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[124 / 4] = script_actor_run;
     table[128 / 4] = bobbing_flyer_run;
     table[132 / 4] = striding_boss132_update;
+    table[136 / 4] = giant136_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {
