@@ -3,6 +3,7 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/arena_boss92.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
@@ -82,6 +83,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[80 / 4] = edge_thrower_run;
     table[84 / 4] = attached_striker84_update;
     table[88 / 4] = swoop_grabber88_update;
+    table[92 / 4] = arena_boss92_update;
     table[96 / 4] = leaping_thrower_run;
     table[100 / 4] = brawler100_update;
     table[112 / 4] = clinging_leaper112_update;
