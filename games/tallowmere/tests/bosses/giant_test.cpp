@@ -21,8 +21,6 @@ namespace {
 using namespace giant;
 using Giants = GiantTest;
 
-std::vector<uint32_t> list_d_of_type(uint16_t type) { return list_of_type(kListDSlots, 20, type); }
-uint16_t panel_runs() { return m68k_read_w(image_address(kBonusCyclePalette)) >> 8 & 15; }
 
 // The boss pair makes two type-136 giants at camera X + 416 and camera X - 32
 // walking at -384 and +384; each counts itself in both member bytes, walks 40
@@ -111,7 +109,7 @@ TEST_F(Giants, EachDefeatOnStage5OnlyTheLastElsewhereThenTheBlinkTheHidingAndThe
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.stage));
         lists_clear();
-        for (uint32_t k = 0; k < 16; ++k) m68k_write_w(image_address(kBonusCyclePalette + 2 * k), 0);
+        panel_reset();
         a5_wb(kStageNumber, c.stage);
         a5_wb(kFreezeByte, 1);  // the giant left standing holds its pause; a defeat runs on
         a5_wb(kTimerFreeze, 0);
