@@ -1,8 +1,10 @@
-// What several bosses share: the free slots of a pool, the reward crate
+// What several bosses share: the stagger's directions, the free slots of a
+// pool, the reward crate
 // dropped only when list D has room for it (a boss that finds it full owes
 // the crate and drops it on a later frame), and the calls of the spawners on
 // a position.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "games/tallowmere/program/machine/m68k_machine.h"
@@ -11,6 +13,10 @@
 #include "games/tallowmere/program/stage_objects/crates.h"
 
 namespace tallowmere {
+
+// The directions of a heavy boss's stagger by four random bits (motion table
+// directions of 16: 3 to 5 toward +X; 8 is added to fly toward -X).
+inline constexpr std::array<uint8_t, 16> kStaggerDirections = {3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
 
 // The free slots of pool `pool` (kPoolALow ...).
 inline uint16_t pool_free_slots(int pool) { return a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * pool)); }

@@ -133,7 +133,7 @@ void knockback(const ObjectRun& me) {
         me.set_b(obj::shadow, kAirborne);
         me.set_w(obj::vy, 448);
         me.set_w(obj::ay, static_cast<uint16_t>(-32));
-        uint8_t direction = kGiantKnockbackDirections[random_draw(kRandom16, 14161) & 15];
+        uint8_t direction = kStaggerDirections[random_draw(kRandom16, 14161) & 15];
         me.set_b(obj::flip, 0);
         const uint32_t s = player_record_checked(me.l(striker));
         if (me.x() < obj_ws(s, obj::x_pixel)) {

@@ -53,7 +53,6 @@ struct GiantChoice {
 };
 using GiantChoiceTable = std::array<std::array<GiantChoice, 16>, 9>;
 extern const GiantChoiceTable kGiantChoicesA, kGiantChoicesB;
-extern const std::array<uint8_t, 16> kGiantKnockbackDirections;
 struct GiantHoldOffset {
     int16_t dx, dy;
 };

@@ -1,6 +1,5 @@
-// The giant's tables (giant.h): the two attack-choice tables, the knock-back
-// directions, the hold offsets by class and the difficulty tables of the
-// guarded blow and the rush.
+// The giant's tables (giant.h): the two attack-choice tables, the hold
+// offsets by class and the difficulty tables of the guarded blow and the rush.
 #include "games/tallowmere/program/bosses/giant.h"
 
 #include <cstddef>
@@ -53,8 +52,6 @@ const GiantChoiceTable kGiantChoicesB = {
     row({W(5, 12, 3), W(6, 18, 2), W(7, 12, 3), P(1, 6), P(5, 2)}),
     row({W(0, 12, 2), W(6, 12, 4), W(7, 12, 2), P(1, 6), P(5, 2)}),
 };
-
-const std::array<uint8_t, 16> kGiantKnockbackDirections = {3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
 
 const std::array<std::array<GiantHoldOffset, 5>, 3> kGiantHoldOffsets = {{
     {{{72, 0}, {72, 36}, {72, 36}, {52, 40}, {52, 40}}},

@@ -17,6 +17,7 @@
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/satellite_ring.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
+#include "games/tallowmere/program/bosses/stomping_boss104.h"
 #include "games/tallowmere/program/bosses/striding_boss132.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/ending/script_actor.h"
@@ -90,6 +91,7 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[92 / 4] = arena_boss92_update;
     table[96 / 4] = leaping_thrower_run;
     table[100 / 4] = brawler100_update;
+    table[104 / 4] = stomping_boss104_update;
     table[108 / 4] = orbiting_satellite108_update;
     table[112 / 4] = clinging_leaper112_update;
     table[116 / 4] = hurling_brute116_update;
