@@ -130,18 +130,7 @@ void knockback(const ObjectRun& me) {
     switch (me.b(obj::sub_state2)) {
     case 0: {
         me.set_b(obj::sub_state2, 2);
-        me.set_b(obj::shadow, kAirborne);
-        me.set_w(obj::vy, 448);
-        me.set_w(obj::ay, static_cast<uint16_t>(-32));
-        uint8_t direction = kStaggerDirections[random_draw(kRandom16, 14161) & 15];
-        me.set_b(obj::flip, 0);
-        const uint32_t s = player_record_checked(me.l(striker));
-        if (me.x() < obj_ws(s, obj::x_pixel)) {
-            me.set_b(obj::flip, kFacingRight);
-            direction = static_cast<uint8_t>(direction + 8);
-        }
-        me.set_b(obj::direction, direction);
-        me.call_d0(obj_set_motion_table_a, kKnockbackMotion);
+        stagger_launch(me.o, obj_ws(player_record_checked(me.l(striker)), obj::x_pixel), kKnockbackMotion);
         giant_anim(me, kGiantFall, 0);
         break;
     }
@@ -162,12 +151,7 @@ void knockback(const ObjectRun& me) {
             back_to_the_fight(me);
             break;
         }
-        if ((me.b(count) & 1) != 0) break;
-        const int offset = 16 + (random_draw(kRandom22, 14471) & 15);
-        const uint16_t parameter = random_draw(kRandom1E, -25689) & 1;
-        const bool right = facing_right(me);
-        spawn_with_d3_d4(me.o, spawn_f_type20, right ? me.x() + offset : me.x() - offset, me.y(), me.z() - 1,
-                         right ? parameter : parameter | 0x80);
+        if ((me.b(count) & 1) == 0) stagger_dust(me.o, 16);
         break;
     }
     }

@@ -482,17 +482,7 @@ void stagger(const ObjectRun& me) {
     case 0: {
         me.set_b(obj::sub_state2, 2);
         me.set_b(timer, 16);
-        me.set_b(obj::shadow, kAirborne);
-        me.set_w(obj::vy, 448);
-        me.set_w(obj::ay, static_cast<uint16_t>(-32));
-        uint8_t direction = kStaggerDirections[random_draw(kRandom16, 14161) & 0xF];
-        me.set_b(obj::flip, 0);
-        if (striker_right(me)) {
-            me.set_b(obj::flip, kFacingRight);
-            direction = static_cast<uint8_t>(direction + 8);
-        }
-        me.set_b(obj::direction, direction);
-        me.call_d0(obj_set_motion_table_a, kStaggerMotion);
+        stagger_launch(me.o, obj_ws(striker_of(me), obj::x_pixel), kStaggerMotion);
         pose(me, kStomperStagger, 0);
         break;
     }
@@ -513,14 +503,7 @@ void stagger(const ObjectRun& me) {
             move_end(me, 0);
             break;
         }
-        if ((me.b(timer) & 1) == 0) {
-            // The spare random word of our cells stands for the stagger dust's.
-            const int offset = 28 + (random_draw(kRandom22, 14471) & 0xF);
-            const uint16_t parameter = random_draw(kRandom1E, -25689) & 1;
-            const bool right = facing_right(me);
-            spawn_with_d3_d4(me.o, spawn_f_type20, right ? me.x() + offset : me.x() - offset, me.y(), me.z() - 1,
-                             right ? parameter : parameter | 0x80);
-        }
+        if ((me.b(timer) & 1) == 0) stagger_dust(me.o, 28);
         break;
     }
     draw(me);
