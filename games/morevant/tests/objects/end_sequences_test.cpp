@@ -1,8 +1,9 @@
 // Object end sequences, border tests and linked objects: the left-border
 // test at its edge, the screen window with the incoming carry, the chains
 // (staggered delays 10, 14, 18), the bonus child's kinds and its one call in
-// four, the child's place and delete, and in runs the explosion's $EE
-// (deleted at once) and an award that explodes without scoring.
+// four, the child's place and delete, the type's score doubled by option 0
+// outside a demo, and in runs the explosion's $EE (deleted at once) and an
+// award that explodes without scoring.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/rules/score.h"
+#include "games/morevant/tests/interfaces/interfaces_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -153,6 +156,32 @@ TEST_F(EndSequencesTest, TheChildIsDeletedAndTellsItsParent) {
     xr_obj_delete_child();
     EXPECT_EQ(obj::at(child, obj::kState), 0);
     EXPECT_EQ(obj::at(parent, obj_link::kChildCount), 0);
+}
+
+// The type's score entry (our table: type 40's is entry 4, 100 points) is
+// added twice with option 0 (switch 6) on outside a demo, once in a demo or
+// with the option off.
+class TypeScoreTest : public morevant_test::InterfacesTest {};
+
+TEST_F(TypeScoreTest, OptionZeroDoublesTheTypesScoreOutsideADemo) {
+    struct Case {
+        uint8_t on, demo;
+        uint32_t points;
+    };
+    for (const Case& c : {Case{1, 0, 200}, Case{1, 1, 100}, Case{0, 0, 100}}) {
+        morevant::emu_memory_clear();
+        machine_state_attach(true);
+        load_our_program_image();
+        const uint8_t unlocked[3] = {1, 1, 1}, on[3] = {c.on, 0, 0};
+        set_cheats(unlocked, on);
+        b(kScoreDoubleBlock) = c.demo;
+        *reg_d = static_cast<uint16_t>(obj::slot(19));
+        obj::f(obj::kType) = 40;
+        xr_obj_add_type_score();
+        uint32_t score = 0;
+        for (uint32_t i = 0; i < 8; ++i) score = score * 10 + b(kScoreDigits + i);
+        EXPECT_EQ(score, c.points) << "option " << int{c.on} << " demo " << int{c.demo};
+    }
 }
 
 class EndSequenceRunTest : public TaskRunTest {};

@@ -138,20 +138,37 @@ TEST_F(PlacementTest, ALiveEntryIsNotMadeAgainAndADeletedOneIs) {
 }
 
 TEST_F(PlacementTest, WithoutAFreeSlotAColumnStopsAtItsFirstEntry) {
-    put_list({{40, 0, 0x0100, 0}, {41, 0, 0x0108, 0}, {42, 0, 0x0110, 0}});
-    xr_obj_list_index();
-    // One general slot left.
-    b(kFreeSlotsTop) = 0;
-    *reg_x.w = 8;
-    xr_obj_list_spawn_column();
+    // Column 10's three entries; the camera at 0 (columns 0xFF and 0-9 made).
+    put_list({{40, 0, 0x0140, 0}, {41, 0, 0x0148, 0}, {42, 0, 0x0150, 0}});
+    set_w(kScrollX, 0);
+    xr_obj_list_start();
+    ASSERT_TRUE(objects_of(0).empty());
+    // One general slot left: entering column 10 makes its first entry only.
+    for (int k = 0; k < 30; ++k) {
+        uint16_t slot = 0;
+        xr_alloc_object_slot(slot);
+        obj::at(slot, obj::kState) = 8;
+        obj::at(slot, obj::kRegistration) = 0xFF;
+    }
+    scroll_to(0x0020);
+    EXPECT_EQ(b(kForwardColumn), 10);
     EXPECT_EQ(objects_of(0).size(), 1u);
     EXPECT_TRUE(objects_of(1).empty());
     EXPECT_TRUE(objects_of(2).empty());
     EXPECT_EQ(b(kEntryStates + 1), 0);
-    // Slots free again: the rest come when the column is passed again.
-    xr_init_object_slots();
-    *reg_x.w = 8;
-    xr_obj_list_spawn_column();
+    // Slots free again; back 32 pixels and forward again: column 10 is
+    // passed again and its other two entries come (the first is alive).
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        if (obj::at(s, obj::kRegistration) != 0xFF) continue;
+        *reg_d = static_cast<uint16_t>(s);
+        obj::at(s, obj::kRegistration) = 0x80;  // no entry of the list
+        xr_obj_release();
+    }
+    scroll_to(0x0000);
+    scroll_to(0x0020);
+    EXPECT_EQ(b(kForwardColumn), 10);
+    EXPECT_EQ(objects_of(0).size(), 1u);
     EXPECT_EQ(objects_of(1).size(), 1u);
     EXPECT_EQ(objects_of(2).size(), 1u);
 }
