@@ -19,6 +19,9 @@ void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
 void xr_read_pads();
 void xr_read_input();         // task 0's per-frame routine
+// Non-zero while xr_read_input plays a demo's recorded input back (module
+// data outside the emulated memory).
+extern int32_t demo_playback_flag;
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();
@@ -37,5 +40,8 @@ constexpr int kAttractFrames = 600;
 // (0 the title timed out, 1 "game start", 2 the option screens, shown and
 // the title built again), after its frames.
 extern int32_t (*title_outcome_stand_in)();
+// Frames an attract demo has played (the pads' stand-in ends it at
+// kAttractFrames).
+extern int32_t attract_frames_played;
 
 }  // namespace morevant

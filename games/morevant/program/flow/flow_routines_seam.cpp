@@ -13,6 +13,7 @@
 #include "games/morevant/program/flow/flow_routines.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/menus/key_assignment.h"
 #include "games/morevant/port/menus/menu_links.h"
 #include "games/morevant/port/menus/menu_overlay.h"
 #include "games/morevant/port/menus/option_screen.h"
@@ -34,6 +35,8 @@
 namespace morevant {
 
 int32_t (*title_outcome_stand_in)() = nullptr;
+int32_t demo_playback_flag = 0;
+int32_t attract_frames_played = 0;
 
 namespace {
 
@@ -44,6 +47,35 @@ constexpr uint32_t kStageCell = 0x028D;
 constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
+constexpr uint32_t kSegmentFlag = 0x0292;
+constexpr uint32_t kPadHeld = 0x02B7, kPadNew = 0x02BB;
+constexpr uint32_t kShotHeld = 0x02BF, kJumpHeld = 0x02C0, kShotNew = 0x02C1, kJumpNew = 0x02C2;
+
+// The joypad bit of each face button of the key configuration (circle,
+// cross, square, triangle).
+constexpr uint16_t kFaceJoypadBits[4] = {0x0080, 0x8000, 0x4000, 0x0040};
+
+// The held and newly pressed bytes of the pads from the joypad images
+// $4218-$421B.
+void read_pad_images() {
+    for (int i = 3; i >= 0; --i) {
+        const uint8_t image = *io_reg(0x4218 + static_cast<uint32_t>(i));
+        cells::b(kPadNew + static_cast<uint32_t>(i)) = static_cast<uint8_t>(~cells::b(kPadHeld + static_cast<uint32_t>(i)) & image);
+        cells::b(kPadHeld + static_cast<uint32_t>(i)) = image;
+    }
+}
+
+// The actions from the held and new bytes of pad 1 and the key
+// configuration: functions 0 and 1 shoot, function 2 jumps.
+void map_actions() {
+    const uint16_t shot = kFaceJoypadBits[key_slots.slots[0] & 3] | kFaceJoypadBits[key_slots.slots[1] & 3];
+    const uint16_t jump = kFaceJoypadBits[key_slots.slots[2] & 3];
+    const uint16_t held = cells::w(kPadHeld), pressed = cells::w(kPadNew);
+    cells::b(kShotHeld) = (held & shot) != 0 ? 1 : 0;
+    cells::b(kJumpHeld) = (held & jump) != 0 ? 1 : 0;
+    cells::b(kShotNew) = (pressed & shot) != 0 ? 1 : 0;
+    cells::b(kJumpNew) = (pressed & jump) != 0 ? 1 : 0;
+}
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
@@ -148,10 +180,26 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
-void xr_read_pads() { seam_note("xr_read_pads"); }
-// The pads are the port's; in play (outside a demo) START opens the in-game
-// menu.
+// The pads: held and newly pressed bytes from the joypad images $4218-$421B.
+void xr_read_pads() {
+    seam_note("xr_read_pads");
+    read_pad_images();
+}
+
+// The pads are read every frame and mapped to the actions (shot: the key
+// configuration's two shot buttons, jump: its jump button); in play
+// (outside a demo) START opens the in-game menu; an attract demo ends after
+// its frames (game mode 0), noted in the seam log.
 void xr_read_input() {
+    demo_playback_flag = 0;
+    read_pad_images();
+    map_actions();
+    const bool attract = cells::b(kMode) == 4 && cells::b(kDemoMode) != 0 && cells::b(kSegmentFlag) == 0;
+    attract_frames_played = attract ? attract_frames_played + 1 : 0;
+    if (attract_frames_played == kAttractFrames + 1) {
+        seam_note("the attract's demo over");
+        set_mode(0);
+    }
     if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
 }
 
