@@ -1,0 +1,176 @@
+// The player in runs of stage 0 on our program image, its pad cells set
+// by a script each frame: a jump commands $2B as it leaves the ground and
+// $2C as it lands, back on the ground where it left; the first jump rises
+// for 32 frames (4 pixels a frame, slowed by 1/8); a second jump needs a
+// new press while airborne and happens once; a stun holds the player until the shot button is pressed $14F3 + 1
+// times; a redirection written during a jump takes effect the next frame
+// (the main loop, which falls from there).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/program/player/player_object.h"
+#include "games/morevant/program/runtime/code_addresses.h"
+#include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/tasks/task_fixture.h"
+
+namespace morevant::test {
+namespace {
+
+using cells::b;
+using cells::w;
+
+// The pad cells of frame f: held, jump held, jump pressed, shot pressed.
+struct Pad {
+    uint8_t held = 0, jump_held = 0, jump_pressed = 0, shot_pressed = 0;
+};
+std::function<Pad(int)>& script() {
+    static std::function<Pad(int)> s;
+    return s;
+}
+struct FrameSeen {
+    uint16_t x, y;
+    uint8_t airborne;
+};
+std::vector<FrameSeen>& seen() {
+    static std::vector<FrameSeen> v;
+    return v;
+}
+std::vector<std::pair<int, int32_t>>& sounds() {
+    static std::vector<std::pair<int, int32_t>> v;
+    return v;
+}
+std::function<void(int)>& poke() {
+    static std::function<void(int)> p;
+    return p;
+}
+
+void play_stage_0() {
+    b(0x028D) = 0;
+    b(0x028F) = 0;
+    xr_stage_start();
+    for (int f = 0;; ++f) {
+        const Pad p = script() ? script()(f) : Pad{};
+        b(0x02B8) = p.held;
+        b(0x02C0) = p.jump_held;
+        b(0x02C2) = p.jump_pressed;
+        b(0x02C1) = p.shot_pressed;
+        if (poke()) poke()(f);
+        xr_play_frame();
+        seen().push_back({w(0x045B), w(0x045E), b(0x14CC)});
+    }
+}
+
+class PlayerRunTest : public TaskRunTest {
+protected:
+    void SetUp() override {
+        TaskRunTest::SetUp();
+        seen().clear();
+        sounds().clear();
+        script() = nullptr;
+        poke() = nullptr;
+        player_sound_listener = [](int32_t c) { sounds().push_back({static_cast<int>(seen().size()), c}); };
+        test_program().bodies[0] = play_stage_0;
+    }
+    void TearDown() override {
+        player_sound_listener = nullptr;
+        script() = nullptr;
+        poke() = nullptr;
+        TaskRunTest::TearDown();
+    }
+    static std::vector<int32_t> commands() {
+        std::vector<int32_t> c;
+        for (const auto& s : sounds()) c.push_back(s.second);
+        return c;
+    }
+};
+
+constexpr int kPress = 20;  // the script's jump press, well after the player's start
+
+TEST_F(PlayerRunTest, AJumpCommandsItsSoundAndTheLandingItsOwn) {
+    script() = [](int f) {
+        Pad p;
+        p.jump_pressed = f == kPress ? 1 : 0;
+        p.jump_held = f >= kPress && f < kPress + 10 ? 1 : 0;
+        return p;
+    };
+    run(kPress + 120, load_our_program_image);
+    ASSERT_EQ(commands(), (std::vector<int32_t>{0x2B, 0x2C})) << "the jump's, then the landing's";
+    const int jumped = sounds()[0].first, landed = sounds()[1].first;
+    // Rising 4 pixels a frame, 1/8 less each frame before the move: 32
+    // frames up to the top, (4 - 1/8) + (4 - 2/8) + ... + 1/8 = 62 pixels
+    // high, as long down to the ground.
+    const int rise = static_cast<int>(writer::kPlayerJumpRise / writer::kPlayerGravity);
+    int height = 0;  // in 1/256 pixels
+    for (int k = 1; k < rise; ++k) height += static_cast<int>(writer::kPlayerJumpRise) - k * writer::kPlayerGravity;
+    const uint16_t ground = seen()[jumped - 1].y;
+    EXPECT_EQ(ground, 0x00C0);
+    uint16_t top = ground;
+    for (int f = jumped; f < landed; ++f) top = std::min(top, seen()[f].y);
+    EXPECT_EQ(ground - top, height >> 8);
+    EXPECT_NEAR(landed - jumped, 2 * rise, 2);
+    EXPECT_EQ(seen()[landed].y, ground) << "back on the ground";
+    EXPECT_EQ(seen().back().airborne, 0) << "standing again";
+    EXPECT_EQ(seen().back().x, seen()[jumped - 1].x) << "no direction held: straight up";
+}
+
+TEST_F(PlayerRunTest, ASecondJumpNeedsANewPressAndComesOnce) {
+    script() = [](int f) {
+        Pad p;
+        p.jump_pressed = f == kPress || f == kPress + 10 || f == kPress + 14 ? 1 : 0;
+        p.jump_held = f >= kPress && f < kPress + 4 ? 1 : 0;
+        return p;
+    };
+    run(kPress + 160, load_our_program_image);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{0x2B, 0x2B, 0x2C})) << "two jumps, one landing";
+}
+
+TEST_F(PlayerRunTest, AStunHoldsThePlayerUntilThreeShotPressesWithThreeShakesLeft) {
+    script() = [](int f) {
+        Pad p;
+        p.held = 0x01;  // right held throughout
+        p.shot_pressed = f == kPress + 10 || f == kPress + 30 || f == kPress + 50 ? 1 : 0;
+        return p;
+    };
+    poke() = [](int f) {
+        if (f == kPress) {
+            b(0x14F2) = 1;
+            b(0x14F3) = 2;
+        }
+    };
+    run(kPress + 90, load_our_program_image);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{0x43})) << "the stun's sound";
+    // The player stands still from the stun until the third press's shakes
+    // are over, then walks on.
+    const uint16_t held_at = seen()[kPress + 2].x;
+    for (int f = kPress + 2; f < kPress + 50; ++f) EXPECT_LE(seen()[f].x, held_at + 1) << "frame " << f;
+    EXPECT_EQ(b(0x14F2), 0);
+    EXPECT_GT(seen().back().x, held_at + 20) << "walking again";
+}
+
+TEST_F(PlayerRunTest, ARedirectionDuringAJumpTakesEffectTheNextFrame) {
+    script() = [](int f) {
+        Pad p;
+        p.jump_pressed = f == kPress ? 1 : 0;
+        return p;
+    };
+    poke() = [](int f) {
+        if (f == kPress + 10) cells::set_l(0x043E, code_address_of(xr_player_main_loop));
+    };
+    run(kPress + 60, load_our_program_image);
+    const uint16_t y = seen()[kPress + 11].y;
+    EXPECT_LT(y, 0x00C0) << "in the air when the loop took over";
+    for (int f = kPress + 11; f < kPress + 40; ++f) EXPECT_GE(seen()[f].y, y) << "the jump's rise stopped";
+    // The main loop finds no ground under the feet and falls: its landing.
+    EXPECT_EQ(commands(), (std::vector<int32_t>{0x2B, 0x2C}));
+    EXPECT_EQ(seen().back().y, 0x00C0);
+}
+
+}  // namespace
+}  // namespace morevant::test
