@@ -1,8 +1,9 @@
-// The player's routines of its later parts that the movement code calls:
-// the loops, jumps and falls of forms 5 to 8, the special moves by weapon
-// kind and their trigger, the hit and death sequence, the pit miss, the
-// carried-away miss and the stage-clear walk. Their files land with those
-// parts; player_sequences_seam.cpp holds checked stand-ins until then.
+// The player's sequences beyond its normal movement: the loops, jumps and
+// falls of forms 5 to 8 and the special moves by weapon kind (checked
+// stand-ins in player_sequences_seam.cpp until their files land), their
+// trigger (player_events.cpp), and the hit, death and scripted sequences
+// (player_hit_sequences.cpp). Each sequence entry never returns; those other
+// routines write into slot 0's resume reference start the task afresh.
 #pragma once
 
 namespace morevant {
@@ -10,6 +11,9 @@ namespace morevant {
 // Forms 5 to 8 (the fall handlers are entries 1-4 of the handler table).
 [[noreturn]] void xr_player_form5_loop();  // A = 0 stand, 2 jump first, else the form's sequences
 [[noreturn]] void xr_player_form5_fall();
+[[noreturn]] void xr_player_form6_loop();
+[[noreturn]] void xr_player_form7_loop();
+[[noreturn]] void xr_player_form8_restart();
 [[noreturn]] void xr_player_form6_fall();
 [[noreturn]] void xr_player_form6_jump();
 [[noreturn]] void xr_player_form7_jump();
@@ -35,7 +39,16 @@ void xr_player_special_move_trigger();
 [[noreturn]] void xr_player_pit_miss();
 // The player is carried off (a miss).
 [[noreturn]] void xr_player_carried();
-// The stage clear's walk out of the stage.
+// The end of a life: the fade, then game mode 5 (6 after a time-up).
+[[noreturn]] void xr_player_miss_finish();
+// The transformation pause after a power-up item.
+[[noreturn]] void xr_player_transform();
+// The stage clear's walk out of the stage, the ending's walk, a drop from
+// above, the pose held by another object, a fixed pose.
 [[noreturn]] void xr_player_stage_clear_walk();
+[[noreturn]] void xr_player_ending_walk();
+[[noreturn]] void xr_player_drop();
+[[noreturn]] void xr_player_held();
+[[noreturn]] void xr_player_pose();
 
 }  // namespace morevant

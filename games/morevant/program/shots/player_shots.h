@@ -13,5 +13,7 @@ void xr_player_air_shot_wait();
 void xr_player_air_shot_hold();
 void xr_player_air_shot_end();
 void xr_player_fire_normal();
+// A = a slot: its +0x09 and +0x08 from the display set $14C4.
+void xr_obj_set_display_set();
 
 }  // namespace morevant
