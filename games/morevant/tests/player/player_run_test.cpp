@@ -172,5 +172,44 @@ TEST_F(PlayerRunTest, ARedirectionDuringAJumpTakesEffectTheNextFrame) {
     EXPECT_EQ(seen().back().y, 0x00C0);
 }
 
+// The clock runs out: the time-up death (sound $31), the fade, then game
+// mode 6 with the values carried into the next life; in an attract demo
+// the same death gives mode 0.
+TEST_F(PlayerRunTest, ATimeUpDeathEndsTheLifeInModeSixOrTheDemoInModeZero) {
+    for (const uint8_t demo : {0, 2}) {
+        sounds().clear();
+        seen().clear();
+        static uint8_t g_demo;
+        g_demo = demo;
+        poke() = [](int f) {
+            if (f == 1) cells::b(0x1FB9) = g_demo;
+            if (f == kPress) {
+                b(0x02A7) |= 0x80;
+                b(0x14D3) = 0x07;
+            }
+        };
+        run(kPress + 260, load_our_program_image);
+        EXPECT_EQ(commands(), (std::vector<int32_t>{0x31})) << "the death's sound";
+        EXPECT_EQ(b(0x0278), demo != 0 ? 0 : 6) << "demo " << int(demo);
+        EXPECT_EQ(b(0x0279), 0);
+        EXPECT_EQ(b(0x02AE), 1);
+        EXPECT_EQ(b(0x02AD), 0x06) << "the weapon kept, its power gone";
+        EXPECT_EQ(b(0x14D2), 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// A fall below the view: the pit's control command, then the miss (sound
+// $31) and mode 5.
+TEST_F(PlayerRunTest, AFallOutOfTheViewEndsTheLifeInModeFive) {
+    poke() = [](int f) {
+        if (f == kPress) cells::set_w(0x045E, cells::w(0x19E8) + 0x101);
+    };
+    run(kPress + 200, load_our_program_image);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{0xF1, 0x31}));
+    EXPECT_EQ(b(0x0278), 5);
+}
+
 }  // namespace
 }  // namespace morevant::test
