@@ -1,6 +1,5 @@
-// Stand-ins for the player's forms 5 to 8 and its special moves by weapon
-// kind until their files land. Each notes its name in the seam log and
-// gives the player back to the main loop (a special move's request taken).
+// Stand-ins for the player's forms 5 to 8 until their file lands. Each
+// notes its name in the seam log and gives the player back to the main loop.
 #include "games/morevant/program/player/player_sequences.h"
 
 #include "games/morevant/program/player/player_cells.h"
@@ -15,7 +14,6 @@ namespace {
 
 [[noreturn]] void back_to_main_loop(const char* name) {
     seam_note(name);
-    b(0x14E3) = 0;
     b(kLock) = 0;
     player_restart(player_main_loop_body);
 }
@@ -32,14 +30,5 @@ void xr_player_form7_jump() { back_to_main_loop("xr_player_form7_jump"); }
 void xr_player_form8_restart() { back_to_main_loop("xr_player_form8_restart"); }
 void xr_player_form8_fall() { back_to_main_loop("xr_player_form8_fall"); }
 void xr_player_form8_jump() { back_to_main_loop("xr_player_form8_jump"); }
-
-void xr_player_special_move_0() { back_to_main_loop("xr_player_special_move_0"); }
-void xr_player_special_move_1() { back_to_main_loop("xr_player_special_move_1"); }
-void xr_player_special_move_2() { back_to_main_loop("xr_player_special_move_2"); }
-void xr_player_special_move_3() { back_to_main_loop("xr_player_special_move_3"); }
-void xr_player_special_move_4() { back_to_main_loop("xr_player_special_move_4"); }
-void xr_player_special_move_5() { back_to_main_loop("xr_player_special_move_5"); }
-void xr_player_special_move_6() { back_to_main_loop("xr_player_special_move_6"); }
-void xr_player_special_move_end() { back_to_main_loop("xr_player_special_move_end"); }
 
 }  // namespace morevant

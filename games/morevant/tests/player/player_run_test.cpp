@@ -211,5 +211,95 @@ TEST_F(PlayerRunTest, AFallOutOfTheViewEndsTheLifeInModeFive) {
     EXPECT_EQ(b(0x0278), 5);
 }
 
+// The special moves by weapon kind in form 4, started by the request $14E3:
+// what each leaves after it (the flag $1F98, the request, the group B
+// objects) and how long it poses ($13) before the flashing end.
+struct MoveSeen {
+    int posed = 0;
+    int first_flash = -1;
+    uint8_t fast_after = 0xEE, request_after = 0xEE;
+    std::vector<uint8_t> group_b_types;
+};
+MoveSeen& move_seen() {
+    static MoveSeen m;
+    return m;
+}
+uint8_t& move_kind() {
+    static uint8_t k;
+    return k;
+}
+bool& group_b_full() {
+    static bool f;
+    return f;
+}
+
+void watch_move(int f) {
+    if (f == 1) b(0x14BA) = 4;
+    if (f == kPress) {
+        b(0x14CF) = move_kind();
+        b(0x1F98) = 0;
+        // After a hit ($14F7) the move keeps group B as it stands: full, or
+        // with kind 4's objects out.
+        if (group_b_full()) {
+            b(0x14F7) = 1;
+            for (int i = 0; i < 8; ++i) {
+                b(0x0707 + 65 * static_cast<uint32_t>(i)) = 8;
+                b(0x0707 + 65 * static_cast<uint32_t>(i) + 6) = 0x30;
+            }
+            b(0x1447) = 0;
+            if (move_kind() == 4) b(0x14E7) = 1;
+        }
+        b(0x14E3) = 1;
+    }
+    if (f == kPress + 30 && move_kind() == 2) b(0x14E3) = 0;  // the move's object is done
+    if (f > kPress) {
+        MoveSeen& m = move_seen();
+        if (obj::at(0x043C, obj::kScriptWanted) == 0x13) ++m.posed;
+        if (m.first_flash < 0 && obj::at(0x043C, 0x2E) >= 40) m.first_flash = f - kPress;
+        m.fast_after = b(0x1F98);
+        m.request_after = b(0x14E3);
+    }
+    if (f == kPress + 5) {
+        move_seen().group_b_types.clear();
+        for (int i = 0; i < 8; ++i) move_seen().group_b_types.push_back(b(0x0707 + 65 * static_cast<uint32_t>(i) + 6));
+    }
+}
+
+struct MoveCase {
+    uint8_t kind;
+    bool full;
+    int posed_min, posed_max;
+    uint8_t first_types[3];
+};
+
+TEST_F(PlayerRunTest, EachSpecialMoveEndsWithTheFlagPutBackAndTheRequestTaken) {
+    const MoveCase cases[] = {
+        {2, true, 0, 0, {0x30, 0x30, 0x30}},  // no group B slot: no move, no flag left set
+        {2, false, 28, 32, {0x14, 0, 0}},  // posed until the request is cleared
+        {3, false, 62, 66, {0x17, 0x17, 0}},
+        {4, true, 0, 0, {0x30, 0x30, 0x30}},  // its objects out: the end alone
+        {4, false, 15, 19, {0, 0, 0}},     // the trio comes after the 16 frames
+        {6, false, 62, 66, {0x19, 0, 0}},
+    };
+    for (const MoveCase& k : cases) {
+        move_seen() = MoveSeen{};
+        move_kind() = k.kind;
+        group_b_full() = k.full;
+        poke() = watch_move;
+        run(kPress + 110, load_our_program_image);
+        const MoveSeen& m = move_seen();
+        EXPECT_EQ(m.fast_after, 0) << "kind " << int(k.kind) << (k.full ? " full" : "");
+        EXPECT_EQ(m.request_after, 0) << "kind " << int(k.kind);
+        EXPECT_GE(m.posed, k.posed_min) << "kind " << int(k.kind);
+        EXPECT_LE(m.posed, k.posed_max) << "kind " << int(k.kind);
+        EXPECT_GE(m.first_flash, 0) << "kind " << int(k.kind) << ": the end's flashing";
+        ASSERT_EQ(m.group_b_types.size(), 8u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m.group_b_types[static_cast<size_t>(i)], k.first_types[i]) << "kind " << int(k.kind) << " slot " << i;
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace morevant::test
