@@ -1,6 +1,7 @@
 // Our tables of the player object in bank 00: the walk directions and
 // facings by the pad's direction bits ($BA22, $BA44), the jumps' sequences
-// and motion entries ($BA26, $BA2A, $BA2E), the player's motion presets
+// and motion entries ($BA26, $BA2A, $BA2E; forms 8 and 6: $BB0E, $BB12,
+// $BB16), the player's motion presets
 // (entries kKnockBack, kDrop, kFall and the jumps') and walk speeds (byte
 // offsets 0 and $45 of the x velocities), the probe-point tables ($B9C4,
 // $B9FC), the damage probe point and the damage of a damaging cell by stage

@@ -1,14 +1,19 @@
 // The player's sequences beyond its normal movement: the loops, jumps and
-// falls of forms 5 to 8 and the special moves by weapon kind (checked
-// stand-ins in player_sequences_seam.cpp until their files land), their
-// trigger (player_events.cpp), and the hit, death and scripted sequences
-// (player_hit_sequences.cpp). Each sequence entry never returns; those other
+// falls of forms 5 to 8 (player_forms.cpp), the special moves by weapon
+// kind (player_special_moves.cpp) and their trigger (player_events.cpp),
+// and the hit, death and scripted sequences (player_hit_sequences.cpp). Each sequence entry never returns; those other
 // routines write into slot 0's resume reference start the task afresh.
 #pragma once
 
 namespace morevant {
 
-// Forms 5 to 8 (the fall handlers are entries 1-4 of the handler table).
+// Forms 5 to 8 (the fall handlers are entries 1-4 of the handler table;
+// the enter routines and the loops of forms 6 and 7 and form 8's restart
+// are the entries other routines write into the resume reference).
+[[noreturn]] void xr_player_form5_enter();
+[[noreturn]] void xr_player_form6_enter();
+[[noreturn]] void xr_player_form7_enter();
+[[noreturn]] void xr_player_form8_enter();
 [[noreturn]] void xr_player_form5_loop();  // A = 0 stand, 2 jump first, else the form's sequences
 [[noreturn]] void xr_player_form5_fall();
 [[noreturn]] void xr_player_form6_loop();

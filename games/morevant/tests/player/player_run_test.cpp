@@ -14,6 +14,7 @@
 
 #include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/program/player/player_object.h"
+#include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
@@ -28,7 +29,7 @@ using cells::w;
 
 // The pad cells of frame f: held, jump held, jump pressed, shot pressed.
 struct Pad {
-    uint8_t held = 0, jump_held = 0, jump_pressed = 0, shot_pressed = 0;
+    uint8_t held = 0, jump_held = 0, jump_pressed = 0, shot_pressed = 0, new_high = 0;
 };
 std::function<Pad(int)>& script() {
     static std::function<Pad(int)> s;
@@ -61,6 +62,7 @@ void play_stage_0() {
         b(0x02C0) = p.jump_held;
         b(0x02C2) = p.jump_pressed;
         b(0x02C1) = p.shot_pressed;
+        b(0x02BC) = p.new_high;
         if (poke()) poke()(f);
         xr_play_frame();
         seen().push_back({w(0x045B), w(0x045E), b(0x14CC)});
@@ -299,6 +301,74 @@ TEST_F(PlayerRunTest, EachSpecialMoveEndsWithTheFlagPutBackAndTheRequestTaken) {
         TearDown();
         SetUp();
     }
+}
+
+// Forms 5, 6 and 8 entered through the resume reference, then a jump press:
+// form 6's and form 8's jumps command $2B twice, form 5's once; form 6's
+// second jump answers the B button alone (a jump press does nothing), once;
+// none of the forms' landings commands $2C.
+struct FormCase {
+    uint8_t form;
+    TranslatedRoutine enter;
+    std::vector<int32_t> sounds;
+};
+FormCase& form_case() {
+    static FormCase c;
+    return c;
+}
+
+TEST_F(PlayerRunTest, TheFormsJumpsCommandTheirSoundsAndFormSixsSecondJumpTakesB) {
+    const FormCase cases[] = {
+        {5, xr_player_form5_enter, {0x2B}},
+        {6, xr_player_form6_enter, {0x2B, 0x2B, 0x2B}},
+        {8, xr_player_form8_enter, {0x2B, 0x2B}},
+    };
+    for (const FormCase& k : cases) {
+        form_case() = k;
+        poke() = [](int f) {
+            if (f == kPress - 5) {
+                b(0x14BA) = form_case().form;
+                cells::set_l(0x043E, code_address_of(form_case().enter));
+            }
+        };
+        script() = [](int f) {
+            Pad p;
+            p.jump_pressed = f == kPress || f == kPress + 6 ? 1 : 0;  // the second: no B
+            p.new_high = f == kPress + 10 || f == kPress + 16 ? 0x80 : 0;
+            return p;
+        };
+        run(kPress + 160, load_our_program_image);
+        EXPECT_EQ(commands(), k.sounds) << "form " << int(k.form);
+        if (k.form == 6 && sounds().size() == 3) EXPECT_GE(sounds()[2].first, kPress + 10) << "the B press's";
+        EXPECT_EQ(seen().back().y, 0x00C0) << "form " << int(k.form) << " landed";
+        EXPECT_EQ(b(0x14BA), k.form);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Form 5 pauses 32 frames after each landing: a jump press then is not
+// taken; one after the pause is.
+TEST_F(PlayerRunTest, FormFiveTakesNoJumpDuringItsLandingPause) {
+    static int g_landed = -1;
+    g_landed = -1;
+    poke() = [](int f) {
+        if (f == kPress - 5) {
+            b(0x14BA) = 5;
+            cells::set_l(0x043E, code_address_of(xr_player_form5_enter));
+        }
+        if (g_landed < 0 && f > kPress + 4 && cells::w(0x045E) == 0x00C0) g_landed = f - 1;
+        if (g_landed > 0 && (f == g_landed + 10 || f == g_landed + 40)) b(0x02C2) = 1;
+    };
+    script() = [](int f) {
+        Pad p;
+        p.jump_pressed = f == kPress ? 1 : 0;
+        return p;
+    };
+    run(kPress + 200, load_our_program_image);
+    ASSERT_GT(g_landed, 0);
+    ASSERT_EQ(commands().size(), 2u) << "the first jump and the one after the pause";
+    EXPECT_GE(sounds()[1].first, g_landed + 40) << "the press in the pause was not taken";
 }
 
 }  // namespace
