@@ -303,6 +303,35 @@ TEST_F(PlayerRunTest, EachSpecialMoveEndsWithTheFlagPutBackAndTheRequestTaken) {
     }
 }
 
+// UP held where the map's cells count as a ladder's (the stage's ladder
+// range widened to blocks 0-7, the ground's block 8 left out): the player
+// takes the ladder's column (x to the middle of its 16 pixels), locks the
+// control and climbs a pixel a frame from the frame after; DOWN brings it
+// back down onto the ground, where it stands again.
+TEST_F(PlayerRunTest, UpAtALadderClimbsAPixelAFrameInTheLaddersColumn) {
+    poke() = [](int f) {
+        if (f == 0) {
+            b(0x0328) = 0;
+            b(0x0329) = 8;
+        }
+    };
+    script() = [](int f) {
+        Pad p;
+        if (f >= kPress && f < kPress + 10) p.held = 0x08;       // up
+        if (f >= kPress + 20 && f < kPress + 40) p.held = 0x04;  // down
+        return p;
+    };
+    run(kPress + 60, load_our_program_image);
+    const uint16_t x = seen()[kPress - 1].x;
+    EXPECT_EQ(seen()[kPress + 2].x, (x & 0xFFF0) | 8) << "the ladder's column";
+    const int climbed = seen()[kPress].y - seen()[kPress + 9].y;
+    EXPECT_EQ(climbed, 9) << "a pixel a frame";
+    EXPECT_EQ(obj::at(0x043C, obj::kScriptWanted), 3) << "standing";
+    EXPECT_EQ(seen()[kPress + 15].y, seen()[kPress + 9].y) << "holding on with nothing held";
+    EXPECT_EQ(seen().back().y, 0x00C0) << "down to the ground";
+    EXPECT_EQ(obj::at(0x043C, obj::kHitCode), 0) << "standing under pad control again";
+}
+
 // Forms 5, 6 and 8 entered through the resume reference, then a jump press:
 // form 6's and form 8's jumps command $2B twice, form 5's once; form 6's
 // second jump answers the B button alone (a jump press does nothing), once;
