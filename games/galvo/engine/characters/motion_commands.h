@@ -280,7 +280,8 @@ void motion_spin_special(FighterRecord& f, Work& w, bool late_ends) {
             f.substep() = 0;
             f.airborne = 0;
             f.throw_lock = 2;
-            end_by_control(f, player_to_landing, player_move_end_stand);
+            // The computer's move ends in step 2, at its next frame.
+            if (f.pad_driven) player_to_landing();
         } else if (late_ends) {
             player_anim_step();
         }

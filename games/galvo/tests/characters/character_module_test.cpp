@@ -8,6 +8,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char4/char4.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
@@ -57,7 +58,7 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
     };
     const Case cases[] = {
         {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 4, 0, 16},
+        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 6, 0, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
@@ -118,10 +119,10 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
 
 TEST_F(CharacterModuleTest, AComputerStartAfterAPadRoundRefillsEveryUsedWord) {
     const Descriptor cpu = numbered(0x3000), pad = numbered(0x4000);
-    pending::module_descriptors[4] = pad.words;
-    pending::module_descriptors[16] = cpu.words;
+    pending::module_descriptors[5] = pad.words;
+    pending::module_descriptors[17] = cpu.words;
     FighterRecord& f = fighters[1];
-    f.character = 4;
+    f.character = 5;
     f.pad_driven = 1;
     start_module(f);
     f.pad_driven = 0;

@@ -24,6 +24,7 @@ struct Row {
     int strength;
 };
 
+// Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
 // Character 1: 0 the dive, 1 the rapid punches, 2 the rising kick.
 // Character 2: 0 the dive, 1 the rapid attack, 2 the rising attack.
 // Character 7: 0 projectile type 1, 1 type 2, 2 the teleport.
@@ -34,6 +35,22 @@ const Row kRows[] = {
     {"0: down, down-forward, forward + light punch", 0, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
     {"0: forward, down, down-forward + heavy punch", 0, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2, 2},
     {"0: down, down-back, back + medium kick", 0, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kMK, 1}}, kQz3, 1, 1},
+
+    // Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
+    {"4: down, down-forward, forward + light punch", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
+    {"4: the punch 11 frames after forward", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 11}, {kFwd | kLP, 1}}, kGalvo,
+     0, 0},
+    {"4: the punch 12 frames after forward: too late", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 12}, {kFwd | kLP, 1}},
+     kGalvo, -1, 0},
+    {"4: a punch released after the motion", 4,
+     {{kMP, 20}, {kDown | kMP, 1}, {kDown | kFwd | kMP, 1}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"4: down-forward held as the third direction", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kDown | kFwd | kLP, 1}},
+     kGalvo, -1, 0},
+    {"4: down, down-back, back + heavy kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kHK, 1}}, kQz3, 1, 2},
+    {"4: forward, down, down-forward + medium punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, kGalvo, 2,
+     1},
+    {"4: forward, down, down-forward + heavy punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2,
+     2},
 
     {"1: back 59 frames, then forward + punch", 1, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
     {"1: back 60 frames, then forward + punch", 1, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},

@@ -23,6 +23,7 @@ struct ClashRow {
 };
 
 const ClashRow kRows[] = {
+    {"Char4", 4, 5, 4, {kDown, kDown | kFwd, kFwd | kLP}},
     {"Char9", 9, 4, 5, {kDown, kDown | kFwd, kFwd | kLP}},
 };
 

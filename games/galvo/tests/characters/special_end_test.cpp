@@ -61,6 +61,17 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 4: the projectile does not move it; the rising punch goes
+    // forward 9, 17 or 23 frames at 4, 8 or 11 pixels a frame less half a
+    // pixel each frame (18, 68 and 126.5 pixels) and none in its fall (the
+    // heavy one's half pixel meets the fraction the walk of the motion's
+    // first frame left: Char4Test pins its travel in 16.16).
+    {"4: the projectile", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kMP, 1}}, 0, 60, 340, forward(0)},
+    {"4: the light spinning kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kLK, 1}}, 1, 40, 340, kAnyTravel},
+    {"4: the heavy spinning kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kHK, 1}}, 1, 40, 400, kAnyTravel},
+    {"4: the light rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLP, 1}}, 2, 60, 300, forward(18)},
+    {"4: the medium rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, 2, 60, 300, forward(68)},
+    {"4: the heavy rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, 2, 40, 340, kAnyTravel},
     // Character 9: the projectiles do not move it; the rising attack
     // travels 18, 39 or 68 pixels while it climbs and none in its fall; the
     // light leap 9 pixels a frame in its 7 climbing frames and 1 in its 13
