@@ -252,6 +252,20 @@ TEST_F(Char4BoutTest, TheKickThrowHopsBackward) {
     EXPECT_EQ(f.facing_wanted, 1) << "turned round at the end";
 }
 
+// A side on character 4 (where a versus side starts) is struck: character
+// 0's projectile lands on it and takes vitality.
+TEST_F(Char4BoutTest, ABlowOnCharacter4Lands) {
+    round_begin(1, 1, 0x1234, 0, 4);
+    fighters[0].set_x_px(100);
+    fighters[1].set_x_px(300);
+    for (int n = 0; n < 12; ++n) one_pass();
+    script_play({{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, [] { return true; });
+    int n = 0;
+    while (fighters[1].vitality == kFullVitality && n < 200) one_pass(), ++n;
+    EXPECT_LT(fighters[1].vitality, kFullVitality) << "struck";
+    EXPECT_EQ(fighters[1].character, 4);
+}
+
 // Chain row 1 (any distance) follows a connecting attack with the rising
 // punch; row 0 from beyond 41 pixels follows with nothing; a row past the
 // table's five is row 0.

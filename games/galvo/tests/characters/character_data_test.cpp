@@ -11,6 +11,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -18,6 +19,7 @@
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/char3_cpu_data.h"
 #include "games/galvo/engine/cpu/char4_cpu_data.h"
 #include "games/galvo/engine/cpu/char7_cpu_data.h"
 #include "games/galvo/engine/cpu/char9_cpu_data.h"
@@ -50,6 +52,8 @@ std::vector<Row> rows() {
          char1_cpu_data_enter, 5, 3},
         {2, char2_data().anim_sets, char2_data().body_boxes, char2_data().hold_points, 44, 8, 43, 2,
          char2_cpu_data_enter, 6, 3},
+        {3, char3_data().anim_sets, char3_data().body_boxes, char3_data().hold_points, 45, 8, 34, 4,
+         char3_cpu_data_enter, 5, 3},
         {4, char4_data().anim_sets, char4_data().body_boxes, char4_data().hold_points, 44, 9, 35, 4,
          char4_cpu_data_enter, 5, 3},
         {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
@@ -164,6 +168,17 @@ TEST(CharacterTables, TheGivenTablesHoldTheirValues) {
     int sum = 0;
     for (int16_t v : char7_bob) sum += v;
     EXPECT_EQ(sum, 0) << "it comes back to its height";
+    // Character 3: the release windows, the leap's speeds, the throw boxes,
+    // the chain rows.
+    EXPECT_EQ(char3_release_windows[19], 15);
+    EXPECT_EQ(char3_release_windows[13], 12);
+    EXPECT_EQ(char3_leap_vy[2], 2560);
+    EXPECT_EQ(char3_leap_ay[0], 96);
+    EXPECT_EQ(char3_throw_boxes[2][1], 72);
+    EXPECT_EQ(char3_throw_boxes[3][0], -32);
+    EXPECT_EQ(kChar3DownCharge, 65);
+    const int8_t chain3[8] = {61, 32, 4, 5, 0, -1, 0, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char3_chain_table[0][i], chain3[i]);
     // Character 4: the windows, the rising punch's speeds, the chain rows.
     EXPECT_EQ(char4_command_windows[17], 15);
     EXPECT_EQ(char4_command_windows[28], 14);

@@ -24,6 +24,7 @@ struct Row {
     int strength;
 };
 
+// Character 3: 0 the projectile, 1 the leaping attack.
 // Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
 // Character 1: 0 the dive, 1 the rapid punches, 2 the rising kick.
 // Character 2: 0 the dive, 1 the rapid attack, 2 the rising attack.
@@ -35,6 +36,24 @@ const Row kRows[] = {
     {"0: down, down-forward, forward + light punch", 0, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
     {"0: forward, down, down-forward + heavy punch", 0, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2, 2},
     {"0: down, down-back, back + medium kick", 0, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kMK, 1}}, kQz3, 1, 1},
+
+    // Character 3: 0 the projectile, 1 the leaping attack.
+    {"3: back 59 frames, then forward + punch", 3, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"3: back 60 frames, then forward + punch", 3, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"3: back 60, forward 8 frames, heavy punch", 3, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
+    {"3: back 60, forward 9 frames, heavy punch refused", 3, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"3: back 60, forward 9 frames, medium punch", 3, charge(kBack, 60, kFwd, 9, kMP), kGalvo, 0, 1},
+    {"3: back 60, forward 12 frames, light punch", 3, charge(kBack, 60, kFwd, 12, kLP), kQz3, 0, 0},
+    {"3: back 60, forward 13 frames, light punch refused", 3, charge(kBack, 60, kFwd, 13, kLP), kGalvo, -1, 0},
+    {"3: back 60, down-forward + punch: not forward alone", 3, charge(kBack, 60, kDown | kFwd, 0, kLP), kGalvo, -1,
+     0},
+    {"3: back 60, then 16 frames before forward", 3, {{kBack, 60}, {0, 16}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, -1,
+     0},
+    {"3: a punch released after the push", 3, {{kBack | kMP, 70}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"3: down 64 frames, then up + kick", 3, charge(kDown, 64, kUp, 0, kLK), kGalvo, -1, 0},
+    {"3: down 65 frames, then up + kick", 3, charge(kDown, 65, kUp, 0, kLK), kGalvo, 1, 0},
+    {"3: down 65, up-forward + heavy kick", 3, charge(kDown, 65, kUp | kFwd, 0, kHK), kGalvo, 1, 2},
+    {"3: down 65, up-back + medium kick", 3, charge(kDown, 65, kUp | kBack, 0, kMK), kGalvo, 1, 1},
 
     // Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
     {"4: down, down-forward, forward + light punch", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -71,6 +72,10 @@ inline Running running(FighterRecord& f) {
         const Char2Work& w = char2_work(f);
         const int s[3] = {w.dive_strength, w.rapid_strength, w.rising_strength};
         return {w.special_kind, s[w.special_kind % 3]};
+    }
+    case 3: {
+        const Char3Work& w = char3_work(f);
+        return {w.special_kind, w.special_kind == 0 ? w.projectile_strength : w.leap_strength};
     }
     case 4: return {char4_work(f).special_kind, f.strength};
     case 7: return {char7_work(f).special_kind, f.strength};

@@ -61,6 +61,11 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 3: the projectile does not move it; the leaping attack
+    // travels 1.5 pixels a frame while it is in the air.
+    {"3: the projectile", 3, charge(kBack, 60, kFwd, 0, kHP), 0, 100, 340, kAnyTravel},
+    {"3: the light leaping attack", 3, charge(kDown, 65, kUp, 0, kLK), 1, 40, 340, kAnyTravel},
+    {"3: the heavy leaping attack", 3, charge(kDown, 65, kUp, 0, kHK), 1, 40, 340, kAnyTravel},
     // Character 4: the projectile does not move it; the rising punch goes
     // forward 9, 17 or 23 frames at 4, 8 or 11 pixels a frame less half a
     // pixel each frame (18, 68 and 126.5 pixels) and none in its fall (the
