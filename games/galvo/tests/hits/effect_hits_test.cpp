@@ -18,7 +18,6 @@ protected:
         HitsGuard::SetUp();
         keep_effect_ = hot_state().current_effect;
         keep_destructions_[0] = round_destructions[0], keep_destructions_[1] = round_destructions[1];
-        keep_struck_ = pending::struck_routines;
         face_off();
         std::memset(object_frame_, 0, sizeof object_frame_);
         e.in_use = 1;
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         hot_state().current_effect = keep_effect_;
         round_destructions[0] = keep_destructions_[0], round_destructions[1] = keep_destructions_[1];
-        pending::struck_routines = keep_struck_;
         HitsGuard::TearDown();
     }
     // The object's own attack box: at its x, y 80.
@@ -51,7 +49,6 @@ protected:
     static inline uint8_t object_frame_[24];
     console::Ref32<EffectObject> keep_effect_;
     uint8_t keep_destructions_[2]{};
-    int keep_struck_ = 0;
 };
 
 TEST_F(EffectHits, AHazardStrikesTheFighterUnderItOnceInItsGuardTime) {
@@ -144,12 +141,15 @@ TEST_F(EffectHits, APropRunsItsStruckRoutineAndAProjectileIsSpentOnIt) {
     p.anim = projectile_frame;
     fighters[0].own_projectile = &p;
     frame(0)[kAttackBoxByte] = 0;  // only the projectile strikes
-    const int struck = pending::struck_routines;
     effect_attack_check();
+    // The prop's own struck routine: a crate's five pieces fly off.
+    int pieces = 0;
+    for (EffectObject& o : effect_pool)
+        if (o.in_use && o.type == 68) ++pieces, obj_free(&o);
     EXPECT_EQ(e.vitality, 49);
     EXPECT_EQ(p.vitality, -2);
     EXPECT_EQ(p.hit_stop, 14);
-    EXPECT_EQ(pending::struck_routines - struck, 1);
+    EXPECT_EQ(pieces, 5);
     EXPECT_EQ(e.in_use, 1);  // a prop is not put out of play
 }
 

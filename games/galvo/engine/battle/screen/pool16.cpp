@@ -6,6 +6,7 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -105,9 +106,11 @@ void breakable_break(EffectObject* o) {
 
 }  // namespace
 
+// Types 4 and 5 the crate stage's items and crates, 6 the target, 9 the
+// creatures; 8 and 11 (the crate stage's reserved records) run nothing.
 const Pool16Routine pool16_types[kPool16Types] = {
-    pool16_none, pool16_none, pool16_none, pool16_none, pool16_none, pool16_none,     pool16_none,
-    pool16_none, pool16_none, pool16_none, pool16_breakable, pool16_none, pool16_none,
+    pool16_none,  pool16_none, pool16_none,     pool16_none,      crate_item_run, crate_run,    special_target_run,
+    pool16_none,  pool16_empty, creature_run,   pool16_breakable, pool16_empty,   pool16_none,
 };
 
 void pool16_run() {
