@@ -126,6 +126,20 @@ TEST_F(EffectHits, ABreakableTakesEachNewBlowAndBreaksBelowZero) {
     EXPECT_EQ(f.stage_points, 1100);
     EXPECT_EQ(round_destructions[0] - destructions, 1);
     EXPECT_EQ(effects_of(kSparkEffect).size(), 2u);
+    // A stage-13 creature's knock-out is the side's kill, credited once.
+    const uint8_t kills = kill_count[0], flash = kill_flash[0];
+    EXPECT_EQ(kill_count[0], kills);
+    e.in_use = 1, e.vitality = 0;
+    creature_kill_counted(&e) = 0;
+    strike_[kAttackId] = 5;
+    effect_attack_check();
+    EXPECT_EQ(kill_count[0] - kills, 1);
+    EXPECT_EQ(kill_flash[0], 60);
+    e.in_use = 1, e.vitality = 0;
+    strike_[kAttackId] = 6;
+    effect_attack_check();
+    EXPECT_EQ(kill_count[0] - kills, 1) << "its mark stays until its reset";
+    kill_count[0] = kills, kill_flash[0] = flash;
 }
 
 TEST_F(EffectHits, APropRunsItsStruckRoutineAndAProjectileIsSpentOnIt) {
@@ -187,6 +201,10 @@ TEST_F(EffectHits, ATargetsPartsFallOneByOneAndAGonePartGuards) {
         EXPECT_EQ(f.stage_points, s.points);
         EXPECT_EQ(hb.destroyed, s.destroyed);
     }
+    // The wobble pushes toward larger x (script 0) for a striker facing that
+    // way; the destroying blow threw the first part's ten pieces.
+    for (const EffectObject* w : effects_of(50)) EXPECT_EQ(w->sub_type, 0);
+    EXPECT_EQ(effects_of(26).size(), 10u);
     hb.part_vitality[0] = 5;
     round_work.time_over = 1;
     strike_[kAttackId] = 6;

@@ -386,7 +386,7 @@ void target_debris_spawn(EffectObject* target, int32_t survived) {
         return;
     }
     for (const Step& st : kDestroyed[count - 1]) {
-        if (st.n == 0) break;
+        if (!st.chunk && st.n == 0) break;
         if (st.chunk) chunk(target, st);
         else burst(st.x < 0 ? int16_t(hit_box != 0 ? 482 : 395) : st.x, st.y, st.n, st.m, st.k, st.s);
     }

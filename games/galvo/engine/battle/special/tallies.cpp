@@ -54,8 +54,10 @@ void kill_digit(EffectObject* o) {
     } else {
         o->palette = 29;
         o->own_palette = 1;
+        // The side's two digits flash together; only the units digit counts
+        // the flash down, so that it lasts its 60 frames.
         if (kill_flash[side] != 0) {
-            --kill_flash[side];
+            if (v & 1) --kill_flash[side];
             if ((frame_counter & 2) == 0) o->palette = 7;
         }
     }
