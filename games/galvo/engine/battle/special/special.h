@@ -60,6 +60,11 @@ void crate_struck(EffectObject* crate);
 // 610 it becomes 611).
 void crate_clamp(EffectObject* crate);
 
+// Stage 13's displays, the edition's forms (program/): a label's start, and
+// a kill digit's frame (its start included).
+void stage13_label_start(EffectObject* label);
+void stage13_digit_step(EffectObject* digit);
+
 // Effect types.
 void target_motion_run();        // 50
 void creature_releaser_run();    // 182

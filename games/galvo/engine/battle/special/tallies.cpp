@@ -19,8 +19,6 @@ namespace galvo {
 
 namespace {
 
-constexpr int16_t kDigitX[4] = {304, 336, 568, 600};
-constexpr int16_t kDigitY = 164;
 constexpr int16_t kTokenX = 192, kTokenY = 144, kTokenPause = 40;
 constexpr int16_t kTokenTargetX[2] = {128, 328};
 constexpr int16_t kTokenTargetY = 224, kTokenArrived = 202;
@@ -34,37 +32,6 @@ struct TokenWork {
 struct TallyWork {
     uint8_t done[2];
 };
-
-const AnimFrameLinked* label_anim(uint8_t sub_type) {
-    return prop_anim(uint16_t(kImgLabel + (sub_type == 4 ? 2 : sub_type & 1)));
-}
-const AnimFrameLinked* digit_anim(int digit) { return prop_anim(uint16_t(kImgDigit + digit)); }
-
-void kill_digit(EffectObject* o) {
-    const int v = prop_variant(o) & 3, side = v >> 1;
-    if (o->state == 0) {
-        o->layer = 3;
-        o->state = 1;
-        kill_count[0] = kill_count[1] = kill_flash[0] = kill_flash[1] = 0;
-        o->own_palette = 1;
-        o->set_x_px(kDigitX[v]);
-        o->set_y_px(kDigitY);
-        o->palette = 29;
-        o->bank = kStageSpriteBank;
-    } else {
-        o->palette = 29;
-        o->own_palette = 1;
-        // The side's two digits flash together; only the units digit counts
-        // the flash down, so that it lasts its 60 frames.
-        if (kill_flash[side] != 0) {
-            if (v & 1) --kill_flash[side];
-            if ((frame_counter & 2) == 0) o->palette = 7;
-        }
-    }
-    const int count = kill_count[side];
-    obj_anim_set(digit_anim((v & 1) ? count % 10 : count / 10 % 10), o);
-    if (round_work.round_settled || (frame_counter & 1) == uint32_t(side)) obj_draw_register(o);
-}
 
 void token_step(EffectObject* o) {
     const TokenWork& w = effect_work<TokenWork>(o);
@@ -140,21 +107,11 @@ void stage13_display_run() {
         return;
     }
     if (o->sub_type == 3) {
-        kill_digit(o);
+        stage13_digit_step(o);
         return;
     }
-    if (o->state == 0) {
-        o->state = 1;
-        o->layer = 3;
-        o->bank = kStageSpriteBank;
-        if (o->sub_type != 4) {
-            o->own_palette = 1;
-            o->palette = 28;
-        }
-        obj_anim_set(label_anim(o->sub_type), o);
-    } else {
-        obj_anim_step(o);
-    }
+    if (o->state == 0) stage13_label_start(o);
+    else obj_anim_step(o);
     obj_draw_register(o);
 }
 
