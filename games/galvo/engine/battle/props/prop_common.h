@@ -7,6 +7,7 @@
 
 #include "console/kernel/memory.h"
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/anim/tile_patch.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -35,6 +36,16 @@ const T& random_pick(const T (&table)[N]) {
 // pool is full.
 EffectObject* prop_spawn(uint8_t type, uint8_t sub_type, int32_t x, int32_t y);
 EffectObject* prop_spawn16(uint8_t type, uint8_t sub_type, int32_t x, int32_t y);
+
+// A tile-patch animation of our stage data: `frames` frames of `duration`
+// ticks, looping, the odd frames flagged (attribute 1), without patch data
+// (the stages' pictures stand still). `key` names it; the same key gives the
+// same frames. Past the kept room it gives a one-frame loop.
+const TilePatchFrame* prop_patch(uint16_t key, int frames = 2, uint16_t duration = 8);
+
+// A run of linked frames of consecutive images with the given attributes
+// (the last loops back to the first), kept by its first image.
+const AnimFrameLinked* prop_anim_flags(uint16_t first, const int16_t* attributes, int frames, uint16_t duration);
 
 // A still or a run of frames of the stage sprites (screen_anim's).
 inline const AnimFrameLinked* prop_anim(uint16_t first, int frames = 1, uint16_t duration = 8, bool loop = true) {
