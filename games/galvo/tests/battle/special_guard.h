@@ -66,6 +66,11 @@ protected:
         effects_run();
         ++frame_counter;
     }
+    static EffectObject* first_live(uint8_t type) {
+        for (EffectObject& o : effect_pool)
+            if (o.in_use && o.type == type) return &o;
+        return nullptr;
+    }
     static int live(uint8_t type) {
         int n = 0;
         for (const EffectObject& o : effect_pool) n += o.in_use && o.type == type;

@@ -27,11 +27,6 @@ protected:
         o.draw_class = 6;
         return o;
     }
-    static EffectObject* first_live(uint8_t type) {
-        for (EffectObject& o : effect_pool)
-            if (o.in_use && o.type == type) return &o;
-        return nullptr;
-    }
 };
 
 // Stage 13: the releaser starts in the list's first frame and sends the first

@@ -280,8 +280,8 @@ void rising_run() {
             if (o->vy >= 768) o->vy = 1024;
         }
         o->y += int32_t(o->vy) << 8;
-        if (o->y > 0xFFFFFF) {
-            o->state = 2;
+        if (o->y > 0xFFFFFF) {  // past the top of the screen: freed at once
+            obj_free(o);
             return;
         }
         o->vx = int16_t(o->vx - o->ax);
