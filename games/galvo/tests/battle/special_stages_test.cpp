@@ -16,18 +16,7 @@
 namespace galvo {
 namespace {
 
-class SpecialStagesTest : public SpecialGuard {
-protected:
-    static EffectObject& record16(int slot, uint8_t type, uint8_t sub_type) {
-        EffectObject& o = screen_pool[slot];
-        o = EffectObject{};
-        o.in_use = 1;
-        o.type = type;
-        o.sub_type = sub_type;
-        o.draw_class = 6;
-        return o;
-    }
-};
+class SpecialStagesTest : public SpecialGuard {};
 
 // Stage 13: the releaser starts in the list's first frame and sends the first
 // creature one frame later; with 19 releases left (odd) it comes in at x 640
@@ -72,7 +61,7 @@ TEST_F(SpecialStagesTest, CreaturesComeInOneFrameAfterTheStartFromTheSideOfTheCo
 // landing hop throws it up at 3 pixels a frame.
 TEST_F(SpecialStagesTest, AKnockOutThrowsPiecesAnEscapeDoesNotAndBothCountOff) {
     creatures_remaining = 20;
-    EffectObject& c = record16(5, 9, 0);
+    EffectObject& c = screen_object(5, 9, 0);
     pool16_run();  // its start
     c.in_use = 1, c.sub_state = 4;
     c.vitality = 1;  // a blow it survives
@@ -253,7 +242,7 @@ TEST_F(SpecialStagesTest, TheCrateStageBuildsItsPyramidAndClearsAFrameAfterTheLa
 // Without ten free 16-slot records the manager gives back what it took and
 // tries again next frame.
 TEST_F(SpecialStagesTest, TheCrateManagerWaitsForTenFreeRecords) {
-    for (int i = 0; i < 7; ++i) record16(i, 12, 0);
+    for (int i = 0; i < 7; ++i) screen_object(i, 12, 0);
     EffectObject* m = spawn(166, 0);
     frame();
     int held = 0;
@@ -269,7 +258,7 @@ TEST_F(SpecialStagesTest, TheCrateManagerWaitsForTenFreeRecords) {
 // pixels a frame, slower it settles.
 TEST_F(SpecialStagesTest, ACrateLandingFastBouncesAndSlowSettles) {
     for (int16_t vy : {int16_t(-1536), int16_t(-1024)}) {
-        EffectObject& c = record16(3, 5, 4);
+        EffectObject& c = screen_object(3, 5, 4);
         pool16_run();  // its start: crate 4 on the floor
         c.sub_state = 1, c.step = 2, c.vy = vy;
         crate_work(&c).bounces = 5;
@@ -291,7 +280,7 @@ TEST_F(SpecialStagesTest, ACrateLandingFastBouncesAndSlowSettles) {
 // frame (the hook hands the crate's verdict over); one standing on it is on
 // a solid.
 TEST_F(SpecialStagesTest, AFighterUnderACrateIsPressedDownAndLockedFromJumping) {
-    EffectObject& c = record16(3, 5, 1);  // crate 1 at (416, 112)
+    EffectObject& c = screen_object(3, 5, 1);  // crate 1 at (416, 112)
     pool16_run();
     FighterRecord& f = fighters[0];
     f.in_use = 1, f.half_width = 20;
@@ -322,7 +311,7 @@ TEST_F(SpecialStagesTest, FightersOnTheTargetSinkItAndLeavingBringsItBack) {
     } const cases[] = {{"side 0 leaves first", 0}, {"side 1 leaves first", 1}, {"both together", -1}};
     for (const Case& k : cases) {
         obj_pools_reset();
-        EffectObject& t = record16(0, 6, 0);
+        EffectObject& t = screen_object(0, 6, 0);
         t.set_x_px(448), t.set_y_px(48);
         for (FighterRecord& f : fighters) f.in_use = 1, f.pad_driven = 1, f.half_width = 20, f.vy = 0;
         const auto place = [](FighterRecord& f, int x, int y) { f.set_x_px(x), f.set_y_px(y); };
@@ -351,7 +340,7 @@ TEST_F(SpecialStagesTest, FightersOnTheTargetSinkItAndLeavingBringsItBack) {
 // part 1, one more), ten of part 0 the second; the wreck stands 24 lower with
 // the stage cleared and no later loss changes it.
 TEST_F(SpecialStagesTest, FourteenPartLossesWreckTheTargetAndClearTheStage) {
-    EffectObject& t = record16(0, 6, 0);
+    EffectObject& t = screen_object(0, 6, 0);
     t.set_x_px(448), t.set_y_px(48);
     hot_state().current_fighter = &fighters[0];
     pool16_run();

@@ -145,10 +145,7 @@ void falling_debris_start_common(EffectObject* o, int look) {
 
 void group_object_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     const uint8_t s = o->sub_type;
     if (s < 2) {
         if (o->state == 0) {

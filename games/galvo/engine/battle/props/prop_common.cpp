@@ -1,5 +1,8 @@
 #include "games/galvo/engine/battle/props/prop_common.h"
 
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/draw_register.h"
+
 namespace galvo {
 
 namespace {
@@ -62,6 +65,22 @@ const AnimFrameLinked* prop_anim_flags(uint16_t first, const int16_t* attributes
         f[i] = AnimFrameLinked{duration, attributes[i], uint16_t(first + i), {}, i + 1 < frames ? &f[i + 1] : &f[0]};
     g_flagged_kept[g_flagged_kept_count++] = FlaggedKept{first, f};
     return f;
+}
+
+void prop_still_sprite(EffectObject* o, int layer, const AnimFrameLinked* anim, bool pool16) {
+    if (o->state >= 2) {
+        if (pool16) obj_free16(o);
+        else obj_free(o);
+        return;
+    }
+    if (o->state == 0) {
+        o->state = 1;
+        o->bank = kStageSpriteBank;
+        if (layer >= 0) o->layer = uint8_t(layer);
+        obj_anim_set(anim, o);
+        return;
+    }
+    obj_draw_register(o);
 }
 
 EffectObject* prop_spawn(uint8_t type, uint8_t sub_type, int32_t x, int32_t y) {

@@ -47,9 +47,21 @@ const TilePatchFrame* prop_patch(uint16_t key, int frames = 2, uint16_t duration
 // (the last loops back to the first), kept by its first image.
 const AnimFrameLinked* prop_anim_flags(uint16_t first, const int16_t* attributes, int frames, uint16_t duration);
 
+// The end states (2 and 3) free the effect record: true when it was freed.
+inline bool prop_ended(EffectObject* o) {
+    if (o->state < 2) return false;
+    obj_free(o);
+    return true;
+}
+
 // A still or a run of frames of the stage sprites (screen_anim's).
 inline const AnimFrameLinked* prop_anim(uint16_t first, int frames = 1, uint16_t duration = 8, bool loop = true) {
     return screen_anim(first, frames, duration, loop);
 }
+
+// A sprite that stands and is drawn every frame: its start (state 1, the
+// stage sprites' bank, its layer unless negative, its animation), then its
+// registration; the end states free it to `pool16` or the effect pool.
+void prop_still_sprite(EffectObject* o, int layer, const AnimFrameLinked* anim, bool pool16 = false);
 
 }  // namespace galvo

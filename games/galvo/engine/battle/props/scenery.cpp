@@ -214,10 +214,7 @@ constexpr int16_t kFloorNudges[16] = {0, 4, -4, 8, -8, 12, -12, 2, -2, 6, -6, 10
 
 void scenery_tiles_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     if (o->type == 10) {
         stage1_gate(o);
         return;
@@ -228,10 +225,7 @@ void scenery_tiles_run() {
 
 void decoration_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     const uint8_t s = o->sub_type & 15;
     if (o->state == 0) {
         o->state = 1;
@@ -296,10 +290,7 @@ void rising_run() {
 
 void flicker_light_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     if (o->state == 0) {
         o->state = 1;
         o->bank = kStageSpriteBank;
@@ -317,51 +308,18 @@ void flicker_light_run() {
 
 void static_sprite_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
-    if (o->state == 0) {
-        o->state = 1;
-        o->bank = kStageSpriteBank;
-        o->layer = 3;
-        obj_anim_set(prop_anim(uint16_t(kImgStatic + (o->sub_type & 1))), o);
-        return;
-    }
-    obj_draw_register(o);
+    prop_still_sprite(o, 3, prop_anim(uint16_t(kImgStatic + (o->sub_type & 1))));
 }
 
 void floor_scenery_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
     if (o->state == 0) {
-        o->state = 1;
-        o->bank = kStageSpriteBank;
         o->facing = prop_param(o);
-        o->layer = uint8_t(prop_variant(o) / 2);
         if (o->sub_type > 4) o->set_x_px(o->x_px() + kFloorNudges[(random_byte() & 30) / 2]);
-        obj_anim_set(prop_anim(uint16_t(kImgStatic + 2 + o->sub_type % 8)), o);
-        return;
     }
-    obj_draw_register(o);
+    prop_still_sprite(o, prop_variant(o) / 2, prop_anim(uint16_t(kImgStatic + 2 + o->sub_type % 8)));
 }
 
-void pool16_static() {
-    EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free16(o);
-        return;
-    }
-    if (o->state == 0) {
-        o->state = 1;
-        o->bank = kStageSpriteBank;
-        obj_anim_set(prop_anim(kImgStatic), o);
-        return;
-    }
-    obj_draw_register(o);
-}
+void pool16_static() { prop_still_sprite(current_effect(), -1, prop_anim(kImgStatic), true); }
 
 }  // namespace galvo

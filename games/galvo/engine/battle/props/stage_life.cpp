@@ -442,10 +442,7 @@ void thrown_piece_run() {
 void dropper_run() {
     EffectObject* o = current_effect();
     DropperWork& w = effect_work<DropperWork>(o);
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     if (o->state == 0) {
         o->state = 1;
         o->bank = kStageSpriteBank;

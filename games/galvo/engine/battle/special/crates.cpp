@@ -462,10 +462,7 @@ void crate_clamp(EffectObject* crate) {
 
 void crate_stage_manager_run() {
     EffectObject* m = current_effect();
-    if (m->state >= 2) {
-        obj_free(m);
-        return;
-    }
+    if (prop_ended(m)) return;
     if (m->state == 0 && m->sub_state == 0) {
         for (auto& e : crate_table) e = nullptr;
         int got = 0;
@@ -531,10 +528,7 @@ void crate_stage_manager_run() {
 
 void crate_stage_hook_run() {
     EffectObject* h = current_effect();
-    if (h->state >= 2) {
-        obj_free(h);
-        return;
-    }
+    if (prop_ended(h)) return;
     if (h->state == 0) {
         h->state = 1;
         tile_patch_anim_set(hook_patch(), h);

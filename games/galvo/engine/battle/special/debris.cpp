@@ -431,10 +431,7 @@ void debris_piece_run() {
     EffectObject* d = current_effect();
     int16_t& delay = effect_fields(d).timer;
     uint8_t& count = effect_fields(d).count;
-    if (d->state >= 2) {
-        obj_free(d);
-        return;
-    }
+    if (prop_ended(d)) return;
     if (d->state == 0) {
         const DebrisWork w = effect_work<DebrisWork>(d);
         d->state = 1;
@@ -497,10 +494,7 @@ void creature_piece_run() {
 
 void target_chunk_run() {
     EffectObject* c = current_effect();
-    if (c->state >= 2) {
-        obj_free(c);
-        return;
-    }
+    if (prop_ended(c)) return;
     switch (c->sub_type) {
     case 5: chunk_fountain(c); return;
     case 7: chunk_lingering(c); return;
@@ -516,10 +510,7 @@ void target_chunk_run() {
 
 void crate_piece_run() {
     EffectObject* p = current_effect();
-    if (p->state >= 2) {
-        obj_free(p);
-        return;
-    }
+    if (prop_ended(p)) return;
     if (p->state == 0) crate_piece_start(p);
     else crate_piece_step(p);
 }

@@ -102,10 +102,7 @@ void points_tally(EffectObject* o) {
 
 void stage13_display_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     if (o->sub_type == 3) {
         stage13_digit_step(o);
         return;
@@ -154,10 +151,7 @@ void result_token_run() {
 
 void bonus_tally_run() {
     EffectObject* o = current_effect();
-    if (o->state >= 2) {
-        obj_free(o);
-        return;
-    }
+    if (prop_ended(o)) return;
     if (o->sub_type == 0) time_tally(o);
     else if (o->sub_type == 1) points_tally(o);
 }
