@@ -1,13 +1,14 @@
 // Keeps what the special stages' objects read and write as a test found it
 // (beside what EffectsGuard keeps): their bytes and tables, the round's work,
-// the flow's signal and freeze bytes, the text layer and the high score; each
-// test starts on cleared special-stage bytes with play kind 1 (no score bar).
+// the flow's signal and freeze bytes, the text layer, the high score and the
+// working palettes; each test starts on cleared special-stage bytes with play kind 1 (no score bar).
 #pragma once
 #include <cstring>
 #include <memory>
 
 #include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/scores.h"
@@ -34,6 +35,8 @@ protected:
         k.round = round_work, k.signal = flow_signal, k.frozen = fighters_frozen;
         std::memcpy(k.text, text_entries, sizeof k.text);
         k.high = high_score;
+        std::memcpy(k.palettes, working_palettes, sizeof k.palettes);
+        k.dirty = palette_dirty_count;
         special_state_clear();
         round_work = RoundWork{};
         flow_signal = 0;
@@ -54,6 +57,8 @@ protected:
         round_work = k.round, flow_signal = k.signal, fighters_frozen = k.frozen;
         std::memcpy(text_entries, k.text, sizeof k.text);
         high_score = k.high;
+        std::memcpy(working_palettes, k.palettes, sizeof k.palettes);
+        palette_dirty_count = k.dirty;
         EffectsGuard::TearDown();
     }
 
@@ -93,6 +98,8 @@ private:
         uint8_t frozen;
         TextEntry text[kTextEntries];
         int32_t high;
+        uint16_t palettes[kPaletteColours];
+        uint8_t dirty;
     };
     std::unique_ptr<Kept> kept_;
 };

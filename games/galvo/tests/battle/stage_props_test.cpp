@@ -9,6 +9,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/pending_g-video.h"
 #include "games/galvo/tests/battle/special_guard.h"
 
 namespace galvo {
@@ -86,6 +87,21 @@ TEST_F(StagePropsTest, TheVictoryPoseSwitchesTheScenery) {
     EXPECT_EQ(uint16_t(fast_timer - fast->timer), 2) << "twice a frame";
     EXPECT_EQ(live128(), 2);
     EXPECT_EQ(gate->state, 1);
+}
+
+// Type 4's start takes its two rows of the stage's colours into the working
+// palettes and asks for the upload.
+TEST_F(StagePropsTest, Type4TakesItsStageColours) {
+    uint16_t& colour = stage_palette_copy[2 * kPaletteSetColours + 31];
+    const uint16_t kept = colour;
+    colour = 0x8123;
+    working_palettes[2 * kPaletteSetColours + 31] = 0;
+    const uint8_t dirty = palette_dirty_count;
+    spawn(4, 0);
+    frame();
+    EXPECT_EQ(working_palettes[2 * kPaletteSetColours + 31], 0x8123);
+    EXPECT_EQ(palette_dirty_count, dirty + 1);
+    colour = kept;
 }
 
 // The walkers turn at 792 and 743 with a 32-pixel jump and stay between;

@@ -14,6 +14,8 @@
 #include "games/galvo/engine/battle/props/prop_images.h"
 #include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_g-video.h"
 
 namespace galvo {
 
@@ -54,8 +56,18 @@ void sparks_cycle(EffectObject* o) {
     }
 }
 
+// Stage colours into the working palettes (the same places) and the upload
+// asked for: type 4's two rows, type 13's 48 colours (our stages keep them in
+// palette set 2's first rows and set 3's).
+void stage_colours_load(int32_t first, int32_t count) {
+    palette_copy(&working_palettes[first], &stage_palette_copy[first], count);
+    ++palette_dirty_count;
+}
+
 void tiles_start(EffectObject* o) {
     ++o->state;
+    if (o->sub_type == 0 && o->type == 4) stage_colours_load(2 * kPaletteSetColours, 32);
+    if (o->sub_type == 0 && o->type == 13) stage_colours_load(3 * kPaletteSetColours, 48);
     if (o->type == 21) {
         o->bank = kStageSpriteBank;
         o->layer = 0;
