@@ -59,8 +59,11 @@ void break_score() {
     }
 }
 
+// The break also hands the object the fighter's facing (its param), which
+// sends its debris that way.
 void object_break(EffectObject* e, FighterRecord* f) {
     e->vitality = -1;
+    e->index = f->facing;
     e->hit_stop = kBreakHold;
     f->wall_hit_freeze = kBreakHold;
     sound_play(source_of(e), effect_break_sound(e->type), f->side);

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/props/props.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
@@ -206,6 +207,28 @@ TEST_F(StagePropsTest, BreakingAStage8GroupBreaksItsDecorations) {
     frame();
     EXPECT_NE(deco->image, whole);
     EXPECT_TRUE(burst->in_use) << "the burst stays, undrawn";
+}
+
+// A broken stage-3 breakable waits out its hold and bursts into twenty
+// pieces that take its param, then shows its broken look and no longer
+// breaks; a stage-4 one throws its two fixed pieces and goes.
+TEST_F(StagePropsTest, BrokenBreakablesBurstAfterTheirHold) {
+    EffectObject& cluster = screen_object(2, 7, 0);
+    EffectObject& pair = screen_object(3, 1, 0);
+    cluster.set_x_px(300), cluster.set_y_px(40);
+    pair.set_x_px(500), pair.set_y_px(40);
+    pool16_run();  // their starts
+    for (EffectObject* b : {&cluster, &pair}) b->vitality = -1, b->hit_stop = 6, b->index = 1;
+    for (int i = 0; i < 7; ++i) pool16_run();
+    EXPECT_EQ(live(28), 0) << "held for the hit stop";
+    pool16_run();
+    EXPECT_EQ(live(28), 22);
+    for (const EffectObject& d : effect_pool)
+        if (d.in_use && d.type == 28) EXPECT_EQ(d.index, 1);
+    EXPECT_EQ(cluster.sub_state, 2);
+    EXPECT_TRUE(cluster.in_use);
+    pool16_run();
+    EXPECT_FALSE(pair.in_use);
 }
 
 // A breakable's debris bounces at its ground band and is removed by its

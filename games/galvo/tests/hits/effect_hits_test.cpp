@@ -234,9 +234,11 @@ TEST_F(EffectHits, AFighterFlyingIntoABreakableObjectBreaksIt) {
         SCOPED_TRACE(c.what);
         e.type = c.type, e.vitality = 3, e.hit_stop = 0, e.in_use = 1;
         fighters[1].airborne = c.airborne, fighters[1].wall_hit_freeze = 0;
+        fighters[1].facing = 1, e.index = 0;
         fighters[0].score = fighters[1].score = 0;
         effect_struck_check();
         EXPECT_EQ(e.vitality, c.breaks ? -1 : 3);
+        EXPECT_EQ(e.index, c.breaks ? 1 : 0) << "the fighter's facing sends the debris";
         EXPECT_EQ(e.hit_stop, c.breaks ? 6 : 0);
         EXPECT_EQ(fighters[1].wall_hit_freeze, c.breaks ? 6 : 0);
         EXPECT_EQ(fighters[0].score, c.breaks ? 1000u : 0u);

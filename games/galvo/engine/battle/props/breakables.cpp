@@ -54,7 +54,7 @@ EffectObject* breakable_debris_spawn(const EffectObject* from, uint8_t sub_type,
     EffectObject* d = prop_spawn(kDebrisType, sub_type, x, y);
     if (d == nullptr) return nullptr;
     d->row = from->row;
-    prop_param(d) = from->param;
+    prop_param(d) = from->index;
     return d;
 }
 
