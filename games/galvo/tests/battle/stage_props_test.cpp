@@ -137,7 +137,8 @@ TEST_F(StagePropsTest, TheWalkersKeepTheirStretchAndReleaseRisingObjects) {
 
 // Stage 0 shows no hovering creature in its spawner's first 256 frames.
 TEST_F(StagePropsTest, NoHoveringCreatureInTheFirst256Frames) {
-    spawn(17, 0);
+    EffectObject* s = spawn(17, 0);
+    effect_fields(s).count = 3;  // what a record's last user left
     for (int i = 0; i < 255; ++i) frame();
     EXPECT_EQ(live(17), 1);
     int frames = 255;
@@ -149,7 +150,10 @@ TEST_F(StagePropsTest, NoHoveringCreatureInTheFirst256Frames) {
 // A flier is checked for leaving the view only every 8th frame.
 TEST_F(StagePropsTest, AFlierLeavesOnlyAtItsEighthFrameCheck) {
     EffectObject* s = spawn(2, 0);
+    effect_work<uint8_t>(s) = 7;  // what a record's last user left
+    frame();                      // the spawner's start: none alive
     EffectObject* lead = flier_pair_spawn(s);
+    EXPECT_EQ(flier_alive(s), 1);
     ASSERT_NE(lead, nullptr);
     frame();  // their start
     lead->set_x_px(camera.x_px() - 144 + 720);

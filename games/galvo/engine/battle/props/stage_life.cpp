@@ -44,8 +44,15 @@ constexpr int16_t kHoverPlaces[8][2] = {{672, 168}, {672, 208}, {688, 192}, {720
 
 HoverWork& hover(EffectObject* o) { return effect_work<HoverWork>(o); }
 
+// A record's work is what its last user left: the spawner's first frame
+// starts its count at 0 (its first check 256 frames on) and none alive.
 void hover_spawner(EffectObject* o) {
     uint8_t& count = effect_fields(o).count;
+    if (o->state == 0) {
+        o->state = 1;
+        count = 0;
+        hover(o).alive = 0;
+    }
     if (--count != 0) return;
     count = 30;
     if (hover(o).alive >= 3 || (random_byte() & 3) != 0) return;
@@ -171,6 +178,7 @@ void leader(EffectObject* o) {
     PerformerWork& w = perf(o);
     if (o->state == 0) {
         o->state = 1;
+        for (auto& p : w.performers) p = nullptr;
         int n = 0;
         for (uint8_t s : {uint8_t(4), uint8_t(3), uint8_t(2), uint8_t(1)}) {
             EffectObject* p = prop_spawn(kPerformerType, s, 0, 0);
@@ -332,6 +340,11 @@ void hover_creature_run() {
 void flier_run() {
     EffectObject* o = current_effect();
     if (o->sub_type == 0) {
+        if (o->state == 0) {
+            o->state = 1;
+            o->sub_state = 0;
+            flier(o).alive = 0;
+        }
         flier_pair_spawner(o);
         return;
     }
