@@ -38,6 +38,7 @@ constexpr SpawnEntryData kStage0[] = {
     call(192, kSpawnRoutineTimerRaise, 60),
     spawn(256, 340, 0, 40, 0x10, 28, 7, kAny, 0x0100),  // list A, either half
     spawn(256, 360, 0, 48, 0x30, 32, 8, kAny, 0x0200),  // list D, either half
+    spawn(304, 320, 0, 0, 0x74, 0, 0, kAny),            // the hurling brute (list A, lower half), its boss
     spawn(320, 380, 0, 40, 0x1C, 8, 9, kHalt),          // a fight that holds the stage
     spawn(384, 400, 0, 40, 0x10, 0, 10, kAny, 0, 1),    // by the second camera
     end_entry(),
@@ -135,11 +136,51 @@ constexpr SpawnEntryData kStage9[] = {
     end_entry(),
 };
 
+// Stage 10 is the ring's: its controller (list F type 104) and the eight
+// satellites it makes. The third demonstration, which plays stage 10's
+// ground, takes the short stages' script of its own (kDemonstrationScript).
+constexpr SpawnEntryData kStage10[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x68, 16, 0, kAny),   // the ring's controller
+    end_entry(),
+};
+
+// Stage 15, the last, is the boss's drawn by the background layers (list D
+// type 84, lower half), with its two grabbers.
+constexpr SpawnEntryData kStage15[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
+    spawn(0, 0, 0, 0, 0x54, 8, 0, kAny),       // the boss drawn by the layers
+    end_entry(),
+};
+
 // Stage 11 is the striding boss's (list A type 132, role 0), with its
 // attached striker (type 84) riding on it.
 constexpr SpawnEntryData kStage11[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
     spawn(0, 300, 0, 80, 0x84, 28, 0, kAny),  // the striding boss
+    end_entry(),
+};
+
+// Stage 12 is the giants': the boss pair (list F type 152) walks two giants
+// (list A type 136) in from both sides of the camera, which it stands.
+constexpr SpawnEntryData kStage12[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x98, 16, 0, kAny),   // the boss pair
+    end_entry(),
+};
+
+// Stage 13 is the stomping boss's (list A type 104), with its two limbs.
+constexpr SpawnEntryData kStage13[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
+    spawn(0, 300, 0, 80, 0x68, 28, 0, kAny),  // the stomping boss
+    end_entry(),
+};
+
+// Stage 14 is the floating arena boss's (list A type 92): its arena of X
+// 1560 to 1896 lies in the view the stage's camera stops at, X 1536.
+constexpr SpawnEntryData kStage14[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),        // the banner
+    spawn(1536, 164, 0, 96, 0x5C, 28, 0, kAny),  // the floating arena boss
     end_entry(),
 };
 
@@ -265,7 +306,12 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 6) return kStage6;
     if (stage == 8) return kStage8;
     if (stage == 9) return kStage9;
+    if (stage == 10) return kStage10;
     if (stage == 11) return kStage11;
+    if (stage == 12) return kStage12;
+    if (stage == 13) return kStage13;
+    if (stage == 14) return kStage14;
+    if (stage == 15) return kStage15;
     return kShortStage;
 }
 
