@@ -65,7 +65,9 @@ void portrait_lists_load(int list, uint8_t character) {
     file_list_load(l);
 }
 
-void screen_load() {
+}  // namespace
+
+void portrait_screen_load() {
     const FileListEntry common[2] = {file_list_entry(kCommonList[0], side_graphics[0], kFileListSideRelative),
                                      file_list_entry(kCommonList[1], side_graphics[0] + 0x10000,
                                                      kFileListSideRelative | kFileListLast)};
@@ -82,6 +84,8 @@ void screen_load() {
     screen_text_colours();
     palette_upload_all();
 }
+
+namespace {
 
 void scroll_words_reset() {
     scroll_words_clear();
@@ -116,7 +120,7 @@ void setup() {
     skip_flag = 0;
     text_layer_clear();
     screen_reset_wait();
-    screen_load();
+    portrait_screen_load();
     if (skipped) {
         game_flow.step = 5;
         fighters[0].continue_count = fighters[1].continue_count = 0;
