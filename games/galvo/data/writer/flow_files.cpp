@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint32_t kListFileBytes = 0x4000;
 constexpr uint32_t kPortraitFileBytes = 0x2000;
+constexpr uint32_t kEndingFileBytes = 0x800;
 
 }  // namespace
 
@@ -19,6 +20,8 @@ std::vector<DiscFile> flow_files() {
     DiscFile select = tagged("G_SEL.DAT", kSelectFileBytes);
     fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + 1024 * 2, 12);
     files.push_back(std::move(select));
+    // The ending's file: its three blocks lie inside it (the engine's offsets).
+    files.push_back(tagged("G_ENDH.DAT", kEndingFileBytes));
     for (const char* name : {"G_TITLEU.ROM", "G_RANK.DAT", "USAFONTP.PSR", "K_KANJI.PAT"})
         files.push_back(tagged(name, kListFileBytes));
     for (int list = 0; list < 2; ++list)

@@ -20,5 +20,6 @@ constexpr uint16_t kPortraitImages = 0x940;   // + 16 character + pose
 constexpr uint16_t kPictureImages = 0xA00;    // flow-screen pictures: + 16 table entry
 constexpr uint16_t kPieceImages = 0xB00;      // debris, pieces, puffs: + 16 kind + frame
 constexpr uint16_t kBreakableImages = 0xC00;  // + 16 kind + state
+constexpr uint16_t kEndingImages = 0xE00;     // the ending: pictures + sub-type, companions + 4 + picture
 
 }  // namespace galvo
