@@ -20,7 +20,4 @@ void title_letters_spawn() {
     screen_step_flag = 1;
 }
 
-void effect_type18() {}
-void effect_type47() {}
-
 }  // namespace galvo

@@ -16,11 +16,6 @@ void title_letters_spawn();
 extern uint8_t title_mark;
 extern uint8_t title_marks[2];
 
-// The routines of effect types 18 and 47 on the current effect object.
-// Here they do nothing.
-void effect_type18();
-void effect_type47();
-
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int letters_spawned;

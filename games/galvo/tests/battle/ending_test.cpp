@@ -248,7 +248,7 @@ TEST_F(EndingTest, TheCommandsSetTheAttributeAndWriteTheirBlocks) {
 }
 
 TEST_F(EndingTest, AScriptWithoutItsEndMarkEndsAtItsEnd) {
-    for (const std::string script : {std::string("ABC"), padded("*1").substr(0, 2), std::string("/")}) {
+    for (const std::string& script : {std::string("ABC"), padded("*1").substr(0, 2), std::string("/")}) {
         ending_text_reset();
         roll_on(script);
         for (int i = 0; i < 3 * 24 && !text_roll_done; ++i) staff_roll_step();

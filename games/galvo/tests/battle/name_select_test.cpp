@@ -65,7 +65,9 @@ TEST_F(NameSelectTest, TheSidesStartOnTheirDefaultsOrTheirLastCharacter) {
             EXPECT_EQ(select_state.sub_step, 2) << c.what;
             for (int s = 0; s < 2; ++s) {
                 const bool joined = c.request & (1 << s);
-                if (joined || (c.request == 0 && fighters[s].pad_driven)) EXPECT_EQ(fighters[s].colour, 0) << c.what;
+                if (joined || (c.request == 0 && fighters[s].pad_driven)) {
+                    EXPECT_EQ(fighters[s].colour, 0) << c.what;
+                }
                 if (joined) {
                     EXPECT_EQ(fighters[s].pad_driven, 1) << c.what;
                     EXPECT_EQ(fighters[s].continued, 0) << c.what << ": the continue mark is spent";

@@ -136,7 +136,9 @@ TEST_F(VersusTest, TheConfirmTestPicksTheColoursByEdition) {
         f.rules_edition() = c.edition, f.character = c.character, f.buttons_new = c.press;
         f.alt_colour_blocked = c.blocked, f.colour = 5;
         EXPECT_EQ(versus_confirm_test(f), c.confirms) << c.what;
-        if (c.confirms || c.colour == 5) EXPECT_EQ(f.colour, c.colour) << c.what;
+        if (c.confirms || c.colour == 5) {
+            EXPECT_EQ(f.colour, c.colour) << c.what;
+        }
     }
 }
 

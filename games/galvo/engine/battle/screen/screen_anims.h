@@ -21,5 +21,6 @@ constexpr uint16_t kPictureImages = 0xA00;    // flow-screen pictures: + 16 tabl
 constexpr uint16_t kPieceImages = 0xB00;      // debris, pieces, puffs: + 16 kind + frame
 constexpr uint16_t kBreakableImages = 0xC00;  // + 16 kind + state
 constexpr uint16_t kEndingImages = 0xE00;     // the ending: pictures + sub-type, companions + 4 + picture
+constexpr uint16_t kTitleImages = 0x400;      // the title: + 16 (8 type group + piece) + frame
 
 }  // namespace galvo
