@@ -14,6 +14,7 @@
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
@@ -277,16 +278,7 @@ void versus_fight_phase5() {
         return;
     }
     versus_speed_step();
-    if (slowmo_frames) {
-        if (--slowmo_frames == 0) slowmo_pending = 0;
-        const uint8_t rate = slowmo_divider--;
-        if (rate != 1) {
-            battle_screen_frame();
-            --game_flow.frame_count;
-            return;
-        }
-        slowmo_divider = slowmo_period;
-    }
+    if (slowmo_pass_skipped()) return;
     versus_battle_pass();
     if (round_work.round_settled) {
         versus_flow.second_step = 0;
