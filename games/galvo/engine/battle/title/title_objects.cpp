@@ -35,8 +35,12 @@ constexpr int32_t kGravity = 0x4000;
 
 inline constexpr auto kStartText = text_script<20>(60, 13, {{152, 88, "PRESS START"}});
 
+}  // namespace
+
+const uint8_t* const title_start_text = kStartText.data();
+
 // Sixteen images a piece (0 the first, 15 the final), eight pieces a type.
-uint16_t piece_image(int type, int piece, int frame) {
+uint16_t title_piece_image(int type, int piece, int frame) {
     int group = 0;
     switch (type) {
     case 18: group = 0; break;
@@ -49,26 +53,19 @@ uint16_t piece_image(int type, int piece, int frame) {
     }
     return uint16_t(kTitleImages + (group * 8 + (piece & 7)) * 16 + (frame & 15));
 }
+
+namespace {
+
+uint16_t piece_image(int type, int piece, int frame) { return title_piece_image(type, piece, frame); }
 void still(EffectObject* o, uint16_t image) { obj_anim_set(screen_anim(image, 1, 1, true), o); }
 void start_common(EffectObject* o, uint8_t layer) {
     o->bank = kTitleBank;
     o->scroll_layer = kFixed;
     o->layer = layer;
 }
-EffectObject* spawn(uint8_t type, uint8_t sub_type, uint8_t param) {
-    EffectObject* n = obj_alloc();
-    if (!n) return nullptr;
-    n->in_use = 1, n->type = type, n->sub_type = sub_type, n->param = param;
-    n->state = n->sub_state = n->step = n->step2 = 0;
-    n->scroll_layer = kFixed;
-    return n;
-}
 
 struct LogoWork {
     uint8_t piece, moving;
-};
-struct FlashWork {
-    int16_t countdown;
 };
 struct SkitWork {
     int16_t timer;
@@ -132,14 +129,14 @@ void logo_piece(EffectObject* o) {
                 o->zoom = 0;
                 o->angle = uint16_t((o->angle + 16) & 0xF0);
                 if (o->angle == 0) {
-                    spawn(41, 0, 0);
+                    title_object_step_spawn(o);
                     still(o, piece_image(18, w.piece, 15));
                     o->sub_state = 2;
                 }
             } else {
                 --o->zoom;
                 if (--f.count == 0) {
-                    spawn(41, 0, 0);
+                    title_object_step_spawn(o);
                     still(o, piece_image(18, w.piece, 15));
                     o->sub_state = 2;
                 }
@@ -165,16 +162,8 @@ void logo_piece(EffectObject* o) {
 // ---- 41: the start text ---------------------------------------------------
 
 void start_text(EffectObject* o) {
-    FlashWork& w = effect_work<FlashWork>(o);
-    if (o->state == 0) {
-        start_common(o, 2);
-        o->set_x_px(192);
-        o->set_y_px(80);
-        text_layer_put(kStartText.data(), 1);
-        still(o, piece_image(41, 0, 0));
-        w.countdown = 3;
-        o->state = 1;
-    }
+    TitleFlashWork& w = effect_work<TitleFlashWork>(o);
+    if (o->state == 0) screen_object_start(o);
     flash(o, w.countdown);
     obj_draw_register(o);
 }

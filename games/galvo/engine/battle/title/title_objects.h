@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
 
@@ -30,5 +31,22 @@ void effect_type86();
 void effect_type112();
 // The routine of a title type, or null for another type.
 EffectRoutine title_object_routine(uint8_t type);
+
+// Each edition's program gives these (GALVO's in
+// games/galvo/program/screens/title_object_forms.cpp):
+// - the title-object step's spawn, when a logo piece's turn or shrink ends:
+//   the start text object(s);
+// - the screen-object start of the start text: its layer, place, text, sprite
+//   and the flash's first countdown.
+void title_object_step_spawn(EffectObject* piece);
+void screen_object_start(EffectObject* text);
+// The start text's work area: the flash's countdown (3 frames).
+struct TitleFlashWork {
+    int16_t countdown;
+};
+// The start text's script and the image of a title piece (sixteen frames a
+// piece, eight pieces a type), for the forms.
+extern const uint8_t* const title_start_text;
+uint16_t title_piece_image(int type, int piece, int frame);
 
 }  // namespace galvo
