@@ -2,11 +2,14 @@
 // every frame, 0 never, the highest setting's stored 11 as 10), the grid
 // cursor with its editions at the ends, the confirm test and its colours,
 // the colour clash, a confirmed side's undo, the option lines and the shared
-// line's rule, and the record table's places.
+// line's rule, the record table's places, and the select screen run as the
+// task runs it, through the options to the fights' mode.
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/versus/versus.h"
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/boot/editions.h"
+#include "games/galvo/engine/fight/pad_latch.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
@@ -21,7 +24,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         kept_.keep(versus_flow), kept_.keep(versus_settings), kept_.keep(versus_sides), kept_.keep(versus_records);
-        kept_.keep(rules_edition), kept_.keep(versus_battle_pass), kept_.keep(round_work);
+        kept_.keep(rules_edition), kept_.keep(versus_battle_pass), kept_.keep(round_work), kept_.keep(engine_records);
         for (FighterRecord& f : fighters) {
             f.select_done = 0, f.select_locked = 0, f.select_confirm_shown = 0, f.select_hold = 0;
             f.select_confirm_wait = 0, f.alt_colour_blocked = 0, f.choice_flag = 1, f.colour = 0;
@@ -228,6 +231,54 @@ TEST_F(VersusTest, TheRecordTableIsPlacedByColumnAndRow) {
     EXPECT_EQ(b.tens, 9);
     EXPECT_EQ(b.units, 9) << "above 99 shows 99";
     EXPECT_EQ(versus_record_place(18, 0).x, 0) << "outside the table: nothing";
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+// The select screen run as the task runs it: both sides choose, the options
+// come up, START fixes the stage and the fade leads to the fights' mode.
+TEST_F(VersusTest, TheSelectScreenLeadsThroughTheOptionsToTheFights) {
+    run_flow([&] {
+        static int mode_at, options_at, frames;
+        mode_at = options_at = -1, frames = 0;
+        versus_settings.stage_choice = 3;
+        // The default button map: the raw buttons are the engine's.
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < kButtonMapEntries; ++i)
+                engine_records.current_options.SetMask(side, i, int16_t(kDefaultButtonMap[i]));
+        run_as_task(
+            [] {
+                versus_flow = VersusFlow{};
+                versus_flow.step = 0;
+                game_flow = GameFlowState{};
+                select_state.step = select_state.sub_step = 0;
+                for (; frames < 600; ++frames) {
+                    const int f = frames;
+                    pad_states[0].held = pad_states[1].held = 0;
+                    if (f == 40) pad_states[0].held = pad_states[1].held = 0x40;
+                    if (f == 300) pad_states[0].held = 0x0800;
+                    palette_fade_running = 0;
+                    versus_frame();
+                    if (options_at < 0 && select_state.step == 2) options_at = f;
+                    if (game_flow.mode == 1) {
+                        mode_at = f;
+                        break;
+                    }
+                    task_sleep(1);
+                }
+                task_end();
+            },
+            700);
+        EXPECT_GT(options_at, 40 + 90) << "the 90-frame lock and the 48-frame wait first";
+        EXPECT_GT(mode_at, 300);
+        EXPECT_LT(mode_at, 310);
+        EXPECT_EQ(run_state.stage, kVersusStageOrder[3]);
+        EXPECT_EQ(run_state.stage_fixed, 1);
+    });
 }
 
 }  // namespace
