@@ -1,8 +1,11 @@
 #include "games/galvo/data/writer/flow_files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
+#include "games/galvo/data/writer/stage_blocks.h"
 #include "games/galvo/engine/select/select_data.h"
 
 namespace galvo::writer {
@@ -18,6 +21,9 @@ constexpr uint32_t kEndingFileBytes = 0x800;
 std::vector<DiscFile> flow_files() {
     std::vector<DiscFile> files;
     DiscFile select = tagged("G_SEL.DAT", kSelectFileBytes);
+    const std::vector<uint8_t> block = screen_backdrop_block();
+    if (block.size() > kSelectFileBlockRoom) throw std::runtime_error("the screens' block outgrows its room");
+    std::copy(block.begin(), block.end(), select.bytes.begin() + kSelectFileBlock);
     fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + 1024 * 2, 12);
     files.push_back(std::move(select));
     // The ending's file: its three blocks lie inside it (the engine's offsets).

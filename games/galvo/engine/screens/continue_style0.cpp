@@ -78,6 +78,7 @@ void portrait_screen_load() {
     for (int i = 0; i < 3; ++i) screen_object_data[i] = base + kSelectFileObjects[i];
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
+    plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the select file's backdrop
     for (int i = 0; i < 512; ++i) source_palettes[4 * kPaletteSetColours + i] = kDim;
     for (int i = 0; i < 528; ++i) source_palettes[6 * kPaletteSetColours + i] = kSelectCommonColours[i % 192];
     source_palettes[6 * kPaletteSetColours + 166] = source_palettes[6 * kPaletteSetColours + 167] = kDim;

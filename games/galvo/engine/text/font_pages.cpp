@@ -2,8 +2,9 @@
 // letters of our own drawing, doubled in height into the left halves of the
 // 16 x 16 cells (the texts step 8 pixels a letter) of their
 // character codes, and on the first page also into the cells of their codes
-// less 48 (the staff roll's and the tile texts' codes: "0" at cell 0), with
-// "!", "-" and "." at 124, 130 and 94. The last three rows of cells of the
+// less 48 (the staff roll's and the tile texts' codes: "0" at cell 0; "P"
+// left out, its cell 32 being the space), with "!", "-" and "." at 124, 130
+// and 94. The last three rows of cells of the
 // first page (208-255) are the status display's and are left alone.
 #include "games/galvo/engine/text/font_pages.h"
 
@@ -70,11 +71,14 @@ void glyph_put(uint16_t* page, int code, const Glyph& g) {
         }
 }
 
+// A letter's tile code; "P" has none on the page: its cell, 32, is the
+// space of the texts written by character code.
 int tile_code(char c) {
     switch (c) {
     case '!': return 124;
     case '-': return 130;
     case '.': return 94;
+    case 'P': return -1;
     default: return c >= '0' && c <= 'Z' ? c - 48 : -1;
     }
 }

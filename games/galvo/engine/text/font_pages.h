@@ -1,6 +1,7 @@
 // Our font on the text layer's pages: the character codes' cells of the
 // page at (832, 256), and the page at (768, 256) with both the tile codes
-// (a letter's code less 48; "!", "-" and "." at 124, 130 and 94) and the
+// (a letter's code less 48, but for "P", whose cell is the space; "!", "-"
+// and "." at 124, 130 and 94) and the
 // character codes from 48 on. Rows 208-255 of the second stay the status
 // display's.
 #pragma once

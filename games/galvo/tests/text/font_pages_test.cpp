@@ -44,7 +44,8 @@ TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     EXPECT_TRUE(same_cell(text_page, 'a', text_page, 'A')) << "lower case as capitals";
     // The tile page: the letter's code less 48, and its character code.
     EXPECT_TRUE(same_cell(tile_page, 'A' - 48, text_page, 'A'));
-    EXPECT_TRUE(same_cell(tile_page, 'P' - 48, text_page, 'P'));
+    EXPECT_TRUE(same_cell(tile_page, 'Q' - 48, text_page, 'Q'));
+    EXPECT_EQ(ink_in_cell(tile_page, ' '), 0) << "the space stays empty (no tile \"P\")";
     EXPECT_TRUE(same_cell(tile_page, 'A', text_page, 'A'));
     EXPECT_TRUE(same_cell(tile_page, 124, text_page, '!'));
     EXPECT_TRUE(same_cell(tile_page, 130, text_page, '-'));

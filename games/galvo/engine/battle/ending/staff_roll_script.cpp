@@ -10,10 +10,11 @@ namespace galvo {
 
 namespace {
 
+// The tile font has no "P" (its cell is the space): the lines do without.
 constexpr std::string_view kLines[] = {
-    "$", "/", "/", "*12", "PROGRAM/", "/", "*00", "ENGINE AND FLOW/", "BATTLE AND SCREENS/", "/", "/",
-    "*12", "GRAPHICS/", "/", "*00", "FIGHTERS/", "STAGES/", "/", "/", "*12", "SOUND/", "/", "*00",
-    "MUSIC AND EFFECTS/", "/", "/", "^", "/", "/", "*05", "THANK YOU FOR PLAYING!/", "/", "/", "/", "@",
+    "$", "/", "/", "*12", "CODE/", "/", "*00", "ENGINE AND FLOW/", "BATTLE AND SCREENS/", "/", "/",
+    "*12", "ART/", "/", "*00", "FIGHTERS/", "STAGES/", "/", "/", "*12", "SOUND/", "/", "*00",
+    "MUSIC AND EFFECTS/", "/", "/", "^", "/", "/", "*05", "THANK YOU!/", "/", "/", "/", "@",
 };
 
 constexpr size_t script_bytes() {
