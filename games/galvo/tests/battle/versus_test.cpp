@@ -23,7 +23,7 @@ class VersusTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        kept_.keep(versus_flow), kept_.keep(versus_settings), kept_.keep(versus_sides), kept_.keep(versus_records);
+        kept_.keep(versus_flow), kept_.keep(versus_settings), kept_.keep(versus_mode_sides), kept_.keep(versus_mode_records);
         kept_.keep(rules_edition), kept_.keep(versus_battle_pass), kept_.keep(round_work), kept_.keep(engine_records);
         for (FighterRecord& f : fighters) {
             f.select_done = 0, f.select_locked = 0, f.select_confirm_shown = 0, f.select_hold = 0;
@@ -49,7 +49,7 @@ protected:
         int most = 0, fewest = 99;
         for (int i = 0; i < frames; ++i) {
             const int before = g_passes;
-            versus_frame();
+            versus_mode_frame();
             most = std::max(most, g_passes - before);
             fewest = std::min(fewest, g_passes - before);
         }
@@ -167,7 +167,7 @@ TEST_F(VersusTest, ALockedSideIsDoneAfterNinetyFramesAndAnUndoTakesItBack) {
     run_flow([&] {
         FighterRecord& f = fighters[0];
         f.character = 6, f.buttons_new = 0x40;
-        versus_sides[0].grid_character = 2;
+        versus_mode_sides[0].grid_character = 2;
         versus_side_choose(f);
         f.buttons_new = 0;
         for (int i = 0; i < 89; ++i) versus_side_choose(f);
@@ -186,11 +186,11 @@ TEST_F(VersusTest, ALockedSideIsDoneAfterNinetyFramesAndAnUndoTakesItBack) {
 TEST_F(VersusTest, TheOptionLinesKeepTheirRanges) {
     run_flow([&] {
         versus_settings = VersusSettings{2, 2, 1, 0, 0, 0};
-        versus_sides[0].handicap = 7;
+        versus_mode_sides[0].handicap = 7;
         versus_option_change(0, 0, 1);
-        EXPECT_EQ(versus_sides[0].handicap, 7) << "clamped";
+        EXPECT_EQ(versus_mode_sides[0].handicap, 7) << "clamped";
         versus_option_change(0, 0, -1);
-        EXPECT_EQ(versus_sides[0].handicap, 6);
+        EXPECT_EQ(versus_mode_sides[0].handicap, 6);
         for (int i = 0; i < 9; ++i) versus_option_change(0, 1, 1);
         EXPECT_EQ(versus_settings.speed, 11) << "shown 7 stores 11";
         versus_option_change(0, 1, -1);
@@ -207,7 +207,7 @@ TEST_F(VersusTest, TheOptionLinesKeepTheirRanges) {
         EXPECT_EQ(versus_settings.stage_choice, 12) << "the random entry";
         EXPECT_EQ(kVersusStageOrder[12], 255);
         // The shared line: side 1 going the other way is ignored.
-        versus_sides[0].option_line = versus_sides[1].option_line = 3;
+        versus_mode_sides[0].option_line = versus_mode_sides[1].option_line = 3;
         versus_settings.rounds = 2;
         fighters[0].buttons_new = 0x2000, fighters[1].buttons_new = 0x8000;
         versus_options_step();
@@ -219,8 +219,8 @@ TEST_F(VersusTest, TheOptionLinesKeepTheirRanges) {
 }
 
 TEST_F(VersusTest, TheRecordTableIsPlacedByColumnAndRow) {
-    versus_records[0][0] = 7;
-    versus_records[17][11] = 150;
+    versus_mode_records[0][0] = 7;
+    versus_mode_records[17][11] = 150;
     const RecordPlace a = versus_record_place(0, 0);
     EXPECT_EQ(a.x, kRecordColumnX[0] + 107);
     EXPECT_EQ(a.y, 197);
@@ -262,7 +262,7 @@ TEST_F(VersusTest, TheSelectScreenLeadsThroughTheOptionsToTheFights) {
                     if (f == 40) pad_states[0].held = pad_states[1].held = 0x40;
                     if (f == 300) pad_states[0].held = 0x0800;
                     palette_fade_running = 0;
-                    versus_frame();
+                    versus_mode_frame();
                     if (options_at < 0 && select_state.step == 2) options_at = f;
                     if (game_flow.mode == 1) {
                         mode_at = f;

@@ -61,14 +61,14 @@ struct VersusFlow {
     uint8_t result_wait;   // frames before the results screen fades
     uint8_t record_column[2];  // the current match's record columns
 };
-extern VersusSide versus_sides[2];
+extern VersusSide versus_mode_sides[2];
 extern VersusSettings versus_settings;
 extern VersusFlow versus_flow;
 
 // The record table: 18 rows of 12 columns (the grid positions); rows 0-8
 // side 0's, 9-17 side 1's.
 constexpr int kRecordRows = 18, kRecordColumns = 12;
-extern uint8_t versus_records[kRecordRows][kRecordColumns];
+extern uint8_t versus_mode_records[kRecordRows][kRecordColumns];
 constexpr int16_t kRecordRowY[kRecordRows] = {197, 188, 179, 167, 158, 149, 137, 128, 119,
                                               87,  78,  69,  57,  48,  39,  27,  18,  9};
 extern const int16_t kRecordColumnX[kRecordColumns];
@@ -119,9 +119,9 @@ void versus_battle_pass_default();
 
 [[noreturn]] void versus_mode_task();
 // One frame of the task: an engine step, and a second when the speed asks.
-void versus_frame();
+void versus_mode_frame();
 void versus_engine_step();
-void versus_setup();
+void versus_mode_setup();
 void versus_mode_run();
 void versus_select_mode();
 void versus_select_screen();

@@ -8,10 +8,10 @@
 
 namespace galvo {
 
-VersusSide versus_sides[2];
+VersusSide versus_mode_sides[2];
 VersusSettings versus_settings = {2, 2, 1, 3, 0, 0x22};
 VersusFlow versus_flow;
-uint8_t versus_records[kRecordRows][kRecordColumns];
+uint8_t versus_mode_records[kRecordRows][kRecordColumns];
 const int16_t kRecordColumnX[kRecordColumns] = {16, 40, 64, 88, 112, 136, 160, 184, 208, 232, 256, 280};
 
 namespace {
@@ -32,7 +32,7 @@ void versus_option_change(int side, int line, int dir) {
     bool changed = true;
     switch (line) {
     case 0: {
-        uint8_t& h = versus_sides[side & 1].handicap;
+        uint8_t& h = versus_mode_sides[side & 1].handicap;
         const int v = clamp(h + dir, 0, 7);
         changed = v != h;
         h = uint8_t(v);
@@ -58,7 +58,7 @@ void versus_options_step() {
     v.same_line_dir = 0;
     for (int side = 0; side < 2; ++side) {
         const FighterRecord& f = fighters[side];
-        VersusSide& o = versus_sides[side];
+        VersusSide& o = versus_mode_sides[side];
         if (side == 1 && net_session_active()) {
             o.option_line = 0;
         } else if (f.buttons_new & (kUp | kDown)) {
@@ -69,7 +69,7 @@ void versus_options_step() {
         const int dir = (f.buttons_new & kLeft) ? -1 : (f.buttons_new & kRight) ? 1 : 0;
         const int line = o.option_line;
         const bool shared = (line == kSharedLines[0] || line == kSharedLines[1]) &&
-                            versus_sides[0].option_line == versus_sides[1].option_line;
+                            versus_mode_sides[0].option_line == versus_mode_sides[1].option_line;
         if (shared && side == 0) v.same_line_dir = int8_t(dir);
         if (shared && side == 1 && v.same_line_dir != 0 && dir != 0 && dir != v.same_line_dir) continue;
         versus_option_change(side, line, dir);
@@ -80,7 +80,7 @@ void versus_options_step() {
 RecordPlace versus_record_place(int row, int column) {
     RecordPlace p{};
     if (row < 0 || row >= kRecordRows || column < 0 || column >= kRecordColumns) return p;
-    const int value = versus_records[row][column] > 99 ? 99 : versus_records[row][column];
+    const int value = versus_mode_records[row][column] > 99 ? 99 : versus_mode_records[row][column];
     p.x = int16_t(kRecordColumnX[column] + 107);
     p.y = kRecordRowY[row];
     p.tens = uint8_t(value / 10);

@@ -96,7 +96,7 @@ void versus_side_choose(FighterRecord& f) {
             if (!net_session_active()) f.choice_flag = 0, f.colour = 0;
             f.select_confirm_wait = 0;
             f.rounds_won = 0;
-            f.character = versus_sides[f.side & 1].grid_character;
+            f.character = versus_mode_sides[f.side & 1].grid_character;
         }
         return;
     }
@@ -119,7 +119,7 @@ void versus_side_choose(FighterRecord& f) {
     f.select_confirm_shown = 1;
     sound_play(0, kConfirmSound, f.side & 1);
     f.select_locked = kLockFrames;
-    if (versus_flow.preset) versus_sides[f.side & 1].grid_character = f.character;
+    if (versus_flow.preset) versus_mode_sides[f.side & 1].grid_character = f.character;
 }
 
 }  // namespace galvo

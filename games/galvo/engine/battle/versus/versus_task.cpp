@@ -127,7 +127,7 @@ void select_state2() {
         if (f.buttons_new == kBack) {
             for (FighterRecord& g : fighters) {
                 select_fields_reset(g);
-                g.character = versus_sides[g.side & 1].grid_character;
+                g.character = versus_mode_sides[g.side & 1].grid_character;
             }
             s.step = 1, s.sub_step = 0;
             return;
@@ -154,7 +154,7 @@ void select_state3() {
         return;
     }
     s.step = 4, s.sub_step = 0;
-    for (int side = 0; side < 2; ++side) versus_sides[side].stored_colour = fighters[side].colour;
+    for (int side = 0; side < 2; ++side) versus_mode_sides[side].stored_colour = fighters[side].colour;
     palette_fade_out(1);
 }
 
@@ -174,13 +174,13 @@ void versus_mode_task() {
     rules_edition[1] = uint8_t(versus_settings.editions >> 4);
     versus_flow.step = 0;
     while (versus_flow.exit != 1) {
-        versus_frame();
+        versus_mode_frame();
         task_sleep(1);
     }
     task_end();
 }
 
-void versus_frame() {
+void versus_mode_frame() {
     versus_engine_step();
     if (versus_flow.second_step && versus_flow.exit != 1) {
         versus_engine_step();
@@ -192,13 +192,13 @@ void versus_engine_step() {
     ++game_flow.frame_count;
     pad_latch_both();
     if (versus_flow.step == 0) {
-        versus_setup();
+        versus_mode_setup();
     } else {
         versus_mode_run();
     }
 }
 
-void versus_setup() {
+void versus_mode_setup() {
     plane_order = kLayerOrder;
     scene_reset();
     palette_apply_level(kAllSets, kBlack);
@@ -229,7 +229,7 @@ void versus_mode_run() {
 void versus_select_mode() {
     if (net_session_active() && select_state.step == 1) {
         select_state.step = 3, select_state.sub_step = 0;
-        for (int side = 0; side < 2; ++side) fighters[side].colour = versus_sides[side].stored_colour;
+        for (int side = 0; side < 2; ++side) fighters[side].colour = versus_mode_sides[side].stored_colour;
     }
     versus_select_screen();
     if (select_state.step == 4 && !palette_fade_running) {
@@ -303,7 +303,7 @@ void versus_results_mode() {
         music_play(kResultsMusic);
         for (int side = 0; side < 2; ++side) {
             v.record_column[side] = uint8_t(versus_grid_position(fighters[side].character));
-            versus_sides[side].grid_character = fighters[side].character;
+            versus_mode_sides[side].grid_character = fighters[side].character;
         }
         versus_settings.editions = uint8_t((rules_edition[0] & 15) | (rules_edition[1] & 15) << 4);
         v.result_count = 0, v.result_wait = 0;
