@@ -2,6 +2,7 @@
 // Types whose routines have not been written yet run nothing, as the types
 // without behaviour do.
 #include "games/galvo/engine/characters/char1/char1.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
@@ -41,6 +42,10 @@ constexpr EffectTypeEntry kRoutines[] = {
     {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
     {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
     {192, effect_type192}, {193, effect_type193}, {194, effect_type194}, {195, effect_type195},
+    // The objects of the screens around the fights.
+    {30, effect_type30},   {31, effect_type31},   {34, effect_type34},   {44, effect_type44},
+    {46, effect_type46},   {57, effect_type57},   {59, effect_type59},   {72, effect_type72},
+    {98, effect_type98},   {146, effect_type146}, {164, effect_type164},
 };
 
 }  // namespace
