@@ -30,6 +30,9 @@ constexpr std::array<HitBox, kHitBoxes> make_boxes() {
     // toward decreasing X, and a large body.
     t[150] = {2, 6, -64, 24, 24, 16};  // 1800
     t[151] = {2, 8, 0, 24, 40, 40};    // 1812
+    // Ours, for the hovering trio (data/trio_acrobat_animations.h): a body
+    // that reaches from its height down toward the floor.
+    t[152] = {2, 6, 0, 16, -48, 56};  // 1824
     return t;
 }
 

@@ -3,12 +3,15 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/bosses/arena_event80.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
+#include "games/tallowmere/program/bosses/hovering_trio64.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/bosses/striding_boss132.h"
@@ -76,6 +79,8 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[64 / 4] = hovering_trio64_update;
+    table[68 / 4] = acrobat_pair68_update;
     table[72 / 4] = item_thief_run;
     table[80 / 4] = edge_thrower_run;
     table[84 / 4] = attached_striker84_update;
@@ -147,6 +152,7 @@ std::array<M68kRoutine, 22> g_types_d = [] {
     for (int type = 48; type <= 68; type += 4) table[type / 4] = stage_object_empty;
     table[72 / 4] = side_spawner_update;
     table[76 / 4] = timed_wave_update;
+    table[80 / 4] = arena_event_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_e = [] {

@@ -75,6 +75,11 @@ constexpr uint16_t kFastForwardEnable = 0x8F3B;
 // The ending flag: set while the ending runs (the status panels rest; a
 // negative value holds the players' attack buttons).
 constexpr uint16_t kEndingFlag = 0x8F3D;
+// The members of a boss fought as several bodies that the bosses of the later
+// stages count: those in play, and those not yet defeated (bytes; the
+// dropping boss, the class select and the ending keep names of their own for
+// their own uses of A5+0x8F3E).
+constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The version word (0x0101 from the boot): its second byte, the version byte,
 // non-zero selects the second set of texts and pictures.
 constexpr uint16_t kVersionWord = 0x8FE8;
