@@ -38,6 +38,7 @@ constexpr SpawnEntryData kStage0[] = {
     call(192, kSpawnRoutineTimerRaise, 60),
     spawn(256, 340, 0, 40, 0x10, 28, 7, kAny, 0x0100),  // list A, either half
     spawn(256, 360, 0, 48, 0x30, 32, 8, kAny, 0x0200),  // list D, either half
+    spawn(304, 320, 0, 0, 0x74, 0, 0, kAny),            // the hurling brute (list A, lower half), its boss
     spawn(320, 380, 0, 40, 0x1C, 8, 9, kHalt),          // a fight that holds the stage
     spawn(384, 400, 0, 40, 0x10, 0, 10, kAny, 0, 1),    // by the second camera
     end_entry(),
@@ -132,6 +133,23 @@ constexpr SpawnEntryData kStage9[] = {
     spawn(128, 0, 0, 0, 0x28, 32, 0, kAny),     // the wave controller
     spawn(192, 340, 0, 90, 0x70, 28, 0, kAny),  // a second leaper
     spawn(256, 192, 0, 60, 0x64, 28, 3, kAny),  // a brawler dropping from above
+    end_entry(),
+};
+
+// Stage 10 is the ring's: its controller (list F type 104) and the eight
+// satellites it makes. The third demonstration, which plays stage 10's
+// ground, takes the short stages' script of its own (kDemonstrationScript).
+constexpr SpawnEntryData kStage10[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x68, 16, 0, kAny),   // the ring's controller
+    end_entry(),
+};
+
+// Stage 15, the last, is the boss's drawn by the background layers (list D
+// type 84, lower half), with its two grabbers.
+constexpr SpawnEntryData kStage15[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
+    spawn(0, 0, 0, 0, 0x54, 8, 0, kAny),       // the boss drawn by the layers
     end_entry(),
 };
 
@@ -265,7 +283,9 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 6) return kStage6;
     if (stage == 8) return kStage8;
     if (stage == 9) return kStage9;
+    if (stage == 10) return kStage10;
     if (stage == 11) return kStage11;
+    if (stage == 15) return kStage15;
     return kShortStage;
 }
 

@@ -7,12 +7,16 @@
 #include "games/tallowmere/program/bosses/arena_event80.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
+#include "games/tallowmere/program/bosses/boss_grabber120.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/bosses/hovering_trio64.h"
+#include "games/tallowmere/program/bosses/hurling_brute116.h"
+#include "games/tallowmere/program/bosses/layer_boss84.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
+#include "games/tallowmere/program/bosses/satellite_ring.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
 #include "games/tallowmere/program/bosses/striding_boss132.h"
 #include "games/tallowmere/program/effects/effects.h"
@@ -87,7 +91,10 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[88 / 4] = swoop_grabber88_update;
     table[96 / 4] = leaping_thrower_run;
     table[100 / 4] = brawler100_update;
+    table[108 / 4] = orbiting_satellite108_update;
     table[112 / 4] = clinging_leaper112_update;
+    table[116 / 4] = hurling_brute116_update;
+    table[120 / 4] = boss_grabber120_update;
     table[124 / 4] = script_actor_run;
     table[128 / 4] = bobbing_flyer_run;
     table[132 / 4] = striding_boss132_update;
@@ -153,6 +160,7 @@ std::array<M68kRoutine, 22> g_types_d = [] {
     table[72 / 4] = side_spawner_update;
     table[76 / 4] = timed_wave_update;
     table[80 / 4] = arena_event_update;
+    table[84 / 4] = layer_boss_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_e = [] {
@@ -183,6 +191,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[64 / 4] = obj_type_f64;
     table[68 / 4] = obj_type_f68;
     table[100 / 4] = obj_type_f100;
+    table[104 / 4] = boss_controller_update_104;
     table[144 / 4] = obj_type_f144;
     table[200 / 4] = obj_type_f200;
     table[32 / 4] = fragment_update_32;

@@ -14,6 +14,10 @@ constexpr uint16_t kDifficultyWord = 0x2000;
 // Difficulty settings the switch set-up fills (words).
 constexpr uint16_t kLivesSetting = 0x2014;   // the lives a record starts with (switch bits 3-5)
 constexpr uint16_t kExtendSetting = 0x2016;  // 0-3, the extra lives' table (switch bits 6-7)
+// The play time in frames, a long kept in 68000 order (its first byte the
+// highest): one of the play counters, which nothing of ours counts; the boss
+// drawn by the background layers stays away once it has reached an hour.
+constexpr uint16_t kPlayTime = 0x2120;
 // The spawn script's halt flag: while set no entry is taken; the object code
 // that halted the script clears it (a section transition, a boss's stage exit).
 constexpr uint16_t kSpawnHalt = 0x2050;

@@ -1,0 +1,73 @@
+// What the tests of the last stages' bosses share (the ring, the hurling
+// brute, the boss drawn by the background layers and its grabbers): the foot
+// enemies' fixture with frames of every list in the play loop's order (lists
+// E, D, G, A, B, C, F; the frame counter and the vertical-blank counter on
+// after each), a stack for the stage-clear panel, the gauge's words put back,
+// the live objects of lists B and D, and pools filled up.
+#pragma once
+#include <vector>
+
+#include "games/tallowmere/program/lists/object_lists.h"
+#include "games/tallowmere/program/services/object_services.h"
+#include "games/tallowmere/program/stage/stage_clear_bonus.h"
+#include "games/tallowmere/tests/enemies/enemies_fixture.h"
+#include "games/tallowmere/tests/enemies/list_scan.h"
+
+namespace tallowmere_test {
+
+inline std::vector<uint32_t> list_b_of_type(uint16_t type) { return list_of_type(kListBSlots, 16, type); }
+inline std::vector<uint32_t> list_d_of_type(uint16_t type) { return list_of_type(kListDSlots, 20, type); }
+
+class LateBossTest : public EnemiesTest {
+protected:
+    void SetUp() override {
+        EnemiesTest::SetUp();
+        step_ = g_vitality_bar_step;
+        cells_ = g_vitality_bar_cells;
+        // The stage-clear panel keeps words on the task's stack (the fixture
+        // puts the registers back).
+        M68kRegs.A7 = m68k_address(stack_ + sizeof stack_);
+        for (uint32_t k = 0; k < 16; ++k) m68k_write_w(image_address(kBonusCyclePalette + 2 * k), 0);
+    }
+    void TearDown() override {
+        g_vitality_bar_step = step_;
+        g_vitality_bar_cells = cells_;
+        EnemiesTest::TearDown();
+    }
+
+public:
+    // One frame of every list, as the play loop runs them.
+    static void frame_all() {
+        draw_lists_reset_all();
+        objects_run_e();
+        objects_run_d();
+        objects_run_g();
+        objects_run();
+        objects_run_b();
+        objects_run_c();
+        objects_f_run();
+        a5_ww(kModeFrames, static_cast<uint16_t>(a5_rw(kModeFrames) + 1));
+        a5_ww(kFrameCounter, static_cast<uint16_t>(a5_rw(kFrameCounter) + 1));
+    }
+    static void frames_all(int n) {
+        for (int i = 0; i < n; ++i) frame_all();
+    }
+    // Every free slot the allocator hands out taken (left inactive).
+    static std::vector<uint32_t> pool_fill(M68kRoutine alloc) {
+        std::vector<uint32_t> taken;
+        for (;;) {
+            alloc();
+            if (M68kRegs.C != 0) break;
+            taken.push_back(M68kRegs.A1);
+        }
+        return taken;
+    }
+    // True once the stage-clear panel has run (its colour cycle's first word).
+    static bool panel_shown() { return (m68k_read_w(image_address(kBonusCyclePalette)) & 0x0FFF) != 0; }
+
+private:
+    alignas(16) static inline uint8_t stack_[512];
+    uint16_t step_ = 0, cells_ = 0;
+};
+
+}  // namespace tallowmere_test
