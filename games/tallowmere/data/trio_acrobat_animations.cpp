@@ -72,7 +72,7 @@ void write_trio() {
     g_trio[kTrioShot] = here(), put(t[4], 8, kAnimNext), put(t[5], 6, kAnimNext, kMarked), put(t[4], 12, kAnimEnd);
     g_trio[kTrioGlide] = here(), loop2(t[1], t[0], 8);
     g_trio[kTrioArrival] = here(), put(t[5], 24, kAnimEnd);
-    g_trio[kTrioHop] = here(), put(t[3], 6, kAnimNext), put(t[5], 1, kAnimNext, kMarked), put(t[3], 6, kAnimNext),
+    g_trio[kTrioHop] = here(), put(t[3], 12, kAnimNext), put(t[5], 1, kAnimNext, kMarked), put(t[3], 6, kAnimNext),
         put(t[5], 1, kAnimNext, kMarked), put(t[3], 6, kAnimEnd);
     g_trio[kTrioHurt] = here(), loop2(t[6], t[7], 3);
     g_trio[kTrioFall] = here(), put(t[6], 2, kAnimNext, kMarked), put(t[7], 40, kAnimNext, kMarked),

@@ -21,7 +21,7 @@ enum TrioAnimSet : int {
     kTrioShot,     // 0: 8 ticks, the release (6 ticks, marked), 12 ticks, the end
     kTrioGlide,    // 0: a loop (the entrance, the regroup, the hop's descent)
     kTrioArrival,  // 0: 24 ticks, the end
-    kTrioHop,      // 0: 6 ticks, two marked frames of 1 tick 6 apart, 6 ticks, the end
+    kTrioHop,      // 0: 12 ticks, two marked frames of 1 tick 6 apart, 6 ticks, the end
     kTrioHurt,     // 0: a loop
     kTrioFall,     // 0: 2 ticks and 40 lying (marked), 60 ticks unmarked, the end
     kTrioAnimSets

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int16_t kLaneSpeed = 512, kHomeSpeed = 256, kDepthSpeed = 32, kBob = 8;
 constexpr uint8_t kAimFrames = 30, kBounceFrames = 6, kMapWall = 4;
-constexpr uint8_t kDive = 255, kLunge = 0, kStill = 8;
+constexpr uint8_t kDiveFrames = 255, kLungeFrames = 0, kStill = 8;
 constexpr uint16_t kEightWaySpeedTable = 54;
 
 // X += vx x 256 (no acceleration).
@@ -97,8 +97,8 @@ void eight_way_move(const ObjectRun& me) {
     const EightWayMove m = kEightWayMoves[static_cast<size_t>(3 * x_zone + z_zone)][(draw >> 1) & 15];
     me.set_b(obj::direction, m.eighth);
     me.set_b(move_timer, m.frames);
-    if (m.frames == kLunge) return to_phase(me, kLunge);
-    if (m.frames == kDive) return to_phase(me, kDive);
+    if (m.frames == kLungeFrames) return to_phase(me, kLunge);
+    if (m.frames == kDiveFrames) return to_phase(me, kDive);
     if (m.eighth == kStill) {
         me.set_w(obj::vx, 0);
         me.set_w(obj::vz, 0);
