@@ -5,30 +5,31 @@
 // blanks. Figures: frames (vertical blanks) per host second, and the peak
 // resident memory of the process.
 //
-// BM_MorevantProgram: the program as it starts, the seam program's title
-// flow left alone: the title over the test card, composed by the title's own
-// frame loop, its 1800-frame countdown, the test card's attract, the title
-// again. BM_MorevantTestCard: the bare test card in the seam's task, drawn
-// through the emulated picture processor and composed by the frame hook every
-// frame. The full-load variant draws the card at full load
+// BM_MorevantProgram: the program as it starts, its game modes left alone
+// through the attract cycle: the opening (its fades, a walker object through
+// the type tables, the frame step) and the title over the stub screen (the
+// test card), the title's own frame loop with its 1800-frame countdown, the
+// attract's demo, the opening and the title again. BM_MorevantTestCard: the bare test card as
+// task 0's program, drawn through the emulated picture processor and composed
+// by the frame hook every frame. The full-load variant draws the card at full load
 // (program/test_card_seam.h): BG1, BG2 and BG3 with every cell of their maps,
 // all 128 sprites, everything moving every frame.
 #include "bench/module_run.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/test_card_seam.h"
 
 namespace {
 
 constexpr int64_t kFrames = 3600;  // a minute of frames
 
-void bare_card() { morevant::seam::seam_program().bodies[0] = morevant::test_card_body; }
+void bare_card() { morevant::system_task_programs()[0] = morevant::test_card_body; }
 
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantTestCard(benchmark::State& state) {
     bench::module_run(state, "morevant", kFrames, {}, bare_card);
-    morevant::seam::seam_program_reset();
+    morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantTestCard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -36,7 +37,7 @@ void BM_MorevantTestCardFullLoad(benchmark::State& state) {
     morevant::test_card::full_load = 1;
     bench::module_run(state, "morevant", kFrames, {}, bare_card);
     morevant::test_card::full_load = 0;
-    morevant::seam::seam_program_reset();
+    morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantTestCardFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -1,68 +1,45 @@
 // Our animation sets of the last stages' bosses (late_boss_animations.h).
 #include "games/tallowmere/data/late_boss_animations.h"
 
-#include <cstddef>
-
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/anim_writer.h"
 
 namespace tallowmere {
 
 namespace {
 
-// A frame descriptor of kind 0 (one 4 x 4 sprite), as the enemies' frames:
-// byte +0 the visibility class, word +4 the hit-box offset, the sprite's code
-// in the last word.
-struct Frame {
-    uint8_t anchor, kind;
-    uint16_t count;
-    uint16_t hitbox, attribute2, attribute;
-    int16_t shadow_x;
-    uint16_t unused12, piece;
-};
-static_assert(sizeof(Frame) == 16);
-
-constexpr uint16_t kSprite4x4 = 0x3300;
 // Page 18: the satellites (0-11), the brute (16-23), the grabbers (24-29);
-// page 19: the layer boss's shadows (0-9).
+// page 19: the layer boss's shadows (32-41).
 constexpr uint16_t kFirstPage = 18;
+constexpr SpriteFrame sprite(int p, uint16_t box) { return sprite_frame(kFirstPage, p, box); }
 
-constexpr Frame sprite(int p, uint16_t box) {
-    return {0, 0, 1, box, 0, kSprite4x4, 0, 0,
-            static_cast<uint16_t>(0x100 * (kFirstPage + p / 16) + 4 * (p % 16))};
-}
-
-const Frame kSatellite[8] = {sprite(0, kSatelliteBox), sprite(1, kSatelliteBox), sprite(2, kSatelliteBox),
-                             sprite(3, kSatelliteBox), sprite(4, kSatelliteBox), sprite(5, kSatelliteBox),
-                             sprite(6, kSatelliteBox), sprite(7, kSatelliteBox)};
-const Frame kSatelliteStruckFrame = sprite(8, kSatelliteBox);
-const Frame kSatelliteBurstFrames[3] = {sprite(9, 0), sprite(10, 0), sprite(11, 0)};
-const Frame kBrute[8] = {sprite(16, kLateBossBodyBox), sprite(17, kLateBossBodyBox), sprite(18, kLateBossBodyBox),
-                         sprite(19, kLateBossBodyBox), sprite(20, kLateBossBodyBox), sprite(21, kLateBossBodyBox),
-                         sprite(22, kLateBossBodyBox), sprite(23, kLateBossBodyBox)};
-const Frame kGrabber[6] = {sprite(24, kLateBossBodyBox), sprite(25, kLateBossBodyBox), sprite(26, kLateBossBodyBox),
-                           sprite(27, kLateBossBodyBox), sprite(28, kLateBossBodyBox), sprite(29, kLateBossBodyBox)};
-const Frame kShadow[10] = {sprite(32, 0), sprite(33, 0), sprite(34, 0), sprite(35, 0), sprite(36, 0),
-                           sprite(37, 0), sprite(38, 0), sprite(39, 0), sprite(40, 0), sprite(41, 0)};
+const SpriteFrame kSatellite[8] = {sprite(0, kSatelliteBox), sprite(1, kSatelliteBox), sprite(2, kSatelliteBox),
+                                   sprite(3, kSatelliteBox), sprite(4, kSatelliteBox), sprite(5, kSatelliteBox),
+                                   sprite(6, kSatelliteBox), sprite(7, kSatelliteBox)};
+const SpriteFrame kSatelliteStruckFrame = sprite(8, kSatelliteBox);
+const SpriteFrame kSatelliteBurstFrames[3] = {sprite(9, 0), sprite(10, 0), sprite(11, 0)};
+const SpriteFrame kBrute[8] = {sprite(16, kLateBossBodyBox), sprite(17, kLateBossBodyBox),
+                               sprite(18, kLateBossBodyBox), sprite(19, kLateBossBodyBox),
+                               sprite(20, kLateBossBodyBox), sprite(21, kLateBossBodyBox),
+                               sprite(22, kLateBossBodyBox), sprite(23, kLateBossBodyBox)};
+const SpriteFrame kGrabber[6] = {sprite(24, kLateBossBodyBox), sprite(25, kLateBossBodyBox),
+                                 sprite(26, kLateBossBodyBox), sprite(27, kLateBossBodyBox),
+                                 sprite(28, kLateBossBodyBox), sprite(29, kLateBossBodyBox)};
+const SpriteFrame kShadow[10] = {sprite(32, 0), sprite(33, 0), sprite(34, 0), sprite(35, 0), sprite(36, 0),
+                                 sprite(37, 0), sprite(38, 0), sprite(39, 0), sprite(40, 0), sprite(41, 0)};
 
 // The brute's frame words: guarded frames, active attack frames, both.
 constexpr uint16_t kGuarded = 0x0002, kActive = 0x0100, kBlow = kGuarded | kActive;
 
-uint32_t address_of(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
-
-constexpr size_t kRecordRoom = 160;
-AnimRecord g_records[kRecordRoom];
-size_t g_used = 0;
+AnimWriter<160> g_writer;
 uint32_t g_tables[kLateBossAnimSets];
 
-uint32_t here() { return address_of(&g_records[g_used]); }
-void put(const Frame& f, uint8_t ticks, uint8_t control, uint16_t signal = 0) {
-    g_records[g_used++] = {address_of(&f), ticks, control, signal};
+uint32_t here() { return g_writer.here(); }
+void put(const SpriteFrame& f, uint8_t ticks, uint8_t control, uint16_t signal = 0) {
+    g_writer.put(f, ticks, control, signal);
 }
-// A pose held until the next start (ticks 0: 256 ticks, then the end).
-void held(const Frame& f, uint16_t signal = 0) { put(f, 0, kAnimEnd, signal); }
+void held(const SpriteFrame& f, uint16_t signal = 0) { g_writer.held(f, signal); }
+void go_to(uint32_t record) { g_writer.go_to(record); }
 void begin(LateBossAnimSet s) { g_tables[s] = here(); }
-// The record after a looping or jumping one holds the address to go on with.
-void go_to(uint32_t record) { g_records[g_used++] = {record, 0, kAnimEnd, 0}; }
 
 void write_satellites() {
     begin(kSatelliteTurn);
@@ -73,7 +50,7 @@ void write_satellites() {
 }
 
 void write_brute() {
-    const Frame* b = kBrute;
+    const SpriteFrame* b = kBrute;
     const uint32_t stand = here();
     begin(kBruteStand), put(b[0], 10, kAnimNext), put(b[1], 10, kAnimLoop), go_to(stand);
     begin(kBruteEntrance), held(b[4]), held(b[4]), held(b[0]), held(b[5]);
@@ -100,16 +77,16 @@ void write_brute() {
 }
 
 void write_grabbers() {
-    const Frame* g = kGrabber;
+    const SpriteFrame* g = kGrabber;
     begin(kGrabberFirst), held(g[0]), held(g[1]), held(g[2], 1), held(g[3]), held(g[4]);
     // Sequence 0 jumps past the drift (4) and the closing (5) to the rest of
     // the burst: pieces (256-258), the volley (259, long enough for four
     // shots 11 frames apart), pieces of the second kind (260, 261).
     begin(kGrabberSecond);
     put(g[5], 8, kAnimLoop, 256);
-    const size_t jump = g_used;
+    const size_t jump = g_writer.used();
     go_to(0), held(g[5]), held(g[5]), held(g[4]), put(g[0], 24, kAnimEnd);
-    g_records[jump].frame = here();
+    g_writer.record(jump).frame = here();
     put(g[5], 8, kAnimNext, 257), put(g[5], 8, kAnimNext, 258), put(g[2], 48, kAnimNext, kGrabberVolleyCode),
         put(g[5], 16, kAnimNext, 260), put(g[5], 8, kAnimEnd, 261);
     begin(kGrabberThird), held(g[1]), held(g[1]), held(g[4]);
@@ -117,7 +94,7 @@ void write_grabbers() {
 
 void write_shadows() {
     begin(kLayerBossShadow);
-    for (const Frame& f : kShadow) held(f);
+    for (const SpriteFrame& f : kShadow) held(f);
 }
 
 void write_all() {

@@ -200,13 +200,7 @@ void hover(const ObjectRun& me) {
     me.set_w(obj::vy, me.w(obj::vy) + me.w(obj::ay));
     me.set_l(obj::y, me.l(obj::y) + static_cast<uint32_t>(me.ws(obj::vy) * 256));
     if (fight_on()) {
-        if (timer_out(me)) {
-            me.set_b(obj::sub_state, kChoosing);
-            me.set_b(step, 0);
-            me.set_l(obj::vx, 0);
-            me.set_l(obj::vz, 0);
-        }
-        edge_watch(me);
+        timer_and_edge_watch(me);
     } else if (!ending()) {
         // A banner that found list D full is asked for again.
         banner_make(me);
@@ -487,6 +481,16 @@ void edge_watch(const ObjectRun& me) {
     me.set_b(step, 4);
     me.set_w(edge_wait, 0);
     me.set_b(light_hits, 0);
+}
+
+void timer_and_edge_watch(const ObjectRun& me) {
+    if (timer_out(me)) {
+        me.set_b(obj::sub_state, kChoosing);
+        me.set_b(step, 0);
+        me.set_l(obj::vx, 0);
+        me.set_l(obj::vz, 0);
+    }
+    edge_watch(me);
 }
 
 void held_release(const ObjectRun& me) {

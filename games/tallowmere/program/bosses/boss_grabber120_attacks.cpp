@@ -15,7 +15,6 @@
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/particles/particles.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "shell/save/play_recorder.h"
 
 namespace tallowmere {
 
@@ -72,13 +71,7 @@ void lunge_travel(const ObjectRun& me) {
             set_word(me, obj::x, outer);
         }
     }
-    if (timer_out(me)) {
-        me.set_b(obj::sub_state, kChoosing);
-        me.set_b(step, 0);
-        me.set_l(obj::vx, 0);
-        me.set_l(obj::vz, 0);
-    }
-    edge_watch(me);
+    timer_and_edge_watch(me);
 }
 
 void ending_approach(const ObjectRun& me) {
@@ -371,12 +364,8 @@ void throw_held(const ObjectRun& me, uint32_t p) {
     me.set_w(obj::ay, 16);
     me.set_w(obj::ax, static_cast<uint16_t>(facing_set(me) ? -192 : 192));
     if (obj_b(p, prh::kAttackPass) == 0) {
-        recorder_note_miss();
         me.call_d0(obj_set_attack, kThrowAttack);
-        int damage = me.ws(obj::attack) - obj_ws(p, 68);
-        if (damage < 1) damage = 1;
-        const int left = obj_ws(p, obj::vitality) - damage;
-        obj_set_w(p, obj::vitality, static_cast<uint16_t>(left < 0 ? 0 : left));
+        kit::player_blow(p, me.ws(obj::attack));
     }
     me.sound(kThrowSound);
     anim(me, kGrabberFirst, 2);

@@ -49,6 +49,9 @@ uint32_t player_to_grab(const ObjectRun& me);
 // Side 0's hover step 1: the vertical course toward the nearest player.
 void hover_course(const ObjectRun& me);
 void edge_watch(const ObjectRun& me);
+// The hover's and the lunge's end of a frame: when the timer runs out the
+// choice comes next (x and z motion cleared); then the edge watch.
+void timer_and_edge_watch(const ObjectRun& me);
 // The player the grab program holds let go (back in play) while he is
 // still held by this grabber.
 void held_release(const ObjectRun& me);

@@ -13,7 +13,6 @@
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/players/player_hits.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "shell/save/play_recorder.h"
 
 namespace tallowmere {
 
@@ -43,6 +42,16 @@ void attack_start(const ObjectRun& me) {
 void spark_offsets(const ObjectRun& me, int16_t dx, int16_t dy) {
     me.set_w(spark_dx, static_cast<uint16_t>(facing_right(me) ? dx : -dx));
     me.set_w(spark_dy, static_cast<uint16_t>(dy));
+}
+
+// The swings' and the leap's first step: +79, the countdown, the glancing
+// spark's offsets and the first sequence.
+void attack_begin(const ObjectRun& me, uint8_t contact, uint8_t frames, int16_t dx, int16_t dy, LateBossAnimSet set) {
+    attack_start(me);
+    me.set_b(obj::contact_effect, contact);
+    me.set_b(timer, frames);
+    spark_offsets(me, dx, dy);
+    anim(me, set, 0);
 }
 
 // The class of a player record as the carry and hold heights index it:
@@ -103,11 +112,7 @@ bool seize_test(const ObjectRun& me) {
     if (std::abs(point - obj_ws(p, obj::x_pixel)) > 8 || std::abs(me.z() - obj_ws(p, obj::z_pixel)) > 10 ||
         std::abs(me.y() - obj_ws(p, obj::y_pixel)) > 8)
         return false;
-    recorder_note_miss();
-    int damage = me.ws(obj::attack) - obj_ws(p, 68);
-    if (damage < 1) damage = 1;
-    const int left = obj_ws(p, obj::vitality) - damage;
-    obj_set_w(p, obj::vitality, static_cast<uint16_t>(left < 0 ? 0 : left));
+    kit::player_blow(p, me.ws(obj::attack));
     obj_set_b(p, obj::routine, 4);
     obj_set_b(p, obj::sub_state, 4);
     obj_set_b(p, obj::sub_state2, 2);
@@ -154,13 +159,7 @@ void brute_release_held(const ObjectRun& me) {
 
 void brute_first_swing(const ObjectRun& me) {
     switch (me.b(step)) {
-    case 0:
-        attack_start(me);
-        me.set_b(obj::contact_effect, 0);
-        me.set_b(timer, 4);
-        spark_offsets(me, 128, 30);
-        anim(me, kBruteFirstSwing, 0);
-        return;
+    case 0: return attack_begin(me, 0, 4, 128, 30, kBruteFirstSwing);
     case 2:
         if (!count_out(me)) return;
         me.set_b(step, 4);
@@ -178,14 +177,7 @@ void brute_first_swing(const ObjectRun& me) {
 }
 
 void brute_second_swing(const ObjectRun& me) {
-    if (me.b(step) == 0) {
-        attack_start(me);
-        me.set_b(obj::contact_effect, 0);
-        me.set_b(timer, 36);
-        spark_offsets(me, 128, 30);
-        anim(me, kBruteSecondSwing, 0);
-        return;
-    }
+    if (me.b(step) == 0) return attack_begin(me, 0, 36, 128, 30, kBruteSecondSwing);
     active_frames(me, kSecondSwingAttack);
     if (me.b(timer) == 17) me.sound(kSwingSound);
     if (count_out(me)) return brute_attack_end(me);
@@ -278,13 +270,7 @@ void brute_rush(const ObjectRun& me) {
 
 void brute_leap(const ObjectRun& me) {
     switch (me.b(step)) {
-    case 0:
-        attack_start(me);
-        me.set_b(obj::contact_effect, 1);
-        me.set_b(timer, 8);
-        spark_offsets(me, 40, 8);
-        anim(me, kBruteLeap, 0);
-        return;
+    case 0: return attack_begin(me, 1, 8, 40, 8, kBruteLeap);
     case 2: {
         if (!count_out(me)) return;
         me.set_b(step, 4);

@@ -17,7 +17,6 @@
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"
-#include "shell/save/play_recorder.h"
 
 namespace tallowmere {
 
@@ -117,12 +116,7 @@ void satellite_contact_player(const ObjectRun& me, uint32_t p) {
     if (std::abs(obj_ws(p, obj::z_pixel) + word(0) - me.z()) > word(1) + 4) return;
     if (std::abs(obj_ws(p, obj::x_pixel) + x_offset - me.x()) > word(3) + 4) return;
     if (std::abs(obj_ws(p, obj::y_pixel) + word(4) - (me.y() + 24)) > word(5) + 8) return;
-    recorder_note_miss();
-    int damage = me.ws(obj::attack) - obj_ws(p, 68);
-    if (damage < 1) damage = 1;
-    const int left = obj_ws(p, obj::vitality) - damage;
-    obj_set_w(p, obj::vitality, static_cast<uint16_t>(left < 0 ? 0 : left));
-    const bool down = left <= 0;
+    const bool down = kit::player_blow(p, me.ws(obj::attack)) == 0;
     obj_set_b(p, obj::routine, 4);
     obj_set_b(p, obj::sub_state, down ? 12 : 8);
     obj_set_b(p, obj::sub_state2, 0);

@@ -27,19 +27,7 @@ constexpr uint16_t kCamera = 640;
 
 class BossGrabber : public LateBossTest {
 protected:
-    void SetUp() override {
-        LateBossTest::SetUp();
-        a5_ww(kCameraX, kCamera);
-        a5_ww(kCameraY, 0);
-        a5_ww(kDifficultyWord, 0);
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-    }
-    void TearDown() override {
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-        LateBossTest::TearDown();
-    }
+    BossGrabber() : LateBossTest(kCamera) {}
 
 public:
     static uint32_t body_make() {
@@ -57,11 +45,6 @@ public:
         return M68kRegs.A1;
     }
     static void fight_on() { m68k_write_w(message_ended_word(), 1); }
-    static void at(uint32_t o, int16_t x, int16_t y, int16_t z) {
-        obj_set_l(o, obj::x, static_cast<uint32_t>(x) << 16);
-        obj_set_l(o, obj::y, static_cast<uint32_t>(y) << 16);
-        obj_set_l(o, obj::z, static_cast<uint32_t>(z) << 16);
-    }
     // A grabber set up and brought to its sub-state `s`, held still, with
     // its side's still frame (as its descent leaves it).
     static uint32_t grabber_in(uint32_t body, uint8_t side_no, uint8_t s) {
@@ -237,8 +220,7 @@ TEST_F(BossGrabber, TheSidesAnswerLightAndHeavyBlowsDifferently) {
         ASSERT_NE(obj_ws(b, obj::vitality), 500);
         if (!k.knocked) {
             EXPECT_EQ(obj_b(g, obj::routine), 2);
-            if (k.side_no == 1) EXPECT_EQ(obj_b(g, counter), kStunTimes[6]);
-            else EXPECT_EQ(obj_b(g, counter), k.counter + 8);
+            EXPECT_EQ(obj_b(g, counter), k.side_no == 1 ? kStunTimes[6] : k.counter + 8);
             continue;
         }
         EXPECT_EQ(obj_b(g, obj::routine), 4);

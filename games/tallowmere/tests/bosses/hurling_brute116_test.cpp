@@ -23,12 +23,7 @@ constexpr uint16_t kCamera = 1000;
 
 class HurlingBrute : public LateBossTest {
 protected:
-    void SetUp() override {
-        LateBossTest::SetUp();
-        a5_ww(kCameraX, kCamera);
-        a5_ww(kCameraY, 0);
-        a5_ww(kDifficultyWord, 0);
-    }
+    HurlingBrute() : LateBossTest(kCamera) {}
 
 public:
     // A brute through its entrance, standing in routine 2 with a long pause.
@@ -46,11 +41,6 @@ public:
         obj_set_b(b, action, brute116::kPause);
         obj_set_b(b, step, 2);
         obj_set_b(b, timer, 250);
-    }
-    static void at(uint32_t o, int16_t x, int16_t y, int16_t z) {
-        obj_set_l(o, obj::x, static_cast<uint32_t>(x) << 16);
-        obj_set_l(o, obj::y, static_cast<uint32_t>(y) << 16);
-        obj_set_l(o, obj::z, static_cast<uint32_t>(z) << 16);
     }
 };
 
@@ -138,7 +128,9 @@ TEST_F(HurlingBrute, TheChoiceTakesItsSubTableByDistanceAndDepth) {
         frame_all();
         EXPECT_EQ(obj_b(b, action), k.action);
         EXPECT_EQ(obj_b(b, obj::direction), k.direction);
-        if (k.action == brute116::kWalk) EXPECT_EQ(obj_b(b, timer), k.timer);
+        if (k.action == brute116::kWalk) {
+            EXPECT_EQ(obj_b(b, timer), k.timer);
+        }
         EXPECT_EQ(a5_rw(kRandom16), static_cast<uint16_t>(k.random + 9041));
         EXPECT_EQ(obj_b(b, obj::flip), k.dx >= 0 ? 0 : 0x20) << "facing its target";
     }
@@ -398,7 +390,9 @@ TEST_F(HurlingBrute, TheGrabbersSpawnerTakesEitherHalfAndTheFirstWhenOnlyOneSlot
             EXPECT_EQ(obj_w(o, obj::vitality), 777);
             EXPECT_EQ(obj_w(o, obj::hit_result), 0x0123);
         }
-        if (k.made == 1) EXPECT_EQ(obj_b(g[0], 54), 0);
+        if (k.made == 1) {
+            EXPECT_EQ(obj_b(g[0], 54), 0);
+        }
     }
 }
 

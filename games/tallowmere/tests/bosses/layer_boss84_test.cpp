@@ -27,19 +27,10 @@ constexpr uint16_t kCamera = 640;
 
 class LayerBoss : public LateBossTest {
 protected:
+    LayerBoss() : LateBossTest(kCamera) {}
     void SetUp() override {
         LateBossTest::SetUp();
-        a5_ww(kCameraX, kCamera);
-        a5_ww(kCameraY, 0);
-        a5_ww(kDifficultyWord, 0);
         m68k_write_l_be(a5_address(kPlayTime), 0);
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-    }
-    void TearDown() override {
-        m68k_write_w(message_ended_word(), 0);
-        a5_wb(kEndingFlag, 0);
-        LateBossTest::TearDown();
     }
 
 public:

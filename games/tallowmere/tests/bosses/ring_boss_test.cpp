@@ -32,11 +32,10 @@ constexpr int kFightFrame = 326;
 
 class Ring : public LateBossTest {
 protected:
+    Ring() : LateBossTest(kCamera) {}
     void SetUp() override {
         LateBossTest::SetUp();
-        a5_ww(kCameraX, kCamera);
         a5_ww(kCameraY, kCameraDepth);
-        a5_ww(kDifficultyWord, 0);
         critter_count_set(0);
     }
     void TearDown() override {
@@ -195,10 +194,9 @@ TEST_F(Ring, SatellitesListAHadNoRoomForAreMadeLaterAndTheFightStillStarts) {
         EXPECT_EQ(list_a_of_type(kSatelliteType).size(), 8u);
         EXPECT_EQ(obj_b(c, made), 8);
         EXPECT_EQ(started, k.fight_at);
-        if (k.free_at == 10)
-            for (int n = 0; n < kSatellites; ++n) EXPECT_EQ(out[static_cast<uint8_t>(7 - n)], 1 + 36 * n) << n;
-        else
-            for (int n = 3; n < kSatellites; ++n) EXPECT_EQ(out[static_cast<uint8_t>(7 - n)], 301) << n;
+        // Freed early each keeps its frame 1 + 36n; freed late the five come out at once.
+        for (int n = k.free_at == 10 ? 0 : 3; n < kSatellites; ++n)
+            EXPECT_EQ(out[static_cast<uint8_t>(7 - n)], k.free_at == 10 ? 1 + 36 * n : 301) << n;
     }
 }
 
