@@ -17,11 +17,10 @@ constexpr int16_t kArenaCameraX = 1920, kArenaCameraY = 192;
 
 class TrioTest : public LateBossTest {
 protected:
+    TrioTest() : LateBossTest(kArenaCameraX) {}
     void SetUp() override {
         LateBossTest::SetUp();
-        a5_ww(kCameraX, kArenaCameraX);
         a5_ww(kCameraY, kArenaCameraY);
-        a5_ww(kDifficultyWord, 0);
     }
 
 public:
