@@ -2,33 +2,16 @@
 // event's colours (trio_acrobat_animations.h).
 #include "games/tallowmere/data/trio_acrobat_animations.h"
 
-#include <cstddef>
-
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/anim_writer.h"
 
 namespace tallowmere {
 
 namespace {
 
-// A frame descriptor of kind 0 (one 4 x 4 sprite), as the enemies' frames:
-// byte +0 the visibility class, word +4 the hit-box offset, the sprite's code
-// in the last word.
-struct Frame {
-    uint8_t anchor, kind;
-    uint16_t count;
-    uint16_t hitbox, attribute2, attribute;
-    int16_t shadow_x;
-    uint16_t unused12, piece;
-};
-static_assert(sizeof(Frame) == 16);
-
-constexpr uint16_t kSprite4x4 = 0x3300;
 // Page 20: the trio (0-7), the acrobats (16-27).
 constexpr uint16_t kPage = 20;
-
-constexpr Frame sprite(int p, uint16_t box) {
-    return {0, 0, 1, box, 0, kSprite4x4, 0, 0, static_cast<uint16_t>(0x100 * (kPage + p / 16) + 4 * (p % 16))};
-}
+using Frame = SpriteFrame;
+constexpr Frame sprite(int p, uint16_t box) { return sprite_frame(kPage, p, box); }
 
 const Frame kTrio[8] = {sprite(0, kTrioBodyBox), sprite(1, kTrioBodyBox), sprite(2, kTrioBodyBox),
                         sprite(3, kTrioBodyBox), sprite(4, kTrioBodyBox), sprite(5, kTrioBodyBox),
@@ -41,27 +24,22 @@ const Frame kAcrobatBlow[2] = {sprite(26, kAcrobatBlowBox), sprite(27, kAcrobatB
 
 constexpr uint16_t kLive = 0x0100, kSounding = 0x0200, kUndodged = 0x0002, kMarked = 1;
 
-uint32_t address_of(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
-
-constexpr size_t kRecordRoom = 96;
-AnimRecord g_records[kRecordRoom];
-size_t g_used = 0;
+AnimWriter<96> g_writer;
 uint32_t g_trio[kTrioAnimSets];
 uint32_t g_acrobat[kAcrobatAnimSets];
 
-uint32_t here() { return address_of(&g_records[g_used]); }
+uint32_t here() { return g_writer.here(); }
 void put(const Frame& f, uint8_t ticks, uint8_t control, uint16_t signal = 0) {
-    g_records[g_used++] = {address_of(&f), ticks, control, signal};
+    g_writer.put(f, ticks, control, signal);
 }
-// A pose held until the next start (0 ticks: 256, then the end).
-void held(const Frame& f, uint16_t signal = 0) { put(f, 0, kAnimEnd, signal); }
+void held(const Frame& f, uint16_t signal = 0) { g_writer.held(f, signal); }
 // A loop of two frames of `ticks` from here; the record after the looping one
 // holds the address to go on with.
 void loop2(const Frame& a, const Frame& b, uint8_t ticks) {
     const uint32_t head = here();
     put(a, ticks, kAnimNext);
     put(b, ticks, kAnimLoop);
-    g_records[g_used++] = {head, 0, kAnimEnd, 0};
+    g_writer.go_to(head);
 }
 
 void write_trio() {

@@ -28,15 +28,16 @@ void strike_point(const ObjectRun& me) {
     me.set_w(strike_dy, 20);
 }
 
-// The live and sounding frames of a strike (marker 1 and 2 in +49).
-void strike_frame(const ObjectRun& me) {
+// The live and sounding frames of a blow (marker 1 and 2 in +49): the
+// strike's, or the leap's with its own attack and sound.
+void strike_frame(const ObjectRun& me, uint16_t attack = kStrikeAttackIndex, uint16_t sound = kStrikeSound) {
     plain_flags(me);
     if (marker_high(me) == 1) {
         me.set_b(obj::hit_flags, kStriking);
         me.set_b(obj::hit_reaction, kStrikeClass);
-        me.call_d0(obj_set_attack, kStrikeAttackIndex);
+        me.call_d0(obj_set_attack, attack);
     } else if (marker_high(me) == 2) {
-        me.sound(kStrikeSound);
+        me.sound(sound);
     }
 }
 
@@ -129,14 +130,7 @@ void leap(const ObjectRun& me) {
         }
         return;
     case 4:
-        plain_flags(me);
-        if (marker_high(me) == 1) {
-            me.set_b(obj::hit_flags, kStriking);
-            me.set_b(obj::hit_reaction, kStrikeClass);
-            me.call_d0(obj_set_attack, kLeapAttackIndex);
-        } else if (marker_high(me) == 2) {
-            me.sound(kLeapSound);
-        }
+        strike_frame(me, kLeapAttackIndex, kLeapSound);
         me.call(obj_move_xy);
         if (me.y() >= 0) {
             trail(me);
