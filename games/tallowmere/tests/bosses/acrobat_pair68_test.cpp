@@ -2,11 +2,12 @@
 // place, role 1's gauge and the leap into play; the roles' swap every 961
 // frames and the leap after it; the action choice by the role's tables; the
 // idle without players; the strike's decision by the screen centre; the
-// triple throw; the charge's strike and its turn at the screen's edge; the
+// triple throw; the charge's strike, its turn at the screen's edge and at a
+// wall; the
 // dodge with its back-step and strike; the reaction's three frames without
 // hit tests and the knock-back; the blow that lands and throws the attacker
 // back; the freeze; the defeats, the burst, and the crate of the last to
-// end, owed while list D is full.
+// end, owed while list D is full; list F full.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -295,6 +296,54 @@ TEST_F(AcrobatPair, TheChargeStrikesNearTheTargetAndTurnsAtTheScreensEdge) {
     EXPECT_EQ(obj_ws(n, obj::x_pixel), kCamera + 383);
     EXPECT_EQ(obj_b(n, obj::direction), 24);
     EXPECT_EQ(obj_ws(n, obj::vx), -2048);
+}
+
+// A charge that meets a wall of the stage map (attribute 4) turns its depth
+// component (direction 16 - d) at motion table 15, and the screen's edge is
+// not looked at on that frame.
+TEST_F(AcrobatPair, AChargeThatMeetsAWallTurnsItsDepth) {
+    const uint32_t p = player_in_play(0, kCentre - 300, 100);
+    const uint32_t m = member_in_play(0, kCentre, 100, kCharge, 2);
+    obj_set_l(m, target, p);
+    obj_set_b(m, obj::direction, 4);
+    on_object(m, [] {
+        m68k_set_low_w(M68kRegs.D0, 15);
+        obj_set_motion_table_a();
+    });
+    EXPECT_EQ(obj_ws(m, obj::vz), 1448);
+    map_attr_at(kCentre, 100, 4);
+    frame();
+    EXPECT_EQ(obj_b(m, obj::direction), 12);
+    EXPECT_EQ(obj_ws(m, obj::vx), 1448);
+    EXPECT_EQ(obj_ws(m, obj::vz), -1448);
+    EXPECT_EQ(act(m), kCharge);
+}
+
+// With list F full the blow that lands makes no spark and the defeat no
+// burst or item group; no slot of list F is written, and the member still
+// ends and drops its crate.
+TEST_F(AcrobatPair, WithListFFullNoSparkOrBurstIsMadeAndTheFightStillEnds) {
+    const std::vector<uint32_t> taken = pool_fill(obj_alloc_f);
+    for (uint32_t t : taken) obj_set_w(t, obj::type, 0x4444);
+    const uint32_t p = player_in_play(0, kCentre + 64, 100);
+    const uint32_t m = member_in_play(0, kCentre, 100, kHopStrike, 8);
+    obj_set_b(m, obj::flip, 32);
+    anim_start(m, acrobat_pair_anim_table(kAcrobatStrike), 2);  // the live frame
+    frame();
+    EXPECT_EQ(obj_w(m, obj::hit_result) & 0x40, 0x40);
+    EXPECT_EQ(obj_w(p, obj::routine), 0x0C04) << "the attacker is still thrown";
+    obj_set_w(p, obj::routine, 2);  // back on his feet
+    obj_set_w(m, obj::vitality, 1);
+    obj_set_b(m, action, kWait);
+    obj_set_b(m, obj::sub_state, 0);
+    attack_at(obj_ws(m, obj::x_pixel), 100, 1, 5, 0);
+    frame_all();
+    attack_clear();
+    int f = 0;
+    while (obj_b(m, obj::active) != 0 && f < 800) frame_all(), ++f;
+    EXPECT_EQ(obj_b(m, obj::active), 0);
+    for (uint32_t t : taken) EXPECT_EQ(obj_w(t, obj::type), 0x4444) << "no slot of list F is written";
+    EXPECT_EQ(list_d_of_type(crate::kType).size(), 1u);
 }
 
 // A dodged blow: the vitality before the test is back, no flash, a back-step

@@ -1,11 +1,11 @@
 // The hovering trio (list-A type 64): the start of members 1 and 2 (both or
 // neither, list A short), their start values and the entrance 48 frames
 // apart that ends only at the owner's third arrival, the hover steering's
-// lane moves, home and dive line, the last member's eight-way moves, the
-// dive out and back with its turn and strike, the lunge's flash and its shot
-// on a full list C, the recovery into the hop, the knock-outs (regroup, the
-// survivor's range, the defeat message), the end's wait for list F and the
-// partner whose slot another object took.
+// lane moves, home and dive line, the bounce off a wall of the map, the last
+// member's eight-way moves, the dive out and back with its turn and strike,
+// the lunge's flash and its shot on a full list C, the recovery into the
+// hop, the knock-outs (regroup, the survivor's range, the defeat message),
+// the end's wait for list F and the partner whose slot another object took.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,6 +201,28 @@ TEST_F(HoveringTrio, TheDepthIsReAimedEvery31FramesAndHeldInTheBand) {
     }
     EXPECT_EQ(reaims, 3);
     EXPECT_GE(lowest, 304) << "the band's minimum holds it";
+}
+
+// A wall of the stage map (attribute 4) turns the depth speed back, and for
+// six frames after it the depth moves twice a frame.
+TEST_F(HoveringTrio, AWallOfTheMapTurnsTheDepthAndDoublesItsSpeedForSixFrames) {
+    player_in_play(0, 2100, 280);
+    const uint32_t m = member_alone(0, 2144, kHoverHeight, 280, kHover, 2);
+    obj_set_b(m, move_timer, 100);
+    obj_set_b(m, aim_timer, 100);
+    obj_set_w(m, obj::vz, 32);
+    map_attr_at(2144, 280, 4);
+    frame();
+    EXPECT_EQ(obj_ws(m, obj::vz), -32);
+    EXPECT_EQ(obj_b(m, bounce), 6);
+    map_attr_at(2144, 280, 0);
+    std::vector<int32_t> steps;
+    for (int f = 0; f < 8; ++f) {
+        const auto before = static_cast<int32_t>(obj_l(m, obj::z));
+        frame();
+        steps.push_back(static_cast<int32_t>(obj_l(m, obj::z)) - before);
+    }
+    EXPECT_EQ(steps, (std::vector<int32_t>{-16384, -16384, -16384, -16384, -16384, -16384, -8192, -8192}));
 }
 
 // The last member (two lost) moves eight ways from the table of its zones.
