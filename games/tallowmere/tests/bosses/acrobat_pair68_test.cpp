@@ -3,11 +3,11 @@
 // frames and the leap after it; the action choice by the role's tables; the
 // idle without players; the strike's decision by the screen centre; the
 // triple throw; the charge's strike, its turn at the screen's edge and at a
-// wall; the
-// dodge with its back-step and strike; the reaction's three frames without
-// hit tests and the knock-back; the blow that lands and throws the attacker
-// back; the freeze; the defeats, the burst, and the crate of the last to
-// end, owed while list D is full; list F full.
+// wall; the dodge with its back-step and strike; the blow that empties the
+// vitality always defeating; the reaction's three frames without hit tests
+// and the knock-back; the blow that lands and throws the attacker back; the
+// freeze; the defeats, the burst, and the crate of the last to end, owed
+// while list D is full; list F full.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -376,6 +376,45 @@ TEST_F(AcrobatPair, ADodgedBlowIsUndoneAndAnsweredWithABackStepAndAStrike) {
     EXPECT_EQ(obj_b(m, strike_now), 1);
     frame();
     EXPECT_EQ(step(m), 2) << "the strike starts at once";
+}
+
+// A blow that empties the vitality defeats whatever the member is doing: on
+// a strike's live frame, in the back-step, on the throw's wind-up, or where
+// the draw would dodge it.
+TEST_F(AcrobatPair, ABlowThatEmptiesTheVitalityAlwaysDefeats) {
+    struct Case {
+        const char* name;
+        uint8_t act, s;
+        AcrobatAnimSet anim;
+        int sequence;
+        uint16_t draw;
+        int16_t reach;  // where the frame's box lies: the blow's ahead of it
+    } cases[] = {
+        {"a strike's live frame", kStrike, 2, kAcrobatStrike, 2, 1, -64},
+        {"the back-step", kBackStep, 4, kAcrobatBackStep, 0, 1, 0},
+        {"the throw's wind-up", kThrow, 2, kAcrobatThrow, 0, 1, 0},
+        {"a draw that dodges", kWait, 2, kAcrobatWalk, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        obj_pools_init_all();
+        players_out();
+        player_in_play(0, kCentre - 200, 30);
+        const uint32_t m = member_in_play(0, kCentre, 100, c.act, c.s);
+        if (c.act == kBackStep) obj_set_b(m, obj::hit_reaction, 8);
+        obj_set_b(m, obj::flip, 0);
+        anim_start(m, acrobat_pair_anim_table(c.anim), c.sequence);
+        obj_set_w(m, obj::vitality, 1);
+        a5_ww(kRandom16, c.draw);
+        attack_at(static_cast<int16_t>(kCentre + c.reach), 100, 6, 5, 0);  // a kind that hurts on its blow
+        frame();
+        attack_clear();
+        EXPECT_EQ(obj_ws(m, obj::vitality), 0);
+        EXPECT_EQ(obj_b(m, obj::routine), 4);
+        EXPECT_EQ(obj_b(m, obj::sub_state), 2) << "the defeat";
+        a5_wb(kBossMembersPresent, 0);
+        a5_wb(kBossMembersStanding, 0);
+    }
 }
 
 // A blow on the throw's wind-up is taken without a dodge: the reaction only,
