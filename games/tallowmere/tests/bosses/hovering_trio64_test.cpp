@@ -472,6 +472,31 @@ TEST_F(HoveringTrio, TheLastToEndWaitsForListFAndAReusedPartnerSlotIsNoPartner) 
     obj_set_b(other, obj::active, 0);
 }
 
+// At its regroup point a member waits while its partner still has a regroup
+// to come (here in a dive); a partner knocked out meanwhile is not waited
+// for, and its state is left alone.
+TEST_F(HoveringTrio, AtItsRegroupPointItWaitsOnlyForAPartnerStillComing) {
+    player_in_play(0, 1950, 100);
+    const uint32_t m2 = member_alone(2, 2100, kHoverHeight, 300, kDive, 0);
+    const uint32_t m1 = member_alone(1, 2240, kHoverHeight, 265, kRegroup, 4);
+    obj_set_l(m1, partner_b, m2);
+    obj_set_b(m1, point, 4);
+    obj_set_b(m2, regroup, 1);
+    frames_all(5);
+    EXPECT_EQ(step(m1), 4) << "waiting for the partner's regroup";
+    obj_set_w(m2, obj::vitality, 0);
+    obj_set_b(m2, obj::routine, 4);
+    obj_set_b(m2, obj::sub_state, 4);  // its fall
+    obj_set_b(m2, obj::sub_state2, 0);
+    frame_all();
+    EXPECT_EQ(step(m1), 6) << "a partner knocked out is not waited for";
+    EXPECT_EQ(step(m2), 0) << "nor is its state raised";
+    frame_all();
+    EXPECT_EQ(phase(m1), kHover);
+    EXPECT_EQ(obj_ws(m1, band_max), 279);
+    EXPECT_EQ(obj_ws(m1, band_min), 248);
+}
+
 // The fight: the first knock-out sends the other two to their regroup
 // points, whose bands they take; the second gives the survivor the whole
 // range and the last member's steering; the third, falling below height 48,
