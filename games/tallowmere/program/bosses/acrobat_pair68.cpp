@@ -50,12 +50,8 @@ void start(const ObjectRun& me) {
     }
     me.states(2, 2, 0, 0);
     me.set_b(action, kLeap);
-    plain_flags(me);
+    take_off(me, 1856, -80);
     me.call_d0(obj_set_attack, kLeapAttackIndex);
-    me.set_b(obj::shadow, 3);
-    me.set_w(obj::vy, 1856);
-    me.set_w(obj::ay, static_cast<uint16_t>(-80));
-    me.set_w(obj::ax, 0);
     const bool plus = me.b(role) != 0;
     face(me, plus);
     me.set_w(obj::vx, static_cast<uint16_t>(plus ? 960 : -960));

@@ -66,11 +66,7 @@ void landed(const ObjectRun& me, uint8_t frames, AcrobatAnimSet set, int sequenc
 void leap_start(const ObjectRun& me) {
     me.set_b(action, kLeap);
     step_set(me, 2);
-    plain_flags(me);
-    me.set_b(obj::shadow, 3);
-    me.set_w(obj::vy, 1856);
-    me.set_w(obj::ay, static_cast<uint16_t>(-80));
-    me.set_w(obj::ax, 0);
+    take_off(me, 1856, -80);
     const bool plus = centre_d(me) >= 0;
     face(me, plus);
     me.set_w(obj::vx, static_cast<uint16_t>(plus ? 1248 : -1248));
@@ -177,11 +173,7 @@ void hop_strike(const ObjectRun& me) {
     switch (step_of(me)) {
     case 0: {
         step_set(me, 2);
-        plain_flags(me);
-        me.set_b(obj::shadow, 3);
-        me.set_w(obj::vy, 1728);
-        me.set_w(obj::ay, static_cast<uint16_t>(-72));
-        me.set_w(obj::ax, 0);
+        take_off(me, 1728, -72);
         const bool minus = obj_ws(target_record(me), obj::x_pixel) < me.x();
         face(me, !minus);
         me.set_w(obj::vx, static_cast<uint16_t>(minus ? -768 : 768));

@@ -40,6 +40,15 @@ inline void plain_flags(const ObjectRun& me, uint8_t reaction = 0) {
     me.set_b(obj::hit_flags, kAttackable);
     me.set_b(obj::hit_reaction, reaction);
 }
+// Into the air: plain hit flags, the airborne shadow, the rise and its
+// pull, no X acceleration.
+inline void take_off(const ObjectRun& me, int16_t vy, int16_t ay) {
+    plain_flags(me);
+    me.set_b(obj::shadow, 3);
+    me.set_w(obj::vy, static_cast<uint16_t>(vy));
+    me.set_w(obj::ay, static_cast<uint16_t>(ay));
+    me.set_w(obj::ax, 0);
+}
 inline void anim(const ObjectRun& me, AcrobatAnimSet set, int sequence = 0) {
     me.anim_set(acrobat_pair_anim_table(set), sequence);
 }
