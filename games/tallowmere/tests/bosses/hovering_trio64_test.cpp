@@ -367,6 +367,25 @@ TEST_F(HoveringTrio, ALungeHitWithVitalityLeftOnlyFlashes) {
     EXPECT_EQ(phase(m), kLunge);
 }
 
+// The lunge leaves a trail (list-F type 36) on the frames its count, from 96
+// down, shows bit 2 clear: 49 pieces in its 97 frames; then it stops for
+// the shot.
+TEST_F(HoveringTrio, TheLungeLeavesATrailWhileItsCountShowsBitTwoClear) {
+    const uint32_t m = member_alone(1, 2100, kHoverHeight, 256, kLunge, 0);
+    frame();
+    EXPECT_EQ(obj_ws(m, obj::vx), 768);
+    EXPECT_EQ(obj_ws(m, obj::ax), -16);
+    int f = 0;
+    while (step(m) == 2 && f < 200) frame(), ++f;
+    EXPECT_EQ(f, 97);
+    const std::vector<uint32_t> trail_pieces = list_f_of_type(36);
+    EXPECT_EQ(trail_pieces.size(), 49u);
+    for (uint32_t t : trail_pieces) EXPECT_EQ(obj_b(t, 54), 1) << "the member's index";
+    EXPECT_EQ(step(m), 4);
+    EXPECT_EQ(obj_ws(m, obj::vx), 0);
+    EXPECT_EQ(obj_ws(m, obj::ax), 0);
+}
+
 // The lunge's shot waits for list C's lower half while its release frame
 // shows; a release that passes with the list full ends the lunge without it.
 TEST_F(HoveringTrio, TheLungesShotWaitsForListCWhileItsFrameShows) {
