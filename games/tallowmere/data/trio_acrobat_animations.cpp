@@ -70,14 +70,17 @@ void write_acrobats() {
     const Frame* a = kAcrobat;
     g_acrobat[kAcrobatIntro] = here(), held(a[0]);
     g_acrobat[kAcrobatWalk] = here(), loop2(a[1], a[2], 6);
-    // The leaps: 0 the crouch; 1 the rise with its sound, the live frames and
-    // the held air pose (records 1-3); 10 the landing.
+    // The leaps: 0 the crouch; 1 the rise, its sound, the live frames and the
+    // held air pose (records 1-4: the sound comes after the rise's first
+    // frame, so that the start of sequence 1, shown twice, sounds once); 10
+    // the landing.
     const Frame* look[2] = {a + 3, a + 6};
     for (int k = 0; k < 2; ++k) {
         g_acrobat[kAcrobatLeapA + k] = here();
         held(look[k][0]);
-        put(look[k][1], 1, kAnimNext, kSounding), put(kAcrobatBlow[k], 12, kAnimNext, kLive), held(look[k][1]);
-        for (int r = 4; r < 10; ++r) held(look[k][1]);
+        put(look[k][1], 1, kAnimNext), put(look[k][1], 1, kAnimNext, kSounding),
+            put(kAcrobatBlow[k], 12, kAnimNext, kLive), held(look[k][1]);
+        for (int r = 5; r < 10; ++r) held(look[k][1]);
         held(look[k][2]);
     }
     g_acrobat[kAcrobatStrike] = here(), put(a[1], 6, kAnimNext), put(a[2], 1, kAnimNext, kSounding),

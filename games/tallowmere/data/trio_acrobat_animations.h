@@ -30,7 +30,7 @@ enum TrioAnimSet : int {
 enum AcrobatAnimSet : int {
     kAcrobatIntro,     // 0: held
     kAcrobatWalk,      // 0: a loop (walk, wait and idle)
-    kAcrobatLeapA,     // appearance 1: 0 crouch (held); 1 sound (1 tick, +49 = 2), live (12, +49 = 1), held; 10 landing
+    kAcrobatLeapA,     // appearance 1: 0 crouch (held); 1 rise (1), sound (1, +49 = 2), live (12, +49 = 1), held; 10 landing
     kAcrobatLeapB,     // appearance 0: the same frames of the other look
     kAcrobatStrike,    // 0: 6 ticks, sound (1, +49 = 2), live (8, +49 = 1), 10 ticks, the end
     kAcrobatHop,       // 0 crouch (held); 1 airborne (held); 6 landing (held)

@@ -2,12 +2,12 @@
 // place, role 1's gauge and the leap into play; the roles' swap every 961
 // frames and the leap after it; the action choice by the role's tables; the
 // idle without players; the strike's decision by the screen centre; the
-// triple throw; the charge's strike, its turn at the screen's edge and at a
-// wall; the dodge with its back-step and strike; the blow that empties the
-// vitality always defeating; the reaction's three frames without hit tests
-// and the knock-back; the blow that lands and throws the attacker back; the
-// freeze; the defeats, the burst, and the crate of the last to end, owed
-// while list D is full; list F full.
+// leap; the triple throw; the charge's strike, its turn at the screen's edge
+// and at a wall; the dodge with its back-step and strike; the blow that
+// empties the vitality always defeating; the reaction's three frames without
+// hit tests and the knock-back; the blow that lands and throws the attacker
+// back; the freeze; the defeats, the burst, and the crate of the last to
+// end, owed while list D is full; list F full.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -237,6 +237,37 @@ TEST_F(AcrobatPair, TheStrikeDecidesByTheScreenCentre) {
             EXPECT_EQ(obj_ws(m, obj::vx), c.d >= 0 ? 1248 : -1248);
         }
     }
+}
+
+// The leap: 24 frames crouched, then up and across toward the screen centre
+// with its sound and its live frames in the air, down to the floor, 24
+// frames there, and the next choice.
+TEST_F(AcrobatPair, TheLeapRisesStrikesInTheAirLandsAndChoosesAgain) {
+    player_in_play(0, kCentre - 100, 200);
+    const uint32_t m = member_in_play(0, kCentre + 50, 100, kLeap, 0);
+    sound_ring_reset();
+    frame();
+    EXPECT_EQ(step(m), 2);
+    EXPECT_EQ(obj_b(m, obj::flip), 0) << "toward the centre";
+    EXPECT_EQ(obj_ws(m, obj::vx), -1248);
+    EXPECT_EQ(obj_ws(m, obj::vy), 1856);
+    EXPECT_EQ(obj_b(m, obj::shadow), 3);
+    int f = 0;
+    while (step(m) == 2 && f < 100) frame(), ++f;
+    EXPECT_EQ(f, 24);
+    bool live = false;
+    for (f = 0; step(m) == 4 && f < 400; ++f) {
+        frame();
+        live = live || (obj_b(m, obj::hit_flags) == 7 && obj_b(m, obj::hit_reaction) == 4);
+    }
+    EXPECT_TRUE(live) << "its live frames strike";
+    EXPECT_EQ(count_of(ring(kSoundRing), 108), 1);
+    EXPECT_EQ(step(m), 6);
+    EXPECT_EQ(obj_l(m, obj::y), 0u);
+    EXPECT_EQ(obj_b(m, obj::shadow), 0);
+    f = 0;
+    while (act(m) == kLeap && f < 100) frame(), ++f;
+    EXPECT_EQ(f, 24);
 }
 
 // The throw: far from the centre it is a leap at once; near it, each marked
