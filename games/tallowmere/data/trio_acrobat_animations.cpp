@@ -8,8 +8,8 @@ namespace tallowmere {
 
 namespace {
 
-// Page 20: the trio (0-7), the acrobats (16-27).
-constexpr uint16_t kPage = 20;
+// Page 21: the trio (0-7), the acrobats (16-27).
+constexpr uint16_t kPage = 21;
 using Frame = SpriteFrame;
 constexpr Frame sprite(int p, uint16_t box) { return sprite_frame(kPage, p, box); }
 

@@ -11,7 +11,8 @@
 // half of the list, and when both halves are full the column holds at the
 // floor and tries again each frame: the fight flags and the camera lock are
 // set already, and only the boss can clear them. The twin column takes its
-// pair whole: with room for one only it holds the same way.
+// pair whole: with room for one only it holds the same way. The boss pair
+// comes only whole: it waits until list A has room for both.
 #pragma once
 #include <cstdint>
 

@@ -76,14 +76,13 @@ constexpr uint16_t kStageCleared = 0x8F3A;     // the stage is cleared: the play
 // The fast-forward enable: also set while a message window shows, when a held
 // PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kFastForwardEnable = 0x8F3B;
+// The bosses that come as a group: the members in play (the dropping boss's
+// living bodies, the giants, the acrobat pair) and those not yet beaten
+// (bytes).
+constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The ending flag: set while the ending runs (the status panels rest; a
 // negative value holds the players' attack buttons).
 constexpr uint16_t kEndingFlag = 0x8F3D;
-// The members of a boss fought as several bodies that the bosses of the later
-// stages count: those in play, and those not yet defeated (bytes; the
-// dropping boss, the class select and the ending keep names of their own for
-// their own uses of A5+0x8F3E).
-constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The version word (0x0101 from the boot): its second byte, the version byte,
 // non-zero selects the second set of texts and pictures.
 constexpr uint16_t kVersionWord = 0x8FE8;
