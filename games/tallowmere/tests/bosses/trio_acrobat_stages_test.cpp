@@ -1,17 +1,22 @@
 // Stages 4 and 7 through their spawn scripts, fought to the end by a player
 // who steps up to a boss body in play and strikes it every 12 frames: stage
 // 4's twin column sets the acrobat pair down, and the pair's fight ends with
-// the stage-clear panel once and the reward crate; stage 7's arena event
-// places the hovering trio once the camera stands at X 1920, and the trio's
-// fight ends with the panel once, the gauge cleared, the closing actor and
-// the arena's fade. The same fights with lists A, C and F nearly full of
-// other objects still end so.
+// the stage-clear panel once and the reward crate, whose reward ends the
+// stage; stage 7's arena event places the hovering trio once the camera
+// stands at X 1920, and the trio's fight ends with the panel once, the gauge
+// cleared, the arena's fade and the closing actor, whose message ends the
+// stage. The same fights with lists A, C and F nearly full of other objects
+// still end so.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/kernel/task_kernel.h"
+#include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
@@ -22,11 +27,21 @@ namespace tallowmere_test {
 namespace {
 
 // The lists free, or nearly full of other objects (the parameter).
+// The task kernel is kept and put back: the banners and message windows
+// start typewriter tasks (never run here; their end word is set for them).
 class StageBosses : public TrioTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         TrioTest::SetUp();
+        kernel_.reset(new TaskKernel(g_task_kernel));
+        task_free_list_rebuild();
+        a5_wb(kStageEndSignal, 0);
         if (GetParam()) lists_nearly_full();
+    }
+    void TearDown() override {
+        std::memcpy(static_cast<void*>(&g_task_kernel), kernel_.get(), sizeof(TaskKernel));
+        a5_wb(kStageEndSignal, 0);
+        TrioTest::TearDown();
     }
     // Lists A (all but four slots of each half), C (all but one of the lower
     // half) and F (all but four) taken by idle objects.
@@ -44,6 +59,9 @@ protected:
         keep(obj_alloc_c_low, obj_free_c, 1);
         keep(obj_alloc_f, obj_free_f, 4);
     }
+
+private:
+    std::unique_ptr<TaskKernel> kernel_;
 };
 
 constexpr int kPeriod = 12, kBlowFrames = 6;
@@ -51,7 +69,7 @@ constexpr int16_t kPower = 30;
 
 struct FightLog {
     int frames = 0, panels = 0, strikes = 0;
-    bool closing_actor = false;
+    bool closing_actor = false, crate = false;
 };
 
 // The stage's script started; each frame the player steps beside the first
@@ -76,8 +94,10 @@ FightLog fight(int stage, uint16_t type, Done done, int limit) {
             ++log.strikes;
             break;
         }
+        a5_ww(kTypewriterDone, 1);  // the typewriter tasks, not run here, have typed
         LateBossTest::frame_all();
         log.closing_actor = log.closing_actor || !list_f_of_type(68).empty();
+        for (uint32_t c : list_d_of_type(crate::kType)) log.crate = log.crate || obj_w(c, crate::content) == 6;
         if (LateBossTest::panel_shown() && !shown) ++log.panels;
         shown = LateBossTest::panel_shown();
         obj_set_w(player, obj::vitality, 100);
@@ -90,7 +110,7 @@ FightLog fight(int stage, uint16_t type, Done done, int limit) {
     return log;
 }
 
-TEST_P(StageBosses, StageFoursPairComesDownFightsAndEndsWithThePanelAndTheCrate) {
+TEST_P(StageBosses, StageFoursPairComesDownFightsAndItsCrateEndsTheStage) {
     a5_ww(kCameraX, 0);
     a5_ww(kCameraY, 0);
     bool pair_seen = false;
@@ -98,7 +118,7 @@ TEST_P(StageBosses, StageFoursPairComesDownFightsAndEndsWithThePanelAndTheCrate)
         4, acro68::kType,
         [&pair_seen] {
             pair_seen = pair_seen || list_a_of_type(acro68::kType).size() == 2;
-            return pair_seen && list_a_of_type(acro68::kType).empty();
+            return pair_seen && a5_b(kStageEndSignal) != 0;
         },
         40000);
     EXPECT_TRUE(pair_seen) << "the twin column sets both down";
@@ -107,18 +127,18 @@ TEST_P(StageBosses, StageFoursPairComesDownFightsAndEndsWithThePanelAndTheCrate)
     EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(a5_b(kBossMembersPresent), 0);
     EXPECT_EQ(a5_b(kBossMembersStanding), 0);
-    const std::vector<uint32_t> crates = list_d_of_type(crate::kType);
-    ASSERT_EQ(crates.size(), 1u);
-    EXPECT_EQ(obj_w(crates[0], crate::content), 6);
+    EXPECT_TRUE(log.crate) << "the reward crate (content 6)";
+    EXPECT_TRUE(list_a_of_type(acro68::kType).empty());
+    EXPECT_EQ(a5_b(kStageEndSignal), 1) << "the crate's reward ends the stage";
 }
 
-TEST_P(StageBosses, StageSevensArenaPlacesTheTrioAndItsFightEnds) {
+TEST_P(StageBosses, StageSevensArenaPlacesTheTrioAndItsClosingActorEndsTheStage) {
     bool trio_seen = false;
     const FightLog log = fight(
         7, trio64::kType,
         [&trio_seen] {
             trio_seen = trio_seen || list_a_of_type(trio64::kType).size() == 3;
-            return trio_seen && list_a_of_type(trio64::kType).empty() && list_d_of_type(arena80::kType).empty();
+            return trio_seen && a5_b(kStageEndSignal) != 0;
         },
         40000);
     EXPECT_TRUE(trio_seen) << "the three members in play";
@@ -128,6 +148,9 @@ TEST_P(StageBosses, StageSevensArenaPlacesTheTrioAndItsFightEnds) {
     EXPECT_EQ(a5_b(kBossFight), 1);
     EXPECT_TRUE(log.closing_actor) << "list-F type 68";
     EXPECT_EQ(g_vitality_bar_cells, 0) << "the gauge cleared";
+    EXPECT_TRUE(list_a_of_type(trio64::kType).empty());
+    EXPECT_TRUE(list_d_of_type(arena80::kType).empty()) << "the arena faded and went";
+    EXPECT_EQ(a5_b(kStageEndSignal), 1) << "the closing actor's message ends the stage";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StageBosses, ::testing::Bool(),
