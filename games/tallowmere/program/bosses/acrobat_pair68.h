@@ -53,9 +53,7 @@ extern const std::array<std::array<kit::DecisionRow, 9>, 2> kActionTables;
 extern const std::array<uint8_t, 16> kChargeDirections;
 extern const std::array<std::array<uint8_t, 16>, 4> kChargeSpeeds;
 extern const std::array<uint8_t, 8> kBackStepPauseMasks;
-// The knock-back's 16-way direction by four random bits; the landing burst's
-// X offsets.
-extern const std::array<uint8_t, 16> kKnockBackDirections;
+// The landing burst's X offsets.
 extern const std::array<int16_t, 6> kBurstOffsets;
 constexpr uint16_t kDodgeMask = 0x9AA5, kStrikeMask = 0x000F;
 constexpr uint16_t kRoleFrames = 960;

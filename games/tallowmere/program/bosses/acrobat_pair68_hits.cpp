@@ -2,6 +2,7 @@
 // dodge and the blocked blow that throws the attacker back, the knock-back,
 // the defeat's flight and landing burst, the end with the reward crate.
 #include "games/tallowmere/program/bosses/acrobat_pair68_run.h"
+#include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/objects/motion.h"
@@ -21,6 +22,7 @@ constexpr uint16_t kHurtSound = 99, kFlightSound = 69, kHitText = 5, kSparkType 
 constexpr uint16_t kBurstGroup = 4, kRewardContent = 6;
 constexpr uint16_t kHitTouched = 0x40, kHitDown = 0x80;
 constexpr uint8_t kFlashFrames = 3;
+constexpr uint16_t kKnockBackMotion = 32;
 
 void reaction(const ObjectRun& me) {
     me.set_b(flash, kFlashFrames);
@@ -77,28 +79,12 @@ void blocked_blow(const ObjectRun& me, uint16_t hit) {
 
 bool left_of_attacker(const ObjectRun& me) { return me.x() < obj_ws(record_of(me, attacker), obj::x_pixel); }
 
-void knock_dust(const ObjectRun& me) {
-    const int r = random_draw(kRandom22, 0x3887) & 15;
-    const int p = random_draw(kRandom1E, -25689) & 1;
-    const bool plus = facing_plus(me);
-    kit::position_d0_d2(static_cast<int16_t>(me.x() + (plus ? 16 + r : -16 - r)), me.y(), static_cast<int16_t>(me.z() - 1));
-    m68k_set_low_w(M68kRegs.D3, static_cast<uint16_t>(plus ? p : p + 128));
-    me.call(spawn_f_type20);
-}
-
 void knock_back(const ObjectRun& me) {
     switch (me.b(obj::sub_state2)) {
     case 0: {
         me.set_b(obj::sub_state2, 2);
+        stagger_launch(me.o, obj_ws(record_of(me, attacker), obj::x_pixel), kKnockBackMotion);
         me.set_b(obj::shadow, 3);
-        me.set_w(obj::vy, 448);
-        me.set_w(obj::ay, static_cast<uint16_t>(-32));
-        uint8_t d = kKnockBackDirections[random_draw(kRandom16, 0x3751) & 15];
-        const bool left = left_of_attacker(me);
-        face(me, left);
-        if (left) d = static_cast<uint8_t>(d + 8);
-        me.set_b(obj::direction, d);
-        me.call_d0(obj_set_motion_table_a, 32);
         anim(me, kAcrobatHurt);
         break;
     }
@@ -118,7 +104,7 @@ void knock_back(const ObjectRun& me) {
             me.states(2, 0, 0, 0);
             choose(me);
         } else if ((me.b(timer) & 1) == 0) {
-            knock_dust(me);
+            stagger_dust(me.o, 16);
         }
         break;
     }
@@ -200,12 +186,6 @@ void defeat(const ObjectRun& me) {
     draw(me);
 }
 
-// With list D full the last crate is owed: the member waits, unseen.
-bool list_d_has_room() {
-    return a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDLow)) != 0 ||
-           a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDHigh)) != 0;
-}
-
 }  // namespace
 
 void gauge_draw(const ObjectRun& me) {
@@ -254,12 +234,8 @@ void down_state(const ObjectRun& me) {
 
 void end_state(const ObjectRun& me) {
     const uint8_t present = a5_b(kBossMembersPresent);
-    if (present <= 1) {
-        if (!list_d_has_room()) return;
-        m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(a5_rw(kCameraY) + 112));
-        m68k_set_low_w(M68kRegs.D1, kRewardContent);
-        me.call(spawn_d_type32);
-    }
+    // With list D full the last member's crate is owed: it waits, unseen.
+    if (present <= 1 && !reward_crate_drop(me.o, static_cast<int16_t>(a5_rw(kCameraY) + 112), kRewardContent)) return;
     a5_wb(kBossMembersPresent, present != 0 ? present - 1u : 0);
     me.call(obj_free_a);
 }

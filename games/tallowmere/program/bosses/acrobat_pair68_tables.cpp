@@ -42,7 +42,6 @@ const std::array<std::array<uint8_t, 16>, 4> kChargeSpeeds = {{
     {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 14, 14, 13, 13},
 }};
 const std::array<uint8_t, 8> kBackStepPauseMasks = {0, 1, 3, 7, 15, 31, 63, 127};
-const std::array<uint8_t, 16> kKnockBackDirections = {3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5};
 const std::array<int16_t, 6> kBurstOffsets = {48, 32, 16, 0, -16, -32};
 
 }  // namespace acro68

@@ -1,5 +1,5 @@
 // What several bosses share: the heavy bosses' stagger (its launch and its
-// dust), the free slots of a pool, the reward crate
+// dust; the acrobat pair's knock-back too), the free slots of a pool, the reward crate
 // dropped only when list D has room for it (a boss that finds it full owes
 // the crate and drops it on a later frame), and the calls of the spawners on
 // a position.
