@@ -89,14 +89,7 @@ void knock_back(const ObjectRun& me) {
         break;
     }
     case 2:
-        me.call(obj_move_xyz);
-        if (me.y() < 0) {
-            me.set_b(obj::sub_state2, 4);
-            me.set_b(obj::shadow, 0);
-            me.set_l(obj::y, 0);
-            me.set_b(timer, 12);
-            anim(me, kAcrobatHurt, 1);
-        }
+        if (stagger_flight_landed(me.o, timer, 12)) anim(me, kAcrobatHurt, 1);
         break;
     default:
         if (count_down(me, timer) == 0) {

@@ -43,6 +43,19 @@ inline void stagger_launch(uint32_t o, int16_t striker_x, uint16_t motion) {
     M68kRegs.D0 = d0;
 }
 
+// The stagger's flight, a frame: X, height and depth move; once the height
+// has gone below 0 the boss lies on the floor (height 0, no shadow), the
+// byte `count` takes `frames`, the step byte +6 goes to 4, and true.
+inline bool stagger_flight_landed(uint32_t o, uint32_t count, uint8_t frames) {
+    on_object(o, obj_move_xyz);
+    if (obj_ws(o, obj::y_pixel) >= 0) return false;
+    obj_set_b(o, obj::sub_state2, 4);
+    obj_set_b(o, obj::shadow, 0);
+    obj_set_l(o, obj::y, 0);
+    obj_set_b(o, count, frames);
+    return true;
+}
+
 // The free slots of pool `pool` (kPoolALow ...).
 inline uint16_t pool_free_slots(int pool) { return a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * pool)); }
 // Free slots in list A's two halves together.
