@@ -43,7 +43,8 @@ protected:
         kept_.keep(round_intro_active), kept_.keep(match_result_byte), kept_.keep(ending_flag);
         kept_.keep(ending_started), kept_.keep(ending_character), kept_.keep(match_state), kept_.keep(round_work);
         kept_.keep(skip_flag), kept_.keep(continue_over), kept_.keep(ending_mode);
-        kept_.keep(fighters_frozen);  // the intro a left menu starts freezes the fighters
+        // The round steps freeze the fighters through the intro.
+        kept_.keep(fighters_frozen);
         pending::flow_reset();
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1
