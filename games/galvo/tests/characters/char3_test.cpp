@@ -237,7 +237,7 @@ TEST_F(Char3Test, TheVictoryEndingActAgainstCharacter8) {
     o.character = 8, o.pad_driven = 0;
     for (bool pool_full : {false, true}) {
         SCOPED_TRACE(pool_full ? "pool full" : "records free");
-        for (EffectObject& e : effect_pool) std::memset(&e, 0, sizeof e);
+        for (EffectObject& e : effect_pool) e = EffectObject{};
         if (pool_full)
             for (EffectObject& e : effect_pool) e.in_use = 1;
         FighterRecord& f = as(f0());
@@ -270,7 +270,7 @@ TEST_F(Char3Test, TheVictoryEndingActAgainstCharacter8) {
         as(f), char3_victory();
         EXPECT_EQ(f.x_px(), x) << "nothing more";
     }
-    for (EffectObject& e : effect_pool) std::memset(&e, 0, sizeof e);
+    for (EffectObject& e : effect_pool) e = EffectObject{};
     o.character = 0, o.pad_driven = 1;
     run_last_stage = kept_last;
     flow_signal = kept_signal;
@@ -287,7 +287,9 @@ TEST_F(Char3BoutTest, NoSecondProjectileWhileOneIsOut) {
     fight_frame();
     auto play = [](const Script& s, bool expect_none) {
         script_play(s, [expect_none] {
-            if (expect_none) EXPECT_NE(fighters[0].action(), 6);
+            if (expect_none) {
+                EXPECT_NE(fighters[0].action(), 6);
+            }
             return true;
         });
     };

@@ -100,7 +100,9 @@ TEST_F(Char4Test, TheButtonComesWithinTheWindowItsStrengthLeaves) {
         work().tracker_a = {3, int8_t(c.left + 1), 0};  // step 3 counts one down first
         frame(0, c.button);
         EXPECT_EQ(started(), c.starts ? 0 : -1);
-        if (!c.starts) EXPECT_EQ(work().tracker_a.track_step, 0) << "reset";
+        if (!c.starts) {
+            EXPECT_EQ(work().tracker_a.track_step, 0) << "reset";
+        }
     }
 }
 
@@ -166,7 +168,9 @@ TEST_F(Char4Test, TheAirSpinStartsHighInAJumpAndTheBufferedOneOnTheGround) {
         for (uint16_t s : {kStickDown, uint16_t(0x6000)}) frame(s);
         frame(0x2000, kLK);
         EXPECT_EQ(started(), c.starts ? 1 : -1);
-        if (c.starts) EXPECT_EQ(work().air_spin, 1);
+        if (c.starts) {
+            EXPECT_EQ(work().air_spin, 1);
+        }
     }
     stand_fresh();
     FighterRecord& f = f0();
@@ -317,7 +321,7 @@ TEST_F(Char4Test, TheVictoryEndingWalksUpToItsObjectOrStandsWithoutOne) {
     camera.x = 0;
     for (bool pool_full : {false, true}) {
         SCOPED_TRACE(pool_full ? "pool full" : "an object free");
-        for (EffectObject& o : effect_pool) std::memset(&o, 0, sizeof o);
+        for (EffectObject& o : effect_pool) o = EffectObject{};
         if (pool_full)
             for (EffectObject& o : effect_pool) o.in_use = 1;
         FighterRecord& f = as(f0());
@@ -348,7 +352,7 @@ TEST_F(Char4Test, TheVictoryEndingWalksUpToItsObjectOrStandsWithoutOne) {
         as(f), char4_victory();
         EXPECT_EQ(f.substep(), 4) << "stays";
     }
-    for (EffectObject& o : effect_pool) std::memset(&o, 0, sizeof o);
+    for (EffectObject& o : effect_pool) o = EffectObject{};
     run_last_stage = kept_last;
     flow_signal = kept_signal;
     camera.x = kept_camera;
