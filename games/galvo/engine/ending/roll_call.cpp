@@ -43,7 +43,7 @@ constexpr uint32_t kObjectBytes = 0x10000;
 alignas(8) uint8_t roll_objects[kObjectBytes];
 alignas(8) uint8_t roll_palettes[4096];
 // Our closing caption (12 cells).
-constexpr char kCaption[kRollCaptionCells + 1] = "SEE YOU SOON";
+constexpr char kCaption[kRollCaptionCells + 1] = "THANKYOUALL!";
 // Our 80 colours of palette set 7 from colour 128.
 uint16_t roll_colour(int i) { return uint16_t(0x8000 | (i & 31) | ((31 - (i & 31)) << 10)); }
 
