@@ -40,6 +40,7 @@ protected:
         ending_state = EndingState{};
         ending_text_stop();
         g_watch = nullptr;
+        before_frame = nullptr;
     }
     void TearDown() override {
         ending_kept_.restore();
@@ -64,7 +65,8 @@ protected:
     // flag as given) until the game task takes over or the phase reaches
     // `stop_at_step`, at most `passes` frames. The ending's files opened
     // meanwhile, in order.
-    std::vector<std::string> play_ending(uint8_t c, bool round_lost, Watch& w, int passes = 40000) {
+    std::vector<std::string> play_ending(uint8_t c, bool round_lost, Watch& w, int passes = 40000, uint8_t kind = 0,
+                                         uint8_t join = 0) {
         std::vector<std::string> files;
         run_flow([&] {
             console::test::keep_logs(true);
@@ -72,11 +74,11 @@ protected:
             game_flow.mode = 1, game_flow.phase = 3;
             match_state.round_lost = round_lost ? 1 : 0;
             no_player = 0;
-            play_kind = 0;
+            play_kind = kind;
             active_sides = 0;  // the player's panel has left play
             clearing_side = 0, clearing_character = c;
             ending_started = 0;
-            ending_join_flag = 0;
+            ending_join_flag = join;
             fighters[0].pad_driven = 1;
             fighters[1].pad_driven = 0;
             run_state.player_side = 0;
@@ -104,6 +106,8 @@ protected:
     }
 
     static inline Watch* g_watch = nullptr;
+    // Called before each frame's all clear step.
+    static inline void (*before_frame)() = nullptr;
     static inline bool handed_to_game_task = false;
     GameThreadSlot after_{};
 
@@ -116,7 +120,10 @@ private:
     }
     static void body() {
         for (;;) {
+            if (before_frame != nullptr) before_frame();
             all_clear_step();
+            // The ending handed back to the flow (play kind 2).
+            if (game_flow.phase != 3) task_end();
             if (g_watch != nullptr) {
                 g_watch->frames.push_back({game_flow.step, game_flow.sub_step, game_flow.detail, credits_state.stage,
                                            fighters[0].character, fighters[1].character, roll_call.steps,

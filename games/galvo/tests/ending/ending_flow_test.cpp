@@ -112,5 +112,55 @@ TEST_F(EndingTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCaptionA
     EXPECT_EQ(complete - 1, 24u);
 }
 
+TEST_F(EndingTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {
+    Watch w;
+    const std::vector<std::string> files = play_ending(6, false, w, 40000, 2);
+    ASSERT_FALSE(w.frames.empty());
+    EXPECT_EQ(w.frames.front().step, 2) << "the first frame jumps to phase 2";
+    EXPECT_EQ(w.frames.front().sub_step, 7) << "its last step";
+    bool credits = false;
+    for (const Frame& f : w.frames) credits |= f.step == 3;
+    EXPECT_TRUE(credits);
+    EXPECT_EQ(game_flow.phase, 4) << "the flow's phase + 1";
+    EXPECT_EQ(game_flow.step, 0);
+    EXPECT_FALSE(handed_to_game_task) << "no reload: the flow goes on";
+    EXPECT_EQ(pending::closing_pictures, 0) << "no closing picture";
+}
+
+TEST_F(EndingTest, WithTheJoinFlagTheClosingPictureLeadsStraightToTheEnd) {
+    Watch w;
+    const std::vector<std::string> files = play_ending(2, true, w, 40000, 0, 1);
+    EXPECT_TRUE(handed_to_game_task);
+    EXPECT_EQ(files, phase0_files(2)) << "no credits' files";
+    for (const Frame& f : w.frames) EXPECT_NE(f.step, 3) << "no credits";
+    EXPECT_EQ(pending::closing_pictures, 1);
+}
+
+TEST_F(EndingTest, TheCreditsOpponentIsDrawnOnceAndTheEndingCharacterMovesOnWhenTenDrawsFail) {
+    // A random state whose next ten bytes all have low nibbles 12-15.
+    static uint16_t seed = 0;
+    bool found = false;
+    for (uint32_t s = 1; s < 0x10000 && !found; ++s) {
+        random_state = uint16_t(s);
+        bool all_high = true;
+        for (int i = 0; i < 10 && all_high; ++i) all_high = (random_byte() & 15) >= 12;
+        if (all_high) seed = uint16_t(s), found = true;
+    }
+    ASSERT_TRUE(found);
+    before_frame = [] {
+        if (game_flow.step == 3 && game_flow.sub_step == 1 && credits_state.stage == 0 && game_flow.detail == 0 &&
+            !palette_fade_running)
+            random_state = seed;
+    };
+    Watch w;
+    play_ending(11, true, w);
+    std::set<std::pair<int, int>> pairs;
+    for (const Frame& f : w.frames)
+        if (f.step == 3 && f.sub_step == 1 && f.detail == 1) pairs.insert({f.side0, f.side1});
+    ASSERT_EQ(pairs.size(), 1u) << "one pair on all four stages";
+    EXPECT_EQ(pairs.begin()->first, 11);
+    EXPECT_EQ(pairs.begin()->second, 0) << "the ending character itself, moved on: 11 wraps to 0";
+}
+
 }  // namespace
 }  // namespace galvo
