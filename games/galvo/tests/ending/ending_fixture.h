@@ -36,7 +36,8 @@ protected:
         k.keep(live_captions), k.keep(caption_spawner_done), k.keep(camera_hold_once), k.keep(run_complete);
         k.keep(sprite_banks), k.keep(ending_line_phase), k.keep(side_mode), k.keep(run_state);
         k.keep(pending::closing_pictures), k.keep(pending::staff_roll_frames), k.keep(game_task_override);
-        k.keep(fighters_frozen), k.keep(screen_files);
+        k.keep(fighters_frozen), k.keep(screen_files), k.keep(palette_fade_running), k.keep(random_state);
+        k.keep(source_palettes), k.keep(game_flow);
         ending_state = EndingState{};
         ending_text_stop();
         g_watch = nullptr;
