@@ -3,6 +3,8 @@
 // ending's captions; and the data's placement for a computer side 0.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/battle/panels/panel_state.h"
+#include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
@@ -143,6 +145,45 @@ TEST_F(EndingObjectsTest, WithAComputerSideZeroTheEndingDataLie0x50000Lower) {
     EXPECT_EQ(to[0], 0x5A);
     fighters[0].pad_driven = 1;
     EXPECT_EQ(ending_file_list_place(ending_working[3]), work_area() + kEndingDataOffset);
+}
+
+TEST_F(EndingObjectsTest, TheSidesStillInPlayGoToTheNameEntryAsThePhaseAfterTheScenesBegins) {
+    struct Case {
+        uint8_t ranking;
+        uint8_t state;
+    } const cases[] = {{1, 3}, {0, 4}};
+    for (const Case& c : cases) {
+        obj_pools_reset();
+        game_flow = GameFlowState{};
+        game_flow.step = 2;
+        active_sides = 1;
+        ranking_allowed = c.ranking;
+        fighters[0].side = 0, fighters[0].panel_state = 1, fighters[0].panel_active = 2;
+        fighters[1].side = 1, fighters[1].panel_state = 0;
+        ending_phase_after();
+        EXPECT_EQ(fighters[0].panel_state, c.state) << "ranking " << int(c.ranking);
+        EXPECT_EQ(fighters[0].panel_active, 0);
+        EXPECT_EQ(fighters[1].panel_state, 0) << "a side out of play is left alone";
+        EXPECT_EQ(game_flow.sub_step, 0) << "waiting while the side is in play";
+        active_sides = 0;
+        ending_phase_after();
+        EXPECT_EQ(game_flow.sub_step, 1);
+        EXPECT_EQ(game_flow.timers[3], 300);
+    }
+}
+
+TEST_F(EndingObjectsTest, AJoinDuringTheRunRaisesTheJoinFlagAndAContinueDoesNot) {
+    // In a console run: a join notes itself with the shell's play recorder.
+    uint8_t after_continue = 9, after_join = 9;
+    run_flow([&] {
+        ending_join_flag = 0;
+        panel_join(fighters[1], true);
+        after_continue = ending_join_flag;
+        panel_join(fighters[1], false);
+        after_join = ending_join_flag;
+    });
+    EXPECT_EQ(after_continue, 0) << "a continue";
+    EXPECT_EQ(after_join, 1) << "a join";
 }
 
 }  // namespace
