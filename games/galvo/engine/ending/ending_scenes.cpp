@@ -199,60 +199,62 @@ void scenes_char0() {
     }
 }
 
-void scenes_char1() {
+// Two pictures: the first's set-up, its text and fade waits, the second's
+// set-up and the last text wait (character 1's fade wait also waits for the
+// text).
+void two_pictures(void (*first)(), void (*second)(), bool fade_after_text = false) {
     switch (f.detail) {
-    case 0:
-        ending_spawn(36, 2, 184, 64, 0, 0, 2);
-        picture_setup({0x3021, 0, 1, 0x1600, 2, 0, 0, 0, 0, 0});
-        break;
+    case 0: first(); break;
     case 1: text_wait(); break;
     case 2:
-        if (ending_text_running == 0) fade_wait();
+        if (!fade_after_text || ending_text_running == 0) fade_wait();
         break;
-    case 3:
-        ending_spawn(36, 1, 392, 152);
-        ending_spawn(36, 3, 192, 80);
-        picture_setup({0x3012, 0, 2, 0x5A00, 3, 0, 0, 0, 0, 1});
-        break;
+    case 3: second(); break;
     default: last_text_wait(); break;
     }
+}
+
+void scenes_char1() {
+    two_pictures(
+        [] {
+            ending_spawn(36, 2, 184, 64, 0, 0, 2);
+            picture_setup({0x3021, 0, 1, 0x1600, 2, 0, 0, 0, 0, 0});
+        },
+        [] {
+            ending_spawn(36, 1, 392, 152);
+            ending_spawn(36, 3, 192, 80);
+            picture_setup({0x3012, 0, 2, 0x5A00, 3, 0, 0, 0, 0, 1});
+        },
+        true);
 }
 
 void scenes_char2() {
-    switch (f.detail) {
-    case 0:
-        four_corners(7);
-        ending_spawn(37, 1, 104, 80, 0, 0, 2);
-        picture_setup({0x3021, 0, 1, 0x6000, 2, 0, 0, -32, 0, 1});
-        break;
-    case 1: text_wait(); break;
-    case 2: fade_wait(); break;
-    case 3:
-        four_corners(7);
-        ending_spawn(37, 2, 192, 112, 0, 0, 2);
-        picture_setup({0x3021, 0, 2, 0x4200, 2, 0, 0, 0, 0, 2});
-        break;
-    default: last_text_wait(); break;
-    }
+    two_pictures(
+        [] {
+            four_corners(7);
+            ending_spawn(37, 1, 104, 80, 0, 0, 2);
+            picture_setup({0x3021, 0, 1, 0x6000, 2, 0, 0, -32, 0, 1});
+        },
+        [] {
+            four_corners(7);
+            ending_spawn(37, 2, 192, 112, 0, 0, 2);
+            picture_setup({0x3021, 0, 2, 0x4200, 2, 0, 0, 0, 0, 2});
+        });
 }
 
 void scenes_char3() {
-    switch (f.detail) {
-    case 0:
-        flow_signal = 0;
-        four_corners(12);
-        ending_spawn(36, 4, 168, 80);
-        picture_setup({0x0321, 0, 1, 0x4A32, 3, 0, 0, 0, 0, 1});
-        break;
-    case 1: text_wait(); break;
-    case 2: fade_wait(); break;
-    case 3:
-        flow_signal = 0;
-        for (uint8_t i = 0; i < 3; ++i) ending_spawn(36, 6, 120, 80, i);
-        picture_setup({0x0312, 0, 2, 0x5200, 3, 0, 0, 0, 0, 2});
-        break;
-    default: last_text_wait(); break;
-    }
+    two_pictures(
+        [] {
+            flow_signal = 0;
+            four_corners(12);
+            ending_spawn(36, 4, 168, 80);
+            picture_setup({0x0321, 0, 1, 0x4A32, 3, 0, 0, 0, 0, 1});
+        },
+        [] {
+            flow_signal = 0;
+            for (uint8_t i = 0; i < 3; ++i) ending_spawn(36, 6, 120, 80, i);
+            picture_setup({0x0312, 0, 2, 0x5200, 3, 0, 0, 0, 0, 2});
+        });
 }
 
 void scenes_char4() {

@@ -214,24 +214,27 @@ void ending_scenes_shared() {
     }
 }
 
-void shared_picture_routine() {
-    EffectObject* o = current_effect();
+namespace {
+
+// States 0 and 1 run (the object stands in state 1), 2 and 3 free it: true
+// while it stands.
+bool standing(EffectObject* o) {
     if (o->state > 1) {
         obj_free(o);
-        return;
+        return false;
     }
     o->state = 1;
-    obj_draw_register(o);
+    return true;
 }
 
-void shared_patch_routine() {
+}  // namespace
+
+void shared_picture_routine() {
     EffectObject* o = current_effect();
-    if (o->state > 1) {
-        obj_free(o);
-        return;
-    }
-    o->state = 1;
+    if (standing(o)) obj_draw_register(o);
 }
+
+void shared_patch_routine() { standing(current_effect()); }
 
 void caption_spawner_routine() {
     EffectObject* o = current_effect();
