@@ -2,7 +2,6 @@
 
 namespace galvo {
 
-uint8_t handicap_setting[2];
 uint8_t practice_flag;
 
 namespace pending {

@@ -13,8 +13,7 @@ namespace galvo {
 
 // Hit reactions: reactions/reactions.h.
 
-// Versus mode: each side's handicap setting (0-7) and the practice flag.
-extern uint8_t handicap_setting[2];
+// The practice flag.
 extern uint8_t practice_flag;
 
 

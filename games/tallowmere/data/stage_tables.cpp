@@ -161,6 +161,29 @@ constexpr SpawnEntryData kStage11[] = {
     end_entry(),
 };
 
+// Stage 12 is the giants': the boss pair (list F type 152) walks two giants
+// (list A type 136) in from both sides of the camera, which it stands.
+constexpr SpawnEntryData kStage12[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x98, 16, 0, kAny),   // the boss pair
+    end_entry(),
+};
+
+// Stage 13 is the stomping boss's (list A type 104), with its two limbs.
+constexpr SpawnEntryData kStage13[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
+    spawn(0, 300, 0, 80, 0x68, 28, 0, kAny),  // the stomping boss
+    end_entry(),
+};
+
+// Stage 14 is the floating arena boss's (list A type 92): its arena of X
+// 1560 to 1896 lies in the view the stage's camera stops at, X 1536.
+constexpr SpawnEntryData kStage14[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),        // the banner
+    spawn(1536, 164, 0, 96, 0x5C, 28, 0, kAny),  // the floating arena boss
+    end_entry(),
+};
+
 // ---- Word texts ----------------------------------------------------------------------
 
 constexpr uint16_t kWordEnd = 0x4040, kWordLine = 0x2F2F;
@@ -285,6 +308,9 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 9) return kStage9;
     if (stage == 10) return kStage10;
     if (stage == 11) return kStage11;
+    if (stage == 12) return kStage12;
+    if (stage == 13) return kStage13;
+    if (stage == 14) return kStage14;
     if (stage == 15) return kStage15;
     return kShortStage;
 }

@@ -1,8 +1,10 @@
 // Two real `galvo` programs, headless, over one loopback rendezvous, as two
 // people play a versus match: A hosts the wireless game from the title's
-// play-mode menu, B joins it, both choose on the versus grid and play the
-// match (four rounds that run out on the clock) with the same pad words,
-// flow and game-state digest frame by frame; on the records screen A's
+// play-mode menu, B joins it, both choose character 0 on the versus grid and
+// fight the match (A walks at B and punches, B punches back: the blows land
+// both ways and the rounds end on knock-outs) with the same pad words, flow
+// (both vitalities among it) and game-state digest frame by frame; on the
+// records screen A's
 // START starts both players, the screen waits for player 0's status code,
 // A quits with code 12, and both consoles leave the records screen for the
 // front while the leave handshake runs: A leaves, B stays, both pass its
@@ -10,6 +12,7 @@
 // session.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,18 @@ namespace two_consoles {
 namespace {
 
 constexpr double kWaitSeconds = 400;
-constexpr long kFrames = 19400;
+constexpr long kFrames = 8970;
 constexpr uint32_t kStartButton = 0x0008;  // the console's START in the local pad word
 
 // The flow words' prefix of a frame's flow ("mode.phase.step.").
 bool in(const NetFrame& f, const std::string& prefix) { return f.flow.rfind(prefix, 0) == 0; }
+
+// Side `side`'s vitality of a frame's flow ("1.1.5.144/120").
+int vitality(const NetFrame& f, int side) {
+    const size_t slash = f.flow.rfind('/');
+    const size_t dot = f.flow.rfind('.', slash);
+    return std::stoi(side == 0 ? f.flow.substr(dot + 1, slash - dot - 1) : f.flow.substr(slash + 1));
+}
 
 TEST(GalvoWireless, AVersusMatchInLockstepTheRecordsLeftByPlayer0sCodeAndTheLeaveHandshake) {
     ConsolePair pair("galvo-versus", build_paths::module_program);
@@ -37,9 +47,10 @@ TEST(GalvoWireless, AVersusMatchInLockstepTheRecordsLeftByPlayer0sCodeAndTheLeav
 
     {
         SCOPED_TRACE("lockstep: the select, the match and the records screen frame by frame alike");
-        ASSERT_GE(frames[0].size(), 15000u);
+        ASSERT_GE(frames[0].size(), 5000u);
         ASSERT_EQ(frames[0].size(), frames[1].size());
         bool locals_differ = false, select = false, fight = false, records = false;
+        int lowest[2] = {144, 144}, knock_outs = 0;
         for (size_t k = 0; k < frames[0].size(); ++k) {
             const NetFrame &a = frames[0][k], &b = frames[1][k];
             ASSERT_EQ(a.number, k + 1);
@@ -50,12 +61,21 @@ TEST(GalvoWireless, AVersusMatchInLockstepTheRecordsLeftByPlayer0sCodeAndTheLeav
             locals_differ = locals_differ || a.local != b.local;
             select = select || in(a, "1.0.");
             fight = fight || in(a, "1.1.5.");
+            if (in(a, "1.1.5."))
+                for (int side = 0; side < 2; ++side) lowest[side] = std::min(lowest[side], vitality(a, side));
+            // A knock-out: a side's vitality falls below 0 in the match.
+            if (k > 0 && in(a, "1.1.") && in(frames[0][k - 1], "1.1.") && (vitality(a, 0) < 0 || vitality(a, 1) < 0) &&
+                vitality(frames[0][k - 1], 0) >= 0 && vitality(frames[0][k - 1], 1) >= 0)
+                ++knock_outs;
             records = records || in(a, "1.2.2.");
         }
         EXPECT_TRUE(locals_differ) << "each console played its own pad";
         EXPECT_TRUE(select);
         EXPECT_TRUE(fight);
         EXPECT_TRUE(records);
+        EXPECT_LT(lowest[1], 100) << "A's punches lower B's vitality";
+        EXPECT_LT(lowest[0], 100) << "B's punches lower A's vitality";
+        EXPECT_EQ(knock_outs, 3) << "three rounds, each ended by a knock-out";
     }
 
     {

@@ -3,6 +3,7 @@
 #include "games/tallowmere/program/bosses/boss_entry.h"
 
 #include "games/tallowmere/data/parry_boss_animations.h"
+#include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
@@ -226,20 +227,20 @@ void obj_type_f152() {
         on_object(o, obj_set_vitality);
         const uint16_t vitality = obj_w(o, obj::vitality);
         const uint16_t camera = a5_rw(kCameraX);
-        // With list A full the pair waits: the fight's flags are set already.
-        if (const uint32_t first = boss_slot(o)) {
+        // The pair comes whole: until list A has room for both it waits (the
+        // fight's flags are set already).
+        if (list_a_free_slots() >= 2) {
+            const uint32_t first = boss_slot(o), second = boss_slot(o);
             obj_set_b(o, obj::routine, 2);
             pair_boss(first, static_cast<int16_t>(camera + 416), -384, 28, 0, 0, vitality);
             obj_set_l(o, first_boss, first);
-            if (const uint32_t second = boss_slot(o)) {
-                pair_boss(second, static_cast<int16_t>(camera - 32), 384, 29, 2, 32, vitality);
-                obj_set_l(o, second_boss, second);
-                obj_set_l(first, 108, second);
-                obj_set_l(second, 108, first);
-                m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(2 * vitality));
-                on_object(o, vitality_bar_set);
-                sound(o, kSoundPair);
-            }
+            pair_boss(second, static_cast<int16_t>(camera - 32), 384, 29, 2, 32, vitality);
+            obj_set_l(o, second_boss, second);
+            obj_set_l(first, 108, second);
+            obj_set_l(second, 108, first);
+            m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(2 * vitality));
+            on_object(o, vitality_bar_set);
+            sound(o, kSoundPair);
         }
     }
     M68kRegs.A0 = o;

@@ -76,6 +76,9 @@ constexpr uint16_t kStageCleared = 0x8F3A;     // the stage is cleared: the play
 // The fast-forward enable: also set while a message window shows, when a held
 // PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kFastForwardEnable = 0x8F3B;
+// The bosses that come as a group: the members in play (the dropping boss's
+// living bodies, the giants) and those not yet beaten (bytes).
+constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The ending flag: set while the ending runs (the status panels rest; a
 // negative value holds the players' attack buttons).
 constexpr uint16_t kEndingFlag = 0x8F3D;

@@ -265,15 +265,27 @@ TEST_F(BossEntry, TheBossPairComesFromBothSidesWithACommonGauge) {
     clear({first, second});
 }
 
-// With list A full the pair waits; it comes once a slot is free.
+// With list A full, or with room for one boss only, the pair waits; it
+// comes whole once there is room for both.
 TEST_F(BossEntry, TheBossPairWaitsForListA) {
-    std::vector<uint32_t> taken = fill_a(true, true);
-    const uint32_t o = entry(kBossPair);
-    for (int n = 0; n < 5; ++n) frame_f();
-    EXPECT_EQ(obj_b(o, obj::active), 1);
-    EXPECT_TRUE(list_a_of_type(kPairType).empty());
-    for (uint32_t t : taken) EXPECT_EQ(obj_w(t, obj::type), 0) << "no slot in use is written";
-    clear(taken);
+    for (bool one_free : {false, true}) {
+        SCOPED_TRACE(one_free);
+        obj_pools_init_all();
+        std::vector<uint32_t> taken = fill_a(true, true);
+        if (one_free) {
+            M68kRegs.A0 = taken.back();
+            obj_set_b(taken.back(), obj::active, 0);
+            obj_free_a();
+            taken.pop_back();
+        }
+        const uint32_t o = entry(kBossPair);
+        for (int n = 0; n < 5; ++n) frame_f();
+        EXPECT_EQ(obj_b(o, obj::active), 1);
+        EXPECT_TRUE(list_a_of_type(kPairType).empty());
+        for (uint32_t t : taken) EXPECT_EQ(obj_w(t, obj::type), 0) << "no slot in use is written";
+        clear(taken);
+        obj_set_b(o, obj::active, 0);
+    }
     obj_pools_init_all();
     const uint32_t again = entry(kBossPair);
     frame_f();
