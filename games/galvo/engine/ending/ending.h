@@ -22,13 +22,13 @@ extern uint8_t fight_running;
 extern uint8_t ending_join_flag;
 
 // The ending's own bytes.
-struct EndingState {
+struct EndingFlowState {
     uint8_t remembered_side_mode;  // the side-mode byte as the ending began
     uint16_t open;                 // phase 0's first frame has run
     uint32_t epilogue_frames;
     uint8_t credits_open;          // phase 3's first frame has run
 };
-extern EndingState ending_state;
+extern EndingFlowState ending_flow_state;
 
 // Once a frame while the ending runs (the all clear's and the training's
 // ending phase call it): the camera's ending byte, the running text, then

@@ -18,7 +18,7 @@ uint8_t ending_text_running = 0;
 uint8_t ending_mode = 0;
 uint8_t fight_running = 0;
 uint8_t ending_join_flag = 0;
-EndingState ending_state;
+EndingFlowState ending_flow_state;
 
 const uint16_t* palette_set_sources[kEndingPaletteSets][4];
 uint8_t palette_set_number = 0;
@@ -185,7 +185,7 @@ void ending_data_load() {
     const int c = ending_character % 12;
     run_state.stage = 8;
     side_mode = 1;
-    font_load(ending_state.remembered_side_mode == 0);
+    font_load(ending_flow_state.remembered_side_mode == 0);
     if (ending_working[c].entries[0].name[0] == '\0') ending_file_list_restore(c);
     uint8_t* base = ending_file_list_place(ending_working[c]);
     file_list_load(ending_working[c].entries);

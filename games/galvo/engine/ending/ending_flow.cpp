@@ -6,7 +6,7 @@
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/battle/ending_scene_seam.h"
+#include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/boot/editions.h"
@@ -55,7 +55,7 @@ void ending_frame() {
 }
 
 void ending_phase_open() {
-    EndingState& s = ending_state;
+    EndingFlowState& s = ending_flow_state;
     if (!s.open) {
         s.remembered_side_mode = side_mode;
         draw_lists_reset();
@@ -149,7 +149,7 @@ void ending_phase_after() {
 }
 
 void ending_phase_credits() {
-    EndingState& s = ending_state;
+    EndingFlowState& s = ending_flow_state;
     if (!s.credits_open) {
         draw_lists_reset();
         scene_reset();
@@ -160,7 +160,7 @@ void ending_phase_credits() {
         for (int i = 0; i < 3; ++i) task_sleep(1);
         music_request(4, 0);
         ending_palette_file_load(19);
-        ending_credits_colours();
+        ending_palette_gather();
         s.credits_open = 1;
     }
     if (match_state.round_lost) {
@@ -183,7 +183,7 @@ void ending_phase_finish() {
         scene_reset();
         frame_begin_text();
         palette_apply_level(kPaletteSetsShown, 225);
-        ending_state.open = 0;
+        ending_flow_state.open = 0;
         return;
     }
     game_flow.step = 5;
@@ -195,7 +195,7 @@ void ending_leave() {
     skip_flag = 0;
     game_flow.mode = game_flow.phase = 0;
     flow_words_below_phase_clear();
-    ending_state.open = 0;
+    ending_flow_state.open = 0;
     game_thread_kill(kPlayerTaskSlot);
     front_mode = 1;
     edition_reload();

@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/battle/ending_scene_seam.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/cell_plane.h"

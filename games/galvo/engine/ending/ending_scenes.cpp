@@ -44,7 +44,7 @@ void phase_next() {
 
 void battle_scene() {
     players_frame();
-    fighter_order = ending_state.remembered_side_mode;
+    fighter_order = ending_flow_state.remembered_side_mode;
     battle_screen_frame();
     ending_objects_frame();
 }
@@ -424,7 +424,7 @@ void ending_character_scenes(int32_t c) {
 
 void ending_prescene_frame() {
     const int c = ending_character % 12;
-    EndingState& s = ending_state;
+    EndingFlowState& s = ending_flow_state;
     switch (f.sub_step) {
     case 0:
         s.epilogue_frames = 0;

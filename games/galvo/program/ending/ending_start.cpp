@@ -1,7 +1,9 @@
 // GALVO's entry into the ending from the all clear: on its first frame the
 // ending's files (screen files 5 and 6), the clear marks with their events,
 // the recorder's game end, the marks into the option block, the ending's
-// character and join flag, and the text stopped; every frame the ending.
+// character, the closing picture's side and the join flag, and the text
+// stopped; every frame the ending.
+#include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -38,8 +40,10 @@ void ending_start() {
         recorder_note_game_end();
         clear_marks_store();
         ending_character = c;
+        // The closing picture's fighter: side 1's record when side 1 cleared.
+        ending_state.second_side = clearing_side == 1 ? 1 : 0;
         if (no_player) ending_join_flag = 1;
-        ending_state.open = 0;
+        ending_flow_state.open = 0;
         run_complete = 1;
         ending_text_stop();
     }

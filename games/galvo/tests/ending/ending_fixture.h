@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/io/io_testhooks.h"
-#include "games/galvo/engine/battle/ending_scene_seam.h"
+#include "games/galvo/engine/battle/ending/ending.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending.h"
@@ -24,21 +24,21 @@
 
 namespace galvo {
 
-class EndingTest : public FlowTest {
+class EndingFlowTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
         Kept& k = ending_kept_;
-        k.keep(ending_state), k.keep(ending_text), k.keep(ending_character), k.keep(ending_text_running);
+        k.keep(ending_flow_state), k.keep(ending_text), k.keep(ending_character), k.keep(ending_text_running);
         k.keep(ending_mode), k.keep(fight_running), k.keep(ending_join_flag), k.keep(ending_working);
         k.keep(palette_set_sources), k.keep(palette_set_number), k.keep(ending_palette_block);
         k.keep(credits_state), k.keep(roll_call), k.keep(flow_signal), k.keep(message_state);
         k.keep(live_captions), k.keep(caption_spawner_done), k.keep(camera_hold_once), k.keep(run_complete);
         k.keep(sprite_banks), k.keep(ending_line_phase), k.keep(side_mode), k.keep(run_state);
-        k.keep(pending::closing_pictures), k.keep(pending::staff_roll_frames), k.keep(game_task_override);
+        k.keep(game_task_override), k.keep(galvo::ending_state), k.keep(staff_roll), k.keep(text_roll_done);
         k.keep(fighters_frozen), k.keep(screen_files), k.keep(palette_fade_running), k.keep(random_state);
         k.keep(source_palettes), k.keep(game_flow);
-        ending_state = EndingState{};
+        ending_flow_state = EndingFlowState{};
         ending_text_stop();
         g_watch = nullptr;
         before_frame = nullptr;
@@ -48,6 +48,7 @@ protected:
         FlowTest::TearDown();
     }
 
+public:
     // What a run of the ending saw, frame by frame.
     struct Frame {
         int16_t step, sub_step, detail;
@@ -62,6 +63,7 @@ protected:
         int stop_at_step = 99;  // the run ends when the ending's phase reaches it
     };
 
+protected:
     // Clears a run of character c and plays its ending (with the round-lost
     // flag as given) until the game task takes over or the phase reaches
     // `stop_at_step`, at most `passes` frames. The ending's files opened

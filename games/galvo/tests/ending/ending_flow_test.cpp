@@ -35,12 +35,27 @@ std::vector<std::string> phase0_files(int c) {
     return f;
 }
 
-TEST_F(EndingTest, EachCharactersPhasesOpenItsFilesInOrderAndReachTheCredits) {
+// The files up to the credits: phase 0's, then the closing picture's (phase 2).
+std::vector<std::string> scene_files(int c) {
+    std::vector<std::string> f = phase0_files(c);
+    f.push_back("G_ENDH.DAT");
+    return f;
+}
+
+// The frames of the closing picture's count (phase 2's step 6, its detail 1):
+// 900 from its set-up to its fade.
+int closing_picture_frames(const EndingFlowTest::Watch& w) {
+    int n = 0;
+    for (const EndingFlowTest::Frame& f : w.frames) n += f.step == 2 && f.sub_step == 6 && f.detail == 1;
+    return n;
+}
+
+TEST_F(EndingFlowTest, EachCharactersPhasesOpenItsFilesInOrderAndReachTheCredits) {
     for (uint8_t c = 0; c < 12; ++c) {
         Watch w;
         w.stop_at_step = 3;
         const std::vector<std::string> files = play_ending(c, false, w);
-        EXPECT_EQ(files, phase0_files(c)) << "character " << int(c);
+        EXPECT_EQ(files, scene_files(c)) << "character " << int(c);
             ASSERT_FALSE(w.frames.empty());
         EXPECT_EQ(w.frames.back().step, 3) << "character " << int(c) << " reached the credits";
         // The phases in order: 0, 1, 2, then 3.
@@ -49,20 +64,19 @@ TEST_F(EndingTest, EachCharactersPhasesOpenItsFilesInOrderAndReachTheCredits) {
             EXPECT_GE(f.step, last) << "character " << int(c);
             last = f.step;
         }
-        EXPECT_EQ(pending::closing_pictures, 1) << "the closing picture once, character " << int(c);
-        pending::closing_pictures = 0;
+        EXPECT_EQ(closing_picture_frames(w), kEndingFrames) << "the closing picture's 900 frames, character " << int(c);
         EXPECT_EQ(ending_character, c);
     }
 }
 
-TEST_F(EndingTest, WithARoundLostTheCreditsFightOneStageAfterAnotherWithOnePairAndTheRunEndsInTheAttract) {
+TEST_F(EndingFlowTest, WithARoundLostTheCreditsFightOneStageAfterAnotherWithOnePairAndTheRunEndsInTheAttract) {
     Watch w;
     const std::vector<std::string> files = play_ending(3, true, w);
     EXPECT_TRUE(handed_to_game_task) << "the edition's reload restarted the game task";
     EXPECT_EQ(game_flow.mode, 0);
     EXPECT_EQ(game_flow.phase, 0);
     // The credits' files after the character's.
-    std::vector<std::string> expected = phase0_files(3);
+    std::vector<std::string> expected = scene_files(3);
     for (const char* f : {"G_END13.PSC", "MOJIQZ3.PSR", "G_ESRCOL.PSC", "G_ESTG6.DAT", "G_ESTG8.DAT", "G_ESTG7.DAT",
                           "G_ESTG5.DAT"})
         expected.push_back(f);
@@ -80,14 +94,14 @@ TEST_F(EndingTest, WithARoundLostTheCreditsFightOneStageAfterAnotherWithOnePairA
     ASSERT_EQ(pairs.size(), 1u);
     EXPECT_EQ(pairs.begin()->first, 3) << "the ending character on side 0 (the player's side)";
     EXPECT_NE(pairs.begin()->second, 3) << "an opponent other than the ending character";
-    EXPECT_GT(pending::staff_roll_frames, 4 * kCreditsStageFrames - 10);
+    EXPECT_EQ(staff_roll.state, 1) << "the staff roll ran over the fights";
 }
 
-TEST_F(EndingTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCaptionAndEndsInTheAttract) {
+TEST_F(EndingFlowTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCaptionAndEndsInTheAttract) {
     Watch w;
     const std::vector<std::string> files = play_ending(8, false, w);
     EXPECT_TRUE(handed_to_game_task);
-    std::vector<std::string> expected = phase0_files(8);
+    std::vector<std::string> expected = scene_files(8);
     for (const char* f : {"G_END13.PSC", "G_END11.PSC", "GURAOBJ.PAT", "GURAOBJ.PSR", "GLEN.PAC", "GLE2.PAC"})
         expected.push_back(f);
     EXPECT_EQ(files, expected);
@@ -112,7 +126,7 @@ TEST_F(EndingTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCaptionA
     EXPECT_EQ(complete - 1, 24u);
 }
 
-TEST_F(EndingTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {
+TEST_F(EndingFlowTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {
     Watch w;
     const std::vector<std::string> files = play_ending(6, false, w, 40000, 2);
     ASSERT_FALSE(w.frames.empty());
@@ -124,19 +138,19 @@ TEST_F(EndingTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase
     EXPECT_EQ(game_flow.phase, 4) << "the flow's phase + 1";
     EXPECT_EQ(game_flow.step, 0);
     EXPECT_FALSE(handed_to_game_task) << "no reload: the flow goes on";
-    EXPECT_EQ(pending::closing_pictures, 0) << "no closing picture";
+    EXPECT_EQ(closing_picture_frames(w), 0) << "no closing picture";
 }
 
-TEST_F(EndingTest, WithTheJoinFlagTheClosingPictureLeadsStraightToTheEnd) {
+TEST_F(EndingFlowTest, WithTheJoinFlagTheClosingPictureLeadsStraightToTheEnd) {
     Watch w;
     const std::vector<std::string> files = play_ending(2, true, w, 40000, 0, 1);
     EXPECT_TRUE(handed_to_game_task);
-    EXPECT_EQ(files, phase0_files(2)) << "no credits' files";
+    EXPECT_EQ(files, scene_files(2)) << "no credits' files";
     for (const Frame& f : w.frames) EXPECT_NE(f.step, 3) << "no credits";
-    EXPECT_EQ(pending::closing_pictures, 1);
+    EXPECT_EQ(closing_picture_frames(w), kEndingFrames);
 }
 
-TEST_F(EndingTest, TheCreditsOpponentIsDrawnOnceAndTheEndingCharacterMovesOnWhenTenDrawsFail) {
+TEST_F(EndingFlowTest, TheCreditsOpponentIsDrawnOnceAndTheEndingCharacterMovesOnWhenTenDrawsFail) {
     // A random state whose next ten bytes all have low nibbles 12-15.
     static uint16_t seed = 0;
     bool found = false;

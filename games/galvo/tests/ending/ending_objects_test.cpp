@@ -13,7 +13,7 @@
 namespace galvo {
 namespace {
 
-using EndingObjectsTest = EndingTest;
+using EndingObjectsTest = EndingFlowTest;
 
 void run_frames(int n) {
     for (int i = 0; i < n; ++i) ending_objects_run();

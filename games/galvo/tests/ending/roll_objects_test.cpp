@@ -11,7 +11,7 @@
 namespace galvo {
 namespace {
 
-using RollObjectsTest = EndingTest;
+using RollObjectsTest = EndingFlowTest;
 
 EffectObject* spawned(uint8_t type, uint8_t sub_type, int16_t x, int16_t y) {
     EffectObject* o = ending_spawn(type, sub_type, x, y);

@@ -86,7 +86,7 @@ protected:
         k.keep(score_event_hook), k.keep(fighters_load_mode), k.keep(side_graphics_state);
         k.keep(ai_data_error_count), k.keep(ai_last_data_error);
         // The ending's (the all clear enters it).
-        k.keep(run_complete), k.keep(ending_join_flag), k.keep(ending_state), k.keep(ending_text);
+        k.keep(run_complete), k.keep(ending_join_flag), k.keep(ending_flow_state), k.keep(ending_text);
         k.keep(ending_text_running), k.keep(ending_character), k.keep(fight_running), k.keep(side_mode);
         k.keep(run_state), k.keep(camera_hold_once), k.keep(message_state), k.keep(palette_set_number);
         k.keep(flow_signal), k.keep(fighters_frozen), k.keep(credits_state), k.keep(roll_call), k.keep(sprite_banks);

@@ -51,7 +51,7 @@ protected:
         kept_.keep(ending_started), kept_.keep(ending_character), kept_.keep(match_state), kept_.keep(round_work);
         kept_.keep(skip_flag), kept_.keep(continue_over), kept_.keep(ending_mode);
         // What the ending changes besides.
-        kept_.keep(ending_state), kept_.keep(ending_text), kept_.keep(ending_text_running), kept_.keep(run_state);
+        kept_.keep(ending_flow_state), kept_.keep(ending_text), kept_.keep(ending_text_running), kept_.keep(run_state);
         kept_.keep(side_mode), kept_.keep(fight_running), kept_.keep(ending_join_flag), kept_.keep(demo_next_flag);
         kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
         kept_.keep(screen_object_data), kept_.keep(sprite_banks), kept_.keep(credits_state), kept_.keep(roll_call);

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
 
 namespace morevant::writer {
@@ -23,6 +25,8 @@ std::vector<uint8_t> program_image() {
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
+    put_stage_maps(image);
+    put_event_tables(image);  // last: it checks its places are free
     return image;
 }
 

@@ -16,7 +16,6 @@ void xr_mode_miss_time_up();  // mode 6
 void xr_stage_setup_mode();   // mode 3
 void xr_area_clear_mode();    // mode 7
 void xr_ending_mode();        // mode 11
-void xr_play_frame();         // mode 4
 void xr_logo_screen_entry();  // mode 2
 void xr_read_pads();
 void xr_read_input();         // task 0's per-frame routine
@@ -27,8 +26,8 @@ void xr_demo_sequence();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with
 // a walker's frames, a fade-out), the title screen's wait before its menu,
-// and the attract's play before the demo ends (as the player's death ends
-// one).
+// and the attract's play before the stand-in player ends the demo (as the
+// player's death ends one).
 constexpr int kOpeningHalfFrames = 62;
 constexpr int kTitleWaitFrames = 62;
 constexpr int kAttractFrames = 600;

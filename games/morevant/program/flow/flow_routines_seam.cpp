@@ -1,5 +1,7 @@
 // Stand-ins for the game-flow routines of later subjects until their files
-// land. Each notes its name in the seam log. The modes advance as the flow
+// land (the stage set-up runs the stage start-up and shows our built-in tile
+// block as the stage's background graphics). Each notes its name in the seam
+// log. The modes advance as the flow
 // does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
 // lost back to the stage-name screen; an area clear to the next stage's
 // set-up; the ending to the title); the screens show the test card: the
@@ -17,11 +19,14 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/port/video/vram/data_port.h"
+#include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/save_content.h"
@@ -33,14 +38,15 @@ int32_t (*title_outcome_stand_in)() = nullptr;
 namespace {
 
 constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
-constexpr uint32_t kDemoMode = 0x1FB9, kScriptedSegment = 0x0292, kAttractLeft = 0x1FEE;
+constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
+constexpr uint32_t kStageCell = 0x028D;
+constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
-uint32_t g_play_frames = 0;
 
 void card_again() {
     g_card_frame = 0;
@@ -74,6 +80,16 @@ void pause_path(uint16_t pressed) {
         }
     } else if (menu_closed == 1) {
         video.menu_open_flag = 0;
+    }
+}
+
+// The port's per-stage set-up's part: the stage's background graphics, our
+// built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
+void stage_graphics() {
+    const uint8_t* tiles = builtin_tile_block();
+    for (uint32_t i = 0; i < kBuiltinTileBytes / 2; ++i) {
+        vram_put_word(kStageCharacters + i, static_cast<uint16_t>(tiles[2 * i] | tiles[2 * i + 1] << 8));
+        vram_mark_dirty(kStageCharacters + i);
     }
 }
 
@@ -115,9 +131,9 @@ void xr_logo_screen_entry() {
 
 void xr_stage_setup_mode() {
     seam_note("xr_stage_setup_mode");
-    card_again();
+    xr_stage_start();
+    stage_graphics();
     xr_set_full_brightness();
-    g_play_frames = 0;
     set_mode(4);
 }
 
@@ -132,28 +148,12 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
-void xr_play_frame() {
-    const bool demo = cells::b(kDemoMode) != 0 && cells::b(kScriptedSegment) == 0;
-    test_card_frame(g_card_frame++);
-    if (!demo) pause_path(menu_pressed_buttons());
-    system_task_wait(1, 1);
-    if (!demo) return;
-    if ((video.pad_words & kPadStart) != 0) {
-        seam_note("the attract left with START");
-        xr_force_blank();
-        cells::b(kMode) = 0;
-        cells::b(kSubState) = 3;
-        ++cells::b(kAttractLeft);
-        return;
-    }
-    if (++g_play_frames >= static_cast<uint32_t>(kAttractFrames)) {
-        seam_note("the attract's demo over");
-        cells::b(kMode) = 0;
-    }
-}
-
 void xr_read_pads() { seam_note("xr_read_pads"); }
-void xr_read_input() {}
+// The pads are the port's; in play (outside a demo) START opens the in-game
+// menu.
+void xr_read_input() {
+    if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
+}
 
 void xr_opening_sequence() {
     seam_note("xr_opening_sequence");
@@ -172,6 +172,13 @@ void xr_opening_sequence() {
 
 void xr_title_screen() {
     seam_note("xr_title_screen");
+    // The card takes the scene number of its own rules; the stage the title
+    // reset chose comes back when the title ends.
+    const uint8_t stage = cells::b(kStageCell);
+    struct StageBack {
+        uint8_t stage;
+        ~StageBack() { cells::b(kStageCell) = stage; }
+    } back{stage};
     for (;;) {
         card_again();
         scene_set_menu_lock(0, -1);

@@ -1,4 +1,5 @@
-// Stand-ins for the object types' own routines until the types' files land:
+// Stand-ins for the object types' own routines until the types' files land
+// (type 0's start is the stand-in player of ../player/):
 // each notes "type <t> start", "dying" or "frame" in the seam log; a start or
 // dying stand-in then ends the object and gives its slot back to the list it
 // came from (slots 1-10 the group A list, 11-18 the group B count, 19-49 the
@@ -10,7 +11,9 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/objects/object_release.h"
+#include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/type_routines.h"
+#include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/seam_log.h"
 
 namespace morevant {
@@ -53,6 +56,8 @@ const std::array<TranslatedRoutine, kTypeEntries> kFrames = stand_ins<kRoleFrame
 
 TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
+    if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
+    if (type == 0 && role == kRoleStart) return xr_player_start;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
 }

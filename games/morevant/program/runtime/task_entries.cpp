@@ -4,9 +4,15 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/program/data/packed_data.h"
+#include "games/morevant/program/events/stage0_events.h"
+#include "games/morevant/program/events/stage_event_tasks.h"
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/main_task.h"
+#include "games/morevant/program/scenery/layer_ride.h"
+#include "games/morevant/program/scenery/moving_scenery.h"
+#include "games/morevant/program/scenery/scroll_events.h"
+#include "games/morevant/program/scenery/window_effects.h"
 #include "games/morevant/program/tasks/fades.h"
 #include "games/morevant/program/tasks/task_programs.h"
 
@@ -17,10 +23,10 @@ namespace {
 // Entries 20, 36, 40 and 44 have no program.
 constexpr TranslatedRoutine kPrograms[kTaskPrograms] = {
     xr_game_main_task,                                      // 0
-    xr_task_wave_program,                                   // 4
+    xr_task_event_driver,                                   // 4
     xr_task_fade_in,                                        // 8
     xr_task_fade_out,                                       // 12
-    xr_task_stage_script,                                   // 16
+    xr_stage0_event_task,                                   // 16
     nullptr,                                                // 20
     xr_task_rom_script,                                     // 24
     xr_task_colour_fade_in,                                 // 28
@@ -37,10 +43,10 @@ constexpr TranslatedRoutine kPrograms[kTaskPrograms] = {
     xr_task_scroll_follow,                                  // 72
     xr_task_window_gate,                                    // 76
     xr_task_angle_swing,                                    // 80
-    xr_task_scroll_limits_b,                                // 84
+    xr_task_camera_limits,                                  // 84
     xr_task_scroll_gate_events,                             // 88
     xr_task_unpack_stage_block,                             // 92
-    xr_task_screen_flash,                                   // 96
+    xr_task_flash_and_switch_bg,                            // 96
     xr_task_vertical_scroll_event,                          // 100
     xr_task_rom_table_program,                              // 104
     xr_task_colour_fade_in_keep,                            // 108

@@ -51,17 +51,6 @@ using namespace console::ctrl;
 
 uint8_t frame_counter() { return wram(0x02C3); }
 
-// The title waiting for the shell's play-mode menu; START opens it, its new
-// game (CROSS, once the window has opened) brings up the title's menu.
-bool to_the_title_menu(int runs) {
-    if (!until_the_title_counts(runs, 900)) return false;
-    frames(60);
-    press(kStart, 2);
-    if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
-    for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
-    return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
-}
-
 struct Played {
     uint32_t title_menu_at = 0, options_at = 0, back_at = 0, game_at = 0, pause_at = 0, quit_page_at = 0;
     std::vector<int> chosen;  // $1FD9, $1FDA, the record's +0x104, +0x106, +0x107 as the screen left them

@@ -102,6 +102,18 @@ inline bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; 
 struct ToTheQuit {
     uint32_t game_at = 0, pause_at = 0, quit_page_at = 0;
 };
+// The title waiting for the shell's play-mode menu; START opens it, its new
+// game (CROSS, once the window has opened) brings up the title's menu.
+inline bool to_the_title_menu(int runs) {
+    using namespace console::ctrl;
+    if (!until_the_title_counts(runs, 900)) return false;
+    frames(60);
+    press(kStart, 2);
+    if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
+    for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
+    return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
+}
+
 inline ToTheQuit to_the_quit_question() {
     using namespace console::ctrl;
     ToTheQuit seen;

@@ -27,6 +27,23 @@
 namespace morevant::test {
 namespace {
 
+// The flow's part of the seam log: the modes' and screens' stand-ins, the
+// scene object's start and the attract's end (the stage's own stand-ins,
+// which the stage start-up and the play frames run, are left out).
+std::vector<std::string> flow_log() {
+    std::vector<std::string> flow;
+    for (const std::string& e : seam_log()) {
+        const bool stage_part = e.rfind("type ", 0) == 0 ? e != "type 179 start"
+                                                        : e.rfind("xr_", 0) == 0 && e.find("_screen") == std::string::npos &&
+                                                              e.find("_sequence") == std::string::npos &&
+                                                              e.find("_mode") == std::string::npos &&
+                                                              e != "xr_new_game_init" && e != "xr_read_pads" &&
+                                                              e != "xr_logo_screen_entry";
+        if (!stage_part) flow.push_back(e);
+    }
+    return flow;
+}
+
 std::vector<int32_t>& outcomes() {
     static std::vector<int32_t> o;
     return o;
@@ -70,6 +87,11 @@ protected:
         game_record_progress = {};
         video.one_shot_reset = 0;
         test_program().bodies[0] = xr_game_main_task;
+        // The stages' event and scenery programs (entries 4, 16, 48-100,
+        // 112) read ROM tables these runs leave empty: they end at once, the
+        // flow being this test's subject.
+        for (const int place : {1, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 28})
+            test_program().bodies[place] = [] {};
         test_program().frame_work = note_modes;
     }
     void TearDown() override {
@@ -114,7 +136,7 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
     std::vector<std::string> expected = cycle;
     expected.insert(expected.end(), cycle.begin(), cycle.end());
     expected.insert(expected.end(), {"xr_opening_sequence", "type 179 start"});
-    EXPECT_EQ(seam_log(), expected);
+    EXPECT_EQ(flow_log(), expected);
     EXPECT_EQ(demo_stages, (std::vector<int>{10, 11})) << "the demos of stages 0 and 1";
     const std::vector<std::string> m = modes();
     ASSERT_GE(m.size(), 5u);
@@ -131,7 +153,7 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
 TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     outcomes() = {1};
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
                                                     "xr_read_pads", "xr_demo_sequence", "xr_new_game_init",
                                                     "xr_logo_screen_entry", "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
@@ -145,7 +167,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     g_events.clear();
     frames_run() = 0;
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
                                                     "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry",
                                                     "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
@@ -171,7 +193,7 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
         *wram7e(0x0290) = 3;
     };
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
                                                     "xr_new_game_init", "xr_logo_screen_entry",
                                                     "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
@@ -197,7 +219,7 @@ TEST_F(GameModesTest, TheTitleAfterALeftAttractKeepsTheTitleStateCell) {
         }
     };
     run(kTitleWaitFrames + 5);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence", "type 179 start"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence", "type 179 start"}));
     EXPECT_EQ(video.one_shot_reset, 1);
     EXPECT_EQ(*wram7e(0x1FEE), 0) << "cleared after the title";
 }
@@ -236,7 +258,7 @@ TEST_F(GameModesTest, ModesWithoutARoutineWaitAFrame) {
     run(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"10: 1 10", "12: 1 12", "200: 1 200", "255: 1 255", "0.6: 1 6",
                                               "8: 0 2", "9: 0 2"}));
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_game_over_screen"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_game_over_screen"}));
 }
 
 // The main task takes the port's kept $1FDD and, after a restart by the port,
@@ -252,7 +274,7 @@ TEST_F(GameModesTest, ARestartSkipsTheOpeningAndTheKeptCellComesBack) {
     run(3);
     EXPECT_EQ(restart_flag, 0);
     EXPECT_EQ(seen_1fdd, 0x0B);
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_title_screen"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen"}));
     ASSERT_FALSE(modes().empty());
     EXPECT_EQ(modes()[0], "mode 0.1 demo 0 title 0");
     EXPECT_EQ(*wram7e(0x02F2) & 0x80, 0) << "the brightness the main task set, not forced blank";

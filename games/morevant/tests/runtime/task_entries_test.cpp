@@ -13,8 +13,14 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/data/packed_data.h"
+#include "games/morevant/program/events/stage0_events.h"
+#include "games/morevant/program/events/stage_event_tasks.h"
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/program/runtime/task_entries.h"
+#include "games/morevant/program/scenery/layer_ride.h"
+#include "games/morevant/program/scenery/moving_scenery.h"
+#include "games/morevant/program/scenery/scroll_events.h"
+#include "games/morevant/program/scenery/window_effects.h"
 #include "games/morevant/program/tasks/fades.h"
 #include "games/morevant/program/tasks/task_programs.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
@@ -30,10 +36,10 @@ TEST(TaskEntries, EachEntryRunsItsProgram) {
         TranslatedRoutine program;
     } const rows[] = {
         {0, xr_game_main_task},
-        {4, xr_task_wave_program},
+        {4, xr_task_event_driver},
         {8, xr_task_fade_in},
         {12, xr_task_fade_out},
-        {16, xr_task_stage_script},
+        {16, xr_stage0_event_task},
         {24, xr_task_rom_script},
         {28, xr_task_colour_fade_in},
         {32, xr_task_colour_fade_out},
@@ -46,10 +52,10 @@ TEST(TaskEntries, EachEntryRunsItsProgram) {
         {72, xr_task_scroll_follow},
         {76, xr_task_window_gate},
         {80, xr_task_angle_swing},
-        {84, xr_task_scroll_limits_b},
+        {84, xr_task_camera_limits},
         {88, xr_task_scroll_gate_events},
         {92, xr_task_unpack_stage_block},
-        {96, xr_task_screen_flash},
+        {96, xr_task_flash_and_switch_bg},
         {100, xr_task_vertical_scroll_event},
         {104, xr_task_rom_table_program},
         {108, xr_task_colour_fade_in_keep},
