@@ -47,6 +47,10 @@ struct PickLinear {
     static constexpr LinearRowFn fn = linear_row<PSM, SW>;
 };
 template <int PSM, bool SW>
+struct PickLinearSpan {
+    static constexpr LinearSpanFn fn = linear_span<PSM, SW>;
+};
+template <int PSM, bool SW>
 struct PickNearestColumn {
     static constexpr NearestColumnFn fn = nearest_column<PSM, SW>;
 };
@@ -67,6 +71,7 @@ struct PickSampleLinear {
 
 NearestRowsFn nearest_rows_for(const Sampler& sm) { return by_format<PickNearestRows>(sm); }
 LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
+LinearSpanFn linear_span_for(const Sampler& sm) { return by_format<PickLinearSpan>(sm); }
 NearestColumnFn nearest_column_for(const Sampler& sm) { return by_format<PickNearestColumn>(sm); }
 LinearColumnFn linear_column_for(const Sampler& sm) { return by_format<PickLinearColumn>(sm); }
 SampleFn sample_for(const Sampler& sm, bool linear) {
@@ -120,8 +125,6 @@ bool nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
     return false;
 }
 
-// Whether the rows py0..py1 of the target (and of the depth buffer, under the
-// depth test) hold no byte of the bound texture.
 bool texture_apart(const Raster& r, int py0, int py1) {
     const uint8_t* t0 = r.sampler.tex->texels;
     const uint8_t* t1 = r.sampler.end;
