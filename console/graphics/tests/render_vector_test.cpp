@@ -298,6 +298,60 @@ TEST(GeVectorPaths, ShearedFilteredQuadsOfEveryFormat) {
                 }
 }
 
+// 4-bit sprites in every 16-bit target under each blend and alpha test, with
+// vertex colours white, tinted, half and fully transparent, through colour
+// tables of 5551 (whole alphas), 4444 (partial ones) and 8888 entries loaded
+// anew between sprites of one state: swizzled or not, from odd and even
+// columns, widths around the lanes', mirrored, and rows whose bytes reach the
+// end of video memory (the texture in its last rows).
+TEST(GeVectorPaths, FourBitSpritesOfEveryTargetBlendTestAndColour) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
+    static const int kTargets[] = {gu::kPsm5650, gu::kPsm5551, gu::kPsm4444};
+    static const uint32_t kColours[] = {0xFFFFFFFF, 0xFF80C0FF, 0x80FFFFFF, 0x00FFFFFF};
+    uint8_t* const last_rows = vram() + console::kEdramSize - 64 * 32;  // a 64 x 64 4-bit texture's end at the end
+    std::memcpy(last_rows, g_scene_texels, 64 * 32);
+    for (int target : kTargets)
+        for (int blend = 0; blend < 2; ++blend)
+            for (int test = 0; test < 4; ++test)
+                for (int swizzle = 0; swizzle < 2; ++swizzle) {
+                    const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
+                        gu::DrawBuffer(target, nullptr, 512);
+                        scene_texture(gu::kPsmT4, swizzle != 0);
+                        if (blend) gu::Enable(gu::kBlend); else gu::Disable(gu::kBlend);
+                        if (test == 0) gu::Disable(gu::kAlphaTest); else gu::Enable(gu::kAlphaTest);
+                        static const int kFuncs[] = {gu::kGreater, gu::kGreater, gu::kLess, gu::kEqual};
+                        gu::AlphaFunc(kFuncs[test], test == 3 ? 0xFF : 0x40, 0xFF);
+                        int x = 0, y = 0, k = 0;
+                        for (int table : {gu::kPsm5551, gu::kPsm4444, gu::kPsm8888})
+                            for (uint32_t colour : kColours)
+                                for (int w : {1, 7, 8, 9, 16, 17, 40}) {
+                                    gu::ClutMode(table, 0, 0xFF, k % 3);
+                                    gu::ClutLoad(32, g_scene_clut + (k % 5) * 32);
+                                    gu::TexFunc(k % 4 == 3 ? gu::kTfxReplace : gu::kTfxModulate, gu::kTccRgba);
+                                    const int u0 = k % 3;
+                                    if (k % 7 == 6)
+                                        sprite(x, y, x + w, y + 5, u0 + w, 9, u0, 4, colour);  // mirrored
+                                    else
+                                        sprite(x, y, x + w, y + 5, u0, k % 11, u0 + w, k % 11 + 5, colour);
+                                    ++k;
+                                    x += w + 3;
+                                    if (x > 420) x = 0, y += 7;
+                                }
+                        // The last rows of video memory: whole rows readable, and past the end.
+                        gu::TexImage(0, 64, 64, 64, last_rows);
+                        gu::ClutMode(gu::kPsm5551, 0, 0xFF, 1);
+                        sprite(10, 240, 74, 262, 0, 40, 64, 62);
+                        gu::TexImage(0, 64, 64, 64, last_rows + 1024);
+                        sprite(100, 240, 164, 262, 0, 20, 64, 42);
+                    });
+                    for (size_t k = 1; k < hashes.size(); ++k)
+                        EXPECT_EQ(hashes[0], hashes[k]) << "target " << target << " blend " << blend << " test " << test
+                                                        << " swizzled " << swizzle << ", " << lanes_name(lanes[k]);
+                }
+}
+
 // The colour table is a copy of its bytes at each load: a load of other bytes,
 // or a change of the table's format, shows at the next draw; a change of the
 // source after its load does not.
