@@ -94,9 +94,7 @@ GE_AVX2_FN GE_INLINE void nibbles32(__m128i bytes, uint8_t* out) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(lo, hi));
 }
 
-}  // namespace
-
-GE_AVX2_FN const uint8_t* t4_indices_wide(const Sampler& sm, int ty, int x0, int n, uint8_t* scratch) {
+GE_AVX2_FN GE_INLINE const uint8_t* t4_indices(const Sampler& sm, int ty, int x0, int n, uint8_t* scratch) {
     const Texture& t = *sm.tex;
     if (t.swizzle) {
         // Each block's row of 16 bytes holds 32 texels; the blocks of a row of blocks lie 128 bytes apart.
@@ -116,7 +114,8 @@ GE_AVX2_FN const uint8_t* t4_indices_wide(const Sampler& sm, int ty, int x0, int
     for (int b = first; b <= last; b += 16, out += 32) {
         const int k = std::min(16, last + 1 - b);
         __m128i v;
-        if (k == 16) {
+        if (k == 16 || (sm.limit != nullptr && row + b + 16 <= sm.limit)) {
+            // Sixteen readable bytes (those past the last the row needs go unused).
             v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + b));
         } else {
             alignas(16) uint8_t part[16] = {};
@@ -128,26 +127,74 @@ GE_AVX2_FN const uint8_t* t4_indices_wide(const Sampler& sm, int ty, int x0, int
     return scratch + (x0 & 1);
 }
 
-GE_AVX2_FN void direct_write_wide(const DirectColours& d, const uint8_t* idx, int n, uint8_t* p) {
-    const __m128i keep_lo = _mm_load_si128(reinterpret_cast<const __m128i*>(d.keep_lo));
-    const __m128i keep_hi = _mm_load_si128(reinterpret_cast<const __m128i*>(d.keep_hi));
-    const __m128i put_lo = _mm_load_si128(reinterpret_cast<const __m128i*>(d.put_lo));
-    const __m128i put_hi = _mm_load_si128(reinterpret_cast<const __m128i*>(d.put_hi));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(idx + i));
-        const __m128i keep = _mm_unpacklo_epi8(_mm_shuffle_epi8(keep_lo, k), _mm_shuffle_epi8(keep_hi, k));
-        const __m128i put = _mm_unpacklo_epi8(_mm_shuffle_epi8(put_lo, k), _mm_shuffle_epi8(put_hi, k));
-        __m128i* at = reinterpret_cast<__m128i*>(p + size_t(i) * 2);
-        _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(at), keep), put));
+struct Tables {
+    __m128i keep_lo, keep_hi, put_lo, put_hi;
+};
+
+// Eight pixels from p by the indices in the low eight bytes of k.
+GE_AVX2_FN GE_INLINE void write8(const Tables& t, __m128i k, uint8_t* p) {
+    const __m128i keep = _mm_unpacklo_epi8(_mm_shuffle_epi8(t.keep_lo, k), _mm_shuffle_epi8(t.keep_hi, k));
+    const __m128i put = _mm_unpacklo_epi8(_mm_shuffle_epi8(t.put_lo, k), _mm_shuffle_epi8(t.put_hi, k));
+    __m128i* at = reinterpret_cast<__m128i*>(p);
+    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(at), keep), put));
+}
+
+// The eight indices of four bytes (low nibble first) in the low eight bytes.
+GE_AVX2_FN GE_INLINE __m128i indices8(const uint8_t* bytes) {
+    uint32_t four;
+    std::memcpy(&four, bytes, 4);
+    const __m128i b = _mm_cvtsi32_si128(int(four)), nibble = _mm_set1_epi8(0x0F);
+    return _mm_unpacklo_epi8(_mm_and_si128(b, nibble), _mm_and_si128(_mm_srli_epi16(b, 4), nibble));
+}
+
+// One pixel at p by index k.
+GE_INLINE void write1(const DirectColours& d, int k, uint8_t* p) {
+    uint16_t old;
+    std::memcpy(&old, p, 2);
+    const uint16_t v = uint16_t((old & (d.keep_lo[k] | d.keep_hi[k] << 8)) | (d.put_lo[k] | d.put_hi[k] << 8));
+    std::memcpy(p, &v, 2);
+}
+
+GE_INLINE int nibble(const uint8_t* bytes, int x) { return (x & 1) ? bytes[0] >> 4 : bytes[0] & 0xF; }
+
+}  // namespace
+
+GE_AVX2_FN int direct_rows_wide(const Sampler& sm, const DirectColours& d, int x0, const int* tys, int h, int n,
+                                uint8_t* p, size_t stride_bytes, uint8_t* scratch) {
+    const Tables t{_mm_load_si128(reinterpret_cast<const __m128i*>(d.keep_lo)),
+                   _mm_load_si128(reinterpret_cast<const __m128i*>(d.keep_hi)),
+                   _mm_load_si128(reinterpret_cast<const __m128i*>(d.put_lo)),
+                   _mm_load_si128(reinterpret_cast<const __m128i*>(d.put_hi))};
+    const Texture& tex = *sm.tex;
+    // Runs of eight texels from an even column (a swizzled texture's from a
+    // multiple of eight, so that each eight lie in one block): their four
+    // bytes read straight; other runs through the indices of the whole row.
+    const bool eights = tex.swizzle ? (x0 & 7) == 0 : (x0 & 1) == 0;
+    int j = 0;
+    for (; j < h; ++j, p += stride_bytes) {
+        const int ty = tys[j];
+        int i = 0;
+        if (!eights) {
+            const uint8_t* idx = t4_indices(sm, ty, x0, n, scratch);
+            if (idx == nullptr) break;
+            for (; i + 8 <= n; i += 8) write8(t, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(idx + i)), p + size_t(i) * 2);
+            for (; i < n; ++i) write1(d, idx[i], p + size_t(i) * 2);
+        } else if (!tex.swizzle) {
+            const uint8_t* row = tex.texels + size_t(ty) * sm.row_bytes;
+            if (sm.limit != nullptr && row + ((x0 + n - 1) >> 1) + 1 > sm.limit) break;
+            const uint8_t* bytes = row + (x0 >> 1);
+            for (; i + 8 <= n; i += 8) write8(t, indices8(bytes + i / 2), p + size_t(i) * 2);
+            for (; i < n; ++i) write1(d, nibble(row + ((x0 + i) >> 1), x0 + i), p + size_t(i) * 2);
+        } else {
+            // Each block's row of 16 bytes holds 32 texels; the blocks of a row of blocks lie 128 bytes apart.
+            const uint8_t* base = tex.texels + (size_t(ty) / 8) * sm.blocks_per_row * 128 + (size_t(ty) % 8) * 16;
+            auto at = [&](int x) { return base + size_t(x >> 5) * 128 + ((x >> 1) & 15); };
+            if (sm.limit != nullptr && base + size_t((x0 + n - 1) >> 5) * 128 + 16 > sm.limit) break;  // the last block is the furthest
+            for (; i + 8 <= n; i += 8) write8(t, indices8(at(x0 + i)), p + size_t(i) * 2);
+            for (; i < n; ++i) write1(d, nibble(at(x0 + i), x0 + i), p + size_t(i) * 2);
+        }
     }
-    for (; i < n; ++i) {
-        const int k = idx[i];
-        uint16_t old;
-        std::memcpy(&old, p + size_t(i) * 2, 2);
-        const uint16_t v = uint16_t((old & (d.keep_lo[k] | d.keep_hi[k] << 8)) | (d.put_lo[k] | d.put_hi[k] << 8));
-        std::memcpy(p + size_t(i) * 2, &v, 2);
-    }
+    return j;
 }
 
 #endif

@@ -25,13 +25,12 @@ struct DirectColours {
 const DirectColours* direct_colours(const Raster& r, Color8 col);
 
 #if GE_AVX2
-// The 4-bit indices of texels x0 .. x0 + n - 1 of texel row ty (one a byte,
-// into scratch, which holds n + 64 bytes); null where a byte they are read
-// from lies past the readable end. AVX2 lanes (the processor must have them).
-const uint8_t* t4_indices_wide(const Sampler& sm, int ty, int x0, int n, uint8_t* scratch);
-
-// n target pixels from p, each by its index through d. AVX2 lanes.
-void direct_write_wide(const DirectColours& d, const uint8_t* idx, int n, uint8_t* p);
+// Rows of n pixels from p (rows stride_bytes apart), texels x0 .. x0 + n - 1
+// of texel rows tys[0, h), each pixel by its index through d (scratch holds
+// n + 64 bytes); stops before a row with a byte past the readable end, and
+// returns how many rows it wrote. AVX2 lanes (the processor must have them).
+int direct_rows_wide(const Sampler& sm, const DirectColours& d, int x0, const int* tys, int h, int n, uint8_t* p,
+                     size_t stride_bytes, uint8_t* scratch);
 #endif
 
 }  // namespace console::ge

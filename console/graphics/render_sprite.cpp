@@ -211,11 +211,12 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
             for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
                 const int m = std::min(kMaxRow, py1 - y0);
                 nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
+                const size_t stride_bytes = size_t(r.stride) * 2;
                 for (int k = 0; k < m; ++k) {
-                    if (const uint8_t* idx = t4_indices_wide(sm, rows[k], cols[0], n, g_scratch.indices)) {
-                        direct_write_wide(*direct, idx, n, r.target + (size_t(y0 + k) * size_t(r.stride) + size_t(px0)) * 2);
-                        continue;
-                    }
+                    k += direct_rows_wide(sm, *direct, cols[0], rows + k, m - k, n,
+                                          r.target + size_t(y0 + k) * stride_bytes + size_t(px0) * 2, stride_bytes,
+                                          g_scratch.indices);
+                    if (k == m) break;
                     fetch_rows(sm, cols, run, rows + k, 1, n, colors);
                     texture_function_span(s, col, colors, n);
                     write(r, px0, y0 + k, colors, n, z);
