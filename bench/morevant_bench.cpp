@@ -5,30 +5,56 @@
 // blanks. Figures: frames (vertical blanks) per host second, and the peak
 // resident memory of the process.
 //
-// BM_MorevantProgram: the program as it starts, the seam program's title
-// flow left alone: the title over the test card, composed by the title's own
-// frame loop, its 1800-frame countdown, the test card's attract, the title
-// again. BM_MorevantTestCard: the bare test card in the seam's task, drawn
-// through the emulated picture processor and composed by the frame hook every
-// frame. The full-load variant draws the card at full load
+// BM_MorevantProgram: the program as it starts, its game modes left alone
+// through the attract cycle: the opening (its fades, a walker object through
+// the type tables, the frame step) and the title over the stub screen (the
+// test card), the title's own frame loop with its 1800-frame countdown, the
+// attract's demo, the opening and the title again. BM_MorevantTestCard: the bare test card as
+// task 0's program, drawn through the emulated picture processor and composed
+// by the frame hook every frame. The full-load variant draws the card at full load
 // (program/test_card_seam.h): BG1, BG2 and BG3 with every cell of their maps,
-// all 128 sprites, everything moving every frame.
+// all 128 sprites, everything moving every frame. BM_MorevantScrollingStage:
+// stage 0 from its start-up, then play frames as task 0's program, the
+// stand-in player walking 2 pixels a frame to the map's right end and back
+// to the left limit, again and again: the camera, the map streaming of two
+// layers, the placement and the objects of the stage's list.
 #include "bench/module_run.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/runtime/system_control.h"
+#include "games/morevant/program/runtime/task_entries.h"
+#include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 
 namespace {
 
 constexpr int64_t kFrames = 3600;  // a minute of frames
 
-void bare_card() { morevant::seam::seam_program().bodies[0] = morevant::test_card_body; }
+void bare_card() { morevant::system_task_programs()[0] = morevant::test_card_body; }
+
+void scrolling_stage() {
+    using morevant::cells::b;
+    using morevant::cells::w;
+    b(0x028D) = 0;
+    b(0x028F) = 0;
+    morevant::xr_stage_start();
+    morevant::xr_set_full_brightness();
+    b(0x0278) = 4;
+    for (;;) {
+        morevant::xr_play_frame();
+        if (w(0x045B) >= 0x0FE0) morevant::stub_player_step = -2;
+        if (w(0x045B) <= w(0x1A7D) + 24) morevant::stub_player_step = 2;
+    }
+}
+void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
 
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantTestCard(benchmark::State& state) {
     bench::module_run(state, "morevant", kFrames, {}, bare_card);
-    morevant::seam::seam_program_reset();
+    morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantTestCard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -36,8 +62,15 @@ void BM_MorevantTestCardFullLoad(benchmark::State& state) {
     morevant::test_card::full_load = 1;
     bench::module_run(state, "morevant", kFrames, {}, bare_card);
     morevant::test_card::full_load = 0;
-    morevant::seam::seam_program_reset();
+    morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantTestCardFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantScrollingStage(benchmark::State& state) {
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    morevant::stub_player_step = 2;
+}
+BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

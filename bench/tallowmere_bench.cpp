@@ -39,7 +39,15 @@
 //   jumps off at its drop-off point, list A's other slots left to the
 //   carriers; lists C, E and F filled as in the game: `raider_frames` counts
 //   the frames of play with a brawler in list A, `riding_frames` those with
-//   one riding its carrier.
+//   one riding its carrier;
+// - the ring fight at full load (4000 frames): the same game, the watcher
+//   keeping the ring's controller (list-F type 104) in the field from its own
+//   set-up (placed again whenever none is in list F), which makes its eight
+//   satellites in list A's lower half; once all eight are out the watcher
+//   fills list A's other slots with brawlers, and lists C, D, E and F as in
+//   the boss fights: `ring_frames` counts the frames of play the ring fought
+//   (the controller in its routine 2), `satellite_frames` those with all
+//   eight satellites in list A.
 // Figures: frames (vertical blanks) per host second, and the peak resident
 // memory of the process.
 #include <cstdint>
@@ -96,6 +104,8 @@ constexpr uint16_t kNoBoss = 0xFFFF;
 struct Fill {
     uint16_t boss = kNoBoss;  // the list-A type of the boss the watcher keeps in the field
     bool raiders = false;     // the stage of brawlers on carriers
+    bool ring = false;        // the ring fight
+    int64_t ring_frames = 0, satellite_frames = 0;
     int64_t raider_frames = 0, riding_frames = 0;
     int64_t boss_frames = 0;
     bool e = false, f = false, a = false, c = false, b = false, d = false;
@@ -305,6 +315,44 @@ void raiders_keep(int frame) {
     }
 }
 
+constexpr uint16_t kRingType = 104, kSatelliteType = 108;
+constexpr uint16_t kListFFirst = 0xF300;  // list F runs past the 16-bit window: 32-bit addresses
+constexpr uint32_t kRingMade = 98;        // the controller's count of satellites made
+
+// The ring's controller in list F (0: none).
+uint32_t ring_in_field() {
+    for (int k = 0; k < kListFSlotCount; ++k) {
+        const uint32_t slot = a5_address(0) + kListFFirst + 128u * static_cast<uint32_t>(k);
+        if (m68k_read_b(slot) != 0 && m68k_read_w(slot + 2) == kRingType) return slot;
+    }
+    return 0;
+}
+bool ring_whole() {
+    const uint32_t c = ring_in_field();
+    return c != 0 && m68k_read_b(c + kRingMade) >= 8;
+}
+
+// The ring's controller in the field while none is in list F, once its type
+// and its satellites' have handlers: from its own set-up.
+void ring_keep() {
+    if (!built(ObjectList::f, kRingType, type_standin_f) || !built(ObjectList::a, kSatelliteType, type_standin_a))
+        return;
+    if (const uint32_t c = ring_in_field(); c != 0) {
+        if (m68k_read_b(c + 4) == 2) ++g_filled.ring_frames;
+        int satellites = 0;
+        for (int k = 0; k < kListASlotCount; ++k) {
+            const uint16_t slot = static_cast<uint16_t>(kListAFirst + 128 * k);
+            satellites += a5_b(slot) != 0 && a5_rw(static_cast<uint16_t>(slot + 2)) == kSatelliteType;
+        }
+        if (satellites == 8) ++g_filled.satellite_frames;
+        return;
+    }
+    obj_alloc_f();
+    if (M68kRegs.C != 0) return;
+    m68k_write_b(M68kRegs.A1, 1);
+    m68k_write_w(M68kRegs.A1 + 2, kRingType);
+}
+
 // The watcher runs at each vertical blank's start, after the frame's input
 // latch and before the tasks of the frame.
 int watch(uint32_t, void*) {
@@ -320,8 +368,20 @@ int watch(uint32_t, void*) {
             if (frame % 64 == 0) in |= kInPush2;
             a5_wb(kLatchedInput2, in);
         }
+        if (g_filled.ring) {
+            const M68kRegisterFile kept = M68kRegs;
+            ring_keep();
+            M68kRegs = kept;
+        }
         lists_fill(frame);
         const M68kRegisterFile kept = M68kRegs;
+        if (g_filled.ring) {
+            ambush_keep();
+            lists_fill_d(frame);
+            if (ring_whole()) lists_fill_a(frame);
+            M68kRegs = kept;
+            continue;
+        }
         if (g_filled.raiders) {
             raiders_keep(frame);
             M68kRegs = kept;
@@ -399,5 +459,23 @@ void BM_TallowmereBrawlersOnCarriers(benchmark::State& state) {
     state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
 }
 BENCHMARK(BM_TallowmereBrawlersOnCarriers)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_TallowmereRingFight(benchmark::State& state) {
+    static const std::string script = game_script();
+    bench::module_run(state, "tallowmere", kGameFrames, script, [] {
+        g_filled = {};
+        g_filled.ring = true;
+        watcher_start();
+    });
+    state.counters["ring_frames"] = static_cast<double>(g_filled.ring_frames);
+    state.counters["satellite_frames"] = static_cast<double>(g_filled.satellite_frames);
+    state.counters["two_player_frames"] = static_cast<double>(g_filled.two_players);
+    state.counters["list_a_filled"] = g_filled.a ? 1 : 0;
+    state.counters["list_c_filled"] = g_filled.c ? 1 : 0;
+    state.counters["list_d_filled"] = g_filled.d ? 1 : 0;
+    state.counters["list_e_filled"] = g_filled.e ? 1 : 0;
+    state.counters["list_f_filled"] = g_filled.f ? 1 : 0;
+}
+BENCHMARK(BM_TallowmereRingFight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -118,23 +118,27 @@ void CLobbyOptionPanel::Setup() {
         if (g < 0) g = sm->CreateGroup();
     widget_group_move(groups[0], 121.0f, static_cast<float>(top_y));
 
+    net_option_screen_setup(*this);
+}
+
+SHELL_REPLACEABLE void net_option_screen_setup(CLobbyOptionPanel& panel) {
     // The custom values start as the Custom preset with the sound remix off;
     // the panel opens on Normal with its preset.
-    if (category) {
-        category->Load();
-        category->ApplyPreset(0);
-        category->ApplyPreset(1);
-        category->ApplyPreset(2);
-        int32_t remix_index = 0, remix_count = 0;
-        const bool remix = ValueIndex(kOptionSoundRemix, &remix_index, &remix_count);
-        if (remix) category->values[remix_index] = 0;
-        std::memcpy(custom, category->values, sizeof custom);
-        category->ApplyPreset(0);
-        if (remix) category->values[remix_index] = custom[remix_index];
-        level = 0;
-        CommitValues();
-        category->Load();
-    }
+    OptionCategory* category = panel.category.get();
+    if (category == nullptr) return;
+    category->Load();
+    category->ApplyPreset(0);
+    category->ApplyPreset(1);
+    category->ApplyPreset(2);
+    int32_t remix_index = 0, remix_count = 0;
+    const bool remix = panel.ValueIndex(kOptionSoundRemix, &remix_index, &remix_count);
+    if (remix) category->values[remix_index] = 0;
+    std::memcpy(panel.custom, category->values, sizeof panel.custom);
+    category->ApplyPreset(0);
+    if (remix) category->values[remix_index] = panel.custom[remix_index];
+    panel.level = 0;
+    panel.CommitValues();
+    category->Load();
 }
 
 bool CLobbyOptionPanel::ValueIndex(int32_t id, int32_t* index, int32_t* count) const {
@@ -338,11 +342,16 @@ void CLobbyOptionPanel::DrawCentredText(int32_t x, int32_t y, int32_t units, con
 }
 
 void CLobbyOptionPanel::DrawLevelRow(float fx, float fy) {
-    const auto ox = static_cast<int32_t>(fx), oy = static_cast<int32_t>(fy);
+    net_option_level_row_draw(*this, static_cast<int32_t>(fx), static_cast<int32_t>(fy));
+}
+
+const char* lobby_option_level_text(int32_t level) { return kLevelTexts[level >= 0 && level < 3 ? level : 0]; }
+
+SHELL_REPLACEABLE void net_option_level_row_draw(CLobbyOptionPanel& panel, int32_t x, int32_t y) {
     CSharedRef<CMessageManager> mm;
-    mm->DrawFormat(ox + 91, oy + 28, 0, kTextLayer, kLobbyOptionInk, "GAME  LEVEL");
-    DrawBar(ox + 68, oy + 40, 8, cursor == 0, 0, 0);
-    DrawCentredText(ox + 68, oy + 40, 8, kLevelTexts[level >= 0 && level < 3 ? level : 0], kLobbyOptionInk);
+    mm->DrawFormat(x + 91, y + 28, 0, kTextLayer, kLobbyOptionInk, "GAME  LEVEL");
+    panel.DrawBar(x + 68, y + 40, 8, panel.cursor == 0, 0, 0);
+    panel.DrawCentredText(x + 68, y + 40, 8, lobby_option_level_text(panel.level), kLobbyOptionInk);
 }
 
 void CLobbyOptionPanel::DrawValueRow(int32_t id, int32_t line, int32_t ox, int32_t oy, int32_t text_index) {

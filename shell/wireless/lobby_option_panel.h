@@ -107,12 +107,15 @@ public:
     int32_t custom[kOptionCategoryValues] = {};
     int32_t top_y = 0;
 
-private:
+    // A category's place among the values and its number of values (false
+    // when it is not offered).
     bool ValueIndex(int32_t id, int32_t* index, int32_t* count) const;
-    bool DifficultyUnnumbered() const;
     // Writes the custom values and then the shown level's values into the
     // game's store (the level goes with them).
     void CommitValues();
+
+private:
+    bool DifficultyUnnumbered() const;
     void DrawValueRow(int32_t id, int32_t line, int32_t ox, int32_t oy, int32_t text_index);
 
     int32_t mask_ = 0;
@@ -122,5 +125,14 @@ private:
 
 // The options list's update operation: the base step, then the side buttons
 // on the row under the cursor. A module may have its own form
-// (shell/platform/replaceable.h).
+// (shell/platform/replaceable.h), as of the two below.
 void lobby_option_list_update(CLobbyOptionPanel& list);
+// The end of the panel's set-up: where the level, the custom values and the
+// cursor start (the custom values the Custom preset with the sound remix
+// off, the panel on Normal with its preset, the cursor on the level).
+void net_option_screen_setup(CLobbyOptionPanel& panel);
+// The game-level row at the panel's origin: its caption, the bar and the
+// level's name.
+void net_option_level_row_draw(CLobbyOptionPanel& panel, int32_t x, int32_t y);
+// The name of a level (0 Normal, 1 Hard, 2 Custom).
+const char* lobby_option_level_text(int32_t level);

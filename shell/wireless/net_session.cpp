@@ -112,11 +112,11 @@ int32_t net_local_player() { return system_data().localPlayer; }
 
 int32_t net_player_slot_state(int32_t n) { return valid_player(n) ? net_lobby().slot_state[n] : 0; }
 
-void net_player_slot_reset(int32_t n) {
+SHELL_REPLACEABLE void net_player_slot_reset(int32_t n) {
     if (valid_player(n)) net_lobby().slot_state[n] = kSlotFree;
 }
 
-void net_check_start(int32_t n) {
+SHELL_REPLACEABLE void net_check_start(int32_t n) {
     if (!valid_player(n)) return;
     const NetInputRecord* r = net_find_input(n);
     if (r == nullptr) return;
@@ -260,7 +260,7 @@ int32_t net_peer_left(int32_t n) { return n >= 0 && n < kNetPeers && net_peers[n
 
 // ---- The player-state step -------------------------------------------------------
 
-int32_t net_player_states_step() {
+SHELL_REPLACEABLE int32_t net_player_states_step() {
     CSystemData& sd = system_data();
     NetLobbyState& L = net_lobby();
     const bool wireless = wireless_game();

@@ -1,5 +1,7 @@
 #include "shell/wireless/net_windows.h"
 
+#include "shell/platform/replaceable.h"
+
 #include <algorithm>
 
 #include "shell/graphics/sound/menu_se.h"
@@ -272,7 +274,9 @@ void CLobbySharedMenu::SendInput() {
     g_link.post_command(bits);
 }
 
-int32_t CLobbySharedMenu::ReceiveInput() {
+int32_t CLobbySharedMenu::ReceiveInput() { return net_host_input_events(); }
+
+SHELL_REPLACEABLE int32_t net_host_input_events() {
     int32_t word = g_link.peer_command(net_window_local_player());
     if (word < 0 || word >= 256) word = 0;
     int32_t bits = 0;

@@ -36,6 +36,12 @@ NetWindowLink& net_window_link();
 // Both back to the exchange's own.
 void net_window_link_reset();
 
+// The shared menu's input: the cursor, decide and back bits (kLobbyUp,
+// kLobbyDown, kLobbyDecide, kLobbyBack) of the command word the menu reads
+// (bits 1-4; a word of 256 or more gives none). A module may have its own
+// form (shell/platform/replaceable.h).
+int32_t net_host_input_events();
+
 // The box every window sits in: 225 wide below a text of 186, else the text
 // width + 40, centred on x 240.
 int32_t net_window_box_width(int32_t text_width);

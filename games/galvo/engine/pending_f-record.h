@@ -22,7 +22,7 @@ extern int8_t flow_signal;
 // The versus select screen's mode byte.
 extern uint8_t select_screen_mode;
 
-// Special stages: the gap value a stage-13 obstacle holds for a side.
-int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
+// Special stages: the gap a stage-13 creature holds for a side is
+// battle/special/special.h's `creature_gap`.
 
 }  // namespace galvo

@@ -6,15 +6,8 @@ namespace galvo {
 
 namespace pending {
 int game_mode_restores = 0;
-int frames_waited = 0;
-void (*on_wait)() = nullptr;
 }  // namespace pending
 
 void game_mode_restore() { ++pending::game_mode_restores; }
-uint8_t backup_state = 0;
-void backup_wait(int32_t frames) {
-    pending::frames_waited += frames;
-    if (pending::on_wait) pending::on_wait();
-}
 
 }  // namespace galvo

@@ -7,6 +7,7 @@
 
 #include "games/galvo/engine/interface/engine_blocks.h"
 #include "games/galvo/engine/objects/effect_object.h"
+#include "games/galvo/engine/backup/backup_screen.h"
 #include "games/galvo/engine/screens/title_screens.h"  // high_score_display
 
 namespace galvo {
@@ -17,17 +18,13 @@ void game_mode_restore();
 
 // The table the high-score display shows is the title screens'.
 
-// Memory-card backup: the screen's state and its frame wait (which steps the
-// scrolling background while the screen is shown).
-extern uint8_t backup_state;
-void backup_wait(int32_t frames);
+// Memory-card backup: the screen's state and its frame wait are
+// engine/backup/backup_screen.h's.
 
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int game_mode_restores;
-extern int frames_waited;    // frames of backup_wait
-extern void (*on_wait)();    // called by backup_wait when set
 }  // namespace pending
 
 }  // namespace galvo

@@ -4,21 +4,8 @@
 namespace galvo {
 
 namespace pending {
-int backup_boot_loads = 0;
-uint8_t silent_at_boot_load = 0;
-
-void reset() {
-    backup_boot_loads = 0;
-    silent_at_boot_load = 0;
-}
+void reset() {}
 }  // namespace pending
-
-uint8_t backup_silent = 0;
-void backup_boot_load() {
-    ++pending::backup_boot_loads;
-    pending::silent_at_boot_load = backup_silent;
-}
-
 
 int16_t game_type = 0;
 

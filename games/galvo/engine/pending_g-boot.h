@@ -7,14 +7,14 @@
 
 #include "games/galvo/engine/modes/game_task.h"  // screen_layers_reset
 
+#include "games/galvo/engine/backup/backup_screen.h"
+
 namespace galvo {
 
 // The screen layers' reset is the game modes' (modes/game_task.h).
 
-// Memory-card backup: the boot's quiet load of the card, and the flag that
-// keeps its messages back.
-void backup_boot_load();
-extern uint8_t backup_silent;
+// Memory-card backup: the boot's quiet load of the card and the flag that
+// keeps its messages back are engine/backup/backup_screen.h's.
 
 
 // Game modes: the engine's game-type word.
@@ -22,8 +22,6 @@ extern int16_t game_type;
 
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
-extern int backup_boot_loads;
-extern uint8_t silent_at_boot_load;  // backup_silent during the last boot load
 void reset();  // every count and value above back to its start
 }  // namespace pending
 

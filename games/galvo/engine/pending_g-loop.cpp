@@ -6,7 +6,6 @@ namespace galvo {
 
 namespace pending {
 std::vector<std::string> loop_calls;
-uint16_t shared_seed = 0;
 }  // namespace pending
 
 void pending::loop_note(const char* call) {
@@ -17,7 +16,6 @@ namespace {
 void note(const char* call) { pending::loop_note(call); }
 }  // namespace
 
-void card_init() { note("card_init"); }
 
 
 
@@ -26,15 +24,5 @@ void side_match_stats_clear() { note("side_match_stats_clear"); }
 void ending_text_stop() { note("ending_text_stop"); }
 
 
-void net_link_frame() { note("net_link_frame"); }
-int32_t net_game_frame() {
-    note("net_game_frame");
-    return 0;
-}
-int32_t net_result_word = 0;
-int32_t net_result_companion = 0;
-uint16_t net_shared_seed() { return pending::shared_seed; }
-void net_exchange_hold() { note("net_exchange_hold"); }
-void net_exchange_release() { note("net_exchange_release"); }
 
 }  // namespace galvo

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-// The battle engine's screen layers (screen_layers_draw), and the modes'
-// title-next and demonstration-next flags.
+// The battle engine's screen layers (screen_layers_draw), the memory card,
+// the wireless link and the modes' title-next and demonstration-next flags.
 #include "games/galvo/engine/battle/planes/plane_lists.h"
-#include "games/galvo/engine/modes/mode_state.h"
+#include "games/galvo/engine/backup/card_device.h"
+#include "games/galvo/engine/wireless/net_link.h"
+#include "games/galvo/engine/modes/mode_state.h"  // title_next_flag, demo_next_flag
 
 namespace galvo {
 
-// Memory-card backup.
-void card_init();
+// Memory-card backup: card_init is engine/backup/card_device.h's (its call is
+// noted here too).
 
 
 
@@ -29,14 +31,7 @@ void side_match_stats_clear();
 void ending_text_stop();
 
 
-// Wireless play.
-void net_link_frame();
-int32_t net_game_frame();
-extern int32_t net_result_word;
-extern int32_t net_result_companion;
-uint16_t net_shared_seed();
-void net_exchange_hold();
-void net_exchange_release();
+// Wireless play: engine/wireless/net_link.h (its steps are noted here too).
 
 // What the stand-ins were asked, in order, for the loop's tests.
 namespace pending {
@@ -45,7 +40,6 @@ extern std::vector<std::string> loop_calls;
 // running for hours keeps no ever-growing list (the tests clear it first).
 constexpr size_t kLoopNotes = 4096;
 void loop_note(const char* call);
-extern uint16_t shared_seed;
 }  // namespace pending
 
 }  // namespace galvo

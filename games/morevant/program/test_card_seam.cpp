@@ -102,12 +102,14 @@ void dma_from_7f(uint32_t address, uint32_t bytes, uint32_t word) {
 }
 
 void card_set_up() {
-    *ppu_reg(0x2105) = 0x01;
-    *ppu_reg(0x2107) = 0x00;
-    *ppu_reg(0x210B) = 0x02;
+    // The picture settings as the game keeps them: the shadows the frame
+    // interrupt latches into the register images ($52 the BG mode, $55 BG1's
+    // map base, $59 the tile bases, $4E the main screen: BG1 and sprites).
+    *direct_cell(0x52) = 0x01;
+    *direct_cell(0x55) = 0x00;
+    *direct_cell(0x59) = 0x02;
+    *direct_cell(0x4E) = 0x11;
     *ppu_reg(0x2101) = 0x03;
-    *ppu_reg(0x212C) = 0x11;
-    *direct_cell(0x4E) = 0x01;
     *wram7e(kInStageFlag) = 0;
     *wram7e(kSceneNumber) = 9;
     *wram7e(kPaletteSource) = 0;
@@ -144,12 +146,11 @@ void card_set_up() {
 // at $800 (its 2-bit tiles at $4000), every cell a tile of its own palette
 // parity, so that no run joins two cells.
 void full_load_set_up() {
-    *ppu_reg(0x2108) = 0x04;
-    *ppu_reg(0x2109) = 0x08;
-    *ppu_reg(0x210B) = 0x22;
-    *ppu_reg(0x210C) = 0x04;
-    *direct_cell(0x5A) = 0x04;  // the game's copy of it
-    *direct_cell(0x4E) = 0x07;
+    *direct_cell(0x56) = 0x04;
+    *direct_cell(0x57) = 0x08;
+    *direct_cell(0x59) = 0x22;
+    *direct_cell(0x5A) = 0x04;
+    *direct_cell(0x4E) = 0x17;
     *wram7e(kSpritesNotDrawn) = 0;
     for (int i = 0; i < 2048; ++i) wr16(wram7f(0x4000 + 2u * i), static_cast<uint32_t>(1 + i % 16) | (i & 1) << 10);
     dma_from_7f(0x4000, 4096, 0x0400);

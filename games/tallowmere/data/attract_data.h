@@ -46,8 +46,9 @@ extern const uint16_t* const kAttractStoryPalette;
 extern const uint16_t kAttractStorySprites[];
 
 // The demonstrations: per demonstration three players of (class, X, depth),
-// the stage whose spawn script it plays (its first entry is the long the
-// set-up puts at A5+0x2048) and the stage's sound code.
+// the spawn script it plays (a stage's, or the third's own, the short
+// stages': stage_tables.h; its first entry is the long the set-up puts at
+// A5+0x2048) and the stage's sound code.
 struct AttractDemoPlayer {
     uint8_t klass;
     uint16_t x, depth;

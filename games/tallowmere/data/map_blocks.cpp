@@ -19,9 +19,39 @@ struct Blocks {
 constexpr Blocks<256> kScroll2;
 constexpr Blocks<64> kScroll3;
 
+// Blocks of tiles of their own running across each block: block n from
+// tile `first` + 64 x (n modulo `period`), in one palette line.
+template <int N>
+struct TileRunBlocks {
+    std::array<uint32_t, 64> cells[N];
+    constexpr TileRunBlocks(int first, int period, int line) : cells{} {
+        for (int n = 0; n < N; ++n)
+            for (int i = 0; i < 64; ++i)
+                cells[n][i] = static_cast<uint32_t>(first + 64 * (n % period) + i) |
+                              static_cast<uint32_t>(line & 31) << 16;
+    }
+};
+// The layer boss's, in palette 4 of bank 3 (palette line 100, which the boss
+// colours); the arena wall's, two blocks of tiles in turn in palette 15 of
+// bank 3 (palette line 111, which the arena event colours).
+constexpr TileRunBlocks<kLayerBossBlocks> kLayerBoss(0x400, kLayerBossBlocks, 100);
+constexpr TileRunBlocks<kArenaBlocks> kArena(0x380, 2, 111);
+
 }  // namespace
 
 const uint32_t* scroll2_block(int32_t n) { return n >= 0 && n < kScroll2Blocks ? kScroll2.cells[n].data() : nullptr; }
-const uint32_t* scroll3_block(int32_t n) { return n >= 0 && n < kScroll3Blocks ? kScroll3.cells[n].data() : nullptr; }
+const uint32_t* scroll3_block(int32_t n) {
+    if (n >= kLayerBossFirstBlock && n < kLayerBossFirstBlock + kLayerBossBlocks)
+        return kLayerBoss.cells[n - kLayerBossFirstBlock].data();
+    if (n >= kArenaFirstBlock && n < kArenaFirstBlock + kArenaBlocks) return kArena.cells[n - kArenaFirstBlock].data();
+    return n >= 0 && n < kScroll3Blocks ? kScroll3.cells[n].data() : nullptr;
+}
+
+const uint16_t kLayerBossColours[2][16] = {
+    {0xF000, 0xF222, 0xF433, 0xF644, 0xF855, 0xFA66, 0xFC77, 0xFE88, 0xF520, 0xF740, 0xF960, 0xFB80, 0xFDA0, 0xF246,
+     0xF468, 0xF000},
+    {0xF000, 0xFFFF, 0xFFEE, 0xFFDD, 0xFFCC, 0xFFBB, 0xFFAA, 0xFF99, 0xFFF8, 0xFFF6, 0xFFF4, 0xFFF2, 0xFFF0, 0xFEEF,
+     0xFDDF, 0xF000},
+};
 
 }  // namespace tallowmere

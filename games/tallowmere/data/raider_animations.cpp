@@ -1,34 +1,17 @@
 // Our animation sets of the raiders (raider_animations.h).
 #include "games/tallowmere/data/raider_animations.h"
 
-#include <cstddef>
-
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/anim_writer.h"
 
 namespace tallowmere {
 
 namespace {
 
-// A frame descriptor of kind 0 (one 4 x 4 sprite), as the other enemies'
-// frames: byte +0 the visibility class, word +4 the hit-box offset, the
-// sprite's code in the last word.
-struct Frame {
-    uint8_t anchor, kind;
-    uint16_t count;
-    uint16_t hitbox, attribute2, attribute;
-    int16_t shadow_x;
-    uint16_t unused12, piece;
-};
-static_assert(sizeof(Frame) == 16);
-
-constexpr uint16_t kSprite4x4 = 0x3300;
-constexpr uint16_t kPage = 16;
-
-constexpr Frame frame(int p, uint16_t box) {
-    return {0, 0, 1, box, 0, kSprite4x4, 0, 0, static_cast<uint16_t>(0x100 * (kPage + p / 16) + 4 * (p % 16))};
-}
 // Page 16: the grabber (0-3), the brawler (4-9), the leaper (10-13), the
 // striker (14-15); page 17: the strider (16-21).
+constexpr uint16_t kPage = 16;
+using Frame = SpriteFrame;
+constexpr Frame frame(int p, uint16_t box) { return sprite_frame(kPage, p, box); }
 const Frame kGrabber[4] = {frame(0, kRaiderBodyBox), frame(1, kRaiderBodyBox), frame(2, kRaiderBodyBox),
                            frame(3, kRaiderBodyBox)};
 const Frame kBrawler[5] = {frame(4, kRaiderBodyBox), frame(5, kRaiderBodyBox), frame(6, kRaiderBodyBox),
@@ -41,20 +24,14 @@ const Frame kStrikerBlow = frame(15, kRaiderStrikerBox);
 const Frame kStrider[6] = {frame(16, kStriderBodyBox), frame(17, kStriderBodyBox), frame(18, kStriderBodyBox),
                            frame(19, kStriderBodyBox), frame(20, kStriderBodyBox), frame(21, kStriderBodyBox)};
 
-uint32_t address_of(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
-
-constexpr size_t kRecordRoom = 224;
-AnimRecord g_records[kRecordRoom];
-size_t g_used = 0;
+AnimWriter<224> g_writer;
 uint32_t g_tables[kRaiderAnimSets];
 
-uint32_t here() { return address_of(&g_records[g_used]); }
-void put(const Frame& f, uint8_t ticks, uint8_t control, uint16_t signal = 0) {
-    g_records[g_used++] = {address_of(&f), ticks, control, signal};
-}
+uint32_t here() { return g_writer.here(); }
+void put(const Frame& f, uint8_t ticks, uint8_t control, uint16_t signal = 0) { g_writer.put(f, ticks, control, signal); }
 uint32_t begin(RaiderAnimSet s) { return g_tables[s] = here(); }
 // The record after a looping one holds the address to go on with.
-void loop_to(uint32_t head) { g_records[g_used++] = {head, 0, kAnimEnd, 0}; }
+void loop_to(uint32_t head) { g_writer.go_to(head); }
 // A loop of `n` records of `ticks` from here over the frames `f` in turn,
 // record k carrying `mark` | k (so that sequence k starts at phase k).
 void phases(const Frame* f, int frames, int n, uint8_t ticks, uint16_t mark) {

@@ -38,6 +38,7 @@ constexpr SpawnEntryData kStage0[] = {
     call(192, kSpawnRoutineTimerRaise, 60),
     spawn(256, 340, 0, 40, 0x10, 28, 7, kAny, 0x0100),  // list A, either half
     spawn(256, 360, 0, 48, 0x30, 32, 8, kAny, 0x0200),  // list D, either half
+    spawn(304, 320, 0, 0, 0x74, 0, 0, kAny),            // the hurling brute (list A, lower half), its boss
     spawn(320, 380, 0, 40, 0x1C, 8, 9, kHalt),          // a fight that holds the stage
     spawn(384, 400, 0, 40, 0x10, 0, 10, kAny, 0, 1),    // by the second camera
     end_entry(),
@@ -80,7 +81,16 @@ constexpr SpawnEntryData kStage3[] = {
     spawn(0, 0, 0, 0, 108, 16, 0, kAny),
     end_entry(),
 };
+// Stage 4 is the acrobat pair's: the GO prompt stays off, its twin column
+// (list F type 48) comes down at once and sets down the pair (list A type
+// 68). The first demonstration, which plays stage 4's ground, has a script
+// of its own.
 constexpr SpawnEntryData kStage4[] = {
+    call(0, kSpawnRoutinePromptOff, 0),
+    spawn(0, 0, 0, 0, 0x30, 16, 0, kAny),  // the twin column
+    end_entry(),
+};
+constexpr SpawnEntryData kFirstDemonstration[] = {
     call(0, kSpawnRoutinePromptOff, 0),
     spawn(0, 240, 0, 40, 0x18, 16, 1, kAny),
     spawn(128, 300, 0, 40, 0x1C, 12, 2, kHalt),
@@ -97,6 +107,15 @@ constexpr SpawnEntryData kStage5[] = {
 // for the camera at X 896 and brings its list-B companion.
 constexpr SpawnEntryData kStage6[] = {
     spawn(0, 1328, 0, 88, 0x34, 0, 0, kAny),
+    end_entry(),
+};
+
+// Stage 7 ends with the hovering trio: its arena event (list D type 80)
+// waits for the camera at X 1600, scrolls the background while debris falls,
+// and at X 1920 stands the camera and places the trio (list A type 64).
+constexpr SpawnEntryData kStage7[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),  // the banner
+    spawn(0, 0, 0, 0, 0x50, 32, 0, kAny),  // the arena event
     end_entry(),
 };
 
@@ -135,11 +154,51 @@ constexpr SpawnEntryData kStage9[] = {
     end_entry(),
 };
 
+// Stage 10 is the ring's: its controller (list F type 104) and the eight
+// satellites it makes. The third demonstration, which plays stage 10's
+// ground, takes the short stages' script of its own (kDemonstrationScript).
+constexpr SpawnEntryData kStage10[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x68, 16, 0, kAny),   // the ring's controller
+    end_entry(),
+};
+
+// Stage 15, the last, is the boss's drawn by the background layers (list D
+// type 84, lower half), with its two grabbers.
+constexpr SpawnEntryData kStage15[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),      // the banner
+    spawn(0, 0, 0, 0, 0x54, 8, 0, kAny),       // the boss drawn by the layers
+    end_entry(),
+};
+
 // Stage 11 is the striding boss's (list A type 132, role 0), with its
 // attached striker (type 84) riding on it.
 constexpr SpawnEntryData kStage11[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
     spawn(0, 300, 0, 80, 0x84, 28, 0, kAny),  // the striding boss
+    end_entry(),
+};
+
+// Stage 12 is the giants': the boss pair (list F type 152) walks two giants
+// (list A type 136) in from both sides of the camera, which it stands.
+constexpr SpawnEntryData kStage12[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),   // the banner
+    spawn(0, 0, 0, 0, 0x98, 16, 0, kAny),   // the boss pair
+    end_entry(),
+};
+
+// Stage 13 is the stomping boss's (list A type 104), with its two limbs.
+constexpr SpawnEntryData kStage13[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
+    spawn(0, 300, 0, 80, 0x68, 28, 0, kAny),  // the stomping boss
+    end_entry(),
+};
+
+// Stage 14 is the floating arena boss's (list A type 92): its arena of X
+// 1560 to 1896 lies in the view the stage's camera stops at, X 1536.
+constexpr SpawnEntryData kStage14[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),        // the banner
+    spawn(1536, 164, 0, 96, 0x5C, 28, 0, kAny),  // the floating arena boss
     end_entry(),
 };
 
@@ -263,9 +322,16 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;
+    if (stage == 7) return kStage7;
     if (stage == 8) return kStage8;
     if (stage == 9) return kStage9;
+    if (stage == 10) return kStage10;
     if (stage == 11) return kStage11;
+    if (stage == 12) return kStage12;
+    if (stage == 13) return kStage13;
+    if (stage == 14) return kStage14;
+    if (stage == 15) return kStage15;
+    if (stage == kFirstDemonstrationScript) return kFirstDemonstration;
     return kShortStage;
 }
 

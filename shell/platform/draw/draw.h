@@ -136,6 +136,8 @@ void psx_frame_finish();
 void psx_frame_present();
 void psx_frame_skip_set(int32_t frames);
 void psx_frame_swap_enable(int32_t flag);
+// The flag the last psx_frame_swap_enable set (1 at the start).
+int32_t psx_frame_swap_enabled();
 void psx_scene_frame_present();
 void psx_wait_frame();
 // The wait frame's drawing: a list opened onto the frame image (kept), the

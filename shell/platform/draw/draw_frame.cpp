@@ -124,6 +124,7 @@ SHELL_REPLACEABLE void psx_frame_present() {
 
 void psx_frame_skip_set(int32_t frames) { g_flags.frames_to_skip = frames; }
 SHELL_REPLACEABLE void psx_frame_swap_enable(int32_t flag) { g_flags.swap_enabled = flag; }
+int32_t psx_frame_swap_enabled() { return g_flags.swap_enabled; }
 
 SHELL_REPLACEABLE void psx_scene_frame_present() {
     sprites_draw_and_reset();

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "games/galvo/data/writer/flow_files.h"
+#include "games/galvo/data/writer/versus_files.h"
 #include "games/galvo/data/writer/sound_banks.h"
 #include "games/galvo/data/writer/sound_files.h"
 #include "games/galvo/data/writer/stage_blocks.h"
@@ -160,6 +161,7 @@ std::vector<DiscFile> disc_files() {
     }
     for (const char* name : kScreenFiles) add_unique(files, tagged(name, 0x4000));
     for (DiscFile& f : flow_files()) add_unique(files, std::move(f));
+    for (DiscFile& f : versus_files()) add_unique(files, std::move(f));
     return files;
 }
 

@@ -231,16 +231,7 @@ bool fight_pass() {
         return false;
     }
     status_display_update();
-    if (slowmo_frames) {
-        if (--slowmo_frames == 0) slowmo_pending = 0;
-        const uint8_t rate = slowmo_divider--;
-        if (rate != 1) {
-            battle_screen_frame();
-            --game_flow.frame_count;
-            return true;
-        }
-        slowmo_divider = slowmo_period;
-    }
+    if (slowmo_pass_skipped()) return true;
     round_frame();
     players_hit_check();
     return true;

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 #include "shell/wireless/net_hooks.h"
@@ -98,9 +99,11 @@ int32_t block_decide(FighterRecord* a, FighterRecord* d, const uint8_t* attack) 
     return 1;
 }
 
+// The defender side's handicap level is the one its versus select set (byte
+// 6 of its half of the running wireless record block); level 3 is neutral.
 int32_t defense_adjust(const FighterRecord* defender, int32_t damage) {
     if (play_kind != 1) return damage;
-    return damage * 16 / handicap_divisors[handicap_setting[defender->side & 1] & 7];
+    return damage * 16 / handicap_divisors[versus_handicap(defender->side) & 7];
 }
 
 void damage_apply(FighterRecord* a, FighterRecord* d, const uint8_t* attack, int32_t kind) {

@@ -22,7 +22,9 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/wireless/net_hooks.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/versus/versus_task.h"
 #include "games/galvo/engine/video/vram.h"
+#include "games/galvo/engine/wireless/net_frame_trace.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/loading_screen.h"
@@ -52,15 +54,14 @@ constexpr int32_t kGameOverlayClear = 350208;
 void wireless_game_begin() {
     net_result_word = 0;
     net_result_companion = 0;
-    for (EditionRecords& e : engine_records.stored) e.wireless = kEditionDefaults.wireless;
-    engine_records.spare_wireless = kEditionDefaults.wireless;
-    engine_records.running_wireless = kEditionDefaults.wireless;
+    wireless_records_reset();
     random_state = net_shared_seed();
     game_flow.frame_count = 0;
     speed_pattern_pos = 0;
     side_match_stats_clear();
     net_exchange_hold();
     random_call_count = 0;
+    net_frame_trace_restart();
 }
 
 void wireless_result_take() {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/backup/card_record.h"
 #include "games/galvo/engine/draw/draw_state.h"
 #include "games/galvo/engine/frame/frame.h"
+#include "games/galvo/engine/threads/game_threads.h"
+#include "testing/harness/run_console.h"
 
 namespace galvo {
 
@@ -26,8 +29,6 @@ protected:
         display_ = high_score_display;
         restores_ = pending::game_mode_restores;
         std::memcpy(borders_, border_tiles, sizeof borders_);
-        waited_ = pending::frames_waited;
-        on_wait_ = pending::on_wait;
         engine_records_init();
     }
     void TearDown() override {
@@ -42,8 +43,6 @@ protected:
         high_score_display = display_;
         pending::game_mode_restores = restores_;
         std::memcpy(border_tiles, borders_, sizeof borders_);
-        pending::frames_waited = waited_;
-        pending::on_wait = on_wait_;
     }
 
 private:
@@ -54,9 +53,26 @@ private:
     int16_t ofs_x_, ofs_y_;
     const EngineScoreEntry* display_;
     PsxTile borders_[4];
-    int restores_, waited_;
-    void (*on_wait_)();
+    int restores_;
 };
+
+// Runs `body` as the task of game-task slot 0 on the console until it ends;
+// `frame` runs before each scheduler pass. The passes the task took.
+inline int in_task(void (*body)(), const std::function<void()>& frame = {}) {
+    int passes = 0;
+    harness::run_console([&] {
+        game_threads_init();
+        game_thread_set(0, body);
+        for (; passes < 1000; ++passes) {
+            if (frame) frame();
+            game_thread_scheduler();
+            if (game_thread_slots[0].state == kSlotFree) break;
+        }
+        game_threads_kill();
+        game_threads_init();
+    });
+    return passes;
+}
 
 // The image's raw bytes.
 inline uint8_t* image_bytes() { return reinterpret_cast<uint8_t*>(&backup_image); }

@@ -99,13 +99,14 @@ TEST_F(BackupRecordsTest, ApplyPutsNotedBytesBackOnlyWhileTheCardScreenIsOpen) {
             engine_records.running_wireless.bytes[52 * half + 7] = uint8_t(0xB0 + half);
             engine_records.running_wireless.bytes[52 * half + 8] = 0xCC;  // not noted
         }
-        const int waited = pending::frames_waited;
-
-        edition_records_apply();
+        const int passes = in_task([] {
+            edition_records_apply();
+            task_end();
+        });
 
         const EngineRecords& r = engine_records;
         const EditionRecords& stored = r.stored[0];
-        EXPECT_EQ(pending::frames_waited - waited, c.frames) << "state " << int(c.state);
+        EXPECT_EQ(passes, c.frames) << "state " << int(c.state) << ": the frames waited";
         EXPECT_EQ(r.current_options.bytes[kOptionNoted], c.put_back ? 0x71 : stored.options.bytes[kOptionNoted]);
         EXPECT_EQ(r.current_options.bytes[kOptionNoted + 1], stored.options.bytes[kOptionNoted + 1]);
         for (int half = 0; half < 2; ++half) {
@@ -129,11 +130,15 @@ TEST_F(BackupRecordsTest, ApplyWaitsWithTheCopiedBytesThenPutsTheNotedOnesBack) 
     engine_records.stored[0].wireless.bytes[6] = 0x06;
     engine_records.current_options.bytes[kOptionNoted] = 0x71;
     engine_records.running_wireless.bytes[6] = 0x72;
-    pending::on_wait = [] {
-        byte39_during_wait = engine_records.current_options.bytes[kOptionNoted];
-        wireless6_during_wait = engine_records.running_wireless.bytes[6];
-    };
-    edition_records_apply();
+    in_task(
+        [] {
+            edition_records_apply();
+            task_end();
+        },
+        [] {
+            byte39_during_wait = engine_records.current_options.bytes[kOptionNoted];
+            wireless6_during_wait = engine_records.running_wireless.bytes[6];
+        });
     EXPECT_EQ(byte39_during_wait, 0x05);
     EXPECT_EQ(wireless6_during_wait, 0x06);
     EXPECT_EQ(engine_records.current_options.bytes[kOptionNoted], 0x71);

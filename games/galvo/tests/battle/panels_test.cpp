@@ -52,6 +52,17 @@ protected:
         for (int i = 0; i < n; ++i) player_task_frame();
     }
     static void hold(int side, uint16_t held, uint16_t pressed = 0) { pad_states[side] = PadState{held, 0, pressed, 0}; }
+    // Side 1 with a score of `score` put into the name entry over an empty
+    // ranking, after the entry's first frame.
+    static FighterRecord& name_entry_begun(uint32_t score) {
+        ranking_allowed = 1;
+        for (RankEntry& e : ranking) e = RankEntry{};
+        FighterRecord& f = fighters[1];
+        f.score = score;
+        f.panel_state = 3, f.panel_substep = 0;
+        frames(1);
+        return f;
+    }
 
 private:
     galvo::Kept kept_;
@@ -80,7 +91,7 @@ TEST_F(PanelsTest, AJoinNeedsMoreCreditsThanTheCostAndTakesTheCostAndOneMore) {
         EXPECT_EQ(credits, c.left) << c.what;
         EXPECT_EQ(join_request, c.joins ? 2 : 0) << c.what;
         EXPECT_EQ(active_sides, c.joins ? 3 : 1) << c.what;
-        if (c.joins) EXPECT_EQ(f.panel_state, 2) << c.what;
+        EXPECT_EQ(f.panel_state, c.joins ? 2 : 1) << c.what;
     }
 }
 
@@ -212,12 +223,7 @@ TEST_F(PanelsTest, TheNameEntryEndsOnItsTimerWithTheDefaultTilesOrTheLetterUnder
 }
 
 TEST_F(PanelsTest, TheNameCursorWrapsAndRepeatsAfterTwentyFramesEverySix) {
-    ranking_allowed = 1;
-    for (RankEntry& e : ranking) e = RankEntry{};
-    FighterRecord& f = fighters[1];
-    f.score = 10;
-    f.panel_state = 3, f.panel_substep = 0;
-    frames(1);
+    FighterRecord& f = name_entry_begun(10);
     hold(1, kLeft);
     frames(1);
     EXPECT_EQ(f.name_cursor, kNameEndPosition) << "left from 0 wraps to 29";
@@ -232,6 +238,20 @@ TEST_F(PanelsTest, TheNameCursorWrapsAndRepeatsAfterTwentyFramesEverySix) {
     hold(1, kRight);
     frames(1);
     EXPECT_EQ(f.name_cursor, kNameDeletePosition) << "released, a new press moves at once";
+}
+
+TEST_F(PanelsTest, WithNoInputTheLetterUnderTheCursorBlinksEveryFourFrames) {
+    const FighterRecord& f = name_entry_begun(10);
+    const TextEntry& cursor = text_entries[kNameEntries[1]];
+    int shown = 0, hidden = 0;
+    for (int i = 0; i < 8; ++i) {
+        frames(1);
+        EXPECT_EQ(cursor.code, 'A');
+        (cursor.page != 0 ? shown : hidden) += 1;
+        EXPECT_EQ(cursor.page != 0, (f.name_timer & 4) != 0) << "frame " << i;
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(hidden, 4);
 }
 
 TEST_F(PanelsTest, GameOverWaits128FramesThenTheSideLeaves) {
@@ -300,6 +320,24 @@ TEST_F(PanelsTest, TheBarsAreEightSegmentsOfSixteenFromTheirInnerEnds) {
     fighters[0].vitality_bar = 0;
     vitality_bars_draw();
     EXPECT_EQ(text_entries[kBarEntries[0]].code, 0xE0) << "hidden: not drawn";
+}
+
+TEST_F(PanelsTest, ARoundMarkShowsForEachRoundWonAndTheOthersAreHidden) {
+    fighters[0].rounds_won = 1;
+    fighters[1].rounds_won = 0;
+    round_marks_draw();
+    EXPECT_NE(text_entries[kMarkEntries[0]].page, 0) << "side 0's first round";
+    EXPECT_EQ(text_entries[kMarkEntries[0]].code, 0xE2);
+    EXPECT_EQ(text_entries[kMarkEntries[0] + 1].page, 0);
+    EXPECT_EQ(text_entries[kMarkEntries[1]].page, 0);
+    EXPECT_EQ(text_entries[kMarkEntries[1] + 1].page, 0);
+    fighters[1].rounds_won = 2;
+    round_marks_draw();
+    EXPECT_NE(text_entries[kMarkEntries[1]].page, 0);
+    EXPECT_NE(text_entries[kMarkEntries[1] + 1].page, 0);
+    fighters[0].rounds_won = 0;
+    round_marks_draw();
+    EXPECT_EQ(text_entries[kMarkEntries[0]].page, 0) << "a new match hides them again";
 }
 
 TEST_F(PanelsTest, TheBattleMenuOpensMovesResumesAndClosesWithItsSounds) {

@@ -407,14 +407,14 @@ TEST_F(StageBlockTest, CellsFromAStagesThresholdRowFollowLayerOne) {
     EXPECT_EQ(cell_lists.sprites[0][1].y, 136 - (-9 + 16)) << "stage 13 below its row: layer 2's origin + 16";
 }
 
-TEST_F(StageBlockTest, ExtraRectanglesShowAnchoredFixedDarkOrHidden) {
+TEST_F(StageBlockTest, ExtraRectanglesShowAnchoredFixedDarkOrHiddenInAColourModulo16) {
     extra_rects_init();
     working_palettes[16 * 2 + 1] = uint16_t(3 | 4 << 5 | 5 << 10);
     fg_scroll.set_x_px(40);
     fg_scroll.set_y_px(100);
     draw_state().draw_ofs_x = 2, draw_state().draw_ofs_y = 3;
     cell_lists.rects[0] = ExtraRect{1, 2, 1, 0, 50, 30, 20, 10};
-    cell_lists.rects[1] = ExtraRect{1, 2, 0, 0, 50, 30, 20, 10};
+    cell_lists.rects[1] = ExtraRect{1, 18, 0, 0, 50, 30, 20, 10};  // colour 18: 2 again
     cell_lists.rects[2] = ExtraRect{1, 2, 0, 1, 0, 0, 8, 8};
     cell_lists.rects[3] = ExtraRect{0, 0, 0, 0, 7, 7, 7, 7};
     stage_cells_place();
@@ -426,6 +426,9 @@ TEST_F(StageBlockTest, ExtraRectanglesShowAnchoredFixedDarkOrHidden) {
     EXPECT_EQ(t[0].r, 24);
     EXPECT_EQ(t[0].g, 32);
     EXPECT_EQ(t[0].b, 40) << "the entry's 5-bit components times 8";
+    EXPECT_EQ(t[1].r, 24);
+    EXPECT_EQ(t[1].g, 32);
+    EXPECT_EQ(t[1].b, 40) << "the colour index is taken modulo 16";
     EXPECT_EQ(t[2].r | t[2].g | t[2].b, 1) << "dark: 1, 1, 1";
     EXPECT_EQ(t[3].y, 288);
     EXPECT_EQ(t[3].w, 16);

@@ -58,9 +58,8 @@ TEST_F(BootTask, ColdStartLoadsTheGalvoFilesInOrderAndHandsOverWithFrontModeOne)
         EXPECT_EQ(hot_state().boot_state, 1);
         EXPECT_EQ(first_reset_flag, 0);
         for (uint8_t r : rules_edition) EXPECT_EQ(r, 2);
-        // The saved edition settings were applied quietly.
-        EXPECT_EQ(pending::backup_boot_loads, 1);
-        EXPECT_EQ(pending::silent_at_boot_load, 1);
+        // The card's boot load (which does nothing) ran quietly: its flag is
+        // down again.
         EXPECT_EQ(backup_silent, 0);
         for (const DrawBuffer& b : draw_buffers)
             EXPECT_EQ(b.sprites[671].code, kPsxCodeSprite16 | kPsxFlagRawTexture) << "the draw buffers are reset";
@@ -131,7 +130,6 @@ TEST_F(BootTask, LaterBootsSkipThePauseAndHandOverWithFrontModeSixteen) {
             EXPECT_EQ(random_call_count, 0u);
             EXPECT_EQ(backup_reload_flag, 0);
             EXPECT_EQ(first_reset_flag, 0);
-            EXPECT_EQ(pending::backup_boot_loads, c.first_reset == 1 ? 1 : 0);
             EXPECT_EQ(hot_state().boot_state, 1);
             return_mark = 0;
         }

@@ -142,7 +142,7 @@ TEST_F(DamageRules, TheDamageChainTakesEachStepOnThePreviousOne) {
         a_[kAttackLevel] = c.cls == 2 ? 3 : 0;
         frame(1)[kBlockClassByte] = c.cls;
         frame(1)[kWeakSpotMultiplierByte] = c.weak_index;
-        play_kind = c.play, handicap_setting[1] = c.handicap;
+        play_kind = c.play, versus_handicap(1) = c.handicap;
         weak_spot_hit = c.weak, hit_box = 0;
         const uint16_t weak_before = weak_spot_count;
         damage_apply(&a, &d, a_, 0);

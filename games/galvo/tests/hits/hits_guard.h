@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
 #include "games/galvo/engine/judge/match_state.h"
@@ -15,6 +16,7 @@
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-frame.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
 
@@ -28,7 +30,7 @@ protected:
         keep(match_state), keep(chip), keep(hit_defence), keep(hit_score_index), keep(ko_score_index);
         keep(cpu_hits_count), keep(weak_spot_count), keep(projectile_hit_marker), keep(hit_box);
         keep(weak_spot_hit), keep(box_a_centre), keep(box_b_centre), keep(overlap_y), keep(body_centres);
-        keep(body_depths), keep(frame_counter), keep(handicap_setting), keep(practice_flag);
+        keep(body_depths), keep(frame_counter), keep(engine_records), keep(practice_flag);
         keep(projectile_routine_table), keep(projectile_slot), keep(shake_active), keep(cpu_versus_cpu);
         keep(stun_add), keep(vibration_records), keep(vibration_skip_mark);
         keep(attract_flag), keep(players_byte), keep(run_state), keep(round_work);

@@ -22,16 +22,7 @@ protected:
         kept_.keep(game_type);
         for (SideGraphics& s : side_graphics_state) s = SideGraphics{kNoCharacter, 2, {}};
     }
-    // Small character files: their tag is enough to tell them apart.
-    static void write_characters(const std::string& data) {
-        const char* const folders[] = {"GALVO/PLAYCHR/GL0", "WEXA/PLAYCHR/WL0", "QZ3/PLAYCHR/ZL0"};
-        for (const char* folder : folders)
-            for (const char* digit : {"0", "1", "2", "3", "5", "7", "A", "B"}) {
-                const std::string path = std::string(folder) + digit + ".CHR";
-                const std::string tag = path.substr(path.rfind('/') + 1);
-                harness::write_file(data + "/" + path, tag.data(), tag.size());
-            }
-    }
+    static void write_characters(const std::string& data) { write_small_characters(data, "012357AB"); }
     // A fighter record with the fields the loaders read: character, side,
     // rules edition and colour choice; the rest zero.
     static FighterRecord fighter(uint8_t character, uint8_t side, uint8_t edition, uint8_t colour) {

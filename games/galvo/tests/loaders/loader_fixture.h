@@ -95,6 +95,19 @@ protected:
         return result;
     }
 
+    // Small character files of the three editions for the characters whose
+    // digits are given: their tag (the file part) is enough to tell them
+    // apart, and the battle screen's set-up reads them.
+    static void write_small_characters(const std::string& data, const char* digits = "0123456789AB") {
+        const char* const folders[] = {"GALVO/PLAYCHR/GL0", "WEXA/PLAYCHR/WL0", "QZ3/PLAYCHR/ZL0"};
+        for (const char* folder : folders)
+            for (const char* d = digits; *d != 0; ++d) {
+                const std::string path = std::string(folder) + *d + ".CHR";
+                const std::string tag = path.substr(path.rfind('/') + 1);
+                harness::write_file(data + "/" + path, tag.data(), tag.size());
+            }
+    }
+
     // The file parts of the files opened since the logs were turned on.
     static std::vector<std::string> opened() { return opened_files(); }
 

@@ -250,12 +250,14 @@ TEST_F(LoopTest, AWonOrNewWirelessGameStartsBothConsolesAlike) {
     std::memset(&engine_records.running_wireless, 0x33, sizeof engine_records.running_wireless);
     net_result_word = 1;
     net_result_companion = 9;
-    pending::shared_seed = 0x1234;
     random_state = 451;
     random_call_count = 77;
     game_flow.frame_count = 500;
     speed_pattern_pos = 6;
-    run_on_disc([] { engine_frame(); });
+    run_on_disc([] {
+        net_lobby().received_session_number = 0x1234;  // the number both consoles share
+        engine_frame();
+    });
     EXPECT_EQ(net_result_word, 0);
     EXPECT_EQ(net_result_companion, 0);
     EXPECT_EQ(random_state, 0x1234);

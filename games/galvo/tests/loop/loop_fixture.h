@@ -31,6 +31,8 @@
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "shell/save/system_data.h"
+#include "shell/wireless/net_input_sync.h"
+#include "shell/wireless/net_lobby_state.h"
 #include "shell/shell_reset.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
@@ -69,6 +71,7 @@ protected:
         uint32_t random_calls;
         GameFlowState flow;
         void (*game_task_body)();
+        int32_t suspended;  // the wireless exchange's hold
     };
     void SetUp() override {
         LoaderTest::SetUp();
@@ -127,8 +130,8 @@ protected:
                      SystemDataRef()->playMode,             frame_swap_flag,
                      music_state,       sound_state,        side_mode,
                      draw_state().draw_ofs_x, draw_state().draw_ofs_y, random_state,
-                     pending::shared_seed,                  random_call_count,
-                     game_flow,         game_task_override};
+                     net_lobby().received_session_number,   random_call_count,
+                     game_flow,         game_task_override, net_session.suspended};
     }
     static void put(const Words& w) {
         menu_hold = w.menu;
@@ -160,7 +163,8 @@ protected:
         draw_state().draw_ofs_x = w.ofs_x;
         draw_state().draw_ofs_y = w.ofs_y;
         random_state = w.random;
-        pending::shared_seed = w.seed;
+        net_lobby().received_session_number = w.seed;
+        net_session.suspended = w.suspended;
         random_call_count = w.random_calls;
         game_flow = w.flow;
         game_task_override = w.game_task_body;

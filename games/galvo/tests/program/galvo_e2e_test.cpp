@@ -52,12 +52,12 @@ int pixels_of(const console::Rgba& f, const Box& b, Colour c) {
 int area(const Box& b) { return (screen_x(b.x1) - screen_x(b.x0)) * (screen_y(b.y1) - screen_y(b.y0)); }
 
 // What the battle screen shows (engine/battle/, the demonstration's stage of
-// data/writer/): a sky over hills and houses and a ground strip, the
-// two vitality bars in the text layer from y 40 to 48 (side 0 from x 32 to
-// 160, side 1 from 208 to 336; our glyphs: the bar yellow, its back dark
-// red), and the fighters: our figure with a head of skin colour, side 0's
-// body red and side 1's blue. The screen shows 5 bits a channel
-// (c * 255 / 31).
+// data/writer/, our stage 0 in this run): a dawn sky over hills and houses and
+// a ground strip, the two vitality bars in the text layer from y 40 to 48
+// (side 0 from x 32 to 160, side 1 from 208 to 336; our glyphs: the bar
+// yellow, its back dark red), and the fighters: our figure with a head of skin
+// colour, side 0's body red and side 1's blue. The screen shows 5 bits a
+// channel (c * 255 / 31).
 constexpr Colour five(int r, int g, int b) {
     return Colour{uint8_t(r * 255 / 31), uint8_t(g * 255 / 31), uint8_t(b * 255 / 31)};
 }
@@ -100,8 +100,9 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessThroughTheAttractCycle) {
         const bool battle = bar(0) && bar(1);
         if (!battle) {
             // The title stands about frames 500 to 2000, its prompt 60 frames
-            // shown, 30 hidden.
-            if (v < 2000 && lit_pixels(f, kPrompt) > area(kPrompt) / 3) ++prompts;
+            // shown, 30 hidden; its letters (our font's) light a tenth of
+            // the box at least.
+            if (v < 2000 && lit_pixels(f, kPrompt) > area(kPrompt) / 10) ++prompts;
             continue;
         }
         if (first_battle == 0) first_battle = v;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/pending_f-hits.h"
+#include "games/galvo/engine/versus/versus_select.h"
 #include "games/galvo/tests/throws/throws_guard.h"
 
 namespace galvo {
@@ -42,7 +43,7 @@ TEST_F(ThrowDamageTest, VitalityCodesTakeTheDefendersVitalityThenTheLowVitalityC
 TEST_F(ThrowDamageTest, VersusHandicapOfTheDefendersSideComesBeforeTheLowVitalityCut) {
     // Code 32 against vitality 50 gives 25; in versus play it is x 16 / the
     // divisor of the defender side's handicap (8, 10, 13, 16, 20, 24, 28, 32).
-    const uint8_t kept[2] = {handicap_setting[0], handicap_setting[1]};
+    const uint8_t kept[2] = {versus_handicap(0), versus_handicap(1)};
     const struct {
         uint8_t play, handicap;
         int16_t vitality;
@@ -53,13 +54,13 @@ TEST_F(ThrowDamageTest, VersusHandicapOfTheDefendersSideComesBeforeTheLowVitalit
     };
     for (const auto& c : cases) {
         play_kind = c.play;
-        handicap_setting[target().side & 1] = c.handicap;
-        handicap_setting[thrower().side & 1] = uint8_t(7 - c.handicap);  // the thrower's own plays no part
+        versus_handicap(target().side) = c.handicap;
+        versus_handicap(thrower().side) = uint8_t(7 - c.handicap);  // the thrower's own plays no part
         target().vitality = c.vitality;
         EXPECT_EQ(throw_damage(32, 32).damage, c.damage)
             << "play " << int(c.play) << " handicap " << int(c.handicap) << " vitality " << c.vitality;
     }
-    handicap_setting[0] = kept[0], handicap_setting[1] = kept[1];
+    versus_handicap(0) = kept[0], versus_handicap(1) = kept[1];
 }
 
 TEST_F(ThrowDamageTest, LowVitalityCutByTheDefendersVitalityAndNeverBelowOne) {

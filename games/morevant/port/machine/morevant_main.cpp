@@ -29,6 +29,7 @@ int32_t soft_reset_request = 0;
 int32_t quit_request = 0;
 uint8_t ending_exit_ready = 0;
 uint16_t game_mode = 0;
+uint8_t restart_flag = 0;
 uint8_t kept_cell_1fdd = 0;
 int16_t furthest_progress = 0;
 int16_t furthest_progress_run = 0;
@@ -88,6 +89,7 @@ void main_full_start() {
     object_task_saves_clear();
     ending_started = 0;
     kept_cell_1fdd = 0;
+    restart_flag = 0;
     ending_exit_ready = 0;
     ending_music_flag = 0;
     pad_edge_clear(0);
@@ -111,6 +113,7 @@ int main_run_once() {
     ending_started = 0;
     if (soft_reset_request != 0 || quit_request != 0) {
         quit_request = 0;
+        restart_flag = 1;
         return 0;
     }
     return 2;
@@ -144,6 +147,7 @@ void main_cells_reset() {
     ending_exit_ready = 0;
     game_mode = 0;
     kept_cell_1fdd = 0;
+    restart_flag = 0;
     furthest_progress = furthest_progress_run = 0;
     progress_tracking = 0;
     std::memset(game_pad_buffers, 0, sizeof game_pad_buffers);

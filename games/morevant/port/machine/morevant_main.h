@@ -27,6 +27,11 @@ extern uint8_t ending_exit_ready;
 // module's end).
 extern uint16_t game_mode;
 
+// Set when main runs the game again from its reset (after a quit or a soft
+// reset, not at a full start); read and cleared by the program's main task,
+// whose title then skips its opening.
+extern uint8_t restart_flag;
+
 // Work-RAM byte $7E:1FDD kept across runs: taken after every run, written
 // back by the translated start-up routine, cleared at every full start.
 extern uint8_t kept_cell_1fdd;

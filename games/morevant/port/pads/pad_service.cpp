@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "games/morevant/program/rules/option_block.h"
 #include "shell/platform/psx/pad.h"
 
 namespace morevant {
@@ -99,6 +100,8 @@ uint32_t buttons_of(const uint8_t* pad) {
 
 }  // namespace
 
+void (*port_pad_hook)() = pad_hook_none;
+
 void pad_service_init(uint8_t* pad0, uint8_t* pad1, uint8_t* actuators0, uint8_t* actuators1) {
     psx_pad_init_buffers(pad0, pad1);
     psx_pad_start();
@@ -110,13 +113,16 @@ void pad_service_init(uint8_t* pad0, uint8_t* pad1, uint8_t* actuators0, uint8_t
     g_service.actuators[0] = actuators0;
     g_service.actuators[1] = actuators1;
     for (PadPortState& s : g_service.ports) s.vibration_enabled = 1;
+    port_pad_hook = pad_hook_none;
 }
 
 void pad_service_stop() { psx_pad_stop(); }
 
 uint32_t pad_read_buttons(int32_t) {
     pad_update();
-    return buttons_of(g_service.pads[0]) | buttons_of(g_service.pads[1]) << 16;
+    const uint32_t buttons = buttons_of(g_service.pads[0]) | buttons_of(g_service.pads[1]) << 16;
+    port_pad_hook();
+    return buttons;
 }
 
 uint32_t pad_type_bits(int32_t port) { return g_service.ports[port_of(port)].flags & kPortTypeMask; }

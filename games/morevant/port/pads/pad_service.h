@@ -32,9 +32,14 @@ struct PadPortState {
 
 // Registers the pad buffers with the platform layer (which marks both as
 // without a pad), hands each 4-byte actuator buffer over, clears the ports'
-// flags and actuator words and enables vibration on both ports.
+// flags and actuator words, enables vibration on both ports and installs the
+// default pad hook.
 void pad_service_init(uint8_t* pad0, uint8_t* pad1, uint8_t* actuators0, uint8_t* actuators1);
 void pad_service_stop();
+// The routine the read calls after each read: the program's empty
+// pad_hook_none from the start-up on, until another hook replaces it.
+extern void (*port_pad_hook)();
+
 // The update, then both pads' buttons active high: pad 1 in bits 0-15, pad 2
 // in 16-31, a pad not present as 0. The port is not used.
 uint32_t pad_read_buttons(int32_t port);

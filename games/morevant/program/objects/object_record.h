@@ -68,4 +68,16 @@ inline void set_w(uint32_t field, uint32_t v) { set_at_w(*reg_d, field, v); }
 inline uint32_t l(uint32_t field) { return at_l(*reg_d, field); }
 inline void set_l(uint32_t field, uint32_t v) { set_at_l(*reg_d, field, v); }
 
+// Whether the object faces left (+0x12 bit 0; the rest of the word is not
+// read), and the pixel of a 24-bit position (its fraction dropped).
+inline bool facing_left(uint32_t address) { return (at_w(address, kFacing) & 1) != 0; }
+constexpr uint16_t pixel_of(uint32_t position) { return static_cast<uint16_t>(position >> 8); }
+
 }  // namespace morevant::obj
+
+namespace morevant {
+
+// The empty routine of the runtime: returns at once.
+inline void xr_nop() {}
+
+}  // namespace morevant

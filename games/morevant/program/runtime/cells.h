@@ -33,6 +33,13 @@ inline void set_l(uint32_t address, uint32_t value) {
     b(address + 2) = static_cast<uint8_t>(value >> 16);
 }
 
+// Four bytes, little-endian (32-bit positions and speeds).
+inline uint32_t dw(uint32_t address) { return w(address) | static_cast<uint32_t>(w(address + 2)) << 16; }
+inline void set_dw(uint32_t address, uint32_t value) {
+    set_w(address, value);
+    set_w(address + 2, value >> 16);
+}
+
 // The data bank's byte for work RAM bank $7E (the scripts' and draw lists').
 inline uint8_t bank7e_db() { return host_bank_of_offset(kWram7E); }
 

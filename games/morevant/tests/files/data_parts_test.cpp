@@ -11,6 +11,7 @@
 
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/data/writer/program_image.h"
+#include "games/morevant/data/writer/video_tables.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/port/video/vram/dma.h"
 #include "games/morevant/tests/files/files_fixture.h"
@@ -46,23 +47,24 @@ TEST_F(FilesTest, TheFixedImagesFillTheROMImageAndTheBackingStore) {
     });
 }
 
-// Part 0 carries the table of fixed transfers at ROM $00:8873 in the
-// table transfer's 5-byte form: after a full start's loads, entries 0 and 1
-// (offsets 0 and 5) move our data from ROM bank 1 into the VRAM image, one
-// after the other from the address set.
-TEST_F(FilesTest, ThePartZeroImageCarriesTheTableOfFixedTransfersAtItsAddress) {
+// Part 0 carries our graphics request records at ROM $00:8871 + o, whose
+// last five bytes are the table transfer's entry at $8873 + o: after a full
+// start's loads, requests 0 and 1 move our data from ROM bank 1 into the VRAM
+// image, one after the other from the address set.
+TEST_F(FilesTest, ThePartZeroImageCarriesTheGraphicsRequestRecordsAtTheirAddress) {
     run_on_test_disc([] {
         load_fixed_images();
         *dma_reg(0x4300) = 1;  // words in turn
         vram_address_set(0x2000);
-        dma_table_entry(0);
-        dma_table_entry(writer::kTransferEntryBytes);
+        dma_table_entry(writer::gfx_record_offset(0));
+        dma_table_entry(writer::gfx_record_offset(1));
+        const uint32_t words = (0x400 + 0x20) / 2;
         int wrong = 0;
-        for (uint32_t i = 0; i < writer::kTransferDataWords; ++i)
+        for (uint32_t i = 0; i < words; ++i)
             if (vram_word(0x2000 + i) != writer::transfer_data_word(i) && ++wrong <= 4)
                 ADD_FAILURE() << "VRAM word " << std::hex << 0x2000 + i << ": " << vram_word(0x2000 + i);
         EXPECT_EQ(vram_address(), 0x2000 + 0x400 / 2 + 0x20 / 2) << "512 words, then 16";
-        EXPECT_EQ(vram_word(0x2000 + writer::kTransferDataWords), 0) << "nothing past the two";
+        EXPECT_EQ(vram_word(0x2000 + words), 0) << "nothing past the two";
     });
 }
 

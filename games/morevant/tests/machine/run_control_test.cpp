@@ -17,13 +17,16 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/frame/neighbours.h"
-#include "games/morevant/program/program_seam.h"
-#include "games/morevant/program/test_card_seam.h"
+#include "games/morevant/program/runtime/main_task.h"
+#include "games/morevant/program/runtime/reset.h"
+#include "games/morevant/tests/tasks/test_program.h"
 #include "shell/platform/startup/exits.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant {
 namespace {
+
+using test::test_program;
 
 std::vector<std::string> g_log;
 int g_frame = 0;
@@ -33,7 +36,7 @@ uint8_t* rom_marker() { return emu_at(kRomImage + 0x100); }
 
 void script_frame() {
     ++g_frame;
-    const int run = seam::seam_runs();
+    const int run = game_runs();
     if (g_frame != 3) return;
     g_frame = 0;
     const std::string at = "run " + std::to_string(run) + ": ";
@@ -66,17 +69,17 @@ protected:
     void SetUp() override {
         g_log.clear();
         g_frame = 0;
-        seam::seam_program_reset();
-        // Task 0 draws the bare test card, every frame through the frame
-        // routine, whose work the tests script.
-        seam::seam_program().bodies[0] = test_card_body;
-        seam::seam_runs_clear();
+        test::test_program_uninstall();
+        // Task 0 runs the game's main task (its stub screens through the
+        // frame routine), whose work the tests script.
+        test_program().bodies[0] = xr_game_main_task;
+        game_runs_clear();
         main_cells_reset();
         title_active = 0;
     }
     void TearDown() override {
-        seam::seam_program_reset();
-        seam::seam_runs_clear();
+        test::test_program_uninstall();
+        game_runs_clear();
         main_cells_reset();
         option_progress_word_set(0);
         title_active = 0;
@@ -86,7 +89,8 @@ protected:
 };
 
 TEST_F(RunControlTest, AQuitRunsAgainAnEndingStartsAfreshAndNoRequestEndsTheModule) {
-    seam::seam_program().frame_work = script_frame;
+    test_program().frame_work = script_frame;
+    test::test_program_install();
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
     c.frames = 600;
@@ -107,7 +111,7 @@ TEST_F(RunControlTest, AQuitRunsAgainAnEndingStartsAfreshAndNoRequestEndsTheModu
         "run 3: rom 0 kept 0",
     };
     EXPECT_EQ(g_log, expected);
-    EXPECT_EQ(seam::seam_runs(), 3);
+    EXPECT_EQ(game_runs(), 3);
     EXPECT_EQ(option_progress_word(), 7) << "the module's end raises the progress word to the furthest stage";
 }
 
@@ -120,18 +124,20 @@ TEST_F(RunControlTest, TheModulesEndRaisesTheProgressWordOnlyWhenItIsBehind) {
         int16_t after;
     } const cases[] = {{3, 7, 0, 7}, {9, 7, 0, 9}, {3, 7, 6, 3}, {3, 7, 9, 3}, {-1, 0, 3, 0}};
     for (const Case& k : cases) {
-        seam::seam_program().frame_work = [] { abort_game(); };
+        test_program() = test::TestProgram{};
+        test_program().frame_work = [] { abort_game(); };
         static int16_t furthest = 0;
         static int32_t mode = 0;
         furthest = k.furthest, mode = k.mode;
         static int16_t word = 0;
         word = k.word;
-        seam::seam_program().arm = [] {
+        test_program().arm = [] {
             system_task_start(0, 0, 0);
             option_progress_word_set(word);
             furthest_progress = furthest;
             game_mode = static_cast<uint16_t>(mode);
         };
+        test::test_program_install();
         console::RunConfig c = harness::test_config();
         c.disc_dir = harness::test_disc_dir();
         c.frames = 100;
@@ -143,7 +149,7 @@ TEST_F(RunControlTest, TheModulesEndRaisesTheProgressWordOnlyWhenItIsBehind) {
         EXPECT_EQ(r.end, console::RunEnd::ProgramStart) << r.message;
         EXPECT_EQ(option_progress_word(), k.after) << k.word << " " << k.furthest << " " << k.mode;
         main_cells_reset();
-        seam::seam_program_reset();
+        test::test_program_uninstall();
     }
 }
 

@@ -7,7 +7,7 @@
 // screen, where setting A, setting B, a key and the vibration change and work
 // RAM $7E:1FD9/$1FDA/$1FDB and the option record follow; the undo (item 7)
 // takes the visit's changes back; START leaves for the title menu; "game
-// start" plays the seam's game, where START opens the in-game menu, whose
+// start" plays the stub game, where START opens the in-game menu, whose
 // quit answered yes asks for the settings' save and runs the game again from
 // its reset, and the shell's save scene opens on the frame after (on a new
 // stick it asks to make the system data).
@@ -38,8 +38,9 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/program/program_seam.h"
-#include "games/morevant/program/title_flow_seam.h"
+#include "games/morevant/program/flow/flow_routines.h"
+#include "games/morevant/program/runtime/game_modes.h"
+#include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/graphics/scenes/scene_table.h"
@@ -61,8 +62,8 @@ using morevant::test::press;
 using morevant::test::top_scene;
 using morevant::test::wram;
 
-// The program's main with the player beside it, the seam program's task
-// running the title flow (program/title_flow_seam.h), the program's default.
+// The program's main with the player beside it: the game's main task runs
+// the game modes, the title and attract over the stub screens.
 console::RunResult run_with_player(const std::string& out, int64_t budget, std::function<void()> body) {
     morevant::test::ProgramConfig config;
     config.out = out;
@@ -95,7 +96,7 @@ std::vector<int> cells_and_record() {
 
 void play(Seen& seen) {
     // The title: waiting for the shell's play-mode menu.
-    if (!until([] { return title_cells.state == kTitleWaitMenu && seam::seam_runs() >= 1; }, 600)) return;
+    if (!morevant::test::until_the_title_counts(1, 600)) return;
     frames(60);
     seen.title_at = vcount();
     press(kStart, 2);
@@ -144,17 +145,17 @@ void play(Seen& seen) {
     if (!until([] { return !option_screen_shown() && title_active != 0; }, 240)) return;
     seen.back_at_title_menu = vcount();
 
-    // "game start": the seam's game, then its in-game menu, its quit.
+    // "game start": the stub game, then its in-game menu, its quit.
     const morevant::test::ToTheQuit to = morevant::test::to_the_quit_question();
     seen.game_at = to.game_at, seen.pause_at = to.pause_at, seen.quit_page_at = to.quit_page_at;
     if (seen.quit_page_at == 0) return;
-    seen.runs_before_quit = seam::seam_runs();
+    seen.runs_before_quit = game_runs();
     t::pad_press(kCross, vcount() + 1, 2);
     for (int f = 0; f < 30; ++f) {
         seen.save_asked = seen.save_asked || settings_save_pending != 0;
         frame();
     }
-    seen.runs_after_quit = seam::seam_runs();
+    seen.runs_after_quit = game_runs();
     // The shell's save scene opens; its question answered yes.
     seen.save_messages = morevant::test::answer_the_save(600);
 }
@@ -207,26 +208,37 @@ TEST(MorevantMenus, TheTitleTheOptionScreenAndTheInGameMenuAtThePad) {
 namespace {
 
 // Left alone, the title counts 1800 composed frames down and returns 0 with
-// the 1801st; the seam's attract follows, then the title again.
+// the 1801st; the attract follows (the demo of stage 0: a new game in demo
+// playback, its stage set up, its play), and when its demo is over the
+// opening and the title again, whose next demo would be stage 1's.
 TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
-    uint32_t counting_at = 0, out_at = 0, again_at = 0;
+    uint32_t counting_at = 0, out_at = 0, attract_at = 0, again_at = 0;
+    int demo_number = -1, next_demo = -1;
     const std::string out = harness::temp_dir("morevant_title_alone");
-    const console::RunResult r = run_with_player(out, 3000, [&] {
+    const console::RunResult r = run_with_player(out, 3300, [&] {
         if (!until([] { return title_cells.state == kTitleWaitMenu && title_cells.countdown == kTitleFrames - 1; },
                    600))
             return;
         counting_at = vcount();
         if (!until([] { return title_cells.countdown < 0; }, 2000)) return;
         out_at = vcount();
-        if (!until([] { return title_cells.countdown == kTitleFrames - 1; }, 800)) return;
+        if (!until([] { return wram(kGameMode) == 4 && wram(0x1FB9) == 2; }, 20)) return;
+        attract_at = vcount();
+        demo_number = wram(0x1FC4);
+        next_demo = wram(0x1FC7);
+        if (!until([] { return title_cells.countdown == kTitleFrames - 1; }, 1000)) return;
         again_at = vcount();
     });
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_NE(counting_at, 0u) << "the title counts";
     ASSERT_NE(out_at, 0u) << "and runs out";
     EXPECT_NEAR(static_cast<int>(out_at - counting_at), kTitleFrames, 1) << "1801 composed frames from the first";
+    ASSERT_NE(attract_at, 0u) << "the attract's play follows at once";
+    EXPECT_EQ(demo_number, 0) << "stage 0's demo";
+    EXPECT_EQ(next_demo, 1) << "the next is stage 1's";
     ASSERT_NE(again_at, 0u) << "the title comes back after the attract";
-    EXPECT_NEAR(static_cast<int>(again_at - out_at), kAttractFrames + 3, 3);
+    // The demo's frames, the opening's two halves, the title screen's wait.
+    EXPECT_NEAR(static_cast<int>(again_at - attract_at), kAttractFrames + 2 * kOpeningHalfFrames + kTitleWaitFrames, 4);
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ inline std::vector<uint8_t> ram_bytes(uint32_t address, uint32_t count) {
     return v;
 }
 
+// The free entries of the general free-slot stack (top index / 2 + 1, 0
+// when empty), and the slots of 19-49 in use.
+inline int free_entries() {
+    const uint8_t top = cells::b(0x1443);
+    return (top & 0x80) != 0 ? 0 : top / 2 + 1;
+}
+inline int live_in_19_to_49() {
+    int n = 0;
+    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 ? 1 : 0;
+    return n;
+}
+
 // The current object becomes slot k.
 inline void use_slot(int k) { *reg_d = static_cast<uint16_t>(obj::slot(k)); }
 

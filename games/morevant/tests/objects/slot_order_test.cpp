@@ -128,6 +128,8 @@ TEST_F(SlotOrderTest, SlotGroupsAreClearedAndReleasedAtASceneChange) {
     }
     // Slots 2 and 7 live (type 5), the reserved stack holding the other eight.
     cells::b(kReservedSlotsTop) = 14;
+    uint32_t entry = kReservedSlots;
+    for (int k : {10, 9, 8, 6, 5, 4, 3, 1}) cells::set_w(entry, obj::slot(k)), entry += 2;
     for (int k : {2, 7}) {
         obj::at(obj::slot(k), obj::kState) = 1;
         obj::at(obj::slot(k), obj::kType) = 5;

@@ -15,7 +15,6 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/objects/object_release.h"
-#include "games/morevant/program/program_seam.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -23,17 +22,6 @@ namespace morevant::test {
 namespace {
 
 constexpr uint32_t kStage = 0x028D;
-
-// The free entries of the general stack (top index / 2 + 1, 0 when empty).
-int free_entries() {
-    const uint8_t top = cells::b(kFreeSlotsTop);
-    return (top & 0x80) != 0 ? 0 : top / 2 + 1;
-}
-int live_in_19_to_49() {
-    int n = 0;
-    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 ? 1 : 0;
-    return n;
-}
 
 class SpawningTest : public RuntimeTest {
 protected:
@@ -210,7 +198,11 @@ TEST_F(SpawningTest, PoolsAreSetUpFromTheStagesDescriptionAndTaken) {
     EXPECT_EQ(cells::w(kPoolLists + 8), 0x0120);
     EXPECT_EQ(cells::w(kPoolLists + 12), 0x0128);
 
-    use_slot(21);
+    // A slot taken from the free-slot stack, as a spawn takes it.
+    uint16_t taken = 0;
+    xr_alloc_object_slot(taken);
+    *reg_d = taken;
+    obj::f(obj::kState) = 8;
     *reg_a.w = 0x0101;  // kind 1 (the low byte)
     xr_obj_take_pool_entry();
     EXPECT_EQ(obj::w(obj::kTileSlot), 0x0128);
@@ -287,10 +279,10 @@ class PoolTaskTest : public TaskRunTest {};
 
 TEST_F(PoolTaskTest, AnEmptyPoolKindDeletesTheObjectThatAsked) {
     g_seen.clear();
-    seam::seam_program().arm = pool_arm;
-    seam::seam_program().bodies[0] = pass_body;
-    seam::seam_program().types[1].start = asker_start;
-    seam::seam_program().types[2].start = next_start;
+    test_program().arm = pool_arm;
+    test_program().bodies[0] = pass_body;
+    test_program().types[1].start = asker_start;
+    test_program().types[2].start = next_start;
     run(2);
     // Slot 19 asked and was deleted (back on the stack, count lowered), slot 20
     // ran in the same pass.

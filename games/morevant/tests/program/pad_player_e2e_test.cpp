@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/host/headless/headless_testhooks.h"
@@ -32,8 +33,10 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/pads/pad_service.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/runtime/game_modes.h"
+#include "games/morevant/program/runtime/reset.h"
 #include "games/morevant/program/test_card_seam.h"
+#include "shell/platform/game_interface.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/settings_store.h"
@@ -47,17 +50,6 @@ namespace t = console::test;
 using namespace console::ctrl;
 
 uint8_t frame_counter() { return wram(0x02C3); }
-
-// The title waiting for the shell's play-mode menu; START opens it, its new
-// game (CROSS, once the window has opened) brings up the title's menu.
-bool to_the_title_menu(int runs) {
-    if (!until([runs] { return title_cells.state == kTitleWaitMenu && seam::seam_runs() >= runs; }, 900)) return false;
-    frames(60);
-    press(kStart, 2);
-    if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
-    for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
-    return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
-}
 
 struct Played {
     uint32_t title_menu_at = 0, options_at = 0, back_at = 0, game_at = 0, pause_at = 0, quit_page_at = 0;
@@ -96,10 +88,10 @@ void play(Played& seen, const std::string& out) {
     const ToTheQuit to = to_the_quit_question();
     seen.game_at = to.game_at, seen.pause_at = to.pause_at, seen.quit_page_at = to.quit_page_at;
     if (seen.quit_page_at == 0) return;
-    seen.runs_before_quit = seam::seam_runs();
+    seen.runs_before_quit = game_runs();
     press(kCross, 2);
     seen.save_messages = answer_the_save(1200);
-    seen.runs_after_quit = seam::seam_runs();
+    seen.runs_after_quit = game_runs();
     seen.saved_before_title = std::filesystem::exists(system_file(out));
 
     // The title again, its menu's "exit": the picture fades, the front end
@@ -112,6 +104,10 @@ void play(Played& seen, const std::string& out) {
     for (;;) frame();
 }
 
+// The shell's game events as the game reports them.
+std::vector<std::pair<int32_t, int32_t>> g_events;
+void record_event(int32_t event, int32_t value) { g_events.emplace_back(event, value); }
+
 std::vector<uint8_t> read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -122,7 +118,10 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-pad-play");
     p.frames = 8000;
+    g_events.clear();
+    game_event_report = record_event;
     const console::RunResult r = run_program_in_process(p, [&seen, &p] { play(seen, p.out); });
+    game_event_report = game_event_hook;
 
     ASSERT_NE(seen.title_menu_at, 0u) << "START on the title opens the play-mode menu; its new game the title's menu";
     ASSERT_NE(seen.options_at, 0u) << "\"option\" opens the option screen";
@@ -130,6 +129,7 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     EXPECT_EQ(seen.chosen, (std::vector<int>{4, 2, 4, 3, 1}));
     ASSERT_NE(seen.back_at, 0u) << "START leaves for the title's menu";
     ASSERT_NE(seen.game_at, 0u) << "\"game start\" starts the game";
+    EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}})) << "and tells the shell, once";
     ASSERT_NE(seen.pause_at, 0u) << "START in the game opens the in-game menu";
     ASSERT_NE(seen.quit_page_at, 0u) << "its quit asks";
     EXPECT_EQ(seen.runs_after_quit, seen.runs_before_quit + 1) << "yes runs the game again from its reset";
@@ -154,7 +154,7 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     ProgramConfig again = p;
     again.frames = 300;
     run_program_in_process(again, [&at_title] {
-        if (!until([] { return title_cells.state == kTitleWaitMenu && seam::seam_runs() >= 1; }, 280)) return;
+        if (!until_the_title_counts(1, 280)) return;
         at_title = {wram(kSettingACell), wram(kKeyCodeCell), option_record[kOptKeyIndex], option_record[kOptVibration],
                     pad_port_state(0).vibration_enabled};
         for (;;) frame();
@@ -162,7 +162,7 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     EXPECT_EQ(at_title, (std::vector<int>{4, 2, 3, 1, 1})) << "$1FD9, $1FDA, the record's index and vibration, pad 0's";
 }
 
-// The bare test card, started by the test in the seam's task: no play has
+// The bare test card, started by the test as task 0's program: no play has
 // begun (the title's play-mode menu begins one), so START opens no pause
 // menu and the game's frames go on; SELECT, the shell's display key, steps
 // the display mode and size.
@@ -174,7 +174,8 @@ TEST(MorevantPadPlayer, TheBareCardOpensNoMenuWithoutAPlayAndSelectStepsTheDispl
         int mode_before = -1, size_before = -1;
         int mode_after = -1, size_after = -1;
     } seen;
-    seam::seam_program().bodies[0] = test_card_body;
+    test_program().bodies[0] = test_card_body;
+    test_program_install();
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-pad");
     p.frames = 600;

@@ -24,7 +24,9 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/runtime/game_modes.h"
+#include "games/morevant/program/runtime/reset.h"
+#include "games/morevant/tests/tasks/test_program.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/input/pad.h"
 #include "shell/graphics/scenes/scene_manager.h"
@@ -54,6 +56,29 @@ bool until(F done, int frames) {
     }
     return done();
 }
+// The title sequence counts its frames down waiting for START (the shell's
+// play-mode menu) in run `runs` or a later one: its countdown went down by
+// one over the last frame.
+inline bool until_the_title_counts(int runs, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const int32_t before = title_cells.countdown;
+        frame();
+        if (title_cells.state == kTitleWaitMenu && game_runs() >= runs && title_cells.countdown == before - 1 &&
+            title_cells.countdown < kTitleFrames)
+            return true;
+    }
+    return false;
+}
+// The title's menu takes input: its countdown went down by one over the last
+// frame in the menu's state.
+inline bool until_the_title_menu_counts(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const int32_t before = title_cells.countdown;
+        frame();
+        if (title_cells.state == kTitleMenu && title_active != 0 && title_cells.countdown == before - 1) return true;
+    }
+    return false;
+}
 // A shell scene (a menu) is open.
 inline bool scene_open() { return scene_manager() != nullptr && scene_manager()->Top() >= 0; }
 // The id of the scene on top, -1 for none.
@@ -77,9 +102,22 @@ inline bool option_screen_shown() { return video.buffers[0].draw.clip.w == 384; 
 struct ToTheQuit {
     uint32_t game_at = 0, pause_at = 0, quit_page_at = 0;
 };
+// The title waiting for the shell's play-mode menu; START opens it, its new
+// game (CROSS, once the window has opened) brings up the title's menu.
+inline bool to_the_title_menu(int runs) {
+    using namespace console::ctrl;
+    if (!until_the_title_counts(runs, 900)) return false;
+    frames(60);
+    press(kStart, 2);
+    if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
+    for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
+    return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
+}
+
 inline ToTheQuit to_the_quit_question() {
     using namespace console::ctrl;
     ToTheQuit seen;
+    if (!until_the_title_menu_counts(200)) return seen;
     frames(10);
     press(kUp);
     press(kCross);
@@ -101,7 +139,7 @@ inline ToTheQuit to_the_quit_question() {
 // The module's cells as a new process has them (a frame budget that runs out
 // ends the console run inside a run of the program; the menus' cells, the
 // option record, the settings' save request and the remap flag keep what the
-// last run left): the seam program's table as the test set it stays.
+// last run left): the program's tables as the test set them stay.
 inline void module_cells_as_loaded() {
     run_state_reset();
     main_cells_reset();
@@ -115,7 +153,8 @@ inline void module_cells_as_loaded() {
     settings_save_pending = 0;
     bgm_remap_set(0);
     sound_cells_reset();
-    seam::seam_runs_clear();
+    game_runs_clear();
+    game_modes_cells_reset();
     emu_memory_clear();
     machine_state_attach(true);
 }
@@ -154,8 +193,8 @@ inline std::vector<int> answer_the_save(int max_frames) {
 // Runs main with `player` on a thread of its own (it waits for vertical
 // blanks, reads the game's memory and presses the pad; it never returns),
 // until the run's frame budget or the module's end, from the module's cells
-// as a new process has them; afterwards the seam program's table is the
-// default again.
+// as a new process has them; afterwards the program's tables are its own
+// again.
 inline console::RunResult run_program_in_process(const ProgramConfig& p, std::function<void()> player) {
     module_cells_as_loaded();
     console::RunConfig c = harness::test_config();
@@ -171,7 +210,7 @@ inline console::RunResult run_program_in_process(const ProgramConfig& p, std::fu
     const console::RunResult r =
         harness::run_console(c, [&player] { harness::run_module_with_player(std::move(player)); });
     module_cells_as_loaded();
-    seam::seam_program_reset();
+    test_program_uninstall();
     return r;
 }
 

@@ -18,7 +18,6 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/objects/object_record.h"
-#include "games/morevant/program/program_seam.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/program/sprites/frame_changes.h"
@@ -31,7 +30,6 @@
 namespace morevant::test {
 namespace {
 
-using seam::seam_program;
 
 constexpr int kSteps = 64;
 constexpr uint8_t kType = 0x40;
@@ -297,22 +295,13 @@ void body() {
     abort_game();
 }
 
-// The frame interrupt's transfers take the queue away.
-void transfers() {
-    if (cells::b(kTileQueueGo) != 0 && cells::b(kTileQueueCount) != 0) {
-        cells::b(kTileQueueGo) = 0;
-        cells::b(kTileQueueCount) = 0;
-    }
-}
-
 class FrameStepTest : public TaskRunTest {};
 
 TEST_F(FrameStepTest, FiveObjectsForSixtyFourFramesGiveTheModelsSpriteTableAndTransfers) {
     seen().clear();
-    seam_program().arm = arm;
-    seam_program().bodies[0] = body;
-    seam_program().frame_work = transfers;
-    seam_program().types[kType].start = object_start;
+    test_program().arm = arm;
+    test_program().bodies[0] = body;
+    test_program().types[kType].start = object_start;
     run(kSteps + 8);
     ASSERT_EQ(seen().size(), static_cast<size_t>(kSteps));
 

@@ -1,8 +1,9 @@
-// Runs of the seam program with the test's own tasks, object types and
-// routine references, in a console run: the machine set up as a full start
-// sets it, a log of what the tasks and the frame step do, and a frame budget
-// after which the frame step ends the run (abort_game). What a run changes is
-// put back afterwards.
+// Runs of the program with the test's own tasks, object types and routine
+// references in its tables (test_program.h), in a console run on the test
+// disc (the title mode reads its data part): the machine
+// set up as a full start sets it, a log of what the tasks and the frame step
+// do, and a frame budget after which the frame routine's end ends the run
+// (abort_game). What a run changes is put back afterwards.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/tests/tasks/test_program.h"
 #include "testing/harness/run_console.h"
 
 namespace morevant::test {
@@ -45,6 +46,14 @@ inline void test_frame_end() {
     if (frame_budget() > 0 && frames_run() >= frame_budget()) abort_game();
 }
 
+// A system task's body that runs the object pass every frame.
+inline void pass_every_frame() {
+    for (;;) {
+        object_tasks_run(0);
+        system_task_wait(1, 1);
+    }
+}
+
 // A work-RAM object slot set up by the test's arming.
 inline void put_object(int k, uint8_t state, uint8_t type, uint8_t count = 0, uint8_t flags = 0) {
     uint8_t* s = object_slot(k);
@@ -60,28 +69,34 @@ protected:
         task_log().clear();
         frames_run() = 0;
         frame_budget() = 0;
-        seam::seam_program_reset();
-        seam::seam_program().frame_end = test_frame_end;
-        seam::seam_program().bodies[0] = nullptr;
+        test_program_uninstall();
+        test_program().frame_end = test_frame_end;
     }
     void TearDown() override {
-        seam::seam_program_reset();
-        seam::seam_runs_clear();
+        test_program_uninstall();
+        game_runs_clear();
         emu_memory_clear();
         machine_state_attach(true);
         task_log().clear();
     }
 
-    // One run of the seam program on a fresh machine, ended by the frame
-    // budget (or by a task's abort_game).
-    void run(int frames) {
+    // One run of the program on a fresh machine, ended by the frame budget
+    // (or by a task's abort_game); `before` puts what the test wants into
+    // the machine just before run_game.
+    void run(int frames, void (*before)() = nullptr) {
         frame_budget() = frames;
-        harness::run_console([] {
+        test_program_install();
+        static void (*g_before)() = nullptr;
+        g_before = before;
+        console::RunConfig c = harness::test_config();
+        c.disc_dir = harness::test_disc_dir();
+        harness::run_console(c, [] {
             machine_state_attach(true);
             emu_memory_clear();
             system_task_contexts_set_up();
             object_task_saves_clear();
             init_register_pointers();
+            if (g_before != nullptr) g_before();
             run_game();
             note("back");
         });

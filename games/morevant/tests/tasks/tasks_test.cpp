@@ -1,4 +1,4 @@
-// The task switcher on the seam program: the order of system tasks, object
+// The task switcher on the program with the tests' tasks in its tables: the order of system tasks, object
 // tasks and frame steps over eight frames against a table; the freeze filters;
 // a task that ends and is armed again; the rescan flag; a redirect of a
 // sleeping object; abort_game from every kind of stack.
@@ -11,13 +11,11 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
-#include "games/morevant/program/program_seam.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
 namespace {
 
-using seam::seam_program;
 
 std::vector<std::string> tokens(std::initializer_list<const char*> list) {
     return std::vector<std::string>(list.begin(), list.end());
@@ -75,7 +73,7 @@ void task1_body() {
 
 void arm_scenario() {
     system_task_start(0, 0, 0);
-    system_task_start(1, 0, 24);
+    system_task_start(4, 0, 24);
     put_object(0, kObjFirstStart, kTypeA);
     put_object(1, kObjFirstStart, kTypeB);
     put_object(2, kObjFirstEnding, kTypeC);
@@ -83,7 +81,7 @@ void arm_scenario() {
 }
 
 TEST_F(TaskRunTest, SystemTasksObjectTasksAndFrameStepsRunInTheirOrderOverEightFrames) {
-    seam::SeamProgram& p = seam_program();
+    TestProgram& p = test_program();
     p.arm = arm_scenario;
     p.bodies[0] = task0_body;
     p.bodies[1] = task1_body;
@@ -141,9 +139,9 @@ TEST_F(TaskRunTest, TheFreezeFlagsLetOnlyTheirSlotsRun) {
     };
     for (const Case& c : cases) {
         task_log().clear();
-        seam_program().arm = arm_freeze;
-        seam_program().bodies[0] = freeze_body;
-        seam_program().types[9].frame = note_slot;
+        test_program().arm = arm_freeze;
+        test_program().bodies[0] = freeze_body;
+        test_program().types[9].frame = note_slot;
         g_freeze[0] = c.some, g_freeze[1] = c.all;
         run(0);
         std::vector<std::string> expected = c.slots;
@@ -158,7 +156,7 @@ int g_frame = 0;
 void rearm_body() {
     for (;;) {
         ++g_frame;
-        if (g_frame % 2 == 1) system_task_start(1, 0, 24);
+        if (g_frame % 2 == 1) system_task_start(4, 0, 24);
         system_task_wait(1, 1);
     }
 }
@@ -171,10 +169,10 @@ void ending_body() {
 
 TEST_F(TaskRunTest, AnEndedTaskIsFreeAndStartsAfreshWhenArmedAgain) {
     g_frame = 0;
-    seam_program().arm = [] { system_task_start(0, 0, 0); };
-    seam_program().bodies[0] = rearm_body;
-    seam_program().bodies[1] = ending_body;
-    seam_program().frame_work = [] { note("slot1=" + std::to_string(*system_task_slot(1))); };
+    test_program().arm = [] { system_task_start(0, 0, 0); };
+    test_program().bodies[0] = rearm_body;
+    test_program().bodies[1] = ending_body;
+    test_program().frame_work = [] { note("slot1=" + std::to_string(*system_task_slot(1))); };
     run(4);
     EXPECT_EQ(task_log(), tokens({"S", "8", "slot1=0", "F1", "slot1=0", "F2", "S", "8", "slot1=0", "F3", "slot1=0",
                                   "F4", "back"}));
@@ -205,14 +203,14 @@ void third() {
 }
 
 TEST_F(TaskRunTest, TheRescanFlagStartsTheScanAgainFromSlotZero) {
-    seam_program().arm = [] {
+    test_program().arm = [] {
         system_task_start(0, 0, 0);
-        system_task_start(1, 0, 24);
-        system_task_start(2, 0, 48);
+        system_task_start(4, 0, 24);
+        system_task_start(8, 0, 48);
     };
-    seam_program().bodies[0] = long_sleeper;
-    seam_program().bodies[1] = waker;
-    seam_program().bodies[2] = third;
+    test_program().bodies[0] = long_sleeper;
+    test_program().bodies[1] = waker;
+    test_program().bodies[2] = third;
     run(2);
     // Frame 1: the three start in order; task 1's rescan puts task 0 (made
     // ready) before task 2 again. Frame 2 the same from task 1 on.
@@ -238,19 +236,18 @@ void redirected() {
 void redirect_body() {
     for (int frame = 1;; ++frame) {
         object_tasks_run(0);
-        if (frame == 1) wr24(object_slot(5) + kObjResume, seam::seam_reference(3));
+        if (frame == 1) wr24(object_slot(5) + kObjResume, reference_of(redirected));
         system_task_wait(1, 1);
     }
 }
 
 TEST_F(TaskRunTest, AResumeReferenceWrittenWhileAnObjectSleepsStartsItAfreshThere) {
-    seam_program().arm = [] {
+    test_program().arm = [] {
         system_task_start(0, 0, 0);
         put_object(5, kObjFirstStart, 7);
     };
-    seam_program().bodies[0] = redirect_body;
-    seam_program().types[7].start = sleeper_start;
-    seam_program().references[3] = redirected;
+    test_program().bodies[0] = redirect_body;
+    test_program().types[7].start = sleeper_start;
     run(4);
     EXPECT_EQ(task_log(), tokens({"S+", "F1", "F2", "R+", "F3", "R", "F4", "back"}));
 }
@@ -267,12 +264,12 @@ TEST_F(TaskRunTest, AbortGameFromAnyStackEndsTheRun) {
              system_task_start(0, 0, 0);
              put_object(0, kObjFirstStart, 1);
          }},
-        {"system task", [] { system_task_start(1, 0, 0); }},
-        {"frame step", [] { system_task_start(2, 0, 0); }},
+        {"system task", [] { system_task_start(4, 0, 0); }},
+        {"frame step", [] { system_task_start(8, 0, 0); }},
     };
     for (const Case& c : cases) {
         task_log().clear();
-        seam::SeamProgram& p = seam_program();
+        TestProgram& p = test_program();
         p.arm = c.arm;
         p.bodies[0] = [] {
             for (;;) {
@@ -330,7 +327,7 @@ void pass_each_frame() {
 }
 
 TEST_F(TaskRunTest, AnObjectSleepsInItsOwnSlotAndAReturningStartEndsThePass) {
-    seam::SeamProgram& p = seam_program();
+    TestProgram& p = test_program();
     p.arm = [] {
         system_task_start(0, 0, 0);
         put_object(4, kObjFirstStart, 5);
@@ -349,15 +346,15 @@ TEST_F(TaskRunTest, AnObjectSleepsInItsOwnSlotAndAReturningStartEndsThePass) {
 
 // An arming whose offset names no slot arms nothing.
 TEST_F(TaskRunTest, AnArmingOfNoSlotArmsNothing) {
-    seam_program().arm = [] {
+    test_program().arm = [] {
         system_task_start(0, 0, 0);
-        for (uint32_t offset : {12u, 168u, 240u}) system_task_start(1, 0, offset);
+        for (uint32_t offset : {12u, 168u, 240u}) system_task_start(4, 0, offset);
         note(std::to_string(*wram7e(kSystemTaskSlots + 12)) + " " + std::to_string(*wram7e(kSystemTaskSlots + 168)));
     };
-    seam_program().bodies[0] = [] {
+    test_program().bodies[0] = [] {
         for (;;) system_task_wait(1, 1);
     };
-    seam_program().bodies[1] = [] { note("never"); };
+    test_program().bodies[1] = [] { note("never"); };
     run(2);
     EXPECT_EQ(task_log(), tokens({"0 0", "F1", "F2", "back"}));
 }

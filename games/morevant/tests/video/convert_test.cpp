@@ -11,7 +11,6 @@
 
 #include "games/mira2/platform/vram.h"
 #include "games/morevant/port/machine/emu_machine.h"
-#include "games/morevant/port/video/convert/texture_mirror.h"
 #include "games/morevant/port/video/convert/tile_convert.h"
 #include "games/morevant/port/video/convert/tile_refresh.h"
 #include "games/morevant/port/video/video_state.h"
@@ -45,19 +44,6 @@ void put_planar_tile(uint32_t word, int t) {
 }
 
 using ConvertTest = morevant_test::VideoCellsTest;
-
-TEST(TextureMirror, RowsAreMirroredWithTheirNibblesAndReversedInOrder) {
-    std::vector<uint8_t> rows(16 * 64), out(16 * 64, 0xEE), back(16 * 64, 0xEE);
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<uint8_t>(i * 7 + i / 64);
-    rows[0] = 0x12, rows[1] = 0x34;
-    texture_mirror_rows(rows.data(), out.data(), 16, 2);
-    EXPECT_EQ(out[63], 0x21);
-    EXPECT_EQ(out[62], 0x43);
-    EXPECT_EQ(out[15 * 64 + 63], static_cast<uint8_t>(rows[15 * 64] << 4 | rows[15 * 64] >> 4)) << "16 rows";
-    texture_reverse_rows(rows.data(), back.data(), 16, 2);
-    EXPECT_EQ(0, std::memcmp(back.data() + 15 * 64, rows.data(), 64));
-    EXPECT_EQ(0, std::memcmp(back.data(), rows.data() + 15 * 64, 64));
-}
 
 // Tile 0x23 of character base $2000: page column 2 (x 384), texels 24-31 of
 // rows 16-23; the mirrored copies at 248 - u and 255 - v.

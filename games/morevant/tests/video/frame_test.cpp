@@ -12,6 +12,7 @@
 #include "games/morevant/port/video/frame/neighbours.h"
 #include "games/morevant/port/video/frame/rumble.h"
 #include "games/morevant/port/video/render/prim_pools.h"
+#include "games/morevant/program/runtime/frame_interrupt.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/video/video_fixture.h"
 #include "shell/platform/psx/ot.h"
@@ -103,12 +104,14 @@ TEST(VideoFrame, WithEveryLayerAndTheSpritesOffTheTableHoldsNothing) {
 }
 
 // The benchmark's card: every cell of BG2 and BG3 and all 128 sprites, more
-// quads than one vertex batch holds, drawn whole.
+// quads than one vertex batch holds, drawn whole (its settings latched into
+// the register images as the frame interrupt latches them).
 TEST(VideoFrame, TheFullLoadCardLinksEveryCellAndSprite) {
     morevant_test::with_video([] {
         test_card::full_load = 1;
         test_card_frame(0);
         test_card_frame(1);
+        latch_ppu_shadows();
         morevant_test::video_frame();
         test_card::full_load = 0;
         const Linked l = linked(video.buffers[video.buffer_index]);

@@ -1,4 +1,5 @@
-// The seam's test card through the whole video path: its tiles and map in by
+// The test card (the stub screen of the program's stand-ins) through the
+// whole video path: its tiles and map in by
 // channel-0 DMA, the dirty blocks converted with their mirrored copies, the
 // colour table converted with the fixed-colour subtraction, the layers and
 // sprites in their ordering-table entries, the brightness on every
@@ -18,7 +19,8 @@
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/program_entries.h"
-#include "games/morevant/program/program_seam.h"
+#include "games/morevant/program/runtime/reset.h"
+#include "games/morevant/tests/tasks/test_program.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "games/morevant/tests/video/video_fixture.h"
 
@@ -109,23 +111,25 @@ uint16_t expected_pixel(int x, int y) {
     return static_cast<uint16_t>(out);
 }
 
-// The frame hook of the seam program, which ends the run after three frames.
+// The frame routine's end in this test: the frame hook, then the run's end
+// after three frames.
 int g_frames = 0;
 void three_frames_then_end() {
     morevant::frame_hook();
     if (++g_frames == 3) morevant::abort_game();
 }
 
-// The seam program's task 0 draws the card a frame at a time (its body); the
-// frame routine latches the scroll words and calls the frame hook; the
+// Task 0 draws the card a frame at a time (its body); the frame routine
+// latches the shadows and the scroll words and calls the frame hook; the
 // scheduler's frame step converts and sets the brightness before it.
-TEST(TestCardPicture, AfterThreeFramesOfTheSeamTaskThePictureIsTheCardsGolden) {
+TEST(TestCardPicture, AfterThreeFramesOfTheCardsTaskThePictureIsTheCardsGolden) {
     int wrong = 0;
     morevant_test::with_video([&] {
-        namespace seam = morevant::seam;
-        seam::seam_program_reset();
-        seam::seam_program().bodies[0] = morevant::test_card_body;
-        seam::seam_program().frame_end = three_frames_then_end;
+        namespace test = morevant::test;
+        test::test_program_uninstall();
+        test::test_program().bodies[0] = morevant::test_card_body;
+        test::test_program().frame_end = three_frames_then_end;
+        test::test_program_install();
         g_frames = 0;
         morevant::system_task_contexts_set_up();
         morevant::object_task_saves_clear();
@@ -139,8 +143,8 @@ TEST(TestCardPicture, AfterThreeFramesOfTheSeamTaskThePictureIsTheCardsGolden) {
                 if (got != want && ++wrong <= 8)
                     ADD_FAILURE() << "at " << x << ", " << y << std::hex << ": got " << got << ", want " << want;
             }
-        seam::seam_program_reset();
-        seam::seam_runs_clear();
+        test::test_program_uninstall();
+        morevant::game_runs_clear();
     });
     EXPECT_EQ(wrong, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle/screen/debris_tables.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -29,14 +30,14 @@ struct FixedPiece {
 constexpr FixedPiece kFixedPieces[4] = {{5, 0, 40}, {6, 0, 0}, {5, 1, 56}, {6, 1, 16}};
 constexpr int kFixedDx = -16;
 
-// Type 28's tables: speeds of the loose pieces, the nudges, grounds and
-// bounce speeds, by a random 3-bit index each.
-constexpr int16_t kVx[8] = {512, -320, 384, -352, 352, -384, 320, -512};
-constexpr int16_t kVy[8] = {1248, 960, 1200, 912, 1440, 1008, 1296, 1152};
-constexpr int16_t kNudgeX[8] = {-48, 21, 0, 32, -21, -32, 16, -16};
-constexpr int16_t kNudgeY[8] = {32, 0, 8, 5, 21, 19, 16, 23};
-constexpr int16_t kGround[8] = {0, -4, 4, 2, -2, 1, -1, -3};
-constexpr int16_t kBounce[8] = {640, 672, 576, 608, 592, 688, 656, 624};
+// Type 28's tables (speeds, nudges, grounds, bounce speeds) are the engine's
+// debris tables.
+using galvo::kDebrisBounce;
+using galvo::kDebrisDx;
+using galvo::kDebrisDy;
+using galvo::kDebrisLanding;
+using galvo::kDebrisVx;
+using galvo::kDebrisVy;
 constexpr int kDebrisFrames = 80;
 
 struct DebrisWork {
@@ -163,12 +164,12 @@ void debris_piece28() {
                 obj->vx = obj->sub_type == 5 ? (far ? 1024 : 768) : (far ? 768 : 512);
                 obj->vy = obj->sub_type == 5 ? (far ? 1664 : 1408) : (far ? 1280 : 1024);
             } else {
-                obj->vx = kVx[galvo::random_byte() & 7];
-                obj->vy = kVy[galvo::random_byte() & 7];
-                obj->set_x_px(obj->x_px() + kNudgeX[galvo::random_byte() & 7]);
-                obj->set_y_px(obj->y_px() + kNudgeY[galvo::random_byte() & 7]);
+                obj->vx = kDebrisVx[galvo::random_byte() & 7];
+                obj->vy = kDebrisVy[galvo::random_byte() & 7];
+                obj->set_x_px(obj->x_px() + kDebrisDx[galvo::random_byte() & 7]);
+                obj->set_y_px(obj->y_px() + kDebrisDy[galvo::random_byte() & 7]);
             }
-            w.ground = int16_t(40 + kGround[galvo::random_byte() & 7]);
+            w.ground = int16_t(40 + kDebrisLanding[galvo::random_byte() & 7]);
             if (obj->param == 0) {
                 obj->vx = int16_t(-obj->vx);
                 obj->facing ^= 1;
@@ -179,7 +180,7 @@ void debris_piece28() {
         }
         galvo::obj_move_accel(obj);
         if (obj->vy < 0 && obj->y_px() < w.ground) {
-            obj->vy = kBounce[galvo::random_byte() & 7];
+            obj->vy = kDebrisBounce[galvo::random_byte() & 7];
             obj->set_y_px(w.ground);
         }
         if (--fields.timer <= 0) {

@@ -3,6 +3,7 @@
 #include "games/tallowmere/program/bosses/boss_entry.h"
 
 #include "games/tallowmere/data/parry_boss_animations.h"
+#include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
@@ -92,14 +93,19 @@ void twin_fields(uint32_t o, uint32_t b, uint8_t palette, uint8_t index) {
     obj_set_b(b, 108, index);
 }
 
+// The pair is made whole or not at all: a first slot without a second goes
+// back to its half and the column holds at the floor, trying again.
 bool make_twins(uint32_t o) {
     const uint32_t first = boss_slot(o);
-    obj_set_l(o, first_boss, first);
+    const uint32_t second = first != 0 ? boss_slot(o) : 0;
+    obj_set_l(o, first_boss, second != 0 ? first : 0);
     obj_set_l(o, second_boss, 0);
-    if (first == 0) return false;
+    if (second == 0) {
+        if (first != 0) on_object(first, obj_free_a);
+        M68kRegs.A0 = o;
+        return false;
+    }
     twin_fields(o, first, 30, 0);
-    const uint32_t second = boss_slot(o);
-    if (second == 0) return true;  // a lone twin, with no partner link
     twin_fields(o, second, 31, 1);
     obj_set_l(o, second_boss, second);
     obj_set_l(first, 112, second);
@@ -226,20 +232,20 @@ void obj_type_f152() {
         on_object(o, obj_set_vitality);
         const uint16_t vitality = obj_w(o, obj::vitality);
         const uint16_t camera = a5_rw(kCameraX);
-        // With list A full the pair waits: the fight's flags are set already.
-        if (const uint32_t first = boss_slot(o)) {
+        // The pair comes whole: until list A has room for both it waits (the
+        // fight's flags are set already).
+        if (list_a_free_slots() >= 2) {
+            const uint32_t first = boss_slot(o), second = boss_slot(o);
             obj_set_b(o, obj::routine, 2);
             pair_boss(first, static_cast<int16_t>(camera + 416), -384, 28, 0, 0, vitality);
             obj_set_l(o, first_boss, first);
-            if (const uint32_t second = boss_slot(o)) {
-                pair_boss(second, static_cast<int16_t>(camera - 32), 384, 29, 2, 32, vitality);
-                obj_set_l(o, second_boss, second);
-                obj_set_l(first, 108, second);
-                obj_set_l(second, 108, first);
-                m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(2 * vitality));
-                on_object(o, vitality_bar_set);
-                sound(o, kSoundPair);
-            }
+            pair_boss(second, static_cast<int16_t>(camera - 32), 384, 29, 2, 32, vitality);
+            obj_set_l(o, second_boss, second);
+            obj_set_l(first, 108, second);
+            obj_set_l(second, 108, first);
+            m68k_set_low_w(M68kRegs.D0, static_cast<uint16_t>(2 * vitality));
+            on_object(o, vitality_bar_set);
+            sound(o, kSoundPair);
         }
     }
     M68kRegs.A0 = o;

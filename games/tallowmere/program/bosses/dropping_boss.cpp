@@ -497,7 +497,7 @@ void flash_step() {
 
 void setup() {
     g.set_b(obj::routine, 2);
-    a5_wb(kDropBossLiving, a5_b(kDropBossLiving) + 1u);
+    a5_wb(kBossMembersPresent, a5_b(kBossMembersPresent) + 1u);
     a5_wb(kBossFight, 1);
     a5_wb(kCameraMode, 1);
     g.set_b(obj::draw_flags, 2);
@@ -627,10 +627,10 @@ void shake_or_death() {
 void removal() {
     if (g.b(removal_counted) == 0) {
         g.set_b(removal_counted, 1);
-        const uint8_t living = a5_b(kDropBossLiving);
-        a5_wb(kDropBossLiving, living != 0 ? living - 1u : 0u);
+        const uint8_t living = a5_b(kBossMembersPresent);
+        a5_wb(kBossMembersPresent, living != 0 ? living - 1u : 0u);
     }
-    if (a5_b(kDropBossLiving) == 0) {
+    if (a5_b(kBossMembersPresent) == 0) {
         obj_alloc_f();
         if (m68k_cs()) return;
         const uint32_t f = M68kRegs.A1;

@@ -34,10 +34,6 @@ constexpr uint32_t removal_counted = 114;  // byte, routine 6: the living count 
 constexpr uint16_t kType = 0;
 }  // namespace drop_boss
 
-// The number of living type-0 bodies (byte, A5+); the other cells of the
-// fight are the shared cells (machine/work_ram_cells.h) and the boss-fight byte.
-constexpr uint16_t kDropBossLiving = 0x8F3E;
-
 // The debris counter: a word of the game state outside the A5 area, in the
 // image's free space beside the stage objects' cells, shared with list-F
 // type 200.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/bosses/grapple_run.h"
 #include "games/tallowmere/program/effects/effects.h"
@@ -77,12 +78,6 @@ void knock_motion() {
     case 3: g.set_w(obj::vz, static_cast<uint16_t>(-256)); break;
     default: break;
     }
-}
-
-// A slot free in either half of list D.
-bool list_d_room() {
-    return a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDLow)) != 0 ||
-           a5_rw(static_cast<uint16_t>(kPoolCounts + 2 * kPoolDHigh)) != 0;
 }
 
 // The reward crate (content 1) dropped at the camera; with list D full it

@@ -7,6 +7,7 @@
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/sound/sound_rings.h"
+#include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 
 namespace tallowmere {
@@ -56,6 +57,16 @@ void drop(uint32_t o, uint16_t table) {
 uint32_t nearest_player(uint32_t o) {
     call(o, target_player_nearest);
     return M68kRegs.A1;
+}
+
+int player_blow(uint32_t p, int16_t attack) {
+    recorder_note_miss();
+    int damage = attack - obj_ws(p, 68);
+    if (damage < 1) damage = 1;
+    int left = obj_ws(p, obj::vitality) - damage;
+    if (left < 0) left = 0;
+    obj_set_w(p, obj::vitality, static_cast<uint16_t>(left));
+    return left;
 }
 
 }  // namespace kit

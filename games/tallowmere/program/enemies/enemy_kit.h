@@ -50,6 +50,10 @@ void item_at(uint32_t o, int16_t x, int16_t y, int16_t z, uint8_t kind);
 void drop(uint32_t o, uint16_t table);
 // Nearest active player into A1 (also returned).
 uint32_t nearest_player(uint32_t o);
+// A blow of `attack` on the player record p: the play recorder's miss, then
+// the attack less the player's defence (+68), at least 1, taken from his
+// vitality, not below 0. The vitality left.
+int player_blow(uint32_t p, int16_t attack);
 // A record pointer that does not name one of the three players (never set,
 // or damaged) reads as player 1's.
 inline uint32_t record_or_first(uint32_t record) { return player_record_checked(record); }

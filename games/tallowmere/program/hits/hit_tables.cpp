@@ -30,6 +30,13 @@ constexpr std::array<HitBox, kHitBoxes> make_boxes() {
     // toward decreasing X, and a large body.
     t[150] = {2, 6, -64, 24, 24, 16};  // 1800
     t[151] = {2, 8, 0, 24, 40, 40};    // 1812
+    // The giant's body: the flinch box 864 and the knock-back box 1548 its
+    // walk takes by turns (data/heavy_boss_animations.h).
+    t[72] = {2, 10, 0, 32, 48, 48};   // 864
+    t[129] = {2, 10, 0, 32, 48, 48};  // 1548
+    // Ours, for the hovering trio (data/trio_acrobat_animations.h): a body
+    // that reaches from its height down toward the floor.
+    t[152] = {2, 6, 0, 16, -48, 56};  // 1824
     return t;
 }
 

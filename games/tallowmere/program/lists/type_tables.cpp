@@ -3,14 +3,24 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/bosses/arena_event80.h"
+#include "games/tallowmere/program/bosses/arena_boss92.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
+#include "games/tallowmere/program/bosses/boss_grabber120.h"
 #include "games/tallowmere/program/bosses/diving_boss.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
+#include "games/tallowmere/program/bosses/giant.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
+#include "games/tallowmere/program/bosses/hovering_trio64.h"
+#include "games/tallowmere/program/bosses/hurling_brute116.h"
+#include "games/tallowmere/program/bosses/layer_boss84.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
+#include "games/tallowmere/program/bosses/satellite_ring.h"
 #include "games/tallowmere/program/bosses/scene_actors.h"
+#include "games/tallowmere/program/bosses/stomping_boss104.h"
 #include "games/tallowmere/program/bosses/striding_boss132.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/ending/script_actor.h"
@@ -76,16 +86,25 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[64 / 4] = hovering_trio64_update;
+    table[68 / 4] = acrobat_pair68_update;
     table[72 / 4] = item_thief_run;
+    table[76 / 4] = giant76_update;
     table[80 / 4] = edge_thrower_run;
     table[84 / 4] = attached_striker84_update;
     table[88 / 4] = swoop_grabber88_update;
+    table[92 / 4] = arena_boss92_update;
     table[96 / 4] = leaping_thrower_run;
     table[100 / 4] = brawler100_update;
+    table[104 / 4] = stomping_boss104_update;
+    table[108 / 4] = orbiting_satellite108_update;
     table[112 / 4] = clinging_leaper112_update;
+    table[116 / 4] = hurling_brute116_update;
+    table[120 / 4] = boss_grabber120_update;
     table[124 / 4] = script_actor_run;
     table[128 / 4] = bobbing_flyer_run;
     table[132 / 4] = striding_boss132_update;
+    table[136 / 4] = giant136_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_b = [] {
@@ -147,6 +166,8 @@ std::array<M68kRoutine, 22> g_types_d = [] {
     for (int type = 48; type <= 68; type += 4) table[type / 4] = stage_object_empty;
     table[72 / 4] = side_spawner_update;
     table[76 / 4] = timed_wave_update;
+    table[80 / 4] = arena_event_update;
+    table[84 / 4] = layer_boss_update;
     return table;
 }();
 std::array<M68kRoutine, 11> g_types_e = [] {
@@ -177,6 +198,7 @@ std::array<M68kRoutine, 62> g_types_f = [] {
     table[64 / 4] = obj_type_f64;
     table[68 / 4] = obj_type_f68;
     table[100 / 4] = obj_type_f100;
+    table[104 / 4] = boss_controller_update_104;
     table[144 / 4] = obj_type_f144;
     table[200 / 4] = obj_type_f200;
     table[32 / 4] = fragment_update_32;

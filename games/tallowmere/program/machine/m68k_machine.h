@@ -111,6 +111,13 @@ inline void m68k_write_w_be(uint32_t a, uint32_t v) {
     m68k_host(a)[0] = static_cast<uint8_t>(v >> 8);
     m68k_host(a)[1] = static_cast<uint8_t>(v);
 }
+inline uint32_t m68k_read_l_be(uint32_t a) {
+    return static_cast<uint32_t>(m68k_read_w_be(a)) << 16 | m68k_read_w_be(a + 2);
+}
+inline void m68k_write_l_be(uint32_t a, uint32_t v) {
+    m68k_write_w_be(a, v >> 16);
+    m68k_write_w_be(a + 2, v);
+}
 
 // ---------------------------------------------------------------------------
 // The memory image

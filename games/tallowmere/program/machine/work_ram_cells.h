@@ -14,6 +14,10 @@ constexpr uint16_t kDifficultyWord = 0x2000;
 // Difficulty settings the switch set-up fills (words).
 constexpr uint16_t kLivesSetting = 0x2014;   // the lives a record starts with (switch bits 3-5)
 constexpr uint16_t kExtendSetting = 0x2016;  // 0-3, the extra lives' table (switch bits 6-7)
+// The play time in frames, a long kept in 68000 order (its first byte the
+// highest): one of the play counters, which nothing of ours counts; the boss
+// drawn by the background layers stays away once it has reached an hour.
+constexpr uint16_t kPlayTime = 0x2120;
 // The spawn script's halt flag: while set no entry is taken; the object code
 // that halted the script clears it (a section transition, a boss's stage exit).
 constexpr uint16_t kSpawnHalt = 0x2050;
@@ -72,6 +76,10 @@ constexpr uint16_t kStageCleared = 0x8F3A;     // the stage is cleared: the play
 // The fast-forward enable: also set while a message window shows, when a held
 // PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kFastForwardEnable = 0x8F3B;
+// The bosses that come as a group: the members in play (the dropping boss's
+// living bodies, the giants, the acrobat pair) and those not yet beaten
+// (bytes).
+constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The ending flag: set while the ending runs (the status panels rest; a
 // negative value holds the players' attack buttons).
 constexpr uint16_t kEndingFlag = 0x8F3D;

@@ -3,12 +3,14 @@
 // three), types 1 (80, and 90 in the last column) and 2 (120), type 3 (320),
 // type 4 (the parrying boss's), types 7 to 9 (14, 30, 60 to 80 everywhere),
 // types 10, 23 and 24 (the grappler's), type 11 (320 to 560), type 13 (34 to
-// 48 for any number of players), type 16 (the dropping boss's), type 25 (10,
-// and 20 from difficulty 10 on) and type 27 (7000 to 9800, 10000 to 16000,
-// 16000 to 22000); attack of types 0 (32, 33, 33, 34, 34, 35, 35, 36), 1, 2,
-// 37 to 39 and 80, types 7 and 8 (the parrying boss's), 3-6, 81 and 82 (the
-// grappler's), 57-62 (the acrobat's), 31 (the dropping boss's) and 65 (38 to
-// 44). The others are our own: they grow with the type, the players and the
+// 48 for any number of players), type 16 (the dropping boss's), type 19 (the
+// floating arena boss's), type 25 (10, and 20 from difficulty 10 on) and
+// type 27 (7000 to 9800, 10000 to 16000, 16000 to 22000); attack of types 0
+// (32, 33, 33, 34, 34, 35, 35, 36), 1, 2, 37 to 39 and 80, types 7 and 8 (the
+// parrying boss's), 3-6, 81 and 82 (the grappler's), 57-62 (the acrobat's),
+// 31 (the dropping boss's), 65 (38 to 44) and 78 (the floating arena boss's
+// wind-up: 70 to 44 for one player, 60 to 30 for two, 40 to 20 for three).
+// The others are our own: they grow with the type, the players and the
 // column, the attacks equal for every number of players.
 #include <cstddef>
 
@@ -85,6 +87,11 @@ constexpr std::array<int16_t, kVitalityTypes * 24> make_vitality() {
     constexpr int16_t kType26[3][8] = {{120, 120, 130, 130, 140, 140, 150, 160},
                                        {150, 150, 160, 160, 170, 170, 180, 190},
                                        {180, 180, 190, 190, 200, 200, 210, 220}};
+    // The floating arena boss's (type 19).
+    constexpr int16_t kType19[3][8] = {{1600, 1800, 1800, 2000, 2200, 2200, 2400, 2600},
+                                       {2400, 2600, 2800, 3000, 3000, 3200, 3400, 3600},
+                                       {3200, 3400, 3600, 3800, 4000, 4000, 4200, 4400}};
+    rows_set(19, kType19);
     rows_set(28, kType28);
     rows_set(29, kType29);
     rows_set(6, kType6);
@@ -134,6 +141,12 @@ constexpr std::array<int16_t, kAttackTypes * 24> make_attack() {
         {67, {26, 27, 28, 29, 30, 31, 32, 34}}, {51, {22, 23, 24, 25, 26, 27, 28, 30}},
         {54, {24, 25, 26, 27, 28, 29, 30, 32}}, {68, {28, 29, 30, 31, 32, 33, 34, 36}},
     };
+    // The floating arena boss's wind-up lengths (78), by players.
+    constexpr int16_t kType78[3][8] = {{70, 65, 60, 55, 50, 48, 46, 44},
+                                       {60, 55, 50, 45, 42, 40, 35, 30},
+                                       {40, 38, 35, 30, 28, 25, 22, 20}};
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(78 * 24 + row * 8 + c)] = kType78[row][c];
     for (const Given& g : kMore)
         for (int row = 0; row < 3; ++row)
             for (int c = 0; c < 8; ++c) t[static_cast<std::size_t>(g.type * 24 + row * 8 + c)] = g.values[c];

@@ -53,7 +53,7 @@ TEST_F(DropBoss, SetUpLocksTheCameraShowsTheGaugeAndTakesTheVitalityOfItsTable) 
         a5_wb(kActivePlayerMask, 0);
         a5_wb(kCameraMode, 0);
         a5_wb(kBossFight, 0);
-        a5_wb(kDropBossLiving, 0);
+        a5_wb(kBossMembersPresent, 0);
         drop_debris_count_set(7);
         a5_ww(kDifficultyWord, c.difficulty);
         for (int n = 0; n < c.players; ++n) player_in_play(n, 100, 60);
@@ -61,7 +61,7 @@ TEST_F(DropBoss, SetUpLocksTheCameraShowsTheGaugeAndTakesTheVitalityOfItsTable) 
         EXPECT_EQ(obj_b(o, obj::routine), 2);
         EXPECT_EQ(a5_b(kCameraMode), 1) << "the camera stands";
         EXPECT_EQ(a5_b(kBossFight), 1);
-        EXPECT_EQ(a5_b(kDropBossLiving), 1);
+        EXPECT_EQ(a5_b(kBossMembersPresent), 1);
         EXPECT_EQ(drop_debris_count(), 0);
         EXPECT_EQ(obj_ws(o, obj::vitality), c.vitality);
         EXPECT_EQ(obj_w(o, split_at), c.vitality / 2);
@@ -270,7 +270,7 @@ TEST_F(DropBoss, BothBodiesDieTogetherTheStageIsClearedOnceAndTheSceneActorComes
     }
     EXPECT_EQ(a5_b(kTimerFreeze), 1);
     EXPECT_EQ(a5_rl(player_record(0) + pr::kScore), 0x700u) << "the time bonus paid once";
-    EXPECT_EQ(a5_b(kDropBossLiving), 0);
+    EXPECT_EQ(a5_b(kBossMembersPresent), 0);
     EXPECT_EQ(a5_b(kCameraMode), 0) << "the camera is free again";
     const auto actors = list_f_of_type(52);
     ASSERT_EQ(actors.size(), 1u);
@@ -289,12 +289,12 @@ TEST_F(DropBoss, TheLastRemovalWaitsForAListFSlotAndThenFreesTheCamera) {
     obj_set_w(o, obj::type, kType);
     obj_set_b(o, obj::routine, 6);
     obj_set_b(o, removal_counted, 0);
-    a5_wb(kDropBossLiving, 1);
+    a5_wb(kBossMembersPresent, 1);
     a5_wb(kCameraMode, 1);
     const auto taken = fill(obj_alloc_f, 132);
     frames(5);
     EXPECT_EQ(obj_b(o, obj::active), 1) << "it waits";
-    EXPECT_EQ(a5_b(kDropBossLiving), 0) << "counted once";
+    EXPECT_EQ(a5_b(kBossMembersPresent), 0) << "counted once";
     EXPECT_EQ(a5_b(kCameraMode), 1);
     for (uint32_t s : taken) EXPECT_EQ(obj_w(s, obj::type), 132) << "no slot written over";
     M68kRegs.A0 = taken[10];
@@ -304,7 +304,7 @@ TEST_F(DropBoss, TheLastRemovalWaitsForAListFSlotAndThenFreesTheCamera) {
     EXPECT_EQ(a5_b(kCameraMode), 0);
     ASSERT_EQ(obj_w(taken[10], obj::type), 52);
     EXPECT_EQ(obj_b(taken[10], obj::active), 1);
-    EXPECT_EQ(a5_b(kDropBossLiving), 0);
+    EXPECT_EQ(a5_b(kBossMembersPresent), 0);
 }
 
 // A player on the floor under the dive is seized on a jaw frame, carried up
@@ -463,7 +463,7 @@ TEST_F(DropBoss, APartnerInItsShakeIsRemovedAtOnceWhenTheOtherBodyDies) {
     ASSERT_EQ(bodies.size(), 2u);
     const uint32_t n = bodies[0] == o ? bodies[1] : bodies[0];
     frames(8);
-    ASSERT_EQ(a5_b(kDropBossLiving), 2);
+    ASSERT_EQ(a5_b(kBossMembersPresent), 2);
     hold(o, 200, 60);
     obj_set_b(n, obj::routine, 4);  // the partner shaking after a hit of its own
     obj_set_b(n, obj::sub_state2, 0);
@@ -475,11 +475,11 @@ TEST_F(DropBoss, APartnerInItsShakeIsRemovedAtOnceWhenTheOtherBodyDies) {
     EXPECT_EQ(obj_b(n, obj::routine), 6);
     frame();  // the partner's next run
     EXPECT_FALSE(obj_b(n, obj::active) != 0 && obj_w(n, obj::type) == kType) << "removed at once";
-    EXPECT_EQ(a5_b(kDropBossLiving), 1);
+    EXPECT_EQ(a5_b(kBossMembersPresent), 1);
     EXPECT_EQ(obj_b(o, obj::sub_state2), 2);
     int frames_run = 0;
     while (!list_a_of_type(kType).empty() && frames_run < 600) frame(), ++frames_run;
-    EXPECT_EQ(a5_b(kDropBossLiving), 0);
+    EXPECT_EQ(a5_b(kBossMembersPresent), 0);
     EXPECT_EQ(list_f_of_type(52).size(), 1u);
 }
 

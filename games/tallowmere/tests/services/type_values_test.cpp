@@ -55,12 +55,19 @@ TEST_F(TypeValues, AttackOfTypeZeroByDifficulty) {
             obj_set_attack();
             EXPECT_EQ(obj_ws(o, obj::attack), row[difficulty / 2]) << players << " " << difficulty;
         }
-    // Every type's attack is the same for every number of players.
+    // Every type's attack but type 78's is the same for every number of
+    // players; type 78 (the floating arena boss's wind-up) shortens with them.
+    constexpr int kByPlayers = 78;
     for (int type = 0; type < kAttackTypes; ++type)
-        for (int c = 0; c < 8; ++c) {
+        for (int c = 0; c < 8 && type != kByPlayers; ++c) {
             EXPECT_EQ(kAttackTable[type * 24 + c], kAttackTable[type * 24 + 8 + c]) << type;
             EXPECT_EQ(kAttackTable[type * 24 + c], kAttackTable[type * 24 + 16 + c]) << type;
         }
+    const int16_t wind_up[3][8] = {{70, 65, 60, 55, 50, 48, 46, 44},
+                                   {60, 55, 50, 45, 42, 40, 35, 30},
+                                   {40, 38, 35, 30, 28, 25, 22, 20}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(kAttackTable[kByPlayers * 24 + r * 8 + c], wind_up[r][c]) << r << " " << c;
 }
 
 TEST_F(TypeValues, TypesPastTheTablesSetNothing) {

@@ -246,39 +246,33 @@ void camera_run() {
     bg1_origin_y = int16_t(-camera.y_px());
 }
 
-void fg_scroll_run() {
-    ScrollRecord& r = fg_scroll;
+namespace {
+
+// A plane's record after the camera's: its behaviours (while no side pauses;
+// the vertical one only while the shake does not lock it), then, unless it
+// is held, this frame's copies and the plane's origin.
+void plane_record_run(ScrollRecord& r, void (*x_behaviour)(ScrollRecord&), void (*y_behaviour)(ScrollRecord&, int32_t),
+                      int16_t& origin_x, int16_t& origin_y) {
     if (paused_side == 0) {
         r.x_dir() = camera.x_dir();
-        fg_x_behaviour(r);
+        x_behaviour(r);
         if (!shake_lock) {
             r.y_dir() = camera.y_dir();
-            fg_y_behaviour(r, int32_t(uint32_t(int32_t(camera.last_y_move)) << 16));
+            y_behaviour(r, int32_t(uint32_t(int32_t(camera.last_y_move)) << 16));
         }
     }
     if (r.hold) return;
     r.frame_x = r.x_px();
     r.frame_y = r.y_px();
-    cell_origin_x = int16_t(r.x_px() - 256);
-    cell_origin_y = int16_t(-r.y_px());
+    origin_x = int16_t(r.x_px() - 256);
+    origin_y = int16_t(-r.y_px());
 }
 
-void bg2_scroll_run() {
-    ScrollRecord& r = bg2_scroll;
-    if (paused_side == 0) {
-        r.x_dir() = camera.x_dir();
-        bg2_x_behaviour(r);
-        if (!shake_lock) {
-            r.y_dir() = camera.y_dir();
-            bg2_y_behaviour(r, int32_t(uint32_t(int32_t(camera.last_y_move)) << 16));
-        }
-    }
-    if (r.hold) return;
-    r.frame_x = r.x_px();
-    r.frame_y = r.y_px();
-    bg2_origin_x = int16_t(r.x_px() - 256);
-    bg2_origin_y = int16_t(-r.y_px());
-}
+}  // namespace
+
+void fg_scroll_run() { plane_record_run(fg_scroll, fg_x_behaviour, fg_y_behaviour, cell_origin_x, cell_origin_y); }
+
+void bg2_scroll_run() { plane_record_run(bg2_scroll, bg2_x_behaviour, bg2_y_behaviour, bg2_origin_x, bg2_origin_y); }
 
 void camera_step() {
     record_step(camera, [] { camera.state == 0 ? camera_setup() : camera_run(); });

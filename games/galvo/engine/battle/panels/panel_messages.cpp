@@ -19,9 +19,10 @@ struct Message {
     const char* text;
 };
 
-// Both sides' panels along the bottom, the menu in the middle.
+// Both sides' panels under their bars (a script y is 256 minus the top
+// edge), the menu in the middle.
 constexpr int kPanelX[2] = {24, 248};
-constexpr int kPanelY = 24;
+constexpr int kPanelY = 200;
 const Message kTable0[] = {
     {0, 160, kPanelX[0], kPanelY, "                "}, {1, 176, kPanelX[1], kPanelY, "                "},
     {2, 160, kPanelX[0], kPanelY, "PRESS START"},      {3, 176, kPanelX[1], kPanelY, "PRESS START"},

@@ -165,7 +165,9 @@ void name_draw(const FighterRecord& f, bool input) {
         uint8_t code = f.name[i];
         if (i == f.name_length && f.name_cursor < kNameLetters) code = name_letter_tiles[f.name_cursor];
         const bool hidden = i == f.name_length && (f.name_timer & 4) == 0 && !input;
-        text_entry_set(kNameX[side] + 12 * i, kNameY, kNameEntries[side] + i, hidden ? 0 : 0x1C, kNameAttribute, code, 0, 0);
+        const int entry = kNameEntries[side] + i;
+        text_entry_set(kNameX[side] + 12 * i, kNameY, entry, 0x1C, kNameAttribute, code, 0, 0);
+        if (hidden) text_entries[entry].page = 0;  // (a page byte of 0 names a page)
     }
 }
 

@@ -132,11 +132,15 @@ void vitality_bars_draw() {
     }
 }
 
+// A mark shows for each round won; the others are hidden (page byte 0 of the
+// entry itself: a page byte of 0 given to the writer names a page).
 void round_marks_draw() {
     for (int side = 0; side < 2; ++side)
-        for (int m = 0; m < 2; ++m)
-            text_entry_set(kMarkX[side][m], from_top(kMarkY), kMarkEntries[side] + m,
-                           fighters[side].rounds_won > m ? kFontPage : 0, kHudAttribute, kMarkGlyph, 0, 0);
+        for (int m = 0; m < 2; ++m) {
+            const int entry = kMarkEntries[side] + m;
+            text_entry_set(kMarkX[side][m], from_top(kMarkY), entry, kFontPage, kHudAttribute, kMarkGlyph, 0, 0);
+            if (fighters[side].rounds_won <= m) text_entries[entry].page = 0;
+        }
 }
 
 void round_win_marks_draw() { round_marks_draw(); }

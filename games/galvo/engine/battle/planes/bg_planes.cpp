@@ -197,38 +197,39 @@ void bg2_place_wrapped() {
     });
 }
 
-void bg1_setup() {
-    bg1_origin_x = camera.x_px();
-    bg1_origin_y = int16_t(-camera.y_px());
-    camera.frame_x = camera.x_px();
-    camera.frame_y = camera.y_px();
-    bg1_lists_clear();
+namespace {
+
+// A layer's full set-up from its record: the origin and the record's frame
+// copies, its lists cleared, the block converted and its images uploaded,
+// the layer built from the block's map and placed into both buffers.
+void layer_setup(ScrollRecord& r, int16_t& origin_x, int16_t& origin_y, PlaneId plane, void (*clear)(),
+                 void (*build)(const uint8_t*, int32_t), void (*place)(), int map_at, int cells) {
+    origin_x = r.x_px();
+    origin_y = int16_t(-r.y_px());
+    r.frame_x = r.x_px();
+    r.frame_y = r.y_px();
+    clear();
     stage_graphics_convert();
     stage_images_upload();
-    bg_layer_init(kLayer1);
-    bg1_build(block_map(kHdrLayer1Map, kLayer1Cells), kLayer1Cells);
+    bg_layer_init(plane);
+    build(block_map(map_at, cells), cells);
     for (int b = 0; b < 2; ++b) {
         plane_buffer_force(b);
-        bg1_place();
+        place();
     }
     plane_buffer_force(-1);
 }
 
+}  // namespace
+
+void bg1_setup() {
+    layer_setup(camera, bg1_origin_x, bg1_origin_y, kLayer1, bg1_lists_clear, bg1_build, bg1_place, kHdrLayer1Map,
+                kLayer1Cells);
+}
+
 void bg2_setup() {
-    bg2_origin_x = bg2_scroll.x_px();
-    bg2_origin_y = int16_t(-bg2_scroll.y_px());
-    bg2_scroll.frame_x = bg2_scroll.x_px();
-    bg2_scroll.frame_y = bg2_scroll.y_px();
-    bg2_lists_clear();
-    stage_graphics_convert();
-    stage_images_upload();
-    bg_layer_init(kLayer2);
-    bg2_build(block_map(kHdrLayer2Map, kLayer2Cells), kLayer2Cells);
-    for (int b = 0; b < 2; ++b) {
-        plane_buffer_force(b);
-        bg2_place();
-    }
-    plane_buffer_force(-1);
+    layer_setup(bg2_scroll, bg2_origin_x, bg2_origin_y, kLayer2, bg2_lists_clear, bg2_build, bg2_place, kHdrLayer2Map,
+                kLayer2Cells);
 }
 
 }  // namespace galvo

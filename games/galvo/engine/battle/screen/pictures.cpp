@@ -81,7 +81,7 @@ void portrait176(EffectObject* o) {
             if (variant == 1) {
                 // The name: three letters of our own name table.
                 for (int i = 0; i < 3; ++i)
-                    text_entry_set(kNameX[side] + 8 * i + 16 * side, kNameLine, kNameEntry + 3 * side + i, 0, 13,
+                    text_entry_set(kNameX[side] + 8 * i + 16 * side, kNameLine, kNameEntry + 3 * side + i, 0x1C, 13,
                                    uint16_t('A' + (f.character + i) % 26), 0, 0);
             }
         }

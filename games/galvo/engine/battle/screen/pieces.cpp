@@ -5,6 +5,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle/screen/debris_tables.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/core/random.h"
@@ -98,12 +99,6 @@ void puff77(EffectObject* o) {
 
 // ---- 192 ------------------------------------------------------------------------
 
-constexpr int16_t kDebrisVx[8] = {512, -320, 384, -352, 352, -384, 320, -512};
-constexpr int16_t kDebrisVy[8] = {1248, 960, 1200, 912, 1440, 1008, 1296, 1152};
-constexpr int16_t kDebrisDx[8] = {-48, 21, 0, 32, -21, -32, 16, -16};
-constexpr int16_t kDebrisDy[8] = {32, 0, 8, 5, 21, 19, 16, 23};
-constexpr int16_t kDebrisLanding[8] = {0, -4, 4, 2, -2, 1, -1, -3};
-constexpr int16_t kDebrisBounce[8] = {640, 672, 576, 608, 592, 688, 656, 624};
 constexpr uint16_t kLayer3Bits = 0x9249;
 
 struct DebrisWork {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "games/morevant/port/machine/emu_machine.h"
-#include "games/morevant/port/video/convert/texture_mirror.h"
+#include "games/morevant/program/video/mirrored_textures.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "shell/platform/psx/vram.h"

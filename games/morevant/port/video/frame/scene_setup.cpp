@@ -12,6 +12,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/port/video/vram/scene_pictures.h"
+#include "games/morevant/program/data/packed_data.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/psx/vram.h"
 
@@ -82,6 +83,7 @@ void reset_game_state() {
     video.rumble_queue = 0;
     soft_reset_request = 0;
     video.fire_suppress_flag = 0;
+    port_unpack_started = 0;
     video.translucent_flag = 0;
     video.all_in_front_flag = 0;
     video.dark_flag = 0;

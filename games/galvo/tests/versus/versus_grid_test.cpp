@@ -1,0 +1,226 @@
+// The versus select of screen style 0: the grid cursor's wrap, the colour
+// rule of two sides on one character, the colour-1 button under the select
+// lock, the options page's rows and back button, the stage decision, the
+// side's stats, and a whole select from its set-up to the select-finished
+// flag.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/tests/versus/versus_fixture.h"
+
+namespace galvo {
+namespace {
+
+constexpr uint16_t kUp = 0x1000, kRight = 0x2000, kDown = 0x4000, kLeft = 0x8000, kStart = 0x0800;
+constexpr uint16_t kLightPunch = 0x80, kColourButton = 0x20;
+
+using VersusGridTest = VersusTest;
+
+TEST_F(VersusGridTest, TheCursorWrapsOnTheGridByRowAndColumn) {
+    struct Case {
+        uint8_t from;
+        uint16_t press;
+        uint8_t to;
+    } const cases[] = {
+        {10, kDown, 0},  // cell 8, bottom row: the top row of the same column
+        {8, kDown, 3},   // cell 11, bottom row and last column: its column's top
+        {3, kRight, 0},  // last column: the first
+        {0, kLeft, 3},
+        {0, kUp, 10},    // top row: the bottom row
+        {5, kRight, 6},
+        {9, kLeft, 11},  // cell 10 left: cell 9
+    };
+    for (const Case& c : cases) {
+        versus_shown_character(0) = c.from;
+        versus_screen.shown_at_start[0] = c.from;
+        presses(0, c.press);
+        versus_grid_cursor_move(fighters[0]);
+        EXPECT_EQ(versus_shown_character(0), c.to) << "from " << int(c.from);
+        EXPECT_EQ(fighters[0].character, c.to);
+    }
+}
+
+TEST_F(VersusGridTest, TwoSidesOnOneCharacterAndColourEndWithDifferentColours) {
+    for (int s = 0; s < 2; ++s) {
+        versus_shown_character(s) = 5;
+        versus_screen.shown_at_start[s] = 5;
+        fighters[s].character = 5;
+    }
+    presses(0, kLightPunch);
+    versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(fighters[0].colour, 0);
+    EXPECT_EQ(versus_sides[0].chosen, 1);
+    EXPECT_EQ(versus_sides[0].confirm_delay, 90);
+    presses(1, kLightPunch);
+    versus_grid_side_select(fighters[1]);
+    EXPECT_EQ(fighters[1].colour, 1) << "the later confirmation flips";
+    // The colour-1 button gives colour 1, unless the select lock holds it.
+    for (VersusSideSelect& s : versus_sides) s = VersusSideSelect{};
+    fighters[1].character = 0, versus_shown_character(1) = 0;
+    presses(0, kColourButton);
+    versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(fighters[0].colour, 1);
+    versus_sides[0] = VersusSideSelect{};
+    attract_flag = 1;  // the select lock is set
+    presses(0, kColourButton);
+    versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(versus_sides[0].chosen, 1);
+    EXPECT_EQ(fighters[0].colour, 0) << "under the select lock it confirms with colour 0";
+    EXPECT_EQ(versus_sides[0].pose, 68);
+}
+
+TEST_F(VersusGridTest, AConfirmationTakesNinetyFramesAndFortyEightMoreBeforeTheOptions) {
+    presses(0, kLightPunch);
+    versus_grid_side_select(fighters[0]);
+    presses(0, 0);
+    for (int i = 0; i < 89; ++i) versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(versus_sides[0].confirmed, 0);
+    versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(versus_sides[0].confirmed, 1);
+    EXPECT_EQ(versus_sides[0].post_confirm, 48);
+    // The held colour-1 button resets a confirmed side.
+    pad_states[0].held = kColourButton;
+    versus_grid_side_select(fighters[0]);
+    EXPECT_EQ(versus_sides[0].confirmed, 0);
+    EXPECT_EQ(versus_sides[0].chosen, 0);
+}
+
+TEST_F(VersusGridTest, TheOptionsRowsHandicapRoundsAndStage) {
+    uint8_t* half = versus_half(0);
+    versus_screen.row[0] = versus_screen.row[1] = 0;
+    half[6] = 0;
+    presses(0, kLeft);
+    grid_handicap_row(fighters[0], half);
+    EXPECT_EQ(half[6], 0) << "0 at left stays 0";
+    half[6] = 7;
+    presses(0, kRight);
+    grid_handicap_row(fighters[0], half);
+    EXPECT_EQ(half[6], 7) << "7 at right stays 7";
+    half[6] = 2;
+    grid_handicap_row(fighters[0], half);
+    EXPECT_EQ(half[6], 3);
+    EXPECT_EQ(text_entries[187 + 3].attribute, 44) << "cells 0 to the level lit";
+    EXPECT_EQ(text_entries[187 + 4].attribute, 45);
+    // The rounds: 3 wraps to 1, 1 to 3, mirrored into byte 39.
+    versus_screen.row[0] = versus_screen.row[1] = 1;
+    rounds_to_win = 3;
+    presses(0, kRight);
+    grid_match_option_row(fighters[0], half);
+    EXPECT_EQ(rounds_to_win, 1);
+    EXPECT_EQ(engine_records.current_options.bytes[39], 1);
+    presses(0, kLeft);
+    grid_match_option_row(fighters[0], half);
+    EXPECT_EQ(rounds_to_win, 3);
+    // Both on the row, side 0 left and side 1 right in one frame: side 1's refused.
+    presses(0, kLeft);
+    grid_match_option_row(fighters[0], half);
+    presses(1, kRight);
+    grid_match_option_row(fighters[1], versus_half(1));
+    EXPECT_EQ(rounds_to_win, 2);
+    // The stage row by list position, 12 random, with the same conflict rule.
+    versus_screen.row[0] = versus_screen.row[1] = 2;
+    versus_stage_choice = 7;
+    presses(0, kRight);
+    grid_stage_row(fighters[0], half);
+    EXPECT_EQ(versus_stage_choice, 10) << "position 8 holds stage 10";
+    presses(1, kLeft);
+    grid_stage_row(fighters[1], versus_half(1));
+    EXPECT_EQ(versus_stage_choice, 10) << "side 1's other direction refused";
+    versus_stage_choice = 8;  // position 11
+    presses(0, kRight);
+    grid_stage_row(fighters[0], half);
+    EXPECT_EQ(versus_stage_choice, kRandomStage);
+    presses(0, kRight);
+    grid_stage_row(fighters[0], half);
+    EXPECT_EQ(versus_stage_choice, 0) << "the last position wraps to the first";
+}
+
+TEST_F(VersusGridTest, TheBackButtonOnTheOptionsPageReturnsToTheChoiceUnconfirmed) {
+    for (int side = 0; side < 2; ++side) {
+        select_phase() = 2, select_step_byte() = 2;
+        for (VersusSideSelect& s : versus_sides) s.confirmed = 1, s.chosen = 1;
+        palette_fade_running = 0;
+        std::memset(pad_states, 0, sizeof pad_states);
+        pad_states[side].held = kColourButton;
+        versus_grid_options();
+        EXPECT_EQ(select_phase(), 0) << side;
+        EXPECT_EQ(select_step_byte(), 1) << side;
+        // Side 1's back resets both at once; side 0's leaves it to step 2 of
+        // the set-up.
+        EXPECT_EQ(versus_sides[0].confirmed, side == 1 ? 0 : 1) << side;
+        EXPECT_EQ(versus_sides[1].confirmed, side == 1 ? 0 : 1) << side;
+    }
+}
+
+TEST_F(VersusGridTest, ARandomStageIsOneOfTheTwelveEachOnceInTheTable) {
+    std::multiset<uint8_t> entries(std::begin(kRandomStageTable), std::end(kRandomStageTable));
+    for (uint8_t stage = 0; stage < 12; ++stage) EXPECT_EQ(entries.count(stage), 1u) << int(stage);
+    EXPECT_EQ(entries.count(255), 4u);
+    std::set<uint16_t> stages;
+    random_state = 451;
+    for (int i = 0; i < 600; ++i) {
+        versus_stage_choice = kRandomStage;
+        versus_stage_decide();
+        ASSERT_LT(run_state.stage, 12);
+        stages.insert(run_state.stage);
+    }
+    EXPECT_EQ(stages.size(), 12u);
+    versus_stage_choice = 4;
+    versus_stage_decide();
+    EXPECT_EQ(run_state.stage, 4);
+    EXPECT_EQ(versus_screen.event, 1);
+}
+
+TEST_F(VersusGridTest, TheStatsShowCountsCappedAt99AndTheKnockOutPercentage) {
+    uint8_t* half = versus_half(1);
+    const auto put16 = [&](int at, uint16_t v) { std::memcpy(half + at, &v, 2); };
+    put16(0, 150), put16(2, 12), put16(4, 0), put16(46, 30), put16(48, 7);
+    versus_grid_stats_draw();
+    const int at = kGridStatsEntry[1];
+    EXPECT_EQ(text_entries[at].code, 9);
+    EXPECT_EQ(text_entries[at + 1].code, 9) << "150 matches won show as 99";
+    EXPECT_EQ(shown(at + 6, 3), " 23") << "7 x 100 / 30";
+    put16(46, 0);
+    versus_grid_stats_draw();
+    EXPECT_EQ(shown(at + 6, 3), "  0") << "no rounds: 0";
+}
+
+TEST_F(VersusGridTest, AWholeSelectFromItsSetUpToTheFinishedFlag) {
+    versus_shown_character(0) = 0;
+    versus_shown_character(1) = 4;
+    int finished_at = -1;
+    const int frames = play(
+        [] {
+            while (!select_finished) {
+                versus_grid_select_step();
+                task_sleep(1);
+            }
+            task_end();
+        },
+        1000, [&](int n) {
+            uint16_t p0 = 0, p1 = 0;
+            if (select_phase() == 1 && !palette_fade_running) {
+                if (n % 20 == 5) p0 = kRight, p1 = kDown;
+                if (n % 20 == 15 && !versus_sides[0].chosen) p0 = kLightPunch;
+                if (n % 20 == 15 && !versus_sides[1].chosen) p1 = kLightPunch;
+            }
+            if (select_phase() == 2 && select_step_byte() == 2 && n % 10 == 0) p1 = kStart;
+            pads(p0, p1);
+            if (select_finished && finished_at < 0) finished_at = n;
+        });
+    EXPECT_LT(frames, 1000);
+    EXPECT_EQ(fighters[0].character, 1) << "side 0 moved right once";
+    EXPECT_EQ(fighters[1].character, 10) << "side 1 moved down once: from row 1 to row 2";
+    EXPECT_EQ(run_state.stage, 0) << "the stage choice kept (stage 1)";
+    EXPECT_EQ(versus_screen.event, 1);
+    EXPECT_GE(heard(34), 3) << "both choices and START";
+    for (const SideGraphics& g : side_graphics_state)
+        EXPECT_EQ(g.loaded, kNoCharacter) << "the screen's files took the work area: the fighters are read again";
+}
+
+}  // namespace
+}  // namespace galvo

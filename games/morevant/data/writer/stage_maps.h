@@ -1,0 +1,68 @@
+// Our ten stages' scrolling data in the program image (part 0): the block
+// maps' section lists (bank 03 $8000), the chunk, metatile and tile tables of
+// seven block kinds (bank 02 $8000-$C9FF), the layers' configurations and
+// edge sets, the streaming steps and the start columns (bank 00 $B7FD-$B907),
+// the camera's windows ($B7D5) and left-limit flags ($B8FE), the section
+// ends ($B63D) and starts ($B659), the stage levels ($B552), BG modes
+// ($B56C), name texts ($B576), text blocks ($B59E, $B5A8, $B5B2), tunes
+// ($B633), the flash's bits ($B5BC, $B5BE), the types' score entries
+// ($BE56), and in bank 04 the stages' object lists ($8000) with the column
+// steps ($8AD3, $8AD7) and the axis selectors ($8C2B).
+//
+// Every tile word names its place inside its 256 x 256-pixel block: the tile
+// number is the tile's column (bits 0-4) and the low three bits of its row
+// (bits 5-7), the row's two high bits are the flip bits (14, 15), the palette
+// bits (10-12) its block's kind 1-7; the empty block (kind 0) is tile 0. So a
+// streamed map can be checked against the camera through stage_tile(), and
+// the tile numbers stay within the 256 tiles of the program's built-in tile
+// block, which the stage set-up's stand-in shows as the layers' graphics.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace morevant::writer {
+
+constexpr uint32_t kScrollStages = 10;
+constexpr uint32_t kBlockKinds = 7;
+constexpr uint8_t kBlockBank = 2;
+// Section 0 (the playfield, layer 1): 16 x 2 blocks; section 1 (layer 2's
+// plane): 16 x 1.
+constexpr uint32_t kPlayColumns = 16, kPlayRows = 2, kPlaneColumns = 16, kPlaneRows = 1;
+// Stages 3 and 4 are the mode-7 ones (no map layers).
+constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
+
+// The kind (0 empty, 1-7) of block (column, row) of section k of a stage.
+uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t row);
+// The tile word of a block kind at the tile (column, row) inside the block.
+constexpr uint16_t kind_tile(uint32_t kind, uint32_t tx, uint32_t ty) {
+    return kind == 0 ? 0
+                     : static_cast<uint16_t>((tx & 31) | (ty & 7) << 5 | kind << 10 | ((ty >> 3) & 3) << 14);
+}
+// The tile word at tile (tx, ty) of the map of a section of a stage (tiles
+// outside the section: the empty block).
+uint16_t stage_tile(uint32_t stage, uint32_t section, uint32_t tx, uint32_t ty);
+
+// The layers' edge set (dx, dy by edge: left, right, top, bottom), the
+// columns drawn at a stage's start by layer.
+constexpr int16_t kEdgeSet[4][2] = {{-24, -16}, {272, -16}, {-128, -24}, {-128, 240}};
+constexpr uint8_t kStartColumns[3] = {37, 37, 0};
+// The camera's window: horizontal centre and half-width, vertical centre and
+// half-width.
+constexpr uint8_t kCameraWindow[4] = {0x70, 0x10, 0x70, 0x18};
+// The section starts: player x, y (the layers' words follow from them).
+struct SectionStart {
+    uint16_t x, y;
+};
+SectionStart section_start(uint32_t stage, uint32_t section);
+constexpr uint16_t kSectionEnd = 0x0800;
+
+// A placed object of a stage's list.
+struct PlacedObject {
+    uint8_t type, parameter;
+    uint16_t x, y;
+};
+const std::vector<PlacedObject>& stage_objects(uint32_t stage);
+
+void put_stage_maps(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer

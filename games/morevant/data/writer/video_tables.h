@@ -1,0 +1,130 @@
+// Our data of the translated program's graphics, maps and stage tables in the
+// program image (part 0): the graphics request records (bank 00 $8870 /
+// $8871) and the mode-7 map records ($8983 / $8984) with their data in bank
+// 01, the mode-7 block ($A317), the tile-map rectangles ($A4BD), the tile
+// animations ($BD0B: scripts and DMA lists), the byte-pixel background's block
+// directory ($DF21) and metatile palettes ($DF65); in bank 04 the stage
+// parameter tables ($93F2-$947D and the change lists after them), the colour
+// lists ($984F) and the row table ($9877), the packed map streams ($A122);
+// in bank 09 the palette sets ($E800); and the packed streams of the unpack
+// table's entries 40 and 41 (EmuMemory 0x154600 and 0x15D000, inside part 0),
+// whose groups take each of the decoder's forms: all fill, all literal and
+// mixed.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace morevant::writer {
+
+// ---- Graphics requests (bank 00): the byte at $8870 + n is record n's
+// offset o, the 7 bytes at $8871 + o its VRAM word address, source (address,
+// bank) and byte count. Requests 0-9 (6-9 the scroll pages).
+constexpr uint32_t kGfxRequestOffsets = 0x8870;
+constexpr uint32_t kGfxRequestRecords = 0x8871;
+constexpr uint32_t kGfxRequestCount = 10;
+constexpr uint32_t kGfxRecordBytes = 7;
+constexpr uint32_t gfx_record_offset(uint32_t n) { return 0x0F + kGfxRecordBytes * n; }
+struct GfxRecord {
+    uint16_t vram;
+    uint32_t source;  // bank << 16 | address
+    uint16_t bytes;
+};
+constexpr GfxRecord kGfxRecords[kGfxRequestCount] = {
+    {0x2000, 0x018000, 0x0400}, {0x2200, 0x018400, 0x0020}, {0x6000, 0x018800, 0x0200}, {0x6100, 0x018A00, 0x0200},
+    {0x6200, 0x018C00, 0x0200}, {0x6300, 0x018E00, 0x0200}, {0x3000, 0x019000, 0x0400}, {0x3000, 0x019400, 0x0400},
+    {0x3000, 0x019800, 0x0400}, {0x3000, 0x019C00, 0x0400},
+};
+// The requests' data: word i of bank 01 from $8000 on (8 KB).
+constexpr uint32_t kTransferDataAddress = 0x8000;  // in bank 1
+constexpr uint32_t kTransferDataWords = 0x1000;
+constexpr uint16_t transfer_data_word(uint32_t i) { return static_cast<uint16_t>(0x5A00 ^ (i * 0x0123u)); }
+
+// ---- Mode-7 map records (bank 00): offsets at $8983 + m, records at
+// $8984 + o; requests 1 and 2 (0 is no request), their bytes in bank 01 $A000.
+constexpr uint32_t kMode7Offsets = 0x8983;
+constexpr uint32_t kMode7Records = 0x8984;
+constexpr uint32_t mode7_record_offset(uint32_t m) { return 3 + kGfxRecordBytes * m; }
+constexpr GfxRecord kMode7Maps[3] = {{0x0000, 0x01A000, 0x0080}, {0x0000, 0x01A000, 0x0100}, {0x0200, 0x01A200, 0x0080}};
+constexpr uint8_t mode7_source_byte(uint32_t i) { return static_cast<uint8_t>(0x40 + i % 0x90); }
+
+// ---- The mode-7 block (bank 00 $A317): 48 bytes, byte i = 0x30 + i.
+constexpr uint32_t kMode7Block = 0xA317;
+
+// ---- Tile-map rectangles (bank 00 $A4BD, offsets 0, 7, 14, 21): row VRAM
+// address, source (bank 01 $A400 + 0x200 k), rows.
+constexpr uint32_t kRects = 0xA4BD;
+struct Rect {
+    uint16_t vram;
+    uint32_t source;
+    uint16_t rows;
+};
+constexpr Rect kRectRecords[4] = {
+    {0x0800, 0x01A400, 8}, {0x0C00, 0x01A600, 16}, {0x0A10, 0x01A800, 4}, {0x0E00, 0x7F9000, 32}};
+constexpr uint16_t rect_word(uint32_t k, uint32_t i) { return static_cast<uint16_t>(0x2000 * k + 0x0100 + i); }
+
+// ---- Tile animations (bank 00 $BD0B, index a byte offset 0 or 3): lengths,
+// scripts of (duration, DMA list) frames, lists of 8-byte entries.
+constexpr uint32_t kTileAnimTable = 0xBD0B;
+struct AnimEntry {
+    uint16_t vram;
+    uint16_t source;
+    uint8_t bank;
+    uint16_t bytes;
+};
+constexpr uint32_t kAnimSourceBase = 0xB000;  // bank 01: byte i = i + 1 (mod 256)
+
+// ---- The byte-pixel background (bank 00): the block directory's two lists
+// (stage as is: block b's metatiles at $7F:6000 + 0x100 b; and reversed,
+// 0x100 (15 - b)), the metatile palettes: entry e = 0x10 (e mod 14 + 1).
+constexpr uint32_t kBlockDirectory = 0xDF21;
+constexpr uint32_t kMetatilePalettes = 0xDF65;
+constexpr uint8_t metatile_palette(uint32_t e) { return static_cast<uint8_t>(0x10 * (e % 14 + 1)); }
+
+// ---- Stage parameters (bank 04): the defaults of stages 0 and 1 and each
+// stage's change list; the two block ranges and the third word.
+constexpr uint8_t kStageDefaults[56] = {
+    0x00, 0x01, 0x78, 0x0F, 0x1F, 0x70, 0x7C, 0x08, 0x2F, 0x01, 0x01, 0x74, 0x0C, 0x3F, 0xFC, 0x00,
+    0x01, 0x01, 0x01, 0x01, 0x71, 0x72, 0x73, 0x07, 0x17, 0x27, 0x00, 0x00, 0x01, 0x78, 0x78, 0x78,
+    0x01, 0x01, 0x01, 0x01, 0x0F, 0x0F, 0x1F, 0x1F, 0x70, 0x70, 0x01, 0x00, 0x00, 0x7F, 0x7F, 0x08,
+    0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01};
+struct StagePair {
+    uint8_t index, value;
+};
+const std::vector<StagePair>& stage_change_list(uint32_t stage);
+constexpr uint8_t stage_range1_start(uint32_t s) { return static_cast<uint8_t>(0x20 + s); }
+constexpr uint8_t stage_range1_length(uint32_t s) { return static_cast<uint8_t>(2 + s % 3); }
+constexpr uint8_t stage_range2_start(uint32_t s) { return static_cast<uint8_t>(0x30 + 2 * s); }
+constexpr uint8_t stage_range2_length(uint32_t s) { return static_cast<uint8_t>(1 + s % 2); }
+constexpr uint16_t stage_word3(uint32_t s) { return static_cast<uint16_t>(0x0100 * s + 0x40); }
+constexpr uint32_t kStages = 10;
+
+// ---- Colours (bank 04): lists 0, 2, ... 18 the stages' 60 colours (for
+// colours 192-255), list 28 the base colours 1-15, list 30 the 60 colours of
+// 128-191; the row table's first row. A 15-bit colour of list l, word i.
+constexpr uint16_t list_colour(uint32_t list, uint32_t i) {
+    return static_cast<uint16_t>(((list * 3 + i) & 31) | ((i * 5 + list) & 31) << 5 | ((31 - i % 32) & 31) << 10);
+}
+constexpr uint16_t kRowColours[3] = {0x7FFF, 0x03E0, 0x001F};
+// Palette set s (bank 09 $E800 + 256 s, sets 0-15): colour c.
+constexpr uint32_t kPaletteSetCount = 16;
+constexpr uint16_t set_colour(uint32_t s, uint32_t c) {
+    return static_cast<uint16_t>((c & 31) | ((s * 2 + c / 32) & 31) << 5 | ((s + c) & 31) << 10);
+}
+
+// ---- Packed map streams (bank 04): the table at $A122 and streams 0-3.
+constexpr uint32_t kMapStreamTable = 0xA122;
+constexpr uint32_t kMapStreams = 4;
+// The stream's bytes (from the command of the first to the closing 0).
+const std::vector<uint8_t>& map_stream(uint32_t n);
+// The stream's address in bank 04.
+uint32_t map_stream_address(uint32_t n);
+
+// ---- Packed streams of the unpack table's entries 40 and 41.
+constexpr uint32_t kEntry40Source = 0x154600, kEntry41Source = 0x15D000;  // EmuMemory offsets
+// The bytes the entry unpacks to (0x2000 and 0x1800), and the stream.
+std::vector<uint8_t> packed_plain(int entry);
+std::vector<uint8_t> pack_groups(const std::vector<uint8_t>& plain);
+
+void put_video_tables(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer

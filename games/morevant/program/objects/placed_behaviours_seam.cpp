@@ -1,0 +1,27 @@
+// Stand-ins for the placed objects' behaviours until their files land: each
+// notes its name in the seam log and ends its object (the general list's
+// slot given back).
+#include "games/morevant/program/objects/object_release.h"
+#include "games/morevant/program/objects/placed_behaviours.h"
+#include "games/morevant/program/seam_log.h"
+
+namespace morevant {
+
+namespace {
+
+[[noreturn]] void stand_in(const char* name) {
+    seam_note(name);
+    xr_obj_delete_and_exit();
+}
+
+}  // namespace
+
+void xr_placed_behaviour_6() { stand_in("xr_placed_behaviour_6"); }
+void xr_placed_behaviour_7() { stand_in("xr_placed_behaviour_7"); }
+void xr_placed_behaviour_8() { stand_in("xr_placed_behaviour_8"); }
+void xr_placed_behaviour_9() { stand_in("xr_placed_behaviour_9"); }
+void xr_placed_behaviour_10() { stand_in("xr_placed_behaviour_10"); }
+void xr_placed_behaviour_11() { stand_in("xr_placed_behaviour_11"); }
+void xr_placed_behaviour_15() { stand_in("xr_placed_behaviour_15"); }
+
+}  // namespace morevant

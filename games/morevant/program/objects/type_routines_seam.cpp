@@ -1,0 +1,70 @@
+// Stand-ins for the object types' own routines until the types' files land
+// (type 0's start is the stand-in player of ../player/):
+// each notes "type <t> start", "dying" or "frame" in the seam log; a start or
+// dying stand-in then ends the object and gives its slot back to the list it
+// came from (slots 1-10 the group A list, 11-18 the group B count, 19-49 the
+// general list; the others to no list); a frame stand-in returns.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/program/objects/object_release.h"
+#include "games/morevant/program/objects/placed_types.h"
+#include "games/morevant/program/objects/type_routines.h"
+#include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/program/seam_log.h"
+
+namespace morevant {
+
+namespace {
+
+const char* const kRoleNames[3] = {"start", "dying", "frame"};
+
+void note(int type, TypeRole role) {
+    if (!seam_log_kept()) return;
+    const std::string entry = "type " + std::to_string(type) + " " + kRoleNames[role - kRoleStart];
+    seam_note(entry.c_str());
+}
+
+[[noreturn]] void end_object() {
+    const int k = object_slot_of_address(*reg_d);
+    if (k >= 1 && k <= 10) xr_obj_free_and_exit();
+    if (k >= 11 && k <= 18) xr_obj_free_counted_and_exit();
+    if (k >= 19 && k <= 49) xr_obj_delete_and_exit();
+    xr_obj_clear_and_exit();
+}
+
+template <int kType, TypeRole kRole>
+void own_stand_in() {
+    note(kType, kRole);
+    if (kRole != kRoleFrame) end_object();
+}
+
+template <TypeRole kRole, int... kTypes>
+constexpr auto stand_ins(std::integer_sequence<int, kTypes...>) {
+    return std::array<TranslatedRoutine, sizeof...(kTypes)>{own_stand_in<kTypes, kRole>...};
+}
+
+constexpr auto kTypes = std::make_integer_sequence<int, kTypeEntries>{};
+const std::array<TranslatedRoutine, kTypeEntries> kStarts = stand_ins<kRoleStart>(kTypes);
+const std::array<TranslatedRoutine, kTypeEntries> kDyings = stand_ins<kRoleDying>(kTypes);
+const std::array<TranslatedRoutine, kTypeEntries> kFrames = stand_ins<kRoleFrame>(kTypes);
+
+}  // namespace
+
+TranslatedRoutine own_type_routine(int type, TypeRole role) {
+    if (type < 0 || type >= kTypeEntries) return nullptr;
+    if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
+    if (type == 0 && role == kRoleStart) return xr_player_start;
+    const auto t = static_cast<size_t>(type);
+    return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
+}
+
+void xr_obj_burst_then_award() {
+    seam_note("xr_obj_burst_then_award");
+    end_object();
+}
+
+}  // namespace morevant
