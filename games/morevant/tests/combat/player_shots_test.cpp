@@ -117,6 +117,7 @@ TEST_F(PlayerShotsTest, AShotTakesItsFieldsFromTheWeaponThePlayerAndTheDisplaySe
     cells::b(kWeaponCode) = 6;
     cells::b(kShotRising) = 1;
     cells::b(kGroupAHeightAddendSource) = 0x0A;
+    cells::b(kGroupAWidthAddend) = 0x07;  // the byte after it: not carried into +0x2C
     cells::set_w(kDisplaySet, 1);
     obj::at(kPlayer, obj::kFacing) = 1;
     obj::at(kPlayer, obj::kParameter) = 0x42;
