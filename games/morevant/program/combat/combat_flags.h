@@ -23,6 +23,9 @@ constexpr uint32_t kFrameCounter = 0x02C3, kRunningSlot = 0x02C6;
 // C set or cleared (clear = hit or overlap).
 inline void set_c(bool c) { *reg_p = static_cast<uint8_t>((*reg_p & ~kFlagC) | (c ? kFlagC : 0)); }
 inline bool c_set() { return (*reg_p & kFlagC) != 0; }
+// N set or cleared (the allocators' "none free").
+inline void set_n(bool n) { *reg_p = static_cast<uint8_t>((*reg_p & ~kFlagN) | (n ? kFlagN : 0)); }
+inline bool n_set() { return (*reg_p & kFlagN) != 0; }
 
 // The slot enters the hit state: state 0x8C, +8 bit 7 set, +9 bit 7 cleared.
 inline void enter_hit_state(uint32_t slot) {

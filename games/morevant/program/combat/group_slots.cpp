@@ -1,18 +1,13 @@
 #include "games/morevant/program/combat/group_slots.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/program/combat/combat_flags.h"
 #include "games/morevant/program/combat/hit_scans.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 
 namespace morevant {
-
-namespace {
-
-void set_n(bool n) { *reg_p = static_cast<uint8_t>((*reg_p & ~kFlagN) | (n ? kFlagN : 0)); }
-
-}  // namespace
 
 void xr_alloc_group_a_slot() {
     *reg_x.w &= 0x00FF;

@@ -24,8 +24,6 @@ constexpr uint32_t kScratchType = 0x20, kScratchParameter = 0x21;
 constexpr uint32_t kVelYHigh = 0x1B, kAirHoldCounter = 0x31;
 constexpr uint8_t kRestartAnimation = 255;
 
-bool n_set() { return (*reg_p & kFlagN) != 0; }
-void set_n(bool n) { *reg_p = static_cast<uint8_t>((*reg_p & ~kFlagN) | (n ? kFlagN : 0)); }
 
 // The shot counts: one byte a weapon code. The code is a byte: the word
 // $14D3 would reach past the counts when $14D4 held anything.
