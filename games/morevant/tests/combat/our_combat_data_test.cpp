@@ -4,14 +4,11 @@
 // gives by difficulty.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
-
 #include "games/morevant/data/writer/combat_tables.h"
-#include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/tests/combat/combat_fixture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 
 namespace morevant::test {
 namespace {
@@ -22,8 +19,7 @@ class OurCombatDataTest : public CombatTest {
 protected:
     void SetUp() override {
         CombatTest::SetUp();
-        const std::vector<uint8_t> image = writer::program_image();
-        std::memcpy(emu_at(kRomImage, static_cast<uint32_t>(image.size())), image.data(), image.size());
+        load_our_program_image();
         xr_init_object_slots();
         *reg_d = kPlayer;
         obj::at(kPlayer, obj::kState) = kRunning;
