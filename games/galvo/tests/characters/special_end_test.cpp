@@ -61,6 +61,11 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 6: the spins with no direction held stay where they
+    // started; the command throw leaps and lands with its bounce.
+    {"6: the long spin", 6, {{kLP | kHP, 1}}, 1, 100, 300, forward(0)},
+    {"6: the short spin", 6, {{kLK | kMK, 1}}, 2, 100, 300, forward(0)},
+    {"6: the command throw", 6, {{kDown, 1}, {kFwd, 1}, {kUp, 1}, {kBack, 1}, {kHP, 1}}, 0, 200, 260, kAnyTravel},
     // Character 9: the projectiles do not move it; the rising attack
     // travels 18, 39 or 68 pixels while it climbs and none in its fall; the
     // light leap 9 pixels a frame in its 7 climbing frames and 1 in its 13
