@@ -11,6 +11,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -18,6 +19,7 @@
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/char5_cpu_data.h"
 #include "games/galvo/engine/cpu/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/char7_cpu_data.h"
 #include "games/galvo/engine/cpu/char9_cpu_data.h"
@@ -52,6 +54,8 @@ std::vector<Row> rows() {
          char2_cpu_data_enter, 6, 3},
         {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
          char7_cpu_data_enter, 7, 3},
+        {5, char5_data().anim_sets, char5_data().body_boxes, char5_data().hold_points, 51, 9, 41, 4,
+         char5_cpu_data_enter, 5, 3},
         {6, char6_data().anim_sets, char6_data().body_boxes, char6_data().hold_points, 41, 10, 34, 4,
          char6_cpu_data_enter, 6, 3},
         {9, char9_data().anim_sets, char9_data().body_boxes, char9_data().hold_points, 41, 9, 21, 4,

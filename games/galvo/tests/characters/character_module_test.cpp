@@ -8,6 +8,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -57,7 +58,7 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
         int module;
     };
     const Case cases[] = {
-        {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
+        {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 8, 1, 8},   {1, 8, 0, 20},
         {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 4, 0, 16},
     };
     for (const Case& c : cases) {
@@ -92,7 +93,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 8, 17}, {0, 8, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 8, 17}, {0, 8, 17}, {1, 4, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -77,6 +78,12 @@ inline Running running(FighterRecord& f) {
     case 10: {
         const Char10Work& w = char10_work(f);
         const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    // Character 5: 0 the spinning kick, 1 the kick flurry, 2 the projectile.
+    case 5: {
+        const Char5Work& w = char5_work(f);
+        const int s[3] = {w.spin_strength, w.flurry_strength, w.projectile_strength};
         return {w.special_kind, s[w.special_kind % 3]};
     }
     // Character 6: 0 the command throw (its strength), 1 the long spin, 2

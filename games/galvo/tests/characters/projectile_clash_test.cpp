@@ -24,6 +24,7 @@ struct ClashRow {
 
 const ClashRow kRows[] = {
     {"Char9", 9, 4, 5, {kDown, kDown | kFwd, kFwd | kLP}},
+    {"Char5", 5, 6, 4, {kBack, kBack | kDown, kDown, kDown | kFwd, kFwd | kLP}},
 };
 
 int live_projectiles(uint8_t type) {

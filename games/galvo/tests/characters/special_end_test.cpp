@@ -61,6 +61,13 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 5: the spinning kick drifts forward as it hovers; the flurry
+    // and the projectile stand where they started.
+    {"5: the light spinning kick", 5, charge(kDown, 60, kUp, 0, kLK), 0, 40, 340, kAnyTravel},
+    {"5: the heavy spinning kick", 5, charge(kDown, 60, kUp, 0, kHK), 0, 40, 400, kAnyTravel},
+    {"5: the light kick flurry", 5, presses(kLK, 5, 10), 1, 100, 300, forward(0)},
+    {"5: the projectile", 5, {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd | kMP, 1}}, 2,
+     60, 340, forward(0)},
     // Character 6: the spins with no direction held stay where they
     // started; the command throw leaps and lands with its bounce.
     {"6: the long spin", 6, {{kLP | kHP, 1}}, 1, 100, 300, forward(0)},
