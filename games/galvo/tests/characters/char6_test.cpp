@@ -14,6 +14,7 @@
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/tests/characters/moves_guard.h"
 #include "games/galvo/tests/characters/pad_scripts.h"
 
@@ -312,6 +313,32 @@ TEST_F(Char6Test, TheVictorysEndingWaitsForItsObjectAndItsWord) {
     }
     run_last_stage = kept_last;
     flow_signal = kept_signal;
+}
+
+// Through the round step: a hold's squeeze that knocks the opponent out
+// sets the knock-out flag while its slow motion plays; the flag clears with
+// it, and the round end goes on to the winner's victory.
+class Char6BoutTest : public BoutTest {};
+
+TEST_F(Char6BoutTest, AHoldsKnockOutGoesOnToTheVictory) {
+    round_begin(1, 1, 0x1234, 6, 0);
+    fighters[0].set_x_px(200);
+    fighters[1].set_x_px(275);
+    for (int n = 0; n < 12; ++n) one_pass();
+    fighters[1].vitality = fighters[1].vitality_seen = 1;
+    const Script s = {{kDown, 4}, {kDown | kMP, 1}, {kDown, 1}};
+    script_play(s, [] { return true; });
+    ASSERT_EQ(fighters[0].thrower, 1) << "held";
+    bool flagged = false;
+    int n = 0;
+    while (!fighters[0].finished && n < 1200) {
+        one_pass(), ++n;
+        flagged = flagged || ko_flash != 0;
+    }
+    EXPECT_TRUE(flagged) << "the knock-out effect played";
+    EXPECT_EQ(ko_flash, 0);
+    EXPECT_EQ(fighters[0].finished, 1) << "the victory ran";
+    EXPECT_LT(fighters[1].vitality, 0);
 }
 
 }  // namespace
