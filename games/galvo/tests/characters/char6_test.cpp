@@ -62,6 +62,7 @@ TEST_F(Char6Test, TheModulesFillTheirWordsAndTheComputerDataChecks) {
     EXPECT_EQ(cpu.words[fighter_table_word::normal_attack], routine_word(char6_cpu_normal_attack));
     EXPECT_EQ(cpu.words[fighter_table_word::cpu_attack_start], routine_word(char6_cpu_attack_start));
     EXPECT_EQ(cpu.words[fighter_table_word::cpu_attack_start + 1], routine_word(char6_cpu_stand_attack));
+    EXPECT_EQ(cpu.words[fighter_table_word::extra], routine_word(char6_cpu_init)) << "word 17, a filler";
     EXPECT_EQ(cpu_script_data_check(cpu, 6), AiDataError::none);
 }
 

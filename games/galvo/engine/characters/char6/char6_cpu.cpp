@@ -165,7 +165,10 @@ void char6_cpu_init() {
         return c;
     }();
     descriptor_install(kCpu);
-    cpu_block_enter_checked(fighter_table(current_fighter().side), 6, char6_cpu_data_enter);
+    FighterTable& table = fighter_table(current_fighter().side);
+    // Word 17 is a filler in this descriptor.
+    table.words[fighter_table_word::extra] = routine_word(char6_cpu_init);
+    cpu_block_enter_checked(table, 6, char6_cpu_data_enter);
 }
 
 void char6_cpu_normal_attack() {
