@@ -307,23 +307,8 @@ void flurry_body(FighterRecord& f) {
 // A plain attack with its repeat (the standing light punch).
 void plain_body(FighterRecord& f) {
     Char5Work& w = char5_work(f);
-    const uint8_t set = uint8_t(32 + 2 * (f.attack_kind != 0) + (f.attack_button & 1));
-    if (f.step == 0) {
-        f.step = 1;
-        player_anim_set(set, f.attack_variant);
-        return;
-    }
-    if (frame_last(f)) return player_end_by_frame();
-    if (w.repeat_ok && frame_event(f) != 0 && (f.buttons_new & w.repeat_mask) != 0) {
-        if (ground_recovery_choose()) return ground_recovery_run();
-        ++round_work.attack_counter;
-        if (FighterRecord* o = f.opponent.get()) o->last_hit_id = 0;
-        f.attack_variant = f.gap < w.repeat_gap ? w.repeat_near : w.repeat_far;
-        attack_swing_sound(f.strength);
-        player_anim_set(set, f.attack_variant);
-        return;
-    }
-    player_anim_step();
+    pad_repeat_attack_step(f, {w.repeat_ok != 0, w.repeat_mask, w.repeat_gap, w.repeat_near, w.repeat_far,
+                               f.strength});
 }
 
 void throw_body(FighterRecord& f) {

@@ -167,26 +167,11 @@ void spin_body(FighterRecord& f, bool long_spin) {
     player_anim_step();
 }
 
-// The plain attack with its repeat.
+// The plain attack with its repeat (the light punches).
 void plain_body(FighterRecord& f) {
     Char6Work& w = char6_work(f);
-    const uint8_t set = uint8_t(32 + 2 * (f.attack_kind != 0) + (f.attack_button & 1));
-    if (f.step == 0) {
-        f.step = 1;
-        player_anim_set(set, f.attack_variant);
-        return;
-    }
-    if (frame_last(f)) return player_end_by_frame();
-    if (w.repeat_ok && frame_event(f) != 0 && (f.buttons_new & w.repeat_mask) != 0) {
-        if (ground_recovery_choose()) return ground_recovery_run();
-        attack_swing_sound(f.attack_button);
-        ++round_work.attack_counter;
-        if (FighterRecord* o = f.opponent.get()) o->last_hit_id = 0;
-        f.attack_variant = f.gap < w.repeat_gap ? w.repeat_near : w.repeat_far;
-        player_anim_set(set, f.attack_variant);
-        return;
-    }
-    player_anim_step();
+    pad_repeat_attack_step(f, {w.repeat_ok != 0, w.repeat_mask, w.repeat_gap, w.repeat_near, w.repeat_far,
+                               f.attack_button});
 }
 
 }  // namespace
