@@ -99,18 +99,18 @@ TEST_F(Char5Test, TheFlurryTakesAKickByTheFramesLeft) {
         f.action() = 6, f.step = 0;
         int n = 0;
         while (f.step < 2 && n < 20) as(f), char5_special_move(), ++n;
-        ASSERT_EQ(work().flurry_timer, 14) << "15 at the marked frame, whose step 2 ran at once";
+        ASSERT_EQ(int(work().flurry_timer), 14) << "15 at the marked frame, whose step 2 ran at once";
         work().flurry_timer = c.left;
         work().kicks_new = c.kick;
         as(f), char5_special_move();
         const uint8_t s = c.kick == 0x40 ? 0 : c.kick == 0x20 ? 1 : 2;
         if (c.taken) {
-            EXPECT_EQ(work().flurry_timer, 15);
-            EXPECT_EQ(work().flurry_strength, s);
+            EXPECT_EQ(int(work().flurry_timer), 15);
+            EXPECT_EQ(int(work().flurry_strength), s);
             EXPECT_EQ(f.image, 16 * kChar5FlurrySet + s);
         } else {
-            EXPECT_EQ(work().flurry_timer, c.left - 1);
-            EXPECT_EQ(work().flurry_strength, 0);
+            EXPECT_EQ(int(work().flurry_timer), c.left - 1);
+            EXPECT_EQ(int(work().flurry_strength), 0);
         }
     }
 }
@@ -129,7 +129,7 @@ TEST_F(Char5Test, TheSpinningKickRisesHoversAndDrifts) {
         EXPECT_EQ(f.vy, 1024);
         EXPECT_EQ(f.ay, 96);
         EXPECT_EQ(f.vx, 896);
-        EXPECT_EQ(work().spin_period, char5_spin_first_period[s]);
+        EXPECT_EQ(int(work().spin_period), char5_spin_first_period[s]);
         int top = 0, hover = 0;
         while (f.step < 5 && n < 400) {
             as(f), char5_special_move(), ++n;
@@ -138,7 +138,7 @@ TEST_F(Char5Test, TheSpinningKickRisesHoversAndDrifts) {
         }
         EXPECT_GT(top, 50);
         EXPECT_GT(hover, char5_spin_hold[s]);
-        EXPECT_EQ(work().spin_period, 256) << "full speed";
+        EXPECT_EQ(int(work().spin_period), 256) << "full speed";
         while (f.action() == 6 && n < 600) as(f), char5_special_move(), ++n;
         EXPECT_EQ(f.action(), 0);
         EXPECT_EQ(f.airborne, 0);
@@ -165,7 +165,7 @@ TEST_F(Char5Test, TheDivingKickBouncesByTheView) {
         f.action() = 5, f.attack_kind = 2, f.attack_button = 1, f.step = 0;
         f.hit_stop = 2;
         as(f), char5_normal_attack();
-        EXPECT_EQ(work().dive_hit, 1);
+        EXPECT_EQ(int(work().dive_hit), 1);
         as(f), char5_normal_attack();
         as(f), char5_normal_attack();
         EXPECT_EQ(f.action(), 2);

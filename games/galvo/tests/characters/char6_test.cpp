@@ -101,7 +101,7 @@ TEST_F(Char6Test, TheChecksChooseThrowsAndHoldsByGapAndDirection) {
         EXPECT_EQ(f.attack_kind, c.crouch ? 1 : 0);
         EXPECT_EQ(f.thrower, c.thrown ? 1 : 0);
         if (c.hold_kind >= 0) {
-            EXPECT_EQ(work().hold_kind, c.hold_kind);
+            EXPECT_EQ(int(work().hold_kind), c.hold_kind);
         }
     }
 }
@@ -123,11 +123,11 @@ TEST_F(Char6Test, AHoldLastsAtMost180FramesOr150ForKindOne) {
         f.buttons = f.buttons_new = c.buttons;
         f.gap = 50;
         ASSERT_EQ(c.crouch ? char6_crouch_check() : char6_stand_check(), 1);
-        ASSERT_EQ(work().hold_kind, c.kind);
+        ASSERT_EQ(int(work().hold_kind), c.kind);
         f.buttons = f.buttons_new = 0;
         f.action() = 5, f.step = 0;
         as(f), char6_normal_attack();
-        EXPECT_EQ(work().hold_timer, c.frames);
+        EXPECT_EQ(int(work().hold_timer), c.frames);
         const int n = run_attack(400, char6_normal_attack);
         EXPECT_LE(n, c.frames);
         EXPECT_GT(n, 1);
@@ -177,7 +177,7 @@ TEST_F(Char6Test, AKickPairDoesNotOverwriteABufferedPunchPair) {
     EXPECT_EQ(f.action(), 7);
     f.action() = 0;
     EXPECT_EQ(char6_move_end_check(), 1);
-    EXPECT_EQ(work().special_kind, 1);
+    EXPECT_EQ(int(work().special_kind), 1);
     EXPECT_EQ(f.action(), 6);
 }
 
@@ -202,7 +202,7 @@ TEST_F(Char6Test, TheComputersCommandThrowGoesTowardLargerX) {
         EXPECT_GT(f.x, x);
         while (f.action() == 5 && n < 400) as(f), char6_cpu_normal_attack(), ++n;
         EXPECT_NE(f.action(), 5) << "ended";
-        EXPECT_EQ(work().throw_strength, 2);
+        EXPECT_EQ(int(work().throw_strength), 2);
         EXPECT_LT(fighters[1].vitality, 144) << "thrown";
     }
 }
@@ -227,7 +227,7 @@ TEST_F(Char6Test, TheTableAttackFollowsAHitByItsRow) {
         f.hit_stop = 2;
         as(f), char6_cpu_normal_attack();
         as(f), char6_cpu_normal_attack();
-        EXPECT_EQ(work().cpu_hit_landed, 1) << "the hit stop ran out";
+        EXPECT_EQ(int(work().cpu_hit_landed), 1) << "the hit stop ran out";
         fighters[1].vitality = c.vitality;
         as(f), char6_cpu_normal_attack();
         if (c.follows) {
@@ -235,7 +235,7 @@ TEST_F(Char6Test, TheTableAttackFollowsAHitByItsRow) {
             EXPECT_EQ(f.image, 16 * 32 + kChar6LongSpinVariant) << "the long spin at once";
         } else {
             EXPECT_EQ(f.attack_button, 2);
-            EXPECT_EQ(work().cpu_hit_landed, 0);
+            EXPECT_EQ(int(work().cpu_hit_landed), 0);
         }
     }
 }
@@ -273,18 +273,18 @@ TEST_F(Char6Test, TheVictorysEndingWaitsForItsObjectAndItsWord) {
         while (f.substep() < 2 && n < 200) as(f), char6_victory(), ++n;
         ASSERT_EQ(f.substep(), 2) << "the ending began";
         for (int k = 0; k < 60; ++k) as(f), char6_victory();
-        EXPECT_EQ(work().ending_step, 0) << "waits for the signal";
+        EXPECT_EQ(int(work().ending_step), 0) << "waits for the signal";
         flow_signal = 2;
         for (int k = 0; k < 45; ++k) as(f), char6_victory();
         std::vector<EffectObject*> taken;
         if (c.full_pool) {
             while (EffectObject* o = obj_alloc()) o->in_use = 1, taken.push_back(o);
             as(f), char6_victory();
-            EXPECT_EQ(work().ending_step, 0) << "no object, no walk";
+            EXPECT_EQ(int(work().ending_step), 0) << "no object, no walk";
             for (EffectObject* o : taken) obj_free(o);
         }
         as(f), char6_victory();
-        ASSERT_EQ(work().ending_step, 1);
+        ASSERT_EQ(int(work().ending_step), 1);
         EffectObject* o = f.linked_object.get();
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->type, 37);
@@ -304,11 +304,11 @@ TEST_F(Char6Test, TheVictorysEndingWaitsForItsObjectAndItsWord) {
         }
         as(f), char6_victory();
         if (c.owner == kUnset) {
-            EXPECT_EQ(work().ending_step, 1) << "waits for the word";
+            EXPECT_EQ(int(work().ending_step), 1) << "waits for the word";
             effect_fields(record).work[4] = 1;
             as(f), char6_victory();
         }
-        EXPECT_EQ(work().ending_step, 2);
+        EXPECT_EQ(int(work().ending_step), 2);
         EXPECT_EQ(f.facing, o->facing ^ 1);
         EXPECT_EQ(f.image, 16 * kChar6EndingSet);
     }

@@ -43,6 +43,11 @@ protected:
         pad_states[1].held = side1;
         one_pass();
     }
+    // Side 0's command, and character 0's on side 1 in its last frames.
+    static void both_commands(const std::vector<uint16_t>& command) {
+        const size_t wait = command.size() > 3 ? command.size() - 3 : 0;
+        for (size_t i = 0; i < command.size(); ++i) both(command[i], i < wait ? 0 : kChar0Command[i - wait]);
+    }
 };
 
 // Thrown alone at a far opponent, the projectile still flies when its owner
@@ -72,7 +77,7 @@ TEST_P(ProjectileClashTest, AClashEndsBothAndFreesBothOwners) {
     round_begin(1, 1, 0x4321, row.character, 0);
     fighters[1].set_x_px(420);
     fight_frame();
-    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], kChar0Command[i]);
+    both_commands(row.command);
     int n = 0;
     while ((fighters[0].own_projectile.get() == nullptr || fighters[1].own_projectile.get() == nullptr) && n < 80)
         both(0, 0), ++n;
@@ -98,7 +103,7 @@ TEST_P(ProjectileClashTest, AClashEndsBothAndFreesBothOwners) {
     EXPECT_TRUE(seen(row.spark)) << "its clash spark";
     EXPECT_TRUE(seen(4)) << "character 0's";
     while ((fighters[0].action() != 0 || fighters[1].action() != 0) && n < 600) both(0, 0), ++n;
-    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], kChar0Command[i]);
+    both_commands(row.command);
     for (int k = 0; k < 60 && !(fighters[0].own_projectile.get() && fighters[1].own_projectile.get()); ++k) both(0, 0);
     EXPECT_NE(fighters[0].own_projectile.get(), nullptr) << "side 0 throws again";
     EXPECT_NE(fighters[1].own_projectile.get(), nullptr) << "side 1 throws again";
