@@ -6,6 +6,8 @@
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"

@@ -13,6 +13,8 @@
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/own_data.h"
@@ -21,6 +23,8 @@
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
 #include "games/galvo/engine/cpu/char3_cpu_data.h"
 #include "games/galvo/engine/cpu/char4_cpu_data.h"
+#include "games/galvo/engine/cpu/char5_cpu_data.h"
+#include "games/galvo/engine/cpu/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/char7_cpu_data.h"
 #include "games/galvo/engine/cpu/char9_cpu_data.h"
 #include "games/galvo/engine/cpu/chance.h"
@@ -58,6 +62,10 @@ std::vector<Row> rows() {
          char4_cpu_data_enter, 5, 3},
         {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
          char7_cpu_data_enter, 7, 3},
+        {5, char5_data().anim_sets, char5_data().body_boxes, char5_data().hold_points, 51, 9, 41, 4,
+         char5_cpu_data_enter, 5, 3},
+        {6, char6_data().anim_sets, char6_data().body_boxes, char6_data().hold_points, 41, 10, 34, 4,
+         char6_cpu_data_enter, 6, 3},
         {9, char9_data().anim_sets, char9_data().body_boxes, char9_data().hold_points, 41, 9, 21, 4,
          char9_cpu_data_enter, 6, 4},
         {10, char10_data().anim_sets, char10_data().body_boxes, char10_data().hold_points, 40, 9, 25, 2,

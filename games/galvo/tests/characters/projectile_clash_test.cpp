@@ -35,6 +35,7 @@ const ClashRow kRows[] = {
     {"Char3", 3, 3, 4, back_charge_command()},
     {"Char4", 4, 5, 4, {kDown, kDown | kFwd, kFwd | kLP}},
     {"Char9", 9, 4, 5, {kDown, kDown | kFwd, kFwd | kLP}},
+    {"Char5", 5, 6, 4, {kBack, kBack | kDown, kDown, kDown | kFwd, kFwd | kLP}},
 };
 
 int live_projectiles(uint8_t type) {
@@ -66,7 +67,7 @@ TEST_P(ProjectileClashTest, NoSecondProjectileWhileOneIsOut) {
     const ClashRow& row = GetParam();
     // A charge of 60 frames outlasts the flight at this distance: character
     // 3's charge is held during its throw instead (Char3BoutTest).
-    if (row.command.size() > 3) GTEST_SKIP() << "Char3BoutTest.NoSecondProjectileWhileOneIsOut";
+    if (row.command.size() > 8) GTEST_SKIP() << "Char3BoutTest.NoSecondProjectileWhileOneIsOut";
     round_begin(1, 1, 0x4321, row.character, 0);
     fighters[1].set_x_px(460);
     fight_frame();
