@@ -17,6 +17,10 @@ void put_motion(std::vector<uint8_t>& image, uint32_t e, uint32_t vx, int32_t vy
     rom_put8(image, 0, 0xB3F6 + e, accel);
 }
 
+// The damage of a damaging cell by stage: stages 0-7 (stages 8 and 9 read
+// the two bytes after, the shots' first spread direction's table).
+constexpr uint32_t kDamageStages = 8;
+
 // Index 0 none, 1 right, 2 left, 3 both (bit 7: unchanged).
 constexpr uint8_t kByPad[4] = {0x80, 0x00, 0x01, 0x80};
 
@@ -48,7 +52,7 @@ void put_player_tables(std::vector<uint8_t>& image) {
         }
     for (uint32_t s = 0; s < 10; ++s) {
         rom_put8(image, 0, 0xBA18 + s, 4);  // the front point
-        rom_put8(image, 0, 0xBA5E + s, 1);
+        if (s < kDamageStages) rom_put8(image, 0, 0xBA5E + s, 1);
         rom_put8(image, 0, 0xBAE6 + s, 0x17);  // BG1, BG2, BG3 and the sprites
         rom_put8(image, 0, 0xBAF0 + s, 0x00);
         rom_put8(image, 0, 0xBAFA + s, 0x17);

@@ -2,17 +2,18 @@
 // (player_events.h).
 #include "games/morevant/program/player/player_events.h"
 
+
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/combat/group_slots.h"
+#include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/hitter_groups.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_setup.h"
-#include "games/morevant/program/shots/player_shots.h"
 #include "games/morevant/program/video/palettes.h"
-
 namespace morevant {
 
 using namespace player;

@@ -8,6 +8,7 @@
 #include "console/kernel/memory.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/player/player_air.h"
 #include "games/morevant/program/player/player_cells.h"
@@ -16,8 +17,6 @@
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/rules/map_probes.h"
-#include "games/morevant/program/shots/player_shots.h"
-
 namespace morevant {
 
 using namespace player;
