@@ -10,25 +10,12 @@
 #include "games/morevant/program/objects/hitter_groups.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_events.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/player/player_fixture.h"
 
 namespace morevant::test {
 namespace {
 
-class PlayerEventsTest : public PlayerTest {
-protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        seam_log_keep(true);
-        seam_log_clear();
-    }
-    void TearDown() override {
-        seam_log_clear();
-        seam_log_keep(false);
-        PlayerTest::TearDown();
-    }
-};
+using PlayerEventsTest = PlayerSeamTest;
 
 TEST_F(PlayerEventsTest, TheWalkerIsReadBackOnlyWhenItsSpawnTookASlot) {
     xr_init_object_slots();

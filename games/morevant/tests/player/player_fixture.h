@@ -7,6 +7,7 @@
 #include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/player/player_cells.h"
+#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
 namespace morevant::test {
@@ -23,6 +24,21 @@ protected:
     static uint16_t w(uint32_t a) { return cells::w(a); }
     static bool z() { return flag(kFlagZ); }
     static bool c() { return flag(kFlagC); }
+};
+
+// The same, with the stand-ins' log kept (and left empty and off after).
+class PlayerSeamTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        seam_log_keep(true);
+        seam_log_clear();
+    }
+    void TearDown() override {
+        seam_log_clear();
+        seam_log_keep(false);
+        PlayerTest::TearDown();
+    }
 };
 
 }  // namespace morevant::test

@@ -8,25 +8,12 @@
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/runtime/code_addresses.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/player/player_fixture.h"
 
 namespace morevant::test {
 namespace {
 
-class PlayerFrameTest : public PlayerTest {
-protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        seam_log_keep(true);
-        seam_log_clear();
-    }
-    void TearDown() override {
-        seam_log_clear();
-        seam_log_keep(false);
-        PlayerTest::TearDown();
-    }
-};
+using PlayerFrameTest = PlayerSeamTest;
 
 TEST_F(PlayerFrameTest, ATimedFormEndsWhenItsCountReachesZero) {
     b(0x14BA) = 6;
