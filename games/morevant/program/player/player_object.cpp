@@ -12,7 +12,6 @@
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/player/player_air.h"
 #include "games/morevant/program/player/player_cells.h"
-#include "games/morevant/program/player/player_hits.h"
 #include "games/morevant/program/player/player_motion.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
@@ -261,11 +260,5 @@ void xr_player_face_by_pad() {
 }
 
 void xr_obj_set_flags9_mode() { obj::f(obj::kRunFlags) |= *direct_cell(player::kMapMode) != 0 ? 0x30 : 0x10; }
-
-}  // namespace morevant
-
-namespace morevant {
-
-void xr_player_captured() { xr_player_carried(); }
 
 }  // namespace morevant
