@@ -134,8 +134,10 @@ void xr_player_ceiling_check() {
     }
     if (cells::scratch_b(kProbeCount) == 0) {
         obj::set_w(obj::kY, w(kFrameY));
+        // The velocity's three bytes cleared; the acceleration after them
+        // (+0x1C) stays, so the player falls from the ceiling.
         set_w(kVelY, 0);
-        set_w(kVelYHigh, 0);
+        b(kVelYHigh) = 0;
     }
     cells::set_carry(true);
 }

@@ -126,6 +126,43 @@ TEST_F(PlayerMotionTest, TheLandingTestKeepsToItsLineAndTakesTheObjectUnderTheFe
     EXPECT_EQ(*reg_a.w, 0);
 }
 
+// Rising into a solid ceiling (block 1 under the head's point, attribute 1
+// full): y back to the frame's start, the velocity cleared, the
+// acceleration kept; a pass-through ceiling ($3E counted) lets the rise go
+// on; not rising: C set at once.
+TEST_F(PlayerMotionTest, ACeilingStopsTheRiseAndKeepsTheFall) {
+    obj::set_w(obj::kProbeTable, 0xB9C4 ^ 0x8000);
+    const int16_t head = writer::kPlayerProbePoints[2].dy;
+    cells::set_w(0x14BE, 0x0108);  // the frame's start x
+    cells::set_w(0x14C1, 0x00C0);  // and y
+    obj::set_w(obj::kX, 0x0108);
+    obj::set_w(obj::kY, 0x00BC);
+    // The block under the head's point: the map entry for block 1.
+    const uint32_t y = static_cast<uint32_t>(0x00BC + head), x = 0x0108 - writer::kPlayerProbePoints[2].dx;
+    const uint32_t entry = 2 * (((y & 0xF0) << 2) | ((x & 0xF0) >> 3) | ((x >> 8) & 3) << 10 | ((y >> 8) & 1) << 12);
+    cells::set_w(0xB000 + entry, 0x0002);  // block 1
+    cells::b(0xF001) = 0x01;
+    for (const bool pass_through : {true, false}) {
+        cells::b(0x0324) = pass_through ? 1 : 0x80;
+        cells::b(0x0325) = pass_through ? 1 : 0;
+        obj::set_l(obj::kVelY, 0xFFFC80);
+        obj::f(obj::kAccel) = writer::kPlayerGravity;
+        obj::set_w(obj::kY, 0x00BC);
+        xr_player_ceiling_check();
+        EXPECT_TRUE(c()) << pass_through;
+        EXPECT_EQ(obj::w(obj::kY), pass_through ? 0x00BC : 0x00C0) << pass_through;
+        EXPECT_EQ(obj::l(obj::kVelY), pass_through ? 0xFFFC80u : 0u) << pass_through;
+        EXPECT_EQ(obj::f(obj::kAccel), writer::kPlayerGravity) << "the fall kept";
+    }
+    cells::set_w(0xB000 + entry, 0);
+    obj::set_l(obj::kVelY, 0xFFFC80);
+    xr_player_ceiling_check();
+    EXPECT_FALSE(c()) << "nothing above";
+    obj::set_l(obj::kVelY, 0x000100);
+    xr_player_ceiling_check();
+    EXPECT_TRUE(c()) << "not rising";
+}
+
 TEST_F(PlayerMotionTest, TheLadderCellTestTakesTheStagesRange) {
     b(0x0328) = 0x40;
     b(0x0329) = 3;

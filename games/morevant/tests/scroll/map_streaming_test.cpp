@@ -54,8 +54,8 @@ void frame_at(uint16_t x, uint16_t y) {
 using StreamingTest = OurStageTest;
 
 // Our tile words name their places: each of the tiles of a block's upper
-// 20 rows and each kind its own word, the tile numbers within the built-in
-// block's 256; below them four empty rows, then the kind's ground.
+// 12 rows and each kind its own word, the tile numbers within the built-in
+// block's 256; below them twelve empty rows, then the kind's ground.
 TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
     std::set<uint16_t> words;
     for (uint32_t kind = 1; kind <= writer::kBlockKinds; ++kind)
