@@ -202,6 +202,32 @@ TEST_F(PlayerRunTest, ATimeUpDeathEndsTheLifeInModeSixOrTheDemoInModeZero) {
     }
 }
 
+// A hit that leaves the hit points at 0 costs the armour only: sound $2F,
+// the knock-back, the landing's $2C, then form 0 under pad control with 126
+// frames of flashing.
+TEST_F(PlayerRunTest, AHitThatLeavesHitPointsZeroCostsTheArmourAndFlashes) {
+    static int g_landed = -1;
+    g_landed = -1;
+    poke() = [](int f) {
+        if (f == kPress) {
+            b(0x14BA) = 1;
+            b(0x14DD) = 1;
+            obj::at(0x043C, obj::kHitPoints) = 0;
+            obj::at(0x043C, obj::kState) = 0x8C;  // hit: the dying routine runs next
+        }
+        if (g_landed < 0 && f > kPress + 2 && obj::at(0x043C, 0x2E) != 0) g_landed = f;
+    };
+    run(kPress + 100, load_our_program_image);
+    EXPECT_EQ(commands(), (std::vector<int32_t>{0x2F, 0x2C})) << "the armour's, the landing's";
+    ASSERT_GT(g_landed, 0);
+    EXPECT_EQ(b(0x14BA), 0) << "form 0";
+    EXPECT_EQ(b(0x14D1), 0) << "not dying";
+    EXPECT_EQ(obj::at(0x043C, obj::kHitCode), 0) << "pad control again";
+    EXPECT_NEAR(obj::at(0x043C, 0x2E), 0x7E - (kPress + 100 - g_landed), 2) << "126 frames of flashing, counting";
+    EXPECT_EQ(obj::at(0x043C, obj::kDrawFlags) & 0x10, 0x10);
+    EXPECT_EQ(seen().back().y, 0x00C0);
+}
+
 // A fall below the view: the pit's control command, then the miss (sound
 // $31) and mode 5.
 TEST_F(PlayerRunTest, AFallOutOfTheViewEndsTheLifeInModeFive) {
