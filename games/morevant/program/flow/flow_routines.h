@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/flow/pads_and_demo.h"
+
 namespace morevant {
 
 void xr_new_game_init();      // mode 1 (and the attract's start)
@@ -17,8 +19,10 @@ void xr_stage_setup_mode();   // mode 3
 void xr_area_clear_mode();    // mode 7
 void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
-void xr_read_pads();
-void xr_read_input();         // task 0's per-frame routine
+// The game's pause path in play (outside a demo): START opens the earlier
+// edition's in-game menu, which the player closes. Task 0's per-frame
+// routine runs it after the input service.
+void pause_path();
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();

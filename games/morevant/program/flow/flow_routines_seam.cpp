@@ -70,19 +70,6 @@ void set_mode(uint8_t mode) {
     cells::b(kSubState) = 0;
 }
 
-// The game's pause path: START opens the in-game menu, which the player
-// closes (the menu-closed cell).
-void pause_path(uint16_t pressed) {
-    if (video.menu_open_flag == 0) {
-        if (pressed & kPadStart) {
-            menu_closed = 0;
-            video.menu_open_flag = 1;
-        }
-    } else if (menu_closed == 1) {
-        video.menu_open_flag = 0;
-    }
-}
-
 // The port's per-stage set-up's part: the stage's background graphics, our
 // built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
 void stage_graphics() {
@@ -148,12 +135,6 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
-void xr_read_pads() { seam_note("xr_read_pads"); }
-// The pads are the port's; in play (outside a demo) START opens the in-game
-// menu.
-void xr_read_input() {
-    if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
-}
 
 void xr_opening_sequence() {
     seam_note("xr_opening_sequence");
