@@ -9,14 +9,13 @@
 #include <cstdint>
 
 #include "games/morevant/program/flow/pads_and_demo.h"
+#include "games/morevant/program/flow/stage_setup_area_clear.h"
 
 namespace morevant {
 
 void xr_new_game_init();      // mode 1 (and the attract's start)
 void xr_mode_miss();          // mode 5
 void xr_mode_miss_time_up();  // mode 6
-void xr_stage_setup_mode();   // mode 3
-void xr_area_clear_mode();    // mode 7
 void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
 // The game's pause path in play (outside a demo): START opens the earlier

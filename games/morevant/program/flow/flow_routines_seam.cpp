@@ -19,14 +19,11 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/port/video/vram/data_port.h"
-#include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/seam_log.h"
-#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/save_content.h"
@@ -41,7 +38,6 @@ constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
 constexpr uint32_t kStageCell = 0x028D;
-constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 
@@ -68,16 +64,6 @@ void next_mode() {
 void set_mode(uint8_t mode) {
     cells::b(kMode) = mode;
     cells::b(kSubState) = 0;
-}
-
-// The port's per-stage set-up's part: the stage's background graphics, our
-// built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
-void stage_graphics() {
-    const uint8_t* tiles = builtin_tile_block();
-    for (uint32_t i = 0; i < kBuiltinTileBytes / 2; ++i) {
-        vram_put_word(kStageCharacters + i, static_cast<uint16_t>(tiles[2 * i] | tiles[2 * i + 1] << 8));
-        vram_mark_dirty(kStageCharacters + i);
-    }
 }
 
 int32_t title_outcome() {
@@ -113,19 +99,6 @@ void xr_mode_miss_time_up() {
 
 void xr_logo_screen_entry() {
     seam_note("xr_logo_screen_entry");
-    set_mode(3);
-}
-
-void xr_stage_setup_mode() {
-    seam_note("xr_stage_setup_mode");
-    xr_stage_start();
-    stage_graphics();
-    xr_set_full_brightness();
-    set_mode(4);
-}
-
-void xr_area_clear_mode() {
-    seam_note("xr_area_clear_mode");
     set_mode(3);
 }
 

@@ -134,7 +134,7 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
     };
     run(2 * kCycle + 10);
     const std::vector<std::string> cycle = {"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                            "xr_new_game_init", "xr_stage_setup_mode", "the attract's demo over"};
+                                            "xr_new_game_init", "the attract's demo over"};
     std::vector<std::string> expected = cycle;
     expected.insert(expected.end(), cycle.begin(), cycle.end());
     expected.insert(expected.end(), {"xr_opening_sequence", "type 179 start"});
@@ -217,8 +217,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry",
-                                                    "xr_stage_setup_mode"}));
+                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0x40) << "the first start read the pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_EQ(*wram7e(0x0290), 5);
@@ -233,8 +232,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry",
-                                                    "xr_stage_setup_mode"}));
+                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0) << "a later start reads no pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     *io_reg(0x4218) = 0;
@@ -261,8 +259,7 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
     };
     run(kOpening + kTitleWaitFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_new_game_init", "xr_logo_screen_entry",
-                                                    "xr_stage_setup_mode"}));
+                                                    "xr_new_game_init", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
     EXPECT_EQ(first_start_marker, 2) << "no first start's pad read";
