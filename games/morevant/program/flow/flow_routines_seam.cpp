@@ -26,7 +26,6 @@
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
-#include "shell/save/save_content.h"
 
 namespace morevant {
 
@@ -56,11 +55,6 @@ void card_frames(int frames) {
     }
 }
 
-void next_mode() {
-    ++cells::b(kMode);
-    cells::b(kSubState) = 0;
-}
-
 void set_mode(uint8_t mode) {
     cells::b(kMode) = mode;
     cells::b(kSubState) = 0;
@@ -76,26 +70,6 @@ int32_t title_outcome() {
 }
 
 }  // namespace
-
-void xr_new_game_init() {
-    seam_note("xr_new_game_init");
-    // A pending checkpoint is resumed (the saved cells back) and cleared.
-    if (save_content_is_dirty() != 0) {
-        save_content_restore_block();
-        save_content_clear();
-    }
-    next_mode();
-}
-
-void xr_mode_miss() {
-    seam_note("xr_mode_miss");
-    set_mode(2);
-}
-
-void xr_mode_miss_time_up() {
-    seam_note("xr_mode_miss_time_up");
-    set_mode(2);
-}
 
 void xr_logo_screen_entry() {
     seam_note("xr_logo_screen_entry");
@@ -158,6 +132,16 @@ void xr_title_screen() {
 }
 
 void xr_game_over_screen() { seam_note("xr_game_over_screen"); }
+void xr_time_up_screen() { seam_note("xr_time_up_screen"); }
+
+uint8_t continue_choice_stand_in = 0;
+void xr_continue_screen() {
+    seam_note("xr_continue_screen");
+    cells::b(kSceneDone) = continue_choice_stand_in;
+    if (continue_choice_stand_in != 0) --cells::b(0x0290);
+    cells::b(0x1FB4) = 1;
+}
+void xr_restart_stage_select() { seam_note("xr_restart_stage_select"); }
 void xr_demo_sequence() { seam_note("xr_demo_sequence"); }
 
 }  // namespace morevant

@@ -133,8 +133,7 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
         if (*wram7e(kGameMode) == 0) demo_stages.push_back(-1), demo_stages.pop_back();
     };
     run(2 * kCycle + 10);
-    const std::vector<std::string> cycle = {"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                            "xr_new_game_init", "the attract's demo over"};
+    const std::vector<std::string> cycle = {"xr_opening_sequence", "type 179 start", "xr_title_screen", "the attract's demo over"};
     std::vector<std::string> expected = cycle;
     expected.insert(expected.end(), cycle.begin(), cycle.end());
     expected.insert(expected.end(), {"xr_opening_sequence", "type 179 start"});
@@ -217,7 +216,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry"}));
+                                                    "xr_demo_sequence", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0x40) << "the first start read the pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_EQ(*wram7e(0x0290), 5);
@@ -232,7 +231,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry"}));
+                                                    "xr_demo_sequence", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0) << "a later start reads no pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     *io_reg(0x4218) = 0;
@@ -250,7 +249,7 @@ TEST_F(GameModesTest, TheGameRecordsFlagDelaysALaterStartOnce) {
 }
 
 // A pending checkpoint: sub-state 5 starts mode 1 at once: no introduction,
-// no fresh credits (the new game's stand-in resumes the checkpoint).
+// no fresh credits (the new game resumes the checkpoint).
 TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
     outcomes() = {1};
     test_program().arm = [] {
@@ -258,8 +257,7 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
         *wram7e(0x0290) = 3;
     };
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_new_game_init", "xr_logo_screen_entry"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
     EXPECT_EQ(first_start_marker, 2) << "no first start's pad read";
