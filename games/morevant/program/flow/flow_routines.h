@@ -20,6 +20,9 @@ void xr_logo_screen_entry();  // mode 2
 // edition's in-game menu, which the player closes. Task 0's per-frame
 // routine runs it after the input service.
 void pause_path();
+// The attract demo's end stand-in: task 0's per-frame routine runs it after
+// the input service; it ends an attract demo after kAttractFrames of play.
+void attract_demo_end();
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();
@@ -46,5 +49,8 @@ constexpr int kAttractFrames = 600;
 // (0 the title timed out, 1 "game start", 2 the option screens, shown and
 // the title built again), after its frames.
 extern int32_t (*title_outcome_stand_in)();
+// Frames an attract demo has played (the pads' stand-in ends it at
+// kAttractFrames).
+extern int32_t attract_frames_played;
 
 }  // namespace morevant

@@ -30,6 +30,7 @@
 namespace morevant {
 
 int32_t (*title_outcome_stand_in)() = nullptr;
+int32_t attract_frames_played = 0;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr uint32_t kSceneDone = 0x1FB3;
 constexpr uint32_t kStageCell = 0x028D;
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
+constexpr uint32_t kSegmentFlag = 0x0292;
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
@@ -82,6 +84,16 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
+// An attract demo ends after its frames (game mode 0), noted in the seam
+// log, as the player's death ends one on a stage with enemies.
+void attract_demo_end() {
+    const bool attract = cells::b(kMode) == 4 && cells::b(kDemoMode) != 0 && cells::b(kSegmentFlag) == 0;
+    attract_frames_played = attract ? attract_frames_played + 1 : 0;
+    if (attract_frames_played == kAttractFrames + 1) {
+        seam_note("the attract's demo over");
+        set_mode(0);
+    }
+}
 
 void xr_opening_sequence() {
     seam_note("xr_opening_sequence");

@@ -1,7 +1,7 @@
-// The player's routines that scenery and events reach: the hit reaction and
-// the capture routine the layer ride writes into slot 0's resume reference.
-// Their files land with the player's subject; player_hits_seam.cpp holds
-// checked stand-ins until then.
+// The player's routines that scenery and events reach: the hit reaction
+// (the contact subject's; player_hits_seam.cpp holds a checked stand-in
+// until it lands) and the capture routine the layer ride writes into slot
+// 0's resume reference (the carried-away miss, player_sequences.h).
 #pragma once
 
 namespace morevant {
@@ -9,7 +9,8 @@ namespace morevant {
 // The player is hurt: its hit points $044A lowered; when they go negative
 // $14D1 += 1; C cleared.
 void xr_player_take_hit();
-// Slot 0's task continued here once the layer ride has caught the player.
-void xr_player_captured();
+// Slot 0's task continued here once the layer ride has caught the player:
+// the carried-away miss.
+[[noreturn]] void xr_player_captured();
 
 }  // namespace morevant

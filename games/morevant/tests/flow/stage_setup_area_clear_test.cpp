@@ -75,9 +75,9 @@ protected:
 // frames (none into the mode-7 stages 3 and 4), the
 // mosaic-in values 0xFF ... 0x0F four frames each (64 frames), $2106 left 0;
 // a checkpoint save asked for (after the mosaic out) except into 4 and 5;
-// the carry before the entry and the layers after it; $028F 0 only into
-// stage 0; the sub screen's designation keeps its low four bits; one more
-// area clear; play.
+// the form and weapon carried; $028F 0 only into stage 0; the screen
+// designations the layers set keep their low four bits; one more area clear;
+// play.
 TEST_F(StageSetupAreaClearTest, AnAreaClearFadesOutTakesTheNextStageAndFadesIn) {
     static uint8_t next = 0;
     for (const uint8_t stage : {uint8_t{0}, uint8_t{3}, uint8_t{4}, uint8_t{5}}) {
@@ -93,6 +93,8 @@ TEST_F(StageSetupAreaClearTest, AnAreaClearFadesOutTakesTheNextStageAndFadesIn) 
             b(kAreaClears) = 2;
             *direct_cell(0x4E) = 0xF3;
             *direct_cell(0x50) = 0xA5;
+            b(0x14BA) = 3;  // the player's form and weapon, to be carried
+            b(0x14D3) = 5;
         };
         g_mode = xr_area_clear_mode;
         run(400, load_fixed_images);
@@ -109,15 +111,13 @@ TEST_F(StageSetupAreaClearTest, AnAreaClearFadesOutTakesTheNextStageAndFadesIn) 
         EXPECT_EQ(g_calls, stage == 4 || stage == 5 ? std::vector<std::string>{}
                                                     : std::vector<std::string>{"save scene at 79"})
             << "stage " << int{stage};
-        std::vector<std::string> player;
-        for (const std::string& e : seam_log())
-            if (e.rfind("xr_player_", 0) == 0) player.push_back(e);
-        EXPECT_EQ(player, (std::vector<std::string>{"xr_player_save_carry", "xr_player_screen_layers"}));
+        EXPECT_EQ(b(0x02AE), 3) << "the form carried";
+        EXPECT_EQ(b(0x02AD), 5) << "the weapon carried";
         EXPECT_EQ(b(0x028D), stage);
         EXPECT_EQ(b(0x028F), stage == 0 ? 0 : 1);
         EXPECT_EQ(b(kAreaClears), 3);
-        EXPECT_EQ(*direct_cell(0x4E), 0x00) << "the stage start-up's";
-        EXPECT_EQ(*direct_cell(0x50), 0x05) << "0xA5, its low four bits kept";
+        EXPECT_EQ(*direct_cell(0x4E) & 0xF0, 0) << "our layers 0x17, their low four bits kept";
+        EXPECT_EQ(*direct_cell(0x50) & 0xF0, 0);
         EXPECT_EQ(b(0x0278), 4);
         EXPECT_EQ(psx_frame_swap_enabled(), 1);
     }

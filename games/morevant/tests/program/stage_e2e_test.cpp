@@ -1,7 +1,8 @@
 // MOREVANT's scrolling stage at the pad, the program's own main on the test
 // disc: the title's play-mode menu, its new game and "game start" lead to
-// play of stage 0, where the stand-in player walks right and the camera
-// follows: over 240 frames of play the view moves on with the player, the
+// play of stage 0, where the player walks right on the stage's ground while
+// RIGHT is held and the camera follows: over 240 frames of play the view
+// moves on with the player, the
 // layer-1 tile map in the VRAM image is the stage's tiles under the view
 // whenever it is looked at, and the stage's objects come as their columns
 // enter (a player that reads the game's memory and acts only through the
@@ -40,6 +41,7 @@ void play(Seen& seen) {
     seen.mode = std::to_string(wram(0x0278)) + "." + std::to_string(wram(0x0279)) + " stage " +
                 std::to_string(wram(0x028D));
     if (!seen.playing) return;
+    console::test::pad_press(kRight, vcount() + 1, 250);
     frames(2);
     seen.first_x = wram_word(0x15DD);
     seen.first_player = wram_word(0x045B);
@@ -64,7 +66,7 @@ TEST(MorevantStage, AGameAtThePadPlaysStageZeroTheViewFollowingThePlayer) {
     const console::RunResult r = run_program_in_process(p, [&seen] { play(seen); });
     ASSERT_TRUE(seen.title) << r.message;
     ASSERT_TRUE(seen.playing) << "\"game start\" leads to play of stage 0 (mode and stage " << seen.mode << ")";
-    EXPECT_GT(seen.last_player, seen.first_player + 400) << "the stand-in walked";
+    EXPECT_GT(seen.last_player, seen.first_player + 400) << "the player walked";
     EXPECT_GT(seen.last_x, seen.first_x + 300) << "the view followed";
     EXPECT_EQ(seen.faults, std::vector<std::string>{}) << "the layer-1 map under the view";
     EXPECT_GT(seen.last_column, seen.first_column + 10) << "the placement's columns came in";
