@@ -9,7 +9,6 @@ uint8_t run_complete;
 uint8_t fighters_frozen;
 uint8_t screen_character;
 uint8_t screen_character_alt;
-uint8_t ending_character;
 int8_t flow_signal;
 uint8_t select_screen_mode;
 

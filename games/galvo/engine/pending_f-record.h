@@ -13,10 +13,9 @@ namespace galvo {
 extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
-// The characters a flow screen shows, and the ending's.
+// The characters a flow screen shows (the ending's: ending/ending.h).
 extern uint8_t screen_character;
 extern uint8_t screen_character_alt;
-extern uint8_t ending_character;
 // The byte the flow and its screen objects pass between them.
 extern int8_t flow_signal;
 // The versus select screen's mode byte.

@@ -17,6 +17,8 @@
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/battle/selects/selects.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
@@ -268,6 +270,8 @@ void new_game_reset() {
     players_byte = 0;
     attract_flag = 0;
     all_clear_flag = round_active = last_opponent = continue_over = 0;
+    ending_join_flag = 0;
+    run_complete = 0;
     round_end_display = 1;
     for (int s = 0; s < 2; ++s) {
         FighterRecord& f = fighters[s];

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
 
@@ -34,7 +35,9 @@ void speed_pattern_step() {
 
 bool slowmo_pass_skipped() {
     if (!slowmo_frames) return false;
-    if (--slowmo_frames == 0) slowmo_pending = 0;
+    // The slow motion's end also ends a knock-out's flash, so the round end
+    // that waits on it goes on.
+    if (--slowmo_frames == 0) slowmo_pending = ko_flash = 0;
     const uint8_t rate = slowmo_divider--;
     if (rate != 1) {
         battle_screen_frame();

@@ -42,6 +42,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {

@@ -11,6 +11,7 @@
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/ending/roll_call.h"
 
 namespace galvo {
 
@@ -41,6 +42,8 @@ constexpr EffectTypeEntry kRoutines[] = {
     {74, effect_type74},   {77, effect_type77},   {158, effect_type158},
     {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
     {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
+    // The roll call's objects.
+    {80, roll_actor}, {81, roll_projectile}, {82, roll_caption}, {83, roll_backdrop}, {84, roll_portrait},
     {192, effect_type192}, {193, effect_type193}, {194, effect_type194}, {195, effect_type195},
     // The objects of the screens around the fights.
     {30, effect_type30},   {31, effect_type31},   {34, effect_type34},   {44, effect_type44},

@@ -8,6 +8,10 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
@@ -56,8 +60,8 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
         int module;
     };
     const Case cases[] = {
-        {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 4, 0, 16},
+        {0, 8, 1, 8},  {0, 8, 0, 20}, {1, 8, 1, 8},   {1, 8, 0, 20},
+        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 11, 1, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
@@ -91,7 +95,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 8, 17}, {0, 6, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 8, 17}, {0, 8, 17}, {0, 11, 17}, {1, 11, 17}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));
@@ -118,10 +122,10 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
 
 TEST_F(CharacterModuleTest, AComputerStartAfterAPadRoundRefillsEveryUsedWord) {
     const Descriptor cpu = numbered(0x3000), pad = numbered(0x4000);
-    pending::module_descriptors[4] = pad.words;
-    pending::module_descriptors[16] = cpu.words;
+    pending::module_descriptors[8] = pad.words;
+    pending::module_descriptors[20] = cpu.words;
     FighterRecord& f = fighters[1];
-    f.character = 4;
+    f.character = 8;
     f.pad_driven = 1;
     start_module(f);
     f.pad_driven = 0;

@@ -9,6 +9,10 @@
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
@@ -71,12 +75,29 @@ inline Running running(FighterRecord& f) {
         const int s[3] = {w.dive_strength, w.rapid_strength, w.rising_strength};
         return {w.special_kind, s[w.special_kind % 3]};
     }
+    case 3: {
+        const Char3Work& w = char3_work(f);
+        return {w.special_kind, w.special_kind == 0 ? w.projectile_strength : w.leap_strength};
+    }
+    case 4: return {char4_work(f).special_kind, f.strength};
     case 7: return {char7_work(f).special_kind, f.strength};
     case 9: return {char9_work(f).special_command, f.strength};
     case 10: {
         const Char10Work& w = char10_work(f);
         const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
         return {w.special_kind, s[w.special_kind % 3]};
+    }
+    // Character 5: 0 the spinning kick, 1 the kick flurry, 2 the projectile.
+    case 5: {
+        const Char5Work& w = char5_work(f);
+        const int s[3] = {w.spin_strength, w.flurry_strength, w.projectile_strength};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    // Character 6: 0 the command throw (its strength), 1 the long spin, 2
+    // the short spin.
+    case 6: {
+        const Char6Work& w = char6_work(f);
+        return {w.special_kind, w.special_kind == 0 ? w.throw_strength : 0};
     }
     default: return {-2, -2};
     }

@@ -48,7 +48,9 @@ void put_player_tables(std::vector<uint8_t>& image) {
         }
     for (uint32_t s = 0; s < 10; ++s) {
         rom_put8(image, 0, 0xBA18 + s, 4);  // the front point
-        rom_put8(image, 0, 0xBA5E + s, 1);
+        // The stage damage table's entries of stages 8 and 9 are the shot
+        // tables' first bytes ($BA66, $BA67: 0 and 3), which they share.
+        if (s < 8) rom_put8(image, 0, 0xBA5E + s, 1);
         rom_put8(image, 0, 0xBAE6 + s, 0x17);  // BG1, BG2, BG3 and the sprites
         rom_put8(image, 0, 0xBAF0 + s, 0x00);
         rom_put8(image, 0, 0xBAFA + s, 0x17);

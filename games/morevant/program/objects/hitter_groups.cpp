@@ -12,20 +12,6 @@ uint32_t group_b_slot(int i) { return kGroupBFirst + kObjectSlotBytes * static_c
 
 }  // namespace
 
-void xr_alloc_group_b_slot() {
-    for (int i = 0; i < kGroupBSlots; ++i) {
-        const uint32_t s = group_b_slot(i);
-        if (obj::at(s, obj::kState) != 0) continue;
-        *reg_x.w = static_cast<uint16_t>(s);
-        uint8_t& count = cells::b(kGroupBFree);
-        count = static_cast<uint8_t>(count - 1);
-        cells::set_nz8(count);
-        return;
-    }
-    *reg_x.w = 0;
-    cells::set_nz8(0x80);
-}
-
 void xr_clear_group_b() {
     cells::b(kGroupBFree) = kGroupBSlots;
     cells::b(0x14E7) = 0;

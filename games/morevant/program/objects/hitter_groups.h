@@ -4,14 +4,14 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/combat/group_slots.h"
+
 namespace morevant {
 
 constexpr uint32_t kGroupBFirst = 0x0707;
 constexpr int kGroupBSlots = 8;
 
-// The first free group B slot (state 0) into X, $1447 - 1, N from it; with
-// none free N set and X = 0.
-void xr_alloc_group_b_slot();
+// Taking a group B slot is the combat subject's allocator (group_slots.h).
 // $1447 = 8, $14E7 = 0, the eight group B slots cleared.
 void xr_clear_group_b();
 // Group B reset unless $14F7 is set (then $14F7 = 0); every occupied group A

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/runtime/cells.h"
 
@@ -35,7 +36,11 @@ constexpr uint32_t kYCopy = 0x39;  // +0x39/+0x3A
 // Pads and actions.
 constexpr uint32_t kPadHeld = 0x02B8;     // $08 up, $04 down, $02 left, $01 right, $80 B
 constexpr uint32_t kPadPressed = 0x02BC;
-constexpr uint32_t kShotHeld = 0x02BF, kJumpHeld = 0x02C0, kShotPressed = 0x02C1, kJumpPressed = 0x02C2;
+// The action bytes are the input service's (../flow/pads_and_demo.h).
+using ::morevant::kJumpHeld;
+using ::morevant::kJumpPressed;
+using ::morevant::kShotHeld;
+using ::morevant::kShotPressed;
 constexpr uint8_t kUp = 0x08, kDown = 0x04, kLeftRight = 0x03;
 
 // Player cells.

@@ -10,7 +10,7 @@
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_setup.h"
-#include "games/morevant/program/shots/player_shots.h"
+#include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/video/palettes.h"
 
 namespace morevant {

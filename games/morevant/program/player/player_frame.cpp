@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/program/combat/player_contact.h"
+#include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_object.h"
@@ -12,7 +12,7 @@
 #include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/scroll/camera.h"
-#include "games/morevant/program/shots/player_shots.h"
+#include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/program/sprites/frame_changes.h"
 #include "shell/platform/sound/sound_api.h"

@@ -16,7 +16,7 @@
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/rules/map_probes.h"
-#include "games/morevant/program/shots/player_shots.h"
+#include "games/morevant/program/combat/player_shots.h"
 
 namespace morevant {
 

@@ -6,6 +6,8 @@
 // character until the first edition's own modules are in the tree.
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/pending_f-module.h"

@@ -2,6 +2,7 @@
 
 #include "games/qv2/program/characters/hum3_pad.h"
 
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_data.h"

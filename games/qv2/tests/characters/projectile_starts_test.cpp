@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
@@ -93,8 +94,9 @@ TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
         std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         start_module(1, c.character, c.human);
         EXPECT_EQ(projectile_routine_table[c.type], c.routine);
-        if (c.character == 9 && !c.human) {
-            EXPECT_EQ(fighter_table(1).words[fighter_table_word::init], routine_word(galvo::char9_cpu_init))
+        if ((c.character == 9 || c.character == 3) && !c.human) {
+            const CharRoutine own = c.character == 9 ? galvo::char9_cpu_init : galvo::char3_cpu_init;
+            EXPECT_EQ(fighter_table(1).words[fighter_table_word::init], routine_word(own))
                 << "the engine's computer-player init ran";
         } else if (!c.human) {
             EXPECT_EQ(pending::module_inits[c.module], 1) << "the engine's computer-player init ran";

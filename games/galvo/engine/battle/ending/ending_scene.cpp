@@ -6,6 +6,7 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
 #include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/objects/pools.h"
