@@ -8,23 +8,32 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/flow/new_game_lives.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
+#include "games/morevant/program/flow/stage_setup_area_clear.h"
+
 namespace morevant {
 
-void xr_new_game_init();      // mode 1 (and the attract's start)
-void xr_mode_miss();          // mode 5
-void xr_mode_miss_time_up();  // mode 6
-void xr_stage_setup_mode();   // mode 3
-void xr_area_clear_mode();    // mode 7
 void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
-void xr_read_pads();
-void xr_read_input();         // task 0's per-frame routine
-// Non-zero while xr_read_input plays a demo's recorded input back (module
-// data outside the emulated memory).
-extern int32_t demo_playback_flag;
+// The game's pause path in play (outside a demo): START opens the earlier
+// edition's in-game menu, which the player closes. Task 0's per-frame
+// routine runs it after the input service.
+void pause_path();
+// The attract demo's end stand-in: task 0's per-frame routine runs it after
+// the input service; it ends an attract demo after kAttractFrames of play.
+void attract_demo_end();
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();
+// The time-up and continue screens and the restart stage's choice. The
+// continue screen's stand-in reports the choice a test gives (0: none; else
+// $1FB3 takes it and a credit is taken), then $1FB4 = 1; the restart's
+// stand-in keeps the stage.
+void xr_time_up_screen();
+void xr_continue_screen();
+void xr_restart_stage_select();
+extern uint8_t continue_choice_stand_in;
 void xr_demo_sequence();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with

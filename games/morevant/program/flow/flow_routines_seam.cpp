@@ -13,29 +13,23 @@
 #include "games/morevant/program/flow/flow_routines.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
-#include "games/morevant/port/menus/key_assignment.h"
 #include "games/morevant/port/menus/menu_links.h"
 #include "games/morevant/port/menus/menu_overlay.h"
 #include "games/morevant/port/menus/option_screen.h"
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/port/video/vram/data_port.h"
-#include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/seam_log.h"
-#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
-#include "shell/save/save_content.h"
 
 namespace morevant {
 
 int32_t (*title_outcome_stand_in)() = nullptr;
-int32_t demo_playback_flag = 0;
 int32_t attract_frames_played = 0;
 
 namespace {
@@ -44,38 +38,9 @@ constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
 constexpr uint32_t kStageCell = 0x028D;
-constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
 constexpr uint32_t kSegmentFlag = 0x0292;
-constexpr uint32_t kPadHeld = 0x02B7, kPadNew = 0x02BB;
-constexpr uint32_t kShotHeld = 0x02BF, kJumpHeld = 0x02C0, kShotNew = 0x02C1, kJumpNew = 0x02C2;
-
-// The joypad bit of each face button of the key configuration (circle,
-// cross, square, triangle).
-constexpr uint16_t kFaceJoypadBits[4] = {0x0080, 0x8000, 0x4000, 0x0040};
-
-// The held and newly pressed bytes of the pads from the joypad images
-// $4218-$421B.
-void read_pad_images() {
-    for (int i = 3; i >= 0; --i) {
-        const uint8_t image = *io_reg(0x4218 + static_cast<uint32_t>(i));
-        cells::b(kPadNew + static_cast<uint32_t>(i)) = static_cast<uint8_t>(~cells::b(kPadHeld + static_cast<uint32_t>(i)) & image);
-        cells::b(kPadHeld + static_cast<uint32_t>(i)) = image;
-    }
-}
-
-// The actions from the held and new bytes of pad 1 and the key
-// configuration: functions 0 and 1 shoot, function 2 jumps.
-void map_actions() {
-    const uint16_t shot = kFaceJoypadBits[key_slots.slots[0] & 3] | kFaceJoypadBits[key_slots.slots[1] & 3];
-    const uint16_t jump = kFaceJoypadBits[key_slots.slots[2] & 3];
-    const uint16_t held = cells::w(kPadHeld), pressed = cells::w(kPadNew);
-    cells::b(kShotHeld) = (held & shot) != 0 ? 1 : 0;
-    cells::b(kJumpHeld) = (held & jump) != 0 ? 1 : 0;
-    cells::b(kShotNew) = (pressed & shot) != 0 ? 1 : 0;
-    cells::b(kJumpNew) = (pressed & jump) != 0 ? 1 : 0;
-}
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
@@ -92,37 +57,9 @@ void card_frames(int frames) {
     }
 }
 
-void next_mode() {
-    ++cells::b(kMode);
-    cells::b(kSubState) = 0;
-}
-
 void set_mode(uint8_t mode) {
     cells::b(kMode) = mode;
     cells::b(kSubState) = 0;
-}
-
-// The game's pause path: START opens the in-game menu, which the player
-// closes (the menu-closed cell).
-void pause_path(uint16_t pressed) {
-    if (video.menu_open_flag == 0) {
-        if (pressed & kPadStart) {
-            menu_closed = 0;
-            video.menu_open_flag = 1;
-        }
-    } else if (menu_closed == 1) {
-        video.menu_open_flag = 0;
-    }
-}
-
-// The port's per-stage set-up's part: the stage's background graphics, our
-// built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
-void stage_graphics() {
-    const uint8_t* tiles = builtin_tile_block();
-    for (uint32_t i = 0; i < kBuiltinTileBytes / 2; ++i) {
-        vram_put_word(kStageCharacters + i, static_cast<uint16_t>(tiles[2 * i] | tiles[2 * i + 1] << 8));
-        vram_mark_dirty(kStageCharacters + i);
-    }
 }
 
 int32_t title_outcome() {
@@ -136,41 +73,8 @@ int32_t title_outcome() {
 
 }  // namespace
 
-void xr_new_game_init() {
-    seam_note("xr_new_game_init");
-    // A pending checkpoint is resumed (the saved cells back) and cleared.
-    if (save_content_is_dirty() != 0) {
-        save_content_restore_block();
-        save_content_clear();
-    }
-    next_mode();
-}
-
-void xr_mode_miss() {
-    seam_note("xr_mode_miss");
-    set_mode(2);
-}
-
-void xr_mode_miss_time_up() {
-    seam_note("xr_mode_miss_time_up");
-    set_mode(2);
-}
-
 void xr_logo_screen_entry() {
     seam_note("xr_logo_screen_entry");
-    set_mode(3);
-}
-
-void xr_stage_setup_mode() {
-    seam_note("xr_stage_setup_mode");
-    xr_stage_start();
-    stage_graphics();
-    xr_set_full_brightness();
-    set_mode(4);
-}
-
-void xr_area_clear_mode() {
-    seam_note("xr_area_clear_mode");
     set_mode(3);
 }
 
@@ -180,27 +84,15 @@ void xr_ending_mode() {
     set_mode(0);
 }
 
-// The pads: held and newly pressed bytes from the joypad images $4218-$421B.
-void xr_read_pads() {
-    seam_note("xr_read_pads");
-    read_pad_images();
-}
-
-// The pads are read every frame and mapped to the actions (shot: the key
-// configuration's two shot buttons, jump: its jump button); in play
-// (outside a demo) START opens the in-game menu; an attract demo ends after
-// its frames (game mode 0), noted in the seam log.
-void xr_read_input() {
-    demo_playback_flag = 0;
-    read_pad_images();
-    map_actions();
+// An attract demo ends after its frames (game mode 0), noted in the seam
+// log, as the player's death ends one on a stage with enemies.
+void attract_demo_end() {
     const bool attract = cells::b(kMode) == 4 && cells::b(kDemoMode) != 0 && cells::b(kSegmentFlag) == 0;
     attract_frames_played = attract ? attract_frames_played + 1 : 0;
     if (attract_frames_played == kAttractFrames + 1) {
         seam_note("the attract's demo over");
         set_mode(0);
     }
-    if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
 }
 
 void xr_opening_sequence() {
@@ -252,6 +144,16 @@ void xr_title_screen() {
 }
 
 void xr_game_over_screen() { seam_note("xr_game_over_screen"); }
+void xr_time_up_screen() { seam_note("xr_time_up_screen"); }
+
+uint8_t continue_choice_stand_in = 0;
+void xr_continue_screen() {
+    seam_note("xr_continue_screen");
+    cells::b(kSceneDone) = continue_choice_stand_in;
+    if (continue_choice_stand_in != 0) --cells::b(0x0290);
+    cells::b(0x1FB4) = 1;
+}
+void xr_restart_stage_select() { seam_note("xr_restart_stage_select"); }
 void xr_demo_sequence() { seam_note("xr_demo_sequence"); }
 
 }  // namespace morevant

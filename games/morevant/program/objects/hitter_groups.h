@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/combat/group_slots.h"
+
 namespace morevant {
 
 constexpr uint32_t kGroupBFirst = 0x0707;

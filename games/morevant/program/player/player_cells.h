@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "games/morevant/port/machine/emu_machine.h"
-#include "games/morevant/program/combat/player_shots.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/runtime/cells.h"
 
@@ -36,15 +36,17 @@ constexpr uint32_t kYCopy = 0x39;  // +0x39/+0x3A
 // Pads and actions.
 constexpr uint32_t kPadHeld = 0x02B8;     // $08 up, $04 down, $02 left, $01 right, $80 B
 constexpr uint32_t kPadPressed = 0x02BC;
-// (kShotPressed $02C1, kShootingPose $14B1, kAirborne $14CC and kDisplaySet
-// $14C4 are ../combat/player_shots.h's.)
-constexpr uint32_t kShotHeld = 0x02BF, kJumpHeld = 0x02C0, kJumpPressed = 0x02C2;
+// The action bytes are the input service's (../flow/pads_and_demo.h).
+using ::morevant::kJumpHeld;
+using ::morevant::kJumpPressed;
+using ::morevant::kShotHeld;
+using ::morevant::kShotPressed;
 constexpr uint8_t kUp = 0x08, kDown = 0x04, kLeftRight = 0x03;
 
 // Player cells.
 constexpr uint32_t kForm = 0x14BA, kFormLoaded = 0x14B8, kReturnForm = 0x14DD;
-constexpr uint32_t kWeapon = 0x14D3, kMoveState = 0x14DC, kAirJump = 0x14BC;
-constexpr uint32_t kAirShot = 0x14C6, kJumpSequence = 0x14B0;
+constexpr uint32_t kWeapon = 0x14D3, kMoveState = 0x14DC, kAirborne = 0x14CC, kAirJump = 0x14BC;
+constexpr uint32_t kShootingPose = 0x14B1, kDisplaySet = 0x14C4, kAirShot = 0x14C6, kJumpSequence = 0x14B0;
 constexpr uint32_t kOnObject = 0x14C3, kOnObjectBefore = 0x14BB, kDying = 0x14D1, kProbeHit = 0x14D0;
 constexpr uint32_t kFrameX = 0x14BE, kFrameY = 0x14C1;
 constexpr uint32_t kWalkSequence3 = 0x14D5, kWalkProbe = 0x032F;
