@@ -9,6 +9,7 @@
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
@@ -57,7 +58,7 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
     };
     const Case cases[] = {
         {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 4, 0, 16},
+        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 6, 2, 6}, {1, 4, 0, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
@@ -91,7 +92,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 8, 17}, {0, 6, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 6, 17}, {0, 6, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));

@@ -141,5 +141,31 @@ TEST_P(CommandTableTest, StartsItsSpecialWithItsStrengthOrNothing) {
 INSTANTIATE_TEST_SUITE_P(Characters, CommandTableTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 
+// Character 8: 0 the rush (away 60, then toward alone with a punch), 1 the
+// low lunge (away 108, toward alone with a kick), 2 the leap (down 60, then
+// up with anything and a kick).
+const Row kRows8[] = {
+    {"8: back 59, forward + light punch", 8, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"8: back 60, forward + light punch", 8, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"8: back 60, forward 8 frames, heavy punch", 8, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
+    {"8: back 60, forward 9 frames, heavy punch refused", 8, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"8: back 60, forward 10 frames, medium punch", 8, charge(kBack, 60, kFwd, 10, kMP), kGalvo, 0, 1},
+    {"8: back 60, forward 12 frames, light punch", 8, charge(kBack, 60, kFwd, 12, kLP), kQz3, 0, 0},
+    {"8: back 60, forward 13 frames, light punch refused", 8, charge(kBack, 60, kFwd, 13, kLP), kGalvo, -1, 0},
+    {"8: back 60, down-forward + punch: not toward alone", 8, charge(kBack, 60, kDown | kFwd, 0, kLP), kGalvo, -1,
+     0},
+    {"8: back 60, a punch held from before let go toward", 8,
+     {{kBack | kMP, 60}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"8: back 107, forward + light kick", 8, charge(kBack, 107, kFwd, 0, kLK), kGalvo, -1, 0},
+    {"8: back 108, forward + heavy kick", 8, charge(kBack, 108, kFwd, 0, kHK), kGalvo, 1, 2},
+    {"8: back 108, a kick held from before let go toward: no lunge", 8,
+     {{kBack | kMK, 108}, {kFwd | kMK, 1}, {kFwd | kMK, 1}, {kFwd, 1}}, kGalvo, -1, 0},
+    {"8: down 60, up + medium kick", 8, charge(kDown, 60, kUp, 0, kMK), kGalvo, 2, 1},
+    {"8: down 60, up-forward + light kick", 8, charge(kDown, 60, kUp | kFwd, 0, kLK), kGalvo, 2, 0},
+    {"8: down 59, up + kick", 8, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Character8, CommandTableTest, testing::ValuesIn(kRows8),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+
 }  // namespace
 }  // namespace galvo

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
 
@@ -72,6 +73,11 @@ inline Running running(FighterRecord& f) {
         return {w.special_kind, s[w.special_kind % 3]};
     }
     case 7: return {char7_work(f).special_kind, f.strength};
+    case 8: {
+        const Char8Work& w = char8_work(f);
+        const int s[3] = {w.rush_strength, w.lunge_strength, w.leap_strength};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
     case 9: return {char9_work(f).special_command, f.strength};
     case 10: {
         const Char10Work& w = char10_work(f);

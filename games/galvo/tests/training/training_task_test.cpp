@@ -15,7 +15,9 @@
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/fight/training.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
 #include "games/galvo/engine/pending_g-frame.h"
@@ -42,6 +44,8 @@ protected:
         kept_.keep(round_intro_active), kept_.keep(match_result_byte), kept_.keep(ending_flag);
         kept_.keep(ending_started), kept_.keep(ending_character), kept_.keep(match_state), kept_.keep(round_work);
         kept_.keep(skip_flag), kept_.keep(continue_over), kept_.keep(ending_mode);
+        // The rounds the tests play freeze the fighters and may start throws.
+        kept_.keep(fighters_frozen), kept_.keep(throw_side_bits);
         pending::flow_reset();
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1
