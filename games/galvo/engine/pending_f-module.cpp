@@ -35,11 +35,9 @@ void char3_pad_init() { module_start(3, char3_pad_init); }
 void char4_pad_init() { module_start(4, char4_pad_init); }
 void char5_pad_init() { module_start(5, char5_pad_init); }
 void char6_pad_init() { module_start(6, char6_pad_init); }
-void char11_pad_init() { module_start(11, char11_pad_init); }
 void char3_cpu_init() { module_start(15, char3_cpu_init); }
 void char4_cpu_init() { module_start(16, char4_cpu_init); }
 void char5_cpu_init() { module_start(17, char5_cpu_init); }
 void char6_cpu_init() { module_start(18, char6_cpu_init); }
-void char11_cpu_init() { module_start(23, char11_cpu_init); }
 
 }  // namespace galvo

@@ -7,8 +7,8 @@
 
 namespace galvo {
 
-// The init routines of the modules of characters 3 to 6 and 11 (those
-// of characters 0, 1, 2, 7 to 10 are in characters/char0/ and the other
+// The init routines of the modules of characters 3 to 6 (those of
+// characters 0, 1, 2 and 7 to 11 are in characters/char0/ and the other
 // characters' folders). Those characters' own modules are not in the tree
 // yet: each stand-in installs the descriptor a test set for its module, or
 // else fillers (every routine word its own init; the data words keep what
@@ -17,12 +17,10 @@ void char3_pad_init();
 void char4_pad_init();
 void char5_pad_init();
 void char6_pad_init();
-void char11_pad_init();
 void char3_cpu_init();
 void char4_cpu_init();
 void char5_cpu_init();
 void char6_cpu_init();
-void char11_cpu_init();
 
 namespace pending {
 // Per module (the module table's entry number): the descriptor its init

@@ -3,6 +3,7 @@
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"

@@ -10,12 +10,14 @@
 
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/own_data.h"
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/char11_cpu_data.h"
 #include "games/galvo/engine/cpu/char8_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
@@ -136,6 +138,37 @@ std::vector<Row> rows8() {
 }
 INSTANTIATE_TEST_SUITE_P(Character8, CharacterDataTest, testing::ValuesIn(rows8()),
                          [](const testing::TestParamInfo<Row>&) { return std::string("Character8"); });
+
+std::vector<Row> rows11() {
+    return {{11, char11_data().anim_sets, char11_data().body_boxes, char11_data().hold_points, 43, 14, 19, 2,
+             char11_cpu_data_enter, 5, 4}};
+}
+INSTANTIATE_TEST_SUITE_P(Character11, CharacterDataTest, testing::ValuesIn(rows11()),
+                         [](const testing::TestParamInfo<Row>&) { return std::string("Character11"); });
+
+// Character 11's tables as given: the windows, the leap's points and their
+// draws (points 0 to 7 three times in 32, 8 to 11 twice; the computer's
+// above and beside lists), the chain row.
+TEST(CharacterTables, Character11sTablesHoldTheirValues) {
+    EXPECT_EQ(char11_charge_windows[0][19], 15);
+    EXPECT_EQ(char11_charge_windows[1][31], 10);
+    const int8_t points[12][2] = {{-80, 112}, {-80, 88}, {-80, 64}, {-80, 40}, {80, 112}, {80, 88},
+                                  {80, 64},   {80, 40},  {0, 112},  {0, 88},   {0, 64},   {0, 40}};
+    int drawn[12] = {};
+    for (uint8_t d : char11_climb_draws) ++drawn[d];
+    for (int p = 0; p < 12; ++p) {
+        EXPECT_EQ(char11_leap_points[p][0], points[p][0]);
+        EXPECT_EQ(char11_leap_points[p][1], points[p][1]);
+        EXPECT_EQ(char11_cpu_leap_points[p][1], points[p][1]);
+        EXPECT_EQ(drawn[p], p < 8 ? 3 : 2) << "point " << p;
+    }
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_GE(char11_cpu_leap_draws[0][i], 8) << "above the opponent";
+        EXPECT_LT(char11_cpu_leap_draws[1][i], 8) << "beside it";
+    }
+    const int16_t chain[8] = {0, 35, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char11_chain_table[0][i], chain[i]);
+}
 
 // Character 8's tables as given: the charge windows (three equal), the
 // rush rows, the lunge and slide rows, the leap's heights, the computer's

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
@@ -58,7 +59,7 @@ TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
     };
     const Case cases[] = {
         {0, 3, 1, 3},  {0, 3, 0, 15}, {1, 5, 1, 5},   {1, 5, 0, 17},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 6, 2, 6}, {1, 4, 0, 16},
+        {0, 6, 1, 6}, {1, 6, 0, 18}, {0, 6, 2, 6}, {1, 4, 0, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
@@ -92,7 +93,7 @@ TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWo
         uint8_t side, character;
         int pad_words;
     };
-    const Case cases[] = {{1, 6, 17}, {0, 6, 17}, {1, 5, 18}, {0, 11, 17}, {1, 3, 18}};
+    const Case cases[] = {{1, 6, 17}, {0, 6, 17}, {1, 5, 18}, {1, 4, 18}, {1, 3, 18}};
     const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << int(c.character));

@@ -164,6 +164,27 @@ const Row kRows8[] = {
     {"8: down 60, up-forward + light kick", 8, charge(kDown, 60, kUp | kFwd, 0, kLK), kGalvo, 2, 0},
     {"8: down 59, up + kick", 8, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
 };
+// Character 11: 0 the hops (away 80, toward alone with a punch; on the
+// frame toward is reached without a button the window ticks at once), 1
+// the leap (down 60, up with a kick), 2 the back flip (two punches pressed
+// on one frame).
+const Row kRows11[] = {
+    {"11: back 79, forward + light punch", 11, charge(kBack, 79, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"11: back 80, forward + light punch", 11, charge(kBack, 80, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"11: back 80, forward 7 frames, heavy punch", 11, charge(kBack, 80, kFwd, 7, kHP), kGalvo, 0, 2},
+    {"11: back 80, forward 8 frames, heavy punch refused", 11, charge(kBack, 80, kFwd, 8, kHP), kGalvo, -1, 0},
+    {"11: back 80, forward 11 frames, light punch", 11, charge(kBack, 80, kFwd, 11, kLP), kGalvo, 0, 0},
+    {"11: back 80, forward 12 frames, light punch refused", 11, charge(kBack, 80, kFwd, 12, kLP), kGalvo, -1, 0},
+    {"11: back 80, up-forward + punch: not toward alone", 11, charge(kBack, 80, kUp | kFwd, 0, kMP), kGalvo, -1, 0},
+    {"11: down 60, up + medium kick", 11, charge(kDown, 60, kUp, 0, kMK), kGalvo, 1, 1},
+    {"11: down 60, up-back + heavy kick", 11, charge(kDown, 60, kUp | kBack, 0, kHK), kQz3, 1, 2},
+    {"11: down 59, up + kick", 11, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
+    {"11: light and medium punch on one frame", 11, {{kLP | kMP, 1}}, kGalvo, 2, 0},
+    {"11: medium and heavy punch on one frame", 11, {{kMP | kHP, 1}}, kGalvo, 2, 0},
+    {"11: light punch, then heavy a frame later", 11, {{kLP, 1}, {kLP | kHP, 1}}, kGalvo, -1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Character11, CommandTableTest, testing::ValuesIn(kRows11),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 INSTANTIATE_TEST_SUITE_P(Character8, CommandTableTest, testing::ValuesIn(kRows8),
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 

@@ -8,6 +8,7 @@
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
@@ -82,6 +83,11 @@ inline Running running(FighterRecord& f) {
     case 10: {
         const Char10Work& w = char10_work(f);
         const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    case 11: {
+        const Char11Work& w = char11_work(f);
+        const int s[3] = {w.hop_strength, w.dive_strength, 0};
         return {w.special_kind, s[w.special_kind % 3]};
     }
     default: return {-2, -2};

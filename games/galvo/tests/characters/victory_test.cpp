@@ -62,6 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Characters, VictoryTest, testing::ValuesIn(kRows),
                              return "Character" + std::to_string(i.param.character) + "Rounds" +
                                     std::to_string(i.param.rounds_won) + (i.param.special_stage ? "Special" : "");
                          });
+const Row kRows11[] = {
+    {11, 1, 0, 32, 0}, {11, 2, 0, 32, 0},  // bit 8 of 0x1084 and of 0xDEFB clear
+};
+INSTANTIATE_TEST_SUITE_P(Character11, VictoryTest, testing::ValuesIn(kRows11),
+                         [](const testing::TestParamInfo<Row>& i) {
+                             return "Rounds" + std::to_string(i.param.rounds_won);
+                         });
 INSTANTIATE_TEST_SUITE_P(Character8, VictoryTest, testing::ValuesIn(kRows8),
                          [](const testing::TestParamInfo<Row>& i) {
                              return "Rounds" + std::to_string(i.param.rounds_won);

@@ -61,7 +61,7 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
     f.opponent = &fighters[1];
-    f.character = 11;  // a stand-in module, which keeps the table's sets
+    f.character = 5;  // a stand-in module, which keeps the table's sets
     hot_state().fighter_table[0].words[11] = 0;
     fighter_routine_cpu();
     EXPECT_EQ(f.phase(), 1);

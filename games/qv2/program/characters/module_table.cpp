@@ -6,6 +6,7 @@
 // character until the first edition's own modules are in the tree.
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/character_module.h"

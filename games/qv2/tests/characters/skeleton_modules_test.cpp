@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
@@ -72,7 +73,7 @@ TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
             bool human;
             int module;
             CharRoutine own;
-        } cases[] = {{9, false, 21, galvo::char9_cpu_init}, {8, false, 20, galvo::char8_cpu_init}, {11, false, 23, nullptr},
+        } cases[] = {{9, false, 21, galvo::char9_cpu_init}, {8, false, 20, galvo::char8_cpu_init}, {11, false, 23, galvo::char11_cpu_init},
                      {5, false, 17, nullptr}};
         for (const auto& c : cases) {
             std::memset(pending::module_inits, 0, sizeof pending::module_inits);
