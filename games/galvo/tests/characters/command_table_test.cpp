@@ -147,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Characters, CommandTableTest, testing::ValuesIn(kRows),
 const Row kRows8[] = {
     {"8: back 59, forward + light punch", 8, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
     {"8: back 60, forward + light punch", 8, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"8: back 300: the charge is kept", 8, charge(kBack, 300, kFwd, 0, kMP), kGalvo, 0, 1},
+    {"8: back 59, let go a frame, back 59 again: no charge", 8,
+     {{kBack, 59}, {0, 1}, {kBack, 59}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, -1, 0},
     {"8: back 60, forward 8 frames, heavy punch", 8, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
     {"8: back 60, forward 9 frames, heavy punch refused", 8, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
     {"8: back 60, forward 10 frames, medium punch", 8, charge(kBack, 60, kFwd, 10, kMP), kGalvo, 0, 1},
@@ -171,6 +174,7 @@ const Row kRows8[] = {
 const Row kRows11[] = {
     {"11: back 79, forward + light punch", 11, charge(kBack, 79, kFwd, 0, kLP), kGalvo, -1, 0},
     {"11: back 80, forward + light punch", 11, charge(kBack, 80, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"11: back 300: the charge is kept", 11, charge(kBack, 300, kFwd, 0, kHP), kGalvo, 0, 2},
     {"11: back 80, forward 7 frames, heavy punch", 11, charge(kBack, 80, kFwd, 7, kHP), kGalvo, 0, 2},
     {"11: back 80, forward 8 frames, heavy punch refused", 11, charge(kBack, 80, kFwd, 8, kHP), kGalvo, -1, 0},
     {"11: back 80, forward 11 frames, light punch", 11, charge(kBack, 80, kFwd, 11, kLP), kGalvo, 0, 0},
