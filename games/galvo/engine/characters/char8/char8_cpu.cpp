@@ -82,7 +82,8 @@ void crouching(FighterRecord& f) {
     if (f.attack_button != 0 && s == 2) return char8_slide_body(f);
     if (f.step == 0) {
         f.attack_variant = s;
-        attack_swing_sound(s);
+        // The crouching punches swing; the kicks start without a sound.
+        if (f.attack_button == 0) attack_swing_sound(s);
         player_anim_set(f.attack_button != 0 ? 37 : 36, s);
         f.step = (f.attack_button == 0 && s == 0) ? 2 : 1;
         return;
