@@ -143,8 +143,20 @@ GE_AVX2_FN inline int t4_run_wide(const uint32_t* palette, const uint8_t* bytes,
 }
 #endif
 
+// Texels x0 .. x0 + n - 1 of row y of a swizzled 4-bit texture into out[0, n),
+// as fetch() gives them: the row of each 16-byte block holds 32 texels, the
+// blocks of a row of blocks lie 128 bytes apart; a block whose bytes reach past
+// the readable end goes texel by texel. Whole blocks through the AVX2 lanes.
+inline void t4_swizzled_row(const Sampler& sm, int y, int x0, int n, uint32_t* out);
+
 template <int PSM, bool SWIZZLE>
 void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, uint32_t* out) {
+    if constexpr (PSM == gu::kPsmT4 && SWIZZLE) {
+        if (run) {
+            t4_swizzled_row(sm, ty, cols[0], n, out);
+            return;
+        }
+    }
     if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444 ||
                                PSM == gu::kPsm8888)) {
         // The row's bytes all readable: index the row directly, then decode the texels side by side.
@@ -197,6 +209,41 @@ void nearest_row(const Sampler& sm, const int* cols, bool run, int ty, int n, ui
         }
     }
     for (int i = 0; i < n; ++i) out[i] = fetch<PSM, SWIZZLE>(sm, cols[i], ty);
+}
+
+#if GE_AVX2
+// The 32 texels of a block's row of 16 bytes through the 16 colours of palette.
+GE_AVX2_FN inline void t4_block_wide(const uint32_t* palette, const uint8_t* bytes, uint32_t* out) {
+    const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette));
+    const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(palette + 8));
+    for (int k = 0; k < 4; ++k) t4_eight_wide(first, second, bytes + k * 4, out + k * 8);
+}
+#endif
+
+inline void t4_swizzled_row(const Sampler& sm, int y, int x0, int n, uint32_t* out) {
+    const uint8_t* base = sm.tex->texels + (size_t(y) / 8) * sm.blocks_per_row * 128 + (size_t(y) % 8) * 16;
+    const bool wide = wide_lanes();
+    for (int x = x0, end = x0 + n; x < end;) {
+        const int block_end = std::min(end, (x | 31) + 1);
+        const uint8_t* bytes = base + size_t(x >> 5) * 128;
+        uint32_t* at = out + (x - x0);
+        if (sm.limit != nullptr && bytes + 16 > sm.limit) {
+            for (; x < block_end; ++x) *at++ = fetch<gu::kPsmT4, true>(sm, x, y);
+            continue;
+        }
+#if GE_AVX2
+        if (wide && (x & 31) == 0 && block_end - x == 32) {
+            t4_block_wide(sm.palette4, bytes, at);
+            x += 32;
+            continue;
+        }
+#endif
+        for (; x < block_end; ++x) {
+            const uint8_t b = bytes[(x >> 1) & 15];
+            *at++ = sm.palette4[(x & 1) ? b >> 4 : b & 0xF];
+        }
+    }
+    (void)wide;
 }
 
 // h rows of n texels, texel rows tys[0..h), one after another in out: as h
@@ -360,6 +407,12 @@ void decode16_row_in_place(uint32_t* out, int n) {
 // The texels lo..hi of texture row y into out[lo..hi], as fetch() gives them.
 template <int PSM, bool SWIZZLE>
 void decode_texture_row(const Sampler& sm, int y, int lo, int hi, uint32_t* out) {
+    if constexpr (PSM == gu::kPsmT4 && SWIZZLE) {
+        if (vector_paths()) {
+            t4_swizzled_row(sm, y, lo, hi - lo + 1, out + lo);
+            return;
+        }
+    }
     if constexpr (!SWIZZLE && (PSM == gu::kPsm5650 || PSM == gu::kPsm5551 || PSM == gu::kPsm4444)) {
         const uint8_t* row = sm.tex->texels + size_t(y) * sm.row_bytes;
         if (sm.limit == nullptr || row + size_t(hi + 1) * 2 <= sm.limit) {
@@ -689,6 +742,123 @@ void linear_row(const Sampler& sm, const LinearTaps& cu, LinearTap tv, int n, ui
     }
 }
 
+// The filter taps of a row of pixels at any texture coordinates (a
+// triangle's row): across in a LinearTaps, down for each pixel beside it.
+struct RowTaps {
+    LinearTaps across;
+    int r0[kMaxRow + kTapsPad], r1[kMaxRow + kTapsPad];
+    float wv[kMaxRow + kTapsPad];
+    bool one_pair = false;  // every pixel reads texture rows r0[0] and r1[0]
+};
+
+#if GE_AVX2
+// linear_tap for eight coordinates t (each |t| < 2^23): the wrapped texel
+// coordinates into c0 and c1, the weights into w.
+GE_AVX2_FN GE_INLINE void linear_taps8_wide(__m256 t, int size, int mode, int* c0, int* c1, float* w) {
+    const __m256 f = _mm256_sub_ps(t, _mm256_set1_ps(0.5f));
+    const __m256i i = _mm256_cvttps_epi32(f);
+    // ifloor: truncate, then one less where that went up.
+    const __m256i c = _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_cvtepi32_ps(i), _CMP_LT_OQ)));
+    _mm256_storeu_ps(w, _mm256_sub_ps(f, _mm256_cvtepi32_ps(c)));
+    const __m256i next = _mm256_add_epi32(c, _mm256_set1_epi32(1)), last = _mm256_set1_epi32(size - 1);
+    __m256i a, b;
+    if (mode == gu::kClamp) {
+        const __m256i zero = _mm256_setzero_si256();
+        a = _mm256_min_epi32(_mm256_max_epi32(c, zero), last), b = _mm256_min_epi32(_mm256_max_epi32(next, zero), last);
+    } else {
+        a = _mm256_and_si256(c, last), b = _mm256_and_si256(next, last);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c0), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(c1), b);
+}
+
+// The taps of n pixels at (u[i], v[i]), eight at a time (u and v hold copies
+// of their last pixel's up to the next multiple of eight): false, with
+// nothing filled that counts, where a coordinate is not below 2^23 in size.
+GE_AVX2_FN inline bool row_taps_wide(const Sampler& sm, const float* u, const float* v, int n, RowTaps& t) {
+    LinearTaps& cu = t.across;
+    const __m256 limit = _mm256_set1_ps(8388608.0f), magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    __m256i lo = _mm256_set1_epi32(kMaxRow), hi = _mm256_set1_epi32(-1), zero_w = _mm256_set1_epi32(-1);
+    __m256i same = _mm256_set1_epi32(-1);
+    for (int i = 0; i < n; i += 8) {
+        const __m256 uu = _mm256_loadu_ps(u + i), vv = _mm256_loadu_ps(v + i);
+        const __m256 in_u = _mm256_cmp_ps(_mm256_and_ps(uu, magnitude), limit, _CMP_LT_OQ);
+        const __m256 in_v = _mm256_cmp_ps(_mm256_and_ps(vv, magnitude), limit, _CMP_LT_OQ);
+        if (_mm256_movemask_ps(_mm256_and_ps(in_u, in_v)) != 0xFF) return false;
+        linear_taps8_wide(uu, sm.tex->width, sm.wrap_u, cu.c0 + i, cu.c1 + i, cu.w + i);
+        linear_taps8_wide(vv, sm.tex->height, sm.wrap_v, t.r0 + i, t.r1 + i, t.wv + i);
+        const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cu.c0 + i));
+        const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cu.c1 + i));
+        lo = _mm256_min_epi32(lo, _mm256_min_epi32(c0, c1)), hi = _mm256_max_epi32(hi, _mm256_max_epi32(c0, c1));
+        zero_w = _mm256_and_si256(zero_w, _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(cu.w + i), _mm256_setzero_ps(), _CMP_EQ_OQ)));
+        const __m256i r0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.r0 + i));
+        const __m256i r1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.r1 + i));
+        same = _mm256_and_si256(same, _mm256_and_si256(_mm256_cmpeq_epi32(r0, _mm256_set1_epi32(t.r0[0])),
+                                                       _mm256_cmpeq_epi32(r1, _mm256_set1_epi32(t.r1[0]))));
+    }
+    alignas(32) int los[8], his[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(los), lo);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(his), hi);
+    cu.lo = *std::min_element(los, los + 8), cu.hi = *std::max_element(his, his + 8);
+    cu.on_centres = _mm256_movemask_epi8(zero_w) == -1;
+    t.one_pair = _mm256_movemask_epi8(same) == -1;
+    return true;
+}
+
+// mix_taps's lanes with a weight down for each pixel, over the leading multiple of eight of n; returns how many.
+GE_AVX2_FN inline int mix_rows_wide(const uint32_t* t0, const uint32_t* t1, const RowTaps& t, int n, uint32_t* out) {
+    const LinearTaps& taps = t.across;
+    const __m256i outside = _mm256_set1_epi32(~15);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i c0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c0 + i));
+        const __m256i c1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(taps.c1 + i));
+        const int base = std::min(taps.c0[i], taps.c0[i + 7]);
+        const __m256i b = _mm256_set1_epi32(base);
+        const bool near = _mm256_testz_si256(_mm256_or_si256(_mm256_sub_epi32(c0, b), _mm256_sub_epi32(c1, b)), outside);
+        const Taps8 first = at_taps_wide(t0, t1, base, near, c0), second = at_taps_wide(t0, t1, base, near, c1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            mix4_wide(first.t0, second.t0, first.t1, second.t1, _mm256_loadu_ps(taps.w + i),
+                                      _mm256_loadu_ps(t.wv + i)));
+    }
+    return i;
+}
+#endif
+
+// The bilinear mixes of a row of pixels from two decoded texture rows t0 and
+// t1 (every pixel reads the same two), each pixel with its own weights.
+inline void mix_rows(const uint32_t* t0, const uint32_t* t1, const RowTaps& t, int n, uint32_t* out) {
+    const LinearTaps& taps = t.across;
+    int i = 0;
+#if GE_AVX2
+    if (wide_lanes()) i = mix_rows_wide(t0, t1, t, n, out);
+#endif
+    for (; i < n; ++i) out[i] = mix4(t0[taps.c0[i]], t0[taps.c1[i]], t1[taps.c0[i]], t1[taps.c1[i]], taps.w[i], t.wv[i]);
+}
+
+// A row of n filtered texels at the taps t, as sample_linear() gives each:
+// where every pixel reads the same two texture rows, those rows decoded over
+// the columns the taps reach (kept from the row before when they are the
+// same) and mixed; otherwise texel by texel.
+using LinearSpanFn = void (*)(const Sampler&, const RowTaps& t, int n, uint32_t* out);
+
+template <int PSM, bool SWIZZLE>
+void linear_span(const Sampler& sm, const RowTaps& t, int n, uint32_t* out) {
+    const LinearTaps& cu = t.across;
+    const uint32_t *top, *bottom;
+    if (t.one_pair && linear_lines(cu, n, t.r0[0], t.r1[0], &top, &bottom, [&](int y, uint32_t* line) {
+            decode_texture_row<PSM, SWIZZLE>(sm, y, cu.lo, cu.hi, line);
+        })) {
+        mix_rows(top, bottom, t, n, out);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int c0 = cu.c0[i], c1 = cu.c1[i];
+        out[i] = mix4(fetch<PSM, SWIZZLE>(sm, c0, t.r0[i]), fetch<PSM, SWIZZLE>(sm, c1, t.r0[i]),
+                      fetch<PSM, SWIZZLE>(sm, c0, t.r1[i]), fetch<PSM, SWIZZLE>(sm, c1, t.r1[i]), cu.w[i], t.wv[i]);
+    }
+}
+
 // A screen row of a turned texture walks down one texture column: nearest
 // takes column tx on the wrapped rows rows[]; linear the taps tu across and tv down.
 using NearestColumnFn = void (*)(const Sampler&, int tx, const int* rows, int n, uint32_t* out);
@@ -764,6 +934,7 @@ uint32_t sample_linear(const Sampler& sm, float u, float v) {
 // The routines of the bound texture's format and layout.
 NearestRowsFn nearest_rows_for(const Sampler& sm);
 LinearRowFn linear_row_for(const Sampler& sm);
+LinearSpanFn linear_span_for(const Sampler& sm);
 SampleFn sample_for(const Sampler& sm, bool linear);
 NearestColumnFn nearest_column_for(const Sampler& sm);
 LinearColumnFn linear_column_for(const Sampler& sm);

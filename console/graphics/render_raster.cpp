@@ -59,6 +59,43 @@ bool row_span(const Edge& e0, const Edge& e1, const Edge& e2, double cy, int px0
     return true;
 }
 
+// A flat, linearly filtered triangle's rows (render_fetch.h's RowTaps): the
+// texture coordinates of a row's pixels, their taps, not on the stack.
+struct RowScratch {
+    alignas(32) float u[kMaxRow + 8], v[kMaxRow + 8];
+    RowTaps taps;
+};
+RowScratch g_rows;
+
+#if GE_AVX2
+// The texture coordinates of the n pixels from column xs on the row at
+// centre cy, as draw_triangle's per-pixel loop works them out (each edge
+// function, the three divisions by the area, the sum of three products and
+// its rounding to float, in the same order): four pixels to a vector of
+// doubles. Fills u and v up to the next multiple of eight with copies of the
+// last pixel's.
+GE_AVX2_FN void triangle_uv_wide(const Edge (&e)[3], double cy, double area, const Vertex& a, const Vertex& b,
+                                 const Vertex& c, int xs, int n, float* u, float* v) {
+    const __m256d half = _mm256_set1_pd(0.5), steps = _mm256_setr_pd(0, 1, 2, 3), ar = _mm256_set1_pd(area);
+    __m256d gx[3], gyc[3], cc[3];
+    for (int k = 0; k < 3; ++k)
+        gx[k] = _mm256_set1_pd(e[k].gx), gyc[k] = _mm256_set1_pd(e[k].gy * cy), cc[k] = _mm256_set1_pd(e[k].c);
+    const __m256d au = _mm256_set1_pd(a.u), bu = _mm256_set1_pd(b.u), cu = _mm256_set1_pd(c.u);
+    const __m256d av = _mm256_set1_pd(a.v), bv = _mm256_set1_pd(b.v), cv = _mm256_set1_pd(c.v);
+    for (int i = 0; i < n; i += 4) {
+        const __m256d cx = _mm256_add_pd(_mm256_add_pd(_mm256_set1_pd(double(xs + i)), steps), half);
+        __m256d l[3];
+        for (int k = 0; k < 3; ++k)
+            l[k] = _mm256_div_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(gx[k], cx), gyc[k]), cc[k]), ar);
+        const __m256d uu = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(au, l[0]), _mm256_mul_pd(bu, l[1])), _mm256_mul_pd(cu, l[2]));
+        const __m256d vv = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(av, l[0]), _mm256_mul_pd(bv, l[1])), _mm256_mul_pd(cv, l[2]));
+        _mm_storeu_ps(u + i, _mm256_cvtpd_ps(uu));
+        _mm_storeu_ps(v + i, _mm256_cvtpd_ps(vv));
+    }
+    for (int i = n; i < ((n + 7) & ~7); ++i) u[i] = u[n - 1], v[i] = v[n - 1];
+}
+#endif
+
 }  // namespace
 
 float triangle_texels_per_pixel(const Vertex& a_in, const Vertex& b_in, const Vertex& c_in) {
@@ -105,6 +142,19 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
     const bool per_fragment = span_is_per_fragment(write);
     const SampleFn sample_at = r.texturing && r.sampler.usable ? sample_for(r.sampler, r.linear) : nullptr;
     uint32_t* colors = span_colors();
+#if GE_AVX2
+    // Flat, linearly filtered rows that go straight to the span routine: each
+    // row's texture coordinates and taps in vector lanes, then its texels
+    // through two decoded texture rows where every pixel reads the same two.
+    // Those rows are kept from one screen row to the next only where the
+    // texture lies apart from the rows the triangle writes (a row's texels are
+    // all read before it is written, as the per-pixel loop reads them).
+    const bool rows_wide = sample_at != nullptr && r.linear && flat && !per_fragment && wide_lanes();
+    const LinearSpanFn linear_span_at = rows_wide ? linear_span_for(r.sampler) : nullptr;
+    const bool keep_lines = rows_wide && texture_apart(r, py0, py1);
+    const Edge edges[3] = {e0, e1, e2};
+    linear_lines_forget();
+#endif
     for (int y = py0; y < py1; ++y) {
         const double cy = y + 0.5;
         auto covered = [&](int x) {
@@ -113,6 +163,20 @@ int draw_triangle(const State& s, const Vertex& a_in, const Vertex& b_in, const 
         };
         int xs = 0, xe = 0;
         if (!row_span(e0, e1, e2, cy, px0, px1, covered, &xs, &xe)) continue;
+#if GE_AVX2
+        if (linear_span_at != nullptr) {
+            const int n = xe - xs;
+            triangle_uv_wide(edges, cy, area, a, b, c, xs, n, g_rows.u, g_rows.v);
+            if (!keep_lines) linear_lines_forget();
+            if (row_taps_wide(r.sampler, g_rows.u, g_rows.v, n, g_rows.taps))
+                linear_span_at(r.sampler, g_rows.taps, n, colors);
+            else
+                for (int i = 0; i < n; ++i) colors[i] = sample_at(r.sampler, g_rows.u[i], g_rows.v[i]);
+            texture_function_span(s, flat_color, colors, n);
+            write(r, xs, y, colors, n, 0);
+            continue;
+        }
+#endif
         for (int x = xs; x < xe; ++x) {
             const double cx = x + 0.5;
             const double w0 = e0.at(cx, cy), w1 = e1.at(cx, cy), w2 = e2.at(cx, cy);

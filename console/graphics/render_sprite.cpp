@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "console/graphics/render_direct.h"
 #include "console/graphics/render_fetch.h"
 #include "console/graphics/render_span.h"
 #include "console/graphics/render_vector.h"
@@ -19,6 +20,7 @@ namespace {
 struct Scratch {
     int cols[kMaxRow], rows[kMaxRow];
     LinearTaps taps;
+    uint8_t indices[kMaxRow + 64];
 };
 Scratch g_scratch;
 
@@ -47,6 +49,10 @@ struct PickLinear {
     static constexpr LinearRowFn fn = linear_row<PSM, SW>;
 };
 template <int PSM, bool SW>
+struct PickLinearSpan {
+    static constexpr LinearSpanFn fn = linear_span<PSM, SW>;
+};
+template <int PSM, bool SW>
 struct PickNearestColumn {
     static constexpr NearestColumnFn fn = nearest_column<PSM, SW>;
 };
@@ -67,6 +73,7 @@ struct PickSampleLinear {
 
 NearestRowsFn nearest_rows_for(const Sampler& sm) { return by_format<PickNearestRows>(sm); }
 LinearRowFn linear_row_for(const Sampler& sm) { return by_format<PickLinear>(sm); }
+LinearSpanFn linear_span_for(const Sampler& sm) { return by_format<PickLinearSpan>(sm); }
 NearestColumnFn nearest_column_for(const Sampler& sm) { return by_format<PickNearestColumn>(sm); }
 LinearColumnFn linear_column_for(const Sampler& sm) { return by_format<PickLinearColumn>(sm); }
 SampleFn sample_for(const Sampler& sm, bool linear) {
@@ -120,8 +127,6 @@ bool nearest_columns(float u0, float x0, double dudx, int px0, int n, int size, 
     return false;
 }
 
-// Whether the rows py0..py1 of the target (and of the depth buffer, under the
-// depth test) hold no byte of the bound texture.
 bool texture_apart(const Raster& r, int py0, int py1) {
     const uint8_t* t0 = r.sampler.tex->texels;
     const uint8_t* t1 = r.sampler.end;
@@ -192,9 +197,34 @@ int draw_sprite(const Raster& prepared, const Vertex& a, const Vertex& b) {
         const NearestRowsFn fetch_rows = nearest_rows_for(sm);
         // Narrow sprites fetch and colour several rows before writing them, where
         // no byte of the texture lies in the rows (or depth rows) the sprite writes.
-        const int block = texture_apart(r, py0, py1) ? std::max(1, kMaxRow / n) : 1;
+        const bool apart = texture_apart(r, py0, py1);
+        const int block = apart ? std::max(1, kMaxRow / n) : 1;
         const BlockWriteFn write_rows = block > 1 ? block_write_for(r) : nullptr;
         int* rows = g_scratch.rows;  // the texel row of each pixel row, kMaxRow rows at a time
+#if GE_AVX2
+        // 4-bit texels in a run, apart from what the sprite writes: each pixel
+        // by its index alone (render_direct.h), where the colours allow it; a row
+        // whose bytes reach past the readable end as below.
+        const DirectColours* direct =
+            run && apart && t.psm == gu::kPsmT4 && wide_lanes() ? direct_colours(r, col) : nullptr;
+        if (direct != nullptr) {
+            for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
+                const int m = std::min(kMaxRow, py1 - y0);
+                nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);
+                const size_t stride_bytes = size_t(r.stride) * 2;
+                for (int k = 0; k < m; ++k) {
+                    k += direct_rows_wide(sm, *direct, cols[0], rows + k, m - k, n,
+                                          r.target + size_t(y0 + k) * stride_bytes + size_t(px0) * 2, stride_bytes,
+                                          g_scratch.indices);
+                    if (k == m) break;
+                    fetch_rows(sm, cols, run, rows + k, 1, n, colors);
+                    texture_function_span(s, col, colors, n);
+                    write(r, px0, y0 + k, colors, n, z);
+                }
+            }
+            return 1;
+        }
+#endif
         for (int y0 = py0; y0 < py1; y0 += kMaxRow) {
             const int m = std::min(kMaxRow, py1 - y0);
             nearest_columns(a.v, a.y, dvdy, y0, m, t.height, sm.wrap_v, rows);

@@ -232,6 +232,126 @@ TEST(GeVectorPaths, NarrowSpritesOfEveryTargetBlendAndTest) {
             }
 }
 
+// A flat quad TL, TR, BL, BR over texture corners (u0, v0) .. (u1, v1), its
+// lower edge moved `shear` pixels sideways and its right side `tilt` pixels
+// down (both 0: an upright quad).
+void sheared_quad(int x, int y, int w, int h, int shear, int tilt, int u0, int v0, int u1, int v1, uint32_t colour) {
+    static gu::VertexTexColor16 q[4];
+    q[0] = tv(u0, v0, colour, x, y);
+    q[1] = tv(u1, v0, colour, x + w, y + tilt);
+    q[2] = tv(u0, v1, colour, x + shear, y + h);
+    q[3] = tv(u1, v1, colour, x + shear + w, y + h + tilt);
+    strip(q, 4);
+}
+
+// Linearly filtered flat quads whose rows go to the triangles (sheared, as a
+// scrolled line shears a plane's rows, and tilted), in every texture format,
+// swizzled or not, wrapped and clamped: rows of lengths around the lanes',
+// near a texel a pixel and scaled, past the texture's edges; the texture
+// apart from what the quads write and inside the rows they write (the
+// texture in video memory, so that each row reads what the rows before it
+// wrote).
+TEST(GeVectorPaths, ShearedFilteredQuadsOfEveryFormat) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
+    struct Quad {
+        int w, h, shear, tilt, u0, v0, u1, v1;
+    };
+    static const Quad kQuads[] = {
+        {249, 16, 144, 0, 0, 224, 248, 240},  // a plane's row: nearly a texel a pixel across, sheared far
+        {61, 16, -9, 0, 3, 10, 64, 26},       {8, 9, 3, 0, 0, 0, 8, 9},        {13, 20, 1, 0, 50, 40, 90, 70},
+        {100, 30, 17, 3, 10, 5, 30, 90},      {33, 12, -40, 0, 70, 60, 5, 80}, {7, 40, 2, 0, 0, 0, 120, 13},
+        {120, 25, 5, 0, -20, -8, 100, 17},
+    };
+    for (int psm = 0; psm < 8; ++psm)
+        for (int swizzle = 0; swizzle < 2; ++swizzle)
+            for (int in_target = 0; in_target < 2; ++in_target)
+                for (int wrap = 0; wrap < 2; ++wrap) {
+                    const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
+                        scene_texture(psm, swizzle != 0);
+                        if (in_target) gu::TexImage(0, 64, 64, 64, vram() + 128 * 1024);  // from row 128 of the target
+                        scene_clut(gu::kPsm5551, 0, 0xFF, 3);
+                        gu::TexFilter(gu::kLinear, gu::kLinear);
+                        gu::TexWrap(wrap, wrap);
+                        gu::Enable(gu::kBlend);
+                        gu::Enable(gu::kAlphaTest);
+                        int x = 4, y = in_target ? 110 : 2;
+                        for (const Quad& q : kQuads) {
+                            sheared_quad(x, y, q.w, q.h, q.shear, q.tilt, q.u0, q.v0, q.u1, q.v1,
+                                         q.h % 2 ? 0xC0FF80FF : 0xFFFFFFFF);
+                            y += q.h + 4;
+                            if (y > 230) y = in_target ? 110 : 2, x += 160;
+                        }
+                        // Fractional corners and texture coordinates, where every product and sum rounds.
+                        static FloatVertex f[4];
+                        const float fx = 300.37f, fy = in_target ? 111.61f : 150.61f;
+                        f[0] = {0.31f, 3.7f, 0xFFFFFFFF, fx, fy, 0};
+                        f[1] = {57.93f, 4.1f, 0xFFFFFFFF, fx + 97.13f, fy + 0.77f, 0};
+                        f[2] = {1.13f, 29.9f, 0xFFFFFFFF, fx + 23.29f, fy + 31.3f, 0};
+                        f[3] = {58.71f, 30.3f, 0xFFFFFFFF, fx + 120.41f, fy + 32.06f, 0};
+                        gu::DrawArray(gu::kTriangleStrip, kVertexFloat, 4, nullptr, f);
+                    });
+                    for (size_t k = 1; k < hashes.size(); ++k)
+                        EXPECT_EQ(hashes[0], hashes[k]) << "format " << psm << " swizzled " << swizzle << " in the target "
+                                                        << in_target << " wrap " << wrap << ", " << lanes_name(lanes[k]);
+                }
+}
+
+// 4-bit sprites in every 16-bit target under each blend and alpha test, with
+// vertex colours white, tinted, half and fully transparent, through colour
+// tables of 5551 (whole alphas), 4444 (partial ones) and 8888 entries loaded
+// anew between sprites of one state: swizzled or not, from odd and even
+// columns, widths around the lanes', mirrored, and rows whose bytes reach the
+// end of video memory (the texture in its last rows).
+TEST(GeVectorPaths, FourBitSpritesOfEveryTargetBlendTestAndColour) {
+    scene_fresh();
+    const std::vector<uint8_t> start(vram(), vram() + 0x88000 + 0x44000);
+    const std::vector<int> lanes = host_lanes();
+    static const int kTargets[] = {gu::kPsm5650, gu::kPsm5551, gu::kPsm4444};
+    static const uint32_t kColours[] = {0xFFFFFFFF, 0xFF80C0FF, 0x80FFFFFF, 0x00FFFFFF};
+    uint8_t* const last_rows = vram() + console::kEdramSize - 64 * 32;  // a 64 x 64 4-bit texture's end at the end
+    std::memcpy(last_rows, g_scene_texels, 64 * 32);
+    for (int target : kTargets)
+        for (int blend = 0; blend < 2; ++blend)
+            for (int test = 0; test < 4; ++test)
+                for (int swizzle = 0; swizzle < 2; ++swizzle) {
+                    const std::vector<uint64_t> hashes = hashes_by_lanes(start, [&] {
+                        gu::DrawBuffer(target, nullptr, 512);
+                        scene_texture(gu::kPsmT4, swizzle != 0);
+                        if (blend) gu::Enable(gu::kBlend); else gu::Disable(gu::kBlend);
+                        if (test == 0) gu::Disable(gu::kAlphaTest); else gu::Enable(gu::kAlphaTest);
+                        static const int kFuncs[] = {gu::kGreater, gu::kGreater, gu::kLess, gu::kEqual};
+                        gu::AlphaFunc(kFuncs[test], test == 3 ? 0xFF : 0x40, 0xFF);
+                        int x = 0, y = 0, k = 0;
+                        for (int table : {gu::kPsm5551, gu::kPsm4444, gu::kPsm8888})
+                            for (uint32_t colour : kColours)
+                                for (int w : {1, 7, 8, 9, 16, 17, 40}) {
+                                    gu::ClutMode(table, 0, 0xFF, k % 3);
+                                    gu::ClutLoad(32, g_scene_clut + (k % 5) * 32);
+                                    gu::TexFunc(k % 4 == 3 ? gu::kTfxReplace : gu::kTfxModulate, gu::kTccRgba);
+                                    const int u0 = k % 3;
+                                    if (k % 7 == 6)
+                                        sprite(x, y, x + w, y + 5, u0 + w, 9, u0, 4, colour);  // mirrored
+                                    else
+                                        sprite(x, y, x + w, y + 5, u0, k % 11, u0 + w, k % 11 + 5, colour);
+                                    ++k;
+                                    x += w + 3;
+                                    if (x > 420) x = 0, y += 7;
+                                }
+                        // The last rows of video memory: whole rows readable, and past the end.
+                        gu::TexImage(0, 64, 64, 64, last_rows);
+                        gu::ClutMode(gu::kPsm5551, 0, 0xFF, 1);
+                        sprite(10, 240, 74, 262, 0, 40, 64, 62);
+                        gu::TexImage(0, 64, 64, 64, last_rows + 1024);
+                        sprite(100, 240, 164, 262, 0, 20, 64, 42);
+                    });
+                    for (size_t k = 1; k < hashes.size(); ++k)
+                        EXPECT_EQ(hashes[0], hashes[k]) << "target " << target << " blend " << blend << " test " << test
+                                                        << " swizzled " << swizzle << ", " << lanes_name(lanes[k]);
+                }
+}
+
 // The colour table is a copy of its bytes at each load: a load of other bytes,
 // or a change of the table's format, shows at the next draw; a change of the
 // source after its load does not.

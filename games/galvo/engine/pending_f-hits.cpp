@@ -13,11 +13,6 @@ namespace galvo {
 
 uint8_t round_destructions[2];
 
-namespace pending {
-int struck_routines;
-}  // namespace pending
-
-void effect_struck_routine(EffectObject*) { ++pending::struck_routines; }
 int32_t effect_break_sound(uint8_t) { return 50; }
 
 }  // namespace galvo

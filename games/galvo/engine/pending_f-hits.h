@@ -16,17 +16,13 @@ namespace galvo {
 // The practice flag.
 extern uint8_t practice_flag;
 
-
-namespace pending {
-extern int struck_routines;  // calls of effect_struck_routine
-}  // namespace pending
-
 }  // namespace galvo
 
 namespace galvo {
 
-// Special-stage props: the routine a struck prop runs; the destructions each
-// side has on the round display; the break sound of a breakable's type.
+// Special-stage props: the routine a struck prop runs is the special
+// stages' (battle/special/special.h); the destructions each side has on the
+// round display; the break sound of a breakable's type.
 void effect_struck_routine(EffectObject* prop);
 extern uint8_t round_destructions[2];
 int32_t effect_break_sound(uint8_t type);

@@ -9,13 +9,7 @@ uint8_t run_complete;
 uint8_t fighters_frozen;
 uint8_t screen_character;
 uint8_t screen_character_alt;
-uint8_t ending_character;
 int8_t flow_signal;
 uint8_t select_screen_mode;
-
-int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side) {
-    const uint8_t* p = obstacle->battle + 2 * side;
-    return int16_t(p[0] | p[1] << 8);
-}
 
 }  // namespace galvo

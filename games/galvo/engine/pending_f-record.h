@@ -13,16 +13,15 @@ namespace galvo {
 extern uint8_t scripted_scene;
 extern uint8_t run_complete;
 extern uint8_t fighters_frozen;
-// The characters a flow screen shows, and the ending's.
+// The characters a flow screen shows (the ending's: ending/ending.h).
 extern uint8_t screen_character;
 extern uint8_t screen_character_alt;
-extern uint8_t ending_character;
 // The byte the flow and its screen objects pass between them.
 extern int8_t flow_signal;
 // The versus select screen's mode byte.
 extern uint8_t select_screen_mode;
 
-// Special stages: the gap value a stage-13 obstacle holds for a side.
-int16_t obstacle_gap(const EffectObject* obstacle, uint8_t side);
+// Special stages: the gap a stage-13 creature holds for a side is
+// battle/special/special.h's `creature_gap`.
 
 }  // namespace galvo

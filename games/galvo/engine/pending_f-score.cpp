@@ -5,9 +5,6 @@
 namespace galvo {
 
 uint8_t rounds_to_win = 2;
-uint8_t scene_event_flag = 0;
-uint8_t kill_count[2] = {};
-uint8_t creatures_remaining = 0;
 
 namespace pending {
 int perfect_counts = 0, straight_counts = 0;

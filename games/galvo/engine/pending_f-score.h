@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/training.h"
@@ -20,13 +21,10 @@ namespace galvo {
 // fight task's (fight/training.h), as is its round-end display flag.
 extern uint8_t rounds_to_win;
 
-// Battle engine: the special stage's target-destroyed flag, its two target
-// counters and its own count, the cleared caption (the hit feedback is the
-// vitality update's `hit_feedback`; the status display's hidden flag and its
-// high-score caption are the status display's, battle/panels/panels.h).
-extern uint8_t scene_event_flag;
-extern uint8_t kill_count[2];
-extern uint8_t creatures_remaining;
+// Battle engine: the cleared caption (the special stages' flag and counts are
+// battle/special/special.h's; the hit feedback is the vitality update's
+// `hit_feedback`; the status display's hidden flag and its high-score caption
+// are the status display's, battle/panels/panels.h).
 void cleared_caption_show();
 
 // Game sound: a sound through the second entry.

@@ -21,7 +21,6 @@ void note(const char* call) { pending::loop_note(call); }
 
 void side_match_stats_clear() { note("side_match_stats_clear"); }
 
-void ending_text_stop() { note("ending_text_stop"); }
 
 
 

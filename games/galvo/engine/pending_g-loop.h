@@ -15,6 +15,7 @@
 #include "games/galvo/engine/backup/card_device.h"
 #include "games/galvo/engine/wireless/net_link.h"
 #include "games/galvo/engine/modes/mode_state.h"  // title_next_flag, demo_next_flag
+#include "games/galvo/engine/ending/ending_text.h"
 
 namespace galvo {
 
@@ -27,8 +28,7 @@ namespace galvo {
 // rounds-won byte included, side 1's not).
 void side_match_stats_clear();
 
-// Ending flow.
-void ending_text_stop();
+// Ending flow: ending/ending_text.h (its stop is noted here too).
 
 
 // Wireless play: engine/wireless/net_link.h (its steps are noted here too).

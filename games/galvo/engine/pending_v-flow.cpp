@@ -6,8 +6,6 @@
 
 namespace galvo {
 
-uint8_t ending_text_running = 0;
-uint8_t ending_mode = 0;
 
 namespace pending {
 int totals_counted = 0, scores_noted = 0;

@@ -5,16 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/pending_f-record.h"  // ending_character
+#include "games/galvo/engine/ending/ending.h"  // ending_character, ending_text_running, ending_mode
 
 namespace galvo {
-
-// Ending flow (its frame: screens/ending_seam.h; its started flag:
-// screens/between_fights.h; its character: pending_f-record.h): its
-// text-running flag and its mode flag (the training's closing screen raises
-// and lowers it).
-extern uint8_t ending_text_running;
-extern uint8_t ending_mode;
 
 // The shell's play recorder: the copied counter of versus matches (at most
 // 99999999), and a player's score noted for the result screens (nothing in

@@ -90,8 +90,8 @@ const uint16_t kAttractStorySprites[] = {96, 40, 0x0120, 0x0000, 128, 40, 0x0124
                                          0xFFFF};
 
 const AttractDemo kAttractDemos[3] = {
-    {{{0, 80, 120}, {1, 110, 150}, {2, 140, 180}}, 4, 4},
-    {{{3, 60, 130}, {4, 100, 160}, {0, 150, 190}}, 7, 7},
+    {{{0, 80, 120}, {1, 110, 150}, {2, 140, 180}}, kFirstDemonstrationScript, 4},
+    {{{3, 60, 130}, {4, 100, 160}, {0, 150, 190}}, kDemonstrationScript, 7},
     {{{2, 70, 110}, {3, 120, 150}, {1, 170, 170}}, kDemonstrationScript, 10},
 };
 

@@ -19,17 +19,23 @@ struct Blocks {
 constexpr Blocks<256> kScroll2;
 constexpr Blocks<64> kScroll3;
 
-// The layer boss's blocks: tiles of its own run across each block, in
-// palette 4 of bank 3 (palette line 100, which the boss colours).
-struct LayerBossBlocks {
-    std::array<uint32_t, 64> cells[kLayerBossBlocks];
-    constexpr LayerBossBlocks() : cells{} {
-        for (int n = 0; n < kLayerBossBlocks; ++n)
+// Blocks of tiles of their own running across each block: block n from
+// tile `first` + 64 x (n modulo `period`), in one palette line.
+template <int N>
+struct TileRunBlocks {
+    std::array<uint32_t, 64> cells[N];
+    constexpr TileRunBlocks(int first, int period, int line) : cells{} {
+        for (int n = 0; n < N; ++n)
             for (int i = 0; i < 64; ++i)
-                cells[n][i] = static_cast<uint32_t>(0x400 + 64 * n + i) | static_cast<uint32_t>(100 & 31) << 16;
+                cells[n][i] = static_cast<uint32_t>(first + 64 * (n % period) + i) |
+                              static_cast<uint32_t>(line & 31) << 16;
     }
 };
-constexpr LayerBossBlocks kLayerBoss;
+// The layer boss's, in palette 4 of bank 3 (palette line 100, which the boss
+// colours); the arena wall's, two blocks of tiles in turn in palette 15 of
+// bank 3 (palette line 111, which the arena event colours).
+constexpr TileRunBlocks<kLayerBossBlocks> kLayerBoss(0x400, kLayerBossBlocks, 100);
+constexpr TileRunBlocks<kArenaBlocks> kArena(0x380, 2, 111);
 
 }  // namespace
 
@@ -37,6 +43,7 @@ const uint32_t* scroll2_block(int32_t n) { return n >= 0 && n < kScroll2Blocks ?
 const uint32_t* scroll3_block(int32_t n) {
     if (n >= kLayerBossFirstBlock && n < kLayerBossFirstBlock + kLayerBossBlocks)
         return kLayerBoss.cells[n - kLayerBossFirstBlock].data();
+    if (n >= kArenaFirstBlock && n < kArenaFirstBlock + kArenaBlocks) return kArena.cells[n - kArenaFirstBlock].data();
     return n >= 0 && n < kScroll3Blocks ? kScroll3.cells[n].data() : nullptr;
 }
 

@@ -11,6 +11,9 @@ constexpr int32_t kScroll2Blocks = 8, kScroll3Blocks = 8;
 // Layer 3's blocks of the boss drawn by the background layers: the nine
 // poses' pictures, blocks 134 to 161.
 constexpr int32_t kLayerBossFirstBlock = 134, kLayerBossBlocks = 28;
+// Layer 3's blocks of stage 7's arena wall, which its arena event puts up:
+// blocks 128 to 133.
+constexpr int32_t kArenaFirstBlock = 128, kArenaBlocks = 6;
 
 // Block n of the layer, or null where we have none.
 const uint32_t* scroll2_block(int32_t n);  // 256 cells

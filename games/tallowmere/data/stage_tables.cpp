@@ -81,7 +81,16 @@ constexpr SpawnEntryData kStage3[] = {
     spawn(0, 0, 0, 0, 108, 16, 0, kAny),
     end_entry(),
 };
+// Stage 4 is the acrobat pair's: the GO prompt stays off, its twin column
+// (list F type 48) comes down at once and sets down the pair (list A type
+// 68). The first demonstration, which plays stage 4's ground, has a script
+// of its own.
 constexpr SpawnEntryData kStage4[] = {
+    call(0, kSpawnRoutinePromptOff, 0),
+    spawn(0, 0, 0, 0, 0x30, 16, 0, kAny),  // the twin column
+    end_entry(),
+};
+constexpr SpawnEntryData kFirstDemonstration[] = {
     call(0, kSpawnRoutinePromptOff, 0),
     spawn(0, 240, 0, 40, 0x18, 16, 1, kAny),
     spawn(128, 300, 0, 40, 0x1C, 12, 2, kHalt),
@@ -98,6 +107,15 @@ constexpr SpawnEntryData kStage5[] = {
 // for the camera at X 896 and brings its list-B companion.
 constexpr SpawnEntryData kStage6[] = {
     spawn(0, 1328, 0, 88, 0x34, 0, 0, kAny),
+    end_entry(),
+};
+
+// Stage 7 ends with the hovering trio: its arena event (list D type 80)
+// waits for the camera at X 1600, scrolls the background while debris falls,
+// and at X 1920 stands the camera and places the trio (list A type 64).
+constexpr SpawnEntryData kStage7[] = {
+    spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),  // the banner
+    spawn(0, 0, 0, 0, 0x50, 32, 0, kAny),  // the arena event
     end_entry(),
 };
 
@@ -304,6 +322,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 4) return kStage4;
     if (stage == 5) return kStage5;
     if (stage == 6) return kStage6;
+    if (stage == 7) return kStage7;
     if (stage == 8) return kStage8;
     if (stage == 9) return kStage9;
     if (stage == 10) return kStage10;
@@ -312,6 +331,7 @@ const SpawnEntryData* spawn_script_data(int32_t stage) {
     if (stage == 13) return kStage13;
     if (stage == 14) return kStage14;
     if (stage == 15) return kStage15;
+    if (stage == kFirstDemonstrationScript) return kFirstDemonstration;
     return kShortStage;
 }
 

@@ -27,9 +27,11 @@ constexpr uint16_t kSpawnRoutinePromptOff = 1;   // the GO prompt held off for t
 
 // The script of stage 0-15, ending with a negative position; a number past
 // the stages takes the short stages' script (kDemonstrationScript, the
-// third demonstration's).
+// second and third demonstrations'), but kFirstDemonstrationScript, the
+// first demonstration's own on stage 4's ground.
 const SpawnEntryData* spawn_script_data(int32_t stage);
 constexpr int32_t kDemonstrationScript = 16;
+constexpr int32_t kFirstDemonstrationScript = 17;
 
 // The GO prompt: steps of 8 bytes (frames, three unused bytes, the text
 // record's address as a long, filled in at start-up by the program), and the

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/galvo/data/writer/ending_files.h"
 #include "games/galvo/data/writer/flow_files.h"
 #include "games/galvo/data/writer/versus_files.h"
 #include "games/galvo/data/writer/sound_banks.h"
@@ -159,6 +160,8 @@ std::vector<DiscFile> disc_files() {
         screen.bytes.insert(screen.bytes.end(), art.block.begin(), art.block.end());
         files.push_back(std::move(screen));
     }
+    // The ending's files first: its common file is screen file 5.
+    for (DiscFile& f : ending_files()) add_unique(files, std::move(f));
     for (const char* name : kScreenFiles) add_unique(files, tagged(name, 0x4000));
     for (DiscFile& f : flow_files()) add_unique(files, std::move(f));
     for (DiscFile& f : versus_files()) add_unique(files, std::move(f));

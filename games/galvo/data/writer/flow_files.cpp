@@ -1,8 +1,11 @@
 #include "games/galvo/data/writer/flow_files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
+#include "games/galvo/data/writer/stage_blocks.h"
 #include "games/galvo/engine/select/select_data.h"
 
 namespace galvo::writer {
@@ -11,14 +14,20 @@ namespace {
 
 constexpr uint32_t kListFileBytes = 0x4000;
 constexpr uint32_t kPortraitFileBytes = 0x2000;
+constexpr uint32_t kEndingFileBytes = 0x800;
 
 }  // namespace
 
 std::vector<DiscFile> flow_files() {
     std::vector<DiscFile> files;
     DiscFile select = tagged("G_SEL.DAT", kSelectFileBytes);
+    const std::vector<uint8_t> block = screen_backdrop_block();
+    if (block.size() > kSelectFileBlockRoom) throw std::runtime_error("the screens' block outgrows its room");
+    std::copy(block.begin(), block.end(), select.bytes.begin() + kSelectFileBlock);
     fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + 1024 * 2, 12);
     files.push_back(std::move(select));
+    // The ending's file: its three blocks lie inside it (the engine's offsets).
+    files.push_back(tagged("G_ENDH.DAT", kEndingFileBytes));
     for (const char* name : {"G_TITLEU.ROM", "G_RANK.DAT", "USAFONTP.PSR", "K_KANJI.PAT"})
         files.push_back(tagged(name, kListFileBytes));
     for (int list = 0; list < 2; ++list)

@@ -101,6 +101,10 @@ struct StageArt {
 };
 StageArt stage_art(int stage);
 
+// The flow screens' block (layer 2 of the select, continue and between-match
+// screens), in the select file (screen_art.cpp).
+std::vector<uint8_t> screen_backdrop_block();
+
 // The stage data a stage's pattern file ends with: the block's first 4096
 // bytes (the header with its ground groups and ground quads).
 std::vector<uint8_t> stage_pattern_data(const std::vector<uint8_t>& block);

@@ -12,10 +12,6 @@ namespace pending {
 int letters_spawned = 0;
 }  // namespace pending
 
-namespace {
-constexpr int16_t kQuoteFrames = 300;
-}  // namespace
-
 uint8_t title_mark = 0;
 uint8_t title_marks[2] = {};
 
@@ -23,32 +19,5 @@ void title_letters_spawn() {
     ++pending::letters_spawned;
     screen_step_flag = 1;
 }
-
-void effect_type18() {}
-void effect_type47() {}
-
-void winner_screen_steps() {
-    switch (game_flow.detail) {
-    case 0:
-        game_flow.detail = run_state.special_stage ? 2 : 1;
-        game_flow.timers[3] = kQuoteFrames;
-        break;
-    case 1:
-        if (--game_flow.timers[3] <= 0) game_flow.detail = 2;
-        break;
-    case 2:
-        palette_fade_out(1);
-        game_flow.detail = 3;
-        break;
-    default:
-        if (palette_fade_running) break;
-        game_flow.step = 0;
-        game_flow.sub_step = 0;
-        game_flow.detail = 0;
-        break;
-    }
-}
-
-void select_style1_step() { select_step(); }
 
 }  // namespace galvo

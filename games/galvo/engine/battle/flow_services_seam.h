@@ -16,19 +16,6 @@ void title_letters_spawn();
 extern uint8_t title_mark;
 extern uint8_t title_marks[2];
 
-// The routines of effect types 18 and 47 on the current effect object.
-// Here they do nothing.
-void effect_type18();
-void effect_type47();
-
-// The five routines of the winner screen after a match end in screen style
-// 0, by the flow's detail word: the set-up (skipped to the fade for a special
-// stage), the winner's quote held 300 frames, the fade-out, and round step 0.
-void winner_screen_steps();
-
-// The character select of screen style 1: here the arcade select.
-void select_style1_step();
-
 // What the stand-ins were asked, for the tests of their callers.
 namespace pending {
 extern int letters_spawned;

@@ -10,7 +10,8 @@
 
 namespace galvo {
 
-// 256 colours of the module's data into source palette set 7.
+// 256 colours of the module's data into source palette set 7: the battle
+// engine's `palette7_load`, the call counted.
 void palette_set7_load();
 // The match winner's colours into the records screen's portraits.
 void winner_colours_copy();

@@ -16,6 +16,7 @@
 #include "games/galvo/engine/video/vram.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/platform/startup/exits.h"
 #include "shell/save/system_update.h"
@@ -78,6 +79,7 @@ void edition_setup() {
     remix = remix_kept;
     common_font_load();
     edition_screens_load();
+    font_pages_upload();
     edition_backup_load();
     if (front_mode == 2) {
         front_mode = 16;

@@ -51,12 +51,12 @@ bool charge_step(FighterRecord& f, const ChargeRule& rule, ChargeFields& w, uint
     switch (w.step) {
     case 0:
         w.step = 1;
-        w.charge = kChargeFrames;
+        w.charge = int8_t(rule.charge_frames);
         w.window = 0;
         return false;
     case 1:
         if (!holding) {
-            w.charge = kChargeFrames;
+            w.charge = int8_t(rule.charge_frames);
         } else if (--w.charge <= 0) {
             w.step = 2;
         }

@@ -1,7 +1,7 @@
-// The charge and rapid-press commands that characters 1 and 2 read from the
-// pad: a direction held long enough, released, the opposite direction within
-// a drawn window and a button within a deadline by strength; and one button
-// pressed quickly several times.
+// The charge and rapid-press commands that characters 1 and 2 (and 3, its
+// charges) read from the pad: a direction held long enough, released, the
+// opposite direction within a drawn window and a button within a deadline
+// by strength; and one button pressed quickly several times.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +24,8 @@ struct ChargeFields {
     int16_t allow;         // read from and written back to the work area
 };
 
+constexpr int16_t kChargeFrames = 60;
+
 // What a character's charge command is.
 struct ChargeRule {
     uint16_t held;           // pad_rel bit held for the charge
@@ -33,13 +35,13 @@ struct ChargeRule {
     const int8_t* windows;   // 32 windows, one drawn by random_byte AND 31
     int16_t allow_start;     // allowance at the release direction
     int16_t allow_step;      // drop each time the button timer runs out; strength s needs step x (s + 1)
+    int16_t charge_frames = kChargeFrames;  // frames the direction is held
 };
 
 // One frame of a charge recogniser. `complete` is called with the strength
 // of a button that completes the command within its allowance and answers
 // whether the move started; `strength_seen` gets every completing button's
 // strength. Returns true when the move started.
-constexpr int16_t kChargeFrames = 60;
 constexpr int8_t kChargeButtonTimer = 8;
 bool charge_step(FighterRecord& f, const ChargeRule& rule, ChargeFields& w, uint8_t& strength_seen,
                  bool (*complete)(FighterRecord& f, uint8_t strength));

@@ -68,6 +68,20 @@ void plain_attack_step(FighterRecord& f) {
     player_anim_step();
 }
 
+void pad_repeat_attack_step(FighterRecord& f, const PadRepeat& r) {
+    if (f.step == 0 || frame_last(f)) return plain_attack_step(f);
+    if (r.ok && frame_event(f) != 0 && (f.buttons_new & r.mask) != 0) {
+        if (ground_recovery_choose()) return ground_recovery_run();
+        attack_swing_sound(r.swing);
+        ++round_work.attack_counter;
+        if (FighterRecord* o = f.opponent.get()) o->last_hit_id = 0;
+        f.attack_variant = f.gap < r.gap ? r.near : r.far;
+        player_anim_set(uint8_t(32 + 2 * (f.attack_kind & 1) + (f.attack_button & 1)), f.attack_variant);
+        return;
+    }
+    player_anim_step();
+}
+
 bool special_hit_stop(FighterRecord& f, uint8_t& waiting) {
     if (f.hit_stop == 0) return false;
     --f.hit_stop;

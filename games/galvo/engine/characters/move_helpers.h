@@ -51,6 +51,21 @@ void move_end_by_frame(const FighterRecord& f);
 // the frame.
 void plain_attack_step(FighterRecord& f);
 
+// A pad-driven plain attack that a new press repeats: `ok` set, a button of
+// `mask` newly pressed on a frame with an event code takes the way out of
+// `ground_recovery_choose` when it picks one, else counts an attack start,
+// lets the opponent be hit again and restarts the attack near (`gap` below
+// `gap`) or far with the swing sound of `swing`. Step 0 starts it as
+// `plain_attack_step`; the last frame ends it by the frame.
+struct PadRepeat {
+    bool ok;
+    uint16_t mask;
+    int16_t gap;
+    uint8_t near, far;
+    int32_t swing;
+};
+void pad_repeat_attack_step(FighterRecord& f, const PadRepeat& r);
+
 // The attack checks and jump attack of the characters whose crouching and
 // jumping attacks take the strength as their variant (plus 3 for a jump
 // that moves sideways): a new attack press counts an attack start, and

@@ -144,6 +144,28 @@ struct AnimSets {
     }
 };
 
+// A projectile character's projectile animations (FighterTable word 17):
+// `N` looping two-frame animations of 4 frames a picture on images
+// `first_image` + 2 x i and the next, listed in one array that serves as
+// both of the character's arrays, and the cell that names the list.
+template <int N>
+struct ProjectileAnimList {
+    AnimFrame8 frames[N][2];
+    uint32_t list[N];
+    uint32_t arrays[2];
+    uint32_t cell[1];
+
+    void fill(uint16_t first_image) {
+        for (int i = 0; i < N; ++i) {
+            frames[i][0] = {4, 0, uint16_t(first_image + 2 * i), 0};
+            frames[i][1] = {4, kLastFrame, uint16_t(first_image + 1 + 2 * i), -1};
+            list[i] = data_address(&frames[i][0]);
+        }
+        arrays[0] = arrays[1] = data_address(list);
+        cell[0] = data_address(arrays);
+    }
+};
+
 // The common sets 0 to 31 put into `sets`, each of its variants up to
 // `variants`, image 16 x set + variant.
 template <class Sets>

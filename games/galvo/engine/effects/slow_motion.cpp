@@ -8,13 +8,14 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
 
 void effect_type56() {
     EffectObject* o = current_effect();
     if (untimed_training() || run_state.special_stage) {
-        slowmo_pending = 0;
+        slowmo_pending = ko_flash = 0;
         obj_free(o);
         return;
     }

@@ -17,6 +17,9 @@
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/battle/selects/selects.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
@@ -81,7 +84,7 @@ void arcade_lists_clear() { std::memset(arcade_select_lists, 0, sizeof arcade_se
 // The character select of phase 0 and of the challenger: true once done.
 bool select_frame(bool challenger) {
     if (screen_style1()) {
-        select_style1_step();
+        name_select_step();
     } else {
         if (!game_flow.screen_prepared) {
             game_flow.screen_prepared = 1;
@@ -267,6 +270,8 @@ void new_game_reset() {
     players_byte = 0;
     attract_flag = 0;
     all_clear_flag = round_active = last_opponent = continue_over = 0;
+    ending_join_flag = 0;
+    run_complete = 0;
     round_end_display = 1;
     for (int s = 0; s < 2; ++s) {
         FighterRecord& f = fighters[s];

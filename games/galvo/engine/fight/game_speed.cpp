@@ -1,9 +1,13 @@
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/fight/game_speed.h"
 
+#include "games/galvo/engine/battle/camera/camera.h"
+#include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-frame.h"
+#include "games/galvo/engine/throws/throws.h"
 
 namespace galvo {
 
@@ -27,6 +31,21 @@ void speed_pattern_step() {
     if (speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
     extra_pass = kSpeedPattern[kFightSpeedRow][speed_pattern_pos];
     if (++speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
+}
+
+bool slowmo_pass_skipped() {
+    if (!slowmo_frames) return false;
+    // The slow motion's end also ends a knock-out's flash, so the round end
+    // that waits on it goes on.
+    if (--slowmo_frames == 0) slowmo_pending = ko_flash = 0;
+    const uint8_t rate = slowmo_divider--;
+    if (rate != 1) {
+        battle_screen_frame();
+        --game_flow.frame_count;
+        return true;
+    }
+    slowmo_divider = slowmo_period;
+    return false;
 }
 
 void skip_button_latch() {

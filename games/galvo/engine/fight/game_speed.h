@@ -19,5 +19,10 @@ extern uint8_t speed_pattern_pos;   // 0-9 in the pattern's row
 void speed_pattern_step();
 // Holding an attack button on an enabled side runs the screen twice a frame.
 void skip_button_latch();
+// The slow motion's count of a fight pass: while `slowmo_frames` runs
+// (`slowmo_pending` cleared when it ends), only every `slowmo_period`-th pass
+// does the battle work; the others run the battle screen frame alone and
+// take back the frame counter's advance, and this gives true for them.
+bool slowmo_pass_skipped();
 
 }  // namespace galvo

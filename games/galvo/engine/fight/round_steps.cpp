@@ -42,6 +42,7 @@
 #include "games/galvo/engine/scores/round_clock.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/galvo/engine/threads/game_threads.h"
 
 namespace galvo {
@@ -231,16 +232,7 @@ bool fight_pass() {
         return false;
     }
     status_display_update();
-    if (slowmo_frames) {
-        if (--slowmo_frames == 0) slowmo_pending = 0;
-        const uint8_t rate = slowmo_divider--;
-        if (rate != 1) {
-            battle_screen_frame();
-            --game_flow.frame_count;
-            return true;
-        }
-        slowmo_divider = slowmo_period;
-    }
+    if (slowmo_pass_skipped()) return true;
     round_frame();
     players_hit_check();
     return true;

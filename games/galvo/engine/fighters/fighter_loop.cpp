@@ -23,8 +23,8 @@ uint8_t post_throw_holdoff;
 int16_t bodies_touching;
 uint8_t front_fighter;
 uint8_t front_fighter_prev;
-console::Ref32<EffectObject> stage_obstacles[8];
-uint8_t stage_obstacle_flag;
+console::Ref32<EffectObject> creature_table[8];
+uint8_t creature_gaps_on;
 
 namespace {
 

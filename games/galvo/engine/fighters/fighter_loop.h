@@ -16,9 +16,10 @@ extern uint8_t post_throw_holdoff;  // frames the post-step still skips
 extern int16_t bodies_touching;     // the push boxes overlap this frame
 extern uint8_t front_fighter;       // 0 or 1: the fighter drawn over the other
 extern uint8_t front_fighter_prev;  // kept on ties, across frames and rounds
-// Stage 13: its eight obstacles and the flag that makes them count.
-extern console::Ref32<EffectObject> stage_obstacles[8];
-extern uint8_t stage_obstacle_flag;
+// Stage 13: its eight creature records and the flag that makes their gaps
+// count (set by the creatures' releaser, battle/special/).
+extern console::Ref32<EffectObject> creature_table[8];
+extern uint8_t creature_gaps_on;
 
 // Both fighters' frame, once per game frame while fighters are on screen.
 void players_frame();

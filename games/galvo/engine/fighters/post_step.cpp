@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
@@ -125,10 +126,10 @@ void fighter_gaps_update() {
                 break;
             }
             case 13:
-                if (stage_obstacle_flag && f.active()) {
+                if (creature_gaps_on && f.active()) {
                     int32_t g = 256;
-                    for (const auto& obstacle : stage_obstacles)
-                        if (obstacle) g = std::min<int32_t>(g, obstacle_gap(obstacle.get(), f.side & 1));
+                    for (const auto& obstacle : creature_table)
+                        if (obstacle) g = std::min<int32_t>(g, creature_gap(obstacle.get(), f.side & 1));
                     f.gap = int16_t(g);
                 }
                 break;

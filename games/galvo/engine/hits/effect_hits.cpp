@@ -1,5 +1,6 @@
 #include "games/galvo/engine/hits/effect_hits.h"
 
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/hits/hit_resolution.h"
@@ -58,8 +59,11 @@ void break_score() {
     }
 }
 
+// The break also hands the object the fighter's facing (its param), which
+// sends its debris that way.
 void object_break(EffectObject* e, FighterRecord* f) {
     e->vitality = -1;
+    e->index = f->facing;
     e->hit_stop = kBreakHold;
     f->wall_hit_freeze = kBreakHold;
     sound_play(source_of(e), effect_break_sound(e->type), f->side);
@@ -102,7 +106,9 @@ void struck_by(EffectObject* e, int cls, FighterRecord* f, ObjectHead* striker, 
         sound_play(source_of(e), guarded ? kGuardSound : 51, side);
         hit_feedback(f, guarded ? 4 : 0, 0);
         spark_at_contact(hb.hit_strength, f, striker->facing, striker->layer);
-        if (EffectObject* chips = effect_spawn_at(50, 0, e->x_px(), e->y_px(), f)) chips->facing = striker->facing ^ 1;
+        // The wobble: pushed toward larger x by a striker facing that way.
+        const uint8_t wobble = striker->facing == 1 ? 0 : 1;
+        if (EffectObject* w = effect_spawn_at(50, wobble, e->x_px(), e->y_px(), f)) w->facing = striker->facing ^ 1;
         if (guarded) return;
         if (part < 0) {
             if (hb.destroyed < 14) ++hb.destroyed;
@@ -110,12 +116,19 @@ void struck_by(EffectObject* e, int cls, FighterRecord* f, ObjectHead* striker, 
         } else {
             score_add_stage(1, side);
         }
+        target_debris_spawn(e, part >= 0 ? 1 : 0);
         return;
     }
     const int32_t left = e->vitality - loss;
     const bool destroyed = left < 0;
     e->vitality = int16_t(destroyed ? -1 : left);
-    if (destroyed && cls == 1) e->in_use = 2;
+    if (destroyed && cls == 1) {
+        e->in_use = 2;
+        if (creature_kill_counted(e) == 0) {
+            creature_kill_counted(e) = 1;
+            kill_count_add(side);
+        }
+    }
     if (projectile != nullptr) projectile->vitality = -2;
     if (cls == 1) {
         sound_play(source_of(e), destroyed ? 50 : attack[kAttackSound], side);

@@ -1,6 +1,8 @@
 // What a blow gives besides its damage: the side it came from, the
 // defender's reaction, the voices, the spark and the score.
 #include "games/galvo/engine/hits/hit_resolution.h"
+
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/scores/scores.h"
@@ -127,6 +129,8 @@ void hit_voice_play(FighterRecord* a, FighterRecord* d, const uint8_t* attack) {
 EffectObject* spark_at_contact(int32_t sub_type, FighterRecord* owner, uint8_t facing, uint8_t layer) {
     const int32_t x = (box_a_centre.x + box_b_centre.x) / 2;
     const int32_t y = (box_a_centre.y + box_b_centre.y) / 2;
+    hit_point_x = int16_t(x);
+    hit_point_y = int16_t(y);
     EffectObject* spark = effect_spawn_at(kSparkEffect, sub_type, x, y, owner);
     if (spark != nullptr) {
         spark->facing = facing;

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/modes/mode_state.h"
@@ -109,6 +110,7 @@ void round_start_setup() {
     for (uint8_t& b : round_bytes) b = 0;
     round_work = RoundWork{};
     win_pose_flag = 0;
+    special_state_clear();
     cpu_level_recompute();
     stage_scroll_start();
 }

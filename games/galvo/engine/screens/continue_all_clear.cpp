@@ -24,7 +24,7 @@
 #include "games/galvo/engine/scores/scores.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/continue_texts.h"
-#include "games/galvo/engine/screens/ending_seam.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/select/select_data.h"
@@ -42,7 +42,6 @@ namespace {
 
 constexpr int kGameOverPhase = 5;
 constexpr int32_t kContinueMusic = 16;
-constexpr int32_t kEventCleared = 0, kEventNoLoss = 1, kEventEnding = 7;
 
 void set_word(EngineOptionBlock& b, int word, uint16_t v) {
     b.bytes[2 * word] = static_cast<uint8_t>(v);
@@ -104,27 +103,6 @@ void continue_style1_step() {
     frame_draw_scene();
 }
 
-void all_clear_step() {
-    if (!ending_started) {
-        ending_started = 1;
-        screen_file_load(5);
-        screen_file_load(6);
-        const uint8_t c = clearing_character % 12;
-        clear_marks[0] = uint16_t(clear_marks[0] | 1u << c);
-        score_event_hook(kEventCleared, 0);
-        score_event_hook(kEventEnding, 0);
-        if (!no_player) {
-            clear_marks[1] = uint16_t(clear_marks[1] | 1u << c);
-            if (!match_state.round_lost) {
-                clear_marks[2] = uint16_t(clear_marks[2] | 1u << c);
-                score_event_hook(kEventNoLoss, 0);
-            }
-        }
-        recorder_note_game_end();
-        clear_marks_store();
-        ending_text_stop();
-    }
-    ending_frame();
-}
+void all_clear_step() { ending_start(); }
 
 }  // namespace galvo

@@ -65,7 +65,9 @@ void portrait_lists_load(int list, uint8_t character) {
     file_list_load(l);
 }
 
-void screen_load() {
+}  // namespace
+
+void portrait_screen_load() {
     const FileListEntry common[2] = {file_list_entry(kCommonList[0], side_graphics[0], kFileListSideRelative),
                                      file_list_entry(kCommonList[1], side_graphics[0] + 0x10000,
                                                      kFileListSideRelative | kFileListLast)};
@@ -76,12 +78,15 @@ void screen_load() {
     for (int i = 0; i < 3; ++i) screen_object_data[i] = base + kSelectFileObjects[i];
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
+    plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the select file's backdrop
     for (int i = 0; i < 512; ++i) source_palettes[4 * kPaletteSetColours + i] = kDim;
     for (int i = 0; i < 528; ++i) source_palettes[6 * kPaletteSetColours + i] = kSelectCommonColours[i % 192];
     source_palettes[6 * kPaletteSetColours + 166] = source_palettes[6 * kPaletteSetColours + 167] = kDim;
     screen_text_colours();
     palette_upload_all();
 }
+
+namespace {
 
 void scroll_words_reset() {
     scroll_words_clear();
@@ -116,7 +121,7 @@ void setup() {
     skip_flag = 0;
     text_layer_clear();
     screen_reset_wait();
-    screen_load();
+    portrait_screen_load();
     if (skipped) {
         game_flow.step = 5;
         fighters[0].continue_count = fighters[1].continue_count = 0;

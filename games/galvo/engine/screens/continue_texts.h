@@ -30,6 +30,11 @@ void continue_panel_spawn();
 // a character, 96 a colour): the side of the side-order byte into source set
 // 6 colours 32-79, the loser (the second portrait) into 96-143.
 void continue_portraits_colour();
+// The screen of the portraits (the continue screen of screen style 0 and the
+// screen between matches): the select file with the font patterns, the two
+// screen characters' portrait lists, the screen-object pointers into the
+// half `side_mode` selects, the image list, layer 2 and the dark colours.
+void portrait_screen_load();
 // Steps 5 to 9 of both continue screens: the wait for the continuing side's
 // countdown, the panel (the side's continue object, music 17, the layer
 // order, text slot 12, the fade-in; in style 0 the panel's objects and the

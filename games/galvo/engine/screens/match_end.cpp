@@ -1,7 +1,7 @@
 // The match end (round step 9): the run's next stage or the all clear, then
 // the winner screen (style 0) or the next match (style 1).
 #include "games/galvo/engine/backup/backup_records.h"
-#include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/selects/selects.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"

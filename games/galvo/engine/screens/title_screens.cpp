@@ -5,6 +5,7 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/backup/backup_records.h"
 #include "games/galvo/engine/battle/flow_services_seam.h"
+#include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
@@ -108,10 +109,8 @@ void objects_run(const uint8_t (&types)[N]) {
             hot_state().current_effect = &o;
             if (t == kTitleLightType) {
                 title_light_object();
-            } else if (t == 18) {
-                effect_type18();
-            } else if (t == 47) {
-                effect_type47();
+            } else if (EffectRoutine r = title_object_routine(t)) {
+                r();
             } else {
                 EffectTypeTable.routines[t]();
             }

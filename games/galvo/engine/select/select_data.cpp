@@ -3,6 +3,7 @@
 #include "games/galvo/engine/battle/flow_services_seam.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/screens/screen_state.h"
 
@@ -18,6 +19,7 @@ void select_screen_setup() {
     for (int i = 0; i < 3; ++i) screen_object_data[i] = file + kSelectFileObjects[i];
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
+    plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the file's backdrop
     palette_copy(source_palettes, reinterpret_cast<const uint16_t*>(file + kSelectFilePalettes), 1024);
     palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 128);
     palette_copy(&source_palettes[7 * kPaletteSetColours], kSelectCommonColours.data() + 128, 64);

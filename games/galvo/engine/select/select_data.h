@@ -10,11 +10,17 @@
 
 namespace galvo {
 
-// The select file's layout (our own): its palettes (1024 colours) and its
-// three blocks of screen-object data.
-constexpr uint32_t kSelectFilePalettes = 0x1000;
-constexpr uint32_t kSelectFileObjects[3] = {0x2000, 0x3000, 0x4000};
-constexpr uint32_t kSelectFileBytes = 0x5000;
+// The select file's layout (our own): the screens' graphics block at 0x1000
+// (where the stage buffer's half begins: layer 2 of the select, continue and
+// between-match screens, at most 0xF000 bytes, below the kanji file the
+// portrait screens load at 0x10000), then, past that file, its palettes
+// (1024 colours) and its three blocks of screen-object data (below the
+// portrait lists at 0x20000).
+constexpr uint32_t kSelectFileBlock = 0x1000;
+constexpr uint32_t kSelectFileBlockRoom = 0xF000;
+constexpr uint32_t kSelectFilePalettes = 0x14000;
+constexpr uint32_t kSelectFileObjects[3] = {0x15000, 0x16000, 0x17000};
+constexpr uint32_t kSelectFileBytes = 0x18000;
 constexpr const char* kSelectFileName = "host0:galvo\\char\\g_sel.dat";
 
 // The select file's place: the side buffer the side-mode byte names (the

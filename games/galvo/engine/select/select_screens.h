@@ -39,6 +39,8 @@ struct SelectState {
     uint8_t intro_signal; // raised when the stage intro (or a side's step) is done
     uint8_t game_pick;    // the character chosen first in the game
     uint8_t map_signal;   // bit 7: the next-opponent map is done
+    uint8_t auto_confirm; // set from outside: a side that may choose confirms at once
+    uint8_t alt_countdown; // the versus select: the alternate colour waits while it counts
 };
 // The record lies at the start of the screen phase block, which every scene
 // reset clears.

@@ -44,8 +44,12 @@ void hit_spark_spawn(uint8_t sub_type, int32_t dx, int32_t dy) {
 void ko_flash_spawn() {
     if (run_state.special_stage) return;
     FighterRecord& t = thrower();
-    if (EffectObject* o = fighter_effect_spawn(kFlashType, 1, t.x_px(), t.y_px(), t.facing, &t)) o->param = 1;
-    ko_flash = 1;
+    // The flag stands while the knock-out effect plays: none spawned (a
+    // full pool), none to wait for.
+    if (EffectObject* o = fighter_effect_spawn(kFlashType, 1, t.x_px(), t.y_px(), t.facing, &t)) {
+        o->param = 1;
+        ko_flash = 1;
+    }
 }
 
 int32_t throw_drain_hit(uint8_t code, uint8_t spark, int32_t dx, int32_t dy, int32_t sound) {

@@ -42,7 +42,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/text_items.h"
 #include "games/galvo/engine/screen_text/screen_text.h"
-#include "games/galvo/engine/screens/ending_seam.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"

@@ -1,5 +1,6 @@
 #include "games/galvo/engine/vitality/projectile_runner.h"
 
+#include "games/galvo/engine/anim/object_frames.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -22,18 +23,8 @@ void projectiles_run() {
     }
 }
 
-void obj_anim_set_table(EffectObject* obj, const AnimFrame8* frame) {
-    obj->anim = reinterpret_cast<const uint8_t*>(frame);
-    obj->timer = frame->duration;
-    obj->attr = frame->attribute;
-    obj->image = frame->image;
-    obj->new_image = 1;
-}
+void obj_anim_set_table(EffectObject* obj, const AnimFrame8* frame) { table_frame_load(obj, frame); }
 
-void obj_anim_step_table(EffectObject* obj) {
-    if (--obj->timer != 0) return;
-    const auto* frame = reinterpret_cast<const AnimFrame8*>(obj->anim.get());
-    obj_anim_set_table(obj, frame + (obj->attr < 0 ? frame->jump : 1));
-}
+void obj_anim_step_table(EffectObject* obj) { table_frame_step<AnimFrame8>(obj); }
 
 }  // namespace galvo

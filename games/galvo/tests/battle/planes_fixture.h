@@ -15,6 +15,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/loaders/buffer_room.h"

@@ -25,15 +25,6 @@ protected:
         continue_sides = sides_, fighters_frozen = frozen_;
         EffectsGuard::TearDown();
     }
-    static EffectObject& screen_object(int slot, uint8_t type, uint8_t sub_type) {
-        EffectObject& o = screen_pool[slot];
-        o = EffectObject{};
-        o.in_use = 1;
-        o.type = type;
-        o.sub_type = sub_type;
-        o.draw_class = 6;
-        return o;
-    }
     static int live(uint8_t type) {
         int n = 0;
         for (const EffectObject& o : effect_pool) n += o.in_use && o.type == type;

@@ -13,6 +13,10 @@
 #include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/own_data.h"
@@ -21,6 +25,10 @@
 #include "games/galvo/engine/cpu/char8_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/char3_cpu_data.h"
+#include "games/galvo/engine/cpu/char4_cpu_data.h"
+#include "games/galvo/engine/cpu/char5_cpu_data.h"
+#include "games/galvo/engine/cpu/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/char7_cpu_data.h"
 #include "games/galvo/engine/cpu/char9_cpu_data.h"
 #include "games/galvo/engine/cpu/chance.h"
@@ -52,8 +60,16 @@ std::vector<Row> rows() {
          char1_cpu_data_enter, 5, 3},
         {2, char2_data().anim_sets, char2_data().body_boxes, char2_data().hold_points, 44, 8, 43, 2,
          char2_cpu_data_enter, 6, 3},
+        {3, char3_data().anim_sets, char3_data().body_boxes, char3_data().hold_points, 45, 8, 34, 4,
+         char3_cpu_data_enter, 5, 3},
+        {4, char4_data().anim_sets, char4_data().body_boxes, char4_data().hold_points, 44, 9, 35, 4,
+         char4_cpu_data_enter, 5, 3},
         {7, char7_data().anim_sets, char7_data().body_boxes, char7_data().hold_points, 43, 12, 44, 4,
          char7_cpu_data_enter, 7, 3},
+        {5, char5_data().anim_sets, char5_data().body_boxes, char5_data().hold_points, 51, 9, 41, 4,
+         char5_cpu_data_enter, 5, 3},
+        {6, char6_data().anim_sets, char6_data().body_boxes, char6_data().hold_points, 41, 10, 34, 4,
+         char6_cpu_data_enter, 6, 3},
         {9, char9_data().anim_sets, char9_data().body_boxes, char9_data().hold_points, 41, 9, 21, 4,
          char9_cpu_data_enter, 6, 4},
         {10, char10_data().anim_sets, char10_data().body_boxes, char10_data().hold_points, 40, 9, 25, 2,
@@ -233,6 +249,27 @@ TEST(CharacterTables, TheGivenTablesHoldTheirValues) {
     int sum = 0;
     for (int16_t v : char7_bob) sum += v;
     EXPECT_EQ(sum, 0) << "it comes back to its height";
+    // Character 3: the release windows, the leap's speeds, the throw boxes,
+    // the chain rows.
+    EXPECT_EQ(char3_release_windows[19], 15);
+    EXPECT_EQ(char3_release_windows[13], 12);
+    EXPECT_EQ(char3_leap_vy[2], 2560);
+    EXPECT_EQ(char3_leap_ay[0], 96);
+    EXPECT_EQ(char3_throw_boxes[2][1], 72);
+    EXPECT_EQ(char3_throw_boxes[3][0], -32);
+    EXPECT_EQ(kChar3DownCharge, 65);
+    const int8_t chain3[8] = {61, 32, 4, 5, 0, -1, 0, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char3_chain_table[0][i], chain3[i]);
+    // Character 4: the windows, the rising punch's speeds, the chain rows.
+    EXPECT_EQ(char4_command_windows[17], 15);
+    EXPECT_EQ(char4_command_windows[28], 14);
+    EXPECT_EQ(char4_rising_speeds[1], 0x80000);
+    EXPECT_EQ(char4_rising_speeds[2], 0xB0000);
+    EXPECT_EQ(char4_command_patterns[1].dir[1], 0x6000);
+    EXPECT_EQ(char4_command_patterns[2].buttons, 0x94);
+    const int16_t chain4[8] = {0, 35, 2, 2, 0, 0, 2, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char4_chain_table[4][i], chain4[i]);
+    EXPECT_EQ(kChar4HopVx, 0x48000);
     // Character 9: the windows, lateness limits, the leap's rows of both
     // modules, the rising speeds, the chain rows.
     EXPECT_EQ(char9_command_windows[17], 15);

@@ -24,6 +24,8 @@ struct Row {
     int strength;
 };
 
+// Character 3: 0 the projectile, 1 the leaping attack.
+// Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
 // Character 1: 0 the dive, 1 the rapid punches, 2 the rising kick.
 // Character 2: 0 the dive, 1 the rapid attack, 2 the rising attack.
 // Character 7: 0 projectile type 1, 1 type 2, 2 the teleport.
@@ -34,6 +36,40 @@ const Row kRows[] = {
     {"0: down, down-forward, forward + light punch", 0, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
     {"0: forward, down, down-forward + heavy punch", 0, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2, 2},
     {"0: down, down-back, back + medium kick", 0, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kMK, 1}}, kQz3, 1, 1},
+
+    // Character 3: 0 the projectile, 1 the leaping attack.
+    {"3: back 59 frames, then forward + punch", 3, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"3: back 60 frames, then forward + punch", 3, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"3: back 60, forward 8 frames, heavy punch", 3, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
+    {"3: back 60, forward 9 frames, heavy punch refused", 3, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"3: back 60, forward 9 frames, medium punch", 3, charge(kBack, 60, kFwd, 9, kMP), kGalvo, 0, 1},
+    {"3: back 60, forward 12 frames, light punch", 3, charge(kBack, 60, kFwd, 12, kLP), kQz3, 0, 0},
+    {"3: back 60, forward 13 frames, light punch refused", 3, charge(kBack, 60, kFwd, 13, kLP), kGalvo, -1, 0},
+    {"3: back 60, down-forward + punch: not forward alone", 3, charge(kBack, 60, kDown | kFwd, 0, kLP), kGalvo, -1,
+     0},
+    {"3: back 60, then 16 frames before forward", 3, {{kBack, 60}, {0, 16}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, -1,
+     0},
+    {"3: a punch released after the push", 3, {{kBack | kMP, 70}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"3: down 64 frames, then up + kick", 3, charge(kDown, 64, kUp, 0, kLK), kGalvo, -1, 0},
+    {"3: down 65 frames, then up + kick", 3, charge(kDown, 65, kUp, 0, kLK), kGalvo, 1, 0},
+    {"3: down 65, up-forward + heavy kick", 3, charge(kDown, 65, kUp | kFwd, 0, kHK), kGalvo, 1, 2},
+    {"3: down 65, up-back + medium kick", 3, charge(kDown, 65, kUp | kBack, 0, kMK), kGalvo, 1, 1},
+
+    // Character 4: 0 the projectile, 1 the spinning kick, 2 the rising punch.
+    {"4: down, down-forward, forward + light punch", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 0, 0},
+    {"4: the punch 11 frames after forward", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 11}, {kFwd | kLP, 1}}, kGalvo,
+     0, 0},
+    {"4: the punch 12 frames after forward: too late", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd, 12}, {kFwd | kLP, 1}},
+     kGalvo, -1, 0},
+    {"4: a punch released after the motion", 4,
+     {{kMP, 20}, {kDown | kMP, 1}, {kDown | kFwd | kMP, 1}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"4: down-forward held as the third direction", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kDown | kFwd | kLP, 1}},
+     kGalvo, -1, 0},
+    {"4: down, down-back, back + heavy kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kHK, 1}}, kQz3, 1, 2},
+    {"4: forward, down, down-forward + medium punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, kGalvo, 2,
+     1},
+    {"4: forward, down, down-forward + heavy punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, kGalvo, 2,
+     2},
 
     {"1: back 59 frames, then forward + punch", 1, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
     {"1: back 60 frames, then forward + punch", 1, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
@@ -191,6 +227,115 @@ INSTANTIATE_TEST_SUITE_P(Character11, CommandTableTest, testing::ValuesIn(kRows1
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 INSTANTIATE_TEST_SUITE_P(Character8, CommandTableTest, testing::ValuesIn(kRows8),
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+// Characters 5 and 6, each row with the dummy's place. Character 5: 0 the
+// spinning kick, 1 the kick flurry, 2 the projectile. Character 6: 0 the
+// command throw, 1 the long spin, 2 the short spin; its rows stand it 60
+// pixels from the dummy, in reach of the command throw.
+// The circle is read a frame behind the pad: the frame after its last
+// direction opens the punch window (circle_timer 0, one up a frame). The
+// circle's up jumps, and a jump refuses the special from its fourth frame:
+// the rows of a late punch hold the jump off (`jump_lock`), as a fighter
+// that cannot jump does.
+struct Row6 {
+    Row row;
+    bool jump_locked;
+    int16_t x0 = 200, x1 = 260;
+};
+
+// The full circle: forward, up, back, down (or down, forward, up, back
+// with `down_first`), then `button` `late` frames after the frame that
+// opens the window.
+Script circle6(int late, uint16_t button, bool down_first = false) {
+    Script s = down_first ? Script{{kDown, 1}, {kFwd, 1}, {kUp, 1}, {kBack, 1}}
+                          : Script{{kFwd, 1}, {kUp, 1}, {kBack, 1}, {kDown, 1}};
+    if (late > 0) s.push_back({0, late});
+    s.push_back({button, 1});
+    return s;
+}
+
+const Row6 kRows6[] = {
+    {{"5: down 60 frames, up + light kick", 5, charge(kDown, 60, kUp, 0, kLK), kGalvo, 0, 0}, false, 100, 300},
+    {{"5: down 59 frames, up + light kick", 5, charge(kDown, 59, kUp, 0, kLK), kGalvo, -1, 0}, false, 100, 300},
+    {{"5: down 60, up, a medium kick 9 frames on", 5, charge(kDown, 60, kUp, 9, kMK), kGalvo, 0, 1}, true, 100, 300},
+    {{"5: down 60, up, a heavy kick 9 frames on refused", 5, charge(kDown, 60, kUp, 9, kHK), kGalvo, -1, 0}, true,
+     100, 300},
+    {{"5: down 60, up, a heavy kick 8 frames on", 5, charge(kDown, 60, kUp, 8, kHK), kGalvo, 0, 2}, true, 100, 300},
+    {{"5: down 60, up, a heavy kick at once", 5, charge(kDown, 60, kUp, 0, kHK), kQz3, 0, 2}, false, 100, 300},
+    {{"5: in a forward jump, down 35 frames, then exactly up + light kick", 5,
+      {{kUp | kFwd, 1}, {0, 2}, {kDown, 35}, {kUp, 1}, {kUp | kLK, 1}}, kGalvo, 0, 0},
+     false, 40, 340},
+    {{"5: in a forward jump, down 34 frames", 5, {{kUp | kFwd, 1}, {0, 2}, {kDown, 34}, {kUp, 1}, {kUp | kLK, 1}},
+      kGalvo, -1, 0},
+     false, 40, 340},
+    {{"5: in a forward jump, down 35 frames, then up-forward + light kick", 5,
+      {{kUp | kFwd, 1}, {0, 2}, {kDown, 35}, {kUp | kFwd, 1}, {kUp | kFwd | kLK, 1}}, kGalvo, -1, 0},
+     false, 40, 340},
+    {{"5: in a straight jump, down 35 frames, then up + light kick", 5,
+      {{kUp, 1}, {0, 2}, {kDown, 35}, {kUp, 1}, {kUp | kLK, 1}}, kGalvo, -1, 0},
+     false, 40, 340},
+    {{"5: five light kicks 15 frames apart", 5, presses(kLK, 5, 15), kGalvo, 1, 0}, false, 100, 300},
+    {{"5: a 16-frame gap clears the count", 5, presses(kLK, 1, 1) + Script{{0, 15}} + presses(kLK, 4, 15), kGalvo,
+      -1, 0},
+     false, 100, 300},
+    {{"5: five medium kicks 12 apart", 5, presses(kMK, 5, 12), kGalvo, 1, 1}, false, 100, 300},
+    {{"5: five medium kicks 13 apart", 5, presses(kMK, 5, 13), kGalvo, -1, 0}, false, 100, 300},
+    {{"5: five heavy kicks 9 apart", 5, presses(kHK, 5, 9), kQz3, 1, 2}, false, 100, 300},
+    {{"5: back, down-back, down, down-forward, forward + light punch", 5,
+      {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, 2, 0},
+     false, 100, 300},
+    {{"5: the half circle, then the heavy punch within 12 frames", 5,
+      {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd, 1}, {0, 4}, {kHP, 1}}, kGalvo, 2, 2},
+     false, 100, 300},
+    {{"5: the half circle ending forward with up held", 5,
+      {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd | kUp, 1}, {kFwd | kUp | kLP, 1}},
+      kGalvo, -1, 0},
+     false, 100, 300},
+    {{"6: down, forward, up, back + heavy punch", 6, circle6(0, kHP, true), kGalvo, 0, 2}, false},
+    {{"6: the circle, heavy punch 8 frames on", 6, circle6(8, kHP), kGalvo, 0, 2}, true},
+    {{"6: the circle, heavy punch 9 frames on refused", 6, circle6(9, kHP), kGalvo, -1, 0}, true},
+    {{"6: the circle, medium punch 10 frames on", 6, circle6(10, kMP), kGalvo, 0, 1}, true},
+    {{"6: the circle, medium punch 11 frames on refused", 6, circle6(11, kMP), kGalvo, -1, 0}, true},
+    {{"6: the circle, light punch 13 frames on", 6, circle6(13, kLP), kGalvo, 0, 0}, true},
+    {{"6: the circle, light punch 14 frames on: the window has closed", 6, circle6(14, kLP), kGalvo, -1, 0}, true},
+    {{"6: a light punch pressed with the circle's last direction, let go in the window", 6,
+      {{kFwd, 1}, {kUp, 1}, {kBack, 1}, {kDown | kLP, 1}, {0, 1}}, kGalvo, 0, 0},
+     true},
+    {{"6: the other way round: forward, down, back, up + medium punch", 6,
+      {{kFwd, 1}, {kDown, 1}, {kBack, 1}, {kUp, 1}, {kMP, 1}}, kGalvo, 0, 1},
+     true},
+    {{"6: a diagonal in the circle", 6, {{kFwd, 1}, {kUp | kFwd, 1}, {kBack, 1}, {kDown, 1}, {kLP, 1}}, kGalvo, -1, 0},
+     true},
+    {{"6: the circle under QZ3: no throw box is loaded, no command throw", 6, circle6(0, kMP, true), kQz3, -1, 0},
+     false},
+    {{"6: two punches together", 6, {{kLP | kMP, 1}}, kGalvo, 1, 0}, false},
+    {{"6: two kicks together", 6, {{kMK | kHK, 1}}, kQz3, 2, 0}, false},
+    {{"6: two punches one frame apart", 6, {{kLP, 1}, {kLP | kHP, 1}}, kGalvo, -1, 0}, false},
+};
+
+class CommandTable6Test : public BoutTest, public testing::WithParamInterface<Row6> {};
+
+TEST_P(CommandTable6Test, StartsItsSpecialWithItsStrengthOrNothing) {
+    const Row6& r = GetParam();
+    BoutTest::round_begin(1, 1, 0x1234, r.row.character, 0);
+    fighters[0].set_x_px(r.x0);
+    fighters[1].set_x_px(r.x1);
+    for (uint8_t& e : rules_edition) e = r.row.edition;
+    for (int n = 0; n < 12; ++n) one_pass();
+    fighters[0].jump_lock = r.jump_locked ? 1 : 0;
+    Running got = {-1, 0};
+    script_play(r.row.script, [&] {
+        if (fighters[0].action() != 6) return true;
+        got = running(fighters[0]);
+        return false;
+    });
+    EXPECT_EQ(got.kind, r.row.kind) << r.row.what;
+    if (r.row.kind >= 0) {
+        EXPECT_EQ(got.strength, r.row.strength) << r.row.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters5And6, CommandTable6Test, testing::ValuesIn(kRows6),
+                         [](const testing::TestParamInfo<Row6>& i) { return "Row" + std::to_string(i.index); });
 
 }  // namespace
 }  // namespace galvo

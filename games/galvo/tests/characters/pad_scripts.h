@@ -10,6 +10,10 @@
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char4/char4.h"
+#include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
@@ -72,6 +76,23 @@ inline Running running(FighterRecord& f) {
         const Char2Work& w = char2_work(f);
         const int s[3] = {w.dive_strength, w.rapid_strength, w.rising_strength};
         return {w.special_kind, s[w.special_kind % 3]};
+    }
+    case 3: {
+        const Char3Work& w = char3_work(f);
+        return {w.special_kind, w.special_kind == 0 ? w.projectile_strength : w.leap_strength};
+    }
+    case 4: return {char4_work(f).special_kind, f.strength};
+    // Character 5: 0 the spinning kick, 1 the kick flurry, 2 the projectile.
+    case 5: {
+        const Char5Work& w = char5_work(f);
+        const int s[3] = {w.spin_strength, w.flurry_strength, w.projectile_strength};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    // Character 6: 0 the command throw (its strength), 1 the long spin, 2
+    // the short spin.
+    case 6: {
+        const Char6Work& w = char6_work(f);
+        return {w.special_kind, w.special_kind == 0 ? w.throw_strength : 0};
     }
     case 7: return {char7_work(f).special_kind, f.strength};
     case 8: {

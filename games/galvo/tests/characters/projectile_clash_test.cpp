@@ -22,8 +22,20 @@ struct ClashRow {
     std::vector<uint16_t> command;  // side 0's pad, a frame each
 };
 
+// Character 3's charge: back held 60 frames (and the recogniser's first),
+// then forward and forward with a punch.
+std::vector<uint16_t> back_charge_command() {
+    std::vector<uint16_t> c(62, kBack);
+    c.push_back(kFwd);
+    c.push_back(kFwd | kLP);
+    return c;
+}
+
 const ClashRow kRows[] = {
+    {"Char3", 3, 3, 4, back_charge_command()},
+    {"Char4", 4, 5, 4, {kDown, kDown | kFwd, kFwd | kLP}},
     {"Char9", 9, 4, 5, {kDown, kDown | kFwd, kFwd | kLP}},
+    {"Char5", 5, 6, 4, {kBack, kBack | kDown, kDown, kDown | kFwd, kFwd | kLP}},
 };
 
 int live_projectiles(uint8_t type) {
@@ -32,8 +44,13 @@ int live_projectiles(uint8_t type) {
     return n;
 }
 
-// Character 0's projectile command of side 1 (facing smaller x).
+// Character 0's projectile command of side 1 (facing smaller x), in the
+// last three frames of side 0's command.
 const uint16_t kChar0Command[3] = {kDown, kDown | kBack, kBack | kLP};
+uint16_t side1_pad(const ClashRow& row, size_t i) {
+    const size_t from = row.command.size() - 3;
+    return i >= from ? kChar0Command[i - from] : 0;
+}
 
 class ProjectileClashTest : public BoutTest, public testing::WithParamInterface<ClashRow> {
 protected:
@@ -48,6 +65,9 @@ protected:
 // stands again: the command then starts nothing.
 TEST_P(ProjectileClashTest, NoSecondProjectileWhileOneIsOut) {
     const ClashRow& row = GetParam();
+    // A charge of 60 frames outlasts the flight at this distance: character
+    // 3's charge is held during its throw instead (Char3BoutTest).
+    if (row.command.size() > 8) GTEST_SKIP() << "Char3BoutTest.NoSecondProjectileWhileOneIsOut";
     round_begin(1, 1, 0x4321, row.character, 0);
     fighters[1].set_x_px(460);
     fight_frame();
@@ -71,7 +91,7 @@ TEST_P(ProjectileClashTest, AClashEndsBothAndFreesBothOwners) {
     round_begin(1, 1, 0x4321, row.character, 0);
     fighters[1].set_x_px(420);
     fight_frame();
-    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], kChar0Command[i]);
+    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], side1_pad(row, i));
     int n = 0;
     while ((fighters[0].own_projectile.get() == nullptr || fighters[1].own_projectile.get() == nullptr) && n < 80)
         both(0, 0), ++n;
@@ -97,7 +117,7 @@ TEST_P(ProjectileClashTest, AClashEndsBothAndFreesBothOwners) {
     EXPECT_TRUE(seen(row.spark)) << "its clash spark";
     EXPECT_TRUE(seen(4)) << "character 0's";
     while ((fighters[0].action() != 0 || fighters[1].action() != 0) && n < 600) both(0, 0), ++n;
-    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], kChar0Command[i]);
+    for (size_t i = 0; i < row.command.size(); ++i) both(row.command[i], side1_pad(row, i));
     for (int k = 0; k < 60 && !(fighters[0].own_projectile.get() && fighters[1].own_projectile.get()); ++k) both(0, 0);
     EXPECT_NE(fighters[0].own_projectile.get(), nullptr) << "side 0 throws again";
     EXPECT_NE(fighters[1].own_projectile.get(), nullptr) << "side 1 throws again";

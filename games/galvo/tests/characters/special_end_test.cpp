@@ -61,6 +61,34 @@ const Row kRows[] = {
      40, 240, from_dummy(-112)},
     {"7: teleport, away and two kicks: 192 in front", 7, {{kBack, 1}, {kDown, 1}, {kDown | kBack | kMK | kHK, 1}}, 2,
      40, 240, from_dummy(-192)},
+    // Character 3: the projectile does not move it; the leaping attack
+    // travels 1.5 pixels a frame while it is in the air.
+    {"3: the projectile", 3, charge(kBack, 60, kFwd, 0, kHP), 0, 100, 340, kAnyTravel},
+    {"3: the light leaping attack", 3, charge(kDown, 65, kUp, 0, kLK), 1, 40, 340, kAnyTravel},
+    {"3: the heavy leaping attack", 3, charge(kDown, 65, kUp, 0, kHK), 1, 40, 340, kAnyTravel},
+    // Character 4: the projectile does not move it; the rising punch goes
+    // forward 9, 17 or 23 frames at 4, 8 or 11 pixels a frame less half a
+    // pixel each frame (18, 68 and 126.5 pixels) and none in its fall (the
+    // heavy one's half pixel meets the fraction the walk of the motion's
+    // first frame left: Char4Test pins its travel in 16.16).
+    {"4: the projectile", 4, {{kDown, 1}, {kDown | kFwd, 1}, {kFwd | kMP, 1}}, 0, 60, 340, forward(0)},
+    {"4: the light spinning kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kLK, 1}}, 1, 40, 340, kAnyTravel},
+    {"4: the heavy spinning kick", 4, {{kDown, 1}, {kDown | kBack, 1}, {kBack | kHK, 1}}, 1, 40, 400, kAnyTravel},
+    {"4: the light rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kLP, 1}}, 2, 60, 300, forward(18)},
+    {"4: the medium rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kMP, 1}}, 2, 60, 300, forward(68)},
+    {"4: the heavy rising punch", 4, {{kFwd, 1}, {kDown, 1}, {kDown | kFwd | kHP, 1}}, 2, 40, 340, kAnyTravel},
+    // Character 5: the spinning kick drifts forward as it hovers; the flurry
+    // and the projectile stand where they started.
+    {"5: the light spinning kick", 5, charge(kDown, 60, kUp, 0, kLK), 0, 40, 340, kAnyTravel},
+    {"5: the heavy spinning kick", 5, charge(kDown, 60, kUp, 0, kHK), 0, 40, 400, kAnyTravel},
+    {"5: the light kick flurry", 5, presses(kLK, 5, 10), 1, 100, 300, forward(0)},
+    {"5: the projectile", 5, {{kBack, 1}, {kBack | kDown, 1}, {kDown, 1}, {kDown | kFwd, 1}, {kFwd | kMP, 1}}, 2,
+     60, 340, forward(0)},
+    // Character 6: the spins with no direction held stay where they
+    // started; the command throw leaps and lands with its bounce.
+    {"6: the long spin", 6, {{kLP | kHP, 1}}, 1, 100, 300, forward(0)},
+    {"6: the short spin", 6, {{kLK | kMK, 1}}, 2, 100, 300, forward(0)},
+    {"6: the command throw", 6, {{kDown, 1}, {kFwd, 1}, {kUp, 1}, {kBack, 1}, {kHP, 1}}, 0, 200, 260, kAnyTravel},
     // Character 9: the projectiles do not move it; the rising attack
     // travels 18, 39 or 68 pixels while it climbs and none in its fall; the
     // light leap 9 pixels a frame in its 7 climbing frames and 1 in its 13

@@ -57,11 +57,13 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_TRUE(ai_calls().empty());
         EXPECT_TRUE(f.anim) << "animation 1's first frame";
     }
-    // A side whose module entered no animation sets keeps its frame.
+    // A side whose table holds no animation sets keeps its frame: a
+    // character outside the module table starts no module, and the table
+    // keeps the words of the round before with its sets taken away.
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
     f.opponent = &fighters[1];
-    f.character = 5;  // a stand-in module, which keeps the table's sets
+    f.character = kCharacters;
     hot_state().fighter_table[0].words[11] = 0;
     fighter_routine_cpu();
     EXPECT_EQ(f.phase(), 1);

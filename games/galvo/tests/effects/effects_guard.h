@@ -98,6 +98,17 @@ protected:
         --effect_free;
         return o;
     }
+    // A fresh live record of the 16-slot pool at `slot` with its type and
+    // sub-type (its pool's draw class).
+    static EffectObject& screen_object(int slot, uint8_t type, uint8_t sub_type) {
+        EffectObject& o = screen_pool[slot];
+        o = EffectObject{};
+        o.in_use = 1;
+        o.type = type;
+        o.sub_type = sub_type;
+        o.draw_class = 6;
+        return o;
+    }
     // Whether the object is in the draw list of its layer.
     static bool listed(const EffectObject& o) {
         if (o.layer >= 8) return false;

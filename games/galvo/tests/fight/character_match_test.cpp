@@ -24,7 +24,11 @@ struct MatchRow {
 const MatchRow kMatches[] = {
     {1, 0, 0x2D5},
     {2, 0, 0x2D5},
+    {3, 0, 0x2D5},
+    {4, 0, 0x2D5},
     {7, 0, 0x2D5},
+    {6, 0, 0x1234},
+    {5, 0, 0x2D5},
     {9, 0, 0x2D5},
     {10, 0, 0x2D5},
 };

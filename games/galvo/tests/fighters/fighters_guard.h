@@ -63,10 +63,10 @@ protected:
         for (int i = 0; i < 2; ++i) s.fighters[i] = fighters[i];
         std::memcpy(s.hot, &hot_state(), sizeof s.hot);
         s.bytes = {throw_side_bits, first_side_marker, post_throw_holdoff, front_fighter, front_fighter_prev,
-                   stage_obstacle_flag, play_kind, scripted_scene, run_complete, fighters_frozen,
+                   creature_gaps_on, play_kind, scripted_scene, run_complete, fighters_frozen,
                    rules_edition[0], rules_edition[1], random_count_flag};
         s.refs = {throw_first, throw_second, order_first, order_second};
-        for (int i = 0; i < 8; ++i) s.obstacles[i] = stage_obstacles[i];
+        for (int i = 0; i < 8; ++i) s.obstacles[i] = creature_table[i];
         s.touching = bodies_touching, s.overlap = overlap_x;
         s.random = random_state, s.calls = random_call_count;
         s.run = run_state, s.round = round_work;
@@ -96,12 +96,12 @@ protected:
         for (int i = 0; i < 2; ++i) fighters[i] = s.fighters[i];
         std::memcpy(&hot_state(), s.hot, sizeof s.hot);
         throw_side_bits = s.bytes[0], first_side_marker = s.bytes[1], post_throw_holdoff = s.bytes[2];
-        front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], stage_obstacle_flag = s.bytes[5];
+        front_fighter = s.bytes[3], front_fighter_prev = s.bytes[4], creature_gaps_on = s.bytes[5];
         play_kind = s.bytes[6], scripted_scene = s.bytes[7], run_complete = s.bytes[8];
         fighters_frozen = s.bytes[9], rules_edition[0] = s.bytes[10], rules_edition[1] = s.bytes[11];
         random_count_flag = s.bytes[12];
         throw_first = s.refs[0], throw_second = s.refs[1], order_first = s.refs[2], order_second = s.refs[3];
-        for (int i = 0; i < 8; ++i) stage_obstacles[i] = s.obstacles[i];
+        for (int i = 0; i < 8; ++i) creature_table[i] = s.obstacles[i];
         bodies_touching = s.touching, overlap_x = s.overlap;
         random_state = s.random, random_call_count = s.calls;
         run_state = s.run, round_work = s.round;

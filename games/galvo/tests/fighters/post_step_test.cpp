@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/battle/special/special_works.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
 
 namespace galvo {
@@ -142,8 +143,7 @@ TEST_F(PostStepTest, TheLowerPriorityIsDrawnBehind) {
 TEST_F(PostStepTest, GapsByStage) {
     static EffectObject obstacles[3];
     const auto gaps = [](EffectObject& o, int16_t side0, int16_t side1) {
-        o.battle[0] = uint8_t(side0), o.battle[1] = uint8_t(side0 >> 8);
-        o.battle[2] = uint8_t(side1), o.battle[3] = uint8_t(side1 >> 8);
+        creature_work(&o).gap[0] = side0, creature_work(&o).gap[1] = side1;
     };
     gaps(obstacles[0], 300, 90);
     gaps(obstacles[1], 120, 400);
@@ -164,12 +164,12 @@ TEST_F(PostStepTest, GapsByStage) {
         {"stage 13, side 1 inactive", 13, 100, 200, 40, 40, 20, 30, 1, 0, 120, -1, 0},
         {"stage 13 without the flag", 13, 100, 200, 40, 40, 20, 30, 0, 1, -1, -1, 0},
     };
-    stage_obstacles[1] = &obstacles[0];
-    stage_obstacles[4] = &obstacles[1];
-    stage_obstacles[7] = &obstacles[2];
+    creature_table[1] = &obstacles[0];
+    creature_table[4] = &obstacles[1];
+    creature_table[7] = &obstacles[2];
     for (const Case& c : cases) {
         run_state.stage = uint16_t(c.stage);
-        stage_obstacle_flag = c.obstacles_on;
+        creature_gaps_on = c.obstacles_on;
         FighterRecord& f0 = fighters[0];
         FighterRecord& f1 = fighters[1];
         f0.x = px(c.x0), f1.x = px(c.x1), f0.y = px(c.y0), f1.y = px(c.y1);

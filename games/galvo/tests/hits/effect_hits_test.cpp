@@ -18,7 +18,6 @@ protected:
         HitsGuard::SetUp();
         keep_effect_ = hot_state().current_effect;
         keep_destructions_[0] = round_destructions[0], keep_destructions_[1] = round_destructions[1];
-        keep_struck_ = pending::struck_routines;
         face_off();
         std::memset(object_frame_, 0, sizeof object_frame_);
         e.in_use = 1;
@@ -35,7 +34,6 @@ protected:
     void TearDown() override {
         hot_state().current_effect = keep_effect_;
         round_destructions[0] = keep_destructions_[0], round_destructions[1] = keep_destructions_[1];
-        pending::struck_routines = keep_struck_;
         HitsGuard::TearDown();
     }
     // The object's own attack box: at its x, y 80.
@@ -51,7 +49,6 @@ protected:
     static inline uint8_t object_frame_[24];
     console::Ref32<EffectObject> keep_effect_;
     uint8_t keep_destructions_[2]{};
-    int keep_struck_ = 0;
 };
 
 TEST_F(EffectHits, AHazardStrikesTheFighterUnderItOnceInItsGuardTime) {
@@ -129,6 +126,20 @@ TEST_F(EffectHits, ABreakableTakesEachNewBlowAndBreaksBelowZero) {
     EXPECT_EQ(f.stage_points, 1100);
     EXPECT_EQ(round_destructions[0] - destructions, 1);
     EXPECT_EQ(effects_of(kSparkEffect).size(), 2u);
+    // A stage-13 creature's knock-out is the side's kill, credited once.
+    const uint8_t kills = kill_count[0], flash = kill_flash[0];
+    EXPECT_EQ(kill_count[0], kills);
+    e.in_use = 1, e.vitality = 0;
+    creature_kill_counted(&e) = 0;
+    strike_[kAttackId] = 5;
+    effect_attack_check();
+    EXPECT_EQ(kill_count[0] - kills, 1);
+    EXPECT_EQ(kill_flash[0], 60);
+    e.in_use = 1, e.vitality = 0;
+    strike_[kAttackId] = 6;
+    effect_attack_check();
+    EXPECT_EQ(kill_count[0] - kills, 1) << "its mark stays until its reset";
+    kill_count[0] = kills, kill_flash[0] = flash;
 }
 
 TEST_F(EffectHits, APropRunsItsStruckRoutineAndAProjectileIsSpentOnIt) {
@@ -144,12 +155,15 @@ TEST_F(EffectHits, APropRunsItsStruckRoutineAndAProjectileIsSpentOnIt) {
     p.anim = projectile_frame;
     fighters[0].own_projectile = &p;
     frame(0)[kAttackBoxByte] = 0;  // only the projectile strikes
-    const int struck = pending::struck_routines;
     effect_attack_check();
+    // The prop's own struck routine: a crate's five pieces fly off.
+    int pieces = 0;
+    for (EffectObject& o : effect_pool)
+        if (o.in_use && o.type == 68) ++pieces, obj_free(&o);
     EXPECT_EQ(e.vitality, 49);
     EXPECT_EQ(p.vitality, -2);
     EXPECT_EQ(p.hit_stop, 14);
-    EXPECT_EQ(pending::struck_routines - struck, 1);
+    EXPECT_EQ(pieces, 5);
     EXPECT_EQ(e.in_use, 1);  // a prop is not put out of play
 }
 
@@ -187,6 +201,10 @@ TEST_F(EffectHits, ATargetsPartsFallOneByOneAndAGonePartGuards) {
         EXPECT_EQ(f.stage_points, s.points);
         EXPECT_EQ(hb.destroyed, s.destroyed);
     }
+    // The wobble pushes toward larger x (script 0) for a striker facing that
+    // way; the destroying blow threw the first part's ten pieces.
+    for (const EffectObject* w : effects_of(50)) EXPECT_EQ(w->sub_type, 0);
+    EXPECT_EQ(effects_of(26).size(), 10u);
     hb.part_vitality[0] = 5;
     round_work.time_over = 1;
     strike_[kAttackId] = 6;
@@ -216,9 +234,11 @@ TEST_F(EffectHits, AFighterFlyingIntoABreakableObjectBreaksIt) {
         SCOPED_TRACE(c.what);
         e.type = c.type, e.vitality = 3, e.hit_stop = 0, e.in_use = 1;
         fighters[1].airborne = c.airborne, fighters[1].wall_hit_freeze = 0;
+        fighters[1].facing = 1, e.index = 0;
         fighters[0].score = fighters[1].score = 0;
         effect_struck_check();
         EXPECT_EQ(e.vitality, c.breaks ? -1 : 3);
+        EXPECT_EQ(e.index, c.breaks ? 1 : 0) << "the fighter's facing sends the debris";
         EXPECT_EQ(e.hit_stop, c.breaks ? 6 : 0);
         EXPECT_EQ(fighters[1].wall_hit_freeze, c.breaks ? 6 : 0);
         EXPECT_EQ(fighters[0].score, c.breaks ? 1000u : 0u);

@@ -19,6 +19,13 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/cpu/script_reader.h"
+#include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/ending/credits_fights.h"
+#include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/ending/roll_call.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/fight/training.h"
@@ -45,6 +52,7 @@
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/tests/loaders/loader_fixture.h"
 #include "shell/graphics/menus/shell_play_words.h"
+#include "shell/save/play_recorder.h"
 
 namespace galvo {
 
@@ -77,6 +85,14 @@ protected:
         k.keep(game_over_mark), k.keep(game_over_flag), k.keep(sound_bank_mode);
         k.keep(score_event_hook), k.keep(fighters_load_mode), k.keep(side_graphics_state);
         k.keep(ai_data_error_count), k.keep(ai_last_data_error);
+        // The ending's (the all clear enters it).
+        k.keep(run_complete), k.keep(ending_join_flag), k.keep(ending_flow_state), k.keep(ending_text);
+        k.keep(ending_text_running), k.keep(ending_character), k.keep(fight_running), k.keep(side_mode);
+        k.keep(run_state), k.keep(camera_hold_once), k.keep(message_state), k.keep(palette_set_number);
+        k.keep(flow_signal), k.keep(fighters_frozen), k.keep(credits_state), k.keep(roll_call), k.keep(sprite_banks);
+        // The shell's play recorder: the all clear notes the game's end.
+        PlayRecorderRef recorder;
+        k.keep(recorder->cleared), k.keep(recorder->noMiss), k.keep(recorder->noContinue), k.keep(recorder->continues);
         play_mode_request = kPlayRequestNone;
         quit_request = exit_request = edition_program_request = 0;
         join_request = 0;

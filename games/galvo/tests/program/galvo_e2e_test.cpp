@@ -100,8 +100,9 @@ TEST(GalvoProgram, RunsAMinuteOfFramesHeadlessThroughTheAttractCycle) {
         const bool battle = bar(0) && bar(1);
         if (!battle) {
             // The title stands about frames 500 to 2000, its prompt 60 frames
-            // shown, 30 hidden.
-            if (v < 2000 && lit_pixels(f, kPrompt) > area(kPrompt) / 3) ++prompts;
+            // shown, 30 hidden; its letters (our font's) light a tenth of
+            // the box at least.
+            if (v < 2000 && lit_pixels(f, kPrompt) > area(kPrompt) / 10) ++prompts;
             continue;
         }
         if (first_battle == 0) first_battle = v;

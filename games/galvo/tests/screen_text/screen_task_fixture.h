@@ -35,6 +35,10 @@ protected:
         kept_.keep(text_slot);
         kept_.keep(palette_fade_channels);
         kept_.keep(display_hold);
+        // The pools and their free counts (the screens spawn and reset them).
+        kept_.keep(effect_pool), kept_.keep(effect_free), kept_.keep(screen_pool), kept_.keep(screen_free);
+        kept_.keep(projectile_pool), kept_.keep(projectile_free), kept_.keep(pool128), kept_.keep(free128);
+        kept_.keep(part_pool), kept_.keep(part_free);
         std::memset(pad_states, 0, sizeof pad_states);
         game_flow = GameFlowState{};
         pending::menu_layers_reset();

@@ -37,7 +37,13 @@ protected:
         match_state.final_round = 0;
         play_kind = kPlayArcade;
         engine_records.current_options.bytes[kOptionScreenStyle] = 0;
-        for (EffectObject& o : effect_pool) o.in_use = 0;
+        // Clean records: a record that is only out of use keeps its last
+        // user's state, and a spawn into it would not start.
+        for (EffectObject& o : effect_pool) {
+            o = EffectObject{};
+            o.draw_class = 8;
+        }
+        effect_free = kEffectCount;
         text_layer_clear();
     }
     // Frames of the round end until the match progress (step 7), at most 1000.

@@ -5,7 +5,6 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/tests/states/states_guard.h"
 

@@ -25,6 +25,14 @@
 #include "games/galvo/engine/pending_v-flow.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/versus/versus_round_steps.h"
+#include "games/galvo/engine/battle/camera/stage_params.h"
+#include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/ending/credits_fights.h"
+#include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/ending/roll_call.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/scores/typewriter.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/tests/screen_text/screen_task_fixture.h"
 
 namespace galvo {
@@ -44,8 +52,15 @@ protected:
         kept_.keep(round_intro_active), kept_.keep(match_result_byte), kept_.keep(ending_flag);
         kept_.keep(ending_started), kept_.keep(ending_character), kept_.keep(match_state), kept_.keep(round_work);
         kept_.keep(skip_flag), kept_.keep(continue_over), kept_.keep(ending_mode);
-        // The rounds the tests play freeze the fighters and may start throws.
+        // The rounds the tests play freeze the fighters (the round steps
+        // through the intro) and may start throws; what the ending changes
+        // besides.
         kept_.keep(fighters_frozen), kept_.keep(throw_side_bits);
+        kept_.keep(ending_flow_state), kept_.keep(ending_text), kept_.keep(ending_text_running), kept_.keep(run_state);
+        kept_.keep(side_mode), kept_.keep(fight_running), kept_.keep(ending_join_flag), kept_.keep(demo_next_flag);
+        kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
+        kept_.keep(screen_object_data), kept_.keep(sprite_banks), kept_.keep(credits_state), kept_.keep(roll_call);
+        kept_.keep(run_complete), kept_.keep(flow_signal);
         pending::flow_reset();
         play_kind = 3;
         training_player_side = 1;  // the player is side 0, the dummy side 1

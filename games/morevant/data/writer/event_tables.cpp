@@ -11,10 +11,7 @@ namespace {
 
 // A byte of ours: the place must be free (our own zeros are not seen again).
 void claim8(std::vector<uint8_t>& image, uint32_t bank, uint32_t address, uint32_t value) {
-    if (image.at(rom_offset(bank, address)) != 0)
-        throw std::logic_error("event tables: bank " + std::to_string(bank) + " address " + std::to_string(address) +
-                               " is another table's");
-    rom_put8(image, bank, address, value);
+    rom_claim8(image, bank, address, value, "event tables");
 }
 void claim16(std::vector<uint8_t>& image, uint32_t bank, uint32_t address, uint32_t value) {
     claim8(image, bank, address, value & 0xFF);
@@ -83,7 +80,8 @@ void put_stage0_patches(std::vector<uint8_t>& image) {
 }
 
 void put_banded_background(std::vector<uint8_t>& image) {
-    constexpr uint32_t kPatterns = 0xEF86, kEdges = 0xEFA2, kFirstPattern = 0x20;
+    // The bodies lie past the hit points table (03:$F126-$F435).
+    constexpr uint32_t kPatterns = 0xEF86, kEdges = 0xEFA2, kFirstPattern = 0x4B0;
     for (uint32_t b = 0; b < 14; ++b) {
         const uint32_t p = kFirstPattern + 32 * b;
         claim16(image, 3, kPatterns + 2 * b, p);

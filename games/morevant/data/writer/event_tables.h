@@ -21,8 +21,12 @@ constexpr uint16_t palette_trigger_at(uint32_t s) { return static_cast<uint16_t>
 constexpr uint16_t scroll_event_at(uint32_t s, uint32_t k) { return static_cast<uint16_t>(0x0300 + 0x100 * s + 0x200 * k); }
 constexpr uint16_t scroll_event_colour(uint32_t s, uint32_t i) { return static_cast<uint16_t>(0x0421 * (s + 1) + i); }
 constexpr uint32_t kScrollEventLists = 0xF0F4;  // bank 04, 9 bytes a stage
-// Stage 0's seventeen thresholds, beyond the first screens of the course.
-constexpr uint16_t stage0_threshold(uint32_t i) { return static_cast<uint16_t>(0x0800 + 0x100 * i); }
+// Stage 0's seventeen thresholds: six in section 0 (from x = 0x0400, past
+// the first screens of the course), the rest in section 1 (from 0x0800),
+// whose restart begins at index 6.
+constexpr uint16_t stage0_threshold(uint32_t i) {
+    return static_cast<uint16_t>(i < 6 ? 0x0400 + 0x80 * i : 0x0900 + 0x100 * (i - 6));
+}
 constexpr uint8_t kStage0FirstBySection[3] = {0, 6, 12};
 constexpr uint32_t kStage0PatchData = 0x9C00;  // bank 00, 16 bytes an event
 // The banded background's tiles: band b's pattern tile i, the edge rows'.

@@ -70,6 +70,12 @@ void xr_obj_type_count_release() {
     // (a count the fire limits read may wrap to 255 for good).
     assert(obj::f(obj::kState) != 0 && "a free slot released again");
     uint8_t& count = cells::b(kTypeLiveCounts + obj::f(obj::kType));
+    // A shot's count (a group A object of type 1-16) is raised once at its
+    // spawn and lowered here once: a second decrement would wrap it and block
+    // its weapon for good.
+    assert(!(obj::f(obj::kType) >= 1 && obj::f(obj::kType) <= 16 && count == 0 &&
+             *reg_d >= obj::slot(1) && *reg_d <= obj::slot(10)) &&
+           "a shot's live count lowered twice");
     count = static_cast<uint8_t>(count - 1);
     xr_obj_clear_state();
 }

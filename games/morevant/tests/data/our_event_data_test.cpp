@@ -64,7 +64,9 @@ TEST_F(OurEventDataTest, StageZerosThresholdsRiseAndItsPatchesStayInTheMapBuffer
         EXPECT_GT(t, last) << i;
         last = t;
     }
-    EXPECT_GE(cells::rom_w(0, kStage0Thresholds), 0x0800) << "past the course's first screens";
+    EXPECT_GE(cells::rom_w(0, kStage0Thresholds), 0x0400) << "past the course's first screens";
+    EXPECT_LT(cells::rom_w(0, kStage0Thresholds + 2 * 5), 0x0800) << "six in section 0";
+    EXPECT_GT(cells::rom_w(0, kStage0Thresholds + 2 * 6), 0x0800) << "section 1's restart from index 6";
     for (uint32_t section = 0; section < 3; ++section) EXPECT_LT(cells::rom_b(0, kStage0FirstIndex + section), kStage0Events);
     for (uint32_t i = 0; i < kStage0Events; ++i) {
         if (i >= 9 && i <= 11) continue;  // the ride's events take no patch

@@ -2,13 +2,13 @@
 
 #include "games/qv2/program/characters/hum3_pad.h"
 
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_data.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/effect_fields.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 
 namespace qv2 {

@@ -6,6 +6,7 @@
 #include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -22,6 +23,11 @@ constexpr EffectTypeEntry kRoutines[] = {
     {53, effect_type53},                         {54, effect_type54},
     {56, effect_type56},                         {58, effect_type58},
     {40, knocked_item_routine},                  {180, item_follow_routine},
+    // The special stages' objects.
+    {50, target_motion_run},   {182, creature_releaser_run}, {26, debris_piece_run},
+    {61, creature_piece_run},  {65, target_chunk_run},       {68, crate_piece_run},
+    {69, item_piece_run},      {22, stage13_display_run},    {63, result_token_run},
+    {64, bonus_tally_run},     {166, crate_stage_manager_run}, {167, crate_stage_hook_run},
     // The flow screens' objects, stand-ins until the battle engine's land.
     {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
     {kTypeBonusCount, bonus_count_object},         {kTypeWinPose, win_pose_object},

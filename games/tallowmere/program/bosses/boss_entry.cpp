@@ -93,14 +93,19 @@ void twin_fields(uint32_t o, uint32_t b, uint8_t palette, uint8_t index) {
     obj_set_b(b, 108, index);
 }
 
+// The pair is made whole or not at all: a first slot without a second goes
+// back to its half and the column holds at the floor, trying again.
 bool make_twins(uint32_t o) {
     const uint32_t first = boss_slot(o);
-    obj_set_l(o, first_boss, first);
+    const uint32_t second = first != 0 ? boss_slot(o) : 0;
+    obj_set_l(o, first_boss, second != 0 ? first : 0);
     obj_set_l(o, second_boss, 0);
-    if (first == 0) return false;
+    if (second == 0) {
+        if (first != 0) on_object(first, obj_free_a);
+        M68kRegs.A0 = o;
+        return false;
+    }
     twin_fields(o, first, 30, 0);
-    const uint32_t second = boss_slot(o);
-    if (second == 0) return true;  // a lone twin, with no partner link
     twin_fields(o, second, 31, 1);
     obj_set_l(o, second_boss, second);
     obj_set_l(first, 112, second);

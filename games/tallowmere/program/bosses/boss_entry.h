@@ -10,8 +10,9 @@
 // A boss that list A has no room for at the floor is taken from the other
 // half of the list, and when both halves are full the column holds at the
 // floor and tries again each frame: the fight flags and the camera lock are
-// set already, and only the boss can clear them. The boss pair comes only
-// whole: it waits until list A has room for both.
+// set already, and only the boss can clear them. The twin column takes its
+// pair whole: with room for one only it holds the same way. The boss pair
+// comes only whole: it waits until list A has room for both.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // What several bosses share: the heavy bosses' stagger (its launch and its
-// dust), the free slots of a pool, the reward crate
+// dust; the acrobat pair's knock-back too), the free slots of a pool, the reward crate
 // dropped only when list D has room for it (a boss that finds it full owes
 // the crate and drops it on a later frame), and the calls of the spawners on
 // a position.
@@ -41,6 +41,19 @@ inline void stagger_launch(uint32_t o, int16_t striker_x, uint16_t motion) {
     m68k_set_low_w(M68kRegs.D0, motion);
     on_object(o, obj_set_motion_table_a);
     M68kRegs.D0 = d0;
+}
+
+// The stagger's flight, a frame: X, height and depth move; once the height
+// has gone below 0 the boss lies on the floor (height 0, no shadow), the
+// byte `count` takes `frames`, the step byte +6 goes to 4, and true.
+inline bool stagger_flight_landed(uint32_t o, uint32_t count, uint8_t frames) {
+    on_object(o, obj_move_xyz);
+    if (obj_ws(o, obj::y_pixel) >= 0) return false;
+    obj_set_b(o, obj::sub_state2, 4);
+    obj_set_b(o, obj::shadow, 0);
+    obj_set_l(o, obj::y, 0);
+    obj_set_b(o, count, frames);
+    return true;
 }
 
 // The free slots of pool `pool` (kPoolALow ...).

@@ -135,12 +135,7 @@ void knockback(const ObjectRun& me) {
         break;
     }
     case 2:
-        me.call(obj_move_xyz);
-        if (me.y() < 0) {
-            me.set_b(obj::sub_state2, 4);
-            me.set_b(obj::shadow, 0);
-            me.set_l(obj::y, 0);
-            me.set_b(count, 12);
+        if (stagger_flight_landed(me.o, count, 12)) {
             me.call_d0(countdown_set_min_kind3, 4);
             me.sound(kLandingSound);
             giant_anim(me, kGiantLie, 0);

@@ -62,6 +62,9 @@ bool any_player_active() {
     return false;
 }
 
+// Stage 7 climbs from here to its limit.
+constexpr int16_t kStage7ClimbX = 1536;
+
 // Stage limit routines (modes 0, 2-6 and 8-10 end with the stage's).
 void stage_limits() {
     const int16_t x = x_word();
@@ -107,8 +110,10 @@ void stage_limits() {
         }
         break;
     case 7:
+        // Its last stretch climbs to Y 192 (our stage: the arena's bodies and
+        // lanes lie above the ground's view), then it follows level.
         max_x(1920);
-        set_mode(2);
+        set_mode(x >= kStage7ClimbX && x < 1920 ? 3 : 2);
         break;
     case 8:
         max_x(2688);

@@ -34,6 +34,9 @@ constexpr std::array<HitBox, kHitBoxes> make_boxes() {
     // walk takes by turns (data/heavy_boss_animations.h).
     t[72] = {2, 10, 0, 32, 48, 48};   // 864
     t[129] = {2, 10, 0, 32, 48, 48};  // 1548
+    // Ours, for the hovering trio (data/trio_acrobat_animations.h): a body
+    // that reaches from its height down toward the floor.
+    t[152] = {2, 6, 0, 16, -48, 56};  // 1824
     return t;
 }
 

@@ -3,6 +3,8 @@
 // is not built yet holds its list's stand-in.
 #include <array>
 
+#include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/bosses/arena_event80.h"
 #include "games/tallowmere/program/bosses/arena_boss92.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
@@ -12,6 +14,7 @@
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/giant.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
+#include "games/tallowmere/program/bosses/hovering_trio64.h"
 #include "games/tallowmere/program/bosses/hurling_brute116.h"
 #include "games/tallowmere/program/bosses/layer_boss84.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
@@ -83,6 +86,8 @@ std::array<M68kRoutine, 35> g_types_a = [] {
     table[52 / 4] = obj_type_a52;
     table[56 / 4] = obj_type_a56;
     table[60 / 4] = obj_type_a60;
+    table[64 / 4] = hovering_trio64_update;
+    table[68 / 4] = acrobat_pair68_update;
     table[72 / 4] = item_thief_run;
     table[76 / 4] = giant76_update;
     table[80 / 4] = edge_thrower_run;
@@ -161,6 +166,7 @@ std::array<M68kRoutine, 22> g_types_d = [] {
     for (int type = 48; type <= 68; type += 4) table[type / 4] = stage_object_empty;
     table[72 / 4] = side_spawner_update;
     table[76 / 4] = timed_wave_update;
+    table[80 / 4] = arena_event_update;
     table[84 / 4] = layer_boss_update;
     return table;
 }();

@@ -77,7 +77,8 @@ constexpr uint16_t kStageCleared = 0x8F3A;     // the stage is cleared: the play
 // PUSH1 or PUSH2 hurries its typing.
 constexpr uint16_t kFastForwardEnable = 0x8F3B;
 // The bosses that come as a group: the members in play (the dropping boss's
-// living bodies, the giants) and those not yet beaten (bytes).
+// living bodies, the giants, the acrobat pair) and those not yet beaten
+// (bytes).
 constexpr uint16_t kBossMembersPresent = 0x8F3E, kBossMembersStanding = 0x8F3F;
 // The ending flag: set while the ending runs (the status panels rest; a
 // negative value holds the players' attack buttons).

@@ -3,8 +3,10 @@
 // 23, set B tables 9, 10 and 11; the brawler's rows of set A tables 27 and 33 and set B
 // tables 44 and 47; the duelist's of set A table 25 and set B table 49; the
 // light enemies' set A tables 24 and 28 and set B table 13; the grappler's of
-// set A table 31 and set B tables 34 and 49; the giant's set A table 30 and
-// the floating arena boss's set B table 50); the other speeds are our own.
+// set A table 31 and set B tables 34 and 49; the acrobat pair's set A table 32
+// and set B tables 45 and 49; the hovering trio's set A table 54; the giant's
+// set A table 30 and the floating arena boss's set B table 50); the other
+// speeds are our own.
 // Set A tables are circles of one speed, table 23 four speeds of eight
 // directions each; set B tables are ellipses whose depth speed is 160/384 of
 // their X speed.
@@ -51,6 +53,15 @@ constexpr Table circle(int speed) {
     return t;
 }
 
+// A circle of 16 directions (0 = +Z, 4 = +X), its entries 16-31 the same
+// again.
+constexpr Table circle16(int speed) {
+    Table t{};
+    for (int d = 0; d < 32; ++d)
+        t[d] = {scale(sine(2 * (d % 16)), speed, false), scale(cosine(2 * (d % 16)), speed, false)};
+    return t;
+}
+
 constexpr Table set_a_table(int n) {
     Table t = circle(set_a_speed(n));
     if (n == 0) {
@@ -79,8 +90,12 @@ constexpr Table set_a_table(int n) {
     } else if (n == 31) {  // the grappler's stagger, 16 directions
         t[3] = {472, 195}, t[4] = {512, 0}, t[5] = {472, -195};
         t[11] = {-472, -195}, t[12] = {-512, 0}, t[13] = {-472, 195};
-    } else if (n == 30) {  // the giant's knock-back, 16 directions (0 = +Z, 4 = +X)
-        for (int d = 0; d < 32; ++d) t[d] = {scale(sine(2 * (d % 16)), 384, false), scale(cosine(2 * (d % 16)), 384, false)};
+    } else if (n == 32) {  // the acrobat pair's knock-back
+        t = circle16(640);
+    } else if (n == 54) {  // the hovering trio's last member: a circle of 563
+        t = circle(563);
+    } else if (n == 30) {  // the giant's knock-back
+        t = circle16(384);
     } else if (n == 23) {
         constexpr int kSpeeds[4] = {204, 256, 384, 460};
         for (int d = 0; d < 32; ++d)
@@ -117,6 +132,11 @@ constexpr Table set_b_table(int n) {
                                         {0, -192}, {-325, -135}, {-460, 0}, {-325, 135}};
     if (n == 34 || n == 49)
         for (int d = 0; d < 8; ++d) t[d] = n == 34 ? kWalk34[d] : kWalk49[d];
+    // The acrobat pair's role-1 walk (its role 0 walks on 49).
+    constexpr MotionEntry kWalk45[8] = {{0, 128}, {217, 90}, {307, 0}, {217, -90},
+                                        {0, -128}, {-217, -90}, {-307, 0}, {-217, 90}};
+    if (n == 45)
+        for (int d = 0; d < 8; ++d) t[d] = kWalk45[d];
     // The floating arena boss's walks.
     constexpr MotionEntry kWalk50[8] = {{0, 266}, {452, 188}, {640, 0}, {452, -188},
                                         {0, -266}, {-452, -188}, {-640, 0}, {-452, 188}};

@@ -1,7 +1,7 @@
 // The boss entry objects (list-F types 108, 48, 196, 152): the light column's
 // descent and its boss at the floor, the column that waits on a full list F,
 // the boss taken from the other half of list A or waited for when both are
-// full, the twin column's linked pair and its lone twin, the rising light
+// full (the twin column's pair whole or not at all), the twin column's linked pair, the rising light
 // piece, and the boss pair with its common gauge.
 #include <gtest/gtest.h>
 
@@ -179,16 +179,30 @@ TEST_F(BossEntry, TheBossAtTheFloorTakesTheOtherHalfOrWaitsForASlot) {
             EXPECT_EQ(obj_ws(o, obj::y_pixel), 0);
             EXPECT_EQ(count_of(ring(kSoundRing), 69), 0);
             for (uint32_t t : taken) EXPECT_EQ(obj_w(t, obj::type), 0) << "no slot in use is written";
-            obj_set_b(taken.back(), obj::active, 0);
-            M68kRegs.A0 = taken.back();
-            obj_free_a();
-            taken.pop_back();
+            const auto free_one = [&taken] {
+                obj_set_b(taken.back(), obj::active, 0);
+                M68kRegs.A0 = taken.back();
+                obj_free_a();
+                taken.pop_back();
+            };
+            free_one();
+            if (c.type == kTwinColumn) {
+                // Room for one twin: the pair is not split; the column holds.
+                for (int n = 0; n < 3; ++n) frame_f();
+                EXPECT_TRUE(list_a_of_type(boss_type).empty());
+                EXPECT_EQ(obj_b(o, obj::routine), 2);
+                EXPECT_EQ(obj_l(o, first_boss), 0u);
+                free_one();
+            }
             frame_f();
             const std::vector<uint32_t> bosses = list_a_of_type(boss_type);
-            ASSERT_EQ(bosses.size(), 1u);
+            ASSERT_EQ(bosses.size(), c.type == kTwinColumn ? 2u : 1u);
             EXPECT_EQ(obj_b(o, obj::routine), 4);
             EXPECT_EQ(count_of(ring(kSoundRing), 69), 1);
-            if (c.type == kTwinColumn) { EXPECT_EQ(obj_l(bosses[0], 112), 0u) << "a lone twin has no partner"; }
+            if (c.type == kTwinColumn) {
+                EXPECT_EQ(obj_l(bosses[0], 112), bosses[1]) << "the twins are linked";
+                EXPECT_EQ(obj_l(bosses[1], 112), bosses[0]);
+            }
             clear(bosses);
         }
         clear(taken);

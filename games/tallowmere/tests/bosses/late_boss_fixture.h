@@ -80,6 +80,14 @@ public:
         }
         return taken;
     }
+    // The stage map's attribute at (x, depth): the top six bits of the
+    // attribute byte of layer 2's map cell that the position names.
+    static void map_attr_at(int16_t x, int16_t depth, uint8_t attr) {
+        const auto ux = static_cast<uint16_t>(x), uz = static_cast<uint16_t>(depth);
+        const uint32_t page = (uz >> 8) & 3, row = (uz >> 4) & 15, column = (ux >> 4) & 63;
+        image_ptr(kImageScroll2Map + 0x3000 - page * 0x1000 + 0x3C - row * 4 + column * 64)[3] =
+            static_cast<uint8_t>(attr << 2);
+    }
     // True once the stage-clear panel has run (its colour cycle's first word).
     static bool panel_shown() { return (m68k_read_w(image_address(kBonusCyclePalette)) & 0x0FFF) != 0; }
 

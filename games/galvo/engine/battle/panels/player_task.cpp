@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/panels/panel_messages.h"
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
@@ -242,6 +243,9 @@ void panel_join(FighterRecord& f, bool continued) {
     join_request = uint8_t(join_request | side_bit(f));
     active_sides = uint8_t(active_sides | side_bit(f));
     player_count = continued ? 1 : uint8_t(player_count + 1);
+    // A player who joins the run (not one who continues) ends its ending
+    // without the credits.
+    if (!continued) ending_join_flag = 1;
     f.continued = continued ? 1 : 0;
     f.panel_active = 2;
     f.panel_state = 2;

@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/core/cell_layers.h"
 #include "games/galvo/engine/draw/draw_state.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/pending_f-record.h"

@@ -35,7 +35,7 @@ void stage_props_setup();
 // The engine core's name for it.
 void stage_start_routine();
 
-// The per-stage routines: the stage props' own (stage_props_seam.h).
+// The per-stage routines: the stage props' own (battle/props/stage_props.cpp).
 using StagePropRoutine = void (*)();
 constexpr int kStagePropRoutines = 16;
 extern const StagePropRoutine stage_prop_routines[kStagePropRoutines];

@@ -6,6 +6,8 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
+#include "games/galvo/engine/battle/props/props.h"
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -105,9 +107,13 @@ void breakable_break(EffectObject* o) {
 
 }  // namespace
 
+// Types 0, 1, 3 and 7 the stages' static sprite and breakables, 4 and 5 the
+// crate stage's items and crates, 6 the target, 9 the creatures; 8 and 11
+// (the crate stage's reserved records) run nothing.
 const Pool16Routine pool16_types[kPool16Types] = {
-    pool16_none, pool16_none, pool16_none, pool16_none, pool16_none, pool16_none,     pool16_none,
-    pool16_none, pool16_none, pool16_none, pool16_breakable, pool16_none, pool16_none,
+    pool16_static,      pool16_breakable_pair, pool16_none,      pool16_breakable_group, crate_item_run,
+    crate_run,          special_target_run,    pool16_breakable_cluster, pool16_empty,   creature_run,
+    pool16_breakable,   pool16_empty,          pool16_none,
 };
 
 void pool16_run() {

@@ -20,5 +20,7 @@ constexpr uint16_t kPortraitImages = 0x940;   // + 16 character + pose
 constexpr uint16_t kPictureImages = 0xA00;    // flow-screen pictures: + 16 table entry
 constexpr uint16_t kPieceImages = 0xB00;      // debris, pieces, puffs: + 16 kind + frame
 constexpr uint16_t kBreakableImages = 0xC00;  // + 16 kind + state
+constexpr uint16_t kEndingImages = 0xE00;     // the ending: pictures + sub-type, companions + 4 + picture
+constexpr uint16_t kTitleImages = 0x400;      // the title: + 16 (8 type group + piece) + frame
 
 }  // namespace galvo

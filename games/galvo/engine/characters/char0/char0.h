@@ -7,17 +7,14 @@
 
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/motion_commands.h"
 #include "games/galvo/engine/objects/effect_object.h"
 
 namespace galvo {
 
 // The fighter's char_work laid out for character 0 (packed, as the area is).
 #pragma pack(push, 1)
-struct Char0Track {
-    uint8_t track_step;   // 0 to 3
-    int8_t track_timer;   // frames left of the current window
-    uint8_t track_armed;  // the command is complete and the move may start
-};
+using Char0Track = MotionTrack;
 struct Char0Work {
     Char0Track command_track[3];  // special 0, 1, 2
     uint8_t special_kind;         // 0 projectile, 1 spinning kick, 2 rising punch
@@ -32,6 +29,10 @@ struct Char0Work {
     uint8_t cpu_hit_landed;
     int16_t cpu_follow_special;   // negative: none
     int16_t cpu_follow_gate;
+
+    // The shared moves' view (motion_commands.h).
+    MotionTrack& track(int special) { return command_track[special % 3]; }
+    uint8_t& strength_slot(int slot) { return command_strength[slot % 3]; }
 };
 #pragma pack(pop)
 static_assert(sizeof(Char0Work) <= sizeof(FighterRound::char_work));
@@ -39,10 +40,7 @@ static_assert(sizeof(Char0Work) <= sizeof(FighterRound::char_work));
 Char0Work& char0_work(FighterRecord& f);
 
 // The stick patterns and buttons of the three specials (pad_rel directions).
-struct Char0Pattern {
-    uint16_t dir[3];
-    uint16_t buttons;
-};
+using Char0Pattern = MotionPattern;
 extern const Char0Pattern char0_command_patterns[3];
 extern const int8_t char0_command_windows[3][32];
 // Rows: gap threshold, set, near variant, far variant, near follow-up, far

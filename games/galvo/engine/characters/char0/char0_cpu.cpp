@@ -3,6 +3,7 @@
 #include "games/galvo/engine/characters/char0/char0_moves.h"
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/motion_commands.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/char0_cpu_data.h"
@@ -14,30 +15,6 @@
 namespace galvo {
 
 namespace {
-
-constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
-
-// A standing or crouching attack of the computer: the repeat is its roll,
-// the recovery chooser may then end the move its own way.
-void cpu_ground_attack(FighterRecord& f, const uint8_t (&sets)[2], bool crouch) {
-    if (f.step == 0) {
-        f.attack_variant = crouch ? f.strength : char0_stand_variant(f);
-        attack_swing_sound(f.strength);
-        f.step = 1;
-        player_anim_set(sets[f.attack_button & 1], f.attack_variant);
-        return;
-    }
-    if (f.frame_flags() < 0) {
-        (crouch ? player_move_end_crouch : player_move_end_stand)();
-        return;
-    }
-    if ((f.frame_flags() & 0xFF) != 0 && attack_rehit_roll()) {
-        f.step = 0;
-        if (cpu_recovery_choose()) cpu_recovery_run();
-        return;
-    }
-    player_anim_step();
-}
 
 void table_attack(FighterRecord& f) {
     Char0Work& w = char0_work(f);
@@ -81,30 +58,21 @@ void char0_cpu_normal_attack() {
         char0_work(f).cpu_hit_landed = 1;
         return;
     }
-    if (f.step == 0 && f.attack_kind == 0 && (f.strength == 1 || f.strength == 2) && f.cpu_throw_request &&
-        throw_try(f.attack_button)) {
-        f.attack_kind = 3;
-        f.attack_variant = f.attack_button;
-        f.dir_input() = f.cpu_direction;
-        f.facing = f.cpu_direction;
-    }
+    motion_cpu_throw_test(f);
     if (f.cpu_special_request) {
         char0_cpu_special();
         return;
     }
     switch (f.attack_kind) {
-    case 0: cpu_ground_attack(f, kStandSets, false); break;
-    case 1: cpu_ground_attack(f, kCrouchSets, true); break;
-    case 3: char0_throw_body(f); break;
+    case 0: motion_cpu_ground_attack(f, false); break;
+    case 1: motion_cpu_ground_attack(f, true); break;
+    case 3: motion_close_throw(f); break;
     default: break;
     }
 }
 
 int8_t char0_cpu_attack_start() {
-    FighterRecord& f = char0_fighter();
-    attack_swing_sound(f.strength);
-    f.attack_variant = uint8_t(2 * f.strength + (f.vx != 0 ? 1 : 0));
-    player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
+    motion_jump_attack_start(char0_fighter());
     return 0;
 }
 

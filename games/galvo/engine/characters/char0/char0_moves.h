@@ -8,6 +8,9 @@
 namespace galvo {
 
 FighterRecord& char0_fighter();
+// What character 0 gives the shared moves: its tables, projectile type 0,
+// the rising punch's speeds.
+const MotionProfile& char0_profile();
 // The close/far variant of a standing attack: 2 × strength, plus 1 when
 // `gap` exceeds the button's threshold.
 uint8_t char0_stand_variant(const FighterRecord& f);

@@ -77,17 +77,8 @@ void moves_put(Sets& s) {
     frames_put(s, 40, 3, kFall, kPoseAirborne);
 }
 
-// The projectile: one looping two-frame animation for each strength, the
-// first three for the projectile, the next three for the low one.
-struct ProjectileAnims {
-    AnimFrame8 frames[6][2];
-    uint32_t list[6];
-    uint32_t arrays[2];
-    uint32_t cell[1];
-};
-
 Sets sets;
-ProjectileAnims shots;
+ProjectileAnimList<6> shots;
 
 CharacterData make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, const uint32_t* boxes) {
     static const bool filled = [] {
@@ -95,13 +86,7 @@ CharacterData make(const int8_t (&throw_boxes)[2][4], const uint32_t* holds, con
         common_sets_put(sets, kVariants);
         moves_put(sets);
         sets.link();
-        for (int i = 0; i < 6; ++i) {
-            shots.frames[i][0] = {4, 0, uint16_t(920 + 2 * i), 0};
-            shots.frames[i][1] = {4, kLastFrame, uint16_t(921 + 2 * i), -1};
-            shots.list[i] = data_address(&shots.frames[i][0]);
-        }
-        shots.arrays[0] = shots.arrays[1] = data_address(shots.list);
-        shots.cell[0] = data_address(shots.arrays);
+        shots.fill(920);
         return true;
     }();
     (void)filled;

@@ -1,0 +1,46 @@
+// The objects of the screens around the fights: the select map's location
+// markers (30), side cursors and portraits (31), name plates (44, 98), the
+// travelling map marker (46), the versus screen's portraits (57) and side
+// markers (146), the round-start banner (34), the round bonus tally (59),
+// the flashing captions (72) and the continue digit (164). They run under
+// the effect runner and steer the screen flow through the flags below.
+#pragma once
+#include <cstdint>
+
+namespace galvo {
+
+constexpr int kMapLocations = 12;
+// Raised when the travelling marker reaches a location.
+extern uint8_t location_arrived[kMapLocations];
+// Raised at the end of the location markers' 180-frame flash.
+extern uint8_t map_flash_done;
+// Raised by the flow: the captions hide and end.
+extern uint8_t caption_close;
+// The round tally's running total and its lines' bits.
+extern int16_t bonus_total;
+extern uint8_t tally_flags;
+// The round-start banner is up (its sub-type 0 of variant 0 clears it).
+extern uint8_t banner_up;
+
+// The map's locations (x, y), by character; 8 and 9 share a place.
+struct MapPlace {
+    int16_t x, y;
+};
+extern const MapPlace kMapPlaces[kMapLocations];
+// The winner's bonus for a perfect round by character (a pad-driven winner
+// gets 300).
+extern const int16_t kPerfectBonus[12];
+
+void effect_type30();
+void effect_type31();
+void effect_type34();
+void effect_type44();
+void effect_type46();
+void effect_type57();
+void effect_type59();
+void effect_type72();
+void effect_type98();
+void effect_type146();
+void effect_type164();
+
+}  // namespace galvo

@@ -1,0 +1,52 @@
+// The title screen's objects (effect types 18, 41, 47, 48, 85, 86 and 112):
+// the title's own runner calls their routines on `current_effect()`; the
+// effect type table leaves them empty, so that a battle runs none of them.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace galvo {
+
+// Signals of the title flow: 0 ends the type 48 pieces; 1 the skit's step
+// signal; 2 the ticker's leave signal; 3 the ticker's phase (0 wait, 1
+// scroll, 2 leave).
+extern uint8_t title_flags[4];
+// The skit's shared state.
+struct TitleSkitState {
+    int16_t timer;
+    int8_t phase;    // 0, then 1, then -1
+    uint8_t follow;  // 0 none, 1 follow, 2 end
+    int16_t follow_x, follow_y;
+};
+extern TitleSkitState title_skit_state;
+
+void effect_type18();
+void effect_type41();
+void effect_type47();
+void effect_type48();
+void effect_type85();
+void effect_type86();
+void effect_type112();
+// The routine of a title type, or null for another type.
+EffectRoutine title_object_routine(uint8_t type);
+
+// Each edition's program gives these (GALVO's in
+// games/galvo/program/screens/title_object_forms.cpp):
+// - the title-object step's spawn, when a logo piece's turn or shrink ends:
+//   the start text object(s);
+// - the screen-object start of the start text: its layer, place, text, sprite
+//   and the flash's first countdown.
+void title_object_step_spawn(EffectObject* piece);
+void screen_object_start(EffectObject* text);
+// The start text's work area: the flash's countdown (3 frames).
+struct TitleFlashWork {
+    int16_t countdown;
+};
+// The start text's script and the image of a title piece (sixteen frames a
+// piece, eight pieces a type), for the forms.
+extern const uint8_t* const title_start_text;
+uint16_t title_piece_image(int type, int piece, int frame);
+
+}  // namespace galvo

@@ -1,0 +1,33 @@
+// The move bodies of character 6 that both modules run, with what differs
+// between them (the ends, the directions of the throws and the slam, the
+// command throw's take-off and landing frames) chosen by the fighter's
+// control.
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/characters/char6/char6.h"
+
+namespace galvo {
+
+constexpr uint8_t kChar6CommandThrowSet = 38, kChar6VictorySet = 39, kChar6EndingSet = 40;
+constexpr uint8_t kChar6LongSpinVariant = 8, kChar6ShortSpinVariant = 9;
+
+// The throw and hold bodies of the normal attacks by `attack_kind`,
+// `attack_button` and `attack_variant`: true when the variant is one (it
+// ran), false for a plain attack.
+bool char6_throw_body(FighterRecord& f);
+
+// A hold of `kind` set up: the variant of its animation and the kind.
+void char6_hold_choose(FighterRecord& f, uint8_t variant, int16_t kind);
+
+// The spin's trail object every 28 frames.
+void char6_spin_trail(FighterRecord& f);
+
+// The command throw from its step 1 (step 0 is each module's).
+void char6_command_throw_body(FighterRecord& f);
+
+// The command throw's start from the pad: toward smaller x unless right
+// is held.
+void char6_command_throw_start(FighterRecord& f, uint8_t strength);
+
+}  // namespace galvo

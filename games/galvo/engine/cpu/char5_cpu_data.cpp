@@ -1,0 +1,38 @@
+#include "games/galvo/engine/cpu/char5_cpu_data.h"
+
+#include "games/galvo/engine/cpu/common_scripts.h"
+
+namespace galvo {
+namespace {
+
+constexpr uint16_t kFirstReaches[10] = {96, 140, 150, 130, 130, 130, 130, 130, 140, 140};
+const std::array<uint16_t, kAiReachKinds> kDistances = cpu_reaches(kFirstReaches);
+const ChanceMasks kChanceCounter = cpu_counter_chances(5);
+
+// The special moves: 0x50 the spinning kick, 0x52 the kick flurry, 0x54 the
+// projectile. At range: wait, the projectile, then the flurry when near.
+const uint8_t kSubZone[] = {0x62, 0x00, 0x02, 0x00, 0x00, 0x0A, 0x54, 0x02, 0x00, 0x00, 0x9E,
+                            0x38, 0x0A, 0x52, 0x02, 0x00, 0x00, 0xA0, 0x00, 0x08, 0x00, 0x00, 0x86};
+// From far, the heavy projectile; when near after it, the spinning kick.
+const uint8_t kSubFar[] = {0x62, 0xA6, 0x50, 0x0A, 0x54, 0x04, 0x00, 0x00, 0xA8, 0x00, 0x06, 0x30, 0x00,
+                           0x9E, 0x40, 0x0A, 0x50, 0x04, 0x00, 0x00, 0xA0, 0x84};
+// Near, the medium spinning kick; else the guard.
+const uint8_t kCounter[] = {0x02, 0xC2, 0x01, 0xAE, 0x00, 0x40, 0x0A, 0x50, 0x02, 0x00,
+                            0x00, 0xB0, 0x0E, 0x01, 0xB2, 0x80};
+// Under a low jump, the light spinning kick.
+const uint8_t kAntiAir[] = {0x02, 0xA2, 0x60, 0x0A, 0x50, 0x00, 0x00, 0x00, 0xA4, 0x0E, 0x00, 0x80};
+// In close: the throw (code 0x84, the heavy punch's) if it is allowed,
+// then the heavy flurry.
+const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00,
+                            0x00, 0x0A, 0x52, 0x04, 0x00, 0x00, 0x80};
+
+const CpuBlockSpec kSpec =
+    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data());
+
+CpuBlock block;
+
+}  // namespace
+
+void char5_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+
+}  // namespace galvo

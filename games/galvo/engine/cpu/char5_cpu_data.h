@@ -1,0 +1,13 @@
+// Character 5's computer play (our own data): its scripts with the
+// spinning kick, the kick flurry and the projectile, over the shared ones
+// (common_scripts.h), entered into a side's FighterTable words 21 to 32 by
+// its computer-driven module.
+#pragma once
+
+namespace galvo {
+
+struct FighterTable;
+
+void char5_cpu_data_enter(FighterTable& table);
+
+}  // namespace galvo

@@ -1,0 +1,381 @@
+// The ending's object runner and its object routines, the masks, the
+// palette sets and the water picture's phase.
+#include "games/galvo/engine/ending/ending_objects.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "games/galvo/engine/anim/draw_register.h"
+#include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle/ending/ending.h"
+#include "games/galvo/engine/battle/ending_scene_seam.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
+#include "games/galvo/engine/battle/planes/cell_plane.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/draw/frame_draw.h"
+#include "games/galvo/engine/effects/effect_fields.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/engine/ending/ending_shared.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_f-record.h"
+
+namespace galvo {
+
+int32_t ending_line_phase = 0;
+
+namespace {
+
+EndingObjectWork& work(EffectObject* o) { return effect_work<EndingObjectWork>(o); }
+
+void draw(EffectObject* o) { obj_draw_register(o); }
+
+// The common four states: 0 bank 1 and the layer, 1 drawn, 2 and 3 freed.
+void common(EffectObject* o, uint8_t layer) {
+    switch (o->state) {
+    case 0:
+        o->bank = 1;
+        o->layer = layer;
+        o->state = 1;
+        [[fallthrough]];
+    case 1: draw(o); break;
+    default: obj_free(o); break;
+    }
+}
+
+void turning(EffectObject* o, uint8_t layer) {
+    common(o, layer);
+    if (o->in_use && ++work(o).frames >= 64) {
+        work(o).frames = 0;
+        o->facing ^= 1;
+    }
+}
+
+// Entry 0: layer 2 bounces from its height and falls back onto it, resting
+// 30 frames at each landing.
+void bouncing_background(EffectObject* o) {
+    EndingObjectWork& w = work(o);
+    constexpr int32_t kVelocity = -40960, kAcceleration = 4096;
+    if (o->state == 0) {
+        w.stop_height = bg2_scroll.y;
+        w.velocity = kVelocity;
+        w.acceleration = kAcceleration;
+        w.frames = 0;
+        o->state = 1;
+        return;
+    }
+    if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (w.frames > 0) {
+        if (--w.frames == 0) w.velocity = kVelocity;
+        return;
+    }
+    bg2_scroll.y += w.velocity;
+    w.velocity += w.acceleration;
+    if (w.velocity > 0 && bg2_scroll.y >= w.stop_height) {
+        bg2_scroll.y = w.stop_height;
+        w.frames = 30;
+    }
+}
+
+// Entries 5 and 11: the static picture moves at signal 1 and rests at 2.
+void static_picture(EffectObject* o) {
+    if (o->state == 0) {
+        o->bank = 1;
+        o->layer = 0;
+        o->own_palette = 0;
+        o->set_x_px(192);
+        o->set_y_px(80);
+        o->state = 1;
+    } else if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (flow_signal == 1) o->set_x_px(184);
+    draw(o);
+}
+
+// Entry 6: blinks between two pictures, each held a random time.
+void blinking_picture(EffectObject* o) {
+    static const uint8_t kHold[8] = {32, 44, 44, 12, 24, 44, 8, 16};
+    EndingObjectWork& w = work(o);
+    if (o->state == 0) {
+        o->bank = 1;
+        o->facing = o->index;
+        w.toggle = 0;
+        w.frames = kHold[random_byte() & 7];
+        o->state = 1;
+    } else if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (--w.frames <= 0) {
+        w.toggle ^= 1;
+        w.frames = kHold[random_byte() & 7];
+    }
+    o->image = uint16_t(2 * (o->param % 3) + w.toggle);
+    draw(o);
+}
+
+// Entries 9, 10 and 29: screen-fixed still pictures.
+void fixed_picture(EffectObject* o, int16_t x, int16_t y) {
+    o->bank = 1;
+    o->scroll_layer = 0xff;
+    o->layer = 1;
+    o->set_x_px(x);
+    o->set_y_px(y);
+    o->state = 1;
+    draw(o);
+}
+
+// Entry 13: at signal 2, rows 113, 34 and 66 onto 112, 33 and 65 and every
+// set into the working palettes.
+void palette_switch(EffectObject* o) {
+    if (o->state == 0) {
+        o->state = 1;
+        return;
+    }
+    if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (flow_signal != 2) return;
+    for (int32_t r : {112, 33, 65}) palette_row_copy(r + 1, r);
+    palette_upload_all();
+    palette_dirty_count = 1;
+    o->state = 2;
+}
+
+void ending_entry(EffectObject* o, int entry) {
+    switch (entry) {
+    case 0: bouncing_background(o); break;
+    case 4: case 17: case 18: common(o, 3); break;
+    case 5: case 11: static_picture(o); break;
+    case 6: blinking_picture(o); break;
+    case 9: fixed_picture(o, 248, 64); break;
+    case 10: fixed_picture(o, 192, 192); break;
+    case 13: palette_switch(o); break;
+    case 19:
+        o->facing = o->index;
+        common(o, 3);
+        break;
+    case 20: turning(o, 6); break;
+    case 21: turning(o, 4); break;
+    case 27: turning(o, 0); break;
+    case 29: fixed_picture(o, 327, 64); break;
+    case 7: case 8: case 12: case 16: common(o, 0); break;
+    default: common(o, o->layer); break;
+    }
+}
+
+}  // namespace
+
+bool ending_object_type(uint8_t type) {
+    switch (type) {
+    case 13: case 23: case 24: case 36: case 37: case 42: case 45: case 75: case 78: case 87: case 88:
+    case 114: case 115: case 116:
+        return true;
+    default: return false;
+    }
+}
+
+void ending_objects_run() {
+    for (EffectObject& o : effect_pool) {
+        if (!o.in_use || !ending_object_type(o.type)) continue;
+        hot_state().current_effect = &o;
+        o.edition = effects_rules();
+        switch (o.type) {
+        case 13: effect_type13(); break;
+        case 23: effect_type23(); break;
+        case 24: effect_type24(); break;
+        case 36: ending_obj_type36(); break;
+        case 37: ending_obj_type37(); break;
+        case 42: ending_shutter_routine(); break;
+        case 45: ending_rider_routine(); break;
+        case 75: shared_patch_routine(); break;
+        case 78: caption_spawner_routine(); break;
+        case 87: ending_effect87(); break;
+        case 88: ending_effect88(); break;
+        case 114: ending_effect114(); break;
+        case 115: shared_picture_routine(); break;
+        default: caption_line_routine(); break;
+        }
+    }
+}
+
+void ending_objects_frame() {
+    ending_objects_run();
+    frame_draw_scene();
+    draw_lists_reset();
+}
+
+void ending_obj_type36() {
+    EffectObject* o = current_effect();
+    ending_entry(o, o->sub_type % kEndingObjectEntries);
+}
+
+void ending_obj_type37() {
+    EffectObject* o = current_effect();
+    ending_entry(o, (o->sub_type + 13) % kEndingObjectEntries);
+}
+
+void ending_shutter_routine() {
+    static const int8_t kSpeed[6] = {2, -2, 2, -2, 2, -2};
+    static const uint8_t kCount[6] = {32, 32, 24, 32, 24, 20};
+    EffectObject* o = current_effect();
+    EndingObjectWork& w = work(o);
+    switch (o->state) {
+    case 0:
+        if (o->index == 0) {
+            o->set_y_px(-48);
+            o->index = 1;
+            o->sub_type = uint8_t(2 * o->sub_type);
+            EffectObject* p = obj_alloc();
+            if (p != nullptr) {
+                p->in_use = 1;
+                p->type = 42;
+                p->sub_type = uint8_t(o->sub_type + 1);
+                p->index = 0xff;  // -1: the partner
+                p->owner = reinterpret_cast<FighterRecord*>(o);
+                p->set_y_px(240);
+                p->own_palette = 1;
+                p->palette = 9;
+                o->param = 0;
+            } else {
+                o->param = 0xff;
+            }
+            return;
+        }
+        o->state = 1;
+        o->bank = 2;
+        o->layer = 1;
+        o->set_x_px(192);
+        o->scroll_layer = 0xff;
+        o->vy = kSpeed[o->sub_type % 6];
+        w.frames = kCount[o->sub_type % 6];
+        break;
+    case 1:
+        if (w.frames > 0) {
+            --w.frames;
+            o->set_y_px(o->y_px() + o->vy);
+        } else if (o->index != 0xff) {
+            if (o->param != 0) {
+                flow_signal = 1;
+                o->state = 2;
+            }
+        } else {
+            auto* leader = reinterpret_cast<EffectObject*>(o->owner.get());
+            if (leader != nullptr) leader->param = 0xff;
+            o->state = 2;
+        }
+        break;
+    case 2: break;
+    default: obj_free(o); return;
+    }
+    draw(o);
+}
+
+void ending_rider_routine() {
+    EffectObject* o = current_effect();
+    if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (o->state == 0) {
+        o->layer = 0;
+        o->bank = 1;
+        o->state = 1;
+    }
+    if (o->y_px() < 36) {
+        o->set_y_px(36);
+        o->vy = 0;
+    } else if (o->vx != 0 || o->vy != 0) {
+        obj_move_accel(o);
+    }
+    draw(o);
+}
+
+void ending_object_walk(int16_t speed, int16_t acceleration) {
+    EffectObject* o = current_effect();
+    if (o->y_px() < 57) {
+        o->vx = o->facing ? speed : int16_t(-speed);
+        o->ax = o->facing ? acceleration : int16_t(-acceleration);
+        o->vy = 128;
+        o->ay = 12;
+    }
+    obj_move_accel(o);
+}
+
+void ending_layers_update() {
+    stage_cells_place();
+    bg1_scroll_update();
+    bg2_scroll_update();
+}
+
+namespace {
+
+void masks_reset() {
+    for (ExtraRect& r : cell_lists.rects) r = ExtraRect{};
+}
+
+void mask(int n, int16_t x, int16_t y, int16_t w, int16_t h) {
+    ExtraRect& r = cell_lists.rects[n];
+    r.shown = 1;
+    r.dark = 1;
+    r.colour = 0;
+    r.anchored = 0;
+    r.x = int16_t(8 * x), r.y = int16_t(8 * y), r.w = int16_t(8 * w), r.h = int16_t(8 * h);
+}
+
+}  // namespace
+
+void ending_mask_window() {
+    masks_reset();
+    mask(0, 0, 0, 10, 32);
+    mask(1, 10, 0, 28, 8);
+    mask(2, 10, 22, 28, 10);
+    mask(3, 38, 0, 10, 32);
+}
+
+void ending_mask_letterbox() {
+    masks_reset();
+    mask(0, 0, 0, 48, 8);
+    mask(1, 0, 22, 48, 10);
+}
+
+void palette_block_copy(const uint16_t* source, int32_t destination_row) {
+    if (source == nullptr || destination_row < 0 || destination_row + 32 > kPaletteColours / 16) return;
+    std::memcpy(source_palettes + 16 * destination_row, source, 32 * 16 * sizeof(uint16_t));
+}
+
+void palette_row_copy(int32_t source_row, int32_t destination_row) {
+    constexpr int32_t kRows = kPaletteColours / 16;
+    if (source_row < 0 || source_row >= kRows || destination_row < 0 || destination_row >= kRows) return;
+    std::memmove(source_palettes + 16 * destination_row, source_palettes + 16 * source_row, 16 * sizeof(uint16_t));
+}
+
+void palette_set_load() {
+    if (palette_set_number >= kEndingPaletteSets) return;
+    const uint16_t* const* s = palette_set_sources[palette_set_number];
+    palette_block_copy(s[0], 96);
+    palette_block_copy(s[1], 0);
+    palette_block_copy(s[2], 32);
+    palette_block_copy(s[3], 64);
+}
+
+void ending_line_table_init() { ending_line_phase = 0; }
+
+void ending_line_scroll_frame() {
+    ending_line_phase -= 0x4000;
+    effects_run();
+    stage_cells_place();
+}
+
+}  // namespace galvo

@@ -1,0 +1,57 @@
+// Our font's pages: a letter's cell by character code on the text page, by
+// tile code and character code on the tile page, the space empty, the glyphs
+// within the left half of their cells (texts step 8 pixels), the status
+// display's rows left out.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "games/galvo/engine/text/font_pages.h"
+
+namespace galvo {
+namespace {
+
+using Page = uint16_t[kFontPageLines * 64];
+
+int pixel(const Page& p, int x, int y) { return p[y * 64 + x / 4] >> 4 * (x % 4) & 0xF; }
+int ink_in_cell(const Page& p, int code, int x_from = 0, int x_to = 16) {
+    int n = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = x_from; x < x_to; ++x) n += pixel(p, (code % 16) * 16 + x, (code / 16) * 16 + y) == 15;
+    return n;
+}
+bool same_cell(const Page& a, int ca, const Page& b, int cb) {
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (pixel(a, (ca % 16) * 16 + x, (ca / 16) * 16 + y) != pixel(b, (cb % 16) * 16 + x, (cb / 16) * 16 + y))
+                return false;
+    return true;
+}
+
+TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
+    struct Pages {
+        Page text, tile;
+    };
+    auto pages = std::make_unique<Pages>();
+    Page& text_page = pages->text;
+    Page& tile_page = pages->tile;
+    font_pages_make(text_page, tile_page);
+    for (char c : {'A', 'Z', '0', '9', 'M', '!', '-', '.'}) {
+        EXPECT_GT(ink_in_cell(text_page, c), 5) << c;
+        EXPECT_EQ(ink_in_cell(text_page, c, 8, 16), 0) << c << ": within the cell's left half";
+    }
+    EXPECT_EQ(ink_in_cell(text_page, ' '), 0);
+    EXPECT_TRUE(same_cell(text_page, 'a', text_page, 'A')) << "lower case as capitals";
+    // The tile page: the letter's code less 48, and its character code.
+    EXPECT_TRUE(same_cell(tile_page, 'A' - 48, text_page, 'A'));
+    EXPECT_TRUE(same_cell(tile_page, 'Q' - 48, text_page, 'Q'));
+    EXPECT_EQ(ink_in_cell(tile_page, ' '), 0) << "the space stays empty (no tile \"P\")";
+    EXPECT_TRUE(same_cell(tile_page, 'A', text_page, 'A'));
+    EXPECT_TRUE(same_cell(tile_page, 124, text_page, '!'));
+    EXPECT_TRUE(same_cell(tile_page, 130, text_page, '-'));
+    EXPECT_TRUE(same_cell(tile_page, 94, text_page, '.'));
+    EXPECT_FALSE(same_cell(text_page, 'A', text_page, 'B'));
+}
+
+}  // namespace
+}  // namespace galvo

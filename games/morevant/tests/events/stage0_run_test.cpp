@@ -1,0 +1,82 @@
+// Stage 0 in a run on our program image with the stand-in player walking 8
+// pixels a frame from 0x80: nothing fires before x = 0x0400; there the first
+// event starts both layer shakers and 31 frames later its patch's first step
+// puts its two words down the layer-1 map buffer, the second step its word
+// four frames after.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/morevant/data/writer/event_tables.h"
+#include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/tasks/task_fixture.h"
+
+namespace morevant::test {
+namespace {
+
+using cells::b;
+using cells::w;
+
+struct EventFrame {
+    uint16_t x;
+    uint8_t event, shaker_a, shaker_b;
+    uint16_t first, second, third;
+};
+std::vector<EventFrame>& events() {
+    static std::vector<EventFrame> e;
+    return e;
+}
+
+void play_stage_0() {
+    b(0x028D) = 0;
+    b(0x028F) = 0;
+    xr_stage_start();
+    for (;;) xr_play_frame();
+}
+
+class Stage0RunTest : public TaskRunTest {
+protected:
+    void SetUp() override {
+        TaskRunTest::SetUp();
+        events().clear();
+        stub_player_step = 8;
+        test_program().bodies[0] = play_stage_0;
+        test_program().frame_work = [] {
+            events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082)});
+        };
+    }
+    void TearDown() override {
+        stub_player_step = 2;
+        TaskRunTest::TearDown();
+    }
+};
+
+TEST_F(Stage0RunTest, TheFirstEventShakesTheLayersAndPatchesTheMapAtItsThreshold) {
+    run(200, load_our_program_image);
+    size_t fired = 0;
+    while (fired < events().size() && events()[fired].event == 0) ++fired;
+    ASSERT_LT(fired + 40, events().size());
+    EXPECT_GE(events()[fired].x, writer::stage0_threshold(0));
+    EXPECT_LT(events()[fired - 1].x, writer::stage0_threshold(0) + 16) << "fired as the threshold was passed";
+    for (size_t k = 0; k < fired; ++k) EXPECT_EQ(events()[k].shaker_a, 0) << "frame " << k + 1;
+    EXPECT_EQ(events()[fired].shaker_a, 2);
+    EXPECT_EQ(events()[fired].shaker_b, 4);
+    // The patch's first step after the 31 frames' wait, its second four
+    // frames later.
+    size_t step1 = fired;
+    while (step1 < events().size() && events()[step1].first != 1) ++step1;
+    ASSERT_LT(step1 + 6, events().size());
+    EXPECT_GE(step1 - fired, 30u);
+    EXPECT_LE(step1 - fired, 32u);
+    EXPECT_EQ(events()[step1].second, 2) << "the next word a map row down";
+    EXPECT_NE(events()[step1].third, 3) << "the second step not yet";
+    size_t step2 = step1;
+    while (step2 < events().size() && events()[step2].third != 3) ++step2;
+    EXPECT_EQ(step2 - step1, 4u);
+}
+
+}  // namespace
+}  // namespace morevant::test
