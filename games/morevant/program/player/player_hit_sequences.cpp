@@ -3,6 +3,7 @@
 // life's end, the transformation pause, the stage-clear walk, the ending
 // walk, the drop, the held pose and the fixed pose.
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_events.h"
@@ -195,7 +196,7 @@ void flight_checks() {
     b(kMode) = 2;
     b(kSection) = 0;
     const uint8_t next = ++b(kStage);
-    if (next != 4 && next != 5) shell_request_save_scene();
+    if (next != 4 && next != 5) flow_shell.request_save_scene();
     wait_forever();
 }
 
