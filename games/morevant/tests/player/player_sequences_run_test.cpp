@@ -4,6 +4,8 @@
 // checkpoint save except into stages 4 and 5; stage 8 goes on only with
 // the final flag and weapon kind 7; stage 1 keeps sequence $0E); the
 // transformation (two frames, then 36 frozen ones, then the main loop);
+// the ending walk (to $40 from the camera's x, the walker of type $B3 at
+// $C0, then up to $0D before it and its two signals 126 frames apart);
 // the drop, the held pose and the fixed pose by form; form 7 at an edge
 // and form 8's crouch.
 #include <gtest/gtest.h>
@@ -163,6 +165,67 @@ TEST_F(PlayerSequencesRunTest, TheTransformationFreezesThirtySixFramesThenTheMai
     EXPECT_EQ(kept().lock.back(), 0) << "pad control again";
     EXPECT_GT(seen().back().x, seen()[from + 36].x + 20) << "walking again";
     EXPECT_EQ(b(0x14BA), 2);
+}
+
+// The ending walk begun through the redirect 128 pixels right of the
+// camera's x: sound $16, 2 pixels a frame to the left while 64 or more
+// from the camera (so it stops at $3E); 31 frames later the walker ($B3)
+// at $C0 from the camera; once it signals, the player walks right while
+// 13 or more pixels short of it (stopping at $B4), then gives the walker
+// its first signal and, 126 frames later, its second.
+struct EndingSeen {
+    int spawned = -1, reached = -1, first = -1, second = -1;
+    uint16_t walker = 0;
+};
+EndingSeen& ending_seen() {
+    static EndingSeen e;
+    return e;
+}
+
+TEST_F(PlayerSequencesRunTest, TheEndingWalkMeetsTheWalkerAndSignalsItTwice) {
+    static uint16_t g_camera;
+    poke() = [](int f) {
+        EndingSeen& e = ending_seen();
+        if (f == kPress) {
+            g_camera = cells::w(0x15DD);
+            cells::set_w(kX, g_camera + 0x80u);
+            xr_player_redirect(code_address_of(xr_player_ending_walk));
+        }
+        if (f > kPress && e.spawned < 0 && cells::w(0x043C + 0x35) != 0) {
+            e.spawned = f;
+            e.walker = cells::w(0x043C + 0x35);
+        }
+        if (e.spawned > 0 && f == e.spawned + 5) b(0x1EB7) = 1;
+        if (e.walker != 0) {
+            const uint8_t signals = b(e.walker + 0x2D);
+            if (signals == 1 && e.first < 0) e.first = f;
+            if (signals == 2 && e.second < 0) e.second = f;
+        }
+        keep_cells();
+    };
+    ending_seen() = EndingSeen{};
+    run(kPress + 330, load_our_program_image);
+    const EndingSeen& e = ending_seen();
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands()[0], 0x16);
+    EXPECT_EQ(b(0x19EC), 0xFF) << "the camera stopped";
+    EXPECT_EQ(seen()[kPress + 1].x, g_camera + 0x7E) << "two pixels left a frame";
+    // 0x80 - 2k < 0x40 first at k = 33.
+    EXPECT_EQ(seen()[kPress + 33].x, g_camera + 0x3E);
+    EXPECT_EQ(seen()[kPress + 40].x, g_camera + 0x3E) << "stopped";
+    EXPECT_EQ(kept().sequence[kPress + 40], 3);
+    ASSERT_GT(e.spawned, 0) << "the walker";
+    EXPECT_EQ(e.spawned, kPress + 33 + 31 + 1);
+    EXPECT_EQ(b(e.walker + 6), 0xB3);
+    EXPECT_EQ(cells::w(e.walker + obj::kX), g_camera + 0xC0);
+    // From $3E right in steps of 2 to the first x 12 or fewer short of $C0.
+    ASSERT_GT(e.first, 0) << "the first signal";
+    EXPECT_EQ(seen()[static_cast<size_t>(e.first) - 1].x, g_camera + 0xB4);
+    EXPECT_EQ(seen().back().x, g_camera + 0xB4) << "stays there";
+    EXPECT_EQ(kept().sequence.back(), 3);
+    ASSERT_GT(e.second, 0) << "the second signal";
+    EXPECT_EQ(e.second - e.first, 126);
+    EXPECT_EQ(b(e.walker + 0x2D), 2) << "no more";
 }
 
 // A drop from 64 pixels above the ground in each kind of form: the drop's
