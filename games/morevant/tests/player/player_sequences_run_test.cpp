@@ -31,6 +31,12 @@ constexpr uint32_t kSequenceWanted = 0x043C + obj::kScriptWanted;
 constexpr uint32_t kLock = 0x044B, kX = 0x045B, kY = 0x045E;
 
 void resume_at(TranslatedRoutine r) { cells::set_l(0x043E, code_address_of(r)); }
+// Form `form` taken through its entry (none: the normal form as it is).
+void enter_form(uint8_t form, TranslatedRoutine enter) {
+    if (enter == nullptr) return;
+    b(0x14BA) = form;
+    resume_at(enter);
+}
 
 // What a run kept frame by frame beyond x and y.
 struct Kept {
@@ -252,10 +258,7 @@ TEST_F(PlayerSequencesRunTest, ADropFallsWithItsSequenceAndStandsInTheFormsOwnLo
     for (const DropCase& k : cases) {
         drop_case() = k;
         poke() = [](int f) {
-            if (f == kPress - 10 && drop_case().enter != nullptr) {
-                b(0x14BA) = drop_case().form;
-                resume_at(drop_case().enter);
-            }
+            if (f == kPress - 10) enter_form(drop_case().form, drop_case().enter);
             if (f == kPress) {
                 cells::set_w(kY, 0x0080);
                 resume_at(xr_player_drop);
@@ -293,6 +296,7 @@ HeldCase& held_case() {
     static HeldCase c;
     return c;
 }
+uint16_t g_count_held = 0;
 
 TEST_F(PlayerSequencesRunTest, TheHeldPoseLastsWhileTheHolderAsksAndTheGroundHoldsThePlayer) {
     const HeldCase cases[] = {
@@ -303,16 +307,18 @@ TEST_F(PlayerSequencesRunTest, TheHeldPoseLastsWhileTheHolderAsksAndTheGroundHol
     for (const HeldCase& k : cases) {
         held_case() = k;
         poke() = [](int f) {
-            if (f == kPress - 10 && held_case().enter != nullptr) {
-                b(0x14BA) = held_case().form;
-                resume_at(held_case().enter);
-            }
+            if (f == kPress - 10) enter_form(held_case().form, held_case().enter);
             if (f == kPress) {
                 b(0x14EF) = 1;
                 if (held_case().in_the_air) cells::set_w(kY, 0x0080);
                 resume_at(xr_player_held);
+                b(0x14DD) = b(0x14BA);
+                cells::set_w(0x14DE, 0x0100);  // a timed form's count, stopped while held
             }
-            if (f == kPress + 30) b(0x14EF) = 0;
+            if (f == kPress + 30) {
+                g_count_held = cells::w(0x14DE);
+                b(0x14EF) = 0;
+            }
             keep_cells();
         };
         script() = [](int) {
@@ -332,6 +338,9 @@ TEST_F(PlayerSequencesRunTest, TheHeldPoseLastsWhileTheHolderAsksAndTheGroundHol
             for (int f = kPress + 2; f <= kPress + 30; ++f) EXPECT_EQ(seen()[f].x, seen()[kPress + 1].x) << "frame " << f;
             EXPECT_EQ(kept().lock.back(), 0) << "form " << form;
             EXPECT_GT(seen().back().x, seen()[kPress + 31].x + 10) << "form " << form << " walks on";
+            // The task takes the hold before the frame handler runs: no count at all.
+            EXPECT_EQ(g_count_held, 0x0100) << "form " << form;
+            EXPECT_LT(w(0x14DE), 0x0100 - 20) << "counting again";
         }
         EXPECT_EQ(b(0x14F5), 0);
         EXPECT_EQ(b(0x14BA), k.form);
@@ -370,10 +379,7 @@ TEST_F(PlayerSequencesRunTest, TheFixedPoseFacesByThePadAndNeverEnds) {
 // ($2B), back down onto the ground.
 TEST_F(PlayerSequencesRunTest, FormSevenNeverWalksOffAnEdgeButJumpsWhenTheGroundGoesWhileStanding) {
     poke() = [](int f) {
-        if (f == kPress - 10) {
-            b(0x14BA) = 7;
-            resume_at(xr_player_form7_enter);
-        }
+        if (f == kPress - 10) enter_form(7, xr_player_form7_enter);
         if (f == kPress) cells::set_w(kY, 0x0080);
     };
     script() = [](int f) {
@@ -399,10 +405,7 @@ TEST_F(PlayerSequencesRunTest, FormSevenNeverWalksOffAnEdgeButJumpsWhenTheGround
 // is taken.
 TEST_F(PlayerSequencesRunTest, FormEightCrouchesWhileDownIsHeldAndTakesNoJumpThen) {
     poke() = [](int f) {
-        if (f == kPress - 10) {
-            b(0x14BA) = 8;
-            resume_at(xr_player_form8_enter);
-        }
+        if (f == kPress - 10) enter_form(8, xr_player_form8_enter);
         keep_cells();
     };
     script() = [](int f) {
