@@ -12,8 +12,6 @@
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
-#include "shell/save/play_recorder.h"
-#include "shell/save/system_update.h"
 
 namespace morevant {
 
@@ -70,7 +68,7 @@ void flight_checks() {
         player_wait();
         b(kForm) = 0;
         b(kReturnForm) = 0;
-        recorder_note_miss();
+        flow_shell.note_miss();
         video.rumble_queue = kArmourLost;
         for (;;) {
             flight_checks();

@@ -1,12 +1,14 @@
 // Runs of stage 0 on our program image with the player's pad cells set by
 // a script each frame (held, jump held and pressed, shot pressed, the new
 // presses' high byte), a poke of the cells before each frame, and what the
-// player showed after it (x, y, airborne) and the sounds it commanded.
+// player showed after it (x, y, airborne) and the sounds it commanded; the
+// flow's shell calls are the shell's own again after each test.
 #pragma once
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/stage/play_frame.h"
@@ -75,6 +77,7 @@ protected:
         player_sound_listener = nullptr;
         script() = nullptr;
         poke() = nullptr;
+        flow_shell_reset();
         TaskRunTest::TearDown();
     }
     static std::vector<int32_t> commands() {

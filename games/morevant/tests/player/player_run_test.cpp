@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/runtime/code_addresses.h"
@@ -135,8 +136,10 @@ TEST_F(PlayerRunTest, ATimeUpDeathEndsTheLifeInModeSixOrTheDemoInModeZero) {
 // the knock-back, the landing's $2C, then form 0 under pad control with 126
 // frames of flashing.
 TEST_F(PlayerRunTest, AHitThatLeavesHitPointsZeroCostsTheArmourAndFlashes) {
-    static int g_landed = -1;
+    static int g_landed = -1, g_misses = 0;
     g_landed = -1;
+    g_misses = 0;
+    flow_shell.note_miss = [] { ++g_misses; };
     poke() = [](int f) {
         if (f == kPress) {
             b(0x14BA) = 1;
@@ -155,6 +158,7 @@ TEST_F(PlayerRunTest, AHitThatLeavesHitPointsZeroCostsTheArmourAndFlashes) {
     EXPECT_NEAR(obj::at(0x043C, 0x2E), 0x7E - (kPress + 100 - g_landed), 2) << "126 frames of flashing, counting";
     EXPECT_EQ(obj::at(0x043C, obj::kDrawFlags) & 0x10, 0x10);
     EXPECT_EQ(seen().back().y, 0x00C0);
+    EXPECT_EQ(g_misses, 1) << "the play recorder told of the miss once";
 }
 
 // A fall below the view: the pit's control command, then the miss (sound

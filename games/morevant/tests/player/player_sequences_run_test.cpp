@@ -66,10 +66,6 @@ protected:
         saves_asked() = 0;
         flow_shell.request_save_scene = [] { ++saves_asked(); };
     }
-    void TearDown() override {
-        flow_shell_reset();
-        PlayerRunTest::TearDown();
-    }
     void again() {
         TearDown();
         SetUp();
