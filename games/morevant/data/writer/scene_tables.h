@@ -1,0 +1,18 @@
+// Our tables of the non-playing scenes in bank 00: the scene actors'
+// position table (fourteen entries of an x and a y word) with the appearing
+// figure's four delays behind it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace morevant::writer {
+
+constexpr uint32_t kScenePositionTable = 0xD4A0;
+constexpr int16_t kScenePosition[14][2] = {{-16, 191}, {96, 185},  {272, 185}, {272, 185}, {192, 88},
+                                           {320, 96},  {384, 56},  {448, 80},  {312, 192}, {384, 32},
+                                           {376, 200}, {432, 32},  {448, 208}, {400, 32}};
+constexpr uint8_t kSceneAppearDelay[4] = {60, 90, 200, 170};
+
+void put_scene_tables(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer
