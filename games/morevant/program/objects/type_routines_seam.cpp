@@ -15,6 +15,7 @@
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/scenes/scene_actors.h"
+#include "games/morevant/program/scenes/static_displays.h"
 #include "games/morevant/program/seam_log.h"
 
 namespace morevant {
@@ -59,6 +60,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
     if (type == 0 && role == kRoleStart) return xr_player_start;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
