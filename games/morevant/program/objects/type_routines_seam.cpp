@@ -14,6 +14,7 @@
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/program/scenes/final_sequence.h"
 #include "games/morevant/program/scenes/scene_actors.h"
 #include "games/morevant/program/scenes/static_displays.h"
 #include "games/morevant/program/seam_log.h"
@@ -61,6 +62,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = final_sequence_routine(type, role)) return landed;
     if (type == 0 && role == kRoleStart) return xr_player_start;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
