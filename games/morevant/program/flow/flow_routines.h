@@ -1,6 +1,6 @@
 // The game-flow routines of later subjects that the game modes call: new
 // game, lives and game over (modes 1, 5, 6), stage set-up and area clear
-// (modes 3, 7), the ending (mode 11), the play frame (mode 4), the pads, the
+// (modes 3, 7), the play frame (mode 4), the ending's segment start, the pads, the
 // opening and the title screen, the game-over screen, the stage-name screen
 // (mode 2) and the introduction. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
@@ -15,7 +15,6 @@ void xr_mode_miss();          // mode 5
 void xr_mode_miss_time_up();  // mode 6
 void xr_stage_setup_mode();   // mode 3
 void xr_area_clear_mode();    // mode 7
-void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
 void xr_read_pads();
 void xr_read_input();         // task 0's per-frame routine
@@ -23,6 +22,10 @@ void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();
 void xr_demo_sequence();
+// Sets up scripted segment $1FC7 of the ending (its stage, section and
+// duration from the segment table at ROM 00:$B4FE) and hands over to the
+// stage set-up mode.
+void xr_new_game_segment();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with
 // a walker's frames, a fade-out), the title screen's wait before its menu,

@@ -4,7 +4,7 @@
 // log. The modes advance as the flow
 // does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
 // lost back to the stage-name screen; an area clear to the next stage's
-// set-up; the ending to the title); the screens show the test card: the
+// set-up); the screens show the test card: the
 // opening fades it in and out with a walker (type 179) among its frames, the
 // title screen fades it in by the colour fade and runs the port's title
 // sequence (its menu, the option screens), the play frame draws it a frame at
@@ -140,12 +140,6 @@ void xr_stage_setup_mode() {
 void xr_area_clear_mode() {
     seam_note("xr_area_clear_mode");
     set_mode(3);
-}
-
-void xr_ending_mode() {
-    seam_note("xr_ending_mode");
-    system_task_wait(1, 1);
-    set_mode(0);
 }
 
 void xr_read_pads() { seam_note("xr_read_pads"); }
