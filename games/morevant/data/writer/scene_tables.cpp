@@ -22,12 +22,6 @@ void put_scene_tables(std::vector<uint8_t>& image) {
     }
     for (uint8_t d : kSceneAppearDelay) rom_claim8(image, 0, a++, d, "scene delays");
     for (uint32_t n = 0; n < 12; ++n) {
-        const EndingSegment& s = kEndingSegments[n];
-        const uint32_t e = kEndingSegmentTable + 4 * n;
-        rom_claim8(image, 0, e, s.stage, "ending segments");
-        rom_claim8(image, 0, e + 1, s.section, "ending segments");
-        rom_claim8(image, 0, e + 2, s.frames & 0xFF, "ending segments");
-        rom_claim8(image, 0, e + 3, s.frames >> 8, "ending segments");
         rom_put8(image, 0, kInterludeParameterTable + n, n);
         rom_claim8(image, 0, kInterludePictureTable + n, kInterludeFirstPicture + n, "interludes");
         rom_claim8(image, 0, kInterludeScreenTable + n, kInterludeScreen, "interludes");

@@ -1,6 +1,6 @@
 // The game-flow routines of later subjects that the game modes call: new
 // game, lives and game over (modes 1, 5, 6), stage set-up and area clear
-// (modes 3, 7), the play frame (mode 4), the ending's segment start, the pads, the
+// (modes 3, 7), the play frame (mode 4), the pads, the
 // opening and the title screen, the game-over screen, the stage-name screen
 // (mode 2) and the introduction. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
@@ -8,24 +8,32 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/flow/new_game_lives.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
+#include "games/morevant/program/flow/stage_setup_area_clear.h"
+
 namespace morevant {
 
-void xr_new_game_init();      // mode 1 (and the attract's start)
-void xr_mode_miss();          // mode 5
-void xr_mode_miss_time_up();  // mode 6
-void xr_stage_setup_mode();   // mode 3
-void xr_area_clear_mode();    // mode 7
 void xr_logo_screen_entry();  // mode 2
-void xr_read_pads();
-void xr_read_input();         // task 0's per-frame routine
+// The game's pause path in play (outside a demo): START opens the earlier
+// edition's in-game menu, which the player closes. Task 0's per-frame
+// routine runs it after the input service.
+void pause_path();
+// The attract demo's end stand-in: task 0's per-frame routine runs it after
+// the input service; it ends an attract demo after kAttractFrames of play.
+void attract_demo_end();
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_game_over_screen();
+// The time-up and continue screens and the restart stage's choice. The
+// continue screen's stand-in reports the choice a test gives (0: none; else
+// $1FB3 takes it and a credit is taken), then $1FB4 = 1; the restart's
+// stand-in keeps the stage.
+void xr_time_up_screen();
+void xr_continue_screen();
+void xr_restart_stage_select();
+extern uint8_t continue_choice_stand_in;
 void xr_demo_sequence();
-// Sets up scripted segment $1FC7 of the ending (its stage, section and
-// duration from the segment table at ROM 00:$B4FE) and hands over to the
-// stage set-up mode.
-void xr_new_game_segment();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with
 // a walker's frames, a fade-out), the title screen's wait before its menu,
@@ -40,5 +48,8 @@ constexpr int kAttractFrames = 600;
 // (0 the title timed out, 1 "game start", 2 the option screens, shown and
 // the title built again), after its frames.
 extern int32_t (*title_outcome_stand_in)();
+// Frames an attract demo has played (the pads' stand-in ends it at
+// kAttractFrames).
+extern int32_t attract_frames_played;
 
 }  // namespace morevant

@@ -87,6 +87,7 @@ void modes() {
             ++calls;
             xr_ending_mode();
         } else if (cells::b(0x0278) == 3) {
+            note("segment " + std::to_string(cells::b(0x1FC7)));
             cells::b(0x0278) = 11;
             cells::b(0x0279) = 2;
         }
@@ -128,9 +129,11 @@ TEST_F(EndingTest, TwelveSegmentsAndInterludesThenTheFinalSequence) {
     // (interlude, advance) + 11 segment starts.
     EXPECT_EQ(shell_seen().saves, 1 + 12 * 2 + 11);
     EXPECT_EQ(shell_seen().events, shell_seen().saves);
-    int segment_starts = 0;
-    for (const std::string& e : seam_log()) segment_starts += e == "xr_new_game_segment" ? 1 : 0;
-    EXPECT_EQ(segment_starts, 12);
+    std::vector<std::string> segments;
+    for (const std::string& t : task_log())
+        if (t.rfind("segment ", 0) == 0) segments.push_back(t);
+    ASSERT_EQ(segments.size(), 12u);
+    for (size_t n = 0; n < 12; ++n) EXPECT_EQ(segments[n], "segment " + std::to_string(n));
     EXPECT_EQ(ending_exit_ready, 1) << "the final sequence ran to its idle";
     EXPECT_EQ(cells::b(0x1FC7), 12) << "the thirteenth advance ran the final sequence";
 }

@@ -49,12 +49,9 @@ TEST(SceneTablesTest, OurPositionTableAndDelaysLieWhereTheActorsReadThem) {
     const uint32_t delays = writer::rom_offset(0, kSceneDelays);
     EXPECT_EQ((std::vector<uint8_t>(image.begin() + delays, image.begin() + delays + 4)),
               (std::vector<uint8_t>{60, 90, 200, 170}));
-    // Our ending: twelve segments of 180 frames on our stages, each
-    // interlude with its own picture.
+    // Our ending's interludes: each with its own picture.
     for (uint32_t n = 0; n < 12; ++n) {
-        const uint32_t e = writer::rom_offset(0, writer::kEndingSegmentTable + 4 * n);
-        EXPECT_LT(image[e], 10) << n;
-        EXPECT_EQ(image[e + 2] | image[e + 3] << 8, 180) << n;
+        EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludeParameterTable + n)], n) << n;
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludePictureTable + n)], 24 + n) << n;
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludeScreenTable + n)], 0x04) << n;
     }

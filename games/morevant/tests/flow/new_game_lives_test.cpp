@@ -1,0 +1,175 @@
+// Modes 1, 5 and 6 in runs of the program (task 0 runs the routine, the
+// flow's shell calls logged in order, the later screens' stand-ins in the
+// seam log): the new game's cells, masks and lives; a pending checkpoint
+// restored once and cleared; a life lost with lives left, the game over
+// without credits, and the continue screen's two outcomes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/morevant/interfaces/game_area.h"
+#include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/tasks/run_abort.h"
+#include "games/morevant/program/flow/flow_routines.h"
+#include "games/morevant/program/flow/new_game_lives.h"
+#include "games/morevant/program/flow/shell_calls.h"
+#include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/tasks/task_fixture.h"
+#include "shell/save/save_content.h"
+
+namespace morevant::test {
+namespace {
+
+using cells::b;
+using cells::w;
+
+std::vector<std::string> g_calls;
+void (*g_body)() = nullptr;
+
+class NewGameLivesTest : public TaskRunTest {
+protected:
+    void SetUp() override {
+        TaskRunTest::SetUp();
+        seam_log_keep(true);
+        g_calls.clear();
+        saved_area_ = game_area();
+        flow_shell.note_miss = [] { g_calls.push_back("miss"); };
+        flow_shell.note_score = [](int32_t p) { g_calls.push_back("score " + std::to_string(p)); };
+        flow_shell.note_continue = [](int32_t p) { g_calls.push_back("continue " + std::to_string(p)); };
+        flow_shell.request_save = [] { g_calls.push_back("save"); };
+        for (const int place : {1, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 28})
+            test_program().bodies[place] = [] {};
+        test_program().bodies[0] = [] {
+            g_body();
+            abort_game();
+        };
+    }
+    void TearDown() override {
+        seam_log_keep(false);
+        flow_shell_reset();
+        continue_choice_stand_in = 0;
+        game_area() = saved_area_;
+        save_content_clear();
+        TaskRunTest::TearDown();
+    }
+    GameArea saved_area_{};
+};
+
+// The new game: the 34 per-game cells cleared (the cells around them kept),
+// the carried form 1, the two video words, the seed $01C3, $029E = 2, the
+// frame counter 0, the lives from the option ($1FDB / 2), the masks from the
+// key configuration, the next mode.
+TEST_F(NewGameLivesTest, ANewGameClearsItsCellsAndSetsLivesAndMasks) {
+    static std::vector<uint8_t> cleared;
+    const uint8_t keys[8] = {2, 1, 3, 1, 0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) game_area().layout[k] = keys[k];
+    g_body = [] {
+        for (uint32_t c = 0x0292; c <= 0x02B5; ++c) b(c) = 0xEE;
+        b(0x02C3) = 0x55;
+        b(kLivesOption) = 7;
+        b(0x0278) = 1;
+        xr_new_game_init();
+        cleared.clear();
+        for (uint32_t c = 0x0292; c <= 0x02B5; ++c) cleared.push_back(b(c));
+    };
+    run(10);
+    std::vector<uint8_t> expected(0x02B5 - 0x0292 + 1, 0);
+    expected.front() = 0xEE;                 // $0292
+    expected.back() = 0xEE;                  // $02B5
+    expected[0x029E - 0x0292] = 2;
+    expected[0x02A4 - 0x0292] = 3;           // 7 >> 1
+    expected[0x02AE - 0x0292] = 1;
+    EXPECT_EQ(cleared, expected);
+    EXPECT_EQ(w(0x0318), 0x5F00);
+    EXPECT_EQ(w(0x031A), 0x0200);
+    EXPECT_EQ(w(0x0289), 0x01C3);
+    EXPECT_EQ(b(0x02C3), 0);
+    EXPECT_EQ(w(0x027D), 0x8040) << "shot: positions 1 (0x8000) and 3 (0x0040)";
+    EXPECT_EQ(w(0x027F), 0x0080) << "jump: position 0; the 3 adds nothing";
+    EXPECT_EQ(b(0x0278), 2);
+}
+
+// A pending checkpoint: the start of a game puts the saved cells (lives,
+// stage, weapon) over the fresh ones and clears the checkpoint, so a second
+// start takes the lives from the option again.
+TEST_F(NewGameLivesTest, APendingCheckpointIsRestoredOnceAndCleared) {
+    static std::vector<int> seen;
+    seen.clear();
+    g_body = [] {
+        b(kLives) = 7;
+        b(0x028D) = 6;
+        b(kWeaponCode) = 5;
+        save_content_block_query();  // the checkpoint's block: these cells
+        save_content_process();      // and it pending
+        seen.push_back(save_content_is_dirty());
+        b(kLives) = 0;
+        b(0x028D) = 0;
+        b(kWeaponCode) = 0;
+        b(kLivesOption) = 4;
+        xr_new_game_init();
+        seen.insert(seen.end(), {b(kLives), b(0x028D), b(kWeaponCode), save_content_is_dirty()});
+        b(0x028D) = 1;
+        xr_new_game_init();
+        seen.insert(seen.end(), {b(kLives), b(0x028D), b(kWeaponCode), save_content_is_dirty()});
+    };
+    run(10);
+    EXPECT_EQ(seen, (std::vector<int>{1, 7, 6, 5, 0, 2, 1, 0, 0}));
+}
+
+// A life lost in mode 5 or 6 by the lives and credits left and the continue
+// screen's choice: the shell's calls in order, the screens, the lives, the
+// credits, the continue count, the weapon, the mode.
+TEST_F(NewGameLivesTest, ALifeLostRestartsOrEndsOrContinuesTheGame) {
+    struct Case {
+        const char* what;
+        uint8_t mode, lives, credits, choice;
+        std::vector<std::string> calls, screens;
+        uint8_t lives_after, credits_after, screens_shown, mode_after;
+        bool weapon_kept;
+    } const cases[] = {
+        {"one life left", 5, 1, 0, 0, {"miss"}, {"xr_restart_stage_select"}, 0, 0, 0, 2, true},
+        {"time up, two left", 6, 2, 0, 0, {"miss"}, {"xr_time_up_screen", "xr_restart_stage_select"}, 1, 0, 0, 2, true},
+        {"none left, no credits", 5, 0, 0, 0, {"miss", "save"}, {"xr_game_over_screen"}, 0xFF, 0, 0, 0, true},
+        {"time up, none left, no credits", 6, 0, 0, 0, {"miss", "save"},
+         {"xr_time_up_screen", "xr_game_over_screen"}, 0xFF, 0, 0, 0, true},
+        {"none left, continued", 5, 0, 3, 4, {"miss", "score 0", "continue 0"},
+         {"xr_game_over_screen", "xr_continue_screen", "xr_restart_stage_select"}, 2, 2, 1, 2, true},
+        {"none left, not continued", 5, 0, 3, 0, {"miss", "score 0", "save"},
+         {"xr_game_over_screen", "xr_continue_screen"}, 0xFF, 3, 1, 0, true},
+    };
+    static const Case* now = nullptr;
+    for (const Case& c : cases) {
+        now = &c;
+        g_calls.clear();
+        seam_log_clear();
+        frames_run() = 0;
+        continue_choice_stand_in = c.choice;
+        g_body = [] {
+            b(0x0278) = now->mode;
+            b(kLives) = now->lives;
+            b(kCreditsCell) = now->credits;
+            b(kLivesOption) = 5;
+            b(kWeaponCode) = 9;
+            b(0x0293) = 0x44;  // a score digit
+            b(kContinueScreens) = 0;
+            b(kContinueChosen) = 0xEE;
+            (now->mode == 5 ? xr_mode_miss : xr_mode_miss_time_up)();
+        };
+        run(10);
+        EXPECT_EQ(g_calls, c.calls) << c.what;
+        EXPECT_EQ(seam_log(), c.screens) << c.what;
+        EXPECT_EQ(b(kLives), c.lives_after) << c.what;
+        EXPECT_EQ(b(kCreditsCell), c.credits_after) << c.what;
+        EXPECT_EQ(b(kContinueScreens), c.screens_shown) << c.what;
+        EXPECT_EQ(b(0x0278), c.mode_after) << c.what;
+        EXPECT_EQ(b(kWeaponCode), 9) << c.what << ": the weapon kept";
+        const bool continued = c.choice != 0 && c.credits != 0;
+        EXPECT_EQ(b(0x0293), continued ? 0 : 0x44) << c.what << ": a continue clears the other per-game cells";
+    }
+}
+
+}  // namespace
+}  // namespace morevant::test
