@@ -26,6 +26,14 @@ void put_scene_tables(std::vector<uint8_t>& image) {
         rom_claim8(image, 0, kInterludePictureTable + n, kInterludeFirstPicture + n, "interludes");
         rom_claim8(image, 0, kInterludeScreenTable + n, kInterludeScreen, "interludes");
     }
+    for (uint32_t scene = 20; scene < 24; ++scene) {
+        const uint32_t list = (scene == 22 ? kDemoSceneList : kEmptySceneList) - 0x8000;
+        rom_claim8(image, 4, kSceneListDirectory + 2 * scene, list & 0xFF, "scene lists");
+        rom_claim8(image, 4, kSceneListDirectory + 2 * scene + 1, list >> 8, "scene lists");
+    }
+    // type, parameter, x, y.
+    static constexpr uint8_t kDemoScene[1 + 2 * 6] = {2, 180, 2, 0x60, 0x00, 0xA0, 0x00, 181, 0, 0xA0, 0x00, 0xA0, 0x00};
+    for (uint32_t i = 0; i < sizeof kDemoScene; ++i) rom_claim8(image, 4, kDemoSceneList + i, kDemoScene[i], "scene lists");
 }
 
 }  // namespace morevant::writer

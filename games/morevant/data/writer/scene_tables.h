@@ -21,6 +21,12 @@ constexpr uint32_t kInterludeParameterTable = 0xB52E, kInterludePictureTable = 0
 // BG3 alone on the main screen.
 constexpr uint8_t kInterludeScreen = 0x04, kInterludeFirstPicture = 24;
 
+// The object lists of scenes 20-23 (bank 04's list directory entries 20-23):
+// 20, 21 and 23 empty (the stages' shared empty list at $04:803F); 22, the
+// opening demo's last scene, a list at $04:8B00 with its walker (type 180,
+// parameter 2, which signals $1EC7 once it has walked) and a prop (type 181).
+constexpr uint32_t kSceneListDirectory = 0x8000, kEmptySceneList = 0x803F, kDemoSceneList = 0x8B00;
+
 void put_scene_tables(std::vector<uint8_t>& image);
 
 }  // namespace morevant::writer

@@ -55,6 +55,16 @@ TEST(SceneTablesTest, OurPositionTableAndDelaysLieWhereTheActorsReadThem) {
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludePictureTable + n)], 24 + n) << n;
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludeScreenTable + n)], 0x04) << n;
     }
+    // Scenes 20-23's lists: 22 holds the demo's walker, the others none.
+    for (uint32_t scene = 20; scene < 24; ++scene) {
+        const uint32_t d = writer::rom_offset(4, 0x8000 + 2 * scene);
+        const uint32_t list = writer::rom_offset(4, 0x8000 + (image[d] | image[d + 1] << 8));
+        EXPECT_EQ(image[list], scene == 22 ? 2 : 0) << scene;
+        if (scene == 22) {
+            EXPECT_EQ(image[list + 1], 180);
+            EXPECT_EQ(image[list + 2], 2);
+        }
+    }
 }
 
 class ScenePositionTest : public RuntimeTest {};
