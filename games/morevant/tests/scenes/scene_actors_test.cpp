@@ -176,6 +176,47 @@ TEST_F(SceneRunTest, ParametersWithoutARoleStartMarkThemselvesAndDoNothingElse) 
     }
 }
 
+struct BlinkWatch {
+    int started = -1, shown = -1, hidden = -1;
+    uint16_t y_after = 0;
+};
+BlinkWatch& blink() {
+    static BlinkWatch w;
+    return w;
+}
+
+TEST_F(SceneRunTest, TheAppearingFigureWaitsItsDelayThenShowsTwiceMovingUp8PixelsInTheLowByte) {
+    static constexpr uint16_t kDelay[4] = {60, 90, 200, 170};
+    for (uint8_t facing = 0; facing < 4; ++facing) {
+        frames_run() = 0;
+        blink() = {};
+        static uint8_t s_facing = 0;
+        s_facing = facing;
+        test_program().arm = [] {
+            system_task_start(0, 0, 0);
+            xr_init_object_slots();
+            const uint32_t s = actor(18, s_facing);
+            obj::set_at_w(s, obj::kY, 0x0104);
+        };
+        test_program().frame_work = [] {
+            const uint32_t s = obj::slot(19);
+            const uint8_t state = obj::at(s, obj::kState);
+            if (blink().started < 0 && state != kObjFirstStart && state != 0) blink().started = frames_run();
+            if (blink().shown < 0 && obj::at_w(s, obj::kScriptTableLo) == 0x21A4) {
+                blink().shown = frames_run();
+                obj::at(s, obj::kTimer) = 0x71;  // its frame timer one tick from 0x70
+            }
+            if (blink().shown >= 0 && blink().hidden < 0 && obj::at(s, obj::kRunFlags) == 0) blink().hidden = frames_run();
+            if (blink().hidden >= 0 && frames_run() == blink().hidden + 91) blink().y_after = obj::at_w(s, obj::kY);
+        };
+        run(kDelay[facing] + 100 + 10, table_rom);
+        EXPECT_EQ(blink().shown - blink().started, kDelay[facing]) << int{facing};
+        EXPECT_EQ(blink().hidden - blink().shown, 1) << int{facing};
+        EXPECT_EQ(blink().y_after, 0x01FC) << int{facing} << ": 8 up in the low byte, no borrow";
+        EXPECT_EQ(obj::at_w(obj::slot(19), 0x0F), 1) << "the first pass counted; the second one shows it again";
+    }
+}
+
 struct FallWatch {
     int landed = -1, reported = -1;
     std::vector<std::string> tasks;
