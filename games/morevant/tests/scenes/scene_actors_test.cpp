@@ -1,8 +1,9 @@
 // Object type 179, the scene actor: the group leader's eight figures at
 // entries 0-7, its 256 scroll frames and its report 76 frames later; the
-// falling figure of the closing scene, its closing screen and the two system
-// tasks it starts before it sets the ending's mode; the parameters without a
-// role; the position table's bound and our table's numbers.
+// presentation leader's scroll, report and first figure; the appearing
+// figure's delays; the falling figure of the closing scene, its closing
+// screen and the two system tasks it starts before it sets the ending's mode;
+// the parameters without a role; the position table's bound and our tables.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +175,56 @@ TEST_F(SceneRunTest, ParametersWithoutARoleStartMarkThemselvesAndDoNothingElse) 
         EXPECT_EQ(obj::at_w(s, obj::kX), 0x40) << int{parameter};
         EXPECT_NE(obj::at(obj::slot(20), obj::kType), kSceneActorType) << int{parameter} << ": no figure spawned";
     }
+}
+
+struct PresentWatch {
+    int first_step = -1, progress = -1, spawned = -1;
+    uint16_t copy_at_end = 0, half_at_end = 0, scroll_at_end = 0;
+    uint8_t main_screen_before = 0;
+};
+PresentWatch& present() {
+    static PresentWatch w;
+    return w;
+}
+
+TEST_F(SceneRunTest, ThePresentationLeaderScrollsReportsWaitsForTheClearThenShowsItsFirstFigure) {
+    present() = {};
+    test_program().arm = [] {
+        system_task_start(0, 0, 0);
+        xr_init_object_slots();
+        cells::set_w(0x15DD, 0x01F0);
+        cells::b(kSceneProgress) = 0;
+        *direct_cell(0x4E) = 0x13;
+        actor(12);
+    };
+    test_program().frame_work = [] {
+        const int f = frames_run();
+        if (present().first_step < 0 && cells::w(0x15DD) != 0x01F0) present().first_step = f;
+        if (present().progress < 0 && cells::b(kSceneProgress) != 0) {
+            present().progress = f;
+            present().copy_at_end = cells::w(0x1733);
+            present().half_at_end = cells::w(0x1889);
+            present().scroll_at_end = cells::w(0x15DD);
+            present().main_screen_before = *direct_cell(0x4E);
+        }
+        if (present().progress >= 0 && f == present().progress + 10) cells::b(kSceneProgress) = 0;  // the scene's clear
+        if (present().spawned < 0 && obj::at(obj::slot(20), obj::kType) == kSceneActorType) present().spawned = f;
+    };
+    run(360, table_rom);
+    ASSERT_GE(present().first_step, 0);
+    EXPECT_EQ(present().progress - present().first_step, 255 + 60);
+    EXPECT_EQ(present().scroll_at_end, 0x01F0 + 256);
+    EXPECT_EQ(present().copy_at_end, 0x01F0 + 256) << "the copy follows the scroll";
+    EXPECT_EQ(present().half_at_end, (0x01F0 + 256) / 2) << "the second layer at half";
+    EXPECT_EQ(present().main_screen_before, 0x13) << "not cleared before the scene's clear";
+    EXPECT_EQ(present().spawned - present().progress, 10 + 1) << "the first figure after the clear";
+    const uint32_t figure = obj::slot(20), leader = obj::slot(19);
+    EXPECT_EQ(obj::at(figure, obj::kParameter), 14);
+    EXPECT_EQ(obj::at(figure, obj::kDirection), 1);
+    EXPECT_EQ(*direct_cell(0x4E), 0x17) << "the flash on";
+    EXPECT_EQ(obj::at_w(leader, 0x0F), 10) << "entries 8 and 9 taken";
+    EXPECT_EQ(obj::at_w(leader, obj::kX), kTable[9][0]);
+    EXPECT_EQ(obj::at_w(leader, obj::kY), kTable[9][1]);
 }
 
 struct BlinkWatch {
