@@ -177,7 +177,7 @@ TEST_F(PlayerSequencesRunTest, TheTransformationFreezesThirtySixFramesThenTheMai
 // its first signal and, 126 frames later, its second.
 struct EndingSeen {
     int spawned = -1, reached = -1, first = -1, second = -1;
-    uint16_t walker = 0;
+    uint16_t walker = 0, walker_x = 0;  // the walker's x when it appeared
 };
 EndingSeen& ending_seen() {
     static EndingSeen e;
@@ -196,6 +196,7 @@ TEST_F(PlayerSequencesRunTest, TheEndingWalkMeetsTheWalkerAndSignalsItTwice) {
         if (f > kPress && e.spawned < 0 && cells::w(0x043C + 0x35) != 0) {
             e.spawned = f;
             e.walker = cells::w(0x043C + 0x35);
+            e.walker_x = cells::w(e.walker + obj::kX);
         }
         if (e.spawned > 0 && f == e.spawned + 5) b(0x1EB7) = 1;
         if (e.walker != 0) {
@@ -219,7 +220,7 @@ TEST_F(PlayerSequencesRunTest, TheEndingWalkMeetsTheWalkerAndSignalsItTwice) {
     ASSERT_GT(e.spawned, 0) << "the walker";
     EXPECT_EQ(e.spawned, kPress + 33 + 31 + 1);
     EXPECT_EQ(b(e.walker + 6), 0xB3);
-    EXPECT_EQ(cells::w(e.walker + obj::kX), g_camera + 0xC0);
+    EXPECT_EQ(e.walker_x, g_camera + 0xC0) << "where it appeared (it walks on by its own role)";
     // From $3E right in steps of 2 to the first x 12 or fewer short of $C0.
     ASSERT_GT(e.first, 0) << "the first signal";
     EXPECT_EQ(seen()[static_cast<size_t>(e.first) - 1].x, g_camera + 0xB4);
