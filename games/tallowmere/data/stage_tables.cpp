@@ -96,10 +96,14 @@ constexpr SpawnEntryData kFirstDemonstration[] = {
     spawn(128, 300, 0, 40, 0x1C, 12, 2, kHalt),
     end_entry(),
 };
-// Stage 5: the diving boss.
+// Stage 5: the diving boss. It stands the camera at X 0 for its fight; once
+// its removal frees the camera and the players walk on to the stage's limit
+// the strolling messenger (list F type 60) walks in, and its message window
+// 2 ends the stage (variant 0 hands over to no scene of its own).
 constexpr SpawnEntryData kStage5[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
     spawn(0, 300, 0, 80, 0x30, 28, 0, kAny),  // the diving boss, variant 0 (list A, either half)
+    spawn(896, 0, 0, 0, 0x3C, 16, 0, kAny),   // the strolling messenger, whose message ends the stage
     end_entry(),
 };
 
