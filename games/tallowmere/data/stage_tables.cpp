@@ -127,7 +127,8 @@ constexpr SpawnEntryData kStage7[] = {
 // (list A type 128, by where they are placed), a lone leaping thrower (type
 // 96, kind 0) and a squad of five (kind 1, the leader at place 0), and items
 // lying on the floor (list G type 4, kinds 3 and 6), which may call the item
-// thief (list-A type 72) when they lie too long.
+// thief (list-A type 72) when they lie too long; at the camera's limit, X
+// 2688, the strolling messenger (list F type 60), whose message ends the stage.
 constexpr SpawnEntryData kStage8[] = {
     spawn(0, 100, 0, 40, 0x80, 0, 0, kAny),     // a flyer from the left edge
     spawn(0, 300, 0, 40, 0x80, 28, 0, kAny),    // a flyer from the right edge
@@ -136,6 +137,7 @@ constexpr SpawnEntryData kStage8[] = {
     spawn(224, 250, 0, 40, 0x80, 28, 0, kAny),  // a flyer from the right edge
     spawn(224, 200, 0, 60, 0x04, 20, 3, kAny),  // an item of kind 3
     spawn(224, 230, 0, 76, 0x04, 20, 6, kAny),  // an item of kind 6
+    spawn(2688, 0, 0, 0, 0x3C, 16, 0, kAny),    // at the camera's limit the strolling messenger ends the stage
     end_entry(),
 };
 

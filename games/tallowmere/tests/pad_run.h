@@ -7,6 +7,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,6 +36,8 @@ inline console::RunResult run_at_the_pad(const std::string& out, int frames, std
     c.memstick_dir = out + "/ms";
     c.state_dir = out + "/state";
     c.frames = frames;
+    // A long play's console time (60 frames a second) is let run past the harness's limit.
+    c.time_limit_seconds = std::max<uint64_t>(c.time_limit_seconds, static_cast<uint64_t>(frames) / 60 + 60);
     std::filesystem::create_directories(c.memstick_dir);
     console::RunResult r;
     {

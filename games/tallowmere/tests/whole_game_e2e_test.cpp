@@ -308,7 +308,7 @@ TEST(TallowmereWholeGame, TheFirstFiveStagesAtThePadEachBossBeatenAndTheStageEnd
 TEST(TallowmereWholeGame, DISABLED_AScriptedGameMeetsEveryBossAndReachesTheEnding) {
     SeenScreens screens;
     console::RunResult r;
-    const Seen seen = play_at_the_pad("tallowmere_whole_game", 200000, screens, r);
+    const Seen seen = play_at_the_pad("tallowmere_whole_game", 300000, screens, r);
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     EXPECT_LT(seen.frozen_at, 0) << "stage " << seen.frozen_stage << " mode " << seen.frozen_mode;
     expect_stages_whole(seen, 0, kStages - 1);
