@@ -147,7 +147,8 @@ constexpr SpawnEntryData kStage8[] = {
 // 88) and clinging leapers (type 112) lie in wait, the wave controller
 // (list D type 40) sends more grabbers in from the edges and, from camera X
 // 768, holds the camera until its quota is beaten; a brawler drops from
-// above (kind 3).
+// above (kind 3); at the camera's limit, X 1664, the strolling messenger
+// (list F type 60), whose message ends the stage.
 constexpr SpawnEntryData kStage9[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),       // the banner
     spawn(0, 0, 0, 0, 0x4C, 32, 0, kAny),       // the timed wave controller
@@ -157,6 +158,7 @@ constexpr SpawnEntryData kStage9[] = {
     spawn(128, 0, 0, 0, 0x28, 32, 0, kAny),     // the wave controller
     spawn(192, 340, 0, 90, 0x70, 28, 0, kAny),  // a second leaper
     spawn(256, 192, 0, 60, 0x64, 28, 3, kAny),  // a brawler dropping from above
+    spawn(1664, 0, 0, 0, 0x3C, 16, 0, kAny),    // at the camera's limit the strolling messenger ends the stage
     end_entry(),
 };
 
