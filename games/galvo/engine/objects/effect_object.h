@@ -393,6 +393,8 @@ struct FighterRecord : FighterRound {
     // The ending: raised by the object that waits by this fighter when it
     // walks in, so that its follower starts 60 frames later.
     uint8_t ending_walk_start;
+    // The credits fights: the other side's character.
+    uint8_t second_character;
 };
 
 }  // namespace galvo

@@ -126,6 +126,45 @@ TEST_F(EndingFlowTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCapt
     EXPECT_EQ(complete - 1, 24u);
 }
 
+// What each credits stage's start left in the fighters and the run state.
+struct CreditsStart {
+    int16_t stage;
+    uint8_t second0, second1;
+    int16_t palette0, palette1;
+    uint8_t fight_byte;
+};
+std::vector<CreditsStart> credits_starts;
+
+TEST_F(EndingFlowTest, EachCreditsStageStartsItsPairWithTheRoundSetUpsValuesAndEachSideKnowsTheOthersCharacter) {
+    credits_starts.clear();
+    before_frame = [] {
+        // The first fighting frame of a stage: its start ran the frame before.
+        static int16_t last = -1;
+        if (game_flow.step != 3 || game_flow.sub_step != 1) {
+            last = -1;
+            return;
+        }
+        if (game_flow.detail == 1 && credits_state.stage != last) {
+            last = credits_state.stage;
+            credits_starts.push_back({credits_state.stage, fighters[0].second_character, fighters[1].second_character,
+                                      fighters[0].palette, fighters[1].palette, run_state.fight_byte});
+        }
+        run_state.fight_byte = 7;  // anything the fights leave
+    };
+    Watch w;
+    w.stop_at_step = 4;
+    play_ending(5, true, w);
+    before_frame = nullptr;
+    ASSERT_EQ(credits_starts.size(), 4u);
+    for (const CreditsStart& s : credits_starts) {
+        EXPECT_EQ(s.second0, fighters[1].character) << "stage " << s.stage;
+        EXPECT_EQ(s.second1, 5) << "side 1's other is the ending character";
+        EXPECT_EQ(s.palette0, 1);
+        EXPECT_EQ(s.palette1, 16);
+        EXPECT_EQ(s.fight_byte, 0);
+    }
+}
+
 TEST_F(EndingFlowTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {
     Watch w;
     const std::vector<std::string> files = play_ending(6, false, w, 40000, 2);
