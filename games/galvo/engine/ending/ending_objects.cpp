@@ -31,8 +31,6 @@
 
 namespace galvo {
 
-int32_t ending_line_phase = 0;
-
 namespace {
 
 EndingObjectWork& work(EffectObject* o) { return effect_work<EndingObjectWork>(o); }
@@ -609,14 +607,6 @@ void palette_set_load() {
     palette_block_copy(s[1], 0);
     palette_block_copy(s[2], 32);
     palette_block_copy(s[3], 64);
-}
-
-void ending_line_table_init() { ending_line_phase = 0; }
-
-void ending_line_scroll_frame() {
-    ending_line_phase -= 0x4000;
-    effects_run();
-    stage_cells_place();
 }
 
 }  // namespace galvo

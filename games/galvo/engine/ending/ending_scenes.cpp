@@ -193,6 +193,7 @@ void scenes_char0() {
         ending_line_phase = 0;
         ending_line_table_init();
         picture_setup({0x3012, 0, 3, 0x5000, 2, 0, 0, 0, 0, 2});
+        ending_line_scroll_build();
         break;
     default:
         ending_line_scroll_frame();
@@ -361,6 +362,7 @@ void (*const kScenes[8])() = {scenes_char0, scenes_char1, scenes_char2, scenes_c
 
 // Scene 0's extras once the battle screen has faded.
 void fade_over_extras(int32_t c) {
+    if (c == 0) ending_water_base_remember();
     if (c == 1) ending_vram_upload(7, 0, 0x1800, ending_file_address(1, 2) + 0x5A00);
     if (c == 7) {
         draw_lists_reset();

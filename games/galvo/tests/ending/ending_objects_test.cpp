@@ -11,6 +11,7 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/ending/ending_objects.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
@@ -352,6 +353,58 @@ TEST_F(EndingObjectsTest, Character2sFirstPictureSetsLayer2sWidthWord288AndTheOt
         }
     }
     bg2_lists.width = saved;
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+TEST_F(EndingObjectsTest, TheWaterPictureBuildsItsStripsAndItsWaveMovesOneStripEveryFourFrames) {
+    const int16_t saved_x = ending_water_base_x, saved_y = ending_water_base_y;
+    ending_water_base_x = 80, ending_water_base_y = 64;
+    ending_line_table_init();
+    for (int b = 0; b < 2; ++b) {
+        for (int i = 32; i < 256; ++i) EXPECT_EQ(ending_wave[b][i], ending_wave[b][i % 32]) << "a 32-value pattern";
+        for (int i = 256; i < kWaterWaveEntries; ++i) ASSERT_EQ(ending_wave[b][i], 0);
+    }
+    bg_lists_clear();
+    ending_line_scroll_build();
+    for (int b = 0; b < 2; ++b) {
+        const EndingWaterPrims& p = ending_water[b];
+        for (int i = 0; i < kWaterStrips; ++i) {
+            EXPECT_EQ(p.strips[i].y, 64 + i);
+            EXPECT_EQ(p.strips[i].v, i) << "texture row i";
+            EXPECT_EQ(p.strips[i].w, 224);
+            EXPECT_EQ(p.strips[i].h, 1);
+            EXPECT_EQ(p.strips[i].clut, (2 << 6) | (256 >> 4)) << "the colour table at (256, 2)";
+        }
+        EXPECT_EQ(p.top.h, 16);
+        EXPECT_EQ(p.top.v, 240);
+        EXPECT_EQ(p.column.w, 1);
+        EXPECT_EQ(p.column.h, 64);
+        EXPECT_EQ(psx_link_target(extra_plane.ot[b][0] & 0xFFFFFF) == &p.pages[0] ||
+                      psx_link_target(extra_plane.ot[b][0]) == &p.pages[0],
+                  true)
+            << "linked into the extra plane";
+    }
+    ending_line_phase = 0xFFFF;  // just below the next step of the wave
+    plane_buffer_force(0);
+    ending_line_scroll_place();
+    std::vector<int16_t> before;
+    for (const PsxSprite& s : ending_water[0].strips) before.push_back(s.x);
+    for (int i = 0; i < kWaterStrips; ++i) EXPECT_EQ(before[i], 80 + ending_wave[0][i]);
+    for (int frame = 1; frame <= 4; ++frame) {
+        ending_line_phase -= 0x4000;
+        ending_line_scroll_place();
+        const bool moved = ending_water[0].strips[1].x == before[0] && ending_water[0].strips[2].x == before[1];
+        EXPECT_EQ(moved, frame == 4) << "frame " << frame;
+    }
+    for (int i = 1; i < kWaterStrips; ++i) EXPECT_EQ(ending_water[0].strips[i].x, before[i - 1]);
+    plane_buffer_force(-1);
+    bg_lists_clear();
+    ending_water_base_x = saved_x, ending_water_base_y = saved_y;
 }
 
 }  // namespace
