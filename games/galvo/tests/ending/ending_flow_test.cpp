@@ -8,7 +8,9 @@
 #include <map>
 #include <set>
 
+#include "console/host/headless/screenshot.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
+#include "testing/harness/frames.h"
 
 namespace galvo {
 namespace {
@@ -163,6 +165,28 @@ TEST_F(EndingFlowTest, EachCreditsStageStartsItsPairWithTheRoundSetUpsValuesAndE
         EXPECT_EQ(s.palette1, 16);
         EXPECT_EQ(s.fight_byte, 0);
     }
+}
+
+// The lit pixels of the shown frame, every 30th frame of each ending phase.
+std::map<int, int> lit_by_phase;
+int ending_frames_seen = 0;
+
+TEST_F(EndingFlowTest, AClearedRunsEndingShowsItsPicturesOnTheScreenAndEndsInTheAttract) {
+    lit_by_phase.clear();
+    ending_frames_seen = 0;
+    before_frame = [] {
+        if (++ending_frames_seen % 30 != 0) return;
+        const console::Rgba shown = console::capture_shown();
+        const int lit = harness::lit_pixels(shown, 0, 0, shown.width, shown.height);
+        int& best = lit_by_phase[game_flow.step];
+        best = std::max(best, lit);
+    };
+    Watch w;
+    play_ending(0, false, w);
+    before_frame = nullptr;
+    EXPECT_TRUE(handed_to_game_task) << "the reload hands back to the attract's game task";
+    for (const int phase : {1, 3})  // the pictures and the roll call
+        EXPECT_GT(lit_by_phase[phase], 1000) << "phase " << phase << ": not all black";
 }
 
 TEST_F(EndingFlowTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {
