@@ -166,6 +166,14 @@ std::vector<ActorFrame> act(uint8_t c, EffectObject*& actor, int frames = 2000) 
     return out;
 }
 
+// The first frame of a run that `is` holds for (the run's size for none).
+template <class Is>
+size_t first_where(const std::vector<ActorFrame>& run, Is is) {
+    size_t i = 0;
+    while (i < run.size() && !is(run[i])) ++i;
+    return i;
+}
+
 TEST_F(RollObjectsTest, TheActorDrawsFromSide0sBodyBankWithTheTablesSide0sFighterTableReceives) {
     FighterTable& table = fighter_table(0);
     const FighterTable saved = table;
@@ -246,8 +254,7 @@ TEST_F(RollObjectsTest, Character7RisesStraightUpThenFollowsTheMotionTableToTheG
     ASSERT_EQ(a->state, 2);
     // The rise: vx 0, vy 1536 less 48 a frame, so 93 pixels up at its top
     // (the sum of 1536 - 48k for k = 1..32, in 8.8), and no sideways move.
-    size_t first = 0;
-    while (first < run.size() && run[first].vy != 1536 - 48) ++first;
+    const size_t first = first_where(run, [](const ActorFrame& f) { return f.vy == 1536 - 48; });
     ASSERT_LT(first, run.size());
     int32_t top = 0;
     size_t i = first;
@@ -270,8 +277,7 @@ TEST_F(RollObjectsTest, Character4sForwardMoveStopsWhenItsVelocityTurnsBack) {
     ASSERT_EQ(a->state, 2);
     // The jump (2816, 2304, 128, 96): vx 2816 less 128 a frame turns negative
     // on the 23rd frame, 115 pixels on (the sum of 2816 - 128k, k = 1..23).
-    size_t start = 0;
-    while (start < run.size() && run[start].vx != 2816 - 128) ++start;
+    const size_t start = first_where(run, [](const ActorFrame& f) { return f.vx == 2816 - 128; });
     ASSERT_LT(start, run.size());
     const int32_t from = run[start].x - ((2816 - 128) << 8);
     const size_t stop = start + 22;  // the 23rd frame of the jump
