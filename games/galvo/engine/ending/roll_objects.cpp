@@ -90,6 +90,9 @@ enum Op : uint8_t {
     kRise,       // a: 1 frozen; the airborne move while rising, then grounded
     kTable,      // a: the motion table's entry; the move follows it from here
     kTableLand,  // the motion table's move until it lands
+    kHover,      // a: 1 frozen; the airborne move while rising, then vy = ay = 0 (still airborne)
+    kAirFrames,  // a: frames of the airborne move, animating
+    kGravity,    // a: ay
 };
 enum Cond : int16_t { kNegative, kLowNonZero, kLowZero, kNonZero, kAtLeast256, kBelow32512 };
 struct Step {
@@ -128,9 +131,10 @@ const Step kScript7[] = {{kWait, 60},  {kList},      {kUntil, kLowZero}, {kVeloc
                          {kRise},      {kTable, 11}, {kList},            {kTableLand},
                          {kSound, 47}, {kList},      {kWaitStill, 7},    {kEnd}};
 const Step kScript8[] = {{kWait, 60},        {kList},         {kUntil, kNegative}, {kVelocity, 2304, 1024, 0, 192},
-                         {kList},            {kLand},         {kUntil, kNegative}, {kList},
-                         {kVelocity, -1280, 2304, -5, 96}, {kUntil, kLowZero}, {kLand}, {kSound, 47},
-                         {kList},            {kWaitStill, 7}, {kEnd}};
+                         {kList},            {kHover, 1},     {kList},             {kAirFrames, 16},
+                         {kGravity, 192},    {kList},         {kLand},             {kUntil, kNegative},
+                         {kList},            {kVelocity, -1280, 2304, -5, 96}, {kUntil, kLowZero}, {kLand},
+                         {kSound, 47},       {kList},         {kWaitStill, 7},     {kEnd}};
 const Step kScript9[] = {{kWait, 60}, {kList}, {kUntil, kNegative}, {kSpawn, 2}, {kWaitStill, 40}, {kEnd}};
 const Step kScript10[] = {{kWait, 60}, {kList}, {kWaitRandom}, {kUntil, kLowNonZero},
                           {kVelocity, 2560, 0, 96, 0}, {kUntil, kNegative}, {kEnd}};
@@ -376,6 +380,22 @@ void actor_script(EffectObject* o) {
                 next();
             }
             return;
+        case kHover:
+            if (s.a == 0) roll_anim_step(o);
+            if (o->vy < 0 || !w.airborne) {
+                o->vy = 0, o->ay = 0;
+                next();
+            }
+            return;
+        case kAirFrames:
+            if (first) w.countdown = s.a;
+            roll_anim_step(o);
+            if (--w.countdown <= 0) next();
+            return;
+        case kGravity:
+            o->ay = s.a;
+            next();
+            continue;
         case kTable:
             o->motion = kRollMotion;
             o->index = uint8_t(s.a);

@@ -290,3 +290,28 @@ TEST_F(RollObjectsTest, Character4sForwardMoveStopsWhenItsVelocityTurnsBack) {
 
 }  // namespace
 }  // namespace galvo
+
+namespace galvo {
+namespace {
+
+TEST_F(RollObjectsTest, Character8RisesGlides16FramesAtItsTopAndComesDownToTheGround) {
+    EffectObject* a = nullptr;
+    const std::vector<ActorFrame> run = act(8, a);
+    ASSERT_EQ(a->state, 2);
+    // The rise: vy 1024 less 192 a frame turns negative on the 6th frame,
+    // 2240 - 128 up (8.8); there vy and ay become 0 and it glides on at
+    // vx 2304 for 16 frames at that height.
+    const int32_t top = (40 << 16) + (2112 << 8);
+    size_t glide = 0;
+    while (glide < run.size() && !(run[glide].vy == 0 && run[glide].y == top)) ++glide;
+    // At the top: the frame the rise ends, the 16 gliding frames, and the
+    // frame whose move runs before the gravity comes back.
+    size_t at_top = 0;
+    while (glide + at_top < run.size() && run[glide + at_top].y == top) ++at_top;
+    EXPECT_EQ(at_top, 18u);
+    for (size_t i = glide + 1; i < glide + at_top; ++i) EXPECT_EQ(run[i].x - run[i - 1].x, 2304 << 8) << "frame " << i;
+    EXPECT_EQ(a->y_px(), 40);
+}
+
+}  // namespace
+}  // namespace galvo
