@@ -551,24 +551,50 @@ void roll_actor() {
     obj_draw_register(o);
 }
 
+namespace {
+
+// The thrown objects' six box words (our own boxes, one set for sub-type 0
+// and one for the others) and their two-entry motion tables: entry 0 toward
+// larger x, entry 1 toward smaller, 4 or 5 pixels a frame.
+const uint32_t* projectile_boxes(bool first) {
+    static const int16_t kBoxes[2][6][4] = {};
+    static uint32_t words[2][6];
+    static bool made = false;
+    if (!made) {
+        for (int t = 0; t < 2; ++t)
+            for (int w = 0; w < 6; ++w) words[t][w] = console::Ref32<const int16_t>(kBoxes[t][w]).raw();
+        made = true;
+    }
+    return words[first ? 0 : 1];
+}
+constexpr MotionStep kProjectileMotion[2][2] = {{{1024, 0}, {-1024, 0}}, {{1280, 0}, {-1280, 0}}};
+
+}  // namespace
+
 void roll_projectile() {
     EffectObject* o = current_effect();
     EffectFields& f = effect_fields(o);
+    const bool first = o->sub_type == 0;
     if (o->state == 0) {
         o->state = 1;
         o->bank = 131;
         o->param = 1;
+        // The companion that owns it takes it as its own owner.
+        if (auto* companion = reinterpret_cast<EffectObject*>(o->owner.get()))
+            companion->owner = reinterpret_cast<FighterRecord*>(o);
+        for (int w = 0; w < 6; ++w) o->box_tables[w] = projectile_boxes(first)[w];
+        o->index = uint8_t(o->facing ^ 1);
         o->visible = 1;
         f.timer = 256;
-        const bool first = o->sub_type == 0;
         o->set_y_px(o->y_px() + (first ? 56 : 38));
         o->set_x_px(o->x_px() + (o->facing ? 1 : -1) * (first ? 80 : 104));
         o->own_palette = 1;
         o->palette = first ? 15 : 3;
-        o->vx = int16_t((o->facing ? 1 : -1) * (first ? 4 : 5) * 256);
+        o->motion = kProjectileMotion[first ? 0 : 1];
     }
     if (f.timer >= 0 && o->visible) {
-        obj_move(o);
+        obj_move_table(o);
+        o->box_tables[4] = projectile_boxes(first)[4];
         obj_draw_register(o);
         return;
     }

@@ -315,3 +315,32 @@ TEST_F(RollObjectsTest, Character8RisesGlides16FramesAtItsTopAndComesDownToTheGr
 
 }  // namespace
 }  // namespace galvo
+
+namespace galvo {
+namespace {
+
+TEST_F(RollObjectsTest, AThrownObjectTakesItsBoxWordsAndMovesByItsMotionTableTowardItsFacing) {
+    struct Case {
+        uint8_t sub_type, facing;
+        int step;  // pixels a frame
+    };
+    for (const Case k : {Case{0, 1, 4}, Case{0, 0, -4}, Case{2, 1, 5}, Case{2, 0, -5}}) {
+        obj_pools_reset();
+        EffectObject* companion = obj_alloc16();
+        ASSERT_NE(companion, nullptr);
+        companion->in_use = 1;
+        EffectObject* p = ending_spawn(81, k.sub_type, 100, 40);
+        p->facing = k.facing;
+        p->owner = reinterpret_cast<FighterRecord*>(companion);
+        effects_run();
+        EXPECT_EQ(companion->owner.get(), reinterpret_cast<FighterRecord*>(p)) << "the companion owns it back";
+        EXPECT_EQ(p->index, k.facing ^ 1);
+        EXPECT_NE(p->box_tables[4], 0u) << "its box words";
+        const int16_t x = p->x_px();
+        effects_run();
+        EXPECT_EQ(p->x_px() - x, k.step) << int(k.sub_type) << " facing " << int(k.facing);
+    }
+}
+
+}  // namespace
+}  // namespace galvo
