@@ -58,6 +58,9 @@ public:
 
     // Every blank: the watchdog, the stages met, the fights' ends.
     void look(uint32_t now) {
+        // The shell's automatic save after a match is not what is played
+        // here (its stick dialogue would hold the game): off for the run.
+        if (settings_auto_save() != 0) settings_set_auto_save(0);
         const auto words = flow_words();
         if (words == last_words_) {
             ++still_;
@@ -105,27 +108,12 @@ private:
     uint32_t quiet_ = 0;
 };
 
-ArcadePlayer* g_player = nullptr;
-SeenScreens* g_screens = nullptr;
-
-void look_and_step() {
-    // The shell's automatic save after a match is not what is played here
-    // (its stick dialogue would hold the game): off for the run.
-    if (settings_auto_save() != 0) settings_set_auto_save(0);
-    g_player->look(console::display::GetVcount());
-    g_player->step(*g_screens);
-}
-
 TEST(GalvoArcadeRun, AGameMeetsEveryStageAndTheSpecialStagesAndReachesTheEndingWithoutAFrozenScreen) {
     const int32_t auto_save = settings_auto_save();
     Seen seen;
     SeenScreens screens;
     ArcadePlayer player(seen);
-    g_player = &player;
-    g_screens = &screens;
-    const console::RunResult r = galvo_test::watched_run("galvo_arcade_run", kFrames, look_and_step);
-    g_player = nullptr;
-    g_screens = nullptr;
+    const console::RunResult r = galvo_test::played_run("galvo_arcade_run", kFrames, player, screens);
     settings_set_auto_save(auto_save);
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
