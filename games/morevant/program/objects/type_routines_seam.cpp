@@ -14,6 +14,7 @@
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/program/seam_log.h"
 
 namespace morevant {
@@ -57,6 +58,7 @@ const std::array<TranslatedRoutine, kTypeEntries> kFrames = stand_ins<kRoleFrame
 TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine screen = screen_type_routine(type, role)) return screen;
     if (type == 0 && role == kRoleStart) return xr_player_start;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
