@@ -21,7 +21,6 @@ void xr_read_pads();
 void xr_read_input();         // task 0's per-frame routine
 void xr_opening_sequence();
 void xr_title_screen();
-void xr_game_over_screen();
 void xr_demo_sequence();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with

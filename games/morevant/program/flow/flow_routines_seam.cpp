@@ -203,7 +203,6 @@ void xr_title_screen() {
     }
 }
 
-void xr_game_over_screen() { seam_note("xr_game_over_screen"); }
 void xr_demo_sequence() { seam_note("xr_demo_sequence"); }
 
 }  // namespace morevant

@@ -258,7 +258,8 @@ TEST_F(GameModesTest, ModesWithoutARoutineWaitAFrame) {
     run(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"10: 1 10", "12: 1 12", "200: 1 200", "255: 1 255", "0.6: 1 6",
                                               "8: 0 2", "9: 0 2"}));
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_game_over_screen"}));
+    // The game-over screen ran once (its first call of another subject).
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"port_reset_primitive_pools"}));
 }
 
 // The main task takes the port's kept $1FDD and, after a restart by the port,
