@@ -15,7 +15,11 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/video/vram_transfers.h"
+#include "games/morevant/program/objects/object_record.h"
+#include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -167,6 +171,30 @@ TEST_F(ScreenRunTest, TheTimeUpScreenShowsItsTextFor240FramesBetweenTheWindows) 
     EXPECT_EQ(frames_run(), a + kScreenTextFrames + 62);
     EXPECT_EQ(task_log().back(), "back");
     EXPECT_EQ(task_log()[task_log().size() - 2], "stage 3 $64 48 $1FB5 0");
+}
+
+// On our program image: the stage-10 list's choice object finds $1FB5 = 0
+// (the screen's set-up clears it) and makes sixteen displays on row 0x78.
+TEST_F(ScreenRunTest, TheTimeUpScreensChoiceObjectMakesSixteenDisplaysOnItsRow) {
+    test_program().types[kChoiceDisplayType].start = [] {
+        note("display " + std::to_string(obj::f(obj::kParameter)) + " y " + std::to_string(obj::w(obj::kY)));
+        for (;;) object_task_wait(0, 0);
+    };
+    test_program().arm = [] {
+        xr_init_object_slots();
+        cells::b(kContinuesCounter) = 1;
+    };
+    test_program().bodies[0] = [] {
+        xr_time_up_screen();
+        abort_game();
+    };
+    run(0, load_our_program_image);
+    std::vector<std::string> displays;
+    for (const std::string& t : task_log())
+        if (t.rfind("display ", 0) == 0) displays.push_back(t);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 16; ++i) expected.push_back("display " + std::to_string(i) + " y " + std::to_string(0x78));
+    EXPECT_EQ(displays, expected);
 }
 
 TEST_F(ScreenRunTest, TheContinueScreenWaitsForTheChoiceAndTakesACreditWhenContinued) {
