@@ -1,8 +1,7 @@
 // The game-flow routines of later subjects that the game modes call: new
 // game, lives and game over (modes 1, 5, 6), stage set-up and area clear
 // (modes 3, 7), the ending (mode 11), the play frame (mode 4), the pads, the
-// opening and the title screen, the game-over screen, the stage-name screen
-// (mode 2) and the introduction. Their files land with their own issues;
+// opening and the title screen, and the introduction. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
 // screens of the test card (../test_card_seam.h).
 #pragma once
@@ -16,7 +15,6 @@ void xr_mode_miss_time_up();  // mode 6
 void xr_stage_setup_mode();   // mode 3
 void xr_area_clear_mode();    // mode 7
 void xr_ending_mode();        // mode 11
-void xr_logo_screen_entry();  // mode 2
 void xr_read_pads();
 void xr_read_input();         // task 0's per-frame routine
 void xr_opening_sequence();

@@ -124,11 +124,6 @@ void xr_mode_miss_time_up() {
     set_mode(2);
 }
 
-void xr_logo_screen_entry() {
-    seam_note("xr_logo_screen_entry");
-    set_mode(3);
-}
-
 void xr_stage_setup_mode() {
     seam_note("xr_stage_setup_mode");
     xr_stage_start();

@@ -1,6 +1,6 @@
 // Routines of other subjects that the time-up, game-over and continue
 // screens call and that have not landed yet: the program's screen helpers
-// (the system tasks' end, the display shadows' clear, the sprites hidden, the
+// (the work area's clear, the display shadows' defaults, the system tasks' end, the display shadows' clear, the sprites hidden, the
 // object lists' set-up, the base palette rows, the display on), the opening's text-window tasks, fades and text-screen mode,
 // and the port layer's primitive pools, data blocks and interlude sound
 // bank. screen_calls_seam.cpp holds checked stand-ins (each notes its name)
@@ -24,6 +24,8 @@ void xr_fade_out();
 void port_reset_primitive_pools();
 void load_data_block(int32_t n);
 void load_interlude_sound_bank();
+void xr_work_area_clear();
+void xr_ppu_shadows_default();
 
 // The frame composer's fixed-brightness flag (the port layer's cell).
 extern uint8_t fixed_brightness_flag;

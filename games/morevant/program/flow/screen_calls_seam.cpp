@@ -29,5 +29,7 @@ void load_data_block(int32_t n) {
     if (seam_log_kept()) seam_note(("load_data_block " + std::to_string(n)).c_str());
 }
 void load_interlude_sound_bank() { seam_note("load_interlude_sound_bank"); }
+void xr_work_area_clear() { seam_note("xr_work_area_clear"); }
+void xr_ppu_shadows_default() { seam_note("xr_ppu_shadows_default"); }
 
 }  // namespace morevant

@@ -194,7 +194,12 @@ void xr_continue_screen() {
         snd_bank_close(stage_bank);
         stage_bank = 0;
     }
+    screens_menu_unlock();
+}
+
+void screens_menu_unlock() {
     scene_set_menu_lock(-1, 0);
+    scene_set_menu_lock(0, -1);
 }
 
 void xr_restart_stage_select() {

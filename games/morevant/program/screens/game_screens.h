@@ -39,6 +39,9 @@ void xr_clear_bytes_1500();
 // The game-over screen's record of how far the game got: the progress
 // index and the best one (never lower).
 void record_game_over_progress();
+// The end of a screen's pause-menu lock: pad 1's button free again, pad 0's
+// kept for the game's own in-game menu (as the title locked it).
+void screens_menu_unlock();
 // One frame of object tasks: the object pass, then the frame wait.
 void xr_objects_frame();
 

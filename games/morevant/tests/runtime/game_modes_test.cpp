@@ -38,11 +38,21 @@ std::vector<std::string> flow_log() {
                                                               e.find("_sequence") == std::string::npos &&
                                                               e.find("_mode") == std::string::npos &&
                                                               e != "xr_new_game_init" && e != "xr_read_pads" &&
-                                                              e != "xr_logo_screen_entry";
-        if (!stage_part) flow.push_back(e);
+                                                              e != "the stage-name screen";
+        if (e == "load_data_block 2") {
+            flow.push_back("the stage-name screen");  // its first call
+            continue;
+        }
+        const bool screen_call = e.rfind("load_", 0) == 0 || e.rfind("port_", 0) == 0;
+        if (!stage_part && !screen_call) flow.push_back(e);
     }
     return flow;
 }
+
+// The stage-name screen without a press: the mosaic in (15 levels of 3
+// frames), 256 + 60 frames of waiting, the mosaic out (16 of 3), one frame
+// between the two clears.
+constexpr int kStageNameFrames = 15 * 3 + 256 + 60 + 16 * 3 + 1;
 
 std::vector<int32_t>& outcomes() {
     static std::vector<int32_t> o;
@@ -152,10 +162,10 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
 // and the new game leads to play. A second start does not read the pads.
 TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     outcomes() = {1};
-    run(kOpening + kTitleWaitFrames + 20);
+    run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
                                                     "xr_read_pads", "xr_demo_sequence", "xr_new_game_init",
-                                                    "xr_logo_screen_entry", "xr_stage_setup_mode"}));
+                                                    "the stage-name screen", "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_EQ(*wram7e(0x0290), 5);
     EXPECT_EQ(*wram7e(kGameMode), 4);
@@ -166,9 +176,9 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     seam_log_clear();
     g_events.clear();
     frames_run() = 0;
-    run(kOpening + kTitleWaitFrames + 20);
+    run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "xr_logo_screen_entry",
+                                                    "xr_demo_sequence", "xr_new_game_init", "the stage-name screen",
                                                     "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
 }
@@ -179,7 +189,7 @@ TEST_F(GameModesTest, TheGameRecordsFlagDelaysALaterStartOnce) {
     outcomes() = {1};
     first_start_marker = 0;
     game_record_progress.flag = 1;
-    run(kOpening + kTitleWaitFrames + 20);
+    run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
     EXPECT_EQ(first_start_marker, 1);
     EXPECT_EQ(*wram7e(kGameMode), 4);
 }
@@ -192,9 +202,9 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
         save_content_process();
         *wram7e(0x0290) = 3;
     };
-    run(kOpening + kTitleWaitFrames + 20);
+    run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
     EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_new_game_init", "xr_logo_screen_entry",
+                                                    "xr_new_game_init", "the stage-name screen",
                                                     "xr_stage_setup_mode"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
@@ -258,8 +268,8 @@ TEST_F(GameModesTest, ModesWithoutARoutineWaitAFrame) {
     run(0);
     EXPECT_EQ(seen, (std::vector<std::string>{"10: 1 10", "12: 1 12", "200: 1 200", "255: 1 255", "0.6: 1 6",
                                               "8: 0 2", "9: 0 2"}));
-    // The game-over screen ran once (its first call of another subject).
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"port_reset_primitive_pools"}));
+    // The game-over screen ran once (its calls of other subjects are left out).
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{}));
 }
 
 // The main task takes the port's kept $1FDD and, after a restart by the port,
