@@ -26,6 +26,8 @@ void load_data_block(int32_t n);
 void load_interlude_sound_bank();
 void xr_work_area_clear();
 void xr_ppu_shadows_default();
+// The charge meter's charged shot (the player's shots).
+void xr_fire_charged_shot();
 
 // The frame composer's fixed-brightness flag (the port layer's cell).
 extern uint8_t fixed_brightness_flag;

@@ -31,5 +31,6 @@ void load_data_block(int32_t n) {
 void load_interlude_sound_bank() { seam_note("load_interlude_sound_bank"); }
 void xr_work_area_clear() { seam_note("xr_work_area_clear"); }
 void xr_ppu_shadows_default() { seam_note("xr_ppu_shadows_default"); }
+void xr_fire_charged_shot() { seam_note("xr_fire_charged_shot"); }
 
 }  // namespace morevant

@@ -15,6 +15,7 @@
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/scenery/banded_background.h"
 #include "games/morevant/program/scenery/rotating_playfield.h"
+#include "games/morevant/program/screens/charge_meter.h"
 #include "games/morevant/program/scroll/camera.h"
 #include "games/morevant/program/scroll/map_layers.h"
 #include "games/morevant/program/scroll/scroll_words.h"
