@@ -26,8 +26,10 @@ void load_data_block(int32_t n);
 void load_interlude_sound_bank();
 void xr_work_area_clear();
 void xr_ppu_shadows_default();
-// The charge meter's charged shot (the player's shots).
-void xr_fire_charged_shot();
+// The player's hitters cleared and the weapon's hit box loaded (the weapon
+// icon's update calls them).
+void xr_clear_player_hitters();
+void xr_weapon_hitbox_load();
 
 // The frame composer's fixed-brightness flag (the port layer's cell).
 extern uint8_t fixed_brightness_flag;

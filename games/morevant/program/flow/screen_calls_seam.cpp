@@ -31,6 +31,7 @@ void load_data_block(int32_t n) {
 void load_interlude_sound_bank() { seam_note("load_interlude_sound_bank"); }
 void xr_work_area_clear() { seam_note("xr_work_area_clear"); }
 void xr_ppu_shadows_default() { seam_note("xr_ppu_shadows_default"); }
-void xr_fire_charged_shot() { seam_note("xr_fire_charged_shot"); }
+void xr_clear_player_hitters() { seam_note("xr_clear_player_hitters"); }
+void xr_weapon_hitbox_load() { seam_note("xr_weapon_hitbox_load"); }
 
 }  // namespace morevant

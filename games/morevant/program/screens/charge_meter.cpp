@@ -3,6 +3,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/events/palette_animators.h"
 #include "games/morevant/program/flow/screen_calls.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"

@@ -13,7 +13,5 @@ void xr_stage_name_graphics() { seam_note("xr_stage_name_graphics"); }
 void xr_draw_stage_texts() { seam_note("xr_draw_stage_texts"); }
 void xr_mode7_map_build() { seam_note("xr_mode7_map_build"); }
 void xr_vram_strip_upload() { seam_note("xr_vram_strip_upload"); }
-void xr_run_palette_animators() { seam_note("xr_run_palette_animators"); }
-void xr_weapon_icon_update() { seam_note("xr_weapon_icon_update"); }
 
 }  // namespace morevant

@@ -118,6 +118,7 @@ TEST_F(ChargeMeterTest, ACompanionChargesFaster) {
 
 TEST_F(ChargeMeterTest, AFullChargeFiresTheChargedShotAndAReleaseDrains) {
     frame(false);
+    cells::b(0x033F) = 0xEE;  // the charged shot's kind, copied when it is fired
     int frames = 0;
     while (cells::b(kChargedShot) == 0 && frames < 400) frame(true), ++frames;
     ASSERT_EQ(cells::b(kChargedShot), 1);
@@ -125,7 +126,8 @@ TEST_F(ChargeMeterTest, AFullChargeFiresTheChargedShotAndAReleaseDrains) {
     EXPECT_EQ(word(kMeterLeftRow2 + 2 * 5), 0x0135) << "the second stage's last segment";
     EXPECT_EQ(word(0x909E), 0x2DCE) << "the charged icon";
     EXPECT_EQ(cells::b(0x1177), 2) << "the full charge's effect";
-    EXPECT_EQ(std::count(seam_log().begin(), seam_log().end(), "xr_fire_charged_shot"), 1);
+    EXPECT_EQ(cells::b(0x033F), 1) << "fired with the weapon's kind (code 2 / 2)";
+    cells::b(0x033F) = 0xEE;
     // While it is out the icon flashes: white on odd frames.
     frame(true);
     EXPECT_EQ(cells::w(0xF41A), (cells::b(0x02C3) & 1) != 0 ? 0xFFFF : 0x1000 + 3 * 13);
@@ -133,7 +135,7 @@ TEST_F(ChargeMeterTest, AFullChargeFiresTheChargedShotAndAReleaseDrains) {
     EXPECT_EQ(cells::w(0xF41A), (cells::b(0x02C3) & 1) != 0 ? 0xFFFF : 0x1000 + 3 * 13);
     // Let go: the release fires again and the drain starts at level 5.
     frame(false);
-    EXPECT_EQ(std::count(seam_log().begin(), seam_log().end(), "xr_fire_charged_shot"), 2);
+    EXPECT_EQ(cells::b(0x033F), 1) << "fired again";
     EXPECT_EQ(cells::b(kMeterState), 4);
     EXPECT_EQ(cells::b(kChargedShots), 1);
     // The drain: the effect runs out first, then a segment a frame, the second
