@@ -15,11 +15,11 @@
 // (program/test_card_seam.h): BG1, BG2 and BG3 with every cell of their maps,
 // all 128 sprites, everything moving every frame. BM_MorevantScrollingStage:
 // stage 0 from its start-up, then play frames as task 0's program, the
-// stand-in player walking 2 pixels a frame to the map's right end and back
-// to the left limit, again and again: the camera, the map streaming of two
-// layers, the placement and the objects of the stage's list.
+// player walking on the stage's ground, its direction held on the pad's
+// cells, to the map's right end and back to the left limit, again and
+// again: the player object, the camera, the map streaming of two layers,
+// the placement and the objects of the stage's list.
 #include "bench/module_run.h"
-#include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/runtime/task_entries.h"
@@ -41,10 +41,12 @@ void scrolling_stage() {
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
     b(0x0278) = 4;
+    uint8_t direction = 0x01;  // right; 0x02 left
     for (;;) {
+        if (w(0x045B) >= 0x0FE0) direction = 0x02;
+        if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
+        b(0x02B8) = direction;
         morevant::xr_play_frame();
-        if (w(0x045B) >= 0x0FE0) morevant::stub_player_step = -2;
-        if (w(0x045B) <= w(0x1A7D) + 24) morevant::stub_player_step = 2;
     }
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
@@ -69,7 +71,6 @@ BENCHMARK(BM_MorevantTestCardFullLoad)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_MorevantScrollingStage(benchmark::State& state) {
     bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
     morevant::system_task_programs_reset();
-    morevant::stub_player_step = 2;
 }
 BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

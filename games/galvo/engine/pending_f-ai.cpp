@@ -9,14 +9,4 @@ int ai_calls[32];
 int ai_call_count = 0;
 }  // namespace pending
 
-namespace {
-void note(int id) {
-    if (pending::ai_call_count < 32) pending::ai_calls[pending::ai_call_count] = id;
-    ++pending::ai_call_count;
-}
-}  // namespace
-
-void char_state_dispatch() { note(15); }
-void char8_palette_restore() { note(17); }
-
 }  // namespace galvo

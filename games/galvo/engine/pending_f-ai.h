@@ -1,5 +1,5 @@
 // What the computer opponent's interpreter calls of engine parts that are not
-// in the tree yet (character routines, the camera and the entrance flag), with the names and arguments those parts give them; minimal
+// in the tree yet (the entrance flag), with the names and arguments those parts give them; minimal
 // stand-ins in pending_f-ai.cpp, each gone when its part lands.
 #pragma once
 #include <cstdint>
@@ -8,19 +8,12 @@
 
 namespace galvo {
 
-// Character modules (the module's init: characters/character_module.h): character 8's
-// state dispatch (run alone while its entrance plays) and its palette put
-// back to the one its init saved.
-void char_state_dispatch();
-void char8_palette_restore();
-
 // Flow: the round-start entrance flag (the rounds played are the match's
 // round index, judge/match_state.h; the camera is the battle screen's).
 extern uint8_t round_entrance;
 
 namespace pending {
-// Calls of the stand-ins above, by an id each: 15 state dispatch, 17 palette
-// restore.
+// Calls of the stand-ins, by an id each (none is left).
 extern int ai_calls[32];
 extern int ai_call_count;
 }  // namespace pending

@@ -1,6 +1,7 @@
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/character_calls.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/core/hot_state.h"

@@ -9,7 +9,6 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/charge_commands.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/tests/characters/pad_scripts.h"
 

@@ -10,6 +10,8 @@
 
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
@@ -19,6 +21,8 @@
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/own_data.h"
 #include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/char11_cpu_data.h"
+#include "games/galvo/engine/cpu/char8_cpu_data.h"
 #include "games/galvo/engine/cpu/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/char2_cpu_data.h"
 #include "games/galvo/engine/cpu/char3_cpu_data.h"
@@ -143,6 +147,75 @@ TEST_P(CharacterDataTest, TheComputerBlockChecksOutWithItsTellingRows) {
 
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterDataTest, testing::ValuesIn(rows()),
                          [](const testing::TestParamInfo<Row>& i) { return "Character" + std::to_string(i.param.character); });
+
+std::vector<Row> rows8() {
+    return {{8, char8_data().anim_sets, char8_data().body_boxes, char8_data().hold_points, 45, 13, 30, 2,
+             char8_cpu_data_enter, 5, 4}};
+}
+INSTANTIATE_TEST_SUITE_P(Character8, CharacterDataTest, testing::ValuesIn(rows8()),
+                         [](const testing::TestParamInfo<Row>&) { return std::string("Character8"); });
+
+std::vector<Row> rows11() {
+    return {{11, char11_data().anim_sets, char11_data().body_boxes, char11_data().hold_points, 43, 14, 19, 2,
+             char11_cpu_data_enter, 5, 4}};
+}
+INSTANTIATE_TEST_SUITE_P(Character11, CharacterDataTest, testing::ValuesIn(rows11()),
+                         [](const testing::TestParamInfo<Row>&) { return std::string("Character11"); });
+
+// Character 11's tables as given: the windows, the leap's points and their
+// draws (points 0 to 7 three times in 32, 8 to 11 twice; the computer's
+// above and beside lists), the chain row.
+TEST(CharacterTables, Character11sTablesHoldTheirValues) {
+    EXPECT_EQ(char11_charge_windows[0][19], 15);
+    EXPECT_EQ(char11_charge_windows[1][31], 10);
+    const int8_t points[12][2] = {{-80, 112}, {-80, 88}, {-80, 64}, {-80, 40}, {80, 112}, {80, 88},
+                                  {80, 64},   {80, 40},  {0, 112},  {0, 88},   {0, 64},   {0, 40}};
+    int drawn[12] = {};
+    for (uint8_t d : char11_climb_draws) ++drawn[d];
+    for (int p = 0; p < 12; ++p) {
+        EXPECT_EQ(char11_leap_points[p][0], points[p][0]);
+        EXPECT_EQ(char11_leap_points[p][1], points[p][1]);
+        EXPECT_EQ(char11_cpu_leap_points[p][1], points[p][1]);
+        EXPECT_EQ(drawn[p], p < 8 ? 3 : 2) << "point " << p;
+    }
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_GE(char11_cpu_leap_draws[0][i], 8) << "above the opponent";
+        EXPECT_LT(char11_cpu_leap_draws[1][i], 8) << "beside it";
+    }
+    const int16_t chain[8] = {0, 35, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char11_chain_table[0][i], chain[i]);
+}
+
+// Character 8's tables as given: the charge windows (three equal), the
+// rush rows, the lunge and slide rows, the leap's heights, the computer's
+// attack row.
+TEST(CharacterTables, Character8sTablesHoldTheirValues) {
+    const int8_t windows[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 11, 8, 12, 8, 13,
+                                8, 14, 8, 15, 8, 9, 8, 10, 8, 11, 8, 12, 8, 9, 8, 10};
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < 32; ++i) EXPECT_EQ(char8_charge_windows[t][i], windows[i]) << t << " " << i;
+    const int16_t speeds[3] = {1280, 1792, 2304}, hover[3] = {32, 36, 100}, lunge[3] = {1536, 1792, 2048};
+    const uint8_t sets[3] = {40, 41, 42};
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(char8_rush_speeds[s], speeds[s]);
+        EXPECT_EQ(char8_rush_hover[s], hover[s]);
+        EXPECT_EQ(char8_rush_sets[s], sets[s]);
+        EXPECT_EQ(char8_lunge_speeds[s], lunge[s]);
+        EXPECT_EQ(char8_slide[s][0], 2560 + 512 * s);
+        EXPECT_EQ(char8_slide[s][1], 128);
+    }
+    const uint8_t heights[3][12] = {{81, 76, 71, 82, 81, 74, 97, 85, 78, 105, 94, 97},
+                                    {60, 54, 48, 53, 60, 57, 58, 56, 48, 53, 62, 10},
+                                    {53, 64, 65, 66, 53, 73, 87, 70, 91, 109, 69, 104}};
+    for (int t = 0; t < 3; ++t)
+        for (int c = 0; c < 12; ++c) {
+            EXPECT_EQ(char8_leap_heights[t][c], heights[t][c]);
+            EXPECT_EQ(char8_cpu_leap_heights[t][c], heights[t][c]);
+        }
+    const int8_t row[8] = {0, 36, 0, 0, 2, 2, 0, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(char8_cpu_attack_table[0][i], row[i]);
+    EXPECT_EQ(char8_cpu_leap_variants[2], 6);
+}
 
 // Telling entries of the tables as the moves give them.
 TEST(CharacterTables, TheGivenTablesHoldTheirValues) {

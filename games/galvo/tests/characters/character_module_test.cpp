@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
 #include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/projectiles.h"
@@ -26,20 +29,65 @@ using CharacterModuleTest = CharactersGuard;
 namespace w = fighter_table_word;
 
 constexpr uint32_t kUntouched = 0x5EED0000;
-
-// Descriptors of our own whose words tell where they came from.
-struct Descriptor {
-    uint32_t words[kCpuDescriptorWords];
-};
-Descriptor numbered(uint32_t base) {
-    Descriptor d{};
-    for (int i = 0; i < kCpuDescriptorWords; ++i) d.words[i] = base + uint32_t(i);
-    return d;
-}
+constexpr int kTableWords = 36;
 
 void fill(FighterTable& t, uint32_t value) {
     for (uint32_t& word : t.words) word = value;
 }
+
+// A module's own routines as its side table must hold them: its init in
+// word 0, its special move and normal attack, and the pad-driven module's
+// input tracking (word 5) or the computer-driven module's attack start (word
+// 18).
+struct Module {
+    uint8_t character;
+    bool pad;
+    uint32_t init, special, normal, own;  // `own`: word 5 (pad) or 18 (computer)
+    int own_word() const { return pad ? w::input_track : w::cpu_attack_start; }
+    // The words its descriptor covers: 0 to 32 for the computer's; 0 to 17
+    // for the pad's, 0 to 16 for the characters without word 17.
+    int words() const {
+        if (!pad) return 33;
+        switch (character) {
+        case 2: case 6: case 8: case 10: case 11: return 17;
+        default: return 18;
+        }
+    }
+};
+
+#define GALVO_CHARACTER_MODULES(N)                                                                              \
+    Module{N, true, routine_word(char##N##_pad_init), routine_word(char##N##_special_move),                     \
+           routine_word(char##N##_normal_attack), routine_word(char##N##_input_track)},                         \
+        Module {                                                                                                \
+        N, false, routine_word(char##N##_cpu_init), routine_word(char##N##_cpu_special),                        \
+            routine_word(char##N##_cpu_normal_attack), routine_word(char##N##_cpu_attack_start)                 \
+    }
+const std::vector<Module>& modules() {
+    static const std::vector<Module> all = {
+        GALVO_CHARACTER_MODULES(0), GALVO_CHARACTER_MODULES(1),  GALVO_CHARACTER_MODULES(2),
+        GALVO_CHARACTER_MODULES(3), GALVO_CHARACTER_MODULES(4),  GALVO_CHARACTER_MODULES(5),
+        GALVO_CHARACTER_MODULES(6), GALVO_CHARACTER_MODULES(7),  GALVO_CHARACTER_MODULES(8),
+        GALVO_CHARACTER_MODULES(9), GALVO_CHARACTER_MODULES(10), GALVO_CHARACTER_MODULES(11),
+    };
+    return all;
+}
+#undef GALVO_CHARACTER_MODULES
+
+const Module& module_of(uint8_t character, bool pad) {
+    return modules()[2 * character + (pad ? 0 : 1)];
+}
+
+// The module's own routine words in a side's table.
+void expect_own_words(const FighterTable& t, const Module& m) {
+    EXPECT_EQ(t.words[w::init], m.init) << "word 0";
+    EXPECT_EQ(t.words[w::special_move], m.special) << "word 6";
+    EXPECT_EQ(t.words[w::normal_attack], m.normal) << "word 7";
+    EXPECT_EQ(t.words[m.own_word()], m.own) << "word " << m.own_word();
+}
+
+struct Words {
+    uint32_t w[kTableWords];
+};
 
 TEST_F(CharacterModuleTest, TheProgramsTableHoldsThePadModulesThenTheComputerModules) {
     const CharRoutine pad[kCharacters] = {char0_pad_init, char1_pad_init, char2_pad_init,  char3_pad_init,
@@ -54,83 +102,108 @@ TEST_F(CharacterModuleTest, TheProgramsTableHoldsThePadModulesThenTheComputerMod
     }
 }
 
-TEST_F(CharacterModuleTest, TheStartRunsTheModuleOfTheCharacterAndItsControl) {
-    struct Case {
-        uint8_t side, character, pad_driven;
-        int module;
-    };
-    const Case cases[] = {
-        {0, 8, 1, 8},  {0, 8, 0, 20}, {1, 8, 1, 8},   {1, 8, 0, 20},
-        {0, 11, 1, 11}, {1, 11, 0, 23}, {0, 8, 2, 8}, {1, 11, 1, 11},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "side " << int(c.side) << " character " << int(c.character) << " pad "
-                                        << int(c.pad_driven));
-        int before[kCharacterModules];
-        std::copy(std::begin(pending::module_inits), std::end(pending::module_inits), before);
-        FighterRecord& f = fighters[c.side];
-        f.character = c.character;
-        f.pad_driven = c.pad_driven;
-        start_module(f);
-        for (int m = 0; m < kCharacterModules; ++m)
-            EXPECT_EQ(pending::module_inits[m] - before[m], m == c.module ? 1 : 0) << "module " << m;
+// The start runs the module of the fighter's character and control (any
+// pad_driven value but 0 is the pad): that module's own routines go into
+// the fighter's side table, its descriptor's words and no further; the other
+// side's table is not touched.
+TEST_F(CharacterModuleTest, TheStartPutsTheModuleOfTheCharacterAndItsControlIntoItsSide) {
+    for (const Module& m : modules()) {
+        for (uint8_t side = 0; side < 2; ++side) {
+            for (uint8_t pad_driven : m.pad ? std::vector<uint8_t>{1, 2} : std::vector<uint8_t>{0}) {
+                SCOPED_TRACE(testing::Message() << "character " << int(m.character) << " side " << int(side)
+                                                << " pad " << int(pad_driven));
+                fill(fighter_table(0), kUntouched);
+                fill(fighter_table(1), kUntouched);
+                FighterRecord& f = fighters[side];
+                f.character = m.character;
+                f.pad_driven = pad_driven;
+                start_module(f);
+                const FighterTable& t = fighter_table(side);
+                expect_own_words(t, m);
+                for (int i = 0; i < m.words(); ++i) EXPECT_NE(t.words[i], kUntouched) << "word " << i;
+                for (int i = m.words(); i < kTableWords; ++i) EXPECT_EQ(t.words[i], kUntouched) << "word " << i;
+                for (uint32_t word : fighter_table(side ^ 1).words) EXPECT_EQ(word, kUntouched);
+            }
+        }
     }
 }
 
 TEST_F(CharacterModuleTest, ACharacterOutsideTheTableStartsNoModule) {
-    fill(fighter_table(0), kUntouched);
-    fighters[0].character = 12;
-    fighters[0].pad_driven = 1;
-    start_module(fighters[0]);
-    for (int m = 0; m < kCharacterModules; ++m) EXPECT_EQ(pending::module_inits[m], 0) << "module " << m;
-    for (uint32_t word : fighter_table(0).words) EXPECT_EQ(word, kUntouched);
+    for (uint8_t character : {12, 13, 255}) {
+        for (uint8_t pad_driven = 0; pad_driven < 2; ++pad_driven) {
+            SCOPED_TRACE(testing::Message() << "character " << int(character) << " pad " << int(pad_driven));
+            fill(fighter_table(0), kUntouched);
+            fill(fighter_table(1), kUntouched);
+            fighters[0].character = character;
+            fighters[0].pad_driven = pad_driven;
+            start_module(fighters[0]);
+            for (int side = 0; side < 2; ++side)
+                for (uint32_t word : fighter_table(side).words) EXPECT_EQ(word, kUntouched) << "side " << side;
+            for (uint8_t t = 0; t < kProjectileTypes; ++t) EXPECT_EQ(projectile_routine(t), nullptr) << "type " << int(t);
+        }
+    }
+}
+
+// What a module's start alone leaves in a table of untouched words.
+Words installed_alone(FighterRecord& f, uint8_t pad_driven, void (*start)(FighterRecord&)) {
+    fill(fighter_table(f.side), kUntouched);
+    f.pad_driven = pad_driven;
+    start(f);
+    Words out{};
+    std::memcpy(out.w, fighter_table(f.side).words, sizeof out.w);
+    return out;
 }
 
 // A pad-driven start after a computer-driven round on the same side: the pad
 // descriptor's 17 or 18 words replace the first words, the computer's values
-// stay in the rest, words 33 to 35 are never written, the other side's table
-// is not touched.
+// stay in the rest (its attack start in word 18 among them), words 33 to 35
+// are never written, the other side's table is not touched.
 TEST_F(CharacterModuleTest, APadStartAfterAComputerRoundKeepsTheComputersLaterWords) {
-    struct Case {
-        uint8_t side, character;
-        int pad_words;
-    };
-    const Case cases[] = {{1, 8, 17}, {0, 8, 17}, {0, 11, 17}, {1, 11, 17}};
-    const Descriptor cpu = numbered(0x1000), pad = numbered(0x2000);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "character " << int(c.character));
-        pending::module_descriptors[12 + c.character] = cpu.words;
-        pending::module_descriptors[c.character] = pad.words;
-        fill(fighter_table(c.side), kUntouched);
-        fill(fighter_table(c.side ^ 1), kUntouched);
-        FighterRecord& f = fighters[c.side];
-        f.character = c.character;
+    for (uint8_t character = 0; character < kCharacters; ++character) {
+        SCOPED_TRACE(testing::Message() << "character " << int(character));
+        const Module& pad = module_of(character, true);
+        const Module& cpu = module_of(character, false);
+        FighterRecord& f = fighters[character & 1];
+        f.character = character;
+        const Words pad_alone = installed_alone(f, 1, start_module);
+        const Words cpu_alone = installed_alone(f, 0, start_module);
+        fill(fighter_table(f.side), kUntouched);
+        fill(fighter_table(f.side ^ 1), kUntouched);
         f.pad_driven = 0;
         start_module(f);
-        for (int i = 0; i < w::used; ++i) EXPECT_EQ(fighter_table(c.side).words[i], 0x1000u + i) << "word " << i;
+        expect_own_words(fighter_table(f.side), cpu);
         f.pad_driven = 1;
         start_module(f);
-        const FighterTable& t = fighter_table(c.side);
-        for (int i = 0; i < c.pad_words; ++i) EXPECT_EQ(t.words[i], 0x2000u + i) << "word " << i;
-        for (int i = c.pad_words; i < w::used; ++i) EXPECT_EQ(t.words[i], 0x1000u + i) << "word " << i;
-        for (int i = w::used; i < 36; ++i) EXPECT_EQ(t.words[i], kUntouched) << "word " << i;
-        for (uint32_t word : fighter_table(c.side ^ 1).words) EXPECT_EQ(word, kUntouched);
-        pending::module_descriptors[12 + c.character] = nullptr;
-        pending::module_descriptors[c.character] = nullptr;
+        const FighterTable& t = fighter_table(f.side);
+        expect_own_words(t, pad);
+        EXPECT_EQ(t.words[w::cpu_attack_start], cpu.own) << "the computer's attack start stays";
+        for (int i = 0; i < pad.words(); ++i) EXPECT_EQ(t.words[i], pad_alone.w[i]) << "word " << i;
+        for (int i = pad.words(); i < cpu.words(); ++i) {
+            EXPECT_EQ(t.words[i], cpu_alone.w[i]) << "word " << i;
+            EXPECT_NE(t.words[i], kUntouched) << "word " << i;
+        }
+        for (int i = cpu.words(); i < kTableWords; ++i) EXPECT_EQ(t.words[i], kUntouched) << "word " << i;
+        for (uint32_t word : fighter_table(f.side ^ 1).words) EXPECT_EQ(word, kUntouched);
     }
 }
 
 TEST_F(CharacterModuleTest, AComputerStartAfterAPadRoundRefillsEveryUsedWord) {
-    const Descriptor cpu = numbered(0x3000), pad = numbered(0x4000);
-    pending::module_descriptors[8] = pad.words;
-    pending::module_descriptors[20] = cpu.words;
-    FighterRecord& f = fighters[1];
-    f.character = 8;
-    f.pad_driven = 1;
-    start_module(f);
-    f.pad_driven = 0;
-    start_module(f);
-    for (int i = 0; i < w::used; ++i) EXPECT_EQ(fighter_table(1).words[i], 0x3000u + i) << "word " << i;
+    for (uint8_t character = 0; character < kCharacters; ++character) {
+        SCOPED_TRACE(testing::Message() << "character " << int(character));
+        const Module& cpu = module_of(character, false);
+        FighterRecord& f = fighters[1 - (character & 1)];
+        f.character = character;
+        const Words cpu_alone = installed_alone(f, 0, start_module);
+        fill(fighter_table(f.side), kUntouched);
+        f.pad_driven = 1;
+        start_module(f);
+        f.pad_driven = 0;
+        start_module(f);
+        const FighterTable& t = fighter_table(f.side);
+        expect_own_words(t, cpu);
+        for (int i = 0; i < cpu.words(); ++i) EXPECT_EQ(t.words[i], cpu_alone.w[i]) << "word " << i;
+        for (int i = cpu.words(); i < kTableWords; ++i) EXPECT_EQ(t.words[i], kUntouched) << "word " << i;
+    }
 }
 
 // A module's unused routine words hold its own init: character 1's

@@ -1,8 +1,8 @@
 // The fixture of the character-module and projectile tests: keeps what the
 // objects' fixture keeps (pools, fighters, draw lists, the hot state with both
-// side tables) and the projectile routine table, the module stand-ins' state,
-// the runner's slot, the frame counter and the random numbers; starts each test on fresh
-// pools, two fighters facing each other and empty side tables.
+// side tables) and the projectile routine table, the runner's slot, the frame
+// counter and the random numbers; starts each test on fresh pools, two
+// fighters facing each other and empty side tables.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
 #include "games/galvo/tests/objects/objects_guard.h"
@@ -28,8 +27,6 @@ protected:
     void SetUp() override {
         ObjectsGuard::SetUp();
         std::memcpy(saved_table_, projectile_routine_table, sizeof saved_table_);
-        std::memcpy(saved_descriptors_, pending::module_descriptors, sizeof saved_descriptors_);
-        std::memcpy(saved_inits_, pending::module_inits, sizeof saved_inits_);
         saved_slot_ = projectile_slot;
         saved_frame_ = frame_counter;
         saved_random_ = random_state;
@@ -41,8 +38,6 @@ protected:
         fg_scroll.x = camera.x = bg2_scroll.x = 0;
         std::memset(hot_state().fighter_table, 0, sizeof hot_state().fighter_table);
         std::memset(projectile_routine_table, 0, sizeof projectile_routine_table);
-        std::memset(pending::module_descriptors, 0, sizeof pending::module_descriptors);
-        std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         random_state = kRandomStart;
         for (int i = 0; i < 2; ++i) {
             FighterRecord& f = fighters[i];
@@ -55,8 +50,6 @@ protected:
     }
     void TearDown() override {
         std::memcpy(projectile_routine_table, saved_table_, sizeof saved_table_);
-        std::memcpy(pending::module_descriptors, saved_descriptors_, sizeof saved_descriptors_);
-        std::memcpy(pending::module_inits, saved_inits_, sizeof saved_inits_);
         projectile_slot = saved_slot_;
         frame_counter = saved_frame_;
         random_state = saved_random_;
@@ -97,8 +90,6 @@ protected:
 
 private:
     ProjectileRoutine saved_table_[kProjectileTypes]{};
-    const uint32_t* saved_descriptors_[kCharacterModules]{};
-    int saved_inits_[kCharacterModules]{};
     uint8_t saved_slot_ = 0;
     uint32_t saved_frame_ = 0;
     uint16_t saved_random_ = 0;

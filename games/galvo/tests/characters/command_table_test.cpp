@@ -177,6 +177,56 @@ TEST_P(CommandTableTest, StartsItsSpecialWithItsStrengthOrNothing) {
 INSTANTIATE_TEST_SUITE_P(Characters, CommandTableTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 
+// Character 8: 0 the rush (away 60, then toward alone with a punch), 1 the
+// low lunge (away 108, toward alone with a kick), 2 the leap (down 60, then
+// up with anything and a kick).
+const Row kRows8[] = {
+    {"8: back 59, forward + light punch", 8, charge(kBack, 59, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"8: back 60, forward + light punch", 8, charge(kBack, 60, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"8: back 300: the charge is kept", 8, charge(kBack, 300, kFwd, 0, kMP), kGalvo, 0, 1},
+    {"8: back 59, let go a frame, back 59 again: no charge", 8,
+     {{kBack, 59}, {0, 1}, {kBack, 59}, {kFwd, 1}, {kFwd | kLP, 1}}, kGalvo, -1, 0},
+    {"8: back 60, forward 8 frames, heavy punch", 8, charge(kBack, 60, kFwd, 8, kHP), kGalvo, 0, 2},
+    {"8: back 60, forward 9 frames, heavy punch refused", 8, charge(kBack, 60, kFwd, 9, kHP), kGalvo, -1, 0},
+    {"8: back 60, forward 10 frames, medium punch", 8, charge(kBack, 60, kFwd, 10, kMP), kGalvo, 0, 1},
+    {"8: back 60, forward 12 frames, light punch", 8, charge(kBack, 60, kFwd, 12, kLP), kQz3, 0, 0},
+    {"8: back 60, forward 13 frames, light punch refused", 8, charge(kBack, 60, kFwd, 13, kLP), kGalvo, -1, 0},
+    {"8: back 60, down-forward + punch: not toward alone", 8, charge(kBack, 60, kDown | kFwd, 0, kLP), kGalvo, -1,
+     0},
+    {"8: back 60, a punch held from before let go toward", 8,
+     {{kBack | kMP, 60}, {kFwd | kMP, 1}, {kFwd, 1}}, kGalvo, 0, 1},
+    {"8: back 107, forward + light kick", 8, charge(kBack, 107, kFwd, 0, kLK), kGalvo, -1, 0},
+    {"8: back 108, forward + heavy kick", 8, charge(kBack, 108, kFwd, 0, kHK), kGalvo, 1, 2},
+    {"8: back 108, a kick held from before let go toward: no lunge", 8,
+     {{kBack | kMK, 108}, {kFwd | kMK, 1}, {kFwd | kMK, 1}, {kFwd, 1}}, kGalvo, -1, 0},
+    {"8: down 60, up + medium kick", 8, charge(kDown, 60, kUp, 0, kMK), kGalvo, 2, 1},
+    {"8: down 60, up-forward + light kick", 8, charge(kDown, 60, kUp | kFwd, 0, kLK), kGalvo, 2, 0},
+    {"8: down 59, up + kick", 8, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
+};
+// Character 11: 0 the hops (away 80, toward alone with a punch; on the
+// frame toward is reached without a button the window ticks at once), 1
+// the leap (down 60, up with a kick), 2 the back flip (two punches pressed
+// on one frame).
+const Row kRows11[] = {
+    {"11: back 79, forward + light punch", 11, charge(kBack, 79, kFwd, 0, kLP), kGalvo, -1, 0},
+    {"11: back 80, forward + light punch", 11, charge(kBack, 80, kFwd, 0, kLP), kGalvo, 0, 0},
+    {"11: back 300: the charge is kept", 11, charge(kBack, 300, kFwd, 0, kHP), kGalvo, 0, 2},
+    {"11: back 80, forward 7 frames, heavy punch", 11, charge(kBack, 80, kFwd, 7, kHP), kGalvo, 0, 2},
+    {"11: back 80, forward 8 frames, heavy punch refused", 11, charge(kBack, 80, kFwd, 8, kHP), kGalvo, -1, 0},
+    {"11: back 80, forward 11 frames, light punch", 11, charge(kBack, 80, kFwd, 11, kLP), kGalvo, 0, 0},
+    {"11: back 80, forward 12 frames, light punch refused", 11, charge(kBack, 80, kFwd, 12, kLP), kGalvo, -1, 0},
+    {"11: back 80, up-forward + punch: not toward alone", 11, charge(kBack, 80, kUp | kFwd, 0, kMP), kGalvo, -1, 0},
+    {"11: down 60, up + medium kick", 11, charge(kDown, 60, kUp, 0, kMK), kGalvo, 1, 1},
+    {"11: down 60, up-back + heavy kick", 11, charge(kDown, 60, kUp | kBack, 0, kHK), kQz3, 1, 2},
+    {"11: down 59, up + kick", 11, charge(kDown, 59, kUp, 0, kMK), kGalvo, -1, 0},
+    {"11: light and medium punch on one frame", 11, {{kLP | kMP, 1}}, kGalvo, 2, 0},
+    {"11: medium and heavy punch on one frame", 11, {{kMP | kHP, 1}}, kGalvo, 2, 0},
+    {"11: light punch, then heavy a frame later", 11, {{kLP, 1}, {kLP | kHP, 1}}, kGalvo, -1, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Character11, CommandTableTest, testing::ValuesIn(kRows11),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Character8, CommandTableTest, testing::ValuesIn(kRows8),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 // Characters 5 and 6, each row with the dummy's place. Character 5: 0 the
 // spinning kick, 1 the kick flurry, 2 the projectile. Character 6: 0 the
 // command throw, 1 the long spin, 2 the short spin; its rows stand it 60

@@ -8,12 +8,14 @@
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char2/char2.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char4/char4.h"
 #include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/tests/fight/bout_fixture.h"
 
@@ -80,13 +82,6 @@ inline Running running(FighterRecord& f) {
         return {w.special_kind, w.special_kind == 0 ? w.projectile_strength : w.leap_strength};
     }
     case 4: return {char4_work(f).special_kind, f.strength};
-    case 7: return {char7_work(f).special_kind, f.strength};
-    case 9: return {char9_work(f).special_command, f.strength};
-    case 10: {
-        const Char10Work& w = char10_work(f);
-        const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
-        return {w.special_kind, s[w.special_kind % 3]};
-    }
     // Character 5: 0 the spinning kick, 1 the kick flurry, 2 the projectile.
     case 5: {
         const Char5Work& w = char5_work(f);
@@ -98,6 +93,23 @@ inline Running running(FighterRecord& f) {
     case 6: {
         const Char6Work& w = char6_work(f);
         return {w.special_kind, w.special_kind == 0 ? w.throw_strength : 0};
+    }
+    case 7: return {char7_work(f).special_kind, f.strength};
+    case 8: {
+        const Char8Work& w = char8_work(f);
+        const int s[3] = {w.rush_strength, w.lunge_strength, w.leap_strength};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    case 9: return {char9_work(f).special_command, f.strength};
+    case 10: {
+        const Char10Work& w = char10_work(f);
+        const int s[3] = {w.rush_strength_punch, w.rush_strength_kick, w.burst_level};
+        return {w.special_kind, s[w.special_kind % 3]};
+    }
+    case 11: {
+        const Char11Work& w = char11_work(f);
+        const int s[3] = {w.hop_strength, w.dive_strength, 0};
+        return {w.special_kind, s[w.special_kind % 3]};
     }
     default: return {-2, -2};
     }

@@ -108,6 +108,17 @@ const Row kRows[] = {
     {"10: the burst of level 7", 10, {{kLK | kMK | kHK, 2500}, {0, 1}}, 2, 40, 340, kAnyTravel},
 };
 
+// Character 8: the rush, the low lunge and the leap (which meets the dummy,
+// then bounces or falls back).
+const Row kRows8[] = {
+    {"8: the light rush", 8, charge(kBack, 60, kFwd, 0, kLP), 0, 40, 460, kAnyTravel},
+    {"8: the heavy rush stops at the edge", 8, charge(kBack, 60, kFwd, 0, kHP), 0, 40, 340, kAnyTravel},
+    {"8: the light low lunge", 8, charge(kBack, 108, kFwd, 0, kLK), 1, 40, 340, kAnyTravel},
+    {"8: the heavy low lunge", 8, charge(kBack, 108, kFwd, 0, kHK), 1, 40, 340, kAnyTravel},
+    {"8: the leap onto the dummy", 8, charge(kDown, 60, kUp, 0, kMK), 2, 100, 220, kAnyTravel},
+    {"8: the leap from afar", 8, charge(kDown, 60, kUp, 0, kLK), 2, 40, 340, kAnyTravel},
+};
+
 class SpecialEndTest : public BoutTest, public testing::WithParamInterface<Row> {};
 
 TEST_P(SpecialEndTest, EndsWithinItsBoundWithItsTravel) {
@@ -156,6 +167,18 @@ TEST_P(SpecialEndTest, EndsWithinItsBoundWithItsTravel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, SpecialEndTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+// Character 11: the hops (one to three), the leap to the edge with its
+// dive, the back flip (768 back a frame in its flight).
+const Row kRows11[] = {
+    {"11: one hop", 11, charge(kBack, 80, kFwd, 0, kLP), 0, 40, 340, kAnyTravel},
+    {"11: three hops", 11, charge(kBack, 80, kFwd, 0, kHP), 0, 40, 380, kAnyTravel},
+    {"11: the leap and its dive", 11, charge(kDown, 60, kUp, 0, kLK), 1, 100, 260, kAnyTravel},
+    {"11: the back flip", 11, {{kLP | kMP, 1}}, 2, 200, 300, kAnyTravel},
+};
+INSTANTIATE_TEST_SUITE_P(Character11, SpecialEndTest, testing::ValuesIn(kRows11),
+                         [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Character8, SpecialEndTest, testing::ValuesIn(kRows8),
                          [](const testing::TestParamInfo<Row>& i) { return "Row" + std::to_string(i.index); });
 
 }  // namespace

@@ -28,6 +28,7 @@ struct SpecialRow {
     int16_t dummy_x;  // the idle opponent's place
     int bound;        // frames the special may take
     void (*check)(const Trace& t);
+    int16_t fighter_x = 0;  // side 0's place (0: where the round puts it)
 };
 
 // Frames of the trace in the air with the step `step` and sub-step `sub`.
@@ -104,12 +105,35 @@ const SpecialRow kRows[] = {
     {"Char10BurstLevel7", 10, {{kLP | kMP | kHP, 2500}, {0, 1}}, 460, 120, bursts<7>},
 };
 
+// Character 8's rush: the hover (step 4) moves on each of its strength's
+// frames (32 for the light one; the medium and heavy ones meet the
+// screen's edge first, their 36 and 100 frames in char8_test.cpp) at the rush's speed, level; a blow's hit stop
+// holds it a while without counting; then it falls and lands.
+template <int Frames, int Speed>
+void hovers(const Trace& t) {
+    int frames = 0;
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (t[i - 1].action != 6 || t[i - 1].step != 4 || t[i].x == t[i - 1].x) continue;
+        ++frames;
+        EXPECT_EQ(t[i].x - t[i - 1].x, Speed * 256) << "frame " << frames;
+        // The last hover frame moves with the fall's acceleration.
+        if (t[i].step == 4) EXPECT_EQ(t[i].y, t[i - 1].y) << "level in the hover";
+    }
+    EXPECT_EQ(frames, Frames);
+    EXPECT_EQ(t.back().airborne, 0);
+}
+
+const SpecialRow kRows8[] = {
+    {"Char8RushLightHovers32", 8, charge(kBack, 60, kFwd, 0, kLP), 460, 160, hovers<32, 1280>, 40},
+};
+
 class SpecialMotionTest : public BoutTest, public testing::WithParamInterface<SpecialRow> {};
 
 TEST_P(SpecialMotionTest, MovesByItsRows) {
     const SpecialRow& row = GetParam();
     round_begin(1, 1, 0x1234, row.character, 0);
     fighters[1].set_x_px(row.dummy_x);
+    if (row.fighter_x != 0) fighters[0].set_x_px(row.fighter_x);
     for (int n = 0; n < 12; ++n) one_pass();
     FighterRecord& f = fighters[0];
     Trace trace;
@@ -125,6 +149,8 @@ TEST_P(SpecialMotionTest, MovesByItsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, SpecialMotionTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<SpecialRow>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Character8, SpecialMotionTest, testing::ValuesIn(kRows8),
                          [](const testing::TestParamInfo<SpecialRow>& i) { return std::string(i.param.name); });
 
 }  // namespace

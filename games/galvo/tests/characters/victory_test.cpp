@@ -33,6 +33,9 @@ const Row kRows[] = {
     {9, 0, 0, 32, 0}, {9, 1, 0, 32, 1},                    // 0x2210, 0xF77B (draw AND 31)
     {10, 1, 0, 39, 0}, {10, 2, 0, 39, 1},                  // bit set 0x1110: pose 0; clear 0xEEEF: pose 1
 };
+const Row kRows8[] = {
+    {8, 1, 0, 32, 0}, {8, 2, 0, 32, 1}, {8, 0, 0, 32, 1},  // 0x1044, 0xEFBB
+};
 
 class VictoryTest : public CharactersGuard, public testing::WithParamInterface<Row> {};
 
@@ -62,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(Characters, VictoryTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& i) {
                              return "Character" + std::to_string(i.param.character) + "Rounds" +
                                     std::to_string(i.param.rounds_won) + (i.param.special_stage ? "Special" : "");
+                         });
+const Row kRows11[] = {
+    {11, 1, 0, 32, 0}, {11, 2, 0, 32, 0},  // bit 8 of 0x1084 and of 0xDEFB clear
+};
+INSTANTIATE_TEST_SUITE_P(Character11, VictoryTest, testing::ValuesIn(kRows11),
+                         [](const testing::TestParamInfo<Row>& i) {
+                             return "Rounds" + std::to_string(i.param.rounds_won);
+                         });
+INSTANTIATE_TEST_SUITE_P(Character8, VictoryTest, testing::ValuesIn(kRows8),
+                         [](const testing::TestParamInfo<Row>& i) {
+                             return "Rounds" + std::to_string(i.param.rounds_won);
                          });
 
 }  // namespace

@@ -57,11 +57,13 @@ TEST_F(CpuFighterTest, TheRoundStartSetsUpTheScriptsAndTheHalvesOfTheChoiceLists
         EXPECT_TRUE(ai_calls().empty());
         EXPECT_TRUE(f.anim) << "animation 1's first frame";
     }
-    // A side whose module entered no animation sets keeps its frame.
+    // A side whose table holds no animation sets keeps its frame: a
+    // character outside the module table starts no module, and the table
+    // keeps the words of the round before with its sets taken away.
     FighterRecord& f = fighters[0];
     f = FighterRecord{};
     f.opponent = &fighters[1];
-    f.character = 11;  // a stand-in module, which keeps the table's sets
+    f.character = kCharacters;
     hot_state().fighter_table[0].words[11] = 0;
     fighter_routine_cpu();
     EXPECT_EQ(f.phase(), 1);
@@ -142,26 +144,27 @@ TEST_F(CpuFighterTest, AFrameOfCharacter8AndOfFrozenFighters) {
     const struct {
         const char* what;
         uint8_t character, played, entrance, step, button, frozen;
-        std::vector<int> calls;  // 15 state dispatch, 17 palette
-        bool scripts_ran;
+        bool entrance_ran, palette_put_back, scripts_ran;
     } cases[] = {
-        {"character 8's entrance in the first round", 8, 0, 1, 0, 0, 0, {15}, false},
-        {"character 8's palette put back", 8, 1, 1, 0, 0, 0, {17}, true},
-        {"not in its step 3 without a button", 8, 0, 0, 3, 0, 0, {}, true},
-        {"step 3 with a button", 8, 0, 0, 3, 1, 0, {17}, true},
-        {"character 0", 0, 0, 1, 0, 0, 0, {}, true},
-        {"frozen: the animation only", 0, 0, 0, 0, 0, 1, {}, false},
+        {"character 8's entrance in the first round", 8, 0, 1, 0, 0, 0, true, false, false},
+        {"character 8's palette put back", 8, 1, 1, 0, 0, 0, false, true, true},
+        {"not in its step 3 without a button", 8, 0, 0, 3, 0, 0, false, false, true},
+        {"step 3 with a button", 8, 0, 0, 3, 1, 0, false, true, true},
+        {"character 0", 0, 0, 1, 0, 0, 0, false, false, true},
+        {"frozen: the animation only", 0, 0, 0, 0, 0, 1, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         f = FighterRecord{};
         f.opponent = &fighters[1], f.in_use = 1, f.phase() = 1, f.character = c.character;
         f.step = c.step, f.attack_button = c.button, f.ai_threat_started = 1;
+        f.palette = 7, f.palette_saved = 3;
         match_state.round_index = c.played, round_entrance = c.entrance, fighters_frozen = c.frozen;
         put(0, {0x62, 0x00, 12, 5, 0, 0x80});  // a wait of 5 frames
-        pending::ai_call_count = 0;
         fighter_routine_cpu();
-        EXPECT_EQ(ai_calls(), c.calls);
+        // The entrance's first step is 1 (the first byte of the work area).
+        EXPECT_EQ(f.char_work[0], c.entrance_ran ? 1 : 0);
+        EXPECT_EQ(f.palette, c.palette_put_back ? 3 : 7);
         EXPECT_EQ(f.ai_pos0, c.scripts_ran ? 5 : 1);
         EXPECT_EQ(f.ai_threat_started, 0);  // cleared first in every frame
     }

@@ -32,6 +32,12 @@ const MatchRow kMatches[] = {
     {9, 0, 0x2D5},
     {10, 0, 0x2D5},
 };
+const MatchRow kMatches8[] = {
+    {8, 0, 0x2D5},
+};
+const MatchRow kMatches11[] = {
+    {11, 0, 0x2D5},
+};
 
 constexpr int kRoundFrames = 99 * 40 + 900;  // the clock's 99 units and the round's end
 constexpr int kFrozenFrames = 600;           // one action and step held this long in a move is frozen
@@ -117,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(Characters, CharacterMatchTest, testing::ValuesIn(kMatc
                          [](const testing::TestParamInfo<MatchRow>& i) {
                              return "Character" + std::to_string(i.param.character) + "Against" +
                                     std::to_string(i.param.opponent);
+                         });
+INSTANTIATE_TEST_SUITE_P(Character11, CharacterMatchTest, testing::ValuesIn(kMatches11),
+                         [](const testing::TestParamInfo<MatchRow>& i) {
+                             return "Against" + std::to_string(i.param.opponent);
+                         });
+INSTANTIATE_TEST_SUITE_P(Character8, CharacterMatchTest, testing::ValuesIn(kMatches8),
+                         [](const testing::TestParamInfo<MatchRow>& i) {
+                             return "Against" + std::to_string(i.param.opponent);
                          });
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/reactions/reaction_tables.h"
 #include "games/galvo/tests/states/states_guard.h"
 
@@ -15,14 +14,14 @@ namespace {
 using PadRoutineTest = StatesGuard;
 
 TEST_F(PadRoutineTest, TheStartActivatesTheFighterInItsEntryPose) {
-    // Character 11's stand-in module counts its starts and keeps the guard's
-    // animation sets.
+    // Character 11's module fills the side's table, its init in word 0.
     FighterRecord& f = f0();
     f.phase() = 0, f.dir_input() = 1, f.walk_dir = 0, f.character = 11;
-    const int inits = pending::module_inits[character_module_entry(f.character, f.pad_driven)];
+    fighter_table(f.side).words[fighter_table_word::init] = 0;
     fighter_routine_pad();
     EXPECT_EQ(f.phase(), 1);
-    EXPECT_EQ(pending::module_inits[character_module_entry(f.character, f.pad_driven)] - inits, 1)
+    EXPECT_EQ(fighter_table(f.side).words[fighter_table_word::init],
+              routine_word(character_module_table.inits[character_module_entry(f.character, f.pad_driven)]))
         << "the character's pad-driven module started";
     EXPECT_EQ(f.active(), 1) << "activated";
     EXPECT_EQ(f.dir_input(), 2);

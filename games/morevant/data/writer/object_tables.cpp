@@ -47,8 +47,10 @@ void put_pools(std::vector<uint8_t>& image) {
     // Every stage takes the one description after the stage bytes.
     const uint32_t description = kPoolStages;
     for (uint32_t s = 0; s < kPoolStages; ++s) rom_put8(image, 0, 0xA6AE + s, description);
+    // Kinds 0-7 only (kPoolKindsGiven): the description ends before kind 8.
     uint32_t at = 0xA6AE + description;
-    for (const PoolKind& kind : kKinds) {
+    for (uint32_t k = 0; k < kPoolKindsGiven; ++k) {
+        const PoolKind& kind = kKinds[k];
         rom_put8(image, 0, at++, kind.count);
         for (uint32_t i = 0; i < kind.count; ++i) {
             rom_put16(image, 0, at, kind.first + kind.step * i + kind.row_step * (i / 4));

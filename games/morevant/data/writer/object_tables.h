@@ -20,6 +20,9 @@ constexpr uint32_t kPoolKinds = 10;
 constexpr uint8_t kPoolBases[kPoolKinds] = {0x00, 0x10, 0x20, 0x30, 0x38, 0x40, 0x48, 0x50, 0x58, 0x5C};
 // Stage numbers the description table answers (0-9 and the screens' 10-22).
 constexpr uint32_t kPoolStages = 23;
+// The kinds our stages give entries: kinds 8 and 9 have none, as their tops
+// ($14B0, $14B1) are the player's jump-sequence and shooting-pose cells.
+constexpr uint32_t kPoolKindsGiven = 8;
 
 void put_object_tables(std::vector<uint8_t>& image);
 

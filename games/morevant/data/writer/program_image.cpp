@@ -8,7 +8,9 @@
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
+#include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
+#include "games/morevant/data/writer/scene_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
@@ -22,12 +24,14 @@ std::vector<uint8_t> program_image() {
     std::memcpy(image.data() + rom_offset(0, 0xFFC0), kRomTitle, 21);
     put_object_tables(image);
     put_motion_tables(image);
+    put_player_tables(image);
     put_rule_tables(image);
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
     put_stage_maps(image);
     put_combat_tables(image);
+    put_scene_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

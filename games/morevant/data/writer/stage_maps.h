@@ -9,10 +9,12 @@
 // ($BE56), and in bank 04 the stages' object lists ($8000) with the column
 // steps ($8AD3, $8AD7) and the axis selectors ($8C2B).
 //
-// Every tile word names its place inside its 256 x 256-pixel block: the tile
-// number is the tile's column (bits 0-4) and the low three bits of its row
-// (bits 5-7), the row's two high bits are the flip bits (14, 15), the palette
-// bits (10-12) its block's kind 1-7; the empty block (kind 0) is tile 0. So a
+// Every tile word of a block's upper 12 rows names its place inside its 256
+// x 256-pixel block: the tile number is the tile's column (bits 0-4) and the
+// low three bits of its row (bits 5-7), the row's two high bits are the flip
+// bits (14, 15), the palette bits (10-12) its block's kind 1-7; below them
+// lie twelve empty rows and the ground (kind_tile); the empty block (kind 0)
+// is tile 0. So a
 // streamed map can be checked against the camera through stage_tile(), and
 // the tile numbers stay within the 256 tiles of the program's built-in tile
 // block, which the stage set-up's stand-in shows as the layers' graphics.
@@ -33,10 +35,19 @@ constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }
 
 // The kind (0 empty, 1-7) of block (column, row) of section k of a stage.
 uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t row);
+// The ground of every block kind: its tile rows 12-23 are empty (tile 0),
+// rows 24-31 the kind's floor tile (tile 0x20 of the kind's palette), which
+// the collision lookups read as block kFloorBlock, in every stage a flat
+// surface at its top; so each block's bottom 64 pixels are ground, the 96
+// above them free (room for the player's jumps).
+constexpr uint32_t kAirRow = 12, kFloorRow = 24;
+constexpr uint8_t kFloorBlock = 8, kFloorAttribute = 0x70;
+constexpr uint16_t kFloorTile = 0x20;
 // The tile word of a block kind at the tile (column, row) inside the block.
 constexpr uint16_t kind_tile(uint32_t kind, uint32_t tx, uint32_t ty) {
-    return kind == 0 ? 0
-                     : static_cast<uint16_t>((tx & 31) | (ty & 7) << 5 | kind << 10 | ((ty >> 3) & 3) << 14);
+    if (kind == 0 || ((ty & 31) >= kAirRow && (ty & 31) < kFloorRow)) return 0;
+    if ((ty & 31) >= kFloorRow) return static_cast<uint16_t>(kFloorTile | kind << 10);
+    return static_cast<uint16_t>((tx & 31) | (ty & 7) << 5 | kind << 10 | ((ty >> 3) & 3) << 14);
 }
 // The tile word at tile (tx, ty) of the map of a section of a stage (tiles
 // outside the section: the empty block).

@@ -5,6 +5,7 @@
 
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/rom_writes.h"
+#include "games/morevant/data/writer/stage_maps.h"
 
 namespace morevant::writer {
 
@@ -182,7 +183,13 @@ const std::vector<StagePair>& stage_change_list(uint32_t stage) {
         {{0xFE, 0x01}},
         {{0x01, 0x01}, {0x33, 0x7C}},
     }};
-    return kLists.at(stage);
+    // Every stage's ground block is solid (stage_maps.h).
+    static const std::array<std::vector<StagePair>, kStages> kWithGround = [] {
+        std::array<std::vector<StagePair>, kStages> lists = kLists;
+        for (std::vector<StagePair>& l : lists) l.push_back({kFloorBlock, kFloorAttribute});
+        return lists;
+    }();
+    return kWithGround.at(stage);
 }
 
 const std::vector<uint8_t>& map_stream(uint32_t n) {

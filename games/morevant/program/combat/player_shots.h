@@ -14,16 +14,25 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/flow/pads_and_demo.h"
+#include "games/morevant/program/player/player_cells.h"
+
 namespace morevant {
+
+// The pose, airborne and display-set cells are the player's (player_cells.h),
+// the shot-pressed byte the input service's (pads_and_demo.h).
+using player::kAirborne;
+using player::kDisplaySet;
+using player::kShootingPose;
 
 constexpr uint32_t kShotsInPlay = 0x1A9B;       // + weapon code
 constexpr uint32_t kWeaponNineExtra = 0x14CE;
-constexpr uint32_t kShootingPose = 0x14B1, kPoseEndFrame = 0x14B9;
+constexpr uint32_t kPoseEndFrame = 0x14B9;
 constexpr uint32_t kFireCooldown = 0x14EC, kJumpCount = 0x14BC;
 constexpr uint32_t kAirShotStep = 0x14C6, kAirShotNotRising = 0x14C7, kShotRising = 0x14F1;
-constexpr uint32_t kAirborne = 0x14CC, kMuzzleAlternation = 0x14C9, kDisplaySet = 0x14C4;
+constexpr uint32_t kMuzzleAlternation = 0x14C9;
 constexpr uint32_t kFireBlockedA = 0x14EE, kFireBlockedB = 0x14B7;
-constexpr uint32_t kGroupAHeightAddendSource = 0x1F25, kShotPressed = 0x02C1;
+constexpr uint32_t kGroupAHeightAddendSource = 0x1F25;
 constexpr uint8_t kCooldownFrames = 12;
 constexpr uint8_t kAirHoldFrames = 9, kAirHoldAnimation = 15;
 // ROM bank 00 tables.

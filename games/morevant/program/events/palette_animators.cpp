@@ -3,6 +3,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/flow/screen_calls.h"
+#include "games/morevant/program/objects/hitter_groups.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/sprites/frame_changes.h"
 

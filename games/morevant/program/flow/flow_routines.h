@@ -1,22 +1,26 @@
-// The game-flow routines of later subjects that the game modes call: new
-// game, lives and game over (modes 1, 5, 6), stage set-up and area clear
-// (modes 3, 7), the ending (mode 11), the play frame (mode 4), the pads, the
-// opening and the title screen, and the introduction. Their files land with their own issues;
+// The game-flow routines that the game modes and task 0 call: new game, lives
+// and game over (modes 1, 5, 6), stage set-up and area clear (modes 3, 7) and
+// the pads from their own files (included here); the pause path; and the
+// opening, the title screen and the introduction of later subjects, with the
+// attract demo's end. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
 // screens of the test card (../test_card_seam.h).
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/program/flow/new_game_lives.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
+#include "games/morevant/program/flow/stage_setup_area_clear.h"
+
 namespace morevant {
 
-void xr_new_game_init();      // mode 1 (and the attract's start)
-void xr_mode_miss();          // mode 5
-void xr_mode_miss_time_up();  // mode 6
-void xr_stage_setup_mode();   // mode 3
-void xr_area_clear_mode();    // mode 7
-void xr_ending_mode();        // mode 11
-void xr_read_pads();
-void xr_read_input();         // task 0's per-frame routine
+// The game's pause path in play (outside a demo): START opens the earlier
+// edition's in-game menu, which the player closes. Task 0's per-frame
+// routine runs it after the input service.
+void pause_path();
+// The attract demo's end stand-in: task 0's per-frame routine runs it after
+// the input service; it ends an attract demo after kAttractFrames of play.
+void attract_demo_end();
 void xr_opening_sequence();
 void xr_title_screen();
 void xr_demo_sequence();
@@ -34,5 +38,8 @@ constexpr int kAttractFrames = 600;
 // (0 the title timed out, 1 "game start", 2 the option screens, shown and
 // the title built again), after its frames.
 extern int32_t (*title_outcome_stand_in)();
+// Frames an attract demo has played (the pads' stand-in ends it at
+// kAttractFrames).
+extern int32_t attract_frames_played;
 
 }  // namespace morevant

@@ -1,15 +1,10 @@
 // Stand-ins for the game-flow routines of later subjects until their files
-// land (the stage set-up runs the stage start-up and shows our built-in tile
-// block as the stage's background graphics). Each notes its name in the seam
-// log. The modes advance as the flow
-// does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
-// lost back to the stage-name screen; an area clear to the next stage's
-// set-up; the ending to the title); the screens show the test card: the
-// opening fades it in and out with a walker (type 179) among its frames, the
-// title screen fades it in by the colour fade and runs the port's title
-// sequence (its menu, the option screens), the play frame draws it a frame at
-// a time with the earlier edition's in-game menu on START and, in an attract
-// demo, ends the demo after its frames or at START.
+// land: the opening, the title screen, the introduction and the attract
+// demo's end. Each notes its name in the seam log. The screens show the test
+// card: the opening fades it in and out with the scene's group leader (type
+// 179) among its frames, the title screen fades it in by the colour fade and
+// runs the port's title sequence (its menu, the option screens); an attract
+// demo ends after its frames of play, as the player's death would end it.
 #include "games/morevant/program/flow/flow_routines.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
@@ -19,21 +14,18 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
-#include "games/morevant/port/video/vram/data_port.h"
-#include "games/morevant/program/data/builtin_tiles.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/seam_log.h"
-#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/program/test_card_seam.h"
 #include "shell/graphics/scenes/scene_manager.h"
-#include "shell/save/save_content.h"
 
 namespace morevant {
 
 int32_t (*title_outcome_stand_in)() = nullptr;
+int32_t attract_frames_played = 0;
 
 namespace {
 
@@ -41,9 +33,9 @@ constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 constexpr uint32_t kDemoMode = 0x1FB9;
 constexpr uint32_t kSceneDone = 0x1FB3;
 constexpr uint32_t kStageCell = 0x028D;
-constexpr uint32_t kStageCharacters = 0x2000;  // VRAM word
 constexpr uint32_t kSlot6 = 144;
 constexpr uint8_t kWalkerType = 179;
+constexpr uint32_t kSegmentFlag = 0x0292;
 
 // The stub screens' frames of the test card (its set-up on frame 0).
 uint32_t g_card_frame = 0;
@@ -60,37 +52,9 @@ void card_frames(int frames) {
     }
 }
 
-void next_mode() {
-    ++cells::b(kMode);
-    cells::b(kSubState) = 0;
-}
-
 void set_mode(uint8_t mode) {
     cells::b(kMode) = mode;
     cells::b(kSubState) = 0;
-}
-
-// The game's pause path: START opens the in-game menu, which the player
-// closes (the menu-closed cell).
-void pause_path(uint16_t pressed) {
-    if (video.menu_open_flag == 0) {
-        if (pressed & kPadStart) {
-            menu_closed = 0;
-            video.menu_open_flag = 1;
-        }
-    } else if (menu_closed == 1) {
-        video.menu_open_flag = 0;
-    }
-}
-
-// The port's per-stage set-up's part: the stage's background graphics, our
-// built-in tile block as the characters of BG1 and BG2 (VRAM word 0x2000).
-void stage_graphics() {
-    const uint8_t* tiles = builtin_tile_block();
-    for (uint32_t i = 0; i < kBuiltinTileBytes / 2; ++i) {
-        vram_put_word(kStageCharacters + i, static_cast<uint16_t>(tiles[2 * i] | tiles[2 * i + 1] << 8));
-        vram_mark_dirty(kStageCharacters + i);
-    }
 }
 
 int32_t title_outcome() {
@@ -104,50 +68,15 @@ int32_t title_outcome() {
 
 }  // namespace
 
-void xr_new_game_init() {
-    seam_note("xr_new_game_init");
-    // A pending checkpoint is resumed (the saved cells back) and cleared.
-    if (save_content_is_dirty() != 0) {
-        save_content_restore_block();
-        save_content_clear();
+// An attract demo ends after its frames (game mode 0), noted in the seam
+// log, as the player's death ends one on a stage with enemies.
+void attract_demo_end() {
+    const bool attract = cells::b(kMode) == 4 && cells::b(kDemoMode) != 0 && cells::b(kSegmentFlag) == 0;
+    attract_frames_played = attract ? attract_frames_played + 1 : 0;
+    if (attract_frames_played == kAttractFrames + 1) {
+        seam_note("the attract's demo over");
+        set_mode(0);
     }
-    next_mode();
-}
-
-void xr_mode_miss() {
-    seam_note("xr_mode_miss");
-    set_mode(2);
-}
-
-void xr_mode_miss_time_up() {
-    seam_note("xr_mode_miss_time_up");
-    set_mode(2);
-}
-
-void xr_stage_setup_mode() {
-    seam_note("xr_stage_setup_mode");
-    xr_stage_start();
-    stage_graphics();
-    xr_set_full_brightness();
-    set_mode(4);
-}
-
-void xr_area_clear_mode() {
-    seam_note("xr_area_clear_mode");
-    set_mode(3);
-}
-
-void xr_ending_mode() {
-    seam_note("xr_ending_mode");
-    system_task_wait(1, 1);
-    set_mode(0);
-}
-
-void xr_read_pads() { seam_note("xr_read_pads"); }
-// The pads are the port's; in play (outside a demo) START opens the in-game
-// menu.
-void xr_read_input() {
-    if (cells::b(kMode) == 4 && cells::b(kDemoMode) == 0) pause_path(menu_pressed_buttons());
 }
 
 void xr_opening_sequence() {

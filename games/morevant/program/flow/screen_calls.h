@@ -2,8 +2,8 @@
 // screens call and that have not landed yet: the program's screen helpers
 // (the work area's clear, the display shadows' defaults, the system tasks' end, the display shadows' clear, the sprites hidden, the
 // object lists' set-up, the base palette rows, the display on), the opening's text-window tasks, fades and text-screen mode,
-// and the port layer's primitive pools, data blocks and interlude sound
-// bank. screen_calls_seam.cpp holds checked stand-ins (each notes its name)
+// and the port layer's primitive pools and interlude sound bank (its data
+// blocks are ../scenes/data_block_seam.h's). screen_calls_seam.cpp holds checked stand-ins (each notes its name)
 // until their files replace them.
 #pragma once
 #include <cstdint>
@@ -22,13 +22,11 @@ void xr_text_screen_mode();  // A = screen designation
 void xr_fade_in();
 void xr_fade_out();
 void port_reset_primitive_pools();
-void load_data_block(int32_t n);
 void load_interlude_sound_bank();
 void xr_work_area_clear();
 void xr_ppu_shadows_default();
-// The player's hitters cleared and the weapon's hit box loaded (the weapon
-// icon's update calls them).
-void xr_clear_player_hitters();
+// The weapon's hit box loaded (the weapon icon's update calls it after the
+// player's hitters are cleared, ../objects/hitter_groups.h).
 void xr_weapon_hitbox_load();
 
 // The frame composer's fixed-brightness flag (the port layer's cell).

@@ -1,6 +1,5 @@
 // Stand-ins for the screens' calls of other subjects until their files land:
-// each notes its name in the seam log (the text-screen mode with its A, the
-// data block with its number).
+// each notes its name in the seam log (the text-screen mode with its A).
 #include <string>
 
 #include "games/morevant/port/machine/emu_machine.h"
@@ -25,13 +24,9 @@ void xr_text_screen_mode() {
 void xr_fade_in() { seam_note("xr_fade_in"); }
 void xr_fade_out() { seam_note("xr_fade_out"); }
 void port_reset_primitive_pools() { seam_note("port_reset_primitive_pools"); }
-void load_data_block(int32_t n) {
-    if (seam_log_kept()) seam_note(("load_data_block " + std::to_string(n)).c_str());
-}
 void load_interlude_sound_bank() { seam_note("load_interlude_sound_bank"); }
 void xr_work_area_clear() { seam_note("xr_work_area_clear"); }
 void xr_ppu_shadows_default() { seam_note("xr_ppu_shadows_default"); }
-void xr_clear_player_hitters() { seam_note("xr_clear_player_hitters"); }
 void xr_weapon_hitbox_load() { seam_note("xr_weapon_hitbox_load"); }
 
 }  // namespace morevant

@@ -13,6 +13,7 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
+#include "games/morevant/program/scenes/data_block_seam.h"
 #include "games/morevant/program/sprites/sprite_frames.h"
 #include "games/morevant/program/stage/stage_services.h"
 #include "games/morevant/program/stage/stage_setups.h"

@@ -9,6 +9,7 @@
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
+#include "games/morevant/program/scenes/data_block_seam.h"
 #include "games/morevant/program/screens/game_screens.h"
 #include "games/morevant/program/scroll/scroll_words.h"
 #include "games/morevant/program/sprites/sprite_frames.h"

@@ -105,6 +105,8 @@ TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
     EXPECT_EQ(cells::b(0x1170), 7);
     cells::b(0x0339) = 1;
     cells::b(0x14B3) = 4;
+    cells::b(0x1447) = 2;  // group B's free count: the hitters' clear puts back 8
+    cells::b(0x14F7) = 0;
     xr_weapon_icon_update();
     EXPECT_EQ(cells::b(0x0339), 3);
     EXPECT_EQ(cells::b(0x1170), 0);
@@ -114,7 +116,8 @@ TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
     EXPECT_EQ(cells::w(0xF41E), 0x0CCC);
     EXPECT_EQ(cells::b(0x0331), 1);
     EXPECT_EQ(*reg_d, kWeaponIconRecord) << "D left at the icon's record";
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_clear_player_hitters", "xr_weapon_hitbox_load"}));
+    EXPECT_EQ(cells::b(0x1447), 8) << "the player's hitters cleared";
+    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_weapon_hitbox_load"}));
     seam_log_keep(false);
     seam_log_clear();
 }

@@ -1,5 +1,6 @@
-// Stage 0 in a run on our program image with the stand-in player walking 8
-// pixels a frame from 0x80: nothing fires before x = 0x0400; there the first
+// Stage 0 in a run on our program image with the player walking right on
+// the stage's ground (right held on the pad's cells) from 0x80, 2 pixels a
+// frame: nothing fires before x = 0x0400; there the first
 // event starts both layer shakers and 31 frames later its patch's first step
 // puts its two words down the layer-1 map buffer, the second step its word
 // four frames after.
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "games/morevant/data/writer/event_tables.h"
-#include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
@@ -34,7 +34,10 @@ void play_stage_0() {
     b(0x028D) = 0;
     b(0x028F) = 0;
     xr_stage_start();
-    for (;;) xr_play_frame();
+    for (;;) {
+        b(0x02B8) = 0x01;  // right held
+        xr_play_frame();
+    }
 }
 
 class Stage0RunTest : public TaskRunTest {
@@ -42,20 +45,15 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         events().clear();
-        stub_player_step = 8;
         test_program().bodies[0] = play_stage_0;
         test_program().frame_work = [] {
             events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082)});
         };
     }
-    void TearDown() override {
-        stub_player_step = 2;
-        TaskRunTest::TearDown();
-    }
 };
 
 TEST_F(Stage0RunTest, TheFirstEventShakesTheLayersAndPatchesTheMapAtItsThreshold) {
-    run(200, load_our_program_image);
+    run(520, load_our_program_image);
     size_t fired = 0;
     while (fired < events().size() && events()[fired].event == 0) ++fired;
     ASSERT_LT(fired + 40, events().size());

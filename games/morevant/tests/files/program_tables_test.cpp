@@ -152,7 +152,9 @@ TEST_F(ProgramTablesTest, EveryStagesPoolsHoldDistinctTileSlots) {
         xr_init_pool_lists();
         std::set<uint16_t> slots;
         size_t entries = 0;
-        for (uint32_t k = 0; k < writer::kPoolKinds; ++k) {
+        for (uint32_t k = writer::kPoolKindsGiven; k < writer::kPoolKinds; ++k)
+            EXPECT_EQ(cells::b(kPoolTops + k), 0) << "stage " << stage << " kind " << k << ": the player's cell";
+        for (uint32_t k = 0; k < writer::kPoolKindsGiven; ++k) {
             const uint8_t top = cells::b(kPoolTops + k);
             ASSERT_EQ(top & 0x80, 0) << "stage " << stage << " kind " << k;
             for (uint32_t i = 0; i <= top; i += 2) {

@@ -210,7 +210,8 @@ namespace {
 // Left alone, the title counts 1800 composed frames down and returns 0 with
 // the 1801st; the attract follows (the demo of stage 0: a new game in demo
 // playback, its stage set up, its play), and when its demo is over the
-// opening and the title again, whose next demo would be stage 1's.
+// opening and the title again, whose next demo would be stage 1's. The
+// stage set-up takes its 31 settling frames before the play.
 TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
     uint32_t counting_at = 0, out_at = 0, attract_at = 0, again_at = 0;
     int demo_number = -1, next_demo = -1;
@@ -222,7 +223,7 @@ TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
         counting_at = vcount();
         if (!until([] { return title_cells.countdown < 0; }, 2000)) return;
         out_at = vcount();
-        if (!until([] { return wram(kGameMode) == 4 && wram(0x1FB9) == 2; }, 20)) return;
+        if (!until([] { return wram(kGameMode) == 4 && wram(0x1FB9) == 2; }, 60)) return;
         attract_at = vcount();
         demo_number = wram(0x1FC4);
         next_demo = wram(0x1FC7);
@@ -233,7 +234,8 @@ TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
     ASSERT_NE(counting_at, 0u) << "the title counts";
     ASSERT_NE(out_at, 0u) << "and runs out";
     EXPECT_NEAR(static_cast<int>(out_at - counting_at), kTitleFrames, 1) << "1801 composed frames from the first";
-    ASSERT_NE(attract_at, 0u) << "the attract's play follows at once";
+    ASSERT_NE(attract_at, 0u) << "the attract's play follows after the stage set-up";
+    EXPECT_NEAR(static_cast<int>(attract_at - out_at), 31, 8) << "the settling frames";
     EXPECT_EQ(demo_number, 0) << "stage 0's demo";
     EXPECT_EQ(next_demo, 1) << "the next is stage 1's";
     ASSERT_NE(again_at, 0u) << "the title comes back after the attract";

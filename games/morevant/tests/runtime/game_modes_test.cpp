@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "games/morevant/interfaces/game_record.h"
+#include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
+#include "games/morevant/port/menus/key_assignment.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/runtime/game_modes.h"
@@ -27,18 +29,17 @@
 namespace morevant::test {
 namespace {
 
-// The flow's part of the seam log: the modes' and screens' stand-ins, the
-// scene object's start and the attract's end (the stage's own stand-ins,
+// The flow's part of the seam log: the modes' and screens' stand-ins and
+// the attract's end (the stage's own stand-ins,
 // which the stage start-up and the play frames run, are left out).
 std::vector<std::string> flow_log() {
     std::vector<std::string> flow;
     for (const std::string& e : seam_log()) {
-        const bool stage_part = e.rfind("type ", 0) == 0 ? e != "type 179 start"
+        const bool stage_part = e.rfind("type ", 0) == 0 ? true
                                                         : e.rfind("xr_", 0) == 0 && e.find("_screen") == std::string::npos &&
                                                               e.find("_sequence") == std::string::npos &&
                                                               e.find("_mode") == std::string::npos &&
-                                                              e != "xr_new_game_init" && e != "xr_read_pads" &&
-                                                              e != "the stage-name screen";
+                                                              e != "xr_new_game_init";
         if (e == "load_data_block 2") {
             flow.push_back("the stage-name screen");  // its first call
             continue;
@@ -141,11 +142,10 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
         if (*wram7e(kGameMode) == 0) demo_stages.push_back(-1), demo_stages.pop_back();
     };
     run(2 * kCycle + 10);
-    const std::vector<std::string> cycle = {"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                            "xr_new_game_init", "xr_stage_setup_mode", "the attract's demo over"};
+    const std::vector<std::string> cycle = {"xr_opening_sequence", "xr_title_screen", "the attract's demo over"};
     std::vector<std::string> expected = cycle;
     expected.insert(expected.end(), cycle.begin(), cycle.end());
-    expected.insert(expected.end(), {"xr_opening_sequence", "type 179 start"});
+    expected.insert(expected.end(), {"xr_opening_sequence"});
     EXPECT_EQ(flow_log(), expected);
     EXPECT_EQ(demo_stages, (std::vector<int>{10, 11})) << "the demos of stages 0 and 1";
     const std::vector<std::string> m = modes();
@@ -157,15 +157,76 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
     EXPECT_TRUE(g_events.empty());
 }
 
+// The attract demo plays pad 1 from our data file's stream 0 (stage 0): from
+// the demo's start pad 1's high byte runs 0x01 for 40 reads, 0x41 (shot) for
+// 12, 0x81 (jump) for 24, then 0x01 for 30 + 40 (the pairs again), with the
+// actions of the demo's masks; START on the pad in play ends it: mode 0.3,
+// $1FEE = 1, the selector toggled to 1; the shell saw the title's update
+// and lock, and no game event.
+TEST_F(GameModesTest, TheAttractDemoPlaysItsStreamUntilStart) {
+    static std::vector<std::pair<int, int>> runs;  // (high byte, reads)
+    static std::vector<std::string> actions;
+    static int play_frames = 0;
+    static std::string at_end;
+    runs.clear();
+    actions.clear();
+    play_frames = 0;
+    at_end.clear();
+    test_program().frame_work = [] {
+        note_modes();
+        if (*wram7e(0x1FB9) == 2 && *wram7e(kGameMode) != 0) {
+            const int high = *wram7e(0x02B8);
+            if (runs.empty() || runs.back().first != high) runs.emplace_back(high, 0);
+            ++runs.back().second;
+            const std::string a = std::to_string(high) + ":" + std::to_string(*wram7e(0x02BF)) +
+                                  std::to_string(*wram7e(0x02C0));
+            if (actions.empty() || actions.back() != a) actions.push_back(a);
+        }
+        if (*wram7e(kGameMode) == 4 && *wram7e(0x1FB9) == 2 && ++play_frames == 200) video.pad_words = kPadStart;
+        if (at_end.empty() && play_frames >= 200 && *wram7e(kGameMode) == 0)
+            at_end = std::to_string(*wram7e(kGameSubState)) + " " + std::to_string(*wram7e(0x1FEE)) + " " +
+                     std::to_string(*wram7e(0x1FC7));
+    };
+    run(kOpening + kTitleWaitFrames + 260, load_fixed_images);  // our data file's program image
+    video.pad_words = 0;
+    ASSERT_GE(runs.size(), 5u);
+    const std::vector<std::pair<int, int>> expected_runs = {{0x01, 40}, {0x41, 12}, {0x81, 24}, {0x01, 70}};
+    const std::vector<std::pair<int, int>> got_runs(runs.begin() + 1, runs.begin() + 5);
+    EXPECT_EQ(got_runs, expected_runs)
+        << "after the read that loads the first pair";
+    ASSERT_GE(actions.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(actions.begin() + 1, actions.begin() + 4),
+              (std::vector<std::string>{"1:00", "65:10", "129:01"}));
+    EXPECT_EQ(at_end, "3 1 1") << "sub-state 3, one attract left with START, the selector toggled";
+    EXPECT_TRUE(g_events.empty());
+}
+
 // START's "game start": the shell is told (game event 3), the first start of
-// the module reads the pads once before the introduction, the credits are 5,
-// and the new game leads to play. A second start does not read the pads.
+// the module reads the pads once before the introduction (a button the title's
+// outcome puts on pad 1 shows as newly pressed at that frame's end, before
+// the next frame's read), the credits are 5, and the new game leads to play.
+// A second start does not read the pads.
+uint8_t g_pressed_at_start = 0xEE;
+bool g_started = false;
+int32_t start_pressing_a_button() {
+    *io_reg(0x4218) = 0x40;
+    g_started = true;
+    return 1;
+}
+void note_press_after_start() {
+    note_modes();
+    if (g_started) g_pressed_at_start = *wram7e(0x02BB);
+    g_started = false;
+}
+
 TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
-    outcomes() = {1};
+    title_outcome_stand_in = start_pressing_a_button;
+    test_program().frame_work = note_press_after_start;
+    *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_read_pads", "xr_demo_sequence", "xr_new_game_init",
-                                                    "the stage-name screen", "xr_stage_setup_mode"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen",
+                                                    "xr_demo_sequence", "the stage-name screen"}));
+    EXPECT_EQ(g_pressed_at_start, 0x40) << "the first start read the pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_EQ(*wram7e(0x0290), 5);
     EXPECT_EQ(*wram7e(kGameMode), 4);
@@ -176,11 +237,13 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     seam_log_clear();
     g_events.clear();
     frames_run() = 0;
+    *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_demo_sequence", "xr_new_game_init", "the stage-name screen",
-                                                    "xr_stage_setup_mode"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen",
+                                                    "xr_demo_sequence", "the stage-name screen"}));
+    EXPECT_EQ(g_pressed_at_start, 0) << "a later start reads no pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
+    *io_reg(0x4218) = 0;
 }
 
 // With the game record's flag set, a later start waits a frame once and
@@ -195,7 +258,7 @@ TEST_F(GameModesTest, TheGameRecordsFlagDelaysALaterStartOnce) {
 }
 
 // A pending checkpoint: sub-state 5 starts mode 1 at once: no introduction,
-// no fresh credits (the new game's stand-in resumes the checkpoint).
+// no fresh credits (the new game resumes the checkpoint).
 TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
     outcomes() = {1};
     test_program().arm = [] {
@@ -203,9 +266,7 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
         *wram7e(0x0290) = 3;
     };
     run(kOpening + kTitleWaitFrames + kStageNameFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
-                                                    "xr_new_game_init", "the stage-name screen",
-                                                    "xr_stage_setup_mode"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen", "the stage-name screen"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
     EXPECT_EQ(first_start_marker, 2) << "no first start's pad read";
@@ -229,7 +290,7 @@ TEST_F(GameModesTest, TheTitleAfterALeftAttractKeepsTheTitleStateCell) {
         }
     };
     run(kTitleWaitFrames + 5);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence", "type 179 start"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence"}));
     EXPECT_EQ(video.one_shot_reset, 1);
     EXPECT_EQ(*wram7e(0x1FEE), 0) << "cleared after the title";
 }

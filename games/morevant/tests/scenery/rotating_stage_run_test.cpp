@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "games/morevant/program/player/player_stub.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
@@ -52,13 +51,8 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         turn().clear();
-        stub_player_step = 0;
         test_program().bodies[0] = play_stage;
         test_program().frame_work = watch_turn;
-    }
-    void TearDown() override {
-        stub_player_step = 2;
-        TaskRunTest::TearDown();
     }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/video/frame/capture.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -48,8 +49,10 @@ protected:
         test_program().frame_work = [] {
             g_levels.push_back(*ppu_reg(0x2106));
             const bool now = g_press_frame != 0 && frames_run() + 1 == g_press_frame;
-            cells::b(0x02BB) = now ? g_press_low : 0;
-            cells::b(0x02BC) = now ? g_press_high : 0;
+            // Pad 1's joypad image: the input service makes it the next
+            // frame's presses ($02BB, $02BC).
+            *io_reg(0x4218) = now ? g_press_low : 0;
+            *io_reg(0x4219) = now ? g_press_high : 0;
         };
     }
     void TearDown() override {

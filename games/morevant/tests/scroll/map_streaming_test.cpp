@@ -53,8 +53,9 @@ void frame_at(uint16_t x, uint16_t y) {
 
 using StreamingTest = OurStageTest;
 
-// Our tile words name their places: each of a block's 1024 tiles and each
-// kind its own word, the tile numbers within the built-in block's 256.
+// Our tile words name their places: each of the tiles of a block's upper
+// 12 rows and each kind its own word, the tile numbers within the built-in
+// block's 256; below them twelve empty rows, then the kind's ground.
 TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
     std::set<uint16_t> words;
     for (uint32_t kind = 1; kind <= writer::kBlockKinds; ++kind)
@@ -62,9 +63,15 @@ TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
             for (uint32_t tx = 0; tx < 32; ++tx) {
                 const uint16_t word = writer::kind_tile(kind, tx, ty);
                 EXPECT_LT(word & 0x3FF, 256);
-                words.insert(word);
+                if (ty < writer::kAirRow) {
+                    words.insert(word);
+                } else if (ty < writer::kFloorRow) {
+                    EXPECT_EQ(word, 0) << "kind " << kind << " row " << ty;
+                } else {
+                    EXPECT_EQ(word, writer::kFloorTile | kind << 10) << "kind " << kind << " row " << ty;
+                }
             }
-    EXPECT_EQ(words.size(), 7u * 1024);
+    EXPECT_EQ(words.size(), 7u * 32 * writer::kAirRow);
     EXPECT_EQ(writer::kind_tile(0, 5, 5), 0) << "the empty block";
 }
 

@@ -1,5 +1,6 @@
 // Stage 0 in a run on our program image: the stage start-up, then 300 play
-// frames with the stand-in player walking right 2 pixels a frame. Every 8
+// frames with the player walking right on the stage's ground (right held
+// on the pad's cells), 2 pixels a frame once its start is over. Every 8
 // frames the VRAM image's layer-1 map is the stage's tiles under the view;
 // each frame $15DD follows the dead zone (the window's right edge 0x80
 // pixels in) and stays within $19E6; each listed object is made once, in the
@@ -13,7 +14,7 @@
 
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_placement.h"
-#include "games/morevant/program/player/player_stub.h"
+#include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
@@ -27,6 +28,8 @@ using cells::w;
 
 struct Watch {
     uint16_t scroll = 0;
+    uint16_t x = 0x0080;
+    int walked = 0;  // frames in which the player stepped its walking speed
     std::vector<std::string> faults;
     std::map<int, std::vector<int>> made;  // entry -> frames it was made in
     std::map<int, int> column_at_making;
@@ -45,12 +48,18 @@ void play_stage_0() {
     b(0x028F) = 0;
     xr_stage_start();
     watch().scroll = w(0x15DD);
-    for (;;) xr_play_frame();
+    for (;;) {
+        b(0x02B8) = 0x01;  // right held
+        xr_play_frame();
+    }
 }
 
 void check_frame() {
     Watch& v = watch();
     const uint16_t x = w(0x045B), scroll = w(0x15DD);
+    if (x == v.x + (writer::kPlayerWalkSpeed >> 8)) ++v.walked;
+    else if (x != v.x) fault("x " + std::to_string(x) + " after " + std::to_string(v.x));
+    v.x = x;
     uint16_t expected = v.scroll;
     if (x > v.scroll + 0x80) expected = static_cast<uint16_t>(x - 0x80);
     if (expected > w(0x19E6)) expected = w(0x19E6);
@@ -77,7 +86,6 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         watch() = Watch{};
-        stub_player_step = 2;
     }
 };
 
@@ -86,8 +94,12 @@ TEST_F(StageRunTest, StageZeroStreamsFollowsAndPlacesForThreeHundredFrames) {
     test_program().frame_work = check_frame;
     run(300, load_our_program_image);
     EXPECT_EQ(watch().faults, std::vector<std::string>{});
-    EXPECT_EQ(w(0x045B), 0x0080 + 2 * 300) << "the stand-in walked every frame";
-    EXPECT_EQ(w(0x15DD), 0x0080 + 2 * 300 - 0x80);
+    // The player walks from the fourth frame on: its start's two frames, the
+    // stage-start display's frame, then the first frame of the walk.
+    EXPECT_EQ(watch().walked, 300 - 4) << "the player walked every frame once started";
+    EXPECT_EQ(w(0x045B), 0x0080 + 2 * watch().walked);
+    EXPECT_EQ(w(0x15DD), w(0x045B) - 0x80);
+    EXPECT_EQ(w(0x045E), 0x00C0) << "on the ground";
     // The entries whose columns were entered: each made once, as its column
     // came in.
     const std::vector<writer::PlacedObject>& list = writer::stage_objects(0);

@@ -6,11 +6,12 @@
 // character until the first edition's own modules are in the tree.
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/character_module.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/program/characters/cpu_modules.h"
 #include "games/qv2/program/characters/hum0_pad.h"

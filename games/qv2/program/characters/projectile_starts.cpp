@@ -9,7 +9,6 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/effect_fields.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/vitality/projectile_runner.h"
 
 namespace qv2 {

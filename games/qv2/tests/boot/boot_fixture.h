@@ -28,7 +28,6 @@
 #include "games/galvo/engine/ot/ot.h"
 #include "games/galvo/engine/pads/sound_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/pending_g-objects.h"
@@ -59,8 +58,6 @@ protected:
         kept_.keep_bytes(clut_slot(0), kClutSlots * kClutSlotColours * 2);
         keep_engine_state(kept_);
         kept_.keep(side_graphics_state);
-        kept_.keep(pending::module_descriptors);
-        kept_.keep(pending::module_inits);
         pending::reset();
         game_threads_init();
         // The common banks of the standard set stand as loaded: a bank refresh

@@ -18,7 +18,6 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
@@ -79,27 +78,23 @@ TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
     const struct {
         int character;
         bool human;
-        int module;
         uint8_t type;
         ProjectileRoutine routine;
     } cases[] = {
-        {3, true, 3, 3, projectile3_routine},
-        {3, false, 15, 3, projectile3_routine},
-        {9, false, 21, 4, projectile4_routine},
-        {9, true, 9, 4, nullptr},  // the skeleton brings no projectile
+        {3, true, 3, projectile3_routine},
+        {3, false, 3, projectile3_routine},
+        {9, false, 4, projectile4_routine},
+        {9, true, 4, nullptr},  // the skeleton brings no projectile
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << c.character << (c.human ? " human" : " computer"));
         for (ProjectileRoutine& r : projectile_routine_table) r = nullptr;
-        std::memset(pending::module_inits, 0, sizeof pending::module_inits);
         start_module(1, c.character, c.human);
         EXPECT_EQ(projectile_routine_table[c.type], c.routine);
-        if ((c.character == 9 || c.character == 3) && !c.human) {
+        if (!c.human) {
             const CharRoutine own = c.character == 9 ? galvo::char9_cpu_init : galvo::char3_cpu_init;
             EXPECT_EQ(fighter_table(1).words[fighter_table_word::init], routine_word(own))
                 << "the engine's computer-player init ran";
-        } else if (!c.human) {
-            EXPECT_EQ(pending::module_inits[c.module], 1) << "the engine's computer-player init ran";
         }
         for (uint8_t t = 0; t < kProjectileTypes; ++t) {
             if (t != c.type) {

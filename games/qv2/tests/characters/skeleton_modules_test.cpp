@@ -6,11 +6,15 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/galvo/engine/characters/char10/char10.h"
+#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char5/char5.h"
+#include "games/galvo/engine/characters/char6/char6.h"
+#include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/qv2/program/characters/skeleton_modules.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
@@ -61,29 +65,46 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of characters 5, 8, 9 and 11 are the engine's
-// modules (every human-player entry and those of characters 0 to 4 are the
-// first edition's).
+// The computer-player entries of characters 5 to 11 are the engine's
+// modules (character 9's with the first edition's projectile start after
+// it): each puts the engine module's own init, special move, normal attack
+// and attack start into its side's table, and no skeleton routine. Every
+// human-player entry and those of characters 0 to 4 are the first edition's.
 TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
     run_on_disc([&] {
-        // The engine's own module installs its init; a stand-in counts its run.
         const struct {
             int character;
-            bool human;
-            int module;
-            CharRoutine own;
-        } cases[] = {{9, false, 21, galvo::char9_cpu_init}, {8, false, 20, nullptr}, {11, false, 23, nullptr},
-                     {5, false, 17, galvo::char5_cpu_init}};
+            CharRoutine init, special, normal;
+            CharAirCheck attack_start;
+        } cases[] = {
+            {5, galvo::char5_cpu_init, galvo::char5_cpu_special, galvo::char5_cpu_normal_attack,
+             galvo::char5_cpu_attack_start},
+            {6, galvo::char6_cpu_init, galvo::char6_cpu_special, galvo::char6_cpu_normal_attack,
+             galvo::char6_cpu_attack_start},
+            {7, galvo::char7_cpu_init, galvo::char7_cpu_special, galvo::char7_cpu_normal_attack,
+             galvo::char7_cpu_attack_start},
+            {8, galvo::char8_cpu_init, galvo::char8_cpu_special, galvo::char8_cpu_normal_attack,
+             galvo::char8_cpu_attack_start},
+            {9, galvo::char9_cpu_init, galvo::char9_cpu_special, galvo::char9_cpu_normal_attack,
+             galvo::char9_cpu_attack_start},
+            {10, galvo::char10_cpu_init, galvo::char10_cpu_special, galvo::char10_cpu_normal_attack,
+             galvo::char10_cpu_attack_start},
+            {11, galvo::char11_cpu_init, galvo::char11_cpu_special, galvo::char11_cpu_normal_attack,
+             galvo::char11_cpu_attack_start},
+        };
         for (const auto& c : cases) {
-            std::memset(pending::module_inits, 0, sizeof pending::module_inits);
-            current(0, c.character, c.human);
+            SCOPED_TRACE(testing::Message() << "character " << c.character);
+            current(0, c.character, false);
             character_module_init();
-            if (c.own != nullptr) {
-                EXPECT_EQ(fighter_table(0).words[word::init], routine_word(c.own)) << c.character;
-            } else {
-                EXPECT_EQ(pending::module_inits[c.module], 1) << c.character << (c.human ? " human" : " computer");
+            const FighterTable& t = fighter_table(0);
+            EXPECT_EQ(t.words[word::init], routine_word(c.init));
+            EXPECT_EQ(t.words[word::special_move], routine_word(c.special));
+            EXPECT_EQ(t.words[word::normal_attack], routine_word(c.normal));
+            EXPECT_EQ(t.words[word::cpu_attack_start], routine_word(c.attack_start));
+            for (int w = 0; w < 33; ++w) {
+                EXPECT_NE(t.words[w], routine_word(no_move_check)) << w;
+                EXPECT_NE(t.words[w], routine_word(no_move)) << w;
             }
-            EXPECT_NE(fighter_table(0).words[word::stand_check], routine_word(no_move_check)) << c.character;
         }
     });
 }

@@ -10,7 +10,6 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/pending_f-module.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/run/difficulty.h"

@@ -1,0 +1,12 @@
+// Character 8's computer play: its scripts, choice lists, chance masks and
+// reach values (cpu_block.h), entered into a side's FighterTable words 21 to
+// 32 by its computer-driven module, checked.
+#pragma once
+
+namespace galvo {
+
+struct FighterTable;
+
+void char8_cpu_data_enter(FighterTable& table);
+
+}  // namespace galvo

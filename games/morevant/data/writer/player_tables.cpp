@@ -1,0 +1,91 @@
+#include "games/morevant/data/writer/player_tables.h"
+
+#include "games/morevant/data/writer/rom_writes.h"
+
+namespace morevant::writer {
+
+namespace {
+
+// A motion preset: the seven byte tables of the presets (bank 00 $B23A on).
+void put_motion(std::vector<uint8_t>& image, uint32_t e, uint32_t vx, int32_t vy, uint8_t accel) {
+    const uint32_t x_tables[3] = {0xB2CE, 0xB284, 0xB23A}, y_tables[3] = {0xB3AC, 0xB362, 0xB318};
+    const uint32_t y = static_cast<uint32_t>(vy) & 0xFFFFFF;
+    for (uint32_t i = 0; i < 3; ++i) {
+        rom_put8(image, 0, x_tables[i] + e, vx >> (8 * i));
+        rom_put8(image, 0, y_tables[i] + e, y >> (8 * i));
+    }
+    rom_put8(image, 0, 0xB3F6 + e, accel);
+}
+
+// The damage of a damaging cell by stage: stages 0-7 (stages 8 and 9 read
+// the two bytes after, the shots' first spread direction's table).
+constexpr uint32_t kDamageStages = 8;
+
+// Index 0 none, 1 right, 2 left, 3 both (bit 7: unchanged).
+constexpr uint8_t kByPad[4] = {0x80, 0x00, 0x01, 0x80};
+
+}  // namespace
+
+void put_player_tables(std::vector<uint8_t>& image) {
+    for (uint32_t d = 0; d < 4; ++d) {
+        rom_put8(image, 0, 0xBA22 + d, kByPad[d]);
+        rom_put8(image, 0, 0xBA44 + d, kByPad[d]);
+        rom_put8(image, 0, 0xBA26 + d, d == 0 || d == 3 ? 5 : 6);
+        rom_put8(image, 0, 0xBA2A + d, kFirstJumps + d);
+        rom_put8(image, 0, 0xBA2E + d, kSecondJumps + d);
+        rom_put8(image, 0, 0xBB0E + d, d == 0 || d == 3 ? 5 : 6);  // form 8's jump sequences
+        rom_put8(image, 0, 0xBB12 + d, kFirstJumps + d);          // form 8's and form 6's jumps
+        rom_put8(image, 0, 0xBB16 + d, kFirstJumps + d);
+        const uint32_t aside = d == 1 || d == 2 ? kPlayerJumpAside : 0;
+        put_motion(image, kFirstJumps + d, aside, -static_cast<int32_t>(kPlayerJumpRise), kPlayerGravity);
+        put_motion(image, kSecondJumps + d, aside, -static_cast<int32_t>(kPlayerSecondJumpRise), kPlayerGravity);
+    }
+    put_motion(image, kKnockBack, 0x0100, -0x0200, kPlayerGravity);
+    put_motion(image, kDrop, 0, 0, kPlayerGravity);
+    put_motion(image, kFall, 0x0080, 0, kPlayerGravity);
+    rom_put24(image, 0, 0xA561, kPlayerWalkSpeed);
+    rom_put24(image, 0, 0xA561 + 0x45, kPlayerFastWalkSpeed);
+    for (uint32_t table : {0xB9C4u, 0xB9FCu})
+        for (uint32_t n = 0; n < 5; ++n) {
+            rom_put16(image, 0, table + 4 * n, static_cast<uint16_t>(kPlayerProbePoints[n].dx));
+            rom_put16(image, 0, table + 4 * n + 2, static_cast<uint16_t>(kPlayerProbePoints[n].dy));
+        }
+    for (uint32_t s = 0; s < 10; ++s) {
+        rom_put8(image, 0, 0xBA18 + s, 4);  // the front point
+        if (s < kDamageStages) rom_put8(image, 0, 0xBA5E + s, 1);
+        rom_put8(image, 0, 0xBAE6 + s, 0x17);  // BG1, BG2, BG3 and the sprites
+        rom_put8(image, 0, 0xBAF0 + s, 0x00);
+        rom_put8(image, 0, 0xBAFA + s, 0x17);
+        rom_put8(image, 0, 0xBB04 + s, 0x00);
+    }
+    // Hit boxes: standing 16 up, crouching 8 up, for each group of forms.
+    for (uint32_t g = 0; g < 10; ++g) {
+        rom_put16(image, 0, 0xB95C + 4 * g, 0);
+        rom_put16(image, 0, 0xB95E + 4 * g, static_cast<uint16_t>(g % 2 == 0 ? -16 : -8));
+    }
+    // Palettes 0-9 (forms 0-8 and the stun's grey): five colour runs.
+    for (uint32_t p = 0; p < 10; ++p) {
+        const uint32_t start = 0x10 + 0x1E * (p % 5);
+        rom_put8(image, 0, 0xB440 + p, start);
+        for (uint32_t k = 0; k < 15; ++k) {
+            const uint32_t level = (k + 1) * 2;
+            const uint32_t colour = p == 9 ? level * 0x421 : (level << (5 * (p % 3))) | (k << 10 * ((p + 1) % 2));
+            rom_put16(image, 0, 0xB440 + start + 2 * k, colour & 0x7FFF);
+        }
+    }
+    for (uint32_t f = 0; f < 9; ++f) rom_put8(image, 0, 0xBAAA + f, 2 * f);
+    // The x at which the stage-clear walk ends, stages 0-8.
+    for (uint32_t s = 0; s < kWalkEndStages; ++s) rom_put16(image, 0, 0xBAB3 + 2 * s, kPlayerWalkEnd);
+    // The held pose's, the drop's and the fixed pose's sequences by form.
+    for (uint32_t f = 0; f < 9; ++f) {
+        rom_put8(image, 0, 0xBAC5 + f, f <= 4 ? kPlayerHeldSequence : kPlayerFormHeldSequence);
+        rom_put8(image, 0, 0xBACE + f, f <= 4 ? kPlayerDropSequence : kPlayerFormDropSequence);
+        rom_put8(image, 0, 0xBADD + f, f <= 4 ? kPlayerPoseSequence : kPlayerFormPoseSequence);
+    }
+    // Stage 0's top walls: x word, offset, width.
+    for (uint32_t n = 0; n < 3; ++n)
+        for (uint32_t k = 0; k < 3; ++k) rom_put16(image, 0, 0xBA32 + 6 * n + 2 * k, kPlayerTopWalls[n][k]);
+    for (uint32_t f = 0; f < 9; ++f) rom_put16(image, 0, 0xED00 + 2 * f, 0x2100 + 0x40 * f);
+}
+
+}  // namespace morevant::writer
