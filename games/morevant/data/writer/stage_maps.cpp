@@ -133,9 +133,10 @@ void put_stage_cells(std::vector<uint8_t>& image) {
 void put_object_lists(std::vector<uint8_t>& image) {
     uint32_t p = 0x40;
     for (uint32_t s = 0; s < 20; ++s) {
-        rom_put16(image, 4, 0x8000 + 2 * s, s < kScrollStages ? p : 0x3F);
-        if (s >= kScrollStages) continue;
-        const std::vector<PlacedObject>& list = stage_objects(s);
+        const bool listed = s < kScrollStages || s == kScreensListStage;
+        rom_put16(image, 4, 0x8000 + 2 * s, listed ? p : 0x3F);
+        if (!listed) continue;
+        const std::vector<PlacedObject>& list = s < kScrollStages ? stage_objects(s) : screens_objects();
         rom_put8(image, 4, 0x8000 + p, static_cast<uint32_t>(list.size()));
         ++p;
         for (const PlacedObject& o : list) {
@@ -146,7 +147,7 @@ void put_object_lists(std::vector<uint8_t>& image) {
             p += 6;
         }
     }
-    rom_put8(image, 4, 0x803F, 0);  // the empty list of stages 10-19
+    rom_put8(image, 4, 0x803F, 0);  // the empty list of stages 11-19
     if (0x8000 + p > 0x8AD3) throw std::logic_error("the object lists reach the column steps");
     rom_put16(image, 4, 0x8AD3, static_cast<uint16_t>(-32));
     rom_put16(image, 4, 0x8AD5, 32);
@@ -182,6 +183,11 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
         return lists;
     }();
     return kLists.at(stage);
+}
+
+const std::vector<PlacedObject>& screens_objects() {
+    static const std::vector<PlacedObject> kList = {{kScreensChoiceType, 0, 0x0080, kScreensChoiceY}};
+    return kList;
 }
 
 void put_stage_maps(std::vector<uint8_t>& image) {

@@ -73,6 +73,14 @@ struct PlacedObject {
     uint16_t x, y;
 };
 const std::vector<PlacedObject>& stage_objects(uint32_t stage);
+// The list of stage 10, which the time-up, game-over and continue screens
+// place: the choice object (type 101, variant 0), whose sixteen displays,
+// when the screen wants no cursor, stand on row 0x78 (spawned at its spawn
+// point 0, 32 pixels above it).
+constexpr uint32_t kScreensListStage = 10;
+constexpr uint8_t kScreensChoiceType = 101;
+constexpr uint16_t kScreensDisplayRow = 0x78, kScreensChoiceY = kScreensDisplayRow + 0x20;
+const std::vector<PlacedObject>& screens_objects();
 
 void put_stage_maps(std::vector<uint8_t>& image);
 

@@ -1,8 +1,8 @@
-// The game-flow routines of later subjects that the game modes call: new
-// game, lives and game over (modes 1, 5, 6), stage set-up and area clear
-// (modes 3, 7), the play frame (mode 4), the pads, the
-// opening and the title screen, the game-over screen, the stage-name screen
-// (mode 2) and the introduction. Their files land with their own issues;
+// The game-flow routines that the game modes and task 0 call: new game, lives
+// and game over (modes 1, 5, 6), stage set-up and area clear (modes 3, 7) and
+// the pads from their own files (included here); the pause path; and the
+// opening, the title screen and the introduction of later subjects, with the
+// attract demo's end. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
 // screens of the test card (../test_card_seam.h).
 #pragma once
@@ -14,7 +14,6 @@
 
 namespace morevant {
 
-void xr_logo_screen_entry();  // mode 2
 // The game's pause path in play (outside a demo): START opens the earlier
 // edition's in-game menu, which the player closes. Task 0's per-frame
 // routine runs it after the input service.
@@ -24,15 +23,6 @@ void pause_path();
 void attract_demo_end();
 void xr_opening_sequence();
 void xr_title_screen();
-void xr_game_over_screen();
-// The time-up and continue screens and the restart stage's choice. The
-// continue screen's stand-in reports the choice a test gives (0: none; else
-// $1FB3 takes it and a credit is taken), then $1FB4 = 1; the restart's
-// stand-in keeps the stage.
-void xr_time_up_screen();
-void xr_continue_screen();
-void xr_restart_stage_select();
-extern uint8_t continue_choice_stand_in;
 void xr_demo_sequence();
 
 // What the stand-ins do, in frames: the opening's two halves (a fade-in with

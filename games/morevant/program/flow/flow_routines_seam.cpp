@@ -1,15 +1,10 @@
 // Stand-ins for the game-flow routines of later subjects until their files
-// land (the stage set-up runs the stage start-up and shows our built-in tile
-// block as the stage's background graphics). Each notes its name in the seam
-// log. The modes advance as the flow
-// does (new game, which resumes a pending checkpoint, to the stage-name screen to the stage set-up to play; a life
-// lost back to the stage-name screen; an area clear to the next stage's
-// set-up; the ending to the title); the screens show the test card: the
-// opening fades it in and out with a walker (type 179) among its frames, the
-// title screen fades it in by the colour fade and runs the port's title
-// sequence (its menu, the option screens), the play frame draws it a frame at
-// a time with the earlier edition's in-game menu on START and, in an attract
-// demo, ends the demo after its frames or at START.
+// land: the opening, the title screen, the introduction and the attract
+// demo's end. Each notes its name in the seam log. The screens show the test
+// card: the opening fades it in and out with the scene's group leader (type
+// 179) among its frames, the title screen fades it in by the colour fade and
+// runs the port's title sequence (its menu, the option screens); an attract
+// demo ends after its frames of play, as the player's death would end it.
 #include "games/morevant/program/flow/flow_routines.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
@@ -73,11 +68,6 @@ int32_t title_outcome() {
 
 }  // namespace
 
-void xr_logo_screen_entry() {
-    seam_note("xr_logo_screen_entry");
-    set_mode(3);
-}
-
 // An attract demo ends after its frames (game mode 0), noted in the seam
 // log, as the player's death ends one on a stage with enemies.
 void attract_demo_end() {
@@ -137,17 +127,6 @@ void xr_title_screen() {
     }
 }
 
-void xr_game_over_screen() { seam_note("xr_game_over_screen"); }
-void xr_time_up_screen() { seam_note("xr_time_up_screen"); }
-
-uint8_t continue_choice_stand_in = 0;
-void xr_continue_screen() {
-    seam_note("xr_continue_screen");
-    cells::b(kSceneDone) = continue_choice_stand_in;
-    if (continue_choice_stand_in != 0) --cells::b(0x0290);
-    cells::b(0x1FB4) = 1;
-}
-void xr_restart_stage_select() { seam_note("xr_restart_stage_select"); }
 void xr_demo_sequence() { seam_note("xr_demo_sequence"); }
 
 }  // namespace morevant

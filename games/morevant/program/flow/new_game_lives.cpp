@@ -5,6 +5,7 @@
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/screens/game_screens.h"
 #include "shell/save/save_content.h"
 
 namespace morevant {
@@ -66,8 +67,8 @@ void xr_game_over() {
     xr_game_over_screen();
     if (b(kCreditsCell) != 0) {
         b(kContinueChosen) = 0;
-        b(kContinueOver) = 0;
-        ++b(kContinueScreens);
+        b(kChoiceFinished) = 0;
+        ++b(kContinuesCounter);
         xr_continue_screen();
         xr_continue_decision();
         return;

@@ -11,8 +11,7 @@ namespace morevant {
 
 constexpr uint32_t kGameCellsFirst = 0x0293, kGameCellsLast = 0x02B4;
 constexpr uint32_t kLives = 0x02A4, kWeaponCode = 0x02AD, kCarriedFormCell = 0x02AE;
-constexpr uint32_t kCreditsCell = 0x0290, kLivesOption = 0x1FDB;
-constexpr uint32_t kContinueChosen = 0x1FB3, kContinueOver = 0x1FB4, kContinueScreens = 0x1FB5;
+constexpr uint32_t kLivesOption = 0x1FDB;
 constexpr int32_t kGameOverDataPart = 11;
 
 void xr_new_game_init();      // mode 1

@@ -12,6 +12,8 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/scenes/ending.h"
+#include "games/morevant/program/screens/game_screens.h"
+#include "games/morevant/program/screens/stage_name_screen.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "shell/graphics/scenes/scene_manager.h"

@@ -15,6 +15,7 @@
 #include "games/morevant/program/scenery/window_effects.h"
 #include "games/morevant/program/tasks/fades.h"
 #include "games/morevant/program/tasks/task_programs.h"
+#include "games/morevant/program/tasks/text_printer.h"
 
 namespace morevant {
 
@@ -28,7 +29,7 @@ constexpr TranslatedRoutine kPrograms[kTaskPrograms] = {
     xr_task_fade_out,                                       // 12
     xr_stage0_event_task,                                   // 16
     nullptr,                                                // 20
-    xr_task_rom_script,                                     // 24
+    xr_text_printer_task,                                   // 24
     xr_task_colour_fade_in,                                 // 28
     xr_task_colour_fade_out,                                // 32
     nullptr,                                                // 36

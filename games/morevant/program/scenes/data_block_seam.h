@@ -1,6 +1,6 @@
-// The port layer's data-block loader as the scene screens call it, until the
-// port's own lands: block n of the game's data file read into the port's
-// buffer.
+// The port layer's data-block loader as the scene and game screens call it,
+// until the port's own lands: block n of the game's data file read into the
+// port's buffer.
 #pragma once
 #include <cstdint>
 

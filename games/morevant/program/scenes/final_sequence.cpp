@@ -6,6 +6,7 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/events/palette_animators.h"
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/objects/object_record.h"

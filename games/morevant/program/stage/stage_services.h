@@ -1,10 +1,11 @@
 // The helpers of later subjects that the stage start-up, the stage set-ups
 // and the play frame call: the shared helpers of the program's fourth block
 // that no file has yet (the blank tile map, the text and picture draws, the
-// VRAM block and strip uploads, the mode-7 map, the grid at $7F:9E00), the
-// palette animators and the weapon icon, and the charge meter. The blank map
-// is built here; stage_services_seam.cpp holds checked stand-ins for the
-// rest until their own files land (each notes its name in the seam log).
+// VRAM block and strip uploads, the mode-7 map, the grid at $7F:9E00; the
+// palette animators, the weapon icon and the charge meter are ../events/'s
+// and ../screens/'s). The blank map is built here; stage_services_seam.cpp
+// holds checked stand-ins for the rest until their own files land (each
+// notes its name in the seam log).
 #pragma once
 #include <cstdint>
 
@@ -24,9 +25,5 @@ void xr_stage_name_graphics();
 void xr_draw_stage_texts();
 void xr_mode7_map_build();    // X = block list
 void xr_vram_strip_upload();  // A = strip group
-void xr_run_palette_animators();
-void xr_weapon_icon_update();
-// The charge meter: nothing while $14B2 = 0.
-void xr_charge_meter_run();
 
 }  // namespace morevant

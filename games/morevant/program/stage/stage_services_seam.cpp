@@ -1,6 +1,5 @@
 // Stand-ins for the helpers of later subjects until their files land: each
-// notes its name in the seam log; the charge meter does nothing (its state
-// $14B2 is 0 until the player's subject brings it).
+// notes its name in the seam log.
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/stage/stage_services.h"
 
@@ -14,8 +13,5 @@ void xr_stage_name_graphics() { seam_note("xr_stage_name_graphics"); }
 void xr_draw_stage_texts() { seam_note("xr_draw_stage_texts"); }
 void xr_mode7_map_build() { seam_note("xr_mode7_map_build"); }
 void xr_vram_strip_upload() { seam_note("xr_vram_strip_upload"); }
-void xr_run_palette_animators() { seam_note("xr_run_palette_animators"); }
-void xr_weapon_icon_update() { seam_note("xr_weapon_icon_update"); }
-void xr_charge_meter_run() {}
 
 }  // namespace morevant

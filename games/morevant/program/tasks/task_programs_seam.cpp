@@ -5,7 +5,6 @@
 
 namespace morevant {
 
-void xr_task_rom_script() { seam_note("xr_task_rom_script"); }
 void xr_task_rom_table_program() { seam_note("xr_task_rom_table_program"); }
 
 }  // namespace morevant

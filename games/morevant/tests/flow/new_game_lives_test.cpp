@@ -1,8 +1,8 @@
 // Modes 1, 5 and 6 in runs of the program (task 0 runs the routine, the
-// flow's shell calls logged in order, the later screens' stand-ins in the
-// seam log): the new game's cells, masks and lives; a pending checkpoint
-// restored once and cleared; a life lost with lives left, the game over
-// without credits, and the continue screen's two outcomes.
+// flow's shell calls logged in order, the game screens run whole): the new
+// game's cells, masks and lives; a pending checkpoint restored once and
+// cleared; a life lost with lives left, the game over without credits, and
+// the continue screen's two outcomes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "games/morevant/program/flow/new_game_lives.h"
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/screens/game_screens.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/save/save_content.h"
@@ -50,7 +51,7 @@ protected:
     void TearDown() override {
         seam_log_keep(false);
         flow_shell_reset();
-        continue_choice_stand_in = 0;
+        test_program().frame_work = nullptr;
         game_area() = saved_area_;
         save_content_clear();
         TaskRunTest::TearDown();
@@ -120,54 +121,86 @@ TEST_F(NewGameLivesTest, APendingCheckpointIsRestoredOnceAndCleared) {
 }
 
 // A life lost in mode 5 or 6 by the lives and credits left and the continue
-// screen's choice: the shell's calls in order, the screens, the lives, the
-// credits, the continue count, the weapon, the mode.
+// screen's choice, the screens run whole (the time-up and game-over screens
+// their 240 frames between the text windows; the continue screen until the
+// choice, given 100 frames into its wait as the choice cursor reports it):
+// the shell's calls in order, the screens shown (each by a call of another
+// subject only it makes: the time-up screen's display on, the game-over
+// screen's primitive pools, the continue screen's interlude sound bank), the
+// restart stage (stage 5 restarts at 3), the lives, the credits, the
+// continue count, the weapon, the mode.
+std::vector<std::string> screens_shown() {
+    std::vector<std::string> shown;
+    for (const std::string& e : seam_log()) {
+        if (e == "xr_display_on") shown.push_back("time up");
+        if (e == "port_reset_primitive_pools") shown.push_back("game over");
+        if (e == "load_interlude_sound_bank") shown.push_back("continue");
+    }
+    return shown;
+}
+
 TEST_F(NewGameLivesTest, ALifeLostRestartsOrEndsOrContinuesTheGame) {
     struct Case {
         const char* what;
         uint8_t mode, lives, credits, choice;
         std::vector<std::string> calls, screens;
-        uint8_t lives_after, credits_after, screens_shown, mode_after;
-        bool weapon_kept;
+        uint8_t stage_after, lives_after, credits_after, screens_shown, mode_after;
     } const cases[] = {
-        {"one life left", 5, 1, 0, 0, {"miss"}, {"xr_restart_stage_select"}, 0, 0, 0, 2, true},
-        {"time up, two left", 6, 2, 0, 0, {"miss"}, {"xr_time_up_screen", "xr_restart_stage_select"}, 1, 0, 0, 2, true},
-        {"none left, no credits", 5, 0, 0, 0, {"miss", "save"}, {"xr_game_over_screen"}, 0xFF, 0, 0, 0, true},
-        {"time up, none left, no credits", 6, 0, 0, 0, {"miss", "save"},
-         {"xr_time_up_screen", "xr_game_over_screen"}, 0xFF, 0, 0, 0, true},
-        {"none left, continued", 5, 0, 3, 4, {"miss", "score 0", "continue 0"},
-         {"xr_game_over_screen", "xr_continue_screen", "xr_restart_stage_select"}, 2, 2, 1, 2, true},
-        {"none left, not continued", 5, 0, 3, 0, {"miss", "score 0", "save"},
-         {"xr_game_over_screen", "xr_continue_screen"}, 0xFF, 3, 1, 0, true},
+        {"one life left", 5, 1, 0, 0, {"miss"}, {}, 3, 0, 0, 0, 2},
+        {"time up, two left", 6, 2, 0, 0, {"miss"}, {"time up"}, 3, 1, 0, 0, 2},
+        {"none left, no credits", 5, 0, 0, 0, {"miss", "save"}, {"game over"}, 5, 0xFF, 0, 0, 0},
+        {"time up, none left, no credits", 6, 0, 0, 0, {"miss", "save"}, {"time up", "game over"}, 5, 0xFF, 0, 0, 0},
+        {"none left, continued", 5, 0, 3, 4, {"miss", "score 0", "continue 0"}, {"game over", "continue"}, 3, 2, 2, 1,
+         2},
+        {"none left, not continued", 5, 0, 3, 0, {"miss", "score 0", "save"}, {"game over", "continue"}, 5, 0xFF, 3, 1,
+         0},
     };
     static const Case* now = nullptr;
+    static int waited = 0;
+    static bool done = false;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         now = &c;
         g_calls.clear();
         seam_log_clear();
         frames_run() = 0;
-        continue_choice_stand_in = c.choice;
+        waited = 0;
+        done = false;
         g_body = [] {
             b(0x0278) = now->mode;
+            b(0x028D) = 5;
+            b(0x028F) = 0;
             b(kLives) = now->lives;
             b(kCreditsCell) = now->credits;
             b(kLivesOption) = 5;
             b(kWeaponCode) = 9;
             b(0x0293) = 0x44;  // a score digit
-            b(kContinueScreens) = 0;
+            b(kContinuesCounter) = 0;
             b(kContinueChosen) = 0xEE;
             (now->mode == 5 ? xr_mode_miss : xr_mode_miss_time_up)();
+            done = true;
         };
-        run(10);
-        EXPECT_EQ(g_calls, c.calls) << c.what;
-        EXPECT_EQ(seam_log(), c.screens) << c.what;
-        EXPECT_EQ(b(kLives), c.lives_after) << c.what;
-        EXPECT_EQ(b(kCreditsCell), c.credits_after) << c.what;
-        EXPECT_EQ(b(kContinueScreens), c.screens_shown) << c.what;
-        EXPECT_EQ(b(0x0278), c.mode_after) << c.what;
-        EXPECT_EQ(b(kWeaponCode), 9) << c.what << ": the weapon kept";
+        // The continue screen's wait starts once the game over has counted
+        // the screen ($1FB5) and cleared the choice ($1FB4).
+        test_program().frame_work = [] {
+            if (b(kContinuesCounter) == 0 || b(kChoiceFinished) != 0) return;
+            if (++waited == 100) {
+                b(kContinueChosen) = now->choice;
+                b(kChoiceFinished) = 1;
+            }
+        };
+        run(2000);
+        ASSERT_TRUE(done) << "the screens ended within the run";
+        EXPECT_EQ(g_calls, c.calls);
+        EXPECT_EQ(screens_shown(), c.screens);
+        EXPECT_EQ(b(0x028D), c.stage_after) << "the restart stage";
+        EXPECT_EQ(b(kLives), c.lives_after);
+        EXPECT_EQ(b(kCreditsCell), c.credits_after);
+        EXPECT_EQ(b(kContinuesCounter), c.screens_shown);
+        EXPECT_EQ(b(0x0278), c.mode_after);
+        EXPECT_EQ(b(kWeaponCode), 9) << "the weapon kept";
         const bool continued = c.choice != 0 && c.credits != 0;
-        EXPECT_EQ(b(0x0293), continued ? 0 : 0x44) << c.what << ": a continue clears the other per-game cells";
+        EXPECT_EQ(b(0x0293), continued ? 0 : 0x44) << "a continue clears the other per-game cells";
     }
 }
 

@@ -123,6 +123,8 @@ inline ToTheQuit to_the_quit_question() {
     press(kCross);
     if (!until([] { return title_cells.cursor == 0 && wram(kTitleChoiceCell) == 0; }, 60)) return seen;
     seen.game_at = vcount();
+    // The stage-name screen first: play begins with game mode 4.
+    if (!until([] { return wram(0x0278) == 4; }, 900)) return seen;
     frames(30);
     press(kStart);
     if (!until([] { return video.menu_open_flag != 0 && in_game_menu.state == kMenuPausePage; }, 60)) return seen;

@@ -16,6 +16,7 @@
 #include "games/morevant/program/events/stage0_events.h"
 #include "games/morevant/program/events/stage_event_tasks.h"
 #include "games/morevant/program/runtime/main_task.h"
+#include "games/morevant/program/tasks/text_printer.h"
 #include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/scenery/layer_ride.h"
 #include "games/morevant/program/scenery/moving_scenery.h"
@@ -40,7 +41,7 @@ TEST(TaskEntries, EachEntryRunsItsProgram) {
         {8, xr_task_fade_in},
         {12, xr_task_fade_out},
         {16, xr_stage0_event_task},
-        {24, xr_task_rom_script},
+        {24, xr_text_printer_task},
         {28, xr_task_colour_fade_in},
         {32, xr_task_colour_fade_out},
         {48, xr_task_layer_ride},

@@ -82,13 +82,14 @@ TEST_F(FinalSequenceTest, TheRollFadesRunsTenThousandFramesAndTheFlagComesAfterT
     // The fade-in task's end is seen by the sequence one frame later.
     EXPECT_EQ(fw().flag - fw().fade_in_end, 1 + 63 + 72 * 2);
     EXPECT_EQ(fw().last_page_changes, 2) << "page changes at steps 4096 and 4608";
-    int pictures = 0, animators = 0;
-    for (const std::string& e : seam_log()) {
-        pictures += e == "xr_draw_map_picture" ? 1 : 0;
-        animators += e == "xr_run_palette_animators" ? 1 : 0;
-    }
+    int pictures = 0;
+    for (const std::string& e : seam_log()) pictures += e == "xr_draw_map_picture" ? 1 : 0;
     EXPECT_EQ(pictures, 7) << "pictures 10, 12, ..., 22";
-    EXPECT_EQ(animators, 72);
+    // The last screen's colour animation: animator 0 with script 61, run on
+    // from its start (begin, first frame) to its hold.
+    EXPECT_EQ(cells::b(0x1500), 1);
+    EXPECT_EQ(cells::b(0x1501), 61);
+    EXPECT_EQ(cells::b(0x150C) & 0x7F, 3);
 }
 
 class FinalRollTest : public RuntimeTest {};

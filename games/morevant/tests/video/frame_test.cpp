@@ -4,6 +4,8 @@
 // capture and mosaic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "games/mira2/platform/vram.h"
@@ -300,17 +302,45 @@ TEST(VideoFrame, SceneSetUpsPrepareTheirPrimitives) {
     });
 }
 
-TEST(VideoFrame, PixelatingFillsBlocksWithTheirTopLeftPixel) {
-    std::vector<uint16_t> in(8 * 6), out(8 * 6, 0xEEEE);
+TEST(VideoFrame, TheMosaicFilterFillsBlocksWithTheirTopLeftPixel) {
+    mosaic_set_frame_size(8, 6);
+    std::vector<uint16_t> in(8 * 6), out(8 * (6 + kMosaicOverrunRows), 0xEEEE);
     for (int i = 0; i < 48; ++i) in[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
-    pixelate_image(in.data(), out.data(), 8, 6, 2);  // blocks of 3
+    EXPECT_EQ(mosaic_filter(in.data(), out.data(), 2), out.data());  // blocks of 3
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(out[2 * 8 + 2], 0);
     EXPECT_EQ(out[2 * 8 + 3], 3);
-    EXPECT_EQ(out[4 * 8 + 7], 3 * 8 + 6);
+    EXPECT_EQ(out[4 * 8 + 7], 3 * 8 + 6) << "the row's last block cut to two pixels";
     std::vector<uint16_t> kept(out);
-    pixelate_image(in.data(), out.data(), 8, 6, 16);
-    EXPECT_EQ(out, kept) << "sizes past 15 do nothing";
+    for (int level : {0, 16, -1}) {
+        EXPECT_EQ(mosaic_filter(in.data(), out.data(), level), in.data()) << level;
+        EXPECT_EQ(out, kept) << "level " << level << " writes nothing";
+    }
+    mosaic_set_frame_size(256, 256);
+}
+
+// The last row of blocks is written at the full block height: with 256 x 224
+// and blocks of 3 the last row starts at row 222 and reaches row 224, one
+// row past the frame; at most it writes 15 rows past it. Each row holds
+// 85 full blocks and one block of one pixel.
+TEST(VideoFrame, TheMosaicFiltersLastBlockRowReachesPastTheFrameInsideItsRoom) {
+    mosaic_set_frame_size(256, 224);
+    std::vector<uint16_t> in(256 * 224);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = static_cast<uint16_t>(i % 256 + (i / 256) * 3);
+    std::vector<uint16_t> out(256 * (224 + kMosaicOverrunRows + 1), 0xEEEE);
+    mosaic_filter(in.data(), out.data(), 2);
+    EXPECT_EQ(out[224 * 256 + 0], in[222 * 256 + 0]) << "row 224 belongs to the block row at 222";
+    EXPECT_EQ(out[225 * 256 + 0], 0xEEEE);
+    EXPECT_EQ(out[10 * 256 + 255], in[9 * 256 + 255]) << "the one-pixel block at column 255";
+    EXPECT_EQ(out[10 * 256 + 254], in[9 * 256 + 252]) << "the 85th full block covers 252-254";
+    // Height 209 (13 x 16 + 1) with blocks of 16: the last block row starts
+    // at row 208 and writes 15 rows past the frame, the most there can be.
+    mosaic_set_frame_size(256, 209);
+    std::fill(out.begin(), out.end(), 0xEEEE);
+    mosaic_filter(in.data(), out.data(), 15);
+    EXPECT_EQ(out[(209 + 14) * 256 + 17], in[208 * 256 + 16]);
+    EXPECT_EQ(out[(209 + 15) * 256 + 17], 0xEEEE) << "nothing past height + 15 rows";
+    mosaic_set_frame_size(256, 256);
 }
 
 // Size 15 captures the presented picture and shows it in blocks of 16; the

@@ -17,7 +17,7 @@ constexpr int32_t kCaptureSide = 256;
 // The capture of the presented picture, its pixelated copy, and the scratch
 // rectangle of video memory (256, 256, 256, 128) kept aside.
 uint16_t g_capture[kCaptureSide * kCaptureSide];
-uint16_t g_output[kCaptureSide * kCaptureSide];
+uint16_t g_output[kCaptureSide * (kCaptureSide + kMosaicOverrunRows)];
 uint16_t g_save[kCaptureSide * 128];
 constexpr PsxRect kScratch{256, 256, 256, 128};
 
@@ -32,18 +32,35 @@ void capture_and_restore() {
 
 void pixelate_step(int32_t size) {
     std::memset(g_save, 0, sizeof g_save);
-    pixelate_image(g_capture, g_output, kCaptureSide, kCaptureSide, size);
-    frame_image_draw(g_output, kCaptureSide, kCaptureSide);
+    const uint16_t* shown = mosaic_filter(g_capture, g_output, size);
+    frame_image_draw(shown, mosaic_frame_width(), mosaic_frame_height());
     psx_vram_store_image(&kScratch, g_save);
 }
 
 }  // namespace
 
-void pixelate_image(const uint16_t* source, uint16_t* destination, int32_t w, int32_t h, int32_t n) {
-    if (n < 1 || n > 15) return;
-    const int32_t block = n + 1;
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) destination[y * w + x] = source[(y - y % block) * w + (x - x % block)];
+namespace {
+int32_t g_width = kCaptureSide, g_height = kCaptureSide;
+}  // namespace
+
+void mosaic_set_frame_size(int32_t width, int32_t height) {
+    g_width = std::clamp(width, 1, kCaptureSide);
+    g_height = std::clamp(height, 1, kCaptureSide);
+}
+int32_t mosaic_frame_width() { return g_width; }
+int32_t mosaic_frame_height() { return g_height; }
+
+const uint16_t* mosaic_filter(const uint16_t* source, uint16_t* destination, int32_t level) {
+    if (level < 1 || level > 15) return source;
+    const int32_t block = level + 1, w = g_width, h = g_height;
+    for (int32_t top = 0; top < h; top += block)
+        for (int32_t left = 0; left < w; left += block) {
+            const uint16_t pixel = source[top * w + left];
+            const int32_t right = std::min(left + block, w);
+            for (int32_t y = top; y < top + block; ++y)
+                for (int32_t x = left; x < right; ++x) destination[y * w + x] = pixel;
+        }
+    return destination;
 }
 
 void picture_capture_step(uint8_t mosaic) {
