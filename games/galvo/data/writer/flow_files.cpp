@@ -28,8 +28,15 @@ std::vector<DiscFile> flow_files() {
     files.push_back(std::move(select));
     // The ending's file: its three blocks lie inside it (the engine's offsets).
     files.push_back(tagged("G_ENDH.DAT", kEndingFileBytes));
-    for (const char* name : {"G_TITLEU.ROM", "G_RANK.DAT", "USAFONTP.PSR", "K_KANJI.PAT"})
-        files.push_back(tagged(name, kListFileBytes));
+    // The title's and the high scores' files carry the same backdrop block
+    // where the select file has it (their layer 2).
+    for (const char* name : {"G_TITLEU.ROM", "G_RANK.DAT"}) {
+        DiscFile f = tagged(name, kSelectFileBlock + kSelectFileBlockRoom);
+        std::fill(f.bytes.begin() + kSelectFileBlock, f.bytes.end(), uint8_t(0));
+        std::copy(block.begin(), block.end(), f.bytes.begin() + kSelectFileBlock);
+        files.push_back(std::move(f));
+    }
+    for (const char* name : {"USAFONTP.PSR", "K_KANJI.PAT"}) files.push_back(tagged(name, kListFileBytes));
     for (int list = 0; list < 2; ++list)
         for (int c = 0; c < 12; ++c)
             for (const char* kind : {"PAT", "ROM"}) {

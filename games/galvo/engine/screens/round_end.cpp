@@ -1,6 +1,7 @@
 // The round end (round step 6): time over, the draw or the winner's caption,
 // the win poses and the arcade bonus count; the special stages' own table.
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/battle/panels/panels.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -12,6 +13,7 @@
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_g-loop.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -77,7 +79,8 @@ void bonus_count() {
     skip_button_latch();
     switch (game_flow.detail) {
     case 0:
-        bonus_flags = 0;
+        tally_flags = 0;
+        bonus_total = 0;
         bonus_result = 0;
         if (play_kind == kPlayArcade) {
             game_flow.timers[4] = winner_is_player() ? kBonusPlayerWait : kBonusComputerWait;
@@ -108,7 +111,7 @@ void bonus_count() {
         break;
     }
     case 7:
-        if (bonus_flags != 0) break;
+        if (tally_flags != 0) break;  // the tally is still counting into the score
         game_flow.timers[4] = kClosingFrames;
         game_flow.detail = 8;
         break;
@@ -149,9 +152,10 @@ void normal_table() {
         game_flow.timers[3] = kWinnerFrames;
         winner_caption_signal = 0;
         {
-            uint8_t id = winner_is_player() ? 12 : 13;
-            if (both_players() && play_kind <= kPlayVersus) id = fighters[winner_side()].character;
-            spawn_with(kWinnerCaption, id);
+            uint8_t id = winner_is_player() ? kCaptionYouWin : kCaptionYouLose;
+            if (both_players() && play_kind <= kPlayVersus) id = kCaptionWinner;
+            caption_close = 0;
+            spawn_variant(kWinnerCaption, id, 0);
         }
         music_request(6, 2);
         break;
@@ -161,6 +165,7 @@ void normal_table() {
             break;
         }
         if (!drawn()) {
+            caption_close = 1;  // the winner caption hides and ends
             game_flow.sub_step = 4;
             game_flow.detail = 0;
             winner_caption_signal = 1;
@@ -179,10 +184,10 @@ void special_result_sequence() {
     const int16_t x_shift = run_state.stage == 12 ? 256 : 0;
     switch (game_flow.detail) {
     case 0: {
-        EffectObject* o = spawn_with(kResultObject, fighters[winner_side()].character);
+        flow_signal = 0;
+        EffectObject* o = spawn_variant(kResultObjects[0], uint8_t(winner_side()), 0);
         if (o != nullptr) o->set_x_px(o->x_px() + x_shift);
         game_flow.timers[3] = kSpecialPoseWait;
-        screen_step_flag = 0;
         game_flow.detail = 1;
         break;
     }
@@ -193,13 +198,14 @@ void special_result_sequence() {
         break;
     case 2:
     case 3:
-        if (!screen_step_flag) break;
-        screen_step_flag = 0;
-        if (EffectObject* o = spawn_with(kResultObject, fighters[winner_side()].character)) o->set_x_px(o->x_px() + x_shift);
+        if (flow_signal == 0) break;  // the previous object has not finished
+        flow_signal = 0;
+        if (EffectObject* o = spawn_variant(kResultObjects[game_flow.detail - 1], kResultObjects[game_flow.detail - 1][0] & 0x7F, 0))
+            o->set_x_px(o->x_px() + x_shift);
         game_flow.detail = int16_t(game_flow.detail + 1);
         break;
     case 4:
-        if (!screen_step_flag) break;
+        if (flow_signal == 0) break;
         game_flow.timers[4] = kSpecialPoseWait;
         game_flow.detail = 5;
         break;
@@ -245,12 +251,12 @@ void special_table() {
         case 1:
             if (--game_flow.timers[4] > 0) break;
             game_flow.detail = 2;
-            screen_step_flag = 0;
-            if (drawn() || winner_side() == 0) spawn_with(kWinPoses[0], fighters[0].character);
-            if (drawn() || winner_side() == 1) spawn_with(kWinPoses[1], fighters[1].character);
+            flow_signal = 0;
+            if (drawn() || winner_side() == 0) spawn_variant(kWinPoses[0], 0, 0);
+            if (drawn() || winner_side() == 1) spawn_variant(kWinPoses[1], 1, 0);
             break;
         case 2:
-            if (screen_step_flag != (drawn() ? 2 : 1)) break;
+            if (flow_signal < (drawn() ? 2 : 1)) break;  // a token is still flying
             game_flow.detail = 3;
             game_flow.timers[4] = kSpecialPoseWait;
             break;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/screens/spawn_descriptors.h"
 #include "games/galvo/engine/screens/text_scripts.h"
 
@@ -25,34 +24,34 @@ inline constexpr auto kClosingCaption = text_script<24>(236, 0x2E, {{112, 112, "
 inline constexpr auto kVersusCaption = text_script<16>(200, 0x2E, {{176, 152, "VS"}});
 inline constexpr auto kContinuePanel = text_script<24>(150, 0x2E, {{132, 160, "CONTINUE"}});
 
-// The descriptors: the win-pose objects of side 0's and side 1's result,
-// the winner caption, the three bonus counts (sub-types 0-2: their bonus
-// bits), the special stage's result objects, the versus screen's list and
-// portraits, a side's continue object, the continue panel's list and the
-// portrait screen's lists.
-inline constexpr Descriptor kWinPoses[2] = {descriptor(0, kTypeWinPose, 0, 96, 128),
-                                            descriptor(1, kTypeWinPose, 0, 288, 128)};
-inline constexpr Descriptor kWinnerCaption = descriptor(13, kTypeScreenStanding, 0, 192, 176);
-inline constexpr Descriptor kBonusCounts[3] = {descriptor(0, kTypeBonusCount, 0, 192, 176),
-                                               descriptor(1, kTypeBonusCount, 0, 192, 160),
-                                               descriptor(2, kTypeBonusCount, 0, 192, 144)};
-inline constexpr Descriptor kResultObject = descriptor(2, kTypeWinPose, 0, 192, 128);
-inline constexpr auto kVersusList = descriptor_list<2>({descriptor(14, kTypeScreenStanding, 0, 192, 128),
-                                                        descriptor(15, kTypeScreenStanding, 0, 192, 32)});
+// The descriptors: the special stage's result tokens of side 0 and side 1
+// (type 63, sub-type = side: each adds 1 to the flow signal when it lands),
+// the winner caption (72, its sub-type the caption), the three lines of the
+// round bonus tally (59, sub-types 0-2: the tally flags stay up until the
+// count is in the score), the special stage's result sequence (the
+// winner's token, then the time and the points tallies, 64: each raises the
+// flow signal), the versus screen's side markers (146, variant = side) and
+// portraits (57, sub-type = side), a side's continue portrait (29), the
+// continue panel's pictures and the portrait screen's (161, placed
+// pictures).
+inline constexpr Descriptor kWinPoses[2] = {descriptor(0, 63, 0, 96, 128), descriptor(1, 63, 0, 288, 128)};
+inline constexpr Descriptor kWinnerCaption = descriptor(6, 72, 0, 192, 176);
+constexpr uint8_t kCaptionYouWin = 6, kCaptionYouLose = 7, kCaptionWinner = 8;
+inline constexpr Descriptor kBonusCounts[3] = {descriptor(0, 59, 0, 192, 176), descriptor(1, 59, 0, 192, 160),
+                                               descriptor(2, 59, 0, 192, 144)};
+inline constexpr Descriptor kResultObjects[3] = {descriptor(0, 63, 0, 192, 128), descriptor(0, 64, 0, 192, 128),
+                                                 descriptor(1, 64, 0, 192, 128)};
+inline constexpr Descriptor kVersusMarker = descriptor(1, 146, 0, 192, 32);
 inline constexpr Descriptor kVersusPortraits[6] = {
-    descriptor(16, kTypeScreenStanding, 0, 96, 128),  descriptor(17, kTypeScreenStanding, 0, 288, 128),
-    descriptor(18, kTypeScreenStanding, 0, 96, 64),   descriptor(19, kTypeScreenStanding, 0, 288, 64),
-    descriptor(20, kTypeScreenStanding, 0, 96, 192),  descriptor(21, kTypeScreenStanding, 0, 288, 192)};
-inline constexpr Descriptor kContinueObjects[2] = {descriptor(22, kTypeScreenStanding, 0, 96, 128),
-                                                   descriptor(23, kTypeScreenStanding, 0, 288, 128)};
-inline constexpr auto kContinuePanelList = descriptor_list<1>({descriptor(24, kTypeScreenStanding, 0, 192, 96)});
-inline constexpr Descriptor kContinuePanelEntries[3] = {descriptor(25, kTypeScreenStanding, 0, 160, 96),
-                                                        descriptor(26, kTypeScreenStanding, 0, 224, 96),
-                                                        descriptor(27, kTypeScreenStanding, 0, 192, 64)};
-inline constexpr auto kPortraitLists = std::array{
-    descriptor_list<1>({descriptor(28, kTypeScreenStanding, 0, 96, 128)}),
-    descriptor_list<1>({descriptor(29, kTypeScreenStanding, 0, 288, 128)}),
-    descriptor_list<1>({descriptor(30, kTypeScreenStanding, 0, 192, 200)})};
+    descriptor(0, 57, 0, 96, 128), descriptor(1, 57, 0, 288, 128), descriptor(0, 57, 0, 96, 64),
+    descriptor(1, 57, 0, 288, 64), descriptor(0, 57, 0, 96, 192),  descriptor(1, 57, 0, 288, 192)};
+inline constexpr Descriptor kContinueObjects[2] = {descriptor(0, 29, 0, 96, 128), descriptor(0, 29, 0, 288, 128)};
+inline constexpr auto kContinuePanelList = descriptor_list<1>({descriptor(4, 161, 0, 192, 96)});
+inline constexpr Descriptor kContinuePanelEntries[3] = {descriptor(5, 161, 0, 160, 96), descriptor(6, 161, 0, 224, 96),
+                                                        descriptor(7, 161, 0, 192, 64)};
+inline constexpr auto kPortraitLists = std::array{descriptor_list<1>({descriptor(8, 161, 0, 96, 128)}),
+                                                  descriptor_list<1>({descriptor(9, 161, 0, 288, 128)}),
+                                                  descriptor_list<1>({descriptor(10, 161, 0, 192, 200)})};
 
 // Per character the voice of a continue taken (our own: sound codes).
 inline constexpr uint8_t kContinueVoices[12] = {68, 68, 70, 68, 70, 70, 68, 70, 68, 70, 68, 70};

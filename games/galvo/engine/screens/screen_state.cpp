@@ -3,7 +3,6 @@
 namespace galvo {
 
 uint8_t screen_step_flag = 0;
-uint32_t bonus_flags = 0;
 uint8_t bonus_result = 0;
 uint8_t title_lights_state = 0;
 uint8_t winner_caption_signal = 0;

@@ -12,10 +12,8 @@ namespace galvo {
 // screens when their animation ends; the title sets 255 once it stands.
 extern uint8_t screen_step_flag;
 
-// Cleared before the bonus count; each bonus-count object clears its bit
-// when it finishes. The byte is the count's result flag (set: the closing
-// caption stays hidden).
-extern uint32_t bonus_flags;
+// The bonus count's result flag (set: the closing caption stays hidden).
+// The count itself is the round tally's (its tally flags).
 extern uint8_t bonus_result;
 
 // 0 while the title sequence builds up, 1 while the title stands, 2 when it

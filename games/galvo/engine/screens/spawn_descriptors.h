@@ -34,5 +34,9 @@ constexpr std::array<uint8_t, N * kSpawnDescriptorBytes> descriptor_list(const D
 // when `param` is not negative, byte 4 (param) replaced; null when the pool
 // is full.
 EffectObject* spawn_with(const Descriptor& d, uint8_t index, int32_t param = -1);
+// Spawns one descriptor with its sub-type replaced and its variant (the
+// effect fields' byte that names a side or a look) set; null when the pool
+// is full.
+EffectObject* spawn_variant(const Descriptor& d, uint8_t sub_type, int8_t variant);
 
 }  // namespace galvo

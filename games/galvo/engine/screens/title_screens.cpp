@@ -8,6 +8,7 @@
 #include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
@@ -161,6 +162,14 @@ void flow_screen_files_load(int32_t kind) {
     screen_object_data[0] = reinterpret_cast<const uint8_t*>(title_data_a);
     screen_object_data[1] = reinterpret_cast<const uint8_t*>(title_data_b);
     screen_object_data[2] = side_graphics[0];
+    if (kind == 0 || kind == 2) {
+        // The file's backdrop block (where the stage buffer's half begins):
+        // layer 2 of the title and of the high scores.
+        stage_block_convert(stage_buffer());
+        stage_block_images_upload(stage_buffer());
+        bg2_setup();
+        plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);
+    }
 }
 
 void scroll_origins_reset() {

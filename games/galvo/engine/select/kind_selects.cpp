@@ -268,7 +268,7 @@ void select_grid_step() {
     case 2:
         if (FighterRecord* other = non_player()) {
             select_bytes_clear(*other);
-            spawn_with(kSideFrame[other->side & 1], other->character);
+            spawn_variant(kSideCursor[other->side & 1], uint8_t(other->side & 1), 0);
         }
         s.step = 3;
         break;

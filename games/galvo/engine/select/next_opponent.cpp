@@ -11,6 +11,7 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/palettes/palettes.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_g-boot.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/select/select_data.h"
@@ -49,12 +50,11 @@ void map_details() {
     switch (game_flow.detail) {
     case 0:
         if (--game_flow.timers[2] > 0) return;
-        select_state.map_signal = 0;
-        spawn_with(kMapObject, static_cast<uint8_t>(run_state.stage), run_state.previous_stage);
+        map_flight_spawn(run_state.previous_stage, run_state.stage);
         game_flow.detail = 1;
         return;
     case 1:
-        if (!(select_state.map_signal & 0x80)) break;
+        if (flow_signal >= 0) break;  // the marker has not arrived
         game_flow.timers[2] = kWait;
         game_flow.detail = 2;
         break;

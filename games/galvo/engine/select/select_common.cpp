@@ -2,8 +2,11 @@
 // side's choose, the beaten opponents' marks and the objects of a choice.
 #include <new>
 
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
+#include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/objects/resets.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
@@ -68,12 +71,19 @@ void opponent_mark_beaten(int32_t character) {
     }
 }
 
-void stage_intro_spawn(int32_t stage, int32_t character) {
-    if (EffectObject* o = spawn_with(kStageIntro, static_cast<uint8_t>(character), stage)) o->index = uint8_t(character);
+void map_flight_spawn(int32_t departure, int32_t destination) {
+    flow_signal = 0;
+    if (EffectObject* o = spawn_variant(kMapFlight, 0, 0)) {
+        EffectFields& f = effect_fields(o);
+        f.work[0] = static_cast<uint8_t>(departure % kMapLocations);
+        f.work[1] = static_cast<uint8_t>(destination % kMapLocations);
+    }
 }
 
+void stage_intro_spawn(int32_t stage, int32_t character) { map_flight_spawn(character, stage); }
+
 void chosen_character_spawn(const FighterRecord& side) {
-    spawn_with(kChosenCharacter, side.character, side.side);
+    spawn_variant(kChosenCharacter[side.side & 1], 1, int8_t(side.side & 1));
 }
 
 }  // namespace galvo

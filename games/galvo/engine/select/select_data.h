@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/screens/spawn_descriptors.h"
 #include "games/galvo/engine/screens/text_scripts.h"
@@ -54,21 +53,22 @@ inline constexpr auto kSelectCaption = text_script<32>(200, 0x2E, {{132, 224, "S
 inline constexpr auto kListSelectCaption = text_script<32>(200, 0x2E, {{112, 224, "CHOOSE"}});
 inline constexpr auto kListOtherCaption = text_script<48>(200, 0x2E, {{88, 224, "CHOOSE RIVAL"}});
 
-// The descriptors (stand-in types of battle/screen_objects_seam.h).
-inline constexpr auto kSelectList = descriptor_list<2>({descriptor(0, kTypeScreenStanding, 0, 192, 128),
-                                                        descriptor(1, kTypeScreenStanding, 0, 192, 16)});
-inline constexpr Descriptor kSelectBoard = descriptor(2, kTypeScreenStanding, 0, 192, 64);
-inline constexpr Descriptor kJoinPortrait[2] = {descriptor(3, kTypeScreenStanding, 0, 64, 128),
-                                                descriptor(4, kTypeScreenStanding, 0, 320, 128)};
-inline constexpr Descriptor kBeatenMark = descriptor(5, kTypeScreenStanding, 0, 192, 64);
-inline constexpr Descriptor kStageIntro = descriptor(0, kTypeStageIntro, 0, 192, 128);
-inline constexpr Descriptor kChosenCharacter = descriptor(6, kTypeScreenStanding, 0, 192, 128);
-inline constexpr auto kNextOpponentList = descriptor_list<1>({descriptor(7, kTypeScreenStanding, 0, 192, 128)});
-inline constexpr Descriptor kMapObject = descriptor(1, kTypeStageIntro, 0, 192, 128);
-inline constexpr Descriptor kSideFrame[2] = {descriptor(8, kTypeScreenStanding, 0, 64, 64),
-                                             descriptor(9, kTypeScreenStanding, 0, 320, 64)};
-inline constexpr Descriptor kSidePortrait[2] = {descriptor(10, kTypeScreenStanding, 0, 64, 128),
-                                                descriptor(11, kTypeScreenStanding, 0, 320, 128)};
-inline constexpr Descriptor kFinalOpponent = descriptor(12, kTypeScreenStanding, 0, 192, 160);
+// The descriptors of the screens' objects: the map's location markers (type
+// 30, variant = the location; sub-type 0 on the select, 1 on the map), the
+// sides' cursors and portraits (31, sub-type = side, variant 0 the cursor, 1
+// the portrait), the name plates (44; 98 for a beaten opponent's, grey), the
+// travelling marker of the stage intro and of the map (46: its work bytes 0
+// and 1 the departure and the destination), the chosen character's side
+// marker (146, sub-type 1: always shown) and a joined side's portrait (57).
+inline constexpr Descriptor kLocationMarker = descriptor(0, 30, 0, 192, 128);
+inline constexpr Descriptor kSideCursor[2] = {descriptor(0, 31, 0, 64, 64), descriptor(1, 31, 0, 320, 64)};
+inline constexpr Descriptor kSidePortrait[2] = {descriptor(0, 31, 0, 64, 128), descriptor(1, 31, 0, 320, 128)};
+inline constexpr Descriptor kNamePlate = descriptor(0, 44, 0, 192, 64);
+inline constexpr Descriptor kBeatenMark = descriptor(0, 98, 0, 192, 64);
+inline constexpr Descriptor kJoinPortrait[2] = {descriptor(0, 57, 0, 64, 128), descriptor(1, 57, 0, 320, 128)};
+inline constexpr Descriptor kMapFlight = descriptor(0, 46, 0, 192, 128);
+inline constexpr Descriptor kChosenCharacter[2] = {descriptor(1, 146, 0, 64, 96), descriptor(1, 146, 0, 320, 96)};
+// The final opponent's plate on the map (location 8's).
+constexpr uint8_t kFinalOpponentPlate = 8;
 
 }  // namespace galvo

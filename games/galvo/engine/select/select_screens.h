@@ -38,7 +38,7 @@ struct SelectState {
     uint8_t last_choice;  // the character chosen last by a joined side
     uint8_t intro_signal; // raised when the stage intro (or a side's step) is done
     uint8_t game_pick;    // the character chosen first in the game
-    uint8_t map_signal;   // bit 7: the next-opponent map is done
+    uint8_t map_spare;    // spare (the map waits on the travelling marker's flow signal)
     uint8_t auto_confirm; // set from outside: a side that may choose confirms at once
     uint8_t alt_countdown; // the versus select: the alternate colour waits while it counts
 };
@@ -90,6 +90,11 @@ void side_choose(FighterRecord& side, bool alternate);
 
 // The stage-intro object of the arcade select, with the stage and the shown
 // character; the intro signal rises when its animation ends.
+// The travelling map marker from one location to another (the flow signal
+// cleared: it turns negative when the marker has arrived).
+void map_flight_spawn(int32_t departure, int32_t destination);
+// The stage intro: the marker's flight from the shown character's location
+// to the stage's.
 void stage_intro_spawn(int32_t stage, int32_t character);
 // The chosen-character object of a side whose confirm countdown ended.
 void chosen_character_spawn(const FighterRecord& side);

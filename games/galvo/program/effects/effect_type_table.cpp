@@ -3,7 +3,6 @@
 // without behaviour do.
 #include "games/galvo/engine/characters/char1/char1.h"
 #include "games/galvo/engine/battle/flow_objects/flow_objects.h"
-#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle/props/props.h"
@@ -35,9 +34,7 @@ constexpr EffectTypeEntry kRoutines[] = {
     {61, creature_piece_run},  {65, target_chunk_run},       {68, crate_piece_run},
     {69, item_piece_run},      {22, stage13_display_run},    {63, result_token_run},
     {64, bonus_tally_run},     {166, crate_stage_manager_run}, {167, crate_stage_hook_run},
-    // The flow screens' objects, stand-ins until the battle engine's land.
-    {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
-    {kTypeBonusCount, bonus_count_object}, {kTypeWinPose, win_pose_object},
+    // The screen and stage objects.
     {27, effect_type27},   {29, effect_type29},   {49, effect_type49},   {60, effect_type60},
     {74, effect_type74},   {77, effect_type77},   {158, effect_type158},
     {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},

@@ -8,7 +8,6 @@
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screens/spawn_descriptors.h"
 #include "games/galvo/engine/screens/title_screens.h"
-#include "games/galvo/engine/battle/screen_objects_seam.h"
 #include "games/galvo/engine/scripts/spawn_lists.h"
 
 namespace galvo {
@@ -17,9 +16,9 @@ namespace {
 
 constexpr uint8_t kLightColours[16] = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1};
 constexpr uint16_t kLightsRow = 7 * kPaletteSetColours + 240;
-// The title's spawn list (our own): the backdrop's two standing objects.
-inline constexpr auto kTitleSpawnList = descriptor_list<2>({descriptor(31, kTypeScreenStanding, 0, 192, 64),
-                                                            descriptor(32, kTypeScreenStanding, 0, 192, 192)});
+// The title's spawn list (our own): the backdrop's two placed pictures.
+inline constexpr auto kTitleSpawnList = descriptor_list<2>({descriptor(11, 161, 0, 192, 64),
+                                                            descriptor(12, 161, 0, 192, 192)});
 
 }  // namespace
 

@@ -41,14 +41,14 @@ void versus_screen_init() {
     text_layer_draw();
     task_sleep(1);
     run_screen_words[1] = 18;
-    effect_spawn_list(kVersusList.data());
+    for (int s = 0; s < 2; ++s) spawn_variant(kVersusMarker, 1, int8_t(s));
     bg2_scroll.set_x_px(384);
     bg2_scroll.set_y_px(0);
     fg_scroll.set_x_px(0);
     camera.set_x_px(0);
     source_palettes[6 * kPaletteSetColours + 6] = source_palettes[6 * kPaletteSetColours + 7] = kPaletteWord;
     for (int p = 0; p < 6; ++p)
-        if (EffectObject* o = spawn_with(kVersusPortraits[p], fighters[p & 1].character)) o->mark = 1;
+        if (EffectObject* o = spawn_variant(kVersusPortraits[p], uint8_t(p & 1), 0)) o->mark = 1;
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < 64; ++i)
             source_palettes[(s + 1) * kPaletteSetColours + i] =

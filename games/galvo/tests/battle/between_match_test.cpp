@@ -12,6 +12,7 @@
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/typewriter.h"
+#include "games/galvo/engine/screens/title_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
 namespace galvo {
@@ -89,6 +90,18 @@ TEST_F(BetweenMatchTest, TheSelectScreenShowsTheSelectFilesBackdropOnLayerTwo) {
         select_screen_setup();
         EXPECT_TRUE(plane_enable_mask & 1 << kLayer2);
         EXPECT_EQ(layer2_cells_built(), kLayer2Cells) << "every cell of the backdrop";
+    });
+}
+
+TEST_F(BetweenMatchTest, TheTitleAndTheHighScoresShowTheirFilesBackdropOnLayerTwo) {
+    run_flow([&] {
+        for (int kind : {0, 2}) {
+            plane_enable_mask = 8;
+            for (uint16_t& c : bg2_lists.codes) c = 0;
+            flow_screen_files_load(kind);
+            EXPECT_TRUE(plane_enable_mask & 1 << kLayer2) << "kind " << kind;
+            EXPECT_EQ(layer2_cells_built(), kLayer2Cells) << "every cell of the backdrop, kind " << kind;
+        }
     });
 }
 

@@ -1,13 +1,14 @@
 // The effect pool's runner: slot order, the rules edition, children spawned
 // in the same pass, records that free themselves, a full pool, and the type
 // table's entries.
-#include "games/galvo/engine/battle/screen_objects_seam.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/effects/effects_run.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "games/galvo/engine/battle/special/special.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 
@@ -162,9 +163,9 @@ TEST_F(EffectsRunTest, TheTableHoldsTheBattleEffectsAndTheEmptyRoutineElsewhere)
     const Row kRows[] = {{32, effect_type32}, {33, effect_type33}, {35, effect_type35}, {53, effect_type53},
                          {54, effect_type54}, {56, effect_type56}, {58, effect_type58}, {40, knocked_item_routine},
                          {180, item_follow_routine},
-                         // The flow screens' stand-in objects.
-                         {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
-                         {kTypeBonusCount, bonus_count_object}, {kTypeWinPose, win_pose_object}};
+                         // The flow screens' objects.
+                         {30, effect_type30}, {46, effect_type46}, {59, effect_type59}, {72, effect_type72},
+                         {63, result_token_run}, {64, bonus_tally_run}};
     for (const Row& r : kRows) EXPECT_EQ(EffectTypeTable.routines[r.type], r.routine) << "type " << r.type;
     // The types the table leaves empty.
     std::vector<int> none = {18, 19, 20, 36, 37, 38, 39, 41, 42, 43, 45, 47, 48, 52, 55, 62, 66, 67, 70, 71, 73, 75,

@@ -24,6 +24,7 @@
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/ending/roll_call.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/scores/typewriter.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -64,7 +65,8 @@ protected:
         k.keep(game_flow), k.keep(screen_phase), k.keep(play_kind), k.keep(play_sub_kind), k.keep(active_sides);
         k.keep(attract_flag), k.keep(demo_flag), k.keep(title_next_flag), k.keep(demo_next_flag);
         k.keep(title_sequence_flag), k.keep(continue_offered), k.keep(ranking_allowed), k.keep(select_finished), k.keep(arcade_select_lists);
-        k.keep(cleared_character_mask), k.keep(next_select), k.keep(screen_step_flag), k.keep(bonus_flags);
+        k.keep(cleared_character_mask), k.keep(next_select), k.keep(screen_step_flag), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close);
+        k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up);
         k.keep(bonus_result), k.keep(title_lights_state), k.keep(winner_caption_signal), k.keep(result_shown);
         k.keep(quote_flag), k.keep(winner_quote), k.keep(clear_marks), k.keep(run_screen_words);
         k.keep(screen_object_data), k.keep(clearing_side), k.keep(clearing_character), k.keep(prompt_state);

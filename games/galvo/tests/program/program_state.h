@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/boot/editions.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -140,7 +141,7 @@ private:
         k.keep(continue_sides), k.keep(continuing_side), k.keep(select_finished), k.keep(cleared_character_mask);
         k.keep(clear_marks), k.keep(title_menu_state), k.keep(option_state), k.keep(prompt_state);
         k.keep(title_lights_state), k.keep(screen_step_flag), k.keep(demo_state), k.keep(next_select);
-        k.keep(versus_finished), k.keep(ending_started), k.keep(bonus_flags), k.keep(text_slot);
+        k.keep(versus_finished), k.keep(ending_started), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close), k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up), k.keep(text_slot);
     }
 
     galvo::Kept flow_;

@@ -5,7 +5,7 @@
 // style 1.
 #include <gtest/gtest.h>
 
-#include "games/galvo/engine/battle/screen_objects_seam.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_data.h"
@@ -26,7 +26,7 @@ class RoundEndScreenTest : public FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        keep(&bonus_flags, sizeof bonus_flags), keep(&bonus_result, 1), keep(&winner_caption_signal, 1);
+        keep(&tally_flags, 1), keep(&bonus_total, 2), keep(&caption_close, 1), keep(&flow_signal, 1), keep(&bonus_result, 1), keep(&winner_caption_signal, 1);
         keep(&screen_step_flag, 1), keep(&result_shown, 1), keep(&play_kind, 1);
         keep(text_entries, sizeof text_entries);
         keep(&ai_data_error_count, sizeof ai_data_error_count), keep(&ai_last_data_error, sizeof ai_last_data_error);
@@ -61,8 +61,8 @@ protected:
             int bonus = 0, winner = 0;
             for (const EffectObject& o : effect_pool) {
                 if (!o.in_use) continue;
-                if (o.type == kTypeBonusCount) ++bonus;
-                if (o.type == kTypeScreenStanding && o.sub_type == (kWinnerCaption[0] & 0x7F)) ++winner;
+                if (o.type == 59) ++bonus;
+                if (o.type == 72) ++winner;
             }
             seen.bonus_objects = std::max(seen.bonus_objects, bonus);
             seen.winner_captions = std::max(seen.winner_captions, winner);
@@ -115,7 +115,8 @@ TEST_F(RoundEndScreenTest, APlayersWinCountsTheThreeBonuses) {
     EXPECT_TRUE(seen.time_over);
     EXPECT_EQ(seen.bonus_captions, 3);
     EXPECT_GE(seen.bonus_objects, 1);
-    EXPECT_EQ(bonus_flags, 0u) << "every count finished";
+    EXPECT_EQ(tally_flags, 0) << "every count finished";
+    EXPECT_EQ(seen.winner_captions, 1) << "the winner caption until the bonuses";
 }
 
 TEST_F(RoundEndScreenTest, TheFinalRoundsCaptionTakesTheBonusesPlace) {
@@ -162,8 +163,10 @@ TEST_F(RoundEndScreenTest, ASpecialStagesRoundEndsWithItsTimeOverOrWinPoses) {
         // The time-over caption 180 frames, then no result sequence for a
         // lone player: the match progress.
         {"time over", 1, 0, 2, 1 + 180 + 1},
-        // Cleared: 40 frames, the win pose of side 0 until its end, 60 frames.
-        {"cleared", 0, 1, 1, 1 + 40 + kWinPoseFrames + 1 + 60 + 1},
+        // Cleared: 40 frames, side 0's result token until it lands (its
+        // start, its 40-frame pause ending in the first step, the 26th step
+        // past y 202), 60 frames.
+        {"cleared", 0, 1, 1, 1 + 40 + (2 + 40 + 26) + 1 + 60 + 1},
         {"neither", 0, 0, 2, 1 + 1},
     };
     for (const Case& c : cases) {

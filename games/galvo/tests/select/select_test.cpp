@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
@@ -203,8 +204,9 @@ TEST_F(SelectTest, ABeatenOpponentsFirstEntryBeforeTheEndBecomesMinusOne) {
 // 45-frame confirm, the stage intro's signal and 120 frames, then done.
 TEST_F(SelectTest, AnArcadeSelectIgnoresItsFirstThirtyFramesAndEndsAfterTheIntro) {
     struct Seen {
-        int moved_at = -1, chosen_at = -1, done_at = -1, finished_at = -1;
-        int stage = -1;
+        int moved_at = -1, chosen_at = -1, done_at = -1, finished_at = -1, arrived_at = -1;
+        int stage = -1, character = -1;
+        bool marked = false;
     };
     static Seen seen;
     seen = Seen{};
@@ -227,7 +229,10 @@ TEST_F(SelectTest, AnArcadeSelectIgnoresItsFirstThirtyFramesAndEndsAfterTheIntro
                     if (fighters[0].character != before && seen.moved_at < 0) seen.moved_at = frame;
                     if (fighters[0].chosen && seen.chosen_at < 0) seen.chosen_at = frame;
                     if (fighters[0].select_done && seen.done_at < 0) seen.done_at = frame;
+                    if (seen.done_at >= 0 && seen.arrived_at < 0 && flow_signal < 0) seen.arrived_at = frame;
                     if (select_finished) {
+                        seen.character = fighters[0].character;
+                        seen.marked = run_state.stage >= 0 && run_state.stage < 12 && location_arrived[run_state.stage];
                         seen.finished_at = frame;
                         seen.stage = run_state.stage;
                         task_end();
@@ -244,6 +249,12 @@ TEST_F(SelectTest, AnArcadeSelectIgnoresItsFirstThirtyFramesAndEndsAfterTheIntro
     EXPECT_EQ(seen.chosen_at, 45);
     EXPECT_EQ(seen.done_at, 45 + kConfirmFrames);
     EXPECT_GT(seen.finished_at, seen.done_at + 120) << "the stage intro's signal, then 120 frames";
+    // The stage intro is the map marker's flight from the chosen character's
+    // place to the stage's: its 50-frame wait first, its arrival the signal.
+    ASSERT_GT(seen.arrived_at, 0) << "the travelling marker arrived";
+    if (seen.character != seen.stage) EXPECT_GT(seen.arrived_at, seen.done_at + 50);
+    EXPECT_NEAR(seen.finished_at, seen.arrived_at + 120, 2) << "120 frames after the arrival";
+    EXPECT_TRUE(seen.marked) << "the stage's place is marked arrived";
     EXPECT_GE(seen.stage, 0);
     EXPECT_LT(seen.stage, 12) << "the first stage of the order";
 }

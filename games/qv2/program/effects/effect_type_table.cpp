@@ -3,7 +3,7 @@
 // Types 19 and 20 are the first edition's own; types 80 to 84 (GALVO's
 // ending objects) are empty. Types whose routines have not been written yet
 // run nothing, as the types without behaviour do.
-#include "games/galvo/engine/battle/screen_objects_seam.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle/special/special.h"
@@ -28,14 +28,15 @@ constexpr EffectTypeEntry kRoutines[] = {
     {61, creature_piece_run},  {65, target_chunk_run},       {68, crate_piece_run},
     {69, item_piece_run},      {22, stage13_display_run},    {63, result_token_run},
     {64, bonus_tally_run},     {166, crate_stage_manager_run}, {167, crate_stage_hook_run},
-    // The flow screens' objects, stand-ins until the battle engine's land.
-    {kTypeScreenStanding, screen_standing_object}, {kTypeStageIntro, stage_intro_object},
-    {kTypeBonusCount, bonus_count_object},         {kTypeWinPose, win_pose_object},
     // The battle engine's screen and stage objects (those below 192).
     {27, effect_type27},   {29, effect_type29},   {49, effect_type49},   {60, effect_type60},
     {74, effect_type74},   {77, effect_type77},   {79, effect_type79},   {158, effect_type158},
     {159, effect_type159}, {160, effect_type160}, {161, effect_type161}, {162, effect_type162},
     {163, effect_type163}, {176, effect_type176}, {178, effect_type178}, {179, effect_type179},
+    // The objects of the screens around the fights (the flow waits on their signals).
+    {30, effect_type30},   {31, effect_type31},   {34, effect_type34},   {44, effect_type44},
+    {46, effect_type46},   {57, effect_type57},   {59, effect_type59},   {72, effect_type72},
+    {98, effect_type98},   {146, effect_type146}, {164, effect_type164},
 };
 
 }  // namespace

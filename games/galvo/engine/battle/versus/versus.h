@@ -78,6 +78,12 @@ struct RecordPlace {
 };
 // Where a record is drawn: at the column's x + 107 and the row's y.
 RecordPlace versus_record_place(int row, int column);
+// The record table's 432 digits are more than the text layer's 400 entries:
+// the results screen draws one page of six columns (216 digits from entry
+// `kRecordEntry`), the page holding side 0's column of the match.
+constexpr int kRecordPageColumns = 6, kRecordEntry = 0;
+int versus_records_page();
+void versus_records_draw();
 
 // ---- The select grid ---------------------------------------------------------
 
@@ -106,6 +112,13 @@ constexpr int kVersusStageChoices = 13;
 constexpr uint8_t kVersusStageOrder[kVersusStageChoices] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 9, 8, 255};
 // One frame of the option menu for both sides.
 void versus_options_step();
+// The option screen's texts: the five lines' labels (lit where a side's
+// cursor is) with their values, the stage's name among them, and the message
+// line (its first text for 41 of its 60 frames, then the second); hidden
+// again by `versus_options_hide`.
+extern const char* const kVersusStageNames[kVersusStageChoices];
+void versus_options_draw();
+void versus_options_hide();
 // The handler of `line` for a side: `dir` -1 (left), +1 (right) or 0.
 void versus_option_change(int side, int line, int dir);
 

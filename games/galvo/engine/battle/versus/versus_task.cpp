@@ -125,6 +125,7 @@ void select_state2() {
     }
     for (FighterRecord& f : fighters) {
         if (f.buttons_new == kBack) {
+            versus_options_hide();
             for (FighterRecord& g : fighters) {
                 select_fields_reset(g);
                 g.character = versus_mode_sides[g.side & 1].grid_character;
@@ -134,7 +135,9 @@ void select_state2() {
         }
     }
     versus_options_step();
+    versus_options_draw();
     if ((fighters[0].buttons_new | fighters[1].buttons_new) & kStart) {
+        versus_options_hide();
         s.step = 3, s.sub_step = 0;
         sound_play(0, kConfirmSound, 0);
     }
@@ -315,6 +318,7 @@ void versus_results_mode() {
         ++game_flow.phase;
         break;
     case 2:
+        versus_records_draw();
         if (++v.result_count > 16) v.result_count = 0;
         if (v.result_wait == 0 && ((fighters[0].buttons_new | fighters[1].buttons_new) & kResultsButton)) {
             if (!net_session_active()) sound_play(0, kConfirmSound, 0);

@@ -1,0 +1,143 @@
+// A whole arcade game of the program on the test disc, from the title to the
+// ending: the pads start the game (START at the title, the shell's new game)
+// and choose in every select (CROSS once the input delay is over); a watcher
+// keeps side 0's vitality full and knocks the computer's side out once each
+// normal stage's fight is under way (the fights are not what is played
+// here: the road between them is), and leaves the special stages to their
+// clocks. A watchdog on the flow words (mode, phase, step, sub-step,
+// detail and the select's step) fails the run when they stand still too
+// long: a screen waiting on a signal nobody raises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "console/graphics/display.h"
+#include "console/input/pad.h"
+#include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/screens/between_fights.h"
+#include "games/galvo/engine/select/select_screens.h"
+#include "games/galvo/tests/program/watched_run.h"
+#include "shell/platform/settings_store.h"
+#include "testing/shell_harness/shell_pad_player.h"
+
+namespace {
+
+using shell_harness::SeenScreens;
+
+// The game reaches its ending after about 32600 blanks.
+constexpr int kFrames = 36000;
+// The longest the flow words may stand still: a special stage's round
+// (its clock of 40 units of 40 frames and its result) stays well within.
+constexpr int kFrozenFrames = 3000;
+constexpr int16_t kFullVitality = 144;
+
+struct Seen {
+    uint32_t start = 0;                 // START at the title
+    std::array<uint32_t, 15> stage{};   // the first blank of a fight on each stage
+    uint32_t ending = 0;                // the ending begun
+    int longest_still = 0;              // the longest stand of the flow words
+    std::array<int16_t, 6> frozen_at{};  // the words of that stand
+    int selects = 0;                    // selects chosen in
+};
+
+bool fighting() { return galvo::game_flow.mode == 1 && galvo::game_flow.phase == 2 && galvo::game_flow.step == 5; }
+
+std::array<int16_t, 6> flow_words() {
+    const galvo::GameFlowState& f = galvo::game_flow;
+    return {f.mode, f.phase, f.step, f.sub_step, f.detail, int16_t(galvo::select_state.step)};
+}
+
+class ArcadePlayer : public shell_harness::ShellPadPlayer {
+public:
+    explicit ArcadePlayer(Seen& seen) : seen_(seen) {}
+
+    // Every blank: the watchdog, the stages met, the fights' ends.
+    void look(uint32_t now) {
+        const auto words = flow_words();
+        if (words == last_words_) {
+            ++still_;
+        } else {
+            last_words_ = words, still_ = 0;
+        }
+        if (seen_.start == 0 || seen_.ending != 0) return;
+        if (still_ > seen_.longest_still) seen_.longest_still = still_, seen_.frozen_at = words;
+        if (galvo::ending_started) seen_.ending = now;
+        if (!fighting()) {
+            fight_frames_ = 0;
+            return;
+        }
+        const int stage = galvo::run_state.stage;
+        if (stage >= 0 && stage < 15 && seen_.stage[size_t(stage)] == 0) seen_.stage[size_t(stage)] = now;
+        if (stage >= 12) return;
+        galvo::FighterRecord& me = galvo::fighters[0];
+        galvo::FighterRecord& him = galvo::fighters[1];
+        if (!me.pad_driven || him.pad_driven) return;
+        me.vitality = kFullVitality;
+        if (++fight_frames_ == 120) him.vitality = -1;
+    }
+
+private:
+    void game(SeenScreens&, uint32_t now) override {
+        if (now < quiet_) return;
+        using galvo::game_flow;
+        if (seen_.start == 0) {
+            if (game_flow.mode != 1 || game_flow.phase != 4 || steady() < 30) return;
+            seen_.start = now;
+            return press(kStart, now, 4);
+        }
+        if (game_flow.mode == 1 && game_flow.phase == 0 && galvo::select_state.step == 1 &&
+            galvo::select_state.input_delay == 0 && galvo::fighters[0].pad_driven && !galvo::fighters[0].select_done) {
+            ++seen_.selects;
+            quiet_ = now + 10;
+            return press(kCross, now, 4);
+        }
+    }
+
+    Seen& seen_;
+    std::array<int16_t, 6> last_words_{};
+    int still_ = 0;
+    int fight_frames_ = 0;
+    uint32_t quiet_ = 0;
+};
+
+ArcadePlayer* g_player = nullptr;
+SeenScreens* g_screens = nullptr;
+
+void look_and_step() {
+    // The shell's automatic save after a match is not what is played here
+    // (its stick dialogue would hold the game): off for the run.
+    if (settings_auto_save() != 0) settings_set_auto_save(0);
+    g_player->look(console::display::GetVcount());
+    g_player->step(*g_screens);
+}
+
+TEST(GalvoArcadeRun, AGameMeetsEveryStageAndTheSpecialStagesAndReachesTheEndingWithoutAFrozenScreen) {
+    const int32_t auto_save = settings_auto_save();
+    Seen seen;
+    SeenScreens screens;
+    ArcadePlayer player(seen);
+    g_player = &player;
+    g_screens = &screens;
+    const console::RunResult r = galvo_test::watched_run("galvo_arcade_run", kFrames, look_and_step);
+    g_player = nullptr;
+    g_screens = nullptr;
+    settings_set_auto_save(auto_save);
+
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    ASSERT_NE(seen.start, 0u) << "the title stands and takes START";
+    EXPECT_TRUE(screens.selected_new_game) << "the shell's play-mode menu: a new game";
+    EXPECT_GE(seen.selects, 1);
+    for (int s = 0; s < 15; ++s) EXPECT_NE(seen.stage[size_t(s)], 0u) << "a fight on stage " << s;
+    EXPECT_NE(seen.ending, 0u) << "the ending";
+    EXPECT_LT(seen.longest_still, kFrozenFrames)
+        << "the flow words stood still at mode " << seen.frozen_at[0] << " phase " << seen.frozen_at[1] << " step "
+        << seen.frozen_at[2] << " sub-step " << seen.frozen_at[3] << " detail " << seen.frozen_at[4]
+        << " select step " << seen.frozen_at[5];
+}
+
+}  // namespace
