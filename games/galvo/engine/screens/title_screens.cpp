@@ -8,7 +8,6 @@
 #include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
-#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
@@ -165,8 +164,6 @@ void flow_screen_files_load(int32_t kind) {
     if (kind == 0 || kind == 2) {
         // The file's backdrop block (where the stage buffer's half begins):
         // layer 2 of the title and of the high scores.
-        stage_block_convert(stage_buffer());
-        stage_block_images_upload(stage_buffer());
         bg2_setup();
         plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);
     }

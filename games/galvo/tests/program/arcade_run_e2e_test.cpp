@@ -78,6 +78,10 @@ public:
 
     // Every blank: the watchdog, the stages met, the fights' ends.
     void look(uint32_t now) {
+        // The shell's automatic save after a match is not what is played
+        // here (its stick dialogue would hold the game): off for the run.
+        if (settings_auto_save() != 0) settings_set_auto_save(0);
+        look_ending();
         const auto words = flow_words();
         if (words == last_words_) {
             ++still_;
@@ -108,6 +112,7 @@ public:
         if (++fight_frames_ == 120) him.vitality = -1;
     }
 
+private:
     // Every blank once the ending has begun: its character, the epilogue's
     // steps, the scenes.
     void look_ending() {
@@ -119,7 +124,6 @@ public:
         if (game_flow.step >= 1) seen_.scenes = true;
     }
 
-private:
     void game(SeenScreens&, uint32_t now) override {
         if (now < quiet_) return;
         using galvo::game_flow;
@@ -146,18 +150,6 @@ private:
     uint32_t quiet_ = 0;
 };
 
-ArcadePlayer* g_player = nullptr;
-SeenScreens* g_screens = nullptr;
-
-void look_and_step() {
-    // The shell's automatic save after a match is not what is played here
-    // (its stick dialogue would hold the game): off for the run.
-    if (settings_auto_save() != 0) settings_set_auto_save(0);
-    g_player->look(console::display::GetVcount());
-    g_player->look_ending();
-    g_player->step(*g_screens);
-}
-
 class GalvoArcadeRun : public ::testing::TestWithParam<int> {};
 
 // Characters 2, 3 and 4 wait in the epilogue on their act's signal.
@@ -169,11 +161,7 @@ TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWith
     seen.character = GetParam();
     SeenScreens screens;
     ArcadePlayer player(seen);
-    g_player = &player;
-    g_screens = &screens;
-    const console::RunResult r = galvo_test::watched_run("galvo_arcade_run", kFrames, look_and_step);
-    g_player = nullptr;
-    g_screens = nullptr;
+    const console::RunResult r = galvo_test::played_run("galvo_arcade_run", kFrames, player, screens);
     settings_set_auto_save(auto_save);
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;

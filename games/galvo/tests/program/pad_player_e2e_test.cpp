@@ -183,23 +183,11 @@ private:
     uint32_t quiet_ = 0;
 };
 
-GalvoPlayer* g_player = nullptr;
-SeenScreens* g_screens = nullptr;
-
-void look_and_step() {
-    g_player->look(console::display::GetVcount());
-    g_player->step(*g_screens);
-}
-
 TEST(GalvoPadPlayer, HeStartsAGameAtTheTitleChoosesInTheSelectAndFightsTheComputerOpponent) {
     Seen seen;
     SeenScreens screens;
     GalvoPlayer player(seen);
-    g_player = &player;
-    g_screens = &screens;
-    const console::RunResult r = galvo_test::watched_run("galvo_pad_player", kFrames, look_and_step);
-    g_player = nullptr;
-    g_screens = nullptr;
+    const console::RunResult r = galvo_test::played_run("galvo_pad_player", kFrames, player, screens);
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_NE(seen.title, 0u) << "the attract cycle shows its title";

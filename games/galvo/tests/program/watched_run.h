@@ -17,6 +17,7 @@
 #include "console/kernel/run.h"
 #include "games/galvo/tests/program/program_state.h"
 #include "testing/harness/run_console.h"
+#include "testing/shell_harness/shell_pad_player.h"
 
 namespace galvo_test {
 
@@ -56,6 +57,23 @@ inline console::RunResult watched_run(const char* tag, int frames, BlankLook loo
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
+    return r;
+}
+
+// A watched run with a pad player: at every blank it looks (`look` with the
+// blank's count), then takes its step on the screens it sees.
+template <class Player>
+console::RunResult played_run(const char* tag, int frames, Player& player, shell_harness::SeenScreens& screens) {
+    static Player* g_player = nullptr;
+    static shell_harness::SeenScreens* g_screens = nullptr;
+    g_player = &player;
+    g_screens = &screens;
+    const console::RunResult r = watched_run(tag, frames, [] {
+        g_player->look(console::display::GetVcount());
+        g_player->step(*g_screens);
+    });
+    g_player = nullptr;
+    g_screens = nullptr;
     return r;
 }
 
