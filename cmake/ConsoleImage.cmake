@@ -58,7 +58,8 @@ endfunction()
 # label is set by a script ctest reads after the program's list of cases
 # (`<name>_TESTS`, which the discovery's script defines). A long play also gets a
 # high cost, so that ctest starts it first (until its own timings of a run say
-# otherwise) and it does not run on alone at the end.
+# otherwise) and it does not run on alone at the end, and a limit of its own of
+# 900 s (a whole game played at the pad takes minutes on a slow machine).
 function(_shelf_label_long name label)
   set(regexes)
   foreach(glob ${ARGN})
@@ -74,7 +75,7 @@ function(_shelf_label_long name label)
     "# Written by the build (cmake/ConsoleImage.cmake): ${name}'s long plays.\n"
     "foreach(test IN LISTS ${name}_TESTS)\n"
     "  if(test MATCHES [[${regex}]])\n"
-    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS [[${label};long]] COST 1000)\n"
+    "    set_tests_properties(\"\${test}\" PROPERTIES LABELS [[${label};long]] COST 1000 TIMEOUT 900)\n"
     "  endif()\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

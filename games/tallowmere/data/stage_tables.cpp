@@ -96,10 +96,14 @@ constexpr SpawnEntryData kFirstDemonstration[] = {
     spawn(128, 300, 0, 40, 0x1C, 12, 2, kHalt),
     end_entry(),
 };
-// Stage 5: the diving boss.
+// Stage 5: the diving boss. It stands the camera at X 0 for its fight; once
+// its removal frees the camera and the players walk on to the stage's limit
+// the strolling messenger (list F type 60) walks in, and its message window
+// 2 ends the stage (variant 0 hands over to no scene of its own).
 constexpr SpawnEntryData kStage5[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),     // the banner
     spawn(0, 300, 0, 80, 0x30, 28, 0, kAny),  // the diving boss, variant 0 (list A, either half)
+    spawn(896, 0, 0, 0, 0x3C, 16, 0, kAny),   // the strolling messenger, whose message ends the stage
     end_entry(),
 };
 
@@ -123,7 +127,8 @@ constexpr SpawnEntryData kStage7[] = {
 // (list A type 128, by where they are placed), a lone leaping thrower (type
 // 96, kind 0) and a squad of five (kind 1, the leader at place 0), and items
 // lying on the floor (list G type 4, kinds 3 and 6), which may call the item
-// thief (list-A type 72) when they lie too long.
+// thief (list-A type 72) when they lie too long; at the camera's limit, X
+// 2688, the strolling messenger (list F type 60), whose message ends the stage.
 constexpr SpawnEntryData kStage8[] = {
     spawn(0, 100, 0, 40, 0x80, 0, 0, kAny),     // a flyer from the left edge
     spawn(0, 300, 0, 40, 0x80, 28, 0, kAny),    // a flyer from the right edge
@@ -132,6 +137,7 @@ constexpr SpawnEntryData kStage8[] = {
     spawn(224, 250, 0, 40, 0x80, 28, 0, kAny),  // a flyer from the right edge
     spawn(224, 200, 0, 60, 0x04, 20, 3, kAny),  // an item of kind 3
     spawn(224, 230, 0, 76, 0x04, 20, 6, kAny),  // an item of kind 6
+    spawn(2688, 0, 0, 0, 0x3C, 16, 0, kAny),    // at the camera's limit the strolling messenger ends the stage
     end_entry(),
 };
 
@@ -141,7 +147,8 @@ constexpr SpawnEntryData kStage8[] = {
 // 88) and clinging leapers (type 112) lie in wait, the wave controller
 // (list D type 40) sends more grabbers in from the edges and, from camera X
 // 768, holds the camera until its quota is beaten; a brawler drops from
-// above (kind 3).
+// above (kind 3); at the camera's limit, X 1664, the strolling messenger
+// (list F type 60), whose message ends the stage.
 constexpr SpawnEntryData kStage9[] = {
     spawn(0, 0, 0, 0, 0x00, 32, 0, kAny),       // the banner
     spawn(0, 0, 0, 0, 0x4C, 32, 0, kAny),       // the timed wave controller
@@ -151,6 +158,7 @@ constexpr SpawnEntryData kStage9[] = {
     spawn(128, 0, 0, 0, 0x28, 32, 0, kAny),     // the wave controller
     spawn(192, 340, 0, 90, 0x70, 28, 0, kAny),  // a second leaper
     spawn(256, 192, 0, 60, 0x64, 28, 3, kAny),  // a brawler dropping from above
+    spawn(1664, 0, 0, 0, 0x3C, 16, 0, kAny),    // at the camera's limit the strolling messenger ends the stage
     end_entry(),
 };
 

@@ -40,7 +40,6 @@ namespace t = console::test;
 using namespace tallowmere;
 using shell_harness::SeenScreens;
 
-constexpr uint8_t kStartBit1 = 0x10;      // player 1's start in the system port
 constexpr uint32_t kSquare = console::ctrl::kSquare, kRight = console::ctrl::kRight;
 constexpr int kWalkBlanks = 60;
 
@@ -72,7 +71,6 @@ public:
     explicit GamePlayer(Seen& seen) : seen_(seen) {}
 
 private:
-    static bool no_play_chosen() { return CSharedRef<CSystemData>()->playMode == 3; }
     static uint8_t mode() { return a5_b(kGameMode); }
     static bool controlled() { return pb(pl::kActive) != 0 && pb(pl::kMode) == kModeControl; }
 
@@ -81,10 +79,7 @@ private:
         watch_lives(v);
         switch (step_) {
         case 0:  // the attract sequence: START, held until the system port shows it
-            if (a5_rw(kFrameCounter) < 120 || !no_play_chosen()) return;
-            t::pad_hold(kStart);
-            if ((M68kIo.system_port & kStartBit1) != 0) return;
-            t::pad_release(kStart);
+            if (!tallowmere_test::attract_start_pressed()) return;
             step_ = 1;
             return press(0, now, 10);
         case 1:  // the play-mode menu (the shell's side) took new game; the class select runs

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tallowmere/program/camera/camera_records.h"
 #include "games/tallowmere/program/flow/game_flow.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/port/renderer/renderer.h"
@@ -161,6 +162,26 @@ TEST(GameFlow, TheStageSetUpClearsTheStageFlagsAndKeepsTheSecondStartParameter) 
     for (uint16_t cell = 0x8F34; cell < 0x8F48; ++cell) {
         const bool cleared = (cell >= 0x8F36 && cell <= 0x8F37) || cell == 0x8F39 || (cell >= 0x8F3A && cell <= 0x8F45);
         EXPECT_EQ(a5_b(cell), cleared ? 0 : 0x5A) << std::hex << cell;
+    }
+}
+
+// The stage set-up of game mode 4 (after the route map) starts both camera
+// records anew: their state 0, so that the stage's own camera start runs.
+TEST(GameFlow, TheStageSetUpStartsTheCamerasAnew) {
+    const ProgramState kept;
+    const SeamLog log;
+    for (uint16_t c : {kCamera1, kCamera2}) {
+        a5_wb(c + cam::kState, 2);
+        a5_wl(c + cam::kX, 215u << 16);
+        a5_wl(c + cam::kY, 159u << 16);
+    }
+    a5_ww(kGameMode, 4);
+    stage_setup();
+    EXPECT_EQ(a5_b(kGameMode), 8);
+    for (uint16_t c : {kCamera1, kCamera2}) {
+        EXPECT_EQ(a5_b(c + cam::kState), 0) << std::hex << c;
+        EXPECT_EQ(a5_rl(c + cam::kX), 0u);
+        EXPECT_EQ(a5_rl(c + cam::kY), 0u);
     }
 }
 

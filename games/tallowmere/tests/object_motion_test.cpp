@@ -163,6 +163,33 @@ TEST_F(ObjectMotion, DirectionMovesUseTableSpeedPlusBias) {
     EXPECT_EQ(obj_l(o, obj::y), 70u * 256);
 }
 
+// With no motion table (+60 = 0) the direction moves have no speeds to read:
+// they leave the position and the stored velocities as they are.
+TEST_F(ObjectMotion, DirectionMovesWithNoMotionTableMoveNothing) {
+    const uint32_t o = the_object();
+    M68kRegs.A0 = o;
+    obj_set_b(o, obj::direction, 5);
+    obj_set_l(o, obj::motion_table, 0);
+    for (void (*move)() : {obj_move_dir_xz, obj_move_dir_x, obj_move_dir_xy, obj_move_dir_yz}) {
+        obj_set_l(o, obj::x, 0x00100000u);
+        obj_set_l(o, obj::y, 0x00200000u);
+        obj_set_l(o, obj::z, 0x00300000u);
+        obj_set_w(o, obj::vx, 11);
+        obj_set_w(o, obj::vy, 22);
+        obj_set_w(o, obj::vz, 33);
+        obj_set_w(o, obj::ax, 10);
+        obj_set_w(o, obj::ay, 7);
+        obj_set_w(o, obj::az, 5);
+        move();
+        EXPECT_EQ(obj_l(o, obj::x), 0x00100000u);
+        EXPECT_EQ(obj_l(o, obj::y), 0x00200000u);
+        EXPECT_EQ(obj_l(o, obj::z), 0x00300000u);
+        EXPECT_EQ(obj_ws(o, obj::vx), 11);
+        EXPECT_EQ(obj_ws(o, obj::vy), 22);
+        EXPECT_EQ(obj_ws(o, obj::vz), 33);
+    }
+}
+
 TEST_F(ObjectMotion, DirectionBetweenPoints) {
     struct Case {
         int dx, dz;

@@ -240,6 +240,11 @@ void credits_stage_start() {
         plane_enable_mask = 15;
         menu_hold = 0;
     }
+    // The round set-up's start values (side 0's palette 1, side 1's 16) and
+    // the run's fight byte cleared: the ending stages have no stage extras.
+    fighters[0].palette = 1;
+    fighters[1].palette = 16;
+    run_state.fight_byte = 0;
     game_flow.timers[3] = kCreditsStageFrames;
     source_palettes[16 * 106 + 15] = 0x0842;
     std::memcpy(source_palettes + 16 * 120, kCreditsColours, sizeof kCreditsColours);
@@ -256,7 +261,9 @@ void credits_fighters_setup(uint8_t a, uint8_t b) {
     fighter_reset(fighters[1]);
     fight_running = 1;
     fighters[0].character = a;
+    fighters[0].second_character = b;
     fighters[1].character = b;
+    fighters[1].second_character = a;
     for (int s = 0; s < 2; ++s) {
         fighters[s].side = uint8_t(s);
         fighters[s].opponent = &fighters[1 - s];

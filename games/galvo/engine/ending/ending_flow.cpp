@@ -182,6 +182,7 @@ void ending_phase_finish() {
         flow_words_below_phase_clear();
         scene_reset();
         frame_begin_text();
+        palette_defaults_set();
         palette_apply_level(kPaletteSetsShown, 225);
         ending_flow_state.open = 0;
         return;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/ending/ending.h"
@@ -14,20 +15,21 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/battle/screen/screen_anims.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending.h"
+#include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/engine/ending/ending_shared.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
-
-int32_t ending_line_phase = 0;
 
 namespace {
 
@@ -35,21 +37,217 @@ EndingObjectWork& work(EffectObject* o) { return effect_work<EndingObjectWork>(o
 
 void draw(EffectObject* o) { obj_draw_register(o); }
 
-// The common four states: 0 bank 1 and the layer, 1 drawn, 2 and 3 freed.
-void common(EffectObject* o, uint8_t layer) {
+// Our scene animations: entry e's variant v (its param or sub-type) runs
+// `frames` images from kEndingImages + 0x40 + 8 e + 2 v, 8 ticks each.
+constexpr uint8_t kEntryFrames[kEndingObjectEntries] = {1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2,
+                                                        2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 2, 2, 1};
+const AnimFrameLinked* scene_anim(int entry, int variant) {
+    return screen_anim(uint16_t(kEndingImages + 0x40 + 8 * entry + 2 * (variant & 3)), kEntryFrames[entry], 8, true);
+}
+// Picture n (0-7) of entry e as a still.
+const AnimFrameLinked* still_of(int entry, int n) {
+    return screen_anim(uint16_t(kEndingImages + 0x40 + 8 * entry + (n & 7)), 1, 8, true);
+}
+
+// The variant that picks an entry's animation.
+int entry_variant(const EffectObject* o, int entry) {
+    switch (entry) {
+    case 2: case 3: return o->sub_type;
+    case 7: case 8: case 10: case 12: return o->param;
+    default: return 0;
+    }
+}
+
+// The common four states: 0 bank 1, the layer and the animation started, 1
+// animated (when it has several frames) and drawn, 2 and 3 freed.
+void common(EffectObject* o, uint8_t layer, int entry) {
     switch (o->state) {
     case 0:
         o->bank = 1;
         o->layer = layer;
         o->state = 1;
-        [[fallthrough]];
-    case 1: draw(o); break;
+        obj_anim_set(scene_anim(entry, entry_variant(o, entry)), o);
+        draw(o);
+        break;
+    case 1:
+        if (kEntryFrames[entry] > 1) obj_anim_step(o);
+        draw(o);
+        break;
     default: obj_free(o); break;
     }
 }
 
-void turning(EffectObject* o, uint8_t layer) {
-    common(o, layer);
+// Our colours of the walking objects (16 each): entries 22 to 25 and 28.
+uint16_t walker_colour(int entry, int i) { return uint16_t(0x0421 * ((entry + i) % 31 + 1)); }
+void colours_into_row(int entry, int row) {
+    for (int i = 0; i < 16; ++i) source_palettes[16 * row + i] = walker_colour(entry, i);
+}
+
+// Entries 22 and 23: hop in from the side away from the fighter, toward it,
+// and stand still near it.
+void walker(EffectObject* o, int entry, const FighterRecord* target, int16_t ground, int16_t near) {
+    const int16_t cam = camera.x_px();
+    if (o->state == 0) {
+        o->bank = 1;
+        o->layer = 1;
+        colours_into_row(entry, 126);
+        palette_upload_all();
+        const bool from_right = target != nullptr && target->x_px() - cam <= 192;
+        o->set_x_px(from_right ? cam + 416 : cam - 32);
+        o->facing = from_right ? 0 : 1;
+        o->vx = from_right ? -768 : 768;
+        o->ax = from_right ? -37 : 37;
+        o->set_y_px(ground);
+        o->vy = 128;
+        o->ay = 12;
+        obj_anim_set(scene_anim(entry, 0), o);
+        o->state = 1;
+    } else if (o->state == 1) {
+        if (o->y_px() <= ground - (entry == 22 ? 1 : 0)) {
+            o->set_y_px(ground);
+            o->vx = o->facing ? 768 : -768;
+            o->ax = o->facing ? 37 : -37;
+            o->vy = 128;
+            o->ay = 12;
+        }
+        obj_move_accel(o);
+        obj_anim_step(o);
+        const int gap = target != nullptr ? o->x_px() - target->x_px() : 0;
+        if (gap >= -near && gap <= near) {
+            o->set_y_px(ground);
+            o->vx = o->vy = o->ax = o->ay = 0;
+            o->state = 2;
+        }
+    } else if (o->state > 3) {
+        obj_free(o);
+        return;
+    }
+    draw(o);
+}
+
+// Entries 24 and 25: walk in toward the owner fighter, the waiter after 360
+// frames (raising the fighter's walk-in byte), the follower 60 frames after
+// that, and stop near it.
+void walk_in(EffectObject* o, int entry) {
+    FighterRecord* owner = o->owner.get();
+    EndingObjectWork& w = work(o);
+    const bool follower = entry == 25;
+    const int16_t speed = follower ? 656 : 704;
+    const int16_t cam = camera.x_px();
+    switch (o->state) {
+    case 0:
+        o->bank = 1;
+        o->layer = 1;
+        colours_into_row(entry, follower ? 125 : 126);
+        palette_upload_all();
+        w.frames = follower ? 60 : 360;
+        o->state = 1;
+        return;
+    case 1: {
+        if (follower && (owner == nullptr || owner->ending_walk_start == 0)) return;
+        if (--w.frames > 0) {
+            if (!follower) draw(o);
+            return;
+        }
+        if (!follower && owner != nullptr) owner->ending_walk_start = 1;
+        const bool from_right = owner != nullptr && owner->x_px() - cam <= 144;
+        o->set_x_px(from_right ? cam + 416 : cam - 32);
+        o->set_y_px(56);
+        o->facing = from_right ? 0 : 1;
+        o->vx = from_right ? int16_t(-speed) : speed;
+        o->ax = from_right ? -32 : 32;
+        obj_anim_set(scene_anim(entry, 0), o);
+        o->state = 2;
+        break;
+    }
+    case 2: {
+        ending_object_walk(speed, 32);
+        obj_anim_step(o);
+        const bool same = owner != nullptr && owner->facing == o->facing;
+        const int near = follower ? (same ? 88 : 160) : (same ? 48 : 120);
+        const int gap = owner != nullptr ? o->x_px() - owner->x_px() : 0;
+        if (gap >= -near && gap <= near) {
+            o->vx = o->vy = o->ax = o->ay = 0;
+            o->state = 3;
+        }
+        break;
+    }
+    case 3: break;
+    default: obj_free(o); return;
+    }
+    draw(o);
+}
+
+// Entry 26: the meeting picture takes its owner's place.
+void meeting_picture(EffectObject* o) {
+    if (o->state == 0) {
+        o->bank = 1;
+        if (o->param != 0) {
+            o->set_y_px(o->y_px() - 12);
+            o->facing ^= 1;
+        } else {
+            o->set_x_px(o->x_px() + (o->facing ? 61 : -61));
+            o->set_y_px(o->y_px() + 22);
+        }
+        palette_dirty_count = 1;
+        if (auto* owner = reinterpret_cast<EffectObject*>(o->owner.get())) owner->visible = 0;
+        obj_anim_set(scene_anim(26, 0), o);
+        o->state = 1;
+    } else if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    draw(o);
+}
+
+bool on_screen(const EffectObject* o) {
+    const ScrollRecord* r = scroll_layer_record(o->scroll_layer);
+    const int x = o->x_px() - (r != nullptr ? r->x_px() : 0) + 128;
+    return x >= 0 && x <= 640;
+}
+
+// Entry 28: the riser comes down 2 pixels a frame with its rider to height
+// 112, then bobs every 10 frames and lets the rider go on the sixth bob.
+void riser(EffectObject* o) {
+    EndingObjectWork& w = work(o);
+    auto* rider = reinterpret_cast<EffectObject*>(o->owner.get());
+    if (o->state == 0) {
+        o->bank = 1;
+        o->layer = 6;
+        colours_into_row(28, 125);
+        rider = ending_spawn(45, 0, o->x_px(), int16_t(o->y_px() + 16), 0, 0, o->scroll_layer);
+        if (rider != nullptr) {
+            rider->facing = o->facing;
+            rider->owner = reinterpret_cast<FighterRecord*>(o);
+        }
+        o->owner = reinterpret_cast<FighterRecord*>(rider);
+        obj_anim_set(scene_anim(28, 0), o);
+        w.frames = 10;
+        w.counter = 0;
+        w.toggle = 0;  // set once it bobs
+        o->state = 1;
+    } else if (o->state == 1) {
+        if (w.toggle == 0 && o->y_px() > 112) {
+            o->set_y_px(o->y_px() - 2);
+            if (rider != nullptr && work(rider).toggle == 0) rider->set_y_px(rider->y_px() - 2);
+        } else {
+            w.toggle = 1;
+            if (--w.frames <= 0) {
+                w.frames = 10;
+                o->set_y_px(o->y_px() + ((w.counter & 1) ? -2 : 2));
+                if (++w.counter == 6 && rider != nullptr) work(rider).toggle = 1;  // released
+            }
+        }
+        obj_anim_step(o);
+    } else if (o->state > 1) {
+        obj_free(o);
+        return;
+    }
+    if (on_screen(o)) draw(o);
+}
+
+void turning(EffectObject* o, uint8_t layer, int entry) {
+    common(o, layer, entry);
     if (o->in_use && ++work(o).frames >= 64) {
         work(o).frames = 0;
         o->facing ^= 1;
@@ -93,12 +291,16 @@ void static_picture(EffectObject* o) {
         o->own_palette = 0;
         o->set_x_px(192);
         o->set_y_px(80);
+        obj_anim_set(still_of(5, 0), o);
         o->state = 1;
     } else if (o->state > 1) {
         obj_free(o);
         return;
     }
-    if (flow_signal == 1) o->set_x_px(184);
+    if (flow_signal == 1) {
+        o->set_x_px(184);
+        obj_anim_set(still_of(5, 1), o);
+    }
     draw(o);
 }
 
@@ -120,12 +322,15 @@ void blinking_picture(EffectObject* o) {
         w.toggle ^= 1;
         w.frames = kHold[random_byte() & 7];
     }
-    o->image = uint16_t(2 * (o->param % 3) + w.toggle);
+    // Six pictures: two by param, the toggle picks one of them.
+    obj_anim_set(still_of(6, 2 * (o->param % 3) + w.toggle), o);
     draw(o);
 }
 
 // Entries 9, 10 and 29: screen-fixed still pictures.
-void fixed_picture(EffectObject* o, int16_t x, int16_t y) {
+void fixed_picture(EffectObject* o, int entry, int16_t x, int16_t y) {
+    // Entry 9 starts its picture again every frame, the others once.
+    if (o->state == 0 || entry == 9) obj_anim_set(scene_anim(entry, entry == 10 ? o->param % 3 : 0), o);
     o->bank = 1;
     o->scroll_layer = 0xff;
     o->layer = 1;
@@ -156,22 +361,27 @@ void palette_switch(EffectObject* o) {
 void ending_entry(EffectObject* o, int entry) {
     switch (entry) {
     case 0: bouncing_background(o); break;
-    case 4: case 17: case 18: common(o, 3); break;
+    case 4: case 17: case 18: common(o, 3, entry); break;
     case 5: case 11: static_picture(o); break;
     case 6: blinking_picture(o); break;
-    case 9: fixed_picture(o, 248, 64); break;
-    case 10: fixed_picture(o, 192, 192); break;
+    case 9: fixed_picture(o, 9, 248, 64); break;
+    case 10: fixed_picture(o, 10, 192, 192); break;
     case 13: palette_switch(o); break;
     case 19:
         o->facing = o->index;
-        common(o, 3);
+        common(o, 3, entry);
         break;
-    case 20: turning(o, 6); break;
-    case 21: turning(o, 4); break;
-    case 27: turning(o, 0); break;
-    case 29: fixed_picture(o, 327, 64); break;
-    case 7: case 8: case 12: case 16: common(o, 0); break;
-    default: common(o, o->layer); break;
+    case 20: turning(o, 6, entry); break;
+    case 21: turning(o, 4, entry); break;
+    case 22: walker(o, entry, &fighters[run_state.player_side & 1], 64, 48); break;
+    case 23: walker(o, entry, o->owner.get(), 48, 64); break;
+    case 24: case 25: walk_in(o, entry); break;
+    case 26: meeting_picture(o); break;
+    case 27: turning(o, 0, entry); break;
+    case 28: riser(o); break;
+    case 29: fixed_picture(o, 29, 327, 64); break;
+    case 7: case 8: case 12: case 16: common(o, 0, entry); break;
+    default: common(o, o->layer, entry); break;
     }
 }
 
@@ -282,24 +492,53 @@ void ending_shutter_routine() {
     draw(o);
 }
 
+// The rider: carried by its riser until released, then it drops, lands at
+// height 36 with a 10-frame pause, hops on and stands once it is down again.
 void ending_rider_routine() {
     EffectObject* o = current_effect();
-    if (o->state > 1) {
-        obj_free(o);
-        return;
-    }
-    if (o->state == 0) {
+    EndingObjectWork& w = work(o);
+    const int16_t dir = o->facing ? 1 : -1;
+    switch (o->state) {
+    case 0:
         o->layer = 0;
         o->bank = 1;
+        obj_anim_set(scene_anim(28, 1), o);
         o->state = 1;
-    }
-    if (o->y_px() < 36) {
-        o->set_y_px(36);
+        break;
+    case 1:  // carried
+        if (w.toggle == 0) break;
+        o->vx = int16_t(384 * dir);
         o->vy = 0;
-    } else if (o->vx != 0 || o->vy != 0) {
+        o->ax = 0;
+        o->ay = 72;
+        o->state = 2;
+        break;
+    case 2:  // the drop
         obj_move_accel(o);
+        if (o->y_px() < 36) {
+            o->set_y_px(36);
+            o->vx = int16_t(512 * dir);
+            o->vy = 512;
+            w.frames = 10;
+            o->state = 3;
+        }
+        break;
+    case 3:  // the pause, then the hop
+        if (w.frames > 0) {
+            --w.frames;
+            break;
+        }
+        obj_move_accel(o);
+        if (o->y_px() <= 35) {
+            o->set_y_px(35);
+            o->vx = o->vy = o->ax = o->ay = 0;
+            o->state = 4;
+        }
+        break;
+    case 4: break;
+    default: obj_free(o); return;
     }
-    draw(o);
+    if (on_screen(o)) draw(o);
 }
 
 void ending_object_walk(int16_t speed, int16_t acceleration) {
@@ -368,14 +607,6 @@ void palette_set_load() {
     palette_block_copy(s[1], 0);
     palette_block_copy(s[2], 32);
     palette_block_copy(s[3], 64);
-}
-
-void ending_line_table_init() { ending_line_phase = 0; }
-
-void ending_line_scroll_frame() {
-    ending_line_phase -= 0x4000;
-    effects_run();
-    stage_cells_place();
 }
 
 }  // namespace galvo

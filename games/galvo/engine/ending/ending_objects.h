@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
+#include "shell/platform/psx/prim.h"
 
 namespace galvo {
 
@@ -39,9 +40,30 @@ void palette_set_load();
 void palette_block_copy(const uint16_t* source, int32_t destination_row);
 void palette_row_copy(int32_t source_row, int32_t destination_row);
 
-// The water picture's wave phase (16.16, one wave step every four frames).
+// The water picture (ending_water.cpp): its wave phase (16.16, one wave
+// step every four frames), a wave table per draw buffer (a 32-value pattern
+// eight times, then 0), its base position (remembered as the battle screen
+// fades out), and per buffer a chain of 64 strips of 224 x 1 pixels (strip i
+// shows texture row i), the 224 x 16 rows above them and a 1 x 64 column,
+// linked into the extra plane.
+constexpr int kWaterWaveEntries = 769;
+constexpr int kWaterStrips = 64;
+struct EndingWaterPrims {
+    PsxTPagePrim pages[2];
+    PsxSprite strips[kWaterStrips];
+    PsxSprite top;
+    PsxSprite column;
+};
 extern int32_t ending_line_phase;
+extern int16_t ending_wave[2][kWaterWaveEntries];
+extern int16_t ending_water_base_x, ending_water_base_y;
+extern EndingWaterPrims ending_water[2];
+void ending_water_base_remember();
 void ending_line_table_init();
+void ending_line_scroll_build();
+// Strip i of the buffer being built to x = wave[buffer][(phase + i) mod 256]
+// + base x.
+void ending_line_scroll_place();
 void ending_line_scroll_frame();
 
 // Bytes of the type 36 and 37 routines' work area.

@@ -58,6 +58,7 @@ struct Picture {
     uint8_t layers;  // bit 0 layer 1, bit 1 layer 2
     int16_t l1x, l1y, l2x, l2y;
     int8_t script;   // -1 none
+    uint16_t l2_width = 256;  // layer 2's width word
 };
 
 void picture_setup(const Picture& p) {
@@ -75,6 +76,7 @@ void picture_setup(const Picture& p) {
         camera.set_y_px(p.l1y);
         bg1_setup();
     }
+    bg2_lists.width = p.l2_width;
     if (p.layers & 2) {
         bg2_scroll.set_x_px(p.l2x);
         bg2_scroll.set_y_px(p.l2y);
@@ -191,6 +193,7 @@ void scenes_char0() {
         ending_line_phase = 0;
         ending_line_table_init();
         picture_setup({0x3012, 0, 3, 0x5000, 2, 0, 0, 0, 0, 2});
+        ending_line_scroll_build();
         break;
     default:
         ending_line_scroll_frame();
@@ -233,7 +236,7 @@ void scenes_char2() {
         [] {
             four_corners(7);
             ending_spawn(37, 1, 104, 80, 0, 0, 2);
-            picture_setup({0x3021, 0, 1, 0x6000, 2, 0, 0, -32, 0, 1});
+            picture_setup({0x3021, 0, 1, 0x6000, 2, 0, 0, -32, 0, 1, 288});
         },
         [] {
             four_corners(7);
@@ -359,6 +362,7 @@ void (*const kScenes[8])() = {scenes_char0, scenes_char1, scenes_char2, scenes_c
 
 // Scene 0's extras once the battle screen has faded.
 void fade_over_extras(int32_t c) {
+    if (c == 0) ending_water_base_remember();
     if (c == 1) ending_vram_upload(7, 0, 0x1800, ending_file_address(1, 2) + 0x5A00);
     if (c == 7) {
         draw_lists_reset();

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -108,6 +109,8 @@ void roll_call_load() {
     const uint8_t* end = pack(0) + kSideBufferBytes;
     sprite_banks[0] = {pack(0), reinterpret_cast<const SpriteCell*>(pack(0) + 0x6CEE0), end};
     sprite_banks[2] = {pack(0) + 0x6C65C, reinterpret_cast<const SpriteCell*>(pack(0) + 0x6E4A4), end};
+    // The actor draws from side 0's body bank: the roll call's images.
+    sprite_banks[kBodyBankSide0] = sprite_banks[0];
     screen_object_data[0] = roll_objects;
     screen_object_data[1] = roll_objects + 0x188;
     screen_object_data[2] = roll_objects + 0x590;
@@ -218,7 +221,11 @@ void roll_scene_colours() {
     if (roll_call.position == 8) {
         const uint8_t* end = pack(1) + kSideBufferBytes;
         sprite_banks[0] = {pack(1), reinterpret_cast<const SpriteCell*>(pack(1) + 0x30FC4), end};
+        sprite_banks[kBodyBankSide0] = sprite_banks[0];
     }
+    FighterTable& table = fighter_table(0);
+    table.words[fighter_table_word::anim_sets] = console::Ref32<const uint32_t>(roll_anim_sets(c)).raw();
+    table.words[fighter_table_word::body_boxes] = console::Ref32<const uint32_t>(roll_body_boxes(c)).raw();
     // The character's colours of the edition's colour file into set 6 from
     // colour 16.
     const auto* colours = reinterpret_cast<const uint16_t*>(palette_file);

@@ -42,6 +42,12 @@ void roll_caption();
 void roll_backdrop();
 void roll_portrait();
 
+// The characters' tables that side 0's fighter table receives at each
+// vignette's start: the animation-set table (word 11) and the body-box table
+// (word 15, six box-table words), which the actor reads.
+const uint32_t* roll_anim_sets(int character);
+const uint32_t* roll_body_boxes(int character);
+
 // The closing caption's entries (12 from entry 40).
 constexpr int kRollCaptionEntry = 40;
 constexpr int kRollCaptionCells = 12;

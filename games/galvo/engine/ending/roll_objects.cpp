@@ -6,6 +6,8 @@
 #include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
@@ -57,6 +59,15 @@ constexpr int16_t kWave[32] = {224,  219,  206,  186,  158,  124,  85,   43,   0
                                -124, -158, -186, -206, -219, -224, -219, -206, -186, -158, -124,
                                -85,  -43,  0,    43,   85,   124,  158,  186,  206,  219};
 
+// Side 0's body bank, drawn as a composite (its parts first and last).
+constexpr uint8_t kActorBank = 133;
+
+// The roll call's motion table (8.8 pixels a frame): entry 11 is character
+// 7's slow fall.
+constexpr MotionStep kRollMotion[16] = {{0, 0},     {256, 0},   {-256, 0}, {0, 256},   {0, -256}, {512, 0},
+                                        {-512, 0},  {0, 512},   {0, -512}, {256, 256}, {-256, 256}, {192, -640},
+                                        {-192, -640}, {0, -768}, {384, 0}, {-384, 0}};
+
 // The script steps.
 enum Op : uint8_t {
     kEnd,
@@ -72,6 +83,16 @@ enum Op : uint8_t {
     kSpawn,      // a: the thrown object's sub-type
     kFace,       // a: facing
     kFlip,       // facing reversed
+    kEdge,       // a: margin; the airborne move with the edge clamp, to an edge
+    kFallBelow,  // a: height; animating until falling below it
+    kStopX,      // the airborne move until vx turns negative, then vx = ax = 0
+    kLandFrozen, // kLand, the animation held on key frames (a: only while falling)
+    kRise,       // a: 1 frozen; the airborne move while rising, then grounded
+    kTable,      // a: the motion table's entry; the move follows it from here
+    kTableLand,  // the motion table's move until it lands
+    kHover,      // a: 1 frozen; the airborne move while rising, then vy = ay = 0 (still airborne)
+    kAirFrames,  // a: frames of the airborne move, animating
+    kGravity,    // a: ay
 };
 enum Cond : int16_t { kNegative, kLowNonZero, kLowZero, kNonZero, kAtLeast256, kBelow32512 };
 struct Step {
@@ -87,30 +108,33 @@ const Step kScript2[] = {{kWaitStill, 60}, {kList}, {kMove, 45, 576}, {kList}, {
 const Step kScript3[] = {{kWait, 60},     {kList},         {kUntil, kLowZero},  {kVelocity, 896, 1728, 5, 72},
                          {kLand},         {kSound, 47},    {kList},             {kWaitStill, 7},
                          {kList},         {kVelocity, 384, 2304, 0, 96}, {kSound, 45}, {kUntil, kLowNonZero},
-                         {kLand},         {kSound, 47},    {kUntil, kNegative}, {kList},
+                         {kLandFrozen, 1},         {kSound, 47},    {kUntil, kNegative}, {kList},
                          {kUntil, kLowZero}, {kVelocity, -1024, 1792, -5, 72}, {kLand}, {kSound, 47},
                          {kList},         {kWaitStill, 7}, {kEnd}};
 const Step kScript4[] = {{kWait, 60},        {kList},        {kUntil, kLowZero}, {kVelocity, 896, 1792, 5, 80},
                          {kLand},            {kSound, 47},   {kList},            {kWaitStill, 7},
                          {kSound, 106},      {kList},        {kVelocity, 2816, 2304, 128, 96}, {kUntil, kLowZero},
-                         {kLand},            {kSound, 47},   {kUntil, kNegative}, {kList},
+                         {kStopX},           {kLandFrozen},  {kSound, 47},   {kUntil, kNegative}, {kList},
                          {kVelocity, -1024, 1792, -5, 72}, {kUntil, kLowZero}, {kLand}, {kSound, 47},
                          {kList},            {kWaitStill, 7}, {kEnd}};
 const Step kScript5[] = {{kWait, 60},   {kList},       {kUntil, kLowZero}, {kVelocity, -1056, 2560, -5, 112},
-                         {kLand},       {kSound, 47},  {kFace, 0},         {kList},
+                         {kEdge, 32},   {kSound, 47},  {kFace, 0},         {kList},
                          {kWaitStill, 6}, {kVelocity, 1024, 1536, 5, 72}, {kFlip}, {kList},
+                         {kFallBelow, 136}, {kList}, {kSound, 38},
                          {kLand},       {kSound, 47},  {kList},            {kWait, 1},
-                         {kList},       {kUntil, kLowZero}, {kVelocity, 1056, 2560, 5, 112}, {kLand},
+                         {kList},       {kUntil, kLowZero}, {kVelocity, 1056, 2560, 5, 112}, {kEdge, 32},
                          {kSound, 47},  {kFace, 1},    {kList},            {kWaitStill, 6},
                          {kVelocity, -1024, 1536, -5, 72}, {kFlip}, {kList}, {kLand},
                          {kFace, 1},    {kSound, 47},  {kList},            {kWaitStill, 7}, {kEnd}};
 const Step kScript6[] = {{kWait, 60}, {kList}, {kSound, 71}, {kMove, 70, 384, -60}, {kList}, {kEnd}};
 const Step kScript7[] = {{kWait, 60},  {kList},      {kUntil, kLowZero}, {kVelocity, 0, 1536, 0, 48},
-                         {kLand},      {kSound, 47}, {kList},            {kWaitStill, 7}, {kEnd}};
+                         {kRise},      {kTable, 11}, {kList},            {kTableLand},
+                         {kSound, 47}, {kList},      {kWaitStill, 7},    {kEnd}};
 const Step kScript8[] = {{kWait, 60},        {kList},         {kUntil, kNegative}, {kVelocity, 2304, 1024, 0, 192},
-                         {kList},            {kLand},         {kUntil, kNegative}, {kList},
-                         {kVelocity, -1280, 2304, -5, 96}, {kUntil, kLowZero}, {kLand}, {kSound, 47},
-                         {kList},            {kWaitStill, 7}, {kEnd}};
+                         {kList},            {kHover, 1},     {kList},             {kAirFrames, 16},
+                         {kGravity, 192},    {kList},         {kLand},             {kUntil, kNegative},
+                         {kList},            {kVelocity, -1280, 2304, -5, 96}, {kUntil, kLowZero}, {kLand},
+                         {kSound, 47},       {kList},         {kWaitStill, 7},     {kEnd}};
 const Step kScript9[] = {{kWait, 60}, {kList}, {kUntil, kNegative}, {kSpawn, 2}, {kWaitStill, 40}, {kEnd}};
 const Step kScript10[] = {{kWait, 60}, {kList}, {kWaitRandom}, {kUntil, kLowNonZero},
                           {kVelocity, 2560, 0, 96, 0}, {kUntil, kNegative}, {kEnd}};
@@ -120,6 +144,7 @@ const Step* const kScripts[12] = {kScript0, kScript1, kScript2, kScript3, kScrip
                                   kScript6, kScript7, kScript8, kScript9, kScript10, kScript11};
 
 struct ActorWork {
+    uint32_t boxes;    // the body-box table (six box-table words)
     int16_t countdown;
     uint8_t pc;        // the script step
     uint8_t started;   // the step's first frame has run
@@ -127,6 +152,7 @@ struct ActorWork {
     uint8_t pose_flag;
     uint8_t once;
     uint8_t wave;
+    uint8_t edge;      // roll_edge_clamp: 0 none, 1 the left edge, 2 the right
 };
 ActorWork& actor_work(EffectObject* o) { return effect_work<ActorWork>(o); }
 
@@ -140,11 +166,33 @@ void roll_anim_set(EffectObject* o, const RollFrame* list) {
     o->new_image = 1;
 }
 
+// The fifth word of the body-box table into the fifth of the object's box
+// words, as every animation step of the actor does.
+void copy_fifth_box(EffectObject* o, uint32_t boxes) {
+    if (const uint32_t* table = console::Ref32<const uint32_t>::from_raw(boxes).get()) o->box_tables[4] = table[4];
+}
+
 void roll_anim_step(EffectObject* o) {
     const RollFrame* fr = frame_of(o);
     if (fr == nullptr) return;
-    if (--o->timer != 0) return;
-    roll_anim_set(o, o->attr < 0 ? fr + fr->head.jump : fr + 1);
+    if (--o->timer == 0) roll_anim_set(o, o->attr < 0 ? fr + fr->head.jump : fr + 1);
+    copy_fifth_box(o, actor_work(o).boxes);
+}
+
+// Keeps the object inside the screen's scroll x s: raised to s + margin, or
+// lowered to s + 384 - margin; the edge flag says which (0 neither).
+void roll_edge_clamp(EffectObject* o, int16_t margin) {
+    const ScrollRecord* r = scroll_layer_record(o->scroll_layer);
+    const int16_t s = r != nullptr ? r->x_px() : 0;
+    uint8_t& edge = actor_work(o).edge;
+    edge = 0;
+    if (o->x_px() < s + margin) {
+        o->set_x_px(s + margin);
+        edge = 1;
+    } else if (o->x_px() > s + 384 - margin) {
+        o->set_x_px(s + 384 - margin);
+        edge = 2;
+    }
 }
 
 bool roll_land(EffectObject* o) {
@@ -175,11 +223,39 @@ void throw_spawn(EffectObject* actor, uint8_t sub_type) {
     play(actor, sub_type == 0 ? 116 : 118);
 }
 
+// The actor's companions of characters 1, 8 and 11: an overlay, a part of
+// its own composite, an attachment.
+void actor_extras(EffectObject* o, int c) {
+    FighterRecord* self = reinterpret_cast<FighterRecord*>(o);
+    if (c == 11) {
+        if (EffectObject* a = ending_spawn(195, 1, o->x_px(), o->y_px())) {
+            a->facing = o->facing;
+            a->bank = kActorBank;
+            a->own_palette = 0;
+            a->owner = self;
+        }
+    } else if (c == 8) {
+        if (SmallRecord* part = obj_alloc_small()) {
+            part->owner = self;
+            part->in_use = 1;
+            part->palette = 19;
+            o->parts[0] = part;
+        }
+    } else if (c == 1) {
+        if (EffectObject* a = ending_spawn(193, 0, o->x_px(), o->y_px(), 1)) {
+            a->owner = self;
+            // The overlay's variant form: its palette and layer need no
+            // fighter's side, which the actor does not have.
+            effect_fields(a).variant = 1;
+        }
+    }
+}
+
 void actor_init(EffectObject* o) {
     const int c = o->sub_type % 12;
     o->state = 1;
     o->sub_state = 0;
-    o->bank = 0;
+    o->bank = kActorBank;
     o->set_x_px(kStartX[c]);
     o->set_y_px(40);
     o->facing = 1;
@@ -187,6 +263,7 @@ void actor_init(EffectObject* o) {
     o->own_palette = 1;
     o->palette = 1;
     actor_work(o) = ActorWork{};
+    actor_work(o).boxes = console::Ref32<const uint32_t>(roll_body_boxes(c)).raw();
     // The vignette's colours: set 7's 96-127 from set 2 at the character's
     // two indices, set 6's 144-175 from set 0's 96-111 and 224-239.
     for (int i = 0; i < 16; ++i) {
@@ -196,6 +273,7 @@ void actor_init(EffectObject* o) {
         source_palettes[6 * 256 + 160 + i] = source_palettes[224 + i];
     }
     roll_anim_set(o, kIdle);
+    actor_extras(o, c);
 }
 
 // One frame of the character's script.
@@ -272,6 +350,62 @@ void actor_script(EffectObject* o) {
             o->facing ^= 1;
             next();
             continue;
+        case kEdge:
+            roll_anim_step(o);
+            roll_edge_clamp(o, s.a);
+            // At the edge the jump ends there (the next steps hold it until
+            // the jump away); one that lands short of the edge ends too.
+            if (w.edge != 0) w.airborne = 0;
+            if (w.edge != 0 || !w.airborne) next();
+            return;
+        case kFallBelow:
+            roll_anim_step(o);
+            if ((o->vy < 0 && o->y_px() < s.a) || !w.airborne) next();
+            return;
+        case kStopX:
+            roll_anim_step(o);
+            if (o->vx < 0 || !w.airborne) {
+                o->vx = 0, o->ax = 0;
+                next();
+            }
+            return;
+        case kLandFrozen:
+            if ((o->attr & 0xFF) == 0 || (s.a != 0 && o->vy >= 0)) roll_anim_step(o);
+            if (!w.airborne) next();
+            return;
+        case kRise:
+            if (s.a == 0) roll_anim_step(o);
+            if (o->vy < 0 || !w.airborne) {
+                w.airborne = 0;
+                next();
+            }
+            return;
+        case kHover:
+            if (s.a == 0) roll_anim_step(o);
+            if (o->vy < 0 || !w.airborne) {
+                o->vy = 0, o->ay = 0;
+                next();
+            }
+            return;
+        case kAirFrames:
+            if (first) w.countdown = s.a;
+            roll_anim_step(o);
+            if (--w.countdown <= 0) next();
+            return;
+        case kGravity:
+            o->ay = s.a;
+            next();
+            continue;
+        case kTable:
+            o->motion = kRollMotion;
+            o->index = uint8_t(s.a);
+            next();
+            continue;
+        case kTableLand:
+            obj_move_table(o);
+            roll_anim_step(o);
+            if (roll_land(o)) next();
+            return;
         }
     }
 }
@@ -373,6 +507,34 @@ constexpr int kCaptionEntry = 60;
 
 }  // namespace
 
+// Our body-box tables: six box-table words a character, each naming one box
+// of four words (x, y, half width, half height) of the character's own.
+const uint32_t* roll_body_boxes(int c) {
+    static const int16_t kBoxes[12][6][4] = {};
+    static uint32_t tables[12][6];
+    static bool made = false;
+    if (!made) {
+        for (int i = 0; i < 12; ++i)
+            for (int w = 0; w < 6; ++w) tables[i][w] = console::Ref32<const int16_t>(kBoxes[i][w]).raw();
+        made = true;
+    }
+    return tables[(c % 12 + 12) % 12];
+}
+
+// The animation-set table of each character: its idle list, its act, its two
+// closing poses.
+const uint32_t* roll_anim_sets(int c) {
+    static uint32_t tables[12][4];
+    static bool made = false;
+    if (!made) {
+        const RollFrame* lists[4] = {kIdle, kAct, kPoseA, kPoseB};
+        for (auto& t : tables)
+            for (int w = 0; w < 4; ++w) t[w] = console::Ref32<const RollFrame>(lists[w]).raw();
+        made = true;
+    }
+    return tables[(c % 12 + 12) % 12];
+}
+
 void roll_actor() {
     EffectObject* o = current_effect();
     switch (o->state) {
@@ -389,24 +551,50 @@ void roll_actor() {
     obj_draw_register(o);
 }
 
+namespace {
+
+// The thrown objects' six box words (our own boxes, one set for sub-type 0
+// and one for the others) and their two-entry motion tables: entry 0 toward
+// larger x, entry 1 toward smaller, 4 or 5 pixels a frame.
+const uint32_t* projectile_boxes(bool first) {
+    static const int16_t kBoxes[2][6][4] = {};
+    static uint32_t words[2][6];
+    static bool made = false;
+    if (!made) {
+        for (int t = 0; t < 2; ++t)
+            for (int w = 0; w < 6; ++w) words[t][w] = console::Ref32<const int16_t>(kBoxes[t][w]).raw();
+        made = true;
+    }
+    return words[first ? 0 : 1];
+}
+constexpr MotionStep kProjectileMotion[2][2] = {{{1024, 0}, {-1024, 0}}, {{1280, 0}, {-1280, 0}}};
+
+}  // namespace
+
 void roll_projectile() {
     EffectObject* o = current_effect();
     EffectFields& f = effect_fields(o);
+    const bool first = o->sub_type == 0;
     if (o->state == 0) {
         o->state = 1;
         o->bank = 131;
         o->param = 1;
+        // The companion that owns it takes it as its own owner.
+        if (auto* companion = reinterpret_cast<EffectObject*>(o->owner.get()))
+            companion->owner = reinterpret_cast<FighterRecord*>(o);
+        for (int w = 0; w < 6; ++w) o->box_tables[w] = projectile_boxes(first)[w];
+        o->index = uint8_t(o->facing ^ 1);
         o->visible = 1;
         f.timer = 256;
-        const bool first = o->sub_type == 0;
         o->set_y_px(o->y_px() + (first ? 56 : 38));
         o->set_x_px(o->x_px() + (o->facing ? 1 : -1) * (first ? 80 : 104));
         o->own_palette = 1;
         o->palette = first ? 15 : 3;
-        o->vx = int16_t((o->facing ? 1 : -1) * (first ? 4 : 5) * 256);
+        o->motion = kProjectileMotion[first ? 0 : 1];
     }
     if (f.timer >= 0 && o->visible) {
-        obj_move(o);
+        obj_move_table(o);
+        o->box_tables[4] = projectile_boxes(first)[4];
         obj_draw_register(o);
         return;
     }

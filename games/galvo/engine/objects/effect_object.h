@@ -390,6 +390,11 @@ struct FighterRecord : FighterRound {
     // run), and its auto mark (the demonstration's and a late join's).
     uint8_t chosen;
     uint8_t auto_mark;
+    // The ending: raised by the object that waits by this fighter when it
+    // walks in, so that its follower starts 60 frames later.
+    uint8_t ending_walk_start;
+    // The credits fights: the other side's character.
+    uint8_t second_character;
 };
 
 }  // namespace galvo

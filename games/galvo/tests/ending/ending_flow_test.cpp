@@ -8,7 +8,9 @@
 #include <map>
 #include <set>
 
+#include "console/host/headless/screenshot.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
+#include "testing/harness/frames.h"
 
 namespace galvo {
 namespace {
@@ -124,6 +126,67 @@ TEST_F(EndingFlowTest, WithoutARoundLostTheRollCallPacesItsVignettesTypesItsCapt
     size_t complete = 0;
     while (complete < finale.size() && finale[complete]->caption_shown < kRollCaptionCells) ++complete;
     EXPECT_EQ(complete - 1, 24u);
+}
+
+// What each credits stage's start left in the fighters and the run state.
+struct CreditsStart {
+    int16_t stage;
+    uint8_t second0, second1;
+    int16_t palette0, palette1;
+    uint8_t fight_byte;
+};
+std::vector<CreditsStart> credits_starts;
+
+TEST_F(EndingFlowTest, EachCreditsStageStartsItsPairWithTheRoundSetUpsValuesAndEachSideKnowsTheOthersCharacter) {
+    credits_starts.clear();
+    before_frame = [] {
+        // The first fighting frame of a stage: its start ran the frame before.
+        static int16_t last = -1;
+        if (game_flow.step != 3 || game_flow.sub_step != 1) {
+            last = -1;
+            return;
+        }
+        if (game_flow.detail == 1 && credits_state.stage != last) {
+            last = credits_state.stage;
+            credits_starts.push_back({credits_state.stage, fighters[0].second_character, fighters[1].second_character,
+                                      fighters[0].palette, fighters[1].palette, run_state.fight_byte});
+        }
+        run_state.fight_byte = 7;  // anything the fights leave
+    };
+    Watch w;
+    w.stop_at_step = 4;
+    play_ending(5, true, w);
+    before_frame = nullptr;
+    ASSERT_EQ(credits_starts.size(), 4u);
+    for (const CreditsStart& s : credits_starts) {
+        EXPECT_EQ(s.second0, fighters[1].character) << "stage " << s.stage;
+        EXPECT_EQ(s.second1, 5) << "side 1's other is the ending character";
+        EXPECT_EQ(s.palette0, 1);
+        EXPECT_EQ(s.palette1, 16);
+        EXPECT_EQ(s.fight_byte, 0);
+    }
+}
+
+// The lit pixels of the shown frame, every 30th frame of each ending phase.
+std::map<int, int> lit_by_phase;
+int ending_frames_seen = 0;
+
+TEST_F(EndingFlowTest, AClearedRunsEndingShowsItsPicturesOnTheScreenAndEndsInTheAttract) {
+    lit_by_phase.clear();
+    ending_frames_seen = 0;
+    before_frame = [] {
+        if (++ending_frames_seen % 30 != 0) return;
+        const console::Rgba shown = console::capture_shown();
+        const int lit = harness::lit_pixels(shown, 0, 0, shown.width, shown.height);
+        int& best = lit_by_phase[game_flow.step];
+        best = std::max(best, lit);
+    };
+    Watch w;
+    play_ending(0, false, w);
+    before_frame = nullptr;
+    EXPECT_TRUE(handed_to_game_task) << "the reload hands back to the attract's game task";
+    for (const int phase : {1, 3})  // the pictures and the roll call
+        EXPECT_GT(lit_by_phase[phase], 1000) << "phase " << phase << ": not all black";
 }
 
 TEST_F(EndingFlowTest, PlayKindTwoGoesStraightToTheCreditsAndBackToTheFlowsNextPhase) {

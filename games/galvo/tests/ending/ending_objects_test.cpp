@@ -3,10 +3,15 @@
 // ending's captions; and the data's placement for a computer side 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/panels/panels.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/ending/ending_objects.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
@@ -184,6 +189,222 @@ TEST_F(EndingObjectsTest, AJoinDuringTheRunRaisesTheJoinFlagAndAContinueDoesNot)
     });
     EXPECT_EQ(after_continue, 0) << "a continue";
     EXPECT_EQ(after_join, 1) << "a join";
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+// The scene objects' walkers, waiters, riser and rider, and their pictures.
+class EndingWalkersTest : public EndingFlowTest {
+protected:
+    void SetUp() override {
+        EndingFlowTest::SetUp();
+        saved_fighters_[0] = fighters[0], saved_fighters_[1] = fighters[1];
+        saved_width_ = bg2_lists.width;
+        obj_pools_reset();
+        camera.x = 0;
+        run_state.player_side = 0;
+    }
+    void TearDown() override {
+        fighters[0] = saved_fighters_[0], fighters[1] = saved_fighters_[1];
+        bg2_lists.width = saved_width_;
+        EndingFlowTest::TearDown();
+    }
+    FighterRecord saved_fighters_[2];
+    uint16_t saved_width_ = 0;
+};
+
+TEST_F(EndingWalkersTest, SceneObjectsStartTheirPicturesAndAnimateThoseOfSeveralFrames) {
+    EffectObject* still = ending_spawn(36, 7, 192, 136, 2, 0, 0xff);  // entry 7, param 2
+    EffectObject* moving = ending_spawn(37, 1, 104, 80);              // entry 14
+    ASSERT_NE(still, nullptr);
+    ASSERT_NE(moving, nullptr);
+    run_frames(1);
+    EXPECT_NE(still->anim.get(), nullptr);
+    EXPECT_NE(still->image, 0);
+    EXPECT_NE(moving->anim.get(), nullptr);
+    const uint16_t first = moving->image, fixed = still->image;
+    std::vector<uint16_t> seen;
+    for (int i = 0; i < 40; ++i) {
+        run_frames(1);
+        seen.push_back(moving->image);
+        EXPECT_EQ(still->image, fixed) << "a one-picture object stays";
+    }
+    EXPECT_NE(std::find_if(seen.begin(), seen.end(), [&](uint16_t v) { return v != first; }), seen.end())
+        << "an object of two pictures animates";
+}
+
+TEST_F(EndingWalkersTest, TheWalkerHopsInFromTheFarSideAndStandsWithin48PixelsOfThePlayer) {
+    struct Case {
+        int16_t player_x;
+        int16_t start_x;
+        uint8_t facing;
+    };
+    // At most 192 right of layer 1's x: from x + 416 leftward; else from x - 32.
+    for (const Case k : {Case{192, 416, 0}, Case{193, -32, 1}, Case{300, -32, 1}}) {
+        obj_pools_reset();
+        fighters[0].set_x_px(k.player_x);
+        EffectObject* w = ending_spawn(37, 9, 0, 0);  // entry 22
+        run_frames(1);
+        EXPECT_EQ(w->x_px(), k.start_x) << k.player_x;
+        EXPECT_EQ(w->facing, k.facing);
+        int16_t low = 999;
+        for (int i = 0; i < 600 && w->state == 1; ++i) {
+            run_frames(1);
+            low = std::min(low, w->y_px());
+        }
+        ASSERT_EQ(w->state, 2) << k.player_x;
+        EXPECT_GE(low, 62) << "it hops from 64, renewed below it";
+        EXPECT_EQ(w->y_px(), 64);
+        EXPECT_LE(std::abs(w->x_px() - k.player_x), 48);
+        EXPECT_GT(std::abs(w->x_px() - k.player_x), 40) << "it stopped as it came within 48";
+        const int16_t x = w->x_px();
+        run_frames(30);
+        EXPECT_EQ(w->x_px(), x) << "and stands";
+    }
+}
+
+TEST_F(EndingWalkersTest, TheWaiterWalksInAfter360FramesAndItsFollower60FramesLater) {
+    FighterRecord& owner = fighters[0];
+    owner.set_x_px(300);  // more than 144 right of layer 1: both come from the left
+    owner.facing = 1;
+    owner.ending_walk_start = 0;
+    EffectObject* waiter = ending_spawn(37, 11, 0, 0);    // entry 24
+    EffectObject* follower = ending_spawn(37, 12, 0, 0);  // entry 25
+    waiter->owner = &owner;
+    follower->owner = &owner;
+    run_frames(1);  // the start
+    run_frames(359);
+    EXPECT_EQ(owner.ending_walk_start, 0);
+    run_frames(1);
+    EXPECT_EQ(owner.ending_walk_start, 1) << "360 frames";
+    EXPECT_EQ(waiter->x_px(), -32);
+    EXPECT_EQ(waiter->y_px(), 56);
+    run_frames(59);
+    EXPECT_EQ(follower->state, 1) << "neither run nor drawn yet";
+    run_frames(1);
+    EXPECT_EQ(follower->state, 2) << "60 frames after the start byte";
+    EXPECT_EQ(follower->x_px(), -32);
+    for (int i = 0; i < 800 && (waiter->state != 3 || follower->state != 3); ++i) run_frames(1);
+    ASSERT_EQ(waiter->state, 3);
+    ASSERT_EQ(follower->state, 3);
+    EXPECT_LE(300 - waiter->x_px(), 48) << "same facing: within 48";
+    EXPECT_GT(300 - waiter->x_px(), 30);
+    EXPECT_LE(300 - follower->x_px(), 88) << "same facing: within 88";
+    EXPECT_GT(300 - follower->x_px(), 70);
+}
+
+TEST_F(EndingWalkersTest, TheRiserComesDownTo112BobsAndLetsItsRiderDropOnTheSixthBob) {
+    EffectObject* riser = ending_spawn(37, 15, 200, 140);  // entry 28
+    run_frames(1);
+    auto* rider = reinterpret_cast<EffectObject*>(riser->owner.get());
+    ASSERT_NE(rider, nullptr);
+    EXPECT_EQ(rider->type, 45);
+    EXPECT_EQ(rider->y_px(), 156) << "16 above it";
+    run_frames(14);  // 2 pixels a frame, 140 to 112
+    EXPECT_EQ(riser->y_px(), 112);
+    EXPECT_EQ(rider->y_px(), 128) << "the rider comes with it";
+    std::vector<int16_t> heights;
+    int released_at = -1;
+    for (int i = 0; i < 70; ++i) {
+        run_frames(1);
+        heights.push_back(riser->y_px());
+        if (released_at < 0 && rider->y_px() < 128) released_at = i;
+    }
+    EXPECT_EQ(heights[8], 112);
+    EXPECT_EQ(heights[9], 114) << "the first bob after 10 frames";
+    EXPECT_EQ(heights[19], 112) << "the second";
+    EXPECT_GE(released_at, 59) << "the sixth bob lets it go";
+    EXPECT_LE(released_at, 61);
+    for (int i = 0; i < 400 && rider->state != 4; ++i) run_frames(1);
+    EXPECT_EQ(rider->state, 4) << "it lands, hops and stands";
+    EXPECT_LE(rider->y_px(), 35);
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+std::vector<uint16_t> widths_seen;
+
+TEST_F(EndingObjectsTest, Character2sFirstPictureSetsLayer2sWidthWord288AndTheOthers256) {
+    const uint16_t saved = bg2_lists.width;
+    for (const uint8_t c : {uint8_t(2), uint8_t(3)}) {
+        widths_seen.clear();
+        bg2_lists.width = 0;
+        before_frame = [] {
+            if (game_flow.step == 1 && (widths_seen.empty() || widths_seen.back() != bg2_lists.width) &&
+                bg2_lists.width != 0)
+                widths_seen.push_back(bg2_lists.width);
+        };
+        Watch w;
+        w.stop_at_step = 2;
+        play_ending(c, true, w);
+        before_frame = nullptr;
+        if (c == 2) {
+            EXPECT_EQ(widths_seen, (std::vector<uint16_t>{288, 256})) << "the first picture, then the second";
+        } else {
+            EXPECT_EQ(widths_seen, (std::vector<uint16_t>{256}));
+        }
+    }
+    bg2_lists.width = saved;
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+TEST_F(EndingObjectsTest, TheWaterPictureBuildsItsStripsAndItsWaveMovesOneStripEveryFourFrames) {
+    const int16_t saved_x = ending_water_base_x, saved_y = ending_water_base_y;
+    ending_water_base_x = 80, ending_water_base_y = 64;
+    ending_line_table_init();
+    for (int b = 0; b < 2; ++b) {
+        for (int i = 32; i < 256; ++i) EXPECT_EQ(ending_wave[b][i], ending_wave[b][i % 32]) << "a 32-value pattern";
+        for (int i = 256; i < kWaterWaveEntries; ++i) ASSERT_EQ(ending_wave[b][i], 0);
+    }
+    bg_lists_clear();
+    ending_line_scroll_build();
+    for (int b = 0; b < 2; ++b) {
+        const EndingWaterPrims& p = ending_water[b];
+        for (int i = 0; i < kWaterStrips; ++i) {
+            EXPECT_EQ(p.strips[i].y, 64 + i);
+            EXPECT_EQ(p.strips[i].v, i) << "texture row i";
+            EXPECT_EQ(p.strips[i].w, 224);
+            EXPECT_EQ(p.strips[i].h, 1);
+            EXPECT_EQ(p.strips[i].clut, (2 << 6) | (256 >> 4)) << "the colour table at (256, 2)";
+        }
+        EXPECT_EQ(p.top.h, 16);
+        EXPECT_EQ(p.top.v, 240);
+        EXPECT_EQ(p.column.w, 1);
+        EXPECT_EQ(p.column.h, 64);
+        EXPECT_EQ(psx_link_target(extra_plane.ot[b][0] & 0xFFFFFF) == &p.pages[0] ||
+                      psx_link_target(extra_plane.ot[b][0]) == &p.pages[0],
+                  true)
+            << "linked into the extra plane";
+    }
+    ending_line_phase = 0xFFFF;  // just below the next step of the wave
+    plane_buffer_force(0);
+    ending_line_scroll_place();
+    std::vector<int16_t> before;
+    for (const PsxSprite& s : ending_water[0].strips) before.push_back(s.x);
+    for (int i = 0; i < kWaterStrips; ++i) EXPECT_EQ(before[i], 80 + ending_wave[0][i]);
+    for (int frame = 1; frame <= 4; ++frame) {
+        ending_line_phase -= 0x4000;
+        ending_line_scroll_place();
+        const bool moved = ending_water[0].strips[1].x == before[0] && ending_water[0].strips[2].x == before[1];
+        EXPECT_EQ(moved, frame == 4) << "frame " << frame;
+    }
+    for (int i = 1; i < kWaterStrips; ++i) EXPECT_EQ(ending_water[0].strips[i].x, before[i - 1]);
+    plane_buffer_force(-1);
+    bg_lists_clear();
+    ending_water_base_x = saved_x, ending_water_base_y = saved_y;
 }
 
 }  // namespace

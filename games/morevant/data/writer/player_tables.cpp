@@ -74,6 +74,17 @@ void put_player_tables(std::vector<uint8_t>& image) {
         }
     }
     for (uint32_t f = 0; f < 9; ++f) rom_put8(image, 0, 0xBAAA + f, 2 * f);
+    // The x at which the stage-clear walk ends, stages 0-8.
+    for (uint32_t s = 0; s < kWalkEndStages; ++s) rom_put16(image, 0, 0xBAB3 + 2 * s, kPlayerWalkEnd);
+    // The held pose's, the drop's and the fixed pose's sequences by form.
+    for (uint32_t f = 0; f < 9; ++f) {
+        rom_put8(image, 0, 0xBAC5 + f, f <= 4 ? kPlayerHeldSequence : kPlayerFormHeldSequence);
+        rom_put8(image, 0, 0xBACE + f, f <= 4 ? kPlayerDropSequence : kPlayerFormDropSequence);
+        rom_put8(image, 0, 0xBADD + f, f <= 4 ? kPlayerPoseSequence : kPlayerFormPoseSequence);
+    }
+    // Stage 0's top walls: x word, offset, width.
+    for (uint32_t n = 0; n < 3; ++n)
+        for (uint32_t k = 0; k < 3; ++k) rom_put16(image, 0, 0xBA32 + 6 * n + 2 * k, kPlayerTopWalls[n][k]);
     for (uint32_t f = 0; f < 9; ++f) rom_put16(image, 0, 0xED00 + 2 * f, 0x2100 + 0x40 * f);
 }
 

@@ -6,7 +6,9 @@
 // offsets 0 and $45 of the x velocities), the probe-point tables ($B9C4,
 // $B9FC), the damage probe point and the damage of a damaging cell by stage
 // ($BA18, $BA5E), the hit-box offsets ($B95C), the form palettes ($B440),
-// the form graphics values ($BAAA, $ED00) and the screen layers by stage
+// the form graphics values ($BAAA, $ED00), the stage-clear walk's ends
+// ($BAB3), the held pose's, drop's and fixed pose's sequences ($BAC5,
+// $BACE, $BADD), stage 0's top walls ($BA32) and the screen layers by stage
 // ($BAE6, $BAF0, $BAFA, $BB04).
 #pragma once
 #include <cstdint>
@@ -28,6 +30,19 @@ struct ProbePoint {
     int16_t dx, dy;
 };
 constexpr ProbePoint kPlayerProbePoints[5] = {{6, 0}, {10, -8}, {6, -28}, {0, -16}, {0, 8}};
+
+// The stage-clear walk ends at x $0FD0 in stages 0-8 ($BAB3, a word per
+// stage; stage 9's would be the held poses' first bytes).
+constexpr uint32_t kWalkEndStages = 9;
+constexpr uint16_t kPlayerWalkEnd = 0x0FD0;
+// The sequences of the held pose, the drop and the fixed pose ($BAC5,
+// $BACE, $BADD): forms 0-4, then forms 5-8.
+constexpr uint8_t kPlayerHeldSequence = 0x0F, kPlayerFormHeldSequence = 3;
+constexpr uint8_t kPlayerDropSequence = 5, kPlayerFormDropSequence = 2;
+constexpr uint8_t kPlayerPoseSequence = 0x10, kPlayerFormPoseSequence = 0;
+// Stage 0's three top walls ($BA32): x word w, offset o, width n; x stops
+// where (x - w + o) mod 65536 < n, so at [w - o, w - o + n).
+constexpr uint16_t kPlayerTopWalls[3][3] = {{0x0310, 0x10, 0x40}, {0x0710, 0x10, 0x40}, {0x0B10, 0x10, 0x40}};
 
 void put_player_tables(std::vector<uint8_t>& image);
 

@@ -76,6 +76,8 @@ struct VideoState {
     uint8_t band_mode_flag = 0;       // BG1 in three line-scroll bands
     uint8_t rotation_state = 0;       // the rotated plane's state (scene 2)
     uint8_t bg3_scroll_override = 0;  // BG3 scroll from the plain words during a stage
+    uint8_t ending_segment8_flag = 0;  // the ending's segment 8 plays
+    uint8_t ending_segment1_flag = 0;  // the ending's segment 1 plays
 
     // Conversions.
     uint8_t raw_palette_flag = 0;     // BG palettes straight from the source

@@ -1,6 +1,6 @@
 // The game-flow routines of later subjects that the game modes call: new
 // game, lives and game over (modes 1, 5, 6), stage set-up and area clear
-// (modes 3, 7), the ending (mode 11), the play frame (mode 4), the pads, the
+// (modes 3, 7), the play frame (mode 4), the pads, the
 // opening and the title screen, the game-over screen, the stage-name screen
 // (mode 2) and the introduction. Their files land with their own issues;
 // flow_routines_seam.cpp holds checked stand-ins until then, over stub
@@ -14,7 +14,6 @@
 
 namespace morevant {
 
-void xr_ending_mode();        // mode 11
 void xr_logo_screen_entry();  // mode 2
 // The game's pause path in play (outside a demo): START opens the earlier
 // edition's in-game menu, which the player closes. Task 0's per-frame

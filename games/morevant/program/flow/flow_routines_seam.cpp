@@ -78,12 +78,6 @@ void xr_logo_screen_entry() {
     set_mode(3);
 }
 
-void xr_ending_mode() {
-    seam_note("xr_ending_mode");
-    system_task_wait(1, 1);
-    set_mode(0);
-}
-
 // An attract demo ends after its frames (game mode 0), noted in the seam
 // log, as the player's death ends one on a stage with enemies.
 void attract_demo_end() {

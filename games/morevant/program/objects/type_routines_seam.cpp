@@ -18,6 +18,9 @@
 #include "games/morevant/program/player/player_frame.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
+#include "games/morevant/program/scenes/final_sequence.h"
+#include "games/morevant/program/scenes/scene_actors.h"
+#include "games/morevant/program/scenes/static_displays.h"
 #include "games/morevant/program/seam_log.h"
 
 namespace morevant {
@@ -66,6 +69,9 @@ const std::array<TranslatedRoutine, kTypeEntries> kFrames = stand_ins<kRoleFrame
 TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = final_sequence_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];

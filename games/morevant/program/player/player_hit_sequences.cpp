@@ -3,6 +3,7 @@
 // life's end, the transformation pause, the stage-clear walk, the ending
 // walk, the drop, the held pose and the fixed pose.
 #include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_events.h"
@@ -11,8 +12,6 @@
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
-#include "shell/save/play_recorder.h"
-#include "shell/save/system_update.h"
 
 namespace morevant {
 
@@ -69,7 +68,7 @@ void flight_checks() {
         player_wait();
         b(kForm) = 0;
         b(kReturnForm) = 0;
-        recorder_note_miss();
+        flow_shell.note_miss();
         video.rumble_queue = kArmourLost;
         for (;;) {
             flight_checks();
@@ -195,7 +194,7 @@ void flight_checks() {
     b(kMode) = 2;
     b(kSection) = 0;
     const uint8_t next = ++b(kStage);
-    if (next != 4 && next != 5) shell_request_save_scene();
+    if (next != 4 && next != 5) flow_shell.request_save_scene();
     wait_forever();
 }
 

@@ -11,6 +11,7 @@
 #include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/flow/flow_routines.h"
+#include "games/morevant/program/scenes/ending.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "shell/graphics/scenes/scene_manager.h"

@@ -1,14 +1,22 @@
 // The player's per-frame handler: the timed form's end at its exact frame
 // (flashing from $3F), damage from the map (not in form 7, not while
 // untouchable), the strict pit test and the single time-up, the hit-box
-// offsets by form and crouch, and the camera window's narrowing.
+// offsets by form and crouch, the camera window's narrowing, stage 0's top
+// walls, and the weapon change by a button of action 3.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/port/video/video_state.h"
+#include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/player/player_frame.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/tests/player/player_fixture.h"
+#include "shell/platform/game_interface.h"
+#include "shell/save/system_data.h"
 
 namespace morevant::test {
 namespace {
@@ -130,6 +138,153 @@ TEST_F(PlayerFrameTest, TheViewCatchUpNarrowsTheWindowInSixteenFrames) {
     EXPECT_EQ(frames, 16);
     EXPECT_EQ(b(0x1EF0), 0x10);
     EXPECT_EQ(b(0x1EF2), 0x20);
+}
+
+// Stage 0's top walls (section set, y negative or above $18): x goes back
+// to the frame's start x inside [w - o, w - o + n) of any of the three
+// entries (w, o, n) of our table, the first that holds ending the tests.
+TEST_F(PlayerFrameTest, StageZerosTopWallsPutXBackOnlyHighUpInTheSection) {
+    struct Case {
+        uint8_t stage, section;
+        uint16_t y, x;
+        bool back;
+    };
+    const auto& walls = writer::kPlayerTopWalls;
+    const auto from = [&](int n) { return static_cast<uint16_t>(walls[n][0] - walls[n][1]); };
+    const auto to = [&](int n) { return static_cast<uint16_t>(from(n) + walls[n][2]); };  // first x past it
+    const Case cases[] = {
+        {0, 1, 0x0010, from(0), true},
+        {0, 1, 0x0010, static_cast<uint16_t>(to(0) - 1), true},
+        {0, 1, 0x0010, to(0), false},
+        {0, 1, 0x0010, static_cast<uint16_t>(from(0) - 1), false},
+        {0, 1, 0x0010, static_cast<uint16_t>(from(1) + 8), true},
+        {0, 1, 0x0010, static_cast<uint16_t>(to(2) - 1), true},
+        {0, 1, 0xFFF0, from(0), true},   // above the stage's top
+        {0, 1, 0x0017, from(1), true},
+        {0, 1, 0x0018, from(1), false},  // low enough
+        {1, 1, 0x0010, from(0), false},  // another stage
+        {0, 0, 0x0010, from(0), false},  // the section flag clear
+    };
+    for (const Case& k : cases) {
+        b(0x028D) = k.stage;
+        b(0x028F) = k.section;
+        cells::set_w(0x045E, k.y);
+        cells::set_w(0x045B, k.x);
+        cells::set_w(0x14BE, 0x1234);
+        xr_player_top_walls();
+        EXPECT_EQ(w(0x045B), k.back ? 0x1234 : k.x) << "stage " << int(k.stage) << " section " << int(k.section) << " y "
+                                                    << k.y << " x " << k.x;
+    }
+    // The test alone answers by C: clear when x went back.
+    cells::set_w(0x045B, from(1));
+    *reg_x.w = 0;
+    xr_player_top_wall_test();
+    EXPECT_TRUE(c()) << "not the first wall's";
+    *reg_x.w = 6;
+    xr_player_top_wall_test();
+    EXPECT_FALSE(c()) << "the second's";
+    EXPECT_EQ(w(0x045B), 0x1234);
+}
+
+// The weapon change: a new press of a button assigned action 3 moves
+// $14D3 to the next kind (the powered code when $14DD >= 3, never for kind
+// 7), with the weapon-change option on; not a held button, not a button of
+// another action, not in the attract demo or with a special move asked,
+// not with the option off. A change the game made to $14D3 is where the
+// next change starts.
+class PlayerWeaponChangeTest : public PlayerFrameTest {
+protected:
+    void SetUp() override {
+        PlayerFrameTest::SetUp();
+        *sd.get() = CSystemData();
+        UnlockSet set = sd->CopyUnlockSet();
+        if (set.cheatUnlocks.size() < 16) set.cheatUnlocks.resize(16);
+        if (set.cheatSwitches.Count() < 16) set.cheatSwitches.Allocate(16);
+        sd->StoreUnlockSet(set);
+        game_interface_attach();
+        clear_port();
+    }
+    void TearDown() override {
+        clear_port();
+        game_interface_detach();
+        *sd.get() = CSystemData();
+        PlayerFrameTest::TearDown();
+    }
+    static void clear_port() {
+        port_weapon_cell = port_weapon_synced = port_weapon_power = 0;
+        player_previous_pad_raw = 0;
+        video.pad_words = 0;
+        demo_playback_flag = 0;
+        const uint8_t defaults[8] = {1, 2, 1, 0, 0, 0, 0, 0};
+        std::memcpy(pad1_button_actions, defaults, 8);
+    }
+    void option(bool on) {
+        UnlockSet set = sd->CopyUnlockSet();
+        set.cheatUnlocks[8] = 1;
+        set.cheatSwitches[8] = on ? 1 : 0;
+        sd->StoreUnlockSet(set);
+    }
+    // One frame's input with the raw pad word `raw`.
+    static void frame(uint32_t raw) {
+        video.pad_words = raw;
+        xr_player_frame_input();
+    }
+    SystemDataRef sd;
+};
+
+TEST_F(PlayerWeaponChangeTest, ANewPressOfTheWeaponButtonTakesTheNextKind) {
+    struct Case {
+        uint8_t weapon, return_form;
+        bool option_on;
+        int slot;       // the button slot given action 3
+        uint32_t raw;   // its press
+        bool demo, special;
+        uint8_t after;
+    };
+    const Case cases[] = {
+        {0x02, 0, true, 3, 0x10, false, false, 0x04},
+        {0x02, 3, true, 3, 0x10, false, false, 0x05},  // powered
+        {0x0C, 3, true, 3, 0x10, false, false, 0x0E},  // kind 7 has no powered code
+        {0x0E, 0, true, 3, 0x10, false, false, 0x00},  // round to kind 0
+        {0x03, 0, true, 0, 0x20, false, false, 0x04},  // slot 0's bit $20; the power bit goes
+        {0x02, 0, true, 7, 0x01, false, false, 0x04},  // slot 7's bit $01
+        {0x02, 0, true, 3, 0x20, false, false, 0x02},  // a button of another action
+        {0x02, 0, true, 3, 0x10, true, false, 0x02},   // the attract demo
+        {0x02, 0, true, 3, 0x10, false, true, 0x02},   // a special move asked
+        {0x02, 0, false, 3, 0x10, false, false, 0x02}, // the option off
+    };
+    for (const Case& k : cases) {
+        clear_port();
+        option(k.option_on);
+        pad1_button_actions[k.slot] = 3;
+        b(0x14D3) = k.weapon;
+        b(0x14DD) = k.return_form;
+        b(0x14E3) = k.special ? 1 : 0;
+        demo_playback_flag = k.demo ? 1 : 0;
+        frame(0);
+        EXPECT_EQ(port_weapon_cell, k.weapon) << "the game's weapon taken over";
+        frame(k.raw);
+        EXPECT_EQ(b(0x14D3), k.after) << "weapon " << int(k.weapon) << " slot " << k.slot << " raw " << k.raw;
+        frame(k.raw);
+        EXPECT_EQ(b(0x14D3), k.after) << "held: no second change";
+        EXPECT_EQ(port_weapon_power, k.return_form >= 3 ? 1u : 0u);
+    }
+    b(0x14E3) = 0;
+    demo_playback_flag = 0;
+    // The game changes the weapon between presses: the next press starts
+    // from the game's.
+    clear_port();
+    option(true);
+    pad1_button_actions[3] = 3;
+    b(0x14D3) = 0x02;
+    b(0x14DD) = 0;
+    frame(0x10);
+    EXPECT_EQ(b(0x14D3), 0x04);
+    frame(0);
+    b(0x14D3) = 0x08;
+    frame(0x10);
+    EXPECT_EQ(b(0x14D3), 0x0A);
+    EXPECT_EQ(port_weapon_synced, 0x0Au);
 }
 
 }  // namespace

@@ -13,87 +13,17 @@
 #include <vector>
 
 #include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/runtime/code_addresses.h"
-#include "games/morevant/program/stage/play_frame.h"
-#include "games/morevant/program/stage/stage_start.h"
-#include "games/morevant/tests/scroll/stage_fixture.h"
-#include "games/morevant/tests/tasks/task_fixture.h"
+#include "games/morevant/tests/player/player_run_fixture.h"
 
 namespace morevant::test {
 namespace {
 
 using cells::b;
 using cells::w;
-
-// The pad cells of frame f: held, jump held, jump pressed, shot pressed.
-struct Pad {
-    uint8_t held = 0, jump_held = 0, jump_pressed = 0, shot_pressed = 0, new_high = 0;
-};
-std::function<Pad(int)>& script() {
-    static std::function<Pad(int)> s;
-    return s;
-}
-struct FrameSeen {
-    uint16_t x, y;
-    uint8_t airborne;
-};
-std::vector<FrameSeen>& seen() {
-    static std::vector<FrameSeen> v;
-    return v;
-}
-std::vector<std::pair<int, int32_t>>& sounds() {
-    static std::vector<std::pair<int, int32_t>> v;
-    return v;
-}
-std::function<void(int)>& poke() {
-    static std::function<void(int)> p;
-    return p;
-}
-
-void play_stage_0() {
-    b(0x028D) = 0;
-    b(0x028F) = 0;
-    xr_stage_start();
-    for (int f = 0;; ++f) {
-        const Pad p = script() ? script()(f) : Pad{};
-        b(0x02B8) = p.held;
-        b(0x02C0) = p.jump_held;
-        b(0x02C2) = p.jump_pressed;
-        b(0x02C1) = p.shot_pressed;
-        b(0x02BC) = p.new_high;
-        if (poke()) poke()(f);
-        xr_play_frame();
-        seen().push_back({w(0x045B), w(0x045E), b(0x14CC)});
-    }
-}
-
-class PlayerRunTest : public TaskRunTest {
-protected:
-    void SetUp() override {
-        TaskRunTest::SetUp();
-        seen().clear();
-        sounds().clear();
-        script() = nullptr;
-        poke() = nullptr;
-        player_sound_listener = [](int32_t c) { sounds().push_back({static_cast<int>(seen().size()), c}); };
-        test_program().bodies[0] = play_stage_0;
-    }
-    void TearDown() override {
-        player_sound_listener = nullptr;
-        script() = nullptr;
-        poke() = nullptr;
-        TaskRunTest::TearDown();
-    }
-    static std::vector<int32_t> commands() {
-        std::vector<int32_t> c;
-        for (const auto& s : sounds()) c.push_back(s.second);
-        return c;
-    }
-};
-
-constexpr int kPress = 20;  // the script's jump press, well after the player's start
 
 TEST_F(PlayerRunTest, AJumpCommandsItsSoundAndTheLandingItsOwn) {
     script() = [](int f) {
@@ -206,8 +136,10 @@ TEST_F(PlayerRunTest, ATimeUpDeathEndsTheLifeInModeSixOrTheDemoInModeZero) {
 // the knock-back, the landing's $2C, then form 0 under pad control with 126
 // frames of flashing.
 TEST_F(PlayerRunTest, AHitThatLeavesHitPointsZeroCostsTheArmourAndFlashes) {
-    static int g_landed = -1;
+    static int g_landed = -1, g_misses = 0;
     g_landed = -1;
+    g_misses = 0;
+    flow_shell.note_miss = [] { ++g_misses; };
     poke() = [](int f) {
         if (f == kPress) {
             b(0x14BA) = 1;
@@ -226,6 +158,7 @@ TEST_F(PlayerRunTest, AHitThatLeavesHitPointsZeroCostsTheArmourAndFlashes) {
     EXPECT_NEAR(obj::at(0x043C, 0x2E), 0x7E - (kPress + 100 - g_landed), 2) << "126 frames of flashing, counting";
     EXPECT_EQ(obj::at(0x043C, obj::kDrawFlags) & 0x10, 0x10);
     EXPECT_EQ(seen().back().y, 0x00C0);
+    EXPECT_EQ(g_misses, 1) << "the play recorder told of the miss once";
 }
 
 // A fall below the view: the pit's control command, then the miss (sound
@@ -394,7 +327,9 @@ TEST_F(PlayerRunTest, TheFormsJumpsCommandTheirSoundsAndFormSixsSecondJumpTakesB
         };
         run(kPress + 160, load_our_program_image);
         EXPECT_EQ(commands(), k.sounds) << "form " << int(k.form);
-        if (k.form == 6 && sounds().size() == 3) EXPECT_GE(sounds()[2].first, kPress + 10) << "the B press's";
+        if (k.form == 6 && sounds().size() == 3) {
+            EXPECT_GE(sounds()[2].first, kPress + 10) << "the B press's";
+        }
         EXPECT_EQ(seen().back().y, 0x00C0) << "form " << int(k.form) << " landed";
         EXPECT_EQ(b(0x14BA), k.form);
         TearDown();

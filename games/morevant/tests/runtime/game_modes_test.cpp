@@ -29,13 +29,13 @@
 namespace morevant::test {
 namespace {
 
-// The flow's part of the seam log: the modes' and screens' stand-ins, the
-// scene object's start and the attract's end (the stage's own stand-ins,
+// The flow's part of the seam log: the modes' and screens' stand-ins and
+// the attract's end (the stage's own stand-ins,
 // which the stage start-up and the play frames run, are left out).
 std::vector<std::string> flow_log() {
     std::vector<std::string> flow;
     for (const std::string& e : seam_log()) {
-        const bool stage_part = e.rfind("type ", 0) == 0 ? e != "type 179 start"
+        const bool stage_part = e.rfind("type ", 0) == 0 ? true
                                                         : e.rfind("xr_", 0) == 0 && e.find("_screen") == std::string::npos &&
                                                               e.find("_sequence") == std::string::npos &&
                                                               e.find("_mode") == std::string::npos &&
@@ -133,10 +133,10 @@ TEST_F(GameModesTest, TheTitleAndTheAttractCycle) {
         if (*wram7e(kGameMode) == 0) demo_stages.push_back(-1), demo_stages.pop_back();
     };
     run(2 * kCycle + 10);
-    const std::vector<std::string> cycle = {"xr_opening_sequence", "type 179 start", "xr_title_screen", "the attract's demo over"};
+    const std::vector<std::string> cycle = {"xr_opening_sequence", "xr_title_screen", "the attract's demo over"};
     std::vector<std::string> expected = cycle;
     expected.insert(expected.end(), cycle.begin(), cycle.end());
-    expected.insert(expected.end(), {"xr_opening_sequence", "type 179 start"});
+    expected.insert(expected.end(), {"xr_opening_sequence"});
     EXPECT_EQ(flow_log(), expected);
     EXPECT_EQ(demo_stages, (std::vector<int>{10, 11})) << "the demos of stages 0 and 1";
     const std::vector<std::string> m = modes();
@@ -215,7 +215,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     test_program().frame_work = note_press_after_start;
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen",
                                                     "xr_demo_sequence", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0x40) << "the first start read the pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
@@ -230,7 +230,7 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     frames_run() = 0;
     *io_reg(0x4218) = 0;
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen",
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen",
                                                     "xr_demo_sequence", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_pressed_at_start, 0) << "a later start reads no pads";
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
@@ -257,7 +257,7 @@ TEST_F(GameModesTest, APendingCheckpointStartsTheGameAtOnce) {
         *wram7e(0x0290) = 3;
     };
     run(kOpening + kTitleWaitFrames + 20);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "type 179 start", "xr_title_screen", "xr_logo_screen_entry"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_opening_sequence", "xr_title_screen", "xr_logo_screen_entry"}));
     EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
     EXPECT_NE(*wram7e(0x0290), 5) << "no fresh credits: they come with the checkpoint";
     EXPECT_EQ(first_start_marker, 2) << "no first start's pad read";
@@ -281,7 +281,7 @@ TEST_F(GameModesTest, TheTitleAfterALeftAttractKeepsTheTitleStateCell) {
         }
     };
     run(kTitleWaitFrames + 5);
-    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence", "type 179 start"}));
+    EXPECT_EQ(flow_log(), (std::vector<std::string>{"xr_title_screen", "xr_opening_sequence"}));
     EXPECT_EQ(video.one_shot_reset, 1);
     EXPECT_EQ(*wram7e(0x1FEE), 0) << "cleared after the title";
 }

@@ -25,6 +25,7 @@ using namespace boss_entry;
 constexpr uint16_t kSoundStart = 5, kSoundHum = 63, kSoundLanding = 69, kSoundPair = 6;
 constexpr uint16_t kPairVitalityIndex = 20;
 constexpr uint8_t kHolding = 2;  // sub-state of routine 2: at the floor, the boss not made yet
+constexpr uint8_t kCameraSlideMode = 7;  // camera 1's mode while the stage's start slides it in
 
 void sound(uint32_t o, uint16_t code) {
     m68k_set_low_w(M68kRegs.D0, code);
@@ -134,6 +135,10 @@ void column_run(const Column& c) {
     const int32_t d7 = M68kRegs.D7;
     switch (obj_b(o, obj::routine)) {
     case 0:
+        // While the stage's camera slides in (mode 7, stage 4's start) the
+        // column waits: standing the camera then would end the slide before
+        // it shows the players, who would wait hidden for ever.
+        if (a5_b(kCameraMode) == kCameraSlideMode) break;
         obj_set_b(o, obj::routine, 2);
         a5_wb(kBossFight, 1);
         a5_wb(kCameraMode, 1);

@@ -129,6 +129,11 @@ void game_start() {
 
 void stage_setup() {
     a5_wb(kGameMode, a5_b(kGameMode) + 4u);
+    // Each stage's cameras start anew, as the game's first stage's do: the
+    // route map before it left them at its own place, running, so that the
+    // stage's own camera start (stage 4's slide that shows the players, stage
+    // 3's and 14's places) would never run.
+    cameras_reset();
     stage_setup_all();
 }
 

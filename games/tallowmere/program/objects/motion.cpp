@@ -71,20 +71,28 @@ void set_table(const MotionEntry* const* set, int count) {
     M68kRegs.D0 = (obj_b(o, obj::direction) & 31) * 4;
 }
 
+// An object whose motion-table pointer is 0 (none chosen yet, or cleared) has
+// no speeds to read: the direction moves leave it where it is.
+bool has_table(uint32_t o) { return obj_l(o, obj::motion_table) != 0; }
+
 }  // namespace
 
 void obj_set_motion_table_a() { set_table(kMotionSetA.data(), kMotionTablesA); }
 void obj_set_motion_table_b() { set_table(kMotionSetB.data(), kMotionTablesB); }
 
 void obj_move_dir_xz() {
+    if (!has_table(M68kRegs.A0)) return;
     dir_x(M68kRegs.A0);
     dir_z(M68kRegs.A0);
 }
 
-void obj_move_dir_x() { dir_x(M68kRegs.A0); }
+void obj_move_dir_x() {
+    if (has_table(M68kRegs.A0)) dir_x(M68kRegs.A0);
+}
 
 void obj_move_dir_xy() {
     const uint32_t o = M68kRegs.A0;
+    if (!has_table(o)) return;
     dir_x(o);
     const int16_t vy = biased(entry_of(o).second, o, obj::ay);
     obj_set_w(o, obj::vy, static_cast<uint16_t>(vy));
@@ -93,6 +101,7 @@ void obj_move_dir_xy() {
 
 void obj_move_dir_yz() {
     const uint32_t o = M68kRegs.A0;
+    if (!has_table(o)) return;
     const int16_t vy = biased(entry_of(o).first, o, obj::ay);
     obj_set_w(o, obj::vy, static_cast<uint16_t>(vy));
     advance(o, obj::y, vy);

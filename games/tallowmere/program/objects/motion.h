@@ -7,7 +7,8 @@
 // `obj_move_dir_xy` reads the second as Y, `obj_move_dir_yz` the first as Y.
 // The direction moves recompute the velocity each call as table speed plus
 // bias (+22, +26 or +30) and store it; the other moves accumulate velocity +=
-// acceleration. The moves use D0 and D1 as scratch.
+// acceleration. The moves use D0 and D1 as scratch. An object whose
+// motion-table pointer (+60) is 0 is not moved by the direction moves.
 #pragma once
 #include <array>
 #include <cstdint>

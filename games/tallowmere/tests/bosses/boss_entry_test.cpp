@@ -243,6 +243,26 @@ TEST_F(BossEntry, TheTwinColumnMakesALinkedPair) {
     obj_set_b(o, obj::active, 0);
 }
 
+// Stage 4 starts with its camera sliding in (mode 7), which shows the
+// players once it has slid to X 320: a column made meanwhile waits, neither
+// standing the camera nor starting the fight, and comes down once the slide
+// has ended.
+TEST_F(BossEntry, AColumnWaitsWhileTheStagesCameraSlidesIn) {
+    a5_wb(kCameraMode, 7);
+    a5_wb(kBossFight, 0);
+    const uint32_t o = entry(kTwinColumn);
+    for (int n = 0; n < 5; ++n) frame_f();
+    EXPECT_EQ(a5_b(kCameraMode), 7);
+    EXPECT_EQ(a5_b(kBossFight), 0);
+    EXPECT_EQ(obj_b(o, obj::routine), 0);
+    a5_wb(kCameraMode, 8);  // the slide's end
+    frame_f();
+    EXPECT_EQ(a5_b(kCameraMode), 1);
+    EXPECT_EQ(a5_b(kBossFight), 1);
+    EXPECT_EQ(obj_b(o, obj::routine), 2);
+    obj_set_b(o, obj::active, 0);
+}
+
 // The boss pair: two type-136 bosses from both sides, each with the pair's
 // vitality, the gauge showing both.
 TEST_F(BossEntry, TheBossPairComesFromBothSidesWithACommonGauge) {

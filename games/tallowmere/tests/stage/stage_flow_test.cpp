@@ -25,6 +25,8 @@ namespace {
 
 // The frame at which the driver task raises the stage-end signal; 0: never.
 int g_exit_frame = 0;
+// Camera 1's X while the route map holds on the next stage (its state 8).
+uint32_t g_map_camera_x = 0;
 
 void create(uint8_t slot, M68kRoutine entry) {
     M68kRegs.D0 = slot;
@@ -42,6 +44,8 @@ void create(uint8_t slot, M68kRoutine entry) {
             a5_wb(player_record(0) + obj::sub_state, 12);
             a5_wb(kStageEndSignal, 1);
         }
+        if (a5_b(kGameMode) == kStageEndMode && stage_end_record()[stage_end::state] == 8)
+            g_map_camera_x = obj_l(a5_address(kCamera1), obj::x);
         sleep_frames(1);
     }
 }
@@ -64,8 +68,8 @@ void game_boot() {
 
 class StageFlow : public ::testing::Test {
 protected:
-    void SetUp() override { g_exit_frame = 0; }
-    void TearDown() override { g_exit_frame = 0; }
+    void SetUp() override { g_exit_frame = 0, g_map_camera_x = 0; }
+    void TearDown() override { g_exit_frame = 0, g_map_camera_x = 0; }
     ProgramState kept_;
     StageRecordsKept records_;
 };
@@ -99,7 +103,9 @@ TEST_F(StageFlow, ThePlayersExitLeadsThroughTheRouteMapToTheNextStage) {
     // The next stage's set-up ran again (mode 4): twice in all.
     EXPECT_EQ(std::count(names.begin(), names.end(), "stage_tables_setup"), 2);
     // The view scrolled from stage 0's place by 47 frames of stage 0's velocities.
-    EXPECT_EQ(obj_l(a5_address(kCamera1), obj::x), static_cast<uint32_t>(96 * 65536 + 47 * 218 * 256));
+    EXPECT_EQ(g_map_camera_x, static_cast<uint32_t>(96 * 65536 + 47 * 218 * 256));
+    // The next stage's cameras started anew from their set-up, not from the map's place.
+    EXPECT_LT(obj_l(a5_address(kCamera1), obj::x), 96u * 65536);
 }
 
 }  // namespace

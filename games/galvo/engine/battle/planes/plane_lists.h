@@ -51,6 +51,7 @@ struct Layer2Lists {
     PsxSprite sprites[2][kLayer2Cells];    // cell n at column n / 8, row n % 8
     uint16_t codes[kLayer2Cells];
     uint8_t tall_layout;  // set: columns 12-23 lie 256 lines above columns 0-11
+    uint16_t width;       // the picture's width word (the ending's pictures: 256 or 288)
 };
 
 // A run of the cell plane: its texture (u, v, page offset), width in pixels,
