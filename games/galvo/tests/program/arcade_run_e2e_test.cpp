@@ -1,12 +1,19 @@
 // A whole arcade game of the program on the test disc, from the title to the
-// ending: the pads start the game (START at the title, the shell's new game)
-// and choose in every select (CROSS once the input delay is over); a watcher
+// ending, once as each of the twelve characters: the pads start the game
+// (START at the title, the shell's new game) and choose in every select
+// (CROSS once the input delay is over, the select's cursor put on the row's
+// character just before); a watcher
 // keeps side 0's vitality full and knocks the computer's side out once each
 // normal stage's fight is under way (the fights are not what is played
 // here: the road between them is), and leaves the special stages to their
 // clocks. A watchdog on the flow words (mode, phase, step, sub-step,
 // detail and the select's step) fails the run when they stand still too
-// long: a screen waiting on a signal nobody raises.
+// long: a screen waiting on a signal nobody raises. Each run's character
+// wins its fights with its victory poses (its victory routine after each won
+// round), and its ending plays: the ending's character is the run's, the
+// epilogue on the battle screen gives the character's ending act its turn
+// (characters 2, 3 and 4 raise the flow signal that ends their wait;
+// character 6's is raised for it), and the character's scenes follow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +22,9 @@
 
 #include "console/graphics/display.h"
 #include "console/input/pad.h"
+#include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -36,7 +45,18 @@ constexpr int kFrames = 36000;
 constexpr int kFrozenFrames = 3000;
 constexpr int16_t kFullVitality = 144;
 
+constexpr uint8_t kActionWon = 8;
+constexpr uint8_t kVictoryStep = 4;  // the won round's end: the victory routine runs
+
 struct Seen {
+    int character = 0;                  // the run's character, chosen at the select
+    int chosen = -1;                    // side 0's character in the first fight
+    bool other_character = false;       // a fight of side 0 with another character
+    int victories = 0;                  // won rounds whose victory routine ran
+    int ending_character = -1;          // the ending's character
+    bool epilogue_wait = false;         // the epilogue waited on the character's signal
+    bool ending_act = false;            // the epilogue's act step (flow signal 2) reached
+    bool scenes = false;                // the character's scenes began
     uint32_t start = 0;                 // START at the title
     std::array<uint32_t, 15> stage{};   // the first blank of a fight on each stage
     uint32_t ending = 0;                // the ending begun
@@ -61,6 +81,7 @@ public:
         // The shell's automatic save after a match is not what is played
         // here (its stick dialogue would hold the game): off for the run.
         if (settings_auto_save() != 0) settings_set_auto_save(0);
+        look_ending();
         const auto words = flow_words();
         if (words == last_words_) {
             ++still_;
@@ -70,6 +91,11 @@ public:
         if (seen_.start == 0 || seen_.ending != 0) return;
         if (still_ > seen_.longest_still) seen_.longest_still = still_, seen_.frozen_at = words;
         if (galvo::ending_started) seen_.ending = now;
+        const galvo::FighterRecord& side0 = galvo::fighters[0];
+        const bool victory = side0.pad_driven && side0.action() == kActionWon && side0.round_end_kind == 0 &&
+                             side0.step >= kVictoryStep;
+        if (victory && !in_victory_) ++seen_.victories;
+        in_victory_ = victory;
         if (!fighting()) {
             fight_frames_ = 0;
             return;
@@ -80,11 +106,24 @@ public:
         galvo::FighterRecord& me = galvo::fighters[0];
         galvo::FighterRecord& him = galvo::fighters[1];
         if (!me.pad_driven || him.pad_driven) return;
+        if (seen_.chosen < 0) seen_.chosen = me.character;
+        if (me.character != seen_.character) seen_.other_character = true;
         me.vitality = kFullVitality;
         if (++fight_frames_ == 120) him.vitality = -1;
     }
 
 private:
+    // Every blank once the ending has begun: its character, the epilogue's
+    // steps, the scenes.
+    void look_ending() {
+        using galvo::game_flow;
+        if (seen_.ending == 0 || game_flow.mode != 1) return;
+        seen_.ending_character = galvo::ending_character;
+        if (game_flow.step == 0 && game_flow.sub_step == 1) seen_.epilogue_wait = true;
+        if (game_flow.step == 0 && game_flow.sub_step == 2 && galvo::flow_signal == 2) seen_.ending_act = true;
+        if (game_flow.step >= 1) seen_.scenes = true;
+    }
+
     void game(SeenScreens&, uint32_t now) override {
         if (now < quiet_) return;
         using galvo::game_flow;
@@ -96,6 +135,8 @@ private:
         if (game_flow.mode == 1 && game_flow.phase == 0 && galvo::select_state.step == 1 &&
             galvo::select_state.input_delay == 0 && galvo::fighters[0].pad_driven && !galvo::fighters[0].select_done) {
             ++seen_.selects;
+            // The cursor on the run's character; the press chooses it.
+            galvo::fighters[0].character = uint8_t(seen_.character);
             quiet_ = now + 10;
             return press(kCross, now, 4);
         }
@@ -105,12 +146,19 @@ private:
     std::array<int16_t, 6> last_words_{};
     int still_ = 0;
     int fight_frames_ = 0;
+    bool in_victory_ = false;
     uint32_t quiet_ = 0;
 };
 
-TEST(GalvoArcadeRun, AGameMeetsEveryStageAndTheSpecialStagesAndReachesTheEndingWithoutAFrozenScreen) {
+class GalvoArcadeRun : public ::testing::TestWithParam<int> {};
+
+// Characters 2, 3 and 4 wait in the epilogue on their act's signal.
+bool waits_on_act(int c) { return c >= 2 && c <= 4; }
+
+TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWithVictoriesAndItsAct) {
     const int32_t auto_save = settings_auto_save();
     Seen seen;
+    seen.character = GetParam();
     SeenScreens screens;
     ArcadePlayer player(seen);
     const console::RunResult r = galvo_test::played_run("galvo_arcade_run", kFrames, player, screens);
@@ -120,12 +168,26 @@ TEST(GalvoArcadeRun, AGameMeetsEveryStageAndTheSpecialStagesAndReachesTheEndingW
     ASSERT_NE(seen.start, 0u) << "the title stands and takes START";
     EXPECT_TRUE(screens.selected_new_game) << "the shell's play-mode menu: a new game";
     EXPECT_GE(seen.selects, 1);
+    EXPECT_EQ(seen.chosen, seen.character) << "side 0 fights as the chosen character";
+    EXPECT_FALSE(seen.other_character);
     for (int s = 0; s < 15; ++s) EXPECT_NE(seen.stage[size_t(s)], 0u) << "a fight on stage " << s;
+    // Two won rounds a match on each of the twelve normal stages.
+    EXPECT_GE(seen.victories, 24) << "the victory routine after each won round";
     EXPECT_NE(seen.ending, 0u) << "the ending";
+    EXPECT_EQ(seen.ending_character, seen.character) << "the character's own ending";
+    EXPECT_EQ(seen.epilogue_wait, waits_on_act(seen.character)) << "the epilogue waits on the act's signal";
+    if (seen.character != 6) {
+        EXPECT_EQ(seen.ending_act, waits_on_act(seen.character)) << "the act's signal ends the wait";
+    } else {
+        EXPECT_TRUE(seen.ending_act) << "character 6's act: the signal raised for it";
+    }
+    EXPECT_TRUE(seen.scenes) << "the character's scenes";
     EXPECT_LT(seen.longest_still, kFrozenFrames)
         << "the flow words stood still at mode " << seen.frozen_at[0] << " phase " << seen.frozen_at[1] << " step "
         << seen.frozen_at[2] << " sub-step " << seen.frozen_at[3] << " detail " << seen.frozen_at[4]
         << " select step " << seen.frozen_at[5];
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCharacter, GalvoArcadeRun, ::testing::Range(0, 12));
 
 }  // namespace
