@@ -61,6 +61,7 @@ constexpr int16_t kStandFrames = 180;
 constexpr int32_t kOrigin256 = 256 << 16;
 constexpr int32_t kMarksOrigin = 144 << 16;
 constexpr uint16_t kLightsRow = 7 * kPaletteSetColours + 240;  // the lights' palette row
+constexpr int kLayer2FirstSet = 4;  // layer 2's cells take palette rows of sets 4 and 5
 constexpr int8_t kShownFrames = 60, kHiddenFrames = 30;
 
 // The title's palette (our own): 2048 colours over source sets 0-7.
@@ -73,8 +74,21 @@ uint16_t rank_colour(int i) {
     return static_cast<uint16_t>(0x8000 | v | (31 - v) << 10);
 }
 
+}  // namespace
+
+uint16_t backdrop_colour(int index) {
+    if (index <= 0 || index > 15) return 0;
+    return static_cast<uint16_t>(0x8000 | (2 * index) | (10 + index) << 5 | (31 - index) << 10);
+}
+
+namespace {
+
 void palettes_take(uint16_t (*colour)(int)) {
     for (int i = 0; i < 8 * kPaletteSetColours; ++i) source_palettes[i] = colour(i);
+    // Layer 2's palette rows (sets 4 and 5) take the backdrop's colours: the
+    // ramps above give the low entries of a 16-colour row all but black.
+    for (int i = 0; i < 2 * kPaletteSetColours; ++i)
+        source_palettes[kLayer2FirstSet * kPaletteSetColours + i] = backdrop_colour(i % 16);
     screen_text_colours();
 }
 

@@ -24,6 +24,9 @@ constexpr const char* kRankFileName = "host0:galvo\\char\\g_rank.dat";
 // palettes, the title data and images; any other kind loads nothing. The
 // screen-object data pointers are set in every case.
 void flow_screen_files_load(int32_t kind);
+// Colour `index` (0-15, 0 clear) of every 16-colour row of layer 2's palette
+// sets on the title and high-score screens: the backdrop block's colours.
+uint16_t backdrop_colour(int index);
 
 // The title screen: display off, the attract reset, the scroll origins,
 // scene reset, the two lights (sub-types 2 and 3), the three type-18 lights,
