@@ -197,6 +197,9 @@ TEST(GalvoArcadeRun, AGameMeetsEveryStageAndTheSpecialStagesAndReachesTheEndingW
     ASSERT_NE(seen.start, 0u) << "the title stands and takes START";
     EXPECT_TRUE(screens.selected_new_game) << "the shell's play-mode menu: a new game";
     EXPECT_GE(seen.selects, 1);
+    EXPECT_GE(player.saves_begun, 14) << "a checkpoint save after each normal stage's match";
+    EXPECT_FALSE(player.ms_scene_seen) << "the memory-stick dialogue";
+    EXPECT_EQ(settings_auto_save(), 1) << "the automatic save is still on";
     for (int s = 0; s < 15; ++s) EXPECT_NE(seen.stage[size_t(s)], 0u) << "a fight on stage " << s;
     EXPECT_NE(seen.ending, 0u) << "the ending";
     EXPECT_LT(seen.longest_still, kFrozenFrames)
