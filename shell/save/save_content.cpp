@@ -290,7 +290,11 @@ void CSaveContent::Update() {
                 ms_stick_watch_off();
                 stickChanged = 1;
             }
-            if (status == kStatusLoaded) {
+            // A stick with no checkpoint file yet holds nothing a save could
+            // lose: the save goes on and makes the file. Any other load
+            // error fails the save.
+            if (status == kStatusLoaded ||
+                (status == kStatusLoadFailed && savedata_result() == kSaveResultNoData && !stickChanged)) {
                 state = kContentSaving;
             } else if (status == kStatusLoadFailed) {
                 FinishSave();

@@ -1,7 +1,7 @@
 // A person's play of the fake module, from the pad script
 // testing/pad_scripts/play_and_quit.txt: the play-mode menu, a new game that
-// plays to its end (its checkpoint saved on the way, after the question that
-// creates the checkpoint data), the end-of-play save, the results screen, and the quit
+// plays to its end (its checkpoint saved on the way, the checkpoint data made
+// without a question on the fresh stick), the end-of-play save, the results screen, and the quit
 // through the pause menu and its question with the automatic save on. The PNG
 // frames show each screen; the memory stick keeps the system-data file and
 // the checkpoint file; the program starts the front end with "Return", and a
@@ -97,15 +97,10 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
         {72, "play-mode menu: the dimmed game", 240, 20, kDimmedBackground},
         {72, "play-mode menu: its window's frame", 140, 70, 0xF7F7F7},
         {100, "the play", 240, 60, kGameBackground},
-        {220, "checkpoint: create its data? the background", 240, 20, 0xFFFFFF},
-        // The answers' letters: the stem of the Y of "Yes", the first stroke of
-        // the N of "No".
-        {220, "checkpoint: create its data? yes, not chosen", 185, 188, 0x848484},
-        {220, "checkpoint: create its data? no, chosen", 271, 186, 0x000000},
         {500, "end-of-play save: its band", 240, 135, 0xE76310},
         {500, "end-of-play save: its background", 20, 135, 0xFFFFFF},
-        {788, "results: the list's background", 10, 10, 0x526BA5},  // the logo tile's lighter shade
-        {788, "results: a panel", 239, 136, 0xC6C6C6},
+        {720, "results: the list's background", 10, 10, 0x526BA5},  // the logo tile's lighter shade
+        {720, "results: a panel", 239, 136, 0xC6C6C6},
         {1020, "automatic save: its background", 240, 135, 0xFFFFFF},
         {1188, "pause menu: the dimmed game", 240, 20, kDimmedBackground},
         {1188, "pause menu: its window", 200, 116, 0xFFF7C6},  // an item bar's middle
@@ -119,7 +114,7 @@ TEST(PlayToResults, EachScreenShowsAndTheQuitSavesAndReturns) {
     // The play-mode menu has gone once the play runs, and the results are
     // not the save screen's picture.
     EXPECT_NE(rgb(frame(100), 140, 70), 0xF7F7F7u);
-    EXPECT_NE(rgb(frame(788), 240, 135), 0xE76310u);
+    EXPECT_NE(rgb(frame(720), 240, 135), 0xE76310u);
 
     // The memory stick: the system-data file (the settings store, its
     // checksum verifying, then the system data) and the checkpoint file.

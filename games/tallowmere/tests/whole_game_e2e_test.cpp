@@ -232,9 +232,9 @@ private:
     uint16_t last_palette_ = 0;
 };
 
-// The shell's memory-stick scene of the save at each stage's end (the first
-// asks to make the save data): yes to each question, each message taken.
-// True while the scene is open.
+// The shell's memory-stick scene, should the save at a stage's end fail (the
+// first save on the run's fresh stick makes the checkpoint file without it):
+// yes to each question, each message taken. True while the scene is open.
 bool ms_scene_answered() {
     static uint32_t quiet_until = 0;
     CSceneManager* m = scene_manager();

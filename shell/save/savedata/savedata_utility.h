@@ -36,6 +36,8 @@ constexpr uint32_t kSaveDataBufferBytes = 524288;
 // operation at all (as a start with type kSaveOpNone gives).
 constexpr int32_t kSaveResultNoOperation = 3;
 constexpr int32_t kSaveResultNoSpace = 6;
+// A load that found no file in the slot.
+constexpr int32_t kSaveResultNoData = 10;
 
 struct SaveUtilState {
     int32_t status;

@@ -458,17 +458,38 @@ TEST(SaveContent, ASaveWithNoRoomForTheBlockFailsAndKeepsThePreviousFile) {
     });
 }
 
-TEST(SaveContent, NoCheckpointFileYetIsReportedAsNoData) {
+// A stick with no checkpoint file yet: the verifying load finds no data,
+// which loses nothing, so the save goes on and makes the file; no
+// memory-stick scene is asked for.
+TEST(SaveContent, NoCheckpointFileYetIsMadeByTheSave) {
     harness::run_console([] {
         savedata_init();
         CSaveContent& sc = fresh();
         CSharedRef<CSystemData> sd;
         sd->playMode = 0;
+        fake_game::game().stage = 4;
+        t::keep_logs(true);
         CMsRequest req;
         req.Rearm(2);
         ASSERT_TRUE(run_to_end(req, sc));
-        EXPECT_EQ(sc.result, 10);  // the memory-stick scene then offers to create it
-        EXPECT_FALSE(save_test::stored(kSaveCheckpointSlot).has_value());
+        EXPECT_EQ(sc.result, 0);
+        EXPECT_EQ(sc.busy, 0);
+        EXPECT_EQ(callbacks_held(), 0);
+        EXPECT_TRUE(sc.HasSavedCopy());
+        const auto reqs = t::savedata_requests();
+        ASSERT_EQ(reqs.size(), 2u);
+        EXPECT_EQ(reqs[0].mode, console::kSaveModeAutoLoad);
+        EXPECT_EQ(reqs[1].mode, console::kSaveModeAutoSave);
+        const auto file = save_test::stored(kSaveCheckpointSlot);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(*file, checkpoint());
+        EXPECT_TRUE(checkpoint_image_whole(file->data(), file->size(), true));
+        const CheckpointRecord r = checkpoint_record(file->data(), kTitle);
+        EXPECT_EQ(r.used, 1);
+        EXPECT_EQ((*file)[r.offset + 8], 4);
+        g_scenes.clear();
+        frame();
+        EXPECT_TRUE(g_scenes.empty());
     });
 }
 

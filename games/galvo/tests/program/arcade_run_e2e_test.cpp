@@ -14,11 +14,15 @@
 // epilogue on the battle screen gives the character's ending act its turn
 // (characters 2, 3 and 4 raise the flow signal that ends their wait;
 // character 6's is raised for it), and the character's scenes follow.
+// The shell's automatic save after each match stays on, on the run's fresh
+// memory stick.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "console/graphics/display.h"
 #include "console/input/pad.h"
@@ -31,15 +35,26 @@
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/tests/program/watched_run.h"
+#include "console/utility/savedata_testhooks.h"
+#include "games/galvo/engine/interface/save_record.h"
+#include "shell/graphics/scenes/scene_manager.h"
+#include "shell/graphics/scenes/scene_table.h"
 #include "shell/platform/settings_store.h"
+#include "shell/platform/static_areas.h"
+#include "shell/platform/util/singleton.h"
+#include "shell/save/checkpoint_file.h"
+#include "shell/save/save_content.h"
+#include "shell/save/save_slots.h"
 #include "testing/shell_harness/shell_pad_player.h"
 
 namespace {
 
 using shell_harness::SeenScreens;
 
-// The game reaches its ending after about 32600 blanks.
+// The game reaches its ending after about 32600 blanks; the save after the
+// first match ends near blank 3000, the second fight begins before 5000.
 constexpr int kFrames = 36000;
+constexpr int kFirstSaveFrames = 5000;
 // The longest the flow words may stand still: a special stage's round
 // (its clock of 40 units of 40 frames and its result) stays well within.
 constexpr int kFrozenFrames = 3000;
@@ -78,9 +93,7 @@ public:
 
     // Every blank: the watchdog, the stages met, the fights' ends.
     void look(uint32_t now) {
-        // The shell's automatic save after a match is not what is played
-        // here (its stick dialogue would hold the game): off for the run.
-        if (settings_auto_save() != 0) settings_set_auto_save(0);
+        watch_saves(now);
         look_ending();
         const auto words = flow_words();
         if (words == last_words_) {
@@ -112,6 +125,13 @@ public:
         if (++fight_frames_ == 120) him.vitality = -1;
     }
 
+    bool ms_scene_seen = false;      // the memory-stick dialogue came up
+    int32_t saves_begun = 0;         // checkpoint saves begun (the stick verified first)
+    int32_t stage_at_first_save = -1, character_at_first_save = -1;
+    int64_t score_at_first_save = -1;
+    std::optional<std::vector<uint8_t>> first_file;  // U001 once the first save is done
+    uint32_t file_seen = 0;
+
 private:
     // Every blank once the ending has begun: its character, the epilogue's
     // steps, the scenes.
@@ -122,6 +142,27 @@ private:
         if (game_flow.step == 0 && game_flow.sub_step == 1) seen_.epilogue_wait = true;
         if (game_flow.step == 0 && game_flow.sub_step == 2 && galvo::flow_signal == 2) seen_.ending_act = true;
         if (game_flow.step >= 1) seen_.scenes = true;
+    }
+
+    // The save content's checkpoint saves, the game's state each stores,
+    // and the stick's checkpoint file once the first has ended.
+    void watch_saves(uint32_t now) {
+        CSceneManager* m = scene_manager();
+        if (m != nullptr && m->Top() >= 0 && m->Stack(m->Top()).id == kSceneMs) ms_scene_seen = true;
+        CSaveContent* sc = CSharedInstance<CSaveContent>::Existing();
+        if (sc == nullptr) return;
+        if (sc->state == kContentVerifying && last_content_state_ != kContentVerifying) {
+            if (++saves_begun == 1) {
+                stage_at_first_save = galvo::run_state.stage;
+                character_at_first_save = galvo::fighters[0].character;
+                score_at_first_save = galvo::fighters[0].score;
+            }
+        }
+        last_content_state_ = sc->state;
+        if (saves_begun >= 1 && file_seen == 0 && sc->state == kContentIdle && sc->busy == 0) {
+            first_file = console::test::savedata_read_stored(kSaveProductCode, kSaveCheckpointSlot, kSaveFileName);
+            file_seen = now;
+        }
     }
 
     void game(SeenScreens&, uint32_t now) override {
@@ -148,7 +189,46 @@ private:
     int fight_frames_ = 0;
     bool in_victory_ = false;
     uint32_t quiet_ = 0;
+    int32_t last_content_state_ = kContentIdle;
 };
+
+constexpr int kGalvoTitle = 15;
+
+// The first match won with the automatic save on: the stick has no
+// checkpoint file yet, so the save makes it, with GALVO's record of the run as
+// it stood when the match ended, and the game goes on to the next fight
+// without the memory-stick dialogue.
+TEST(GalvoFirstSave, TheAutomaticSaveAfterTheFirstMatchMakesTheCheckpointFileAndTheGameGoesOn) {
+    Seen seen;
+    SeenScreens screens;
+    ArcadePlayer player(seen);
+    const console::RunResult r = galvo_test::played_run("galvo_first_save", kFirstSaveFrames, player, screens);
+
+    EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
+    ASSERT_NE(seen.start, 0u) << "the title stands and takes START";
+    EXPECT_EQ(settings_auto_save(), 1) << "the automatic save is still on";
+    ASSERT_GE(player.saves_begun, 1) << "a checkpoint save after the first match";
+    EXPECT_FALSE(player.ms_scene_seen) << "the memory-stick dialogue";
+    ASSERT_TRUE(player.first_file.has_value()) << "the stick's checkpoint file";
+    const std::vector<uint8_t>& file = *player.first_file;
+    ASSERT_EQ(file.size(), kCheckpointBlockSize);
+    EXPECT_TRUE(checkpoint_image_whole(file.data(), file.size(), true));
+    const CheckpointRecord rec = checkpoint_record(file.data(), kGalvoTitle);
+    EXPECT_EQ(rec.used, 1);
+    ASSERT_EQ(rec.size, 304) << "GALVO's checkpoint record";
+    ASSERT_TRUE(checkpoint_record_inside(rec, checkpoint_total(file.data())));
+    galvo::EngineSaveRecord saved;
+    std::memcpy(&saved, file.data() + rec.offset, sizeof saved);
+    EXPECT_EQ(saved.character, player.character_at_first_save);
+    EXPECT_EQ(saved.score, player.score_at_first_save);
+    EXPECT_EQ(saved.stage, player.stage_at_first_save);
+    EXPECT_GE(saved.matches_won, 1);
+    // The game went on: a fight on another stage after the save.
+    int fights = 0;
+    for (const uint32_t at : seen.stage) fights += at != 0 ? 1 : 0;
+    EXPECT_GE(fights, 2) << "a fight after the first save";
+    EXPECT_LT(seen.longest_still, kFrozenFrames);
+}
 
 class GalvoArcadeRun : public ::testing::TestWithParam<int> {};
 
@@ -156,13 +236,11 @@ class GalvoArcadeRun : public ::testing::TestWithParam<int> {};
 bool waits_on_act(int c) { return c >= 2 && c <= 4; }
 
 TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWithVictoriesAndItsAct) {
-    const int32_t auto_save = settings_auto_save();
     Seen seen;
     seen.character = GetParam();
     SeenScreens screens;
     ArcadePlayer player(seen);
     const console::RunResult r = galvo_test::played_run("galvo_arcade_run", kFrames, player, screens);
-    settings_set_auto_save(auto_save);
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
     ASSERT_NE(seen.start, 0u) << "the title stands and takes START";
@@ -170,6 +248,9 @@ TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWith
     EXPECT_GE(seen.selects, 1);
     EXPECT_EQ(seen.chosen, seen.character) << "side 0 fights as the chosen character";
     EXPECT_FALSE(seen.other_character);
+    EXPECT_GE(player.saves_begun, 14) << "a checkpoint save after each normal stage's match";
+    EXPECT_FALSE(player.ms_scene_seen) << "the memory-stick dialogue";
+    EXPECT_EQ(settings_auto_save(), 1) << "the automatic save is still on";
     for (int s = 0; s < 15; ++s) EXPECT_NE(seen.stage[size_t(s)], 0u) << "a fight on stage " << s;
     // Two won rounds a match on each of the twelve normal stages.
     EXPECT_GE(seen.victories, 24) << "the victory routine after each won round";

@@ -34,10 +34,10 @@ std::vector<uint8_t> image_block() {
 
 TEST(MsScene, NoStickGoingOnWithoutSavingRestoresTheLastSavedBlockAndSwitchesAutoSaveOff) {
     const auto r = run_module([] {
-        // A first checkpoint save finds no file on the stick: the scene asks
-        // to create new data, and the save through the dialog succeeds.
+        // A first checkpoint save finds no file on the stick: it makes the
+        // file without asking, and no memory-stick scene opens.
         fake_game::game().playerScore[0] = 1111;
-        player_start({{21, 0}});
+        player_start({});
         shell_request_save_scene();
         ASSERT_EQ(scene_manager()->Request(0), 11);
         ASSERT_TRUE(game_frames_until([] {
@@ -45,9 +45,8 @@ TEST(MsScene, NoStickGoingOnWithoutSavingRestoresTheLastSavedBlockAndSwitchesAut
             return no_scene() && c->state == kContentIdle && c->HasSavedCopy();
         }));
         player_stop();
-        EXPECT_EQ(player().opened, (std::vector<int32_t>{11, 17}));
-        EXPECT_EQ(player().content_result_at_ms, 10);
-        EXPECT_EQ(player().messages, (std::vector<int32_t>{21}));
+        EXPECT_EQ(player().opened, (std::vector<int32_t>{11}));
+        EXPECT_TRUE(player().messages.empty());
         const std::vector<uint8_t> saved = image_block();
         ASSERT_FALSE(saved.empty());
         const auto file = stored(kSaveCheckpointSlot);
