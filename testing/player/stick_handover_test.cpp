@@ -18,10 +18,11 @@ using namespace player;
 
 // Plays and quits `name` over the stick of `dir` with a new state folder.
 harness::ProgramRun play(const std::string& name, const std::string& dir, const std::string& state,
-                         std::vector<std::string> more = {}) {
+                         std::vector<std::string> more = {}, const char* script = nullptr) {
     const Program& p = program(name);
     std::vector<std::string> args = {"--disc", harness::test_disc_dir(), "--memstick", dir + "/ms", "--state",
-                                     dir + "/" + state, "--pad-script", source(p.quit_script), "--frames",
+                                     dir + "/" + state, "--pad-script",
+                                     source(script != nullptr ? script : p.quit_script), "--frames",
                                      std::to_string(p.quit_frames)};
     args.insert(args.end(), more.begin(), more.end());
     return harness::run_program(p.path, args);
@@ -114,7 +115,11 @@ TEST(PlayerHandOver, ADamagedSaveFileIsNamedKeptAndNotTaken) {
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
         harness::write_file(file, bytes.data(), bytes.size());
 
-        const harness::ProgramRun r = play("fakegame", dir, "two");
+        // Damaged checkpoint data: the checkpoint save asks before it makes
+        // them anew, and the play answers yes.
+        const harness::ProgramRun r =
+            play("fakegame", dir, "two", {},
+                 std::string(c.slot) == "U001" ? "testing/pad_scripts/play_and_quit_damaged_checkpoint.txt" : nullptr);
         ASSERT_TRUE(left_for_the_front_end(r)) << r.output;
         const std::string line = std::string("console: ms0:/PSP/SAVEDATA/ULUS47206") + c.slot + "/SAVE.DAT: " + c.says;
         const size_t at = r.output.find(line);
