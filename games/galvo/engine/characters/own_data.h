@@ -46,7 +46,7 @@ constexpr int kCommonFrames = 4;
 extern const FrameSpec kCommonAnim[kCommonFrames];
 
 // A frame of a character's data: its image, pose (body and push boxes),
-// block class, crouching flag (set with the crouching pose) and the spec.
+// block class, crouching flag (set with the crouching pose) and the frame record (`FrameSpec`).
 FighterFrame own_frame(const FrameSpec& spec, uint16_t image, uint8_t pose, uint8_t block_class = 0);
 
 // An attack box (12 bytes: x and y for facing 0, which faces toward smaller
