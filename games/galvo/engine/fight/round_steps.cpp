@@ -20,6 +20,7 @@
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/judge.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -107,6 +108,9 @@ void step_intro() {
     case 0:
         fighters_frozen = 1;
         round_intro_active = 1;
+        // A match's first round opens with the entrance (a computer
+        // character 8 makes it, and ends the flag; the others pass it by).
+        round_entrance = match_state.round_index == 0 ? 1 : 0;
         game_flow.sub_step = 1;
         scene_reset();
         round_start_setup();

@@ -21,6 +21,7 @@
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/frame/frame.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/ot/ot.h"
@@ -48,6 +49,7 @@ protected:
         keep(effect_pool, sizeof effect_pool);
         keep(&effect_free, sizeof effect_free);
         keep(&extra_pass, sizeof extra_pass);
+        keep(&round_entrance, 1);  // a first round's intro raises it
         keep(&skip_flag, 1), keep(&speed_pattern_pos, 1), keep(&join_request, 1);
         keep(round_start_flags, sizeof round_start_flags);
         for (uint8_t* b : {&round_intro_active, &intro_done, &opponent_marks, &no_player, &stage_order_taken,

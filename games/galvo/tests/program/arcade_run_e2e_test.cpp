@@ -28,7 +28,9 @@
 #include "console/input/pad.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
@@ -78,6 +80,8 @@ struct Seen {
     int longest_still = 0;              // the longest stand of the flow words
     std::array<int16_t, 6> frozen_at{};  // the words of that stand
     int selects = 0;                    // selects chosen in
+    bool entrance = false;              // a computer character 8's first round opened with its entrance
+    bool entrance_in_fight = false;     // the entrance still standing once the fight ran
 };
 
 bool fighting() { return galvo::game_flow.mode == 1 && galvo::game_flow.phase == 2 && galvo::game_flow.step == 5; }
@@ -103,6 +107,11 @@ public:
         }
         if (seen_.start == 0 || seen_.ending != 0) return;
         if (still_ > seen_.longest_still) seen_.longest_still = still_, seen_.frozen_at = words;
+        const galvo::FighterRecord& other = galvo::fighters[1];
+        if (other.character == 8 && !other.pad_driven && galvo::round_entrance) {
+            seen_.entrance = true;
+            if (fighting() && !galvo::fighters_frozen && !galvo::round_intro_active) seen_.entrance_in_fight = true;
+        }
         if (galvo::ending_started) seen_.ending = now;
         const galvo::FighterRecord& side0 = galvo::fighters[0];
         const bool victory = side0.pad_driven && side0.action() == kActionWon && side0.round_end_kind == 0 &&
@@ -263,6 +272,10 @@ TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWith
         EXPECT_TRUE(seen.ending_act) << "character 6's act: the signal raised for it";
     }
     EXPECT_TRUE(seen.scenes) << "the character's scenes";
+    // Character 8 is one of the run's opponents: its first round opens with
+    // its entrance, which ends before the fight goes on.
+    EXPECT_TRUE(seen.entrance) << "character 8's entrance";
+    EXPECT_FALSE(seen.entrance_in_fight) << "the entrance ended";
     EXPECT_LT(seen.longest_still, kFrozenFrames)
         << "the flow words stood still at mode " << seen.frozen_at[0] << " phase " << seen.frozen_at[1] << " step "
         << seen.frozen_at[2] << " sub-step " << seen.frozen_at[3] << " detail " << seen.frozen_at[4]

@@ -17,6 +17,7 @@
 #include "games/galvo/engine/fight/training.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/galvo/engine/pending_f-ai.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/pending_f-task.h"
@@ -55,7 +56,7 @@ protected:
         // The rounds the tests play freeze the fighters (the round steps
         // through the intro) and may start throws; what the ending changes
         // besides.
-        kept_.keep(fighters_frozen), kept_.keep(throw_side_bits);
+        kept_.keep(fighters_frozen), kept_.keep(round_entrance), kept_.keep(throw_side_bits);
         kept_.keep(ending_flow_state), kept_.keep(ending_text), kept_.keep(ending_text_running), kept_.keep(run_state);
         kept_.keep(side_mode), kept_.keep(fight_running), kept_.keep(ending_join_flag), kept_.keep(demo_next_flag);
         kept_.keep(camera_hold_once), kept_.keep(message_state), kept_.keep(palette_set_number);
