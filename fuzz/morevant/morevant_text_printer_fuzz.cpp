@@ -3,7 +3,9 @@
 // may never meet its end code), the rest is placed in the bank from the
 // script table at $AA50 on (its offsets, the scripts at $AA56 on), and 128
 // glyph bytes at ROM 03:$EF31 come from the input's end. The printer steps
-// through the script for at most 4000 waits: every step ends, a character
+// through the script for at most 200 waits (a step may run 256 codes, and a
+// clearing code writes the whole 2 KB buffer: 200 steps keep an input to a
+// few seconds under the sanitizers): every step ends, a character
 // step waits five frames, and nothing of the two work-RAM banks changes but
 // the 2 KB map buffer at $7F:9000, the update counter $0323 and the
 // printer's cells $1EBD-$1EC4.
@@ -22,7 +24,7 @@ namespace {
 using namespace morevant;
 
 constexpr size_t kHeader = 2;
-constexpr int kSteps = 4000;
+constexpr int kSteps = 200;
 
 bool printer_cell(uint32_t a) {
     return a == kMapBufferGo || (a >= kPrinterMoveScratch && a < kPrinterAttribute + 2);
