@@ -21,7 +21,7 @@ extern uint8_t practice_flag;
 namespace galvo {
 
 // Special-stage props: the routine a struck prop runs is the special
-// stages' (battle/special/special.h); the destructions each side has on the
+// stages' (battle/bonus/bonus.h); the destructions each side has on the
 // round display; the break sound of a breakable's type.
 void effect_struck_routine(EffectObject* prop);
 extern uint8_t round_destructions[2];

@@ -22,6 +22,6 @@ extern int8_t flow_signal;
 extern uint8_t select_screen_mode;
 
 // Special stages: the gap a stage-13 creature holds for a side is
-// battle/special/special.h's `creature_gap`.
+// battle/bonus/bonus.h's `creature_gap`.
 
 }  // namespace galvo

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/battle/panels/panels.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/fight/fight_state.h"
 #include "games/galvo/engine/fight/training.h"
@@ -22,7 +22,7 @@ namespace galvo {
 extern uint8_t rounds_to_win;
 
 // Battle engine: the cleared caption (the special stages' flag and counts are
-// battle/special/special.h's; the hit feedback is the vitality update's
+// battle/bonus/bonus.h's; the hit feedback is the vitality update's
 // `hit_feedback`; the status display's hidden flag and its high-score caption
 // are the status display's, battle/panels/panels.h).
 void cleared_caption_show();

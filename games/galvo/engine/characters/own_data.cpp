@@ -2,7 +2,7 @@
 
 namespace galvo {
 
-const FrameSpec kCommonAnim[kCommonFrames] = {{3, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {3, 0, 0, 0, 0}, held(2)};
+const FrameDef kCommonAnim[kCommonFrames] = {{3, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {3, 0, 0, 0, 0}, held(2)};
 
 uint8_t common_pose(int set) {
     switch (set) {
@@ -21,15 +21,15 @@ uint8_t common_block_class(int set) {
     }
 }
 
-FighterFrame own_frame(const FrameSpec& spec, uint16_t image, uint8_t pose, uint8_t block_class) {
+FighterFrame own_frame(const FrameDef& def, uint16_t image, uint8_t pose, uint8_t block_class) {
     FighterFrame f{};
-    f.head = {spec.duration, spec.attr, image, spec.jump};
+    f.head = {def.duration, def.attr, image, def.jump};
     f.b8[0] = f.b8[1] = f.b8[2] = pose;
-    f.b12[0] = spec.attack;
+    f.b12[0] = def.attack;
     f.b12[1] = pose == kPoseCrouching ? 2 : pose == 0 ? 0 : 1;  // no body, no push
     f.b17 = block_class;
     f.crouching = pose == kPoseCrouching ? 1 : 0;
-    f.hold_point = spec.hold;
+    f.hold_point = def.hold;
     return f;
 }
 
@@ -48,7 +48,7 @@ ModuleBoxCopies module_box_copies(const BodyBoxes& body, const AttackBox* attack
     return c;
 }
 
-void plain_attack_specs(uint8_t attack, FrameSpec (&specs)[4]) {
+void plain_attack_specs(uint8_t attack, FrameDef (&specs)[4]) {
     specs[0] = {3, 0, 0, 0, 0};
     specs[1] = {3, 1, 0, attack, 0};
     specs[2] = {3, 0, 0, 0, 0};

@@ -24,7 +24,7 @@ constexpr uint8_t kPoseStanding = 1, kPoseCrouching = 2, kPoseAirborne = 3;
 // flag word `attr` (its low byte the event code, negative the last frame of
 // a run, which moves by `jump` frames when it ends: 0 holds it), the attack
 // box entry `attack` (0 none) and the hold point `hold`.
-struct FrameSpec {
+struct FrameDef {
     uint16_t duration;
     int16_t attr;
     int16_t jump;
@@ -34,7 +34,7 @@ struct FrameSpec {
 
 // The last frame of an animation that stays on it.
 constexpr int16_t kLastFrame = int16_t(-0x8000);
-constexpr FrameSpec held(uint16_t duration, int16_t attr = kLastFrame) { return {duration, attr, 0, 0, 0}; }
+constexpr FrameDef held(uint16_t duration, int16_t attr = kLastFrame) { return {duration, attr, 0, 0, 0}; }
 
 // The pose and block class of the engine's common sets (0 to 31), and the
 // frames every character shows in them: a wind-up, a frame with event code
@@ -43,11 +43,11 @@ uint8_t common_pose(int set);
 uint8_t common_block_class(int set);
 constexpr int kCommonSets = 32;
 constexpr int kCommonFrames = 4;
-extern const FrameSpec kCommonAnim[kCommonFrames];
+extern const FrameDef kCommonAnim[kCommonFrames];
 
 // A frame of a character's data: its image, pose (body and push boxes),
-// block class, crouching flag (set with the crouching pose) and the frame record (`FrameSpec`).
-FighterFrame own_frame(const FrameSpec& spec, uint16_t image, uint8_t pose, uint8_t block_class = 0);
+// block class, crouching flag (set with the crouching pose) and the frame record (`FrameDef`).
+FighterFrame own_frame(const FrameDef& def, uint16_t image, uint8_t pose, uint8_t block_class = 0);
 
 // An attack box (12 bytes: x and y for facing 0, which faces toward smaller
 // x, half width, half height, damage class, hit id, hit sound, attack level
@@ -183,7 +183,7 @@ void common_sets_put(Sets& sets, int variants) {
 // The frames of `specs` in one pose, all on image 16 x set + variant, put
 // as (set, variant).
 template <class Sets, int N>
-bool frames_put(Sets& sets, int set, int variant, const FrameSpec (&specs)[N], uint8_t pose) {
+bool frames_put(Sets& sets, int set, int variant, const FrameDef (&specs)[N], uint8_t pose) {
     FighterFrame f[N];
     for (int k = 0; k < N; ++k) f[k] = own_frame(specs[k], uint16_t(16 * set + variant), pose);
     return sets.put(set, variant, f, N);
@@ -191,12 +191,12 @@ bool frames_put(Sets& sets, int set, int variant, const FrameSpec (&specs)[N], u
 
 // The four frames of a plain attack: a wind-up, the active frame with event
 // code 1 and the attack box `attack`, a recovery and the held last frame.
-void plain_attack_specs(uint8_t attack, FrameSpec (&specs)[4]);
+void plain_attack_specs(uint8_t attack, FrameDef (&specs)[4]);
 
 // A plain attack's frames put as (set, variant) in one pose.
 template <class Sets>
 bool plain_attack_put(Sets& sets, int set, int variant, uint8_t attack, uint8_t pose) {
-    FrameSpec specs[4];
+    FrameDef specs[4];
     plain_attack_specs(attack, specs);
     return frames_put(sets, set, variant, specs, pose);
 }

@@ -27,14 +27,14 @@ const uint8_t kAntiAir[] = {0x02, 0xA2, 0x60, 0x0A, 0x54, 0x00, 0x00, 0x00, 0xA4
 const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC4, 0x0A, 0x84, 0x00, 0x00,
                             0x00, 0x0A, 0x50, 0x08, 0x00, 0x00, 0x80};
 
-const CpuBlockSpec kSpec =
-    cpu_block_spec({kSubZone, kSubFar, kGuardOrCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter,
+const CpuBlockPlan kPlan =
+    cpu_block_plan({kSubZone, kSubFar, kGuardOrCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter,
                    kDistances.data());
 
 CpuBlock block;
 
 }  // namespace
 
-void char0_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char0_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

@@ -47,14 +47,14 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 const uint8_t kPunish[] = {0x02, 0x0A, 0x56, 0x00, 0x00, 0x00, 0x80};
 
 // The shared block with our own scripts in place of some shared ones.
-const CpuBlockSpec kSpec = cpu_block_spec_own(
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+const CpuBlockPlan kPlan = cpu_block_plan_own(
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
     &kChanceScript, {{2, 0, kSubChain}, {3, 2, kSubJabs}, {4, 2, kSubBigBurst}, {5, 0, kSubKickRush}, {6, 3, kSubThrow}, {7, 1, kSubChain}}, kBurstThrough, kPunish);
 
 CpuBlock block;
 
 }  // namespace
 
-void char10_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char10_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

@@ -46,8 +46,8 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 // An opening: the chain attack.
 const uint8_t kPunish[] = {0x02, 0x0A, 0x58, 0x00, 0x00, 0x00, 0x80};
 
-const CpuBlockSpec kSpec = cpu_block_spec_own(
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+const CpuBlockPlan kPlan = cpu_block_plan_own(
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
     &kChanceScript, {{2, 0, kSubChain}, {3, 2, kSubJabs}, {4, 2, kSubHops}, {5, 0, kSubThrowLeap}, {6, 3, kSubThrow}, {7, 1, kSubChain}},
     kLeapOver, kPunish);
 
@@ -55,6 +55,6 @@ CpuBlock block;
 
 }  // namespace
 
-void char11_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char11_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

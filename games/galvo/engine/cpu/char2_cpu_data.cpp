@@ -29,13 +29,13 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 // The hold when near (its only throw box is box 0, entry 2 of the long form).
 const uint8_t kCloseHold[] = {0x02, 0xBA, 0x26, 0x00, 0xC6, 0x0A, 0x84, 0x00, 0x00, 0x00, 0xBC, 0x80};
 
-const CpuBlockSpec kSpec =
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, kCloseHold}, &kChanceCounter, kDistances.data());
+const CpuBlockPlan kPlan =
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, kCloseHold}, &kChanceCounter, kDistances.data());
 
 CpuBlock block;
 
 }  // namespace
 
-void char2_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char2_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

@@ -35,14 +35,14 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC4, 0x0A, 0x84, 0x00, 0x00
 // An opening: the chain attack of row 2.
 const uint8_t kPunish[] = {0x02, 0x0A, 0x54, 0x00, 0x00, 0x02, 0x80};
 
-const CpuBlockSpec kSpec = cpu_block_spec_own(
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+const CpuBlockPlan kPlan = cpu_block_plan_own(
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
     nullptr, {{4, 1, kSubChain}, {7, 1, kSubChain}}, kShotBack, kPunish);
 
 CpuBlock block;
 
 }  // namespace
 
-void char3_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char3_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

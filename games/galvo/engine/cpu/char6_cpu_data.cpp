@@ -30,13 +30,13 @@ const uint8_t kAntiAir[] = {0x02, 0xA2, 0x60, 0x0A, 0x56, 0x02, 0x00, 0x00, 0xA4
 const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00,
                             0x00, 0x0A, 0x54, 0x02, 0x00, 0x01, 0x80};
 
-const CpuBlockSpec kSpec =
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data());
+const CpuBlockPlan kPlan =
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data());
 
 CpuBlock block;
 
 }  // namespace
 
-void char6_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char6_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

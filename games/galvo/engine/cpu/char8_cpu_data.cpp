@@ -46,8 +46,8 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 // An opening: the table attack.
 const uint8_t kPunish[] = {0x02, 0x0A, 0x56, 0x00, 0x00, 0x00, 0x80};
 
-const CpuBlockSpec kSpec = cpu_block_spec_own(
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+const CpuBlockPlan kPlan = cpu_block_plan_own(
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
     &kChanceScript, {{2, 0, kSubTable}, {3, 2, kSubJabs}, {4, 2, kSubLeap}, {5, 0, kSubLunge}, {6, 3, kSubThrow}, {7, 1, kSubTable}},
     kLeapOver, kPunish);
 
@@ -55,6 +55,6 @@ CpuBlock block;
 
 }  // namespace
 
-void char8_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char8_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

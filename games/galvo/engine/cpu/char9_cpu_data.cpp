@@ -47,14 +47,14 @@ const uint8_t kStunned[] = {0x02, 0x04, 0x00, 0x10, 0xC6, 0x0A, 0x84, 0x00, 0x00
 const uint8_t kPunish[] = {0x02, 0x0A, 0x58, 0x00, 0x00, 0x00, 0x80};
 
 // The shared block with our own scripts in place of some shared ones.
-const CpuBlockSpec kSpec = cpu_block_spec_own(
-    cpu_block_spec({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
+const CpuBlockPlan kPlan = cpu_block_plan_own(
+    cpu_block_plan({kSubZone, kSubFar, kCounter, kAntiAir, kStunned, nullptr}, &kChanceCounter, kDistances.data()),
     &kChanceScript, {{3, 1, kSubLeap}, {4, 1, kSubChain}, {5, 4, kSubChainNear}, {6, 3, kSubThrow}, {7, 1, kSubChain}}, kShotBack, kPunish);
 
 CpuBlock block;
 
 }  // namespace
 
-void char9_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kSpec); }
+void char9_cpu_data_enter(FighterTable& table) { cpu_block_enter(table, block, kPlan); }
 
 }  // namespace galvo

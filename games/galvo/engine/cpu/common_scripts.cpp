@@ -85,7 +85,7 @@ const Choices64 kSubChoices[kCpuAggressions] = {
 
 }  // namespace
 
-CpuBlockSpec cpu_block_spec(const CpuOwnScripts& own, const ChanceMasks* chance_counter, const uint16_t* distances) {
+CpuBlockPlan cpu_block_plan(const CpuOwnScripts& own, const ChanceMasks* chance_counter, const uint16_t* distances) {
     const uint8_t* const zone = own.zone;
     const uint8_t* const far = own.far;
     return {
@@ -122,16 +122,16 @@ CpuBlockSpec cpu_block_spec(const CpuOwnScripts& own, const ChanceMasks* chance_
     };
 }
 
-CpuBlockSpec cpu_block_spec_own(CpuBlockSpec spec, const ChanceMasks* chance_script,
+CpuBlockPlan cpu_block_plan_own(CpuBlockPlan plan, const ChanceMasks* chance_script,
                                 std::initializer_list<CpuSubSwap> swaps, const uint8_t* shot_answer,
                                 const uint8_t* punish) {
-    if (chance_script != nullptr) spec.chance_script = chance_script;
+    if (chance_script != nullptr) plan.chance_script = chance_script;
     for (const CpuSubSwap& w : swaps)
         if (w.aggression >= 0 && w.aggression < kCpuAggressions && w.slot >= 0 && w.slot < kCpuListScripts)
-            spec.subs[size_t(w.aggression)].scripts[size_t(w.slot)] = w.script;
-    if (shot_answer != nullptr) spec.threat_shot.scripts[2] = shot_answer;
-    if (punish != nullptr) spec.openings[0].scripts[0] = punish;
-    return spec;
+            plan.subs[size_t(w.aggression)].scripts[size_t(w.slot)] = w.script;
+    if (shot_answer != nullptr) plan.threat_shot.scripts[2] = shot_answer;
+    if (punish != nullptr) plan.openings[0].scripts[0] = punish;
+    return plan;
 }
 
 }  // namespace galvo

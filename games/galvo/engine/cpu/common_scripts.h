@@ -24,7 +24,7 @@ struct CpuOwnScripts {
 // The block: the shared scripts and lists with the character's own, its
 // counter chances (4 to 7 bits at level 0 by character) and its reach
 // values.
-CpuBlockSpec cpu_block_spec(const CpuOwnScripts& own, const ChanceMasks* chance_counter, const uint16_t* distances);
+CpuBlockPlan cpu_block_plan(const CpuOwnScripts& own, const ChanceMasks* chance_counter, const uint16_t* distances);
 
 // A character's own sub-script in place of a shared one: the aggression and
 // the script's place in that aggression's list (the lists keep their sizes).
@@ -33,10 +33,10 @@ struct CpuSubSwap {
     const uint8_t* script;
 };
 
-// `spec` with a character's own touches: its chances of a sub-script by
+// `plan` with a character's own touches: its chances of a sub-script by
 // level, its sub-scripts in place of shared ones, its third script against
 // a projectile and its first one on an opening of kind 0 (null: the shared).
-CpuBlockSpec cpu_block_spec_own(CpuBlockSpec spec, const ChanceMasks* chance_script,
+CpuBlockPlan cpu_block_plan_own(CpuBlockPlan plan, const ChanceMasks* chance_script,
                                 std::initializer_list<CpuSubSwap> swaps, const uint8_t* shot_answer,
                                 const uint8_t* punish);
 

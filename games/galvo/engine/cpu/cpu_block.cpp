@@ -20,7 +20,7 @@ void list_words(const CpuScriptList& list, uint32_t* out) {
 
 AiChoicePair pair(const CpuScriptList& list, const uint32_t* words) { return {address(list.choices), address(words)}; }
 
-void fill(CpuBlock& b, const CpuBlockSpec& s) {
+void fill(CpuBlock& b, const CpuBlockPlan& s) {
     for (int a = 0; a < kCpuAggressions; ++a) {
         b.mains[a] = address(s.mains[size_t(a)]);
         b.sets[a][0] = address(s.subs[size_t(a)].choices);
@@ -54,19 +54,19 @@ std::array<uint16_t, kAiReachKinds> cpu_reaches(const uint16_t (&first)[10]) {
     return r;
 }
 
-void cpu_block_enter(FighterTable& table, CpuBlock& block, const CpuBlockSpec& spec) {
-    if (!block.filled) fill(block, spec);
+void cpu_block_enter(FighterTable& table, CpuBlock& block, const CpuBlockPlan& plan) {
+    if (!block.filled) fill(block, plan);
     uint32_t* w = table.words;
-    w[kCpuChanceScriptWord] = address(spec.chance_script->data());
+    w[kCpuChanceScriptWord] = address(plan.chance_script->data());
     w[kCpuChoicesAWord] = address(block.threats);
-    w[kCpuChanceGridWord] = address(spec.chance_grid->data());
-    w[kCpuChanceAttackWord] = address(spec.chance_attack->data());
-    w[kCpuChanceReactWord] = address(spec.chance_react->data());
-    w[kCpuChanceFollowWord] = address(spec.chance_follow->data());
-    w[kCpuChanceCounterWord] = address(spec.chance_counter->data());
+    w[kCpuChanceGridWord] = address(plan.chance_grid->data());
+    w[kCpuChanceAttackWord] = address(plan.chance_attack->data());
+    w[kCpuChanceReactWord] = address(plan.chance_react->data());
+    w[kCpuChanceFollowWord] = address(plan.chance_follow->data());
+    w[kCpuChanceCounterWord] = address(plan.chance_counter->data());
     w[kCpuScriptsWord] = address(block.mains);
     w[kCpuScriptChoicesWord] = address(block.set_words);
-    w[kCpuDistancesWord] = address(spec.distances);
+    w[kCpuDistancesWord] = address(plan.distances);
     w[kCpuChoicesBWord] = address(block.openings);
     w[kCpuDelaysWord] = address(cpu_delay_table[0].data());
 }

@@ -71,7 +71,7 @@ struct CpuScriptList {
 // kinds; the air attacks 6, 23 and 24; every other kind), the first three
 // with 64-byte choice lists; the opportunity lists of kinds 0 to 4; the
 // chance masks (the grid five rows) and the reach values.
-struct CpuBlockSpec {
+struct CpuBlockPlan {
     std::array<const uint8_t*, kCpuAggressions> mains;
     std::array<CpuScriptList, kCpuAggressions> subs;
     CpuScriptList threat_plain, threat_shot, threat_mid, threat_air, threat_other;
@@ -85,7 +85,7 @@ struct CpuBlockSpec {
     const uint16_t* distances;       // kAiReachKinds values
 };
 
-// The pointer lists of one block, filled from its spec at its first entry.
+// The pointer lists of one block, filled from its plan at its first entry.
 struct CpuBlock {
     uint32_t mains[kCpuAggressions];
     uint32_t sets[kCpuAggressions][1 + kCpuListScripts];
@@ -98,7 +98,7 @@ struct CpuBlock {
 };
 
 // Words 21 to 32 of `table` from the block (the shared delay table in 32).
-void cpu_block_enter(FighterTable& table, CpuBlock& block, const CpuBlockSpec& spec);
+void cpu_block_enter(FighterTable& table, CpuBlock& block, const CpuBlockPlan& plan);
 
 // A computer-driven init's entry of its character's block: `enter`, then,
 // when the block does not check out for `character`, words 21 to 32 emptied

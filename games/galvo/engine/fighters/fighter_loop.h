@@ -17,7 +17,7 @@ extern int16_t bodies_touching;     // the push boxes overlap this frame
 extern uint8_t front_fighter;       // 0 or 1: the fighter drawn over the other
 extern uint8_t front_fighter_prev;  // kept on ties, across frames and rounds
 // Stage 13: its eight creature records and the flag that makes their gaps
-// count (set by the creatures' releaser, battle/special/).
+// count (set by the creatures' releaser, battle/bonus/).
 extern console::Ref32<EffectObject> creature_table[8];
 extern uint8_t creature_gaps_on;
 

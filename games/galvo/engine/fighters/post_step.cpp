@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "games/galvo/engine/anim/anim_frames.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"

@@ -1,6 +1,6 @@
 #include "games/galvo/engine/hits/effect_hits.h"
 
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/hits/hit_resolution.h"

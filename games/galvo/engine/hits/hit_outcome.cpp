@@ -2,7 +2,7 @@
 // defender's reaction, the voices, the spark and the score.
 #include "games/galvo/engine/hits/hit_resolution.h"
 
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/scores/scores.h"

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/modes/mode_state.h"

@@ -6,7 +6,7 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/props/prop_common.h"
 #include "games/galvo/engine/battle/props/prop_images.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/run_state.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"

@@ -3,12 +3,12 @@
 // creatures, the kill digits, the result token and the tallies, the crate
 // stage (its pyramid, clamp, landings and the fighter under a crate) and the
 // debris and pieces they throw off.
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
-#include "games/galvo/engine/battle/special/special_works.h"
+#include "games/galvo/engine/battle/bonus/bonus_works.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/effect_hits.h"
 #include "games/galvo/tests/battle/special_guard.h"

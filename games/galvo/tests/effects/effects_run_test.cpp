@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/tests/effects/effects_guard.h"
 

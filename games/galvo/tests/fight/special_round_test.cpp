@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/fight/fight_task.h"
 #include "games/galvo/engine/scores/round_clock.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/galvo/engine/battle/special/special_works.h"
+#include "games/galvo/engine/battle/bonus/bonus_works.h"
 #include "games/galvo/tests/fighters/fighters_guard.h"
 
 namespace galvo {

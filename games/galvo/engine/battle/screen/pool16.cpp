@@ -7,7 +7,7 @@
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
 #include "games/galvo/engine/battle/props/props.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"

@@ -61,7 +61,7 @@ constexpr HoldEntry kHolds[4] = {{-32, 0, 0, 0}, {-18, 20, 0, 1}, {2, 40, 1, 2},
 using Sets = AnimSets<kSets, kVariants, kCapacity>;
 
 void attack_put(Sets& sets, int set, int variant, uint8_t entry, uint8_t pose) {
-    FrameSpec specs[4];
+    FrameDef specs[4];
     plain_attack_specs(entry, specs);
     frames_put(sets, set, variant, specs, pose);
 }
@@ -79,17 +79,17 @@ void moves_put(Sets& s) {
     }
     // The throw: its event frame, then the last frame with event code 0;
     // the held fighter walks the four hold points.
-    const FrameSpec kThrow[4] = {{3, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 3}};
+    const FrameDef kThrow[4] = {{3, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 3}};
     frames_put(s, 32, 3, kThrow, kPoseStanding);
     // The holds: a squeeze (one frame with an event code, 2 the high one)
     // after every long frame, round and round.
-    const FrameSpec kHold[5] = {{10, 0, 0, 0, 1}, {1, 2, 0, 0, 2}, {10, 0, 0, 0, 1}, {1, 1, 0, 0, 2},
+    const FrameDef kHold[5] = {{10, 0, 0, 0, 1}, {1, 2, 0, 0, 2}, {10, 0, 0, 0, 1}, {1, 1, 0, 0, 2},
                                 {1, kLastFrame, -4, 0, 1}};
     frames_put(s, 32, 4, kHold, kPoseStanding);
     frames_put(s, 33, 7, kHold, kPoseStanding);
     // Victory: the poses sound on their one-frame events.
-    const FrameSpec kWin0[4] = {{10, 0, 0, 0, 0}, {1, 74, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
-    const FrameSpec kWin1[6] = {{8, 0, 0, 0, 0}, {1, 108, 0, 0, 0}, {8, 0, 0, 0, 0},
+    const FrameDef kWin0[4] = {{10, 0, 0, 0, 0}, {1, 74, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameDef kWin1[6] = {{8, 0, 0, 0, 0}, {1, 108, 0, 0, 0}, {8, 0, 0, 0, 0},
                                 {1, 108, 0, 0, 0}, {20, 0, 0, 0, 0}, held(2)};
     frames_put(s, kChar1VictorySet, 0, kWin0, kPoseStanding);
     frames_put(s, kChar1VictorySet, 1, kWin1, kPoseStanding);
@@ -98,20 +98,20 @@ void moves_put(Sets& s) {
         // 0x7000, a cycle of four frames ending on a negative flag word.
         const uint16_t d = uint16_t(3 - st);
         const uint8_t a = uint8_t(29 + 2 * st);
-        const FrameSpec rapid[5] = {{4, 0, 0, 0, 0}, {d, 0x7001, 0, a, 0}, {d, 0x7002, 0, 0, 0},
+        const FrameDef rapid[5] = {{4, 0, 0, 0, 0}, {d, 0x7001, 0, a, 0}, {d, 0x7002, 0, 0, 0},
                                     {d, 0x7003, 0, uint8_t(a + 1), 0}, {d, int16_t(0xF004), -3, 0, 0}};
         frames_put(s, kChar1RapidSet, st, rapid, kPoseStanding);
-        const FrameSpec recover[2] = {{6, 0, 0, 0, 0}, held(2)};
+        const FrameDef recover[2] = {{6, 0, 0, 0, 0}, held(2)};
         frames_put(s, kChar1RapidSet, st + 3, recover, kPoseStanding);
         // The dive: the take-off at event 1 holds through the flight; the
         // hop back lands at event 2.
-        const FrameSpec dive[5] = {{3, 0, 0, 0, 0}, {6, 1, 0, uint8_t(35 + st), 0}, {4, 2, 0, 0, 0},
+        const FrameDef dive[5] = {{3, 0, 0, 0, 0}, {6, 1, 0, uint8_t(35 + st), 0}, {4, 2, 0, 0, 0},
                                    {4, 0, 0, 0, 0}, held(2)};
         frames_put(s, kChar1DiveSet, st, dive, kPoseAirborne);
         // The rising kick: a wind-up with an event, the rise (event 0), the
         // apex (bit 0x80) it holds, the fall (event 2) to the landing.
         const uint8_t k = uint8_t(38 + st);
-        const FrameSpec rise[6] = {{4, 1, 0, 0, 0}, {3, 0, 0, k, 0}, {3, 0x80, 0, k, 0},
+        const FrameDef rise[6] = {{4, 1, 0, 0, 0}, {3, 0, 0, k, 0}, {3, 0x80, 0, k, 0},
                                    {4, 2, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
         frames_put(s, kChar1RisingSet, st, rise, kPoseAirborne);
     }

@@ -62,7 +62,7 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 6; ++v) plain_attack_put(s, 35, v, uint8_t(16 + v), kPoseAirborne);
     // The holding throws: a squeeze at the frame with the event code, then
     // round again from it.
-    const FrameSpec kHold[4] = {{6, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {24, 0, 0, 0, 0}, {1, kLastFrame, -2, 0, 0}};
+    const FrameDef kHold[4] = {{6, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {24, 0, 0, 0, 0}, {1, kLastFrame, -2, 0, 0}};
     frames_put(s, 32, 5, kHold, kPoseStanding);
     frames_put(s, 32, 6, kHold, kPoseStanding);
     // The burst: a wind-up, the frame held six frames (flags), the run as
@@ -70,19 +70,19 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 8; ++v) {
         const uint16_t run = uint16_t(char10_burst_rows[v][0] / char10_burst_rows[v][1]);
         const uint8_t a = uint8_t(v < 4 ? 22 : 23);
-        const FrameSpec burst[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {run, 0, 0, a, 0}, held(2)};
+        const FrameDef burst[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {run, 0, 0, a, 0}, held(2)};
         frames_put(s, 36, v, burst, kPoseStanding);
     }
     // The rushes: the first frame held while running at full speed.
     for (int v = 0; v < 3; ++v)
         for (int set : {37, 38}) {
             const uint8_t a = uint8_t(set == 37 ? 24 : 25);
-            const FrameSpec rush[4] = {{2, 0, 0, a, 0}, {6, 0, 0, a, 0}, {8, 0, 0, 0, 0}, held(2)};
+            const FrameDef rush[4] = {{2, 0, 0, a, 0}, {6, 0, 0, a, 0}, {8, 0, 0, 0, 0}, held(2)};
             frames_put(s, set, v, rush, kPoseStanding);
         }
     // Victory: pose 0 throws the victory objects up at its event code.
-    const FrameSpec kPose0[4] = {{10, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
-    const FrameSpec kPose1[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    const FrameDef kPose0[4] = {{10, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameDef kPose1[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
     frames_put(s, 39, 0, kPose0, kPoseStanding);
     frames_put(s, 39, 1, kPose1, kPoseStanding);
 }

@@ -46,22 +46,22 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 2; ++v) plain_attack_put(s, 36, v, uint8_t(7 + v), kPoseCrouching);
     for (int v = 0; v < 6; ++v) plain_attack_put(s, 37, v, uint8_t(10 + v % 3), kPoseAirborne);
     // The slide: its event frame held while it runs, the end on a flagged frame.
-    const FrameSpec kSlide[5] = {{4, 0, 0, 0, 0}, {2, 1, 0, 9, 0}, {6, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0}, held(2)};
+    const FrameDef kSlide[5] = {{4, 0, 0, 0, 0}, {2, 1, 0, 9, 0}, {6, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0}, held(2)};
     frames_put(s, 36, 2, kSlide, kPoseCrouching);
     // The throws: the grab's event frame, the end on a flagged frame.
-    const FrameSpec kThrow[5] = {{4, 0, 0, 0, 0}, {6, 1, 0, 0, 1}, {10, 0, 0, 0, 1}, {4, kEnd, 0, 0, 0}, held(2)};
+    const FrameDef kThrow[5] = {{4, 0, 0, 0, 0}, {6, 1, 0, 0, 1}, {10, 0, 0, 0, 1}, {4, kEnd, 0, 0, 0}, held(2)};
     frames_put(s, 34, 3, kThrow, kPoseStanding);
     frames_put(s, 34, 4, kThrow, kPoseStanding);
     // The back flip: the take-off, the flight to its event frame, the
     // landing's second jump at event code 2, the recovery.
-    const FrameSpec kFlip[7] = {{1, 1, 0, 0, 0}, {6, 0, 0, 0, 0},  {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0},
+    const FrameDef kFlip[7] = {{1, 1, 0, 0, 0}, {6, 0, 0, 0, 0},  {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0},
                                 {2, 2, 0, 0, 0}, {30, 0, 0, 0, 0}, held(4)};
     frames_put(s, 33, 0, kFlip, kPoseAirborne);
-    const FrameSpec kCling[1] = {held(10)};
+    const FrameDef kCling[1] = {held(10)};
     frames_put(s, 38, 0, kCling, kPoseAirborne);
     // The air throw and its landing.
-    const FrameSpec kAirThrow[4] = {{2, 0, 0, 0, 0}, {6, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, held(30)};
-    const FrameSpec kAirLanding[2] = {{4, 0, 0, 0, 0}, held(4)};
+    const FrameDef kAirThrow[4] = {{2, 0, 0, 0, 0}, {6, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, held(30)};
+    const FrameDef kAirLanding[2] = {{4, 0, 0, 0, 0}, held(4)};
     frames_put(s, 40, 0, kAirThrow, kPoseAirborne);
     frames_put(s, 40, 1, kAirLanding, kPoseStanding);
     // The hops: a crouch, then for each hop the flight and its landing
@@ -69,7 +69,7 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 3; ++v) {
         FighterFrame f[16];
         int n = 0;
-        auto add = [&](FrameSpec spec, uint8_t pose) { f[n++] = own_frame(spec, uint16_t(16 * 41 + v), pose); };
+        auto add = [&](FrameDef def, uint8_t pose) { f[n++] = own_frame(def, uint16_t(16 * 41 + v), pose); };
         add({3, 1, 0, 0, 0}, kPoseCrouching);
         for (int h = 0; h <= v; ++h) {
             add({16, 0, 0, 0, 0}, kPoseAirborne);
@@ -81,17 +81,17 @@ void moves_put(Sets& s) {
         s.put(41, v, f, n);
     }
     // The leap and the dive.
-    const FrameSpec kEdgeStart[4] = {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
-    const FrameSpec kClimbStart[7] = {{4, 0, 0, 0, 0},   {1, 1, 0, 0, 0}, {12, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0},
+    const FrameDef kEdgeStart[4] = {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
+    const FrameDef kClimbStart[7] = {{4, 0, 0, 0, 0},   {1, 1, 0, 0, 0}, {12, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0},
                                       {6, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0}, held(2)};
-    const FrameSpec kClimb[2] = {{8, 0, 0, 0, 0}, {8, kLastFrame, -1, 0, 0}};
-    const FrameSpec kFlightEnd[3] = {{4, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0}, held(2)};
-    const FrameSpec kCpuDive[4] = {{24, 0, 0, 0, 0}, {4, kEnd, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
-    const FrameSpec kDive[3] = {{4, 0, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
-    const FrameSpec kDiveThrow[5] = {{4, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {20, 0, 0, 0, 1}, {4, kEnd, 0, 0, 0},
+    const FrameDef kClimb[2] = {{8, 0, 0, 0, 0}, {8, kLastFrame, -1, 0, 0}};
+    const FrameDef kFlightEnd[3] = {{4, 0, 0, 0, 0}, {2, kEnd, 0, 0, 0}, held(2)};
+    const FrameDef kCpuDive[4] = {{24, 0, 0, 0, 0}, {4, kEnd, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
+    const FrameDef kDive[3] = {{4, 0, 0, 0, 0}, {60, 0, 0, 0, 0}, held(60)};
+    const FrameDef kDiveThrow[5] = {{4, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {20, 0, 0, 0, 1}, {4, kEnd, 0, 0, 0},
                                      held(2)};
-    const FrameSpec kBrokenOff[1] = {held(60)};
-    const FrameSpec kCpuDiveAttack[3] = {{2, 0, 0, 19, 0}, {40, 0, 0, 19, 0}, held(60)};
+    const FrameDef kBrokenOff[1] = {held(60)};
+    const FrameDef kCpuDiveAttack[3] = {{2, 0, 0, 19, 0}, {40, 0, 0, 19, 0}, held(60)};
     frames_put(s, 42, 12, kEdgeStart, kPoseAirborne);
     frames_put(s, 42, 0, kClimbStart, kPoseAirborne);
     frames_put(s, 42, 1, kClimb, kPoseAirborne);
@@ -102,12 +102,12 @@ void moves_put(Sets& s) {
     frames_put(s, 42, 6, kBrokenOff, kPoseAirborne);
     frames_put(s, 42, 13, kCpuDiveAttack, kPoseAirborne);
     for (int v = 0; v < 3; ++v) {
-        const FrameSpec attack[2] = {{1, 0, 0, uint8_t(16 + v), 0}, {60, kLastFrame, 0, uint8_t(16 + v), 0}};
+        const FrameDef attack[2] = {{1, 0, 0, uint8_t(16 + v), 0}, {60, kLastFrame, 0, uint8_t(16 + v), 0}};
         frames_put(s, 42, 9 + v, attack, kPoseAirborne);
     }
     // Victory poses with their sounds' event frames.
-    const FrameSpec kPose0[4] = {{10, 0, 0, 0, 0}, {4, 77, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
-    const FrameSpec kPose1[4] = {{10, 0, 0, 0, 0}, {4, 117, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameDef kPose0[4] = {{10, 0, 0, 0, 0}, {4, 77, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameDef kPose1[4] = {{10, 0, 0, 0, 0}, {4, 117, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
     frames_put(s, 32, 0, kPose0, kPoseStanding);
     frames_put(s, 32, 1, kPose1, kPoseStanding);
 }

@@ -71,7 +71,7 @@ using Sets = AnimSets<kSets, kVariants, kCapacity>;
 Sets sets;
 
 void attack_put(int set, int variant, uint8_t entry, uint8_t pose) {
-    FrameSpec specs[4];
+    FrameDef specs[4];
     plain_attack_specs(entry, specs);
     frames_put(sets, set, variant, specs, pose);
 }
@@ -89,40 +89,40 @@ void moves_put() {
     }
     // Victory: sound 109 on its one-frame events; the last frame's upper
     // byte is nonzero, where the ending's part meets its object.
-    const FrameSpec kWin0[4] = {{10, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
-    const FrameSpec kWin1[5] = {{6, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, held(2)};
+    const FrameDef kWin0[4] = {{10, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, {30, 0, 0, 0, 0}, held(2)};
+    const FrameDef kWin1[5] = {{6, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 109, 0, 0, 0}, held(2)};
     frames_put(sets, kChar2VictorySet, 0, kWin0, kPoseStanding);
     frames_put(sets, kChar2VictorySet, 1, kWin1, kPoseStanding);
     // The hold: squeezes on the one-frame events, walking the two hold
     // points; then the jump off.
-    const FrameSpec kHold[5] = {{12, 0, 0, 0, 0}, {1, 1, 0, 0, 1}, {12, 0, 0, 0, 0}, {1, 2, 0, 0, 1},
+    const FrameDef kHold[5] = {{12, 0, 0, 0, 0}, {1, 1, 0, 0, 1}, {12, 0, 0, 0, 0}, {1, 2, 0, 0, 1},
                                 {1, kLastFrame, -4, 0, 0}};
     frames_put(sets, kChar2HoldSet, 0, kHold, kPoseAirborne);
-    const FrameSpec kJumpOff[3] = {{6, 0, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
+    const FrameDef kJumpOff[3] = {{6, 0, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar2HoldSet, 1, kJumpOff, kPoseAirborne);
-    const FrameSpec kTurn[3] = {{6, 0, 0, 0, 0}, {6, 1, 0, 0, 0}, held(2)};
+    const FrameDef kTurn[3] = {{6, 0, 0, 0, 0}, {6, 1, 0, 0, 0}, held(2)};
     frames_put(sets, kChar2EndingTurnSet, 0, kTurn, kPoseStanding);
     for (int st = 0; st < 3; ++st) {
         // The dive: round and round, with events on its strokes.
         const uint8_t dive_box = uint8_t(38 + st);
-        const FrameSpec dive[3] = {{3, 1, 0, dive_box, 0}, {3, 0, 0, dive_box, 0}, {3, kLastFrame | 2, -2, dive_box, 0}};
+        const FrameDef dive[3] = {{3, 1, 0, dive_box, 0}, {3, 0, 0, dive_box, 0}, {3, kLastFrame | 2, -2, dive_box, 0}};
         frames_put(sets, kChar2DiveSet, st, dive, kPoseAirborne);
         // The rapid attack: the wind-up below 256, then a cycle whose flag
         // words hold 0x200 and their frame's byte offset (24 a frame).
         const uint16_t d = uint16_t(3 - st);
         const uint8_t a = uint8_t(32 + 2 * st);
-        const FrameSpec rapid[5] = {{4, 0, 0, 0, 0}, {d, 0x218, 0, a, 0}, {d, 0x230, 0, 0, 0},
+        const FrameDef rapid[5] = {{4, 0, 0, 0, 0}, {d, 0x218, 0, a, 0}, {d, 0x230, 0, 0, 0},
                                     {d, 0x248, 0, uint8_t(a + 1), 0}, {d, int16_t(0x8260), -3, 0, 0}};
         frames_put(sets, kChar2RapidSet, st, rapid, kPoseStanding);
         // The rising attack: the rise's flag words give the descent's frame
         // (16 a frame); the descent; the landing.
         const uint8_t k = uint8_t(41 + st);
-        const FrameSpec rise[4] = {{4, 0, 0, k, 0}, {6, 16, 0, k, 0}, {60, 32, 0, k, 0}, held(2)};
+        const FrameDef rise[4] = {{4, 0, 0, k, 0}, {6, 16, 0, k, 0}, {60, 32, 0, k, 0}, held(2)};
         frames_put(sets, kChar2RisingSet, st, rise, kPoseAirborne);
-        const FrameSpec descent[4] = {{4, 1, 0, 0, 0}, {4, 2, 0, 0, 0}, {4, 3, 0, 0, 0}, held(2)};
+        const FrameDef descent[4] = {{4, 1, 0, 0, 0}, {4, 2, 0, 0, 0}, {4, 3, 0, 0, 0}, held(2)};
         frames_put(sets, kChar2RisingSet, st + 3, descent, kPoseAirborne);
     }
-    const FrameSpec landing[3] = {{3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, held(2)};
+    const FrameDef landing[3] = {{3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar2RisingSet, 6, landing, kPoseCrouching);
 }
 

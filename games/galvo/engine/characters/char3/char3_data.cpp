@@ -42,40 +42,40 @@ void moves_put(Sets& s) {
     }
     // Throws A and B: the held fighter before, over and behind the thrower,
     // thrown at the frame with the event code.
-    const FrameSpec kThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, held(2)};
+    const FrameDef kThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, held(2)};
     frames_put(s, 32, 6, kThrow, kPoseStanding);
     frames_put(s, 32, 7, kThrow, kPoseStanding);
     // The hop kick: it strikes on the way, then holds until the landing.
-    const FrameSpec kHop[3] = {{4, 0, 0, 0, 0}, {8, 1, 0, 13, 0}, held(40)};
+    const FrameDef kHop[3] = {{4, 0, 0, 0, 0}, {8, 1, 0, 13, 0}, held(40)};
     frames_put(s, 33, 5, kHop, kPoseAirborne);
     for (int v = 0; v < 3; ++v) {
         // The throw pose: the projectile leaves at the frame with the event
         // code.
-        const FrameSpec pose[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
+        const FrameDef pose[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
         frames_put(s, 38, v, pose, kPoseStanding);
         // The leaping attack: the crouch, the take-off (an event code), two
         // long striking frames while it rises, the falling frame (an event
         // code: held until the landing), the landing.
         const uint8_t a = uint8_t(32 + v);
-        const FrameSpec leap[7] = {{3, 0, 0, 0, 0},  {2, 1, 0, 0, 0}, {12, 0, 0, a, 0}, {12, 0, 0, a, 0},
+        const FrameDef leap[7] = {{3, 0, 0, 0, 0},  {2, 1, 0, 0, 0}, {12, 0, 0, a, 0}, {12, 0, 0, a, 0},
                                    {1, 1, 0, a, 0}, {4, 0, 0, 0, 0}, held(2)};
         frames_put(s, 39, v, leap, kPoseAirborne);
     }
     // The victory poses (the sound at the event frame).
-    const FrameSpec kPose[3] = {{8, 1, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    const FrameDef kPose[3] = {{8, 1, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
     frames_put(s, 40, 0, kPose, kPoseStanding);
     frames_put(s, 40, 1, kPose, kPoseStanding);
     // The air throws: the held fighter taken over the thrower.
-    const FrameSpec kAirThrow[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 2}};
+    const FrameDef kAirThrow[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 2}};
     frames_put(s, 41, 0, kAirThrow, kPoseAirborne);
     frames_put(s, 41, 1, kAirThrow, kPoseAirborne);
     // The punch air throw finished on the ground, the kick air throw's
     // landing.
-    const FrameSpec kGroundThrow[3] = {{4, 0, 0, 0, 2}, {4, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}};
+    const FrameDef kGroundThrow[3] = {{4, 0, 0, 0, 2}, {4, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}};
     frames_put(s, 42, 0, kGroundThrow, kPoseStanding);
     frames_put(s, 43, 0, kGroundThrow, kPoseStanding);
     // The ending act's move.
-    const FrameSpec kEnding[2] = {{10, 0, 0, 0, 0}, held(4)};
+    const FrameDef kEnding[2] = {{10, 0, 0, 0, 0}, held(4)};
     frames_put(s, 44, 0, kEnding, kPoseStanding);
 }
 

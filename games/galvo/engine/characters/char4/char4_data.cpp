@@ -42,42 +42,42 @@ void moves_put(Sets& s) {
         plain_attack_put(s, 34, v, uint8_t(13 + v), kPoseCrouching);
         plain_attack_put(s, 35, v, uint8_t(16 + v), kPoseCrouching);
         // The throw pose: the projectile leaves at its held last frame.
-        const FrameSpec pose[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, held(6)};
+        const FrameDef pose[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, held(6)};
         frames_put(s, 38, v, pose, kPoseStanding);
         // The rising punch: a crouch with an event code (on the ground until
         // it ends), two rising strikes, the top, the falling frame (an event
         // code: held until the landing), the landing.
         const uint8_t a = uint8_t(31 + v);
-        const FrameSpec rise[7] = {{3, 1, 0, 0, 0}, {4, 0, 0, a, 0}, {6, 0, 0, a, 0}, {16, 0, 0, 0, 0},
+        const FrameDef rise[7] = {{3, 1, 0, 0, 0}, {4, 0, 0, a, 0}, {6, 0, 0, a, 0}, {16, 0, 0, 0, 0},
                                    {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
         frames_put(s, 39, v, rise, kPoseAirborne);
     }
     // The spinning kick: the take-off and the falls held, each spin two
     // striking frames and a one-frame last one that loops back (a spin
     // counted each time it shows).
-    const FrameSpec kHeld[1] = {held(40)};
+    const FrameDef kHeld[1] = {held(40)};
     frames_put(s, 40, 0, kHeld, kPoseAirborne);
     frames_put(s, 40, 1, kHeld, kPoseAirborne);
     frames_put(s, 40, 8, kHeld, kPoseAirborne);
-    const FrameSpec kSpin[3] = {{3, 0, 0, 34, 0}, {3, 0, 0, 35, 0}, {1, kLastFrame, -2, 0, 0}};
+    const FrameDef kSpin[3] = {{3, 0, 0, 34, 0}, {3, 0, 0, 35, 0}, {1, kLastFrame, -2, 0, 0}};
     for (int v = 2; v <= 7; ++v) frames_put(s, 40, v, kSpin, kPoseAirborne);
     // The victory poses: two frames, then the pose held.
-    const FrameSpec kPose[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    const FrameDef kPose[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
     frames_put(s, 41, 0, kPose, kPoseStanding);
     frames_put(s, 41, 1, kPose, kPoseStanding);
     // The punch throw: the held fighter before, over and behind the
     // thrower, thrown at the frame with the event code.
-    const FrameSpec kPunchThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3},
+    const FrameDef kPunchThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3},
                                       held(2)};
     frames_put(s, 42, 0, kPunchThrow, kPoseStanding);
     // The kick throw: the grip (no event code: the hop starts), the hop with
     // the held fighter over, thrown at the event frame; the landing holds
     // until it is on the ground, then the turn.
-    const FrameSpec kKickThrow[6] = {{3, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 0, 0, 0, 2}, {2, 1, 0, 0, 3},
+    const FrameDef kKickThrow[6] = {{3, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 0, 0, 0, 2}, {2, 1, 0, 0, 3},
                                      {6, 0, 0, 0, 3}, held(2)};
     frames_put(s, 42, 1, kKickThrow, kPoseAirborne);
     // The victory ending's pose before the walk.
-    const FrameSpec kEnding[3] = {{10, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, held(4)};
+    const FrameDef kEnding[3] = {{10, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, held(4)};
     frames_put(s, 43, 0, kEnding, kPoseStanding);
 }
 

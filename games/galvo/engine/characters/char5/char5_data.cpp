@@ -85,46 +85,46 @@ void moves_put() {
     for (int v = 0; v < 6; ++v) attack_put(36, v, uint8_t(21 + v), kPoseAirborne);
     for (int v = 0; v < 9; ++v) attack_put(37, v, uint8_t(27 + v), kPoseAirborne);
     // The standing throw: the grip, the finish at event 0x80, a recovery.
-    const FrameSpec grip[4] = {{4, 0, 0, 0, 1}, {3, 0x80, 0, 0, 2}, {8, 0, 0, 0, 3}, held(2)};
+    const FrameDef grip[4] = {{4, 0, 0, 0, 1}, {3, 0x80, 0, 0, 2}, {8, 0, 0, 0, 3}, held(2)};
     frames_put(sets, 32, 6, grip, kPoseStanding);
     frames_put(sets, 32, 7, grip, kPoseStanding);
     // The back hop kick: off at the first frame without an event code; the
     // flip kick, striking through the flight.
-    const FrameSpec hop[4] = {{3, 1, 0, 0, 0}, {4, 0, 0, 10, 0}, {6, 0, 0, 0, 0}, held(2)};
+    const FrameDef hop[4] = {{3, 1, 0, 0, 0}, {4, 0, 0, 10, 0}, {6, 0, 0, 0, 0}, held(2)};
     frames_put(sets, 33, 3, hop, kPoseStanding);
-    const FrameSpec flip[4] = {{4, 0, 0, 13, 0}, {4, 0, 0, 13, 0}, {6, 0, 0, 0, 0}, held(2)};
+    const FrameDef flip[4] = {{4, 0, 0, 13, 0}, {4, 0, 0, 13, 0}, {6, 0, 0, 0, 0}, held(2)};
     frames_put(sets, 33, 6, flip, kPoseAirborne);
     // The air throw: the grip, the finish in the air at event 0x81 or on
     // landing; its finish on the ground.
-    const FrameSpec air_grip[4] = {{4, 0, 0, 0, 1}, {6, 0, 0, 0, 2}, {4, 0x81, 0, 0, 3}, held(2)};
+    const FrameDef air_grip[4] = {{4, 0, 0, 0, 1}, {6, 0, 0, 0, 2}, {4, 0x81, 0, 0, 3}, held(2)};
     frames_put(sets, 36, 6, air_grip, kPoseAirborne);
     frames_put(sets, 36, 7, air_grip, kPoseAirborne);
-    const FrameSpec air_finish[3] = {{6, 0, 0, 0, 3}, {8, 0, 0, 0, 0}, held(2)};
+    const FrameDef air_finish[3] = {{6, 0, 0, 0, 3}, {8, 0, 0, 0, 0}, held(2)};
     frames_put(sets, 36, 8, air_finish, kPoseStanding);
     // The diving kick: striking until it lands or connects.
     for (int v : {1, 8}) {
-        const FrameSpec dive[2] = {{4, 0, 0, uint8_t(27 + v), 0}, {2, kLastFrame, 0, uint8_t(27 + v), 0}};
+        const FrameDef dive[2] = {{4, 0, 0, uint8_t(27 + v), 0}, {2, kLastFrame, 0, uint8_t(27 + v), 0}};
         frames_put(sets, 37, v, dive, kPoseAirborne);
     }
     // Victory: pose 0 turns at event 0x80; pose 1 with a shout at event 70
     // after it.
-    const FrameSpec pose0[3] = {{12, 0, 0, 0, 0}, {1, 0x80, 0, 0, 0}, held(2)};
-    const FrameSpec pose1[5] = {{8, 0, 0, 0, 0}, {1, 0x80, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 70, 0, 0, 0}, held(2)};
+    const FrameDef pose0[3] = {{12, 0, 0, 0, 0}, {1, 0x80, 0, 0, 0}, held(2)};
+    const FrameDef pose1[5] = {{8, 0, 0, 0, 0}, {1, 0x80, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 70, 0, 0, 0}, held(2)};
     frames_put(sets, kChar5VictorySet, 0, pose0, kPoseStanding);
     frames_put(sets, kChar5VictorySet, 1, pose1, kPoseStanding);
     // The spinning kick: its start from the ground and from the air, the
     // eight spin frames of each strength (the last marked), the landings.
-    const FrameSpec start[3] = {{3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
+    const FrameDef start[3] = {{3, 0, 0, 0, 0}, {3, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
     frames_put(sets, kChar5SpinStartSet, 0, start, kPoseStanding);
     frames_put(sets, kChar5SpinStartSet, 1, start, kPoseAirborne);
     for (int s = 0; s < 3; ++s) {
         for (int v = 0; v < 8; ++v) {
-            const FrameSpec spin[1] = {{60, v == 7 ? kLastFrame : int16_t(0), 0, uint8_t(36 + s), 0}};
+            const FrameDef spin[1] = {{60, v == 7 ? kLastFrame : int16_t(0), 0, uint8_t(36 + s), 0}};
             frames_put(sets, kChar5GroundSpinSets[s], v, spin, kPoseAirborne);
             frames_put(sets, kChar5AirSpinSets[s], v, spin, kPoseAirborne);
         }
     }
-    const FrameSpec landing[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
+    const FrameDef landing[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
     frames_put(sets, kChar5SpinLandSet, 0, landing, kPoseStanding);
     frames_put(sets, kChar5SpinLandSet, 1, landing, kPoseStanding);
     // The flurry: a wind-up, then four striking frames round and round,
@@ -132,17 +132,17 @@ void moves_put() {
     // finish marked at its second frame and last at its third.
     for (int s = 0; s < 3; ++s) {
         const uint8_t a = uint8_t(39 + s);
-        const FrameSpec flurry[5] = {{3, 0, 0, 0, 0},
+        const FrameDef flurry[5] = {{3, 0, 0, 0, 0},
                                      {3, 0x201, 0, a, 0},
                                      {3, 0x202, 0, a, 0},
                                      {3, 0x203, 0, a, 0},
                                      {3, int16_t(kLastFrame | 0x204), -3, a, 0}};
         frames_put(sets, kChar5FlurrySet, s, flurry, kPoseStanding);
-        const FrameSpec finish[3] = {{4, 0, 0, 0, 0}, {4, 0x100, 0, 0, 0}, {4, kLastFrame, 0, 0, 0}};
+        const FrameDef finish[3] = {{4, 0, 0, 0, 0}, {4, 0x100, 0, 0, 0}, {4, kLastFrame, 0, 0, 0}};
         frames_put(sets, kChar5FlurrySet, 3 + s, finish, kPoseStanding);
     }
     // The projectile throw: its release at the last frame.
-    const FrameSpec shot[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {6, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
+    const FrameDef shot[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {6, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
     frames_put(sets, kChar5ProjectileSet, 0, shot, kPoseStanding);
 }
 

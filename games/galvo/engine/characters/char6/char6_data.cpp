@@ -78,13 +78,13 @@ void attack_put(int set, int variant, uint8_t entry, uint8_t pose) { plain_attac
 // A throw: the grip (hold point 1) to its event, the opponent lifted
 // (point 2) while the finish waits, a recovery.
 void throw_put(int set, int variant, uint8_t pose) {
-    const FrameSpec t[4] = {{6, 0, 0, 0, 1}, {20, 1, 0, 0, 2}, {6, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
+    const FrameDef t[4] = {{6, 0, 0, 0, 1}, {20, 1, 0, 0, 2}, {6, 0, 0, 0, 0}, {2, kLastFrame, 0, 0, 0}};
     frames_put(sets, set, variant, t, pose);
 }
 
 // A hold: a squeeze on each of the two one-frame events, round and round.
 void hold_put(int set, int variant, uint8_t pose) {
-    const FrameSpec h[4] = {{10, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {10, 0, 0, 0, 1}, {1, kLastFrame | 2, -3, 0, 1}};
+    const FrameDef h[4] = {{10, 0, 0, 0, 1}, {1, 1, 0, 0, 1}, {10, 0, 0, 0, 1}, {1, kLastFrame | 2, -3, 0, 1}};
     frames_put(sets, set, variant, h, pose);
 }
 
@@ -93,7 +93,7 @@ void moves_put() {
     for (int v = 0; v < 4; ++v) attack_put(33, v, uint8_t(5 + v), kPoseStanding);
     // The heavy kicks: a slow recovery.
     for (int v = 4; v < 6; ++v) {
-        const FrameSpec heavy[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, uint8_t(5 + v), 0}, {24, 0, 0, 0, 0}, held(2)};
+        const FrameDef heavy[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, uint8_t(5 + v), 0}, {24, 0, 0, 0, 0}, held(2)};
         frames_put(sets, 33, v, heavy, kPoseStanding);
     }
     for (int v = 0; v < 3; ++v) {
@@ -104,7 +104,7 @@ void moves_put() {
     for (int v = 0; v < 7; ++v) attack_put(37, v, uint8_t(26 + v), kPoseAirborne);
     // The jumping slam: the take-off at event 1, held on its event-2 frame
     // in the air, the landing and the bounce.
-    const FrameSpec slam[6] = {{4, 0, 0, 0, 1}, {3, 1, 0, 0, 1}, {4, 0, 0, 0, 2},
+    const FrameDef slam[6] = {{4, 0, 0, 0, 1}, {3, 1, 0, 0, 1}, {4, 0, 0, 0, 2},
                                {60, 2, 0, 0, 2}, {6, 0, 0, 0, 3}, held(2)};
     frames_put(sets, 32, 4, slam, kPoseStanding);
     throw_put(32, 6, kPoseStanding);
@@ -119,29 +119,29 @@ void moves_put() {
     // The spins: four striking frames round and round.
     for (int k = 0; k < 2; ++k) {
         const uint8_t a = uint8_t(33 + k);
-        const FrameSpec spin[4] = {{3, 0, 0, a, 0}, {3, 0, 0, a, 0}, {3, 0, 0, a, 0}, {3, kLastFrame, -3, a, 0}};
+        const FrameDef spin[4] = {{3, 0, 0, a, 0}, {3, 0, 0, a, 0}, {3, 0, 0, a, 0}, {3, kLastFrame, -3, a, 0}};
         frames_put(sets, 32, kChar6LongSpinVariant + k, spin, kPoseStanding);
     }
     // The command throw: the grip, the take-off at event 1, up with the
     // opponent over the head, a whoosh at event 3 on the way down; the
     // landing slam.
-    const FrameSpec rise[5] = {{4, 0, 0, 0, 1}, {3, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {4, 3, 0, 0, 2}, held(2)};
+    const FrameDef rise[5] = {{4, 0, 0, 0, 1}, {3, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {4, 3, 0, 0, 2}, held(2)};
     FighterFrame rise_frames[5];
     for (int k = 0; k < 5; ++k) {
-        FrameSpec s = rise[k];
+        FrameDef s = rise[k];
         if (k == 4) s.hold = 2;
         rise_frames[k] = own_frame(s, uint16_t(16 * kChar6CommandThrowSet), kPoseAirborne);
     }
     sets.put(kChar6CommandThrowSet, 0, rise_frames, 5);
-    const FrameSpec land[3] = {{4, 0, 0, 0, 3}, {10, 0, 0, 0, 0}, held(2)};
+    const FrameDef land[3] = {{4, 0, 0, 0, 3}, {10, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar6CommandThrowSet, 1, land, kPoseStanding);
     // Victory: two poses, a shout at event 70 on the first; the marked last
     // frame lets the ending begin. The ending pose.
-    const FrameSpec pose0[4] = {{12, 0, 0, 0, 0}, {1, 70, 0, 0, 0}, {19, 0, 0, 0, 0}, held(2)};
-    const FrameSpec pose1[2] = {{16, 0, 0, 0, 0}, held(2)};
+    const FrameDef pose0[4] = {{12, 0, 0, 0, 0}, {1, 70, 0, 0, 0}, {19, 0, 0, 0, 0}, held(2)};
+    const FrameDef pose1[2] = {{16, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar6VictorySet, 0, pose0, kPoseStanding);
     frames_put(sets, kChar6VictorySet, 1, pose1, kPoseStanding);
-    const FrameSpec ending[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {8, kLastFrame, -2, 0, 0}};
+    const FrameDef ending[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, {8, kLastFrame, -2, 0, 0}};
     frames_put(sets, kChar6EndingSet, 0, ending, kPoseStanding);
 }
 

@@ -86,7 +86,7 @@ using Sets = AnimSets<kSets, kVariants, kCapacity>;
 Sets sets;
 
 void attack_put(int set, int variant, uint8_t entry, uint8_t pose) {
-    FrameSpec specs[4];
+    FrameDef specs[4];
     plain_attack_specs(entry, specs);
     frames_put(sets, set, variant, specs, pose);
 }
@@ -103,7 +103,7 @@ void moves_put() {
             // A slide: its event frame holds (with the attack box) while the
             // fighter slides, then recovers.
             const uint8_t a = uint8_t(25 + v);
-            const FrameSpec slide[4] = {{3, 0, 0, 0, 0}, {3, 1, 0, a, 0}, {4, 0, 0, 0, 0}, held(2)};
+            const FrameDef slide[4] = {{3, 0, 0, 0, 0}, {3, 1, 0, a, 0}, {4, 0, 0, 0, 0}, held(2)};
             frames_put(sets, 35, v, slide, kPoseCrouching);
         }
     }
@@ -111,37 +111,37 @@ void moves_put() {
     // The dive: round and round until it lands.
     for (int k = 0; k < 2; ++k) {
         const uint8_t a = uint8_t(43 + k);
-        const FrameSpec dive[3] = {{4, 0, 0, a, 0}, {4, 0, 0, a, 0}, {2, kLastFrame, -2, a, 0}};
+        const FrameDef dive[3] = {{4, 0, 0, a, 0}, {4, 0, 0, a, 0}, {2, kLastFrame, -2, a, 0}};
         frames_put(sets, 36 + k, kChar7DiveVariant, dive, kPoseAirborne);
     }
     for (int s = 0; s < 3; ++s) {
         // Type 1's pose: the release at event 1, then held.
-        const FrameSpec shot1[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {8, 0, 0, 0, 0}, held(2)};
+        const FrameDef shot1[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {8, 0, 0, 0, 0}, held(2)};
         frames_put(sets, kChar7ProjectileSet, s, shot1, kPoseStanding);
         // Type 2's pose: the release at event 1, then round and round the
         // events 2 to 4 that carry the column higher.
-        const FrameSpec shot2[5] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {6, 2, 0, 0, 0}, {6, 3, 0, 0, 0},
+        const FrameDef shot2[5] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {6, 2, 0, 0, 0}, {6, 3, 0, 0, 0},
                                     {6, int16_t(kLastFrame | 4), -2, 0, 0}};
         frames_put(sets, kChar7ProjectileSet, 3 + s, shot2, kPoseStanding);
     }
     // Victory: turning on its one-frame events, or floating.
-    const FrameSpec stand[6] = {{10, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 1, 0, 0, 0},
+    const FrameDef stand[6] = {{10, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {10, 0, 0, 0, 0}, {1, 1, 0, 0, 0},
                                 {10, 0, 0, 0, 0}, held(2)};
-    const FrameSpec floating[2] = {{8, 0, 0, 0, 0}, held(2)};
+    const FrameDef floating[2] = {{8, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar7VictorySet, 0, stand, kPoseStanding);
     frames_put(sets, kChar7VictorySet, 1, floating, kPoseAirborne);
     // The hold: squeezes on the one-frame events 2 and 3, the frames of
     // event 133 do not squeeze; the throw at its event.
-    const FrameSpec hold[6] = {{10, 0, 0, 0, 1}, {1, 2, 0, 0, 1}, {8, 133, 0, 0, 1}, {10, 0, 0, 0, 1},
+    const FrameDef hold[6] = {{10, 0, 0, 0, 1}, {1, 2, 0, 0, 1}, {8, 133, 0, 0, 1}, {10, 0, 0, 0, 1},
                                {1, 3, 0, 0, 1}, {1, kLastFrame, -5, 0, 1}};
     frames_put(sets, kChar7HoldSet, 0, hold, kPoseStanding);
-    const FrameSpec throw_anim[4] = {{3, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 3}};
+    const FrameDef throw_anim[4] = {{3, 0, 0, 0, 0}, {4, 1, 0, 0, 1}, {6, 0, 0, 0, 2}, {2, kLastFrame, 0, 0, 3}};
     frames_put(sets, kChar7HoldSet, 1, throw_anim, kPoseStanding);
     // The teleport: vanishing, then, with no body, waiting and reappearing.
-    const FrameSpec vanish[2] = {{6, 0, 0, 0, 0}, held(2)};
+    const FrameDef vanish[2] = {{6, 0, 0, 0, 0}, held(2)};
     frames_put(sets, kChar7TeleportSet, 0, vanish, kPoseStanding);
-    const FrameSpec away[1] = {{4, 0, 0, 0, 0}};
-    const FrameSpec back[2] = {{4, 0, 0, 0, 0}, held(2)};
+    const FrameDef away[1] = {{4, 0, 0, 0, 0}};
+    const FrameDef back[2] = {{4, 0, 0, 0, 0}, held(2)};
     FighterFrame appear[3] = {own_frame(away[0], uint16_t(16 * kChar7TeleportSet + 2), 0),
                               own_frame(back[0], uint16_t(16 * kChar7TeleportSet + 2), kPoseStanding),
                               own_frame(back[1], uint16_t(16 * kChar7TeleportSet + 2), kPoseStanding)};

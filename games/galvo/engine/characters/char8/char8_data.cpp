@@ -48,7 +48,7 @@ using Sets = AnimSets<kSets, kVariants, kCapacity>;
 void moves_put(Sets& s) {
     // The attacks that end at their first flagged frame carry no event code.
     auto plain = [&](int set, int v, uint8_t attack, uint8_t pose) {
-        const FrameSpec f[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, attack, 0}, {6, 0, 0, 0, 0}, held(2)};
+        const FrameDef f[4] = {{4, 0, 0, 0, 0}, {4, 0, 0, attack, 0}, {6, 0, 0, 0, 0}, held(2)};
         frames_put(s, set, v, f, pose);
     };
     // The light punches repeat on their event frame.
@@ -61,10 +61,10 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 3; ++v) plain(35, v, uint8_t(4 + v), kPoseStanding);
     for (int v = 0; v < 2; ++v) plain(37, v, uint8_t(10 + v), kPoseCrouching);
     // The slide: the event frame is the slide itself, held while it runs.
-    const FrameSpec kSlide[4] = {{4, 0, 0, 0, 0}, {2, 1, 0, 12, 0}, {6, 0, 0, 0, 0}, held(2)};
+    const FrameDef kSlide[4] = {{4, 0, 0, 0, 0}, {2, 1, 0, 12, 0}, {6, 0, 0, 0, 0}, held(2)};
     frames_put(s, 37, 2, kSlide, kPoseCrouching);
     // The throw: the grab's event, then the turn at event code 2.
-    const FrameSpec kThrow[6] = {{4, 0, 0, 0, 0}, {6, 1, 0, 0, 1}, {10, 0, 0, 0, 1},
+    const FrameDef kThrow[6] = {{4, 0, 0, 0, 0}, {6, 1, 0, 0, 1}, {10, 0, 0, 0, 1},
                                  {6, 2, 0, 0, 0}, {8, 0, 0, 0, 0}, held(2)};
     frames_put(s, 34, 3, kThrow, kPoseStanding);
     frames_put(s, 34, 4, kThrow, kPoseStanding);
@@ -76,9 +76,9 @@ void moves_put(Sets& s) {
     // rises and falls, two frames after the landing), the hover's loop.
     for (int v = 0; v < 3; ++v) {
         const uint8_t a = uint8_t(19 + v);
-        const FrameSpec off[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, kLastFrame, 0, 0, 0}};
-        const FrameSpec flight[3] = {{1, 0, 0, a, 0}, {6, 0, 0, 0, 0}, {1, kLastFrame, 0, 0, 0}};
-        const FrameSpec hover[2] = {{4, 0, 0, a, 0}, {4, kLastFrame, -1, a, 0}};
+        const FrameDef off[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {1, kLastFrame, 0, 0, 0}};
+        const FrameDef flight[3] = {{1, 0, 0, a, 0}, {6, 0, 0, 0, 0}, {1, kLastFrame, 0, 0, 0}};
+        const FrameDef hover[2] = {{4, 0, 0, a, 0}, {4, kLastFrame, -1, a, 0}};
         frames_put(s, 40 + v, 0, off, kPoseStanding);
         frames_put(s, 40 + v, 1, flight, kPoseAirborne);
         frames_put(s, 40 + v, 2, hover, kPoseAirborne);
@@ -88,34 +88,34 @@ void moves_put(Sets& s) {
     // variants 5 and 6 the same.
     for (int v : {0, 1, 2, 5, 6}) {
         const uint8_t a = uint8_t(22 + (v < 3 ? v : v - 4));
-        const FrameSpec leap[5] = {{3, 1, 0, 0, 0}, {6, 0, 0, a, 0}, {1, 1, 0, a, 0}, {4, 0, 0, 0, 0}, held(1)};
+        const FrameDef leap[5] = {{3, 1, 0, 0, 0}, {6, 0, 0, a, 0}, {1, 1, 0, a, 0}, {4, 0, 0, 0, 0}, held(1)};
         frames_put(s, 43, v, leap, kPoseAirborne);
     }
     // The bounce: pad-driven (3 to 5) an event frame and the flight; the
     // computer's (9 to 11) the flight after an event frame.
-    const FrameSpec kBounce[3] = {{2, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, held(60)};
-    const FrameSpec kCpuBounce[3] = {{2, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, held(60)};
+    const FrameDef kBounce[3] = {{2, 1, 0, 0, 0}, {30, 0, 0, 0, 0}, held(60)};
+    const FrameDef kCpuBounce[3] = {{2, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, held(60)};
     for (int v = 0; v < 3; ++v) {
         frames_put(s, 43, 3 + v, kBounce, kPoseAirborne);
         frames_put(s, 43, 9 + v, kCpuBounce, kPoseAirborne);
         plain_attack_put(s, 43, 6 + v, uint8_t(25 + v), kPoseAirborne);
     }
-    const FrameSpec kFallBack[2] = {{6, 0, 0, 0, 0}, held(60)};
+    const FrameDef kFallBack[2] = {{6, 0, 0, 0, 0}, held(60)};
     frames_put(s, 43, 12, kFallBack, kPoseAirborne);
     // The low lunge: the wind-up (events), the flight (its last frame held
     // with an event until the landing), the recovery.
     for (int v = 0; v < 3; ++v) {
         const uint8_t a = uint8_t(28 + v);
-        const FrameSpec lunge[6] = {{2, 1, 0, 0, 0}, {2, 1, 0, 0, 0}, {4, 0, 0, a, 0},
+        const FrameDef lunge[6] = {{2, 1, 0, 0, 0}, {2, 1, 0, 0, 0}, {4, 0, 0, a, 0},
                                     {60, 1, 0, a, 0}, {6, 0, 0, 0, 0}, held(2)};
         frames_put(s, 44, v, lunge, kPoseCrouching);
     }
     // Victory poses; the entrance's two parts end at their event frames.
-    const FrameSpec kPose[3] = {{10, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, held(30)};
+    const FrameDef kPose[3] = {{10, 0, 0, 0, 0}, {10, 0, 0, 0, 0}, held(30)};
     frames_put(s, 32, 0, kPose, kPoseStanding);
     frames_put(s, 32, 1, kPose, kPoseStanding);
-    const FrameSpec kEntrance0[3] = {{40, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, held(30)};
-    const FrameSpec kEntrance1[3] = {{12, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, held(30)};
+    const FrameDef kEntrance0[3] = {{40, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, held(30)};
+    const FrameDef kEntrance1[3] = {{12, 0, 0, 0, 0}, {4, 1, 0, 0, 0}, held(30)};
     frames_put(s, 33, 0, kEntrance0, kPoseStanding);
     frames_put(s, 33, 1, kEntrance1, kPoseStanding);
 }

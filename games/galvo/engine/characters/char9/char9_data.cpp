@@ -49,15 +49,15 @@ void moves_put(Sets& s) {
     for (int v = 0; v < 6; ++v) plain_attack_put(s, 36, v, uint8_t(13 + v), kPoseAirborne);
     // The throw: the held fighter before, over and behind the thrower; it is
     // thrown at the frame with the event code.
-    const FrameSpec kThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}};
+    const FrameDef kThrow[5] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 1}, {4, 1, 0, 0, 2}, {6, 0, 0, 0, 3}, {2, kLastFrame, 0, 0, 3}};
     frames_put(s, 33, 3, kThrow, kPoseStanding);
     frames_put(s, 33, 4, kThrow, kPoseStanding);
     // The victory poses: two frames, then the pose held.
-    const FrameSpec kPose[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
+    const FrameDef kPose[3] = {{8, 0, 0, 0, 0}, {8, 0, 0, 0, 0}, held(30)};
     frames_put(s, 32, 0, kPose, kPoseStanding);
     frames_put(s, 32, 1, kPose, kPoseStanding);
     // The throw pose: the projectile leaves at its held last frame.
-    const FrameSpec kThrowPose[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, held(6)};
+    const FrameDef kThrowPose[3] = {{4, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, held(6)};
     frames_put(s, 37, 0, kThrowPose, kPoseStanding);
     frames_put(s, 37, 1, kThrowPose, kPoseStanding);
     for (int v = 0; v < 3; ++v) {
@@ -65,15 +65,15 @@ void moves_put(Sets& s) {
         // until it ends), two rising strikes, the top, the falling frame (an
         // event code: it holds until the landing), the landing.
         const uint8_t a = uint8_t(19 + v);
-        const FrameSpec rise[7] = {{3, 1, 0, 0, 0}, {4, 0, 0, a, 0}, {8, 0, 0, a, 0}, {8, 0, 0, 0, 0},
+        const FrameDef rise[7] = {{3, 1, 0, 0, 0}, {4, 0, 0, a, 0}, {8, 0, 0, a, 0}, {8, 0, 0, 0, 0},
                                    {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
         frames_put(s, 38, v, rise, kPoseAirborne);
         // The leap: the crouch before it (an event code), then the climb.
-        const FrameSpec leap[3] = {{3, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(40)};
+        const FrameDef leap[3] = {{3, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(40)};
         frames_put(s, 40, v, leap, kPoseAirborne);
     }
     // The fall after the leap's top: a falling frame held until the landing.
-    const FrameSpec kFall[4] = {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
+    const FrameDef kFall[4] = {{4, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {4, 0, 0, 0, 0}, held(2)};
     frames_put(s, 40, 3, kFall, kPoseAirborne);
 }
 

@@ -7,7 +7,7 @@
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/props/prop_common.h"
 #include "games/galvo/engine/battle/props/prop_images.h"
-#include "games/galvo/engine/battle/special/special.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/core/solid_push.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/hits/effect_hits.h"

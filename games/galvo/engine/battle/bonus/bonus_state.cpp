@@ -1,6 +1,6 @@
 // The special stages' shared bytes, the kill counts and the creatures' gaps.
-#include "games/galvo/engine/battle/special/special.h"
-#include "games/galvo/engine/battle/special/special_works.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/battle/bonus/bonus_works.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"
 
 namespace galvo {
