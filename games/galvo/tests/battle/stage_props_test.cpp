@@ -11,7 +11,7 @@
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/pending_g-video.h"
-#include "games/galvo/tests/battle/special_guard.h"
+#include "games/galvo/tests/battle/bonus_guard.h"
 
 namespace galvo {
 namespace {

@@ -11,7 +11,7 @@
 #include "games/galvo/engine/battle/bonus/bonus_works.h"
 #include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/engine/hits/effect_hits.h"
-#include "games/galvo/tests/battle/special_guard.h"
+#include "games/galvo/tests/battle/bonus_guard.h"
 
 namespace galvo {
 namespace {
