@@ -9,7 +9,7 @@
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/characters/char6/char6_moves.h"
-#include "games/galvo/engine/cpu/char6_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/script_data.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"

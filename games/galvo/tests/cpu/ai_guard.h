@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/cpu/char0_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char0_cpu_data.h"
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/script_controls.h"
 #include "games/galvo/engine/fighters/fighter_loop.h"

@@ -8,7 +8,7 @@
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/chance.h"
-#include "games/galvo/engine/cpu/char0_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char0_cpu_data.h"
 #include "games/galvo/engine/cpu/distance_tests.h"
 #include "games/galvo/engine/cpu/interpreter_tables.h"
 #include "games/galvo/engine/cpu/script_data.h"

@@ -6,7 +6,7 @@
 #include "games/galvo/engine/characters/motion_commands.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
-#include "games/galvo/engine/cpu/char0_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char0_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/states/basic_states.h"

@@ -7,7 +7,7 @@
 #include "games/galvo/engine/characters/char1/char1_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char1_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char1_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -8,7 +8,7 @@
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char10_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/states/basic_states.h"

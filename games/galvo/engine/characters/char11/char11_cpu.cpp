@@ -8,7 +8,7 @@
 #include "games/galvo/engine/characters/char11/char11_moves.h"
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char11_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char11_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/throws/throws.h"

@@ -9,7 +9,7 @@
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char2_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char2_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"

@@ -4,7 +4,7 @@
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/cpu/char3_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char3_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/throws/throws.h"
 

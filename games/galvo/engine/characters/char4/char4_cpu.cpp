@@ -2,7 +2,7 @@
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/cpu/char4_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char4_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 
 namespace galvo {

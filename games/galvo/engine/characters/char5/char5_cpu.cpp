@@ -7,7 +7,7 @@
 #include "games/galvo/engine/characters/char5/char5_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/cpu/char5_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char5_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/objects/pools.h"

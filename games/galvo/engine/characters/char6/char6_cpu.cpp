@@ -7,7 +7,7 @@
 #include "games/galvo/engine/characters/char6/char6_moves.h"
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char6_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char6_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/pending_f-effects.h"

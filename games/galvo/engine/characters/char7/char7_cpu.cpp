@@ -9,7 +9,7 @@
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_table.h"
-#include "games/galvo/engine/cpu/char7_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char7_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"

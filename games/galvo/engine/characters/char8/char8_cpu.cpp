@@ -9,7 +9,7 @@
 #include "games/galvo/engine/characters/char8/char8_moves.h"
 #include "games/galvo/engine/characters/cpu_table_attack.h"
 #include "games/galvo/engine/characters/move_helpers.h"
-#include "games/galvo/engine/cpu/char8_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char8_cpu_data.h"
 #include "games/galvo/engine/cpu/cpu_block.h"
 #include "games/galvo/engine/cpu/script_throws.h"
 #include "games/galvo/engine/fight/fight_state.h"

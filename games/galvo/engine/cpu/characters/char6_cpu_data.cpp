@@ -1,4 +1,4 @@
-#include "games/galvo/engine/cpu/char6_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char6_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

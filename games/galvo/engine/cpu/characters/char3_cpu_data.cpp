@@ -2,7 +2,7 @@
 // scripts. Specials by index: 0x50 projectile, 0x52 leaping attack, 0x54
 // the chain attack (its row in the fourth operand). Projectiles from afar,
 // the leaping attack against jumps, the chain attack in close and to punish.
-#include "games/galvo/engine/cpu/char3_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char3_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

@@ -1,4 +1,4 @@
-#include "games/galvo/engine/cpu/char7_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char7_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

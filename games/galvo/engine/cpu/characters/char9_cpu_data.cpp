@@ -4,7 +4,7 @@
 // operand). Projectiles from afar, the rising attack against close attacks
 // and jumps, the leap from far, a projectile back at a projectile, the chain
 // attack to punish.
-#include "games/galvo/engine/cpu/char9_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char9_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

@@ -1,4 +1,4 @@
-#include "games/galvo/engine/cpu/char1_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char1_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

@@ -3,7 +3,7 @@
 // rising punch, 0x56 the chain attack (its row in the fourth operand).
 // Projectiles from afar, the rising punch against jumps and close attacks,
 // the spinning kick from mid range, the chain attack to punish.
-#include "games/galvo/engine/cpu/char4_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char4_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

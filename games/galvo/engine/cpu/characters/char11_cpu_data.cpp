@@ -4,7 +4,7 @@
 // the chain attack (its one row). The hops from afar, the leaps over
 // projectiles and onto the opponent, the back flip away from jumps, the
 // throw up close, the chain attack to punish.
-#include "games/galvo/engine/cpu/char11_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char11_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

@@ -1,4 +1,4 @@
-#include "games/galvo/engine/cpu/char5_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char5_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

@@ -4,7 +4,7 @@
 // follow-up is the leap). The rush and the lunge from afar, the leap over
 // projectiles and onto jumps, light punches that repeat, the throw up
 // close, the table attack to punish.
-#include "games/galvo/engine/cpu/char8_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char8_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 

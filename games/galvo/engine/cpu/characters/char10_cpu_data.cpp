@@ -4,7 +4,7 @@
 // (its row in the fourth operand). The rushes from afar, bursts, light
 // punches that repeat, the holding throw up close, the chain attack to
 // punish.
-#include "games/galvo/engine/cpu/char10_cpu_data.h"
+#include "games/galvo/engine/cpu/characters/char10_cpu_data.h"
 
 #include "games/galvo/engine/cpu/common_scripts.h"
 
