@@ -66,7 +66,7 @@ endfunction()
 #              [LONG <gtest filters of the long end-to-end plays>]
 #              [TEST_FOLDERS <folders of tests/...>])
 # Builds games/<name>/ after the module template (games/README.md):
-#   data/*.cpp                          -> <name>_data, an object library
+#   data/*.cpp, data/animations/*.cpp   -> <name>_data, an object library
 #   program/, port/, interfaces/ *.cpp  -> <name>_game, an object library, compiled
 #     (or the SOURCE_DIRS given, with port/,
 #     for a module laid out in folders of
@@ -97,7 +97,7 @@ function(shelf_module name)
   endif()
 
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp)
+  file(GLOB data_sources CONFIGURE_DEPENDS ${dir}/data/*.cpp ${dir}/data/animations/*.cpp)
   if(NOT M_SOURCE_DIRS)
     set(M_SOURCE_DIRS program interfaces)
   endif()

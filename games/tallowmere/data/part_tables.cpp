@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

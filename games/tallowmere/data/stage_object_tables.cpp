@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,7 +1,7 @@
 // Type 0 (and 32), the forward shot of classes 2 to 4: it waits while the
 // player swings, then flies at the player's height until its animation ends;
 // where it touches something it stops and throws sparks.
-#include "games/tallowmere/data/attack_animations.h"
+#include "games/tallowmere/data/animations/attack_animations.h"
 #include "games/tallowmere/program/attacks/attack_common.h"
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"

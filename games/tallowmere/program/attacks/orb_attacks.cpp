@@ -3,7 +3,7 @@
 // (falling rock) and 24 (burst column). They belong to the player's pool but
 // not to its count of live attacks. Types 12, 16 and 24 mark their target
 // (+76) while they stand on it.
-#include "games/tallowmere/data/attack_animations.h"
+#include "games/tallowmere/data/animations/attack_animations.h"
 #include "games/tallowmere/program/attacks/attack_common.h"
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"

@@ -2,7 +2,7 @@
 // straight with the speed and lifetime of the player's speed index; when its
 // power is used up it bounces back (it struck something that reacts) or
 // vanishes.
-#include "games/tallowmere/data/attack_animations.h"
+#include "games/tallowmere/data/animations/attack_animations.h"
 #include "games/tallowmere/program/attacks/attack_common.h"
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"

@@ -1,7 +1,7 @@
 // Type 8, the weapon attack of class 1: eight weapon kinds from one table: a
 // flying blade (kinds 2 and 3 leave a trail), a volley emitter that fires
 // four shots of falling power, and a swing that stays on the player.
-#include "games/tallowmere/data/attack_animations.h"
+#include "games/tallowmere/data/animations/attack_animations.h"
 #include "games/tallowmere/program/attacks/attack_common.h"
 #include "games/tallowmere/program/attacks/attack_objects.h"
 #include "games/tallowmere/program/attacks/attack_tables.h"

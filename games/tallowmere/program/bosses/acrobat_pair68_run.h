@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 #include "games/tallowmere/program/bosses/acrobat_pair68.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/objects/draw_lists.h"

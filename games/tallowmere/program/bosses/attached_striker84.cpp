@@ -1,7 +1,7 @@
 // The attached striker (attached_striker84.h).
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

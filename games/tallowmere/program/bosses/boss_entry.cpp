@@ -2,7 +2,7 @@
 // column, the light piece and the boss pair.
 #include "games/tallowmere/program/bosses/boss_entry.h"
 
-#include "games/tallowmere/data/parry_boss_animations.h"
+#include "games/tallowmere/data/animations/parry_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"

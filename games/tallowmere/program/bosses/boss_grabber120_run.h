@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/late_boss_animations.h"
+#include "games/tallowmere/data/animations/late_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_grabber120.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"

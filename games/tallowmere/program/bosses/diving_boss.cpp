@@ -1,7 +1,7 @@
 // The diving boss, list-A type 48 (diving_boss.h).
 #include "games/tallowmere/program/bosses/diving_boss.h"
 
-#include "games/tallowmere/data/diving_boss_animations.h"
+#include "games/tallowmere/data/animations/diving_boss_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"

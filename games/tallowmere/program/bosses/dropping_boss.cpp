@@ -1,7 +1,7 @@
 // The dropping boss, list-A type 0 (dropping_boss.h).
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 
-#include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/data/animations/drop_boss_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -1,7 +1,7 @@
 // Falling rocks, embers and bouncing debris (falling_debris.h).
 #include "games/tallowmere/program/bosses/falling_debris.h"
 
-#include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/data/animations/drop_boss_animations.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 
 namespace tallowmere {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/data/animations/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/grapple_run.h"
 #include "games/tallowmere/program/effects/effects.h"

@@ -2,7 +2,7 @@
 // collapse) (grapple_boss.h).
 #include <cstdlib>
 
-#include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/data/animations/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/bosses/grapple_run.h"

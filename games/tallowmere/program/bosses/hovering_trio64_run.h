@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 #include "games/tallowmere/program/bosses/arena_event80.h"
 #include "games/tallowmere/program/bosses/hovering_trio64.h"
 #include "games/tallowmere/program/enemies/object_run.h"

@@ -4,7 +4,7 @@
 // debris and the shadow, the defeat's sparkles and the stage's end.
 #include "games/tallowmere/program/bosses/layer_boss84.h"
 
-#include "games/tallowmere/data/late_boss_animations.h"
+#include "games/tallowmere/data/animations/late_boss_animations.h"
 #include "games/tallowmere/data/map_blocks.h"
 #include "games/tallowmere/program/bosses/falling_debris.h"
 #include "games/tallowmere/program/bosses/hurling_brute116.h"

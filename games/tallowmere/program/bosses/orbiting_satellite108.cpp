@@ -4,7 +4,7 @@
 // sub-states, the fall at the boss's end with its burst.
 #include <cstdlib>
 
-#include "games/tallowmere/data/late_boss_animations.h"
+#include "games/tallowmere/data/animations/late_boss_animations.h"
 #include "games/tallowmere/program/bosses/satellite_ring.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"

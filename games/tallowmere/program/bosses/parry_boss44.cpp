@@ -3,7 +3,7 @@
 // the knock-back, the death and the hand-over.
 #include "games/tallowmere/program/bosses/parry_boss44.h"
 
-#include "games/tallowmere/data/parry_boss_animations.h"
+#include "games/tallowmere/data/animations/parry_boss_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"

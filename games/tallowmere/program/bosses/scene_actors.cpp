@@ -1,7 +1,7 @@
 // The message scene actors (scene_actors.h).
 #include "games/tallowmere/program/bosses/scene_actors.h"
 
-#include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/data/animations/drop_boss_animations.h"
 #include "games/tallowmere/program/bosses/dropping_boss.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 #include "games/tallowmere/program/bosses/attached_striker84.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"

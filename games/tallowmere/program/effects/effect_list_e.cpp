@@ -1,6 +1,6 @@
 // List E's own effect types: the spout, the particle, the hit flash, the
 // spark, the burst, the shard and the trail, with their spawners.
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/effects/effect_common.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

@@ -2,7 +2,7 @@
 // 240), with the figure's and the chain's spawners.
 #include <cstdlib>
 
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/effects/effect_common.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/particles/particles.h"

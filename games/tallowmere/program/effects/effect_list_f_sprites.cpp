@@ -1,7 +1,7 @@
 // List F's effect sprites: sparks, flashes, puffs, embers, darts and falling
 // sprites that animate, move a little and free their slots (types 20, 24, 36,
 // 112, 116, 120, 124, 128, 148, 192, 204, 208), with their spawners.
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/effects/effect_common.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -3,7 +3,7 @@
 // F 216), with their spawners. The hit spark and the spinner take a list-F
 // slot when list E is full and keep their list in +52; the jitter knows its
 // list by its type word.
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/effects/effect_common.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

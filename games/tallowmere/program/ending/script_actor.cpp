@@ -1,7 +1,7 @@
 // The epilogue's script actor (script_actor.h).
 #include "games/tallowmere/program/ending/script_actor.h"
 
-#include "games/tallowmere/data/later_enemy_animations.h"
+#include "games/tallowmere/data/animations/later_enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/draw_lists.h"

@@ -1,7 +1,7 @@
 // The acrobat, list-A type 16 (acrobat16.h).
 #include "games/tallowmere/program/enemies/acrobat16.h"
 
-#include "games/tallowmere/data/grab_enemy_animations.h"
+#include "games/tallowmere/data/animations/grab_enemy_animations.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_object.h"

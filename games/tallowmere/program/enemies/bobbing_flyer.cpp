@@ -1,7 +1,7 @@
 // The bobbing flyer (bobbing_flyer.h).
 #include "games/tallowmere/program/enemies/bobbing_flyer.h"
 
-#include "games/tallowmere/data/later_enemy_animations.h"
+#include "games/tallowmere/data/animations/later_enemy_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"

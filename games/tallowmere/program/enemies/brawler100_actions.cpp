@@ -1,6 +1,6 @@
 // The type-100 brawler's actions, blow reaction, knock-down, burst and
 // removal (brawler100.h).
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/brawler100.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"

@@ -1,7 +1,7 @@
 // The brawler, list-A type 8 (brawler8.h).
 #include "games/tallowmere/program/enemies/brawler8.h"
 
-#include "games/tallowmere/data/enemy_animations.h"
+#include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"

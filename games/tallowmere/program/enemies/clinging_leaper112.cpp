@@ -1,7 +1,7 @@
 // The clinging leaper (clinging_leaper112.h).
 #include "games/tallowmere/program/enemies/clinging_leaper112.h"
 
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"

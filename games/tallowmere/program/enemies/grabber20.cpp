@@ -1,7 +1,7 @@
 // The grabbing brute, list-A type 20 (grabber20.h).
 #include "games/tallowmere/program/enemies/grabber20.h"
 
-#include "games/tallowmere/data/brute_animations.h"
+#include "games/tallowmere/data/animations/brute_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"

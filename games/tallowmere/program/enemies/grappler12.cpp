@@ -1,7 +1,7 @@
 // The grappler, list-A type 12 (grappler12.h).
 #include "games/tallowmere/program/enemies/grappler12.h"
 
-#include "games/tallowmere/data/grab_enemy_animations.h"
+#include "games/tallowmere/data/animations/grab_enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/object_run.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -1,7 +1,7 @@
 // The hit-test dummy and the effect viewer's starter (hit_dummy.h).
 #include "games/tallowmere/program/enemies/hit_dummy.h"
 
-#include "games/tallowmere/data/enemy_animations.h"
+#include "games/tallowmere/data/animations/enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/flow/later_seam.h"
 #include "games/tallowmere/program/items/item_object.h"

@@ -1,7 +1,7 @@
 // The item thief (item_thief.h).
 #include "games/tallowmere/program/enemies/item_thief.h"
 
-#include "games/tallowmere/data/later_enemy_animations.h"
+#include "games/tallowmere/data/animations/later_enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/object_run.h"

@@ -1,7 +1,7 @@
 // The latching creature and its splash fragments (latching_creature.h).
 #include "games/tallowmere/program/enemies/latching_creature.h"
 
-#include "games/tallowmere/data/light_enemy_animations.h"
+#include "games/tallowmere/data/animations/light_enemy_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/hits/hit_tables.h"

@@ -1,7 +1,7 @@
 // The lobber and the lobber squad, list-A types 32 and 36 (lobber.h).
 #include "games/tallowmere/program/enemies/lobber.h"
 
-#include "games/tallowmere/data/light_enemy_animations.h"
+#include "games/tallowmere/data/animations/light_enemy_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -1,7 +1,7 @@
 // The releasing container and the hovering hazard (releasing_container.h).
 #include "games/tallowmere/program/enemies/releasing_container.h"
 
-#include "games/tallowmere/data/light_enemy_animations.h"
+#include "games/tallowmere/data/animations/light_enemy_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

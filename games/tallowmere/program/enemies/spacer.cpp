@@ -1,7 +1,7 @@
 // The distance-keeping enemy, list-A type 40 (spacer.h).
 #include "games/tallowmere/program/enemies/spacer.h"
 
-#include "games/tallowmere/data/light_enemy_animations.h"
+#include "games/tallowmere/data/animations/light_enemy_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

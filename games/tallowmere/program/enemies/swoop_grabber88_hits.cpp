@@ -1,6 +1,6 @@
 // The swooping grabber's hits, defeat, capture and removal, and its passing
 // form with `spawn_a_type88` (swoop_grabber88.h).
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 #include "games/tallowmere/program/enemies/enemy_kit.h"
 #include "games/tallowmere/program/enemies/swoop_grabber88.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

@@ -2,7 +2,7 @@
 // (vanisher24.h).
 #include "games/tallowmere/program/enemies/vanisher24.h"
 
-#include "games/tallowmere/data/brute_animations.h"
+#include "games/tallowmere/data/animations/brute_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/enemies/enemy_slot.h"
 #include "games/tallowmere/program/hits/hit_check.h"

@@ -1,7 +1,7 @@
 // The equipment upgrade (equipment_upgrade.h).
 #include "games/tallowmere/program/items/equipment_upgrade.h"
 
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/item_object.h"

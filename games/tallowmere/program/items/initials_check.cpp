@@ -1,7 +1,7 @@
 // The score table's initials check (initials_check.h).
 #include "games/tallowmere/program/items/initials_check.h"
 
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

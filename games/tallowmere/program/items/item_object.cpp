@@ -1,7 +1,7 @@
 // The item object (item_object.h).
 #include "games/tallowmere/program/items/item_object.h"
 
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 #include "games/tallowmere/program/enemies/item_thief.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"

@@ -1,7 +1,7 @@
 // The power-up orb (power_orb.h).
 #include "games/tallowmere/program/items/power_orb.h"
 
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"

@@ -1,5 +1,5 @@
 // The animation call code's routines by id (objects/anim_calls.h).
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/objects/anim_calls.h"
 #include "games/tallowmere/program/players/chain_object.h"

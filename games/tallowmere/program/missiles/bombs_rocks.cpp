@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"

@@ -1,7 +1,7 @@
 // List-C chained blasts, fans and skimmers: the fanned shard (type 8), the
 // trail missile (24), the chained blast (32), the ground skimmer (44), the
 // mortar shell (56) and the chained eruption (64) (missiles.h).
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

@@ -3,7 +3,7 @@
 // bomb (missiles.h).
 #include <algorithm>
 
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"
 #include "games/tallowmere/program/missiles/missiles.h"

@@ -1,7 +1,7 @@
 // List-C sliding and fast missiles (types 12 and 40), the rising emitter of
 // list B (type 8) and its followers (list-C type 16) (missiles.h). Types 12,
 // 16 and 40 free their slots into list C's lower half.
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/missiles/missile_kit.h"

@@ -1,7 +1,7 @@
 // List-C thrown missiles: the horizontal missile (type 4), the aimed missile
 // (20), the snaring missile (80) and the lobbed bomb (72) (missiles.h). Their
 // throwers take the slot from list C's lower half; they free it there.
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

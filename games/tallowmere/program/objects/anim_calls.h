@@ -6,7 +6,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/anim_call_ids.h"
+#include "games/tallowmere/data/animations/anim_call_ids.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 
 namespace tallowmere {

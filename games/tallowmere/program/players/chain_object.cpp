@@ -1,7 +1,7 @@
 // The chain and its spawner (chain_object.h).
 #include "games/tallowmere/program/players/chain_object.h"
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"

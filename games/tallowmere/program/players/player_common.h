@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/game_object.h"

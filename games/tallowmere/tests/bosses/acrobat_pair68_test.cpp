@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 #include "games/tallowmere/program/bosses/acrobat_pair68.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/objects/motion.h"

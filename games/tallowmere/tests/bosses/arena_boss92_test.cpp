@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 #include "games/tallowmere/program/bosses/arena_boss92.h"
 #include "games/tallowmere/program/bosses/arena_boss92_run.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 #include "games/tallowmere/program/bosses/arena_boss92.h"
 #include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/tests/bosses/heavy_boss_fixture.h"

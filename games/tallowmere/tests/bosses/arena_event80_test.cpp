@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/map_blocks.h"
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/tests/bosses/trio_fixture.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/tallowmere/data/late_boss_animations.h"
+#include "games/tallowmere/data/animations/late_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_grabber120.h"
 #include "games/tallowmere/program/bosses/hurling_brute116.h"
 #include "games/tallowmere/program/stage/stage_timer.h"

@@ -4,7 +4,7 @@
 // bounce rule, landings, rest and its count.
 #include <gtest/gtest.h>
 
-#include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/data/animations/drop_boss_animations.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/particles/particle_kit.h"
 #include "games/tallowmere/tests/bosses/drop_boss_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/data/animations/grapple_boss_animations.h"
 #include "games/tallowmere/program/bosses/grapple_boss.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

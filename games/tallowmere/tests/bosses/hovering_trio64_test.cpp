@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/object_handle.h"

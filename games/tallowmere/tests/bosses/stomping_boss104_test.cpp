@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 #include "games/tallowmere/program/bosses/boss_kit.h"
 #include "games/tallowmere/program/bosses/stomping_boss104.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 #include "games/tallowmere/program/effects/effects.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

@@ -4,7 +4,7 @@
 // removal's count.
 #include <gtest/gtest.h>
 
-#include "games/tallowmere/data/grab_enemy_animations.h"
+#include "games/tallowmere/data/animations/grab_enemy_animations.h"
 #include "games/tallowmere/program/enemies/grappler12.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"

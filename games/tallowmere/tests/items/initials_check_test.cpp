@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 #include "games/tallowmere/program/items/initials_check.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/items/items_fixture.h"

@@ -5,8 +5,8 @@
 // call and run by list F's runner through its type word to the end.
 #include <gtest/gtest.h>
 
-#include "games/tallowmere/data/anim_call_ids.h"
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/anim_call_ids.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 #include "games/tallowmere/program/lists/object_lists.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/animation.h"

@@ -7,7 +7,7 @@
 // cast by list G's runner.
 #include <gtest/gtest.h>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/power_orb.h"
 #include "games/tallowmere/program/lists/object_lists.h"

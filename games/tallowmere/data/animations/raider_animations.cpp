@@ -1,7 +1,7 @@
 // Our animation sets of the raiders (raider_animations.h).
-#include "games/tallowmere/data/raider_animations.h"
+#include "games/tallowmere/data/animations/raider_animations.h"
 
-#include "games/tallowmere/data/anim_writer.h"
+#include "games/tallowmere/data/animations/anim_writer.h"
 
 namespace tallowmere {
 

@@ -1,5 +1,5 @@
 // Our players' animation sets and chain letters (player_animations.h).
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
 // Our animation sets of the heavy bosses (heavy_boss_animations.h).
-#include "games/tallowmere/data/heavy_boss_animations.h"
+#include "games/tallowmere/data/animations/heavy_boss_animations.h"
 
 #include <cstddef>
 #include <initializer_list>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

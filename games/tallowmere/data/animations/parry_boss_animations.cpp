@@ -1,10 +1,10 @@
 // Our parrying boss's animation lists and the light piece's
 // (parry_boss_animations.h).
-#include "games/tallowmere/data/parry_boss_animations.h"
+#include "games/tallowmere/data/animations/parry_boss_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,10 +1,10 @@
 // Our animation sets of the brute, the thrower and the duelist
 // (brute_animations.h).
-#include "games/tallowmere/data/brute_animations.h"
+#include "games/tallowmere/data/animations/brute_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,9 +1,9 @@
 // Our light enemies' animation sets (light_enemy_animations.h).
-#include "games/tallowmere/data/light_enemy_animations.h"
+#include "games/tallowmere/data/animations/light_enemy_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

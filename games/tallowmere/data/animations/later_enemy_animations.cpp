@@ -1,10 +1,10 @@
 // Our animation sets of the later stages' small enemies and of the script
 // actors (later_enemy_animations.h).
-#include "games/tallowmere/data/later_enemy_animations.h"
+#include "games/tallowmere/data/animations/later_enemy_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,9 +1,9 @@
 // Our grappler's and acrobat's animation sets (grab_enemy_animations.h).
-#include "games/tallowmere/data/grab_enemy_animations.h"
+#include "games/tallowmere/data/animations/grab_enemy_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,9 +1,9 @@
 // Our foot enemies' animation sets (enemy_animations.h).
-#include "games/tallowmere/data/enemy_animations.h"
+#include "games/tallowmere/data/animations/enemy_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

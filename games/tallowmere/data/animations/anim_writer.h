@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,7 +1,7 @@
 // Our animation sets of the last stages' bosses (late_boss_animations.h).
-#include "games/tallowmere/data/late_boss_animations.h"
+#include "games/tallowmere/data/animations/late_boss_animations.h"
 
-#include "games/tallowmere/data/anim_writer.h"
+#include "games/tallowmere/data/animations/anim_writer.h"
 
 namespace tallowmere {
 

@@ -1,10 +1,10 @@
 // Our enemy missiles' animation tables (missile_animations.h).
-#include "games/tallowmere/data/missile_animations.h"
+#include "games/tallowmere/data/animations/missile_animations.h"
 
 #include <cstddef>
 #include <initializer_list>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,8 +1,8 @@
 // Our animation sets of the hovering trio and the acrobat pair, and the arena
 // event's colours (trio_acrobat_animations.h).
-#include "games/tallowmere/data/trio_acrobat_animations.h"
+#include "games/tallowmere/data/animations/trio_acrobat_animations.h"
 
-#include "games/tallowmere/data/anim_writer.h"
+#include "games/tallowmere/data/animations/anim_writer.h"
 
 namespace tallowmere {
 

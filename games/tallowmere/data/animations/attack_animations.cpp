@@ -1,10 +1,10 @@
 // Our player attacks' animation tables (attack_animations.h).
-#include "games/tallowmere/data/attack_animations.h"
+#include "games/tallowmere/data/animations/attack_animations.h"
 
 #include <array>
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

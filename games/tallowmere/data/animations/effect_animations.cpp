@@ -1,11 +1,11 @@
 // Our effects' animation tables (effect_animations.h).
-#include "games/tallowmere/data/effect_animations.h"
+#include "games/tallowmere/data/animations/effect_animations.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "games/tallowmere/data/anim_call_ids.h"
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/anim_call_ids.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

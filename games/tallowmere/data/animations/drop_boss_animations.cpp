@@ -1,10 +1,10 @@
 // Our dropping boss's, its debris' and the scene actors' animation sets
 // (drop_boss_animations.h).
-#include "games/tallowmere/data/drop_boss_animations.h"
+#include "games/tallowmere/data/animations/drop_boss_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

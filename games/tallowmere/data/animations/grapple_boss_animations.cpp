@@ -1,12 +1,12 @@
 // Our grappling boss's animation sets and wall-break tiles
 // (grapple_boss_animations.h).
-#include "games/tallowmere/data/grapple_boss_animations.h"
+#include "games/tallowmere/data/animations/grapple_boss_animations.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "games/tallowmere/data/anim_call_ids.h"
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/anim_call_ids.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

@@ -1,9 +1,9 @@
 // Our diving boss's animation sets (diving_boss_animations.h).
-#include "games/tallowmere/data/diving_boss_animations.h"
+#include "games/tallowmere/data/animations/diving_boss_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 

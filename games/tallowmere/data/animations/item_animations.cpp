@@ -1,9 +1,9 @@
 // Our pickups' animation tables and the hidden initials (item_animations.h).
-#include "games/tallowmere/data/item_animations.h"
+#include "games/tallowmere/data/animations/item_animations.h"
 
 #include <cstddef>
 
-#include "games/tallowmere/data/player_animations.h"
+#include "games/tallowmere/data/animations/player_animations.h"
 
 namespace tallowmere {
 
