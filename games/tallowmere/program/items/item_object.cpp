@@ -2,7 +2,7 @@
 #include "games/tallowmere/program/items/item_object.h"
 
 #include "games/tallowmere/data/animations/item_animations.h"
-#include "games/tallowmere/program/enemies/item_thief.h"
+#include "games/tallowmere/program/enemies/throwers/item_thief.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"

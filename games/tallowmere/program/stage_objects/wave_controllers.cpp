@@ -4,7 +4,7 @@
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
 
 #include "games/tallowmere/program/enemies/acrobat16.h"
-#include "games/tallowmere/program/enemies/brawler100.h"
+#include "games/tallowmere/program/enemies/raiders/brawler100.h"
 #include "games/tallowmere/program/hits/hit_check.h"
 #include "games/tallowmere/program/machine/m68k_flags.h"
 #include "games/tallowmere/program/objects/pools.h"

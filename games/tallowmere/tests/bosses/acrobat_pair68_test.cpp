@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/animations/trio_acrobat_animations.h"
-#include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/bosses/groups/acrobat_pair68.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/objects/motion.h"
 #include "games/tallowmere/program/objects/player_records.h"

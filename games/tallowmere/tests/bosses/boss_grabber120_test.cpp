@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/animations/late_boss_animations.h"
-#include "games/tallowmere/program/bosses/boss_grabber120.h"
+#include "games/tallowmere/program/bosses/groups/boss_grabber120.h"
 #include "games/tallowmere/program/bosses/hurling_brute116.h"
 #include "games/tallowmere/program/stage/stage_timer.h"
 #include "games/tallowmere/program/stage_objects/stage_object_common.h"

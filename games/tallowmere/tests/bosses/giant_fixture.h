@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "games/tallowmere/data/animations/heavy_boss_animations.h"
-#include "games/tallowmere/program/bosses/giant.h"
+#include "games/tallowmere/program/bosses/groups/giant.h"
 #include "games/tallowmere/program/objects/object_handle.h"
 #include "games/tallowmere/tests/bosses/heavy_boss_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/tallowmere/program/bosses/giant_run.h"
+#include "games/tallowmere/program/bosses/groups/giant_run.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/tests/bosses/giant_fixture.h"
 

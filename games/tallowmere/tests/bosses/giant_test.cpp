@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/tallowmere/program/bosses/boss_entry.h"
-#include "games/tallowmere/program/bosses/giant_run.h"
+#include "games/tallowmere/program/bosses/groups/giant_run.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"

@@ -11,7 +11,7 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/bosses/arena_boss92.h"
-#include "games/tallowmere/program/bosses/giant.h"
+#include "games/tallowmere/program/bosses/groups/giant.h"
 #include "games/tallowmere/program/bosses/stomping_boss104.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/stage/go_prompt.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/map_blocks.h"
-#include "games/tallowmere/program/bosses/boss_grabber120.h"
+#include "games/tallowmere/program/bosses/groups/boss_grabber120.h"
 #include "games/tallowmere/program/bosses/layer_boss84.h"
 #include "games/tallowmere/program/stage/go_prompt.h"
 #include "games/tallowmere/program/stage/stage_timer.h"

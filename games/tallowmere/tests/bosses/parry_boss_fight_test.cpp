@@ -10,7 +10,7 @@
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/bosses/boss_entry.h"
 #include "games/tallowmere/program/bosses/parry_boss44.h"
-#include "games/tallowmere/program/enemies/edge_thrower.h"
+#include "games/tallowmere/program/enemies/throwers/edge_thrower.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/stage/spawn_script.h"

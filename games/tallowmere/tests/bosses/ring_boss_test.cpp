@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "games/tallowmere/program/bosses/satellite_ring.h"
+#include "games/tallowmere/program/bosses/groups/satellite_ring.h"
 #include "games/tallowmere/program/missiles/missiles.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/stage/go_prompt.h"

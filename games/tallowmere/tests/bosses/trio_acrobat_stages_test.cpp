@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "games/tallowmere/data/stage_tables.h"
-#include "games/tallowmere/program/bosses/acrobat_pair68.h"
+#include "games/tallowmere/program/bosses/groups/acrobat_pair68.h"
 #include "games/tallowmere/program/kernel/task_kernel.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/go_prompt.h"

@@ -6,8 +6,8 @@
 #pragma once
 #include <vector>
 
-#include "games/tallowmere/program/bosses/arena_event80.h"
-#include "games/tallowmere/program/bosses/hovering_trio64.h"
+#include "games/tallowmere/program/bosses/groups/arena_event80.h"
+#include "games/tallowmere/program/bosses/groups/hovering_trio64.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/tests/bosses/late_boss_fixture.h"
 

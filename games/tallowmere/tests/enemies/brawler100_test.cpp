@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "games/tallowmere/program/enemies/brawler100.h"
-#include "games/tallowmere/program/enemies/swoop_grabber88.h"
+#include "games/tallowmere/program/enemies/raiders/brawler100.h"
+#include "games/tallowmere/program/enemies/raiders/swoop_grabber88.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"

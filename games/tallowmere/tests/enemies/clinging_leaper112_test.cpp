@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/tallowmere/program/enemies/clinging_leaper112.h"
+#include "games/tallowmere/program/enemies/raiders/clinging_leaper112.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"

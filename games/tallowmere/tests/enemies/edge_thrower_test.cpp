@@ -5,7 +5,7 @@
 // for one.
 #include <gtest/gtest.h>
 
-#include "games/tallowmere/program/enemies/edge_thrower.h"
+#include "games/tallowmere/program/enemies/throwers/edge_thrower.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/objects/pools.h"
 #include "games/tallowmere/program/services/object_services.h"

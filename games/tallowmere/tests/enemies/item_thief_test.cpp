@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "games/tallowmere/program/enemies/item_thief.h"
+#include "games/tallowmere/program/enemies/throwers/item_thief.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"

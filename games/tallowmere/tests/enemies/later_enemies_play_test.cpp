@@ -10,8 +10,8 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/enemies/bobbing_flyer.h"
-#include "games/tallowmere/program/enemies/item_thief.h"
-#include "games/tallowmere/program/enemies/leaping_thrower.h"
+#include "games/tallowmere/program/enemies/throwers/item_thief.h"
+#include "games/tallowmere/program/enemies/throwers/leaping_thrower.h"
 #include "games/tallowmere/program/items/item_cells.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/stage/spawn_script.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "games/tallowmere/program/enemies/leaping_thrower.h"
+#include "games/tallowmere/program/enemies/throwers/leaping_thrower.h"
 #include "games/tallowmere/program/items/item_object.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"

@@ -8,7 +8,7 @@
 
 #include "games/tallowmere/data/stage_tables.h"
 #include "games/tallowmere/program/enemies/latching_creature.h"
-#include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/enemies/throwers/lobber.h"
 #include "games/tallowmere/program/enemies/spacer.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "games/tallowmere/program/enemies/lobber.h"
+#include "games/tallowmere/program/enemies/throwers/lobber.h"
 #include "games/tallowmere/program/machine/work_ram_cells.h"
 #include "games/tallowmere/program/records/player_fields.h"
 #include "games/tallowmere/program/services/object_services.h"

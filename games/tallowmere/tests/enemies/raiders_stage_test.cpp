@@ -8,9 +8,9 @@
 #include <set>
 
 #include "games/tallowmere/data/stage_tables.h"
-#include "games/tallowmere/program/enemies/brawler100.h"
-#include "games/tallowmere/program/enemies/clinging_leaper112.h"
-#include "games/tallowmere/program/enemies/swoop_grabber88.h"
+#include "games/tallowmere/program/enemies/raiders/brawler100.h"
+#include "games/tallowmere/program/enemies/raiders/clinging_leaper112.h"
+#include "games/tallowmere/program/enemies/raiders/swoop_grabber88.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/stage/spawn_script.h"
 #include "games/tallowmere/tests/enemies/enemies_fixture.h"

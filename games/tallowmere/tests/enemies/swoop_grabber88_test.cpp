@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/tallowmere/program/enemies/swoop_grabber88.h"
+#include "games/tallowmere/program/enemies/raiders/swoop_grabber88.h"
 #include "games/tallowmere/program/objects/player_records.h"
 #include "games/tallowmere/program/services/object_services.h"
 #include "games/tallowmere/program/stage_objects/wave_controllers.h"
