@@ -166,7 +166,12 @@ void xr_obj_award_score() {
 }
 
 void xr_obj_add_type_score() {
-    const uint8_t entry = cells::rom_b(0, kScoreEntries + obj::f(obj::kType));
+    *reg_a.w = cells::rom_b(0, kScoreEntries + obj::f(obj::kType));
+    xr_add_score_doubled();
+}
+
+void xr_add_score_doubled() {
+    const uint16_t entry = *reg_a.w;
     const int times = cheat_is_on(0) != 0 && b(kScoreDoubleBlock) == 0 ? 2 : 1;
     for (int k = 0; k < times; ++k) {
         *reg_a.w = entry;

@@ -56,6 +56,8 @@ void xr_obj_delete_item_if_out_of_range();
 [[noreturn]] void xr_obj_award_score();
 // The type's score entry added (twice with option 0 on outside a demo).
 void xr_obj_add_type_score();
+// A = a score entry: added the same way.
+void xr_add_score_doubled();
 
 // ---- Chains (D the object whose +0x2D starts the chain; kept) ----
 // A = count: each object reached released, then this one.

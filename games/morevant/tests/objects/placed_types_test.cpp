@@ -126,9 +126,9 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
         std::vector<std::string> log;
         uint8_t state_after;
     } const cases[] = {{3, {}, kObjRunning},
-                       {13, {"xr_placed_behaviour_11"}, 0},
-                       {0x80 | 13, {"xr_placed_behaviour_11"}, 0},
-                       {6, {"xr_placed_behaviour_6"}, 0},
+                       {7, {"xr_placed_behaviour_7"}, 0},
+                       {0x80 | 7, {"xr_placed_behaviour_7"}, 0},
+                       {9, {"xr_placed_behaviour_9"}, 0},
                        {15, {"xr_placed_behaviour_15"}, 0},
                        {16, {}, kObjRunning}};
     for (const Case& c : cases) {
