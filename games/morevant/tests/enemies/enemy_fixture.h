@@ -100,6 +100,11 @@ protected:
         xr_init_object_slots();
         for (uint32_t k = 0; k < kPoolKinds; ++k) cells::b(kPoolTops + k) = 4;
     }
+    // A run of `frames` frames from frame 0 (a test may make several).
+    void run_fresh(int frames) {
+        frames_run() = 0;
+        run(frames);
+    }
     static uint32_t place(uint8_t type, uint8_t parameter, uint16_t x, uint16_t y) {
         uint16_t slot = 0;
         xr_alloc_object_slot(slot);

@@ -93,7 +93,7 @@ TEST_F(FlyerRunTest, APlacerMakesAGroupThatTrailsAndEndsWhole) {
         placer(11);
     };
     each_frame() = look;
-    run(kKillFrame + 30);
+    run_fresh(kKillFrame + 30);
     const Seen& s = seen();
     ASSERT_EQ(s.slots.size(), 4u);
     EXPECT_LT(s.slots[0], s.slots[1]);
@@ -138,7 +138,7 @@ TEST_F(FlyerRunTest, ThePlacerMakesNothingWithoutFourSlotsOrWithTwoGroupsAlive) 
             }
             cells::b(kFlyerLive) = g.live;
         };
-        run(12);
+        run_fresh(12);
         EXPECT_TRUE(slots_of_type(kSegmentedFlyerType).empty()) << c.free_after_placer;
         EXPECT_EQ(cells::b(kFlyerLive), c.live);
         EXPECT_EQ(slots_of_type(kPlacedType).size(), c.placer_waits ? 1u : 0u);
