@@ -138,6 +138,23 @@ TEST_F(FormationRunTest, AFormationOfNPiecesNeedsNPlusOneSlots) {
     }
 }
 
+// A pick of 0 pieces makes no formation (nothing reserved, nothing made)
+// and the generator goes on.
+TEST_F(FormationRunTest, APieceCountOfZeroMakesNothing) {
+    test_program().arm = [] {
+        stage_start();
+        formation_tables(0x0200);
+        for (uint32_t r = 0; r < 16; ++r) rom_byte(0, 0xA90A + 16 * 10 + r, 0);
+        generator();
+    };
+    each_frame() = look;
+    run_fresh(30);
+    EXPECT_TRUE(look_state().slots.empty());
+    EXPECT_EQ(cells::b(kFormationsLive), 0);
+    EXPECT_EQ(free_entries(), 30);
+    EXPECT_EQ(slots_of_type(kPlacedType).size(), 1u) << "still probing";
+}
+
 TEST_F(FormationRunTest, TheHeadsPointsGoneTheFormationCollapsesAndTheCountsComeBack) {
     look_state().kill_after = 70;
     test_program().arm = [] {
