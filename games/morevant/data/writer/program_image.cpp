@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/morevant/data/data_file_parts.h"
+#include "games/morevant/data/writer/burst_tables.h"
 #include "games/morevant/data/writer/combat_tables.h"
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
@@ -11,6 +12,7 @@
 #include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
 #include "games/morevant/data/writer/scene_tables.h"
+#include "games/morevant/data/writer/shot_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
@@ -31,7 +33,9 @@ std::vector<uint8_t> program_image() {
     put_flow_tables(image);
     put_stage_maps(image);
     put_combat_tables(image);
+    put_shot_tables(image);
     put_scene_tables(image);
+    put_burst_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

@@ -25,9 +25,13 @@ void xr_alloc_group_b_slot() {
     for (uint32_t i = 0; i < kGroupBSlots; ++i, slot += kObjectSlotBytes) {
         if (obj::at(slot, obj::kState) != 0) continue;
         *reg_x.w = static_cast<uint16_t>(slot);
+        // A count that would go below 0 disagrees with the state bytes: the
+        // caller gives up (N set), so the count is left as it stands.
         uint8_t& free = cells::b(kGroupBFree);
-        free = static_cast<uint8_t>(free - 1);
-        return set_n((free & 0x80) != 0);
+        const uint8_t lowered = static_cast<uint8_t>(free - 1);
+        if ((lowered & 0x80) != 0) return set_n(true);
+        free = lowered;
+        return set_n(false);
     }
     *reg_x.w = static_cast<uint16_t>(slot);
     set_n(true);

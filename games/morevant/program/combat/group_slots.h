@@ -14,8 +14,9 @@ namespace morevant {
 // X = the slot popped from the group A list (X and Y high bytes cleared
 // first); N set and nothing taken when the list is empty, else N = bit 15 of X.
 void xr_alloc_group_a_slot();
-// X = the first group B slot whose state is 0, $1447 -= 1, N from it; with
-// none free N set and X past the group.
+// X = the first group B slot whose state is 0, $1447 -= 1, N clear; with
+// none free N set and X past the group; when the count is already 0 (it
+// disagrees with the state bytes) N set and the count left at 0.
 void xr_alloc_group_b_slot();
 
 }  // namespace morevant

@@ -9,6 +9,7 @@
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"
+#include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_behaviours.h"
 #include "games/morevant/program/objects/slot_order.h"
@@ -209,8 +210,7 @@ void xr_formation_frame() {
 
 void xr_formation_end() {
     if (!is_head()) xr_formation_piece_fall();
-    *reg_a.w = kFormationScore;
-    xr_add_score_doubled();
+    add_death_score(kFormationScore);
     sound_command(0x47);
     xr_formation_collapse();
 }

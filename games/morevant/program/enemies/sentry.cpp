@@ -10,6 +10,7 @@
 #include "games/morevant/program/rules/aiming.h"
 #include "games/morevant/program/rules/random_picks.h"
 #include "games/morevant/program/objects/end_sequences.h"
+#include "games/morevant/program/rules/score.h"
 
 namespace morevant {
 
@@ -102,8 +103,7 @@ void xr_sentry_frame() {
 
 void xr_sentry_destroyed() {
     obj::f(obj::kDrawFlags) |= 0x10;
-    *reg_a.w = kSentryScore;
-    xr_add_score_doubled();
+    add_death_score(kSentryScore);
     explosions();
     obj::f(obj::kDrawFlags) &= 0xF7;
     explosions();

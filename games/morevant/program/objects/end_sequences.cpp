@@ -10,7 +10,6 @@
 #include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
-#include "shell/save/system_data.h"
 
 namespace morevant {
 
@@ -39,13 +38,6 @@ void animation(uint8_t low) {
     xr_obj_set_params();
 }
 
-// The frames of a counted sequence on +0x2D, then the delete.
-[[noreturn]] void count_down_and_delete(uint8_t frames) {
-    obj::f(obj_link::kChain) = frames;
-    do sleep_and_tick();
-    while (--obj::f(obj_link::kChain) != 0);
-    xr_obj_delete_and_exit();
-}
 
 // The pool entry given back and the fields cleared, the facing kept in
 // +0x12.
@@ -79,6 +71,13 @@ void dying(uint32_t slot) {
 }
 
 }  // namespace
+
+void count_down_and_delete(uint8_t frames, uint32_t counter) {
+    obj::f(counter) = frames;
+    do sleep_and_tick();
+    while (--obj::f(counter) != 0);
+    xr_obj_delete_and_exit();
+}
 
 void xr_obj_check_on_screen() {
     const bool carry = cells::flag(kFlagC);
@@ -166,17 +165,7 @@ void xr_obj_award_score() {
 }
 
 void xr_obj_add_type_score() {
-    *reg_a.w = cells::rom_b(0, kScoreEntries + obj::f(obj::kType));
-    xr_add_score_doubled();
-}
-
-void xr_add_score_doubled() {
-    const uint16_t entry = *reg_a.w;
-    const int times = cheat_is_on(0) != 0 && b(kScoreDoubleBlock) == 0 ? 2 : 1;
-    for (int k = 0; k < times; ++k) {
-        *reg_a.w = entry;
-        xr_add_score();
-    }
+    add_death_score(cells::rom_b(0, kScoreEntries + obj::f(obj::kType)));
 }
 
 void xr_obj_delete_chain() {

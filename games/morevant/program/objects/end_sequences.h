@@ -45,6 +45,9 @@ void xr_obj_delete_if_hidden_behind();
 void xr_obj_delete_item_if_out_of_range();
 
 // ---- End sequences (each never returns) ----
+// `frames` frames of the running script on the counter field (each a sleep,
+// the timer's tick, the count down), then the delete.
+[[noreturn]] void count_down_and_delete(uint8_t frames, uint32_t counter = obj_link::kChain);
 // A, X: when A is 0, X = +0x0F; X = $EE deletes at once; else sound $69, the
 // explosion for 9 frames, then the delete.
 [[noreturn]] void xr_obj_explode_and_delete();
@@ -56,8 +59,6 @@ void xr_obj_delete_item_if_out_of_range();
 [[noreturn]] void xr_obj_award_score();
 // The type's score entry added (twice with option 0 on outside a demo).
 void xr_obj_add_type_score();
-// A = a score entry: added the same way.
-void xr_add_score_doubled();
 
 // ---- Chains (D the object whose +0x2D starts the chain; kept) ----
 // A = count: each object reached released, then this one.

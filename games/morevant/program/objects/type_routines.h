@@ -13,8 +13,4 @@ namespace morevant {
 // The own routine of a type (0-197) in a role.
 TranslatedRoutine own_type_routine(int type, TypeRole role);
 
-// Type 64's dying routine: a burst of objects, its sounds, score entry 15 and
-// the end of the task; never returns.
-[[noreturn]] void xr_obj_burst_then_award();
-
 }  // namespace morevant

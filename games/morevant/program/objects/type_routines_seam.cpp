@@ -12,7 +12,9 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/program/bursts/burst_types.h"
 #include "games/morevant/program/enemies/enemy_types.h"
+#include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/type_routines.h"
@@ -72,18 +74,15 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = enemy_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = common_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = final_sequence_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = screen_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = burst_type_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
-}
-
-void xr_obj_burst_then_award() {
-    seam_note("xr_obj_burst_then_award");
-    end_object();
 }
 
 }  // namespace morevant

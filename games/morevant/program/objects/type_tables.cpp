@@ -2,6 +2,7 @@
 // follow one of the common patterns, then the others entry by entry.
 #include <initializer_list>
 
+#include "games/morevant/program/bursts/burst_puffs.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/type_dispatch.h"

@@ -5,6 +5,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "shell/save/system_data.h"
 
 namespace morevant {
 
@@ -68,6 +69,14 @@ void xr_add_score() {
     const uint8_t awarded = cells::b(kLivesAwarded);
     if (awarded != 2) cells::b(kLivesAwarded) = static_cast<uint8_t>(awarded + 1);
     move_threshold(cells::rom_b(0, kThresholdSteps + awarded));
+}
+
+void add_death_score(uint8_t entry) {
+    const int times = cheat_is_on(0) != 0 && cells::b(kScoreDoubleBlock) == 0 ? 2 : 1;
+    for (int k = 0; k < times; ++k) {
+        *reg_a.w = entry;
+        xr_add_score();
+    }
 }
 
 void xr_award_extra_life() {

@@ -6,6 +6,7 @@
 // $7F:9000, redrawn when its requests are set; every redraw raises the map
 // buffer's transfer request $0323.
 #pragma once
+#include <cstdint>
 
 namespace morevant {
 
@@ -21,6 +22,9 @@ constexpr unsigned kScoreDoubleBlock = 0x1FB9;
 // A = the offset of a score entry's last byte (8 k + 7): the entry added; A's
 // low byte ends 8 lower.
 void xr_add_score();
+// A death's award: score entry `entry` (its last byte's offset) added twice
+// while the shell's cheat 0 is on and $1FB9 is 0, once otherwise.
+void add_death_score(uint8_t entry);
 // A life when the count stays below 10 (with sound 0x61); the count's redraw
 // requested in every case.
 void xr_award_extra_life();

@@ -4,6 +4,7 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/events/scroll_triggers.h"
+#include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -79,6 +80,7 @@ void xr_stage_start() {
     xr_build_sprite_frames();
     xr_clear_game_ram();
     xr_init_object_slots();
+    xr_flash_palettes_build();
     xr_stop_system_tasks();
     xr_clear_buffer_b000();
     weapon_and_form();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/morevant/program/enemies/sentry.h"
+#include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {
@@ -34,7 +35,7 @@ SentryLook& sl() {
 }
 
 int count_of(const std::string& entry) {
-    const auto& log = seam_log();
+    const auto& log = task_log();
     return static_cast<int>(std::count(log.begin(), log.end(), entry));
 }
 
@@ -44,7 +45,7 @@ void look() {
     cells::b(0x02C3) = static_cast<uint8_t>(l.frame);
     const uint32_t s = l.slot;
     if (obj::at(s, obj::kState) != 0) obj::at(s, obj::kRunFlags) |= 0x40;
-    const int fired = count_of("type 151 start");
+    const int fired = count_of("shot");
     while (static_cast<int>(l.fired_on.size()) < fired) l.fired_on.push_back(l.frame);
     if (l.player_moves_on != 0 && l.frame == l.player_moves_on) obj::set_at_w(obj::slot(0), obj::kX, l.player_x);
     if (l.turned_on == 0 && obj::at_w(s, obj::kX) != kSentryX) l.turned_on = l.frame;
@@ -61,6 +62,15 @@ protected:
         EnemyRunTest::SetUp();
         sl() = SentryLook{};
         each_frame() = look;
+        // The shot and the puffs note their starts and end at once.
+        test_program().types[kSentryShotType].start = [] {
+            note("shot");
+            xr_obj_delete_and_exit();
+        };
+        test_program().types[kExplosionPuffType].start = [] {
+            note("puff");
+            xr_obj_delete_and_exit();
+        };
     }
     // Waits of 10 + 5 frames, steps of -8 and +8 by facing, the firing
     // script's frame of 16 (its 0x0C point 4 frames in), score entry 0x17
@@ -110,7 +120,7 @@ TEST_F(SentryRunTest, DestroyedItScoresAndGoesOffInTenExplosions) {
     sl().destroy_on = 5;
     test_program().arm = arm_sentry;
     run_fresh(100);
-    EXPECT_EQ(count_of("type 70 start"), 10);
+    EXPECT_EQ(count_of("puff"), 10);
     EXPECT_EQ(score_value(), 100u);
     // Ten waits of 7 frames, the deletion in the pass after the last.
     EXPECT_EQ(sl().gone_on - sl().destroy_on, 71);

@@ -11,6 +11,7 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/program/bursts/burst_puffs.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/object_release.h"
