@@ -1,6 +1,8 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
 #include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/flapping_flyers.h"
+#include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
 #include "games/morevant/program/enemies/sentry.h"
 
@@ -19,6 +21,10 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         // The dying entry of type 61 is its start with A = 1 (the tables' own).
         case kSegmentedFlyerType: return by_role(role, xr_flyer_entry, xr_flyer_entry, xr_flyer_frame);
         case kFormationType: return by_role(role, xr_formation_entry, xr_formation_end, xr_formation_frame);
+        case kHopShooterType: return by_role(role, xr_hop_shooter_entry, xr_hop_shooter_end, xr_hop_shooter_frame);
+        // Type 48's dying entry is the tables' shared vanish.
+        case kHopShotType: return by_role(role, xr_hop_shot_entry, nullptr, xr_hop_shot_frame);
+        case kFlapperType: return by_role(role, xr_flapper_entry, xr_flapper_end, xr_flapper_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }

@@ -18,7 +18,6 @@ namespace {
 
 void xr_placed_behaviour_7() { stand_in("xr_placed_behaviour_7"); }
 void xr_placed_behaviour_9() { stand_in("xr_placed_behaviour_9"); }
-void xr_placed_behaviour_10() { stand_in("xr_placed_behaviour_10"); }
 void xr_placed_behaviour_15() { stand_in("xr_placed_behaviour_15"); }
 
 }  // namespace morevant
