@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "games/morevant/port/tasks/object_tasks.h"
@@ -36,6 +37,43 @@ inline void step_script(uint8_t high, uint8_t low, uint32_t script, std::initial
         if (last) cells::set_w(script + at + 4, at);
         at += 4;
     }
+}
+
+// The same with a graphics frame id for each frame (duration, id).
+inline void step_script_frames(uint8_t high, uint8_t low, uint32_t script,
+                               std::initializer_list<std::pair<uint8_t, uint8_t>> frames) {
+    cells::set_w(static_cast<uint32_t>(high << 8 | low), script);
+    uint32_t at = 0;
+    size_t i = 0;
+    for (const auto& [d, id] : frames) {
+        cells::set_w(script + at, 0);
+        const bool last = ++i == frames.size();
+        cells::set_w(script + at + 2, static_cast<uint32_t>(d | (last ? 0x80 : 0) | id << 8));
+        if (last) cells::set_w(script + at + 4, at);
+        at += 4;
+    }
+}
+
+// Block-map mode with the 16 x 16 blocks of the rows from y / 16 on ground
+// whose surface is the block's top (block byte 1, attribute flat at 0), the
+// ones above empty.
+inline void ground_from_y(uint16_t y) {
+    cells::set_w(0x1F8D, 0);
+    wr16(direct_cell(0x53), 1);
+    cells::b(0xF000 + 1) = 0x70;
+    for (uint32_t row = y / 16u; row < 64; ++row)
+        for (uint32_t col = 0; col < 64; ++col) cells::b(0xB000 + row * 64 + col) = 1;
+}
+
+// The pick lists: the directory at ROM 00:$9000, list x (a directory
+// offset) holding the given values.
+inline void pick_list(uint8_t x, std::initializer_list<uint8_t> values) {
+    cells::set_w(0x003D, 0x9000);
+    const uint16_t o = static_cast<uint16_t>(0x20 * (x / 2u) + 0x100);
+    wr16(rom_ptr(0, 0x9000 + x, 2), o);
+    *rom_ptr(0, 0xDFED + o) = static_cast<uint8_t>(values.size());
+    uint32_t i = 0;
+    for (uint8_t v : values) *rom_ptr(0, 0xDFEE + o + i++) = v;
 }
 
 // The score digits $0293-$029A as a number.
