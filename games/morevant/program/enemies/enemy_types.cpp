@@ -3,6 +3,8 @@
 #include "games/morevant/program/enemies/block_formations.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/orbiting_hazard.h"
+#include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
 #include "games/morevant/program/enemies/sentry.h"
 
@@ -25,6 +27,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         // Type 48's dying entry is the tables' shared vanish.
         case kHopShotType: return by_role(role, xr_hop_shot_entry, nullptr, xr_hop_shot_frame);
         case kFlapperType: return by_role(role, xr_flapper_entry, xr_flapper_end, xr_flapper_frame);
+        case kDiverType: return by_role(role, xr_diver_entry, xr_diver_end, xr_diver_frame);
+        case kOrbiterType: return by_role(role, xr_orbiter_entry, nullptr, xr_orbiter_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
