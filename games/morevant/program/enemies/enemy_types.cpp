@@ -1,6 +1,7 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
 #include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/orbiting_hazard.h"
@@ -29,6 +30,7 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kFlapperType: return by_role(role, xr_flapper_entry, xr_flapper_end, xr_flapper_frame);
         case kDiverType: return by_role(role, xr_diver_entry, xr_diver_end, xr_diver_frame);
         case kOrbiterType: return by_role(role, xr_orbiter_entry, nullptr, xr_orbiter_frame);
+        case kWalkerType: return by_role(role, xr_walker_entry, xr_walker_end, xr_walker_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
