@@ -6,6 +6,7 @@
 #include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/orbiting_hazard.h"
 #include "games/morevant/program/enemies/popup_diver.h"
+#include "games/morevant/program/enemies/popup_shooters.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
 #include "games/morevant/program/enemies/sentry.h"
 
@@ -31,6 +32,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kDiverType: return by_role(role, xr_diver_entry, xr_diver_end, xr_diver_frame);
         case kOrbiterType: return by_role(role, xr_orbiter_entry, nullptr, xr_orbiter_frame);
         case kWalkerType: return by_role(role, xr_walker_entry, xr_walker_end, xr_walker_frame);
+        case kPopupType: return by_role(role, xr_popup_entry, xr_popup_hit, xr_popup_frame);
+        case kPelletType: return by_role(role, xr_pellet_entry, nullptr, xr_pellet_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
