@@ -8,6 +8,8 @@
 #include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/popup_shooters.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
+#include "games/morevant/program/enemies/swarm.h"
+#include "games/morevant/program/enemies/swooper.h"
 #include "games/morevant/program/enemies/sentry.h"
 
 namespace morevant {
@@ -34,6 +36,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kWalkerType: return by_role(role, xr_walker_entry, xr_walker_end, xr_walker_frame);
         case kPopupType: return by_role(role, xr_popup_entry, xr_popup_hit, xr_popup_frame);
         case kPelletType: return by_role(role, xr_pellet_entry, nullptr, xr_pellet_frame);
+        case kSwarmFlyerType: return by_role(role, xr_swarm_flyer_run, nullptr, nullptr);
+        case kSwooperType: return by_role(role, xr_swooper_run, xr_swooper_destroyed, xr_swooper_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
