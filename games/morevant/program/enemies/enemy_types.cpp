@@ -8,6 +8,7 @@
 #include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/popup_shooters.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
+#include "games/morevant/program/enemies/surface_lurker.h"
 #include "games/morevant/program/enemies/swarm.h"
 #include "games/morevant/program/enemies/swooper.h"
 #include "games/morevant/program/enemies/sentry.h"
@@ -38,6 +39,10 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kPelletType: return by_role(role, xr_pellet_entry, nullptr, xr_pellet_frame);
         case kSwarmFlyerType: return by_role(role, xr_swarm_flyer_run, nullptr, nullptr);
         case kSwooperType: return by_role(role, xr_swooper_run, xr_swooper_destroyed, xr_swooper_frame);
+        // The dying entry of type 85 is its start with A = 1 (the tables' own).
+        case kLurkerType: return by_role(role, xr_lurker_run, xr_lurker_run, xr_lurker_frame);
+        // Type 100's dying entry is the tables' destruction sequence.
+        case kLurkerShotType: return by_role(role, xr_lurker_shot_run, nullptr, xr_lurker_shot_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
