@@ -1,6 +1,7 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
 #include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/edge_flyers.h"
 #include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
@@ -43,6 +44,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kLurkerType: return by_role(role, xr_lurker_run, xr_lurker_run, xr_lurker_frame);
         // Type 100's dying entry is the tables' destruction sequence.
         case kLurkerShotType: return by_role(role, xr_lurker_shot_run, nullptr, xr_lurker_shot_frame);
+        case kEdgeSpawnerType: return by_role(role, xr_edge_spawner_run, nullptr, nullptr);
+        case kEdgeFlyerType: return by_role(role, xr_edge_flyer_run, xr_edge_flyer_destroyed, xr_edge_flyer_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
