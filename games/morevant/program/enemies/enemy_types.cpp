@@ -1,10 +1,12 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
+#include "games/morevant/program/enemies/ambush_hopper.h"
 #include "games/morevant/program/enemies/block_formations.h"
 #include "games/morevant/program/enemies/edge_flyers.h"
 #include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/lobber.h"
 #include "games/morevant/program/enemies/orbiting_hazard.h"
 #include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/popup_shooters.h"
@@ -46,6 +48,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kLurkerShotType: return by_role(role, xr_lurker_shot_run, nullptr, xr_lurker_shot_frame);
         case kEdgeSpawnerType: return by_role(role, xr_edge_spawner_run, nullptr, nullptr);
         case kEdgeFlyerType: return by_role(role, xr_edge_flyer_run, xr_edge_flyer_destroyed, xr_edge_flyer_frame);
+        case kAmbushHopperType: return by_role(role, xr_hopper_entry, xr_hopper_end, xr_hopper_frame);
+        case kLobberType: return by_role(role, xr_lobber_entry, nullptr, xr_lobber_frame);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
