@@ -13,7 +13,9 @@
 #include "games/morevant/program/enemies/segmented_flyer.h"
 #include "games/morevant/program/enemies/surface_lurker.h"
 #include "games/morevant/program/enemies/swarm.h"
+#include "games/morevant/program/enemies/swaying_chain.h"
 #include "games/morevant/program/enemies/swooper.h"
+#include "games/morevant/program/enemies/thrown_shot.h"
 #include "games/morevant/program/enemies/sentry.h"
 
 namespace morevant {
@@ -50,6 +52,13 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kEdgeFlyerType: return by_role(role, xr_edge_flyer_run, xr_edge_flyer_destroyed, xr_edge_flyer_frame);
         case kAmbushHopperType: return by_role(role, xr_hopper_entry, xr_hopper_end, xr_hopper_frame);
         case kLobberType: return by_role(role, xr_lobber_entry, nullptr, xr_lobber_frame);
+        case kChainSpawnerType: return by_role(role, xr_obj_sway_chain_spawner_start, nullptr, nullptr);
+        case kChainHeadType:
+            return by_role(role, xr_obj_sway_chain_head_start, xr_obj_sway_chain_head_death, xr_obj_sway_chain_head_hook);
+        case kChainLinkType:
+            return by_role(role, xr_obj_sway_chain_link_start, xr_obj_sway_chain_link_death, xr_obj_sway_chain_link_hook);
+        // Type 0x4F's dying entry is the tables' shared explosion.
+        case kThrownShotType: return by_role(role, xr_obj_thrown_shot_start, nullptr, xr_obj_thrown_shot_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
