@@ -4,6 +4,7 @@
 #include "games/morevant/program/enemies/block_formations.h"
 #include "games/morevant/program/enemies/edge_flyers.h"
 #include "games/morevant/program/enemies/emerging_walker.h"
+#include "games/morevant/program/enemies/enemy_shots.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/lobber.h"
@@ -59,6 +60,11 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
             return by_role(role, xr_obj_sway_chain_link_start, xr_obj_sway_chain_link_death, xr_obj_sway_chain_link_hook);
         // Type 0x4F's dying entry is the tables' shared explosion.
         case kThrownShotType: return by_role(role, xr_obj_thrown_shot_start, nullptr, xr_obj_thrown_shot_hook);
+        case kAimedShotType: return by_role(role, xr_obj_aimed_shot_start, xr_obj_shot_death_clear, xr_obj_aimed_shot_hook);
+        case kOrbitShotType: return by_role(role, xr_obj_orbit_shot_start, xr_obj_orbit_shot_death, xr_obj_orbit_shot_hook);
+        // The dying entries of 0x97 and 0xB0 are the tables' shared explosion.
+        case kLevelShotType: return by_role(role, xr_obj_horizontal_shot_start, nullptr, xr_obj_horizontal_shot_hook);
+        case kHeadShotType: return by_role(role, xr_obj_head_shot_start, nullptr, xr_obj_head_shot_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
