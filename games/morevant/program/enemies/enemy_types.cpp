@@ -9,6 +9,7 @@
 #include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/lobber.h"
 #include "games/morevant/program/enemies/orbiting_hazard.h"
+#include "games/morevant/program/enemies/patrol_gunner.h"
 #include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/popup_shooters.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
@@ -65,6 +66,10 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         // The dying entries of 0x97 and 0xB0 are the tables' shared explosion.
         case kLevelShotType: return by_role(role, xr_obj_horizontal_shot_start, nullptr, xr_obj_horizontal_shot_hook);
         case kHeadShotType: return by_role(role, xr_obj_head_shot_start, nullptr, xr_obj_head_shot_hook);
+        // The dying entry of type 0x80 is its start with A = 1 (the tables' own).
+        case kGunnerType: return by_role(role, xr_obj_gunner_entry, xr_obj_gunner_entry, xr_obj_gunner_hook);
+        // Type 0x86's dying entry is the tables' shared explosion.
+        case kGunnerShotType: return by_role(role, xr_obj_gunner_shot_start, nullptr, xr_obj_gunner_shot_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
