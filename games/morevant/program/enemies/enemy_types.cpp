@@ -2,6 +2,7 @@
 
 #include "games/morevant/program/enemies/ambush_hopper.h"
 #include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/dropper.h"
 #include "games/morevant/program/enemies/edge_flyers.h"
 #include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/enemy_shots.h"
@@ -70,6 +71,8 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kGunnerType: return by_role(role, xr_obj_gunner_entry, xr_obj_gunner_entry, xr_obj_gunner_hook);
         // Type 0x86's dying entry is the tables' shared explosion.
         case kGunnerShotType: return by_role(role, xr_obj_gunner_shot_start, nullptr, xr_obj_gunner_shot_hook);
+        case kDropperType: return by_role(role, xr_obj_dropper_start, nullptr, nullptr);
+        case kDropType: return by_role(role, xr_obj_drop_start, nullptr, xr_obj_drop_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
