@@ -1,6 +1,7 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
 #include "games/morevant/program/enemies/ambush_hopper.h"
+#include "games/morevant/program/enemies/ambusher.h"
 #include "games/morevant/program/enemies/block_formations.h"
 #include "games/morevant/program/enemies/dropper.h"
 #include "games/morevant/program/enemies/edge_flyers.h"
@@ -73,6 +74,9 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kGunnerShotType: return by_role(role, xr_obj_gunner_shot_start, nullptr, xr_obj_gunner_shot_hook);
         case kDropperType: return by_role(role, xr_obj_dropper_start, nullptr, nullptr);
         case kDropType: return by_role(role, xr_obj_drop_start, nullptr, xr_obj_drop_hook);
+        // The dying entries of 0x6B and 0x6C are the tables' award of the score.
+        case kAmbusherType: return by_role(role, xr_obj_ambusher_start, nullptr, xr_obj_ambusher_hook);
+        case kAmbusherShotType: return by_role(role, xr_obj_ambusher_shot_start, nullptr, xr_obj_ambusher_shot_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
