@@ -14,6 +14,7 @@
 #include "games/morevant/program/enemies/patrol_gunner.h"
 #include "games/morevant/program/enemies/popup_diver.h"
 #include "games/morevant/program/enemies/popup_shooters.h"
+#include "games/morevant/program/enemies/proximity_stager.h"
 #include "games/morevant/program/enemies/segmented_flyer.h"
 #include "games/morevant/program/enemies/surface_lurker.h"
 #include "games/morevant/program/enemies/swarm.h"
@@ -77,6 +78,7 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         // The dying entries of 0x6B and 0x6C are the tables' award of the score.
         case kAmbusherType: return by_role(role, xr_obj_ambusher_start, nullptr, xr_obj_ambusher_hook);
         case kAmbusherShotType: return by_role(role, xr_obj_ambusher_shot_start, nullptr, xr_obj_ambusher_shot_hook);
+        case kStagerType: return by_role(role, xr_obj_stager_start, xr_obj_stager_death, xr_obj_stager_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
