@@ -8,6 +8,7 @@
 #include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/enemy_shots.h"
 #include "games/morevant/program/enemies/flapping_flyers.h"
+#include "games/morevant/program/enemies/hopper.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
 #include "games/morevant/program/enemies/leaping_walker.h"
 #include "games/morevant/program/enemies/lobber.h"
@@ -82,6 +83,7 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kStagerType: return by_role(role, xr_obj_stager_start, xr_obj_stager_death, xr_obj_stager_hook);
         // The dying entry of type 0xA7 is its start with A = 1 (the tables' own).
         case kLeaperType: return by_role(role, xr_obj_leaper_entry, xr_obj_leaper_entry, xr_obj_leaper_hook);
+        case kHopperType: return by_role(role, xr_obj_hopper_start, xr_obj_hopper_death, xr_obj_hopper_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
