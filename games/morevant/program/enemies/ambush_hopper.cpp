@@ -26,21 +26,6 @@ using enemy::wait_frames;
 constexpr uint32_t kStanding = 0x2D, kKeepOnGround = 0x2F, kInAir = 0x30;
 constexpr uint8_t kEntryTwelve = 12, kJumping = 0x0E, kScriptDone = 0x70;
 
-uint8_t side() {
-    xr_obj_side_of_target();
-    return *reg_a.b;
-}
-
-uint8_t random16() {
-    xr_random_below16();
-    return *reg_a.b;
-}
-
-bool probe_lands() {
-    xr_obj_map_probe();
-    return !cells::flag(kFlagZ);
-}
-
 void count_down(uint8_t frames) {
     obj::f(kStanding) = frames;
     do next_frame();
@@ -48,7 +33,7 @@ void count_down(uint8_t frames) {
 }
 
 void jump() {
-    wait_frames(static_cast<uint8_t>(cells::rom_b(0, kAmbushCrouchTimes + random16()) +
+    wait_frames(static_cast<uint8_t>(cells::rom_b(0, kAmbushCrouchTimes + enemy::random16()) +
                                      cells::rom_b(0, kAmbushCrouchExtra + kEntryTwelve)));
     set_params(0x22, 0x20);
     obj::f(kInAir) = kJumping;
@@ -62,7 +47,7 @@ void jump() {
     do {
         next_frame();
         xr_obj_accel_y_and_move();
-    } while (!probe_lands());
+    } while (!enemy::probe_lands());
     obj::f(kKeepOnGround) = 1;
     obj::f(kInAir) = 0;
     set_params(0x22, 0x24);
@@ -84,7 +69,7 @@ void xr_hopper_entry() {
     obj::f(obj::kGfxLoaded) = 0xFF;
     obj::f(kKeepOnGround) = obj::f(obj::kParameter);
     if (obj::f(obj::kParameter) != 0) {
-        while (!probe_lands()) {
+        while (!enemy::probe_lands()) {
             next_frame();
             obj::f(obj::kY) = static_cast<uint8_t>(obj::f(obj::kY) + 8);
         }
@@ -97,15 +82,15 @@ void xr_hopper_entry() {
 void xr_hopper_behaviour() {
     do next_frame();
     while ((obj::f(obj::kRunFlags) & 0x40) == 0);
-    obj::f(obj::kDirection) = obj::f(obj::kFacing) = side();
+    obj::f(obj::kDirection) = obj::f(obj::kFacing) = enemy::player_side();
     for (;;) {
         set_params(0x22, 0x1C);
-        const uint8_t n = static_cast<uint8_t>(cells::rom_b(0, kAmbushStandTimes + random16()) +
+        const uint8_t n = static_cast<uint8_t>(cells::rom_b(0, kAmbushStandTimes + enemy::random16()) +
                                                cells::rom_b(0, kAmbushStandExtra + kEntryTwelve));
         obj::set_w(kStanding, 2u * n);
         for (;;) {
             next_frame();
-            if (side() != obj::f(obj::kFacing)) {
+            if (enemy::player_side() != obj::f(obj::kFacing)) {
                 set_params(0x22, 0x1E);
                 count_down(0x2C);
                 obj::f(obj::kDirection) = obj::f(obj::kFacing) = obj::f(obj::kFacing) ^ 1;

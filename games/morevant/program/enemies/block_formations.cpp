@@ -40,11 +40,6 @@ uint8_t scaled(uint8_t row) {
     return *reg_a.b;
 }
 
-bool probe_lands() {
-    xr_obj_map_probe();
-    return !cells::flag(kFlagZ);
-}
-
 bool is_head() { return obj::f(obj::kParameter) == 0; }
 
 // The probe's x from the chained picks.
@@ -146,7 +141,7 @@ void xr_formation_generator() {
         do {
             next_frame();
             obj::set_w(obj::kY, obj::w(obj::kY) + 0x10);
-            landed = probe_lands();
+            landed = enemy::probe_lands();
         } while (!landed && --obj::f(kProbeSteps) != 0);
         if (landed) make_formation();
     }
@@ -231,7 +226,7 @@ void xr_formation_piece_fall() {
         next_frame();
         xr_obj_tick_timer();
         xr_obj_accel_y_and_move();
-        if (probe_lands()) break;
+        if (enemy::probe_lands()) break;
         if (obj::f(obj::kTimer) == kScriptDone) xr_obj_delete_and_exit();
     }
     while (obj::f(obj::kTimer) != kScriptDone) {

@@ -22,12 +22,6 @@ constexpr uint32_t kEntries = 0x34, kMiddles = 0x35, kCursor = 0x3C, kNextDelay 
 constexpr uint32_t kDelay = 0x0F, kCreep = 0x35;
 constexpr uint8_t kFirst = 0, kMiddle = 1, kLast = 2;
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
-
 void make_drop(uint16_t& y, uint8_t kind, uint8_t delay) {
     const uint16_t s = enemy::free_list_take(y);
     obj::at(s, obj::kParameter) = kind;
@@ -46,7 +40,7 @@ void xr_obj_dropper_start() {
         do next_frame();
         while (xr_obj_dropper_try_release() == 1);
         enemy::wait_frames(0x7F);
-        enemy::wait_frames(pick(0x9E));
+        enemy::wait_frames(enemy::list_pick(0x9E));
     }
 }
 
@@ -57,7 +51,7 @@ int xr_obj_dropper_try_release() {
     *reg_a.w = 0x24;
     xr_obj_near_target_x();
     if (cells::flag(kFlagC)) return 1;
-    const uint8_t n = pick(0x9C);
+    const uint8_t n = enemy::list_pick(0x9C);
     if (n < 2) return 1;  // a column is a first and a last drop at least
     obj::f(kMiddles) = static_cast<uint8_t>(n - 2);
     obj::f(kEntries) = static_cast<uint8_t>(2 * (n - 1));

@@ -19,12 +19,6 @@ using enemy::next_frame;
 constexpr uint32_t kPlayerXWord = 0x045B, kScrollX = 0x15DD, kScrollY = 0x15E1;
 constexpr uint32_t kMaximum = 0x2F, kLimit = 0x31;
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
-
 // The edge flyers in play (the count's true value).
 uint8_t flyers_alive() {
     uint8_t n = 0;
@@ -63,10 +57,10 @@ void xr_edge_spawner_check() {
 void xr_edge_flyer_run() {
     xr_obj_spawn_linked_child();
     ++cells::b(kEdgeFlyersLive);
-    const bool left = pick(0x76) == 0;
+    const bool left = enemy::list_pick(0x76) == 0;
     obj::f(obj::kFacing) = left ? 1 : 0;
     obj::set_w(obj::kX, cells::w(kScrollX) + (left ? 0x0002 : 0x0110));
-    obj::set_w(obj::kY, pick(0x78) + cells::w(kScrollY));
+    obj::set_w(obj::kY, enemy::list_pick(0x78) + cells::w(kScrollY));
     enemy::set_params(0x21, 0xEE);
     obj::f(obj::kRunFlags) = 0x80;
     obj::f(obj::kDirection) = static_cast<uint8_t>(xr_obj_aim_at_slot0());

@@ -27,17 +27,6 @@ constexpr uint32_t kLeapFrames = 0x38, kSpinTimer = 0x39, kChildFlag = 0x3A, kCh
 constexpr uint32_t kSpinning = 0x0F;
 constexpr uint8_t kWaitForPlayer = 15, kHitsOff = 0xFF;
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
-
-bool probe_lands() {
-    xr_obj_map_probe();
-    return !cells::flag(kFlagZ);
-}
-
 // The background test ahead at probe entry `index`: C.
 bool blocked_ahead(uint8_t index) {
     *reg_x.w = index;
@@ -54,7 +43,7 @@ void fall_until_landed() {
     do {
         next_frame();
         xr_obj_accel_y_and_move();
-    } while (!probe_lands());
+    } while (!enemy::probe_lands());
 }
 
 // The drop: deleted without acceptable ground in 16 frames.
@@ -89,7 +78,7 @@ Next rise() {
     } while (obj::w(kGroundStep) != 0);
     obj::set_w(kHitMode, 1);
     obj::f(obj::kDrawFlags) &= 0xEF;
-    if (obj::w(obj::kX) >= 0x0200 && (obj::f(kLeapFrames) = pick(0x58)) != 0) {
+    if (obj::w(obj::kX) >= 0x0200 && (obj::f(kLeapFrames) = enemy::list_pick(0x58)) != 0) {
         ++obj::f(kAirborne);
         *reg_a.w = 9;
         xr_obj_set_vel_y_from_table();
@@ -101,9 +90,9 @@ Next rise() {
         ++obj::f(kSpinning);
         obj::f(kSpinTimer) = 0;
         obj::f(obj::kDirection) = 0;
-        wait_frames(pick(0x5A));
+        wait_frames(enemy::list_pick(0x5A));
         obj::f(kSpinning) = 0;
-        if (probe_lands()) return Next::kReady;
+        if (enemy::probe_lands()) return Next::kReady;
         set_params(0x22, 0x72);
         wait_frames(48);
         obj::f(kHitMode) = 0;
@@ -114,7 +103,7 @@ Next rise() {
         fall_until_landed();
         return Next::kWalk;
     }
-    wait_frames(pick(0x48));
+    wait_frames(enemy::list_pick(0x48));
     return Next::kReady;
 }
 
@@ -216,7 +205,7 @@ void xr_walker_entry() {
     }
     if (next == Next::kReady) {
         set_params(0x22, 0x72);
-        wait_frames(pick(0xB0));
+        wait_frames(enemy::list_pick(0xB0));
         face_player();
     }
     walk();
@@ -228,7 +217,7 @@ void xr_walker_wait_setup() {
     obj::f(obj::kFacing) = obj::f(obj::kDirection) = 1;
     set_params(0x22, 0x78);
     obj::set_w(obj::kFrameOffset, 0x0224);
-    obj::f(kRange) = pick(0x9A);
+    obj::f(kRange) = enemy::list_pick(0x9A);
     obj::f(kHitMode) = 1;
     obj::f(kBudget) = 0xFF;
 }

@@ -31,11 +31,6 @@ bool outside_band() {
     return cells::flag(kFlagC);
 }
 
-bool probe_lands() {
-    xr_obj_map_probe();
-    return !cells::flag(kFlagZ);
-}
-
 void fly_frames() {
     do {
         next_frame();
@@ -48,7 +43,7 @@ void fall_to_ground() {
         next_frame();
         xr_obj_accel_y_and_move();
         if (outside_band()) continue;
-        if (probe_lands()) return;
+        if (enemy::probe_lands()) return;
     }
 }
 

@@ -35,8 +35,6 @@ bool landed() {
     xr_obj_map_probe();
     return !cells::flag(kFlagZ);
 }
-bool in_view() { return (obj::f(obj::kRunFlags) & 0x40) != 0; }
-
 // Frame by frame on the ground until the counter runs out (0: 256 frames).
 void stand(uint32_t counter) {
     do {
@@ -94,7 +92,7 @@ void jump() {
             after_attack = true;
             continue;
         }
-        if (!in_view()) xr_obj_delete_and_exit();
+        if (!enemy::in_view()) xr_obj_delete_and_exit();
         if (!airborne()) return;
         after_attack = false;
     }
@@ -169,7 +167,7 @@ void xr_hop_shot_entry() {
     for (;;) {
         next_frame();
         xr_obj_move_x_signed();
-        if (!in_view()) xr_obj_delete_and_exit();
+        if (!enemy::in_view()) xr_obj_delete_and_exit();
         if (--obj::f(kLifeLeft) == 0) xr_obj_delete_and_exit();
         if (--obj::f(kFlagIn) == 0) obj::f(obj::kDrawFlags) |= 0x10;
     }

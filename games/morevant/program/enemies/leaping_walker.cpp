@@ -30,25 +30,10 @@ uint8_t mode() {
     return m == 1 || m == 2 ? m : 0;
 }
 
-uint8_t r16() {
-    xr_random_below16();
-    return *reg_a.b;
-}
-
-uint8_t side() {
-    xr_obj_side_of_target();
-    return *reg_a.b;
-}
-
 bool in_box(uint8_t entry) {
     *reg_a.w = entry;
     xr_obj_in_target_box();
     return !cells::flag(kFlagC);
-}
-
-bool probe_lands() {
-    xr_obj_map_probe();
-    return !cells::flag(kFlagZ);
 }
 
 void count_down(uint8_t frames) {
@@ -67,7 +52,7 @@ void rise_and_fall() {
     for (;;) {
         next_frame();
         xr_obj_accel_y_and_move();
-        if ((obj::f(obj::kRunFlags) & 0x40) != 0 && probe_lands()) return;
+        if ((obj::f(obj::kRunFlags) & 0x40) != 0 && enemy::probe_lands()) return;
     }
 }
 
@@ -90,18 +75,18 @@ void rise_and_fall() {
 [[noreturn]] void pace() {
     for (;;) {
         set_params(0x22, 0x1C);
-        const uint8_t r = r16();
+        const uint8_t r = enemy::random16();
         obj::set_w(kCount, 2u * static_cast<uint8_t>(cells::rom_b(0, kLeaperPaceA + r) + cells::rom_b(0, kLeaperPaceB + r)));
         for (;;) {
             next_frame();
-            if (side() != obj::f(obj::kFacing)) {
+            if (enemy::player_side() != obj::f(obj::kFacing)) {
                 set_params(0x22, 0x1E);
                 count_down(44);
                 obj::f(obj::kDirection) = obj::f(obj::kFacing) = obj::f(obj::kFacing) ^ 1;
                 break;
             }
             if (in_box(0x14)) {
-                const uint8_t q = r16();
+                const uint8_t q = enemy::random16();
                 wait_frames(static_cast<uint8_t>(cells::rom_b(0, kLeaperLeapA + q) + cells::rom_b(0, kLeaperLeapB + q)));
                 leap();
             }
@@ -147,13 +132,13 @@ void rise_and_fall() {
     do next_frame();
     while ((obj::f(obj::kRunFlags) & 0x40) == 0);
     if (mode() == 0) {
-        obj::f(obj::kDirection) = obj::f(obj::kFacing) = side();
+        obj::f(obj::kDirection) = obj::f(obj::kFacing) = enemy::player_side();
         pace();
     }
-    if (mode() == 2) obj::f(kRange) = cells::rom_b(0, kLeaperRanges + r16());
-    obj::f(obj::kDirection) = obj::f(obj::kFacing) = side();
+    if (mode() == 2) obj::f(kRange) = cells::rom_b(0, kLeaperRanges + enemy::random16());
+    obj::f(obj::kDirection) = obj::f(obj::kFacing) = enemy::player_side();
     while (!in_box(0x30)) next_frame();
-    wait_frames(cells::rom_b(0, kLeaperRushDelays + r16()));
+    wait_frames(cells::rom_b(0, kLeaperRushDelays + enemy::random16()));
     rush();
 }
 

@@ -21,13 +21,6 @@ using enemy::next_frame;
 
 constexpr uint32_t kFirstPattern = 0x2D, kOrder = 0x2E, kFrames = 0x3B;
 
-uint8_t level() { return cells::b(enemy::kDifficultyLevel); }
-
-uint8_t random16() {
-    xr_random_below16();
-    return *reg_a.b;
-}
-
 // n frames of trembling (0: 256).
 void tremble(uint8_t n) {
     obj::f(kFrames) = n;
@@ -61,8 +54,8 @@ void xr_lobber_entry() {
             xr_obj_near_target_x();
             if (!cells::flag(kFlagC)) break;
         }
-        tremble(static_cast<uint8_t>(cells::rom_b(0, kLobberShakes + random16()) +
-                                     cells::rom_b(0, kLobberShakeByLevel + level())));
+        tremble(static_cast<uint8_t>(cells::rom_b(0, kLobberShakes + enemy::random16()) +
+                                     cells::rom_b(0, kLobberShakeByLevel + enemy::difficulty())));
         *reg_x.w = 0x68;
         xr_random_list_pick();
         obj::f(kFirstPattern) = *reg_a.b;
@@ -74,8 +67,8 @@ void xr_lobber_entry() {
         throw_pattern(cells::rom_b(
             0, kLobberPatterns + static_cast<uint8_t>(obj::f(kFirstPattern) + ((obj::f(kOrder) + 1) & 1))));
         tremble(16);
-        enemy::wait_frames(static_cast<uint8_t>(cells::rom_b(0, kLobberRests + random16()) +
-                                                cells::rom_b(0, kLobberRestByLevel + level())));
+        enemy::wait_frames(static_cast<uint8_t>(cells::rom_b(0, kLobberRests + enemy::random16()) +
+                                                cells::rom_b(0, kLobberRestByLevel + enemy::difficulty())));
     }
 }
 

@@ -19,12 +19,6 @@ using enemy::set_params;
 
 constexpr uint32_t kTrigger = 0x2F, kRiseLeft = 0x31;
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
-
 }  // namespace
 
 void xr_diver_init() {
@@ -35,8 +29,8 @@ void xr_diver_init() {
     xr_obj_init_hit_points();
     xr_obj_side_of_target();
     obj::f(obj::kDirection) = obj::f(obj::kFacing) = *reg_a.b;
-    obj::f(kTrigger) = pick(kDiverDistanceList);
-    obj::f(kRiseLeft) = pick(kDiverRiseList);
+    obj::f(kTrigger) = enemy::list_pick(kDiverDistanceList);
+    obj::f(kRiseLeft) = enemy::list_pick(kDiverRiseList);
 }
 
 void xr_diver_entry() {

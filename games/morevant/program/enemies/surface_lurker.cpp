@@ -25,8 +25,6 @@ using enemy::wait_frames;
 constexpr uint32_t kHiddenCount = 0x2D, kPhase = 0x38, kShotIndex = 0x39, kLastDirection = 0x3C;
 constexpr uint8_t kRising = 0, kOnSurface = 2, kLeaping = 4, kScriptDone = 0x70, kFanReady = 0x77;
 
-uint8_t level() { return cells::b(enemy::kDifficultyLevel); }
-
 uint16_t surface() { return static_cast<uint16_t>(cells::w(kSurfaceLine) - 8); }
 
 void splash() {
@@ -96,7 +94,7 @@ void hidden_wait() {
     } while (obj::f(kPhase) != kOnSurface);
     set_params(0x21, 0xA6);
     splash();
-    wait_frames(cells::rom_b(0, kLurkerLandWaits + level()));
+    wait_frames(cells::rom_b(0, kLurkerLandWaits + enemy::difficulty()));
     set_params(0x21, 0xA8);
     do next_frame();
     while (obj::f(obj::kTimer) != kFanReady);
@@ -111,7 +109,7 @@ void hidden_wait() {
         *reg_a.w = obj::f(kLastDirection);
         xr_lurker_start_shot();
     }
-    wait_frames(cells::rom_b(0, kLurkerFanWaits + level()));
+    wait_frames(cells::rom_b(0, kLurkerFanWaits + enemy::difficulty()));
     from_surface();
 }
 

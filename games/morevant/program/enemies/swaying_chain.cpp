@@ -37,12 +37,6 @@ constexpr uint32_t kRadius = 0x3C, kRadiusStep = 0x3D;
 constexpr uint32_t kLinksLeft = 0x2D, kAlternate = 0x2E;
 constexpr uint8_t kFullRadius = 104;
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
-
 void until_field(uint32_t field) {
     while (obj::f(field) == 0) next_frame();
 }
@@ -170,7 +164,7 @@ void xr_obj_sway_chain_tail_run() {
     next_frame();
     obj::set_w(obj::kProbeTable, 0xCEB6 ^ 0x8000);
     obj::f(obj::kProbeEntry) = 0;
-    obj::f(kRangePick) = pick(8);
+    obj::f(kRangePick) = enemy::list_pick(8);
     for (;;) {
         *reg_a.w = obj::f(kRangePick);
         xr_obj_near_target_x();
@@ -179,7 +173,7 @@ void xr_obj_sway_chain_tail_run() {
     }
     xr_obj_sway_chain_show();
     obj::set_w(kWorkOn, walk_to_head(kShown, true));
-    wait_frames(pick(0x5C));
+    wait_frames(enemy::list_pick(0x5C));
     sound_command(0x45);
     auto drop_next = [] {
         const uint32_t member = obj::w(kWorkOn);
@@ -254,7 +248,7 @@ void xr_obj_sway_chain_head_start() {
             ++obj::f(kSwaying);
             obj::f(obj::kDirection) = 0;
         }
-        wait_frames(pick(0xB2));
+        wait_frames(enemy::list_pick(0xB2));
     }
 }
 

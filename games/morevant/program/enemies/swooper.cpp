@@ -28,13 +28,6 @@ constexpr uint32_t kSwingSpeed = 0x35, kSwingBase = 0x36, kCount = 0x37, kSubCou
 constexpr uint8_t kScriptDone = 0x70, kSwingStop = 0x0C, kChildOffset = 0x82;
 
 bool stage1() { return cells::b(enemy::kStageNumber) == 1; }
-uint8_t level() { return cells::b(enemy::kDifficultyLevel); }
-
-uint8_t side() {
-    xr_obj_side_of_target();
-    return *reg_a.b;
-}
-
 void step_along() {
     *reg_a.w = 0x10;
     xr_obj_step_by_table();
@@ -78,14 +71,14 @@ void until_script_done() {
         // Aim, turning until it faces the player.
         for (;;) {
             obj::f(obj::kDirection) = static_cast<uint8_t>(((xr_obj_aim_at_slot0() + 1) & 0x1F) >> 1);
-            if (side() == obj::f(obj::kFacing)) break;
+            if (enemy::player_side() == obj::f(obj::kFacing)) break;
             ++obj::f(kTurns);
             set_params(0x21, 0xC0);
             until_script_done();
             obj::f(obj::kFacing) ^= 1;
         }
         // Dive.
-        obj::f(obj::kFacing) = side();
+        obj::f(obj::kFacing) = enemy::player_side();
         obj::set_w(kTargetX, cells::w(kPlayerXWord));
         obj::set_w(kTargetY, cells::w(kPlayerYWord));
         obj::f(kTurns) = 0;
@@ -121,7 +114,7 @@ void until_script_done() {
             swing_move();
             if ((cells::b(enemy::kFrameCounter) & 3) == 0 && --obj::f(kSwingSpeed) == 0) break;
         }
-        obj::f(kCount) = cells::rom_b(0, kSwooperHovers + level());
+        obj::f(kCount) = cells::rom_b(0, kSwooperHovers + enemy::difficulty());
         h = 0;
     }
 }
@@ -132,13 +125,13 @@ void xr_swooper_init() {
     xr_obj_init_hit_points();
     obj::f(kTurns) = 0;
     obj::f(0x3A) = 0;
-    const uint8_t s = side();
+    const uint8_t s = enemy::player_side();
     obj::f(obj::kFacing) = s;
     obj::f(obj::kDirection) = static_cast<uint8_t>(s << 3);
     obj::f(obj::kDrawFlags) = 0x10;
     set_params(0x21, 0xC4);
     xr_swarm_set_pool_word();
-    obj::f(kCount) = cells::rom_b(0, kSwooperFirstWaits + level());
+    obj::f(kCount) = cells::rom_b(0, kSwooperFirstWaits + enemy::difficulty());
 }
 
 void xr_swooper_run() {
@@ -157,7 +150,7 @@ void xr_swooper_run() {
         xr_obj_tick_timer();
     } while (obj::f(obj::kTimer) != kScriptDone);
     xr_obj_activate();
-    obj::f(kCount) = cells::rom_b(0, kSwooperFirstHovers + level());
+    obj::f(kCount) = cells::rom_b(0, kSwooperFirstHovers + enemy::difficulty());
     attack_cycle();
 }
 
