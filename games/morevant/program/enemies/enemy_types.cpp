@@ -22,6 +22,7 @@
 #include "games/morevant/program/enemies/swarm.h"
 #include "games/morevant/program/enemies/swaying_chain.h"
 #include "games/morevant/program/enemies/swooper.h"
+#include "games/morevant/program/enemies/swooping_flyer.h"
 #include "games/morevant/program/enemies/thrown_shot.h"
 #include "games/morevant/program/enemies/sentry.h"
 
@@ -84,6 +85,7 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         // The dying entry of type 0xA7 is its start with A = 1 (the tables' own).
         case kLeaperType: return by_role(role, xr_obj_leaper_entry, xr_obj_leaper_entry, xr_obj_leaper_hook);
         case kHopperType: return by_role(role, xr_obj_hopper_start, xr_obj_hopper_death, xr_obj_hopper_hook);
+        case kSwoopingFlyerType: return by_role(role, xr_obj_swooper_start, xr_obj_swooper_death, xr_obj_swooper_hook);
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
