@@ -10,6 +10,7 @@
 #include "games/morevant/program/enemies/flapping_flyers.h"
 #include "games/morevant/program/enemies/hopper.h"
 #include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/hovering_raider.h"
 #include "games/morevant/program/enemies/leaping_walker.h"
 #include "games/morevant/program/enemies/lobber.h"
 #include "games/morevant/program/enemies/orbiting_hazard.h"
@@ -86,6 +87,9 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kLeaperType: return by_role(role, xr_obj_leaper_entry, xr_obj_leaper_entry, xr_obj_leaper_hook);
         case kHopperType: return by_role(role, xr_obj_hopper_start, xr_obj_hopper_death, xr_obj_hopper_hook);
         case kSwoopingFlyerType: return by_role(role, xr_obj_swooper_start, xr_obj_swooper_death, xr_obj_swooper_hook);
+        // One routine serves the three entries of type 0x8A (the tables pass
+        // A = 0, 1 or 2; the dying entry deletes the raider when it returns).
+        case kRaiderType: return role == kRoleStart ? xr_obj_raider_entry : nullptr;
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }
