@@ -50,7 +50,8 @@ constexpr uint8_t kNextLength[16] = {3, 2, 3, 9, 3, 3, 3, 9, 3, 3, 3, 13, 3, 3, 
 void state_exit(uint8_t state) {
     switch (state) {
         case 4: obj::f(obj::kDirection) = mirrored() ? 5 : 3; break;
-        case 5: case 6: case 7: case 9: case 10: case 11: case 13: case 14: turn(); break;
+        case 5: case 6: case 7: case 9: case 10: case 11: turn(); break;
+        case 13: case 14: counter_turn(); break;
         case 8:
             if (mirrored()) ++obj::f(obj::kDirection);
             else obj::f(obj::kDirection) = 15;
