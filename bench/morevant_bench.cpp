@@ -18,7 +18,12 @@
 // player walking on the stage's ground, its direction held on the pad's
 // cells, to the map's right end and back to the left limit, again and
 // again: the player object, the camera, the map streaming of two layers,
-// the placement and the objects of the stage's list.
+// the placement and the objects of the stage's list. BM_MorevantRainAndFan:
+// the same stage and walk with the player in form 4 releasing a special
+// attack whenever the last is over, the rain and the fan by turns (weapon
+// kinds 0 and 5): their bolts, shots, flash and fan shots in the attack
+// pool, the screen effect's slot, the feedback requests; `attacks` counts
+// the attacks a run released.
 #include "bench/module_run.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
@@ -33,6 +38,21 @@ constexpr int64_t kFrames = 3600;  // a minute of frames
 
 void bare_card() { morevant::system_task_programs()[0] = morevant::test_card_body; }
 
+// Special attacks released by the walk (0: none).
+int g_attack_kinds = 0;
+int64_t g_attacks = 0;
+
+// Form 4 and a released charge ($14E3) while no attack runs and every attack
+// slot is free: the main loop's trigger starts the move of the weapon kind.
+void release_attack() {
+    using morevant::cells::b;
+    if (b(0x14E3) != 0 || b(0x1447) != 8 || b(0x044B) != 0) return;
+    b(0x14BA) = 4;
+    b(0x14CF) = (g_attacks & 1) == 0 ? 0 : 5;
+    b(0x14E3) = 1;
+    ++g_attacks;
+}
+
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
@@ -46,6 +66,7 @@ void scrolling_stage() {
         if (w(0x045B) >= 0x0FE0) direction = 0x02;
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
+        if (g_attack_kinds != 0) release_attack();
         morevant::xr_play_frame();
     }
 }
@@ -73,5 +94,15 @@ void BM_MorevantScrollingStage(benchmark::State& state) {
     morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantRainAndFan(benchmark::State& state) {
+    g_attack_kinds = 1;
+    g_attacks = 0;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    state.counters["attacks"] = double(g_attacks) / double(state.iterations());
+    g_attack_kinds = 0;
+}
+BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
