@@ -2,11 +2,12 @@
 // sent into the special moves of weapon kinds 0, 1 and 5: the rain's four
 // bolts then eight shots with the attack count falling to 4, back to 8, to
 // 0 and back, feedback 54 then 56, $14E3 cleared and the player's control
-// back 34 frames after the shots; the rain's bolts ending above the player;
-// the fan without a free attack slot ending without objects; the fan's
-// flash and eight shots with their directions, numbers and step sets; the
-// looping attack with fewer free slots making the higher numbers first, its
-// flashes and feedback.
+// back 34 frames after the shots; the rain's bolts keeping the player's x
+// and ending above it; the fan without a free attack slot ending without
+// objects; the fan's flash on the player and its eight shots with their
+// directions, numbers and step sets; the looping attack with fewer free
+// slots making the higher numbers first, its three white flashes and its
+// feedback.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +118,82 @@ TEST_F(AttackRunTest, TheLoopWithFewerFreeSlotsMakesTheHigherNumbersFirst) {
     EXPECT_EQ(feedback[0].second, kLoopStartFeedback);
     EXPECT_EQ(feedback[0].first, loop[0].made);
     for (size_t i = 1; i < feedback.size(); ++i) EXPECT_EQ(feedback[i].second, kLoopFeedback) << i;
+}
+
+}  // namespace
+}  // namespace morevant::test
+
+namespace morevant::test {
+namespace {
+
+// The player moved 24 pixels right while the bolts fall (and, for the fan,
+// while its flash shows): each frame the bolts and the flash stand at the
+// player's x; the bolts end 32 pixels above the player's y or less.
+struct Follow {
+    int checked = 0, off = 0;
+    int lowest_gap = 1000;  // the player's y less a bolt's, the smallest seen
+};
+Follow& follow() {
+    static Follow f;
+    return f;
+}
+
+void follow_poke(int f) {
+    attack_poke(f);
+    for (int k = 11; k <= 18; ++k) {
+        const uint32_t s = obj::slot(k);
+        const uint8_t type = obj::at(s, obj::kType), number = obj::at(s, obj::kParameter);
+        const bool follows = (type == kRainType && number < 4) || (type == kFanType && number == 0);
+        if (obj::at(s, obj::kState) == 0 || obj::at(s, obj::kState) == kObjFirstStart || !follows) continue;
+        // The bolts wait before they move: count them once they have left
+        // the top of the view.
+        if (type == kRainType && obj::at_w(s, obj::kY) == cells::w(0x15E1)) continue;
+        ++follow().checked;
+        if (obj::at_w(s, obj::kX) != cells::w(0x045B)) ++follow().off;
+        if (type == kRainType)
+            follow().lowest_gap = std::min(follow().lowest_gap, cells::w(0x045E) - obj::at_w(s, obj::kY));
+    }
+    if (f == kAttackFrame + 6) cells::set_w(0x045B, cells::w(0x045B) + 24);
+}
+
+class FollowRunTest : public AttackRunTest {
+protected:
+    void SetUp() override {
+        AttackRunTest::SetUp();
+        follow() = {};
+        poke() = follow_poke;
+    }
+};
+
+TEST_F(FollowRunTest, TheRainsBoltsKeepThePlayersXAndEndAboveIt) {
+    attack_move() = xr_player_special_move_0;
+    run(kAttackFrame + 60, load_our_program_image);
+    EXPECT_GT(follow().checked, 20);
+    EXPECT_EQ(follow().off, 0);
+    EXPECT_GT(follow().lowest_gap, 32 - 8) << "at most one step of 8 past the 32 pixels";
+}
+
+TEST_F(FollowRunTest, TheFansFlashStaysOnThePlayer) {
+    attack_move() = xr_player_special_move_5;
+    run(kAttackFrame + 30, load_our_program_image);
+    EXPECT_GE(follow().checked, 11) << "the flash's 12 frames";
+    EXPECT_EQ(follow().off, 0);
+}
+
+TEST_F(AttackRunTest, TheLoopFlashesTheScreenWhiteThreeTimes) {
+    attack_move() = xr_player_special_move_1;
+    static std::vector<uint8_t> palette;
+    palette.clear();
+    poke() = [](int f) {
+        attack_poke(f);
+        palette.push_back(cells::b(0x0332));
+    };
+    run(kAttackFrame + 30, load_our_program_image);
+    const std::vector<PoolObject> loop = made_of(kLoopType);
+    ASSERT_EQ(loop.size(), 8u);
+    const size_t from = static_cast<size_t>(loop[0].made);
+    const std::vector<uint8_t> flashes(palette.begin() + static_cast<long>(from), palette.begin() + static_cast<long>(from) + 7);
+    EXPECT_EQ(flashes, (std::vector<uint8_t>{3, 0, 3, 0, 3, 0, 0}));
 }
 
 }  // namespace
