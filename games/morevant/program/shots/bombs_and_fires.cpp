@@ -1,5 +1,7 @@
 #include "games/morevant/program/shots/bombs_and_fires.h"
 
+#include <algorithm>
+
 #include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/object_release.h"
@@ -13,6 +15,7 @@ using namespace shots;
 namespace {
 
 constexpr uint32_t kScrollY = 0x15E1;
+constexpr int kViewRows = 32;
 constexpr uint8_t kBombSpawnPoint = 4, kFireSpawnPoint = 0x52;
 constexpr uint8_t kLastInRow = 3;
 
@@ -35,11 +38,16 @@ void light(uint8_t low) {
 
 // A later fire's search for the floor below, all within the frame: steps of
 // 8 pixels down to the bottom of the view (two fewer for the long fire);
-// none found: the fire goes.
+// none found: the fire goes. The steps are counted from the fire's height
+// in the view and kept to the view's 32 rows of 8 pixels: a fire at or below
+// the view's bottom (or a long fire less than 24 pixels above it) has none
+// and goes at once, where a count wrapping as a byte would probe up to 255
+// times below the map.
 void find_floor(bool long_fire) {
     obj::set_w(kFireDrop, 8);
-    const uint16_t below = static_cast<uint16_t>(cells::w(kScrollY) + 0x100 - obj::w(obj::kY)) >> 3;
-    obj::f(kFireSteps) = static_cast<uint8_t>(long_fire ? below - 1 : below + 1);
+    const auto below = static_cast<int16_t>(cells::w(kScrollY) + 0x100 - obj::w(obj::kY)) >> 3;
+    const int steps = std::clamp(long_fire ? below - 2 : below, 0, kViewRows);
+    obj::f(kFireSteps) = static_cast<uint8_t>(steps + 1);
     cells::b(kFallLanding) = 1;
     do {
         if (--obj::f(kFireSteps) == 0) xr_obj_free_and_exit();
