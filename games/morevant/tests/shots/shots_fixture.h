@@ -120,6 +120,18 @@ protected:
             for (uint32_t col = x / 16u; col < 64; ++col) cells::b(0xB000 + row * 64 + col) = 1;
     }
 
+    // Block-map mode with every block from row y / 16 down a floor (block 2:
+    // flat, its surface at the block's top), except the columns from
+    // `gap_from` / 16 to `gap_to` / 16 (a gap).
+    static void floor_from_y(uint16_t y, uint16_t gap_from = 0, uint16_t gap_to = 0) {
+        cells::set_w(0x1F8D, 0);
+        wr16(direct_cell(0x53), 1);
+        cells::b(0xF000 + 2) = 0x70;
+        for (uint32_t row = y / 16u; row < 64; ++row)
+            for (uint32_t col = 0; col < 64; ++col)
+                if (gap_to == 0 || col < gap_from / 16u || col >= gap_to / 16u) cells::b(0xB000 + row * 64 + col) = 2;
+    }
+
     // The frames in which `command` was heard.
     static std::vector<int> heard(int command) {
         std::vector<int> f;
