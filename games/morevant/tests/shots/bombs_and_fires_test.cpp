@@ -61,7 +61,7 @@ protected:
     }
     // Slots of the second free list taken (sleeping) until `left` are free.
     static void leave_free(int left) {
-        while (second_list_top() / 2 + 1 > left) {
+        while ((second_list_top() & 0x80) == 0 && second_list_top() / 2 + 1 > left) {
             const uint32_t t = start_in_second_list(37, 0x10, 0x10);
             obj::at(t, obj::kState) = 1;
             obj::at(t, kObjSleepCount) = 0xFF;
@@ -127,7 +127,7 @@ TEST_F(BombsAndFiresTest, AFireInAWallGoesInItsFirstFrameWithoutASuccessor) {
     };
     run(20);
     EXPECT_EQ(trace().bomb_freed, 1);
-    EXPECT_EQ(trace().fires_made, 1) << "itself only";
+    EXPECT_EQ(trace().fires_made, 0) << "gone by the end of its first frame, no successor made";
     EXPECT_TRUE(shot_run().sounds.empty());
 }
 
