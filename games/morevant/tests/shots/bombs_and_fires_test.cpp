@@ -59,14 +59,6 @@ protected:
             if (t.bomb_freed == 0 && state_of(obj::slot(1)) == 0) t.bomb_freed = frame;
         };
     }
-    // Slots of the second free list taken (sleeping) until `left` are free.
-    static void leave_free(int left) {
-        while ((second_list_top() & 0x80) == 0 && second_list_top() / 2 + 1 > left) {
-            const uint32_t t = start_in_second_list(37, 0x10, 0x10);
-            obj::at(t, obj::kState) = 1;
-            obj::at(t, kObjSleepCount) = 0xFF;
-        }
-    }
 };
 
 TEST_F(BombsAndFiresTest, ABombLandsLightsAFireAndKeepsItsSlot63Frames) {
@@ -96,7 +88,7 @@ TEST_F(BombsAndFiresTest, ABombThatLandsWithTheListEmptyMakesNoFireAndStillWaits
         bomb_tables();
         floor_from_y(0xC0);
         start_in_second_list(10, 0x40, 0x40);
-        leave_free(0);
+        take_sleeping(9);
     };
     shot_run().before_pass = [](int frame) {
         if (landed == 0 && obj::at(obj::slot(1), obj::kDrawFlags) == 0 && frame > 2) landed = frame - 1;

@@ -149,11 +149,7 @@ protected:
         sprite_table_reset();
         const uint32_t s = start_in_second_list(4, 0x40, 0x60);
         obj::at(s, obj::kDirection) = obj::at(s, obj::kFacing) = 0;
-        for (int i = 0; i < taken; ++i) {
-            const uint32_t t = start_in_second_list(37, 0x10, 0x10);
-            obj::at(t, obj::kState) = 1;
-            obj::at(t, kObjSleepCount) = 0xFF;
-        }
+        take_sleeping(taken);
     }
 };
 

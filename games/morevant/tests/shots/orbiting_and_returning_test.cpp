@@ -138,23 +138,11 @@ void return_tables(uint8_t first_length) {
 
 class ReturningShotsTest : public ShotRunTest {
 protected:
-    static std::vector<uint16_t>& xs() {
-        static std::vector<uint16_t> v;
-        return v;
-    }
-    static int& freed_in() {
-        static int f = 0;
-        return f;
-    }
+    static std::vector<uint16_t>& xs() { return shot_run().xs; }
+    static int& freed_in() { return shot_run().freed_in; }
     void SetUp() override {
         ShotRunTest::SetUp();
-        xs().clear();
-        freed_in() = 0;
-        shot_run().after_frame = [](int frame) {
-            const uint32_t s = obj::slot(1);
-            if (state_of(s) != 0) xs().push_back(obj::at_w(s, obj::kX));
-            else if (freed_in() == 0) freed_in() = frame;
-        };
+        trace_slot(1);
     }
 };
 
@@ -166,8 +154,7 @@ TEST_F(ReturningShotsTest, ItsDirectionAtTheStartPicksTheHalfOfThePath) {
     static uint8_t direction;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.direction));
-        frames_run() = 0;
-        xs().clear();
+        next_run();
         direction = c.direction;
         shot_run().setup = [] {
             return_tables(2);
@@ -214,9 +201,7 @@ TEST_F(ReturningShotsTest, TheCatchIsAsymmetric) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx * 100 + c.dy);
         current = &c;
-        frames_run() = 0;
-        xs().clear();
-        freed_in() = 0;
+        next_run();
         shot_run().setup = [] {
             return_tables(2);
             start_in_second_list(13, kX0, kY0);

@@ -38,6 +38,11 @@ struct ShotRun {
     std::function<void(int)> after_frame;
     uint16_t view_right = 0x1000;          // x from here on is out of view
     bool view_test = true;
+    // The traced slot (ShotRunTest::trace_slot): its x after each frame while
+    // in use, the frame it became free in (0: not in the run).
+    uint32_t traced = 0;
+    std::vector<uint16_t> xs;
+    int freed_in = 0;
 };
 
 inline ShotRun& shot_run() {
@@ -89,6 +94,34 @@ protected:
         sound_command_observer = nullptr;
         shot_run() = ShotRun{};
         TaskRunTest::TearDown();
+    }
+
+    // After each frame: the traced slot's x while in use, the frame it became
+    // free in.
+    static void trace_slot(int k) {
+        shot_run().traced = obj::slot(k);
+        shot_run().after_frame = [](int frame) {
+            ShotRun& r = shot_run();
+            if (state_of(r.traced) != 0) r.xs.push_back(obj::at_w(r.traced, obj::kX));
+            else if (r.freed_in == 0) r.freed_in = frame;
+        };
+    }
+    // Before another run in the same test: the frame count, the sounds and
+    // the trace cleared.
+    static void next_run() {
+        frames_run() = 0;
+        task_log().clear();
+        shot_run().sounds.clear();
+        shot_run().xs.clear();
+        shot_run().freed_in = 0;
+    }
+    // n more slots of the second free list taken by sleeping objects.
+    static void take_sleeping(int n) {
+        for (int i = 0; i < n && (second_list_top() & 0x80) == 0; ++i) {
+            const uint32_t s = start_in_second_list(37, 0x10, 0x10);
+            obj::at(s, obj::kState) = 1;
+            obj::at(s, kObjSleepCount) = 0xFF;
+        }
     }
 
     // A slot from the second free list with an object of `type` starting

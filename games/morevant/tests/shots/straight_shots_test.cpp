@@ -37,24 +37,9 @@ void shot_tables() {
 
 class StraightShotsTest : public ShotRunTest {
 protected:
-    // The x of slot 1 after each frame, from frame 1.
-    static std::vector<uint16_t>& xs() {
-        static std::vector<uint16_t> v;
-        return v;
-    }
-    static int& freed_in() {
-        static int f = 0;
-        return f;
-    }
-    void track_slot1() {
-        xs().clear();
-        freed_in() = 0;
-        shot_run().after_frame = [](int frame) {
-            const uint32_t s = obj::slot(1);
-            if (state_of(s) != 0) xs().push_back(obj::at_w(s, obj::kX));
-            else if (freed_in() == 0) freed_in() = frame;
-        };
-    }
+    static std::vector<uint16_t>& xs() { return shot_run().xs; }
+    static int& freed_in() { return shot_run().freed_in; }
+    static void track_slot1() { trace_slot(1); }
     // A shot of `type` as the fire routine writes it into slot 1.
     static uint32_t fire(uint8_t type, uint8_t direction = 0, uint8_t parameter = 0) {
         const uint32_t s = start_in_second_list(type, kStartX, kStartY);
@@ -110,8 +95,7 @@ TEST_F(StraightShotsTest, AHitShotEndsByItsHitCode) {
     static uint8_t code;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        frames_run() = 0;
-        shot_run().sounds.clear();
+        next_run();
         track_slot1();
         code = c.code;
         shot_run().setup = [] {
@@ -160,11 +144,7 @@ TEST_F(StraightShotsTest, ATrailingShotLeavesAPuffEveryThirdFrameWhileSlotsAreFr
         shot_run().setup = [] {
             shot_tables();
             fire(2);
-            for (int i = 0; i < current->taken; ++i) {
-                const uint32_t s = start_in_second_list(37, 0x10, 0x10);
-                obj::at(s, obj::kState) = 1;
-                obj::at(s, kObjSleepCount) = 0xFF;
-            }
+            take_sleeping(current->taken);
         };
         shot_run().after_frame = [](int frame) {
             static int puffs = 0;
@@ -230,8 +210,7 @@ TEST_F(StraightShotsTest, ASpreadShotStepsAlongItsSelectorAndSelectorsOneAndFour
     static uint8_t selector;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.selector));
-        frames_run() = 0;
-        shot_run().sounds.clear();
+        next_run();
         track_slot1();
         selector = c.selector;
         shot_run().setup = [] {
