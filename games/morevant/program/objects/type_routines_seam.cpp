@@ -26,6 +26,7 @@
 #include "games/morevant/program/scenes/static_displays.h"
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/program/shots/shot_types.h"
 
 namespace morevant {
 
@@ -74,6 +75,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = common_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = shot_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = final_sequence_routine(type, role)) return landed;
