@@ -152,8 +152,9 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     // The next start on that stick: the choices are in the game at the title.
     std::vector<int> at_title;
     ProgramConfig again = p;
-    again.frames = 300;
+    again.frames = 900;
     run_program_in_process(again, [&at_title] {
+        skip_the_opening(500);
         if (!until_the_title_counts(1, 280)) return;
         at_title = {wram(kSettingACell), wram(kKeyCodeCell), option_record[kOptKeyIndex], option_record[kOptVibration],
                     pad_port_state(0).vibration_enabled};
