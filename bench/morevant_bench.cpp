@@ -18,9 +18,15 @@
 // player walking on the stage's ground, its direction held on the pad's
 // cells, to the map's right end and back to the left limit, again and
 // again: the player object, the camera, the map streaming of two layers,
-// the placement and the objects of the stage's list.
+// the placement and the objects of the stage's list. BM_MorevantDemoStage:
+// the attract demo of stage 0 as task 0's program, through the game modes
+// from the demo's start (a new game in demo playback, the stage set-up, then
+// play): the player object played from our recorded stream (walking,
+// shooting, jumping), its shots, the camera, the streaming and the
+// placement, the stage clock running.
 #include "bench/module_run.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/stage/play_frame.h"
@@ -51,6 +57,17 @@ void scrolling_stage() {
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
 
+void demo_stage() {
+    using morevant::cells::b;
+    b(0x1FC7) = 0;
+    morevant::xr_attract_demo_start();
+    for (;;) {
+        *morevant::reg_a.w = b(0x0278);
+        morevant::xr_game_mode_dispatch();
+    }
+}
+void demo_stage_program() { morevant::system_task_programs()[0] = demo_stage; }
+
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -73,5 +90,11 @@ void BM_MorevantScrollingStage(benchmark::State& state) {
     morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantDemoStage(benchmark::State& state) {
+    bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);
+    morevant::system_task_programs_reset();
+}
+BENCHMARK(BM_MorevantDemoStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
