@@ -117,10 +117,7 @@ int xr_opening_abort_check() {
     fade_out_and_wait();
     // The port's abort-on-START flag and its counter are the front menu's
     // count and phase word, which the attract demo's START reads the same way.
-    if (port_front_menu_count != 0) {
-        port_front_menu_phase += 3;
-        abort_to_main();
-    }
+    port_front_menu_leave_if_counted();
     return 1;
 }
 
