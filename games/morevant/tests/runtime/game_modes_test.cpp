@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +25,10 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/scenes/scene_actors.h"
+#include "games/morevant/program/scenes/static_displays.h"
+#include "games/morevant/program/flow/shell_calls.h"
+#include "games/morevant/program/player/player_object.h"
+#include "games/morevant/interfaces/game_area.h"
 #include "games/morevant/port/menus/option_screen.h"
 #include "games/morevant/port/menus/title_sequence.h"
 #include "shell/graphics/scenes/scene_manager.h"
@@ -330,6 +335,106 @@ TEST_F(GameModesTest, StartStartsAGameAndTellsTheShell) {
     EXPECT_GT(frames_run(), before);
     g_done = nullptr;
     *io_reg(0x4218) = 0;
+}
+
+// A life, from START at the title: the shell told of the game (event 3),
+// modes 1, 2, 3, 4; a jump at the pad commands $2B and, landing, $2C; the
+// clock from 5:00 runs out: one time-up death (mode 6), the recorder's miss
+// once, a life less, the time-up screen (its type 101 in the hold that the
+// time-up's $14D2 = 1 selects, clearing it), the stage-name screen again; the
+// next life, its clock left a second, with no lives and no credits left: the
+// game-over screen, whose type 101 finds $14D2 = 0 and $1FB5 = 0 and makes
+// sixteen type-0x95 displays on row 0x78, the save request and mode 0.
+struct LifeSeen {
+    std::vector<int32_t> sounds;
+    std::vector<std::string> calls;
+    std::vector<std::pair<int, int>> displays;  // parameter, y
+    bool displays_in_first_life = false;
+    int play_began = -1, clock_out_at = -1, lives_after_first = -1, second_play = -1;
+    bool time_up_seen = false, time_up_hold = false;
+    std::string order;
+};
+LifeSeen g_life;
+uint8_t g_layout_kept[8];
+
+void watch_life() {
+    note_modes();
+    LifeSeen& l = g_life;
+    const int f = frames_run();
+    const uint8_t mode = *wram7e(kGameMode);
+    if (l.order.empty() || l.order.back() != static_cast<char>('0' + mode)) l.order.push_back(static_cast<char>('0' + mode));
+    if (mode == 4 && l.play_began < 0) l.play_began = f;
+    // A jump at the pad: its button (position 1, pad 1's high bit 7) for 3
+    // frames, 30 frames into play.
+    if (l.play_began >= 0 && l.second_play < 0) *io_reg(0x4219) = f >= l.play_began + 30 && f < l.play_began + 33 ? 0x80 : 0;
+    if (l.clock_out_at < 0 && l.play_began >= 0 && (*wram7e(0x02A7) & 0x80) != 0) l.clock_out_at = f;
+    if (mode == 6) l.time_up_seen = true;
+    // The first time-up screen's choice object: type 101 in its hold (mode
+    // 1 from the time-up's $14D2 = 1, which it clears).
+    if (mode == 6 && l.second_play < 0)
+        for (int k = 19; k < 50; ++k)
+            if (obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == 101 &&
+                *wram7e(0x14D2) == 0)
+                l.time_up_hold = true;
+    if (l.time_up_seen && l.second_play < 0 && mode == 4) {
+        l.second_play = f;
+        l.lives_after_first = *wram7e(0x02A4);
+        *wram7e(0x0290) = 0;  // no credits
+        *wram7e(0x02A7) = 0, *wram7e(0x02A8) = 0, *wram7e(0x02A9) = 1, *wram7e(0x02AA) = 0;
+    }
+    if (l.second_play >= 0 && mode == 0) abort_game();
+}
+void display_noted() {
+    g_life.displays.emplace_back(obj::f(obj::kParameter), obj::w(obj::kY));
+    if (g_life.second_play < 0) g_life.displays_in_first_life = true;
+    xr_obj_timed_display_start();
+}
+
+TEST_F(GameModesTest, ALifeFromStartToTheClocksEnd) {
+    g_life = {};
+    std::memcpy(g_layout_kept, game_area().layout, 8);
+    game_area().layout[1] = 2;  // the jump on position 1
+    opening_demo_played = 1;  // this module run has shown it
+    title_menu_run = [] {
+        *wram7e(0x1FDB) = 2;  // the lives option: one more
+        *wram7e(kOpeningSceneDone) = 0;
+        return 1;  // "game start"
+    };
+    test_program().types[kTimedDisplayType].start = display_noted;
+    player_sound_listener = [](int32_t c) {
+        if (c == 0x2B || c == 0x2C) g_life.sounds.push_back(c);
+    };
+    flow_shell.note_miss = [] { g_life.calls.push_back("miss"); };
+    flow_shell.note_score = [](int32_t p) { g_life.calls.push_back("score " + std::to_string(p)); };
+    flow_shell.request_save = [] { g_life.calls.push_back("save"); };
+    test_program().frame_work = watch_life;
+    run(60000, load_fixed_images);
+    player_sound_listener = nullptr;
+    flow_shell_reset();
+    std::memcpy(game_area().layout, g_layout_kept, 8);
+    *io_reg(0x4219) = 0;
+    const LifeSeen& l = g_life;
+    EXPECT_EQ(g_events, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
+    // (Mode 1, the new game, takes no frame: it hands on to mode 2 at once.)
+    EXPECT_EQ(l.order.substr(0, 4), "0234") << "the title, then modes 1 to 4";
+    EXPECT_EQ(*wram7e(0x029E), 2) << "the new game's cells";
+    ASSERT_GE(l.sounds.size(), 2u);
+    EXPECT_EQ(std::vector<int32_t>(l.sounds.begin(), l.sounds.begin() + 2), (std::vector<int32_t>{0x2B, 0x2C}));
+    ASSERT_GE(l.clock_out_at, 0);
+    // 5:00 at 64 frames a clock second, its first call showing 4:59.
+    EXPECT_NEAR(l.clock_out_at - l.play_began, 5 * 60 * 64, 2);
+    EXPECT_EQ(l.order.substr(3, 5), "46234") << "the time-up's mode 6, then the stage-name screen again";
+    EXPECT_EQ(l.lives_after_first, 0) << "a life less";
+    EXPECT_TRUE(l.time_up_hold) << "the time-up screen's choice object held";
+    EXPECT_FALSE(l.displays_in_first_life);
+    ASSERT_EQ(l.displays.size(), 16u) << "the game-over screen's";
+    for (int n = 0; n < 16; ++n) {
+        EXPECT_EQ(l.displays[n].first, n);
+        EXPECT_EQ(l.displays[n].second, 0x78);
+    }
+    EXPECT_EQ(l.calls, (std::vector<std::string>{"miss", "miss", "save"}))
+        << "a miss a life; without lives and credits the save request";
+    EXPECT_EQ(*wram7e(kGameMode), 0);
 }
 
 // With the game record's flag set, a later start waits a frame once and
