@@ -7,10 +7,11 @@
 // screen, where setting A, setting B, a key and the vibration change and work
 // RAM $7E:1FD9/$1FDA/$1FDB and the option record follow; the undo (item 7)
 // takes the visit's changes back; START leaves for the title menu; "game
-// start" plays the stub game, where START opens the in-game menu, whose
-// quit answered yes asks for the settings' save and runs the game again from
-// its reset, and the shell's save scene opens on the frame after (on a new
-// stick it asks to make the system data).
+// start" (its opening demo skipped with START) plays stage 0, where START
+// opens the in-game menu, whose quit answered yes asks for the settings' save
+// and runs the game again from its reset, and the shell's save scene opens on
+// the frame after (on a new stick it asks to make the system data). The
+// opening at the start is skipped with START.
 #include <gtest/gtest.h>
 
 #include <algorithm>

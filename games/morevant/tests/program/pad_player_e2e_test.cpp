@@ -3,10 +3,11 @@
 // option record, the in-game menu's state, the shell's scene stack and
 // display settings) and acts only through the console's pad.
 //
-// The program as a person meets it: the title over the test card; START
-// opens the shell's play-mode menu, whose new game brings up the title's
-// menu; "option" changes setting A, a key and the vibration; "game start"
-// plays the test card as the game, START pauses it, and its quit answered
+// The program as a person meets it: the opening, skipped with START, then
+// the title; START opens the shell's play-mode menu, whose new game brings up
+// the title's menu; "option" changes setting A, a key and the vibration;
+// "game start" (its opening demo skipped with START) plays stage 0, START
+// pauses it, and its quit answered
 // yes asks for the settings' save: the shell's save scene writes the system
 // data onto the stick and the game starts again from its reset at the title,
 // whose "exit" leaves for the front end. The next start on that stick finds
