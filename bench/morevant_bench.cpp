@@ -23,9 +23,15 @@
 // attack whenever the last is over, the rain and the fan by turns (weapon
 // kinds 0 and 5): their bolts, shots, flash and fan shots in the attack
 // pool, the screen effect's slot, the feedback requests; `attacks` counts
-// the attacks a run released.
+// the attacks a run released. BM_MorevantDemoStage:
+// the attract demo of stage 0 as task 0's program, through the game modes
+// from the demo's start (a new game in demo playback, the stage set-up, then
+// play): the player object played from our recorded stream (walking,
+// shooting, jumping), its shots, the camera, the streaming and the
+// placement, the stage clock running.
 #include "bench/module_run.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/stage/play_frame.h"
@@ -72,6 +78,17 @@ void scrolling_stage() {
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
 
+void demo_stage() {
+    using morevant::cells::b;
+    b(0x1FC7) = 0;
+    morevant::xr_attract_demo_start();
+    for (;;) {
+        *morevant::reg_a.w = b(0x0278);
+        morevant::xr_game_mode_dispatch();
+    }
+}
+void demo_stage_program() { morevant::system_task_programs()[0] = demo_stage; }
+
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -104,5 +121,11 @@ void BM_MorevantRainAndFan(benchmark::State& state) {
     g_attack_kinds = 0;
 }
 BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantDemoStage(benchmark::State& state) {
+    bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);
+    morevant::system_task_programs_reset();
+}
+BENCHMARK(BM_MorevantDemoStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -86,7 +86,6 @@ void system_task_starter() { system_task_entry(); }
 // Each time the scheduler picks task 0: the pads read for the frame.
 void task0_frame_routine() {
     xr_read_input();
-    attract_demo_end();
     pause_path();
 }
 
