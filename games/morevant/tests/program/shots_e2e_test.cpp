@@ -34,6 +34,7 @@ void play(Seen& seen) {
     if (!to_the_title_menu(1)) return;
     frames(10);
     press(kCross);  // "game start"
+    skip_the_opening_demo();
     seen.playing = until([] { return wram(0x0278) == 4 && wram(0x028D) == 0; }, 600);
     seen.mode = std::to_string(wram(0x0278)) + " stage " + std::to_string(wram(0x028D));
     if (!seen.playing) return;
