@@ -11,6 +11,7 @@
 #include "games/morevant/data/writer/player_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
 #include "games/morevant/data/writer/scene_tables.h"
+#include "games/morevant/data/writer/stage_end_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
@@ -32,6 +33,7 @@ std::vector<uint8_t> program_image() {
     put_stage_maps(image);
     put_combat_tables(image);
     put_scene_tables(image);
+    put_stage_end_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }
