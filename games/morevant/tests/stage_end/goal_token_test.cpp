@@ -8,10 +8,13 @@
 // distances (17 bits kept) and the banner's place on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/player/player_cells.h"
+#include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/stage_end/curtain.h"
 #include "games/morevant/program/stage_end/goal_token.h"
 #include "games/morevant/program/stage_end/stage_end_window.h"
@@ -133,8 +136,8 @@ TEST_F(GoalTokenTest, OnStage0ItGlidesLandsInItsSixtyFifthPassIsTakenThenShowsTh
     EXPECT_EQ(game_record_progress.reached_stage, 1);
     EXPECT_EQ(game_record_progress.reached_section, 0);
     EXPECT_EQ(t.ended, t.taken + 1) << "its end routine runs in the next pass";
-    // The player's task sent to the stage-clear walk, the group B states cleared.
-    EXPECT_NE(obj::at(obj::slot(0), kObjResume + 2), 0);
+    // The player's task sent to its stage-clear walk.
+    EXPECT_EQ(obj::at_l(obj::slot(0), kObjResume), reference_of(xr_player_stage_clear_walk));
     // The stage-end window: the camera stopped, 16 words copied at $F420.
     EXPECT_EQ(cells::b(kCameraMode), 0xFF);
     for (uint32_t i = 0; i < 16; ++i) EXPECT_EQ(cells::w(0xF420 + 2 * i), 0x0100 + i) << i;
@@ -270,6 +273,33 @@ TEST_F(GoalTokenTest, TheBannerKeepsToTheScrollPositionPlus0x80And0x60) {
         EXPECT_EQ(seen[i], std::make_pair(static_cast<uint16_t>(0x0280 + 3 * n), static_cast<uint16_t>(0x0070 + n))) << i;
     }
     EXPECT_EQ(cells::b(0x1F9B), 1);
+}
+
+TEST_F(GoalTokenTest, ABannerSlotTakenAwayBeforeTheTokenEndsIsLeftAlone) {
+    // A scene change's clear releases the kind-0 banner's slot while the
+    // token flies; its end does not release that slot a second time.
+    g = {.stage = 2};
+    t = {};
+    frames_run() = 0;
+    test_program().arm = arm_token;
+    test_program().frame_work = [] {
+        track_token();
+        if (frames_run() == 10) {
+            *reg_a.w = t.banner0;
+            xr_delete_object_at();
+        }
+    };
+    before_pass() = nullptr;
+    run(80, token_rom);
+    ASSERT_NE(t.banner0, 0);
+    EXPECT_EQ(cells::b(kTokensTaken), 1);
+    // Of the 31 general slots only the kind-1 banner's is taken, and the
+    // free list holds no slot twice.
+    EXPECT_EQ(free_entries(), 30);
+    std::vector<uint16_t> listed;
+    for (int i = 0; i < free_entries(); ++i) listed.push_back(cells::w(kFreeSlots + 2 * i));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end());
 }
 
 class GoalTokenStepsTest : public RuntimeTest {};
