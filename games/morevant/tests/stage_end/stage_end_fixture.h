@@ -60,18 +60,6 @@ inline void stage_end_pass_every_frame() {
     }
 }
 
-// An object of `type` in a slot of the general list, to start in the next pass.
-inline uint32_t start_object(uint8_t type, uint8_t parameter, uint16_t x, uint16_t y) {
-    uint16_t slot = 0;
-    xr_alloc_object_slot(slot);
-    obj::at(slot, obj::kType) = type;
-    obj::at(slot, obj::kState) = kObjFirstStart;
-    obj::at(slot, obj::kParameter) = parameter;
-    obj::set_at_w(slot, obj::kX, x);
-    obj::set_at_w(slot, obj::kY, y);
-    return slot;
-}
-
 // The live slot holding `type` (0 when none).
 inline uint32_t slot_of_type(uint8_t type) {
     for (int k = 1; k < kObjectSlots; ++k) {
