@@ -275,6 +275,25 @@ TEST_F(GoalTokenTest, TheBannerKeepsToTheScrollPositionPlus0x80And0x60) {
     EXPECT_EQ(cells::b(0x1F9B), 1);
 }
 
+TEST_F(GoalTokenTest, OnStage8TheTokensEndingObjectRunsThroughAndSetsUpTheNextLoop) {
+    // The page programs stand in for the ending's pages: each ends in its
+    // second frame.
+    for (int entry : {0x5C, 0x18, 0x0C})
+        test_program().bodies[entry / 4] = [] {
+            system_task_wait(1, 1);
+            system_task_wait(0, 0);
+        };
+    play({.stage = 8}, 800);
+    EXPECT_EQ(cells::b(kTokensTaken), 1);
+    EXPECT_EQ(cells::b(kLoopCount), 1);
+    EXPECT_EQ(cells::b(0x0278), 7) << "the area-clear mode";
+    EXPECT_EQ(cells::b(0x1F9D), 0);
+    EXPECT_EQ(slot_of_type(192), 0u) << "the ending object deleted itself";
+    EXPECT_EQ(slot_of_type(kBannerType), 0u) << "no banner follows the ending";
+    EXPECT_EQ(live_in_19_to_49(), 0);
+    EXPECT_EQ(cells::b(0x0299), 0) << "no score on the ending's path";
+}
+
 TEST_F(GoalTokenTest, ABannerSlotTakenAwayBeforeTheTokenEndsIsLeftAlone) {
     // A scene change's clear releases the kind-0 banner's slot while the
     // token flies; its end does not release that slot a second time.
