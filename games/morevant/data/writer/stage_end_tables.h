@@ -17,7 +17,7 @@
 namespace morevant::writer {
 
 constexpr uint32_t kGoalTargetTable = 0xCE81;
-constexpr uint16_t goal_target_x(uint32_t entry) { return static_cast<uint16_t>(0x0700 + 0x10 * entry); }
+constexpr uint16_t goal_target_x(uint32_t entry) { return static_cast<uint16_t>(0x0200 + 0x10 * entry); }
 constexpr uint16_t kGoalTargetY = 0x00B0;
 
 constexpr uint32_t kWindowLineTables[2] = {0xF000, 0xF010};

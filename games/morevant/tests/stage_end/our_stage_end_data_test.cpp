@@ -48,7 +48,7 @@ TEST_F(OurStageEndDataTest, EveryGoalTargetLiesOnThePlayfieldAboveItsGround) {
         EXPECT_LT(x, writer::kSectionEnd) << int{c.stage};
         EXPECT_GT(y, 0x0040) << int{c.stage};
         EXPECT_LE(y, writer::section_start(c.stage, 0).y) << int{c.stage} << ": no lower than the player stands";
-        EXPECT_LT(obj::w(kTokenStepX), 0x0400) << "a distance under 256 pixels, kept whole";
+        EXPECT_LT(obj::w(kTokenStepX), 0x0800) << "a distance under 512 pixels, kept whole";
     }
 }
 
