@@ -191,7 +191,9 @@ TEST_F(GoalTokenTest, EachStageStartsItsOwnFollowUp) {
         EXPECT_EQ(slot_of_type(kCurtainType) != 0, c.curtain) << c.name;
         EXPECT_EQ(slot_of_type(192) != 0, c.ending) << c.name;
         EXPECT_EQ(sweeps, c.sweep ? 1 : 0) << c.name;
-        if (c.sweep) EXPECT_EQ(sweep_parameter, 2) << c.name;
+        if (c.sweep) {
+            EXPECT_EQ(sweep_parameter, 2) << c.name;
+        }
         int kind[3] = {0, 0, 0};
         for (int k = 1; k < kObjectSlots; ++k) {
             const uint32_t s = obj::slot(k);

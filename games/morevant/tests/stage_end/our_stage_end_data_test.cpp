@@ -82,7 +82,9 @@ TEST_F(OurStageEndDataTest, EveryFadeParameterSelectsRows) {
         int rows = 0;
         for (uint32_t row = 0; row < 16; ++row) rows += cells::rom_w(0, kFadeRowLists + r + 2 * row) != 0;
         EXPECT_GT(rows, 0) << p;
-        if (p == 0) EXPECT_EQ(rows, 16);
+        if (p == 0) {
+            EXPECT_EQ(rows, 16);
+        }
         EXPECT_LE(kFadeRowLists + r + 32u, kGoalTargets) << "the lists end before the goal targets";
     }
 }
