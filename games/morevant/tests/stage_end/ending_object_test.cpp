@@ -34,7 +34,8 @@ uint8_t g_loop = 0;
 template <uint8_t kEntry>
 void page_program() {
     const uint8_t parameter = cells::b(kSystemTaskSlots + kTaskParameter + *reg_y.b);
-    note("task " + std::to_string(kEntry) + " " + std::to_string(parameter) + " at " + std::to_string(frames_run()));
+    note("task " + std::to_string(kEntry) + " " + std::to_string(parameter) + " slot " + std::to_string(*reg_y.b) +
+         " at " + std::to_string(frames_run()));
     system_task_wait(1, 3);
     note("task " + std::to_string(kEntry) + " done at " + std::to_string(frames_run()));
     system_task_wait(0, 0);
@@ -118,9 +119,9 @@ TEST_F(EndingObjectTest, ItDarkensSevenTimesRunsThePagesInTurnAndSetsUpTheNextLo
     // The page programs one after another, each waited for.
     const std::vector<std::string> notes = task_notes();
     ASSERT_EQ(notes.size(), 6u);
-    EXPECT_EQ(notes[0].substr(0, 10), "task 92 42");
-    EXPECT_EQ(notes[2].substr(0, 9), "task 24 0");
-    EXPECT_EQ(notes[4].substr(0, 9), "task 12 4");
+    EXPECT_EQ(notes[0].substr(0, 19), "task 92 42 slot 144");
+    EXPECT_EQ(notes[2].substr(0, 18), "task 24 0 slot 144");
+    EXPECT_EQ(notes[4].substr(0, 18), "task 12 4 slot 120");
     EXPECT_EQ(notes[1].substr(0, 12), "task 92 done");
     EXPECT_EQ(notes[3].substr(0, 12), "task 24 done");
     EXPECT_EQ(notes[5].substr(0, 12), "task 12 done");
@@ -133,6 +134,17 @@ TEST_F(EndingObjectTest, ItDarkensSevenTimesRunsThePagesInTurnAndSetsUpTheNextLo
     const std::vector<int>& sounds = stage_end_seen().sounds;
     ASSERT_GE(sounds.size(), 4u);
     EXPECT_EQ(std::vector<int>(sounds.end() - 4, sounds.end()), (std::vector<int>{0xF1, 0x14, 0xF6, 0xA0}));
+    // The scroll words cleared, the map buffer filled, the layer cells set.
+    EXPECT_EQ(cells::w(0x0318), 0x1800);
+    EXPECT_EQ(cells::w(0x031A), 0x0800);
+    EXPECT_EQ(cells::w(0x1889), 0);
+    EXPECT_EQ(cells::w(0x188D), 0);
+    EXPECT_EQ(*wram7f(0x9000) | *wram7f(0x9001) << 8, 0x21BF) << "the map buffer at $7F:9000";
+    EXPECT_EQ(*direct_cell(0x4E) & 4, 4);
+    EXPECT_EQ(*direct_cell(0x50) & 4, 4);
+    EXPECT_EQ(*direct_cell(0x52) & 8, 8);
+    EXPECT_EQ(*direct_cell(0x5A), 5);
+    EXPECT_EQ(*direct_cell(0x65), 0x90);
     // The next loop.
     ASSERT_GE(e.ended, 0);
     EXPECT_EQ(cells::b(0x0291), 1);
