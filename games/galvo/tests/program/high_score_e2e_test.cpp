@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "console/host/headless/screenshot.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/tests/program/backdrop_pixels.h"
 #include "games/galvo/tests/program/watched_run.h"
 #include "testing/harness/frames.h"
 
@@ -25,16 +25,9 @@ struct Seen {
 };
 Seen* g_seen = nullptr;
 
-// A backdrop colour within three 5-bit steps (the screen's palette level and
-// its fade-in leave the shown colours a step or two short of their sources).
-bool backdrop_pixel(const uint8_t* p) {
-    for (int k = 1; k < 16; ++k) {
-        const uint16_t c = galvo::backdrop_colour(k);
-        const int r = (c & 31) * 255 / 31, g = (c >> 5 & 31) * 255 / 31, b = (c >> 10 & 31) * 255 / 31;
-        if (std::abs(p[0] - r) <= 24 && std::abs(p[1] - g) <= 24 && std::abs(p[2] - b) <= 24) return true;
-    }
-    return false;
-}
+// Within three 5-bit steps: the screen's palette level and its fade-in leave
+// the shown colours a step or two short of their sources.
+constexpr int kTolerance = 24;
 
 void look() {
     using namespace galvo;
@@ -43,9 +36,7 @@ void look() {
     ++s.standing;
     const console::Rgba f = console::capture_shown();
     s.darkest = std::min(s.darkest, harness::lit_pixels(f, 0, 0, f.width, f.height));
-    int n = 0;
-    for (size_t i = 0; i + 3 < f.pixels.size(); i += 4) n += backdrop_pixel(&f.pixels[i]);
-    s.backdrop = std::min(s.backdrop, n);
+    s.backdrop = std::min(s.backdrop, galvo_test::backdrop_pixels(f, kTolerance));
 }
 
 TEST(GalvoHighScores, TheStandingHighScoreScreenShowsItsBackdropAndTableEveryFrame) {
