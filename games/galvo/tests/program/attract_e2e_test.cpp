@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "games/galvo/engine/battle/props/prop_bank.h"
-#include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/game_task.h"
@@ -33,7 +33,7 @@ struct Watched {
     bool demo_fight_pad_driven = false;  // a side pad-driven in its fight
     int demo_clock_low = galvo::kDemoClock;
     bool demo_round_ended = false;
-    int demo_stage_bank_ours = 0;      // fight frames whose stage sprites (bank 2) are our pictures
+    int demo_stage_bank_ours = 0;      // fight frames whose stage sprites (tile bank 2) are our pictures
     int high_score_frames = 0;         // frames of the high-score screen's table shown
     bool other_task = false;           // slot 0 held another task than the game task
     bool game_started = false;         // the attract flag went down
@@ -55,7 +55,7 @@ void look() {
         if (fighters[0].pad_driven || fighters[1].pad_driven) w.demo_fight_pad_driven = true;
         w.demo_clock_low = std::min<int>(w.demo_clock_low, demo_state.clock);
         if (round_work.round_settled) w.demo_round_ended = true;
-        if (sprite_banks[2].cells.get() == prop_bank().cells.get()) ++w.demo_stage_bank_ours;
+        if (tile_banks[2].items.get() == prop_bank().items.get()) ++w.demo_stage_bank_ours;
     }
     if (game_flow.mode == 7 && game_flow.phase == 1) ++w.high_score_frames;
 }

@@ -73,7 +73,7 @@ void battle_planes_setup() {
         fighters_graphics_load();
     }
     planes_built = 1;
-    // The stage objects are drawn with our own pictures (bank 2), the
+    // The stage objects are drawn with our own pictures (tile bank 2), the
     // fighters with our own figures (their banks are not loaded from the
     // character files): their colours after the stage's.
     prop_bank_install();

@@ -1,33 +1,40 @@
-// The stage sprites' bank (our own pictures, prop_bank.h): each group of the
-// stage objects' images (prop_images.h) a picture of its own drawn by a
+// The stage sprites' tile bank (our own pictures, prop_bank.h): each group of
+// the stage objects' images (prop_images.h) a picture of its own drawn by a
 // pixel rule, a frame's variant (its image's place in the group) changing a
-// detail so that the animations show; every other cell the effects' ball.
+// detail so that the animations show. The pictures are cut into 16 x 16
+// tiles (a tile shown twice is kept once, a clear one not at all) on three
+// texture pages no stage or screen of a fight loads.
 #include "games/galvo/engine/battle/props/prop_bank.h"
 
-#include <cstddef>
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
 
 #include "games/galvo/engine/battle/props/prop_common.h"
 #include "games/galvo/engine/battle/props/prop_images.h"
-#include "games/galvo/engine/draw/packed_cells.h"
-#include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/video/vram.h"
+#include "shell/platform/psx/prim.h"
 
 namespace galvo {
 
 namespace {
 
-// Every picture fills one 16-row strip of the unpacked image: up to 16
-// tiles (2 x 2 or 4 x 4).
-constexpr int kStripWords = kPackedImageWords * 16;
-constexpr int kPicturePacked = packed_words(kStripWords);
-constexpr int kBankCells = 4096;
-constexpr int kBall = kPropImages;  // the picture past the groups: the ball
+// The pages (ids: x / 64 in the low four bits, bit 4 the lower band).
+constexpr uint8_t kPages[3] = {13, 14, 30};
+constexpr int kPageTiles = 256;
 
-struct StageBank {
-    SpriteCell cells[kBankCells];
-    uint16_t packed[kPropImages + 1][kPicturePacked];
+using Tile = std::array<uint8_t, 256>;
+
+struct PropTiles {
+    uint32_t masks[kPropImages];
+    uint8_t pairs[kPropImages * 16][2];
+    TileItem items[kPropImages];
 };
-StageBank g_bank;
+PropTiles g_data;
+uint16_t g_pages[3][kPageHeight * kPageWidth];  // 4-bit texels, 64 words a line
+int g_page_count = 0;
 bool g_built = false;
 
 enum Shape : uint8_t {
@@ -171,49 +178,83 @@ const Group* group_of(int image, int* variant) {
     return found;
 }
 
+// Our colours: the stage's palette row 0 (1-7 its sky, 8-10 its hills, 11-14
+// its near shapes and accent, 15 white): the pictures keep to 8-15.
+int ink_of(int c) { return c == 0 ? 0 : 8 + (c * 7) / 15; }
+
 void bank_build() {
-    static uint16_t unpacked[kStripWords];
-    const uint32_t images = offsetof(StageBank, packed);
-    for (int i = 0; i <= kPropImages; ++i) {
+    std::map<Tile, int> seen;
+    int tiles = 0, pairs = 0;
+    for (int i = 0; i < kPropImages; ++i) {
         int variant = 0;
-        const Group* g = i < kPropImages ? group_of(i, &variant) : nullptr;
+        const Group* g = group_of(i, &variant);
         const Shape shape = g != nullptr ? g->shape : kBallShape;
-        const int tiles = big(shape) ? 4 : 2, side = 16 * tiles;
-        unpacked_fill(unpacked, kStripWords, tiles, tiles, [&](int x, int y) {
-            if (g == nullptr) {  // the effects' ball
-                const int d = sq(2 * x - 31) + sq(2 * y - 31);
-                return d <= 400 ? 1 : d <= 900 ? 2 : 0;
+        const int n = big(shape) ? 4 : 2, side = 16 * n;
+        TileItem& item = g_data.items[i];
+        item = TileItem{uint8_t(n), uint8_t(n), int16_t(side / 2), int16_t(g != nullptr && g->standing ? side : side / 2),
+                        uint16_t(i), uint16_t(pairs), 0};
+        uint32_t mask = 0;
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c) {
+                Tile t{};
+                bool any = false;
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x) {
+                        const int v = ink_of(picture_pixel(shape, variant, 16 * c + x, 16 * r + y, side, side));
+                        t[size_t(y * 16 + x)] = uint8_t(v);
+                        any = any || v != 0;
+                    }
+                if (!any) continue;
+                auto it = seen.find(t);
+                if (it == seen.end()) {
+                    if (tiles == kPageTiles * 3) continue;  // no room: the tile stays clear
+                    it = seen.emplace(t, tiles++).first;
+                    uint16_t* page = g_pages[it->second / kPageTiles];
+                    const int k = it->second % kPageTiles, u = (k & 15) * 16, v = (k >> 4) * 16;
+                    for (int y = 0; y < 16; ++y)
+                        for (int x = 0; x < 16; ++x) {
+                            uint16_t& w = page[(v + y) * kPageWidth + (u + x) / 4];
+                            w = uint16_t(w | t[size_t(y * 16 + x)] << (4 * ((u + x) % 4)));
+                        }
+                }
+                mask |= 1u << (31 - (r * n + c));
+                g_data.pairs[pairs][0] = kPages[it->second / kPageTiles];
+                g_data.pairs[pairs][1] = uint8_t(it->second % kPageTiles);
+                ++pairs;
             }
-            return picture_pixel(shape, variant, x, y, side, side);
-        });
-        packed_cells_pack(unpacked, kStripWords, g_bank.packed[i]);
-        const bool standing = g != nullptr && g->standing;
-        const SpriteCell c = packed_cell(uint32_t(images + sizeof g_bank.packed[0] * size_t(i)), tiles, tiles,
-                                         int16_t(-side / 2), int16_t(standing ? -side : -side / 2), 16);
-        if (i < kPropImages) {
-            g_bank.cells[i] = c;
-        } else {
-            for (int n = kPropImages; n < kBankCells; ++n) g_bank.cells[n] = c;
-        }
+        g_data.masks[i] = mask;
     }
+    g_page_count = (tiles + kPageTiles - 1) / kPageTiles;
     g_built = true;
 }
 
 }  // namespace
 
-const SpriteBank& prop_bank() {
+const TileBank& prop_bank() {
     if (!g_built) bank_build();
-    static SpriteBank bank;
-    const uint8_t* base = reinterpret_cast<const uint8_t*>(&g_bank);
-    bank.data = base;
-    bank.cells = g_bank.cells;
-    bank.end = base + sizeof g_bank;
+    static TileBank bank;
+    bank.items = g_data.items;
+    bank.masks = g_data.masks;
+    bank.pairs = &g_data.pairs[0][0];
+    bank.end = reinterpret_cast<const uint8_t*>(&g_data) + sizeof g_data;
     return bank;
 }
 
+int prop_bank_pages() {
+    prop_bank();
+    return g_page_count;
+}
+
 void prop_bank_install() {
-    SpriteBank& b = sprite_banks[kStageSpriteBank];
-    if (!b.data) b = prop_bank();
+    const TileBank& ours = prop_bank();
+    TileBank& b = tile_banks[kStageSpriteBank];
+    if (b.items.get() != nullptr && b.items.get() != ours.items.get()) return;
+    b = ours;
+    // Its pages again each time: other screens may have taken them.
+    for (int p = 0; p < g_page_count; ++p) {
+        const PsxRect rect{int16_t((kPages[p] & 15) * 64), int16_t((kPages[p] & 16) * 16), kPageWidth, kPageHeight};
+        vram_load_image(&rect, g_pages[p]);
+    }
 }
 
 }  // namespace galvo

@@ -1,6 +1,6 @@
-// The image numbers of the stage and special-stage objects: cells of the
-// stage sprites' bank, bank 2 (prop_bank.h, our pictures). An animation of
-// n frames takes n consecutive images.
+// The image numbers of the stage and special-stage objects: items of tile
+// bank 2 (prop_bank.h builds it, our pictures on texture pages of their own).
+// An animation of n frames takes n consecutive images.
 #pragma once
 #include <cstdint>
 
