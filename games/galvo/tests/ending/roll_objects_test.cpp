@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
+#include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
 namespace galvo {
@@ -339,6 +341,15 @@ TEST_F(RollObjectsTest, AThrownObjectTakesItsBoxWordsAndMovesByItsMotionTableTow
         const int16_t x = p->x_px();
         effects_run();
         EXPECT_EQ(p->x_px() - x, k.step) << int(k.sub_type) << " facing " << int(k.facing);
+        // Its table animation: its frames (two for sub-type 0, three for the
+        // others) come in turn and loop, each naming attack box 1.
+        std::set<uint16_t> images;
+        for (int i = 0; i < 24 && p->in_use; ++i) {
+            images.insert(p->image);
+            EXPECT_EQ(p->anim.get()[kAttackBoxByte], 1) << int(k.sub_type);
+            effects_run();
+        }
+        EXPECT_EQ(images.size(), k.sub_type == 0 ? 2u : 3u) << int(k.sub_type);
     }
 }
 
