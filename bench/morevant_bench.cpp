@@ -18,9 +18,20 @@
 // player walking on the stage's ground, its direction held on the pad's
 // cells, to the map's right end and back to the left limit, again and
 // again: the player object, the camera, the map streaming of two layers,
-// the placement and the objects of the stage's list.
+// the placement and the objects of the stage's list. BM_MorevantRainAndFan:
+// the same stage and walk with the player in form 4 releasing a special
+// attack whenever the last is over, the rain and the fan by turns (weapon
+// kinds 0 and 5): their bolts, shots, flash and fan shots in the attack
+// pool, the screen effect's slot, the feedback requests; `attacks` counts
+// the attacks a run released. BM_MorevantDemoStage:
+// the attract demo of stage 0 as task 0's program, through the game modes
+// from the demo's start (a new game in demo playback, the stage set-up, then
+// play): the player object played from our recorded stream (walking,
+// shooting, jumping), its shots, the camera, the streaming and the
+// placement, the stage clock running.
 #include "bench/module_run.h"
 #include "games/morevant/program/runtime/cells.h"
+#include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/stage/play_frame.h"
@@ -32,6 +43,21 @@ namespace {
 constexpr int64_t kFrames = 3600;  // a minute of frames
 
 void bare_card() { morevant::system_task_programs()[0] = morevant::test_card_body; }
+
+// Special attacks released by the walk (0: none).
+int g_attack_kinds = 0;
+int64_t g_attacks = 0;
+
+// Form 4 and a released charge ($14E3) while no attack runs and every attack
+// slot is free: the main loop's trigger starts the move of the weapon kind.
+void release_attack() {
+    using morevant::cells::b;
+    if (b(0x14E3) != 0 || b(0x1447) != 8 || b(0x044B) != 0) return;
+    b(0x14BA) = 4;
+    b(0x14CF) = (g_attacks & 1) == 0 ? 0 : 5;
+    b(0x14E3) = 1;
+    ++g_attacks;
+}
 
 void scrolling_stage() {
     using morevant::cells::b;
@@ -46,10 +72,22 @@ void scrolling_stage() {
         if (w(0x045B) >= 0x0FE0) direction = 0x02;
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
+        if (g_attack_kinds != 0) release_attack();
         morevant::xr_play_frame();
     }
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
+
+void demo_stage() {
+    using morevant::cells::b;
+    b(0x1FC7) = 0;
+    morevant::xr_attract_demo_start();
+    for (;;) {
+        *morevant::reg_a.w = b(0x0278);
+        morevant::xr_game_mode_dispatch();
+    }
+}
+void demo_stage_program() { morevant::system_task_programs()[0] = demo_stage; }
 
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -73,5 +111,21 @@ void BM_MorevantScrollingStage(benchmark::State& state) {
     morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantRainAndFan(benchmark::State& state) {
+    g_attack_kinds = 1;
+    g_attacks = 0;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    state.counters["attacks"] = double(g_attacks) / double(state.iterations());
+    g_attack_kinds = 0;
+}
+BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantDemoStage(benchmark::State& state) {
+    bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);
+    morevant::system_task_programs_reset();
+}
+BENCHMARK(BM_MorevantDemoStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -71,6 +71,11 @@ void fight_runs() {
     players_hit_check();
 }
 
+// A credits fighter starts as a side new to the run: not in play, nothing
+// chosen, no character, not joined, not pad-driven; the run's bytes a match
+// leaves on a side (its won rounds, its continue mark, its panel's state and
+// step) cleared, so that neither the judge nor the panels see the ending's
+// sides; and no character last played (255), as a side that never played.
 void fighter_reset(FighterRecord& f) {
     f.panel_active = 0;
     f.select_done = 0;
@@ -79,6 +84,11 @@ void fighter_reset(FighterRecord& f) {
     f.pad_driven = 0;
     f.chosen = 0;
     f.auto_mark = 0;
+    f.rounds_won = 0;
+    f.continued = 0;
+    f.panel_state = 0;
+    f.panel_substep = 0;
+    f.last_character = 255;
 }
 
 void plane_both(void (*place)()) {

@@ -360,7 +360,10 @@ void high_score_step() {
         text_layer_draw();
         return;
     }
-    text_layer_draw();
+    // Each standing frame starts the text frame (the draw buffer selected,
+    // its ordering table cleared): drawn into the buffer of a past frame, the
+    // text would be linked again behind what that frame left there.
+    frame_begin_text();
     if (--game_flow.timers[1] <= 0) {
         game_flow.mode = 8;
         game_flow.phase = 0;

@@ -20,7 +20,13 @@ void select_screen_setup() {
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
     plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the file's backdrop
-    palette_copy(source_palettes, reinterpret_cast<const uint16_t*>(file + kSelectFilePalettes), 1024);
+    // The screen's 512 + 512 colours: the first into the cell plane's rows
+    // (sets 0 and 1), the second into layer 2's (sets 4 and 5), the plane the
+    // select shows its file's backdrop on.
+    const auto* colours = reinterpret_cast<const uint16_t*>(file + kSelectFilePalettes);
+    palette_copy(source_palettes, colours, kSelectFileColours);
+    palette_copy(&source_palettes[kSelectLayer2Set * kPaletteSetColours], colours + kSelectFileColours,
+                 kSelectFileColours);
     palette_copy(&source_palettes[8 * kPaletteSetColours], kSelectCommonColours.data(), 128);
     palette_copy(&source_palettes[7 * kPaletteSetColours], kSelectCommonColours.data() + 128, 64);
     source_palettes[6 * kPaletteSetColours] = source_palettes[6 * kPaletteSetColours + 1] = 0x4000;

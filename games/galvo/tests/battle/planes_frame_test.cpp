@@ -28,7 +28,7 @@ namespace galvo {
 namespace {
 
 constexpr int kStage = 2;
-constexpr uint32_t kGoldenPicture = 0x99354E86;
+constexpr uint32_t kGoldenPicture = 0x73591F74;
 
 class PlanesFrameTest : public FrameTest {
 protected:

@@ -1,5 +1,6 @@
 // Our font's pages: a letter's cell by character code on the text page, by
-// tile code and character code on the tile page, the space empty, the glyphs
+// tile code and character code on the tile page, the scores' small digits,
+// the space empty, the glyphs
 // within the left half of their cells (texts step 8 pixels), the status
 // display's rows left out.
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     EXPECT_TRUE(same_cell(tile_page, 130, text_page, '-'));
     EXPECT_TRUE(same_cell(tile_page, 94, text_page, '.'));
     EXPECT_FALSE(same_cell(text_page, 'A', text_page, 'B'));
+    // The scores' small digits: cell 0x70 + d holds digit d.
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(same_cell(tile_page, 0x70 + d, text_page, '0' + d)) << d;
 }
 
 }  // namespace

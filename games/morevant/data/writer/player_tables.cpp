@@ -6,17 +6,6 @@ namespace morevant::writer {
 
 namespace {
 
-// A motion preset: the seven byte tables of the presets (bank 00 $B23A on).
-void put_motion(std::vector<uint8_t>& image, uint32_t e, uint32_t vx, int32_t vy, uint8_t accel) {
-    const uint32_t x_tables[3] = {0xB2CE, 0xB284, 0xB23A}, y_tables[3] = {0xB3AC, 0xB362, 0xB318};
-    const uint32_t y = static_cast<uint32_t>(vy) & 0xFFFFFF;
-    for (uint32_t i = 0; i < 3; ++i) {
-        rom_put8(image, 0, x_tables[i] + e, vx >> (8 * i));
-        rom_put8(image, 0, y_tables[i] + e, y >> (8 * i));
-    }
-    rom_put8(image, 0, 0xB3F6 + e, accel);
-}
-
 // The damage of a damaging cell by stage: stages 0-7 (stages 8 and 9 read
 // the two bytes after, the shots' first spread direction's table).
 constexpr uint32_t kDamageStages = 8;
@@ -37,12 +26,12 @@ void put_player_tables(std::vector<uint8_t>& image) {
         rom_put8(image, 0, 0xBB12 + d, kFirstJumps + d);          // form 8's and form 6's jumps
         rom_put8(image, 0, 0xBB16 + d, kFirstJumps + d);
         const uint32_t aside = d == 1 || d == 2 ? kPlayerJumpAside : 0;
-        put_motion(image, kFirstJumps + d, aside, -static_cast<int32_t>(kPlayerJumpRise), kPlayerGravity);
-        put_motion(image, kSecondJumps + d, aside, -static_cast<int32_t>(kPlayerSecondJumpRise), kPlayerGravity);
+        rom_put_motion(image, kFirstJumps + d, aside, -static_cast<int32_t>(kPlayerJumpRise), kPlayerGravity);
+        rom_put_motion(image, kSecondJumps + d, aside, -static_cast<int32_t>(kPlayerSecondJumpRise), kPlayerGravity);
     }
-    put_motion(image, kKnockBack, 0x0100, -0x0200, kPlayerGravity);
-    put_motion(image, kDrop, 0, 0, kPlayerGravity);
-    put_motion(image, kFall, 0x0080, 0, kPlayerGravity);
+    rom_put_motion(image, kKnockBack, 0x0100, -0x0200, kPlayerGravity);
+    rom_put_motion(image, kDrop, 0, 0, kPlayerGravity);
+    rom_put_motion(image, kFall, 0x0080, 0, kPlayerGravity);
     rom_put24(image, 0, 0xA561, kPlayerWalkSpeed);
     rom_put24(image, 0, 0xA561 + 0x45, kPlayerFastWalkSpeed);
     for (uint32_t table : {0xB9C4u, 0xB9FCu})

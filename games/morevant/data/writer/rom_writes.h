@@ -22,6 +22,18 @@ inline void rom_put24(std::vector<uint8_t>& image, uint32_t bank, uint32_t addre
     rom_put8(image, bank, address + 2, value >> 16);
 }
 
+// A motion preset: the seven byte tables of the presets (bank 00 $B23A on):
+// the 24-bit x and y velocities and the acceleration of entry e.
+inline void rom_put_motion(std::vector<uint8_t>& image, uint32_t e, uint32_t vx, int32_t vy, uint8_t accel) {
+    const uint32_t x_tables[3] = {0xB2CE, 0xB284, 0xB23A}, y_tables[3] = {0xB3AC, 0xB362, 0xB318};
+    const uint32_t y = static_cast<uint32_t>(vy) & 0xFFFFFF;
+    for (uint32_t i = 0; i < 3; ++i) {
+        rom_put8(image, 0, x_tables[i] + e, vx >> (8 * i));
+        rom_put8(image, 0, y_tables[i] + e, y >> (8 * i));
+    }
+    rom_put8(image, 0, 0xB3F6 + e, accel);
+}
+
 // A byte of a table written over the rest: its place must still be free (0),
 // else the writer stops naming the table (`who`).
 inline void rom_claim8(std::vector<uint8_t>& image, uint32_t bank, uint32_t address, uint32_t value, const char* who) {

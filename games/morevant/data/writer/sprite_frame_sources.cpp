@@ -55,6 +55,13 @@ private:
     uint32_t pairs_at_ = kPairsAt;
 };
 
+// The scene actors wait on their frame timer in two scripts: the appearing
+// figure's ($7E:21A4, until it reads 0x70) and the presentation's ($7E:21D8,
+// until 0x58): those entries take the burst, whose held last frame lasts 0x70
+// frames.
+constexpr uint32_t kHeldKind = 5;
+constexpr bool held_entry(uint32_t entry) { return entry == (0x21A4 - 0x2000) / 2 || entry == (0x21D8 - 0x2000) / 2; }
+
 constexpr uint32_t trailer(uint32_t duration, uint32_t gfx, bool last) {
     return (duration & 0x7F) | (last ? 0x80u : 0u) | gfx << 8;
 }
@@ -122,7 +129,10 @@ void put_sprite_frame_sources(std::vector<uint8_t>& image) {
     for (uint32_t g = 0; g < 2; ++g) {
         w.to(0x821A + kFrameListOffsets[g]);
         w.byte(kSpriteFramesPerGroup);
-        for (uint32_t j = 0; j < kSpriteFramesPerGroup; ++j) w.word(q[(g * kSpriteFramesPerGroup + j) % kSpriteFrameKinds]);
+        for (uint32_t j = 0; j < kSpriteFramesPerGroup; ++j) {
+            const uint32_t entry = g * kSpriteFramesPerGroup + j;
+            w.word(q[held_entry(entry) ? kHeldKind : entry % kSpriteFrameKinds]);
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 // animations taken in turn (a still 16 x 16 picture, a walk of four frames,
 // a 32 x 32 picture of four pieces in two frames, a picture from base tile
 // offsets with a skipped byte, two 8 x 8 pieces of the fixed offset index, a
-// one-shot burst holding its last frame), one of each kind of run.
+// one-shot burst holding its last frame), one of each kind of run; the
+// entries of the two scripts the scene actors time by their frame timer
+// ($7E:21A4 and $21D8) take the burst.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -175,7 +175,7 @@ SectionStart section_start(uint32_t stage, uint32_t section) {
 const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
     static const std::array<std::vector<PlacedObject>, kScrollStages> kLists = [] {
         std::array<std::vector<PlacedObject>, kScrollStages> lists;
-        const uint8_t types[3] = {26, 27, 28};
+        const uint8_t types[3] = {0x9A, 27, 28};
         for (uint32_t s = 0; s < kScrollStages; ++s)
             for (uint32_t k = 0; k < 12; ++k)
                 lists[s].push_back({types[(k + s) % 3], static_cast<uint8_t>(k % 4),

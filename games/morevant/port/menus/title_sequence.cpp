@@ -6,6 +6,7 @@
 #include "games/morevant/data/tim_images.h"
 #include "games/morevant/interfaces/hidden_mode.h"
 #include "games/morevant/port/files/data_parts.h"
+#include "games/morevant/port/files/startup_tables.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/menus/menu_links.h"
@@ -26,7 +27,6 @@ uint8_t title_active = 0;
 
 namespace {
 
-constexpr uint16_t kBlankTile = 0x45;
 constexpr uint32_t kMenuAreaFirst = 0x1A09, kMenuAreaLast = 0x1BFF;
 constexpr uint32_t kTextAreaFirst = 0x032C, kTextAreaLast = 0x0353;
 constexpr uint32_t kBrightness = 0x02F2;
@@ -125,6 +125,11 @@ int32_t title_step(uint16_t pressed, uint16_t held) {
         default:
             fade_out_and_leave();
     }
+}
+
+void title_menu_draw() {
+    write_title_menu_text();
+    fill_words(kTextAreaFirst, kTextAreaLast, 0);
 }
 
 int32_t title_sequence() {

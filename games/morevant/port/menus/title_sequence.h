@@ -41,6 +41,11 @@ extern uint8_t title_active;
 
 int32_t title_sequence();
 
+// The title menu's words, drawn before the title sequence runs: its rows into
+// the text map (write_title_menu_text) and the VRAM words $032C-$0353 the
+// menu's text area takes cleared to 0.
+void title_menu_draw();
+
 // One pass of the title's state work, with pad 1's buttons pressed and held
 // in the frame before: -1 to go on, else the title's result (the exit
 // never returns: it ends the run).

@@ -1,8 +1,7 @@
 // The special moves of weapon kinds 0, 1 and 5 that the player's move
-// starts: each takes over the player's task, spawns its objects, clears
-// the request $14E3 and ends with xr_player_special_move_end. Their file
-// lands with the attacks' subject; special_move_runs_seam.cpp holds checked
-// stand-ins until then.
+// starts: the rain (rain_attack.h), the looping shots (loop_attack.h) and
+// the fan (fan_attack.h). Each takes over the player's task, makes its
+// objects, clears the request $14E3 and ends with xr_player_special_move_end.
 #pragma once
 
 namespace morevant {

@@ -1,16 +1,15 @@
 // The game-flow routines that the game modes and task 0 call: new game, lives
 // and game over (modes 1, 5, 6), stage set-up and area clear (modes 3, 7) and
-// the pads from their own files (included here); the pause path; and the
-// opening, the title screen and the introduction of later subjects, with the
-// attract demo's end. Their files land with their own issues;
-// flow_routines_seam.cpp holds checked stand-ins until then, over stub
-// screens of the test card (../test_card_seam.h).
+// the pads from their own files (included here); the pause path; the
+// opening, the title screen and the opening demo (../scenes/).
 #pragma once
 #include <cstdint>
 
 #include "games/morevant/program/flow/new_game_lives.h"
 #include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/flow/stage_setup_area_clear.h"
+#include "games/morevant/program/scenes/opening_demo.h"
+#include "games/morevant/program/scenes/opening_title.h"
 
 namespace morevant {
 
@@ -18,28 +17,5 @@ namespace morevant {
 // edition's in-game menu, which the player closes. Task 0's per-frame
 // routine runs it after the input service.
 void pause_path();
-// The attract demo's end stand-in: task 0's per-frame routine runs it after
-// the input service; it ends an attract demo after kAttractFrames of play.
-void attract_demo_end();
-void xr_opening_sequence();
-void xr_title_screen();
-void xr_demo_sequence();
-
-// What the stand-ins do, in frames: the opening's two halves (a fade-in with
-// a walker's frames, a fade-out), the title screen's wait before its menu,
-// and the attract's play before the stand-in player ends the demo (as the
-// player's death ends one).
-constexpr int kOpeningHalfFrames = 62;
-constexpr int kTitleWaitFrames = 62;
-constexpr int kAttractFrames = 600;
-
-// For tests of the flow around the stand-ins: when set, the title screen's
-// stand-in takes its outcome from this instead of the port's title sequence
-// (0 the title timed out, 1 "game start", 2 the option screens, shown and
-// the title built again), after its frames.
-extern int32_t (*title_outcome_stand_in)();
-// Frames an attract demo has played (the pads' stand-in ends it at
-// kAttractFrames).
-extern int32_t attract_frames_played;
 
 }  // namespace morevant

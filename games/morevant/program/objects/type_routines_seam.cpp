@@ -12,6 +12,7 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/object_tasks.h"
+#include "games/morevant/program/attacks/attack_types.h"
 #include "games/morevant/program/bursts/burst_types.h"
 #include "games/morevant/program/enemies/enemy_types.h"
 #include "games/morevant/program/objects/common_routines.h"
@@ -26,6 +27,8 @@
 #include "games/morevant/program/scenes/static_displays.h"
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/program/shots/shot_types.h"
+#include "games/morevant/program/stage_end/stage_end_types.h"
 
 namespace morevant {
 
@@ -75,11 +78,14 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = enemy_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = common_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = shot_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = static_display_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = final_sequence_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = screen_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = burst_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = attack_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = stage_end_type_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];

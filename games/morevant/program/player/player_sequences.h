@@ -4,6 +4,7 @@
 // and the hit, death and scripted sequences (player_hit_sequences.cpp). Each sequence entry never returns; those other
 // routines write into slot 0's resume reference start the task afresh.
 #pragma once
+#include <cstdint>
 
 namespace morevant {
 
@@ -37,6 +38,8 @@ void xr_player_special_move_trigger();
 [[noreturn]] void xr_player_special_move_5();
 [[noreturn]] void xr_player_special_move_6();
 [[noreturn]] void xr_player_special_move_end();
+// n frames of the player's task: a wait, the ground probe, +0x30 - 1.
+void player_count_down(uint8_t n);
 
 // Type 0's dying routine and the time-up death's entry.
 [[noreturn]] void xr_player_hit_sequence();

@@ -19,14 +19,6 @@ constexpr uint8_t kPose = 0x13;
 
 void pose() { obj::f(obj::kScriptWanted) = kPose; }
 
-// n frames of: wait, the ground probe, +0x30 - 1.
-void count_down(uint8_t n) {
-    for (obj::f(kCountdown30) = n; obj::f(kCountdown30) != 0; --obj::f(kCountdown30)) {
-        player_wait();
-        xr_player_ground_probe();
-    }
-}
-
 [[noreturn]] void done() {
     b(kRequest) = 0;
     xr_player_special_move_end();
@@ -65,14 +57,14 @@ void xr_player_special_move_2() {
 void xr_player_special_move_3() {
     pose();
     xr_player_spawn_pair_17();
-    count_down(0x3F);
+    player_count_down(0x3F);
     done();
 }
 
 void xr_player_special_move_4() {
     if (b(kKindFourOut) == 0 && b(kGroupBFree) >= 3) {
         pose();
-        count_down(0x10);
+        player_count_down(0x10);
         xr_player_spawn_trio_15();
     }
     done();
@@ -85,8 +77,15 @@ void xr_player_special_move_5() {
 
 void xr_player_special_move_6() {
     xr_player_special_move_6_start();
-    count_down(0x3F);
+    player_count_down(0x3F);
     done();
+}
+
+void player_count_down(uint8_t n) {
+    for (obj::f(kCountdown30) = n; obj::f(kCountdown30) != 0; --obj::f(kCountdown30)) {
+        player_wait();
+        xr_player_ground_probe();
+    }
 }
 
 void xr_player_special_move_end() {

@@ -57,7 +57,10 @@ constexpr ModeRoutine kModes[12] = {
 
 }  // namespace
 
-void game_modes_cells_reset() { first_start_marker = 2; }
+void game_modes_cells_reset() {
+    first_start_marker = 2;
+    opening_demo_played = 0;
+}
 
 void xr_game_mode_dispatch() {
     const uint8_t mode = *reg_a.b;

@@ -34,7 +34,7 @@ void xr_mode_end_to_title();
 extern uint16_t first_start_marker;
 // The shell's game event hook as the game calls it (a test puts its own).
 extern void (*game_event_report)(int32_t event, int32_t value);
-// The module's start: the marker 2 again.
+// The module's start: the marker 2 again, the opening demo not yet played.
 void game_modes_cells_reset();
 
 }  // namespace morevant

@@ -51,19 +51,7 @@ void emit_pieces(uint32_t record, bool mirrored) {
         auto word = static_cast<uint16_t>(((tile + tile_base) & and_mask) | or_value);
         if (mirrored) word ^= 0x4000;
         cells::set_w(kSpriteTable + 2 + x, word);
-        // Two bits into the accumulator from the top: x's bit 8, then the size.
-        uint32_t acc = cells::w(kSpriteHighBits);
-        acc = acc >> 1 | (px >> 8 & 1u) << 15;
-        acc = acc >> 1 | (tile >> 13 & 1u) << 15;
-        cells::set_w(kSpriteHighBits, acc);
-        uint32_t left = (cells::w(kSpriteHighLeft) - 1u) & 0xFFFF;
-        if (left == 0) {
-            left = 8;
-            const auto offset = static_cast<int8_t>(cells::b(kSpriteHighOffset));
-            cells::set_w(kSpriteHighTable + offset, acc);
-            cells::set_w(kSpriteHighOffset, cells::w(kSpriteHighOffset) + 2u);
-        }
-        cells::set_w(kSpriteHighLeft, left);
+        xr_sprite_high_bits_push(px >> 8 & 1u, tile >> 13 & 1u);
         x += 4;
     }
     cells::set_scratch_w(kPieces, 0);
@@ -95,6 +83,24 @@ void emit_player_if(bool layer_set) {
 
 uint32_t draw_list_base(int k) { return kListBase[k & 7]; }
 uint32_t draw_list_room(int k) { return kListRoom[k & 7]; }
+
+void xr_sprite_high_bits_push(uint32_t x_bit8, uint32_t size_bit) {
+    // Two bits into the accumulator from the top: x's bit 8, then the size.
+    uint32_t acc = cells::w(kSpriteHighBits);
+    acc = acc >> 1 | (x_bit8 & 1u) << 15;
+    acc = acc >> 1 | (size_bit & 1u) << 15;
+    cells::set_w(kSpriteHighBits, acc);
+    uint32_t left = (cells::w(kSpriteHighLeft) - 1u) & 0xFFFF;
+    if (left == 0) {
+        left = 8;
+        const auto offset = static_cast<int8_t>(cells::b(kSpriteHighOffset));
+        cells::set_w(kSpriteHighTable + offset, acc);
+        cells::set_w(kSpriteHighOffset, cells::w(kSpriteHighOffset) + 2u);
+    }
+    cells::set_w(kSpriteHighLeft, left);
+}
+
+void xr_sprite_high_bits_add() { xr_sprite_high_bits_push(*reg_a.w >> 8 & 1u, 0); }
 
 void xr_reset_sprite_builder() {
     cells::set_w(kFrameReady, 0);

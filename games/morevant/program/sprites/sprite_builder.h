@@ -38,6 +38,13 @@ constexpr int kDrawListCount = 8;
 uint32_t draw_list_base(int k);
 uint32_t draw_list_room(int k);
 
+// Two bits of a sprite entry into the high-table accumulator $0042 from the
+// top (x's bit 8, then the size); at every eighth entry ($0044 counting down
+// from 8) the accumulator is stored at $F300 + $0376 (a signed byte) and
+// $0376 += 2.
+void xr_sprite_high_bits_push(uint32_t x_bit8, uint32_t size_bit);
+// A = a sprite's 16-bit screen x: its bit 8 and the small size pushed.
+void xr_sprite_high_bits_add();
 // Words $0379, $0374, $0376, $0042 = 0; $0044 = 8; the high table cleared;
 // byte $0344 = 0x80.
 void xr_reset_sprite_builder();

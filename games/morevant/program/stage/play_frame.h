@@ -47,5 +47,9 @@ void play_frame_demo_end();
 // non-zero); the port has no front menu of its own: the count stays 0.
 extern int32_t port_front_menu_count;
 extern int32_t port_front_menu_phase;
+// While the count is non-zero: the phase + 3 and the port's abort to its
+// menu (abort_to_main, which does not return); else nothing. The attract
+// demo's START and the opening's START (the abort-on-START flag) take it.
+void port_front_menu_leave_if_counted();
 
 }  // namespace morevant

@@ -1,5 +1,5 @@
 #include "games/morevant/port/menus/key_assignment.h"
-#include "games/morevant/port/tasks/run_abort.h"
+#include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
@@ -21,6 +21,12 @@ constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
 
 }  // namespace
 
+void port_front_menu_leave_if_counted() {
+    if (port_front_menu_count == 0) return;
+    port_front_menu_phase += 3;
+    abort_to_main();
+}
+
 void play_frame_demo_end() {
     if (b(kScriptedSegment) != 0) {
         set_w(kSegmentFramesPlayed, w(kSegmentFramesPlayed) + 1);
@@ -33,10 +39,7 @@ void play_frame_demo_end() {
     }
     if ((video.pad_words & kPadStart) == 0) return;
     xr_force_blank();
-    if (port_front_menu_count != 0) {
-        port_front_menu_phase += 3;
-        abort_game();  // the port's abort to its menu
-    }
+    port_front_menu_leave_if_counted();
     b(kMode) = 0;
     b(kSubState) = 3;
     ++b(kAttractsLeft);

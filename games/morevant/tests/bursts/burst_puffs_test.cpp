@@ -27,7 +27,7 @@ void ending_rom() {
 
 uint8_t& flags_seen(int frame) {
     static uint8_t f[128];
-    return f[frame];
+    return f[static_cast<size_t>(frame) % 128];
 }
 
 class BurstPuffRunTest : public BurstRunTest {
@@ -65,6 +65,7 @@ TEST_F(BurstPuffRunTest, TheEndingMakesEightPuffsTenFramesApartAndAwardsOnceIn80
         frames_run() = 0;
         watch() = {};
         first_object().facing = c.facing;
+        arm_more() = [] { obj::at(obj::slot(19), obj::kDrawFlags) = 0x0D; };
         run(100, ending_rom);
         const std::vector<Life> ending = watch().of_type(kEndingType);
         const std::vector<Life> puffs = watch().of_type(kBurstPuffType);
@@ -84,9 +85,8 @@ TEST_F(BurstPuffRunTest, TheEndingMakesEightPuffsTenFramesApartAndAwardsOnceIn80
         std::vector<int> expected;
         for (int i = 1; i <= 8; ++i) expected.push_back(start + 10 * i);
         EXPECT_EQ(watch().frames_of(kBurstWaveSound), expected);
-        EXPECT_EQ(flags_seen(start + 5) & 0x1F, 0x12 | (flags_seen(start - 1) & 0x08)) << "wave 1";
-        EXPECT_EQ(flags_seen(start + 45) & 0x08, 0) << "wave 2: bit 3 cleared";
-        EXPECT_EQ(flags_seen(start + 45) & 0x17, 0x12);
+        EXPECT_EQ(flags_seen(start + 5), 0x1A) << "wave 1: bit 3 of 0x0D kept, 0x12 set";
+        EXPECT_EQ(flags_seen(start + 45), 0x12) << "wave 2: bit 3 cleared";
         EXPECT_EQ(score_value(), 250u);
     }
 }

@@ -125,14 +125,22 @@ TEST_F(NewGameLivesTest, APendingCheckpointIsRestoredOnceAndCleared) {
 // their 240 frames between the text windows; the continue screen until the
 // choice, given 100 frames into its wait as the choice cursor reports it):
 // the shell's calls in order, the screens shown (each by a call of another
-// subject only it makes: the time-up screen's display on, the game-over
-// screen's primitive pools, the continue screen's interlude sound bank), the
+// subject only it makes: the time-up screen's text 77 without the stage's
+// title before it, the game-over screen's primitive pools, the continue
+// screen's interlude sound bank), the
 // restart stage (stage 5 restarts at 3), the lives, the credits, the
 // continue count, the weapon, the mode.
 std::vector<std::string> screens_shown() {
+    // Both the time-up and the game-over screens draw text 77; the game-over
+    // screen draws the stage's title (text 0x46 first) before it.
     std::vector<std::string> shown;
+    bool title = false;
     for (const std::string& e : seam_log()) {
-        if (e == "xr_display_on") shown.push_back("time up");
+        if (e == "xr_text_draw 70") title = true;
+        if (e == "xr_text_draw 77") {
+            if (!title) shown.push_back("time up");
+            title = false;
+        }
         if (e == "port_reset_primitive_pools") shown.push_back("game over");
         if (e == "load_interlude_sound_bank") shown.push_back("continue");
     }

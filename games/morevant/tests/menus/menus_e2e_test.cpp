@@ -7,10 +7,11 @@
 // screen, where setting A, setting B, a key and the vibration change and work
 // RAM $7E:1FD9/$1FDA/$1FDB and the option record follow; the undo (item 7)
 // takes the visit's changes back; START leaves for the title menu; "game
-// start" plays the stub game, where START opens the in-game menu, whose
-// quit answered yes asks for the settings' save and runs the game again from
-// its reset, and the shell's save scene opens on the frame after (on a new
-// stick it asks to make the system data).
+// start" (its opening demo skipped with START) plays stage 0, where START
+// opens the in-game menu, whose quit answered yes asks for the settings' save
+// and runs the game again from its reset, and the shell's save scene opens on
+// the frame after (on a new stick it asks to make the system data). The
+// opening at the start is skipped with START.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +97,7 @@ std::vector<int> cells_and_record() {
 
 void play(Seen& seen) {
     // The title: waiting for the shell's play-mode menu.
+    morevant::test::skip_the_opening(900);
     if (!morevant::test::until_the_title_counts(1, 600)) return;
     frames(60);
     seen.title_at = vcount();
@@ -209,16 +211,18 @@ namespace {
 
 // Left alone, the title counts 1800 composed frames down and returns 0 with
 // the 1801st; the attract follows (the demo of stage 0: a new game in demo
-// playback, its stage set up, its play), and when its demo is over the
-// opening and the title again, whose next demo would be stage 1's. The
+// playback, its stage set up, its play), and its demo plays on until START:
+// then the title at once (no opening, no 62-frame wait), waiting for the
+// shell's play-mode menu again, whose next demo would be stage 1's. The
 // stage set-up takes its 31 settling frames before the play.
 TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
-    uint32_t counting_at = 0, out_at = 0, attract_at = 0, again_at = 0;
-    int demo_number = -1, next_demo = -1;
+    uint32_t counting_at = 0, out_at = 0, attract_at = 0, start_at = 0, again_at = 0;
+    int demo_number = -1, next_demo = -1, left_with_start = -1;
+    bool played_on = false;
     const std::string out = harness::temp_dir("morevant_title_alone");
-    const console::RunResult r = run_with_player(out, 3300, [&] {
+    const console::RunResult r = run_with_player(out, 5400, [&] {
         if (!until([] { return title_cells.state == kTitleWaitMenu && title_cells.countdown == kTitleFrames - 1; },
-                   600))
+                   2400))
             return;
         counting_at = vcount();
         if (!until([] { return title_cells.countdown < 0; }, 2000)) return;
@@ -227,7 +231,13 @@ TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
         attract_at = vcount();
         demo_number = wram(0x1FC4);
         next_demo = wram(0x1FC7);
-        if (!until([] { return title_cells.countdown == kTitleFrames - 1; }, 1000)) return;
+        frames(600);
+        played_on = wram(kGameMode) == 4 && wram(0x1FB9) == 2;
+        start_at = vcount();
+        press(kStart, 2);
+        if (!until([] { return wram(kGameMode) == 0; }, 30)) return;
+        left_with_start = wram(0x1FEE);
+        if (!until([] { return title_cells.countdown == kTitleFrames - 1; }, 200)) return;
         again_at = vcount();
     });
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;
@@ -238,9 +248,11 @@ TEST(MorevantMenus, ALeftAloneTitleTimesOutIntoTheAttract) {
     EXPECT_NEAR(static_cast<int>(attract_at - out_at), 31, 8) << "the settling frames";
     EXPECT_EQ(demo_number, 0) << "stage 0's demo";
     EXPECT_EQ(next_demo, 1) << "the next is stage 1's";
+    EXPECT_TRUE(played_on) << "the demo plays on without a press";
+    EXPECT_EQ(left_with_start, 1) << "START ends it";
     ASSERT_NE(again_at, 0u) << "the title comes back after the attract";
-    // The demo's frames, the opening's two halves, the title screen's wait.
-    EXPECT_NEAR(static_cast<int>(again_at - attract_at), kAttractFrames + 2 * kOpeningHalfFrames + kTitleWaitFrames, 4);
+    // The title screen's 15 blank frames and its frame before the menu.
+    EXPECT_LT(static_cast<int>(again_at - start_at), 40) << "at once, without the opening";
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // option record, the in-game menu's state, the shell's scene stack and
 // display settings) and acts only through the console's pad.
 //
-// The program as a person meets it: the title over the test card; START
-// opens the shell's play-mode menu, whose new game brings up the title's
-// menu; "option" changes setting A, a key and the vibration; "game start"
-// plays the test card as the game, START pauses it, and its quit answered
+// The program as a person meets it: the opening, skipped with START, then
+// the title; START opens the shell's play-mode menu, whose new game brings up
+// the title's menu; "option" changes setting A, a key and the vibration;
+// "game start" (its opening demo skipped with START) plays stage 0, START
+// pauses it, and its quit answered
 // yes asks for the settings' save: the shell's save scene writes the system
 // data onto the stick and the game starts again from its reset at the title,
 // whose "exit" leaves for the front end. The next start on that stick finds
@@ -152,8 +153,9 @@ TEST(MorevantPadPlayer, TheTitleANewGameThePauseAndItsQuitWithTheSaveThenTheFron
     // The next start on that stick: the choices are in the game at the title.
     std::vector<int> at_title;
     ProgramConfig again = p;
-    again.frames = 300;
+    again.frames = 900;
     run_program_in_process(again, [&at_title] {
+        skip_the_opening(500);
         if (!until_the_title_counts(1, 280)) return;
         at_title = {wram(kSettingACell), wram(kKeyCodeCell), option_record[kOptKeyIndex], option_record[kOptVibration],
                     pad_port_state(0).vibration_enabled};

@@ -69,6 +69,21 @@ inline bool until_the_title_counts(int runs, int frames) {
     }
     return false;
 }
+// The opening (at the module's start and after an attract's end) runs about
+// 1700 frames; a person skips it with START once its first screen's scene
+// plays (its scroll has begun). A run restarted at the title has none.
+inline void skip_the_opening(int frames) {
+    const bool seen = until(
+        [] {
+            return wram7e(0x0278)[0] == 0 &&
+                   (wram7e(0x0279)[0] != 0 || (wram7e(0x15DD)[0] | wram7e(0x15DE)[0]) != 0);
+        },
+        frames);
+    if (seen && wram7e(0x0279)[0] == 0) {
+        console::test::pad_press(console::ctrl::kStart, vcount() + 1, 2);
+        for (int i = 0; i < 8; ++i) frame();
+    }
+}
 // The title's menu takes input: its countdown went down by one over the last
 // frame in the menu's state.
 inline bool until_the_title_menu_counts(int frames) {
@@ -106,12 +121,22 @@ struct ToTheQuit {
 // game (CROSS, once the window has opened) brings up the title's menu.
 inline bool to_the_title_menu(int runs) {
     using namespace console::ctrl;
+    skip_the_opening(900);
     if (!until_the_title_counts(runs, 900)) return false;
     frames(60);
     press(kStart, 2);
     if (!until(scene_open, 120) || top_scene() != kScenePlayModeFirst + 1) return false;
     for (int i = 0; i < 10 && title_active == 0; ++i) press(kCross, 30);
     return until([] { return title_active != 0 && title_cells.state == kTitleMenu; }, 120);
+}
+
+// The first game of a module run begins with the opening demo: START skips
+// it as a person would (a later game has none: nothing to skip).
+inline void skip_the_opening_demo() {
+    using namespace console::ctrl;
+    if (!until([] { return wram(0x02B2) != 0 || wram(0x0278) != 0; }, 120) || wram(0x0278) != 0) return;
+    frames(20);
+    press(kStart, 2);
 }
 
 inline ToTheQuit to_the_quit_question() {
@@ -123,6 +148,7 @@ inline ToTheQuit to_the_quit_question() {
     press(kCross);
     if (!until([] { return title_cells.cursor == 0 && wram(kTitleChoiceCell) == 0; }, 60)) return seen;
     seen.game_at = vcount();
+    skip_the_opening_demo();
     // The stage-name screen first: play begins with game mode 4.
     if (!until([] { return wram(0x0278) == 4; }, 900)) return seen;
     frames(30);

@@ -39,6 +39,7 @@ void play(Seen& seen) {
     seen.title = true;
     frames(10);
     press(kCross);  // "game start", where the menu's cursor begins
+    skip_the_opening_demo();
     seen.playing = until([] { return wram(0x0278) == 4 && wram(0x028D) == 0; }, 600);
     seen.mode = std::to_string(wram(0x0278)) + "." + std::to_string(wram(0x0279)) + " stage " +
                 std::to_string(wram(0x028D));

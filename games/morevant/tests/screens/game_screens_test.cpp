@@ -17,6 +17,7 @@
 #include "games/morevant/program/video/vram_transfers.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/program/scenes/opening_title.h"
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
@@ -145,30 +146,48 @@ protected:
     }
 };
 
-std::vector<std::string> g_watch;
-void note_seams() {
-    for (const std::string& e : seam_log())
-        if (std::find(g_watch.begin(), g_watch.end(), e) != g_watch.end()) note(e);
-    seam_log_clear();
+// The time-up screen: its set-up before any frame (the system tasks ended),
+// then the text window A in slot 6 (entry 28), 240 frames of the text, the
+// text window B (entry 32) and its 62 frames.
+void note_slot6() {
+    static uint8_t last_entry = 0;
+    const uint8_t entry = *wram7e(0x004E + kSlot6Offset + 6);
+    const uint8_t state = *wram7e(0x004E + kSlot6Offset);
+    if (state == 12 || (state != 0 && entry != last_entry)) note("slot 6 entry " + std::to_string(entry));
+    last_entry = entry;
 }
 
 TEST_F(ScreenRunTest, TheTimeUpScreenShowsItsTextFor240FramesBetweenTheWindows) {
-    g_watch = {"xr_start_window_task_a", "xr_start_window_task_b", "xr_end_system_tasks"};
-    test_program().arm = [] { cells::b(0x028D) = 3; cells::b(kContinuesCounter) = 5; };
+    test_program().arm = [] {
+        cells::b(0x028D) = 3;
+        cells::b(kContinuesCounter) = 5;
+        for (uint32_t slot = 1; slot <= 6; ++slot) *wram7e(0x004E + 24 * slot) = 1;  // tasks asleep
+        *wram7e(0x004E + kSlot6Offset + 6) = 0;
+    };
     test_program().bodies[0] = [] {
         xr_time_up_screen();
-        note_seams();
         note("stage " + std::to_string(cells::b(0x028D)) + " $64 " + std::to_string(*direct_cell(0x64)) +
              " $1FB5 " + std::to_string(cells::b(kContinuesCounter)));
         abort_game();
     };
-    test_program().frame_work = note_seams;
+    static bool ended_before_a_frame = false;
+    ended_before_a_frame = false;
+    test_program().frame_work = [] {
+        if (frames_run() == 1) ended_before_a_frame = *wram7e(0x004E + 24) == 0 && *wram7e(0x004E + 48) == 0;
+        note_slot6();
+    };
     run(0);
-    const int a = frame_of("xr_start_window_task_a"), b = frame_of("xr_start_window_task_b");
+    int a = -1, b = -1, frames = 0;
+    for (const std::string& t : task_log()) {
+        if (t[0] == 'F') ++frames;
+        if (a < 0 && t == "slot 6 entry 28") a = frames;
+        if (b < 0 && t == "slot 6 entry 32") b = frames;
+    }
     ASSERT_GE(a, 0);
-    EXPECT_EQ(frame_of("xr_end_system_tasks"), 0) << "the set-up before any frame";
+    ASSERT_GE(b, 0);
+    EXPECT_TRUE(ended_before_a_frame) << "the other system tasks ended by the set-up";
     EXPECT_EQ(b - a, kScreenTextFrames);
-    EXPECT_EQ(frames_run(), a + kScreenTextFrames + 62);
+    EXPECT_EQ(frames_run(), b + 62);
     EXPECT_EQ(task_log().back(), "back");
     EXPECT_EQ(task_log()[task_log().size() - 2], "stage 3 $64 48 $1FB5 0");
 }
@@ -230,8 +249,8 @@ TEST_F(ScreenRunTest, TheContinueScreenWaitsForTheChoiceAndTakesACreditWhenConti
         EXPECT_EQ(frames_run(), 100 + 62) << "the fade-out's 62 frames after the choice";
         EXPECT_EQ(task_log()[task_log().size() - 2], "returned");
         const std::vector<std::string>& log = seam_log();
-        EXPECT_NE(std::find(log.begin(), log.end(), "xr_text_screen_mode 21"), log.end());
         EXPECT_NE(std::find(log.begin(), log.end(), "load_data_block 12"), log.end());
+        EXPECT_EQ(*direct_cell(0x4E), 21) << "the text screens' mode with its designation";
     }
 }
 

@@ -83,25 +83,7 @@ TEST_F(AttackPoolTest, ThePaletteSelectors) {
 }
 
 // The endings in runs of the object pass.
-class EndingsTest : public ShotRunTest {
-protected:
-    // The frame in which slot s became free (0: not in the run).
-    static int& freed_in() {
-        static int f = 0;
-        return f;
-    }
-    static uint32_t& watched() {
-        static uint32_t s = 0;
-        return s;
-    }
-    void watch(uint32_t s) {
-        watched() = s;
-        freed_in() = 0;
-        shot_run().after_frame = [](int frame) {
-            if (freed_in() == 0 && state_of(watched()) == 0) freed_in() = frame;
-        };
-    }
-};
+class EndingsTest : public ShotRunTest {};
 
 // The test type's start: its +0x0F from its +0x07, then the common end routine.
 void end_with_code() {
@@ -123,18 +105,16 @@ TEST_F(EndingsTest, TheHitCodeChoosesTheEnding) {
     static uint8_t code;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        task_log().clear();
-        frames_run() = 0;
-        shot_run().sounds.clear();
+        next_run();
         code = c.code;
-        watch(obj::slot(1));
+        trace_slot(1);
         shot_run().setup = [] {
             const uint32_t s = start_in_second_list(kTestType, 0x40, 0x40);
             obj::at(s, obj::kParameter) = code;
             obj::at(s, obj::kDrawFlags) = 0x28;
         };
         run(12);
-        EXPECT_EQ(freed_in(), c.freed);
+        EXPECT_EQ(shot_run().freed_in, c.freed);
         const std::vector<Heard> expected = c.sound != 0 ? std::vector<Heard>{{1, c.sound}} : std::vector<Heard>{};
         EXPECT_EQ(shot_run().sounds, expected);
         EXPECT_EQ(second_list_top(), 18) << "the slot is back on the second free list";
@@ -143,7 +123,7 @@ TEST_F(EndingsTest, TheHitCodeChoosesTheEnding) {
 }
 
 TEST_F(EndingsTest, TheBurstObjectIsTheFirstBurstWhole) {
-    watch(obj::slot(1));
+    trace_slot(1);
     shot_run().setup = [] { obj::at(start_in_second_list(kBurstType, 0x40, 0x40), obj::kDrawFlags) = 0x28; };
     static int draw_flags = -1;
     shot_run().before_pass = [](int frame) {
@@ -152,7 +132,7 @@ TEST_F(EndingsTest, TheBurstObjectIsTheFirstBurstWhole) {
     run(12);
     EXPECT_EQ(draw_flags & 0x20, 0) << "+8 bit 5 cleared while the burst shows";
     EXPECT_EQ(shot_run().sounds, (std::vector<Heard>{{1, 0x38}}));
-    EXPECT_EQ(freed_in(), 10) << "9 frames after the frame it started in";
+    EXPECT_EQ(shot_run().freed_in, 10) << "9 frames after the frame it started in";
     EXPECT_EQ(second_list_top(), 18);
 }
 
@@ -186,18 +166,16 @@ TEST_F(EndingsTest, AFlyingObjectBurstsAtAWallAndVanishesOutOfView) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         current = &c;
-        task_log().clear();
-        frames_run() = 0;
-        shot_run().sounds.clear();
+        next_run();
         shot_run().view_right = c.view_right;
-        watch(obj::slot(1));
+        trace_slot(1);
         shot_run().setup = [] {
             solid_from_x(0x80);
             cells::b(kWallsOff) = current->walls_off;
             start_in_second_list(kTestType, 0x40, 0x40);
         };
         run(20);
-        EXPECT_EQ(freed_in(), c.freed);
+        EXPECT_EQ(shot_run().freed_in, c.freed);
         EXPECT_EQ(heard(0x69), c.sound != 0 ? std::vector<int>{9} : std::vector<int>{});
         EXPECT_EQ(shot_run().sounds.size(), c.sound != 0 ? 1u : 0u);
         std::string last;
@@ -234,10 +212,9 @@ TEST_F(EndingsTest, AHandlerMarksTheWallForTheEndRoutineAndFreesOutOfView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        frames_run() = 0;
-        shot_run().sounds.clear();
+        next_run();
         shot_run().view_right = c.view_right;
-        watch(obj::slot(1));
+        trace_slot(1);
         shot_run().setup = [] {
             solid_from_x(0x80);
             start_in_second_list(kTestType, 0x40, 0x40);
@@ -254,7 +231,7 @@ TEST_F(EndingsTest, AHandlerMarksTheWallForTheEndRoutineAndFreesOutOfView) {
             shot_run().before_pass = nullptr;
         }
         run(20);
-        EXPECT_EQ(freed_in(), c.freed);
+        EXPECT_EQ(shot_run().freed_in, c.freed);
         const std::vector<Heard> expected =
             c.sound_frame != 0 ? std::vector<Heard>{{c.sound_frame, 0x69}} : std::vector<Heard>{};
         EXPECT_EQ(shot_run().sounds, expected);

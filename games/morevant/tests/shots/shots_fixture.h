@@ -38,6 +38,11 @@ struct ShotRun {
     std::function<void(int)> after_frame;
     uint16_t view_right = 0x1000;          // x from here on is out of view
     bool view_test = true;
+    // The traced slot (ShotRunTest::trace_slot): its x after each frame while
+    // in use, the frame it became free in (0: not in the run).
+    uint32_t traced = 0;
+    std::vector<uint16_t> xs;
+    int freed_in = 0;
 };
 
 inline ShotRun& shot_run() {
@@ -91,6 +96,34 @@ protected:
         TaskRunTest::TearDown();
     }
 
+    // After each frame: the traced slot's x while in use, the frame it became
+    // free in.
+    static void trace_slot(int k) {
+        shot_run().traced = obj::slot(k);
+        shot_run().after_frame = [](int frame) {
+            ShotRun& r = shot_run();
+            if (state_of(r.traced) != 0) r.xs.push_back(obj::at_w(r.traced, obj::kX));
+            else if (r.freed_in == 0) r.freed_in = frame;
+        };
+    }
+    // Before another run in the same test: the frame count, the sounds and
+    // the trace cleared.
+    static void next_run() {
+        frames_run() = 0;
+        task_log().clear();
+        shot_run().sounds.clear();
+        shot_run().xs.clear();
+        shot_run().freed_in = 0;
+    }
+    // n more slots of the second free list taken by sleeping objects.
+    static void take_sleeping(int n) {
+        for (int i = 0; i < n && (second_list_top() & 0x80) == 0; ++i) {
+            const uint32_t s = start_in_second_list(37, 0x10, 0x10);
+            obj::at(s, obj::kState) = 1;
+            obj::at(s, kObjSleepCount) = 0xFF;
+        }
+    }
+
     // A slot from the second free list with an object of `type` starting
     // there (state 12) at (x, y), counted in its type as the fire routine
     // counts it; D is left alone.
@@ -118,6 +151,18 @@ protected:
         cells::b(0xF000 + 1) = 1;
         for (uint32_t row = 0; row < 64; ++row)
             for (uint32_t col = x / 16u; col < 64; ++col) cells::b(0xB000 + row * 64 + col) = 1;
+    }
+
+    // Block-map mode with every block from row y / 16 down a floor (block 2:
+    // flat, its surface at the block's top), except the columns from
+    // `gap_from` / 16 to `gap_to` / 16 (a gap).
+    static void floor_from_y(uint16_t y, uint16_t gap_from = 0, uint16_t gap_to = 0) {
+        cells::set_w(0x1F8D, 0);
+        wr16(direct_cell(0x53), 1);
+        cells::b(0xF000 + 2) = 0x70;
+        for (uint32_t row = y / 16u; row < 64; ++row)
+            for (uint32_t col = 0; col < 64; ++col)
+                if (gap_to == 0 || col < gap_from / 16u || col >= gap_to / 16u) cells::b(0xB000 + row * 64 + col) = 2;
     }
 
     // The frames in which `command` was heard.

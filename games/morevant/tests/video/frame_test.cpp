@@ -274,6 +274,30 @@ TEST(VideoFrame, ARumbleStepRunsItsDurationAndQueuesTheStepAfterIt) {
     });
 }
 
+// The special attacks' patterns start (their durations counted); a number
+// without a pattern is dropped.
+TEST(VideoFrame, TheSpecialAttacksPatternsStartAndOthersAreDropped) {
+    morevant_test::with_video([] {
+        static uint8_t pads[2][34], actuators[2][4];
+        pad_service_init(pads[0], pads[1], actuators[0], actuators[1]);
+        for (int16_t n : {54, 56, 59, 60, 61, 62, 63, 64, 65, 66}) {
+            rumble_request(n);
+            update_rumble();
+            EXPECT_EQ(video.rumble_queue, 0) << n;
+            EXPECT_GT(video.rumble_countdown, 0) << n;
+            while (video.rumble_countdown > 0) vsync_callback(0);
+            EXPECT_EQ(video.rumble_queue, 0) << n << ": no step after it";
+        }
+        for (int16_t n : {20, 55, 67, 200}) {
+            rumble_request(n);
+            update_rumble();
+            EXPECT_EQ(video.rumble_queue, 0) << n;
+            EXPECT_EQ(video.rumble_countdown, 0) << n;
+        }
+        pad_service_stop();
+    });
+}
+
 TEST(VideoFrame, SceneSetUpsPrepareTheirPrimitives) {
     morevant_test::with_video([] {
         *wram7e(kSceneNumber) = 1;

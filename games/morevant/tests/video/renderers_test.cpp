@@ -173,6 +173,22 @@ TEST_F(RenderersTest, SpritesByPositionSizePageAndPriority) {
     for (int e = 0; e < kOtEntries; ++e) EXPECT_TRUE(sprites_in(buffer(), e).empty()) << e;
 }
 
+TEST_F(RenderersTest, ACountOfEntriesNotDrawnFallenBelowZeroDrawsTheWholeTable) {
+    // The chain shot lowers the count by each sprite it writes, past 0 when
+    // the table was full already (0xFE: two too many).
+    for (int i = 0; i < 128; ++i) sprite(i, static_cast<uint8_t>(i), 10, 0x05, 0x00, 0);
+    int drawn[2] = {};
+    const uint8_t counts[2] = {0x00, 0xFE};
+    for (int k = 0; k < 2; ++k) {
+        psx_ot_clear(buffer().ot, kOtEntries);
+        *wram7e(kSpritesNotDrawn) = counts[k];
+        draw_sprites(buffer(), 0);
+        for (int e = 0; e < kOtEntries; ++e) drawn[k] += static_cast<int>(sprites_in(buffer(), e).size());
+    }
+    EXPECT_EQ(drawn[0], 128);
+    EXPECT_EQ(drawn[1], drawn[0]) << "the whole table, not none";
+}
+
 TEST_F(RenderersTest, TheStatusStripSkipsItsBlankTileAndAddsItsPageAndTheBar) {
     for (int n = 0; n < kStripCells; ++n) vram_put_word(0x5F00 + static_cast<uint32_t>(n), n == 7 ? 453 : 0x4C00 | 0x23);
     *direct_cell(0x50) = 0x04;

@@ -8,12 +8,14 @@
 
 namespace morevant {
 
-constexpr int kRumbleSteps = 20;
+constexpr int kRumbleSteps = 67;
 struct RumbleStep {
     int16_t mode, duration, strength, next;
 };
-// Our table (no file gives the pattern of the earlier edition): steps 1-19.
-extern const RumbleStep kRumbleTable[kRumbleSteps];
+// Our table (no file gives the pattern of the earlier edition): steps 1-19,
+// and the special attacks' 54, 56 and 59-66; the others are no pattern (a
+// duration of 0: a request of one is dropped).
+extern const RumbleStep* const kRumbleTable;  // kRumbleSteps entries
 
 // Queues step n (the program's vibration request cell).
 void rumble_request(int16_t step);

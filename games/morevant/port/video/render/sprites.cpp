@@ -18,7 +18,10 @@ void draw_sprites(FrameBuffer& b, int32_t index) {
     if (wram7e_byte(kSpriteTable) == 0xE0 && wram7e_byte(kSpriteTable + 1) == 0xE0) return;
     if (video.band_mode_flag) video.obj_priority_slots[3] = 10;
     static constexpr std::array<uint16_t, 6> kFront = {147, 201, 207, 221, 233, 240};
-    const int drawn = kSpriteEntries - wram7e_byte(kSpritesNotDrawn);
+    // The count of entries not drawn falls below 0 (to 0x81-0xFF) when more
+    // than the table's entries were written: then the whole table is drawn.
+    const int not_drawn = wram7e_byte(kSpritesNotDrawn);
+    const int drawn = not_drawn > kSpriteEntries ? kSpriteEntries : kSpriteEntries - not_drawn;
     for (int i = 0; i < drawn; ++i) {
         const uint32_t at = kSpriteTable + 4 * static_cast<uint32_t>(i);
         const uint8_t attributes = wram7e_byte(at + 3);
