@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/orbiting_hazard.h"
-#include "games/morevant/program/enemies/popup_diver.h"
+#include "games/morevant/program/enemies/flyers/orbiting_hazard.h"
+#include "games/morevant/program/enemies/flyers/popup_diver.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -5,7 +5,7 @@
 // player passes its limit (a maximum of 0 starting none).
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/edge_flyers.h"
+#include "games/morevant/program/enemies/flyers/edge_flyers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "games/morevant/program/enemies/emerging_walker.h"
+#include "games/morevant/program/enemies/ground/emerging_walker.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

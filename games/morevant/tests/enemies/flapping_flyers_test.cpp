@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/flapping_flyers.h"
+#include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "games/morevant/program/enemies/enemy_steps.h"
-#include "games/morevant/program/enemies/hopper.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"

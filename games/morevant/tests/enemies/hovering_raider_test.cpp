@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/morevant/program/enemies/enemy_shots.h"
-#include "games/morevant/program/enemies/hovering_raider.h"
+#include "games/morevant/program/enemies/flyers/hovering_raider.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/patrol_gunner.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

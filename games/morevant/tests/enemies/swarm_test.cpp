@@ -5,8 +5,8 @@
 // without score at their next resume.
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/swarm.h"
-#include "games/morevant/program/enemies/swooper.h"
+#include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/flyers/swooper.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"

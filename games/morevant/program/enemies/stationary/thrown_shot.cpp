@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/thrown_shot.h"
+#include "games/morevant/program/enemies/stationary/thrown_shot.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

@@ -1,9 +1,9 @@
-#include "games/morevant/program/enemies/ambush_hopper.h"
+#include "games/morevant/program/enemies/ground/ambush_hopper.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/combat/hit_scans.h"
-#include "games/morevant/program/enemies/emerging_walker.h"
+#include "games/morevant/program/enemies/ground/emerging_walker.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
 #include "games/morevant/program/enemies/group_makers.h"
 #include "games/morevant/program/motion/movement.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/lobber.h"
+#include "games/morevant/program/enemies/stationary/lobber.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

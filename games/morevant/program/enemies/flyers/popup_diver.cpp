@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/popup_diver.h"
+#include "games/morevant/program/enemies/flyers/popup_diver.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

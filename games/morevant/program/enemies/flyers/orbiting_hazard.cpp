@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/orbiting_hazard.h"
+#include "games/morevant/program/enemies/flyers/orbiting_hazard.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/leaping_walker.h"
+#include "games/morevant/program/enemies/ground/leaping_walker.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

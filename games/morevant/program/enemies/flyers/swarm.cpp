@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/swarm.h"
+#include "games/morevant/program/enemies/flyers/swarm.h"
 
 #include "games/morevant/program/enemies/enemy_steps.h"
 #include "games/morevant/program/motion/movement.h"

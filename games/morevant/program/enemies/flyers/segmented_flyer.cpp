@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/segmented_flyer.h"
+#include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/hopper.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

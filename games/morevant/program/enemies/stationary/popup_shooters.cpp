@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/popup_shooters.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/surface_lurker.h"
+#include "games/morevant/program/enemies/ground/surface_lurker.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/proximity_stager.h"
+#include "games/morevant/program/enemies/ground/proximity_stager.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

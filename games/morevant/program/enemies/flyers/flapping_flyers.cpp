@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/flapping_flyers.h"
+#include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/ground/hopping_shooter.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/swooping_flyer.h"
+#include "games/morevant/program/enemies/flyers/swooping_flyer.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/hovering_raider.h"
+#include "games/morevant/program/enemies/flyers/hovering_raider.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/stationary/block_formations.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"

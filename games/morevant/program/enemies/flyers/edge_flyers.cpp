@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/edge_flyers.h"
+#include "games/morevant/program/enemies/flyers/edge_flyers.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/sentry.h"
+#include "games/morevant/program/enemies/stationary/sentry.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/damage.h"

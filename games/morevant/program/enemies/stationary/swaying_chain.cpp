@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/swaying_chain.h"
+#include "games/morevant/program/enemies/stationary/swaying_chain.h"
 
 #include <initializer_list>
 
@@ -7,7 +7,7 @@
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
 #include "games/morevant/program/enemies/linked_objects.h"
-#include "games/morevant/program/enemies/thrown_shot.h"
+#include "games/morevant/program/enemies/stationary/thrown_shot.h"
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"

@@ -1,10 +1,10 @@
-#include "games/morevant/program/enemies/ambusher.h"
+#include "games/morevant/program/enemies/ground/ambusher.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
-#include "games/morevant/program/enemies/swaying_chain.h"
+#include "games/morevant/program/enemies/stationary/swaying_chain.h"
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"

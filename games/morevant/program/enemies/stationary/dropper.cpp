@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/dropper.h"
+#include "games/morevant/program/enemies/stationary/dropper.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/enemies/enemy_steps.h"

@@ -1,4 +1,4 @@
-#include "games/morevant/program/enemies/patrol_gunner.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
 
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"
