@@ -1,11 +1,11 @@
 #include "games/morevant/program/enemies/flyers/swooper.h"
 
 #include "games/morevant/port/sound/sound_commands.h"
-#include "games/morevant/program/combat/hit_scans.h"
 #include "games/morevant/program/combat/damage.h"
+#include "games/morevant/program/combat/hit_scans.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
-#include "games/morevant/program/enemies/group_makers.h"
 #include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/group_makers.h"
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"

@@ -9,12 +9,12 @@
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"
-#include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_behaviours.h"
 #include "games/morevant/program/objects/slot_order.h"
 #include "games/morevant/program/rules/map_probes.h"
 #include "games/morevant/program/rules/random_picks.h"
+#include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 
 namespace morevant {

@@ -5,11 +5,11 @@
 #include "games/morevant/program/combat/hit_scans.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
 #include "games/morevant/program/enemies/group_makers.h"
+#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/rules/aiming.h"
 #include "games/morevant/program/rules/random_picks.h"
-#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/rules/score.h"
 
 namespace morevant {
