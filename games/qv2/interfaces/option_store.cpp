@@ -9,21 +9,8 @@
 #include "shell/graphics/option_menu.h"
 #include "shell/save/result_evaluator.h"
 
-namespace {
+COptionMenu* game_option_menu_factory() { return galvo::option_menu_once(); }
 
-galvo::COptionMenuImpl* g_option_menu = nullptr;
-
-}  // namespace
-
-COptionMenu* game_option_menu_factory() {
-    if (g_option_menu == nullptr) g_option_menu = new (std::nothrow) galvo::COptionMenuImpl();
-    return g_option_menu;
-}
-
-COptionMenu* game_option_menu_take() {
-    COptionMenu* menu = g_option_menu;
-    g_option_menu = nullptr;
-    return menu;
-}
+COptionMenu* game_option_menu_take() { return galvo::option_menu_release(); }
 
 CResultEvaluator* create_result_evaluator() { return new (std::nothrow) galvo::CResultEvaluatorImpl(qv2::kQv2Title.edition); }

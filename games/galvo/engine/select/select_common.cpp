@@ -5,6 +5,7 @@
 #include "games/galvo/engine/battle/flow_objects/flow_objects.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/fight/fight_state.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/objects/resets.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/modes/mode_state.h"
@@ -127,6 +128,22 @@ void character_clear_mark_with(int32_t character, ClearMarkEvents events) {
     } else if (marked > events.some_above) {
         score_event_hook(events.some_event, 0);
     }
+}
+
+void select_join_none(const uint8_t defaults[2]) {
+    FighterRecord& a = fighters[0];
+    FighterRecord& b = fighters[1];
+    if (b.pad_driven) b.character = defaults[1], b.colour = 0;
+    if (a.pad_driven) a.character = defaults[0], a.colour = 0;
+    if ((active_sides & 3) == 3) {
+        score_add_bonus(0, 0);
+        score_add_bonus(1, 0);
+    }
+}
+
+void select_side_plays(FighterRecord& f) {
+    f.pad_driven = 1;
+    f.panel_active = 2;
 }
 
 }  // namespace galvo

@@ -17,11 +17,6 @@ namespace {
 constexpr uint8_t kDefaultCharacter[2] = {0, 4};
 constexpr int32_t kEventSixth = 2, kEventAll = 3;
 
-void side_plays(FighterRecord& f) {
-    f.pad_driven = 1;
-    f.panel_active = 2;
-}
-
 // The side's start: its last character when `keep`, else its default; a
 // late joiner's start equal to the other side's moves on by one within 0-7.
 void place(FighterRecord& f, bool keep, bool late) {
@@ -38,12 +33,7 @@ void select_join(uint8_t request, bool late) {
     FighterRecord& b = fighters[1];
     switch (request & 3) {
     case 0:
-        if (b.pad_driven) b.character = kDefaultCharacter[1], b.colour = 0;
-        if (a.pad_driven) a.character = kDefaultCharacter[0], a.colour = 0;
-        if ((active_sides & 3) == 3) {
-            score_add_bonus(0, 0);
-            score_add_bonus(1, 0);
-        }
+        select_join_none(kDefaultCharacter);
         break;
     case 3:
         if (a.continued && b.continued) {
@@ -54,15 +44,15 @@ void select_join(uint8_t request, bool late) {
             place(a, a.continued != 0, late);
             place(b, b.continued != 0, late);
         }
-        side_plays(a);
-        side_plays(b);
+        select_side_plays(a);
+        select_side_plays(b);
         break;
     default: {
         FighterRecord& f = fighters[(request & 3) - 1];
         const bool keep = f.continued != 0;
         f.continued = 0;
         place(f, keep, late);
-        side_plays(f);
+        select_side_plays(f);
         select_state.joined_mask = request & 3;
         break;
     }

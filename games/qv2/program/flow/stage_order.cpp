@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/pending_f-run.h"
+#include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/engine/select/select_screens.h"
@@ -49,7 +49,6 @@ struct BonusPair {
 constexpr BonusPair kBonus[] = {{3, 12}, {6, 13}, {9, 14}, {-1, 14}};
 constexpr int kBonusPairs = sizeof kBonus / sizeof kBonus[0];
 
-int16_t order_at(int32_t p) { return p >= 0 && p < kOrderEntries ? run_state.order_area.work[p] : kOrderEnd; }
 
 void bonus_start(uint8_t stage) {
     run_state.special_stage = 1;
@@ -73,10 +72,7 @@ void stage_order_pick() {
     const uint8_t pick = select_state.game_pick < kQz3Playable ? select_state.game_pick : 0;
     r.order_index = uint8_t((random_byte() & 3) | pick << 2);
     r.order = qz3_stage_order(r.order_index);
-    for (int i = 0; i < kOrderEntries; ++i) {
-        r.order_area.work[i] = r.order.get()[i];
-        r.order_area.kept[i] = r.order.get()[i];
-    }
+    stage_order_copy(qz3_stage_order(r.order_index));
 }
 
 void stage_next() {
@@ -84,8 +80,7 @@ void stage_next() {
     if (demo_flag) return;
     RunState& r = run_state;
     const uint16_t before = r.stage;
-    int32_t p = r.order_position;
-    if (order_at(p + 1) != kOrderEnd) {
+    if (stage_order_entry(r.order_position + 1) != kOrderEnd) {
         if (r.stage_fixed) {
             bonus_start(uint8_t(r.forced_stage & 0xFF));
             return;
@@ -106,19 +101,8 @@ void stage_next() {
         }
     }
     // Beaten opponents' entries are negative; the end mark stops the walk.
-    int16_t stage = order_at(p);
-    while (stage < 0) {
-        ++p;
-        stage = order_at(p);
-    }
-    r.order_position = int16_t(p);
-    r.stage = uint16_t(stage);
-    if (order_at(p + 1) == kOrderEnd) run_last_stage = 1;
+    const int16_t stage = stage_order_advance(before);
     if (stage > 7 && stage != kOrderEnd) boss_reached = 1;
-    if (stage == 8) {
-        r.stage8_reached = 1;
-        r.previous_stage = int16_t(before);
-    }
 }
 
 }  // namespace galvo

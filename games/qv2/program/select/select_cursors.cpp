@@ -37,6 +37,19 @@ void announce(FighterRecord& side, uint8_t character) {
 
 int wrap(int v, int n) { return (v % n + n) % n; }
 
+// Down takes row 1, up row 0; onto a `taken` cell the other row.
+template <class Taken>
+void rows(Cell& c, uint16_t n, const Taken& taken) {
+    if (n & kPadDown) {
+        c.row = 1;
+        if (taken(c)) c.row = 0;
+    }
+    if (n & kPadUp) {
+        c.row = 0;
+        if (taken(c)) c.row = 1;
+    }
+}
+
 // The list cursor over the first `slots` slots; `skip` steps once more over
 // the other side's character.
 void list_cursor(FighterRecord& side, int slots, bool skip) {
@@ -97,14 +110,7 @@ void versus_grid_cursor(FighterRecord& side) {
         c.column = c.column > 0 ? c.column - 1 : 0;
         if (taken(c)) c.column = c.column > 0 ? c.column - 1 : 1;
     }
-    if (n & kPadDown) {
-        c.row = 1;
-        if (taken(c)) c.row = 0;
-    }
-    if (n & kPadUp) {
-        c.row = 0;
-        if (taken(c)) c.row = 1;
-    }
+    rows(c, n, taken);
     announce(side, grid_character(c.row, c.column));
 }
 
@@ -121,14 +127,7 @@ void select_grid_cursor_boss(FighterRecord& side) {
         c.column = wrap(c.column - 1, kBossColumns);
         if (taken(c)) c.column = wrap(c.column - 1, kBossColumns);
     }
-    if (n & kPadDown) {
-        c.row = 1;
-        if (taken(c)) c.row = 0;
-    }
-    if (n & kPadUp) {
-        c.row = 0;
-        if (taken(c)) c.row = 1;
-    }
+    rows(c, n, taken);
     announce(side, kBossGrid[c.row][c.column]);
 }
 

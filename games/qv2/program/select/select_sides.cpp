@@ -16,11 +16,6 @@ constexpr uint8_t kPlayable = 8;
 constexpr uint8_t kDefaultCharacter[2] = {0, 4};
 constexpr int32_t kEventSecond = 2, kEventFourth = 3;
 
-void side_plays(FighterRecord& f) {
-    f.pad_driven = 1;
-    f.panel_active = 2;
-}
-
 // A kept character past the eight playable ones is none.
 bool keeps(const FighterRecord& f) { return f.continued != 0 && f.last_character < kPlayable; }
 
@@ -40,12 +35,7 @@ void select_join(uint8_t request, bool) {
     FighterRecord& b = fighters[1];
     switch (request & 3) {
     case 0:
-        if (b.pad_driven) b.character = kDefaultCharacter[1], b.colour = 0;
-        if (a.pad_driven) a.character = kDefaultCharacter[0], a.colour = 0;
-        if ((active_sides & 3) == 3) {
-            score_add_bonus(0, 0);
-            score_add_bonus(1, 0);
-        }
+        select_join_none(kDefaultCharacter);
         break;
     case 3: {
         // The side that asked keeps its character (side 0 when both asked);
@@ -56,8 +46,8 @@ void select_join(uint8_t request, bool) {
         if (keeps(a) && keeps(b)) select_state.joined_mask = 1;
         place(first, keeps(first), -1);
         place(second, keeps(second), first.character);
-        side_plays(a);
-        side_plays(b);
+        select_side_plays(a);
+        select_side_plays(b);
         break;
     }
     default: {
@@ -65,7 +55,7 @@ void select_join(uint8_t request, bool) {
         const bool keep = keeps(f);
         f.continued = 0;
         place(f, keep, f.opponent->character);
-        side_plays(f);
+        select_side_plays(f);
         select_state.joined_mask = request & 3;
         break;
     }
