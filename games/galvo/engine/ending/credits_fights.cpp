@@ -13,7 +13,6 @@
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
-#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending.h"
@@ -207,16 +206,7 @@ void credits_stage_start() {
     bg2_build(slot(s) + kCellBytes + kMap1Bytes, kLayer2Cells);
     plane_both(bg2_place);
     const uint8_t character = ending_character % 12;
-    if (c.stage == 0) {
-        c.opponent = character;
-        for (int tries = 0; tries < 10; ++tries) {
-            const uint8_t r = random_byte() & 15;
-            if (r < 12) {
-                c.opponent = r;
-                break;
-            }
-        }
-    }
+    if (c.stage == 0) c.opponent = credits_partner_pick(character);
     if (c.opponent == character) c.opponent = uint8_t((c.opponent + 1) % 12);
     if (run_state.player_side == 1) {
         credits_fighters_setup(c.opponent, character);

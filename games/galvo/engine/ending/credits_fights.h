@@ -25,5 +25,9 @@ void credits_stage_store(int32_t slot);
 void credits_stage_start();
 void credits_fight_step();
 void credits_fighters_setup(uint8_t side0, uint8_t side1);
+// The ending character's partner in the credits' fights, drawn on the first
+// stage. Each edition's program gives it (GALVO's in
+// games/galvo/program/ending/).
+uint8_t credits_partner_pick(uint8_t character);
 
 }  // namespace galvo

@@ -2,13 +2,15 @@
 // masks by the run (mask A always, B without a continue, C without a
 // continue and without a round lost to the computer), the events 0 and 5
 // with mask A and 1 with mask B, the masks into words 21, 22 and 23 of the
-// QZ3 edition's stored option block, once per ending.
+// QZ3 edition's stored option block, once per ending; the credits' partner.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "games/galvo/engine/backup/backup_records.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "shell/save/play_recorder.h"
@@ -73,6 +75,25 @@ TEST_F(Qv2EndingStart, TheClearMasksFollowTheRunsContinuesAndLostRounds) {
         EXPECT_EQ(word(engine_records.stored[0].options, 21), 0) << "the GALVO edition's block stays";
         EXPECT_EQ(ending_started, 1);
     }
+}
+
+// The credits' fights pair the ending character with a partner of the eight
+// playable characters, never himself.
+TEST_F(Qv2EndingStart, TheCreditsPartnerIsAnotherPlayableCharacter) {
+    Kept kept;
+    kept.keep(random_state);
+    for (uint8_t c = 0; c < 8; ++c) {
+        std::vector<bool> seen(8, false);
+        for (uint16_t seed = 0; seed < 256; ++seed) {
+            random_state = uint16_t(seed * 257 + 3);
+            const uint8_t p = credits_partner_pick(c);
+            ASSERT_LT(p, 8) << "character " << int(c);
+            ASSERT_NE(p, c) << "character " << int(c);
+            seen[p] = true;
+        }
+        for (uint8_t o = 0; o < 8; ++o) EXPECT_EQ(seen[o], o != c) << "character " << int(c) << " partner " << int(o);
+    }
+    kept.restore();
 }
 
 }  // namespace
