@@ -98,10 +98,11 @@ void credits_load() {
     ending_text_reset();
     side_mode = 1;
     screen_reset_wait();
+    const CreditsFiles& files = credits_files();
     const FileListEntry list[] = {
         file_list_entry("host0:galvo\\char\\mojiqz3.psr", credits_area + kFontAt, 0),
-        file_list_entry("host0:galvo\\char\\g_esrcol.psc", credits_area + kColoursAt, 0),
-        file_list_entry("host0:galvo\\char\\g_estg6.dat", stage_buffer(), kFileListLast),
+        file_list_entry(files.colours, credits_area + kColoursAt, 0),
+        file_list_entry(files.stages[0], stage_buffer(), kFileListLast),
     };
     file_list_load(list);
     const ImageListEntry font[] = {
@@ -109,10 +110,8 @@ void credits_load() {
     const ImageListEntry* table[] = {font};
     vram_image_list_load(table, 1, 0);
     credits_stage_store(0);
-    const char* const stages[3] = {"host0:galvo\\char\\g_estg8.dat", "host0:galvo\\char\\g_estg7.dat",
-                                   "host0:galvo\\char\\g_estg5.dat"};
     for (int i = 0; i < 3; ++i) {
-        const FileListEntry one[] = {file_list_entry(stages[i], stage_buffer(), kFileListLast)};
+        const FileListEntry one[] = {file_list_entry(files.stages[i + 1], stage_buffer(), kFileListLast)};
         file_list_load(one);
         credits_stage_store(i + 1);
     }
