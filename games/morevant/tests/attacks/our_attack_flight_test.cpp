@@ -99,17 +99,9 @@ protected:
         test_program().arm = [] {
             system_task_start(0, 0, 0);
             xr_init_object_slots();
-            const uint32_t s = obj::slot(11);
-            obj::at(s, obj::kState) = kObjFirstStart;
-            obj::at(s, obj::kType) = put().type;
-            obj::at(s, obj::kParameter) = put().parameter;
-            obj::at(s, obj::kFacing) = put().facing;
-            obj::set_at_w(s, obj::kX, 0x0180);
-            obj::set_at_w(s, obj::kY, 0x0100);
+            put_in_attack_slot(put().type, put().parameter, put().facing, 0x0180, 0x0100);
             cells::set_w(0x045B, 0x0180);
             cells::set_w(0x045E, 0x0100);
-            b(0x1447) = 7;
-            b(0x14E3) = 1;
             b(0x14BA) = kGuardForm;
             b(0x14E7) = 1;
         };

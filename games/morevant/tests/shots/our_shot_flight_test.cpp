@@ -157,36 +157,44 @@ TEST_F(OurShotFlightTest, AHomingShotReachesATargetOnEverySide) {
     }
 }
 
-// Facing right over open ground: level all along; 3 pixels a frame losing
-// 1/8 a frame until the speed turns (its 25th frame of flight, 34 pixels
-// out), the anchor left there; a frame's wait, then 3 pixels a frame again
-// until it leaves the view.
+// Over open ground: level all along; 3 pixels a frame losing 1/8 a frame
+// until the speed turns (its 25th frame of flight, 34 pixels out), the
+// anchor left there; a frame's wait, then 3 pixels a frame again until it
+// leaves the view; all mirrored for a shot facing left.
 TEST_F(OurShotFlightTest, TheChainShotSlowsLevelTurnsWhereItsSpeedDoesAndFliesOnAtItsStartSpeed) {
-    static uint32_t shot;
-    shot_run().view_right = 0x180;
-    shot_run().setup = [] {
-        shot = start_in_second_list(4, 0x80, 0xB0);
-        trace_path(shot);
-    };
-    run(120, load_our_program_image);
-    ASSERT_GT(shot_run().freed_in, 0) << "left the view";
-    std::vector<double> dx;
-    for (size_t f = 1; f < path().size(); ++f) {
-        EXPECT_EQ(path()[f].y, 0xB0) << "frame " << f;
-        dx.push_back(path()[f].x - path()[f - 1].x);
+    static uint8_t facing;
+    for (facing = 0; facing < 2; ++facing) {
+        SCOPED_TRACE(int{facing});
+        another_run();
+        shot_run().view_right = 0x180;
+        shot_run().setup = [] {
+            const uint32_t s = start_in_second_list(4, 0x80, 0xB0);
+            obj::at(s, obj::kDirection) = facing;
+            obj::at(s, obj::kFacing) = facing;
+            trace_path(s);
+        };
+        run(120, load_our_program_image);
+        ASSERT_GT(shot_run().freed_in, 0) << "left the view";
+        std::vector<double> dx;
+        for (size_t f = 1; f < path().size(); ++f) {
+            EXPECT_EQ(path()[f].y, 0xB0) << "frame " << f;
+            double d = path()[f].x - path()[f - 1].x;
+            if (d > 32768) d -= 65536;
+            dx.push_back(d);
+        }
+        const double out = facing == 0 ? 1 : -1;
+        std::vector<double> expected;
+        for (int k = 1; k <= 25; ++k) expected.push_back(out * (0x300 - 0x20 * k) / 256.0);
+        expected.push_back(0);  // the wait after the anchoring
+        while (expected.size() < dx.size()) expected.push_back(out * 3);
+        EXPECT_EQ(dx, expected);
+        // Anchored in the 25th frame of flight, 34 pixels out.
+        size_t anchored = 0;
+        while (anchored < path().size() && path()[anchored].mark == 0) ++anchored;
+        EXPECT_EQ(anchored, 25u);
+        ASSERT_LT(anchored, path().size());
+        EXPECT_EQ(path()[anchored].anchor, facing == 0 ? 0x80 + 34 : 0x80 - 35);  // 34.4 pixels out
     }
-    std::vector<double> expected;
-    for (int k = 1; k <= 25; ++k) expected.push_back((0x300 - 0x20 * k) / 256.0);
-    expected.push_back(0);  // the wait after the anchoring
-    while (expected.size() < dx.size()) expected.push_back(3);
-    EXPECT_EQ(dx, expected);
-    // Anchored in the 25th frame of flight, 34 pixels out.
-    size_t anchored = 0;
-    while (anchored < path().size() && path()[anchored].mark == 0) ++anchored;
-    EXPECT_EQ(anchored, 25u);
-    ASSERT_LT(anchored, path().size());
-    EXPECT_EQ(path()[anchored].anchor, 0x80 + 34);
-    EXPECT_GE(path().back().x, 0x180 - 3) << "flew on to the view's edge";
 }
 
 }  // namespace
