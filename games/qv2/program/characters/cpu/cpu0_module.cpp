@@ -8,7 +8,7 @@
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/throws/throws.h"
-#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 
 namespace qv2 {
 

@@ -1,0 +1,80 @@
+// The first edition's computer-player module of character 3: the engine's
+// module (its data, move bodies, specials, victory and computer block) with
+// the first edition's main routine (the special gate that holds the
+// projectile back, the special as action 3), the first edition's starts of
+// the light and medium standing punches, and the throw boxes written before
+// the throw tests.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char3/char3_moves.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/program/characters/projectile_starts.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr uint8_t kActionSpecial = 3;
+constexpr uint8_t kPunchSet = 32;
+// The standing throws' box and the air throws' box.
+constexpr ThrowBox kStandThrowBox = {-24, 53, 24, 16};
+constexpr ThrowBox kAirThrowBox = {-30, 56, 37, 36};
+
+bool special_gate(FighterRecord& f) {
+    if (!f.cpu_special_request) return false;
+    if (f.attack_button == 0 && f.own_projectile.get() != nullptr) return false;
+    f.attack_kind = kActionSpecial;
+    return true;
+}
+
+// The light and medium standing punches' starts: true when one started.
+bool punch_start(FighterRecord& f) {
+    if (f.attack_kind != 0 || f.attack_button != 0) return false;
+    const uint8_t s = galvo::move_strength(f);
+    if (s == 0) {
+        f.attack_variant = f.gap >= 20 ? 1 : 0;
+    } else if (s == 1) {
+        f.attack_variant = f.cpu_throw_request && f.gap <= 50 ? 5 : f.gap > 37 ? 2 : 1;
+    } else {
+        return false;
+    }
+    f.step = 1;
+    galvo::attack_swing_sound(s);
+    galvo::player_anim_set(kPunchSet, f.attack_variant);
+    return true;
+}
+
+}  // namespace
+
+void cpu3_main() {
+    FighterRecord& f = galvo::current_fighter();
+    if (hit_stop_wait(f)) return;
+    if (f.step == 0) {
+        special_gate(f);
+        if (f.attack_kind != kActionSpecial && punch_start(f)) return;
+        throw_box_put(f, kStandThrowBox);
+    }
+    if (f.attack_kind == kActionSpecial) return galvo::char3_cpu_special();
+    galvo::char3_attack_body(f);
+}
+
+int8_t cpu3_jump_attack() {
+    FighterRecord& f = galvo::current_fighter();
+    throw_box_put(f, kAirThrowBox);
+    return galvo::char3_cpu_attack_start();
+}
+
+void cpu3_init() {
+    char3_cpu_init();
+    const uint8_t side = galvo::current_fighter().side;
+    table_word_put(side, galvo::fighter_table_word::init, cpu3_init);
+    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu3_main);
+    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu3_jump_attack);
+}
+
+}  // namespace qv2

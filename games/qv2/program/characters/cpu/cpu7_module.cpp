@@ -1,0 +1,74 @@
+// The first edition's computer-player module of character 7: the engine's
+// module (its data, move bodies, dive, victory and computer block) with the
+// first edition's main routine: the special gate that holds the specials
+// back while the projectile is out, the throw check with its own box, the
+// two specials, and the standing punch's variant by its distance table.
+#include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char7/char7_moves.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr uint8_t kActionThrow = 3, kActionSpecial = 4;
+constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
+// The standing punch takes its far variant past these distances, by strength.
+constexpr int16_t kFarGap[3] = {50, 60, 51};
+
+bool special_gate(FighterRecord& f) {
+    if (!f.cpu_special_request || f.own_projectile.get() != nullptr) return false;
+    f.attack_kind = kActionSpecial;
+    return true;
+}
+
+}  // namespace
+
+bool cpu7_throw_check() {
+    FighterRecord& f = galvo::current_fighter();
+    if (!f.cpu_throw_request || f.attack_kind != 0 || f.attack_button != 0 || f.strength == 0) return false;
+    throw_box_put(f, kThrowBox);
+    if (!galvo::throw_try(0)) return false;
+    f.attack_kind = kActionThrow;
+    f.attack_variant = galvo::move_strength(f) == 2 ? 1 : 0;
+    return true;
+}
+
+void cpu7_special() {
+    FighterRecord& f = galvo::current_fighter();
+    if (f.attack_button > 1) return galvo::player_move_end_stand();
+    if (f.step == 0) galvo::char7_work(f).special_kind = f.attack_button;
+    galvo::char7_special_body(f);
+}
+
+void cpu7_main() {
+    FighterRecord& f = galvo::current_fighter();
+    if (hit_stop_wait(f)) return;
+    if (f.step == 0 && f.attack_kind < kActionThrow) {
+        if (!special_gate(f)) cpu7_throw_check();
+    }
+    if (f.attack_kind == kActionSpecial) return cpu7_special();
+    if (f.step == 0 && f.attack_kind <= 1) {
+        const uint8_t s = galvo::move_strength(f);
+        f.attack_variant = f.attack_kind == 0 && f.attack_button == 0
+                               ? uint8_t(2 * s + (f.gap > kFarGap[s] ? 1 : 0))
+                               : galvo::char7_attack_variant(f, 0);
+    }
+    galvo::char7_attack_body(f);
+}
+
+void cpu7_init() {
+    galvo::char7_cpu_init();
+    const uint8_t side = galvo::current_fighter().side;
+    table_word_put(side, galvo::fighter_table_word::init, cpu7_init);
+    table_word_put(side, galvo::fighter_table_word::special_move, cpu7_special);
+    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu7_main);
+}
+
+}  // namespace qv2

@@ -1,0 +1,72 @@
+// The first edition's computer-player modules: characters 0 and 4 (entries
+// 12 and 16, the engine's character-0 module with the first edition's main
+// routine), 1 and 2 (entries 13 and 14, the move-number design driven by the
+// computer opponent's requests), 3, 5, 6 and 7 (the engine's modules with
+// the first edition's routines written over theirs), 9 and 10 (the first
+// edition's own move routines over the engine's data).
+#pragma once
+#include <cstdint>
+
+#include "games/galvo/engine/objects/effect_object.h"
+
+namespace qv2 {
+
+void cpu0_init();
+void cpu0_main();          // word 7
+
+void cpu1_init();
+void cpu1_main();          // words 6, 7, 19, 20
+int8_t cpu1_jump_attack();  // word 18
+void cpu2_init();
+void cpu2_main();
+int8_t cpu2_jump_attack();
+
+void cpu3_init();
+void cpu3_main();           // word 7
+int8_t cpu3_jump_attack();  // word 18: the air throws' box, then the engine's
+
+void cpu5_init();
+void cpu5_main();     // word 7
+void cpu5_special();  // word 6
+
+void cpu6_init();
+void cpu6_main();           // word 7
+void cpu6_special();        // word 6
+int8_t cpu6_jump_attack();  // word 18
+
+void cpu7_init();
+void cpu7_main();     // word 7
+void cpu7_special();  // word 6
+// The throw check: true when it caught the opponent (action 3).
+bool cpu7_throw_check();
+
+// Character 9's work bytes in the fighter's char_work while its module runs.
+#pragma pack(push, 1)
+struct Cpu9Work {
+    uint8_t counter;  // special A's recovery
+    uint8_t arc_sound;
+    int32_t arc_vx, arc_ax;  // 16.16 per frame
+    int32_t arc_vy, arc_ay;
+};
+struct Cpu10Work {
+    uint8_t counter;  // the held strike's hold
+    int16_t rush_distance;
+    int16_t rush_start_x;
+};
+#pragma pack(pop)
+static_assert(sizeof(Cpu9Work) <= sizeof(galvo::FighterRound::char_work));
+Cpu9Work& cpu9_work(galvo::FighterRecord& f);
+Cpu10Work& cpu10_work(galvo::FighterRecord& f);
+
+void cpu9_init();
+void cpu9_main();           // words 7, 19, 20
+void cpu9_special();        // word 6
+int8_t cpu9_jump_attack();  // word 18
+
+void cpu10_init();
+void cpu10_main();           // word 7
+void cpu10_special();        // word 6
+void cpu10_special_b();      // words 19, 20
+int8_t cpu10_jump_attack();  // word 18
+
+}  // namespace qv2

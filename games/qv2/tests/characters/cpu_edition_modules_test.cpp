@@ -1,0 +1,309 @@
+// The first edition's computer-player modules of characters 3, 5, 6, 7, 9
+// and 10: the variants their starts take by strength and distance, the
+// special gates that hold a projectile move back while one is out, the
+// throw boxes written before the throw tests, the specials' timings, the
+// jumping kick character 10 never performs, and character 5's missing
+// projectile.
+#include <gtest/gtest.h>
+
+#include "games/galvo/engine/characters/char6/char6.h"
+#include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/tests/characters/cpu_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+using CpuEditionModules = CpuModuleTest;
+
+void expect_box(const FighterRecord& f, int16_t x, int16_t y, int16_t w, int16_t h) {
+    EXPECT_EQ(f.throw_box[0], x);
+    EXPECT_EQ(f.throw_box[1], y);
+    EXPECT_EQ(f.throw_box[2], w);
+    EXPECT_EQ(f.throw_box[3], h);
+}
+
+// Runs the main routine until `done` or `frames` frames have passed; the
+// frames it took.
+template <class Done>
+int run_until(FighterRecord& f, int frames, Done done) {
+    for (int n = 1; n <= frames; ++n) {
+        run_main(f);
+        if (done()) return n;
+    }
+    return -1;
+}
+
+TEST_F(CpuEditionModules, CharacterThreesStandingPunchesTakeTheirVariantsByDistance) {
+    const struct {
+        uint8_t strength;
+        int16_t gap;
+        bool throw_request;
+        uint8_t variant;
+    } rows[] = {
+        {0, 19, false, 0}, {0, 20, false, 1}, {0, 200, true, 1},
+        {1, 37, false, 1}, {1, 38, false, 2}, {1, 50, true, 5}, {1, 51, true, 2}, {1, 30, true, 5},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap
+                                            << (row.throw_request ? " throw asked" : ""));
+            FighterRecord& f = asked(3, 0, 0, row.strength, row.gap);
+            f.cpu_throw_request = row.throw_request;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// Characters 3, 7 and 9: a special asked for while the fighter's projectile
+// is out does not start a projectile move; character 3's kick special and
+// character 9's special B (index 2) start whatever is out.
+TEST_F(CpuEditionModules, SpecialGatesHoldTheProjectileMovesBackWhileOneIsOut) {
+    const struct {
+        int character;
+        uint8_t button;
+        bool shot_out;
+        uint8_t special_action;  // the main routine's action of the special
+        bool special;
+    } rows[] = {
+        {3, 0, true, 3, false}, {3, 0, false, 3, true}, {3, 1, true, 3, true},
+        {7, 0, true, 4, false}, {7, 1, true, 4, false}, {7, 1, false, 4, true},
+        {9, 0, true, 4, false}, {9, 1, true, 4, false}, {9, 2, true, 4, true}, {9, 0, false, 4, true},
+    };
+    run_on_disc([&] {
+        EffectObject shot{};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " special " << int(row.button)
+                                            << (row.shot_out ? " shot out" : ""));
+            FighterRecord& f = asked(row.character, 0, row.button, 1, 200);
+            f.own_projectile = row.shot_out ? &shot : nullptr;
+            f.cpu_special_request = 2;
+            run_main(f);
+            EXPECT_EQ(f.attack_kind == row.special_action, row.special);
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+// The throw tests take the module's own box (the QZ3 rules test the
+// fighter's box whatever number the move asks for).
+TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
+    const struct {
+        int character;
+        uint8_t kind, strength;
+        int16_t box[4];
+    } rows[] = {
+        {3, 0, 2, {-24, 53, 24, 16}},
+        {5, 0, 1, {-30, 56, 37, 36}},
+        {6, 0, 1, {-37, 53, 37, 16}},
+        {6, 1, 2, {-37, 53, 37, 16}},
+        {7, 0, 1, {-32, 53, 32, 16}},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " kind " << int(row.kind));
+            FighterRecord& f = asked(row.character, row.kind, 0, row.strength, 300);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            expect_box(f, row.box[0], row.box[1], row.box[2], row.box[3]);
+            EXPECT_NE(f.attack_kind, 3) << "too far for a throw";
+        }
+        // Character 3's air throws take the other box before the engine's
+        // jump attack.
+        FighterRecord& f = asked(3, 2, 0, 1, 300);
+        f.cpu_throw_request = 1;
+        table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)();
+        expect_box(f, -30, 56, 37, 36);
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterSevensStandingPunchTakesItsFarVariantPastItsDistance) {
+    const struct {
+        uint8_t strength;
+        int16_t gap;
+        uint8_t variant;
+    } rows[] = {{0, 50, 0}, {0, 51, 1}, {1, 60, 2}, {1, 61, 3}, {2, 51, 4}, {2, 52, 5}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = asked(7, 0, 0, row.strength, row.gap);
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+        }
+        // A light punch never tries the throw (the check needs a strength).
+        FighterRecord& f = asked(7, 0, 0, 0, 10);
+        f.cpu_throw_request = 1;
+        EXPECT_FALSE(cpu7_throw_check());
+        EXPECT_EQ(f.throw_box[2], 0) << "no box written";
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterNinesAttacksTakeTheStrengthAsTheirVariant) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            for (uint8_t s = 0; s < 3; ++s) {
+                FighterRecord& f = asked(9, 0, button, s, 30);
+                f.cpu_throw_request = 1;
+                run_main(f);
+                EXPECT_EQ(f.attack_variant, s) << "standing " << int(button) << int(s);
+                EXPECT_EQ(f.step, 1) << "no close throw";
+                FighterRecord& c = asked(9, 1, button, s, 30);
+                run_main(c);
+                EXPECT_EQ(c.attack_variant, 0) << "crouching " << int(button) << int(s);
+            }
+        }
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (int16_t vx : {0, 512}) {
+                FighterRecord& f = asked(9, 2, 1, s, 30);
+                f.vx = vx;
+                EXPECT_EQ(cpu9_jump_attack(), 1);
+                EXPECT_EQ(f.attack_variant, s + (vx != 0 ? 1 : 0));
+            }
+        }
+    });
+}
+
+// Special A: the projectile (type 4, launched by the kind of the special)
+// at the pose's last frame, then 25 frames of recovery and the stand.
+TEST_F(CpuEditionModules, CharacterNinesProjectileRecoversForTwentyFiveFrames) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            SCOPED_TRACE(int(button));
+            FighterRecord& f = asked(9, 0, button, 1, 200);
+            f.cpu_special_request = 2;
+            ASSERT_GT(run_until(f, 100, [&] { return f.own_projectile.get() != nullptr; }), 0);
+            const EffectObject* p = f.own_projectile.get();
+            EXPECT_EQ(p->type, 4);
+            EXPECT_EQ(p->sub_type, 1);
+            EXPECT_EQ(cpu9_work(f).counter, 25);
+            EXPECT_EQ(run_until(f, 100, [&] { return f.action() != 5; }), 25);
+            obj_free_pool8(f.own_projectile.get());
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
+    const struct {
+        uint8_t kind, button, strength;
+        int16_t gap;
+        uint8_t variant;
+    } rows[] = {
+        {0, 0, 0, 10, 0}, {0, 0, 1, 30, 1}, {0, 0, 1, 31, 2}, {0, 0, 2, 40, 3}, {0, 0, 2, 41, 4},
+        {0, 1, 0, 90, 0}, {0, 1, 1, 30, 1}, {0, 1, 1, 31, 2}, {0, 1, 2, 40, 3}, {0, 1, 2, 41, 4},
+        {1, 0, 0, 10, 0}, {1, 0, 1, 10, 1}, {1, 0, 2, 10, 1}, {1, 1, 1, 90, 1}, {1, 1, 2, 90, 1},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " strength "
+                                            << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = asked(10, row.kind, row.button, row.strength, row.gap);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// A kick asked for in the air starts nothing; the punches take their
+// variants by strength and the jump's sideways motion.
+TEST_F(CpuEditionModules, CharacterTenNeverPerformsAJumpingKick) {
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            FighterRecord& f = asked(10, 2, 1, s, 30);
+            f.attack_variant = 77;
+            EXPECT_EQ(cpu10_jump_attack(), 0);
+            EXPECT_EQ(f.attack_variant, 77);
+            for (int16_t vx : {0, -256}) {
+                FighterRecord& p = asked(10, 2, 0, s, 30);
+                p.vx = vx;
+                EXPECT_EQ(cpu10_jump_attack(), 1);
+                const uint8_t expected = s == 0 ? (vx != 0 ? 2 : 0) : (vx != 0 ? 3 : 1);
+                EXPECT_EQ(p.attack_variant, expected) << int(s) << " " << vx;
+            }
+        }
+    });
+}
+
+// Special A holds for a time drawn from the table (20, 40 or 60 frames on
+// its marked frames); special B rushes at 2048 toward the facing side for
+// 64, 128 or 192 pixels.
+TEST_F(CpuEditionModules, CharacterTensSpecials) {
+    run_on_disc([&] {
+        for (int n = 0; n < 8; ++n) {
+            FighterRecord& f = asked(10, 0, 0, 1, 200);
+            f.cpu_special_request = 2;
+            run_main(f);
+            EXPECT_EQ(f.attack_kind, 3);
+            const uint8_t hold = cpu10_work(f).counter;
+            EXPECT_TRUE(hold == 20 || hold == 40 || hold == 60) << int(hold);
+        }
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                FighterRecord& f = asked(10, 0, 1, s, 200);
+                f.facing = facing;
+                f.cpu_special_request = 2;
+                run_main(f);
+                EXPECT_EQ(f.vx, facing == 1 ? 2048 : -2048);
+                EXPECT_EQ(cpu10_work(f).rush_distance, 64 * (s + 1));
+            }
+        }
+        // Near the opponent the rush brakes at once, against its motion.
+        FighterRecord& f = asked(10, 0, 2, 0, 80);
+        f.facing = 1;
+        f.cpu_special_request = 2;
+        run_main(f);
+        run_main(f);
+        EXPECT_EQ(f.step, 2);
+        EXPECT_EQ(f.ax, 160);
+    });
+}
+
+// The spin: variant 8, 60 frames where it stands (no drift), then the stand.
+TEST_F(CpuEditionModules, CharacterSixsSpinLastsSixtyFramesInPlace) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 3}) {
+            FighterRecord& f = asked(6, 0, button, 1, 100);
+            f.cpu_special_request = 2;
+            f.cpu_drift = 1;
+            const int32_t x = f.x;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, 8);
+            EXPECT_EQ(f.count(), 60);
+            EXPECT_EQ(run_until(f, 200, [&] { return f.action() != 5; }), 60) << int(button);
+            EXPECT_EQ(f.x, x);
+        }
+        for (int16_t vx : {0, 300}) {
+            FighterRecord& f = asked(6, 2, 1, 2, 100);
+            f.vx = vx;
+            EXPECT_EQ(cpu6_jump_attack(), 1);
+            EXPECT_EQ(f.attack_variant, vx != 0 ? 3 : 0);
+        }
+    });
+}
+
+// Character 5 brings no projectile: its init leaves slot 6 as it was, and
+// the projectile special ends at once.
+TEST_F(CpuEditionModules, CharacterFiveBringsNoProjectile) {
+    run_on_disc([&] {
+        const ProjectileRoutine kept = projectile_routine_table[6];
+        projectile_routine_table[6] = nullptr;
+        FighterRecord& f = asked(5, 0, 2, 1, 100);
+        EXPECT_EQ(projectile_routine_table[6], nullptr);
+        f.cpu_special_request = 2;
+        run_main(f);
+        EXPECT_NE(f.action(), 5) << "the request ended";
+        EXPECT_EQ(f.own_projectile.get(), nullptr);
+        projectile_routine_table[6] = kept;
+    });
+}
+
+}  // namespace
+}  // namespace qv2
