@@ -1,9 +1,9 @@
-// The first edition's computer-player modules of characters 3, 5, 6, 7, 9
-// and 10: the variants their starts take by strength and distance, the
+// The first edition's computer-player modules of characters 3, 5, 6, 7 and
+// 9 to 11: the variants their starts take by strength and distance, the
 // special gates that hold a projectile move back while one is out, the
 // throw boxes written before the throw tests, the specials' timings, the
-// jumping kick character 10 never performs, and character 5's missing
-// projectile.
+// jumping kick character 10 never performs, character 11's moves by its
+// tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/characters/char6/char6.h"
@@ -302,6 +302,88 @@ TEST_F(CpuEditionModules, CharacterFiveBringsNoProjectile) {
         EXPECT_NE(f.action(), 5) << "the request ended";
         EXPECT_EQ(f.own_projectile.get(), nullptr);
         projectile_routine_table[6] = kept;
+    });
+}
+
+// Character 11's attacks: the move of its four tables by kind and strength
+// (standing, crouching, jumping straight and across).
+TEST_F(CpuEditionModules, CharacterElevensAttacksTakeTheirTablesMoves) {
+    const struct {
+        uint8_t kind, button, strength;
+        int16_t vx;
+        uint8_t move;
+    } rows[] = {
+        {0, 0, 0, 0, 1}, {0, 0, 1, 0, 2}, {0, 0, 2, 0, 2}, {0, 1, 0, 0, 2}, {0, 1, 2, 0, 2},
+        {1, 0, 0, 0, 3}, {1, 0, 2, 0, 3}, {1, 1, 0, 0, 4}, {1, 1, 1, 0, 5}, {1, 1, 2, 0, 5},
+        {2, 0, 0, 0, 6}, {2, 1, 2, 0, 6}, {2, 0, 1, 256, 7}, {2, 1, 0, -256, 7},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " strength "
+                                            << int(row.strength) << " vx " << row.vx);
+            FighterRecord& f = asked(11, row.kind, row.button, row.strength, 40);
+            f.vx = row.vx;
+            run_main(f);
+            EXPECT_EQ(cpu11_work(f).move, row.move);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// The throw check: nothing from a crouch or without a request; in the air
+// the airborne record whatever special was asked for, on the ground the
+// special's record with a special request, else the ground record.
+TEST_F(CpuEditionModules, CharacterElevensThrowCheckTakesTheAirborneRecordInTheAir) {
+    const struct {
+        uint8_t kind;
+        bool in_air, special, request;
+        int16_t box[4];
+    } rows[] = {
+        {2, true, true, true, {-38, 53, 34, 27}},
+        {0, true, true, true, {-38, 53, 34, 27}},
+        {2, true, false, true, {-38, 53, 34, 27}},
+        {0, false, true, true, {0, 53, 60, 16}},
+        {0, false, false, true, {-31, 53, 30, 16}},
+        {1, false, false, true, {0, 0, 0, 0}},
+        {0, false, false, false, {0, 0, 0, 0}},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << (row.in_air ? " in the air" : "")
+                                            << (row.special ? " special" : "") << (row.request ? " asked" : ""));
+            FighterRecord& f = asked(11, row.kind, 0, 1, 300);
+            f.airborne = row.in_air ? 1 : 0;
+            f.cpu_special_request = row.special ? 2 : 0;
+            f.cpu_throw_request = row.request;
+            EXPECT_EQ(cpu11_throw_check(), 0) << "too far";
+            expect_box(f, row.box[0], row.box[1], row.box[2], row.box[3]);
+        }
+    });
+}
+
+// The specials: A hops (move 11) at 1280 forward, B climbs (move 12) at 896
+// forward with its own gravity.
+TEST_F(CpuEditionModules, CharacterElevensSpecials) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            FighterRecord& a = asked(11, 0, 0, 1, 300);
+            a.facing = facing;
+            a.cpu_special_request = 2;
+            run_main(a);
+            EXPECT_EQ(cpu11_work(a).move, 11);
+            EXPECT_EQ(a.vx, facing == 1 ? 1280 : -1280);
+            EXPECT_EQ(a.vy, 2048);
+            EXPECT_EQ(a.ay, 256);
+            for (uint8_t kind : {1, 2}) {
+                FighterRecord& b = asked(11, 0, kind, 1, 300);
+                b.facing = facing;
+                b.cpu_special_request = 2;
+                run_main(b);
+                EXPECT_EQ(cpu11_work(b).move, 12);
+                EXPECT_EQ(b.vx, facing == 1 ? 896 : -896);
+                EXPECT_EQ(b.ay, 88);
+            }
+        }
     });
 }
 

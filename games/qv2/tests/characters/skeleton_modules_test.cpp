@@ -9,7 +9,6 @@
 
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
-#include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
@@ -68,11 +67,11 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of characters 8 and 11 are the engine's
-// modules: each puts the engine module's own init, special move, normal
-// attack and attack start into its side's table, and no skeleton routine.
-// The first edition's computer-player modules of characters 3, 5, 6, 7, 9
-// and 10 put their own routines over the engine's module: the words they
+// The computer-player entry of character 8 is the engine's module: it puts
+// the engine module's own init, special move, normal attack and attack
+// start into its side's table, and no skeleton routine.
+// The first edition's computer-player modules of characters 3, 5, 6, 7 and 9
+// to 11 put their own routines over the engine's module: the words they
 // name are theirs, the others the engine module's.
 TEST_F(CharacterModules, TheComputerEntriesAreTheEnginesModulesOrTheFirstEditionsOverThem) {
     run_on_disc([&] {
@@ -82,8 +81,6 @@ TEST_F(CharacterModules, TheComputerEntriesAreTheEnginesModulesOrTheFirstEdition
         } cases[] = {
             {8, routine_word(galvo::char8_cpu_init), routine_word(galvo::char8_cpu_special),
              routine_word(galvo::char8_cpu_normal_attack), routine_word(galvo::char8_cpu_attack_start)},
-            {11, routine_word(galvo::char11_cpu_init), routine_word(galvo::char11_cpu_special),
-             routine_word(galvo::char11_cpu_normal_attack), routine_word(galvo::char11_cpu_attack_start)},
             {3, routine_word(cpu3_init), routine_word(galvo::char3_cpu_special), routine_word(cpu3_main),
              routine_word(cpu3_jump_attack)},
             {5, routine_word(cpu5_init), routine_word(cpu5_special), routine_word(cpu5_main),
@@ -96,6 +93,8 @@ TEST_F(CharacterModules, TheComputerEntriesAreTheEnginesModulesOrTheFirstEdition
              routine_word(cpu9_jump_attack)},
             {10, routine_word(cpu10_init), routine_word(cpu10_special), routine_word(cpu10_main),
              routine_word(cpu10_jump_attack)},
+            {11, routine_word(cpu11_init), routine_word(cpu11_special), routine_word(cpu11_main),
+             routine_word(cpu11_jump_attack)},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "character " << c.character);

@@ -2,7 +2,7 @@
 // 12 and 16, the engine's character-0 module with the first edition's main
 // routine), 1 and 2 (entries 13 and 14, the move-number design driven by the
 // computer opponent's requests), 3, 5, 6 and 7 (the engine's modules with
-// the first edition's routines written over theirs), 9 and 10 (the first
+// the first edition's routines written over theirs), 9 to 11 (the first
 // edition's own move routines over the engine's data).
 #pragma once
 #include <cstdint>
@@ -48,6 +48,11 @@ struct Cpu9Work {
     int32_t arc_vx, arc_ax;  // 16.16 per frame
     int32_t arc_vy, arc_ay;
 };
+struct Cpu11Work {
+    uint8_t move;       // the move number
+    uint8_t active;     // a move the move table runs whatever the step
+    uint8_t cpu_latch;  // the computer's move latch
+};
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold
     int16_t rush_distance;
@@ -57,6 +62,7 @@ struct Cpu10Work {
 static_assert(sizeof(Cpu9Work) <= sizeof(galvo::FighterRound::char_work));
 Cpu9Work& cpu9_work(galvo::FighterRecord& f);
 Cpu10Work& cpu10_work(galvo::FighterRecord& f);
+Cpu11Work& cpu11_work(galvo::FighterRecord& f);
 
 void cpu9_init();
 void cpu9_main();           // words 7, 19, 20
@@ -68,5 +74,17 @@ void cpu10_main();           // word 7
 void cpu10_special();        // word 6
 void cpu10_special_b();      // words 19, 20
 int8_t cpu10_jump_attack();  // word 18
+
+void cpu11_init();
+void cpu11_main();           // word 7
+void cpu11_special();        // word 6
+int8_t cpu11_jump_attack();  // word 18
+// Starts entry `entry` of the module's flat animation table; a move sets the
+// move number and starts its entry.
+void cpu11_anim(uint8_t entry);
+void cpu11_start_move(uint8_t move);
+// The move of the throw record the fighter's situation picks when its test
+// caught the opponent, else 0.
+uint8_t cpu11_throw_check();
 
 }  // namespace qv2

@@ -1,0 +1,335 @@
+// The first edition's computer-player module of character 11, organised by
+// move numbers: the attack entry (a throw by one of three records, the
+// specials, the attacks of four tables by kind and strength), the 22-entry
+// move table, the jumping attack and its air throw. It stands on the
+// engine's module (its data, victory and computer block); the module's flat
+// animation table is ours over the engine's animations of the character.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char11/char11.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/sound/sound.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr int32_t kGroundY = 40 << 16;
+constexpr int32_t kThrowSound = 46, kHopSound = 39, kFlySound = 117, kGroundThrowVoice = 70;
+constexpr int16_t kAirThrowHeight = 103;
+constexpr int16_t kSlideSpeed = 2560, kSlideBrake = 128;
+
+// Our flat animation table: entry n as an animation (set, variant) of the
+// engine's data of the character; an entry of set 0 starts nothing.
+struct FlatEntry {
+    uint8_t set, variant;
+};
+constexpr FlatEntry kFlat[42] = {
+    {0, 0},  {34, 0}, {34, 2}, {35, 0}, {35, 2}, {36, 2}, {37, 0}, {37, 3}, {40, 0}, {42, 5}, {34, 3},
+    {33, 0}, {42, 0}, {42, 1}, {0, 0},  {42, 13}, {42, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+    {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0},
+    {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0},  {42, 3}, {40, 1}, {42, 6},
+};
+constexpr uint8_t kAirLandingEntry = 40;
+
+// The attack tables: (swing sound + 1, move) by 3 x kind + strength.
+struct AttackPair {
+    uint8_t sound, move;
+};
+constexpr AttackPair kAttacks[4][6] = {
+    {{1, 1}, {2, 2}, {3, 2}, {3, 2}, {3, 2}, {3, 2}},
+    {{1, 3}, {1, 3}, {1, 3}, {1, 4}, {2, 5}, {2, 5}},
+    {{1, 6}, {1, 6}, {1, 6}, {1, 6}, {1, 6}, {1, 6}},
+    {{1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}, {1, 7}},
+};
+
+// The throw records: the box, the air flag, the move.
+struct ThrowRecord {
+    ThrowBox box;
+    bool air;
+    uint8_t move;
+};
+constexpr ThrowRecord kSpecialThrow = {{0, 53, 60, 16}, true, 9};
+constexpr ThrowRecord kAirThrow = {{-38, 53, 34, 27}, true, 8};
+constexpr ThrowRecord kGroundThrow = {{-31, 53, 30, 16}, false, 10};
+
+bool landed(const FighterRecord& f) { return f.y <= kGroundY; }
+
+void end_by_action(FighterRecord& f) {
+    cpu11_work(f).active = 0;
+    switch (f.attack_kind) {
+    case 0: return galvo::player_move_end_stand();
+    case 1: return galvo::player_move_end_crouch();
+    default: return galvo::player_move_end();
+    }
+}
+
+void attack(FighterRecord& f, int table) {
+    const int index = 3 * (f.attack_button & 1) + galvo::move_strength(f);
+    const AttackPair& p = kAttacks[table][index];
+    if (p.move == 0) return end_by_action(f);
+    if (p.sound != 0) galvo::attack_swing_sound(p.sound - 1);
+    cpu11_start_move(p.move);
+}
+
+bool airborne(const FighterRecord& f) { return f.attack_kind == 2 || f.airborne > 0 || f.y > kGroundY; }
+
+// The plain moves: the animation to its last frame, then the end by action.
+void plain_move(FighterRecord& f) {
+    if (galvo::frame_last(f)) return end_by_action(f);
+    galvo::player_anim_step();
+}
+
+void slide_move(FighterRecord& f) {
+    if (f.substep() == 0) {
+        f.substep() = 1;
+        f.vx = int16_t(galvo::toward_facing(f, kSlideSpeed));
+        f.ax = int16_t(galvo::toward_facing(f, kSlideBrake));
+        f.vy = f.ay = 0;
+    }
+    if (galvo::frame_event(f) != 0 && f.vx != 0) return galvo::obj_move_accel_current();
+    if (galvo::frame_last(f)) {
+        cpu11_work(f).active = 0;
+        return galvo::player_move_end_stand();
+    }
+    galvo::player_anim_step();
+}
+
+// The air throw: turned to the opponent's side, the grab to its frame, the
+// fall to the landing, the throw, the landing.
+void air_throw_move(FighterRecord& f) {
+    switch (f.substep()) {
+    case 0:
+        f.facing = f.facing_wanted = f.cpu_direction;
+        if (galvo::frame_event(f) == 0) f.substep() = 1;
+        return galvo::player_anim_step();
+    case 1:
+        galvo::obj_move_accel_current();
+        if (galvo::player_land_check() == 0) return galvo::player_anim_step();
+        f.substep() = 2;
+        cpu11_anim(kAirLandingEntry);
+        galvo::throw_finish(6, f.facing, 12, 0);
+        return;
+    default:
+        galvo::obj_move_accel_current();
+        if (galvo::player_land_check() != 0) {
+            cpu11_work(f).active = 0;
+            return galvo::cpu_landing_entry();
+        }
+        return galvo::player_anim_step();
+    }
+}
+
+// The ground throw: turned away from the opponent's side, thrown at the
+// frame with its event code, the end at the last frame.
+void ground_throw_move(FighterRecord& f) {
+    switch (f.substep()) {
+    case 0:
+        f.substep() = 1;
+        f.facing = uint8_t(f.cpu_direction ^ 1);
+        galvo::sound_play(0, kGroundThrowVoice, f.side);
+        return galvo::player_anim_step();
+    case 1:
+        if (galvo::frame_event(f) == 0) return galvo::player_anim_step();
+        f.substep() = 2;
+        galvo::throw_finish_fx(1, f.facing, 12, 2, galvo::toward_facing(f, 64), 0, kThrowSound);
+        galvo::effect54_spawn_once();
+        return;
+    default:
+        if (!galvo::frame_last(f)) return galvo::player_anim_step();
+        f.facing_wanted = f.facing;
+        cpu11_work(f).active = 0;
+        return galvo::player_move_end();
+    }
+}
+
+// Special A's hop: the take-off at the frame without an event code, the
+// landing at the frame with one; it moves every frame and stands on the
+// ground line.
+void hop_move(FighterRecord& f) {
+    if (f.substep() == 0 && galvo::frame_event(f) == 0) {
+        f.substep() = 1;
+        f.airborne = 1;
+        galvo::sound_play(0, kHopSound, f.side);
+    } else if (f.substep() == 1 && galvo::frame_event(f) != 0) {
+        f.substep() = 2;
+        f.y = kGroundY;
+        f.airborne = 0;
+    }
+    galvo::obj_move_accel_current();
+    if (landed(f)) f.y = kGroundY;
+    if (f.substep() >= 2 && galvo::frame_last(f)) {
+        cpu11_work(f).active = 0;
+        return galvo::player_move_end_stand();
+    }
+    galvo::player_anim_step();
+}
+
+// A flight the letter's chase moves stand on while their own steps are not
+// built: it moves, and on the landing (falling) it ends.
+void flight_move(FighterRecord& f) {
+    galvo::obj_move_accel_current();
+    if (f.vy <= 0 && landed(f)) {
+        f.y = kGroundY;
+        f.airborne = 0;
+        cpu11_work(f).active = 0;
+        return galvo::cpu_landing_entry();
+    }
+    galvo::player_anim_step();
+}
+
+void climb_move(FighterRecord& f) {
+    if (f.substep() == 0 && (galvo::frame_event(f) & 0xFF) != 0) {
+        f.substep() = 1;
+        f.airborne = 1;
+    } else if (f.substep() == 1 && galvo::frame_event(f) == 0) {
+        f.substep() = 2;
+    }
+    if (f.substep() >= 1) galvo::obj_move_accel_current();
+    if (galvo::frame_last(f) || (f.vy <= 0 && f.substep() >= 1 && landed(f))) {
+        f.substep() = 0;
+        return cpu11_start_move(13);
+    }
+    galvo::player_anim_step();
+}
+
+void end_move(FighterRecord& f, int kind) {
+    cpu11_work(f).active = 0;
+    switch (kind) {
+    case 0: return galvo::player_move_end_stand();
+    case 1: return galvo::player_move_end_crouch();
+    default: return galvo::player_move_end_land();
+    }
+}
+
+void move_step(FighterRecord& f) {
+    if (hit_stop_wait(f)) return;
+    Cpu11Work& w = cpu11_work(f);
+    switch (w.move) {
+    case 0:
+    case 18:
+    case 19:
+        w.active = 0;
+        w.cpu_latch = 0;
+        return plain_move(f);
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7: return plain_move(f);
+    case 5: return slide_move(f);
+    case 8: return air_throw_move(f);
+    case 10: return ground_throw_move(f);
+    case 11: return hop_move(f);
+    case 12: return climb_move(f);
+    case 9:
+    case 13:
+    case 15: return flight_move(f);
+    case 14: return end_move(f, 0);
+    case 16: return end_move(f, 0);
+    case 17: return end_move(f, 1);
+    case 20: return end_move(f, 2);
+    case 21: return end_move(f, 2);
+    // A move number past the table ends the move.
+    default: return end_move(f, 0);
+    }
+}
+
+void attack_entry(FighterRecord& f) {
+    ++f.step;
+    f.substep() = 0;
+    if (const uint8_t m = cpu11_throw_check()) return cpu11_start_move(m);
+    if (f.cpu_special_request) return cpu11_special();
+    switch (f.attack_kind) {
+    case 0: return attack(f, 0);
+    case 1: return attack(f, 1);
+    default: return attack(f, f.vx != 0 ? 3 : 2);
+    }
+}
+
+}  // namespace
+
+Cpu11Work& cpu11_work(FighterRecord& f) { return *reinterpret_cast<Cpu11Work*>(f.char_work); }
+
+void cpu11_anim(uint8_t entry) {
+    if (entry >= sizeof kFlat / sizeof kFlat[0] || kFlat[entry].set == 0) return;
+    galvo::player_anim_set(kFlat[entry].set, kFlat[entry].variant);
+}
+
+void cpu11_start_move(uint8_t move) {
+    FighterRecord& f = galvo::current_fighter();
+    cpu11_work(f).move = move;
+    f.attack_variant = move;
+    cpu11_anim(move);
+}
+
+uint8_t cpu11_throw_check() {
+    FighterRecord& f = galvo::current_fighter();
+    if (f.attack_kind == 1 || !f.cpu_throw_request) return 0;
+    // In the air the airborne record holds, whatever special was asked for.
+    const ThrowRecord& r = airborne(f) ? kAirThrow : f.cpu_special_request ? kSpecialThrow : kGroundThrow;
+    if (r.move == 0) return 0;
+    throw_box_put(f, r.box);
+    const bool caught = r.air ? galvo::throw_try_air(0) != 0 : galvo::throw_try(0) != 0;
+    return caught ? r.move : 0;
+}
+
+void cpu11_special() {
+    FighterRecord& f = galvo::current_fighter();
+    cpu11_work(f).active = 1;
+    if (f.attack_button == 0) {
+        f.vx = int16_t(galvo::toward_facing(f, 1280));
+        f.vy = 2048;
+        f.ax = 0;
+        f.ay = 256;
+        return cpu11_start_move(11);
+    }
+    f.vx = int16_t(galvo::toward_facing(f, 896));
+    f.ax = int16_t(galvo::toward_facing(f, -5));
+    f.vy = 2048;
+    f.ay = 88;
+    f.air_attacking = 0;
+    cpu11_start_move(12);
+}
+
+int8_t cpu11_jump_attack() {
+    FighterRecord& f = galvo::current_fighter();
+    if (f.cpu_throw_request && f.y_px() > kAirThrowHeight) {
+        if (const uint8_t m = cpu11_throw_check()) {
+            cpu11_start_move(m);
+            f.action() = 5;
+            f.substep() = 0;
+            cpu11_work(f).active = 1;
+            return 1;
+        }
+    }
+    attack(f, f.vx != 0 ? 3 : 2);
+    return 0;
+}
+
+void cpu11_main() {
+    FighterRecord& f = galvo::current_fighter();
+    if (cpu11_work(f).active || f.step != 0) return move_step(f);
+    attack_entry(f);
+}
+
+void cpu11_init() {
+    galvo::char11_cpu_init();
+    const uint8_t side = galvo::current_fighter().side;
+    table_word_put(side, galvo::fighter_table_word::init, cpu11_init);
+    table_word_put(side, galvo::fighter_table_word::special_move, cpu11_special);
+    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu11_main);
+    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu11_jump_attack);
+}
+
+}  // namespace qv2
