@@ -27,7 +27,7 @@ const CharacterModuleTable character_module_table = {{
     qv2::hum6_init, qv2::hum7_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
     qv2::char10_skeleton_init, qv2::char11_skeleton_init,
     qv2::cpu0_init, qv2::cpu1_init, qv2::cpu2_init, qv2::cpu3_init, qv2::cpu0_init, qv2::cpu5_init,
-    qv2::cpu6_init, qv2::cpu7_init, char8_cpu_init, qv2::cpu9_init, qv2::cpu10_init, qv2::cpu11_init,
+    qv2::cpu6_init, qv2::cpu7_init, qv2::cpu8_init, qv2::cpu9_init, qv2::cpu10_init, qv2::cpu11_init,
 }};
 
 }  // namespace galvo

@@ -1,5 +1,4 @@
-// The first edition's computer-player modules of characters 3, 5, 6, 7 and
-// 9 to 11: the variants their starts take by strength and distance, the
+// The first edition's computer-player modules of characters 3 and 5 to 11: the variants their starts take by strength and distance, the
 // special gates that hold a projectile move back while one is out, the
 // throw boxes written before the throw tests, the specials' timings, the
 // jumping kick character 10 never performs, character 11's moves by its
@@ -383,6 +382,33 @@ TEST_F(CpuEditionModules, CharacterElevensSpecials) {
                 EXPECT_EQ(b.vx, facing == 1 ? 896 : -896);
                 EXPECT_EQ(b.ay, 88);
             }
+        }
+    });
+}
+
+// Character 8's standing starts: the variants by button and strength, the
+// close throw's box on the medium punch, the jumping attack by the motion.
+TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
+    const struct {
+        uint8_t button, strength;
+        uint8_t variant;
+    } rows[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1}, {1, 0, 0}, {1, 1, 1}, {1, 2, 2}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "button " << int(row.button) << " strength " << int(row.strength));
+            FighterRecord& f = asked(8, 0, row.button, row.strength, 0);
+            f.cpu_throw_request = 1;
+            f.gap = 300;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+            if (row.button == 0 && row.strength == 1) expect_box(f, -29, 53, 44, 16);
+        }
+        for (int16_t vx : {0, 512}) {
+            FighterRecord& f = asked(8, 2, 1, 2, 100);
+            f.vx = vx;
+            EXPECT_EQ(cpu8_jump_attack(), 0);
+            EXPECT_EQ(f.attack_variant, vx != 0 ? 1 : 0);
         }
     });
 }

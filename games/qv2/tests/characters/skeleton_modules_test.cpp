@@ -7,13 +7,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char5/char5.h"
-#include "games/galvo/engine/characters/char6/char6.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
-#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
@@ -67,20 +64,17 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entry of character 8 is the engine's module: it puts
-// the engine module's own init, special move, normal attack and attack
-// start into its side's table, and no skeleton routine.
-// The first edition's computer-player modules of characters 3, 5, 6, 7 and 9
-// to 11 put their own routines over the engine's module: the words they
-// name are theirs, the others the engine module's.
-TEST_F(CharacterModules, TheComputerEntriesAreTheEnginesModulesOrTheFirstEditionsOverThem) {
+// The first edition's computer-player modules of characters 3 and 5 to 11
+// put their own routines over the engine's module: the words they name are
+// theirs, the others the engine module's, and no word is a skeleton's.
+TEST_F(CharacterModules, TheComputerEntriesAreTheFirstEditionsOverTheEnginesModules) {
     run_on_disc([&] {
         const struct {
             int character;
             uint32_t init, special, normal, attack_start;
         } cases[] = {
-            {8, routine_word(galvo::char8_cpu_init), routine_word(galvo::char8_cpu_special),
-             routine_word(galvo::char8_cpu_normal_attack), routine_word(galvo::char8_cpu_attack_start)},
+            {8, routine_word(cpu8_init), routine_word(galvo::char8_cpu_special), routine_word(cpu8_main),
+             routine_word(cpu8_jump_attack)},
             {3, routine_word(cpu3_init), routine_word(galvo::char3_cpu_special), routine_word(cpu3_main),
              routine_word(cpu3_jump_attack)},
             {5, routine_word(cpu5_init), routine_word(cpu5_special), routine_word(cpu5_main),

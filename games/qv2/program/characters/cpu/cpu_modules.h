@@ -1,7 +1,7 @@
 // The first edition's computer-player modules: characters 0 and 4 (entries
 // 12 and 16, the engine's character-0 module with the first edition's main
 // routine), 1 and 2 (entries 13 and 14, the move-number design driven by the
-// computer opponent's requests), 3, 5, 6 and 7 (the engine's modules with
+// computer opponent's requests), 3, 5 to 8 (the engine's modules with
 // the first edition's routines written over theirs), 9 to 11 (the first
 // edition's own move routines over the engine's data).
 #pragma once
@@ -39,6 +39,10 @@ void cpu7_main();     // word 7
 void cpu7_special();  // word 6
 // The throw check: true when it caught the opponent (action 3).
 bool cpu7_throw_check();
+
+void cpu8_init();
+void cpu8_main();           // words 7, 19, 20
+int8_t cpu8_jump_attack();  // word 18
 
 // Character 9's work bytes in the fighter's char_work while its module runs.
 #pragma pack(push, 1)
