@@ -5,8 +5,6 @@
 // tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
-#include "games/galvo/engine/characters/char6/char6.h"
-#include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/objects/pools.h"

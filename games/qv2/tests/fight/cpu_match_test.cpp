@@ -31,18 +31,6 @@ constexpr int kFrozenFrames = 600;           // one action and step held this lo
 constexpr int kMatchRounds = 4;
 constexpr uint8_t kQz3Rules = 0;
 
-struct Watch {
-    uint8_t action = 255, step = 255;
-    int frames = 0;
-    bool frozen(const FighterRecord& f) {
-        if (f.action() != action || f.step != step || f.action() < 5) {
-            action = f.action(), step = f.step, frames = 0;
-            return false;
-        }
-        return ++frames > kFrozenFrames;
-    }
-};
-
 class CpuMatch : public BoutTest, public testing::WithParamInterface<MatchRow> {
 protected:
     void SetUp() override {
@@ -65,7 +53,7 @@ TEST_P(CpuMatch, ReachesAResultWithNoFighterHeld) {
         fighters[0].rounds_won = won[0], fighters[1].rounds_won = won[1];
         engine_records.current_options.bytes[kOptionTimeLimit] = 1;
         round_clock_start();
-        Watch watch[2];
+        MoveWatch watch[2] = {MoveWatch(kFrozenFrames), MoveWatch(kFrozenFrames)};
         int n = 0;
         bool frozen = false;
         for (; n < kRoundFrames && game_flow.step == 5 && !frozen; ++n) {

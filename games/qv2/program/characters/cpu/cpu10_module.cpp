@@ -184,18 +184,11 @@ int8_t cpu10_jump_attack() {
 void cpu10_main() {
     FighterRecord& f = galvo::current_fighter();
     if (hit_stop_wait(f)) return;
-    if (f.step == 0 && f.cpu_special_request) f.attack_kind = kActionSpecial;
+    if (f.step == 0) special_gate(f, kActionSpecial, true);
     switch (f.attack_kind) {
     case 0: return ground_attack(f, false);
     case 1: return ground_attack(f, true);
-    case 2:
-        if (f.step == 0) {
-            f.step = 1;
-            if (cpu10_jump_attack() == 0) galvo::player_move_end();
-            return;
-        }
-        if (galvo::frame_last(f)) return galvo::player_move_end();
-        return galvo::player_anim_step();
+    case 2: return jump_attack_run(f, cpu10_jump_attack);
     case kActionSpecial: return cpu10_special();
     default: return;
     }
@@ -203,13 +196,7 @@ void cpu10_main() {
 
 void cpu10_init() {
     galvo::char10_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu10_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu10_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu10_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu10_jump_attack);
-    table_word_put(side, 19, cpu10_special_b);
-    table_word_put(side, 20, cpu10_special_b);
+    cpu_routines_put({cpu10_init, cpu10_special, cpu10_main, cpu10_jump_attack, cpu10_special_b, cpu10_special_b});
 }
 
 }  // namespace qv2

@@ -325,11 +325,7 @@ void cpu11_main() {
 
 void cpu11_init() {
     galvo::char11_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu11_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu11_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu11_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu11_jump_attack);
+    cpu_routines_put({cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack});
 }
 
 }  // namespace qv2

@@ -25,13 +25,6 @@ constexpr uint8_t kPunchSet = 32;
 constexpr ThrowBox kStandThrowBox = {-24, 53, 24, 16};
 constexpr ThrowBox kAirThrowBox = {-30, 56, 37, 36};
 
-bool special_gate(FighterRecord& f) {
-    if (!f.cpu_special_request) return false;
-    if (f.attack_button == 0 && f.own_projectile.get() != nullptr) return false;
-    f.attack_kind = kActionSpecial;
-    return true;
-}
-
 // The light and medium standing punches' starts: true when one started.
 bool punch_start(FighterRecord& f) {
     if (f.attack_kind != 0 || f.attack_button != 0) return false;
@@ -55,7 +48,7 @@ void cpu3_main() {
     FighterRecord& f = galvo::current_fighter();
     if (hit_stop_wait(f)) return;
     if (f.step == 0) {
-        special_gate(f);
+        special_gate(f, kActionSpecial, f.attack_button != 0);
         if (f.attack_kind != kActionSpecial && punch_start(f)) return;
         throw_box_put(f, kStandThrowBox);
     }
@@ -71,10 +64,7 @@ int8_t cpu3_jump_attack() {
 
 void cpu3_init() {
     char3_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu3_init);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu3_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu3_jump_attack);
+    cpu_routines_put({cpu3_init, nullptr, cpu3_main, cpu3_jump_attack});
 }
 
 }  // namespace qv2

@@ -62,10 +62,7 @@ void cpu5_init() {
     const auto slot = galvo::projectile_routine_table[kProjectileSlot];
     galvo::char5_cpu_init();
     galvo::projectile_routine_table[kProjectileSlot] = slot;
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu5_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu5_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu5_main);
+    cpu_routines_put({cpu5_init, cpu5_special, cpu5_main});
 }
 
 }  // namespace qv2

@@ -75,11 +75,7 @@ int8_t cpu6_jump_attack() {
 
 void cpu6_init() {
     galvo::char6_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu6_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu6_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu6_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu6_jump_attack);
+    cpu_routines_put({cpu6_init, cpu6_special, cpu6_main, cpu6_jump_attack});
 }
 
 }  // namespace qv2

@@ -22,12 +22,6 @@ constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
 // The standing punch takes its far variant past these distances, by strength.
 constexpr int16_t kFarGap[3] = {50, 60, 51};
 
-bool special_gate(FighterRecord& f) {
-    if (!f.cpu_special_request || f.own_projectile.get() != nullptr) return false;
-    f.attack_kind = kActionSpecial;
-    return true;
-}
-
 }  // namespace
 
 bool cpu7_throw_check() {
@@ -51,7 +45,7 @@ void cpu7_main() {
     FighterRecord& f = galvo::current_fighter();
     if (hit_stop_wait(f)) return;
     if (f.step == 0 && f.attack_kind < kActionThrow) {
-        if (!special_gate(f)) cpu7_throw_check();
+        if (!special_gate(f, kActionSpecial, false)) cpu7_throw_check();
     }
     if (f.attack_kind == kActionSpecial) return cpu7_special();
     if (f.step == 0 && f.attack_kind <= 1) {
@@ -65,10 +59,7 @@ void cpu7_main() {
 
 void cpu7_init() {
     galvo::char7_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu7_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu7_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu7_main);
+    cpu_routines_put({cpu7_init, cpu7_special, cpu7_main});
 }
 
 }  // namespace qv2

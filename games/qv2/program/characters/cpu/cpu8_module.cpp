@@ -81,12 +81,7 @@ int8_t cpu8_jump_attack() {
 
 void cpu8_init() {
     galvo::char8_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu8_init);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu8_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu8_jump_attack);
-    table_word_put(side, 19, cpu8_main);
-    table_word_put(side, 20, cpu8_main);
+    cpu_routines_put({cpu8_init, nullptr, cpu8_main, cpu8_jump_attack, cpu8_main, cpu8_main});
 }
 
 }  // namespace qv2

@@ -182,19 +182,11 @@ int8_t cpu9_jump_attack() {
 void cpu9_main() {
     FighterRecord& f = galvo::current_fighter();
     if (hit_stop_wait(f)) return;
-    if (f.step == 0 && f.cpu_special_request && (f.attack_button == 2 || f.own_projectile.get() == nullptr))
-        f.attack_kind = kActionSpecial;
+    if (f.step == 0) special_gate(f, kActionSpecial, f.attack_button == 2);
     switch (f.attack_kind) {
     case 0: return standing(f);
     case 1: return crouching(f);
-    case 2:
-        if (f.step == 0) {
-            f.step = 1;
-            cpu9_jump_attack();
-            return;
-        }
-        if (galvo::frame_last(f)) return galvo::player_move_end();
-        return galvo::player_anim_step();
+    case 2: return jump_attack_run(f, cpu9_jump_attack);
     case kActionSpecial: return cpu9_special();
     default: return;
     }
@@ -202,13 +194,7 @@ void cpu9_main() {
 
 void cpu9_init() {
     char9_cpu_init();
-    const uint8_t side = galvo::current_fighter().side;
-    table_word_put(side, galvo::fighter_table_word::init, cpu9_init);
-    table_word_put(side, galvo::fighter_table_word::special_move, cpu9_special);
-    table_word_put(side, galvo::fighter_table_word::normal_attack, cpu9_main);
-    table_word_put(side, galvo::fighter_table_word::cpu_attack_start, cpu9_jump_attack);
-    table_word_put(side, 19, cpu9_main);
-    table_word_put(side, 20, cpu9_main);
+    cpu_routines_put({cpu9_init, cpu9_special, cpu9_main, cpu9_jump_attack, cpu9_main, cpu9_main});
 }
 
 }  // namespace qv2

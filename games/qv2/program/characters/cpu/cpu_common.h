@@ -1,7 +1,7 @@
 // What the first edition's computer-player modules share: the hit-stop
-// count of their main routines, the throw box they write before a throw
-// test, the distance bands of their attack starts, and the table words an
-// init puts over the engine's module.
+// count of their main routines, the special gate, the throw box they write
+// before a throw test, the jumping attack the main routine runs, and the
+// table words an init puts over the engine's module.
 #pragma once
 #include <cstdint>
 
@@ -31,10 +31,29 @@ inline void throw_box_put(galvo::FighterRecord& f, const ThrowBox& b) {
     f.throw_box[3] = b.height;
 }
 
-// A module's routine into word `word` of the side's table.
-template <class Routine>
-inline void table_word_put(uint8_t side, int word, Routine r) {
-    galvo::fighter_table(side).words[word] = galvo::routine_word(r);
+// The special gate of a main routine's step 0: a special request takes the
+// fighter into `action`, unless its projectile is out and the special is not
+// one that `past_projectile` lets start all the same.
+inline bool special_gate(galvo::FighterRecord& f, uint8_t action, bool past_projectile) {
+    if (!f.cpu_special_request) return false;
+    if (!past_projectile && f.own_projectile.get() != nullptr) return false;
+    f.attack_kind = action;
+    return true;
 }
+
+// The routines a module's init writes over the engine module's words in the
+// current fighter's side table; a null one leaves its word.
+struct CpuRoutines {
+    galvo::CharRoutine init = nullptr;
+    galvo::CharRoutine special = nullptr;      // word 6
+    galvo::CharRoutine main = nullptr;         // word 7
+    galvo::CharAirCheck jump_attack = nullptr;  // word 18
+    galvo::CharRoutine word19 = nullptr, word20 = nullptr;
+};
+void cpu_routines_put(const CpuRoutines& r);
+
+// A jumping attack the main routine runs: at step 0 the module's start (one
+// that starts nothing ends the move), then the animation to its last frame.
+void jump_attack_run(galvo::FighterRecord& f, galvo::CharAirCheck start);
 
 }  // namespace qv2
