@@ -4,6 +4,9 @@
 // its kick, the button window, and what the inits leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstring>
 #include <vector>
 
@@ -317,6 +320,42 @@ TEST_F(HumanModules, CharacterZerosRandomSpecialByButton) {
         // Bit (random & 31) of 0xBBBBBBBB: three in four picks are the projectile.
         EXPECT_GT(kept, specials);
         EXPECT_GT(specials, 0);
+    });
+}
+
+// Special 1, the spinning kick of characters 0 and 4: one set of forward
+// speeds by strength (0x28000, 0x30000, 0x38000, negated facing left), and
+// after its landing a recovery from character 0's table.
+TEST_F(HumanModules, CharactersZeroAndFoursSpinningKickSpeedsAndRecovery) {
+    static constexpr int32_t kSpeeds[3] = {0x28000, 0x30000, 0x38000};
+    static constexpr int8_t kRecoveries[] = {1, 5, 10, 15, 20, 30};
+    run_on_disc([&] {
+        for (int character : {0, 4}) {
+            for (uint8_t strength = 0; strength < 3; ++strength) {
+                for (uint8_t facing : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << "character " << character << " strength " << int(strength)
+                                                    << " facing " << int(facing));
+                    FighterRecord& f = fighter_start(character);
+                    frame(f, 0);
+                    f.facing = facing;
+                    f.attack_button = 1;
+                    f.strength = strength;
+                    ASSERT_TRUE(hum0_random_special());
+                    hot_state().current_fighter = &f;
+                    hum0_special_move();
+                    EXPECT_EQ(char0_work(f).move_vx, facing == 1 ? kSpeeds[strength] : -kSpeeds[strength]);
+                    int frames = 0;
+                    while (f.airborne != 0 && frames++ < 400) {
+                        hot_state().current_fighter = &f;
+                        hum0_special_move();
+                    }
+                    ASSERT_EQ(f.airborne, 0) << "landed";
+                    EXPECT_NE(std::find(std::begin(kRecoveries), std::end(kRecoveries), f.throw_lock),
+                              std::end(kRecoveries))
+                        << int(f.throw_lock);
+                }
+            }
+        }
     });
 }
 
