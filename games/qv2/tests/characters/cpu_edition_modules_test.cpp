@@ -249,7 +249,8 @@ TEST_F(CpuEditionModules, CharacterTensSpecials) {
                 f.cpu_special_request = 2;
                 run_main(f);
                 EXPECT_EQ(f.vx, facing == 1 ? 2048 : -2048);
-                EXPECT_EQ(cpu10_work(f).rush_distance, 64 * (s + 1));
+                const int16_t distance = cpu10_work(f).rush_distance;  // a packed field: read by value
+                EXPECT_EQ(distance, 64 * (s + 1));
             }
         }
         // Near the opponent the rush brakes at once, against its motion.
@@ -407,6 +408,23 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
             f.vx = vx;
             EXPECT_EQ(cpu8_jump_attack(), 0);
             EXPECT_EQ(f.attack_variant, vx != 0 ? 1 : 0);
+        }
+    });
+}
+
+// Character 8's sliding attack (the crouching heavy kick): 3072 toward the
+// facing side, braked by 128 a frame, the landing state once it stops.
+TEST_F(CpuEditionModules, CharacterEightsSlideBrakesToTheLanding) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(8, 1, 1, 2, 100);
+            f.facing = facing;
+            const int n = run_until(f, 100, [&] { return f.vx != 0; });
+            ASSERT_GT(n, 0);
+            EXPECT_EQ(f.vx, facing == 1 ? 3072 : -3072);
+            EXPECT_EQ(f.ax, facing == 1 ? 128 : -128);
+            EXPECT_EQ(run_until(f, 100, [&] { return f.action() != 5; }), 3072 / 128);
         }
     });
 }

@@ -343,7 +343,8 @@ TEST_F(HumanModules, CharactersZeroAndFoursSpinningKickSpeedsAndRecovery) {
                     ASSERT_TRUE(hum0_random_special());
                     hot_state().current_fighter = &f;
                     hum0_special_move();
-                    EXPECT_EQ(char0_work(f).move_vx, facing == 1 ? kSpeeds[strength] : -kSpeeds[strength]);
+                    const int32_t vx = char0_work(f).move_vx;  // a packed field: read by value
+                    EXPECT_EQ(vx, facing == 1 ? kSpeeds[strength] : -kSpeeds[strength]);
                     int frames = 0;
                     while (f.airborne != 0 && frames++ < 400) {
                         hot_state().current_fighter = &f;

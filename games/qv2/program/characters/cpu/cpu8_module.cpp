@@ -3,11 +3,13 @@
 // steps, entrance, victory and computer block) with the first edition's
 // standing attack starts (a near and a far variant with a distance
 // threshold of 0, so the far one is taken; the close throw with its own
-// box) and its jumping attack.
+// box), its sliding attack and its jumping attack.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
@@ -24,6 +26,8 @@ constexpr ThrowBox kCloseThrowBox = {-29, 53, 44, 16};
 constexpr uint8_t kSets[4] = {34, 35, 36, 37};
 constexpr uint8_t kJumpSet = 39, kThrowSet = 34, kThrowVariant = 3, kThrowStep = 2;
 constexpr int8_t kNoSwing = -1;
+constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
+constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
 
 // A standing attack start: the near and far variants, the threshold under
 // which the near one is taken, the swing sound.
@@ -59,7 +63,29 @@ void close_throw_start(FighterRecord& f) {
     attack_anim(f, kPunches[1]);
 }
 
+// The sliding attack (the crouching heavy kick): away on the first frame
+// without an event code, slowing down to its end in the landing state.
+void slide(FighterRecord& f) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(kSlideSet, kSlideVariant);
+        [[fallthrough]];
+    case 1:
+        if (galvo::frame_event(f) != 0) return galvo::player_anim_step();
+        f.step = 2;
+        f.vx = int16_t(f.facing != 0 ? kSlideSpeed : -kSlideSpeed);
+        f.ax = int16_t(f.facing != 0 ? kSlideBrake : -kSlideBrake);
+        return;
+    default:
+        if (galvo::player_slide_decel() == 0 || f.vx == 0) return galvo::player_move_end_land();
+        return;
+    }
+}
+
 }  // namespace
+
+void cpu8_slide() { slide(galvo::current_fighter()); }
 
 void cpu8_main() {
     FighterRecord& f = galvo::current_fighter();
@@ -67,6 +93,10 @@ void cpu8_main() {
         const uint8_t s = galvo::move_strength(f);
         if (f.attack_button == 0 && s == 1) return close_throw_start(f);
         return attack_anim(f, f.attack_button == 0 ? kPunches[s] : kKicks[s]);
+    }
+    if (f.attack_kind == 1 && f.attack_button == 1 && galvo::move_strength(f) == 2 && !f.cpu_special_request) {
+        if (hit_stop_wait(f)) return;
+        return slide(f);
     }
     galvo::char8_cpu_normal_attack();
 }

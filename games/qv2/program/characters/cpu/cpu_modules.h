@@ -43,6 +43,7 @@ bool cpu7_throw_check();
 void cpu8_init();
 void cpu8_main();           // words 7, 19, 20
 int8_t cpu8_jump_attack();  // word 18
+void cpu8_slide();          // the crouching heavy kick
 
 // Character 9's work bytes in the fighter's char_work while its module runs.
 #pragma pack(push, 1)
