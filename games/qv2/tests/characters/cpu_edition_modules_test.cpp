@@ -120,7 +120,7 @@ TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
     });
 }
 
-TEST_F(CpuEditionModules, CharacterSevensStandingPunchTakesItsFarVariantPastItsDistance) {
+TEST_F(CpuEditionModules, CharacterSevensStandingPunchAndJumpingAttacksVariants) {
     const struct {
         uint8_t strength;
         int16_t gap;
@@ -132,6 +132,15 @@ TEST_F(CpuEditionModules, CharacterSevensStandingPunchTakesItsFarVariantPastItsD
             FighterRecord& f = asked(7, 0, 0, row.strength, row.gap);
             run_main(f);
             EXPECT_EQ(f.attack_variant, row.variant);
+        }
+        // The jumping attacks take strength + 1, with or without motion.
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (int16_t vx : {0, 384}) {
+                FighterRecord& j = asked(7, 2, 1, s, 100);
+                j.vx = vx;
+                EXPECT_EQ(cpu7_jump_attack(), 1);
+                EXPECT_EQ(j.attack_variant, s + 1);
+            }
         }
         // A light punch never tries the throw (the check needs a strength).
         FighterRecord& f = asked(7, 0, 0, 0, 10);
@@ -425,6 +434,33 @@ TEST_F(CpuEditionModules, CharacterEightsSlideBrakesToTheLanding) {
             EXPECT_EQ(f.vx, facing == 1 ? 3072 : -3072);
             EXPECT_EQ(f.ax, facing == 1 ? 128 : -128);
             EXPECT_EQ(run_until(f, 100, [&] { return f.action() != 5; }), 3072 / 128);
+        }
+    });
+}
+
+// Character 6's command throw in this edition's numbers: the leap at 256
+// with 2048 up and gravity 72; at the contact both fighters' hit-stop 12 and
+// the bounce at 640 backward, 768 up, gravity 72.
+TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(6, 0, 1, 1, 20);
+            f.facing = facing;
+            f.cpu_special_request = 2;
+            f.step = 1;  // grabbed: the take-off frame
+            f.frame_flags() = 1;
+            run_main(f);
+            EXPECT_EQ(f.step, 2);
+            EXPECT_EQ(f.vy, 2048);
+            EXPECT_EQ(f.ay, 72);
+            f.step = 4;  // the contact
+            run_main(f);
+            EXPECT_EQ(f.hit_stop, 12);
+            EXPECT_EQ(f.opponent->hit_stop, 12);
+            EXPECT_EQ(f.vx, facing == 1 ? -640 : 640);
+            EXPECT_EQ(f.vy, 768);
+            EXPECT_EQ(f.ay, 72);
         }
     });
 }

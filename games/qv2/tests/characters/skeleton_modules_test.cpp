@@ -82,7 +82,7 @@ TEST_F(CharacterModules, TheComputerEntriesAreTheFirstEditionsOverTheEnginesModu
             {6, routine_word(cpu6_init), routine_word(cpu6_special), routine_word(cpu6_main),
              routine_word(cpu6_jump_attack)},
             {7, routine_word(cpu7_init), routine_word(cpu7_special), routine_word(cpu7_main),
-             routine_word(galvo::char7_cpu_attack_start)},
+             routine_word(cpu7_jump_attack)},
             {9, routine_word(cpu9_init), routine_word(cpu9_special), routine_word(cpu9_main),
              routine_word(cpu9_jump_attack)},
             {10, routine_word(cpu10_init), routine_word(cpu10_special), routine_word(cpu10_main),

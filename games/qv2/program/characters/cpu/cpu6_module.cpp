@@ -2,10 +2,12 @@
 // module (its data, attack starts with their throws and holds by distance,
 // the command throw, the table attack, victory and computer block) with the
 // first edition's main routine, one box for every throw test, the jumping
-// attack's two variants, and its spin: 60 frames in place, no drift.
+// attack's two variants, its spin (60 frames in place, no drift) and its
+// command throw's numbers.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char6/char6.h"
+#include "games/galvo/engine/characters/char6/char6_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/run/difficulty.h"
@@ -21,6 +23,11 @@ using galvo::FighterRecord;
 namespace {
 
 constexpr ThrowBox kThrowBox = {-37, 53, 37, 16};
+// The command throw's grab box (the human-player module's), and its leap,
+// throw and bounce in this edition's numbers.
+constexpr ThrowBox kCommandThrowBox = {-47, 56, 64, 63};
+constexpr galvo::Char6CommandThrowNumbers kCommandThrow = {2048, 72, 1, 640, 768, 72};
+constexpr uint8_t kCommandThrowIndex = 1;
 constexpr uint8_t kSpinSet = 32, kSpinVariant = 8, kJumpSet = 36;
 constexpr int8_t kSpinFrames = 60;
 constexpr int32_t kSpinVoice = 71, kSpinSound = 60;
@@ -49,6 +56,10 @@ void cpu6_special() {
     // first edition's one spin; the command throw (1) and the table attack (2)
     // are the engine's.
     if (f.attack_button != 1 && f.attack_button != 2) return spin(f);
+    if (f.attack_button == kCommandThrowIndex) {
+        if (f.step == 0) throw_box_put(f, kCommandThrowBox);
+        return galvo::char6_cpu_command_throw(f, kCommandThrow);
+    }
     throw_box_put(f, kThrowBox);
     galvo::char6_cpu_special();
 }

@@ -2,7 +2,10 @@
 // module (its data, move bodies, dive, victory and computer block) with the
 // first edition's main routine: the special gate that holds the specials
 // back while the projectile is out, the throw check with its own box, the
-// two specials, and the standing punch's variant by its distance table.
+// two specials, the standing punch's variant by its distance table, and the
+// jumping attacks.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char7/char7_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
@@ -21,6 +24,7 @@ constexpr uint8_t kActionThrow = 3, kActionSpecial = 4;
 constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
 // The standing punch takes its far variant past these distances, by strength.
 constexpr int16_t kFarGap[3] = {50, 60, 51};
+constexpr uint8_t kPunchJumpSet = 36, kKickJumpSet = 37;
 
 }  // namespace
 
@@ -57,9 +61,21 @@ void cpu7_main() {
     galvo::char7_attack_body(f);
 }
 
+int8_t cpu7_jump_attack() {
+    FighterRecord& f = galvo::current_fighter();
+    galvo::char7_air_move(f) = 0;
+    // The requests carry strengths 0 to 2: the jumping attacks (the air grab
+    // of the strengths past them is never asked for).
+    const uint8_t s = galvo::move_strength(f);
+    galvo::attack_swing_sound(s);
+    f.attack_variant = uint8_t(s + 1);
+    galvo::player_anim_set(f.attack_button != 0 ? kKickJumpSet : kPunchJumpSet, f.attack_variant);
+    return 1;
+}
+
 void cpu7_init() {
     galvo::char7_cpu_init();
-    cpu_routines_put({cpu7_init, cpu7_special, cpu7_main});
+    cpu_routines_put({cpu7_init, cpu7_special, cpu7_main, cpu7_jump_attack});
 }
 
 }  // namespace qv2

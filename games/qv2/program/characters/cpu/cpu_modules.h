@@ -37,6 +37,7 @@ int8_t cpu6_jump_attack();  // word 18
 void cpu7_init();
 void cpu7_main();     // word 7
 void cpu7_special();  // word 6
+int8_t cpu7_jump_attack();  // word 18
 // The throw check: true when it caught the opponent (action 3).
 bool cpu7_throw_check();
 
