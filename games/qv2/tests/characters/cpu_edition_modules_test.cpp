@@ -5,6 +5,7 @@
 // tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -461,6 +462,33 @@ TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) 
             EXPECT_EQ(f.vx, facing == 1 ? -640 : 640);
             EXPECT_EQ(f.vy, 768);
             EXPECT_EQ(f.ay, 72);
+        }
+    });
+}
+
+// Character 3's leap (special B): the start, then the speeds of its strength
+// toward the facing side with the airborne-attack mark, the flight to the
+// landing state, the mark cleared.
+TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "strength " << int(s) << " facing " << int(facing));
+                FighterRecord& f = asked(3, 0, 1, s, 200);
+                f.facing = facing;
+                f.set_y_px(40);
+                f.cpu_special_request = 2;
+                run_main(f);
+                EXPECT_EQ(f.step, 1);
+                EXPECT_EQ(f.vx, 0) << "the start moves nothing";
+                run_main(f);
+                EXPECT_EQ(f.step, 2);
+                EXPECT_EQ(f.vx, facing == 1 ? char3_leap_vx[s] : -char3_leap_vx[s]);
+                EXPECT_EQ(f.vy, char3_leap_vy[s]);
+                EXPECT_EQ(f.air_attacking, 1);
+                EXPECT_GT(run_until(f, 400, [&] { return f.action() != 5; }), 0) << "landed";
+                EXPECT_EQ(f.air_attacking, 0);
+            }
         }
     });
 }

@@ -75,7 +75,7 @@ TEST_F(CharacterModules, TheComputerEntriesAreTheFirstEditionsOverTheEnginesModu
         } cases[] = {
             {8, routine_word(cpu8_init), routine_word(galvo::char8_cpu_special), routine_word(cpu8_main),
              routine_word(cpu8_jump_attack)},
-            {3, routine_word(cpu3_init), routine_word(galvo::char3_cpu_special), routine_word(cpu3_main),
+            {3, routine_word(cpu3_init), routine_word(cpu3_special), routine_word(cpu3_main),
              routine_word(cpu3_jump_attack)},
             {5, routine_word(cpu5_init), routine_word(cpu5_special), routine_word(cpu5_main),
              routine_word(galvo::char5_cpu_attack_start)},

@@ -23,6 +23,7 @@ int8_t cpu2_jump_attack();
 
 void cpu3_init();
 void cpu3_main();           // word 7
+void cpu3_special();        // word 6: the leap, else the engine's specials
 int8_t cpu3_jump_attack();  // word 18: the air throws' box, then the engine's
 
 void cpu5_init();
