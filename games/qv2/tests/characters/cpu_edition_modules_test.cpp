@@ -5,10 +5,13 @@
 // tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/tests/characters/cpu_fixture.h"
 
@@ -490,6 +493,50 @@ TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
                 EXPECT_EQ(f.air_attacking, 0);
             }
         }
+    });
+}
+
+// Character 11's climb flight (move 13): its speeds by the target point's
+// distance bring it to a point beside the opponent in 128, 64 or 32 frames;
+// then the dive (move 15 after a kick, 9 otherwise). A round that ends lets
+// it fall.
+TEST_F(CpuEditionModules, CharacterElevensClimbFliesToAPointBesideTheOpponent) {
+    run_on_disc([&] {
+        for (int n = 0; n < 12; ++n) {
+            for (uint8_t button : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "draw " << n << " kind " << int(button));
+                FighterRecord& f = asked(11, 0, button, 1, 100);
+                FighterRecord& o = *f.opponent.get();
+                f.set_x_px(int16_t(60 + 20 * n));
+                o.set_x_px(260);
+                f.set_y_px(40);
+                o.set_y_px(40);
+                f.step = 1;
+                cpu11_work(f).active = 1;
+                cpu11_start_move(13);
+                run_main(f);
+                // The first frame flew one of the flight's frames.
+                const int frames = cpu11_work(f).counter + 1;
+                ASSERT_TRUE(frames == 128 || frames == 64 || frames == 32) << frames;
+                const int vx = f.vx;
+                EXPECT_EQ(run_until(f, 200, [&] { return f.substep() == 2; }), frames - 1);
+                const int beside = std::abs(o.x_px() - f.x_px());
+                EXPECT_GE(beside, 24);
+                EXPECT_LE(beside, 104);
+                EXPECT_NEAR(f.x_px(), 60 + 20 * n + vx * frames / 256, 1);
+                EXPECT_GT(run_until(f, 100, [&] { return cpu11_work(f).move != 13; }), 0);
+                EXPECT_EQ(cpu11_work(f).move, button == 1 ? 15 : 9);
+            }
+        }
+        FighterRecord& f = asked(11, 0, 1, 1, 100);
+        f.step = 1;
+        cpu11_work(f).active = 1;
+        cpu11_start_move(13);
+        run_main(f);
+        round_work.round_winner = 1;
+        run_main(f);
+        EXPECT_EQ(f.vx, 0);
+        EXPECT_EQ(f.ay, 176) << "it falls";
     });
 }
 

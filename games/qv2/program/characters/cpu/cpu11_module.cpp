@@ -9,6 +9,8 @@
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char11/char11.h"
 #include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
@@ -63,6 +65,33 @@ constexpr ThrowRecord kAirThrow = {{-38, 53, 34, 27}, true, 8};
 constexpr ThrowRecord kGroundThrow = {{-31, 53, 30, 16}, false, 10};
 
 bool landed(const FighterRecord& f) { return f.y <= kGroundY; }
+
+// The climb's target points beside the opponent (ours: the horizontal
+// offset toward the fighter's side, the height), one drawn by random_byte
+// AND 15; the second table when the climb came from a kick.
+struct TargetPoint {
+    int16_t dx, height;
+};
+constexpr TargetPoint kTargets[2][16] = {
+    {{40, 60}, {56, 72}, {72, 64}, {48, 80}, {64, 56}, {80, 72}, {40, 88}, {96, 64},
+     {56, 60}, {72, 80}, {88, 56}, {48, 72}, {64, 88}, {104, 60}, {40, 72}, {80, 64}},
+    {{24, 96}, {32, 104}, {40, 112}, {24, 120}, {48, 96}, {32, 112}, {40, 104}, {56, 120},
+     {24, 104}, {32, 96}, {48, 112}, {40, 120}, {56, 104}, {24, 112}, {32, 120}, {48, 104}},
+};
+constexpr int16_t kTargetLift = 40;
+constexpr int16_t kDiveRise = 5120, kDiveGravity = 320, kFallGravity = 176;
+constexpr uint8_t kFlightEndEntry = 16, kFallEntry = 41, kDiveEntry = 15;
+constexpr int16_t kDiveReachX = 64, kDiveReachY = 128;
+
+// Aims the fighter at the opponent: eight times the offset, a rise on top,
+// its gravity.
+void dive_aim(FighterRecord& f) {
+    const FighterRecord& o = *f.opponent.get();
+    f.vx = int16_t(8 * (o.x_px() - f.x_px()));
+    f.vy = int16_t(8 * (o.y_px() - f.y_px()) + kDiveRise);
+    f.ax = 0;
+    f.ay = kDiveGravity;
+}
 
 void end_by_action(FighterRecord& f) {
     cpu11_work(f).active = 0;
@@ -174,8 +203,8 @@ void hop_move(FighterRecord& f) {
     galvo::player_anim_step();
 }
 
-// A flight the letter's chase moves stand on while their own steps are not
-// built: it moves, and on the landing (falling) it ends.
+// A flight: it moves, and on the landing (falling) it ends (move 9, whose
+// own steps are not built, and the ends of moves 13 and 15).
 void flight_move(FighterRecord& f) {
     galvo::obj_move_accel_current();
     if (f.vy <= 0 && landed(f)) {
@@ -185,6 +214,78 @@ void flight_move(FighterRecord& f) {
         return galvo::cpu_landing_entry();
     }
     galvo::player_anim_step();
+}
+
+// Move 13: the flight to a target point beside the opponent (its speeds by
+// the point's distance, for 128, 64 or 32 frames), then the dive: move 15
+// after a kick, move 9 otherwise; a round that ends lets the fighter fall.
+void target_move(FighterRecord& f) {
+    Cpu11Work& w = cpu11_work(f);
+    const FighterRecord& o = *f.opponent.get();
+    switch (f.substep()) {
+    case 0: {
+        const TargetPoint& t = kTargets[f.attack_button == 1 ? 1 : 0][galvo::random_byte() & 15];
+        const int dx = (f.x_px() < o.x_px() ? o.x_px() - t.dx : o.x_px() + t.dx) - f.x_px();
+        const int dy = (t.height + kTargetLift) - (f.y_px() - 40);
+        const int d = dx < 0 ? -dx : dx;
+        const int times = d >= 128 ? 2 : d < 64 ? 8 : 4;
+        w.counter = uint8_t(d >= 128 ? 128 : d < 64 ? 32 : 64);
+        f.vx = int16_t(times * dx);
+        f.vy = int16_t(times * dy);
+        f.ax = f.ay = 0;
+        f.airborne = 1;
+        f.substep() = 1;
+        [[fallthrough]];
+    }
+    case 1:
+        if (galvo::round_work.round_winner != 0) {
+            f.vx = f.vy = f.ax = 0;
+            f.ay = kFallGravity;
+            cpu11_anim(kFallEntry);
+            f.substep() = 3;
+            return;
+        }
+        galvo::obj_move_accel_current();
+        if (w.counter == 0 || --w.counter == 0) {
+            f.vx = f.vy = 0;
+            cpu11_anim(kFlightEndEntry);
+            f.substep() = 2;
+            return;
+        }
+        return galvo::player_anim_step();
+    case 2:
+        if (!galvo::frame_last(f)) return galvo::player_anim_step();
+        dive_aim(f);
+        f.substep() = 0;
+        return cpu11_start_move(f.attack_button == 1 ? 15 : 9);
+    default:
+        return flight_move(f);
+    }
+}
+
+// Move 15: the dive at the opponent; past its top and near the opponent it
+// jumps three frames ahead in its animation, and it ends on its landing.
+void dive_move(FighterRecord& f) {
+    const FighterRecord& o = *f.opponent.get();
+    if (f.substep() == 0) {
+        dive_aim(f);
+        if (f.vx != 0) f.facing = f.vx > 0 ? 1 : 0;
+        galvo::sound_play(0, kFlySound, f.side);
+        cpu11_anim(kDiveEntry);
+        f.substep() = 1;
+        return;
+    }
+    const int dx = o.x_px() - f.x_px(), dy = o.y_px() - f.y_px();
+    if (f.substep() == 1 && f.vy < 0 && dx < kDiveReachX && dx > -kDiveReachX && dy < kDiveReachY &&
+        dy > -kDiveReachY) {
+        f.substep() = 2;
+        for (int n = 0; n < 3; ++n) {
+            f.frame_timer() = 1;
+            galvo::player_anim_step();
+        }
+        return;
+    }
+    flight_move(f);
 }
 
 void climb_move(FighterRecord& f) {
@@ -232,9 +333,9 @@ void move_step(FighterRecord& f) {
     case 10: return ground_throw_move(f);
     case 11: return hop_move(f);
     case 12: return climb_move(f);
-    case 9:
-    case 13:
-    case 15: return flight_move(f);
+    case 9: return flight_move(f);
+    case 13: return target_move(f);
+    case 15: return dive_move(f);
     case 14: return end_move(f, 0);
     case 16: return end_move(f, 0);
     case 17: return end_move(f, 1);

@@ -59,6 +59,7 @@ struct Cpu11Work {
     uint8_t move;       // the move number
     uint8_t active;     // a move the move table runs whatever the step
     uint8_t cpu_latch;  // the computer's move latch
+    uint8_t counter;    // the climb's flight frames
 };
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold
