@@ -498,7 +498,8 @@ TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
 
 // Character 11's climb flight (move 13): its speeds by the target point's
 // distance bring it to a point beside the opponent in 128, 64 or 32 frames;
-// then the dive (move 15 after a kick, 9 otherwise). A round that ends lets
+// then the dive (move 15 after a kick) or the throw from the special (move
+// 9, which asks for its throw), each to its landing. A round that ends lets
 // it fall.
 TEST_F(CpuEditionModules, CharacterElevensClimbFliesToAPointBesideTheOpponent) {
     run_on_disc([&] {
@@ -526,6 +527,16 @@ TEST_F(CpuEditionModules, CharacterElevensClimbFliesToAPointBesideTheOpponent) {
                 EXPECT_NEAR(f.x_px(), 60 + 20 * n + vx * frames / 256, 1);
                 EXPECT_GT(run_until(f, 100, [&] { return cpu11_work(f).move != 13; }), 0);
                 EXPECT_EQ(cpu11_work(f).move, button == 1 ? 15 : 9);
+                if (button != 1) {
+                    // Move 9 asks for its throw, a medium punch's, and with no
+                    // catch it ends on its landing.
+                    run_main(f);
+                    EXPECT_EQ(f.cpu_throw_request, 1);
+                    EXPECT_EQ(f.strength, 1);
+                    EXPECT_EQ(f.attack_button, 0);
+                }
+                EXPECT_GT(run_until(f, 400, [&] { return f.action() != 5; }), 0) << "landed";
+                EXPECT_EQ(f.airborne, 0);
             }
         }
         FighterRecord& f = asked(11, 0, 1, 1, 100);

@@ -82,6 +82,8 @@ constexpr int16_t kTargetLift = 40;
 constexpr int16_t kDiveRise = 5120, kDiveGravity = 320, kFallGravity = 176;
 constexpr uint8_t kFlightEndEntry = 16, kFallEntry = 41, kDiveEntry = 15;
 constexpr int16_t kDiveReachX = 64, kDiveReachY = 128;
+constexpr uint8_t kSpecialThrowEntry = 39, kCarryEntry = 9, kCarryHold = 8;
+constexpr int16_t kCarryLowY = 64, kCarryBackVx = 16, kCarryVy = 1536, kCarryAy = 128;
 
 // Aims the fighter at the opponent: eight times the offset, a rise on top,
 // its gravity.
@@ -203,17 +205,76 @@ void hop_move(FighterRecord& f) {
     galvo::player_anim_step();
 }
 
-// A flight: it moves, and on the landing (falling) it ends (move 9, whose
-// own steps are not built, and the ends of moves 13 and 15).
+// A flight: it moves, and on the landing (falling) it ends (the ends of
+// moves 13 and 15).
+void flight_end(FighterRecord& f) {
+    f.y = kGroundY;
+    f.airborne = 0;
+    cpu11_work(f).active = 0;
+    galvo::cpu_landing_entry();
+}
+
 void flight_move(FighterRecord& f) {
     galvo::obj_move_accel_current();
-    if (f.vy <= 0 && landed(f)) {
-        f.y = kGroundY;
-        f.airborne = 0;
-        cpu11_work(f).active = 0;
-        return galvo::cpu_landing_entry();
-    }
+    if (f.vy <= 0 && landed(f)) return flight_end(f);
     galvo::player_anim_step();
+}
+
+// Move 9, the throw from a special request: the flight with the throw asked
+// for; at a frame without an event code a catch turns it into the carry
+// (a hold of 8 frames, the fall, the stop, the throw at the landing); no
+// catch, it ends on its landing.
+void special_throw_move(FighterRecord& f) {
+    Cpu11Work& w = cpu11_work(f);
+    switch (f.substep()) {
+    case 0:
+        f.cpu_throw_request = 1;
+        f.strength = 1;
+        f.attack_button = 0;
+        cpu11_anim(kSpecialThrowEntry);
+        if (f.vx != 0) f.facing = f.vx > 0 ? 1 : 0;
+        galvo::sound_play(0, kFlySound, f.side);
+        f.substep() = 1;
+        return;
+    case 1:
+        galvo::obj_move_accel_current();
+        f.airborne = int8_t(f.vy > 0 ? 2 : 1);
+        if (f.vy <= 0 && landed(f)) return flight_end(f);
+        if (galvo::frame_event(f) == 0 && cpu11_throw_check() != 0) {
+            f.facing ^= 1;
+            f.substep() = 4;
+            w.counter = kCarryHold;
+            cpu11_anim(kCarryEntry);
+            if (f.y_px() < kCarryLowY) {
+                f.y = kGroundY;
+                f.vx = int16_t(galvo::toward_facing(f, -kCarryBackVx));
+                f.vy = kCarryVy;
+                f.ay = kCarryAy;
+            }
+            return;
+        }
+        return galvo::player_anim_step();
+    case 4:
+        if (w.counter == 0 || --w.counter == 0) f.substep() = 5;
+        return;
+    case 5:
+        galvo::obj_move_accel_current();
+        if (f.vy < 0) f.substep() = 6;
+        return galvo::player_anim_step();
+    case 6:
+        f.vx = f.ax = 0;
+        f.substep() = 7;
+        [[fallthrough]];
+    case 7:
+        galvo::obj_move_accel_current();
+        if (!landed(f)) return galvo::player_anim_step();
+        f.y = kGroundY;
+        galvo::throw_finish_fx(1, f.facing, 13, 2, galvo::toward_facing(f, 64), 0, kThrowSound);
+        galvo::effect54_spawn_once();
+        f.substep() = 8;
+        return;
+    default: return flight_end(f);
+    }
 }
 
 // Move 13: the flight to a target point beside the opponent (its speeds by
@@ -333,7 +394,7 @@ void move_step(FighterRecord& f) {
     case 10: return ground_throw_move(f);
     case 11: return hop_move(f);
     case 12: return climb_move(f);
-    case 9: return flight_move(f);
+    case 9: return special_throw_move(f);
     case 13: return target_move(f);
     case 15: return dive_move(f);
     case 14: return end_move(f, 0);
