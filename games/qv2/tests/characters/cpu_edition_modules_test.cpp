@@ -101,7 +101,7 @@ TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
         int16_t box[4];
     } rows[] = {
         {3, 0, 2, {-24, 53, 24, 16}},
-        {5, 0, 1, {-30, 56, 37, 36}},
+        {5, 0, 1, {-32, 53, 32, 16}},
         {6, 0, 1, {-37, 53, 37, 16}},
         {6, 1, 2, {-37, 53, 37, 16}},
         {7, 0, 1, {-32, 53, 32, 16}},
@@ -115,12 +115,15 @@ TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
             expect_box(f, row.box[0], row.box[1], row.box[2], row.box[3]);
             EXPECT_NE(f.attack_kind, 3) << "too far for a throw";
         }
-        // Character 3's air throws take the other box before the engine's
-        // jump attack.
-        FighterRecord& f = asked(3, 2, 0, 1, 300);
-        f.cpu_throw_request = 1;
-        table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)();
-        expect_box(f, -30, 56, 37, 36);
+        // Characters 3's and 5's air throws take their other box before the
+        // engine's jump attack.
+        for (int character : {3, 5}) {
+            SCOPED_TRACE(character);
+            FighterRecord& f = asked(character, 2, 0, 1, 300);
+            f.cpu_throw_request = 1;
+            table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)();
+            expect_box(f, -30, 56, 37, 36);
+        }
     });
 }
 

@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 #include "games/galvo/engine/characters/char3/char3.h"
-#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/character_module.h"
@@ -78,7 +77,7 @@ TEST_F(CharacterModules, TheComputerEntriesAreTheFirstEditionsOverTheEnginesModu
             {3, routine_word(cpu3_init), routine_word(cpu3_special), routine_word(cpu3_main),
              routine_word(cpu3_jump_attack)},
             {5, routine_word(cpu5_init), routine_word(cpu5_special), routine_word(cpu5_main),
-             routine_word(galvo::char5_cpu_attack_start)},
+             routine_word(cpu5_jump_attack)},
             {6, routine_word(cpu6_init), routine_word(cpu6_special), routine_word(cpu6_main),
              routine_word(cpu6_jump_attack)},
             {7, routine_word(cpu7_init), routine_word(cpu7_special), routine_word(cpu7_main),

@@ -1,7 +1,7 @@
 // The first edition's computer-player module of character 5: the engine's
 // module (its data, attacks, spinning kick, victory and computer block)
-// without a projectile, with the first edition's throw box, and its flurry
-// held for the computer opponent's hold time.
+// without a projectile, with the first edition's throw boxes (standing and in
+// the air), and its flurry held for the computer opponent's hold time.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/char5/char5_moves.h"
@@ -18,7 +18,9 @@ using galvo::FighterRecord;
 
 namespace {
 
-constexpr ThrowBox kThrowBox = {-30, 56, 37, 36};
+// The standing throw's box and the air throw's.
+constexpr ThrowBox kStandThrowBox = {-32, 53, 32, 16};
+constexpr ThrowBox kAirThrowBox = {-30, 56, 37, 36};
 constexpr uint8_t kProjectileSlot = 6;
 constexpr uint8_t kFlurry = 1, kProjectile = 2;
 
@@ -52,8 +54,13 @@ void cpu5_main() {
     FighterRecord& f = galvo::current_fighter();
     if (f.cpu_special_request && f.hit_stop == 0) return cpu5_special();
     // The standing throw's test takes the fighter's own box (the QZ3 rules).
-    if (f.step == 0) throw_box_put(f, kThrowBox);
+    if (f.step == 0) throw_box_put(f, kStandThrowBox);
     galvo::char5_cpu_normal_attack();
+}
+
+int8_t cpu5_jump_attack() {
+    throw_box_put(galvo::current_fighter(), kAirThrowBox);
+    return galvo::char5_cpu_attack_start();
 }
 
 void cpu5_init() {
@@ -62,7 +69,7 @@ void cpu5_init() {
     const auto slot = galvo::projectile_routine_table[kProjectileSlot];
     galvo::char5_cpu_init();
     galvo::projectile_routine_table[kProjectileSlot] = slot;
-    cpu_routines_put({cpu5_init, cpu5_special, cpu5_main});
+    cpu_routines_put({cpu5_init, cpu5_special, cpu5_main, cpu5_jump_attack});
 }
 
 }  // namespace qv2

@@ -29,6 +29,7 @@ int8_t cpu3_jump_attack();  // word 18: the air throws' box, then the engine's
 void cpu5_init();
 void cpu5_main();     // word 7
 void cpu5_special();  // word 6
+int8_t cpu5_jump_attack();  // word 18: the air throw's box, then the engine's
 
 void cpu6_init();
 void cpu6_main();           // word 7
