@@ -127,7 +127,7 @@ TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
     });
 }
 
-TEST_F(CpuEditionModules, CharacterSevensStandingPunchAndJumpingAttacksVariants) {
+TEST_F(CpuEditionModules, CharacterSevensVariantsAndHold) {
     const struct {
         uint8_t strength;
         int16_t gap;
@@ -149,6 +149,11 @@ TEST_F(CpuEditionModules, CharacterSevensStandingPunchAndJumpingAttacksVariants)
                 EXPECT_EQ(j.attack_variant, s + 1);
             }
         }
+        // The hold (action 3, variant 0) sets its struggle up with 12 and 9.
+        FighterRecord& h = asked(7, 3, 0, 1, 10);
+        h.attack_variant = 0;
+        run_main(h);
+        EXPECT_EQ(h.hold_byte, 9);
         // A light punch never tries the throw (the check needs a strength).
         FighterRecord& f = asked(7, 0, 0, 0, 10);
         f.cpu_throw_request = 1;

@@ -2,8 +2,8 @@
 // module (its data, move bodies, dive, victory and computer block) with the
 // first edition's main routine: the special gate that holds the specials
 // back while the projectile is out, the throw check with its own box, the
-// two specials, the standing punch's variant by its distance table, and the
-// jumping attacks.
+// two specials, the standing punch's variant by its distance table, the
+// jumping attacks, and the second byte of the hold's struggle set-up.
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char7/char7.h"
@@ -25,6 +25,8 @@ constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
 // The standing punch takes its far variant past these distances, by strength.
 constexpr int16_t kFarGap[3] = {50, 60, 51};
 constexpr uint8_t kPunchJumpSet = 36, kKickJumpSet = 37;
+// The second byte of the hold's struggle set-up (base 12 as the engine's).
+constexpr uint8_t kStruggleKind = 9;
 
 }  // namespace
 
@@ -58,7 +60,7 @@ void cpu7_main() {
                                ? uint8_t(2 * s + (f.gap > kFarGap[s] ? 1 : 0))
                                : galvo::char7_attack_variant(f, 0);
     }
-    galvo::char7_attack_body(f);
+    galvo::char7_attack_body(f, kStruggleKind);
 }
 
 int8_t cpu7_jump_attack() {
