@@ -450,7 +450,7 @@ TEST_F(CpuEditionModules, CharacterEightsSlideBrakesToTheLanding) {
     });
 }
 
-// Character 6's command throw in this edition's numbers: the leap at 256
+// Character 6's command throw in this edition's numbers: its box, the leap at 256
 // with 2048 up and gravity 72; at the contact both fighters' hit-stop 12 and
 // the bounce at 640 backward, 768 up, gravity 72.
 TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) {
@@ -460,7 +460,12 @@ TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) 
             FighterRecord& f = asked(6, 0, 1, 1, 20);
             f.facing = facing;
             f.cpu_special_request = 2;
-            f.step = 1;  // grabbed: the take-off frame
+            run_main(f);
+            expect_box(f, -37, 53, 37, 16);
+            EXPECT_NE(f.action(), 5) << "nothing caught: the move ends";
+            f.action() = 5;  // as if caught: the take-off frame
+            f.facing = facing;
+            f.step = 1;
             f.frame_flags() = 1;
             run_main(f);
             EXPECT_EQ(f.step, 2);

@@ -23,9 +23,8 @@ using galvo::FighterRecord;
 namespace {
 
 constexpr ThrowBox kThrowBox = {-37, 53, 37, 16};
-// The command throw's grab box (the human-player module's), and its leap,
-// throw and bounce in this edition's numbers.
-constexpr ThrowBox kCommandThrowBox = {-47, 56, 64, 63};
+// The command throw (the hold throw of box 11) tests the same box; its
+// leap, throw and bounce in this edition's numbers.
 constexpr galvo::Char6CommandThrowNumbers kCommandThrow = {2048, 72, 1, 640, 768, 72};
 constexpr uint8_t kCommandThrowIndex = 1;
 constexpr uint8_t kSpinSet = 32, kSpinVariant = 8, kJumpSet = 36;
@@ -57,7 +56,7 @@ void cpu6_special() {
     // are the engine's.
     if (f.attack_button != 1 && f.attack_button != 2) return spin(f);
     if (f.attack_button == kCommandThrowIndex) {
-        if (f.step == 0) throw_box_put(f, kCommandThrowBox);
+        if (f.step == 0) throw_box_put(f, kThrowBox);
         return galvo::char6_cpu_command_throw(f, kCommandThrow);
     }
     throw_box_put(f, kThrowBox);
