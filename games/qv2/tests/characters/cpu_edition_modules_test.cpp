@@ -127,7 +127,7 @@ TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
     });
 }
 
-TEST_F(CpuEditionModules, CharacterSevensVariantsAndHold) {
+TEST_F(CpuEditionModules, CharacterSevensStandingVariantsAndHold) {
     const struct {
         uint8_t strength;
         int16_t gap;
@@ -139,15 +139,6 @@ TEST_F(CpuEditionModules, CharacterSevensVariantsAndHold) {
             FighterRecord& f = asked(7, 0, 0, row.strength, row.gap);
             run_main(f);
             EXPECT_EQ(f.attack_variant, row.variant);
-        }
-        // The jumping attacks take strength + 1, with or without motion.
-        for (uint8_t s = 0; s < 3; ++s) {
-            for (int16_t vx : {0, 384}) {
-                FighterRecord& j = asked(7, 2, 1, s, 100);
-                j.vx = vx;
-                EXPECT_EQ(cpu7_jump_attack(), 1);
-                EXPECT_EQ(j.attack_variant, s + 1);
-            }
         }
         // The hold (action 3, variant 0) sets its struggle up with 12 and 9.
         FighterRecord& h = asked(7, 3, 0, 1, 10);
@@ -174,14 +165,6 @@ TEST_F(CpuEditionModules, CharacterNinesAttacksTakeTheStrengthAsTheirVariant) {
                 FighterRecord& c = asked(9, 1, button, s, 30);
                 run_main(c);
                 EXPECT_EQ(c.attack_variant, 0) << "crouching " << int(button) << int(s);
-            }
-        }
-        for (uint8_t s = 0; s < 3; ++s) {
-            for (int16_t vx : {0, 512}) {
-                FighterRecord& f = asked(9, 2, 1, s, 30);
-                f.vx = vx;
-                EXPECT_EQ(cpu9_jump_attack(), 1);
-                EXPECT_EQ(f.attack_variant, s + (vx != 0 ? 1 : 0));
             }
         }
     });
@@ -230,22 +213,35 @@ TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
     });
 }
 
-// A kick asked for in the air starts nothing; the punches take their
-// variants by strength and the jump's sideways motion.
-TEST_F(CpuEditionModules, CharacterTenNeverPerformsAJumpingKick) {
+// The jumping attacks (word 18) by character, button, strength and the
+// jump's sideways motion: the variant and the answer to the engine's air
+// state (1 started, 0 for character 8's and for character 10's kick, which
+// starts nothing: the fighter stays in its jump).
+TEST_F(CpuEditionModules, JumpingAttacksTakeTheirVariants) {
+    constexpr uint8_t kUnchanged = 77;
+    const struct {
+        int character;
+        uint8_t button, strength;
+        int16_t vx;
+        int8_t answer;
+        uint8_t variant;
+    } rows[] = {
+        {6, 1, 2, 0, 1, 0},   {6, 1, 2, 300, 1, 3}, {6, 0, 0, -300, 1, 3},
+        {7, 1, 0, 0, 1, 1},   {7, 0, 1, 384, 1, 2}, {7, 1, 2, 0, 1, 3},
+        {8, 1, 2, 0, 0, 0},   {8, 0, 0, 512, 0, 1},
+        {9, 1, 0, 0, 1, 0},   {9, 0, 1, 512, 1, 2}, {9, 1, 2, 0, 1, 2}, {9, 1, 2, -512, 1, 3},
+        {10, 0, 0, 0, 1, 0},  {10, 0, 0, -256, 1, 2}, {10, 0, 1, 0, 1, 1}, {10, 0, 2, 256, 1, 3},
+        {10, 1, 0, 0, 0, kUnchanged}, {10, 1, 1, 256, 0, kUnchanged}, {10, 1, 2, 0, 0, kUnchanged},
+    };
     run_on_disc([&] {
-        for (uint8_t s = 0; s < 3; ++s) {
-            FighterRecord& f = asked(10, 2, 1, s, 30);
-            f.attack_variant = 77;
-            EXPECT_EQ(cpu10_jump_attack(), 0);
-            EXPECT_EQ(f.attack_variant, 77);
-            for (int16_t vx : {0, -256}) {
-                FighterRecord& p = asked(10, 2, 0, s, 30);
-                p.vx = vx;
-                EXPECT_EQ(cpu10_jump_attack(), 1);
-                const uint8_t expected = s == 0 ? (vx != 0 ? 2 : 0) : (vx != 0 ? 3 : 1);
-                EXPECT_EQ(p.attack_variant, expected) << int(s) << " " << vx;
-            }
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " button " << int(row.button)
+                                            << " strength " << int(row.strength) << " vx " << row.vx);
+            FighterRecord& f = asked(row.character, 2, row.button, row.strength, 100);
+            f.vx = row.vx;
+            f.attack_variant = kUnchanged;
+            EXPECT_EQ(table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)(), row.answer);
+            EXPECT_EQ(f.attack_variant, row.variant);
         }
     });
 }
@@ -298,12 +294,6 @@ TEST_F(CpuEditionModules, CharacterSixsSpinLastsSixtyFramesInPlace) {
             EXPECT_EQ(f.count(), 60);
             EXPECT_EQ(run_until(f, 200, [&] { return f.action() != 5; }), 60) << int(button);
             EXPECT_EQ(f.x, x);
-        }
-        for (int16_t vx : {0, 300}) {
-            FighterRecord& f = asked(6, 2, 1, 2, 100);
-            f.vx = vx;
-            EXPECT_EQ(cpu6_jump_attack(), 1);
-            EXPECT_EQ(f.attack_variant, vx != 0 ? 3 : 0);
         }
     });
 }
@@ -407,7 +397,7 @@ TEST_F(CpuEditionModules, CharacterElevensSpecials) {
 }
 
 // Character 8's standing starts: the variants by button and strength, the
-// close throw's box on the medium punch, the jumping attack by the motion.
+// close throw's box on the medium punch.
 TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
     const struct {
         uint8_t button, strength;
@@ -423,12 +413,6 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
             EXPECT_EQ(f.attack_variant, row.variant);
             EXPECT_EQ(f.step, 1);
             if (row.button == 0 && row.strength == 1) expect_box(f, -29, 53, 44, 16);
-        }
-        for (int16_t vx : {0, 512}) {
-            FighterRecord& f = asked(8, 2, 1, 2, 100);
-            f.vx = vx;
-            EXPECT_EQ(cpu8_jump_attack(), 0);
-            EXPECT_EQ(f.attack_variant, vx != 0 ? 1 : 0);
         }
     });
 }
