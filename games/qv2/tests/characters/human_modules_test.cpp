@@ -360,6 +360,36 @@ TEST_F(HumanModules, CharactersZeroAndFoursSpinningKickSpeedsAndRecovery) {
     });
 }
 
+// Character 7's hold throw (the medium punch's throw, variant 0): the
+// struggle set up with 12 and 9, 180 frames at most, and its end releases the
+// opponent and goes to stand.
+TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(7);
+        frame(f, 0);
+        FighterRecord& o = *f.opponent.get();
+        f.action() = 5;
+        f.attack_kind = 3;
+        f.attack_variant = 0;
+        f.step = 0;
+        f.substep() = 0;
+        f.thrower = 1;  // as if the throw check caught the opponent
+        o.thrower = -1;
+        hot_state().current_fighter = &f;
+        hum7_main();
+        EXPECT_EQ(f.hold_byte, 9);
+        EXPECT_EQ(hum7_work(f).hold_counter, 180);
+        int frames = 0;
+        while (f.action() == 5 && frames++ < 400) {
+            hot_state().current_fighter = &f;
+            hum7_main();
+        }
+        EXPECT_LE(frames, 180);
+        EXPECT_NE(f.action(), 5);
+        EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+    });
+}
+
 // Character 7's standing and crouching variants by its distance tables: a
 // punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
 // + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
