@@ -34,10 +34,8 @@ const int16_t kHum7Thresholds[3] = {0, 2, 4};
 namespace {
 
 constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kHoldSides = 0xA000, kCloseBits = 0xB000;
-constexpr int32_t kHoldEscapeBase = 37, kHoldBase = 12;
-constexpr uint8_t kHoldKind = 9, kHoldFrames = 180, kHoldSet = 40;
-constexpr uint8_t kDrainCode = 10, kDrainSpark = 2;
-constexpr int32_t kDrainAhead = 32, kDrainHeight = 86, kDrainSound = 41;
+constexpr HoldNumbers kHold = {37, 12, 9, 10, 2, 32, 86, 41};
+constexpr uint8_t kHoldFrames = 180, kHoldSet = 40;
 constexpr uint32_t kSpecialOnePicks = 0x5555;
 constexpr int16_t kTopOfJump = 256;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
@@ -179,27 +177,18 @@ void end_move(FighterRecord& f, Hum7Work& w, bool crouch) {
 
 // The hold throw (action 3, variant 0): the opponent seized with its
 // struggle set up, held for 180 frames at most or until it escapes, drained
-// on every frame with an event code; a drain that lands ends the hold, and
-// every end clears the window and goes to stand.
+// on every frame with an event code; every end goes to stand.
 void hold_throw(FighterRecord& f, Hum7Work& w) {
     if (f.substep() == 0) {
-        galvo::struggle_init_opponent(kHoldEscapeBase);
-        galvo::struggle_init(kHoldBase, kHoldKind);
+        hold_start(kHold);
         w.hold_counter = kHoldFrames;
         galvo::player_anim_set(kHoldSet, f.attack_variant);
         f.substep() = 1;
         return;
     }
-    if (w.hold_counter == 0 || --w.hold_counter == 0 || galvo::throw_escape_check()) {
-        if (f.thrower > 0) galvo::throw_grab();
-        return end_move(f, w, false);
-    }
-    if (galvo::hold_tick()) f.frame_timer() = 1;
-    if ((f.frame_flags() & 0xFF) != 0 &&
-        galvo::throw_drain_hit(kDrainCode, kDrainSpark, galvo::toward_facing(f, kDrainAhead), kDrainHeight,
-                               kDrainSound))
-        return end_move(f, w, false);
-    galvo::player_anim_step();
+    const int left = hold_frame(f, w.hold_counter, kHold);
+    if (left < 0) return end_move(f, w, false);
+    w.hold_counter = uint8_t(left);
 }
 
 void ground_attack(FighterRecord& f, Hum7Work& w, const uint8_t (&sets)[2], bool crouch) {

@@ -390,6 +390,42 @@ TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
     });
 }
 
+// Character 6's grabs that catch into a hold: the struggle set up with 35,
+// 12 and 5, the hold for its row's time at most (180, 150, 180, 180), and
+// the opponent let go at its end.
+TEST_F(HumanModules, CharacterSixsGrabsHoldForTheirRowsTime) {
+    run_on_disc([&] {
+        for (uint8_t row = 0; row < 4; ++row) {
+            SCOPED_TRACE(int(row));
+            FighterRecord& f = fighter_start(6);
+            frame(f, 0);
+            FighterRecord& o = *f.opponent.get();
+            Hum6Work& w = hum6_work(f);
+            f.action() = 5;
+            f.attack_kind = 3;
+            f.attack_variant = 5;
+            f.step = 0;
+            w.holding = 1;  // as if a grab caught the opponent
+            w.hold_row = row;
+            w.hold_time = kHum6HoldTimes[row];
+            f.thrower = 1;
+            o.thrower = -1;
+            hot_state().current_fighter = &f;
+            hum6_main();
+            EXPECT_EQ(f.hold_byte, 5);
+            int frames = 0;
+            while (f.action() == 5 && frames++ < 400) {
+                hot_state().current_fighter = &f;
+                hum6_main();
+            }
+            EXPECT_LE(frames, kHum6HoldTimes[row]);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+            EXPECT_EQ(w.holding, 0);
+        }
+    });
+}
+
 // Character 7's standing and crouching variants by its distance tables: a
 // punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
 // + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
