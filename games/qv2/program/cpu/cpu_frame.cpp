@@ -149,6 +149,8 @@ void ai_frame() {
         if (const int r = ai.react_check()) {
             ai.react_start(r);
             side.requested = 0;
+        } else {
+            ai.react_drop();
         }
         machines.tick();
     }
