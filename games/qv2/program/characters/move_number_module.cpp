@@ -24,6 +24,7 @@ constexpr uint16_t kDown = 0x4000;
 constexpr uint8_t kRefreshFull = 15;
 constexpr int32_t kChargeStartSound = 108, kRapidSound = 71, kLandSound = 47;
 constexpr int16_t kLastFrameBelow = -0x7F00;
+constexpr int16_t kGroundLine = 40;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -126,6 +127,38 @@ void move_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w)
 void plain_run(FighterRecord& f, MoveNumberWork& w) {
     if (at_last_frame(f)) return end_move(f, w);
     galvo::player_anim_step();
+}
+
+// The hold throw: the seize with its struggle set up, the hold for its
+// frames or until the opponent escapes, the drains; its release (an ending
+// animation to its marked frame where the character has one) and the stand.
+void hold_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        w.hold_left = c.hold_frames;
+        hold_start(c.hold);
+        return;
+    case 1: {
+        const int left = hold_frame(f, w.hold_left, c.hold);
+        if (left >= 0) {
+            w.hold_left = uint8_t(left);
+            return;
+        }
+        if (c.hold_release_entry == 0) return end_move(f, w);
+        f.step = 2;
+        galvo::player_anim_set(kFlatAnimSet, c.hold_release_entry);
+        return;
+    }
+    default:
+        if ((f.frame_flags() & 0xFF) != 0 || at_last_frame(f)) {
+            galvo::sound_play(0, kLandSound, f.side);
+            f.set_y_px(kGroundLine);
+            return end_move(f, w);
+        }
+        galvo::player_anim_step();
+        return;
+    }
 }
 
 // The chain into the next attack on an active frame with a latched button
@@ -370,7 +403,7 @@ void mn_main(const MoveNumberCharacter& c) {
     case MoveKind::move: return move_run(c, f, w);
     case MoveKind::rapid: return rapid_run(c, f, w);
     case MoveKind::charge: return charge_run(f, w);
-    case MoveKind::hold_throw:
+    case MoveKind::hold_throw: return hold_run(c, f, w);
     case MoveKind::throw_move:
     case MoveKind::plain: return plain_run(f, w);
     }

@@ -89,10 +89,14 @@ int hold_frame(galvo::FighterRecord& f, int left, const HoldNumbers& n) {
         return -1;
     }
     if (galvo::hold_tick()) f.frame_timer() = 1;
-    if ((f.frame_flags() & 0xFF) != 0 &&
-        galvo::throw_drain_hit(n.drain_code, n.drain_spark, galvo::toward_facing(f, n.drain_ahead), n.drain_height,
-                               n.drain_sound))
-        return -1;
+    const uint8_t attr = uint8_t(f.frame_flags() & 0xFF);
+    if (attr != 0) {
+        const bool alt = n.alt_attr != 0 && attr == n.alt_attr;
+        const int32_t ahead = alt ? n.alt_ahead : n.drain_ahead, height = alt ? n.alt_height : n.drain_height;
+        if (galvo::throw_drain_hit(n.drain_code, n.drain_spark, galvo::toward_facing(f, ahead), height, n.drain_sound) &&
+            n.drain_ends)
+            return -1;
+    }
     galvo::player_anim_step();
     return left - 1;
 }

@@ -52,11 +52,15 @@ struct HoldNumbers {
     uint8_t kind;
     uint8_t drain_code, drain_spark;
     int32_t drain_ahead, drain_height, drain_sound;
+    bool drain_ends = true;  // a drain that lands ends the hold
+    // A second place of the drain on the frames of this attribute byte (0 none).
+    uint8_t alt_attr = 0;
+    int32_t alt_ahead = 0, alt_height = 0;
 };
 void hold_start(const HoldNumbers& n);
 // One frame of the hold with `left` frames left: the frames left after it,
 // or -1 once it ended (its time ran out, the opponent escaped and was let
-// go, or a drain landed).
+// go, or a drain landed where drains end it).
 int hold_frame(galvo::FighterRecord& f, int left, const HoldNumbers& n);
 
 // The button index (0 to 5) of the first set bit of the engine's button

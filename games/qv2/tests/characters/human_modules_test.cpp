@@ -426,6 +426,44 @@ TEST_F(HumanModules, CharacterSixsGrabsHoldForTheirRowsTime) {
     });
 }
 
+// The hold throws of characters 1 (move 7) and 2 (move 34): the struggle
+// set up with 12 and 8 or 7, 130 frames at most, then character 2's release
+// to its marked frame; the opponent let go and the stand at the end.
+TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
+    const struct {
+        int character;
+        uint8_t move, kind;
+        int most;  // frames of the hold, and character 2's release (four frames of ours)
+    } rows[] = {{1, 7, 8, 130}, {1, 32, 8, 130}, {2, 34, 7, 130 + 4 * 4}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " move " << int(row.move));
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            FighterRecord& o = *f.opponent.get();
+            f.action() = 5;
+            f.attack_kind = 0;
+            f.attack_variant = row.move;
+            f.step = 0;
+            f.thrower = 1;  // as if the close move's throw caught the opponent
+            o.thrower = -1;
+            auto main = table_routine<CharRoutine>(0, fighter_table_word::normal_attack);
+            hot_state().current_fighter = &f;
+            main();
+            EXPECT_EQ(f.hold_byte, row.kind);
+            EXPECT_EQ(move_number_work(f).hold_left, 130);
+            int frames = 0;
+            while (f.action() == 5 && frames++ < 400) {
+                hot_state().current_fighter = &f;
+                main();
+            }
+            EXPECT_LE(frames, row.most);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+        }
+    });
+}
+
 // Character 7's standing and crouching variants by its distance tables: a
 // punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
 // + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
