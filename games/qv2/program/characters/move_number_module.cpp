@@ -25,6 +25,9 @@ constexpr uint8_t kRefreshFull = 15;
 constexpr int32_t kChargeStartSound = 108, kRapidSound = 71, kLandSound = 47;
 constexpr int16_t kLastFrameBelow = -0x7F00;
 constexpr int16_t kGroundLine = 40;
+constexpr uint16_t kAway = 0x2000, kLastFrameMark = 0x8000;
+constexpr uint8_t kThrowPower = 14;
+constexpr int16_t kThrowStepOn = 40;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -127,6 +130,34 @@ void move_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w)
 void plain_run(FighterRecord& f, MoveNumberWork& w) {
     if (at_last_frame(f)) return end_move(f, w);
     galvo::player_anim_step();
+}
+
+// The close throw (character 1's move 25): turned round unless the stick
+// holds away, thrown at the frame with an event code, turned back and 40
+// pixels on at the last frame, then the stand.
+void throw_run(FighterRecord& f, MoveNumberWork& w) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        if ((f.pad_rel & kAway) == 0) f.facing ^= 1;
+        return galvo::player_anim_step();
+    case 1:
+        if ((f.frame_flags() & 0xFF) != 0) {
+            f.step = 2;
+            if (f.thrower > 0) galvo::throw_finish(0, uint8_t(f.facing ^ 1), kThrowPower, 0);
+            galvo::sound_play(0, kRapidSound, f.side);
+            return;
+        }
+        if (at_last_frame(f)) return end_move(f, w);
+        return galvo::player_anim_step();
+    default:
+        if (uint16_t(f.frame_flags()) == kLastFrameMark || at_last_frame(f)) {
+            f.facing ^= 1;
+            f.set_x_px(f.x_px() + (f.facing == 1 ? kThrowStepOn : -kThrowStepOn));
+            return end_move(f, w);
+        }
+        return galvo::player_anim_step();
+    }
 }
 
 // The hold throw: the seize with its struggle set up, the hold for its
@@ -404,7 +435,7 @@ void mn_main(const MoveNumberCharacter& c) {
     case MoveKind::rapid: return rapid_run(c, f, w);
     case MoveKind::charge: return charge_run(f, w);
     case MoveKind::hold_throw: return hold_run(c, f, w);
-    case MoveKind::throw_move:
+    case MoveKind::throw_move: return throw_run(f, w);
     case MoveKind::plain: return plain_run(f, w);
     }
 }

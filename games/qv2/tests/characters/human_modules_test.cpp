@@ -464,6 +464,40 @@ TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
     });
 }
 
+// Character 1's close throw (move 25): turned round unless the stick holds
+// away, thrown at its event frame, turned back and 40 pixels on at the end.
+TEST_F(HumanModules, CharacterOnesThrowTurnsThrowsAndStepsOn) {
+    run_on_disc([&] {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(away ? "away held" : "nothing held");
+            FighterRecord& f = fighter_start(1);
+            frame(f, 0);
+            FighterRecord& o = *f.opponent.get();
+            f.action() = 5;
+            f.attack_kind = 0;
+            f.attack_variant = 25;
+            f.step = 0;
+            f.thrower = 1;
+            o.thrower = -1;
+            f.pad_rel = away ? 0x2000 : 0;
+            const int x0 = f.x_px();
+            auto main = table_routine<CharRoutine>(0, fighter_table_word::normal_attack);
+            hot_state().current_fighter = &f;
+            main();
+            EXPECT_EQ(f.facing, away ? 1 : 0) << "turned round unless away is held";
+            const uint8_t thrown_facing = f.facing;
+            int frames = 0;
+            while (f.action() == 5 && frames++ < 100) {
+                hot_state().current_fighter = &f;
+                main();
+            }
+            EXPECT_NE(f.action(), 5);
+            // Turned back (the stand then faces the opponent), 40 pixels on.
+            EXPECT_EQ(f.x_px(), x0 + (thrown_facing == 1 ? -40 : 40));
+        }
+    });
+}
+
 // Character 7's standing and crouching variants by its distance tables: a
 // punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
 // + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
