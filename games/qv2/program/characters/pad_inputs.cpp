@@ -4,6 +4,7 @@
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
 
 namespace qv2 {
 
@@ -91,6 +92,7 @@ int hold_frame(galvo::FighterRecord& f, int left, const HoldNumbers& n) {
     if (galvo::hold_tick()) f.frame_timer() = 1;
     const uint8_t attr = uint8_t(f.frame_flags() & 0xFF);
     if (attr != 0) {
+        if (n.spark) galvo::effect35_spawn(&f);
         const bool alt = n.alt_attr != 0 && attr == n.alt_attr;
         const int32_t ahead = alt ? n.alt_ahead : n.drain_ahead, height = alt ? n.alt_height : n.drain_height;
         if (galvo::throw_drain_hit(n.drain_code, n.drain_spark, galvo::toward_facing(f, ahead), height, n.drain_sound) &&

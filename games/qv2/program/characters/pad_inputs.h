@@ -53,6 +53,7 @@ struct HoldNumbers {
     uint8_t drain_code, drain_spark;
     int32_t drain_ahead, drain_height, drain_sound;
     bool drain_ends = true;  // a drain that lands ends the hold
+    bool spark = false;      // a hit spark (effect type 35) with every drain
     // A second place of the drain on the frames of this attribute byte (0 none).
     uint8_t alt_attr = 0;
     int32_t alt_ahead = 0, alt_height = 0;
