@@ -39,7 +39,7 @@ constexpr int kGrabBoxIndex = 11;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kLeapSet = 38;
 constexpr int16_t kLeapVx = 256, kLeapVy = 2048, kLeapGravity = 72;
-// The grabs' hold: the struggle of the letter's rows (35; 12 and 5), our
+// The grabs' hold: the struggle of rows 0 to 3 (35; 12 and 5), our
 // drain numbers.
 constexpr HoldNumbers kHold = {35, 12, 5, 10, 2, 32, 86, 41};
 

@@ -27,8 +27,8 @@ constexpr uint8_t kRushSet = 37, kRushSpecialSet = 38;
 constexpr int16_t kRushSpeed = 2048, kRushBrake = 160, kRushNearest = 80;
 constexpr int16_t kRushDistance[3] = {64, 128, 192};
 
-// Hold times of the held strike, one drawn by random_byte AND 31 (ours:
-// the three values of the letter, the short ones most often).
+// Hold times of the held strike, one drawn by random_byte AND 31: 20, 40 and
+// 60 frames, the short ones most often (our spread).
 constexpr uint8_t kHoldTimes[32] = {20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 40, 40, 40, 40, 40,
                                     40, 40, 40, 40, 40, 40, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60};
 
