@@ -498,6 +498,58 @@ TEST_F(HumanModules, CharacterOnesThrowTurnsThrowsAndStepsOn) {
     });
 }
 
+// Character 3's air throws: with a direction held and high enough (48 above
+// the ground falling, 32 rising) the attempt takes the air-throw box; a
+// catch falls with the opponent and throws at the landing.
+TEST_F(HumanModules, CharacterThreesAirThrowByHeightAndItsLanding) {
+    const struct {
+        uint16_t raw;
+        int16_t above;  // above the ground line
+        int16_t vy;
+        bool tried;
+    } rows[] = {
+        {0x2000 | kMP, 48, -256, true}, {0x2000 | kMP, 47, -256, false}, {0x2000 | kMP, 32, 256, true},
+        {0x2000 | kMP, 31, 256, false}, {kMP, 80, -256, false},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "raw " << row.raw << " above " << row.above << " vy " << row.vy);
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            f.set_y_px(40 + row.above);
+            f.vy = row.vy;
+            f.throw_box[2] = 0;
+            f.buttons_prev = 0;
+            f.buttons = row.raw;
+            f.buttons_new = row.raw;
+            players_pad_relative();
+            hot_state().current_fighter = &f;
+            EXPECT_EQ(hum3_attack_jump(), 1) << "nothing caught: the jumping attack";
+            EXPECT_EQ(f.throw_box[2] == 37, row.tried);
+        }
+        FighterRecord& f = fighter_start(3);
+        frame(f, 0);
+        FighterRecord& o = *f.opponent.get();
+        f.action() = 5;
+        f.attack_kind = 4;  // the air throw, as if caught
+        f.step = 0;
+        f.set_y_px(100);
+        f.vy = -256;
+        f.ay = 64;
+        f.airborne = 1;
+        f.thrower = 1;
+        o.thrower = -1;
+        int frames = 0;
+        while (f.action() == 5 && frames++ < 200) {
+            hot_state().current_fighter = &f;
+            hum3_main();
+        }
+        EXPECT_NE(f.action(), 5) << "landed";
+        EXPECT_EQ(f.airborne, 0);
+        EXPECT_LE(f.thrower, 0) << "thrown";
+    });
+}
+
 // Character 7's standing and crouching variants by its distance tables: a
 // punch 2 x strength + 1 past its distance, a kick 4 x strength + 2 past it
 // + 1 with any of 0xB000 held; crouching 2 x strength + 1 past the crouching
