@@ -90,6 +90,30 @@ void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
     fighter_routine_pad();
 }
 
+// Side 0 (started by `fighter_start`) in a move of `kind` and `variant` from
+// its first step, as if the move's throw had caught the opponent.
+void caught_in(FighterRecord& f, uint8_t kind, uint8_t variant) {
+    f.action() = 5;
+    f.attack_kind = kind;
+    f.attack_variant = variant;
+    f.step = 0;
+    f.substep() = 0;
+    f.thrower = 1;
+    f.opponent->thrower = -1;
+}
+
+// Runs side 0's main routine (word 7) until the move ends or `most` frames
+// have passed: the frames it ran.
+int run_move(FighterRecord& f, int most) {
+    const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
+    int frames = 0;
+    for (; f.action() == 5 && frames < most; ++frames) {
+        hot_state().current_fighter = &f;
+        main();
+    }
+    return frames;
+}
+
 struct PressRow {
     int character;
     uint16_t button;
@@ -367,24 +391,11 @@ TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
     run_on_disc([&] {
         FighterRecord& f = fighter_start(7);
         frame(f, 0);
-        FighterRecord& o = *f.opponent.get();
-        f.action() = 5;
-        f.attack_kind = 3;
-        f.attack_variant = 0;
-        f.step = 0;
-        f.substep() = 0;
-        f.thrower = 1;  // as if the throw check caught the opponent
-        o.thrower = -1;
-        hot_state().current_fighter = &f;
-        hum7_main();
+        caught_in(f, 3, 0);
+        EXPECT_EQ(run_move(f, 1), 1);
         EXPECT_EQ(f.hold_byte, 9);
         EXPECT_EQ(hum7_work(f).hold_counter, 180);
-        int frames = 0;
-        while (f.action() == 5 && frames++ < 400) {
-            hot_state().current_fighter = &f;
-            hum7_main();
-        }
-        EXPECT_LE(frames, 180);
+        EXPECT_LE(run_move(f, 400), 180);
         EXPECT_NE(f.action(), 5);
         EXPECT_LE(f.thrower, 0) << "the opponent is let go";
     });
@@ -399,26 +410,14 @@ TEST_F(HumanModules, CharacterSixsGrabsHoldForTheirRowsTime) {
             SCOPED_TRACE(int(row));
             FighterRecord& f = fighter_start(6);
             frame(f, 0);
-            FighterRecord& o = *f.opponent.get();
             Hum6Work& w = hum6_work(f);
-            f.action() = 5;
-            f.attack_kind = 3;
-            f.attack_variant = 5;
-            f.step = 0;
-            w.holding = 1;  // as if a grab caught the opponent
+            caught_in(f, 3, 5);
+            w.holding = 1;  // a grab of this row caught the opponent
             w.hold_row = row;
             w.hold_time = kHum6HoldTimes[row];
-            f.thrower = 1;
-            o.thrower = -1;
-            hot_state().current_fighter = &f;
-            hum6_main();
+            EXPECT_EQ(run_move(f, 1), 1);
             EXPECT_EQ(f.hold_byte, 5);
-            int frames = 0;
-            while (f.action() == 5 && frames++ < 400) {
-                hot_state().current_fighter = &f;
-                hum6_main();
-            }
-            EXPECT_LE(frames, kHum6HoldTimes[row]);
+            EXPECT_LE(run_move(f, 400), kHum6HoldTimes[row]);
             EXPECT_NE(f.action(), 5);
             EXPECT_LE(f.thrower, 0) << "the opponent is let go";
             EXPECT_EQ(w.holding, 0);
@@ -440,24 +439,11 @@ TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
             SCOPED_TRACE(testing::Message() << "character " << row.character << " move " << int(row.move));
             FighterRecord& f = fighter_start(row.character);
             frame(f, 0);
-            FighterRecord& o = *f.opponent.get();
-            f.action() = 5;
-            f.attack_kind = 0;
-            f.attack_variant = row.move;
-            f.step = 0;
-            f.thrower = 1;  // as if the close move's throw caught the opponent
-            o.thrower = -1;
-            auto main = table_routine<CharRoutine>(0, fighter_table_word::normal_attack);
-            hot_state().current_fighter = &f;
-            main();
+            caught_in(f, 0, row.move);
+            EXPECT_EQ(run_move(f, 1), 1);
             EXPECT_EQ(f.hold_byte, row.kind);
             EXPECT_EQ(move_number_work(f).hold_left, 130);
-            int frames = 0;
-            while (f.action() == 5 && frames++ < 400) {
-                hot_state().current_fighter = &f;
-                main();
-            }
-            EXPECT_LE(frames, row.most);
+            EXPECT_LE(run_move(f, 400), row.most);
             EXPECT_NE(f.action(), 5);
             EXPECT_LE(f.thrower, 0) << "the opponent is let go";
         }
@@ -472,25 +458,13 @@ TEST_F(HumanModules, CharacterOnesThrowTurnsThrowsAndStepsOn) {
             SCOPED_TRACE(away ? "away held" : "nothing held");
             FighterRecord& f = fighter_start(1);
             frame(f, 0);
-            FighterRecord& o = *f.opponent.get();
-            f.action() = 5;
-            f.attack_kind = 0;
-            f.attack_variant = 25;
-            f.step = 0;
-            f.thrower = 1;
-            o.thrower = -1;
+            caught_in(f, 0, 25);
             f.pad_rel = away ? 0x2000 : 0;
             const int x0 = f.x_px();
-            auto main = table_routine<CharRoutine>(0, fighter_table_word::normal_attack);
-            hot_state().current_fighter = &f;
-            main();
+            EXPECT_EQ(run_move(f, 1), 1);
             EXPECT_EQ(f.facing, away ? 1 : 0) << "turned round unless away is held";
             const uint8_t thrown_facing = f.facing;
-            int frames = 0;
-            while (f.action() == 5 && frames++ < 100) {
-                hot_state().current_fighter = &f;
-                main();
-            }
+            run_move(f, 100);
             EXPECT_NE(f.action(), 5);
             // Turned back (the stand then faces the opponent), 40 pixels on.
             EXPECT_EQ(f.x_px(), x0 + (thrown_facing == 1 ? -40 : 40));
@@ -529,21 +503,12 @@ TEST_F(HumanModules, CharacterThreesAirThrowByHeightAndItsLanding) {
         }
         FighterRecord& f = fighter_start(3);
         frame(f, 0);
-        FighterRecord& o = *f.opponent.get();
-        f.action() = 5;
-        f.attack_kind = 4;  // the air throw, as if caught
-        f.step = 0;
+        caught_in(f, 4, 0);  // the air throw
         f.set_y_px(100);
         f.vy = -256;
         f.ay = 64;
         f.airborne = 1;
-        f.thrower = 1;
-        o.thrower = -1;
-        int frames = 0;
-        while (f.action() == 5 && frames++ < 200) {
-            hot_state().current_fighter = &f;
-            hum3_main();
-        }
+        run_move(f, 200);
         EXPECT_NE(f.action(), 5) << "landed";
         EXPECT_EQ(f.airborne, 0);
         EXPECT_LE(f.thrower, 0) << "thrown";
