@@ -8,7 +8,8 @@
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/throws/throws.h"
-#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 
 namespace qv2 {
 
@@ -16,19 +17,12 @@ using galvo::FighterRecord;
 
 namespace {
 
-constexpr int16_t kThrowBox[4] = {-24, 53, 24, 16};
+constexpr ThrowBox kThrowBox = {-24, 53, 24, 16};
 constexpr uint8_t kActionThrow = 3, kActionSpecial = 4;
-
-bool special_gate(FighterRecord& f) {
-    if (!f.cpu_special_request) return false;
-    if (f.attack_button == 0 && f.own_projectile.get() != nullptr) return false;
-    f.attack_kind = kActionSpecial;
-    return true;
-}
 
 void throw_check(FighterRecord& f) {
     if (f.attack_kind != 0 || f.strength == 0 || !f.cpu_throw_request) return;
-    for (int k = 0; k < 4; ++k) f.throw_box[k] = kThrowBox[k];
+    throw_box_put(f, kThrowBox);
     if (!galvo::throw_try(-1)) return;
     f.attack_kind = kActionThrow;
     f.attack_variant = f.attack_button;
@@ -45,7 +39,7 @@ void cpu0_main() {
         return;
     }
     if (f.step == 0 && f.attack_kind != kActionSpecial) {
-        if (!special_gate(f)) throw_check(f);
+        if (!special_gate(f, kActionSpecial, f.attack_button != 0)) throw_check(f);
         // The requests are taken: a punch special held back is dropped.
         f.cpu_special_request = 0;
         f.cpu_throw_request = 0;

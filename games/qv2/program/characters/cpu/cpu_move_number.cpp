@@ -12,7 +12,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
-#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
