@@ -55,7 +55,6 @@ protected:
         EnemyRunTest::SetUp();
         tr() = Track{};
         each_frame() = track;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
 };
 

@@ -53,7 +53,6 @@ protected:
         EnemyRunTest::SetUp();
         el() = EdgeLook{};
         each_frame() = look;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     // Kind 0: the limit 0x0400, two flyers at most.
     static void edge_tables() {

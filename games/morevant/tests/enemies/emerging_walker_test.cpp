@@ -49,7 +49,6 @@ protected:
             ++wl().companions;
             xr_obj_delete_and_exit();
         };
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     // The ground at 0x100; its drop from 0xF0 at 8 a frame; speed entry 3
     // (one pixel a frame); the probe ahead 8 right and 8 up (free).

@@ -59,7 +59,6 @@ class FamiliesRunTest : public EnemyRunTest {};
 TEST_F(FamiliesRunTest, EveryFamilyStartsAndTheRunGoesOn) {
     fl() = FamLook{};
     each_frame() = look;
-    test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     test_program().arm = [] {
         stage_start();
         ground_from_y(0x00C0);
@@ -90,7 +89,6 @@ TEST_F(FamiliesRunTest, OnceTheViewHasMovedOnTheCountsAreBack) {
     fl() = FamLook{};
     fl().leave_on = 200;
     each_frame() = look;
-    test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     test_program().arm = [] {
         stage_start();
         ground_from_y(0x00C0);

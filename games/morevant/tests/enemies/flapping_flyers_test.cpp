@@ -63,8 +63,6 @@ protected:
         EnemyRunTest::SetUp();
         fl() = FlapLook{};
         each_frame() = look;
-        // The carried children are left out: their start ends them.
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     static void flapper_tables(uint8_t n) {
         stage_start();

@@ -67,7 +67,6 @@ TEST_F(HopperRunTest, AHopperDropsLandsHopsAndWalks) {
         g_state_seen = std::max(g_state_seen, obj::at(g_hopper, 0x2D));
     };
     g_state_seen = 0;
-    test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     test_program().arm = [] {
         stage_start();
         ground_from_y(kGroundY);

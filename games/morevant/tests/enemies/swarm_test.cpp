@@ -37,7 +37,6 @@ protected:
         EnemyRunTest::SetUp();
         sw() = SwarmLook{};
         each_frame() = look;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     static void swarm_tables(uint8_t stage) {
         stage_start();
