@@ -28,15 +28,14 @@
 // from the demo's start (a new game in demo playback, the stage set-up, then
 // play): the player object played from our recorded stream (walking,
 // shooting, jumping), its shots, the camera, the streaming and the
-// placement, the stage clock running. BM_MorevantEnemies: the scrolling
-// stage's walk with the enemy families of program/enemies/ (one object of
-// every family and generator, made ahead of the player every 256 frames
-// while 24 general slots are free): their tasks, frame routines, hit and
-// contact tests, shots, generators and group makers; `made` counts the
-// objects a run made this way.
+// placement, the stage clock running. BM_MorevantEnemies: the stage where
+// every enemy family of program/enemies/ meets (our stage 6: one object of
+// every family and generator), the player carried to the map's end and back
+// 2 pixels a frame out of the contact tests: the families' tasks, frame
+// routines, hit and contact tests, shots, generators and group makers as the
+// placement brings them in.
 #include "bench/module_run.h"
-#include "games/morevant/program/objects/object_record.h"
-#include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/system_control.h"
@@ -66,43 +65,15 @@ void release_attack() {
     ++g_attacks;
 }
 
-// The enemy families (type, parameter), made ahead of the player.
-bool g_enemies = false;
-int64_t g_made = 0;
-struct Family {
-    uint8_t type, parameter;
-};
-constexpr Family kFamilies[] = {
-    {36, 8},  {36, 11}, {75, 0x80}, {36, 6},  {109, 0}, {36, 10}, {47, 0},  {86, 0},  {92, 0},   {58, 2},
-    {85, 0},  {36, 9},  {121, 0},   {114, 0}, {105, 0}, {0x4E, 2}, {0x6B, 0}, {0x85, 0}, {0x8A, 0}, {0x80, 0},
-    {0x9F, 0}, {0x93, 0}, {0xA7, 0}, {36, 7},
-};
-
-void make_enemies() {
-    using morevant::cells::b;
-    using morevant::cells::w;
-    const uint8_t top = b(morevant::kFreeSlotsTop);
-    if ((top & 0x80) != 0 || top / 2 + 1 < 24) return;
-    uint16_t x = static_cast<uint16_t>(w(0x045B) + 0x60);
-    for (const Family& f : kFamilies) {
-        uint16_t slot = 0;
-        morevant::xr_alloc_object_slot(slot);
-        if ((*morevant::reg_p & morevant::kFlagN) != 0) return;
-        namespace obj = morevant::obj;
-        obj::at(slot, obj::kType) = f.type;
-        obj::at(slot, obj::kState) = morevant::kObjFirstStart;
-        obj::at(slot, obj::kParameter) = f.parameter;
-        obj::set_at_w(slot, obj::kX, x);
-        obj::set_at_w(slot, obj::kY, 0x00B0);
-        x = static_cast<uint16_t>(x + 0x18);
-        ++g_made;
-    }
-}
+// The stage played (the enemies' run plays the stage where every family
+// meets, the player carried on 2 pixels a frame out of the contact tests).
+uint32_t g_stage = 0;
+bool g_carried = false;
 
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
-    b(0x028D) = 0;
+    b(0x028D) = static_cast<uint8_t>(g_stage);
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
@@ -113,7 +84,10 @@ void scrolling_stage() {
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
         if (g_attack_kinds != 0) release_attack();
-        if (g_enemies && (b(0x02C3) == 0 || g_made == 0)) make_enemies();
+        if (g_carried) {
+            b(0x0444) |= 0x80;
+            morevant::cells::set_w(0x045B, w(0x045B) + (direction == 0x01 ? 2 : -2));
+        }
         morevant::xr_play_frame();
     }
 }
@@ -164,12 +138,12 @@ void BM_MorevantRainAndFan(benchmark::State& state) {
 BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantEnemies(benchmark::State& state) {
-    g_enemies = true;
-    g_made = 0;
+    g_stage = morevant::writer::kFamiliesStage;
+    g_carried = true;
     bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
     morevant::system_task_programs_reset();
-    state.counters["made"] = double(g_made) / double(state.iterations());
-    g_enemies = false;
+    g_stage = 0;
+    g_carried = false;
 }
 BENCHMARK(BM_MorevantEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
