@@ -2,8 +2,8 @@
 // run on our program image: the stage start-up, then play frames with the
 // player walking right on the stage's ground (right held on the pad's
 // cells): every entry of the stage's list is made as its column comes in
-// (the log of the families met), and the general free list and the live
-// objects of slots 19-49 always make 31.
+// (the log of the families met), the general free list and the live objects
+// of slots 19-49 always make 31, and the flyers' counts are the flyers alive.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,7 +22,14 @@ namespace {
 struct Met {
     std::set<int> entries;
     int slot_faults = 0;
+    int count_faults = 0;  // frames whose generator counts were not the objects they count
 };
+
+int live_of(uint8_t type) {
+    int n = 0;
+    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == type;
+    return n;
+}
 Met& met() {
     static Met m;
     return m;
@@ -49,6 +56,10 @@ void watch_frame() {
         if (obj::at(s, obj::kState) == 12) met().entries.insert(obj::at(s, obj::kRegistration));
     }
     if (free_entries() + live_in_19_to_49() != 31) ++met().slot_faults;
+    // The segmented flyers ($1AD7), flapping flyers ($1B12) and edge flyers
+    // ($1EBE) counted as they live.
+    if (cells::b(0x1AD7) != live_of(61) || cells::b(0x1B12) != live_of(120) || cells::b(0x1EBE) != live_of(122))
+        ++met().count_faults;
 }
 
 class FamiliesStageTest : public TaskRunTest {
@@ -71,6 +82,7 @@ TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
     EXPECT_EQ(frames_run(), 2400);
     EXPECT_EQ(missing, "") << "families not met";
     EXPECT_EQ(met().slot_faults, 0);
+    EXPECT_EQ(met().count_faults, 0);
 }
 
 }  // namespace
