@@ -1,0 +1,27 @@
+#include "games/morevant/program/prizes/prize_types.h"
+
+#include "games/morevant/program/prizes/bonus_prize.h"
+#include "games/morevant/program/prizes/containers.h"
+#include "games/morevant/program/objects/object_release.h"
+#include "games/morevant/program/prizes/prize_cells.h"
+#include "games/morevant/program/prizes/prizes.h"
+
+namespace morevant {
+
+TranslatedRoutine prize_type_routine(int type, TypeRole role) {
+    switch (type) {
+        case kPrizeType:
+            return role == kRoleStart ? xr_prize_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
+        case kBonusPrizeType:
+            return role == kRoleStart ? xr_bonus_prize_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
+        case kSparkleType:
+            return role == kRoleStart ? xr_sparkle_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
+        case kContainerAType:
+        case kContainerBType:
+            if (role == kRoleStart) return type == kContainerAType ? xr_container_a_entry : xr_container_b_entry;
+            return role == kRoleFrame ? xr_container_frame : xr_container_hit;
+        default: return nullptr;
+    }
+}
+
+}  // namespace morevant

@@ -1,0 +1,12 @@
+// The routines of the prize, bonus prize, sparkle and container types (63,
+// 66, 123, 125, 126) by role, for the type tables (null for other types and
+// roles).
+#pragma once
+
+#include "games/morevant/program/objects/type_dispatch.h"
+
+namespace morevant {
+
+TranslatedRoutine prize_type_routine(int type, TypeRole role);
+
+}  // namespace morevant
