@@ -2,6 +2,8 @@
 
 #include "games/morevant/program/prizes/bonus_prize.h"
 #include "games/morevant/program/prizes/containers.h"
+#include "games/morevant/program/prizes/form_tokens.h"
+#include "games/morevant/program/prizes/pickups.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/prizes/prize_cells.h"
 #include "games/morevant/program/prizes/prizes.h"
@@ -20,6 +22,14 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kContainerBType:
             if (role == kRoleStart) return type == kContainerAType ? xr_container_a_entry : xr_container_b_entry;
             return role == kRoleFrame ? xr_container_frame : xr_container_hit;
+        case kTimedTargetType:
+            return role == kRoleStart ? xr_timed_target_entry : role == kRoleFrame ? xr_timed_target_frame : nullptr;
+        case kFormTokenType:
+            return role == kRoleStart ? xr_form_token_entry : role == kRoleFrame ? xr_form_token_frame : nullptr;
+        case kFormPickupType:
+            return role == kRoleStart ? xr_form_pickup_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
+        case kCompanionPickupType:
+            return role == kRoleStart ? xr_companion_pickup_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
         default: return nullptr;
     }
 }

@@ -1,6 +1,6 @@
-// The routines of the prize, bonus prize, sparkle and container types (63,
-// 66, 123, 125, 126) by role, for the type tables (null for other types and
-// roles).
+// The routines of the prize, bonus prize, sparkle, container, timed target,
+// form token and pickup types (63-67, 69, 123, 125, 126) by role, for the
+// type tables (null for other types and roles).
 #pragma once
 
 #include "games/morevant/program/objects/type_dispatch.h"
