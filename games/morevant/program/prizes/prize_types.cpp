@@ -1,5 +1,6 @@
 #include "games/morevant/program/prizes/prize_types.h"
 
+#include "games/morevant/program/prizes/attached_guard.h"
 #include "games/morevant/program/prizes/bonus_prize.h"
 #include "games/morevant/program/prizes/containers.h"
 #include "games/morevant/program/prizes/form_tokens.h"
@@ -30,6 +31,10 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
             return role == kRoleStart ? xr_form_pickup_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
         case kCompanionPickupType:
             return role == kRoleStart ? xr_companion_pickup_entry : role == kRoleFrame ? xr_obj_frame_animate : xr_return;
+        case kAttachedGuardType:
+            return role == kRoleStart ? xr_attached_guard_entry : role == kRoleDying ? xr_attached_guard_break : nullptr;
+        case kBurstPieceType: return role == kRoleStart ? xr_burst_piece_entry : nullptr;
+        case kGuardFragmentType: return role == kRoleStart ? xr_attached_guard_fragment_entry : nullptr;
         default: return nullptr;
     }
 }
