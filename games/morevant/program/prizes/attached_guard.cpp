@@ -9,6 +9,7 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/prizes/form_tokens.h"
+#include "games/morevant/program/prizes/player_followers.h"
 #include "games/morevant/program/prizes/prize_cells.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/program/sprites/frame_changes.h"
@@ -46,11 +47,7 @@ void xr_attached_guard_follow() {
     obj::f(kCollisionClass) = rom_b(0, kGuardClasses + pose);
     obj::f(obj::kDrawFlags) = static_cast<uint8_t>((obj::f(obj::kDrawFlags) & 0xF8) | rom_b(0, kGuardPoseFlags + pose) |
                                                    rom_b(0, kGuardLayerFlags + b(kLiftRiding)));
-    const uint8_t y = static_cast<uint8_t>(pose << 2);
-    obj::f(obj::kFacing) = b(kPlayerFacing);
-    const uint16_t dx = cells::rom_w(0, kGuardOffsetX + y);
-    obj::set_w(obj::kX, static_cast<uint16_t>(obj::f(obj::kFacing) == 0 ? cells::w(kPlayerX) + dx : cells::w(kPlayerX) - dx));
-    obj::set_w(obj::kY, static_cast<uint16_t>(cells::w(kPlayerY) + cells::rom_w(0, kGuardOffsetY + y)));
+    place_beside_player(kGuardOffsetX, kGuardOffsetY, static_cast<uint8_t>(pose << 2));
     xr_obj_step_param();
     xr_obj_update_animation_if_visible();
 }

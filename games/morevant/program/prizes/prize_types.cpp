@@ -5,6 +5,7 @@
 #include "games/morevant/program/prizes/containers.h"
 #include "games/morevant/program/prizes/form_tokens.h"
 #include "games/morevant/program/prizes/pickups.h"
+#include "games/morevant/program/prizes/player_followers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/prizes/prize_cells.h"
 #include "games/morevant/program/prizes/prizes.h"
@@ -35,6 +36,8 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
             return role == kRoleStart ? xr_attached_guard_entry : role == kRoleDying ? xr_attached_guard_break : nullptr;
         case kBurstPieceType: return role == kRoleStart ? xr_burst_piece_entry : nullptr;
         case kGuardFragmentType: return role == kRoleStart ? xr_attached_guard_fragment_entry : nullptr;
+        case kPoseOverlayType: return role == kRoleStart ? xr_pose_overlay_entry : nullptr;
+        case kPlayerAttachmentType: return role == kRoleStart ? xr_attachment_entry : nullptr;
         default: return nullptr;
     }
 }

@@ -1,6 +1,6 @@
 // The routines of the prize, bonus prize, sparkle, container, timed target,
-// form token, pickup, attached guard, burst piece and fragment types (30-32,
-// 63-67, 69, 123, 125, 126) by role, for the
+// form token, pickup, player follower, attached guard, burst piece and
+// fragment types (27, 28, 30-32, 63-67, 69, 123, 125, 126) by role, for the
 // type tables (null for other types and roles).
 #pragma once
 
