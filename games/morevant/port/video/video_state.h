@@ -102,6 +102,9 @@ struct VideoState {
 
     // The port-side flag that reset_game_state clears.
     uint32_t fire_suppress_flag = 0;
+    // Set by the program while a screen picture shows (the stage renderer's
+    // alternative layer settings; no renderer reads it yet).
+    uint32_t stage_effect_flag = 0;
 };
 
 extern VideoState video;

@@ -5,6 +5,7 @@
 #include "games/morevant/program/prizes/containers.h"
 #include "games/morevant/program/prizes/form_tokens.h"
 #include "games/morevant/program/prizes/pickups.h"
+#include "games/morevant/program/prizes/player_marks.h"
 #include "games/morevant/program/prizes/player_followers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/prizes/prize_cells.h"
@@ -38,6 +39,9 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kGuardFragmentType: return role == kRoleStart ? xr_attached_guard_fragment_entry : nullptr;
         case kPoseOverlayType: return role == kRoleStart ? xr_pose_overlay_entry : nullptr;
         case kPlayerAttachmentType: return role == kRoleStart ? xr_attachment_entry : nullptr;
+        case kAuraType: return role == kRoleStart ? xr_aura_entry : nullptr;
+        case kScreenPictureType: return role == kRoleStart ? xr_screen_picture_entry : nullptr;
+        case kIdleMarkerType: return role == kRoleStart ? xr_idle_marker_entry : nullptr;
         default: return nullptr;
     }
 }
