@@ -105,6 +105,9 @@ struct VideoState {
     // Set by the program while a screen picture shows (the stage renderer's
     // alternative layer settings; no renderer reads it yet).
     uint32_t stage_effect_flag = 0;
+    // Set by the program during a lightning flash's white frames (stage 1's
+    // renderer's extra primitive; no renderer reads it yet).
+    uint32_t flash_flag = 0;
 };
 
 extern VideoState video;

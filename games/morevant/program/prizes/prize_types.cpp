@@ -10,6 +10,7 @@
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/prizes/prize_cells.h"
 #include "games/morevant/program/prizes/prizes.h"
+#include "games/morevant/program/prizes/stage_pickups.h"
 
 namespace morevant {
 
@@ -42,6 +43,7 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kAuraType: return role == kRoleStart ? xr_aura_entry : nullptr;
         case kScreenPictureType: return role == kRoleStart ? xr_screen_picture_entry : nullptr;
         case kIdleMarkerType: return role == kRoleStart ? xr_idle_marker_entry : nullptr;
+        case kStagePickupType: return role == kRoleStart ? xr_pickup_entry : nullptr;
         default: return nullptr;
     }
 }

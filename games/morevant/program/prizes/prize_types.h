@@ -1,7 +1,7 @@
 // The routines of the prize, bonus prize, sparkle, container, timed target,
 // form token, pickup, player follower and mark, attached guard, burst piece
-// and fragment types (27, 28, 30-32, 63-67, 69, 77, 84, 123, 125, 126, 129)
-// by role, for the type tables (null for other types and roles).
+// and fragment types (27, 28, 30-32, 63-67, 69, 77, 84, 106, 123, 125,
+// 126, 129) by role, for the type tables (null for other types and roles).
 #pragma once
 
 #include "games/morevant/program/objects/type_dispatch.h"
