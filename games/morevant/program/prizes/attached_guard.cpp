@@ -70,9 +70,7 @@ void xr_attached_guard_break() {
     obj::f(obj::kParameter) = 0;
     // The slot cleared in place: no list holds slot 51 and no count is kept
     // for the guard.
-    xr_obj_clear_state();
-    object_tasks_run(1);
-    __builtin_unreachable();
+    leave_fixed_slot(true);
 }
 
 void xr_burst_piece_entry() {

@@ -35,11 +35,7 @@ void place_beside_player(uint32_t x_table, uint32_t y_table, uint8_t k) {
     obj::set_w(obj::kY, static_cast<uint16_t>(cells::w(kPlayerY) + cells::rom_w(0, y_table + k)));
 }
 
-void xr_obj_vacate_and_exit() {
-    obj::f(obj::kState) = 0;
-    object_tasks_run(1);
-    __builtin_unreachable();
-}
+void xr_obj_vacate_and_exit() { leave_fixed_slot(false); }
 
 void pose_chain_follow() {
     uint8_t i = *reg_a.b;

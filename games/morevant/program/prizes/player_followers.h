@@ -30,7 +30,8 @@ void place_beside_player(uint32_t x_table, uint32_t y_table, uint8_t k);
 // A = the requested animation: the pose index at the chain's end (X) and its
 // entry (A), the script stepped once a redirect.
 void pose_chain_follow();
-// State 0 and the task ended, nothing released.
+// State 0 and the task ended, nothing released (in a general slot: the
+// release).
 [[noreturn]] void xr_obj_vacate_and_exit();
 
 [[noreturn]] void xr_attachment_entry();

@@ -33,4 +33,10 @@ constexpr uint8_t kTakenSoundA = 0xF1, kTakenSoundB = 0x30;
 // type the type tables do not hold (a data fault) deletes the object.
 [[noreturn]] void become_type(uint8_t type);
 
+// The end of an object made for a fixed slot (50 or 51), which no list
+// holds: state 0 (with the slot's fields cleared when `clear` is set) and
+// the task ended, nothing released. Made in a general slot (19-49) instead,
+// it is released there, so that its slot goes back on the list.
+[[noreturn]] void leave_fixed_slot(bool clear);
+
 }  // namespace morevant

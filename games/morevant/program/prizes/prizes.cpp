@@ -51,6 +51,17 @@ bool not_taken() {
     __builtin_unreachable();
 }
 
+void leave_fixed_slot(bool clear) {
+    const int k = object_slot_of_address(*reg_d);
+    if (k >= 19 && k <= 49) xr_obj_delete_and_exit();
+    if (clear)
+        xr_obj_clear_state();
+    else
+        obj::f(obj::kState) = 0;
+    object_tasks_run(1);
+    __builtin_unreachable();
+}
+
 void xr_obj_frame_animate() {
     xr_obj_tick_timer();
     xr_obj_update_animation_if_visible();

@@ -44,6 +44,7 @@ protected:
         seen().clear();
         block_of_run() = 0;
         first_object().type = kScreenPictureType;
+        test_program().types[kScreenPictureType].start = xr_screen_picture_entry;
         arm_more() = [] {
             cells::set_w(kScroll1X, 0x0400);
             cells::set_w(kScroll1Y, 0x0020);
