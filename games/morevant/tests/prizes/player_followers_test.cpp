@@ -9,6 +9,7 @@
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/prizes/attached_guard.h"
 #include "games/morevant/program/prizes/pickups.h"
+#include "games/morevant/program/prizes/player_marks.h"
 #include "games/morevant/program/prizes/player_followers.h"
 #include "games/morevant/tests/prizes/prize_fixture.h"
 
@@ -171,6 +172,22 @@ TEST_F(FollowerRunTest, AnAttachmentOutsideFormsTwoAndThreeEndsUnplaced) {
     run(4, follower_rom);
     EXPECT_EQ(seen()[1].state, 0);
     EXPECT_EQ(seen()[1].x, 0);
+}
+
+TEST_F(FollowerRunTest, AFollowerMadeInAGeneralSlotGivesItBackWhenItEnds) {
+    struct Case {
+        uint8_t type, form;
+    } const cases[] = {{kPoseOverlayType, 3}, {kPlayerAttachmentType, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.type});
+        again();
+        first_object().type = c.type;
+        arm_of_run().form = c.form;
+        arm_of_run().type = kIdleMarkerType;  // slot 50 held meanwhile
+        run(20, follower_rom);
+        EXPECT_EQ(obj::at(obj::slot(19), obj::kState), 0);
+        EXPECT_EQ(free_entries(), 31) << "slot 19 back on the list";
+    }
 }
 
 }  // namespace
