@@ -3,6 +3,7 @@
 #include "games/morevant/program/prizes/attached_guard.h"
 #include "games/morevant/program/prizes/bonus_prize.h"
 #include "games/morevant/program/prizes/containers.h"
+#include "games/morevant/program/prizes/dropped_items.h"
 #include "games/morevant/program/prizes/form_tokens.h"
 #include "games/morevant/program/prizes/pickups.h"
 #include "games/morevant/program/prizes/player_marks.h"
@@ -43,6 +44,9 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kAuraType: return role == kRoleStart ? xr_aura_entry : nullptr;
         case kIdleMarkerType: return role == kRoleStart ? xr_idle_marker_entry : nullptr;
         case kStagePickupType: return role == kRoleStart ? xr_pickup_entry : nullptr;
+        case kCarriedItemType: return role == kRoleStart ? xr_obj_item_drop_start : nullptr;
+        case kBonusPickupType: return role == kRoleStart ? xr_obj_bonus_item_start : nullptr;
+        case kStageExitType: return role == kRoleStart ? xr_obj_stage_exit_start : nullptr;
         default: return nullptr;
     }
 }

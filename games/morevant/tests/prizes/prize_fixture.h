@@ -39,6 +39,11 @@ inline void prize_rom() {
     for (uint32_t s = 0; s < 10; ++s) rom_bytes(0, kPrizePoolKinds + s, {0});
 }
 
+// Every random kind byte of every stage's set gives kind 1.
+inline void fill_prize_sets() {
+    for (uint32_t i = 0; i < 8 * 0x80; ++i) rom_bytes(0, 0xC3D9 + i, {0x02});
+}
+
 class PrizeRunTest : public BurstRunTest {
 protected:
     void SetUp() override {
