@@ -7,6 +7,7 @@
 #include "games/morevant/program/prizes/form_tokens.h"
 #include "games/morevant/program/prizes/pickups.h"
 #include "games/morevant/program/prizes/player_marks.h"
+#include "games/morevant/program/prizes/player_overlays.h"
 #include "games/morevant/program/prizes/player_followers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/prizes/prize_cells.h"
@@ -47,6 +48,8 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kCarriedItemType: return role == kRoleStart ? xr_obj_item_drop_start : nullptr;
         case kBonusPickupType: return role == kRoleStart ? xr_obj_bonus_item_start : nullptr;
         case kStageExitType: return role == kRoleStart ? xr_obj_stage_exit_start : nullptr;
+        case kPlayerOverlayType: return role == kRoleStart ? xr_obj_player_overlay_start : nullptr;
+        case kAttachedEffectType: return role == kRoleStart ? xr_obj_parent_glint_start : nullptr;
         default: return nullptr;
     }
 }
