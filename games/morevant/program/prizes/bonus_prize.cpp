@@ -26,12 +26,6 @@ void spawn_sparkle() {
     xr_spawn_object();
 }
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x20;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 // Slot 0 cannot take the bonus prize this frame (no form test).
 bool not_taken() {
     if (b(kPickupBlock) != 0) return true;
@@ -49,7 +43,7 @@ void xr_bonus_prize_setup() {
     obj::set_w(kCentreY, obj::w(obj::kY));
     obj::set_w(obj::kY, static_cast<uint16_t>(obj::w(obj::kY) - 8));
     obj::set_w(obj::kProbeTable, kPrizeProbeTable);
-    set_script(0x22);
+    prize_script(0x20, 0x22);
     ++b(kLivePrizes);
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kPrizeFrames));
     obj::f(obj::kGfxLoaded) = 0xFF;
@@ -88,7 +82,7 @@ void xr_bonus_prize_entry() {
     }
     obj::set_w(obj::kX, obj::w(kCentreX));
     obj::set_w(obj::kY, static_cast<uint16_t>(obj::w(kCentreY) + 8));
-    set_script(0xE6);
+    prize_script(0x20, 0xE6);
     obj::f(kCountdown) = 0;
     do {
         object_task_wait(0, 0);
@@ -99,7 +93,7 @@ void xr_bonus_prize_entry() {
 }
 
 void xr_sparkle_setup() {
-    set_script(0x38);
+    prize_script(0x20, 0x38);
     obj::f(obj::kRunFlags) |= 0x80;
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kSparkleFrames));
     obj::set_w(obj::kTileSlot, 0x0100);

@@ -19,12 +19,6 @@ constexpr uint32_t kWake = 0x38, kNumber = 0x37, kActivations = 0x31;
 constexpr uint32_t kHomeX = 0x39, kHomeY = 0x3B;
 constexpr uint8_t kContainerSpawnPoint = 0x70, kContainerSolidBox = 3;
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x20;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 void setup() {
     obj::f(obj::kRunFlags) |= 0x04;
     obj::set_w(kHomeX, obj::w(obj::kX));
@@ -78,7 +72,7 @@ void xr_container_b_entry() {
 void xr_container_activate() {
     obj::f(obj::kRunFlags) |= 0x84;
     obj::f(obj::kDrawFlags) |= 0x02;
-    set_script(0x58);
+    prize_script(0x20, 0x58);
     obj::f(0x2D) = obj::f(0x2E) = obj::f(0x2F) = obj::f(0x30) = 0;
     obj::f(0x2F) = 0x20;
     xr_obj_init_hit_points();
@@ -110,14 +104,14 @@ void xr_container_hit() {
 }
 
 void xr_container_damaged() {
-    set_script(0x5A);
+    prize_script(0x20, 0x5A);
     xr_obj_activate();
     xr_container_idle();
 }
 
 void xr_container_break() {
     object_task_wait(0, 0);
-    set_script(0x5C);
+    prize_script(0x20, 0x5C);
     do {
         object_task_wait(0, 0);
         xr_obj_tick_timer();

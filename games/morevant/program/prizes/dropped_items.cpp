@@ -20,19 +20,13 @@ using cells::b;
 
 constexpr uint32_t kPlaced = 0x39, kLetGo = 0x3A, kShowCount = 0x2D;
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x20;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 bool falls() {
     const uint8_t stage = b(kStageIndex);
     return stage != 4 && !(stage == 1 && b(kStagePart) != 0);
 }
 
 [[noreturn]] void reward(uint8_t script) {
-    set_script(script);
+    prize_script(0x20, script);
     object_task_wait(1, kBonusShowFrames);
     --b(kLiveBonusPickups);
     xr_obj_delete_and_exit();
@@ -43,7 +37,7 @@ bool falls() {
 void xr_obj_item_drop_start() {
     while (obj::f(kPlaced) == 0) object_task_wait(0, 0);
     obj::f(obj::kDrawFlags) = 2;
-    set_script(0x36);
+    prize_script(0x20, 0x36);
     while (obj::f(kLetGo) == 0) object_task_wait(0, 0);
     if (falls()) {
         obj::set_w(obj::kProbeTable, kItemProbeTable);
@@ -58,7 +52,7 @@ void xr_obj_item_drop_start() {
         } while (cells::flag(kFlagZ));
     }
     obj::f(kShowCount) = kItemShowFrames;
-    set_script(0x5C);
+    prize_script(0x20, 0x5C);
     do {
         object_task_wait(0, 0);
         xr_obj_tick_timer();

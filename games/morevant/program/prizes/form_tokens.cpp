@@ -25,12 +25,6 @@ constexpr uint32_t kOpen = 0x33, kPhaseFrames = 0x34, kFollow = 0x32;
 constexpr uint32_t kSlot0Resume = 0x043E, kSlot51Type = 0x1135;
 constexpr uint8_t kTokenStepSelector = 10, kCompanionBox = 24;
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x20;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 void phase(uint8_t frames) {
     do object_task_wait(0, 0);
     while (++obj::f(kPhaseFrames) != frames);
@@ -50,7 +44,7 @@ bool& text_task_flag() {
 
 void xr_timed_target_setup() {
     obj::f(obj::kRunFlags) |= 0x84;
-    set_script(0x9E);
+    prize_script(0x20, 0x9E);
     obj::set_w(obj::kY, static_cast<uint16_t>(obj::w(obj::kY) - 3));
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kSparkleFrames));
     obj::set_w(obj::kTileSlot, 0x0100);
@@ -97,7 +91,7 @@ void xr_timed_target_frame() {
 
 void xr_form_token_setup() {
     sound_command(kTokenSound);
-    set_script(0xF2);
+    prize_script(0x20, 0xF2);
     obj::f(obj::kGfxLoaded) = 0xFF;
     obj::f(obj::kRunFlags) |= 0x84;
     obj::f(kOpen) = 0;
@@ -140,7 +134,7 @@ void xr_form_token_apply() {
     b(kFormByte) = *reg_a.b;
     cells::set_w(kFormChangeWord, 0x017E);
     sound_command(kTokenTakenSound);
-    set_script(0x5C);
+    prize_script(0x20, 0x5C);
     obj::f(kFollow) = kTokenFollowFrames;
 }
 

@@ -23,12 +23,6 @@ constexpr uint32_t kPopStep = 0x33, kTakenSound = 0x3A, kSlot50Companion = 0x3C;
 constexpr uint32_t kSlot0Resume = 0x043E;
 constexpr uint8_t kFinalForm = 0x80;
 
-void set_script(uint8_t high, uint8_t low) {
-    *reg_x.w = high;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 void redirect_to_transform() { cells::set_l(kSlot0Resume, code_address_of(xr_player_transform)); }
 
 void start_slot50(uint8_t type) {
@@ -52,7 +46,7 @@ bool not_taken(bool block_counts) {
 void form_pickup_kind(uint8_t sound, uint8_t companion, uint8_t script) {
     obj::f(kTakenSound) = sound;
     if (companion != 0) obj::f(kSlot50Companion) = companion;
-    set_script(0x20, script);
+    prize_script(0x20, script);
     xr_form_pickup_start();
 }
 
@@ -123,9 +117,9 @@ void xr_form_pickup_run() {
 
 void xr_companion_pickup_setup() {
     if (b(kSlot51State) != 0)
-        set_script(0x21, 0x7A);
+        prize_script(0x21, 0x7A);
     else
-        set_script(0x20, 0xB4);
+        prize_script(0x20, 0xB4);
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kPrizeFrames));
     obj::set_w(obj::kTileSlot, 0x00E6);
     obj::f(obj::kDrawFlags) = static_cast<uint8_t>((obj::f(obj::kDrawFlags) & 0xF8) | 0x02);

@@ -19,12 +19,6 @@ using cells::rom_b;
 
 constexpr uint32_t kEntryWanted = 0x3C, kKeptFlags = 0x37;
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x20;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 }  // namespace
 
 void place_beside_player(uint32_t x_table, uint32_t y_table, uint8_t k) {
@@ -57,7 +51,7 @@ void pose_chain_follow() {
 
 void xr_pose_overlay_entry() {
     object_task_wait(0, 0);
-    set_script(0xC6);
+    prize_script(0x20, 0xC6);
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kOverlayFrames));
     obj::set_w(obj::kTileSlot, 0x0010);
     obj::f(0x2D) = 0xFF;
@@ -80,7 +74,7 @@ void xr_pose_overlay_entry() {
 
 void xr_attachment_init() {
     xr_obj_set_flags9_mode();
-    set_script(0x66);
+    prize_script(0x20, 0x66);
     obj::set_w(obj::kProbeTable, kAttachmentProbeTable);
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kAttachmentFrames));
     obj::set_w(obj::kTileSlot, 0x0010);

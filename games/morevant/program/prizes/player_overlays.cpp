@@ -16,12 +16,6 @@ namespace {
 
 constexpr uint32_t kBlinkFrames = 0x35, kCreator = 0x2D, kVariant = 0x2F, kFramesLeft = 0x30;
 
-void set_script(uint8_t low) {
-    *reg_x.w = 0x21;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 }  // namespace
 
 void xr_obj_snap_to_player() {
@@ -51,7 +45,7 @@ void xr_obj_player_overlay_blink_run() {
     obj::f(kBlinkFrames) = 0;
     obj::set_w(obj::kTileSlot, 0);
     obj::f(obj::kFacing) = cells::b(kPlayerFacing);
-    set_script(0x44);
+    prize_script(0x21, 0x44);
     do {
         xr_obj_blink_follow_step();
         object_task_wait(0, 0);
@@ -61,12 +55,12 @@ void xr_obj_player_overlay_blink_run() {
 
 void xr_obj_player_overlay_delayed() {
     object_task_wait(1, kOverlayDelay);
-    set_script(0x16);
+    prize_script(0x21, 0x16);
     xr_obj_player_overlay_follow_run();
 }
 
 void xr_obj_player_overlay_plain() {
-    set_script(0x18);
+    prize_script(0x21, 0x18);
     xr_obj_player_overlay_follow_run();
 }
 
@@ -83,7 +77,7 @@ void xr_obj_player_overlay_follow_run() {
 }
 
 void xr_obj_parent_glint_init() {
-    set_script(obj::f(kVariant) == 0 ? 0xB8 : 0xAE);
+    prize_script(0x21, obj::f(kVariant) == 0 ? 0xB8 : 0xAE);
     obj::f(kFramesLeft) = cells::rom_b(0, kEffectLives + obj::f(kVariant));
 }
 
@@ -100,7 +94,7 @@ void xr_obj_parent_glint_start() {
         object_task_wait(0, 0);
     } while (--obj::f(kFramesLeft) != 0);
     if (obj::f(kVariant) == 0) {
-        set_script(0xA8);
+        prize_script(0x21, 0xA8);
         object_task_wait(1, kEffectCloseFrames);
     }
     xr_obj_delete_and_exit();

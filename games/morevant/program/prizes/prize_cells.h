@@ -33,6 +33,9 @@ constexpr uint8_t kTakenSoundA = 0xF1, kTakenSoundB = 0x30;
 // type the type tables do not hold (a data fault) deletes the object.
 [[noreturn]] void become_type(uint8_t type);
 
+// The current object's animation script X:Y = high:low (xr_obj_set_params).
+void prize_script(uint8_t high, uint8_t low);
+
 // The end of an object made for a fixed slot (50 or 51), which no list
 // holds: state 0 (with the slot's fields cleared when `clear` is set) and
 // the task ended, nothing released. Made in a general slot (19-49) instead,

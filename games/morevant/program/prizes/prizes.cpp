@@ -62,6 +62,12 @@ void leave_fixed_slot(bool clear) {
     __builtin_unreachable();
 }
 
+void prize_script(uint8_t high, uint8_t low) {
+    *reg_x.w = high;
+    *reg_y.w = low;
+    xr_obj_set_params();
+}
+
 void xr_obj_frame_animate() {
     xr_obj_tick_timer();
     xr_obj_update_animation_if_visible();

@@ -25,12 +25,6 @@ using cells::b;
 constexpr uint32_t kAnchorX = 0x17, kAnchorY = 0x1A, kPause = 0x3B;
 constexpr uint8_t kScriptEnd = 0x70;
 
-void set_script(uint8_t high, uint8_t low) {
-    *reg_x.w = high;
-    *reg_y.w = low;
-    xr_obj_set_params();
-}
-
 uint8_t random_row(uint8_t row) {
     *reg_a.w = row;
     xr_random_scaled();
@@ -49,9 +43,9 @@ void palette_shown(uint8_t selector) {
     *reg_a.w = small ? kSmallPickupScore : kLargePickupScore;
     xr_add_score();
     if (small)
-        set_script(0x20, 0x34);
+        prize_script(0x20, 0x34);
     else
-        set_script(0x20, 0x72);
+        prize_script(0x20, 0x72);
     sound_command(0x30);
     count_pickup();
     object_task_wait(1, kPickupTakenFrames);
@@ -88,7 +82,7 @@ void palette_shown(uint8_t selector) {
     obj::f(obj::kRunFlags) = 0x30;
     obj::f(kAnchorX + 1) = 0;
     do {
-        set_script(0x21, 0xD8);
+        prize_script(0x21, 0xD8);
         obj::f(kAnchorX) = random_row(0x18);
         obj::f(kAnchorY) = random_row(0x19);
         do {
@@ -137,9 +131,9 @@ void count_pickup() {
 
 void xr_pickup_entry() {
     if (obj::f(obj::kParameter) >= kLargePickupVariant)
-        set_script(0x21, 0x52);
+        prize_script(0x21, 0x52);
     else
-        set_script(0x20, 0x48);
+        prize_script(0x20, 0x48);
     xr_obj_record_home_position();
     obj::set_w(kAnchorX, obj::w(obj::kX));
     obj::set_w(kAnchorY, obj::w(obj::kY));
