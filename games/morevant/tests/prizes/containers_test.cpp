@@ -126,6 +126,41 @@ TEST_F(ContainerRunTest, HitsShowTheDamagedScriptAtOneToFourAndBreakAtZeroIntoTh
     }
 }
 
+// The whole road: woken by touch, hit to 0, broken into a prize that picks
+// kind 2 (every byte of the stage's set), pops up and is taken by slot 0 in
+// form 2 (the odd held byte).
+TEST_F(ContainerRunTest, ATouchedContainerBreaksIntoAPrizeThatSlotZeroTakes) {
+    form_of_run() = 2;
+    prize_run().touch_from = 2;
+    prize_run().touch_to = 3;
+    prize_run().each_frame = [](int f) {
+        if (f == 6) hit(0);
+        if (f == 10) obj::at(obj::slot(19), obj::kTimer) = kContainerBreakEnd + 1;
+        if (f == 40) prize_run().touch_from = 40, prize_run().touch_to = 1 << 30;
+    };
+    static const auto rom = [] {
+        container_rom();
+        rom_bytes(0, kContainerContents + 0x20, {3});  // row 2 number 0: the prize
+        for (uint32_t i = 0; i < 128; ++i) rom_bytes(0, kPrizeKindSets + i, {0x04});
+    };
+    run(44, rom);
+    EXPECT_EQ(at(11).type, kPrizeType);
+    const int on = [] {
+        for (int f = 11; f < 40; ++f)
+            if (at(f).live != 0) return f;
+        return -1;
+    }();
+    ASSERT_GT(on, 11) << "the pick a frame after the start at the earliest";
+    EXPECT_EQ(at(on + 8).y, at(on).y - 16) << "up 16 pixels";
+    EXPECT_EQ(at(on + 16).y, at(on).y);
+    EXPECT_EQ(at(41).state, 0) << "taken";
+    EXPECT_EQ(at(41).held, 0x05);
+    EXPECT_EQ(at(41).live, 0);
+    EXPECT_EQ(at(41).last, 0x04);
+    EXPECT_EQ(watch().frames_of(kTakenSoundA), std::vector<int>{40});
+    EXPECT_EQ(watch().frames_of(kTakenSoundB), std::vector<int>{40});
+}
+
 TEST_F(ContainerRunTest, ARowsTypeOutsideTheTablesDeletesTheContainer) {
     form_of_run() = 1;
     prize_run().touch_from = 2;
