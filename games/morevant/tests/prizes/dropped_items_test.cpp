@@ -83,6 +83,35 @@ TEST_F(DropRunTest, ALetGoItemShowsFifteenFramesAndBecomesItsPickupWhereItStoppe
     }
 }
 
+// In stage 0 the let-go item falls while the probe finds no ground (every
+// block's attribute empty), stops when the blocks turn solid and becomes
+// its pickup 15 frames later.
+TEST_F(DropRunTest, ALetGoItemFallsUntilTheProbeFindsGround) {
+    arm_of_run().stage = 0;
+    first_object().parameter = 1;
+    prize_run().each_frame = [](int f) {
+        carrier(f);
+        for (uint32_t a = 0; a < 256; ++a) cells::b(0xF000 + a) = f >= 20 ? 1 : 0;
+    };
+    static const auto rom = [] {
+        item_rom();
+        // Motion preset 0x11: no x speed, a pixel a frame down, no acceleration.
+        for (uint32_t t : {0xB2CEu, 0xB284u, 0xB23Au, 0xB3ACu, 0xB318u, 0xB3F6u}) rom_bytes(0, t + kItemFallMotion, {0});
+        rom_bytes(0, 0xB362 + kItemFallMotion, {1});
+    };
+    run(45, rom);
+    EXPECT_EQ(at(7).y, 0x0100) << "let go";
+    EXPECT_GT(at(19).y, at(10).y) << "falling";
+    const int stop = [] {
+        for (int f = 20; f < 45; ++f)
+            if (at(f).script == 0x205C) return f;
+        return -1;
+    }();
+    ASSERT_EQ(stop, 21) << "landed in the pass after the ground came";
+    EXPECT_EQ(at(stop + 10).y, at(stop).y) << "shown where it landed";
+    EXPECT_EQ(at(stop + 15).type, kBonusPickupType);
+}
+
 TEST_F(DropRunTest, ABonusPickupGivesItsRewardOnTouchAndCountsItself) {
     struct Case {
         uint8_t parameter;
