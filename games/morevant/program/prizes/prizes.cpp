@@ -43,8 +43,8 @@ bool not_taken() {
 }  // namespace
 
 [[noreturn]] void become_type(uint8_t type) {
-    xr_obj_type_count_release();
     if (type >= kTypeEntries) xr_obj_delete_and_exit();
+    xr_obj_type_count_release();
     obj::f(obj::kType) = type;
     obj::f(obj::kState) = kObjFirstStart;
     object_tasks_run(1);

@@ -170,9 +170,16 @@ TEST_F(ContainerRunTest, ARowsTypeOutsideTheTablesDeletesTheContainer) {
         if (f == 10) obj::at(obj::slot(19), obj::kTimer) = kContainerBreakEnd + 1;
     };
     const int free_before = 30;
+    static uint8_t count_before = 0;
+    arm_more() = [] {
+        arm_container();
+        cells::b(kTypeLiveCounts + kContainerAType) = 5;
+    };
     run(14, container_rom);
+    count_before = 5;
     EXPECT_EQ(at(11).state, 0) << "type 0xF0: no routine runs, the slot back";
     EXPECT_EQ(free_entries(), free_before + 1);
+    EXPECT_EQ(cells::b(kTypeLiveCounts + kContainerAType), count_before - 1) << "its count given back once";
 }
 
 TEST_F(ContainerRunTest, TheWakeByteWakesItWithoutATouch) {
