@@ -5,8 +5,7 @@
 // came from (slots 1-10 the group A list, 11-18 the group B count, 19-49 the
 // general list; the others to no list); a frame stand-in returns. The
 // player's stage-start display (type $54 in slot 1, a slot the group A list
-// holds) ends at once and clears its slot without giving it to the list. The
-// carried item (type 0x22) waits until its carrier deletes it or lets it go.
+// holds) ends at once and clears its slot without giving it to the list.
 #include <array>
 #include <string>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "games/morevant/program/player/player_frame.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
+#include "games/morevant/program/prizes/prize_types.h"
 #include "games/morevant/program/scenes/final_sequence.h"
 #include "games/morevant/program/scenes/scene_actors.h"
 #include "games/morevant/program/scenes/static_displays.h"
@@ -58,17 +58,6 @@ constexpr uint8_t kStageStartDisplay = 0x54;
     xr_obj_clear_and_exit();
 }
 
-// The carried item (type 0x22) hangs where its carrier keeps it until the
-// carrier deletes it or lets it go (+0x3A raised), then ends: a carrier's
-// delete of its child never meets a slot given back already.
-[[noreturn]] void carried_item_stand_in() {
-    note(kBonusType, kRoleStart);
-    for (;;) {
-        object_task_wait(0, 0);
-        if (obj::f(obj_link::kChildCount) != 0) end_object();
-    }
-}
-
 template <int kType, TypeRole kRole>
 void own_stand_in() {
     note(kType, kRole);
@@ -100,7 +89,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (const TranslatedRoutine landed = burst_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = attack_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = stage_end_type_routine(type, role)) return landed;
-    if (type == kBonusType && role == kRoleStart) return carried_item_stand_in;
+    if (const TranslatedRoutine landed = prize_type_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];
