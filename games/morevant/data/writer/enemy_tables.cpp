@@ -23,8 +23,6 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
         claim8(image, 0xC08E + l, kFormationLimit[l]);
         claim8(image, 0xC092 + l, kFormationProbeWait[l]);
         claim8(image, 0xC171 + l, kFlapperWaitByLevel[l]);
-        claim8(image, 0xC759 + l, kPopupLimit[l]);
-        claim16(image, 0xC75D + 2 * l, kPopupHiddenDelay[l]);
         claim8(image, 0xC18B + l, kSentryWaitByLevel[l]);
         claim8(image, 0xCD5C + l, kSwooperLimit[l]);
         claim8(image, 0xD129 + l, kGunnerShotHold[l]);

@@ -1,5 +1,7 @@
 // Our tables for the enemy families of program/enemies/ in part 0, ROM bank
-// 00: the generators' waits and population limits by difficulty level (0-3),
+// 00: the generators' waits and population limits by difficulty level (0-3)
+// (the pop-up shooters' limit and delays at $C759-$C764 are bytes of the last
+// prize kind set, which holds them),
 // the sentry's waits and turning steps, the edge flyers' limits by kind and
 // the patrol gunner's shot hold. Each byte is
 // claimed (its place must be free).
@@ -15,8 +17,6 @@ constexpr uint8_t kFlyerGroupLimit[kLevels] = {4, 4, 8, 8};             // $C08A
 constexpr uint8_t kFormationLimit[kLevels] = {1, 1, 2, 2};              // $C08E
 constexpr uint8_t kFormationProbeWait[kLevels] = {90, 75, 60, 45};      // $C092
 constexpr uint8_t kFlapperWaitByLevel[kLevels] = {60, 45, 30, 15};      // $C171
-constexpr uint8_t kPopupLimit[kLevels] = {1, 2, 2, 3};                  // $C759
-constexpr uint16_t kPopupHiddenDelay[kLevels] = {240, 200, 160, 120};   // $C75D
 constexpr uint8_t kSentryWaitByLevel[kLevels] = {40, 30, 20, 10};       // $C18B
 constexpr uint8_t kSwooperLimit[kLevels] = {1, 2, 2, 3};                // $CD5C
 constexpr uint8_t kGunnerShotHold[kLevels] = {24, 24, 20, 16};          // $D129
