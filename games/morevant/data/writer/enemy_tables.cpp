@@ -31,6 +31,15 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
         claim8(image, 0xC161 + r, kFlapperWaitBase + kFlapperWaitStep * r);
         claim8(image, 0xC17B + r, kSentryWaitBase + kSentryWaitStep * r);
     }
+    // The pop-up shooters' tables lie inside the last prize kind set (the
+    // prizes read these bytes as kind bytes): the population limit and the
+    // hidden delay by difficulty, the wander steps (0: the selector stays),
+    // the pellets' sleeps by direction.
+    for (uint32_t l = 0; l < kLevels; ++l) {
+        claim8(image, 0xC759 + l, kPopupLimit[l]);
+        claim16(image, 0xC75D + 2 * l, kPopupHiddenDelay[l]);
+    }
+    for (uint32_t d = 0; d < 5; ++d) claim8(image, 0xC7AD + d, kPelletSleep[d]);
     claim16(image, 0xC18F, 0xFFF8);  // the sentry's turning step by facing: 8 left, 8 right
     claim16(image, 0xC191, 0x0008);
     for (uint32_t k = 0; k < kEdgeKinds; ++k) {

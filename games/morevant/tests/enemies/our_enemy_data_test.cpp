@@ -10,6 +10,7 @@
 #include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 #include "games/morevant/program/enemies/flyers/swarm.h"
 #include "games/morevant/program/enemies/stationary/block_formations.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/enemies/stationary/sentry.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(OurEnemyDataTest, EveryLevelsGeneratorsMakeSomethingAndWait) {
         uint32_t address;
         bool limit;  // a population limit (else a wait)
     } const tables[] = {{kFlyerGroupLimit, true},  {kFlyerLongWait, false},     {kFormationLimit, true},
-                        {kFormationProbeWait, false}, {kFlapperWaitByLevel, false},
+                        {kFormationProbeWait, false}, {kFlapperWaitByLevel, false}, {kPopupLimits, true},
                         {kSentryWaitByLevel, false}, {kSwooperLimits, true}};
     for (const Table& t : tables) {
         for (uint32_t level = 0; level < 4; ++level) {
@@ -38,6 +39,7 @@ TEST_F(OurEnemyDataTest, EveryLevelsGeneratorsMakeSomethingAndWait) {
             if (level > 0 && !t.limit) EXPECT_LE(v, cells::rom_b(0, t.address + level - 1)) << std::hex << t.address;
         }
     }
+    for (uint32_t level = 0; level < 4; ++level) EXPECT_GT(cells::rom_w(0, kPopupHiddenDelays + 2 * level), 0);
     for (uint32_t r = 0; r < 16; ++r) {
         EXPECT_GT(cells::rom_b(0, kFlapperWaits + r), 0);
         EXPECT_GT(cells::rom_b(0, kSentryWaits + r), 0);
