@@ -74,4 +74,11 @@ void TileCutter::upload() const {
     }
 }
 
+void TileCutter::install_into(TileBank& slot) const {
+    const TileBank ours = bank();
+    if (slot.items.get() != nullptr && slot.items.get() != ours.items.get()) return;
+    slot = ours;
+    upload();
+}
+
 }  // namespace galvo

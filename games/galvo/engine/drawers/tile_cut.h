@@ -37,6 +37,9 @@ public:
     int pages_used() const { return (tiles_ + kPageTiles - 1) / kPageTiles; }
     // Uploads the pages the tiles took into video memory.
     void upload() const;
+    // Puts the bank into `slot` unless another bank is there, and uploads
+    // its pages (again each time: other screens may have taken them).
+    void install_into(TileBank& slot) const;
 
 private:
     static constexpr int kPageTiles = 256;

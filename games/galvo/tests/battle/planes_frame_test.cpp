@@ -19,8 +19,11 @@
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
 #include "games/galvo/engine/battle/bonus/bonus.h"
 #include "games/galvo/engine/battle/props/prop_bank.h"
+#include "games/galvo/engine/anim/draw_register.h"
+#include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/loaders/buffer_room.h"
@@ -47,6 +50,8 @@ protected:
         kept_.keep(side_mode), kept_.keep(stage_data_block), kept_.keep(run_state), kept_.keep(frame_swap_flag);
         kept_.keep(run_complete);
         kept_.keep(screen_pool), kept_.keep(effect_pool), kept_.keep(tile_banks);
+        kept_.keep(effect_free), kept_.keep(screen_free), kept_.keep(projectile_free), kept_.keep(part_free);
+        kept_.keep(free128), kept_.keep(pool128), kept_.keep(part_pool), kept_.keep(hot_state());
         kept_.keep(draw_list8), kept_.keep(draw_list6), kept_.keep(draw_list4);
         kept_.keep(draw_count8), kept_.keep(draw_count6), kept_.keep(draw_count4);
         kept_.keep(target_final), kept_.keep(motion_dx), kept_.keep(motion_dy);
@@ -190,6 +195,48 @@ TEST_F(PlanesFrameTest, StageTwelvesTargetIsSeenInFrontOfOurStageArt) {
         }
     EXPECT_GT(inside, 1000) << "the target's pixels show";
     EXPECT_EQ(outside, 0) << "nothing else changes";
+}
+
+// A screen object drawn from tile bank 1 (the select's cursor: the flow
+// objects' group 4, image 0xF00 + 4 x 16), fixed to the screen at (192, 120)
+// over our stage 12 (whose planes stand still): the frame with it differs
+// from the frame without it in its 32 x 32 box and nowhere else (the
+// cursor's frame drawn: it fails with an empty bank 1).
+TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
+    console::Rgba bare, with;
+    on_display([&] {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        tile_banks[1] = TileBank{};
+        screen_bank_install();
+        frame_with_objects();
+        frame_with_objects();
+        bare = console::capture_shown();
+        EffectObject& o = effect_pool[0];
+        o = EffectObject{};
+        o.in_use = 1, o.bank = 1, o.image = 0xF00 + 4 * 16, o.draw_class = 8, o.layer = 0, o.scroll_layer = 255;
+        o.set_x_px(192), o.set_y_px(256 - 120);
+        for (int i = 0; i < 2; ++i) {
+            draw_lists_reset();
+            obj_draw_register(&o);
+            frame();
+        }
+        with = console::capture_shown();
+    });
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    // Its box on the shown picture, with a margin of 3 for the draw offsets.
+    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 120 - 16 - 3,
+                  kBottom = 16 + 120 + 15 + 3;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const size_t i = size_t(y * with.width + x) * 4;
+            if (std::memcmp(&bare.pixels[i], &with.pixels[i], 3) == 0) continue;
+            (x >= kLeft && x <= kRight && y >= kTop && y <= kBottom ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 100) << "the cursor's frame shows";
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

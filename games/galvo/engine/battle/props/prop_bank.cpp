@@ -205,12 +205,8 @@ int prop_bank_pages() {
 }
 
 void prop_bank_install() {
-    const TileBank& ours = prop_bank();
-    TileBank& b = tile_banks[kStageSpriteBank];
-    if (b.items.get() != nullptr && b.items.get() != ours.items.get()) return;
-    b = ours;
-    // Its pages again each time: other screens may have taken them.
-    cutter().upload();
+    prop_bank();
+    cutter().install_into(tile_banks[kStageSpriteBank]);
 }
 
 }  // namespace galvo
