@@ -5,6 +5,7 @@
 // (and changes when the camera moves).
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "console/host/headless/screenshot.h"
@@ -126,6 +127,19 @@ protected:
         return h;
     }
 
+    // The pixels that differ between two shown pictures, inside the box
+    // (edges included) and outside it.
+    static std::pair<int, int> changed_pixels(const console::Rgba& a, const console::Rgba& b, int left, int right,
+                                              int top, int bottom) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const size_t i = size_t(y * b.width + x) * 4;
+                if (std::memcmp(&a.pixels[i], &b.pixels[i], 3) == 0) continue;
+                (x >= left && x <= right && y >= top && y <= bottom ? inside : outside) += 1;
+            }
+        return {inside, outside};
+    }
     // A frame with the stage objects of the 16-slot pool run and drawn.
     static void frame_with_objects() {
         draw_lists_reset();
@@ -186,13 +200,7 @@ TEST_F(PlanesFrameTest, StageTwelvesTargetIsSeenInFrontOfOurStageArt) {
     // The target's place: x 448 - 256 = 192 on the picture, 32 either side;
     // its feet on line 256 - 48 = 208 of the picture, 48 and a margin up.
     constexpr int kLeft = 48 + 192 - 32, kRight = 48 + 192 + 32, kTop = 16 + 208 - 56, kBottom = 16 + 208 + 8;
-    int inside = 0, outside = 0;
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x) {
-            const size_t i = size_t(y * with.width + x) * 4;
-            if (std::memcmp(&bare.pixels[i], &with.pixels[i], 3) == 0) continue;
-            (x >= kLeft && x <= kRight && y >= kTop && y <= kBottom ? inside : outside) += 1;
-        }
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
     EXPECT_GT(inside, 1000) << "the target's pixels show";
     EXPECT_EQ(outside, 0) << "nothing else changes";
 }
@@ -228,13 +236,7 @@ TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
     // Its box on the shown picture, with a margin of 3 for the draw offsets.
     constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 120 - 16 - 3,
                   kBottom = 16 + 120 + 15 + 3;
-    int inside = 0, outside = 0;
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x) {
-            const size_t i = size_t(y * with.width + x) * 4;
-            if (std::memcmp(&bare.pixels[i], &with.pixels[i], 3) == 0) continue;
-            (x >= kLeft && x <= kRight && y >= kTop && y <= kBottom ? inside : outside) += 1;
-        }
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
     EXPECT_GT(inside, 100) << "the cursor's frame shows";
     EXPECT_EQ(outside, 0);
 }
