@@ -1,0 +1,26 @@
+#include "games/morevant/program/bosses/boss_types.h"
+
+#include "games/morevant/program/bosses/coil/coil_guardian.h"
+#include "games/morevant/program/bosses/crawler/boss_crawler.h"
+
+namespace morevant {
+
+namespace {
+
+TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying, TranslatedRoutine frame) {
+    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
+}
+
+}  // namespace
+
+TranslatedRoutine boss_type_routine(int type, TypeRole role) {
+    switch (type) {
+        case kCoilHeadType: return by_role(role, xr_coil_entry, xr_coil_head_end, xr_coil_head_frame);
+        case kCoilSegmentType: return by_role(role, xr_coil_segment_start, xr_coil_segment_end, xr_coil_segment_frame);
+        case kCoilShotType: return by_role(role, xr_coil_shot_entry, xr_coil_shot_end, xr_coil_shot_frame);
+        case kCrawlerType: return by_role(role, xr_crawler_start, xr_crawler_end, xr_crawler_frame);
+        default: return nullptr;
+    }
+}
+
+}  // namespace morevant
