@@ -16,9 +16,12 @@ TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRout
 TranslatedRoutine boss_type_routine(int type, TypeRole role) {
     switch (type) {
         case kCoilHeadType: return by_role(role, xr_coil_entry, xr_coil_head_end, xr_coil_head_frame);
-        case kCoilSegmentType: return by_role(role, xr_coil_segment_start, xr_coil_segment_end, xr_coil_segment_frame);
+        // The tables run type 119's start with A = 0, and with A = 1 as its
+        // dying routine; type 110 dies by the tables' shared explosion.
+        case kCoilSegmentType: return by_role(role, xr_coil_segment, xr_coil_segment, xr_coil_segment_frame);
         case kCoilShotType: return by_role(role, xr_coil_shot_entry, xr_coil_shot_end, xr_coil_shot_frame);
-        case kCrawlerType: return by_role(role, xr_crawler_start, xr_crawler_end, xr_crawler_frame);
+        // One routine in the three roles, A = 0, 1 or 2.
+        case kCrawlerType: return by_role(role, xr_crawler, xr_crawler, xr_crawler);
         default: return nullptr;
     }
 }

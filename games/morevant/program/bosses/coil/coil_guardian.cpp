@@ -313,6 +313,11 @@ void xr_coil_segment_start() {
 
 void xr_coil_segment_end() { final_burst(); }
 
+void xr_coil_segment() {
+    if (*reg_a.b == 0) xr_coil_segment_start();
+    xr_coil_segment_end();
+}
+
 void xr_coil_follow() {
     obj::set_w(obj::kX, cells::w(kCoilX) + obj::w(kOffsetX));
     obj::set_w(obj::kY, cells::w(kCoilY) + obj::w(kOffsetY));

@@ -48,6 +48,8 @@ void xr_coil_head_setup();
 void xr_coil_head_barrier();
 void xr_coil_head_arm_shot();
 void xr_coil_head_frame();
+// A = 0 the start, 1 the dying routine.
+[[noreturn]] void xr_coil_segment();
 [[noreturn]] void xr_coil_segment_start();
 [[noreturn]] void xr_coil_segment_end();
 void xr_coil_follow();
