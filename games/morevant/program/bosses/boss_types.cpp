@@ -2,6 +2,7 @@
 
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/trihead/trihead.h"
 
 namespace morevant {
 
@@ -22,6 +23,12 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kCoilShotType: return by_role(role, xr_coil_shot_entry, xr_coil_shot_end, xr_coil_shot_frame);
         // One routine in the three roles, A = 0, 1 or 2.
         case kCrawlerType: return by_role(role, xr_crawler, xr_crawler, xr_crawler);
+        // The tables run type 87's start with A = 0, and with A = 1 as its
+        // dying routine.
+        case kTriheadType: return by_role(role, xr_trihead_task, xr_trihead_task, xr_trihead_frame);
+        case kHeadCopyType: return by_role(role, xr_head_copy_task, nullptr, xr_head_copy_frame);
+        // Type 56 dies by the tables' shared explosion.
+        case kTriheadShotType: return by_role(role, xr_head_shot_task, xr_head_shot_end, xr_head_shot_frame);
         default: return nullptr;
     }
 }

@@ -350,7 +350,7 @@ void xr_coil_shot_entry() {
 
 void xr_coil_shot_frame() {
     xr_obj_tick_timer();
-    *reg_a.w = 0x0E;
+    *reg_x.w = 0x0E;
     xr_obj_contact_companion();
     xr_obj_update_and_collide();
     *reg_x.w = 1;
