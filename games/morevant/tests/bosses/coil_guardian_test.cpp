@@ -246,6 +246,19 @@ TEST_F(CoilRunTest, AHurtHeadPausesEightFramesAndGoesOnInItsPhase) {
     EXPECT_NEAR(p[4].first - pause_at, 8 + cl().hurt_phase_left, 2);
 }
 
+TEST_F(CoilRunTest, AHeadHurtBeforeItsRiseStillRisesAtTheScroll) {
+    test_program().arm = [] {
+        arm_coil_tables();
+        cells::set_w(boss::kScrollX, 0x1400);
+        place(kCoilHeadType, 12, 0, 0);
+    };
+    cl().hurt_on = 5;
+    cl().scroll_on = 30;
+    run_fresh(30 + 0xC0 + 10);
+    EXPECT_NEAR(cl().risen_on, 30 + 0xC0, 2) << "it waited for the scroll and rose";
+    EXPECT_EQ(obj::at_w(cl().head, obj::kY), kCoilTopY);
+}
+
 TEST_F(CoilRunTest, DestroyedTheSegmentsGoAndTheGoalTokenComesAfter200Frames) {
     test_program().arm = [] {
         arm_coil_tables();

@@ -31,6 +31,7 @@ struct TriLook {
     int announce_on = 0;
     int copies_max = 0, copies_done_on = 0, switch_over_on = 0, copies_seen = 0;
     bool heads_hidden = false;
+    std::vector<uint8_t> root_classes;
     uint8_t palette_changes = 0;
 };
 TriLook& tl() {
@@ -64,6 +65,9 @@ void look() {
         for (uint32_t s : p) l.kinds.push_back(obj::at(s, obj::kParameter));
         l.free_after_made = free_entries();
     }
+    if (l.made_on != 0 && l.frame == l.made_on + 2)
+        for (uint32_t s : p)
+            if (obj::at(s, obj::kParameter) == kArmRootKind) l.root_classes.push_back(obj::at(s, 0x3C));
     if (l.shot_on == 0 && count_of("shot") != 0) l.shot_on = l.frame;
     if (l.down_on != 0 && l.frame == l.down_on)
         for (uint32_t n = 0; n < 3; ++n) {
@@ -127,6 +131,8 @@ protected:
         rom_bytes(0, kHeadBits, {1, 2, 4});
         for (uint8_t low = 0xA0; low <= 0xEE; low = static_cast<uint8_t>(low + 2))
             step_script(0x21, low, static_cast<uint32_t>(0x2400 + 0x10 * (low - 0xA0) / 2), {0x20});
+        // A class left in the slots by their last objects.
+        for (int k = 19; k <= 49; ++k) obj::at(obj::slot(k), 0x3C) = 9;
         assembler_slot() = place(kTriheadType, kTriheadAssembler, 0x0100, 0x0080);
         while (free_entries() > free) {
             uint16_t s = 0;
@@ -142,6 +148,7 @@ TEST_F(TriheadRunTest, TheAssemblerMakesTheTwentyPartsInOneFrameInSlotOrder) {
     const std::vector<uint8_t> by_slot = {7, 5, 5, 5, 6, 3, 3, 3, 4, 9, 9, 2, 2, 8, 8, 8, 0, 0, 0, 1};
     EXPECT_EQ(tl().kinds, by_slot) << "the body lowest, head 0 highest";
     EXPECT_EQ(tl().free_after_made, 0) << "27 fewer";
+    EXPECT_EQ(tl().root_classes, (std::vector<uint8_t>{5, 5})) << "the arm's class for the root and the fixed piece";
     EXPECT_EQ(slots_of_type(kTriheadType).size(), 20u) << "the assembler gone";
 }
 
