@@ -6,14 +6,6 @@
 
 namespace morevant {
 
-namespace {
-
-TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying, TranslatedRoutine frame) {
-    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
-}
-
-}  // namespace
-
 TranslatedRoutine boss_type_routine(int type, TypeRole role) {
     switch (type) {
         case kCoilHeadType: return by_role(role, xr_coil_entry, xr_coil_head_end, xr_coil_head_frame);

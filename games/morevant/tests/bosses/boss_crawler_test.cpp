@@ -105,14 +105,8 @@ protected:
         step_script(0x20, 0x78, 0x2490, {3, 0x70});  // the pop
         obj::set_at_w(obj::slot(0), obj::kX, 0x0100);
         cells::set_w(boss::kScrollX, 0x1200);
-        uint16_t slot = 0;
-        xr_alloc_object_slot(slot);
-        obj::at(slot, obj::kHitCode) = stale;
-        obj::at(slot, obj::kType) = kCrawlerType;
-        obj::at(slot, obj::kState) = kObjFirstStart;
-        obj::set_at_w(slot, obj::kX, x);
-        obj::set_at_w(slot, obj::kY, kSpawnY);
-        wl().slot = slot;
+        wl().slot = place(kCrawlerType, 0, x, kSpawnY);
+        obj::at(wl().slot, obj::kHitCode) = stale;
     }
 };
 
