@@ -2,6 +2,7 @@
 
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/segmented/segmented_boss.h"
 #include "games/morevant/program/bosses/trihead/trihead.h"
 
 namespace morevant {
@@ -21,6 +22,15 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kHeadCopyType: return by_role(role, xr_head_copy_task, nullptr, xr_head_copy_frame);
         // Type 56 dies by the tables' shared explosion.
         case kTriheadShotType: return by_role(role, xr_head_shot_task, xr_head_shot_end, xr_head_shot_frame);
+        case kBossSpawnerType: return by_role(role, xr_boss_spawner_entry, nullptr, nullptr);
+        // Types 97 and 103 die by the tables' common deletion.
+        case kBossGuardType: return by_role(role, xr_boss_guard_entry, nullptr, xr_boss_guard_frame);
+        case kBossCoverType: return by_role(role, xr_boss_cover_entry, nullptr, xr_boss_cover_frame);
+        case kBossArmBaseType: return by_role(role, xr_boss_arm_base_entry, xr_boss_arm_base_end, nullptr);
+        case kBossBodyType: return by_role(role, xr_boss_body_entry, xr_boss_body_end, xr_boss_body_frame);
+        case kBossSegmentType: return by_role(role, xr_boss_segment_entry, xr_boss_segment_end, xr_boss_segment_frame);
+        // One routine in the three roles, A = 0, 1 or 2.
+        case kBossArmTipType: return by_role(role, xr_boss_arm_tip, xr_boss_arm_tip, xr_boss_arm_tip);
         default: return nullptr;
     }
 }
