@@ -1,5 +1,6 @@
 #include "games/morevant/program/bosses/boss_types.h"
 
+#include "games/morevant/program/bosses/burrower/burrower.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
@@ -31,6 +32,9 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kBossSegmentType: return by_role(role, xr_boss_segment_entry, xr_boss_segment_end, xr_boss_segment_frame);
         // One routine in the three roles, A = 0, 1 or 2.
         case kBossArmTipType: return by_role(role, xr_boss_arm_tip, xr_boss_arm_tip, xr_boss_arm_tip);
+        // Type 0x87's hook and death are the tables' empty entry.
+        case kBurrowerSpawnerType: return by_role(role, xr_obj_burrower_spawner_start, nullptr, nullptr);
+        case kBurrowerType: return by_role(role, xr_obj_burrower_start, xr_obj_burrower_death, xr_obj_burrower_hook);
         default: return nullptr;
     }
 }
