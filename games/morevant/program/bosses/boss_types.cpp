@@ -3,6 +3,7 @@
 #include "games/morevant/program/bosses/burrower/burrower.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
 #include "games/morevant/program/bosses/trihead/trihead.h"
 
@@ -35,6 +36,13 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         // Type 0x87's hook and death are the tables' empty entry.
         case kBurrowerSpawnerType: return by_role(role, xr_obj_burrower_spawner_start, nullptr, nullptr);
         case kBurrowerType: return by_role(role, xr_obj_burrower_start, xr_obj_burrower_death, xr_obj_burrower_hook);
+        // Type 0x8D has no death routine; type 0xAF's is the tables' empty
+        // entry; type 0xAE dies by the tables' deletion.
+        case kRingPieceType: return by_role(role, xr_obj_ring_satellite_start, nullptr, xr_obj_ring_satellite_hook);
+        case kRotorCoreType:
+            return by_role(role, xr_obj_core_satellite_start, xr_obj_core_satellite_death, xr_obj_core_satellite_hook);
+        case kOuterPieceType: return by_role(role, xr_obj_core_satellite_start, nullptr, xr_obj_ring_satellite_hook);
+        case kRotorShotType: return by_role(role, xr_obj_rotor_shot_start, nullptr, xr_obj_rotor_shot_hook);
         default: return nullptr;
     }
 }
