@@ -3,6 +3,7 @@
 #include "games/morevant/program/bosses/burrower/burrower.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
 #include "games/morevant/program/bosses/trihead/trihead.h"
@@ -38,6 +39,7 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kBurrowerType: return by_role(role, xr_obj_burrower_start, xr_obj_burrower_death, xr_obj_burrower_hook);
         // Type 0x8D has no death routine; type 0xAF's is the tables' empty
         // entry; type 0xAE dies by the tables' deletion.
+        case kRotorBossType: return by_role(role, xr_obj_rotor_boss_start, xr_obj_rotor_boss_death, xr_obj_rotor_boss_hook);
         case kRingPieceType: return by_role(role, xr_obj_ring_satellite_start, nullptr, xr_obj_ring_satellite_hook);
         case kRotorCoreType:
             return by_role(role, xr_obj_core_satellite_start, xr_obj_core_satellite_death, xr_obj_core_satellite_hook);
