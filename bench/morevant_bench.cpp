@@ -69,14 +69,20 @@ void release_attack() {
     ++g_attacks;
 }
 
-void scrolling_stage() {
+// Stage 0 from its start-up, in play.
+void start_stage0() {
     using morevant::cells::b;
-    using morevant::cells::w;
     b(0x028D) = 0;
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
     b(0x0278) = 4;
+}
+
+void scrolling_stage() {
+    using morevant::cells::b;
+    using morevant::cells::w;
+    start_stage0();
     uint8_t direction = 0x01;  // right; 0x02 left
     for (;;) {
         if (w(0x045B) >= 0x0FE0) direction = 0x02;
@@ -92,12 +98,7 @@ void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling
 int64_t g_rotor_cycles = 0;
 void rotor_boss_stage() {
     using morevant::cells::b;
-    using morevant::cells::w;
-    b(0x028D) = 0;
-    b(0x028F) = 0;
-    morevant::xr_stage_start();
-    morevant::xr_set_full_brightness();
-    b(0x0278) = 4;
+    start_stage0();
     uint16_t slot = 0;
     morevant::xr_alloc_object_slot(slot);
     morevant::obj::at(slot, morevant::obj::kType) = morevant::kRotorBossType;
