@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "games/morevant/program/enemies/enemy_steps.h"
+#include "games/morevant/program/rules/random_picks.h"
 
 namespace morevant::boss {
 
@@ -30,6 +31,13 @@ bool reserve_sorted(uint8_t two_n, uint16_t& y);
 // Type 89 at the current object's spawn point; while no slot is free, tried
 // again on the next frame.
 void send_goal_token();
+
+// A byte picked at random from pick list `list`.
+inline uint8_t random_pick(uint8_t list) {
+    *reg_x.w = list;
+    xr_random_list_pick();
+    return *reg_a.b;
+}
 
 // The frame timer stepped each frame until the script's end step is reached
 // (+0x24 = 0x70).

@@ -1,6 +1,7 @@
 #include "games/morevant/program/bosses/boss_types.h"
 
 #include "games/morevant/program/bosses/burrower/burrower.h"
+#include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
@@ -45,6 +46,9 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
             return by_role(role, xr_obj_core_satellite_start, xr_obj_core_satellite_death, xr_obj_core_satellite_hook);
         case kOuterPieceType: return by_role(role, xr_obj_core_satellite_start, nullptr, xr_obj_ring_satellite_hook);
         case kRotorShotType: return by_role(role, xr_obj_rotor_shot_start, nullptr, xr_obj_rotor_shot_hook);
+        case kChainBuilderType: return by_role(role, xr_obj_chain_builder_start, xr_obj_chain_builder_death, nullptr);
+        // One routine in the three roles, A = 0, 1 or 2.
+        case kChainSegmentType: return by_role(role, xr_obj_chain_segment, xr_obj_chain_segment, xr_obj_chain_segment);
         default: return nullptr;
     }
 }
