@@ -33,11 +33,7 @@ void script(uint8_t high, uint8_t low) {
     obj::f(obj::kGfxLoaded) = 0xFF;
 }
 
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
+uint8_t pick(uint8_t list) { return boss::random_pick(list); }
 
 uint8_t player_on_left() {
     xr_obj_side_of_target();

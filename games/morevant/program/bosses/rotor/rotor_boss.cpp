@@ -34,11 +34,7 @@ uint16_t scale() { return cells::scratch_w(0x42); }
 void set_scale(uint16_t v) {
     for (uint32_t c : kScaleWords) cells::set_scratch_w(c, v);
 }
-uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
+uint8_t pick(uint8_t list) { return boss::random_pick(list); }
 void set_masks(uint8_t main, uint8_t shadow) {
     cells::scratch_b(kLayerMaskSub) = cells::scratch_b(kLayerMaskMain) = main;
     cells::scratch_b(kLayerShadowSub) = cells::scratch_b(kLayerShadow) = shadow;

@@ -16,11 +16,7 @@ using boss::wait_frames;
 constexpr uint32_t kLink = 0x2D, kOrder = 0x3B, kTestsOff = 0x3C, kCount = 0x31;
 constexpr uint32_t kStateField = 0x0F;
 
-inline uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
+inline uint8_t pick(uint8_t list) { return boss::random_pick(list); }
 
 // A script started with its frame reloaded.
 inline void script(uint8_t high, uint8_t low) {

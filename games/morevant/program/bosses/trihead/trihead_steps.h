@@ -18,11 +18,8 @@ constexpr uint32_t kRest = 0x31, kTarget = 0x32, kSwing = 0x35, kLastRest = 0x36
 // Head fields.
 constexpr uint32_t kTime = 0x31, kMark = 0x33, kDying = 0x34;
 
-inline uint8_t pick(uint8_t list) {
-    *reg_x.w = list;
-    xr_random_list_pick();
-    return *reg_a.b;
-}
+using boss::random_pick;
+inline uint8_t pick(uint8_t list) { return random_pick(list); }
 
 inline uint8_t& cell(uint32_t address) { return cells::b(address); }
 inline uint32_t head_slot(uint8_t n) { return cells::w(0x1EBD + 2u * n); }
