@@ -4,6 +4,7 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
@@ -49,6 +50,9 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kChainBuilderType: return by_role(role, xr_obj_chain_builder_start, xr_obj_chain_builder_death, nullptr);
         // One routine in the three roles, A = 0, 1 or 2.
         case kChainSegmentType: return by_role(role, xr_obj_chain_segment, xr_obj_chain_segment, xr_obj_chain_segment);
+        // The tables run each form's start with A = 0 and its death with A = 1.
+        case kGuardianAType: return by_role(role, xr_obj_guardian_a_entry, xr_obj_guardian_a_entry, xr_obj_guardian_a_hook);
+        case kGuardianBType: return by_role(role, xr_obj_guardian_b_entry, xr_obj_guardian_b_entry, xr_obj_guardian_b_hook);
         default: return nullptr;
     }
 }
