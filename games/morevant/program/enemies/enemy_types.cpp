@@ -29,14 +29,6 @@
 
 namespace morevant {
 
-namespace {
-
-TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying, TranslatedRoutine frame) {
-    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
-}
-
-}  // namespace
-
 TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
     switch (type) {
         // The dying entry of type 61 is its start with A = 1 (the tables' own).

@@ -24,6 +24,12 @@ constexpr int kTypeEntries = 198;
 
 enum TypeRole : uint8_t { kRoleStart = 1, kRoleDying = 2, kRoleFrame = 3 };
 
+// Of a type's three routines, the one of `role` (for the types' lookups).
+inline TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying,
+                                 TranslatedRoutine frame) {
+    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
+}
+
 // The A (or X) an entry calls its routine with: as it stands, 2 x type, or a
 // fixed value 0-255.
 constexpr int16_t kKeepRegister = -1;
