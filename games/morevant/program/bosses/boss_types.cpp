@@ -4,6 +4,7 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
@@ -53,6 +54,9 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         // The tables run each form's start with A = 0 and its death with A = 1.
         case kGuardianAType: return by_role(role, xr_obj_guardian_a_entry, xr_obj_guardian_a_entry, xr_obj_guardian_a_hook);
         case kGuardianBType: return by_role(role, xr_obj_guardian_b_entry, xr_obj_guardian_b_entry, xr_obj_guardian_b_hook);
+        case kGrabberType: return by_role(role, xr_obj_grabber_main, xr_obj_grabber_death, xr_obj_grabber_carry);
+        // Type 0xC3 dies by the tables' deletion.
+        case kLayerBossShotType: return by_role(role, xr_obj_walker_shot_main, nullptr, xr_obj_walker_shot_hook);
         default: return nullptr;
     }
 }
