@@ -4,6 +4,7 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/four_part/arms.h"
 #include "games/morevant/program/bosses/four_part/shell.h"
 #include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
@@ -58,6 +59,8 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kGrabberType: return by_role(role, xr_obj_grabber_main, xr_obj_grabber_death, xr_obj_grabber_carry);
         // Type 0xC3 dies by the tables' deletion.
         case kLayerBossShotType: return by_role(role, xr_obj_walker_shot_main, nullptr, xr_obj_walker_shot_hook);
+        case kBossArmAType: return by_role(role, xr_obj_boss_arm_a_main, xr_obj_boss_arm_a_death, xr_obj_boss_arm_a_hook);
+        case kBossArmBType: return by_role(role, xr_obj_boss_arm_b_main, xr_obj_boss_arm_b_death, xr_obj_boss_arm_b_hook);
         // Types 0xBD and 0xBE die by the tables' deletion.
         case kBossShellType: return by_role(role, xr_obj_boss_shell_main, nullptr, xr_obj_boss_shell_hook);
         case kBossFragmentType: return by_role(role, xr_obj_boss_fragment_main, nullptr, xr_obj_boss_fragment_hook);
