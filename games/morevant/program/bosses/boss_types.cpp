@@ -4,6 +4,7 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/guardian/guardian_attacks.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
@@ -53,6 +54,13 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         // The tables run each form's start with A = 0 and its death with A = 1.
         case kGuardianAType: return by_role(role, xr_obj_guardian_a_entry, xr_obj_guardian_a_entry, xr_obj_guardian_a_hook);
         case kGuardianBType: return by_role(role, xr_obj_guardian_b_entry, xr_obj_guardian_b_entry, xr_obj_guardian_b_hook);
+        // Types 0xBF's death is the tables' deletion.
+        case kGuardianFollowerType: return by_role(role, xr_obj_guardian_follower, nullptr, xr_obj_guardian_follower_hook);
+        case kGuardianShotType: return by_role(role, xr_obj_burst_shot, xr_obj_burst_shot_death, xr_obj_burst_shot_hook);
+        case kGuardianChainType:
+            return by_role(role, xr_obj_guardian_chain_entry, xr_obj_guardian_chain_death, xr_obj_guardian_chain_hook);
+        case kGuardianBShotType: return by_role(role, xr_obj_ground_shot, xr_obj_ground_shot_end, xr_obj_ground_shot_hook);
+        case kGuardianWaveType: return by_role(role, xr_obj_ground_wave, xr_obj_ground_wave_death, xr_obj_ground_wave_hook);
         default: return nullptr;
     }
 }
