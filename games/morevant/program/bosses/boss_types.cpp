@@ -4,6 +4,7 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
+#include "games/morevant/program/bosses/four_part/four_part_boss.h"
 #include "games/morevant/program/bosses/guardian/guardian_attacks.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
@@ -61,6 +62,13 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
             return by_role(role, xr_obj_guardian_chain_entry, xr_obj_guardian_chain_death, xr_obj_guardian_chain_hook);
         case kGuardianBShotType: return by_role(role, xr_obj_ground_shot, xr_obj_ground_shot_end, xr_obj_ground_shot_hook);
         case kGuardianWaveType: return by_role(role, xr_obj_ground_wave, xr_obj_ground_wave_death, xr_obj_ground_wave_hook);
+        case kFourPartAssemblerType: return by_role(role, xr_obj_assemble_four_part_boss, nullptr, nullptr);
+        case kFourPartBodyType: return by_role(role, xr_obj_boss_body_main, xr_obj_boss_body_death, xr_obj_boss_body_hook);
+        case kFourPartSensorType: return by_role(role, xr_obj_boss_sensor_main, nullptr, xr_obj_boss_sensor_hook);
+        case kFourPartArmAType: return by_role(role, xr_obj_boss_arm_a_main, xr_obj_boss_arm_death, xr_obj_boss_arm_a_hook);
+        case kFourPartArmBType: return by_role(role, xr_obj_boss_arm_b_main, xr_obj_boss_arm_death, xr_obj_boss_arm_b_hook);
+        case kFourPartShellType: return by_role(role, xr_obj_boss_shell_main, nullptr, xr_obj_boss_shell_hook);
+        case kFourPartFragmentType: return by_role(role, xr_obj_boss_fragment_main, nullptr, xr_obj_boss_fragment_hook);
         default: return nullptr;
     }
 }
