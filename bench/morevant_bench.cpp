@@ -23,21 +23,31 @@
 // attack whenever the last is over, the rain and the fan by turns (weapon
 // kinds 0 and 5): their bolts, shots, flash and fan shots in the attack
 // pool, the screen effect's slot, the feedback requests; `attacks` counts
-// the attacks a run released. BM_MorevantDemoStage:
-// the attract demo of stage 0 as task 0's program, through the game modes
+// the attacks a run released. BM_MorevantPrizesAndCompanions: the same walk
+// in form 4 with the pose overlay in slot 50 and the guard in slot 51, a
+// container set on the player every 40 frames, woken and broken at once:
+// the prizes it turns into pop up and wait to be taken; `prizes` counts the
+// containers a run broke. BM_MorevantDemoStage: the attract demo
+// of stage 0 as task 0's program, through the game modes
 // from the demo's start (a new game in demo playback, the stage set-up, then
 // play): the player object played from our recorded stream (walking,
 // shooting, jumping), its shots, the camera, the streaming and the
-// placement, the stage clock running. BM_MorevantRotorBoss: the same stage
-// and walk with the rotating-layer boss (type 0x8C) placed at its start and
-// its camera and player waits met at once: its set-up (the jobs, the text
-// tasks, the layer's tile conversion), then its cycles at full load (the
-// zoom, the pulses, the spins turning the layer's matrix every frame, its
-// thirteen satellites placed on the ring every frame, its bursts of shots)
-// while the player releases the rain and the fan by turns; `cycles` counts
-// the boss's spin-ups a run saw.
+// placement, the stage clock running. BM_MorevantEnemies: the stage where
+// every enemy family of program/enemies/ meets (our stage 6: one object of
+// every family and generator), the player carried to the map's end and back
+// 2 pixels a frame out of the contact tests: the families' tasks, frame
+// routines, hit and contact tests, shots, generators and group makers as the
+// placement brings them in.
+// BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
+// (type 0x8C) placed at its start and its camera and player waits met at
+// once: its set-up (the jobs, the text tasks, the layer's tile conversion),
+// then its cycles at full load (the zoom, the pulses, the spins turning the
+// layer's matrix every frame, its thirteen satellites placed on the ring
+// every frame, its bursts of shots) while the player releases the rain and
+// the fan by turns; `cycles` counts the boss's spin-ups a run saw.
 #include "bench/module_run.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -69,10 +79,55 @@ void release_attack() {
     ++g_attacks;
 }
 
-// Stage 0 from its start-up, in play.
-void start_stage0() {
+// The stage played (the enemies' run plays the stage where every family
+// meets, the player carried on 2 pixels a frame out of the contact tests).
+uint32_t g_stage = 0;
+bool g_carried = false;
+// Containers and companions (0: none).
+int g_prizes = 0;
+int64_t g_prizes_made = 0;
+
+void prizes_and_companions(int64_t frame) {
     using morevant::cells::b;
-    b(0x028D) = 0;
+    using morevant::cells::set_w;
+    using morevant::cells::w;
+    namespace obj = morevant::obj;
+    b(0x14BA) = 4;
+    if (frame == 0) {
+        obj::at(obj::slot(50), obj::kType) = 27;
+        obj::at(obj::slot(50), obj::kState) = morevant::kObjFirstStart;
+        obj::at(obj::slot(51), obj::kType) = 30;
+        obj::at(obj::slot(51), obj::kState) = morevant::kObjFirstStart;
+    }
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        // A dormant container is woken (its wake byte), a woken one (its
+        // activation count set) broken at once.
+        if (obj::at(s, obj::kType) == 63 && obj::at(s, 0x31) == 0) obj::at(s, 0x38) = 1;
+        if (obj::at(s, obj::kType) == 63 && obj::at(s, obj::kState) == morevant::kObjSleeping &&
+            obj::at(s, 0x31) != 0 && obj::at(s, obj::kHitPoints) != 0) {
+            obj::at(s, obj::kHitPoints) = 0;
+            obj::at(s, obj::kState) = 0x8C;
+            ++g_prizes_made;
+        }
+        // A break's script never reaches its end step in our data: it is ended.
+        if (obj::at(s, obj::kType) == 63 && obj::at(s, obj::kHitPoints) == 0) obj::at(s, obj::kTimer) = 0x7B;
+    }
+    if (frame % 40 != 0) return;
+    uint16_t slot = 0;
+    morevant::xr_alloc_object_slot(slot);
+    if ((slot & 0x8000) != 0 || slot == 0) return;
+    obj::at(slot, obj::kType) = 63;
+    obj::at(slot, obj::kState) = morevant::kObjFirstStart;
+    obj::at(slot, obj::kParameter) = 0;
+    set_w(slot + obj::kX, w(0x045B));
+    set_w(slot + obj::kY, w(0x045E));
+}
+
+// The stage `stage` from its start-up, in play.
+void start_stage(uint32_t stage) {
+    using morevant::cells::b;
+    b(0x028D) = static_cast<uint8_t>(stage);
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
@@ -82,13 +137,18 @@ void start_stage0() {
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
-    start_stage0();
+    start_stage(g_stage);
     uint8_t direction = 0x01;  // right; 0x02 left
-    for (;;) {
+    for (int64_t frame = 0;; ++frame) {
+        if (g_prizes != 0) prizes_and_companions(frame);
         if (w(0x045B) >= 0x0FE0) direction = 0x02;
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
         if (g_attack_kinds != 0) release_attack();
+        if (g_carried) {
+            b(0x0444) |= 0x80;
+            morevant::cells::set_w(0x045B, w(0x045B) + (direction == 0x01 ? 2 : -2));
+        }
         morevant::xr_play_frame();
     }
 }
@@ -98,7 +158,7 @@ void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling
 int64_t g_rotor_cycles = 0;
 void rotor_boss_stage() {
     using morevant::cells::b;
-    start_stage0();
+    start_stage(0);
     uint16_t slot = 0;
     morevant::xr_alloc_object_slot(slot);
     morevant::obj::at(slot, morevant::obj::kType) = morevant::kRotorBossType;
@@ -164,6 +224,16 @@ void BM_MorevantRainAndFan(benchmark::State& state) {
 }
 BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+void BM_MorevantEnemies(benchmark::State& state) {
+    g_stage = morevant::writer::kFamiliesStage;
+    g_carried = true;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    g_stage = 0;
+    g_carried = false;
+}
+BENCHMARK(BM_MorevantEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 void BM_MorevantRotorBoss(benchmark::State& state) {
     g_attacks = 0;
     g_rotor_cycles = 0;
@@ -179,5 +249,15 @@ void BM_MorevantDemoStage(benchmark::State& state) {
     morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantDemoStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantPrizesAndCompanions(benchmark::State& state) {
+    g_prizes = 1;
+    g_prizes_made = 0;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    state.counters["prizes"] = double(g_prizes_made) / double(state.iterations());
+    g_prizes = 0;
+}
+BENCHMARK(BM_MorevantPrizesAndCompanions)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -90,7 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         state.ai_react_armed = static_cast<uint8_t>(frame % 3);
         ai.react_gate();
         const int check = ai.react_check();
-        if (check != 0) ai.react_start(check);
+        if (check != 0) {
+            ai.react_start(check);
+        } else {
+            ai.react_drop();
+        }
         if (state.ai_status == kStatusReactionEnded && state.ai_reacting) ai.react_end();
         ai.resume();
         ai.machine_start();

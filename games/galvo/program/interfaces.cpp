@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kTitleIndex = 15;
 
 galvo::CGameInterfaceImpl* g_interface = nullptr;
-galvo::COptionMenuImpl* g_option_menu = nullptr;
 
 }  // namespace
 
@@ -35,16 +34,9 @@ int32_t game_title_index() { return kTitleIndex; }
 
 CSaveBlock* game_save_block_create() { return new (std::nothrow) galvo::CSaveBlockImpl(galvo::kGalvoTitle); }
 
-COptionMenu* game_option_menu_factory() {
-    if (g_option_menu == nullptr) g_option_menu = new (std::nothrow) galvo::COptionMenuImpl();
-    return g_option_menu;
-}
+COptionMenu* game_option_menu_factory() { return galvo::option_menu_once(); }
 
-COptionMenu* game_option_menu_take() {
-    COptionMenu* menu = g_option_menu;
-    g_option_menu = nullptr;
-    return menu;
-}
+COptionMenu* game_option_menu_take() { return galvo::option_menu_release(); }
 
 OptionCategory* game_option_category_create() { return new (std::nothrow) galvo::EngineOptionCategory(kTitleIndex); }
 

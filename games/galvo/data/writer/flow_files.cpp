@@ -24,7 +24,16 @@ std::vector<DiscFile> flow_files() {
     const std::vector<uint8_t> block = screen_backdrop_block();
     if (block.size() > kSelectFileBlockRoom) throw std::runtime_error("the screens' block outgrows its room");
     std::copy(block.begin(), block.end(), select.bytes.begin() + kSelectFileBlock);
-    fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + 1024 * 2, 12);
+    // Its colours: the cell plane's 512 (a ramp), then layer 2's 512, rows of
+    // a green ramp of our own (colour 0 of each row clear) for its backdrop.
+    fill_colours(select.bytes, kSelectFilePalettes, kSelectFilePalettes + kSelectFileColours * 2, 12);
+    for (int i = 0; i < kSelectFileColours; ++i) {
+        const int k = i % 16;
+        const uint16_t c = k == 0 ? 0 : uint16_t(0x8000 | (k + 2) | (10 + k) << 5 | (4 + k / 2) << 10);
+        const size_t at = kSelectFilePalettes + 2 * size_t(kSelectFileColours + i);
+        select.bytes[at] = uint8_t(c);
+        select.bytes[at + 1] = uint8_t(c >> 8);
+    }
     files.push_back(std::move(select));
     // The ending's file: its three blocks lie inside it (the engine's offsets).
     files.push_back(tagged("G_ENDH.DAT", kEndingFileBytes));

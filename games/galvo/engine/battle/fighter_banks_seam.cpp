@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "games/galvo/engine/draw/packed_cells.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/palettes/palettes.h"
 
@@ -16,7 +17,7 @@ namespace galvo {
 
 namespace {
 
-constexpr int kImageWords = 64;  // a 256-pixel row of the unpacked image
+constexpr int kImageWords = kPackedImageWords;
 
 template <int Cells, int Words>
 struct BankData {
@@ -27,7 +28,7 @@ struct BankData {
 // The body: 4 x 6 tiles, the feet on the fighter's position.
 constexpr int kBodyCols = 4, kBodyRows = 6, kBodyRowsUnpacked = 32;
 constexpr int kBodyUnpackedWords = kImageWords * kBodyRowsUnpacked;
-constexpr int kPackedWords(int unpacked) { return unpacked + unpacked / 16 + 3; }
+constexpr int kPackedWords(int unpacked) { return packed_words(unpacked); }
 constexpr int kBodyPacked = kPackedWords(kBodyUnpackedWords);
 constexpr int kBodyCells = 256;
 // The effect: 2 x 2 tiles around the object's position.
@@ -65,62 +66,21 @@ int ball_pixel(int x, int y) {
     return d <= 400 ? 1 : d <= 900 ? 2 : 0;
 }
 
-// Unpacked words of a cell of cols x rows tiles whose pixel (x, y) is
-// `pixel`, every tile present.
-template <class Pixel>
-void unpacked_fill(uint16_t* words, int unpacked_words, int cols, int rows, Pixel pixel) {
-    std::memset(words, 0, size_t(unpacked_words) * 2);
-    for (int y = 0; y < rows * 16; ++y) {
-        for (int x = 0; x < cols * 16; ++x) {
-            const int k = (y / 16) * cols + x / 16;
-            const int u = 16 * (k % 16) + x % 16, v = 16 * (k / 16) + y % 16;
-            uint16_t& w = words[v * kImageWords + u / 4];
-            w = uint16_t(w | pixel(x, y) << (4 * (u % 4)));
-        }
-    }
-}
-
-// Packs the words as literals; returns the packed length in words.
-int pack(const uint16_t* words, int count, uint16_t* out) {
-    int at = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i % 16 == 0) out[at++] = 0;
-        out[at++] = words[i];
-    }
-    out[at++] = 0x8000;
-    out[at++] = 0;
-    out[at++] = 0;
-    return at;
-}
-
-SpriteCell cell(uint32_t offset, int cols, int rows, int16_t x_offset, int16_t y_offset, uint8_t size) {
-    SpriteCell c{};
-    c.offset_flip = offset;
-    c.x_offset = x_offset;
-    c.y_offset = y_offset;
-    c.cols = uint8_t(cols);
-    c.rows = uint8_t(rows);
-    c.width = kImageWords;
-    c.size = size;
-    for (int t = 0; t < cols * rows; ++t) c.mask[t / 32] |= 1u << (31 - t % 32);
-    return c;
-}
-
 void banks_build() {
     static uint16_t unpacked[kBodyUnpackedWords];
     const uint32_t images = offsetof(BodyBank, packed);
     for (int pose = 0; pose < 2; ++pose) {
         unpacked_fill(unpacked, kBodyUnpackedWords, kBodyCols, kBodyRows,
                       [pose](int x, int y) { return figure_pixel(x, y, pose == 1); });
-        pack(unpacked, kBodyUnpackedWords, &g_body.packed[pose * kBodyPacked]);
+        packed_cells_pack(unpacked, kBodyUnpackedWords, &g_body.packed[pose * kBodyPacked]);
     }
     for (int i = 0; i < kBodyCells; ++i) {
         const uint32_t at = images + uint32_t(((i >> 4) & 1) * kBodyPacked * 2);
-        g_body.cells[i] = cell(at, kBodyCols, kBodyRows, -32, -96, kBodyRowsUnpacked);
+        g_body.cells[i] = packed_cell(at, kBodyCols, kBodyRows, -32, -96, kBodyRowsUnpacked);
     }
     unpacked_fill(unpacked, kBallUnpackedWords, kBallCols, kBallRows, ball_pixel);
-    pack(unpacked, kBallUnpackedWords, g_effects.packed);
-    const SpriteCell ball = cell(offsetof(EffectBank, packed), kBallCols, kBallRows, -16, -16, kBallRowsUnpacked);
+    packed_cells_pack(unpacked, kBallUnpackedWords, g_effects.packed);
+    const SpriteCell ball = packed_cell(offsetof(EffectBank, packed), kBallCols, kBallRows, -16, -16, kBallRowsUnpacked);
     for (SpriteCell& c : g_effects.cells) c = ball;
     g_built = true;
 }

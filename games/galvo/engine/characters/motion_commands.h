@@ -40,6 +40,11 @@ struct MotionProfile {
     // spinning kick's or a rising punch's fall ends in only when the move
     // goes on, and the rising punch's end comes in the frame after its last.
     bool late_ends;
+    // The spinning kick's forward speed by strength (16.16), and the
+    // recovery after its landing: 2, or with a table one of its 16 entries
+    // drawn by random_byte AND 15.
+    int32_t spin_vx[3] = {0x28000, 0x32000, 0x3C000};
+    const uint8_t* spin_recovery = nullptr;
 };
 
 constexpr int32_t kMotionGravity = -0x6000;
@@ -218,15 +223,16 @@ void motion_step(FighterRecord& f, Work& w) {
 
 // The spinning kick (special 1), on the ground or in the air.
 template <class Work>
-void motion_spin_special(FighterRecord& f, Work& w, bool late_ends) {
+void motion_spin_special(FighterRecord& f, Work& w, const MotionProfile& profile) {
     constexpr uint8_t kSpinSet = 40;
+    const bool late_ends = profile.late_ends;
     const bool air = w.air_spin != 0;
     if (f.step == 0) {
         if (air && f.vx != 0 && ((f.facing == 1 && f.vx < 0) || (f.facing == 0 && f.vx > 0))) f.facing ^= 1;
         sound_play(0, 107, f.side);
         w.spin_count = int8_t(f.strength + 2 - (air && f.strength != 0 ? 1 : 0));
-        static const int32_t kSpeed[3] = {0x28000, 0x32000, 0x3C000};
-        w.move_vx = f.facing == 0 ? -kSpeed[f.strength % 3] : kSpeed[f.strength % 3];
+        const int32_t speed = profile.spin_vx[f.strength % 3];
+        w.move_vx = f.facing == 0 ? -speed : speed;
         f.step = 1;
         f.substep() = 0;
         if (!air) {
@@ -279,7 +285,7 @@ void motion_spin_special(FighterRecord& f, Work& w, bool late_ends) {
             f.step = 2;
             f.substep() = 0;
             f.airborne = 0;
-            f.throw_lock = 2;
+            f.throw_lock = int8_t(profile.spin_recovery != nullptr ? profile.spin_recovery[random_byte() & 15] : 2);
             // The computer's move ends in step 2, at its next frame.
             if (f.pad_driven) player_to_landing();
         } else if (late_ends) {
@@ -370,7 +376,7 @@ void motion_special_body(FighterRecord& f, Work& w, const MotionProfile& profile
     }
     switch (w.special_kind) {
     case 0: motion_projectile_special(f, profile.projectile_type); break;
-    case 1: motion_spin_special(f, w, profile.late_ends); break;
+    case 1: motion_spin_special(f, w, profile); break;
     default: motion_rising_special(f, w, profile); break;
     }
 }

@@ -13,7 +13,6 @@
 #include "games/galvo/engine/battle/screen/screen_objects.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
-#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending.h"
@@ -71,6 +70,11 @@ void fight_runs() {
     players_hit_check();
 }
 
+// A credits fighter starts as a side new to the run: not in play, nothing
+// chosen, no character, not joined, not pad-driven; the run's bytes a match
+// leaves on a side (its won rounds, its continue mark, its panel's state and
+// step) cleared, so that neither the judge nor the panels see the ending's
+// sides; and no character last played (255), as a side that never played.
 void fighter_reset(FighterRecord& f) {
     f.panel_active = 0;
     f.select_done = 0;
@@ -79,6 +83,11 @@ void fighter_reset(FighterRecord& f) {
     f.pad_driven = 0;
     f.chosen = 0;
     f.auto_mark = 0;
+    f.rounds_won = 0;
+    f.continued = 0;
+    f.panel_state = 0;
+    f.panel_substep = 0;
+    f.last_character = 255;
 }
 
 void plane_both(void (*place)()) {
@@ -99,10 +108,11 @@ void credits_load() {
     ending_text_reset();
     side_mode = 1;
     screen_reset_wait();
+    const CreditsFiles& files = credits_files();
     const FileListEntry list[] = {
         file_list_entry("host0:galvo\\char\\mojiqz3.psr", credits_area + kFontAt, 0),
-        file_list_entry("host0:galvo\\char\\g_esrcol.psc", credits_area + kColoursAt, 0),
-        file_list_entry("host0:galvo\\char\\g_estg6.dat", stage_buffer(), kFileListLast),
+        file_list_entry(files.colours, credits_area + kColoursAt, 0),
+        file_list_entry(files.stages[0], stage_buffer(), kFileListLast),
     };
     file_list_load(list);
     const ImageListEntry font[] = {
@@ -110,10 +120,8 @@ void credits_load() {
     const ImageListEntry* table[] = {font};
     vram_image_list_load(table, 1, 0);
     credits_stage_store(0);
-    const char* const stages[3] = {"host0:galvo\\char\\g_estg8.dat", "host0:galvo\\char\\g_estg7.dat",
-                                   "host0:galvo\\char\\g_estg5.dat"};
     for (int i = 0; i < 3; ++i) {
-        const FileListEntry one[] = {file_list_entry(stages[i], stage_buffer(), kFileListLast)};
+        const FileListEntry one[] = {file_list_entry(files.stages[i + 1], stage_buffer(), kFileListLast)};
         file_list_load(one);
         credits_stage_store(i + 1);
     }
@@ -207,16 +215,7 @@ void credits_stage_start() {
     bg2_build(slot(s) + kCellBytes + kMap1Bytes, kLayer2Cells);
     plane_both(bg2_place);
     const uint8_t character = ending_character % 12;
-    if (c.stage == 0) {
-        c.opponent = character;
-        for (int tries = 0; tries < 10; ++tries) {
-            const uint8_t r = random_byte() & 15;
-            if (r < 12) {
-                c.opponent = r;
-                break;
-            }
-        }
-    }
+    if (c.stage == 0) c.opponent = credits_partner_pick(character);
     if (c.opponent == character) c.opponent = uint8_t((c.opponent + 1) % 12);
     if (run_state.player_side == 1) {
         credits_fighters_setup(c.opponent, character);

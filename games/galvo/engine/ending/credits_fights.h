@@ -25,5 +25,16 @@ void credits_stage_store(int32_t slot);
 void credits_stage_start();
 void credits_fight_step();
 void credits_fighters_setup(uint8_t side0, uint8_t side1);
+// The ending character's partner in the credits' fights, drawn on the first
+// stage. Each edition's program gives it (GALVO's in
+// games/galvo/program/ending/).
+uint8_t credits_partner_pick(uint8_t character);
+// The credits' colour file (2048 bytes a stage) and the four stage files of
+// slots 0 to 3, by development name; each edition's program gives them.
+struct CreditsFiles {
+    const char* colours;
+    const char* stages[4];
+};
+const CreditsFiles& credits_files();
 
 }  // namespace galvo

@@ -40,6 +40,23 @@ void ending_frame();
 // program gives it (GALVO's in games/galvo/program/ending/).
 void ending_start();
 
+// What an edition's clear records: the clearing character's bit goes into
+// mark 0 always, into mark 1 when `second` holds and into mark 2 when
+// `third` holds; the events are reported with them (-1: none).
+struct ClearRecord {
+    int edition;  // whose stored option block takes the marks
+    bool second, third;
+    int32_t cleared_events[2];  // with mark 0
+    int32_t second_event;       // with mark 1
+    int32_t third_event;        // with mark 2
+};
+// The shared body of `ending_start`: on the first call (`ending_started`
+// clear) screen files 5 and 6, the clear marks and events of `rules()`, the
+// recorder's game end, the marks into the option block, the ending's
+// character, the closing picture's side, the join flag and the text stopped;
+// every call `ending_frame`.
+void ending_start_with(ClearRecord (*rules)());
+
 // ---- The ending data --------------------------------------------------------------
 
 // The background work area is the two side buffers as one (0xE0000 bytes);

@@ -4,9 +4,12 @@
 #include <cstdint>
 
 #include "games/galvo/engine/anim/anim_frames.h"
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/object_frames.h"
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
+#include "games/galvo/engine/battle/screen/screen_anims.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -33,12 +36,16 @@ struct RollFrame {
 static_assert(sizeof(RollFrame) == 24);
 
 // Our frame lists (every character's acts share them): a key frame, a frame
-// of 256, and an end frame whose attribute is negative (and below -32512),
-// which jumps back to the key frame. The idle list loops.
+// of 256 that strikes (attack box 1 of the character's table: frame byte 12),
+// and an end frame whose attribute is negative (and below -32512), which
+// jumps back to the key frame. The idle list loops.
 constexpr int16_t kEndAttribute = -32768;
 constexpr RollFrame kIdle[2] = {{{8, 0, 0, 0}, {}}, {{8, -1, 1, -1}, {}}};
-constexpr RollFrame kAct[5] = {
-    {{8, 0, 2, 0}, {}}, {{8, 1, 3, 0}, {}}, {{8, 0, 4, 0}, {}}, {{8, 0x100, 5, 0}, {}}, {{8, kEndAttribute, 6, -3}, {}}};
+constexpr RollFrame kAct[5] = {{{8, 0, 2, 0}, {}},
+                               {{8, 1, 3, 0}, {}},
+                               {{8, 0, 4, 0}, {}},
+                               {{8, 0x100, 5, 0}, {0, 0, 0, 0, 1}},
+                               {{8, kEndAttribute, 6, -3}, {}}};
 // The closing poses: a key frame whose low byte plays as a sound, a frame of
 // 256, the end, which stays.
 constexpr RollFrame kPoseA[4] = {
@@ -504,18 +511,41 @@ void roll_rise(EffectObject* o) {
 const char* const kCaptionTexts[12] = {"FIRST", "SECOND", "THIRD", "FOURTH", "FIFTH", "SIXTH",
                                        "SEVENTH", "EIGHTH", "NINTH", "TENTH", "ELEVENTH", "LAST"};
 constexpr int kCaptionEntry = 60;
+// The caption animation table (our data): entry piece + 3 position, one still
+// picture each, from this image of the roll call's bank 2.
+constexpr uint16_t kCaptionImages = 0x100;
 
 }  // namespace
 
-// Our body-box tables: six box-table words a character, each naming one box
-// of four words (x, y, half width, half height) of the character's own.
+// Our body-box tables: six box-table words a character. Words 0-3 and 5 name
+// plain boxes of the character's own (entries of four bytes, entry 0 unused),
+// word 4 its attack boxes (entries of twelve bytes: x, y, half width, half
+// height, then the attack's bytes, sound at 6 and spark at 8). Attack box 1
+// is the act's strike: it reaches the companion standing at x 288 from
+// anywhere the actor acts, except for the two characters who throw (0 and 9),
+// whose thrown object strikes it in their stead; their strike reaches no
+// further than their arm.
+struct RollBoxes {
+    int8_t plain[5][2][4];
+    int8_t attack[2][12];
+};
 const uint32_t* roll_body_boxes(int c) {
-    static const int16_t kBoxes[12][6][4] = {};
+    static RollBoxes boxes[12];
     static uint32_t tables[12][6];
     static bool made = false;
     if (!made) {
-        for (int i = 0; i < 12; ++i)
-            for (int w = 0; w < 6; ++w) tables[i][w] = console::Ref32<const int16_t>(kBoxes[i][w]).raw();
+        for (int i = 0; i < 12; ++i) {
+            RollBoxes& b = boxes[i];
+            for (auto& p : b.plain) p[1][0] = 0, p[1][1] = 48, p[1][2] = 16, p[1][3] = 40;
+            const bool thrower = i == 0 || i == 9;
+            int8_t* a = b.attack[1];
+            a[0] = int8_t(thrower ? -24 : -120), a[1] = 40, a[2] = int8_t(thrower ? 16 : 127), a[3] = 127;
+            a[6] = 0, a[8] = 0;
+            for (int w = 0; w < 6; ++w) {
+                const void* at = w == 4 ? static_cast<const void*>(b.attack) : static_cast<const void*>(b.plain[w < 4 ? w : 4]);
+                tables[i][w] = console::Ref32<const uint8_t>(static_cast<const uint8_t*>(at)).raw();
+            }
+        }
         made = true;
     }
     return tables[(c % 12 + 12) % 12];
@@ -554,20 +584,40 @@ void roll_actor() {
 namespace {
 
 // The thrown objects' six box words (our own boxes, one set for sub-type 0
-// and one for the others) and their two-entry motion tables: entry 0 toward
-// larger x, entry 1 toward smaller, 4 or 5 pixels a frame.
+// and one for the others: word 4 their attack boxes, the others a body box)
+// and their two-entry motion tables: entry 0 toward larger x, entry 1 toward
+// smaller, 4 or 5 pixels a frame.
+struct ThrownBoxes {
+    int8_t plain[2][4];
+    int8_t attack[2][12];
+};
 const uint32_t* projectile_boxes(bool first) {
-    static const int16_t kBoxes[2][6][4] = {};
+    static ThrownBoxes boxes[2];
     static uint32_t words[2][6];
     static bool made = false;
     if (!made) {
-        for (int t = 0; t < 2; ++t)
-            for (int w = 0; w < 6; ++w) words[t][w] = console::Ref32<const int16_t>(kBoxes[t][w]).raw();
+        for (int t = 0; t < 2; ++t) {
+            ThrownBoxes& b = boxes[t];
+            b.plain[1][2] = 12, b.plain[1][3] = 12;
+            b.attack[1][2] = int8_t(t == 0 ? 12 : 16), b.attack[1][3] = int8_t(t == 0 ? 12 : 16);
+            for (int w = 0; w < 6; ++w)
+                words[t][w] = console::Ref32<const int8_t>(w == 4 ? &b.attack[0][0] : &b.plain[0][0]).raw();
+        }
         made = true;
     }
     return words[first ? 0 : 1];
 }
 constexpr MotionStep kProjectileMotion[2][2] = {{{1024, 0}, {-1024, 0}}, {{1280, 0}, {-1280, 0}}};
+
+// The thrown objects' table animations (18-byte frames whose byte 12 names
+// attack box 1): sub-type 0 a two-frame spin, the others a three-frame one,
+// looping; their images in the side's effect bank.
+constexpr uint16_t kThrownImages = 0xE20;
+constexpr ObjectFrame kThrownFirst[2] = {{{4, 0, kThrownImages, 0}, {}, 0, 1, 0, {}},
+                                         {{4, -1, kThrownImages + 1, -1}, {}, 0, 1, 0, {}}};
+constexpr ObjectFrame kThrownOther[3] = {{{3, 0, kThrownImages + 4, 0}, {}, 0, 1, 0, {}},
+                                         {{3, 0, kThrownImages + 5, 0}, {}, 0, 1, 0, {}},
+                                         {{3, -1, kThrownImages + 6, -2}, {}, 0, 1, 0, {}}};
 
 }  // namespace
 
@@ -578,27 +628,32 @@ void roll_projectile() {
     if (o->state == 0) {
         o->state = 1;
         o->bank = 131;
+        // The spawn parameter 1: what it strikes takes no spark and marks it
+        // struck (its counter -1).
         o->param = 1;
+        f.variant = 1;
         // The companion that owns it takes it as its own owner.
         if (auto* companion = reinterpret_cast<EffectObject*>(o->owner.get()))
             companion->owner = reinterpret_cast<FighterRecord*>(o);
         for (int w = 0; w < 6; ++w) o->box_tables[w] = projectile_boxes(first)[w];
         o->index = uint8_t(o->facing ^ 1);
         o->visible = 1;
-        f.timer = 256;
+        o->vitality = 256;
         o->set_y_px(o->y_px() + (first ? 56 : 38));
         o->set_x_px(o->x_px() + (o->facing ? 1 : -1) * (first ? 80 : 104));
         o->own_palette = 1;
         o->palette = first ? 15 : 3;
         o->motion = kProjectileMotion[first ? 0 : 1];
+        obj_frames_set(o, first ? kThrownFirst : kThrownOther);
     }
-    if (f.timer >= 0 && o->visible) {
+    if (o->vitality >= 0 && o->visible) {
         obj_move_table(o);
+        obj_frames_step(o);
         o->box_tables[4] = projectile_boxes(first)[4];
         obj_draw_register(o);
         return;
     }
-    if (f.timer == -1)
+    if (o->vitality == -1)
         if (EffectObject* burst = ending_spawn(32, 4, o->x_px(), o->y_px())) burst->facing = o->facing;
     obj_free(o);
 }
@@ -615,6 +670,9 @@ void roll_caption() {
         o->own_palette = 0;
         o->layer = 3;
         f.timer = 10;
+        obj_anim_set(screen_anim(uint16_t(kCaptionImages + (o->sub_type % 3 + 3 * (roll_call.position % 12))), 1, 1,
+                                 false),
+                     o);
         o->sub_type = kCaptionSubType[roll_call.position % 12];
         o->sub_state = 0;
         o->state = 1;

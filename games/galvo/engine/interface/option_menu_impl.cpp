@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "shell/save/system_data.h"
 
@@ -95,6 +96,21 @@ void COptionMenuImpl::ApplyKeyRecord(int32_t player) {
 void option_sound_remix_off() {
     SystemDataRef sd;  // held across the load, the commit and the apply
     option32_step_back();
+}
+
+namespace {
+COptionMenuImpl* g_option_menu = nullptr;
+}  // namespace
+
+COptionMenu* option_menu_once() {
+    if (g_option_menu == nullptr) g_option_menu = new (std::nothrow) COptionMenuImpl();
+    return g_option_menu;
+}
+
+COptionMenu* option_menu_release() {
+    COptionMenu* menu = g_option_menu;
+    g_option_menu = nullptr;
+    return menu;
 }
 
 }  // namespace galvo

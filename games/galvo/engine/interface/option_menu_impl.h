@@ -69,4 +69,10 @@ private:
 // committed, the settings applied to the game.
 void option_sound_remix_off();
 
+// The module's one option store, made on the first call (the shell's
+// `game_option_menu_factory`), and handed over to the caller, who destroys
+// it (`game_option_menu_take`): every title on the engine gives these.
+COptionMenu* option_menu_once();
+COptionMenu* option_menu_release();
+
 }  // namespace galvo

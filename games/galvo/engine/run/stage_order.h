@@ -21,6 +21,16 @@ void stage_next();
 // or in two-player play); the final character raises the final-stage flag.
 void opponent_assign();
 
+// What the editions' forms share: the order's 16 entries into both working
+// arrays; and the step to the order's next stage from the position,
+// skipping negative entries (beaten opponents), with the last-stage byte
+// when the end mark follows and, for stage 8, the final-stage flag and the
+// stage it came from (`before`). The stage taken.
+void stage_order_copy(const uint8_t* order);
+// The working order's entry p; one past the array reads as the end mark.
+int16_t stage_order_entry(int32_t p);
+int16_t stage_order_advance(uint16_t before);
+
 // The one-in-512 chance of rare events: 1 when a first random byte has low
 // six bits 39 and a second (drawn only then) has low three bits 2. The
 // result is kept in `rare_chance_flag` too.

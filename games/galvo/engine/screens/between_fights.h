@@ -44,8 +44,8 @@ extern uint8_t continuing_side;
 // Raised by the all clear's first frame (the ending has begun).
 extern uint8_t ending_started;
 
-// The three clear marks into 16-bit words 21, 22 and 23 of the GALVO
-// edition's option block (and the current one while it runs).
-void clear_marks_store();
+// The three clear marks into 16-bit words 21, 22 and 23 of `edition`'s
+// stored option block (and the current one while that edition runs).
+void clear_marks_store(int edition);
 
 }  // namespace galvo

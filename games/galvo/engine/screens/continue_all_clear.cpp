@@ -50,10 +50,10 @@ void set_word(EngineOptionBlock& b, int word, uint16_t v) {
 
 }  // namespace
 
-void clear_marks_store() {
+void clear_marks_store(int edition) {
     for (int i = 0; i < 3; ++i) {
-        set_word(engine_records.stored[0].options, 21 + i, clear_marks[i]);
-        if (edition_byte == 0) set_word(engine_records.current_options, 21 + i, clear_marks[i]);
+        set_word(engine_records.stored[edition].options, 21 + i, clear_marks[i]);
+        if (edition_byte == edition) set_word(engine_records.current_options, 21 + i, clear_marks[i]);
     }
 }
 

@@ -4,6 +4,7 @@
 // sequence's wait when the title comes to stand, and the versus screen's
 // set-up.
 #pragma once
+#include <cstdint>
 
 namespace galvo {
 

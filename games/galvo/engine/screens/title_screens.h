@@ -75,6 +75,18 @@ extern PromptBlink prompt_state;
 
 // The three type-18 lights of the title (null when a spawn failed).
 extern EffectObject* title_light_table[3];
+// What the editions' title forms share: the three type-18 lights at
+// (192, 420) in one colour drawn from `colours` by a random byte, kept in
+// `title_light_table`; and their stand: the step flag 255, the 16 colours
+// of their palette row cleared, each on sub-type 255 with its y cut to its
+// low byte.
+void title_type18_spawn(const uint8_t colours[16]);
+void title_type18_stand();
+// The title's spawn list: the backdrop's two placed pictures.
+void title_backdrop_spawn();
+// The title's data (our own): the first `words_a` words of `title_data_a`
+// (the rest 0) and the whole of `title_data_b`.
+void title_data_fill(int words_a);
 
 // The table the high-score screen shows (six entries, the best first).
 extern const EngineScoreEntry* high_score_display;

@@ -18,6 +18,10 @@ namespace galvo {
 constexpr uint32_t kSelectFileBlock = 0x1000;
 constexpr uint32_t kSelectFileBlockRoom = 0xF000;
 constexpr uint32_t kSelectFilePalettes = 0x14000;
+// The palette block's two runs of colours: the cell plane's (sets 0 and 1)
+// and layer 2's (sets 4 and 5, from this set on).
+constexpr int kSelectFileColours = 512;
+constexpr int kSelectLayer2Set = 4;
 constexpr uint32_t kSelectFileObjects[3] = {0x15000, 0x16000, 0x17000};
 constexpr uint32_t kSelectFileBytes = 0x18000;
 constexpr const char* kSelectFileName = "host0:galvo\\char\\g_sel.dat";

@@ -88,6 +88,24 @@ void colour_rule_alternate(FighterRecord& side);
 // picks the stage order.
 void side_choose(FighterRecord& side, bool alternate);
 
+// A join request of 0 on the select: every playing side back on its
+// default character (side 0 on `defaults[0]`, side 1 on `defaults[1]`) with
+// the normal colour; with both sides enabled their portraits reset.
+void select_join_none(const uint8_t defaults[2]);
+// A joining side plays: pad-driven, its panel active.
+void select_side_plays(FighterRecord& f);
+
+// The arcade select's step of one side over the edition's cursor: the
+// confirm countdown, `cursor`, the auto mark, the choose, the redraw.
+void arcade_side_step_with(FighterRecord& side, void (*cursor)(FighterRecord&));
+// Marks character n cleared (nothing in the demonstration) and reports event
+// `all_event` when more than `all_above` characters are marked, else
+// `some_event` when more than `some_above` are.
+struct ClearMarkEvents {
+    int all_above, all_event, some_above, some_event;
+};
+void character_clear_mark_with(int32_t character, ClearMarkEvents events);
+
 // The stage-intro object of the arcade select, with the stage and the shown
 // character; the intro signal rises when its animation ends.
 // The travelling map marker from one location to another (the flow signal

@@ -188,12 +188,9 @@ void versus_grid_cursor_move(FighterRecord& f) {
     uint8_t& shown = versus_shown_character(f.side);
     const uint8_t cell = kGridCellOfCharacter[shown < 12 ? shown : 0];
     int32_t column = cell % 4, row = cell / 4;
-    const uint16_t n = f.buttons_new;
-    if (n & kDown) row = row + 1 > 2 ? 0 : row + 1;
-    if (n & kUp) row = row - 1 < 0 ? 2 : row - 1;
-    if (n & kLeft) column = column - 1 < 0 ? 3 : column - 1;
-    if (n & kRight) column = column + 1 > 3 ? 0 : column + 1;
-    shown = kGridCharacterOfCell[row * 4 + column];
+    const uint8_t other = versus_shown_character(1 - (f.side & 1));
+    versus_grid_cell_step(row, column, f.buttons_new, kGridCellOfCharacter[other < 12 ? other : 0]);
+    shown = kGridCharacterOfCell[(row * 4 + column) % 12];
     f.character = shown;
     if (shown != versus_screen.shown_at_start[f.side & 1]) {
         s.colour_reset = 0;

@@ -23,6 +23,11 @@ void versus_grid_finish();
 void versus_grid_side_select(FighterRecord& f);
 void versus_grid_side_reset(FighterRecord& f);
 void versus_grid_cursor_move(FighterRecord& f);
+// The edition's step of a side's cursor cell on the grid's 4 columns by its
+// new presses (`presses`: Up 0x1000, Right 0x2000, Down 0x4000, Left
+// 0x8000), the other side's cell `other_cell` (0-11). Each edition's program
+// gives it (GALVO's in games/galvo/program/versus/).
+void versus_grid_cell_step(int32_t& row, int32_t& column, uint16_t presses, int32_t other_cell);
 int32_t versus_grid_confirm_check(FighterRecord& f);
 void versus_grid_cursor_draw(FighterRecord& f);
 

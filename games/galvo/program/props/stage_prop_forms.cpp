@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kClusterPieces = 20;
 constexpr uint8_t kLooks[16] = {0, 1, 2, 3, 0, 1, 2, 3, 1, 2, 3, 0, 2, 3, 0, 1};
-constexpr int16_t kFlierWaits[8] = {60, 300, 300, 420, 420, 420, 420, 300};
 constexpr uint8_t kFliersAtMost = 3;
 
 }  // namespace
@@ -29,16 +28,6 @@ void debris_pair_spawn(EffectObject* b) {
     breakable_debris_spawn(b, 6, b->x_px() - 16, b->y_px());
 }
 
-void flier_pair_spawner(EffectObject* o) {
-    int16_t& wait = flier_wait(o);
-    if (o->sub_state == 0) {
-        wait = kFlierWaits[(random_byte() & 14) / 2];
-        o->sub_state = 1;
-        return;
-    }
-    if (--wait > 0) return;
-    if (flier_alive(o) < kFliersAtMost) flier_pair_spawn(o);
-    o->sub_state = 0;
-}
+void flier_pair_spawner(EffectObject* o) { flier_pair_spawner_with(o, kFliersAtMost); }
 
 }  // namespace galvo

@@ -32,11 +32,6 @@ struct SpecialPair {
 constexpr SpecialPair kSpecialStages[] = {{3, 12}, {6, 13}, {9, 14}, {-1, 14}};
 constexpr int kSpecialPairs = sizeof kSpecialStages / sizeof kSpecialStages[0];
 
-// An entry past the working array reads as the end mark.
-int16_t order_at(int32_t p) {
-    return p >= 0 && p < kOrderEntries ? run_state.order_area.work[p] : kOrderEnd;
-}
-
 }  // namespace
 
 void stage_order_pick() {
@@ -50,18 +45,14 @@ void stage_order_pick() {
     r.order_position = 0;
     r.order_index = uint8_t(random_byte() & 7);
     r.order = kStageOrders[r.order_index];
-    for (int i = 0; i < kOrderEntries; ++i) {
-        r.order_area.work[i] = kStageOrders[r.order_index][i];
-        r.order_area.kept[i] = kStageOrders[r.order_index][i];
-    }
+    stage_order_copy(kStageOrders[r.order_index]);
 }
 
 void stage_next() {
     if (demo_flag) return;
     RunState& r = run_state;
     const uint16_t before = r.stage;
-    int32_t p = r.order_position;
-    if (order_at(p + 1) != kOrderEnd) {
+    if (stage_order_entry(r.order_position + 1) != kOrderEnd) {
         if (r.stage_fixed) {
             r.special_stage = 1;
             r.stage = uint16_t(r.forced_stage & 0xFF);
@@ -76,18 +67,7 @@ void stage_next() {
         }
     }
     // Beaten opponents' entries are negative; the end mark stops the walk.
-    int16_t stage = order_at(p);
-    while (stage < 0) {
-        ++p;
-        stage = order_at(p);
-    }
-    r.order_position = int16_t(p);
-    r.stage = uint16_t(stage);
-    if (order_at(p + 1) == kOrderEnd) run_last_stage = 1;
-    if (stage == 8) {
-        r.stage8_reached = 1;
-        r.previous_stage = int16_t(before);
-    }
+    stage_order_advance(before);
 }
 
 }  // namespace galvo

@@ -1,55 +1,31 @@
 // GALVO's title: its data (2410 words and 7104 words of our own), the
 // objects its sequence starts with (two lights and three type-18 lights of
 // one random colour, then the title's spawn list) and the title's stand.
-#include "games/galvo/engine/core/random.h"
-#include "games/galvo/engine/objects/pools.h"
-#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/engine/screens/screen_state.h"
-#include "games/galvo/engine/screens/spawn_descriptors.h"
 #include "games/galvo/engine/screens/title_screens.h"
-#include "games/galvo/engine/scripts/spawn_lists.h"
 
 namespace galvo {
 
 namespace {
 
 constexpr uint8_t kLightColours[16] = {1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 2, 1};
-constexpr uint16_t kLightsRow = 7 * kPaletteSetColours + 240;
-// The title's spawn list (our own): the backdrop's two placed pictures.
-inline constexpr auto kTitleSpawnList = descriptor_list<2>({descriptor(11, 161, 0, 192, 64),
-                                                            descriptor(12, 161, 0, 192, 192)});
 
 }  // namespace
 
-void title_data_copy() {
-    for (int i = 0; i < kTitleDataWordsA; ++i) title_data_a[i] = 0x01000000u * uint32_t(i & 0xFF) + uint32_t(i);
-    for (int i = 0; i < kTitleDataWordsB; ++i) title_data_b[i] = uint32_t(i) * 2654435761u;
-}
+void title_data_copy() { title_data_fill(kTitleDataWordsA); }
 
 void title_sequence_spawn() {
     title_lights_state = 0;
     title_object_spawn(kTitleLightType, 0, 0, 0, 3);
     title_object_spawn(kTitleLightType, 1, 0, 0, 3);
-    const uint8_t colour = kLightColours[random_byte() & 15];
-    for (int i = 0; i < 3; ++i) {
-        EffectObject* o = title_object_spawn(18, 2, 192, 420, 0);
-        if (o != nullptr) o->index = uint8_t(i), o->palette = colour;
-        title_light_table[i] = o;
-    }
-    effect_spawn_list(kTitleSpawnList.data());
+    title_type18_spawn(kLightColours);
+    title_backdrop_spawn();
 }
 
 void title_stand_step() {
-    screen_step_flag = 255;
+    title_type18_stand();
     title_lights_state = 1;
-    for (int i = 0; i < 16; ++i) working_palettes[kLightsRow + i] = 0;
-    ++palette_dirty_count;
-    for (EffectObject* o : title_light_table) {
-        if (o == nullptr) continue;
-        o->sub_type = 255;
-        o->set_y_px(o->y_px() & 0xFF);
-    }
 }
 
 }  // namespace galvo

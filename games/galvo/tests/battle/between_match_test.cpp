@@ -2,13 +2,14 @@
 // for the closing step; otherwise the portraits stand while the message is
 // typed, then 300 more frames, the fade and the closing step back to round
 // step 0, the select file's backdrop on layer 2 of the select and this
-// screen. And the select task's stage step: the fixed stage, 60 frames.
+// screen, in the select file's colours. And the select task's stage step: the fixed stage, 60 frames.
 #include <gtest/gtest.h>
 
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/selects/selects.h"
 #include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/typewriter.h"
@@ -90,6 +91,32 @@ TEST_F(BetweenMatchTest, TheSelectScreenShowsTheSelectFilesBackdropOnLayerTwo) {
         select_screen_setup();
         EXPECT_TRUE(plane_enable_mask & 1 << kLayer2);
         EXPECT_EQ(layer2_cells_built(), kLayer2Cells) << "every cell of the backdrop";
+    });
+}
+
+// The select file's 512 + 512 colours: the first into the cell plane's rows
+// (sets 0 and 1), the second into layer 2's (sets 4 and 5), where its
+// backdrop takes its colours; layer 1's rows (sets 2 and 3) are not the
+// select's.
+TEST_F(BetweenMatchTest, TheSelectTakesItsFilesColoursIntoTheCellPlanesAndLayerTwosRows) {
+    kept_.keep(source_palettes);
+    run_flow([&] {
+        side_mode = 1;
+        for (uint16_t& c : source_palettes) c = 0x1234;
+        select_screen_setup();
+        const auto* file = reinterpret_cast<const uint16_t*>(select_file() + kSelectFilePalettes);
+        int cell_plane = 0, layer2 = 0, layer1_kept = 0;
+        for (int i = 0; i < 512; ++i) {
+            cell_plane += source_palettes[i] == file[i];
+            layer2 += source_palettes[4 * kPaletteSetColours + i] == file[512 + i];
+            layer1_kept += source_palettes[2 * kPaletteSetColours + i] == 0x1234;
+        }
+        EXPECT_EQ(cell_plane, 512);
+        EXPECT_EQ(layer2, 512);
+        EXPECT_EQ(layer1_kept, 512);
+        // Our file's layer-2 rows: lit colours past each row's clear first.
+        EXPECT_EQ(source_palettes[4 * kPaletteSetColours + 16], 0);
+        EXPECT_NE(source_palettes[4 * kPaletteSetColours + 17] & 0x7FFF, 0);
     });
 }
 

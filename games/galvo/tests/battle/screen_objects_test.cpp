@@ -1,8 +1,11 @@
 // The screen and stage objects: the 16-slot pool's runner, the breakable
-// that its owner's attack breaks (no staff-roll pieces), debris that bounces
+// that its owner's attack breaks (the caption's pieces and debris), debris that bounces
 // on its landing height, the continue number of a side, the falling piece
 // that frees the fighters, and the pieces on a fighter.
 #include "games/galvo/engine/battle/screen/screen_objects.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "games/galvo/engine/battle/panels/panel_state.h"
 #include "games/galvo/engine/battle/planes/stage_spawn.h"
@@ -63,7 +66,7 @@ TEST_F(ScreenObjectsTest, TheRunnerTakesThePoolsRecordsInOrderWithTheEffectsRule
     EXPECT_EQ(c.state, 0);
 }
 
-TEST_F(ScreenObjectsTest, TheBreakableBreaksUnderItsOwnersAttackIntoDebrisAndNoStaffRollPieces) {
+TEST_F(ScreenObjectsTest, TheBreakableBreaksUnderItsOwnersAttackIntoTheCaptionsThreePiecesAndDebris) {
     static Attacker attacker;
     FighterRecord& f = fighters[0];
     EffectObject& o = screen_object(2, 10, 0);  // the even kind
@@ -89,7 +92,16 @@ TEST_F(ScreenObjectsTest, TheBreakableBreaksUnderItsOwnersAttackIntoDebrisAndNoS
     EXPECT_EQ(live(192), 0) << "held while its hit stop runs";
     pool16_run();
     EXPECT_EQ(live(192), 2) << "the two large pieces";
-    EXPECT_EQ(live(kBreakablePieceType), 0) << "the staff-roll type is not spawned";
+    // The caption's three pieces (sub-types 0, 1, 2) at (x - 16, y + 24).
+    std::vector<int> pieces;
+    for (const EffectObject& d : effect_pool) {
+        if (!d.in_use || d.type != kBreakablePieceType) continue;
+        pieces.push_back(d.sub_type);
+        EXPECT_EQ(d.x_px(), o.x_px() - 16) << "where it swayed to";
+        EXPECT_EQ(d.y_px(), o.y_px() + 24);
+    }
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (std::vector<int>{0, 1, 2}));
     int debris = 0;
     for (const EffectObject& d : effect_pool) {
         if (!d.in_use || d.type != 192) continue;

@@ -89,6 +89,38 @@ TEST_F(StageBlockTest, AMapWithoutFlipsIsAPlainCopyOfTheFirstTilesAndItsCodesSta
     EXPECT_EQ(map[5 * 4 + 2], 7);
 }
 
+// The first tiles are copied whole: every line of them, though n tiles of
+// bytes from the sheet's start would end inside their row of tiles (3 tiles
+// of layer 2 are 12 of its 32 lines, 3 of layer 1 3 of its 16).
+TEST_F(StageBlockTest, TheFirstTilesAreCopiedWithAllTheirLines) {
+    StageBlockWriter w = small();
+    galvo::writer::Tile32 a{}, c{};
+    for (size_t i = 0; i < a.size(); ++i) a[i] = uint8_t(1 + i % 15), c[i] = uint8_t(15 - i % 15);
+    const uint16_t ta = w.layer2_tile(a), tc = w.layer2_tile(c);
+    w.layer2[1] = MapCell{ta, 0};
+    w.layer2[2] = MapCell{tc, 0x20};  // a flip: the conversion's copies run
+    const uint16_t t2 = w.layer1_tile(tile16(4));
+    w.layer1[5] = MapCell{t2, 0x20 | 1};
+    block_put(w.build());
+    ASSERT_TRUE(stage_block_convert(buffer()));
+    const StageBlock& b = current_stage_block;
+    struct Layer {
+        int sheet, area, free;
+        int size, per_row, tiles;
+    };
+    for (const Layer l : {Layer{kHdrLayer2Sheet, kHdrLayer2Area, kHdrLayer2Free, 32, 8, 4},
+                          Layer{kHdrLayer1Sheet, kHdrLayer1Area, kHdrLayer1Free, 16, 16, 3}}) {
+        const uint16_t n = b.u16(l.free);
+        ASSERT_EQ(n, l.tiles) << "layer of " << l.size;
+        for (uint32_t t = 1; t < n; ++t)
+            for (int y = 0; y < l.size; ++y) {
+                const int64_t at = (t / l.per_row) * 128 * l.size + (t % l.per_row) * l.size / 2 + y * 128;
+                EXPECT_EQ(std::memcmp(b.data(b.s32(l.area) + at, l.size / 2), b.data(b.s32(l.sheet) + at, l.size / 2), size_t(l.size / 2)), 0)
+                    << "layer of " << l.size << ", tile " << t << ", line " << y;
+            }
+    }
+}
+
 TEST_F(StageBlockTest, AFlippedCellTakesAMirroredTileAndTheSameEntryShareIt) {
     StageBlockWriter w = small();
     const uint16_t t = 1;

@@ -167,6 +167,30 @@ TEST_F(EndingFlowTest, EachCreditsStageStartsItsPairWithTheRoundSetUpsValuesAndE
     }
 }
 
+// A credits pair starts as two sides new to the run: the bytes of play and
+// select, the character and the pad cleared, the run's bytes the ending's
+// sides leave (won rounds, the continue mark, the panel's state and step)
+// cleared, and no character last played; the colour and the score stay.
+TEST_F(EndingFlowTest, ACreditsPairStartsAsTwoSidesNewToTheRun) {
+    for (FighterRecord& f : fighters) {
+        f.panel_active = 2, f.select_done = 1, f.joined = 1, f.pad_driven = 1, f.chosen = 1, f.auto_mark = 1;
+        f.rounds_won = 2, f.continued = 1, f.panel_state = 3, f.panel_substep = 4, f.last_character = 6;
+        f.colour = 1, f.score = 12340;
+    }
+    credits_fighters_setup(3, 7);
+    for (int s = 0; s < 2; ++s) {
+        const FighterRecord& f = fighters[s];
+        const std::vector<int> cleared = {f.panel_active, f.select_done, f.joined, f.pad_driven, f.chosen, f.auto_mark,
+                                          f.rounds_won,   f.continued,   f.panel_state, f.panel_substep};
+        EXPECT_EQ(cleared, std::vector<int>(cleared.size(), 0)) << "side " << s;
+        EXPECT_EQ(f.last_character, 255) << "side " << s;
+        EXPECT_EQ(f.character, s == 0 ? 3 : 7);
+        EXPECT_EQ(f.second_character, s == 0 ? 7 : 3);
+        EXPECT_EQ(f.colour, 1) << "kept";
+        EXPECT_EQ(f.score, 12340u) << "kept";
+    }
+}
+
 // The lit pixels of the shown frame, every 30th frame of each ending phase.
 std::map<int, int> lit_by_phase;
 int ending_frames_seen = 0;

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
+#include "games/galvo/engine/hits/box_tests.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
 namespace galvo {
@@ -92,7 +94,7 @@ TEST_F(RollObjectsTest, AThrownObjectLeavingTheScreenGoesQuietlyAndOneStruckBurs
     obj_pools_reset();
     p = spawned(81, 2, 100, 40);
     effects_run();
-    effect_fields(p).timer = -1;
+    p->vitality = -1;  // the counter: struck
     effects_run();
     EXPECT_EQ(p->in_use, 0);
     EXPECT_EQ(count_of(32), 1) << "exactly one burst";
@@ -339,7 +341,87 @@ TEST_F(RollObjectsTest, AThrownObjectTakesItsBoxWordsAndMovesByItsMotionTableTow
         const int16_t x = p->x_px();
         effects_run();
         EXPECT_EQ(p->x_px() - x, k.step) << int(k.sub_type) << " facing " << int(k.facing);
+        // Its table animation: its frames (two for sub-type 0, three for the
+        // others) come in turn and loop, each naming attack box 1.
+        std::set<uint16_t> images;
+        for (int i = 0; i < 24 && p->in_use; ++i) {
+            images.insert(p->image);
+            EXPECT_EQ(p->anim.get()[kAttackBoxByte], 1) << int(k.sub_type);
+            effects_run();
+        }
+        EXPECT_EQ(images.size(), k.sub_type == 0 ? 2u : 3u) << int(k.sub_type);
     }
+}
+
+}  // namespace
+}  // namespace galvo
+
+namespace galvo {
+namespace {
+
+// A vignette's objects run as the roll call's hold runs them: the companion
+// (the 16-slot pool's breakable) breaks under the act's strike, or under the
+// thrown object of characters 0 and 9; the even kind lets the caption's three
+// pieces rise out of it, which report the caption (signal 1) before the
+// closing pose ends (-1); the odd kind falls apart in twenty pieces and the
+// pose's end is the only signal.
+TEST_F(RollObjectsTest, TheCompanionBreaksUnderTheActAndTheEvenKindGivesTheCaption) {
+    struct Case {
+        uint8_t character;
+        bool thrower;
+    };
+    FighterTable& table = fighter_table(0);
+    const FighterTable saved = table;
+    for (const Case k : {Case{2, false}, Case{3, false}, Case{0, true}, Case{9, true}, Case{6, false}}) {
+        obj_pools_reset();
+        roll_call.position = uint8_t(k.character == 9 ? 10 : k.character);  // character 9's place is 10
+        roll_call.character = k.character;
+        roll_call.done = 0;
+        roll_scene_spawn();
+        const bool even = k.character % 2 == 0;
+        EffectObject* companion = nullptr;
+        for (EffectObject& o : screen_pool)
+            if (o.in_use && o.type == 10) companion = &o;
+        ASSERT_NE(companion, nullptr) << int(k.character);
+        int broke_at = -1, captions = 0, most_debris = 0, bursts = 0, caption_at = -1, pose_end_at = -1;
+        std::vector<int> caption_subtypes;
+        for (int frame = 0; frame < 1500 && pose_end_at < 0; ++frame) {
+            roll_scene_objects();
+            if (broke_at < 0 && companion->in_use && companion->sub_state != 0) broke_at = frame;
+            int now = 0, debris = 0;
+            for (const EffectObject& o : effect_pool) {
+                if (!o.in_use) continue;
+                now += o.type == 82;
+                debris += o.type == 192;
+                if (o.type == 32 && o.sub_type == 4) ++bursts;
+            }
+            captions = std::max(captions, now);
+            most_debris = std::max(most_debris, debris);
+            if (caption_at < 0 && roll_call.done == 1) {
+                caption_at = frame;
+                for (const EffectObject& o : effect_pool)
+                    if (o.in_use && o.type == 82) caption_subtypes.push_back(o.sub_type);
+            }
+            if (roll_call.done == -1) pose_end_at = frame;
+        }
+        EXPECT_GE(broke_at, 0) << int(k.character) << ": the companion breaks";
+        EXPECT_GE(pose_end_at, 0) << int(k.character) << ": the closing pose ends";
+        if (even) {
+            EXPECT_EQ(captions, 3) << int(k.character);
+            // Each piece takes the place's caption sub-type (character 2's place: 2).
+            EXPECT_EQ(caption_subtypes.size(), 3u) << int(k.character);
+            for (int s : caption_subtypes) EXPECT_EQ(s, k.character == 2 ? 2 : k.character == 6 ? 1 : 0) << int(k.character);
+            EXPECT_GE(caption_at, 0) << int(k.character) << ": the caption reports";
+            EXPECT_LT(caption_at, pose_end_at) << int(k.character);
+            EXPECT_EQ(most_debris, 2) << int(k.character) << ": the two large pieces";
+        } else {
+            EXPECT_EQ(captions, 0) << int(k.character);
+            EXPECT_EQ(caption_at, -1) << int(k.character);
+            EXPECT_EQ(most_debris, 20) << int(k.character);
+        }
+        EXPECT_EQ(bursts > 0, k.thrower) << int(k.character) << ": the thrown object bursts on the companion";
+    }
+    table = saved;
 }
 
 }  // namespace

@@ -35,6 +35,22 @@
 
 namespace galvo {
 
+// A watchdog over a fighter in a move or a reaction (actions 5 to 10): true
+// once it has held one action and step more than `frozen_frames` frames.
+struct MoveWatch {
+    int frozen_frames;
+    uint8_t action = 255, step = 255;
+    int frames = 0;
+    explicit MoveWatch(int frames_allowed) : frozen_frames(frames_allowed) {}
+    bool frozen(const FighterRecord& f) {
+        if (f.action() != action || f.step != step || f.action() < 5) {
+            action = f.action(), step = f.step, frames = 0;
+            return false;
+        }
+        return ++frames > frozen_frames;
+    }
+};
+
 // The fight fixture with what a whole round also changes: the other pools
 // and draw lists, the side tables' projectile routines, the hit and throw
 // globals, the fighter loop's, the computer opponent's and the stand-ins'.

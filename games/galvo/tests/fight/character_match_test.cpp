@@ -53,20 +53,6 @@ struct Match {
     int knock_outs = 0;
 };
 
-// The watchdog: frames each fighter has held its action and step in a move
-// or a reaction (actions 5 to 10).
-struct Watch {
-    uint8_t action = 255, step = 255;
-    int frames = 0;
-    bool frozen(const FighterRecord& f) {
-        if (f.action() != action || f.step != step || f.action() < 5) {
-            action = f.action(), step = f.step, frames = 0;
-            return false;
-        }
-        return ++frames > kFrozenFrames;
-    }
-};
-
 Match play_match(const MatchRow& row) {
     Match m;
     uint8_t won[2] = {0, 0};
@@ -77,7 +63,7 @@ Match play_match(const MatchRow& row) {
         fighters[0].rounds_won = won[0], fighters[1].rounds_won = won[1];
         engine_records.current_options.bytes[kOptionTimeLimit] = 1;
         round_clock_start();
-        Watch watch[2];
+        MoveWatch watch[2] = {MoveWatch(kFrozenFrames), MoveWatch(kFrozenFrames)};
         int n = 0;
         for (; n < kRoundFrames && game_flow.step == 5; ++n) {
             const uint16_t before = random_state;

@@ -3,12 +3,15 @@
 // cold start runs its modes 0, 1, 4, 5, 6, 7, 8, 9 and begins again with 0
 // and 1; the title stands with the exit request set, the demonstration's
 // recorded select ends with both its sides the computer's, and its fight
-// runs until its clock or the round's end; the high-score screen stands 180
+// runs until its clock or the round's end with the stage's objects drawn
+// from our stage sprites; the high-score screen stands 180
 // frames; the task of slot 0 stays the game task and no game is started.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "games/galvo/engine/battle/props/prop_bank.h"
+#include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/loop/engine_loop.h"
 #include "games/galvo/engine/modes/game_task.h"
@@ -30,6 +33,7 @@ struct Watched {
     bool demo_fight_pad_driven = false;  // a side pad-driven in its fight
     int demo_clock_low = galvo::kDemoClock;
     bool demo_round_ended = false;
+    int demo_stage_bank_ours = 0;      // fight frames whose stage sprites (tile bank 2) are our pictures
     int high_score_frames = 0;         // frames of the high-score screen's table shown
     bool other_task = false;           // slot 0 held another task than the game task
     bool game_started = false;         // the attract flag went down
@@ -51,6 +55,7 @@ void look() {
         if (fighters[0].pad_driven || fighters[1].pad_driven) w.demo_fight_pad_driven = true;
         w.demo_clock_low = std::min<int>(w.demo_clock_low, demo_state.clock);
         if (round_work.round_settled) w.demo_round_ended = true;
+        if (tile_banks[2].items.get() == prop_bank().items.get()) ++w.demo_stage_bank_ours;
     }
     if (game_flow.mode == 7 && game_flow.phase == 1) ++w.high_score_frames;
 }
@@ -70,6 +75,7 @@ TEST(GalvoAttract, NobodyAtThePadSeesTheWholeAttractCycle) {
     EXPECT_FALSE(seen.demo_fight_pad_driven) << "both its sides the computer's";
     EXPECT_TRUE(seen.demo_round_ended || seen.demo_clock_low <= 1) << "its clock or the round's end ends it";
     EXPECT_LE(seen.demo_fight_frames, galvo::kDemoClock + 2);
+    EXPECT_EQ(seen.demo_stage_bank_ours, seen.demo_fight_frames) << "the stage's objects draw from our pictures";
     EXPECT_EQ(seen.high_score_frames, 180) << "the high-score screen's 180 frames";
     EXPECT_FALSE(seen.other_task) << "no other task takes slot 0";
     EXPECT_FALSE(seen.game_started) << "no game is started";

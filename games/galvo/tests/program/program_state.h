@@ -39,6 +39,8 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/drawers/tile_banks.h"
+#include "games/galvo/engine/draw/sprite_banks.h"
 #include "games/galvo/engine/video/vram.h"
 #include "shell/graphics/menus/shell_play_words.h"
 
@@ -141,6 +143,7 @@ private:
         k.keep(continue_sides), k.keep(continuing_side), k.keep(select_finished), k.keep(cleared_character_mask);
         k.keep(clear_marks), k.keep(title_menu_state), k.keep(option_state), k.keep(prompt_state);
         k.keep(title_lights_state), k.keep(screen_step_flag), k.keep(demo_state), k.keep(next_select);
+        k.keep(tile_banks), k.keep(sprite_banks);
         k.keep(versus_finished), k.keep(ending_started), k.keep(tally_flags), k.keep(bonus_total), k.keep(caption_close), k.keep(location_arrived), k.keep(map_flash_done), k.keep(banner_up), k.keep(text_slot);
     }
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "console/host/headless/screenshot.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/screens/title_screens.h"
+#include "games/galvo/tests/program/backdrop_pixels.h"
 #include "games/galvo/tests/program/watched_run.h"
 
 namespace {
@@ -23,22 +23,8 @@ struct Seen {
 };
 Seen* g_seen = nullptr;
 
-// Whether an RGBA pixel is one of the backdrop's colours (5-bit parts to 8).
-bool backdrop_pixel(const uint8_t* p) {
-    for (int k = 1; k < 16; ++k) {
-        const uint16_t c = galvo::backdrop_colour(k);
-        const int r = (c & 31) * 255 / 31, g = (c >> 5 & 31) * 255 / 31, b = (c >> 10 & 31) * 255 / 31;
-        if (std::abs(p[0] - r) <= 8 && std::abs(p[1] - g) <= 8 && std::abs(p[2] - b) <= 8) return true;
-    }
-    return false;
-}
-
-int backdrop_pixels() {
-    const console::Rgba f = console::capture_shown();
-    int n = 0;
-    for (size_t i = 0; i + 3 < f.pixels.size(); i += 4) n += backdrop_pixel(&f.pixels[i]);
-    return n;
-}
+// The shown frame's backdrop pixels, within one 5-bit step.
+int backdrop_pixels() { return galvo_test::backdrop_pixels(console::capture_shown(), 8); }
 
 void look() {
     using galvo::game_flow;

@@ -11,7 +11,12 @@ namespace morevant::writer {
 
 constexpr uint8_t kGuardAngles[3] = {0, 21, 42};
 constexpr uint8_t kGuardRadii[16] = {12, 13, 14, 15, 16, 17, 18, 19, 20, 19, 18, 17, 16, 15, 14, 13};
-constexpr uint8_t kSpiralPairs[][2] = {{6, 1}, {6, 1}, {8, 1}, {8, 2}, {10, 2}, {12, 2}};
+// The spiral (step group 0x12: 16 directions of 1/8 pixel, so size 16 is 2
+// pixels a frame): a turn every 3 to 6 frames while it speeds up to 5
+// pixels, a turn and a half in 72 frames within some 64 pixels of its
+// start, then straight on.
+constexpr uint8_t kSpiralPairs[][2] = {{3, 16}, {3, 16}, {4, 18}, {4, 18}, {4, 20}, {4, 20}, {4, 22},
+                                       {5, 24}, {5, 26}, {5, 28}, {5, 30}, {6, 32}, {6, 36}, {6, 40}};
 
 void put_attack_tables(std::vector<uint8_t>& image);
 

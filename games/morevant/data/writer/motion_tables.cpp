@@ -68,21 +68,21 @@ void put_steps(std::vector<uint8_t>& image) {
             rom_put8(image, 2, y_tables[i] + e, static_cast<uint32_t>(s.y) >> (8 * i));
         }
     }
-    const uint32_t groups = kGroups32 + kGroups64;
-    for (uint32_t w = 0; w < kGroupBaseWords; ++w) rom_put16(image, 0, 0xA648 + 2 * w, group_base(w % groups));
+    for (uint32_t w = 0; w < kGroupBaseWords; ++w)
+        rom_put16(image, 0, 0xA648 + 2 * w, kStepGroups[group_of_selector(2 * w)].base);
 }
 
 void put_direction_codes(std::vector<uint8_t>& image) {
-    // 32 sectors: sub-sectors of minor / major up to 1/4, 3/4, 1; 64 sectors:
-    // up to 1/8, 3/8, 5/8, 7/8, 1. The places past the last sub-sector of an
-    // octant repeat it.
+    // 32 sectors: sub-sectors of minor / major up to 1/4, 3/4, 1, coded in 16
+    // directions; 64 sectors: up to 1/8, 3/8, 5/8, 7/8, 1, coded in 32. The
+    // places past the last sub-sector of an octant repeat it.
     const double middles32[3] = {0.0, 0.5, 1.0};
     const double middles64[5] = {0.0, 0.25, 0.5, 0.75, 1.0};
     for (uint32_t octant = 0; octant < 8; ++octant) {
         for (uint32_t sub = 0; sub < 4; ++sub)
-            rom_put8(image, 0, 0xA7F2 + 4 * octant + sub, code_of(octant, middles32[sub < 3 ? sub : 2], 32));
+            rom_put8(image, 0, 0xA7F2 + 4 * octant + sub, code_of(octant, middles32[sub < 3 ? sub : 2], 16));
         for (uint32_t sub = 0; sub < 8; ++sub)
-            rom_put8(image, 0, 0xA812 + 8 * octant + sub, code_of(octant, middles64[sub < 5 ? sub : 4], 64));
+            rom_put8(image, 0, 0xA812 + 8 * octant + sub, code_of(octant, middles64[sub < 5 ? sub : 4], 32));
     }
 }
 
@@ -105,26 +105,30 @@ void put_ranges(std::vector<uint8_t>& image) {
 
 }  // namespace
 
-uint32_t group_base(uint32_t group) {
-    return group < kGroups32 ? 32 * group : kFirstGroup64 + 64 * (group - kGroups32);
+uint32_t group_of_selector(uint32_t selector) {
+    // The selectors whose readers step with a given number of directions.
+    struct Named {
+        uint32_t selector, group;
+    };
+    static constexpr Named kNamed[] = {
+        {0x04, 20}, {0x06, 17}, {0x0A, 15}, {0x10, 22}, {0x12, 16}, {0x14, 15}, {0x16, 21}, {0x24, 5},
+        {0x32, 14}, {0x44, 15}, {0x46, 6},  {0x48, 13}, {0x4A, 13}, {0x4C, 15}, {0x4E, 13}, {0x56, 15},
+    };
+    for (const Named& n : kNamed)
+        if (n.selector == selector) return n.group;
+    // The others in turn: the eleven groups of 32 directions, then 64.
+    const uint32_t turn = (selector / 2) % 19;
+    return turn < 13 ? turn : (turn == 13 ? 18 : 19);
 }
 
 Step step_of_entry(uint32_t e) {
-    uint32_t n = 0, d = 0, speed = 0;
-    if (e < 32 * kGroups32) {
-        n = 32;
-        d = e % 32;
-        speed = 0x80 * (e / 32 + 1);
-    } else if (e >= kFirstGroup64 && e < kFirstGroup64 + 64 * kGroups64) {
-        n = 64;
-        d = (e - kFirstGroup64) % 64;
-        speed = 0xC0 * ((e - kFirstGroup64) / 64 + 1);
-    } else {
-        return {0, 0};
+    for (const StepGroup& g : kStepGroups) {
+        if (e < g.base || e >= g.base + g.directions) continue;
+        const double angle = 2 * kPi * (e - g.base) / g.directions;
+        return {static_cast<int32_t>(std::lround(g.speed * std::cos(angle))),
+                static_cast<int32_t>(std::lround(g.speed * std::sin(angle)))};
     }
-    const double angle = 2 * kPi * d / n;
-    return {static_cast<int32_t>(std::lround(speed * std::cos(angle))),
-            static_cast<int32_t>(std::lround(speed * std::sin(angle)))};
+    return {0, 0};
 }
 
 void put_motion_tables(std::vector<uint8_t>& image) {

@@ -5,11 +5,22 @@
 // $A88E x, $A8C6 y) and the fall heights ($A8CA); in bank 02 the six step
 // tables of 885 entries from $E000.
 //
-// The step groups: eleven of 32 directions (entries 0-351, speeds 0.5 to 5.5
-// pixels), eight of 64 directions (from entry 353, speeds 0.75 to 6), each
-// direction d at d x 360 / n degrees with y pointing down the screen; the
-// direction codes name the direction of their sector's middle, so a code
-// from the aim tables moves an object towards its target.
+// The direction codes: the 32 sectors of the coarse table name one of 16
+// directions (what the returning shots, the form token and the enemies
+// reading it step with), the 64 sectors of the fine table one of 32 (the
+// homing shot's and the aiming enemies' directions); each code is the
+// direction of its sector's middle, so a code moves an object towards its
+// target along a step group of that many directions.
+//
+// The step groups (kStepGroups): groups of 8, 16, 32 and 64 directions, each
+// direction d at d x 360 / n degrees with y pointing down the screen. A step
+// selector (a byte offset into $A648) names the group of the form its
+// readers step with: 16 directions for the fan, loop and spiral shots and
+// the enemies that halve the fine aim, 64 for the guards' and orbiting
+// shots' circles, 8 for the returning shots (at entry 509, so that the step
+// correction's entries 510-516 are its downward and upward steps), 32 for
+// the homing shot; the unit groups (speeds of 1/8 and 1 pixel) serve the
+// readers that scale the step by a size or radius.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -19,16 +30,30 @@ namespace morevant::writer {
 constexpr uint32_t kStepEntries = 885;
 // The motion preset of the hop over a 64-frame approach.
 constexpr uint32_t kHopPreset = 0x2C;
-constexpr uint32_t kGroups32 = 11, kGroups64 = 8;
-constexpr uint32_t kFirstGroup64 = 353;
 constexpr uint32_t kGroupBaseWords = 46;
 
-// The step of entry e in 1/256 pixels (x, y), and a group's base entry.
+// A step group: its first entry, its number of directions and its speed
+// (1/256 pixels a frame).
+struct StepGroup {
+    uint32_t base, directions;
+    int32_t speed;
+};
+constexpr StepGroup kStepGroups[] = {
+    {0, 32, 0x080},   {32, 32, 0x100},  {64, 32, 0x180},  {96, 32, 0x200},  {128, 32, 0x280}, {160, 32, 0x300},
+    {192, 32, 0x380}, {224, 32, 0x400}, {256, 32, 0x480}, {288, 32, 0x500}, {320, 32, 0x580},  // 0-10
+    {353, 64, 0x0C0}, {417, 64, 0x180},                                                        // 11, 12
+    {481, 16, 0x400}, {509, 8, 0x400},  {517, 16, 0x300}, {533, 16, 0x020},                    // 13-16
+    {549, 64, 0x100}, {613, 64, 0x240}, {677, 64, 0x300},                                      // 17-19
+    {741, 16, 0x200}, {757, 32, 0x100}, {789, 16, 0x500},                                      // 20-22
+};
+
+// The step of entry e in 1/256 pixels (x, y) (0, 0 outside the groups), and
+// the group that a step selector (an even byte offset into $A648) names.
 struct Step {
     int32_t x, y;
 };
 Step step_of_entry(uint32_t e);
-uint32_t group_base(uint32_t group);  // groups 0-10 of 32 directions, 11-18 of 64
+uint32_t group_of_selector(uint32_t selector);
 
 void put_motion_tables(std::vector<uint8_t>& image);
 

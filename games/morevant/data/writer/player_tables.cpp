@@ -20,13 +20,13 @@ void put_player_tables(std::vector<uint8_t>& image) {
         rom_put8(image, 0, 0xBA22 + d, kByPad[d]);
         rom_put8(image, 0, 0xBA44 + d, kByPad[d]);
         rom_put8(image, 0, 0xBA26 + d, d == 0 || d == 3 ? 5 : 6);
-        rom_put8(image, 0, 0xBA2A + d, kFirstJumps + d);
+        rom_put8(image, 0, 0xBA2A + d, kFirstJumps[d]);
         rom_put8(image, 0, 0xBA2E + d, kSecondJumps + d);
         rom_put8(image, 0, 0xBB0E + d, d == 0 || d == 3 ? 5 : 6);  // form 8's jump sequences
-        rom_put8(image, 0, 0xBB12 + d, kFirstJumps + d);          // form 8's and form 6's jumps
-        rom_put8(image, 0, 0xBB16 + d, kFirstJumps + d);
+        rom_put8(image, 0, 0xBB12 + d, kFirstJumps[d]);          // form 8's and form 6's jumps
+        rom_put8(image, 0, 0xBB16 + d, kFirstJumps[d]);
         const uint32_t aside = d == 1 || d == 2 ? kPlayerJumpAside : 0;
-        rom_put_motion(image, kFirstJumps + d, aside, -static_cast<int32_t>(kPlayerJumpRise), kPlayerGravity);
+        rom_put_motion(image, kFirstJumps[d], aside, -static_cast<int32_t>(kPlayerJumpRise), kPlayerGravity);
         rom_put_motion(image, kSecondJumps + d, aside, -static_cast<int32_t>(kPlayerSecondJumpRise), kPlayerGravity);
     }
     rom_put_motion(image, kKnockBack, 0x0100, -0x0200, kPlayerGravity);

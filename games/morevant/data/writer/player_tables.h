@@ -24,7 +24,10 @@ constexpr uint32_t kPlayerWalkSpeed = 0x0200, kPlayerFastWalkSpeed = 0x0380;
 constexpr uint32_t kPlayerJumpRise = 0x0400, kPlayerSecondJumpRise = 0x0300, kPlayerJumpAside = 0x0180;
 constexpr uint8_t kPlayerGravity = 0x20;
 constexpr uint8_t kKnockBack = 0, kDrop = 1, kFall = 0x0C;
-constexpr uint8_t kFirstJumps = 0x40, kSecondJumps = 0x44;  // + the pad's direction bits
+// The jumps' motion entries by the pad's direction bits (the first jump to
+// the right is entry 0x3F, as odd as 0x41, which is the chain shot's own).
+constexpr uint8_t kFirstJumps[4] = {0x40, 0x3F, 0x42, 0x43};
+constexpr uint8_t kSecondJumps = 0x44;  // + the pad's direction bits
 // The probe points (byte offsets n: x offset, y offset).
 struct ProbePoint {
     int16_t dx, dy;

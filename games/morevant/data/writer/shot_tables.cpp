@@ -55,12 +55,12 @@ void put_straight_shots(std::vector<uint8_t>& image) {
     // $BB30 (all with low bits set: the player and the shots are never
     // targets).
     for (uint32_t s = 0; s < 6; ++s) claim16(image, 0xBB2E + 2 * s, 0x043C + 65 * (19 + s % 3));
-    // Their first directions and the facing by direction / 2: step group
-    // 0x24 is one of 64 directions, of which the shot steers among the first
-    // 32 (the lower half-turn: right, down, left).
-    const uint8_t first_directions[6] = {0, 0, 4, 32, 32, 28};
+    // Their first directions (step group 0x24: 32 directions) and the facing
+    // by direction / 2: left from a little past straight down to a little
+    // short of straight up.
+    const uint8_t first_directions[6] = {0, 0, 2, 16, 16, 14};
     for (uint32_t s = 0; s < 6; ++s) claim8(image, 0xBB3A + s, first_directions[s]);
-    for (uint32_t d = 0; d < 16; ++d) claim8(image, 0xBB40 + d, d >= 8 ? 1 : 0);
+    for (uint32_t d = 0; d < 16; ++d) claim8(image, 0xBB40 + d, d >= 5 && d <= 11 ? 1 : 0);
     // The trail puff's bob: half a pixel down, half a pixel up.
     const uint8_t bob[8] = {0x80, 0x00, 0x00, 0x00, 0x80, 0xFF, 0xFF, 0x00};
     for (uint32_t i = 0; i < 8; ++i) claim8(image, 0xBC00 + i, bob[i]);
@@ -77,10 +77,15 @@ void put_offset(std::vector<uint8_t>& image, uint32_t index, int32_t dx, int32_t
 // step group of selectors 0x38 and 0x0C.
 constexpr uint32_t kOrbitSteps = 871;
 
+constexpr uint32_t kChainMotion = 0x41;
+
 void put_other_shots(std::vector<uint8_t>& image) {
-    // The chain shot (its motion entry 0x41 is one of the player's jumps):
-    // its anchor 56 pixels behind the head, pulled in 8 a frame, the sprites
+    // The chain shot: level at 3 pixels a frame, slowing by 1/8 pixel a
+    // frame a frame, so that its speed turns in its 25th frame some 34
+    // pixels out; its
+    // anchor 56 pixels behind the head, pulled in 8 a frame, the sprites
     // mirrored when it flies left, a segment every 8 pixels toward the anchor.
+    rom_put_motion(image, kChainMotion, 0x300, 0, 0x20);
     claim16(image, 0xBB1A, static_cast<uint32_t>(-56));
     claim16(image, 0xBB1C, 56);
     claim16(image, 0xBB1E, 8);
@@ -121,11 +126,12 @@ void put_other_shots(std::vector<uint8_t>& image) {
     rom_put24(image, 0, 0xA5FD + 0x30, static_cast<uint32_t>(-0x200) & 0xFFFFFF);
     rom_put24(image, 0, 0xA561 + 0x39, 0x000300);
     rom_put24(image, 0, 0xA5FD + 0x33, static_cast<uint32_t>(-0x100) & 0xFFFFFF);
-    // The returning shots: nine legs of 8 frames (32 directions), out and
-    // round, the second half for a shot facing left; the animation frames'
-    // first entry throughout.
-    const uint8_t out_right[9] = {0, 0, 30, 28, 26, 24, 20, 16, 16};
-    const uint8_t out_left[9] = {16, 16, 18, 20, 22, 24, 28, 0, 0};
+    // The returning shots: nine legs of 8 frames in the 8 directions of step
+    // group 0x32 (4 pixels a frame): 96 pixels out, up round and 96 back
+    // some 77 pixels higher, then home; the second half for a shot facing
+    // left; the animation frames' first entry throughout.
+    const uint8_t out_right[9] = {0, 0, 0, 7, 6, 5, 4, 4, 4};
+    const uint8_t out_left[9] = {4, 4, 4, 5, 6, 7, 0, 0, 0};
     for (uint32_t leg = 0; leg < 9; ++leg) {
         claim8(image, 0xBC79 + leg, out_right[leg]);
         claim8(image, 0xBC79 + 9 + leg, out_left[leg]);

@@ -102,6 +102,12 @@ struct VideoState {
 
     // The port-side flag that reset_game_state clears.
     uint32_t fire_suppress_flag = 0;
+    // Set by the program while a screen picture shows (the stage renderer's
+    // alternative layer settings; no renderer reads it yet).
+    uint32_t stage_effect_flag = 0;
+    // Set by the program during a lightning flash's white frames (stage 1's
+    // renderer's extra primitive; no renderer reads it yet).
+    uint32_t flash_flag = 0;
 };
 
 extern VideoState video;

@@ -23,8 +23,6 @@ constexpr uint32_t kScrollX = 0x15DD;
 constexpr uint32_t kRadius = 0x0F, kSpawnDirection = 0x2D, kAngle = 0x2E, kLimitIndex = 0x2F, kOrbitFrames = 0x3B;
 constexpr uint8_t kScriptDone = 0x70;
 
-bool in_view() { return (obj::f(obj::kRunFlags) & 0x40) != 0; }
-
 void stage_graphics() {
     const uint8_t stage = cells::b(enemy::kStageNumber);
     if (stage >= 7) obj::f(obj::kTileSlot) = cells::rom_b(0, kShotGraphics + stage);
@@ -58,7 +56,7 @@ void xr_obj_aimed_shot_start() {
     stage_graphics();
     for (;;) {
         next_frame();
-        if (!in_view()) xr_obj_delete_and_exit();
+        if (!enemy::in_view()) xr_obj_delete_and_exit();
         xr_obj_tick_timer();
         step(0x44);
     }
@@ -122,7 +120,7 @@ void xr_obj_orbit_shot_start() {
 }
 
 void xr_obj_orbit_shot_hook() {
-    if (!in_view() || past_scroll_limit()) {
+    if (!enemy::in_view() || past_scroll_limit()) {
         xr_obj_release();
         return;
     }
@@ -154,7 +152,7 @@ void xr_obj_horizontal_shot_start() {
         next_frame();
         xr_obj_move_x_signed();
         xr_obj_tick_timer();
-        if (!in_view()) xr_obj_delete_and_exit();
+        if (!enemy::in_view()) xr_obj_delete_and_exit();
     }
 }
 
@@ -170,7 +168,7 @@ void xr_obj_head_shot_start() {
     for (;;) {
         next_frame();
         step(0x46);
-        if (!in_view()) xr_obj_delete_and_exit();
+        if (!enemy::in_view()) xr_obj_delete_and_exit();
     }
 }
 

@@ -7,7 +7,10 @@
 
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/objects/object_record.h"
+#include "games/morevant/program/rules/aiming.h"
+#include "games/morevant/program/rules/map_probes.h"
 #include "games/morevant/program/rules/random_numbers.h"
+#include "games/morevant/program/rules/random_picks.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 
@@ -48,6 +51,36 @@ inline uint16_t free_list_take(uint16_t& y) {
 inline bool fourth_frame() {
     return ((cells::b(kFrameCounter) + cells::b(kPassSlot)) & 3) == 0;
 }
+
+// A value of pick list `list` (the directory named by $003D).
+inline uint8_t list_pick(uint8_t list) {
+    *reg_x.w = list;
+    xr_random_list_pick();
+    return *reg_a.b;
+}
+
+// Random 0-15.
+inline uint8_t random16() {
+    xr_random_below16();
+    return *reg_a.b;
+}
+
+// The side of the player: 1 when it is left of the object, else 0.
+inline uint8_t player_side() {
+    xr_obj_side_of_target();
+    return *reg_a.b;
+}
+
+// The map probe found ground (Z clear).
+inline bool probe_lands() {
+    xr_obj_map_probe();
+    return !cells::flag(kFlagZ);
+}
+
+// In view (+9 bit 6).
+inline bool in_view() { return (obj::f(obj::kRunFlags) & 0x40) != 0; }
+
+inline uint8_t difficulty() { return cells::b(kDifficultyLevel); }
 
 // The type's live count (the table at $1A9A).
 inline uint8_t& live_count(uint8_t type) { return cells::b(0x1A9A + type); }

@@ -16,7 +16,6 @@ namespace {
 
 }  // namespace
 
-void xr_placed_behaviour_7() { stand_in("xr_placed_behaviour_7"); }
 void xr_placed_behaviour_15() { stand_in("xr_placed_behaviour_15"); }
 
 }  // namespace morevant

@@ -76,15 +76,7 @@ protected:
         test_program().arm = [] {
             system_task_start(0, 0, 0);
             xr_init_object_slots();
-            const uint32_t s = obj::slot(11);
-            obj::at(s, obj::kState) = kObjFirstStart;
-            obj::at(s, obj::kType) = put().type;
-            obj::at(s, obj::kParameter) = put().parameter;
-            obj::at(s, obj::kFacing) = put().facing;
-            obj::set_at_w(s, obj::kX, put().x);
-            obj::set_at_w(s, obj::kY, put().y);
-            b(0x1447) = 7;
-            b(0x14E3) = 1;
+            put_in_attack_slot(put().type, put().parameter, put().facing, put().x, put().y);
             if (g_arm != nullptr) g_arm();
         };
         test_program().frame_work = [] {

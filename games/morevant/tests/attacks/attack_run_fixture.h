@@ -75,6 +75,20 @@ inline void attack_poke(int f) {
     }
 }
 
+// An object of `type` put into attack slot 11 as its attack makes it (state
+// 12, the attack count lowered to 7, $14E3 set), at (x, y).
+inline void put_in_attack_slot(uint8_t type, uint8_t parameter, uint8_t facing, uint16_t x, uint16_t y) {
+    const uint32_t s = obj::slot(11);
+    obj::at(s, obj::kState) = kObjFirstStart;
+    obj::at(s, obj::kType) = type;
+    obj::at(s, obj::kParameter) = parameter;
+    obj::at(s, obj::kFacing) = facing;
+    obj::set_at_w(s, obj::kX, x);
+    obj::set_at_w(s, obj::kY, y);
+    cells::b(0x1447) = 7;
+    cells::b(0x14E3) = 1;
+}
+
 // The port's feedback and display cells as a start finds them.
 inline void port_cells_clear() {
     video.rumble_queue = 0;

@@ -1,7 +1,7 @@
 // Our program image's tables of the attacks' objects read through their
 // routines: the three guards' first angles a third of the circle apart,
 // their radius between 12 and 20 over the pulse, and the spiral's script of
-// six turns ending in its pair of 0.
+// fourteen pairs ending in its pair of 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +42,7 @@ TEST_F(OurAttackDataTest, TheGuardsStartAThirdApartAndPulseBetween12And20) {
     EXPECT_EQ(high, 20);
 }
 
-TEST_F(OurAttackDataTest, TheSpiralsScriptTurnsSixTimesThenEnds) {
+TEST_F(OurAttackDataTest, TheSpiralsScriptTurnsFifteenTimesThenEnds) {
     obj::f(obj::kFacing) = 1;
     xr_spiral_init();
     int frames = 0, turns = 0;
@@ -52,8 +52,8 @@ TEST_F(OurAttackDataTest, TheSpiralsScriptTurnsSixTimesThenEnds) {
         ++frames;
         if (obj::f(obj::kDirection) != direction) ++turns, direction = obj::f(obj::kDirection);
     } while (*reg_a.w != 0 && frames < 1000);
-    EXPECT_EQ(turns, 7) << "the first turn, then one a pair";
-    EXPECT_EQ(frames, 8 + 6 + 6 + 8 + 8 + 10 + 12);
+    EXPECT_EQ(turns, 15) << "the first turn, then one a pair";
+    EXPECT_EQ(frames, 8 + 3 + 3 + 4 + 4 + 4 + 4 + 4 + 5 + 5 + 5 + 5 + 6 + 6 + 6);
 }
 
 }  // namespace

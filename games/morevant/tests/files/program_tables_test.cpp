@@ -1,7 +1,8 @@
 // Our program image's tables of the object runtime, read by the runtime's own
 // routines as the game reads them: every stage's sprite frames expand into
 // scripts that loop over whole frames; the aim tables' codes, stepped through
-// the step tables, bring an object nearer its target; the score entries add
+// step groups of their numbers of directions, bring an object nearer its
+// target; the step selectors name groups of their readers' directions; the score entries add
 // their points and the threshold moves by its steps; the pools of every stage
 // hold distinct tile slots; the screen boxes hold the screen; every level's
 // random lists answer with one of their values.
@@ -12,7 +13,6 @@
 #include <set>
 #include <vector>
 
-#include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/rule_tables.h"
@@ -91,11 +91,36 @@ TEST_F(ProgramTablesTest, EveryStagesSpriteFramesAreScriptsThatLoopOverWholeFram
     }
 }
 
+// The step of entry e as the step tables hold it, in pixels.
+struct StepPx {
+    double x, y;
+};
+StepPx step_px(uint32_t e) {
+    auto axis = [e](uint32_t table) {
+        uint32_t v = 0;
+        for (uint32_t i = 0; i < 3; ++i) v |= static_cast<uint32_t>(cells::rom_b(2, table + 885 * i + e)) << (8 * i);
+        return static_cast<int32_t>(v << 8) / 256 / 256.0;
+    };
+    return {axis(0xE000), axis(0xEA5F)};
+}
+
+uint32_t selector_base(uint32_t selector) { return cells::rom_w(0, 0xA648 + selector); }
+
+// The coarse aim table names 16 directions and the fine one 32 (the
+// returning shots halve the coarse code to 8, the enemies the fine one to
+// 16); stepped along a group of that many directions, the code brings an
+// object nearer its target from every side.
 TEST_F(ProgramTablesTest, AimCodesSteppedThroughTheStepTablesBringAnObjectNearer) {
     const double pi = 3.14159265358979323846;
     use_slot(30);
-    for (int sectors : {32, 64}) {
-        const uint32_t group = sectors == 32 ? 3 : writer::kGroups32 + 2;  // base offsets 6 and 26
+    struct Case {
+        bool coarse;
+        int directions;
+        uint32_t selector;  // a group of that many directions
+        double max_error;   // degrees: half the widest sector
+    };
+    for (const Case c : {Case{true, 16, 0x0A, 15.0}, Case{false, 32, 0x24, 10.0}}) {
+        std::set<int> codes;
         for (int i = 0; i < 256; ++i) {
             const double angle = 2 * pi * i / 256;
             const int tx = 0x400 + static_cast<int>(std::lround(120 * std::cos(angle)));
@@ -104,21 +129,61 @@ TEST_F(ProgramTablesTest, AimCodesSteppedThroughTheStepTablesBringAnObjectNearer
             obj::set_at_w(obj::slot(0), obj::kY, static_cast<uint16_t>(ty));
             obj::set_l(obj::kPosX, 0x040000);
             obj::set_l(obj::kPosY, 0x040000);
-            const uint8_t code = static_cast<uint8_t>(sectors == 32 ? xr_obj_direction_to_player(0) : xr_obj_aim_at_slot0());
-            ASSERT_LT(code, sectors);
-            double error = std::fabs(2 * pi * code / sectors - angle);
+            const uint8_t code = static_cast<uint8_t>(c.coarse ? xr_obj_direction_to_player(0) : xr_obj_aim_at_slot0());
+            ASSERT_LT(code, c.directions);
+            codes.insert(code);
+            double error = std::fabs(2 * pi * code / c.directions - angle);
             error = std::fmin(error, 2 * pi - error) * 180 / pi;
-            EXPECT_LE(error, sectors == 32 ? 17.0 : 10.0) << sectors << " sectors, angle " << i;
+            EXPECT_LE(error, c.max_error) << c.directions << " directions, angle " << i;
             obj::f(obj::kDirection) = code;
+            const StepPx one = step_px(selector_base(c.selector) + code);
             for (int step = 0; step < 8; ++step) {
-                *reg_a.w = static_cast<uint16_t>(2 * group);
+                *reg_a.w = static_cast<uint16_t>(c.selector);
                 xr_obj_step_by_table();
             }
-            const double before = 120, after = std::hypot(obj::l(obj::kPosX) / 256.0 - tx, obj::l(obj::kPosY) / 256.0 - ty);
-            EXPECT_LT(after, before - 0.8 * 8 * writer::step_of_entry(writer::group_base(group)).x / 256.0)
-                << sectors << " sectors, angle " << i;
+            const double after = std::hypot(obj::l(obj::kPosX) / 256.0 - tx, obj::l(obj::kPosY) / 256.0 - ty);
+            EXPECT_LT(after, 120 - 0.8 * 8 * std::hypot(one.x, one.y)) << c.directions << " directions, angle " << i;
+        }
+        EXPECT_EQ(static_cast<int>(codes.size()), c.directions);  // every direction is some sector's
+    }
+}
+
+// Each step selector whose readers step with a known number of directions
+// names a group of that many: direction d of n at d x 360 / n degrees (y
+// down the screen), all at one speed. The returning shots' group of 8 starts
+// at entry 509, so that the step correction's entries 510-512 are its
+// downward steps and 514-516 the mirrored upward ones.
+TEST_F(ProgramTablesTest, StepSelectorsNameGroupsOfTheirReadersDirections) {
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        uint32_t selector, directions;
+        const char* reader;
+    };
+    const Case cases[] = {
+        {0x04, 16, "emerging walker's spin"},  {0x06, 64, "guards' and orbiting shots' circle"},
+        {0x0A, 16, "form token, thrown shot"}, {0x10, 16, "swooper's dive"},
+        {0x12, 16, "spiral shot, swooper's swing"}, {0x14, 16, "pop-up diver, orbiting shot's flight"},
+        {0x16, 32, "swaying chain"},           {0x24, 32, "homing shot"},
+        {0x32, 8, "returning shots"},          {0x44, 16, "aimed enemy shot"},
+        {0x46, 32, "edge flyer, fine-aimed shot"}, {0x48, 16, "looping shots"},
+        {0x4A, 16, "fan shots"},               {0x4C, 16, "fan shots"},
+        {0x4E, 16, "head shot"},               {0x56, 16, "boss shell"},
+    };
+    for (const Case& c : cases) {
+        const uint32_t base = selector_base(c.selector);
+        ASSERT_LE(base + c.directions, 885u) << c.reader;
+        const StepPx first = step_px(base);
+        const double speed = std::hypot(first.x, first.y);
+        ASSERT_GT(speed, 0) << c.reader;
+        for (uint32_t d = 0; d < c.directions; ++d) {
+            const StepPx s = step_px(base + d);
+            EXPECT_NEAR(std::hypot(s.x, s.y), speed, 0.02) << c.reader << " direction " << d;
+            double error = std::fabs(std::atan2(s.y, s.x) - 2 * pi * d / c.directions);
+            error = std::fmin(std::fmod(error, 2 * pi), 2 * pi - std::fmod(error, 2 * pi)) * 180 / pi;
+            EXPECT_LE(error, 1.0) << c.reader << " direction " << d;
         }
     }
+    EXPECT_EQ(selector_base(0x32), 509u);
 }
 
 TEST_F(ProgramTablesTest, ScoreEntriesAddTheirPointsAndTheThresholdMovesByItsSteps) {

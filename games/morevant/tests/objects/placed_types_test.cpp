@@ -126,8 +126,6 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
         std::vector<std::string> log;
         uint8_t state_after;
     } const cases[] = {{3, {}, kObjRunning},
-                       {7, {"xr_placed_behaviour_7"}, 0},
-                       {0x80 | 7, {"xr_placed_behaviour_7"}, 0},
                        {0x80 | 15, {"xr_placed_behaviour_15"}, 0},
                        {15, {"xr_placed_behaviour_15"}, 0},
                        {16, {}, kObjRunning}};

@@ -58,7 +58,7 @@ TEST_F(PlayerMotionTest, TheJumpTakesItsMotionByThePadsDirection) {
     const JumpCase cases[] = {
         {0x00, 0, 0, 0, rise, 5, 0},         {0x01, 0, 0, aside, rise, 6, 0},     {0x02, 0, 0, aside, rise, 6, 1},
         {0x03, 0, 0, 0, rise, 5, 0},         {0x01, 1, 0, aside, rise2, 10, 0},   {0x00, 1, 0, 0, rise2, 9, 0},
-        {0x00, 0, 1, 0x150, rise, 5, 0},     {0x01, 0, 1, aside, rise, 6, 0},  // entry 0x41 is odd: kept
+        {0x00, 0, 1, 0x150, rise, 5, 0},     {0x01, 0, 1, aside, rise, 6, 0},  // entry 0x3F is odd: kept
     };
     for (const JumpCase& k : cases) {
         b(0x02B8) = k.pad;

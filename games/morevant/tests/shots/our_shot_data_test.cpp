@@ -1,7 +1,8 @@
 // Every ordinary shot type on our program image's tables (the data writer's,
 // as the test disc carries it), fired facing right over a floor: each plays
 // its sound, and every slot of the second free list it and the objects it
-// makes took is free again once it has left the view, burst or played out.
+// makes took is free again once it has left the view, burst, played out or
+// (the returning shots, which never test the view) come back to the player.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,14 +20,9 @@ TEST_F(OurShotDataTest, EveryShotTypeEndsAndGivesItsSlotsBack) {
     struct Case {
         uint8_t type;
         int sound;
-        bool ends;  // on our data
     } const cases[] = {
-        {1, 0x20, true},  {2, 0x27, true},  {3, 0x22, true},  {4, 0x29, true},  {5, 0x21, true},  {6, 0x28, true},
-        {7, 0x23, true},  {8, 0x23, true},  {9, 0, true},     {10, 0, true},    {11, 0x67, true}, {12, 0x5F, true},
-        {15, 0x3A, true}, {16, 0x3A, true},
-        // The way back of the returning shots is not aimed on our data: they
-        // fly on (they never test the view).
-        {13, 0x67, false}, {14, 0x5F, false},
+        {1, 0x20},  {2, 0x27},  {3, 0x22},  {4, 0x29},  {5, 0x21},  {6, 0x28},  {7, 0x23},  {8, 0x23},
+        {9, 0},     {10, 0},    {11, 0x67}, {12, 0x5F}, {13, 0x67}, {14, 0x5F}, {15, 0x3A}, {16, 0x3A},
     };
     static const Case* current;
     for (const Case& c : cases) {
@@ -44,7 +40,7 @@ TEST_F(OurShotDataTest, EveryShotTypeEndsAndGivesItsSlotsBack) {
         if (c.sound != 0) {
             EXPECT_EQ(heard(c.sound).empty() ? 0 : heard(c.sound).front(), 1);
         }
-        EXPECT_EQ(second_list_top() == 18, c.ends);
+        EXPECT_EQ(second_list_top(), 18);
     }
 }
 

@@ -34,8 +34,22 @@ std::vector<DiscFile> char_files() {
     return files;
 }
 
+std::vector<DiscFile> credits_disc_files() {
+    constexpr uint32_t kColourBytes = 4 * 2048;
+    constexpr int kTint = 9;
+    std::vector<DiscFile> files;
+    DiscFile colours = galvo::writer::tagged("Z_ESRCOL.PSC", kColourBytes);
+    galvo::writer::fill_colours(colours.bytes, 0, kColourBytes, kTint);
+    files.push_back(std::move(colours));
+    for (const char* s : {"Z_STAGE5.DAT", "Z_STAGE6.DAT", "Z_STAGE7.DAT", "Z_STAGE8.DAT"})
+        files.push_back(galvo::writer::tagged(s, kCreditsStageBytes));
+    return files;
+}
+
 bool write_char_files(const std::string& folder) {
-    return galvo::writer::write_files(folder, char_files(), "qv2 data writer");
+    std::vector<DiscFile> files = char_files();
+    for (DiscFile& f : credits_disc_files()) files.push_back(std::move(f));
+    return galvo::writer::write_files(folder, files, "qv2 data writer");
 }
 
 }  // namespace qv2::writer

@@ -1,5 +1,5 @@
 // QV2's data files for the test disc: the QZ3 edition's twelve character
-// files ZL00.CHR to ZL0B.CHR, which lie in the module's PSX_DATA folder beside
+// files ZL00.CHR to ZL0B.CHR and its credits' files, which lie in the module's PSX_DATA folder beside
 // the files GALVO's writer puts there (the two modules share the folder).
 #pragma once
 #include <cstdint>
@@ -24,8 +24,15 @@ constexpr size_t kTagBytes = 16;
 
 std::vector<DiscFile> char_files();
 
-// Writes every file under folder (the PSX_DATA folder); false with a message
-// on standard error when one cannot be written.
+// The credits' files of the QZ3 edition: Z_ESRCOL.PSC (2048 bytes of colours
+// a stage, four stages) and Z_STAGE5.DAT to Z_STAGE8.DAT (a stage's cells,
+// layer-1 map and layer-2 map: 768 + 4096 + 1024 bytes), tagged.
+constexpr uint32_t kCreditsStageBytes = 768 + 4096 + 1024;
+std::vector<DiscFile> credits_disc_files();
+
+// Writes every file (the character files and the credits' files) under
+// folder (the PSX_DATA folder); false with a message on standard error when
+// one cannot be written.
 bool write_char_files(const std::string& folder);
 
 }  // namespace qv2::writer

@@ -61,6 +61,11 @@ const MoveNumberCharacter kChar1 = {
     55,
     false,
     rapid_check,
+    // The hold throw: struggle 35, 12 and 8; drains of 10 at 57 ahead, 64 up (40 and 77 on the
+    // frames of attribute 2), sound 71, holding on while they land; 130 frames.
+    {35, 12, 8, 10, 2, 57, 64, 71, false, false, 2, 40, 77},
+    130,
+    0,
 };
 
 void hum1_init() {

@@ -63,6 +63,12 @@ const MoveNumberCharacter kChar2 = {
     0,
     true,
     rapid_check,
+    // The hold throw: struggle 35, 12 and 7; drains of 10 at the fighter, 256 down, sound 39,
+    // each with a hit spark, the first that lands releases; 130 frames; the release's flat
+    // entry 61.
+    {35, 12, 7, 10, 0, 0, -256, 39, true, true},
+    130,
+    61,
 };
 
 void hum2_init() {

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char0/char0_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/motion_commands.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
@@ -188,6 +189,26 @@ void hum0_special_input() {
     w.base.command_track[0].track_armed = 0;
 }
 
+const galvo::MotionProfile& hum0_profile() {
+    static const galvo::MotionProfile p = [] {
+        galvo::MotionProfile q = galvo::char0_profile();
+        // The spinning kick's speeds of this edition, and its recovery
+        // drawn from character 0's table (character 4's data are character
+        // 0's here).
+        static constexpr int32_t kSpinSpeeds[3] = {0x28000, 0x30000, 0x38000};
+        static constexpr uint8_t kRecovery[16] = {1, 5, 5, 5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20, 20, 30};
+        for (int s = 0; s < 3; ++s) q.spin_vx[s] = kSpinSpeeds[s];
+        q.spin_recovery = kRecovery;
+        return q;
+    }();
+    return p;
+}
+
+void hum0_special_move() {
+    FighterRecord& f = galvo::char0_fighter();
+    galvo::motion_special_body(f, galvo::char0_work(f), hum0_profile());
+}
+
 void hum0_main() {
     FighterRecord& f = galvo::char0_fighter();
     if (f.hit_stop != 0) {
@@ -208,7 +229,7 @@ void hum0_init() {
         p.crouch_check = hum0_attack_crouch;
         p.air_check = hum0_attack_jump;
         p.input_track = hum0_special_input;
-        p.special_move = galvo::char0_special_move;
+        p.special_move = hum0_special_move;
         p.normal_attack = hum0_main;
         p.victory = galvo::char0_victory;
         p.throw_boxes = d.throw_boxes;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/characters/motion_commands.h"
 
 namespace qv2 {
 
@@ -24,6 +25,10 @@ uint8_t hum0_attack_stand();   // word 1
 uint8_t hum0_attack_crouch();  // word 2
 int8_t hum0_attack_jump();     // word 3
 void hum0_special_input();     // word 5
+// The special bodies (word 6): the engine's over this edition's spinning-kick
+// speeds and recovery table.
+void hum0_special_move();
+const galvo::MotionProfile& hum0_profile();
 void hum0_main();              // word 7
 // A special without a motion from the pressed button; false when the press
 // stays the normal attack (special 0 with the projectile on screen).

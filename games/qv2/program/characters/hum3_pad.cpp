@@ -2,6 +2,8 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/anim/motion.h"
+#include "games/galvo/engine/characters/char3/char3_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -29,6 +31,9 @@ namespace {
 
 constexpr uint8_t kReleaseWindows[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 11, 8, 12, 8, 13,
                                          8, 14, 8, 15, 8, 9, 8, 10, 8, 11, 8, 12, 8, 9, 8, 10};
+constexpr uint16_t kAirThrowPad = 8191;  // a raw pad word above it holds a direction
+constexpr int16_t kAirThrowBox[4] = {-30, 56, 37, 36};
+constexpr uint8_t kAirThrowAction = 4, kAirThrowPower = 32;
 constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000;
 constexpr uint16_t kAway = 0x2000, kDown = 0x4000, kUp = 0x1000;
 constexpr uint8_t kLastMoveFrame = 5;
@@ -251,6 +256,18 @@ uint8_t hum3_attack_crouch() {
 int8_t hum3_attack_jump() {
     if (!button_check(2)) return 0;
     FighterRecord& f = fighter();
+    // The air throws: with a direction held, high enough, the opponent in
+    // the air-throw box.
+    if (f.buttons > kAirThrowPad && galvo::char3_air_throw_height(f)) {
+        for (int k = 0; k < 4; ++k) f.throw_box[k] = kAirThrowBox[k];
+        if (galvo::throw_try_air((f.attack_button & 1) ? 3 : 2)) {
+            f.action() = 5;
+            f.attack_kind = kAirThrowAction;
+            f.step = 0;
+            f.substep() = 0;
+            return -1;
+        }
+    }
     galvo::attack_swing_sound(f.strength);
     f.attack_variant = uint8_t(2 * f.strength + (f.vx != 0 ? 1 : 0));
     galvo::player_anim_set(kJumpSets[f.attack_button & 1], f.attack_variant);
@@ -304,6 +321,18 @@ void hum3_special() {
     }
 }
 
+// The air throw: the fall with the opponent held, thrown at the landing
+// (power 32), then the landing.
+void air_throw_run(FighterRecord& f, Hum3Work& w) {
+    galvo::obj_move_accel_current();
+    if (f.vy < 0 && galvo::player_land_check()) {
+        f.airborne = 0;
+        if (f.thrower > 0) galvo::throw_finish(0, f.facing, kAirThrowPower, 0);
+        return end_move(f, w, 2);
+    }
+    galvo::player_anim_step();
+}
+
 void hum3_main() {
     FighterRecord& f = fighter();
     if (f.hit_stop != 0) {
@@ -318,6 +347,7 @@ void hum3_main() {
     case 2:
         if (f.frame_flags() < 0 || galvo::player_land_check()) return end_move(f, w, 2);
         return galvo::player_anim_step();
+    case kAirThrowAction: return air_throw_run(f, w);
     default: return attack_run(f, w, kStandSets, 0);
     }
 }

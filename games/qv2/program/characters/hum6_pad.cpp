@@ -39,6 +39,9 @@ constexpr int kGrabBoxIndex = 11;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kLeapSet = 38;
 constexpr int16_t kLeapVx = 256, kLeapVy = 2048, kLeapGravity = 72;
+// The grabs' hold: the struggle of rows 0 to 3 (35; 12 and 5), our
+// drain numbers.
+constexpr HoldNumbers kHold = {35, 12, 5, 10, 2, 32, 86, 41};
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -55,6 +58,7 @@ bool grab_try(FighterRecord& f, int box) {
 void hold(Hum6Work& w, uint8_t row) {
     w.hold_row = row;
     w.hold_time = kHum6HoldTimes[row & 3];
+    w.holding = 1;
 }
 
 // The standing punch or kick of the current strength: its variant, a grab
@@ -138,6 +142,28 @@ void attack_run(FighterRecord& f, Hum6Work& w, const uint8_t (&sets)[2], bool cr
     galvo::player_anim_step();
 }
 
+// A grab that caught into a hold: the grab's animation, the struggle set
+// up, then the hold for its row's time or until the opponent escapes, with
+// the drains (our numbers); its end goes to stand or crouch.
+void hold_run(FighterRecord& f, Hum6Work& w) {
+    const bool crouch = w.hold_row >= 2;  // rows 2 and 3 are the crouching grabs'
+    if (f.step == 0) {
+        f.step = 1;
+        galvo::player_anim_set((crouch ? kCrouchSets : kStandSets)[f.attack_button & 1], f.attack_variant);
+        hold_start(kHold);
+        return;
+    }
+    const int left = hold_frame(f, w.hold_time, kHold);
+    if (left >= 0) {
+        w.hold_time = uint16_t(left);
+        return;
+    }
+    w.holding = 0;
+    w.window = 0;
+    held_throw_end();
+    crouch ? galvo::player_to_crouch() : galvo::player_to_stand();
+}
+
 }  // namespace
 
 Hum6Work& hum6_work(FighterRecord& f) { return *reinterpret_cast<Hum6Work*>(f.char_work); }
@@ -169,6 +195,7 @@ uint8_t hum6_attack_stand() {
     }
     w.stance = 0;
     ++galvo::round_work.attack_counter;
+    w.holding = 0;
     galvo::player_attack_button();
     f.attack_kind = 0;
     f.step = 0;
@@ -196,6 +223,7 @@ uint8_t hum6_attack_crouch() {
     Hum6Work& w = hum6_work(f);
     if (!(f.buttons_new & kAttackButtons)) return 0;
     ++galvo::round_work.attack_counter;
+    w.holding = 0;
     galvo::player_attack_button();
     f.attack_kind = 1;
     f.step = 0;
@@ -285,6 +313,7 @@ void hum6_main() {
     Hum6Work& w = hum6_work(f);
     if (w.window != 0) --w.window;
     if (w.stance) return stance_run(f, w);
+    if (w.holding) return hold_run(f, w);
     switch (f.attack_kind) {
     case 0: return attack_run(f, w, kStandSets, false);
     case 1: return attack_run(f, w, kCrouchSets, true);

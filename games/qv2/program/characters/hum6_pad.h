@@ -19,6 +19,7 @@ struct Hum6Work {
     uint8_t direction;    // set: the raw pad did not hold 0x2000 at the grab
     uint8_t special_phase;
     uint8_t pick;         // the random pick
+    uint8_t holding;      // the grab caught into a hold
 };
 #pragma pack(pop)
 static_assert(sizeof(Hum6Work) <= sizeof(galvo::FighterRound::char_work));

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/difficulty.h"
@@ -33,6 +34,8 @@ const int16_t kHum7Thresholds[3] = {0, 2, 4};
 namespace {
 
 constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kHoldSides = 0xA000, kCloseBits = 0xB000;
+constexpr HoldNumbers kHold = {37, 12, 9, 10, 2, 32, 86, 41};
+constexpr uint8_t kHoldFrames = 180, kHoldSet = 40;
 constexpr uint32_t kSpecialOnePicks = 0x5555;
 constexpr int16_t kTopOfJump = 256;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
@@ -112,6 +115,7 @@ uint8_t attack_check(uint8_t kind) {
     if (kind == 0) {
         if (throw_check(f)) {
             f.attack_kind = 3;
+            f.substep() = 0;
             w.window = 0;
             f.attack_variant = uint8_t(f.strength / 2);
             return 1;
@@ -169,6 +173,22 @@ void end_move(FighterRecord& f, Hum7Work& w, bool crouch) {
     w.window = 0;
     if (crouch) return galvo::player_to_crouch();
     galvo::player_to_stand();
+}
+
+// The hold throw (action 3, variant 0): the opponent seized with its
+// struggle set up, held for 180 frames at most or until it escapes, drained
+// on every frame with an event code; every end goes to stand.
+void hold_throw(FighterRecord& f, Hum7Work& w) {
+    if (f.substep() == 0) {
+        hold_start(kHold);
+        w.hold_counter = kHoldFrames;
+        galvo::player_anim_set(kHoldSet, f.attack_variant);
+        f.substep() = 1;
+        return;
+    }
+    const int left = hold_frame(f, w.hold_counter, kHold);
+    if (left < 0) return end_move(f, w, false);
+    w.hold_counter = uint8_t(left);
 }
 
 void ground_attack(FighterRecord& f, Hum7Work& w, const uint8_t (&sets)[2], bool crouch) {
@@ -285,6 +305,7 @@ void hum7_main() {
     case 1: return ground_attack(f, w, kCrouchSets, true);
     case 2: return air_attack(f);
     default:
+        if (f.attack_variant == 0) return hold_throw(f, w);
         if (f.frame_flags() < 0) return end_move(f, w, false);
         return galvo::player_anim_step();
     }

@@ -21,6 +21,7 @@ struct Hum7Work {
     uint8_t pending;    // the special begun: 0 or 1
     uint8_t dive_dir;   // 1, 2 kick (facing right, left); 0, 3 punch
     uint8_t special_step_count;
+    uint8_t hold_counter;  // the hold throw's frames left
 };
 #pragma pack(pop)
 static_assert(sizeof(Hum7Work) <= sizeof(galvo::FighterRound::char_work));

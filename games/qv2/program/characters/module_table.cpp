@@ -13,7 +13,7 @@
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/qv2/program/characters/projectile_starts.h"
-#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/characters/hum0_pad.h"
 #include "games/qv2/program/characters/hum6_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
@@ -26,8 +26,8 @@ const CharacterModuleTable character_module_table = {{
     qv2::hum0_init, qv2::hum1_init, qv2::hum2_init, qv2::char3_pad_init, qv2::hum0_init, qv2::hum5_init,
     qv2::hum6_init, qv2::hum7_init, qv2::char8_skeleton_init, qv2::char9_skeleton_init,
     qv2::char10_skeleton_init, qv2::char11_skeleton_init,
-    qv2::cpu0_init, qv2::cpu1_init, qv2::cpu2_init, qv2::char3_cpu_init, qv2::cpu0_init, char5_cpu_init,
-    char6_cpu_init, char7_cpu_init, char8_cpu_init, qv2::char9_cpu_init, char10_cpu_init, char11_cpu_init,
+    qv2::cpu0_init, qv2::cpu1_init, qv2::cpu2_init, qv2::cpu3_init, qv2::cpu0_init, qv2::cpu5_init,
+    qv2::cpu6_init, qv2::cpu7_init, qv2::cpu8_init, qv2::cpu9_init, qv2::cpu10_init, qv2::cpu11_init,
 }};
 
 }  // namespace galvo

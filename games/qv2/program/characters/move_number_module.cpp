@@ -24,6 +24,10 @@ constexpr uint16_t kDown = 0x4000;
 constexpr uint8_t kRefreshFull = 15;
 constexpr int32_t kChargeStartSound = 108, kRapidSound = 71, kLandSound = 47;
 constexpr int16_t kLastFrameBelow = -0x7F00;
+constexpr int16_t kGroundLine = 40;
+constexpr uint16_t kAway = 0x2000, kLastFrameMark = 0x8000;
+constexpr uint8_t kThrowPower = 14;
+constexpr int16_t kThrowStepOn = 40;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -126,6 +130,66 @@ void move_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w)
 void plain_run(FighterRecord& f, MoveNumberWork& w) {
     if (at_last_frame(f)) return end_move(f, w);
     galvo::player_anim_step();
+}
+
+// The close throw (character 1's move 25): turned round unless the stick
+// holds away, thrown at the frame with an event code, turned back and 40
+// pixels on at the last frame, then the stand.
+void throw_run(FighterRecord& f, MoveNumberWork& w) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        if ((f.pad_rel & kAway) == 0) f.facing ^= 1;
+        return galvo::player_anim_step();
+    case 1:
+        if ((f.frame_flags() & 0xFF) != 0) {
+            f.step = 2;
+            if (f.thrower > 0) galvo::throw_finish(0, uint8_t(f.facing ^ 1), kThrowPower, 0);
+            galvo::sound_play(0, kRapidSound, f.side);
+            return;
+        }
+        if (at_last_frame(f)) return end_move(f, w);
+        return galvo::player_anim_step();
+    default:
+        if (uint16_t(f.frame_flags()) == kLastFrameMark || at_last_frame(f)) {
+            f.facing ^= 1;
+            f.set_x_px(f.x_px() + (f.facing == 1 ? kThrowStepOn : -kThrowStepOn));
+            return end_move(f, w);
+        }
+        return galvo::player_anim_step();
+    }
+}
+
+// The hold throw: the seize with its struggle set up, the hold for its
+// frames or until the opponent escapes, the drains; its release (an ending
+// animation to its marked frame where the character has one) and the stand.
+void hold_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        w.hold_left = c.hold_frames;
+        hold_start(c.hold);
+        return;
+    case 1: {
+        const int left = hold_frame(f, w.hold_left, c.hold);
+        if (left >= 0) {
+            w.hold_left = uint8_t(left);
+            return;
+        }
+        if (c.hold_release_entry == 0) return end_move(f, w);
+        f.step = 2;
+        galvo::player_anim_set(kFlatAnimSet, c.hold_release_entry);
+        return;
+    }
+    default:
+        if ((f.frame_flags() & 0xFF) != 0 || at_last_frame(f)) {
+            galvo::sound_play(0, kLandSound, f.side);
+            f.set_y_px(kGroundLine);
+            return end_move(f, w);
+        }
+        galvo::player_anim_step();
+        return;
+    }
 }
 
 // The chain into the next attack on an active frame with a latched button
@@ -370,8 +434,8 @@ void mn_main(const MoveNumberCharacter& c) {
     case MoveKind::move: return move_run(c, f, w);
     case MoveKind::rapid: return rapid_run(c, f, w);
     case MoveKind::charge: return charge_run(f, w);
-    case MoveKind::hold_throw:
-    case MoveKind::throw_move:
+    case MoveKind::hold_throw: return hold_run(c, f, w);
+    case MoveKind::throw_move: return throw_run(f, w);
     case MoveKind::plain: return plain_run(f, w);
     }
 }

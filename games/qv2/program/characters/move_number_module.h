@@ -62,6 +62,11 @@ struct MoveNumberCharacter {
     // The first edition's forms that differ between the two characters.
     bool random_on_punch;           // the random value is drawn on punch frames (2), else on the others (1)
     uint8_t (*rapid_check)(const struct MoveNumberWork& w);
+    // The hold throw: its struggle and drains, its frames, the flat entry its
+    // release starts (0: it goes to stand at once).
+    HoldNumbers hold;
+    uint8_t hold_frames;
+    uint8_t hold_release_entry;
 };
 
 // The fighter's `char_work` for these characters.
@@ -81,6 +86,7 @@ struct MoveNumberWork {
     PressCounter presses[3];
     uint8_t travel;
     uint8_t stored_facing;
+    uint8_t hold_left;  // the hold throw's frames left
 };
 #pragma pack(pop)
 static_assert(sizeof(MoveNumberWork) <= sizeof(galvo::FighterRound::char_work));

@@ -1,7 +1,10 @@
 #include "games/qv2/program/characters/pad_inputs.h"
 
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/vitality/effect_spawners.h"
 
 namespace qv2 {
 
@@ -74,6 +77,30 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
 void held_throw_end() {
     const galvo::FighterRecord* f = galvo::hot_state().current_fighter.get();
     if (f != nullptr && f->thrower > 0) galvo::throw_release();
+}
+
+void hold_start(const HoldNumbers& n) {
+    galvo::struggle_init_opponent(n.escape_base);
+    galvo::struggle_init(n.base, n.kind);
+}
+
+int hold_frame(galvo::FighterRecord& f, int left, const HoldNumbers& n) {
+    if (left <= 1 || galvo::throw_escape_check()) {
+        if (f.thrower > 0) galvo::throw_grab();
+        return -1;
+    }
+    if (galvo::hold_tick()) f.frame_timer() = 1;
+    const uint8_t attr = uint8_t(f.frame_flags() & 0xFF);
+    if (attr != 0) {
+        if (n.spark) galvo::effect35_spawn(&f);
+        const bool alt = n.alt_attr != 0 && attr == n.alt_attr;
+        const int32_t ahead = alt ? n.alt_ahead : n.drain_ahead, height = alt ? n.alt_height : n.drain_height;
+        if (galvo::throw_drain_hit(n.drain_code, n.drain_spark, galvo::toward_facing(f, ahead), height, n.drain_sound) &&
+            n.drain_ends)
+            return -1;
+    }
+    galvo::player_anim_step();
+    return left - 1;
 }
 
 int button_index(uint16_t buttons) {

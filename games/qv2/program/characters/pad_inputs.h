@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "games/galvo/engine/objects/effect_object.h"
+
 namespace qv2 {
 
 // The engine's game byte that picks a charge hold time (0 to 3); a value
@@ -41,6 +43,26 @@ void stick_charge_step(StickCharge& c, uint16_t stick, const uint8_t (&hold_time
 // the opponent go (the first edition's throw bodies that would finish it are
 // not in the tree), so that no fighter stays held.
 void held_throw_end();
+
+// A hold of the human-player modules: the struggle set-up (the opponent's
+// escape base, the holder's base and kind) and the drain on every frame
+// with an event code (code, spark, distance ahead, height, sound).
+struct HoldNumbers {
+    int32_t escape_base, base;
+    uint8_t kind;
+    uint8_t drain_code, drain_spark;
+    int32_t drain_ahead, drain_height, drain_sound;
+    bool drain_ends = true;  // a drain that lands ends the hold
+    bool spark = false;      // a hit spark (effect type 35) with every drain
+    // A second place of the drain on the frames of this attribute byte (0 none).
+    uint8_t alt_attr = 0;
+    int32_t alt_ahead = 0, alt_height = 0;
+};
+void hold_start(const HoldNumbers& n);
+// One frame of the hold with `left` frames left: the frames left after it,
+// or -1 once it ended (its time ran out, the opponent escaped and was let
+// go, or a drain landed where drains end it).
+int hold_frame(galvo::FighterRecord& f, int left, const HoldNumbers& n);
 
 // The button index (0 to 5) of the first set bit of the engine's button
 // order 0x80, 0x10, 0x04, 0x40, 0x20, 0x08; -1 when none is set.

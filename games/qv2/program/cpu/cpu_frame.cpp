@@ -5,6 +5,7 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/cpu/cpu_fighter.h"
+#include "games/galvo/engine/fighters/fighter_loop.h"
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
@@ -54,7 +55,15 @@ public:
     bool faces_left() override { return f_.facing == 0; }
     int16_t opponent_x() override { return o_.x_px(); }
     int16_t opponent_half_width() override { return o_.half_width; }
-    bool stop_pending() override { return f_.edge_contact != 0; }
+    // A screen edge stops a walk, and so do the bodies touching while the
+    // walk's target lies on the opponent's side: the fighter cannot get
+    // there, and would walk in place for good.
+    bool stop_pending() override {
+        if (f_.edge_contact != 0) return true;
+        const int16_t x = f_.x_px();
+        const bool toward_opponent = (side_.script.ai_target_x > x) == (o_.x_px() > x);
+        return galvo::bodies_touching != 0 && toward_opponent;
+    }
     bool projectile_out() override { return f_.own_projectile.get() != nullptr; }
     bool opponent_attacking() override { return o_.attacking != 0; }
     bool opponent_move_past_limit(uint8_t limit) override { return o_.frame_timer() > limit; }
@@ -140,6 +149,8 @@ void ai_frame() {
         if (const int r = ai.react_check()) {
             ai.react_start(r);
             side.requested = 0;
+        } else {
+            ai.react_drop();
         }
         machines.tick();
     }

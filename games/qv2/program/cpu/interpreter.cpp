@@ -28,6 +28,7 @@ int command_params(int index) {
 constexpr uint8_t kReactionGrades[16] = {1, 2, 1, 0, 1, 2, 1, 0, 2, 1, 2, 1, 1, 1, 2, 1};
 // Reaction types whose strong choice may be taken.
 constexpr uint16_t kStrongTypes = 0xFF07;
+constexpr uint8_t kLastingReaction = 16;  // lasts only while reactions may start
 
 // Makes `from` a level's script, read from past its head byte.
 void enter_script(const Script& from, Script& into, uint16_t& pos, uint8_t& head) {
@@ -441,6 +442,11 @@ void ScriptInterpreter::react_end() {
     s_.ai_hold = 0;
     s_.ai_react_type = kNoReaction;
     s_.ai_command_done |= 2;
+}
+
+void ScriptInterpreter::react_drop() {
+    if (s_.ai_reacting && s_.ai_react_type == kLastingReaction && (s_.ai_react_ready == 0 || w_.throw_pending()))
+        react_end();
 }
 
 void ScriptInterpreter::machine_start() {

@@ -39,6 +39,9 @@ public:
     int react_check();   // 0, 1 (start a reaction) or 2 (switch to another)
     void react_start(int kind);
     void react_end();
+    // A reaction of type 16 lasts only while reactions may start: with the
+    // ready flag clear or a throw pending it ends at once.
+    void react_drop();
     void react_pick();
 
     // The start of the current command's machine (its first tick): the

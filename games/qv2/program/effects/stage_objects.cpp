@@ -64,33 +64,43 @@ EffectObject* spawn(uint8_t type, uint8_t sub_type, const EffectObject* at, int 
 
 uint8_t& object_delay(EffectObject* obj) { return galvo::effect_fields(obj).count; }
 
-int debris_spawner_run(EffectObject* spawner) {
-    if (spawner->state != 1 || !delay_out(spawner)) return 0;
-    ++spawner->state;
+int debris_burst(const EffectObject* at, EffectObject* link) {
     int made = 0;
     for (int i = 0; i < kLoosePieces; ++i) {
-        if (spawn(kDebrisType, kDebrisPicks[galvo::random_byte() & 15], spawner, 0, kDebrisLift) == nullptr) return made;
+        if (spawn(kDebrisType, kDebrisPicks[galvo::random_byte() & 15], at, 0, kDebrisLift) == nullptr) return made;
         ++made;
     }
     for (const FixedPiece& p : kFixedPieces) {
-        EffectObject* e = spawn(kDebrisType, p.sub_type, spawner, kFixedDx, p.dy);
+        EffectObject* e = spawn(kDebrisType, p.sub_type, at, kFixedDx, p.dy);
         if (e == nullptr) return made;
         galvo::effect_fields(e).variant = p.variant;
-        e->link = spawner;
+        e->link = link;
         ++made;
     }
-    spawner->flag = 0;
+    return made;
+}
+
+int four_part_burst(const EffectObject* at) {
+    int made = 0;
+    for (uint8_t s = 4; s-- > 0;) {
+        if (spawn(kFourPartType, s, at, 0, 0) == nullptr) break;
+        ++made;
+    }
+    return made;
+}
+
+int debris_spawner_run(EffectObject* spawner) {
+    if (spawner->state != 1 || !delay_out(spawner)) return 0;
+    ++spawner->state;
+    const int made = debris_burst(spawner, spawner);
+    if (made == kDebrisBurstPieces) spawner->flag = 0;
     return made;
 }
 
 int cluster_spawner_run(EffectObject* spawner) {
     if (spawner->state != 1 || !delay_out(spawner)) return 0;
     ++spawner->state;
-    int made = 0;
-    for (uint8_t s = 4; s-- > 0;) {
-        if (spawn(kFourPartType, s, spawner, 0, 0) == nullptr) break;
-        ++made;
-    }
+    const int made = four_part_burst(spawner);
     spawner->flag = 0;
     return made;
 }

@@ -23,6 +23,17 @@ extern const FourPartMotion kFourPartMotion[4];
 // byte) counts down to the spawn; the linked flag is `flag`.
 uint8_t& object_delay(galvo::EffectObject* obj);
 
+// A burst of debris at `at`'s place, into the effect pool: 18 type-28
+// pieces (sub-types by kDebrisPicks, its layer, x, y + 45) and the four
+// fixed pieces (sub-types 5 and 6, variants 0 and 1, 16 pixels behind at
+// y + 40, + 0, + 56, + 16) linked to `link`; a full pool stops the spawns
+// at the first refusal. The count of objects made (22 with room).
+constexpr int kDebrisBurstPieces = 22;
+int debris_burst(const galvo::EffectObject* at, galvo::EffectObject* link);
+// Four type-19 objects with sub-types 3, 2, 1, 0 at `at`'s place (fewer
+// when the pool fills); the count made.
+int four_part_burst(const galvo::EffectObject* at);
+
 // The breakable prop's debris spawner (a 16-record object): when its delay
 // runs out it advances its state and spawns, into the effect pool, 18
 // type-28 pieces (sub-types by kDebrisPicks, its layer, x, y + 45) and the

@@ -13,53 +13,17 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
-#include "games/qv2/program/characters/cpu_modules.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
-#include "games/qv2/tests/boot/boot_fixture.h"
+#include "games/qv2/tests/characters/cpu_fixture.h"
 
 namespace qv2 {
 namespace {
 
 using namespace galvo;
 
-class CpuModules : public EngineStateTest {
-protected:
-    void SetUp() override {
-        EngineStateTest::SetUp();
-        kept_.keep(round_work);
-        kept_.keep(cpu_sides);
-    }
-};
-
-// Side 1 is the computer of `character`, its module started, asked for an
-// attack of `button` (0 punch, 1 kick) and `strength` from `attack_kind`
-// (0 standing, 1 crouching) at `gap`.
-FighterRecord& asked(int character, uint8_t kind, uint8_t button, uint8_t strength, int16_t gap) {
-    FighterRecord& f = fighters[1];
-    FighterRecord& o = fighters[0];
-    std::memset(static_cast<void*>(&f), 0, sizeof f);
-    std::memset(static_cast<void*>(&o), 0, sizeof o);
-    f.side = 1;
-    f.character = uint8_t(character);
-    f.opponent = &o;
-    o.opponent = &f;
-    o.in_use = 1;
-    hot_state().current_fighter = &f;
-    character_module_init();
-    f.action() = 5;
-    f.attack_kind = kind;
-    f.attack_button = button;
-    f.strength = strength;
-    f.gap = gap;
-    f.step = 0;
-    return f;
-}
-
-void run_main(FighterRecord& f) {
-    hot_state().current_fighter = &f;
-    table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack)();
-}
+using CpuModules = CpuModuleTest;
 
 TEST_F(CpuModules, RequestsGetTheirMovesByTheAttackTables) {
     const struct {

@@ -4,6 +4,9 @@
 // its kick, the button window, and what the inits leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstring>
 #include <vector>
 
@@ -85,6 +88,30 @@ void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
     f.gap = gap;
     hot_state().current_fighter = &f;
     fighter_routine_pad();
+}
+
+// Side 0 (started by `fighter_start`) in a move of `kind` and `variant` from
+// its first step, as if the move's throw had caught the opponent.
+void caught_in(FighterRecord& f, uint8_t kind, uint8_t variant) {
+    f.action() = 5;
+    f.attack_kind = kind;
+    f.attack_variant = variant;
+    f.step = 0;
+    f.substep() = 0;
+    f.thrower = 1;
+    f.opponent->thrower = -1;
+}
+
+// Runs side 0's main routine (word 7) until the move ends or `most` frames
+// have passed: the frames it ran.
+int run_move(FighterRecord& f, int most) {
+    const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
+    int frames = 0;
+    for (; f.action() == 5 && frames < most; ++frames) {
+        hot_state().current_fighter = &f;
+        main();
+    }
+    return frames;
 }
 
 struct PressRow {
@@ -317,6 +344,174 @@ TEST_F(HumanModules, CharacterZerosRandomSpecialByButton) {
         // Bit (random & 31) of 0xBBBBBBBB: three in four picks are the projectile.
         EXPECT_GT(kept, specials);
         EXPECT_GT(specials, 0);
+    });
+}
+
+// Special 1, the spinning kick of characters 0 and 4: one set of forward
+// speeds by strength (0x28000, 0x30000, 0x38000, negated facing left), and
+// after its landing a recovery from character 0's table.
+TEST_F(HumanModules, CharactersZeroAndFoursSpinningKickSpeedsAndRecovery) {
+    static constexpr int32_t kSpeeds[3] = {0x28000, 0x30000, 0x38000};
+    static constexpr int8_t kRecoveries[] = {1, 5, 10, 15, 20, 30};
+    run_on_disc([&] {
+        for (int character : {0, 4}) {
+            for (uint8_t strength = 0; strength < 3; ++strength) {
+                for (uint8_t facing : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << "character " << character << " strength " << int(strength)
+                                                    << " facing " << int(facing));
+                    FighterRecord& f = fighter_start(character);
+                    frame(f, 0);
+                    f.facing = facing;
+                    f.attack_button = 1;
+                    f.strength = strength;
+                    ASSERT_TRUE(hum0_random_special());
+                    hot_state().current_fighter = &f;
+                    hum0_special_move();
+                    const int32_t vx = char0_work(f).move_vx;  // a packed field: read by value
+                    EXPECT_EQ(vx, facing == 1 ? kSpeeds[strength] : -kSpeeds[strength]);
+                    int frames = 0;
+                    while (f.airborne != 0 && frames++ < 400) {
+                        hot_state().current_fighter = &f;
+                        hum0_special_move();
+                    }
+                    ASSERT_EQ(f.airborne, 0) << "landed";
+                    EXPECT_NE(std::find(std::begin(kRecoveries), std::end(kRecoveries), f.throw_lock),
+                              std::end(kRecoveries))
+                        << int(f.throw_lock);
+                }
+            }
+        }
+    });
+}
+
+// Character 7's hold throw (the medium punch's throw, variant 0): the
+// struggle set up with 12 and 9, 180 frames at most, and its end releases the
+// opponent and goes to stand.
+TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(7);
+        frame(f, 0);
+        caught_in(f, 3, 0);
+        EXPECT_EQ(run_move(f, 1), 1);
+        EXPECT_EQ(f.hold_byte, 9);
+        EXPECT_EQ(hum7_work(f).hold_counter, 180);
+        EXPECT_LE(run_move(f, 400), 180);
+        EXPECT_NE(f.action(), 5);
+        EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+    });
+}
+
+// Character 6's grabs that catch into a hold: the struggle set up with 35,
+// 12 and 5, the hold for its row's time at most (180, 150, 180, 180), and
+// the opponent let go at its end.
+TEST_F(HumanModules, CharacterSixsGrabsHoldForTheirRowsTime) {
+    run_on_disc([&] {
+        for (uint8_t row = 0; row < 4; ++row) {
+            SCOPED_TRACE(int(row));
+            FighterRecord& f = fighter_start(6);
+            frame(f, 0);
+            Hum6Work& w = hum6_work(f);
+            caught_in(f, 3, 5);
+            w.holding = 1;  // a grab of this row caught the opponent
+            w.hold_row = row;
+            w.hold_time = kHum6HoldTimes[row];
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.hold_byte, 5);
+            EXPECT_LE(run_move(f, 400), kHum6HoldTimes[row]);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+            EXPECT_EQ(w.holding, 0);
+        }
+    });
+}
+
+// The hold throws of characters 1 (move 7) and 2 (move 34): the struggle
+// set up with 12 and 8 or 7, 130 frames at most, then character 2's release
+// to its marked frame; the opponent let go and the stand at the end.
+TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
+    const struct {
+        int character;
+        uint8_t move, kind;
+        int most;  // frames of the hold, and character 2's release (four frames of ours)
+    } rows[] = {{1, 7, 8, 130}, {1, 32, 8, 130}, {2, 34, 7, 130 + 4 * 4}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " move " << int(row.move));
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            caught_in(f, 0, row.move);
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.hold_byte, row.kind);
+            EXPECT_EQ(move_number_work(f).hold_left, 130);
+            EXPECT_LE(run_move(f, 400), row.most);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+        }
+    });
+}
+
+// Character 1's close throw (move 25): turned round unless the stick holds
+// away, thrown at its event frame, turned back and 40 pixels on at the end.
+TEST_F(HumanModules, CharacterOnesThrowTurnsThrowsAndStepsOn) {
+    run_on_disc([&] {
+        for (const bool away : {false, true}) {
+            SCOPED_TRACE(away ? "away held" : "nothing held");
+            FighterRecord& f = fighter_start(1);
+            frame(f, 0);
+            caught_in(f, 0, 25);
+            f.pad_rel = away ? 0x2000 : 0;
+            const int x0 = f.x_px();
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.facing, away ? 1 : 0) << "turned round unless away is held";
+            const uint8_t thrown_facing = f.facing;
+            run_move(f, 100);
+            EXPECT_NE(f.action(), 5);
+            // Turned back (the stand then faces the opponent), 40 pixels on.
+            EXPECT_EQ(f.x_px(), x0 + (thrown_facing == 1 ? -40 : 40));
+        }
+    });
+}
+
+// Character 3's air throws: with a direction held and high enough (48 above
+// the ground falling, 32 rising) the attempt takes the air-throw box; a
+// catch falls with the opponent and throws at the landing.
+TEST_F(HumanModules, CharacterThreesAirThrowByHeightAndItsLanding) {
+    const struct {
+        uint16_t raw;
+        int16_t above;  // above the ground line
+        int16_t vy;
+        bool tried;
+    } rows[] = {
+        {0x2000 | kMP, 48, -256, true}, {0x2000 | kMP, 47, -256, false}, {0x2000 | kMP, 32, 256, true},
+        {0x2000 | kMP, 31, 256, false}, {kMP, 80, -256, false},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "raw " << row.raw << " above " << row.above << " vy " << row.vy);
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            f.set_y_px(40 + row.above);
+            f.vy = row.vy;
+            f.throw_box[2] = 0;
+            f.buttons_prev = 0;
+            f.buttons = row.raw;
+            f.buttons_new = row.raw;
+            players_pad_relative();
+            hot_state().current_fighter = &f;
+            EXPECT_EQ(hum3_attack_jump(), 1) << "nothing caught: the jumping attack";
+            EXPECT_EQ(f.throw_box[2] == 37, row.tried);
+        }
+        FighterRecord& f = fighter_start(3);
+        frame(f, 0);
+        caught_in(f, 4, 0);  // the air throw
+        f.set_y_px(100);
+        f.vy = -256;
+        f.ay = 64;
+        f.airborne = 1;
+        run_move(f, 200);
+        EXPECT_NE(f.action(), 5) << "landed";
+        EXPECT_EQ(f.airborne, 0);
+        EXPECT_LE(f.thrower, 0) << "thrown";
     });
 }
 

@@ -19,6 +19,7 @@
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/tests/characters/projectile_helpers.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
@@ -92,9 +93,9 @@ TEST_F(ProjectileStarts, TheOwnersInitsWriteTheFirstEditionsRoutines) {
         start_module(1, c.character, c.human);
         EXPECT_EQ(projectile_routine_table[c.type], c.routine);
         if (!c.human) {
-            const CharRoutine own = c.character == 9 ? galvo::char9_cpu_init : galvo::char3_cpu_init;
+            const CharRoutine own = c.character == 9 ? cpu9_init : cpu3_init;
             EXPECT_EQ(fighter_table(1).words[fighter_table_word::init], routine_word(own))
-                << "the engine's computer-player init ran";
+                << "the first edition's computer-player init ran";
         }
         for (uint8_t t = 0; t < kProjectileTypes; ++t) {
             if (t != c.type) {

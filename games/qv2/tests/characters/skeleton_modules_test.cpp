@@ -1,20 +1,18 @@
 // QV2's character-module table: the skeleton human-player modules of
 // characters 8 to 11 fill their side table with routines that start nothing,
-// and the other entries reach the engine's modules.
+// and the computer-player entries reach the engine's modules or the first
+// edition's routines over them.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 
-#include "games/galvo/engine/characters/char10/char10.h"
-#include "games/galvo/engine/characters/char11/char11.h"
-#include "games/galvo/engine/characters/char5/char5.h"
-#include "games/galvo/engine/characters/char6/char6.h"
+#include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char7/char7.h"
 #include "games/galvo/engine/characters/char8/char8.h"
-#include "games/galvo/engine/characters/char9/char9.h"
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/characters/skeleton_modules.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
@@ -65,42 +63,41 @@ TEST_F(CharacterModules, HumanSkeletonsOfCharactersEightToElevenStartNothing) {
     });
 }
 
-// The computer-player entries of characters 5 to 11 are the engine's
-// modules (character 9's with the first edition's projectile start after
-// it): each puts the engine module's own init, special move, normal attack
-// and attack start into its side's table, and no skeleton routine. Every
-// human-player entry and those of characters 0 to 4 are the first edition's.
-TEST_F(CharacterModules, TheOtherEntriesAreTheEnginesModules) {
+// The first edition's computer-player modules of characters 3 and 5 to 11
+// put their own routines over the engine's module: the words they name are
+// theirs, the others the engine module's, and no word is a skeleton's.
+TEST_F(CharacterModules, TheComputerEntriesAreTheFirstEditionsOverTheEnginesModules) {
     run_on_disc([&] {
         const struct {
             int character;
-            CharRoutine init, special, normal;
-            CharAirCheck attack_start;
+            uint32_t init, special, normal, attack_start;
         } cases[] = {
-            {5, galvo::char5_cpu_init, galvo::char5_cpu_special, galvo::char5_cpu_normal_attack,
-             galvo::char5_cpu_attack_start},
-            {6, galvo::char6_cpu_init, galvo::char6_cpu_special, galvo::char6_cpu_normal_attack,
-             galvo::char6_cpu_attack_start},
-            {7, galvo::char7_cpu_init, galvo::char7_cpu_special, galvo::char7_cpu_normal_attack,
-             galvo::char7_cpu_attack_start},
-            {8, galvo::char8_cpu_init, galvo::char8_cpu_special, galvo::char8_cpu_normal_attack,
-             galvo::char8_cpu_attack_start},
-            {9, galvo::char9_cpu_init, galvo::char9_cpu_special, galvo::char9_cpu_normal_attack,
-             galvo::char9_cpu_attack_start},
-            {10, galvo::char10_cpu_init, galvo::char10_cpu_special, galvo::char10_cpu_normal_attack,
-             galvo::char10_cpu_attack_start},
-            {11, galvo::char11_cpu_init, galvo::char11_cpu_special, galvo::char11_cpu_normal_attack,
-             galvo::char11_cpu_attack_start},
+            {8, routine_word(cpu8_init), routine_word(galvo::char8_cpu_special), routine_word(cpu8_main),
+             routine_word(cpu8_jump_attack)},
+            {3, routine_word(cpu3_init), routine_word(cpu3_special), routine_word(cpu3_main),
+             routine_word(cpu3_jump_attack)},
+            {5, routine_word(cpu5_init), routine_word(cpu5_special), routine_word(cpu5_main),
+             routine_word(cpu5_jump_attack)},
+            {6, routine_word(cpu6_init), routine_word(cpu6_special), routine_word(cpu6_main),
+             routine_word(cpu6_jump_attack)},
+            {7, routine_word(cpu7_init), routine_word(cpu7_special), routine_word(cpu7_main),
+             routine_word(cpu7_jump_attack)},
+            {9, routine_word(cpu9_init), routine_word(cpu9_special), routine_word(cpu9_main),
+             routine_word(cpu9_jump_attack)},
+            {10, routine_word(cpu10_init), routine_word(cpu10_special), routine_word(cpu10_main),
+             routine_word(cpu10_jump_attack)},
+            {11, routine_word(cpu11_init), routine_word(cpu11_special), routine_word(cpu11_main),
+             routine_word(cpu11_jump_attack)},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "character " << c.character);
             current(0, c.character, false);
             character_module_init();
             const FighterTable& t = fighter_table(0);
-            EXPECT_EQ(t.words[word::init], routine_word(c.init));
-            EXPECT_EQ(t.words[word::special_move], routine_word(c.special));
-            EXPECT_EQ(t.words[word::normal_attack], routine_word(c.normal));
-            EXPECT_EQ(t.words[word::cpu_attack_start], routine_word(c.attack_start));
+            EXPECT_EQ(t.words[word::init], c.init);
+            EXPECT_EQ(t.words[word::special_move], c.special);
+            EXPECT_EQ(t.words[word::normal_attack], c.normal);
+            EXPECT_EQ(t.words[word::cpu_attack_start], c.attack_start);
             for (int w = 0; w < 33; ++w) {
                 EXPECT_NE(t.words[w], routine_word(no_move_check)) << w;
                 EXPECT_NE(t.words[w], routine_word(no_move)) << w;

@@ -1,7 +1,8 @@
 // The first edition's computer fighter in the fight: the computer-driven
 // fighter routine of the `qv2` link set runs the first edition's round start
-// and frame (its scripts, machines and requests), and the fighter walks up to
-// the opponent and attacks through the engine's computer states.
+// and frame (its scripts, machines and requests), and the fighter of every
+// character walks up to the opponent, attacks through the engine's computer
+// states and its module, and ends its move.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -55,7 +56,7 @@ FighterRecord& computer_start(int character) {
 
 TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
     run_on_disc([&] {
-      for (int character : {0, 1, 2}) {
+      for (int character = 0; character < 12; ++character) {
         SCOPED_TRACE(character);
         FighterRecord& f = computer_start(character);
         const CpuSide& side = cpu_sides[1];

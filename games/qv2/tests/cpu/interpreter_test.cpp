@@ -425,6 +425,39 @@ TEST(ScriptReactions, AnInterruptedReactionDoesNotSaveTheCommandAgain) {
     EXPECT_EQ(f.ai.react_check(), 0) << "not while a throw is pending";
 }
 
+// A reaction of type 16 ends at once when reactions may not start (the
+// ready flag clear or a throw pending); another type runs on.
+TEST(ScriptReactions, TypeSixteenEndsOnceReactionsMayNotStart) {
+    for (const bool by_throw : {false, true}) {
+        for (const uint8_t type : {uint8_t(16), uint8_t(15)}) {
+            SCOPED_TRACE(testing::Message() << "type " << int(type) << (by_throw ? " throw pending" : " not ready"));
+            Fixture f({0xFF, 0x0B, 0x06, 0, 0});
+            std::vector<ReactionEntry> types(17, f.reaction);
+            f.tables.reactions = types.data();
+            f.tables.reaction_types = 17;
+            f.ai.start();
+            f.ai.run();
+            f.state.ai_react_armed = 1;
+            f.world.detected = type;
+            f.ai.react_gate();
+            ASSERT_EQ(f.ai.react_check(), 1);
+            f.ai.react_start(1);
+            ASSERT_EQ(f.state.ai_reacting, 1);
+            f.ai.react_drop();
+            EXPECT_EQ(f.state.ai_reacting, 1) << "reactions may start: it runs on";
+            if (by_throw) {
+                f.world.throw_waiting = true;
+            } else {
+                f.world.detected = kNoReaction;
+                f.ai.react_gate();
+            }
+            f.ai.react_drop();
+            EXPECT_EQ(f.state.ai_reacting, type == 16 ? 0 : 1);
+            if (type == 16) EXPECT_EQ(f.state.ai_cmd[0], kPunch) << "the saved command is back";
+        }
+    }
+}
+
 // Armed with a chance (2), a failed chance test waits 30 frames before the
 // next; armed plainly (1) the reaction is ready at once; nothing seen or
 // disarmed clears the delay and the flag.

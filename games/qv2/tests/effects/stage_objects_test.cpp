@@ -4,12 +4,14 @@
 // leaves empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/battle/props/props.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/qv2/program/effects/stage_objects.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
@@ -94,6 +96,37 @@ TEST_F(StageObjects, TheDebrisSpawnerMakesTwentyTwoObjectsOrStopsAtAFullPool) {
             EXPECT_EQ(fixed, 4);
         }
     }
+}
+
+// The engine's breakables and fliers call this edition's forms.
+TEST_F(StageObjects, TheBreakablesBurstsAndTheFliersSpawnerAreTheFirstEditions) {
+    EffectObject* b = spawner();
+    debris_pair_spawn(b);
+    const std::vector<EffectObject*> debris = live_of(kDebrisType);
+    EXPECT_EQ(debris.size(), 22u) << "18 loose pieces and the four fixed ones";
+    for (EffectObject* d : debris)
+        if (d->sub_type == 5 || d->sub_type == 6) EXPECT_EQ(d->link.get(), nullptr) << "the breakable goes";
+
+    obj_pools_reset();
+    cluster_burst(spawner());
+    std::vector<int> subs;
+    for (EffectObject* o : live_of(kFourPartType)) subs.push_back(o->sub_type);
+    std::sort(subs.begin(), subs.end());
+    EXPECT_EQ(subs, (std::vector<int>{0, 1, 2, 3})) << "four type-19 objects, no type-28 pieces";
+    EXPECT_TRUE(live_of(kDebrisType).empty());
+
+    // Three fliers alive: the first edition's spawner still makes a pair.
+    obj_pools_reset();
+    EffectObject* f = spawner();
+    f->sub_state = 1;
+    flier_wait(f) = 1;
+    flier_alive(f) = 3;
+    flier_pair_spawner(f);
+    EXPECT_EQ(flier_alive(f), 4);
+    EXPECT_EQ(f->sub_state, 0);
+    flier_wait(f) = 1, f->sub_state = 1;
+    flier_pair_spawner(f);
+    EXPECT_EQ(flier_alive(f), 4) << "not past four";
 }
 
 TEST_F(StageObjects, SpawnersWaitForTheirDelay) {

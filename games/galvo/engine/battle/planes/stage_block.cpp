@@ -172,11 +172,18 @@ bool layer_flips_convert(const StageBlock& b, int layer) {
     const int64_t area = b.s32(one ? kHdrLayer1Area : kHdrLayer2Area);
     uint32_t n = b.u16(one ? kHdrLayer1Free : kHdrLayer2Free);
     if (n == 0) return true;
-    const int64_t tile_bytes = one ? 128 : 512;
-    const uint8_t* from = b.data(sheet, int64_t(n) * tile_bytes);
-    uint8_t* to = b.data(area, int64_t(n) * tile_bytes);
+    // The first n tiles: the sheet's rows of tiles that hold them (16 tiles
+    // of 16 lines a row for layer 1, 8 of 32 for layer 2, 128 bytes a line).
+    // A copy of n tiles' bytes from the sheet's start would cut the last row
+    // of tiles short of its lower lines whenever n is not a whole row; a
+    // block whose area has no room for the whole rows gets that copy.
+    const int64_t tile_bytes = one ? 128 : 512, per_row = one ? 16 : 8;
+    int64_t bytes = (int64_t(n) + per_row - 1) / per_row * per_row * tile_bytes;
+    if (b.data(sheet, bytes) == nullptr || b.data(area, bytes) == nullptr) bytes = int64_t(n) * tile_bytes;
+    const uint8_t* from = b.data(sheet, bytes);
+    uint8_t* to = b.data(area, bytes);
     if (from == nullptr || to == nullptr) return false;
-    std::memmove(to, from, size_t(n) * size_t(tile_bytes));
+    std::memmove(to, from, size_t(bytes));
     const int cells = one ? kLayer1Cells : kLayer2Cells;
     uint8_t* map = b.data(b.s32(one ? kHdrLayer1Map : kHdrLayer2Map), int64_t(cells) * 4);
     if (map == nullptr) return false;

@@ -1,6 +1,6 @@
 // The image numbers of the stage and special-stage objects: items of tile
-// bank 2 (prop_bank.h builds it over the stage objects' texture page). An
-// animation of n frames takes n consecutive images.
+// bank 2 (prop_bank.h builds it, our pictures on texture pages of their own).
+// An animation of n frames takes n consecutive images.
 #pragma once
 #include <cstdint>
 

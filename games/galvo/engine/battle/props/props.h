@@ -49,6 +49,9 @@ void falling_debris_start(EffectObject* breakable);
 void debris_pair_spawn(EffectObject* breakable);
 void flier_pair_spawner(EffectObject* spawner);
 
+// The fliers' spawner's step: a wait drawn from the table, then a pair
+// while fewer than `at_most` fly.
+void flier_pair_spawner_with(EffectObject* spawner, uint8_t at_most);
 // The fliers' spawner's count of fliers alive and its wait.
 uint8_t& flier_alive(EffectObject* spawner);
 int16_t& flier_wait(EffectObject* spawner);

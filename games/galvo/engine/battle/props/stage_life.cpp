@@ -331,6 +331,19 @@ EffectObject* flier_pair_spawn(EffectObject* spawner) {
 uint8_t& flier_alive(EffectObject* spawner) { return flier(spawner).alive; }
 int16_t& flier_wait(EffectObject* spawner) { return flier(spawner).wait; }
 
+void flier_pair_spawner_with(EffectObject* o, uint8_t at_most) {
+    static constexpr int16_t kFlierWaits[8] = {60, 300, 300, 420, 420, 420, 420, 300};
+    int16_t& wait = flier_wait(o);
+    if (o->sub_state == 0) {
+        wait = kFlierWaits[(random_byte() & 14) / 2];
+        o->sub_state = 1;
+        return;
+    }
+    if (--wait > 0) return;
+    if (flier_alive(o) < at_most) flier_pair_spawn(o);
+    o->sub_state = 0;
+}
+
 void hover_creature_run() {
     EffectObject* o = current_effect();
     if (o->sub_type == 0) hover_spawner(o);

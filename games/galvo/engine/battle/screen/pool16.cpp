@@ -1,5 +1,6 @@
 // The 16-slot pool's runner and type table, and its type 10: a breakable
-// object that its owner's attack breaks into debris.
+// object that its owner's attack breaks into debris (the roll call's
+// companion of the actor: the even kind gives the vignette's caption too).
 #include <initializer_list>
 
 #include "games/galvo/engine/anim/animation.h"
@@ -88,8 +89,10 @@ void breakable_break(EffectObject* o) {
     BreakableWork& w = effect_work<BreakableWork>(o);
     const int32_t x = o->x_px(), y = o->y_px();
     if (!odd(o)) {
-        // The three pieces the letter gives as type 82 (a staff-roll object
-        // in the type table) are not spawned.
+        // The three pieces of the caption (the roll call's caption type,
+        // sub-types 0 to 2), then the two large pieces.
+        for (uint8_t s = 0; s < 3; ++s)
+            effect_spawn_at(kBreakablePieceType, s, x - 16, y + 24, o->owner.get());
         sound_play(source_of(o), 51, 0);
         for (uint8_t s : {uint8_t(5), uint8_t(6)}) {
             if (EffectObject* d = debris_spawn(o, s, x - 16, s == 5 ? y + 40 : y)) d->index = uint8_t(o->index ^ 1);

@@ -45,8 +45,8 @@ void pool16_breakable();
 // sound and the marks of a hit done when it does).
 bool breakable_hit_test(EffectObject* obj);
 
-// The type a breakable's even kind would throw as pieces: the table names a
-// staff-roll object there, so nothing is spawned for it.
+// The type of the three pieces a breakable's even kind throws: the roll
+// call's caption, which rises out of the broken companion.
 constexpr uint8_t kBreakablePieceType = 82;
 
 }  // namespace galvo

@@ -140,9 +140,12 @@ void spin(FighterRecord& f, bool long_spin) {
     player_anim_step();
 }
 
-void command_throw(FighterRecord& f) {
+
+}  // namespace
+
+void char6_cpu_command_throw(FighterRecord& f, const Char6CommandThrowNumbers& n) {
     Char6Work& w = char6_work(f);
-    if (f.step != 0) return char6_command_throw_body(f);
+    if (f.step != 0) return char6_command_throw_body(f, n);
     w.throw_strength = move_strength(f);
     if (!throw_try(kCommandBox)) return player_move_end();
     w.special_kind = 0;
@@ -150,8 +153,6 @@ void command_throw(FighterRecord& f) {
     player_anim_set(kChar6CommandThrowSet, 0);
     sound_play(0, kSpinVoice, f.side);
 }
-
-}  // namespace
 
 void char6_cpu_init() {
     static const CpuDescriptor kCpu = [] {
@@ -196,7 +197,7 @@ void char6_cpu_special() {
     case 3:
         if (f.step == 0) w.special_kind = f.attack_button == 0 ? 1 : 2;
         return spin(f, f.attack_button == 0);
-    case 1: return command_throw(f);
+    case 1: return char6_cpu_command_throw(f);
     case 2: {
         // A row past the table's two is row 0.
         const CpuTableRow& row = char6_cpu_attack_table[f.cpu_attack_row < 2 ? f.cpu_attack_row : 0];

@@ -284,7 +284,7 @@ void char6_command_throw_start(FighterRecord& f, uint8_t strength) {
     f.attacking = 1;
 }
 
-void char6_command_throw_body(FighterRecord& f) {
+void char6_command_throw_body(FighterRecord& f, const Char6CommandThrowNumbers& n) {
     Char6Work& w = char6_work(f);
     const bool pad = f.pad_driven != 0;
     switch (f.step) {
@@ -293,9 +293,9 @@ void char6_command_throw_body(FighterRecord& f) {
             f.step = 2;
             f.airborne = 1;
             f.vx = w.throw_leftward ? -256 : 256;
-            f.vy = 1792;
+            f.vy = n.rise_vy;
             f.ax = 0;
-            f.ay = 40;
+            f.ay = n.rise_ay;
             if (!pad) {
                 // The computer's take-off: its sound, the frame's flags
                 // cleared, the animation held this frame.
@@ -335,11 +335,11 @@ void char6_command_throw_body(FighterRecord& f) {
     case 4:
         f.step = 5;
         both_hit_stop(f);
-        throw_finish_fx(7, f.facing, kCommandCode, w.throw_strength, 0, 0, kThrowSound);
-        f.vx = f.facing == 1 ? -768 : 768;
-        f.vy = 2048;
+        throw_finish_fx(n.power, f.facing, kCommandCode, w.throw_strength, 0, 0, kThrowSound);
+        f.vx = int16_t(f.facing == 1 ? -n.bounce_vx : n.bounce_vx);
+        f.vy = n.bounce_vy;
         f.ax = 0;
-        f.ay = 96;
+        f.ay = n.bounce_ay;
         effect54_spawn_once();
         return;
     case 5:

@@ -24,7 +24,19 @@ void char6_hold_choose(FighterRecord& f, uint8_t variant, int16_t kind);
 void char6_spin_trail(FighterRecord& f);
 
 // The command throw from its step 1 (step 0 is each module's).
-void char6_command_throw_body(FighterRecord& f);
+// The command throw's numbers: the leap's rise (8.8) and gravity, the
+// throw's power, the bounce off the thrown fighter (backward, up, gravity).
+// GALVO's are `kChar6CommandThrow`; another edition passes its own.
+struct Char6CommandThrowNumbers {
+    int16_t rise_vy, rise_ay;
+    uint8_t power;
+    int16_t bounce_vx, bounce_vy, bounce_ay;
+};
+inline constexpr Char6CommandThrowNumbers kChar6CommandThrow = {1792, 40, 7, 768, 2048, 96};
+void char6_command_throw_body(FighterRecord& f, const Char6CommandThrowNumbers& n = kChar6CommandThrow);
+// The computer's command throw: at step 0 the grab by box 11 (none ends the
+// move), then the body with `n`.
+void char6_cpu_command_throw(FighterRecord& f, const Char6CommandThrowNumbers& n = kChar6CommandThrow);
 
 // The command throw's start from the pad: toward smaller x unless right
 // is held.

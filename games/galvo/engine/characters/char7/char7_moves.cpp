@@ -115,10 +115,10 @@ void hold_end(FighterRecord& f) {
 
 // The hold: 180 frames at most, a squeeze on every frame with an event
 // code but 133, quicker for the holder's mashing.
-void hold_body(FighterRecord& f) {
+void hold_body(FighterRecord& f, uint8_t struggle_kind) {
     if (f.step == 0) {
         struggle_init_opponent(37);
-        struggle_init(12, 7);
+        struggle_init(12, struggle_kind);
         f.set_count(int8_t(kHoldFrames));
         player_anim_set(kChar7HoldSet, 0);
         f.step = 2;
@@ -278,7 +278,7 @@ void char7_dive_start(FighterRecord& f) {
     f.substep() = 0;
 }
 
-void char7_attack_body(FighterRecord& f) {
+void char7_attack_body(FighterRecord& f, uint8_t struggle_kind) {
     switch (f.attack_kind) {
     case 0: return ground_attack(f, kStandSets[f.attack_button & 1], false);
     case 1: {
@@ -288,7 +288,7 @@ void char7_attack_body(FighterRecord& f) {
         return slide_body(f);
     }
     case 2: return dive_body(f);
-    case 3: return f.attack_variant == 0 ? hold_body(f) : throw_body(f);
+    case 3: return f.attack_variant == 0 ? hold_body(f, struggle_kind) : throw_body(f);
     default: return;
     }
 }

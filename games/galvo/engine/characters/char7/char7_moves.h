@@ -10,6 +10,9 @@ namespace galvo {
 
 constexpr uint8_t kChar7ProjectileSet = 38, kChar7VictorySet = 39, kChar7HoldSet = 40, kChar7TeleportSet = 42;
 constexpr uint8_t kChar7DiveVariant = 6;
+// The second byte of the hold's struggle set-up (its base is 12); another
+// edition passes its own.
+constexpr uint8_t kChar7StruggleKind = 7;
 
 // The variant of a standing (kind 0) or crouching (kind 1) attack: 2 x
 // strength plus 1 when far for punches and crouching kicks; standing kicks
@@ -21,8 +24,8 @@ uint8_t char7_attack_variant(const FighterRecord& f, uint8_t direction);
 void char7_dive_start(FighterRecord& f);
 
 // The attack bodies by `attack_kind` (0 standing, 1 crouching and the
-// slide, 2 the dive, 3 the hold and the throw).
-void char7_attack_body(FighterRecord& f);
+// slide, 2 the dive, 3 the hold with `struggle_kind` and the throw).
+void char7_attack_body(FighterRecord& f, uint8_t struggle_kind = kChar7StruggleKind);
 
 // The specials by `special_kind`: the projectiles of type 1 and 2, the
 // teleport.

@@ -6,7 +6,7 @@
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/combat/hit_scans.h"
 #include "games/morevant/program/enemies/group_makers.h"
-#include "games/morevant/program/enemies/swaying_chain.h"
+#include "games/morevant/program/enemies/stationary/swaying_chain.h"
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/motion/movement.h"
 #include "games/morevant/program/objects/end_sequences.h"

@@ -1,0 +1,83 @@
+// The first edition's computer-player module of character 7: the engine's
+// module (its data, move bodies, dive, victory and computer block) with the
+// first edition's main routine: the special gate that holds the specials
+// back while the projectile is out, the throw check with its own box, the
+// two specials, the standing punch's variant by its distance table, the
+// jumping attacks, and the second byte of the hold's struggle set-up.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char7/char7.h"
+#include "games/galvo/engine/characters/char7/char7_moves.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr uint8_t kActionThrow = 3, kActionSpecial = 4;
+constexpr ThrowBox kThrowBox = {-32, 53, 32, 16};
+// The standing punch takes its far variant past these distances, by strength.
+constexpr int16_t kFarGap[3] = {50, 60, 51};
+constexpr uint8_t kPunchJumpSet = 36, kKickJumpSet = 37;
+// The second byte of the hold's struggle set-up (base 12 as the engine's).
+constexpr uint8_t kStruggleKind = 9;
+
+}  // namespace
+
+bool cpu7_throw_check() {
+    FighterRecord& f = galvo::current_fighter();
+    if (!f.cpu_throw_request || f.attack_kind != 0 || f.attack_button != 0 || f.strength == 0) return false;
+    throw_box_put(f, kThrowBox);
+    if (!galvo::throw_try(0)) return false;
+    f.attack_kind = kActionThrow;
+    f.attack_variant = galvo::move_strength(f) == 2 ? 1 : 0;
+    return true;
+}
+
+void cpu7_special() {
+    FighterRecord& f = galvo::current_fighter();
+    if (f.attack_button > 1) return galvo::player_move_end_stand();
+    if (f.step == 0) galvo::char7_work(f).special_kind = f.attack_button;
+    galvo::char7_special_body(f);
+}
+
+void cpu7_main() {
+    FighterRecord& f = galvo::current_fighter();
+    if (hit_stop_wait(f)) return;
+    if (f.step == 0 && f.attack_kind < kActionThrow) {
+        if (!special_gate(f, kActionSpecial, false)) cpu7_throw_check();
+    }
+    if (f.attack_kind == kActionSpecial) return cpu7_special();
+    if (f.step == 0 && f.attack_kind <= 1) {
+        const uint8_t s = galvo::move_strength(f);
+        f.attack_variant = f.attack_kind == 0 && f.attack_button == 0
+                               ? uint8_t(2 * s + (f.gap > kFarGap[s] ? 1 : 0))
+                               : galvo::char7_attack_variant(f, 0);
+    }
+    galvo::char7_attack_body(f, kStruggleKind);
+}
+
+int8_t cpu7_jump_attack() {
+    FighterRecord& f = galvo::current_fighter();
+    galvo::char7_air_move(f) = 0;
+    // The requests carry strengths 0 to 2: the jumping attacks (the air grab
+    // of the strengths past them is never asked for).
+    const uint8_t s = galvo::move_strength(f);
+    galvo::attack_swing_sound(s);
+    f.attack_variant = uint8_t(s + 1);
+    galvo::player_anim_set(f.attack_button != 0 ? kKickJumpSet : kPunchJumpSet, f.attack_variant);
+    return 1;
+}
+
+void cpu7_init() {
+    galvo::char7_cpu_init();
+    cpu_routines_put({cpu7_init, cpu7_special, cpu7_main, cpu7_jump_attack});
+}
+
+}  // namespace qv2

@@ -1,0 +1,117 @@
+// The first edition's computer-player module of character 8 (the first
+// boss): the engine's module (its data, crouching attacks, specials, throw
+// steps, entrance, victory and computer block) with the first edition's
+// standing attack starts (a near and a far variant with a distance
+// threshold of 0, so the far one is taken; the close throw with its own
+// box), its sliding attack and its jumping attack.
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char8/char8.h"
+#include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/states/basic_states.h"
+#include "games/galvo/engine/throws/throws.h"
+#include "games/qv2/program/characters/cpu/cpu_common.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+
+namespace qv2 {
+
+using galvo::FighterRecord;
+
+namespace {
+
+constexpr ThrowBox kCloseThrowBox = {-29, 53, 44, 16};
+// The animation sets by attack_button + 2 x action (ours: the engine's
+// standing punches and kicks, crouching punches and kicks of the character).
+constexpr uint8_t kSets[4] = {34, 35, 36, 37};
+constexpr uint8_t kJumpSet = 39, kThrowSet = 34, kThrowVariant = 3, kThrowStep = 2;
+constexpr int8_t kNoSwing = -1;
+constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
+constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
+
+// A standing attack start: the near and far variants, the threshold under
+// which the near one is taken, the swing sound.
+struct Start {
+    uint8_t near, far;
+    int16_t threshold;
+    int8_t swing;
+};
+// By strength: the punches (the medium one the close throw's start), the
+// kicks.
+constexpr Start kPunches[3] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {1, 1, 0, 2}};
+constexpr Start kKicks[3] = {{0, 0, 0, 0}, {1, 1, 0, 1}, {2, 2, 0, kNoSwing}};
+
+void attack_anim(FighterRecord& f, const Start& s) {
+    f.step = 1;
+    f.attack_variant = f.gap < s.threshold ? s.near : s.far;
+    if (s.swing != kNoSwing) galvo::attack_swing_sound(s.swing);
+    galvo::player_anim_set(kSets[(f.attack_button & 1) + 2 * (f.attack_kind & 1)], f.attack_variant);
+}
+
+// The close throw's start (the medium punch): with the request and a catch,
+// the throw from step 2 turned away from the opponent's side; else the plain
+// start.
+void close_throw_start(FighterRecord& f) {
+    throw_box_put(f, kCloseThrowBox);
+    if (f.cpu_throw_request && galvo::throw_try(0)) {
+        f.step = kThrowStep;
+        f.facing = uint8_t(f.cpu_direction ^ 1);
+        f.attack_variant = kThrowVariant;
+        galvo::player_anim_set(kThrowSet, kThrowVariant);
+        return;
+    }
+    attack_anim(f, kPunches[1]);
+}
+
+// The sliding attack (the crouching heavy kick): away on the first frame
+// without an event code, slowing down to its end in the landing state.
+void slide(FighterRecord& f) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(kSlideSet, kSlideVariant);
+        [[fallthrough]];
+    case 1:
+        if (galvo::frame_event(f) != 0) return galvo::player_anim_step();
+        f.step = 2;
+        f.vx = int16_t(f.facing != 0 ? kSlideSpeed : -kSlideSpeed);
+        f.ax = int16_t(f.facing != 0 ? kSlideBrake : -kSlideBrake);
+        return;
+    default:
+        if (galvo::player_slide_decel() == 0 || f.vx == 0) return galvo::player_move_end_land();
+        return;
+    }
+}
+
+}  // namespace
+
+void cpu8_slide() { slide(galvo::current_fighter()); }
+
+void cpu8_main() {
+    FighterRecord& f = galvo::current_fighter();
+    if (f.step == 0 && f.attack_kind == 0 && !f.cpu_special_request && f.hit_stop == 0) {
+        const uint8_t s = galvo::move_strength(f);
+        if (f.attack_button == 0 && s == 1) return close_throw_start(f);
+        return attack_anim(f, f.attack_button == 0 ? kPunches[s] : kKicks[s]);
+    }
+    if (f.attack_kind == 1 && f.attack_button == 1 && galvo::move_strength(f) == 2 && !f.cpu_special_request) {
+        if (hit_stop_wait(f)) return;
+        return slide(f);
+    }
+    galvo::char8_cpu_normal_attack();
+}
+
+int8_t cpu8_jump_attack() {
+    FighterRecord& f = galvo::current_fighter();
+    f.attack_variant = f.vx != 0 ? 1 : 0;
+    galvo::attack_swing_sound(galvo::move_strength(f));
+    galvo::player_anim_set(kJumpSet, f.attack_variant);
+    return 0;
+}
+
+void cpu8_init() {
+    galvo::char8_cpu_init();
+    cpu_routines_put({cpu8_init, nullptr, cpu8_main, cpu8_jump_attack, cpu8_main, cpu8_main});
+}
+
+}  // namespace qv2

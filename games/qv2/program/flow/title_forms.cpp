@@ -1,0 +1,26 @@
+// The first edition's title: its data (1425 words of the first area, the
+// 7104 of the second), the objects its sequence starts with (the three
+// type-18 lights of one random colour, no lights of type 113, then the
+// title's spawn list) and the title's stand (the three on sub-type 255).
+#include "games/galvo/engine/screens/screen_forms.h"
+#include "games/galvo/engine/screens/title_screens.h"
+
+namespace galvo {
+
+namespace {
+
+constexpr int kQz3TitleWordsA = 1425;
+constexpr uint8_t kLightColours[16] = {2, 1, 1, 2, 1, 2, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2};
+
+}  // namespace
+
+void title_data_copy() { title_data_fill(kQz3TitleWordsA); }
+
+void title_sequence_spawn() {
+    title_type18_spawn(kLightColours);
+    title_backdrop_spawn();
+}
+
+void title_stand_step() { title_type18_stand(); }
+
+}  // namespace galvo

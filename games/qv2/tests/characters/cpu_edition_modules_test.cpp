@@ -1,0 +1,552 @@
+// The first edition's computer-player modules of characters 3 and 5 to 11: the variants their starts take by strength and distance, the
+// special gates that hold a projectile move back while one is out, the
+// throw boxes written before the throw tests, the specials' timings, the
+// jumping kick character 10 never performs, character 11's moves by its
+// tables and its throw records, and character 5's missing projectile.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/projectile_table.h"
+#include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/run/run_state.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/tests/characters/cpu_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+using CpuEditionModules = CpuModuleTest;
+
+void expect_box(const FighterRecord& f, int16_t x, int16_t y, int16_t w, int16_t h) {
+    EXPECT_EQ(f.throw_box[0], x);
+    EXPECT_EQ(f.throw_box[1], y);
+    EXPECT_EQ(f.throw_box[2], w);
+    EXPECT_EQ(f.throw_box[3], h);
+}
+
+// Runs the main routine until `done` or `frames` frames have passed; the
+// frames it took.
+template <class Done>
+int run_until(FighterRecord& f, int frames, Done done) {
+    for (int n = 1; n <= frames; ++n) {
+        run_main(f);
+        if (done()) return n;
+    }
+    return -1;
+}
+
+TEST_F(CpuEditionModules, CharacterThreesStandingPunchesTakeTheirVariantsByDistance) {
+    const struct {
+        uint8_t strength;
+        int16_t gap;
+        bool throw_request;
+        uint8_t variant;
+    } rows[] = {
+        {0, 19, false, 0}, {0, 20, false, 1}, {0, 200, true, 1},
+        {1, 37, false, 1}, {1, 38, false, 2}, {1, 50, true, 5}, {1, 51, true, 2}, {1, 30, true, 5},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap
+                                            << (row.throw_request ? " throw asked" : ""));
+            FighterRecord& f = asked(3, 0, 0, row.strength, row.gap);
+            f.cpu_throw_request = row.throw_request;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// Characters 3, 7 and 9: a special asked for while the fighter's projectile
+// is out does not start a projectile move; character 3's kick special and
+// character 9's special B (index 2) start whatever is out.
+TEST_F(CpuEditionModules, SpecialGatesHoldTheProjectileMovesBackWhileOneIsOut) {
+    const struct {
+        int character;
+        uint8_t button;
+        bool shot_out;
+        uint8_t special_action;  // the main routine's action of the special
+        bool special;
+    } rows[] = {
+        {3, 0, true, 3, false}, {3, 0, false, 3, true}, {3, 1, true, 3, true},
+        {7, 0, true, 4, false}, {7, 1, true, 4, false}, {7, 1, false, 4, true},
+        {9, 0, true, 4, false}, {9, 1, true, 4, false}, {9, 2, true, 4, true}, {9, 0, false, 4, true},
+    };
+    run_on_disc([&] {
+        EffectObject shot{};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " special " << int(row.button)
+                                            << (row.shot_out ? " shot out" : ""));
+            FighterRecord& f = asked(row.character, 0, row.button, 1, 200);
+            f.own_projectile = row.shot_out ? &shot : nullptr;
+            f.cpu_special_request = 2;
+            run_main(f);
+            EXPECT_EQ(f.attack_kind == row.special_action, row.special);
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+// The throw tests take the module's own box (the QZ3 rules test the
+// fighter's box whatever number the move asks for).
+TEST_F(CpuEditionModules, ThrowTestsTakeTheModulesOwnBoxes) {
+    const struct {
+        int character;
+        uint8_t kind, strength;
+        int16_t box[4];
+    } rows[] = {
+        {3, 0, 2, {-24, 53, 24, 16}},
+        {5, 0, 1, {-32, 53, 32, 16}},
+        {6, 0, 1, {-37, 53, 37, 16}},
+        {6, 1, 2, {-37, 53, 37, 16}},
+        {7, 0, 1, {-32, 53, 32, 16}},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " kind " << int(row.kind));
+            FighterRecord& f = asked(row.character, row.kind, 0, row.strength, 300);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            expect_box(f, row.box[0], row.box[1], row.box[2], row.box[3]);
+            EXPECT_NE(f.attack_kind, 3) << "too far for a throw";
+        }
+        // Characters 3's and 5's air throws take their other box before the
+        // engine's jump attack.
+        for (int character : {3, 5}) {
+            SCOPED_TRACE(character);
+            FighterRecord& f = asked(character, 2, 0, 1, 300);
+            f.cpu_throw_request = 1;
+            table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)();
+            expect_box(f, -30, 56, 37, 36);
+        }
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterSevensStandingVariantsAndHold) {
+    const struct {
+        uint8_t strength;
+        int16_t gap;
+        uint8_t variant;
+    } rows[] = {{0, 50, 0}, {0, 51, 1}, {1, 60, 2}, {1, 61, 3}, {2, 51, 4}, {2, 52, 5}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = asked(7, 0, 0, row.strength, row.gap);
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+        }
+        // The hold (action 3, variant 0) sets its struggle up with 12 and 9.
+        FighterRecord& h = asked(7, 3, 0, 1, 10);
+        h.attack_variant = 0;
+        run_main(h);
+        EXPECT_EQ(h.hold_byte, 9);
+        // A light punch never tries the throw (the check needs a strength).
+        FighterRecord& f = asked(7, 0, 0, 0, 10);
+        f.cpu_throw_request = 1;
+        EXPECT_FALSE(cpu7_throw_check());
+        EXPECT_EQ(f.throw_box[2], 0) << "no box written";
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterNinesAttacksTakeTheStrengthAsTheirVariant) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            for (uint8_t s = 0; s < 3; ++s) {
+                FighterRecord& f = asked(9, 0, button, s, 30);
+                f.cpu_throw_request = 1;
+                run_main(f);
+                EXPECT_EQ(f.attack_variant, s) << "standing " << int(button) << int(s);
+                EXPECT_EQ(f.step, 1) << "no close throw";
+                FighterRecord& c = asked(9, 1, button, s, 30);
+                run_main(c);
+                EXPECT_EQ(c.attack_variant, 0) << "crouching " << int(button) << int(s);
+            }
+        }
+    });
+}
+
+// Special A: the projectile (type 4, launched by the kind of the special)
+// at the pose's last frame, then 25 frames of recovery and the stand.
+TEST_F(CpuEditionModules, CharacterNinesProjectileRecoversForTwentyFiveFrames) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            SCOPED_TRACE(int(button));
+            FighterRecord& f = asked(9, 0, button, 1, 200);
+            f.cpu_special_request = 2;
+            ASSERT_GT(run_until(f, 100, [&] { return f.own_projectile.get() != nullptr; }), 0);
+            const EffectObject* p = f.own_projectile.get();
+            EXPECT_EQ(p->type, 4);
+            EXPECT_EQ(p->sub_type, 1);
+            EXPECT_EQ(cpu9_work(f).counter, 25);
+            EXPECT_EQ(run_until(f, 100, [&] { return f.action() != 5; }), 25);
+            obj_free_pool8(f.own_projectile.get());
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
+    const struct {
+        uint8_t kind, button, strength;
+        int16_t gap;
+        uint8_t variant;
+    } rows[] = {
+        {0, 0, 0, 10, 0}, {0, 0, 1, 30, 1}, {0, 0, 1, 31, 2}, {0, 0, 2, 40, 3}, {0, 0, 2, 41, 4},
+        {0, 1, 0, 90, 0}, {0, 1, 1, 30, 1}, {0, 1, 1, 31, 2}, {0, 1, 2, 40, 3}, {0, 1, 2, 41, 4},
+        {1, 0, 0, 10, 0}, {1, 0, 1, 10, 1}, {1, 0, 2, 10, 1}, {1, 1, 1, 90, 1}, {1, 1, 2, 90, 1},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " strength "
+                                            << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = asked(10, row.kind, row.button, row.strength, row.gap);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// The jumping attacks (word 18) by character, button, strength and the
+// jump's sideways motion: the variant and the answer to the engine's air
+// state (1 started, 0 for character 8's and for character 10's kick, which
+// starts nothing: the fighter stays in its jump).
+TEST_F(CpuEditionModules, JumpingAttacksTakeTheirVariants) {
+    constexpr uint8_t kUnchanged = 77;
+    const struct {
+        int character;
+        uint8_t button, strength;
+        int16_t vx;
+        int8_t answer;
+        uint8_t variant;
+    } rows[] = {
+        {6, 1, 2, 0, 1, 0},   {6, 1, 2, 300, 1, 3}, {6, 0, 0, -300, 1, 3},
+        {7, 1, 0, 0, 1, 1},   {7, 0, 1, 384, 1, 2}, {7, 1, 2, 0, 1, 3},
+        {8, 1, 2, 0, 0, 0},   {8, 0, 0, 512, 0, 1},
+        {9, 1, 0, 0, 1, 0},   {9, 0, 1, 512, 1, 2}, {9, 1, 2, 0, 1, 2}, {9, 1, 2, -512, 1, 3},
+        {10, 0, 0, 0, 1, 0},  {10, 0, 0, -256, 1, 2}, {10, 0, 1, 0, 1, 1}, {10, 0, 2, 256, 1, 3},
+        {10, 1, 0, 0, 0, kUnchanged}, {10, 1, 1, 256, 0, kUnchanged}, {10, 1, 2, 0, 0, kUnchanged},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " button " << int(row.button)
+                                            << " strength " << int(row.strength) << " vx " << row.vx);
+            FighterRecord& f = asked(row.character, 2, row.button, row.strength, 100);
+            f.vx = row.vx;
+            f.attack_variant = kUnchanged;
+            EXPECT_EQ(table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)(), row.answer);
+            EXPECT_EQ(f.attack_variant, row.variant);
+        }
+    });
+}
+
+// Special A holds for a time drawn from the table (20, 40 or 60 frames on
+// its marked frames); special B rushes at 2048 toward the facing side for
+// 64, 128 or 192 pixels.
+TEST_F(CpuEditionModules, CharacterTensSpecials) {
+    run_on_disc([&] {
+        for (int n = 0; n < 8; ++n) {
+            FighterRecord& f = asked(10, 0, 0, 1, 200);
+            f.cpu_special_request = 2;
+            run_main(f);
+            EXPECT_EQ(f.attack_kind, 3);
+            const uint8_t hold = cpu10_work(f).counter;
+            EXPECT_TRUE(hold == 20 || hold == 40 || hold == 60) << int(hold);
+        }
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                FighterRecord& f = asked(10, 0, 1, s, 200);
+                f.facing = facing;
+                f.cpu_special_request = 2;
+                run_main(f);
+                EXPECT_EQ(f.vx, facing == 1 ? 2048 : -2048);
+                const int16_t distance = cpu10_work(f).rush_distance;  // a packed field: read by value
+                EXPECT_EQ(distance, 64 * (s + 1));
+            }
+        }
+        // Near the opponent the rush brakes at once, against its motion.
+        FighterRecord& f = asked(10, 0, 2, 0, 80);
+        f.facing = 1;
+        f.cpu_special_request = 2;
+        run_main(f);
+        run_main(f);
+        EXPECT_EQ(f.step, 2);
+        EXPECT_EQ(f.ax, 160);
+    });
+}
+
+// The spin: variant 8, 60 frames where it stands (no drift), then the stand.
+TEST_F(CpuEditionModules, CharacterSixsSpinLastsSixtyFramesInPlace) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 3}) {
+            FighterRecord& f = asked(6, 0, button, 1, 100);
+            f.cpu_special_request = 2;
+            f.cpu_drift = 1;
+            const int32_t x = f.x;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, 8);
+            EXPECT_EQ(f.count(), 60);
+            EXPECT_EQ(run_until(f, 200, [&] { return f.action() != 5; }), 60) << int(button);
+            EXPECT_EQ(f.x, x);
+        }
+    });
+}
+
+// Character 5 brings no projectile: its init leaves slot 6 as it was, and
+// the projectile special ends at once.
+TEST_F(CpuEditionModules, CharacterFiveBringsNoProjectile) {
+    run_on_disc([&] {
+        const ProjectileRoutine kept = projectile_routine_table[6];
+        projectile_routine_table[6] = nullptr;
+        FighterRecord& f = asked(5, 0, 2, 1, 100);
+        EXPECT_EQ(projectile_routine_table[6], nullptr);
+        f.cpu_special_request = 2;
+        run_main(f);
+        EXPECT_NE(f.action(), 5) << "the request ended";
+        EXPECT_EQ(f.own_projectile.get(), nullptr);
+        projectile_routine_table[6] = kept;
+    });
+}
+
+// Character 11's attacks: the move of its four tables by kind and strength
+// (standing, crouching, jumping straight and across).
+TEST_F(CpuEditionModules, CharacterElevensAttacksTakeTheirTablesMoves) {
+    const struct {
+        uint8_t kind, button, strength;
+        int16_t vx;
+        uint8_t move;
+    } rows[] = {
+        {0, 0, 0, 0, 1}, {0, 0, 1, 0, 2}, {0, 0, 2, 0, 2}, {0, 1, 0, 0, 2}, {0, 1, 2, 0, 2},
+        {1, 0, 0, 0, 3}, {1, 0, 2, 0, 3}, {1, 1, 0, 0, 4}, {1, 1, 1, 0, 5}, {1, 1, 2, 0, 5},
+        {2, 0, 0, 0, 6}, {2, 1, 2, 0, 6}, {2, 0, 1, 256, 7}, {2, 1, 0, -256, 7},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " strength "
+                                            << int(row.strength) << " vx " << row.vx);
+            FighterRecord& f = asked(11, row.kind, row.button, row.strength, 40);
+            f.vx = row.vx;
+            run_main(f);
+            EXPECT_EQ(cpu11_work(f).move, row.move);
+            EXPECT_EQ(f.step, 1);
+        }
+    });
+}
+
+// The throw check: nothing from a crouch or without a request; in the air
+// the airborne record whatever special was asked for, on the ground the
+// special's record with a special request, else the ground record.
+TEST_F(CpuEditionModules, CharacterElevensThrowCheckTakesTheAirborneRecordInTheAir) {
+    const struct {
+        uint8_t kind;
+        bool in_air, special, request;
+        int16_t box[4];
+    } rows[] = {
+        {2, true, true, true, {-38, 53, 34, 27}},
+        {0, true, true, true, {-38, 53, 34, 27}},
+        {2, true, false, true, {-38, 53, 34, 27}},
+        {0, false, true, true, {0, 53, 60, 16}},
+        {0, false, false, true, {-31, 53, 30, 16}},
+        {1, false, false, true, {0, 0, 0, 0}},
+        {0, false, false, false, {0, 0, 0, 0}},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << (row.in_air ? " in the air" : "")
+                                            << (row.special ? " special" : "") << (row.request ? " asked" : ""));
+            FighterRecord& f = asked(11, row.kind, 0, 1, 300);
+            f.airborne = row.in_air ? 1 : 0;
+            f.cpu_special_request = row.special ? 2 : 0;
+            f.cpu_throw_request = row.request;
+            EXPECT_EQ(cpu11_throw_check(), 0) << "too far";
+            expect_box(f, row.box[0], row.box[1], row.box[2], row.box[3]);
+        }
+    });
+}
+
+// The specials: A hops (move 11) at 1280 forward, B climbs (move 12) at 896
+// forward with its own gravity.
+TEST_F(CpuEditionModules, CharacterElevensSpecials) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            FighterRecord& a = asked(11, 0, 0, 1, 300);
+            a.facing = facing;
+            a.cpu_special_request = 2;
+            run_main(a);
+            EXPECT_EQ(cpu11_work(a).move, 11);
+            EXPECT_EQ(a.vx, facing == 1 ? 1280 : -1280);
+            EXPECT_EQ(a.vy, 2048);
+            EXPECT_EQ(a.ay, 256);
+            for (uint8_t kind : {1, 2}) {
+                FighterRecord& b = asked(11, 0, kind, 1, 300);
+                b.facing = facing;
+                b.cpu_special_request = 2;
+                run_main(b);
+                EXPECT_EQ(cpu11_work(b).move, 12);
+                EXPECT_EQ(b.vx, facing == 1 ? 896 : -896);
+                EXPECT_EQ(b.ay, 88);
+            }
+        }
+    });
+}
+
+// Character 8's standing starts: the variants by button and strength, the
+// close throw's box on the medium punch.
+TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
+    const struct {
+        uint8_t button, strength;
+        uint8_t variant;
+    } rows[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1}, {1, 0, 0}, {1, 1, 1}, {1, 2, 2}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "button " << int(row.button) << " strength " << int(row.strength));
+            FighterRecord& f = asked(8, 0, row.button, row.strength, 0);
+            f.cpu_throw_request = 1;
+            f.gap = 300;
+            run_main(f);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.step, 1);
+            if (row.button == 0 && row.strength == 1) expect_box(f, -29, 53, 44, 16);
+        }
+    });
+}
+
+// Character 8's sliding attack (the crouching heavy kick): 3072 toward the
+// facing side, braked by 128 a frame, the landing state once it stops.
+TEST_F(CpuEditionModules, CharacterEightsSlideBrakesToTheLanding) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(8, 1, 1, 2, 100);
+            f.facing = facing;
+            const int n = run_until(f, 100, [&] { return f.vx != 0; });
+            ASSERT_GT(n, 0);
+            EXPECT_EQ(f.vx, facing == 1 ? 3072 : -3072);
+            EXPECT_EQ(f.ax, facing == 1 ? 128 : -128);
+            EXPECT_EQ(run_until(f, 100, [&] { return f.action() != 5; }), 3072 / 128);
+        }
+    });
+}
+
+// Character 6's command throw in this edition's numbers: its box, the leap at 256
+// with 2048 up and gravity 72; at the contact both fighters' hit-stop 12 and
+// the bounce at 640 backward, 768 up, gravity 72.
+TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(6, 0, 1, 1, 20);
+            f.facing = facing;
+            f.cpu_special_request = 2;
+            run_main(f);
+            expect_box(f, -37, 53, 37, 16);
+            EXPECT_NE(f.action(), 5) << "nothing caught: the move ends";
+            f.action() = 5;  // as if caught: the take-off frame
+            f.facing = facing;
+            f.step = 1;
+            f.frame_flags() = 1;
+            run_main(f);
+            EXPECT_EQ(f.step, 2);
+            EXPECT_EQ(f.vy, 2048);
+            EXPECT_EQ(f.ay, 72);
+            f.step = 4;  // the contact
+            run_main(f);
+            EXPECT_EQ(f.hit_stop, 12);
+            EXPECT_EQ(f.opponent->hit_stop, 12);
+            EXPECT_EQ(f.vx, facing == 1 ? -640 : 640);
+            EXPECT_EQ(f.vy, 768);
+            EXPECT_EQ(f.ay, 72);
+        }
+    });
+}
+
+// Character 3's leap (special B): the start, then the speeds of its strength
+// toward the facing side with the airborne-attack mark, the flight to the
+// landing state, the mark cleared.
+TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "strength " << int(s) << " facing " << int(facing));
+                FighterRecord& f = asked(3, 0, 1, s, 200);
+                f.facing = facing;
+                f.set_y_px(40);
+                f.cpu_special_request = 2;
+                run_main(f);
+                EXPECT_EQ(f.step, 1);
+                EXPECT_EQ(f.vx, 0) << "the start moves nothing";
+                run_main(f);
+                EXPECT_EQ(f.step, 2);
+                EXPECT_EQ(f.vx, facing == 1 ? char3_leap_vx[s] : -char3_leap_vx[s]);
+                EXPECT_EQ(f.vy, char3_leap_vy[s]);
+                EXPECT_EQ(f.air_attacking, 1);
+                EXPECT_GT(run_until(f, 400, [&] { return f.action() != 5; }), 0) << "landed";
+                EXPECT_EQ(f.air_attacking, 0);
+            }
+        }
+    });
+}
+
+// Character 11's climb flight (move 13): its speeds by the target point's
+// distance bring it to a point beside the opponent in 128, 64 or 32 frames;
+// then the dive (move 15 after a kick) or the throw from the special (move
+// 9, which asks for its throw), each to its landing. A round that ends lets
+// it fall.
+TEST_F(CpuEditionModules, CharacterElevensClimbFliesToAPointBesideTheOpponent) {
+    run_on_disc([&] {
+        for (int n = 0; n < 12; ++n) {
+            for (uint8_t button : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "draw " << n << " kind " << int(button));
+                FighterRecord& f = asked(11, 0, button, 1, 100);
+                FighterRecord& o = *f.opponent.get();
+                f.set_x_px(int16_t(60 + 20 * n));
+                o.set_x_px(260);
+                f.set_y_px(40);
+                o.set_y_px(40);
+                f.step = 1;
+                cpu11_work(f).active = 1;
+                cpu11_start_move(13);
+                run_main(f);
+                // The first frame flew one of the flight's frames.
+                const int frames = cpu11_work(f).counter + 1;
+                ASSERT_TRUE(frames == 128 || frames == 64 || frames == 32) << frames;
+                const int vx = f.vx;
+                EXPECT_EQ(run_until(f, 200, [&] { return f.substep() == 2; }), frames - 1);
+                const int beside = std::abs(o.x_px() - f.x_px());
+                EXPECT_GE(beside, 24);
+                EXPECT_LE(beside, 104);
+                EXPECT_NEAR(f.x_px(), 60 + 20 * n + vx * frames / 256, 1);
+                EXPECT_GT(run_until(f, 100, [&] { return cpu11_work(f).move != 13; }), 0);
+                EXPECT_EQ(cpu11_work(f).move, button == 1 ? 15 : 9);
+                if (button != 1) {
+                    // Move 9 asks for its throw, a medium punch's, and with no
+                    // catch it ends on its landing.
+                    run_main(f);
+                    EXPECT_EQ(f.cpu_throw_request, 1);
+                    EXPECT_EQ(f.strength, 1);
+                    EXPECT_EQ(f.attack_button, 0);
+                }
+                EXPECT_GT(run_until(f, 400, [&] { return f.action() != 5; }), 0) << "landed";
+                EXPECT_EQ(f.airborne, 0);
+            }
+        }
+        FighterRecord& f = asked(11, 0, 1, 1, 100);
+        f.step = 1;
+        cpu11_work(f).active = 1;
+        cpu11_start_move(13);
+        run_main(f);
+        round_work.round_winner = 1;
+        run_main(f);
+        EXPECT_EQ(f.vx, 0);
+        EXPECT_EQ(f.ay, 176) << "it falls";
+    });
+}
+
+}  // namespace
+}  // namespace qv2

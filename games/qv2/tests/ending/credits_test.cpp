@@ -1,0 +1,45 @@
+// The first edition's credits after a run cleared with a round lost: the
+// font, the QZ3 edition's colours and its stages 5 to 8 read in that order
+// (none of GALVO's stage files), and four fights of one pair: the ending
+// character with a partner among the other seven playable characters.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/galvo/tests/ending/ending_fixture.h"
+
+namespace qv2 {
+namespace {
+
+using namespace galvo;
+
+using Qv2Credits = EndingFlowTest;
+
+TEST_F(Qv2Credits, TheCreditsReadTheQz3FilesAndFightOnePairOfPlayableCharacters) {
+    Watch w;
+    const std::vector<std::string> files = play_ending(3, true, w);
+    std::vector<std::string> credits;
+    for (const std::string& f : files)
+        if (f.rfind("MOJI", 0) == 0 || f.rfind("Z_", 0) == 0 || f.rfind("G_ES", 0) == 0) credits.push_back(f);
+    EXPECT_EQ(credits, (std::vector<std::string>{"MOJIQZ3.PSR", "Z_ESRCOL.PSC", "Z_STAGE5.DAT", "Z_STAGE6.DAT",
+                                                  "Z_STAGE7.DAT", "Z_STAGE8.DAT"}));
+    std::map<int, int> fight_frames;
+    std::set<std::pair<int, int>> pairs;
+    for (const Frame& f : w.frames) {
+        if (f.step != 3 || f.sub_step != 1 || f.detail != 1) continue;
+        ++fight_frames[f.credits_stage];
+        pairs.insert({f.side0, f.side1});
+    }
+    EXPECT_EQ(fight_frames.size(), 4u) << "a fight on each of the four stages";
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs.begin()->first, 3) << "the ending character";
+    EXPECT_LT(pairs.begin()->second, 8) << "a playable partner";
+    EXPECT_NE(pairs.begin()->second, 3);
+}
+
+}  // namespace
+}  // namespace qv2
