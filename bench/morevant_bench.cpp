@@ -38,17 +38,16 @@
 // 2 pixels a frame out of the contact tests: the families' tasks, frame
 // routines, hit and contact tests, shots, generators and group makers as the
 // placement brings them in.
-// BM_MorevantRotorBoss: the same stage
-// and walk with the rotating-layer boss (type 0x8C) placed at its start and
-// its camera and player waits met at once: its set-up (the jobs, the text
-// tasks, the layer's tile conversion), then its cycles at full load (the
-// zoom, the pulses, the spins turning the layer's matrix every frame, its
-// thirteen satellites placed on the ring every frame, its bursts of shots)
-// while the player releases the rain and the fan by turns; `cycles` counts
-// the boss's spin-ups a run saw.
+// BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
+// (type 0x8C) placed at its start and its camera and player waits met at
+// once: its set-up (the jobs, the text tasks, the layer's tile conversion),
+// then its cycles at full load (the zoom, the pulses, the spins turning the
+// layer's matrix every frame, its thirteen satellites placed on the ring
+// every frame, its bursts of shots) while the player releases the rain and
+// the fan by turns; `cycles` counts the boss's spin-ups a run saw.
 #include "bench/module_run.h"
-#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -125,10 +124,10 @@ void prizes_and_companions(int64_t frame) {
     set_w(slot + obj::kY, w(0x045E));
 }
 
-// The stage of g_stage from its start-up, in play.
-void start_stage() {
+// The stage `stage` from its start-up, in play.
+void start_stage(uint32_t stage) {
     using morevant::cells::b;
-    b(0x028D) = static_cast<uint8_t>(g_stage);
+    b(0x028D) = static_cast<uint8_t>(stage);
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
@@ -138,7 +137,7 @@ void start_stage() {
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
-    start_stage();
+    start_stage(g_stage);
     uint8_t direction = 0x01;  // right; 0x02 left
     for (int64_t frame = 0;; ++frame) {
         if (g_prizes != 0) prizes_and_companions(frame);
@@ -159,7 +158,7 @@ void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling
 int64_t g_rotor_cycles = 0;
 void rotor_boss_stage() {
     using morevant::cells::b;
-    start_stage();
+    start_stage(0);
     uint16_t slot = 0;
     morevant::xr_alloc_object_slot(slot);
     morevant::obj::at(slot, morevant::obj::kType) = morevant::kRotorBossType;

@@ -4,8 +4,8 @@
 #include "games/morevant/program/bosses/chain_creature/chain_creature.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/crawler/boss_crawler.h"
-#include "games/morevant/program/bosses/four_part/arms.h"
-#include "games/morevant/program/bosses/four_part/shell.h"
+#include "games/morevant/program/bosses/four_part/four_part_boss.h"
+#include "games/morevant/program/bosses/guardian/guardian_attacks.h"
 #include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
@@ -56,14 +56,23 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         // The tables run each form's start with A = 0 and its death with A = 1.
         case kGuardianAType: return by_role(role, xr_obj_guardian_a_entry, xr_obj_guardian_a_entry, xr_obj_guardian_a_hook);
         case kGuardianBType: return by_role(role, xr_obj_guardian_b_entry, xr_obj_guardian_b_entry, xr_obj_guardian_b_hook);
+        // Types 0xBF's death is the tables' deletion.
+        case kGuardianFollowerType: return by_role(role, xr_obj_guardian_follower, nullptr, xr_obj_guardian_follower_hook);
+        case kGuardianShotType: return by_role(role, xr_obj_burst_shot, xr_obj_burst_shot_death, xr_obj_burst_shot_hook);
+        case kGuardianChainType:
+            return by_role(role, xr_obj_guardian_chain_entry, xr_obj_guardian_chain_death, xr_obj_guardian_chain_hook);
+        case kGuardianBShotType: return by_role(role, xr_obj_ground_shot, xr_obj_ground_shot_end, xr_obj_ground_shot_hook);
+        case kGuardianWaveType: return by_role(role, xr_obj_ground_wave, xr_obj_ground_wave_death, xr_obj_ground_wave_hook);
+        case kFourPartAssemblerType: return by_role(role, xr_obj_assemble_four_part_boss, nullptr, nullptr);
+        case kFourPartBodyType: return by_role(role, xr_obj_boss_body_main, xr_obj_boss_body_death, xr_obj_boss_body_hook);
+        case kFourPartSensorType: return by_role(role, xr_obj_boss_sensor_main, nullptr, xr_obj_boss_sensor_hook);
+        case kFourPartArmAType: return by_role(role, xr_obj_boss_arm_a_main, xr_obj_boss_arm_death, xr_obj_boss_arm_a_hook);
+        case kFourPartArmBType: return by_role(role, xr_obj_boss_arm_b_main, xr_obj_boss_arm_death, xr_obj_boss_arm_b_hook);
+        case kFourPartShellType: return by_role(role, xr_obj_boss_shell_main, nullptr, xr_obj_boss_shell_hook);
+        case kFourPartFragmentType: return by_role(role, xr_obj_boss_fragment_main, nullptr, xr_obj_boss_fragment_hook);
         case kGrabberType: return by_role(role, xr_obj_grabber_main, xr_obj_grabber_death, xr_obj_grabber_carry);
         // Type 0xC3 dies by the tables' deletion.
         case kLayerBossShotType: return by_role(role, xr_obj_walker_shot_main, nullptr, xr_obj_walker_shot_hook);
-        case kBossArmAType: return by_role(role, xr_obj_boss_arm_a_main, xr_obj_boss_arm_a_death, xr_obj_boss_arm_a_hook);
-        case kBossArmBType: return by_role(role, xr_obj_boss_arm_b_main, xr_obj_boss_arm_b_death, xr_obj_boss_arm_b_hook);
-        // Types 0xBD and 0xBE die by the tables' deletion.
-        case kBossShellType: return by_role(role, xr_obj_boss_shell_main, nullptr, xr_obj_boss_shell_hook);
-        case kBossFragmentType: return by_role(role, xr_obj_boss_fragment_main, nullptr, xr_obj_boss_fragment_hook);
         default: return nullptr;
     }
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/morevant/program/bosses/boss_steps.h"
-#include "games/morevant/program/bosses/four_part/arms.h"
+#include "games/morevant/program/bosses/four_part/four_part_boss.h"
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
@@ -35,7 +35,7 @@ void look() {
     }
     if (l.frame < l.hidden_on) obj::at(l.arm, obj::kRunFlags) |= 0x40;
     else obj::at(l.arm, obj::kRunFlags) &= 0xBF;
-    if (cells::b(kArmAReaching) != 0) {
+    if (cells::b(kArmReaching) != 0) {
         if (l.reaching_frames == 0) l.first_direction = obj::at(l.arm, obj::kDirection);
         l.last_direction = obj::at(l.arm, obj::kDirection);
         ++l.reaching_frames;
@@ -44,7 +44,7 @@ void look() {
         l.ride_x = obj::at_w(l.arm, obj::kX);
         l.ride_y = obj::at_w(l.arm, obj::kY);
     }
-    if (l.frame == l.command_on) cells::b(kArmACommand) = 1;
+    if (l.frame == l.command_on) cells::b(kArmCommand) = 1;
     if (l.frame == l.defeat_on) cells::b(boss::kBossesDefeated) = 1;
 }
 
@@ -63,14 +63,14 @@ protected:
         step_script(0x22, 0x3A, 0x2420, {0x40});
         step_script(0x22, 0x3E, 0x2430, {0x40});
         // The first arm 0x10 right of and 8 above the body at facing 0.
-        rom_bytes(0, kArmOffsets, {0x10, 0x00, 0xF8, 0xFF});
+        rom_bytes(0, kFourPartArmOffsets, {0x10, 0x00, 0xF8, 0xFF});
         uint16_t body = 0;
         xr_alloc_object_slot(body);
         al().body = body;
         obj::set_at_w(body, obj::kX, 0x0200);
         obj::set_at_w(body, obj::kY, 0x0108);
-        cells::set_w(kFourPartBody, body);
-        al().arm = place(kBossArmAType, 0, 0x0000, 0x0000);
+        cells::set_w(kFourPartSlots, body);
+        al().arm = place(kFourPartArmAType, 0, 0x0000, 0x0000);
         cells::set_w(kPlayerX, static_cast<uint16_t>(0x0210 + player_dx));
         cells::set_w(kPlayerY, static_cast<uint16_t>(0x0100 + player_dy));
         cells::b(kPlayerFlags) = 0x80;  // out of the touch tests
@@ -92,7 +92,7 @@ TEST_F(BossArmsRunTest, TheReachLastsHalfTheLargerDistanceEachWay) {
         run_fresh(5 + 2 * c.frames + 10);
         EXPECT_EQ(al().reaching_frames, 2 * c.frames) << c.dx << "," << c.dy;
         EXPECT_EQ(al().last_direction, static_cast<uint8_t>(al().first_direction ^ 0x10)) << "it came back";
-        EXPECT_EQ(cells::b(kArmACommand), 0) << "the command taken";
+        EXPECT_EQ(cells::b(kArmCommand), 0) << "the command taken";
     }
 }
 

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/morevant/program/bosses/four_part/shell.h"
+#include "games/morevant/program/bosses/four_part/four_part_boss.h"
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {
 namespace {
+
+// The player-routine cells a fragment's touch sets.
+constexpr uint32_t kPlayerHeld = 0x14F2, kPlayerHeldCount = 0x14F3, kPlayerHeldClear = 0x14B3, kSlot52State = 0x1170;
 
 struct ShellLook {
     int frame = 0;
@@ -31,7 +34,7 @@ void look() {
     ShellLook& l = sl();
     ++l.frame;
     if (sl().shell_gone_on == 0 && obj::at(l.shell, obj::kState) == 0) l.shell_gone_on = l.frame;
-    const std::vector<uint32_t> fragments = slots_of_type(kBossFragmentType);
+    const std::vector<uint32_t> fragments = slots_of_type(kFourPartFragmentType);
     if (l.fragments_on == 0 && !fragments.empty()) l.fragments_on = l.frame;
     for (uint32_t s : fragments) obj::at(s, obj::kRunFlags) |= 0x40;  // kept in view
     if (l.frame == l.touch_on && !fragments.empty()) {
@@ -54,11 +57,11 @@ protected:
         step_script(0x22, 0x32, 0x2400, {0x40});
         step_script(0x22, 0x34, 0x2410, {0x40});
         step_script(0x22, 0x36, 0x2420, {0x40});
-        rom_bytes(0, kPlayerBoxes + 2 * kBossFragmentType, {16, 16});
+        rom_bytes(0, kPlayerBoxes + 2 * kFourPartFragmentType, {16, 16});
         cells::set_w(kPlayerX, 0x0400);
         cells::set_w(kPlayerY, 0x0400);
         cells::set_w(kPlayerTouchY, 0x0400);
-        sl().shell = place(kBossShellType, 0, 0x0100, 0x0100);
+        sl().shell = place(kFourPartShellType, 0, 0x0100, 0x0100);
         while (free_entries() > free) {
             uint16_t s = 0;
             xr_alloc_object_slot(s);
@@ -78,10 +81,10 @@ TEST_F(ShellRunTest, TheShellBurstsIntoTheFragmentsItFindsSlotsFor) {
         test_program().arm = [] { arm(g_free); };
         run_fresh(90);
         std::vector<uint8_t> seen;
-        for (uint32_t s : slots_of_type(kBossFragmentType)) seen.push_back(obj::at(s, obj::kDirection));
+        for (uint32_t s : slots_of_type(kFourPartFragmentType)) seen.push_back(obj::at(s, obj::kDirection));
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, c.directions) << c.free;
-        EXPECT_NE(obj::at(obj::slot(0), obj::kType), kBossFragmentType) << "no fragment made without a slot";
+        EXPECT_NE(obj::at(obj::slot(0), obj::kType), kFourPartFragmentType) << "no fragment made without a slot";
         // 51 frames of flight and 28 of waiting, then the burst and the
         // shell's end in one frame.
         EXPECT_GE(sl().shell_gone_on, 79) << c.free;
@@ -108,7 +111,7 @@ TEST_F(ShellRunTest, AFragmentTouchingThePlayerHoldsHimAndIsGoneAtOnce) {
     EXPECT_EQ(cells::b(kSlot52State), 0);
     // The test's step tables are empty: all eight lie on the player, and all
     // eight are gone.
-    EXPECT_EQ(slots_of_type(kBossFragmentType).size(), 0u);
+    EXPECT_EQ(slots_of_type(kFourPartFragmentType).size(), 0u);
 }
 
 }  // namespace
