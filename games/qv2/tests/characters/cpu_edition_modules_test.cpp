@@ -469,6 +469,35 @@ TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) 
 // Character 3's leap (special B): the start, then the speeds of its strength
 // toward the facing side with the airborne-attack mark, the flight to the
 // landing state, the mark cleared.
+// Special A: the projectile (type 3, of the request's strength) leaves on
+// the frame whose attribute's high byte is 1, and 15 frames of recovery
+// follow the pose's last frame.
+TEST_F(CpuEditionModules, CharacterThreesProjectileLeavesOnItsMarkedFrameAndRecoversFifteen) {
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(s));
+            FighterRecord& f = asked(3, 0, 0, s, 200);
+            f.cpu_special_request = 2;
+            uint16_t attr_at_release = 0;
+            for (int n = 0; n < 60 && f.own_projectile.get() == nullptr; ++n) {
+                attr_at_release = uint16_t(f.frame_flags());
+                run_main(f);
+            }
+            ASSERT_NE(f.own_projectile.get(), nullptr);
+            EXPECT_EQ(attr_at_release >> 8, 1) << "released on the marked frame";
+            EXPECT_EQ(f.step, 1);
+            const EffectObject* p = f.own_projectile.get();
+            EXPECT_EQ(p->type, 3);
+            EXPECT_EQ(p->sub_type, s) << "of the request's strength";
+            ASSERT_GT(run_until(f, 60, [&] { return f.step == 2; }), 0);
+            EXPECT_EQ(f.count(), 15);
+            EXPECT_EQ(run_until(f, 60, [&] { return f.action() != 5; }), 15);
+            obj_free_pool8(f.own_projectile.get());
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
 TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
     run_on_disc([&] {
         for (uint8_t s = 0; s < 3; ++s) {
