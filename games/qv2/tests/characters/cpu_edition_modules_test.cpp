@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
@@ -494,6 +497,41 @@ TEST_F(CpuEditionModules, CharacterThreesProjectileLeavesOnItsMarkedFrameAndReco
             EXPECT_EQ(run_until(f, 60, [&] { return f.action() != 5; }), 15);
             obj_free_pool8(f.own_projectile.get());
             f.own_projectile = nullptr;
+        }
+    });
+}
+
+// Word 8 of characters 10 and 11 is the round winner's sequence: character
+// 10 always takes pose 0, character 11 its second pose where bit (random AND
+// 15) of 0xE000 (one round won) or 0x1FFF (else) is set.
+TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
+    const auto victory = [](FighterRecord& f) {
+        hot_state().current_fighter = &f;
+        table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
+    };
+    run_on_disc([&] {
+        for (uint8_t won : {0, 1, 2}) {
+            for (uint16_t seed = 0; seed < 48; ++seed) {
+                SCOPED_TRACE(testing::Message() << "rounds won " << int(won) << " seed " << seed);
+                FighterRecord& ten = asked(10, 0, 0, 0, 200);
+                ten.rounds_won = won;
+                ten.substep() = 0;
+                random_state = seed;
+                victory(ten);
+                EXPECT_EQ(char10_work(ten).victory_pose, 0);
+
+                FighterRecord& eleven = asked(11, 0, 0, 0, 200);
+                eleven.rounds_won = won;
+                eleven.substep() = 0;
+                random_state = seed;
+                const uint8_t r = uint8_t(random_byte() & 15);
+                random_state = seed;
+                victory(eleven);
+                const uint8_t* got = eleven.anim.get();
+                const uint16_t mask = won == 1 ? 0xE000 : 0x1FFF;
+                player_anim_set(32, uint8_t((mask >> r) & 1));
+                EXPECT_EQ(got, eleven.anim.get()) << "pose " << ((mask >> r) & 1);
+            }
         }
     });
 }
