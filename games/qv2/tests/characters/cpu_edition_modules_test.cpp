@@ -15,6 +15,7 @@
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/tests/characters/cpu_fixture.h"
 
@@ -417,6 +418,23 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
             EXPECT_EQ(f.step, 1);
             if (row.button == 0 && row.strength == 1) expect_box(f, -29, 53, 44, 16);
         }
+    });
+}
+
+// Character 8's close throw finishes with power 14 at its event frame and
+// ends to stand at its last frame.
+TEST_F(CpuEditionModules, CharacterEightsCloseThrowFinishesWithPowerFourteen) {
+    run_on_disc([&] {
+        FighterRecord& f = asked(8, 0, 0, 1, 0);
+        FighterRecord& o = *f.opponent.get();
+        o.vitality = o.vitality_seen = 144;
+        f.step = 2;  // caught: the throw's steps
+        hot_state().current_fighter = &f;
+        player_anim_set(34, 3);
+        ASSERT_GT(run_until(f, 100, [&] { return f.step == 3; }), 0) << "the event frame finishes the throw";
+        EXPECT_EQ(o.pending_damage, throw_damage_doubled(throw_damage(14, 0).damage, &o));
+        EXPECT_NE(throw_damage(14, 0).damage, throw_damage(13, 0).damage) << "the powers differ";
+        EXPECT_GT(run_until(f, 200, [&] { return f.action() != 5; }), 0) << "the throw ends";
     });
 }
 
