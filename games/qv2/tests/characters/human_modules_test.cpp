@@ -656,6 +656,47 @@ TEST_F(HumanModules, CharacterSixsStanceOnTwoPunches) {
     });
 }
 
+// The leaping special after a caught command grab: it rises, falls to its
+// landing, then the contact stops both fighters for 12 frames, throws the
+// held opponent and bounces back at 640 and 768 under gravity 72 to its end.
+TEST_F(HumanModules, CharacterSixsLeapingSpecialContactThrowsAndBouncesBack) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "facing " << int(facing));
+            FighterRecord& f = fighter_start(6);
+            FighterRecord& o = *f.opponent.get();
+            frame(f, 0);
+            f.facing = facing;
+            o.vitality = o.vitality_seen = 144;
+            f.action() = 6;
+            f.strength = 1;
+            f.thrower = 1;
+            o.thrower = -1;
+            Hum6Work& w = hum6_work(f);
+            w.special_phase = 0;
+            const auto special = table_routine<CharRoutine>(f.side, fighter_table_word::special_move);
+            int frames = 0;
+            for (; w.special_phase < 4 && frames < 300; ++frames) {
+                hot_state().current_fighter = &f;
+                special();
+            }
+            ASSERT_EQ(w.special_phase, 4) << "the contact came after the landing";
+            EXPECT_EQ(f.hit_stop, 12);
+            EXPECT_EQ(o.hit_stop, 12);
+            EXPECT_LT(o.vitality, 144) << "the throw landed";
+            EXPECT_EQ(f.vx, facing == 1 ? -640 : 640) << "back off the thrown fighter";
+            EXPECT_EQ(f.vy, 768);
+            EXPECT_EQ(f.ay, 72);
+            for (frames = 0; f.action() == 6 && frames < 300; ++frames) {
+                hot_state().current_fighter = &f;
+                special();
+            }
+            EXPECT_NE(f.action(), 6) << "the bounce lands and the special ends";
+            EXPECT_EQ(f.y_px(), 40);
+        }
+    });
+}
+
 // The command grab needs the button window: after five frames of a held
 // button (an attack running) it never starts.
 TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
