@@ -715,6 +715,63 @@ TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
     });
 }
 
+// Character 3's light attacks chain: a new press of the attack's own light
+// button on a frame with an event code restarts it (the standing light
+// punch far from 20 pixels on, the others in their variant) and lets the
+// opponent be hit again; another button does not.
+TEST_F(HumanModules, CharacterThreesLightAttacksChainOnTheirOwnButton) {
+    const struct {
+        uint8_t kind, button;
+        uint16_t press;
+        int16_t gap;
+        bool chains;
+        uint8_t variant;
+    } rows[] = {
+        {0, 0, kLP, 30, true, 1}, {0, 0, kLP, 10, true, 0}, {0, 0, kLK, 30, false, 0},
+        {0, 1, kLK, 30, true, 0}, {1, 0, kLP, 30, true, 0}, {1, 1, kLK, 30, true, 0},
+        {1, 1, kLP, 30, false, 0},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " press "
+                                            << row.press << " gap " << row.gap);
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            caught_in(f, row.kind, 0);
+            f.thrower = 0;
+            f.opponent->thrower = 0;
+            f.attack_button = row.button;
+            f.strength = 0;
+            f.gap = row.gap;
+            const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
+            hot_state().current_fighter = &f;
+            main();  // the start
+            int n = 0;
+            while (f.action() == 5 && (f.frame_flags() & 0xFF) == 0 && f.frame_flags() >= 0 && n++ < 100) {
+                hot_state().current_fighter = &f;
+                main();
+            }
+            ASSERT_EQ(f.action(), 5);
+            ASSERT_NE(f.frame_flags() & 0xFF, 0) << "an event frame";
+            const uint32_t attacks = round_work.attack_counter;
+            f.opponent->last_hit_id = 9;
+            // The press, down held through a crouching attack.
+            f.buttons_prev = f.buttons = row.kind == 1 ? kRawDown : 0;
+            f.buttons = uint16_t(f.buttons | row.press);
+            f.buttons_new = row.press;
+            hot_state().current_fighter = &f;
+            players_pad_relative();
+            main();
+            EXPECT_EQ(round_work.attack_counter != attacks, row.chains);
+            EXPECT_EQ(f.opponent->last_hit_id == 0, row.chains) << "the opponent may be hit again";
+            if (row.chains) {
+                EXPECT_EQ(f.attack_variant, row.variant);
+                EXPECT_EQ(f.frame_flags() & 0xFF, 0) << "the attack started over";
+            }
+        }
+    });
+}
+
 // Character 3's special A: hold away for the hold time of charge_level
 // (60, 30, 12, 1), let go, then toward alone with a punch; one frame short
 // of the hold time charges nothing.
