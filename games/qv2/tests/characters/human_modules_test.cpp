@@ -4,6 +4,8 @@
 // its kick, the button window, and what the inits leave.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/anim/anim_frames.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -446,6 +448,52 @@ TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
             EXPECT_LE(run_move(f, 400), row.most);
             EXPECT_NE(f.action(), 5);
             EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+        }
+    });
+}
+
+// Character 2's hold throw (34) places the holder every frame at the hold
+// point of its frame's hold index in the list of the opponent's character:
+// x the opponent's plus the offset (negated facing left), y the opponent's
+// minus its height; character 1's holds stay where they seized.
+TEST_F(HumanModules, CharacterTwosHoldPlacesItByTheHoldPositionTable) {
+    const struct {
+        int character;
+        uint8_t move;
+        bool placed;
+    } rows[] = {{2, 34, true}, {1, 7, false}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (uint8_t facing : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "character " << row.character << " facing " << int(facing));
+                FighterRecord& f = fighter_start(row.character);
+                FighterRecord& o = *f.opponent.get();
+                frame(f, 0);
+                caught_in(f, 0, row.move);
+                f.facing = facing;
+                o.character = 3;
+                const auto* lists = table_data<uint32_t>(f.side, fighter_table_word::hold_points);
+                ASSERT_NE(lists, nullptr);
+                const auto* list = console::Ref32<const HoldEntry>::from_raw(lists[3]).get();
+                ASSERT_NE(list, nullptr);
+                for (int n = 0; n < 3; ++n) {
+                    o.set_x_px(int16_t(180 + 10 * n));
+                    o.set_y_px(int16_t(40 + 4 * n));
+                    const int16_t x0 = f.x_px(), y0 = f.y_px();
+                    run_move(f, 1);
+                    ASSERT_EQ(f.action(), 5);
+                    const auto* frame_now = reinterpret_cast<const FighterFrame*>(f.anim.get());
+                    const HoldEntry& e = list[frame_now->hold_point];
+                    if (row.placed) {
+                        ASSERT_TRUE(e.dx != 0 || e.dy != 0) << "a hold point off the opponent's own place";
+                        EXPECT_EQ(f.x_px(), o.x_px() + (facing == 1 ? e.dx : -e.dx));
+                        EXPECT_EQ(f.y_px(), o.y_px() - e.dy);
+                    } else {
+                        EXPECT_EQ(f.x_px(), x0);
+                        EXPECT_EQ(f.y_px(), y0);
+                    }
+                }
+            }
         }
     });
 }
