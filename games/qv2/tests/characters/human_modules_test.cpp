@@ -397,6 +397,10 @@ TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
         EXPECT_EQ(run_move(f, 1), 1);
         EXPECT_EQ(f.hold_byte, 9);
         EXPECT_EQ(hum7_work(f).hold_counter, 180);
+        const uint8_t* seized = f.anim.get();
+        hot_state().current_fighter = &f;
+        player_anim_set(40, f.attack_variant);
+        EXPECT_EQ(seized, f.anim.get()) << "the hold plays animation set 40";
         EXPECT_LE(run_move(f, 400), 180);
         EXPECT_NE(f.action(), 5);
         EXPECT_LE(f.thrower, 0) << "the opponent is let go";
