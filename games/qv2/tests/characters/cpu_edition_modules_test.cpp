@@ -221,6 +221,22 @@ TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
 // jump's sideways motion: the variant and the answer to the engine's air
 // state (1 started, 0 for character 8's and for character 10's kick, which
 // starts nothing: the fighter stays in its jump).
+// Open point, character 7's air grab: a script's jumping attack of
+// strength 3 to 7 reaches the fighter as 0 to 2, which character 7's jumping
+// attack answers with a jumping punch or kick (variant strength + 1), so
+// the air grab of the strengths past 2 is never asked for.
+TEST_F(CpuEditionModules, CharacterSevensAirGrabIsNeverAskedFor) {
+    for (uint8_t s = 0; s < 8; ++s) EXPECT_LT(request_strength(s), 3) << int(s);
+    run_on_disc([&] {
+        for (uint8_t script_strength = 0; script_strength < 8; ++script_strength) {
+            SCOPED_TRACE(int(script_strength));
+            FighterRecord& f = asked(7, 2, 1, request_strength(script_strength), 100);
+            EXPECT_EQ(table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)(), 1);
+            EXPECT_EQ(f.attack_variant, request_strength(script_strength) + 1) << "a jumping kick";
+        }
+    });
+}
+
 TEST_F(CpuEditionModules, JumpingAttacksTakeTheirVariants) {
     constexpr uint8_t kUnchanged = 77;
     const struct {
