@@ -49,9 +49,9 @@ void pop_fields() {
 }
 
 // BIT A with +9: N and V from +9, Z from A & +9; whether +9's bit 6 is set.
+// BIT +9 with A: V takes +9's bit 6, whatever A holds.
 bool bit_active() {
-    const uint16_t v = obj::f(obj::kRunFlags);
-    w65_bit8(&v, *reg_a.b);
+    w65_bit8(reg_a.w, obj::f(obj::kRunFlags));
     return (*reg_p & kFlagV) != 0;
 }
 

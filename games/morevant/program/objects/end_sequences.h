@@ -35,7 +35,7 @@ void xr_obj_delete_and_exit_if_behind();
 // x + 32 below $1A7D: xr_obj_release (the task goes on).
 void xr_obj_delete_if_past_left();
 void xr_obj_delete_if_behind_border();
-// A: BIT A with +9; bit 6 of +9 clear: xr_obj_delete_and_exit.
+// A: BIT A with +9 (V from +9's bit 6); bit 6 of +9 clear: xr_obj_delete_and_exit.
 void xr_obj_delete_if_flag_clear();
 // The same; bit 6 clear: xr_obj_release.
 void xr_obj_delete_unless_flag();

@@ -16,12 +16,7 @@ namespace {
 
 }  // namespace
 
-void xr_placed_behaviour_6() { stand_in("xr_placed_behaviour_6"); }
 void xr_placed_behaviour_7() { stand_in("xr_placed_behaviour_7"); }
-void xr_placed_behaviour_8() { stand_in("xr_placed_behaviour_8"); }
-void xr_placed_behaviour_9() { stand_in("xr_placed_behaviour_9"); }
-void xr_placed_behaviour_10() { stand_in("xr_placed_behaviour_10"); }
-void xr_placed_behaviour_11() { stand_in("xr_placed_behaviour_11"); }
 void xr_placed_behaviour_15() { stand_in("xr_placed_behaviour_15"); }
 
 }  // namespace morevant

@@ -14,6 +14,7 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/attacks/attack_types.h"
 #include "games/morevant/program/bursts/burst_types.h"
+#include "games/morevant/program/enemies/enemy_types.h"
 #include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
@@ -74,6 +75,7 @@ const std::array<TranslatedRoutine, kTypeEntries> kFrames = stand_ins<kRoleFrame
 TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = enemy_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = common_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = shot_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;

@@ -57,6 +57,23 @@ TEST_F(EndSequencesTest, TheLeftBorderKeepsAnObjectWhoseXPlus32ReachesIt) {
     EXPECT_EQ(free_entries(), 29) << "three taken, the deleted one back on the list";
 }
 
+// The view tests read +9's bit 6 whatever A holds.
+TEST_F(EndSequencesTest, TheViewTestReadsTheObjectsBitSixNotA) {
+    struct Case {
+        uint8_t flags;
+        uint16_t a;
+        bool kept;
+    };
+    for (const Case& c : {Case{0x40, 0x00, true}, Case{0x40, 0xFF, true}, Case{0x00, 0x40, false}, Case{0x80, 0xFF, false}}) {
+        const uint16_t slot = new_object();
+        *reg_d = slot;
+        obj::f(obj::kRunFlags) = c.flags;
+        *reg_a.w = c.a;
+        xr_obj_delete_unless_flag();
+        EXPECT_EQ(obj::at(slot, obj::kState) != 0, c.kept) << int{c.flags} << " " << c.a;
+    }
+}
+
 TEST_F(EndSequencesTest, TheScreenWindowTakesTheIncomingCarry) {
     set_w(0x15DD, 0x0400);
     set_w(0x15E1, 0x0100);

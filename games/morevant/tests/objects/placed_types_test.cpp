@@ -1,5 +1,5 @@
 // Object types 36 and 180-183: the placed object's behaviour by its
-// parameter (none for 1-5 and 16 on, the shared one for 11-14), its release
+// parameter (none for 1-5 and 16 on), its release
 // once the camera reaches 0x880; the generator's limit, its cycle of five
 // children with at most one second-chain pick, their parameters and places;
 // the demo walker's walk and signal, the flyer alone or with its part.
@@ -126,9 +126,9 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
         std::vector<std::string> log;
         uint8_t state_after;
     } const cases[] = {{3, {}, kObjRunning},
-                       {13, {"xr_placed_behaviour_11"}, 0},
-                       {0x80 | 13, {"xr_placed_behaviour_11"}, 0},
-                       {6, {"xr_placed_behaviour_6"}, 0},
+                       {7, {"xr_placed_behaviour_7"}, 0},
+                       {0x80 | 7, {"xr_placed_behaviour_7"}, 0},
+                       {0x80 | 15, {"xr_placed_behaviour_15"}, 0},
                        {15, {"xr_placed_behaviour_15"}, 0},
                        {16, {}, kObjRunning}};
     for (const Case& c : cases) {
