@@ -17,6 +17,8 @@
 namespace morevant::writer {
 
 constexpr uint32_t kStepEntries = 885;
+// The motion preset of the hop over a 64-frame approach.
+constexpr uint32_t kHopPreset = 0x2C;
 constexpr uint32_t kGroups32 = 11, kGroups64 = 8;
 constexpr uint32_t kFirstGroup64 = 353;
 constexpr uint32_t kGroupBaseWords = 46;

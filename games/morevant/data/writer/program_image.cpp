@@ -14,6 +14,7 @@
 #include "games/morevant/data/writer/rule_tables.h"
 #include "games/morevant/data/writer/scene_tables.h"
 #include "games/morevant/data/writer/shot_tables.h"
+#include "games/morevant/data/writer/stage_end_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/video_tables.h"
@@ -38,6 +39,7 @@ std::vector<uint8_t> program_image() {
     put_scene_tables(image);
     put_burst_tables(image);
     put_attack_tables(image);
+    put_stage_end_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

@@ -28,6 +28,7 @@
 #include "games/morevant/program/screens/choice_cursor.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/shots/shot_types.h"
+#include "games/morevant/program/stage_end/stage_end_types.h"
 
 namespace morevant {
 
@@ -84,6 +85,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (const TranslatedRoutine landed = screen_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = burst_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = attack_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = stage_end_type_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];

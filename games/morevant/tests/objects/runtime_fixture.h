@@ -12,6 +12,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/motion/direction_steps.h"
 #include "games/morevant/program/objects/object_record.h"
+#include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 
 namespace morevant::test {
@@ -49,6 +50,19 @@ inline int live_in_19_to_49() {
     int n = 0;
     for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 ? 1 : 0;
     return n;
+}
+
+// An object of `type` in a slot taken from the general list, to start in the
+// next pass; its slot.
+inline uint32_t start_object(uint8_t type, uint8_t parameter, uint16_t x, uint16_t y) {
+    uint16_t slot = 0;
+    xr_alloc_object_slot(slot);
+    obj::at(slot, obj::kType) = type;
+    obj::at(slot, obj::kState) = kObjFirstStart;
+    obj::at(slot, obj::kParameter) = parameter;
+    obj::set_at_w(slot, obj::kX, x);
+    obj::set_at_w(slot, obj::kY, y);
+    return slot;
 }
 
 // The current object becomes slot k.

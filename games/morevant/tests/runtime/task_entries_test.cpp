@@ -23,7 +23,7 @@
 #include "games/morevant/program/scenery/scroll_events.h"
 #include "games/morevant/program/scenery/window_effects.h"
 #include "games/morevant/program/tasks/fades.h"
-#include "games/morevant/program/tasks/task_programs.h"
+#include "games/morevant/program/stage_end/ending_object.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/draw/draw.h"
 
@@ -58,7 +58,7 @@ TEST(TaskEntries, EachEntryRunsItsProgram) {
         {92, xr_task_unpack_stage_block},
         {96, xr_task_flash_and_switch_bg},
         {100, xr_task_vertical_scroll_event},
-        {104, xr_task_rom_table_program},
+        {104, xr_palette_rows_fade_task},
         {108, xr_task_colour_fade_in_keep},
         {112, xr_task_follow_vertical_scroll},
         {20, nullptr},

@@ -37,17 +37,6 @@ void display_rom() {
     for (uint32_t p = 8; p < 10; ++p) rom_word(0, kDisplayFixedAnimation + 2 * p, 0x2140 + p);
 }
 
-uint32_t object_of(uint8_t type, uint8_t parameter, uint16_t x, uint16_t y) {
-    uint16_t slot = 0;
-    xr_alloc_object_slot(slot);
-    obj::at(slot, obj::kType) = type;
-    obj::at(slot, obj::kState) = kObjFirstStart;
-    obj::at(slot, obj::kParameter) = parameter;
-    obj::set_at_w(slot, obj::kX, x);
-    obj::set_at_w(slot, obj::kY, y);
-    return slot;
-}
-
 struct Seen {
     int started = -1;       // frame in whose pass the object started
     int script_frame = -1;  // frame in which the script table was first set
@@ -78,7 +67,7 @@ TEST_F(StaticDisplayRunTest, TheTimedDisplayTakesItsPlaceDelayAndAnimationByPara
         test_program().arm = [] {
             system_task_start(0, 0, 0);
             xr_init_object_slots();
-            object_of(kTimedDisplayType, g_parameter, 0x05FF, 0x02FF);
+            start_object(kTimedDisplayType, g_parameter, 0x05FF, 0x02FF);
         };
         test_program().frame_work = [] {
             const uint32_t s = obj::slot(19);
@@ -117,7 +106,7 @@ TEST_F(StaticDisplayRunTest, TheFollowersYIsTheLevelLess0xDCInItsLowByte) {
             system_task_start(0, 0, 0);
             xr_init_object_slots();
             cells::b(kFollowedLevel) = g_parameter;
-            object_of(kLevelFollowerType, 0, 0x40, 0x0199);
+            start_object(kLevelFollowerType, 0, 0x40, 0x0199);
         };
         test_program().frame_work = [] {
             if (frames_run() == 0) seen().table = static_cast<uint16_t>(video.rumble_queue);
@@ -137,7 +126,7 @@ TEST_F(StaticDisplayRunTest, TheMarkerStartsItsFrameAndGoesOnlyOnceTheLeftEdgeLi
         system_task_start(0, 0, 0);
         xr_init_object_slots();
         cells::set_w(kLeftEdgeLimit, 0x0100);
-        object_of(kMarkerType, 3, 0x0100, 0x80);
+        start_object(kMarkerType, 3, 0x0100, 0x80);
     };
     test_program().frame_work = [] {
         const uint32_t s = obj::slot(19);
@@ -188,7 +177,7 @@ TEST_F(StaticDisplayRunTest, TheStillTargetStartsWithFiveHitPointsItsHookOnAndBi
     test_program().arm = [] {
         system_task_start(0, 0, 0);
         xr_init_object_slots();
-        object_of(kStillTargetType, 0, 0x0400, 0x80);
+        start_object(kStillTargetType, 0, 0x0400, 0x80);
         cells::set_w(0x15DD, 0x0100);
     };
     run(3);
