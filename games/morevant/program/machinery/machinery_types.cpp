@@ -1,0 +1,30 @@
+#include "games/morevant/program/machinery/machinery_types.h"
+
+#include "games/morevant/program/machinery/contact_hazard.h"
+#include "games/morevant/program/machinery/solid_blocks.h"
+#include "games/morevant/program/objects/object_release.h"
+
+namespace morevant {
+
+namespace {
+
+TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying, TranslatedRoutine frame) {
+    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
+}
+
+}  // namespace
+
+TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
+    switch (type) {
+        // Neither has a per-frame handler nor a dying entry of its own.
+        case kHazardType: return by_role(role, xr_hazard_entry, xr_return, xr_return);
+        case kSolidBlockType: return by_role(role, xr_solid_block_entry, xr_return, xr_return);
+        // Both of the platform's are the delete (its handler never runs: it
+        // never sets +0x09 bit 7).
+        case kSolidPlatformType:
+            return by_role(role, xr_solid_platform_entry, xr_obj_delete_and_exit, xr_obj_delete_and_exit);
+        default: return nullptr;
+    }
+}
+
+}  // namespace morevant
