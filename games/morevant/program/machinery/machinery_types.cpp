@@ -1,6 +1,8 @@
 #include "games/morevant/program/machinery/machinery_types.h"
 
+#include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
+#include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
 #include "games/morevant/program/objects/object_release.h"
 
@@ -23,6 +25,9 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         // never sets +0x09 bit 7).
         case kSolidPlatformType:
             return by_role(role, xr_solid_platform_entry, xr_obj_delete_and_exit, xr_obj_delete_and_exit);
+        case kCartType: return by_role(role, xr_cart_entry, xr_return, xr_cart_frame);
+        case kCarriedPieceType: return by_role(role, xr_carried_piece_task, xr_return, xr_return);
+        case kLineEffectType: return by_role(role, xr_line_effect_task, xr_return, xr_return);
         default: return nullptr;
     }
 }
