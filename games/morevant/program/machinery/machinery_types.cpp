@@ -2,6 +2,7 @@
 
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
+#include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
 #include "games/morevant/program/objects/object_release.h"
@@ -28,6 +29,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kCartType: return by_role(role, xr_cart_entry, xr_return, xr_cart_frame);
         case kCarriedPieceType: return by_role(role, xr_carried_piece_task, xr_return, xr_return);
         case kLineEffectType: return by_role(role, xr_line_effect_task, xr_return, xr_return);
+        case kLiftType: return by_role(role, xr_lift_entry, xr_return, xr_return);
         default: return nullptr;
     }
 }
