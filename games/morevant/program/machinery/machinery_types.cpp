@@ -3,6 +3,8 @@
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
 #include "games/morevant/program/machinery/lift.h"
+#include "games/morevant/program/machinery/lift_cage.h"
+#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
 #include "games/morevant/program/objects/object_release.h"
@@ -30,6 +32,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kCarriedPieceType: return by_role(role, xr_carried_piece_task, xr_return, xr_return);
         case kLineEffectType: return by_role(role, xr_line_effect_task, xr_return, xr_return);
         case kLiftType: return by_role(role, xr_lift_entry, xr_return, xr_return);
+        case kCageType: return by_role(role, xr_cage_entry, xr_obj_award_score, xr_return);
         default: return nullptr;
     }
 }
