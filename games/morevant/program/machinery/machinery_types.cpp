@@ -1,6 +1,7 @@
 #include "games/morevant/program/machinery/machinery_types.h"
 
 #include "games/morevant/program/machinery/carried_pieces.h"
+#include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
@@ -33,6 +34,8 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kLineEffectType: return by_role(role, xr_line_effect_task, xr_return, xr_return);
         case kLiftType: return by_role(role, xr_lift_entry, xr_return, xr_return);
         case kCageType: return by_role(role, xr_cage_entry, xr_obj_award_score, xr_return);
+        case kCarrierType: return by_role(role, xr_carrier_entry, xr_obj_delete_and_exit, xr_carrier_frame);
+        case kCarrierTopType: return by_role(role, xr_carrier_top_entry, xr_return, xr_return);
         default: return nullptr;
     }
 }
