@@ -3,6 +3,7 @@
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
+#include "games/morevant/program/machinery/descending_platform.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/objects/end_sequences.h"
@@ -36,6 +37,8 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kCageType: return by_role(role, xr_cage_entry, xr_obj_award_score, xr_return);
         case kCarrierType: return by_role(role, xr_carrier_entry, xr_obj_delete_and_exit, xr_carrier_frame);
         case kCarrierTopType: return by_role(role, xr_carrier_top_entry, xr_return, xr_return);
+        case kSinkerType: return by_role(role, xr_sinker_entry, xr_return, xr_sinker_frame);
+        case kDebrisType: return by_role(role, xr_debris_entry, xr_return, xr_return);
         default: return nullptr;
     }
 }
