@@ -6,6 +6,7 @@
 #include "games/morevant/program/machinery/descending_platform.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
+#include "games/morevant/program/machinery/raft.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
@@ -39,6 +40,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kCarrierTopType: return by_role(role, xr_carrier_top_entry, xr_return, xr_return);
         case kSinkerType: return by_role(role, xr_sinker_entry, xr_return, xr_sinker_frame);
         case kDebrisType: return by_role(role, xr_debris_entry, xr_return, xr_return);
+        case kRaftType: return by_role(role, xr_raft_entry, xr_return, xr_obj_frame_tick);
         default: return nullptr;
     }
 }
