@@ -50,6 +50,7 @@ void play(Seen& seen) {
     if (!to_the_title_menu(1)) return;
     frames(10);
     press(kCross);
+    skip_the_opening_demo();
     seen.playing = until([] { return wram(0x0278) == 4 && wram(0x028D) == 0; }, 600);
     if (!seen.playing) return;
     frames(30);
