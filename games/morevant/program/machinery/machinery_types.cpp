@@ -7,6 +7,7 @@
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/machinery/raft.h"
+#include "games/morevant/program/machinery/rotation_switch.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
@@ -41,6 +42,8 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kSinkerType: return by_role(role, xr_sinker_entry, xr_return, xr_sinker_frame);
         case kDebrisType: return by_role(role, xr_debris_entry, xr_return, xr_return);
         case kRaftType: return by_role(role, xr_raft_entry, xr_return, xr_obj_frame_tick);
+        case kTurnSwitchType: return by_role(role, xr_obj_turn_switch_start, xr_return, xr_obj_turn_switch_hook);
+        case kTurnSceneryType: return by_role(role, xr_obj_turn_scenery_first, xr_return, xr_return);
         default: return nullptr;
     }
 }

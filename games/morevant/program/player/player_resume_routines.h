@@ -11,5 +11,12 @@ namespace morevant {
 // Slot 0's task continued here while a rotation switch turns the stage: the
 // player held in place until the switch sends it on.
 [[noreturn]] void xr_player_hold_for_rotation();
+// The player's routines by its state number $14BA, which a rotation switch
+// sends the player's task back to: states 0-4, 5, 6, 7 and 8.
+[[noreturn]] void xr_player_state_ground();
+[[noreturn]] void xr_player_state_5();
+[[noreturn]] void xr_player_state_6();
+[[noreturn]] void xr_player_state_7();
+[[noreturn]] void xr_player_state_8();
 
 }  // namespace morevant
