@@ -2,6 +2,7 @@
 
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
+#include "games/morevant/program/machinery/collapsing_bridge.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
 #include "games/morevant/program/machinery/descending_platform.h"
 #include "games/morevant/program/machinery/lift.h"
@@ -44,6 +45,9 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kRaftType: return by_role(role, xr_raft_entry, xr_return, xr_obj_frame_tick);
         case kTurnSwitchType: return by_role(role, xr_obj_turn_switch_start, xr_return, xr_obj_turn_switch_hook);
         case kTurnSceneryType: return by_role(role, xr_obj_turn_scenery_first, xr_return, xr_return);
+        case kBridgeType: return by_role(role, xr_obj_bridge_start, xr_obj_delete_and_exit, xr_obj_bridge_hook);
+        case kBridgeBlockType:
+            return by_role(role, xr_obj_falling_block_start, xr_obj_delete_and_exit, xr_obj_falling_block_hook);
         default: return nullptr;
     }
 }
