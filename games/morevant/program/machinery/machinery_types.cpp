@@ -8,6 +8,7 @@
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/machinery/raft.h"
+#include "games/morevant/program/machinery/riding_lift.h"
 #include "games/morevant/program/machinery/rotation_switch.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
@@ -48,6 +49,8 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kBridgeType: return by_role(role, xr_obj_bridge_start, xr_obj_delete_and_exit, xr_obj_bridge_hook);
         case kBridgeBlockType:
             return by_role(role, xr_obj_falling_block_start, xr_obj_delete_and_exit, xr_obj_falling_block_hook);
+        case kRidingLiftType:
+            return by_role(role, xr_obj_lift_start, xr_obj_delete_and_exit, xr_obj_lift_check_rider);
         default: return nullptr;
     }
 }
