@@ -7,6 +7,7 @@
 #include "games/morevant/program/machinery/descending_platform.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
+#include "games/morevant/program/machinery/platforms.h"
 #include "games/morevant/program/machinery/raft.h"
 #include "games/morevant/program/machinery/riding_lift.h"
 #include "games/morevant/program/machinery/rotation_switch.h"
@@ -51,6 +52,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
             return by_role(role, xr_obj_falling_block_start, xr_obj_delete_and_exit, xr_obj_falling_block_hook);
         case kRidingLiftType:
             return by_role(role, xr_obj_lift_start, xr_obj_delete_and_exit, xr_obj_lift_check_rider);
+        case kPlatformType: return by_role(role, xr_obj_platform, xr_return, xr_obj_platform_hook);
         default: return nullptr;
     }
 }
