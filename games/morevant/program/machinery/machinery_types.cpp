@@ -5,6 +5,7 @@
 #include "games/morevant/program/machinery/collapsing_bridge.h"
 #include "games/morevant/program/machinery/contact_hazard.h"
 #include "games/morevant/program/machinery/descending_platform.h"
+#include "games/morevant/program/machinery/event_gate.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/machinery/platforms.h"
@@ -53,6 +54,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kRidingLiftType:
             return by_role(role, xr_obj_lift_start, xr_obj_delete_and_exit, xr_obj_lift_check_rider);
         case kPlatformType: return by_role(role, xr_obj_platform, xr_return, xr_obj_platform_hook);
+        case kEventGateType: return by_role(role, xr_obj_slide_gate_start, xr_return, xr_return);
         default: return nullptr;
     }
 }
