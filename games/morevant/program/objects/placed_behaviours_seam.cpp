@@ -17,6 +17,5 @@ namespace {
 }  // namespace
 
 void xr_placed_behaviour_7() { stand_in("xr_placed_behaviour_7"); }
-void xr_placed_behaviour_15() { stand_in("xr_placed_behaviour_15"); }
 
 }  // namespace morevant

@@ -128,8 +128,9 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
     } const cases[] = {{3, {}, kObjRunning},
                        {7, {"xr_placed_behaviour_7"}, 0},
                        {0x80 | 7, {"xr_placed_behaviour_7"}, 0},
-                       {0x80 | 15, {"xr_placed_behaviour_15"}, 0},
-                       {15, {"xr_placed_behaviour_15"}, 0},
+                       // The point-list spawner: at its first point, waiting to be in view.
+                       {0x80 | 15, {}, kObjSleeping},
+                       {15, {}, kObjSleeping},
                        {16, {}, kObjRunning}};
     for (const Case& c : cases) {
         seam_log_clear();
