@@ -1,6 +1,7 @@
 #include "games/morevant/program/machinery/machinery_types.h"
 
 #include "games/morevant/program/machinery/area_marker.h"
+#include "games/morevant/program/machinery/block_animator.h"
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/machinery/collapsing_bridge.h"
@@ -55,6 +56,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kPlatformType: return by_role(role, xr_obj_platform, xr_return, xr_obj_platform_hook);
         case kEventGateType: return by_role(role, xr_obj_slide_gate_start, xr_return, xr_return);
         case kAreaMarkerType: return by_role(role, xr_obj_area_marker_start, xr_return, xr_return);
+        case kBlockAnimatorType: return by_role(role, xr_obj_block_animator_start, xr_return, xr_return);
         default: return nullptr;
     }
 }
