@@ -17,6 +17,7 @@
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
 #include "games/morevant/program/machinery/solid_blocks.h"
+#include "games/morevant/program/machinery/stepping_block.h"
 #include "games/morevant/program/objects/object_release.h"
 
 namespace morevant {
@@ -57,6 +58,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kEventGateType: return by_role(role, xr_obj_slide_gate_start, xr_return, xr_return);
         case kAreaMarkerType: return by_role(role, xr_obj_area_marker_start, xr_return, xr_return);
         case kBlockAnimatorType: return by_role(role, xr_obj_block_animator_start, xr_return, xr_return);
+        case kSteppingBlockType: return by_role(role, xr_obj_step_block_start, xr_return, xr_obj_step_block_hook);
         default: return nullptr;
     }
 }
