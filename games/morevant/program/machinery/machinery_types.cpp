@@ -13,6 +13,7 @@
 #include "games/morevant/program/machinery/platforms.h"
 #include "games/morevant/program/machinery/raft.h"
 #include "games/morevant/program/machinery/riding_lift.h"
+#include "games/morevant/program/machinery/rotating_layer_objects.h"
 #include "games/morevant/program/machinery/rotation_switch.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/machinery/sliding_cart.h"
@@ -59,6 +60,9 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kAreaMarkerType: return by_role(role, xr_obj_area_marker_start, xr_return, xr_return);
         case kBlockAnimatorType: return by_role(role, xr_obj_block_animator_start, xr_return, xr_return);
         case kSteppingBlockType: return by_role(role, xr_obj_step_block_start, xr_return, xr_obj_step_block_hook);
+        case kPopupHazardType: return by_role(role, xr_obj_popup_hazard_start, xr_return, xr_obj_popup_hazard_hook);
+        case kDrifterType: return by_role(role, xr_obj_drifter_start, xr_return, xr_obj_drifter_hook);
+        case kDebrisPieceType: return by_role(role, xr_obj_debris_start, xr_return, xr_return);
         default: return nullptr;
     }
 }
