@@ -8,6 +8,7 @@
 #include "games/morevant/program/machinery/contact_hazard.h"
 #include "games/morevant/program/machinery/descending_platform.h"
 #include "games/morevant/program/machinery/event_gate.h"
+#include "games/morevant/program/machinery/layer_carrier.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/machinery/platforms.h"
@@ -63,6 +64,7 @@ TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
         case kPopupHazardType: return by_role(role, xr_obj_popup_hazard_start, xr_return, xr_obj_popup_hazard_hook);
         case kDrifterType: return by_role(role, xr_obj_drifter_start, xr_return, xr_obj_drifter_hook);
         case kDebrisPieceType: return by_role(role, xr_obj_debris_start, xr_return, xr_return);
+        case kLayerCarrierType: return by_role(role, xr_obj_carrier_start, xr_return, xr_obj_carrier_hook);
         default: return nullptr;
     }
 }
