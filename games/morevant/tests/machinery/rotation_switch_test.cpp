@@ -265,5 +265,30 @@ TEST_F(TurnRunTest, TheSceneryControllerFlashesEightTimesSevenFramesApart) {
     EXPECT_EQ(cells::b(0x0327), 0x13);
 }
 
+// Phase 1 through: a turn seen to start (frame 140) and end (frame 160);
+// the restore's last request 0x8D; then phase 2 waits for the angle 0x20,
+// which never comes here (by design it waits for ever).
+TEST_F(TurnRunTest, ASceneryPhaseWhoseAngleNeverComesWaitsForEver) {
+    test_program().bodies[0] = pass_and_read_requests;
+    test_program().arm = [] {
+        stage_start();
+        cells::set_w(kPlayerX, 0x01C0);
+        cells::b(kStageAngle) = 0x10;
+        ts().slot = place(kTurnSceneryType, 0, 0, 0);
+        ts().each = [] {
+            if (ts().frame == 140) cells::b(kTurnsLeft) = 1;
+            if (ts().frame == 160) cells::b(kTurnsLeft) = 0;
+            if (ts().frame == 170) cells::set_w(kPlayerX, 0x0100);
+        };
+    };
+    run_fresh(600);
+    const TurnSeen& s = ts();
+    ASSERT_FALSE(s.requests.empty());
+    EXPECT_EQ(s.requests.back().second, 0x8D);
+    EXPECT_LT(s.requests.back().first, 250);
+    EXPECT_EQ(cells::b(kSceneryRunning), 0);
+    EXPECT_NE(obj::at(s.slot, obj::kState), 0);  // still waiting
+}
+
 }  // namespace
 }  // namespace morevant::test
