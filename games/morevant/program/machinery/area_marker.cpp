@@ -15,16 +15,20 @@ constexpr uint8_t kAreaPairs[2 * kAreas] = {0, 0, 0, 1, 1, 0, 1, 1, 2, 0, 2, 1, 
 
 }  // namespace
 
+bool area_stage_and_part(uint8_t area) {
+    // The index comes from the saved options: one beyond the table changes
+    // nothing.
+    if (area >= kAreas) return false;
+    const uint32_t x = 2u * area;
+    cells::b(enemy::kStageNumber) = kAreaPairs[x];
+    cells::b(kStagePart) = kAreaPairs[x + 1];
+    return true;
+}
+
 void xr_obj_area_marker_start() {
     const uint8_t area = cells::b(kAreaIndex);
     obj::f(kMarkerArea) = area;
-    // The index comes from the saved options: one beyond the table changes
-    // nothing.
-    if (area < kAreas) {
-        const uint32_t x = 2u * area;
-        cells::b(enemy::kStageNumber) = kAreaPairs[x];
-        cells::b(kStagePart) = kAreaPairs[x + 1];
-    }
+    area_stage_and_part(area);
     ++cells::b(kMapUploadRequest);
     xr_obj_delete_and_exit();
 }

@@ -18,6 +18,10 @@ constexpr uint8_t kAreas = 16, kPointsLoaded = 13;
 // Fields.
 constexpr uint32_t kMarkerArea = 0x31, kSpawnerPoint = 0x2D;
 
+// The stage and part of area `area` into the two cells, as the marker sets
+// them; false (and nothing written) for an index beyond the table.
+bool area_stage_and_part(uint8_t area);
+
 [[noreturn]] void xr_obj_area_marker_start();
 [[noreturn]] void xr_obj_point_list_spawner();
 
