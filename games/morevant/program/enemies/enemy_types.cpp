@@ -31,9 +31,7 @@ namespace morevant {
 
 namespace {
 
-TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying, TranslatedRoutine frame) {
-    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
-}
+constexpr auto by_role = routine_of_role;
 
 }  // namespace
 

@@ -37,6 +37,12 @@ struct TypeEntry {
     int16_t then_a = kKeepRegister;
 };
 
+// Of a type's three routines, the one of `role` (the lookups' pick).
+inline TranslatedRoutine routine_of_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying,
+                                         TranslatedRoutine frame) {
+    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
+}
+
 // The tables, by role (kRoleStart, kRoleDying, kRoleFrame) and type.
 TypeEntry* type_table(TypeRole role);
 // The tables as the program holds them (tests that change entries put them
