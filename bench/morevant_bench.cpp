@@ -32,8 +32,14 @@
 // from the demo's start (a new game in demo playback, the stage set-up, then
 // play): the player object played from our recorded stream (walking,
 // shooting, jumping), its shots, the camera, the streaming and the
-// placement, the stage clock running.
+// placement, the stage clock running. BM_MorevantEnemies: the stage where
+// every enemy family of program/enemies/ meets (our stage 6: one object of
+// every family and generator), the player carried to the map's end and back
+// 2 pixels a frame out of the contact tests: the families' tasks, frame
+// routines, hit and contact tests, shots, generators and group makers as the
+// placement brings them in.
 #include "bench/module_run.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -65,6 +71,10 @@ void release_attack() {
     ++g_attacks;
 }
 
+// The stage played (the enemies' run plays the stage where every family
+// meets, the player carried on 2 pixels a frame out of the contact tests).
+uint32_t g_stage = 0;
+bool g_carried = false;
 // Containers and companions (0: none).
 int g_prizes = 0;
 int64_t g_prizes_made = 0;
@@ -109,7 +119,7 @@ void prizes_and_companions(int64_t frame) {
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
-    b(0x028D) = 0;
+    b(0x028D) = static_cast<uint8_t>(g_stage);
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
@@ -121,6 +131,10 @@ void scrolling_stage() {
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
         if (g_attack_kinds != 0) release_attack();
+        if (g_carried) {
+            b(0x0444) |= 0x80;
+            morevant::cells::set_w(0x045B, w(0x045B) + (direction == 0x01 ? 2 : -2));
+        }
         morevant::xr_play_frame();
     }
 }
@@ -169,6 +183,16 @@ void BM_MorevantRainAndFan(benchmark::State& state) {
     g_attack_kinds = 0;
 }
 BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantEnemies(benchmark::State& state) {
+    g_stage = morevant::writer::kFamiliesStage;
+    g_carried = true;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    g_stage = 0;
+    g_carried = false;
+}
+BENCHMARK(BM_MorevantEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantDemoStage(benchmark::State& state) {
     bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);

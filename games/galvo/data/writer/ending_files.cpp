@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/galvo/engine/ending/ending_text.h"
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo::writer {
 
@@ -25,7 +26,7 @@ std::vector<uint8_t> page_bytes(int n) {
     const bool special = n % 17 == 5;
     std::vector<uint8_t> p = {14, uint8_t(special ? 92 : 80), 80, uint8_t(special ? 0x47 : 0x0D)};
     for (const char* c = kLines[size_t(n) % std::size(kLines)]; *c != '\0'; ++c)
-        p.push_back(*c == ' ' ? 0x20 : uint8_t(*c - 64));
+        p.push_back(*c == ' ' ? 0x20 : uint8_t(tile_page_code(uint8_t(*c)) - 64));
     p.push_back(0xD2);
     return p;
 }

@@ -1,7 +1,10 @@
 // The fifteen stages' pictures: each stage's three planes take the parts of
 // its plane order (the back one a sky, the middle one hills and houses, the
 // front one a beam, two posts and lanterns), in colours of the stage's own,
-// over a ground strip of tiles that the engine core's quads draw.
+// over a ground strip of tiles that the engine core's quads draw. Stage 12's
+// target is drawn between the back plane and the middle one: there the back
+// plane carries the hills and houses over its sky and the middle plane is
+// clear, so that nothing of ours stands in front of the target.
 #include <algorithm>
 #include <cstdint>
 
@@ -158,12 +161,18 @@ PicturePixel ground(int x, int y) {
 }
 
 using Role = int;
-constexpr Role kBack = 0, kMiddle = 1, kFront = 2;
+constexpr Role kBack = 0, kMiddle = 1, kFront = 2, kBackAndMiddle = 3, kClear = 4;
+constexpr int kTargetStage = 12;
 
 PicturePixel role_pixel(Role role, const Theme& t, int width, int x, int y) {
     switch (role) {
     case kBack: return back(t, x, y);
     case kMiddle: return middle(x, y);
+    case kBackAndMiddle: {
+        const PicturePixel m = middle(x, y);
+        return m.index != 0 ? m : back(t, x, y);
+    }
+    case kClear: return {};
     default: return front(width, x, y);
     }
 }
@@ -212,6 +221,8 @@ StageArt stage_art(int stage) {
         const int plane = (order >> (4 * n)) & 15;
         if (plane < 3) roles[plane] = Role(n);
     }
+    if (stage == kTargetStage)
+        for (Role& r : roles) r = r == kBack ? kBackAndMiddle : r == kMiddle ? kClear : r;
     // The cell plane: 4 units of 32 columns (1024 pixels), 6 (1536) for
     // stage 0, whose foreground drifts to 1280.
     const int units = stage == 0 ? 6 : roles[0] == kFront ? 3 : 4;

@@ -20,6 +20,7 @@
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo {
 
@@ -58,7 +59,7 @@ struct CaptionStore {
                 r[3] = 13;
                 int n = 4;
                 for (const char* p = kCaptionTexts[c][i]; *p != '\0' && n < kCaptionBytes - 1; ++p)
-                    r[size_t(n++)] = *p == ' ' ? 32 : uint8_t(*p - 64);
+                    r[size_t(n++)] = *p == ' ' ? 32 : uint8_t(tile_page_code(uint8_t(*p)) - 64);
                 lists[c][i] = r.data();
             }
         }

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/palette_flash.h"
+#include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/fight/fight_state.h"
@@ -76,6 +77,7 @@ void portrait_screen_load() {
     portrait_lists_load(1, next_select.loser_character);
     const uint8_t* base = side_graphics[side_mode == 1 ? 0 : 1];
     for (int i = 0; i < 3; ++i) screen_object_data[i] = base + kSelectFileObjects[i];
+    screen_bank_install();  // the screen objects' pictures: ours, in tile bank 1
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
     plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the select file's backdrop

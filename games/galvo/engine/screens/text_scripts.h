@@ -2,12 +2,15 @@
 // record a line (16-pixel cells of a font page, by default the one at
 // (832, 256) with an 8-pixel step; a space only advances), the first entry
 // and the attribute given.
-// The letters are the font page's cells of their character codes.
+// The letters are the font page's cells of their character codes (on the
+// page at (768, 256) those of tile_page_code).
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo {
 
@@ -38,7 +41,10 @@ constexpr std::array<uint8_t, N> text_script_on(uint8_t first, uint8_t attribute
         s[at++] = static_cast<uint8_t>(l.x & 0xFF);
         s[at++] = l.y;
         s[at++] = attribute;
-        for (const char* c = l.text; *c != 0; ++c) s[at++] = *c == ' ' ? kScriptSpace : static_cast<uint8_t>(*c);
+        for (const char* c = l.text; *c != 0; ++c) {
+            const auto code = static_cast<uint8_t>(*c);
+            s[at++] = *c == ' ' ? kScriptSpace : header == kTileFontHeader ? tile_page_code(code) : code;
+        }
         s[at++] = 0xFF;
     }
     s[at++] = 0;  // a header whose page bits are 0 ends the script

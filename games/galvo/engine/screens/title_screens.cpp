@@ -37,6 +37,7 @@
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
 #include "games/galvo/engine/video/vram.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "shell/graphics/menus/shell_play_words.h"
 #include "shell/graphics/scenes/scene_manager.h"
 
@@ -381,7 +382,7 @@ void high_score_table_draw() {
             TextEntry& e = text_entries[kInitialsEntry + 3 * k + i];
             e.x = int16_t(256 + 12 * i);
             e.y = int16_t(64 + 32 * k);
-            e.code = uint16_t(table[k].initials[i] - 64);
+            e.code = tile_page_code(uint8_t(table[k].initials[i] - 64));
             e.attribute = 13;
             e.page = page;
         }

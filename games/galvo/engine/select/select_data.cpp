@@ -4,6 +4,7 @@
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/plane_lists.h"
+#include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/screens/screen_state.h"
 
@@ -17,6 +18,7 @@ void select_screen_setup() {
     file_list_load(list);
     const uint8_t* file = select_file();
     for (int i = 0; i < 3; ++i) screen_object_data[i] = file + kSelectFileObjects[i];
+    screen_bank_install();  // the screen objects' pictures: ours, in tile bank 1
     vram_image_list_load(nullptr, 0, 0);  // our screen files carry no image list
     bg2_setup();
     plane_enable_mask = uint8_t(plane_enable_mask | 1 << kLayer2);  // the file's backdrop

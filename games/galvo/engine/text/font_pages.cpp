@@ -4,8 +4,9 @@
 // character codes, and on the first page also into the cells of their codes
 // less 48 (the staff roll's and the tile texts' codes: "0" at cell 0; "P"
 // left out, its cell 32 being the space), with "!", "-" and "." at 124, 130
-// and 94, and the scores' small digits in cells 0x70-0x79 of the first
-// page. The last three rows of cells of the
+// and 94, the big digits in cells 84-93 (where "T" to "Z" by character code
+// would lie: those letters are at their code + 64 on that page) and the
+// scores' small digits in cells 0x70-0x79 of the first page. The last three rows of cells of the
 // first page (208-255) are the status display's and are left alone.
 #include "games/galvo/engine/text/font_pages.h"
 
@@ -96,10 +97,14 @@ void font_pages_make(uint16_t (&text_page)[kFontPageLines * 64], uint16_t (&tile
         glyph_put(tile_page, tile_code(g.c), g);
     }
     // The tile page's cells of the character codes too, past the tile codes,
-    // and the small digits of the scores (cells 0x70 + digit).
+    // then the big digits (cells 84 + digit) and the small digits of the
+    // scores (cells 0x70 + digit).
     for (const Glyph& g : kGlyphs) {
-        if (uint8_t(g.c) >= 48) glyph_put(tile_page, uint8_t(g.c), g);
-        if (g.c >= '0' && g.c <= '9') glyph_put(tile_page, kSmallDigitCells + (g.c - '0'), g);
+        if (uint8_t(g.c) >= 48) glyph_put(tile_page, tile_page_code(uint8_t(g.c)), g);
+        if (g.c >= '0' && g.c <= '9') {
+            glyph_put(tile_page, kBigDigitCells + (g.c - '0'), g);
+            glyph_put(tile_page, kSmallDigitCells + (g.c - '0'), g);
+        }
     }
 }
 

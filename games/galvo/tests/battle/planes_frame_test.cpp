@@ -5,6 +5,10 @@
 // (and changes when the camera moves).
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
+
+#include "console/host/headless/screenshot.h"
 
 #include "games/galvo/data/writer/stage_blocks.h"
 #include "games/galvo/engine/battle/camera/camera.h"
@@ -13,6 +17,15 @@
 #include "games/galvo/engine/battle/planes/cell_plane.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
 #include "games/galvo/engine/battle/planes/stage_block.h"
+#include "games/galvo/engine/battle/planes/stage_spawn.h"
+#include "games/galvo/engine/battle/bonus/bonus.h"
+#include "games/galvo/engine/battle/props/prop_bank.h"
+#include "games/galvo/engine/anim/draw_register.h"
+#include "games/galvo/engine/battle/screen/screen_bank.h"
+#include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/drawers/tile_banks.h"
+#include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/loaders/buffer_room.h"
 #include "games/galvo/engine/pending_f-record.h"
@@ -37,18 +50,28 @@ protected:
         galvo_test::keep_battle_state([this](void* where, size_t bytes) { kept_.keep_bytes(where, bytes); });
         kept_.keep(side_mode), kept_.keep(stage_data_block), kept_.keep(run_state), kept_.keep(frame_swap_flag);
         kept_.keep(run_complete);
+        kept_.keep(screen_pool), kept_.keep(effect_pool), kept_.keep(tile_banks);
+        kept_.keep(effect_free), kept_.keep(screen_free), kept_.keep(projectile_free), kept_.keep(part_free);
+        kept_.keep(free128), kept_.keep(pool128), kept_.keep(part_pool), kept_.keep(hot_state());
+        kept_.keep(draw_list8), kept_.keep(draw_list6), kept_.keep(draw_list4);
+        kept_.keep(draw_count8), kept_.keep(draw_count6), kept_.keep(draw_count4);
+        kept_.keep(target_final), kept_.keep(motion_dx), kept_.keep(motion_dy);
+        const uint16_t* first = vram_page(0);
+        vram_.assign(first, first + kPageSlots * kPageBytes / 2);
         engine_buffer_register(buffer_, sizeof buffer_);
         game_threads_init();
     }
     void TearDown() override {
         game_threads_init();
+        std::copy(vram_.begin(), vram_.end(), vram_page(0));
         kept_.restore();
         FrameTest::TearDown();
     }
 
-    // Stage 2 as the arcade's stage load and the battle set-up leave it.
-    void stage_build() {
-        const writer::StageArt art = writer::stage_art(kStage);
+    // A stage (stage 2 by default) as the arcade's stage load and the battle
+    // set-up leave it.
+    void stage_build(int stage = kStage) {
+        const writer::StageArt art = writer::stage_art(stage);
         std::memset(buffer_, 0, sizeof buffer_);
         std::memcpy(buffer_, art.block.data(), art.block.size());
         side_mode = 1;
@@ -58,7 +81,7 @@ protected:
         std::memcpy(working_palettes, source_palettes, sizeof(uint16_t) * 9 * 256);
         ++palette_dirty_count;
         std::memcpy(stage_data_block, art.block.data(), sizeof stage_data_block);
-        run_state.stage = kStage, run_state.special_stage = 0, run_complete = 0;
+        run_state.stage = stage, run_state.special_stage = stage >= 12 ? 1 : 0, run_complete = 0;
         stage_start_positions();
         stage_camera_limits();
         stage_scroll_behaviours();
@@ -104,7 +127,28 @@ protected:
         return h;
     }
 
+    // The pixels that differ between two shown pictures, inside the box
+    // (edges included) and outside it.
+    static std::pair<int, int> changed_pixels(const console::Rgba& a, const console::Rgba& b, int left, int right,
+                                              int top, int bottom) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const size_t i = size_t(y * b.width + x) * 4;
+                if (std::memcmp(&a.pixels[i], &b.pixels[i], 3) == 0) continue;
+                (x >= left && x <= right && y >= top && y <= bottom ? inside : outside) += 1;
+            }
+        return {inside, outside};
+    }
+    // A frame with the stage objects of the 16-slot pool run and drawn.
+    static void frame_with_objects() {
+        draw_lists_reset();
+        obj16_run();
+        frame();
+    }
+
     alignas(8) static inline uint8_t buffer_[2 * kStageHalfBytes];
+    std::vector<uint16_t> vram_;
     galvo::Kept kept_;
     TextStateGuard text_guard_;
 };
@@ -128,6 +172,73 @@ TEST_F(PlanesFrameTest, OurStageTwoDrawnThroughTheFrameEndMatchesItsGoldenPictur
     EXPECT_GE(colours, 12) << "the sky's shades, the hills, houses and ground";
     EXPECT_EQ(at448, kGoldenPicture) << std::hex << "the picture's checksum: " << at448;
     EXPECT_NE(moved, at448) << "the camera's move moves the planes";
+}
+
+// Stage 12's target (x 448 on the floor, 48 high) with the camera at 256:
+// the frame with it differs from the frame of the bare stage in a thousand
+// pixels and more, all of them in the target's place (the game's 384 x 240
+// picture lies at (48, 16) of the shown 480 x 272); none of our stage art
+// stands in front of it.
+TEST_F(PlanesFrameTest, StageTwelvesTargetIsSeenInFrontOfOurStageArt) {
+    console::Rgba bare, with;
+    on_display([&] {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        prop_bank_install();
+        ASSERT_EQ(camera.x_px(), 256);
+        frame_with_objects();
+        frame_with_objects();
+        bare = console::capture_shown();
+        stage_props_setup();
+        frame_with_objects();
+        frame_with_objects();
+        with = console::capture_shown();
+    });
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    ASSERT_EQ(with.width, 480);
+    // The target's place: x 448 - 256 = 192 on the picture, 32 either side;
+    // its feet on line 256 - 48 = 208 of the picture, 48 and a margin up.
+    constexpr int kLeft = 48 + 192 - 32, kRight = 48 + 192 + 32, kTop = 16 + 208 - 56, kBottom = 16 + 208 + 8;
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    EXPECT_GT(inside, 1000) << "the target's pixels show";
+    EXPECT_EQ(outside, 0) << "nothing else changes";
+}
+
+// A screen object drawn from tile bank 1 (the select's cursor: the flow
+// objects' group 4, image 0xF00 + 4 x 16), fixed to the screen at (192, 120)
+// over our stage 12 (whose planes stand still): the frame with it differs
+// from the frame without it in its 32 x 32 box and nowhere else (the
+// cursor's frame drawn: it fails with an empty bank 1).
+TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
+    console::Rgba bare, with;
+    on_display([&] {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        tile_banks[1] = TileBank{};
+        screen_bank_install();
+        frame_with_objects();
+        frame_with_objects();
+        bare = console::capture_shown();
+        EffectObject& o = effect_pool[0];
+        o = EffectObject{};
+        o.in_use = 1, o.bank = 1, o.image = 0xF00 + 4 * 16, o.draw_class = 8, o.layer = 0, o.scroll_layer = 255;
+        o.set_x_px(192), o.set_y_px(256 - 120);
+        for (int i = 0; i < 2; ++i) {
+            draw_lists_reset();
+            obj_draw_register(&o);
+            frame();
+        }
+        with = console::capture_shown();
+    });
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    // Its box on the shown picture, with a margin of 3 for the draw offsets.
+    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 120 - 16 - 3,
+                  kBottom = 16 + 120 + 15 + 3;
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    EXPECT_GT(inside, 100) << "the cursor's frame shows";
+    EXPECT_EQ(outside, 0);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // blink, and the special stages' results.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "games/galvo/engine/text/font_pages.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/video/vram.h"
 #include "games/galvo/tests/judge/judge_fixture.h"
 #include "games/galvo/tests/vitality/feedback_watch.h"
 
@@ -177,6 +182,40 @@ TEST_F(JudgeTest, TheClockWithoutALimitShowsTheSign) {
     round_work.round_clock = 12;
     round_clock_update();
     EXPECT_EQ(text_entries[kClockEntry].code, 84 + 3);
+}
+
+// What the running clock shows: the cells of its two codes on its page, the
+// font's page at (768, 256), are the digits' glyphs.
+TEST_F(JudgeTest, TheRunningClocksCellsShowItsDigits) {
+    struct Pages {
+        uint16_t text[kFontPageLines * 64], tile[kFontPageLines * 64];
+    };
+    auto pages = std::make_unique<Pages>();
+    font_pages_make(pages->text, pages->tile);
+    auto cell = [](const uint16_t* p, int code) {
+        std::vector<int> v;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int px = (code % 16) * 16 + x, py = (code / 16) * 16 + y;
+                v.push_back(p[py * 64 + px / 4] >> 4 * (px % 4) & 0xF);
+            }
+        return v;
+    };
+    engine_records.current_options.bytes[kOptionTimeLimit] = 1;
+    for (const uint8_t value : {99, 37, 80, 5, 0}) {
+        round_work.round_clock = value;
+        round_clock_draw();
+        const int digits[2] = {value / 10, value % 10};
+        for (int i = 0; i < 2; ++i) {
+            const TextEntry& e = text_entries[kClockEntry + i];
+            EXPECT_EQ(e.page, int8_t(tpage_id(0, 0, 768, 256) & 0xFF));
+            ASSERT_LT(e.code, 208);
+            EXPECT_EQ(cell(pages->tile, e.code), cell(pages->text, '0' + digits[i])) << int(value) << " digit " << i;
+        }
+        round_work.round_clock = uint8_t(99 - value);
+        round_clock_update();
+        EXPECT_EQ(cell(pages->tile, text_entries[kClockEntry + 1].code), cell(pages->text, '0' + (99 - value) % 10));
+    }
 }
 
 TEST_F(JudgeTest, BelowFifteenTheClockBlinksFourFramesAndTwo) {

@@ -1,5 +1,6 @@
 // Our font's pages: a letter's cell by character code on the text page, by
-// tile code and character code on the tile page, the scores' small digits,
+// tile code and character code on the tile page (where "T" to "Z" give way
+// to the big digits), the big and small digits,
 // the space empty, the glyphs
 // within the left half of their cells (texts step 8 pixels), the status
 // display's rows left out.
@@ -54,6 +55,32 @@ TEST(FontPages, LettersLieInTheirCellsOnBothPages) {
     EXPECT_FALSE(same_cell(text_page, 'A', text_page, 'B'));
     // The scores' small digits: cell 0x70 + d holds digit d.
     for (int d = 0; d < 10; ++d) EXPECT_TRUE(same_cell(tile_page, 0x70 + d, text_page, '0' + d)) << d;
+}
+
+// The round clock, the tallies and the continue digit write a digit as code
+// 84 + digit on the tile page, where the letters "T" to "Z" of the texts
+// written by character code would lie: the digits hold those cells and the
+// letters move to their code + 64, where every such text writes them.
+TEST(FontPages, TheBigDigitsHoldCellsEightyFourOnAndTheLettersTToZLieAtTheirCodePlusSixtyFour) {
+    struct Pages {
+        Page text, tile;
+    };
+    auto pages = std::make_unique<Pages>();
+    font_pages_make(pages->text, pages->tile);
+    for (int d = 0; d < 10; ++d) EXPECT_TRUE(same_cell(pages->tile, 84 + d, pages->text, '0' + d)) << d;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const int cell = tile_page_code(uint8_t(c));
+        EXPECT_EQ(cell, c >= 'T' ? c + 64 : c) << c;
+        EXPECT_TRUE(same_cell(pages->tile, cell, pages->text, c)) << c;
+        EXPECT_FALSE(cell >= 84 && cell < 94) << c << ": not on a big digit";
+        EXPECT_FALSE(cell >= 0x70 && cell < 0x7A) << c << ": not on a small digit";
+    }
+    for (char c : {'0', '9', ':', '?', ' ', '!'}) EXPECT_EQ(tile_page_code(uint8_t(c)), uint8_t(c)) << c;
+    char out[8];
+    tile_page_text("TESSARO", out, int(sizeof out));
+    EXPECT_EQ(uint8_t(out[0]), 'T' + 64);
+    EXPECT_EQ(out[1], 'E');
+    EXPECT_EQ(out[7], 0);
 }
 
 }  // namespace

@@ -30,16 +30,18 @@ uint8_t container_content(uint32_t r, uint32_t n) {
 
 void put_prize_tables(std::vector<uint8_t>& image) {
     for (uint32_t s = 0; s < 10; ++s) claim(image, 0x8086 + s, kPrizePoolKind);
-    // The last set ($C759-$C7D8) holds the stage-end windows' copy offsets and
-    // records ($C7B2-$C7C5) inside its rows 5 and 6: those bytes are the
-    // windows' (stage_end_tables), read here as kind bytes (their low four
-    // bits, like every kind byte).
-    constexpr uint32_t kWindowRecordsFirst = 0xC7B2, kWindowRecordsLast = 0xC7C5;
+    // The last set ($C759-$C7D8) holds other tables in its first rows: the
+    // pop-up shooters' limits and hidden delays ($C759-$C764), wander steps
+    // and pellet sleeps ($C7A5-$C7B1, enemy_tables) and the stage-end
+    // windows' copy offsets and records ($C7B2-$C7C5, stage_end_tables).
+    // Those bytes are theirs, read here as kind bytes (their low four bits,
+    // like every kind byte).
+    auto shared = [](uint32_t a) { return (a >= 0xC759 && a <= 0xC764) || (a >= 0xC7A5 && a <= 0xC7C5); };
     for (uint32_t s = 0; s < 8; ++s)
         for (uint32_t r = 0; r < 8; ++r)
             for (uint32_t c = 0; c < 16; ++c) {
                 const uint32_t address = 0xC3D9 + 0x80 * s + 16 * r + c;
-                if (address >= kWindowRecordsFirst && address <= kWindowRecordsLast) continue;
+                if (shared(address)) continue;
                 claim(image, address, prize_kind_byte(s, r, c));
             }
     // Content rows 0-6 (forms 0-6, companions' rows 5 and 6); forms 7 and 8

@@ -7,6 +7,7 @@
 #include "games/morevant/data/writer/burst_tables.h"
 #include "games/morevant/data/writer/prize_tables.h"
 #include "games/morevant/data/writer/combat_tables.h"
+#include "games/morevant/data/writer/enemy_tables.h"
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
@@ -42,6 +43,7 @@ std::vector<uint8_t> program_image() {
     put_prize_tables(image);
     put_attack_tables(image);
     put_stage_end_tables(image);
+    put_enemy_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

@@ -177,9 +177,14 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
         std::array<std::vector<PlacedObject>, kScrollStages> lists;
         const uint8_t types[3] = {0x9A, 27, 28};
         for (uint32_t s = 0; s < kScrollStages; ++s)
-            for (uint32_t k = 0; k < 12; ++k)
+            for (uint32_t k = 0; k < 12 && s != kFamiliesStage; ++k)
                 lists[s].push_back({types[(k + s) % 3], static_cast<uint8_t>(k % 4),
                                     static_cast<uint16_t>(0x0200 + 0xA0 * k), static_cast<uint16_t>(0x00A0 + 8 * (k % 3))});
+        // The stage where every enemy family and generator meets: one each,
+        // 0x90 apart from x 0x0200, 16 pixels above the ground.
+        for (uint32_t k = 0; k < kEnemyFamilies; ++k)
+            lists[kFamiliesStage].push_back({kEnemyFamilyList[k].type, kEnemyFamilyList[k].parameter,
+                                             static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
         return lists;
     }();
     return kLists.at(stage);

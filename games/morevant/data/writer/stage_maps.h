@@ -73,6 +73,19 @@ struct PlacedObject {
     uint16_t x, y;
 };
 const std::vector<PlacedObject>& stage_objects(uint32_t stage);
+// Stage 6's list: every enemy family and generator of program/enemies/, one
+// object each (type, parameter); the other stages' lists are twelve objects
+// of types 26-28.
+constexpr uint32_t kFamiliesStage = 6;
+struct EnemyFamily {
+    uint8_t type, parameter;
+};
+constexpr EnemyFamily kEnemyFamilyList[] = {
+    {36, 8},   {36, 11},  {75, 0x80}, {36, 6},   {109, 0},  {36, 10},  {47, 0},   {86, 0},
+    {92, 0},   {58, 2},   {85, 0},    {36, 9},   {121, 0},  {114, 0},  {105, 0},  {0x4E, 2},
+    {0x6B, 0}, {0x85, 0}, {0x8A, 0},  {0x80, 0}, {0x9F, 0}, {0x93, 0}, {0xA7, 0}, {36, 7},
+};
+constexpr uint32_t kEnemyFamilies = sizeof kEnemyFamilyList / sizeof kEnemyFamilyList[0];
 // The list of stage 10, which the time-up, game-over and continue screens
 // place: the choice object (type 101, variant 0), whose sixteen displays,
 // when the screen wants no cursor, stand on row 0x78 (spawned at its spawn

@@ -1,30 +1,31 @@
 #include "games/morevant/program/enemies/enemy_types.h"
 
-#include "games/morevant/program/enemies/ambush_hopper.h"
-#include "games/morevant/program/enemies/ambusher.h"
-#include "games/morevant/program/enemies/block_formations.h"
-#include "games/morevant/program/enemies/dropper.h"
-#include "games/morevant/program/enemies/edge_flyers.h"
-#include "games/morevant/program/enemies/emerging_walker.h"
 #include "games/morevant/program/enemies/enemy_shots.h"
-#include "games/morevant/program/enemies/flapping_flyers.h"
-#include "games/morevant/program/enemies/hopper.h"
-#include "games/morevant/program/enemies/hopping_shooter.h"
-#include "games/morevant/program/enemies/leaping_walker.h"
-#include "games/morevant/program/enemies/lobber.h"
-#include "games/morevant/program/enemies/orbiting_hazard.h"
-#include "games/morevant/program/enemies/patrol_gunner.h"
-#include "games/morevant/program/enemies/popup_diver.h"
-#include "games/morevant/program/enemies/popup_shooters.h"
-#include "games/morevant/program/enemies/proximity_stager.h"
-#include "games/morevant/program/enemies/segmented_flyer.h"
-#include "games/morevant/program/enemies/surface_lurker.h"
-#include "games/morevant/program/enemies/swarm.h"
-#include "games/morevant/program/enemies/swaying_chain.h"
-#include "games/morevant/program/enemies/swooper.h"
-#include "games/morevant/program/enemies/swooping_flyer.h"
-#include "games/morevant/program/enemies/thrown_shot.h"
-#include "games/morevant/program/enemies/sentry.h"
+#include "games/morevant/program/enemies/flyers/edge_flyers.h"
+#include "games/morevant/program/enemies/flyers/flapping_flyers.h"
+#include "games/morevant/program/enemies/flyers/hovering_raider.h"
+#include "games/morevant/program/enemies/flyers/orbiting_hazard.h"
+#include "games/morevant/program/enemies/flyers/popup_diver.h"
+#include "games/morevant/program/enemies/flyers/segmented_flyer.h"
+#include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/flyers/swooper.h"
+#include "games/morevant/program/enemies/flyers/swooping_flyer.h"
+#include "games/morevant/program/enemies/ground/ambush_hopper.h"
+#include "games/morevant/program/enemies/ground/ambusher.h"
+#include "games/morevant/program/enemies/ground/emerging_walker.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
+#include "games/morevant/program/enemies/ground/hopping_shooter.h"
+#include "games/morevant/program/enemies/ground/leaping_walker.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
+#include "games/morevant/program/enemies/ground/proximity_stager.h"
+#include "games/morevant/program/enemies/ground/surface_lurker.h"
+#include "games/morevant/program/enemies/stationary/block_formations.h"
+#include "games/morevant/program/enemies/stationary/dropper.h"
+#include "games/morevant/program/enemies/stationary/lobber.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
+#include "games/morevant/program/enemies/stationary/sentry.h"
+#include "games/morevant/program/enemies/stationary/swaying_chain.h"
+#include "games/morevant/program/enemies/stationary/thrown_shot.h"
 
 namespace morevant {
 
@@ -86,6 +87,9 @@ TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
         case kLeaperType: return by_role(role, xr_obj_leaper_entry, xr_obj_leaper_entry, xr_obj_leaper_hook);
         case kHopperType: return by_role(role, xr_obj_hopper_start, xr_obj_hopper_death, xr_obj_hopper_hook);
         case kSwoopingFlyerType: return by_role(role, xr_obj_swooper_start, xr_obj_swooper_death, xr_obj_swooper_hook);
+        // One routine serves the three entries of type 0x8A (the tables pass
+        // A = 0, 1 or 2; the dying entry deletes the raider when it returns).
+        case kRaiderType: return role == kRoleStart ? xr_obj_raider_entry : nullptr;
         case kSentryType: return by_role(role, xr_sentry_entry, xr_sentry_destroyed, xr_sentry_frame);
         default: return nullptr;
     }

@@ -16,6 +16,8 @@
 #include "games/morevant/program/bursts/burst_types.h"
 #include "games/morevant/program/enemies/enemy_types.h"
 #include "games/morevant/program/objects/common_routines.h"
+#include "games/morevant/program/objects/end_sequences.h"
+#include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/objects/type_routines.h"

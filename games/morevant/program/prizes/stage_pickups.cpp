@@ -5,7 +5,7 @@
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/combat/damage.h"
-#include "games/morevant/program/enemies/lobber.h"
+#include "games/morevant/program/enemies/stationary/lobber.h"
 #include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_record.h"

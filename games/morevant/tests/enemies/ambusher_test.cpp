@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/ambusher.h"
+#include "games/morevant/program/enemies/ground/ambusher.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/block_formations.h"
+#include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/program/rules/map_probes.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/orbiting_hazard.h"
-#include "games/morevant/program/enemies/popup_diver.h"
+#include "games/morevant/program/enemies/flyers/orbiting_hazard.h"
+#include "games/morevant/program/enemies/flyers/popup_diver.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
@@ -55,7 +55,6 @@ protected:
         EnemyRunTest::SetUp();
         tr() = Track{};
         each_frame() = track;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
 };
 

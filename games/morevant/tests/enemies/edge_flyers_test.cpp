@@ -5,7 +5,7 @@
 // player passes its limit (a maximum of 0 starting none).
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/edge_flyers.h"
+#include "games/morevant/program/enemies/flyers/edge_flyers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
@@ -53,7 +53,6 @@ protected:
         EnemyRunTest::SetUp();
         el() = EdgeLook{};
         each_frame() = look;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     // Kind 0: the limit 0x0400, two flyers at most.
     static void edge_tables() {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "games/morevant/program/enemies/emerging_walker.h"
+#include "games/morevant/program/enemies/ground/emerging_walker.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
@@ -49,7 +49,6 @@ protected:
             ++wl().companions;
             xr_obj_delete_and_exit();
         };
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     // The ground at 0x100; its drop from 0xF0 at 8 a frame; speed entry 3
     // (one pixel a frame); the probe ahead 8 right and 8 up (free).

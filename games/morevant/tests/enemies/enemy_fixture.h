@@ -17,6 +17,7 @@
 #include "games/morevant/program/rules/score.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/interfaces/interfaces_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -107,12 +108,14 @@ inline void shuffle_free_top(std::initializer_list<int> order) {
     }
 }
 
-// Our object is "in view": +9 bit 6 kept set on the listed slots by the
-// per-frame look.
+// The runs, with the shell's system data and the game interface attached
+// (for the cheat the doubled scores ask about); a test's per-frame look
+// keeps its objects in view (+9 bit 6) as it needs.
 class EnemyRunTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
+        shell_.SetUpShell();
         seam_log_clear();
         seam_log_keep(true);
         test_program().bodies[0] = pass_every_frame;
@@ -125,7 +128,13 @@ protected:
         each_frame() = nullptr;
         seam_log_keep(false);
         seam_log_clear();
+        shell_.TearDownShell();
         TaskRunTest::TearDown();
+    }
+    // The shell's cheat 0 (a death's score doubled outside a demo).
+    void cheat0(bool on) {
+        const uint8_t unlocked[3] = {1, 1, 1}, switches[3] = {static_cast<uint8_t>(on), 0, 0};
+        shell_.set_cheats(unlocked, switches);
     }
     static void (*&each_frame())() {
         static void (*f)() = nullptr;
@@ -153,6 +162,14 @@ protected:
         obj::set_at_w(slot, obj::kY, y);
         return slot;
     }
+
+private:
+    struct Shell : morevant_test::InterfacesTest {
+        void TestBody() override {}
+        void SetUpShell() { SetUp(); }
+        void TearDownShell() { TearDown(); }
+        using InterfacesTest::set_cheats;
+    } shell_;
 };
 
 }  // namespace morevant::test

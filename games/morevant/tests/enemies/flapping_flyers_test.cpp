@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/flapping_flyers.h"
+#include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
@@ -63,8 +63,6 @@ protected:
         EnemyRunTest::SetUp();
         fl() = FlapLook{};
         each_frame() = look;
-        // The carried children are left out: their start ends them.
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     static void flapper_tables(uint8_t n) {
         stage_start();

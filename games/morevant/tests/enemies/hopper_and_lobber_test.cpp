@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/morevant/program/enemies/ambush_hopper.h"
-#include "games/morevant/program/enemies/lobber.h"
+#include "games/morevant/program/enemies/ground/ambush_hopper.h"
+#include "games/morevant/program/enemies/stationary/lobber.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

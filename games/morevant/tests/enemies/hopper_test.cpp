@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "games/morevant/program/enemies/enemy_steps.h"
-#include "games/morevant/program/enemies/hopper.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
@@ -67,7 +67,6 @@ TEST_F(HopperRunTest, AHopperDropsLandsHopsAndWalks) {
         g_state_seen = std::max(g_state_seen, obj::at(g_hopper, 0x2D));
     };
     g_state_seen = 0;
-    test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     test_program().arm = [] {
         stage_start();
         ground_from_y(kGroundY);

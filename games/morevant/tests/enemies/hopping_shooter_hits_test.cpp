@@ -2,7 +2,7 @@
 // shots unharmed, jumping any hit destroys it.
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/ground/hopping_shooter.h"
 #include "games/morevant/tests/combat/combat_fixture.h"
 
 namespace morevant::test {

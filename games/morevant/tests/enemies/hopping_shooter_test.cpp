@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/morevant/program/enemies/hopping_shooter.h"
+#include "games/morevant/program/enemies/ground/hopping_shooter.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "games/morevant/program/enemies/leaping_walker.h"
+#include "games/morevant/program/enemies/ground/leaping_walker.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {

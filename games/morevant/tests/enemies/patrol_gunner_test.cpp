@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/patrol_gunner.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
@@ -111,15 +111,31 @@ TEST_F(GunnerRunTest, AHitLeavingPointsResumesTheBurstWithTheShotsLeft) {
     EXPECT_EQ(score_value(), 0u);
 }
 
+// Entry 0x1F twice with cheat 0 on outside a demo ($1FB9 = 0), once
+// otherwise.
 TEST_F(GunnerRunTest, TheLethalHitScoresAndLeavesACluster) {
-    gl().hit_after_shots = 2;
-    gl().hit_points = 0;
-    test_program().arm = gunner_tables;
-    run_fresh(200);
-    EXPECT_EQ(score_value(), 100u);
-    EXPECT_EQ(gl().clusters, 1);
-    EXPECT_EQ(obj::at(gl().slot, obj::kState), 0) << "deleted 32 frames later";
-    EXPECT_EQ(gl().shots.size(), 2u);
+    struct Case {
+        bool cheat;
+        uint8_t demo;
+        uint32_t score;
+    } const cases[] = {{false, 0, 100}, {true, 0, 200}, {true, 1, 100}};
+    for (const Case& c : cases) {
+        static uint8_t g_demo;
+        g_demo = c.demo;
+        gl() = GunLook{};
+        gl().hit_after_shots = 2;
+        gl().hit_points = 0;
+        cheat0(c.cheat);
+        test_program().arm = [] {
+            gunner_tables();
+            cells::b(0x1FB9) = g_demo;
+        };
+        run_fresh(200);
+        EXPECT_EQ(score_value(), c.score) << c.cheat << " " << int{c.demo};
+        EXPECT_EQ(gl().clusters, 1);
+        EXPECT_EQ(obj::at(gl().slot, obj::kState), 0) << "deleted 32 frames later";
+        EXPECT_EQ(gl().shots.size(), 2u);
+    }
 }
 
 }  // namespace

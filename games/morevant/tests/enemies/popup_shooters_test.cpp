@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/popup_shooters.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

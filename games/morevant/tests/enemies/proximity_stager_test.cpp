@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/proximity_stager.h"
+#include "games/morevant/program/enemies/ground/proximity_stager.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {

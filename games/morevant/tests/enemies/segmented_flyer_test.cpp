@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-#include "games/morevant/program/enemies/segmented_flyer.h"
+#include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/morevant/program/enemies/sentry.h"
+#include "games/morevant/program/enemies/stationary/sentry.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

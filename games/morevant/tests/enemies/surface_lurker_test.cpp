@@ -4,7 +4,7 @@
 // rise to the line, a hit during the rise resuming the rise.
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/surface_lurker.h"
+#include "games/morevant/program/enemies/ground/surface_lurker.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -5,8 +5,8 @@
 // without score at their next resume.
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/swarm.h"
-#include "games/morevant/program/enemies/swooper.h"
+#include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/flyers/swooper.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
@@ -37,7 +37,6 @@ protected:
         EnemyRunTest::SetUp();
         sw() = SwarmLook{};
         each_frame() = look;
-        test_program().types[0x22].start = [] { xr_obj_delete_and_exit(); };
     }
     static void swarm_tables(uint8_t stage) {
         stage_start();

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "games/morevant/program/enemies/swaying_chain.h"
-#include "games/morevant/program/enemies/thrown_shot.h"
+#include "games/morevant/program/enemies/stationary/swaying_chain.h"
+#include "games/morevant/program/enemies/stationary/thrown_shot.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 

@@ -4,7 +4,7 @@
 // below.
 #include <gtest/gtest.h>
 
-#include "games/morevant/program/enemies/swooping_flyer.h"
+#include "games/morevant/program/enemies/flyers/swooping_flyer.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {

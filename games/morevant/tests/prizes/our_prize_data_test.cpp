@@ -34,14 +34,25 @@ protected:
     }
 };
 
+// Our kind bytes never repeat the held kind, so a pick ends in the frame it
+// starts. The last set's first rows are other tables' bytes ($C759-$C7C5:
+// the pop-up shooters' and the stage-end windows'): there a repeat only
+// makes the pick wait a frame and try the next entry, and every row still
+// offers at least half its entries.
 TEST_F(OurPrizeDataTest, RandomKindsNeverRepeatTheHeldKind) {
+    auto shared = [](uint32_t a) { return (a >= 0xC759 && a <= 0xC764) || (a >= 0xC7A5 && a <= 0xC7C5); };
     for (uint32_t s = 0; s < 8; ++s)
-        for (uint32_t r = 0; r < 8; ++r)
+        for (uint32_t r = 0; r < 8; ++r) {
+            int offered = 0;
             for (uint32_t c = 0; c < 16; ++c) {
-                const uint8_t k = cells::rom_b(0, kPrizeKindSets + kPrizeKindSetBytes * s + 16 * r + c);
+                const uint32_t address = kPrizeKindSets + kPrizeKindSetBytes * s + 16 * r + c;
+                const uint8_t k = cells::rom_b(0, address);
+                if ((k & 0x0F) != 2 * r) ++offered;
+                if (shared(address)) continue;
                 EXPECT_NE(k & 0x0F, 2 * r) << s << " " << r << " " << c;
-                EXPECT_LT(k & 0x0F, 16);
             }
+            EXPECT_GE(offered, 8) << "set " << s << " row " << r;
+        }
 }
 
 TEST_F(OurPrizeDataTest, EveryContainerRowGivesAPrizeOrAPickup) {

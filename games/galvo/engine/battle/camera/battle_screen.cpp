@@ -6,6 +6,7 @@
 #include "games/galvo/engine/battle/camera/stage_params.h"
 #include "games/galvo/engine/battle/fighter_banks_seam.h"
 #include "games/galvo/engine/battle/props/prop_bank.h"
+#include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/cell_plane.h"
 #include "games/galvo/engine/battle/planes/line_scroll.h"
@@ -74,9 +75,11 @@ void battle_planes_setup() {
     }
     planes_built = 1;
     // The stage objects are drawn with our own pictures (tile bank 2), the
+    // screen objects of the round with ours too (tile bank 1), the
     // fighters with our own figures (their banks are not loaded from the
     // character files): their colours after the stage's.
     prop_bank_install();
+    screen_bank_install();
     fighter_banks_install();
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "games/galvo/engine/text/font_pages.h"
+
 namespace galvo {
 
 namespace {
@@ -42,7 +44,7 @@ const Message kTable1[] = {
 std::vector<uint8_t> script_of(const Message& m) {
     std::vector<uint8_t> s = {uint8_t(m.entry), kFontPageHeader, 8, uint8_t(m.x >> 8), uint8_t(m.x), uint8_t(m.y),
                               kAttribute};
-    for (const char* c = m.text; *c; ++c) s.push_back(uint8_t(*c));
+    for (const char* c = m.text; *c; ++c) s.push_back(tile_page_code(uint8_t(*c)));
     s.push_back(0xFF);
     s.push_back(0);
     return s;

@@ -19,6 +19,7 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
 #include "games/galvo/engine/threads/game_threads.h"
+#include "games/galvo/engine/text/font_pages.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/psx/pad.h"
 #include "shell/save/play_recorder.h"
@@ -167,7 +168,7 @@ void name_draw(const FighterRecord& f, bool input) {
         if (i == f.name_length && f.name_cursor < kNameLetters) code = name_letter_tiles[f.name_cursor];
         const bool hidden = i == f.name_length && (f.name_timer & 4) == 0 && !input;
         const int entry = kNameEntries[side] + i;
-        text_entry_set(kNameX[side] + 12 * i, kNameY, entry, 0x1C, kNameAttribute, code, 0, 0);
+        text_entry_set(kNameX[side] + 12 * i, kNameY, entry, 0x1C, kNameAttribute, tile_page_code(code), 0, 0);
         if (hidden) text_entries[entry].page = 0;  // (a page byte of 0 names a page)
     }
 }

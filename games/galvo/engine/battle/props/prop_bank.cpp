@@ -6,14 +6,12 @@
 // texture pages no stage or screen of a fight loads.
 #include "games/galvo/engine/battle/props/prop_bank.h"
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <vector>
 
 #include "games/galvo/engine/battle/props/prop_common.h"
 #include "games/galvo/engine/battle/props/prop_images.h"
+#include "games/galvo/engine/drawers/tile_cut.h"
 #include "games/galvo/engine/video/vram.h"
 #include "shell/platform/psx/prim.h"
 
@@ -23,18 +21,7 @@ namespace {
 
 // The pages (ids: x / 64 in the low four bits, bit 4 the lower band).
 constexpr uint8_t kPages[3] = {13, 14, 30};
-constexpr int kPageTiles = 256;
 
-using Tile = std::array<uint8_t, 256>;
-
-struct PropTiles {
-    uint32_t masks[kPropImages];
-    uint8_t pairs[kPropImages * 16][2];
-    TileItem items[kPropImages];
-};
-PropTiles g_data;
-uint16_t g_pages[3][kPageHeight * kPageWidth];  // 4-bit texels, 64 words a line
-int g_page_count = 0;
 bool g_built = false;
 
 enum Shape : uint8_t {
@@ -182,79 +169,44 @@ const Group* group_of(int image, int* variant) {
 // its near shapes and accent, 15 white): the pictures keep to 8-15.
 int ink_of(int c) { return c == 0 ? 0 : 8 + (c * 7) / 15; }
 
+TileCutter& cutter() {
+    alignas(4) static uint8_t block[kPropImages * (sizeof(TileItem) + 4) + kPropImages * 16 * 2];
+    static uint16_t pages[3][kCutPageWords];
+    static TileCutter c(block, sizeof block, kPropImages, kPages, pages, 3);
+    return c;
+}
+
 void bank_build() {
-    std::map<Tile, int> seen;
-    int tiles = 0, pairs = 0;
     for (int i = 0; i < kPropImages; ++i) {
         int variant = 0;
         const Group* g = group_of(i, &variant);
         const Shape shape = g != nullptr ? g->shape : kBallShape;
         const int n = big(shape) ? 4 : 2, side = 16 * n;
-        TileItem& item = g_data.items[i];
-        item = TileItem{uint8_t(n), uint8_t(n), int16_t(side / 2), int16_t(g != nullptr && g->standing ? side : side / 2),
-                        uint16_t(i), uint16_t(pairs), 0};
-        uint32_t mask = 0;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                Tile t{};
-                bool any = false;
-                for (int y = 0; y < 16; ++y)
-                    for (int x = 0; x < 16; ++x) {
-                        const int v = ink_of(picture_pixel(shape, variant, 16 * c + x, 16 * r + y, side, side));
-                        t[size_t(y * 16 + x)] = uint8_t(v);
-                        any = any || v != 0;
-                    }
-                if (!any) continue;
-                auto it = seen.find(t);
-                if (it == seen.end()) {
-                    if (tiles == kPageTiles * 3) continue;  // no room: the tile stays clear
-                    it = seen.emplace(t, tiles++).first;
-                    uint16_t* page = g_pages[it->second / kPageTiles];
-                    const int k = it->second % kPageTiles, u = (k & 15) * 16, v = (k >> 4) * 16;
-                    for (int y = 0; y < 16; ++y)
-                        for (int x = 0; x < 16; ++x) {
-                            uint16_t& w = page[(v + y) * kPageWidth + (u + x) / 4];
-                            w = uint16_t(w | t[size_t(y * 16 + x)] << (4 * ((u + x) % 4)));
-                        }
-                }
-                mask |= 1u << (31 - (r * n + c));
-                g_data.pairs[pairs][0] = kPages[it->second / kPageTiles];
-                g_data.pairs[pairs][1] = uint8_t(it->second % kPageTiles);
-                ++pairs;
-            }
-        g_data.masks[i] = mask;
+        cutter().add(i, n, n, int16_t(side / 2), int16_t(g != nullptr && g->standing ? side : side / 2),
+                     [&](int x, int y) { return ink_of(picture_pixel(shape, variant, x, y, side, side)); });
     }
-    g_page_count = (tiles + kPageTiles - 1) / kPageTiles;
     g_built = true;
 }
 
 }  // namespace
 
 const TileBank& prop_bank() {
-    if (!g_built) bank_build();
     static TileBank bank;
-    bank.items = g_data.items;
-    bank.masks = g_data.masks;
-    bank.pairs = &g_data.pairs[0][0];
-    bank.end = reinterpret_cast<const uint8_t*>(&g_data) + sizeof g_data;
+    if (!g_built) {
+        bank_build();
+        bank = cutter().bank();
+    }
     return bank;
 }
 
 int prop_bank_pages() {
     prop_bank();
-    return g_page_count;
+    return cutter().pages_used();
 }
 
 void prop_bank_install() {
-    const TileBank& ours = prop_bank();
-    TileBank& b = tile_banks[kStageSpriteBank];
-    if (b.items.get() != nullptr && b.items.get() != ours.items.get()) return;
-    b = ours;
-    // Its pages again each time: other screens may have taken them.
-    for (int p = 0; p < g_page_count; ++p) {
-        const PsxRect rect{int16_t((kPages[p] & 15) * 64), int16_t((kPages[p] & 16) * 16), kPageWidth, kPageHeight};
-        vram_load_image(&rect, g_pages[p]);
-    }
+    prop_bank();
+    cutter().install_into(tile_banks[kStageSpriteBank]);
 }
 
 }  // namespace galvo

@@ -19,6 +19,7 @@
 #include "games/galvo/engine/pending_f-effects.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/scores/text_writers.h"
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo {
 
@@ -82,7 +83,7 @@ void portrait176(EffectObject* o) {
                 // The name: three letters of our own name table.
                 for (int i = 0; i < 3; ++i)
                     text_entry_set(kNameX[side] + 8 * i + 16 * side, kNameLine, kNameEntry + 3 * side + i, 0x1C, 13,
-                                   uint16_t('A' + (f.character + i) % 26), 0, 0);
+                                   tile_page_code(uint8_t('A' + (f.character + i) % 26)), 0, 0);
             }
         }
         character_colours(f, 6, side == 0 ? 32 : 96, 64);

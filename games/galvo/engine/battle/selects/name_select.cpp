@@ -25,6 +25,7 @@
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
+#include "games/galvo/engine/text/font_pages.h"
 
 namespace galvo {
 
@@ -269,7 +270,9 @@ void name_select_list_draw(const FighterRecord& f) {
         }
         const int entry = kNameRowEntry[r] + kNameSideEntries * side;
         const int room = (r < 11 ? kNameRowEntry[r + 1] : kNameRowEntry[0] + kNameSideEntries) - kNameRowEntry[r];
-        text_put_at(side == 0 ? 64 : 240, 160 - 8 * r, &text_entries[entry], room, kListFlags, attribute, kNames[r], 8);
+        char cells[8];
+        tile_page_text(kNames[r], cells, int(sizeof cells));
+        text_put_at(side == 0 ? 64 : 240, 160 - 8 * r, &text_entries[entry], room, kListFlags, attribute, cells, 8);
     }
 }
 

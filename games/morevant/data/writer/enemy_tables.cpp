@@ -1,0 +1,51 @@
+#include "games/morevant/data/writer/enemy_tables.h"
+
+#include "games/morevant/data/writer/rom_writes.h"
+
+namespace morevant::writer {
+
+namespace {
+
+void claim8(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
+    rom_claim8(image, 0, address, value, "enemy tables");
+}
+void claim16(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
+    claim8(image, address, value & 0xFF);
+    claim8(image, address + 1, value >> 8);
+}
+
+}  // namespace
+
+void put_enemy_tables(std::vector<uint8_t>& image) {
+    for (uint32_t l = 0; l < kLevels; ++l) {
+        claim8(image, 0xC086 + l, kFlyerLongWait[l]);
+        claim8(image, 0xC08A + l, kFlyerGroupLimit[l]);
+        claim8(image, 0xC08E + l, kFormationLimit[l]);
+        claim8(image, 0xC092 + l, kFormationProbeWait[l]);
+        claim8(image, 0xC171 + l, kFlapperWaitByLevel[l]);
+        claim8(image, 0xC18B + l, kSentryWaitByLevel[l]);
+        claim8(image, 0xCD5C + l, kSwooperLimit[l]);
+        claim8(image, 0xD129 + l, kGunnerShotHold[l]);
+    }
+    for (uint32_t r = 0; r < 16; ++r) {
+        claim8(image, 0xC161 + r, kFlapperWaitBase + kFlapperWaitStep * r);
+        claim8(image, 0xC17B + r, kSentryWaitBase + kSentryWaitStep * r);
+    }
+    // The pop-up shooters' tables lie inside the last prize kind set (the
+    // prizes read these bytes as kind bytes): the population limit and the
+    // hidden delay by difficulty, the wander steps (0: the selector stays),
+    // the pellets' sleeps by direction.
+    for (uint32_t l = 0; l < kLevels; ++l) {
+        claim8(image, 0xC759 + l, kPopupLimit[l]);
+        claim16(image, 0xC75D + 2 * l, kPopupHiddenDelay[l]);
+    }
+    for (uint32_t d = 0; d < 5; ++d) claim8(image, 0xC7AD + d, kPelletSleep[d]);
+    claim16(image, 0xC18F, 0xFFF8);  // the sentry's turning step by facing: 8 left, 8 right
+    claim16(image, 0xC191, 0x0008);
+    for (uint32_t k = 0; k < kEdgeKinds; ++k) {
+        claim16(image, 0xCEAD + 2 * k, kEdgeLimit[k]);
+        claim8(image, 0xCEB3 + k, kEdgeMaximum[k]);
+    }
+}
+
+}  // namespace morevant::writer

@@ -1,0 +1,89 @@
+// Stage 9 of our data, where every enemy family and generator meets, in a
+// run on our program image: the stage start-up, then play frames with the
+// player walking right on the stage's ground (right held on the pad's
+// cells): every entry of the stage's list is made as its column comes in
+// (the log of the families met), the general free list and the live objects
+// of slots 19-49 always make 31, and the flyers' counts are the flyers alive.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "games/morevant/data/writer/stage_maps.h"
+#include "games/morevant/program/objects/object_placement.h"
+#include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/tasks/task_fixture.h"
+
+namespace morevant::test {
+namespace {
+
+struct Met {
+    std::set<int> entries;
+    int slot_faults = 0;
+    int count_faults = 0;  // frames whose generator counts were not the objects they count
+};
+
+int live_of(uint8_t type) {
+    int n = 0;
+    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == type;
+    return n;
+}
+Met& met() {
+    static Met m;
+    return m;
+}
+
+void play_families_stage() {
+    cells::b(0x028D) = writer::kFamiliesStage;
+    cells::b(0x028F) = 0;
+    xr_stage_start();
+    for (;;) {
+        cells::b(0x02B8) = 0x01;  // right held
+        xr_play_frame();
+    }
+}
+
+void watch_frame() {
+    // The script: the player out of the contact tests and carried on 2
+    // pixels a frame whatever its own routine does (a hit would stop it).
+    cells::b(0x0444) |= 0x80;
+    const uint16_t x = cells::w(0x045B);
+    if (x < 0x0FE0) cells::set_w(0x045B, x + 2);
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        if (obj::at(s, obj::kState) == 12) met().entries.insert(obj::at(s, obj::kRegistration));
+    }
+    if (free_entries() + live_in_19_to_49() != 31) ++met().slot_faults;
+    // The segmented flyers ($1AD7), flapping flyers ($1B12) and edge flyers
+    // ($1EBE) counted as they live.
+    if (cells::b(0x1AD7) != live_of(61) || cells::b(0x1B12) != live_of(120) || cells::b(0x1EBE) != live_of(122))
+        ++met().count_faults;
+}
+
+class FamiliesStageTest : public TaskRunTest {
+protected:
+    void SetUp() override {
+        TaskRunTest::SetUp();
+        met() = Met{};
+    }
+};
+
+TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
+    test_program().bodies[0] = play_families_stage;
+    test_program().frame_work = watch_frame;
+    run(2400, load_our_program_image);
+    std::string missing;
+    for (uint32_t e = 0; e < writer::kEnemyFamilies; ++e)
+        if (met().entries.count(static_cast<int>(e)) == 0)
+            missing += std::to_string(writer::kEnemyFamilyList[e].type) + "/" +
+                       std::to_string(writer::kEnemyFamilyList[e].parameter) + " ";
+    EXPECT_EQ(frames_run(), 2400);
+    EXPECT_EQ(missing, "") << "families not met";
+    EXPECT_EQ(met().slot_faults, 0);
+    EXPECT_EQ(met().count_faults, 0);
+}
+
+}  // namespace
+}  // namespace morevant::test

@@ -1,0 +1,59 @@
+// Our program image's enemy tables read as the families read them: at every
+// difficulty level each generator may make something (a limit above 0) and
+// waits a while (a wait above 0), harder levels waiting no longer; the
+// sentry turns by 8 pixels either way; the edge flyers' limits grow by kind.
+#include <gtest/gtest.h>
+
+#include "games/morevant/data/writer/enemy_tables.h"
+#include "games/morevant/program/enemies/flyers/edge_flyers.h"
+#include "games/morevant/program/enemies/flyers/flapping_flyers.h"
+#include "games/morevant/program/enemies/flyers/segmented_flyer.h"
+#include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/stationary/block_formations.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
+#include "games/morevant/program/enemies/stationary/sentry.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
+
+namespace morevant::test {
+namespace {
+
+class OurEnemyDataTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        load_our_program_image();
+    }
+};
+
+TEST_F(OurEnemyDataTest, EveryLevelsGeneratorsMakeSomethingAndWait) {
+    struct Table {
+        uint32_t address;
+        bool limit;  // a population limit (else a wait)
+    } const tables[] = {{kFlyerGroupLimit, true},  {kFlyerLongWait, false},     {kFormationLimit, true},
+                        {kFormationProbeWait, false}, {kFlapperWaitByLevel, false}, {kPopupLimits, true},
+                        {kSentryWaitByLevel, false}, {kSwooperLimits, true}};
+    for (const Table& t : tables) {
+        for (uint32_t level = 0; level < 4; ++level) {
+            const uint8_t v = cells::rom_b(0, t.address + level);
+            EXPECT_GT(v, 0) << std::hex << t.address << " level " << level;
+            if (level > 0 && !t.limit) EXPECT_LE(v, cells::rom_b(0, t.address + level - 1)) << std::hex << t.address;
+        }
+    }
+    for (uint32_t level = 0; level < 4; ++level) EXPECT_GT(cells::rom_w(0, kPopupHiddenDelays + 2 * level), 0);
+    for (uint32_t r = 0; r < 16; ++r) {
+        EXPECT_GT(cells::rom_b(0, kFlapperWaits + r), 0);
+        EXPECT_GT(cells::rom_b(0, kSentryWaits + r), 0);
+    }
+}
+
+TEST_F(OurEnemyDataTest, TheSentryTurnsBy8AndTheEdgeLimitsGrowByKind) {
+    EXPECT_EQ(static_cast<int16_t>(cells::rom_w(0, kSentryShifts)), -8);
+    EXPECT_EQ(static_cast<int16_t>(cells::rom_w(0, kSentryShifts + 2)), 8);
+    for (uint32_t k = 1; k < writer::kEdgeKinds; ++k) {
+        EXPECT_GT(cells::rom_w(0, kEdgeLimits + 2 * k), cells::rom_w(0, kEdgeLimits + 2 * (k - 1)));
+        EXPECT_GT(cells::rom_b(0, kEdgeMaxima + k), 0);
+    }
+}
+
+}  // namespace
+}  // namespace morevant::test
