@@ -43,7 +43,15 @@
 // line), a shuttle platform, a carrier platform, a descending platform with
 // its debris, a rotation switch, a contact hazard, a riding lift and a
 // collapsing bridge with its row of blocks, each on its own routines.
+// BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
+// (type 0x8C) placed at its start and its camera and player waits met at
+// once: its set-up (the jobs, the text tasks, the layer's tile conversion),
+// then its cycles at full load (the zoom, the pulses, the spins turning the
+// layer's matrix every frame, its thirteen satellites placed on the ring
+// every frame, its bursts of shots) while the player releases the rain and
+// the fan by turns; `cycles` counts the boss's spin-ups a run saw.
 #include "bench/module_run.h"
+#include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -158,15 +166,21 @@ void place_machinery() {
     }
 }
 
-void scrolling_stage() {
+// The stage `stage` from its start-up, in play.
+void start_stage(uint32_t stage) {
     using morevant::cells::b;
-    using morevant::cells::w;
-    b(0x028D) = static_cast<uint8_t>(g_stage);
+    b(0x028D) = static_cast<uint8_t>(stage);
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
     if (g_machinery != 0) place_machinery();
     b(0x0278) = 4;
+}
+
+void scrolling_stage() {
+    using morevant::cells::b;
+    using morevant::cells::w;
+    start_stage(g_stage);
     uint8_t direction = 0x01;  // right; 0x02 left
     for (int64_t frame = 0;; ++frame) {
         if (g_prizes != 0) prizes_and_companions(frame);
@@ -182,6 +196,32 @@ void scrolling_stage() {
     }
 }
 void scrolling_stage_program() { morevant::system_task_programs()[0] = scrolling_stage; }
+
+// The rotating-layer boss placed at the stage's start, its waits met at once.
+int64_t g_rotor_cycles = 0;
+void rotor_boss_stage() {
+    using morevant::cells::b;
+    start_stage(0);
+    uint16_t slot = 0;
+    morevant::xr_alloc_object_slot(slot);
+    morevant::obj::at(slot, morevant::obj::kType) = morevant::kRotorBossType;
+    morevant::obj::at(slot, morevant::obj::kState) = 12;
+    morevant::obj::set_at_w(slot, morevant::obj::kX, 0x1C00);
+    morevant::obj::set_at_w(slot, morevant::obj::kY, 0x0280);
+    uint16_t last_change = 0;
+    for (;;) {
+        if (b(morevant::kRotorSetUp) == 0) {
+            morevant::cells::set_w(0x15DD, morevant::kRotorWakeCamera);
+            morevant::cells::set_w(0x045B, morevant::kRotorWakePlayer);
+        }
+        const uint16_t change = morevant::obj::at_w(slot, 0x31);
+        if (change == 2 && last_change != 2) ++g_rotor_cycles;
+        last_change = change;
+        release_attack();
+        morevant::xr_play_frame();
+    }
+}
+void rotor_boss_stage_program() { morevant::system_task_programs()[0] = rotor_boss_stage; }
 
 void demo_stage() {
     using morevant::cells::b;
@@ -244,6 +284,16 @@ void BM_MorevantMachinery(benchmark::State& state) {
     g_machinery = 0;
 }
 BENCHMARK(BM_MorevantMachinery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantRotorBoss(benchmark::State& state) {
+    g_attacks = 0;
+    g_rotor_cycles = 0;
+    bench::module_run(state, "morevant", kFrames, {}, rotor_boss_stage_program);
+    morevant::system_task_programs_reset();
+    state.counters["attacks"] = double(g_attacks) / double(state.iterations());
+    state.counters["cycles"] = double(g_rotor_cycles) / double(state.iterations());
+}
+BENCHMARK(BM_MorevantRotorBoss)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantDemoStage(benchmark::State& state) {
     bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);

@@ -29,12 +29,6 @@
 
 namespace morevant {
 
-namespace {
-
-constexpr auto by_role = routine_of_role;
-
-}  // namespace
-
 TranslatedRoutine enemy_type_routine(int type, TypeRole role) {
     switch (type) {
         // The dying entry of type 61 is its start with A = 1 (the tables' own).

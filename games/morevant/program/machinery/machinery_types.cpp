@@ -24,12 +24,6 @@
 
 namespace morevant {
 
-namespace {
-
-constexpr auto by_role = routine_of_role;
-
-}  // namespace
-
 TranslatedRoutine machinery_type_routine(int type, TypeRole role) {
     switch (type) {
         // Neither has a per-frame handler nor a dying entry of its own.

@@ -24,6 +24,12 @@ constexpr int kTypeEntries = 198;
 
 enum TypeRole : uint8_t { kRoleStart = 1, kRoleDying = 2, kRoleFrame = 3 };
 
+// Of a type's three routines, the one of `role` (for the types' lookups).
+inline TranslatedRoutine by_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying,
+                                 TranslatedRoutine frame) {
+    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
+}
+
 // The A (or X) an entry calls its routine with: as it stands, 2 x type, or a
 // fixed value 0-255.
 constexpr int16_t kKeepRegister = -1;
@@ -36,12 +42,6 @@ struct TypeEntry {
     TranslatedRoutine then = nullptr;     // run, with then_a, when the routine returns
     int16_t then_a = kKeepRegister;
 };
-
-// Of a type's three routines, the one of `role` (the lookups' pick).
-inline TranslatedRoutine routine_of_role(TypeRole role, TranslatedRoutine start, TranslatedRoutine dying,
-                                         TranslatedRoutine frame) {
-    return role == kRoleStart ? start : role == kRoleDying ? dying : frame;
-}
 
 // The tables, by role (kRoleStart, kRoleDying, kRoleFrame) and type.
 TypeEntry* type_table(TypeRole role);

@@ -13,6 +13,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/attacks/attack_types.h"
+#include "games/morevant/program/bosses/boss_types.h"
 #include "games/morevant/program/bursts/burst_types.h"
 #include "games/morevant/program/enemies/enemy_types.h"
 #include "games/morevant/program/machinery/machinery_types.h"
@@ -81,6 +82,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (type < 0 || type >= kTypeEntries) return nullptr;
     if (const TranslatedRoutine landed = placed_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = enemy_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = boss_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = common_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = shot_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = scene_actor_routine(type, role)) return landed;

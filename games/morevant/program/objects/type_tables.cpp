@@ -60,7 +60,9 @@ void common_patterns() {
                                   125, 126, 131, 141, 144, 145, 157, 160, 163, 170, 173, 180, 181, 182});
     pattern(kOwn, kOwn, kOwn, {0,  7,  41,  47,  58,  63,  75,  81,  89,  96,  98,  104, 109,
                                 114, 133, 140, 142, 147, 148, 168, 177, 184, 185, 187, 194});
-    pattern(kOwn, kDel, kOwn, {36, 90, 97, 103, 116, 139, 169, 171, 172, 174, 188, 189, 190, 191, 195});
+    pattern(kOwn, kDel, kOwn, {36, 90, 97, 103, 116, 139, 171, 172, 174, 189, 190, 191, 195});
+    // The guardian's chain and wave end through their own deaths, which count them off.
+    pattern(kOwn, kOwn, kOwn, {169, 188});
     pattern(kOwn, kDel, kEmpty, {77, 78, 111, 112, 113, 121, 129, 159});
     pattern(kOwn, kOwn, kEmpty, {1, 4, 30, 117, 164});
     pattern(kOwn, kDel, kDel, {71, 72, 73});
