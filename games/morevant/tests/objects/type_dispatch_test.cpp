@@ -106,7 +106,7 @@ TEST(TypeTables, OnlyTheTypesWithoutAStartTakeTheTraceHook) {
     }
     for (TypeRole r : {kRoleDying, kRoleFrame}) EXPECT_EQ(entry(r, 146).routine, nullptr);
     EXPECT_EQ(entry(kRoleDying, 178).routine, nullptr);
-    EXPECT_EQ(entry(kRoleFrame, 194).routine, nullptr);
+    EXPECT_EQ(entry(kRoleFrame, 183).routine, nullptr);
     for (int t : {40, 44}) EXPECT_EQ(entry(kRoleFrame, t).routine, nullptr) << t;
 }
 
