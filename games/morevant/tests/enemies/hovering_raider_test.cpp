@@ -19,6 +19,13 @@ struct RaidLook {
     bool visible = true;
     int hide_on = 0;
     std::vector<uint8_t> states;
+    // The dive's plan as its first frame shows it: frames and x speed.
+    uint8_t dive_frames = 0;
+    uint16_t dive_speed = 0xFFFF;
+    // A hit on this frame, leaving these hit points; the counter around it.
+    int hit_on = 0;
+    uint8_t hit_points = 0;
+    uint8_t count_before_hit = 0, count_after_hit = 0, state_after_hit = 0, hurt_after_hit = 0;
 };
 RaidLook& rl() {
     static RaidLook l;
@@ -37,7 +44,23 @@ void look() {
         obj::at(s, obj::kRunFlags) &= 0xBF;
     }
     const uint8_t state = obj::at(s, 0x39);
-    if (l.states.empty() || l.states.back() != state) l.states.push_back(state);
+    if (l.states.empty() || l.states.back() != state) {
+        l.states.push_back(state);
+        if (state == 12) {
+            l.dive_frames = obj::at(s, 0x3B);
+            l.dive_speed = obj::at_w(s, 0x17);
+        }
+    }
+    if (l.hit_on != 0 && l.frame == l.hit_on) {
+        l.count_before_hit = obj::at(s, 0x3B);
+        obj::at(s, obj::kHitPoints) = l.hit_points;
+        obj::at(s, obj::kState) = 0x8C;
+    }
+    if (l.hit_on != 0 && l.frame == l.hit_on + 2) {
+        l.count_after_hit = obj::at(s, 0x3B);
+        l.state_after_hit = obj::at(s, 0x39);
+        l.hurt_after_hit = obj::at(s, 0x31);
+    }
 }
 
 class RaiderRunTest : public EnemyRunTest {
@@ -58,6 +81,15 @@ protected:
         obj::set_at_w(obj::slot(0), obj::kX, 0x0210);
         obj::set_at_w(obj::slot(0), obj::kY, 0x0100);
         rl().slot = place(kRaiderType, 0, 0x0200, 0x0100);
+    }
+    // The raider's hover of `hover` frames ends in the dive (no shot, no
+    // arc): its masks are 0.
+    static void dive_tables(uint8_t hover) {
+        raider_tables(0xFFFF);
+        rom_byte(0, kRaiderHovers, hover);
+        for (uint32_t i = 0; i < 4; ++i) rom_byte(0, kRaiderShotMasks + i, 0);
+        for (uint32_t i = 0; i < 2; ++i) rom_byte(0, kRaiderArcMasks + i, 0);
+        for (uint8_t low : {0xB0, 0xA6, 0xB2, 0xE2}) step_script(0x21, low, 0x2400 + low, {0x20});
     }
 };
 
@@ -83,6 +115,74 @@ TEST_F(RaiderRunTest, PastItsScrollLimitItLeavesAndIsDeletedOutOfView) {
     run_fresh(25);
     EXPECT_EQ(obj::at(rl().slot, obj::kState), 0);
     EXPECT_EQ(rl().states.size(), 1u) << "it left from its first check";
+}
+
+// The dive after a hover: with the player more than 16 pixels below, the
+// frames n are the first with 28 n (n + 1) / 256 at least the drop from
+// its y + 16 down to the player's y, the x speed the distance over n, never
+// above 4; a player less than 16 below sends it climbing again.
+TEST_F(RaiderRunTest, TheDiveReachesThePlayersHeightWithASpeedOfAtMostFour) {
+    struct Case {
+        int16_t below;  // the player's y under the raider's after the climb
+        int16_t dx;     // the player's x right of the raider's
+        uint8_t frames;
+        uint16_t speed;
+        std::vector<uint8_t> states;
+    };
+    const std::vector<uint8_t> dive{0, 2, 4, 8, 12, 14, 20};
+    for (const Case& c : {Case{16 + 49, 42, 21, 2, dive}, Case{16 + 49, 0x200, 21, 4, dive},
+                          Case{16 + 49, 0, 21, 0, dive}, Case{15, 42, 0, 0xFFFF, {0, 2, 4, 8, 4, 8}}}) {
+        SCOPED_TRACE(c.below);
+        SCOPED_TRACE(c.dx);
+        rl() = RaidLook{};
+        static Case now;
+        now = c;
+        test_program().arm = [] {
+            dive_tables(5);
+        };
+        each_frame() = [] {
+            // The player's place follows the raider until the dive's plan
+            // (beside the perch, then dx off once it has taken off).
+            const uint8_t state = obj::at(rl().slot, 0x39);
+            if (state < 8) {
+                const int16_t dx = state == 0 ? 0 : now.dx;
+                cells::set_w(0x045E, static_cast<uint16_t>(obj::at_w(rl().slot, obj::kY) + now.below));
+                cells::set_w(0x045B, static_cast<uint16_t>(obj::at_w(rl().slot, obj::kX) + dx));
+                obj::set_at_w(obj::slot(0), obj::kY, cells::w(0x045E));
+                obj::set_at_w(obj::slot(0), obj::kX, cells::w(0x045B));
+            }
+            look();
+        };
+        run_fresh(c.speed == 0xFFFF ? 40 : 100);
+        EXPECT_EQ(rl().states, c.states);
+        if (c.speed != 0xFFFF) {
+            EXPECT_EQ(rl().dive_frames, c.frames);
+            EXPECT_EQ(rl().dive_speed, c.speed);
+        }
+    }
+}
+
+// A hit that leaves hit points during the hover shows the hurt animation
+// and resumes the hover's loop with its counter where it was; the lethal
+// hit ends its life (it turns into its pop).
+TEST_F(RaiderRunTest, AHitLeavingHitPointsResumesTheHoverTheLethalOneEndsIt) {
+    rl().hit_on = 30;
+    rl().hit_points = 1;
+    test_program().arm = [] { dive_tables(200); };
+    run_fresh(34);
+    EXPECT_EQ(rl().state_after_hit, 8);
+    EXPECT_EQ(rl().hurt_after_hit, 1);
+    EXPECT_EQ(rl().count_after_hit, rl().count_before_hit - 1) << "one frame of the hover counted after the hit frame";
+    EXPECT_NE(obj::at(rl().slot, obj::kState), 0);
+
+    rl() = RaidLook{};
+    rl().hit_on = 30;
+    rl().hit_points = 0;
+    run_fresh(34);
+    EXPECT_EQ(rl().hurt_after_hit, 0) << "no hurt animation";
+    const uint8_t count = obj::at(rl().slot, 0x3B);
+    run(20);
+    EXPECT_NE(obj::at(rl().slot, 0x3B), static_cast<uint8_t>(count - 20)) << "the hover does not go on";
 }
 
 }  // namespace
