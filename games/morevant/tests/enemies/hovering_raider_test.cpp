@@ -1,9 +1,11 @@
 // The hovering raider through the object pass: perched out of view it does
 // nothing even with the player beside it; in view with the player near it
 // takes off, climbs and hovers; past its scroll limit it leaves and is
-// deleted once out of view.
+// deleted once out of view; it dives to the player's height, resumes its
+// hover after a hit, and on the ground patrols, stands and rushes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "games/morevant/program/enemies/enemy_shots.h"
@@ -183,6 +185,75 @@ TEST_F(RaiderRunTest, AHitLeavingHitPointsResumesTheHoverTheLethalOneEndsIt) {
     const uint8_t count = obj::at(rl().slot, 0x3B);
     run(20);
     EXPECT_NE(obj::at(rl().slot, 0x3B), static_cast<uint8_t>(count - 20)) << "the hover does not go on";
+}
+
+// On the ground: after the dive, the rise and the long hover it descends a
+// pixel a frame onto the ground, patrols (a pixel a frame, turning whenever
+// it is outside its anchor, 20 left of the landing, to anchor + 39), stands,
+// and with every ground action a rush it runs at the player at 2 pixels a
+// frame until it is more than 80 past, then patrols again.
+struct GroundLook {
+    uint16_t landing_x = 0, patrol_low = 0xFFFF, patrol_high = 0;
+    uint16_t rush_end_x = 0, player_x = 0;
+    bool grounded = false, rushed = false;
+};
+GroundLook& gl() {
+    static GroundLook l;
+    return l;
+}
+
+TEST_F(RaiderRunTest, OnTheGroundItPatrolsItsStretchStandsAndRushesPastThePlayer) {
+    gl() = GroundLook{};
+    test_program().arm = [] {
+        dive_tables(5);
+        rom_bytes(0, 0xA5FD + 54, {0x00, 0x01, 0x00});  // the descent
+        rom_bytes(0, 0xA561 + 78, {0x00, 0x01, 0x00});  // the patrol
+        rom_bytes(0, 0xA561 + 84, {0x00, 0x02, 0x00});  // the rush
+        for (uint32_t r = 0; r < 16; ++r) {
+            rom_byte(0, kRaiderPatrols + r, 60);
+            rom_byte(0, kRaiderStands + r, 5);
+        }
+        for (uint32_t i = 0; i < 0x40; ++i) rom_byte(0, kRaiderGroundActions + i, 3);
+    };
+    each_frame() = [] {
+        const uint32_t s = rl().slot;
+        const uint8_t state = obj::at(s, 0x39);
+        GroundLook& g = gl();
+        if (state < 8) {
+            cells::set_w(0x045E, static_cast<uint16_t>(obj::at_w(s, obj::kY) + 16 + 49));
+            cells::set_w(0x045B, obj::at_w(s, obj::kX));
+        }
+        if (state == 22 && !g.grounded) {
+            g.grounded = true;
+            ground_from_y(static_cast<uint16_t>((obj::at_w(s, obj::kY) + 16) & 0xFFF0));
+        }
+        if (state == 24 && g.landing_x == 0) {
+            g.landing_x = static_cast<uint16_t>(obj::at_w(s, 0x1A) + 20);
+            // The player 100 to the right, on the ground.
+            g.player_x = static_cast<uint16_t>(g.landing_x + 100);
+            cells::set_w(0x045B, g.player_x);
+            cells::set_w(0x045E, obj::at_w(s, obj::kY));
+        }
+        if (state == 24 && g.rushed && g.rush_end_x == 0) g.rush_end_x = obj::at_w(s, obj::kX);
+        if (state == 24 && !g.rushed) {
+            g.patrol_low = std::min(g.patrol_low, obj::at_w(s, obj::kX));
+            g.patrol_high = std::max(g.patrol_high, obj::at_w(s, obj::kX));
+        }
+        if (state == 32) g.rushed = true;
+        obj::set_at_w(obj::slot(0), obj::kX, cells::w(0x045B));
+        obj::set_at_w(obj::slot(0), obj::kY, cells::w(0x045E));
+        look();
+    };
+    run_fresh(700);
+    const GroundLook& g = gl();
+    const std::vector<uint8_t> want{0, 2, 4, 8, 12, 14, 20, 22, 24, 26, 32, 24};
+    ASSERT_GE(rl().states.size(), want.size());
+    EXPECT_EQ(std::vector<uint8_t>(rl().states.begin(), rl().states.begin() + static_cast<long>(want.size())), want);
+    EXPECT_GE(g.patrol_low, static_cast<uint16_t>(g.landing_x - 20 - 1)) << "a turn's step below the anchor at most";
+    EXPECT_LE(g.patrol_high, static_cast<uint16_t>(g.landing_x - 20 + 40)) << "a turn's step past anchor + 39 at most";
+    EXPECT_GE(g.patrol_high - g.patrol_low, 39) << "60 frames of patrol reach both ends of the stretch";
+    EXPECT_GT(g.rush_end_x, static_cast<uint16_t>(g.player_x + 80));
+    EXPECT_LE(g.rush_end_x, static_cast<uint16_t>(g.player_x + 80 + 2)) << "it stops as soon as it is past";
 }
 
 }  // namespace
