@@ -18,12 +18,27 @@ namespace {
 constexpr uint16_t kGroundY = 0x0100;
 
 int g_spawned = 0;
+uint32_t g_hopper = 0;
 
 class HopperRunTest : public EnemyRunTest {
 protected:
     void SetUp() override {
         EnemyRunTest::SetUp();
         g_spawned = 0;
+    }
+    // A hopper dropped above a ground row at 0x100 with the player on its left:
+    // its hop (motion entry 5), its walk (a pixel a frame) and its scripts.
+    static void hopper_on_ground() {
+        stage_start();
+        ground_from_y(kGroundY);
+        cells::set_w(0x15DD, 0x0100);
+        rom_byte(0, 0xB362 + 5, 0xFE);
+        rom_byte(0, 0xB318 + 5, 0xFF);
+        rom_byte(0, 0xB3F6 + 5, 0x20);
+        rom_byte(0, 0xA561 + 0x57 + 1, 1);
+        for (uint8_t low : {0xFC, 0xF2, 0xF6}) step_script(0x21, low, 0x2400 + low, {0x20});
+        obj::set_at_w(obj::slot(0), obj::kX, 0x0100);
+        g_hopper = place(kHopperType, 0, 0x0180, 0x00C0);
     }
 };
 
@@ -57,7 +72,6 @@ TEST_F(HopperRunTest, TheSpawnerWorksOnlyOnItsStretchesWithTwoAliveAtMost) {
     }
 }
 
-uint32_t g_hopper = 0;
 uint8_t g_state_seen = 0;
 
 TEST_F(HopperRunTest, AHopperDropsLandsHopsAndWalks) {
@@ -67,18 +81,7 @@ TEST_F(HopperRunTest, AHopperDropsLandsHopsAndWalks) {
         g_state_seen = std::max(g_state_seen, obj::at(g_hopper, 0x2D));
     };
     g_state_seen = 0;
-    test_program().arm = [] {
-        stage_start();
-        ground_from_y(kGroundY);
-        cells::set_w(0x15DD, 0x0100);
-        rom_byte(0, 0xB362 + 5, 0xFE);
-        rom_byte(0, 0xB318 + 5, 0xFF);
-        rom_byte(0, 0xB3F6 + 5, 0x20);
-        rom_byte(0, 0xA561 + 0x57 + 1, 1);
-        for (uint8_t low : {0xFC, 0xF2, 0xF6}) step_script(0x21, low, 0x2400 + low, {0x20});
-        obj::set_at_w(obj::slot(0), obj::kX, 0x0100);
-        g_hopper = place(kHopperType, 0, 0x0180, 0x00C0);
-    };
+    test_program().arm = hopper_on_ground;
     run_fresh(160);
     EXPECT_EQ(g_state_seen, 8) << "walking, no jump yet";
     EXPECT_EQ(obj::at_w(g_hopper, obj::kY), kGroundY);
@@ -111,17 +114,8 @@ TEST_F(HopperRunTest, AHitWhileItWalksStandsItForItsHurtAnimationThenItWalksOn) 
         g_hurt.state_after = obj::at(g_hopper, 0x2D);
     };
     test_program().arm = [] {
-        stage_start();
-        ground_from_y(kGroundY);
-        cells::set_w(0x15DD, 0x0100);
-        rom_byte(0, 0xB362 + 5, 0xFE);
-        rom_byte(0, 0xB318 + 5, 0xFF);
-        rom_byte(0, 0xB3F6 + 5, 0x20);
-        rom_byte(0, 0xA561 + 0x57 + 1, 1);
-        for (uint8_t low : {0xFC, 0xF2, 0xF6}) step_script(0x21, low, 0x2400 + low, {0x20});
+        hopper_on_ground();
         step_script(0x21, 0xF4, 0x24F4, {0x7A, 0x20});
-        obj::set_at_w(obj::slot(0), obj::kX, 0x0100);
-        g_hopper = place(kHopperType, 0, 0x0180, 0x00C0);
     };
     run_fresh(200);
     EXPECT_EQ(g_hurt.x_while_hurt, g_hurt.x_at_hit) << "standing while hurt";
