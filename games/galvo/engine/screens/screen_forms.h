@@ -24,6 +24,9 @@ void title_stand_step();
 // portrait colours, layer 2's place, the music, the layer order and text
 // slot, the fade-in.
 void versus_screen_init();
+// The set-up's shared body with the edition's two blend words (entries 6
+// and 7 of palette set 6).
+void versus_screen_init_with(uint16_t blend_word);
 // Per character and colour the 64 colours of a versus portrait (our own).
 uint16_t versus_portrait_colour(int32_t character, int32_t colour, int32_t i);
 
