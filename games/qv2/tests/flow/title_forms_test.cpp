@@ -4,7 +4,11 @@
 // fill the first 1425 words of the first area.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
@@ -63,6 +67,36 @@ TEST_F(Qv2Title, TheDataFillTheFirstAreasFirst1425Words) {
     EXPECT_NE(title_data_a[1424], 0u);
     for (int i = 1425; i < kTitleDataWordsA; ++i) ASSERT_EQ(title_data_a[i], 0u) << i;
     EXPECT_EQ(title_data_b[kTitleDataWordsB - 1], uint32_t(kTitleDataWordsB - 1) * 2654435761u);
+}
+
+// A logo piece's turn ends: six start texts, sub-types 0 to 5; each starts
+// on layer 1 at (192, 80) with its sub-type cleared, and only the first
+// flashes.
+TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
+    EffectObject piece{};
+    title_object_step_spawn(&piece);
+    std::vector<EffectObject*> texts;
+    for (EffectObject& o : effect_pool)
+        if (o.in_use && o.type == 41) texts.push_back(&o);
+    ASSERT_EQ(texts.size(), 6u);
+    int subs = 0;
+    for (EffectObject* t : texts) subs |= 1 << t->sub_type;
+    EXPECT_EQ(subs, 0x3F) << "sub-types 0 to 5";
+    int flashing = 0;
+    for (EffectObject* t : texts) {
+        const uint8_t index = t->sub_type;
+        screen_object_start(t);
+        EXPECT_EQ(t->layer, 1);
+        EXPECT_EQ(t->x_px(), 192);
+        EXPECT_EQ(t->y_px(), 80);
+        EXPECT_EQ(t->sub_type, 0);
+        EXPECT_EQ(t->state, 1);
+        const TitleFlashWork& w = effect_work<TitleFlashWork>(t);
+        flashing += !w.quiet;
+        EXPECT_EQ(w.quiet, index != 0) << int(index);
+    }
+    EXPECT_EQ(flashing, 1);
+    obj_pools_reset();
 }
 
 }  // namespace
