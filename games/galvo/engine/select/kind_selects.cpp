@@ -93,7 +93,7 @@ void side_step(FighterRecord& side, const FighterRecord& pad, bool list) {
     if (side.select_done || side.chosen) {
         if (pad.buttons == kResetHeld) {
             select_bytes_clear(side);
-            side.character = 0;
+            side.character = select_side_reset_character(side);
         }
         if (!side.chosen || side.select_done) return;
     }
