@@ -99,5 +99,37 @@ TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
     obj_pools_reset();
 }
 
+// The title screen's set-up: no type-113 lights, the three type-18 lights
+// on sub-type 0, six start texts numbered 0 to 5 (none for kind 1).
+GameThreadSlot g_title_after;
+int g_title_kind;
+
+TEST_F(Qv2Title, TheTitleScreenSetsUpThreeLightsAndSixStartTexts) {
+    for (int kind : {0, 1}) {
+        obj_pools_reset();
+        g_title_kind = kind;
+        run_flow([&] {
+            run_slot0_task(
+                [] {
+                    title_screen_setup(g_title_kind);
+                    task_end();
+                },
+                200, nullptr, g_title_after);
+        });
+        EXPECT_EQ(in_use_of_type(kTitleLightType), 0) << kind;
+        int lights = 0;
+        for (const EffectObject& o : effect_pool) lights += o.in_use && o.type == 18 && o.sub_type == 0;
+        EXPECT_EQ(lights, 3) << kind;
+        int subs = 0;
+        for (const EffectObject& o : effect_pool)
+            if (o.in_use && o.type == 41) subs |= 1 << o.sub_type;
+        EXPECT_EQ(in_use_of_type(41), kind == 1 ? 0 : 6);
+        EXPECT_EQ(subs, kind == 1 ? 0 : 0x3F);
+    }
+    EXPECT_EQ(title_screen_form.backdrop_colours, 16);
+    EXPECT_TRUE(title_screen_form.fast_fade_in);
+    obj_pools_reset();
+}
+
 }  // namespace
 }  // namespace qv2
