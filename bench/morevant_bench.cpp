@@ -37,7 +37,12 @@
 // every family and generator), the player carried to the map's end and back
 // 2 pixels a frame out of the contact tests: the families' tasks, frame
 // routines, hit and contact tests, shots, generators and group makers as the
-// placement brings them in.
+// placement brings them in. BM_MorevantMachinery: the scrolling
+// stage's walk with a stretch of platforms and stage machinery placed at its
+// start in the player's way: a raft (a bounded one, floating on the surface
+// line), a shuttle platform, a carrier platform, a descending platform with
+// its debris, a rotation switch, a contact hazard, a riding lift and a
+// collapsing bridge with its row of blocks, each on its own routines.
 // BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
 // (type 0x8C) placed at its start and its camera and player waits met at
 // once: its set-up (the jobs, the text tasks, the layer's tile conversion),
@@ -56,6 +61,16 @@
 #include "games/morevant/program/runtime/task_entries.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/program/machinery/carrier_platform.h"
+#include "games/morevant/program/machinery/collapsing_bridge.h"
+#include "games/morevant/program/machinery/contact_hazard.h"
+#include "games/morevant/program/machinery/descending_platform.h"
+#include "games/morevant/program/machinery/platforms.h"
+#include "games/morevant/program/machinery/raft.h"
+#include "games/morevant/program/machinery/riding_lift.h"
+#include "games/morevant/program/machinery/rotation_switch.h"
+#include "games/morevant/program/objects/object_record.h"
+#include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/test_card_seam.h"
 
 namespace {
@@ -124,6 +139,33 @@ void prizes_and_companions(int64_t frame) {
     set_w(slot + obj::kY, w(0x045E));
 }
 
+// Machinery placed at the walk's start (0: none).
+int g_machinery = 0;
+
+void place_machinery() {
+    using namespace morevant;
+    struct Piece {
+        uint8_t type, parameter;
+        uint16_t x, y;
+    };
+    const Piece pieces[] = {{kRaftType, 3, 0x0180, 0x00C0},   {kPlatformType, 4, 0x0240, 0x0090},
+                            {kCarrierType, 0, 0x0300, 0x00A0}, {kSinkerType, 0, 0x03C0, 0x00A0},
+                            {kTurnSwitchType, 0, 0x0480, 0x00B0}, {kHazardType, 0, 0x0520, 0x00B8},
+                            {kRidingLiftType, 6, 0x05C0, 0x00A0}, {kBridgeType, 0, 0x0700, 0x00B0}};
+    cells::set_w(0x009F, 0x00C8);
+    cells::b(kBridgeGo) = 1;
+    for (const Piece& p : pieces) {
+        uint16_t slot = 0;
+        xr_alloc_object_slot(slot);
+        if ((cells::flag(kFlagN))) return;
+        obj::at(slot, obj::kType) = p.type;
+        obj::at(slot, obj::kState) = kObjFirstStart;
+        obj::at(slot, obj::kParameter) = p.parameter;
+        obj::set_at_w(slot, obj::kX, p.x);
+        obj::set_at_w(slot, obj::kY, p.y);
+    }
+}
+
 // The stage `stage` from its start-up, in play.
 void start_stage(uint32_t stage) {
     using morevant::cells::b;
@@ -131,6 +173,7 @@ void start_stage(uint32_t stage) {
     b(0x028F) = 0;
     morevant::xr_stage_start();
     morevant::xr_set_full_brightness();
+    if (g_machinery != 0) place_machinery();
     b(0x0278) = 4;
 }
 
@@ -233,6 +276,14 @@ void BM_MorevantEnemies(benchmark::State& state) {
     g_carried = false;
 }
 BENCHMARK(BM_MorevantEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantMachinery(benchmark::State& state) {
+    g_machinery = 1;
+    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
+    morevant::system_task_programs_reset();
+    g_machinery = 0;
+}
+BENCHMARK(BM_MorevantMachinery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantRotorBoss(benchmark::State& state) {
     g_attacks = 0;

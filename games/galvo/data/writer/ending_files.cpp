@@ -88,8 +88,8 @@ std::vector<uint16_t> ending_script(int c, int s) {
     return pages;
 }
 
-DiscFile ending_text_file() {
-    DiscFile f = tagged("ENDCMNG.BIN", kCommonBytes);
+DiscFile ending_text_file(const char* file_part) {
+    DiscFile f = tagged(file_part, kCommonBytes);
     std::vector<uint8_t>& b = f.bytes;
     const char magic[4] = {'E', 'T', 'X', 'T'};
     for (int i = 0; i < 4; ++i) b[kTextBlockAt + size_t(i)] = uint8_t(magic[i]);

@@ -10,9 +10,10 @@
 
 namespace galvo::writer {
 
-// The common file (ENDCMNG.BIN): its tag, then the text block the ending
-// reads (engine/ending/ending_text.h).
-DiscFile ending_text_file();
+// The common file (ENDCMNG.BIN, or the file part given: the QZ3 edition's
+// ENDCMNQ.BIN holds the same): its tag, then the text block the ending reads
+// (engine/ending/ending_text.h).
+DiscFile ending_text_file(const char* file_part = "ENDCMNG.BIN");
 std::vector<DiscFile> ending_files();
 
 // The pages of each character's scripts (0xFFFF ends a script).

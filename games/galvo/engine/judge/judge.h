@@ -35,6 +35,9 @@ void beaten_update(int32_t loser, int32_t winner);
 // One opponent beaten: the run's wins and defeat count (modulo 16), the
 // character's beaten byte and its mark on the select's order.
 void beaten_mark(uint8_t character);
+// A character beaten in a game both sides played: once (character 8 once a
+// game, by the double-human mark).
+void beaten_mark_once(uint8_t character);
 
 // A side's selection undone: its last character kept when it was a player;
 // colour, confirmation countdown, character, selection done, joined and

@@ -180,4 +180,13 @@ void beaten_mark(uint8_t character) {
     opponent_mark_beaten(character);
 }
 
+void beaten_mark_once(uint8_t character) {
+    if (character < kCharacters && run_state.beaten[character]) return;
+    if (character == 8) {
+        if (match_state.beaten8_mark) return;
+        match_state.beaten8_mark = 1;
+    }
+    beaten_mark(character);
+}
+
 }  // namespace galvo

@@ -19,11 +19,28 @@ void title_sequence_spawn();
 // palette row cleared, the three type-18 lights on sub-type 255 with their y
 // cut to its low byte.
 void title_stand_step();
+// The title screen's edition values: whether its two type-113 lights are
+// spawned, the sub-type of the three type-18 lights, the type-41 start
+// texts spawned unless kind 1 (sub-type 1, or numbered 0 on when
+// `numbered_texts`), whether a fast fade-in follows the set-up, and the
+// backdrop colours the title sequence copies.
+struct TitleScreenForm {
+    bool type113_lights;
+    uint8_t light_sub_type;
+    int start_texts;
+    bool numbered_texts;
+    bool fast_fade_in;
+    int backdrop_colours;
+};
+extern const TitleScreenForm title_screen_form;
 // Sub-step 0 of the versus screen of screen style 0: its timer, the
 // screen words, the versus list and the six portraits with the sides'
 // portrait colours, layer 2's place, the music, the layer order and text
 // slot, the fade-in.
 void versus_screen_init();
+// The set-up's shared body with the edition's two blend words (entries 6
+// and 7 of palette set 6).
+void versus_screen_init_with(uint16_t blend_word);
 // Per character and colour the 64 colours of a versus portrait (our own).
 uint16_t versus_portrait_colour(int32_t character, int32_t colour, int32_t i);
 

@@ -198,13 +198,17 @@ void title_screen_setup(int32_t kind) {
     tile_patch_list_clear();
     flow_screen_files_load(kind);
     title_lights_state = 1;
-    for (uint8_t sub : {uint8_t(2), uint8_t(3)}) title_object_spawn(kTitleLightType, sub, 0, 0, 3);
+    const TitleScreenForm& form = title_screen_form;
+    if (form.type113_lights)
+        for (uint8_t sub : {uint8_t(2), uint8_t(3)}) title_object_spawn(kTitleLightType, sub, 0, 0, 3);
     for (int i = 0; i < 3; ++i) {
-        EffectObject* o = title_object_spawn(18, 255, 192, 420, 0);
+        EffectObject* o = title_object_spawn(18, form.light_sub_type, 192, 420, 0);
         if (o != nullptr) o->index = uint8_t(i), o->palette = 0;
         title_light_table[i] = o;
     }
-    if (kind != 1) title_object_spawn(41, 1, 0, 0, 0);
+    if (kind != 1)
+        for (int i = 0; i < form.start_texts; ++i)
+            title_object_spawn(41, form.numbered_texts ? uint8_t(i) : uint8_t(1), 0, 0, 0);
     text_layer_put(kTitleCaption.data(), 1);
     plane_order = kTitleLayerOrder;
     text_slot = 8;
@@ -227,6 +231,7 @@ void title_screen_frame() {
 void title_screen_run(int32_t kind) {
     if (kind == 9) exit_request = 1;
     title_screen_setup(kind);
+    if (title_screen_form.fast_fade_in) palette_fade_in_fast();
     for (int16_t n = 0; n < kTitleScreenFrames; ++n) {
         title_screen_draw();
         prompt_blink();
@@ -280,7 +285,7 @@ void title_sequence_step() {
         bg2_setup();
         title_mark = 1;
         title_letters_spawn();
-        palette_copy(&source_palettes[8 * kPaletteSetColours], source_palettes, 32);
+        palette_copy(&source_palettes[8 * kPaletteSetColours], source_palettes, title_screen_form.backdrop_colours);
         palette_apply_level(511, 225);
         task_sleep(3);
         palette_fade_in(3);

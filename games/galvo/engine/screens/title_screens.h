@@ -29,15 +29,17 @@ void flow_screen_files_load(int32_t kind);
 uint16_t backdrop_colour(int index);
 
 // The title screen: display off, the attract reset, the scroll origins,
-// scene reset, the two lights (sub-types 2 and 3), the three type-18 lights,
-// unless kind 1 one type-41 object, the title caption, layer order 0x3120,
-// text slot 8, three frames, display on.
+// scene reset, and by the edition's title form (screen_forms.h) the two
+// lights (sub-types 2 and 3), the three type-18 lights, unless kind 1 the
+// type-41 objects; the title caption, layer order 0x3120, text slot 8, three
+// frames, display on.
 void title_screen_setup(int32_t kind);
 // The title screen for 1500 frames: START after the first four frames opens
 // the shell's play-mode scene while the exit request is set (a choice hands
 // the task to the title menu; none sets the request again) and raises the
 // quit request while it is clear. At the end mode 4, phase 0. Kind 9 sets
-// the exit request first.
+// the exit request first. The edition's form may add a fast fade-in after
+// the set-up.
 void title_screen_run(int32_t kind);
 // The title screen's objects, the scene drawn, one frame slept.
 void title_screen_frame();

@@ -112,7 +112,7 @@ void stage_intro() {
         s.intro_signal = 0;
         stage_next();
         if (run_state.special_stage) {
-            s.intro_signal = 1;
+            s.intro_signal = kIntroDone;
         } else {
             stage_intro_spawn(run_state.stage, shown_character());
         }

@@ -93,7 +93,7 @@ void side_step(FighterRecord& side, const FighterRecord& pad, bool list) {
     if (side.select_done || side.chosen) {
         if (pad.buttons == kResetHeld) {
             select_bytes_clear(side);
-            side.character = 0;
+            side.character = select_side_reset_character(side);
         }
         if (!side.chosen || side.select_done) return;
     }
@@ -219,7 +219,7 @@ void select_list_step() {
         if (s.sub_step == 0) {
             run_state.stage = stage_character();
             s.wait = kFinalWait;
-            s.intro_signal = 1;
+            s.intro_signal = kIntroDone;
             s.sub_step = 1;
         } else if (--s.wait <= 0) {
             s.step = 4;
@@ -283,7 +283,7 @@ void select_grid_step() {
             run_state.stage = stage_character();
             s.intro_signal = 0;
             if (front_mode == kBootModeQuick) {
-                s.intro_signal = 1;
+                s.intro_signal = kIntroDone;
             } else {
                 stage_intro_spawn(run_state.stage, chooser().character);
             }

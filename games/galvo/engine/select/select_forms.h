@@ -23,6 +23,9 @@ void arcade_side_step(FighterRecord& side);
 // the sides' start characters and play bytes. `late` when it came while the
 // sides choose.
 void select_join(uint8_t request, bool late);
+// The character a side starts on again when its choice is reset (the held
+// word 0x0003) in the list or grid select.
+uint8_t select_side_reset_character(const FighterRecord& side);
 // Marks character n cleared (nothing in the demonstration) and reports the
 // unlock events of the count of marked characters.
 void character_clear_mark(int32_t character);

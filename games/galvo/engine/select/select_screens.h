@@ -24,6 +24,9 @@ constexpr uint8_t kSelectInputDelay = 30;
 constexpr int16_t kConfirmFrames = 45;
 constexpr uint8_t kLateJoinFrames = 4;
 constexpr uint8_t kRedrawForce = 255;
+// The intro signal raised at once (a special stage, the quick boot): 255,
+// which ends the wait under either edition's rule (non-zero, or negative).
+constexpr uint8_t kIntroDone = 255;
 
 // The one select record all three screens use.
 struct SelectState {

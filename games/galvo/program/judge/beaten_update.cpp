@@ -11,12 +11,7 @@ namespace galvo {
 void beaten_update(int32_t loser, int32_t winner) {
     const uint8_t c = fighters[loser].character;
     if (player_mask() == 3) {
-        if (c < kCharacters && run_state.beaten[c]) return;
-        if (c == 8) {
-            if (match_state.beaten8_mark) return;
-            match_state.beaten8_mark = 1;
-        }
-        beaten_mark(c);
+        beaten_mark_once(c);
     } else if (side_is_player(winner)) {
         beaten_mark(c);
     }

@@ -1,64 +1,12 @@
-// GALVO's forms of stage 13's two display starts: a label's (drawn in layer
-// 3 with palette 28; sub-type 4 with its own colours) and a kill digit's
-// frame (palette 29, or 7 on the flash's frames; drawn every frame once the
-// round is settled, else on its side's frame parity).
-#include "games/galvo/engine/anim/animation.h"
-#include "games/galvo/engine/anim/draw_register.h"
-#include "games/galvo/engine/battle/props/prop_common.h"
-#include "games/galvo/engine/battle/props/prop_images.h"
+// GALVO's forms of stage 13's two displays: a label in layer 3 with the
+// label palette 28 (sub-type 4 with its own colours), and kill digits drawn
+// on their side's frame parity until the round is settled.
 #include "games/galvo/engine/battle/bonus/bonus.h"
-#include "games/galvo/engine/pending_f-effects.h"
-#include "games/galvo/engine/run/run_state.h"
 
 namespace galvo {
 
-namespace {
+void stage13_label_start(EffectObject* o) { stage13_label_start_with(o, 3, true); }
 
-constexpr int16_t kDigitX[4] = {304, 336, 568, 600};
-constexpr int16_t kDigitY = 164;
-
-const AnimFrameLinked* label_anim(uint8_t sub_type) {
-    return prop_anim(uint16_t(kImgLabel + (sub_type == 4 ? 2 : sub_type & 1)));
-}
-const AnimFrameLinked* digit_anim(int digit) { return prop_anim(uint16_t(kImgDigit + digit)); }
-
-}  // namespace
-
-void stage13_label_start(EffectObject* o) {
-    o->state = 1;
-    o->layer = 3;
-    o->bank = kStageSpriteBank;
-    if (o->sub_type != 4) {
-        o->own_palette = 1;
-        o->palette = 28;
-    }
-    obj_anim_set(label_anim(o->sub_type), o);
-}
-
-void stage13_digit_step(EffectObject* o) {
-    const int v = prop_variant(o) & 3, side = v >> 1;
-    if (o->state == 0) {
-        o->layer = 3;
-        o->state = 1;
-        kill_count[0] = kill_count[1] = kill_flash[0] = kill_flash[1] = 0;
-        o->own_palette = 1;
-        o->set_x_px(kDigitX[v]);
-        o->set_y_px(kDigitY);
-        o->palette = 29;
-        o->bank = kStageSpriteBank;
-    } else {
-        o->palette = 29;
-        o->own_palette = 1;
-        // The side's two digits flash together; only the units digit counts
-        // the flash down, so that it lasts its 60 frames.
-        if (kill_flash[side] != 0) {
-            if (v & 1) --kill_flash[side];
-            if ((frame_counter & 2) == 0) o->palette = 7;
-        }
-    }
-    const int count = kill_count[side];
-    obj_anim_set(digit_anim((v & 1) ? count % 10 : count / 10 % 10), o);
-    if (round_work.round_settled || (frame_counter & 1) == uint32_t(side)) obj_draw_register(o);
-}
+void stage13_digit_step(EffectObject* o) { stage13_digit_step_with(o, false); }
 
 }  // namespace galvo

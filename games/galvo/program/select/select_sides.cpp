@@ -61,6 +61,8 @@ void select_join(uint8_t request, bool late) {
 
 void arcade_side_step(FighterRecord& side) { arcade_side_step_with(side, select_grid_cursor); }
 
+uint8_t select_side_reset_character(const FighterRecord&) { return 0; }
+
 void character_clear_mark(int32_t character) {
     character_clear_mark_with(character, {11, kEventAll, 5, kEventSixth});
 }

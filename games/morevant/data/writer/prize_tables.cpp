@@ -80,6 +80,16 @@ void put_prize_tables(std::vector<uint8_t>& image) {
     for (uint32_t p = 1; p < 4; ++p) claim(image, 0xCEBF + p, bonus_scripts[p]);
     claim(image, 0xCEBA, 8);
     claim(image, 0xCEBB, 12);
+    for (uint32_t k = 0; k < kPrizeGraphicsObjects; ++k) {
+        const uint32_t table = kPrizeGraphicsTables + kPrizeGraphicsTableBytes * k;
+        const uint32_t chunk = table + 2 * kPrizeGraphicsIds;
+        claim16(image, kPrizeGraphicsWords[k], static_cast<int32_t>(table));
+        for (uint32_t id = 0; id < kPrizeGraphicsIds; ++id) claim16(image, table + 2 * id, static_cast<int32_t>(chunk));
+        claim16(image, chunk, prize_graphics_source(k));
+        claim16(image, chunk + 2, kPrizeGraphicsBytes);
+        claim(image, chunk + 4, kPrizeGraphicsBank);
+        claim(image, chunk + 5, 0xFF);
+    }
 }
 
 }  // namespace morevant::writer

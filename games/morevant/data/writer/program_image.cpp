@@ -10,6 +10,7 @@
 #include "games/morevant/data/writer/enemy_tables.h"
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
+#include "games/morevant/data/writer/machinery_tables.h"
 #include "games/morevant/data/writer/motion_tables.h"
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/player_tables.h"
@@ -32,6 +33,7 @@ std::vector<uint8_t> program_image() {
     put_motion_tables(image);
     put_player_tables(image);
     put_rule_tables(image);
+    put_machinery_tables(image);
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);

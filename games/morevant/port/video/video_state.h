@@ -63,7 +63,6 @@ struct VideoState {
     uint8_t dark_flag = 0;            // scene 1's window stays black
     uint8_t translucent_flag = 0;     // scene 1's translucent palettes and BG2
     uint8_t all_in_front_flag = 0;    // scene 6: every sprite in front
-    uint8_t white_box_flag = 0;       // scene 1's white box is drawn
     uint8_t scene_progress = 0;       // scene 6's progress cell
     const uint8_t* hdma_window = nullptr;  // a byte of work RAM while a window effect runs
 
@@ -102,11 +101,12 @@ struct VideoState {
 
     // The port-side flag that reset_game_state clears.
     uint32_t fire_suppress_flag = 0;
-    // Set by the program while a screen picture shows (the stage renderer's
-    // alternative layer settings; no renderer reads it yet).
+    // Set by the program while a screen picture shows: the stage renderer's
+    // alternative layer settings, every sprite in front of the layers (the
+    // ordering table's entry 10), so that the picture shows over the stage.
     uint32_t stage_effect_flag = 0;
-    // Set by the program during a lightning flash's white frames (stage 1's
-    // renderer's extra primitive; no renderer reads it yet).
+    // Set by the program during a lightning flash's white frames: while a
+    // stage of scene 1 is played the renderer adds its white box (entry 10).
     uint32_t flash_flag = 0;
 };
 

@@ -34,6 +34,9 @@ void xr_obj_delete_if_behind_scroll();
 void xr_obj_delete_and_exit_if_behind();
 // x + 32 below $1A7D: xr_obj_release (the task goes on).
 void xr_obj_delete_if_past_left();
+// x + 32 reaching the right border: xr_obj_release (a stand-in until the
+// border's word lands: it notes itself and releases nothing).
+void xr_obj_delete_if_past_right();
 void xr_obj_delete_if_behind_border();
 // A: BIT A with +9 (V from +9's bit 6); bit 6 of +9 clear: xr_obj_delete_and_exit.
 void xr_obj_delete_if_flag_clear();

@@ -1,8 +1,8 @@
 // The behaviours of placed type-36 objects that other subjects' files bring
 // (by the list parameter +7: 6, 7, 8, 9, 10, 11-14 and 15). Those of 6 to
-// 14 are the enemies' (../enemies/); placed_behaviours_seam.cpp holds
-// checked stand-ins for the others until their files land. Each is an object task body entered with D = the
-// object's slot; it does not return.
+// 14 are the enemies' (../enemies/), 15 the point-list spawner of
+// ../machinery/. Each is an object task body entered with D = the object's
+// slot; it does not return.
 #pragma once
 
 namespace morevant {

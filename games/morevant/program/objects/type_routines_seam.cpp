@@ -16,6 +16,7 @@
 #include "games/morevant/program/bosses/boss_types.h"
 #include "games/morevant/program/bursts/burst_types.h"
 #include "games/morevant/program/enemies/enemy_types.h"
+#include "games/morevant/program/machinery/machinery_types.h"
 #include "games/morevant/program/objects/common_routines.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_record.h"
@@ -92,6 +93,7 @@ TranslatedRoutine own_type_routine(int type, TypeRole role) {
     if (const TranslatedRoutine landed = attack_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = stage_end_type_routine(type, role)) return landed;
     if (const TranslatedRoutine landed = prize_type_routine(type, role)) return landed;
+    if (const TranslatedRoutine landed = machinery_type_routine(type, role)) return landed;
     if (type == 0) return role == kRoleStart ? xr_player_start : role == kRoleDying ? xr_player_hit_sequence : xr_player_frame;
     const auto t = static_cast<size_t>(type);
     return role == kRoleStart ? kStarts[t] : role == kRoleDying ? kDyings[t] : kFrames[t];

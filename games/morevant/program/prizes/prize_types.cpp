@@ -43,6 +43,7 @@ TranslatedRoutine prize_type_routine(int type, TypeRole role) {
         case kPoseOverlayType: return role == kRoleStart ? xr_pose_overlay_entry : nullptr;
         case kPlayerAttachmentType: return role == kRoleStart ? xr_attachment_entry : nullptr;
         case kAuraType: return role == kRoleStart ? xr_aura_entry : nullptr;
+        case kScreenPictureType: return role == kRoleStart ? xr_screen_picture_entry : nullptr;
         case kIdleMarkerType: return role == kRoleStart ? xr_idle_marker_entry : nullptr;
         case kStagePickupType: return role == kRoleStart ? xr_pickup_entry : nullptr;
         case kCarriedItemType: return role == kRoleStart ? xr_obj_item_drop_start : nullptr;

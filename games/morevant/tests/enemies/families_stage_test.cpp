@@ -1,4 +1,4 @@
-// Stage 9 of our data, where every enemy family and generator meets, in a
+// Stage 6 of our data, where every enemy family and generator meets, in a
 // run on our program image: the stage start-up, then play frames with the
 // player walking right on the stage's ground (right held on the pad's
 // cells): every entry of the stage's list is made as its column comes in

@@ -5,6 +5,8 @@
 // no pellet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "games/morevant/program/enemies/stationary/popup_shooters.h"
@@ -67,7 +69,7 @@ protected:
     // Cycle A (variant 1: no wander), two marker steps in the opening, a
     // limit of 1 shooter, a hidden delay of 20 frames, score entry 23 of
     // 100 points; the player within range.
-    static void popup_tables(uint8_t stage, uint8_t count) {
+    static void popup_tables(uint8_t stage, uint8_t count, uint8_t variant = 1) {
         stage_start();
         cells::b(0x028D) = stage;
         cells::b(kShooterCount) = count;
@@ -77,12 +79,13 @@ protected:
         rom_byte(3, 0xF126 + 4 * kPopupType, kHitPoints);
         rom_byte(0, 0xA783 + 16 + 5, 1);
         step_script(0x21, 0xCA, 0x2400, {0x20});
-        step_script(0x21, 0xCC, 0x2410, {2, 0x71, 2, 0x71, 0x20});
+        step_script(0x21, 0xCC, 0x2410, {2, 0x71, 2, 0x71, 2, 0x71, 0x20});
         step_script(0x21, 0xCE, 0x2440, {0x20});
         step_script(0x21, 0xD2, 0x2450, {0x20});
+        step_script(0x21, 0xD4, 0x2480, {0x20});
         step_script(0x20, 0x78, 0x2460, {3, 0x70});
         obj::set_at_w(obj::slot(0), obj::kX, kHomeX);
-        pl().slot = place(kPopupType, 1, kHomeX, kHomeY);
+        pl().slot = place(kPopupType, variant, kHomeX, kHomeY);
     }
 };
 
@@ -128,6 +131,59 @@ TEST_F(PopupRunTest, TheClearOutFlagRemovesActiveShootersAndNoPellets) {
     EXPECT_EQ(obj::at(pl().slot, obj::kState), 0) << "the active shooter removed";
     EXPECT_EQ(cells::b(kShooterCount), 0);
     for (uint32_t p : pl().pellets) EXPECT_NE(obj::at(p, obj::kState), 0) << "the pellets stay";
+}
+
+// Cycle B (variant 3: no wander): a hold of 256 frames in phase 3, 60 in
+// phase 4, then the fan of five
+// variant-0 pellets (directions 0-4) and the ring of eight variant-1 ones
+// (0-7), +0x12 left at 8; it comes back with its variant again.
+struct CycleB {
+    int frame = 0;
+    int phase3_on = 0, phase4_on = 0, fired_on = 0;
+    std::vector<std::pair<uint8_t, uint8_t>> pellets;  // (variant, direction) in slot order at their first frame
+    uint8_t direction_after = 0xFF;
+    uint8_t variant_back = 0xFF;
+};
+CycleB& cb() {
+    static CycleB c;
+    return c;
+}
+
+void look_b() {
+    CycleB& c = cb();
+    ++c.frame;
+    const uint32_t s = pl().slot;
+    const uint8_t phase = obj::at(s, 0x39);
+    if (obj::at(s, obj::kState) != 0) obj::at(s, obj::kRunFlags) |= 0x40;
+    if (phase == 3 && c.phase3_on == 0) c.phase3_on = c.frame;
+    if (phase == 4 && c.phase4_on == 0) c.phase4_on = c.frame;
+    if (c.pellets.empty()) {
+        c.fired_on = c.frame;
+        for (uint32_t p : slots_of_type(kPelletType)) c.pellets.emplace_back(obj::at(p, obj::kParameter), obj::at(p, obj::kFacing));
+        if (!c.pellets.empty()) c.direction_after = obj::at(s, obj::kFacing);
+    }
+    if (!c.pellets.empty() && c.variant_back == 0xFF && obj::at_w(s, obj::kX) == kHomeX && phase == 0 &&
+        (obj::at(s, obj::kDrawFlags) & 0x10) == 0 && obj::at(s, obj::kParameter) != 0)
+        c.variant_back = obj::at(s, obj::kParameter);
+}
+
+TEST_F(PopupRunTest, CycleBHoldsFiresTheFanAndTheRingAndComesBack) {
+    cb() = CycleB{};
+    each_frame() = look_b;
+    test_program().arm = [] { popup_tables(0, 0, 3); };
+    run_fresh(480);
+    const CycleB& c = cb();
+    EXPECT_EQ(c.phase4_on - c.phase3_on, 256);
+    EXPECT_EQ(c.fired_on - c.phase4_on, 60);
+    std::vector<std::pair<uint8_t, uint8_t>> want;
+    for (uint8_t d = 0; d < 5; ++d) want.emplace_back(0, d);
+    for (uint8_t d = 0; d < 8; ++d) want.emplace_back(1, d);
+    std::vector<std::pair<uint8_t, uint8_t>> got = c.pellets;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(c.direction_after, 8);
+    EXPECT_EQ(c.variant_back, 3) << "the variant back from +0x31";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -35,6 +36,7 @@ void play_stage_0() {
     b(0x028F) = 0;
     xr_stage_start();
     for (;;) {
+        play_through_the_start_picture();
         b(0x02B8) = 0x01;  // right held
         xr_play_frame();
     }

@@ -126,8 +126,9 @@ TEST_F(PlacedRunTest, APlacedObjectRunsTheBehaviourOfItsParameter) {
         std::vector<std::string> log;
         uint8_t state_after;
     } const cases[] = {{3, {}, kObjRunning},
-                       {0x80 | 15, {"xr_placed_behaviour_15"}, 0},
-                       {15, {"xr_placed_behaviour_15"}, 0},
+                       // The point-list spawner: at its first point, waiting to be in view.
+                       {0x80 | 15, {}, kObjSleeping},
+                       {15, {}, kObjSleeping},
                        {16, {}, kObjRunning}};
     for (const Case& c : cases) {
         seam_log_clear();

@@ -13,6 +13,7 @@
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -50,6 +51,7 @@ inline void play_stage_0() {
     b(0x028F) = 0;
     xr_stage_start();
     for (int f = 0;; ++f) {
+        play_through_the_start_picture();
         const Pad p = script() ? script()(f) : Pad{};
         b(0x02B8) = p.held;
         b(0x02C0) = p.jump_held;

@@ -6,8 +6,11 @@
 // stage 4 or 5 next.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/prizes/dropped_items.h"
+#include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/prizes/prizes.h"
 #include "games/morevant/tests/prizes/prize_fixture.h"
 
@@ -139,6 +142,60 @@ TEST_F(DropRunTest, ABonusPickupGivesItsRewardOnTouchAndCountsItself) {
         EXPECT_EQ(at(11 + 127).state, 0);
         EXPECT_EQ(cells::b(kLiveBonusPickups), 0);
     }
+}
+
+// A carrier (a test type in slot 19) makes its item with the linked-child
+// maker (the fourth call gives it), holds it placed, and dies at frame 8,
+// its death telling the child: the item in slot 20 is let go, shows 15
+// frames where it was (stage 4: no fall) and becomes the bonus pickup of its
+// kind, counted in $1FAC.
+constexpr uint8_t kCarrierType = 0x20;
+struct Carried {
+    uint8_t type = 0, parameter = 0;
+    uint16_t y = 0;
+};
+std::vector<Carried>& carried() {
+    static std::vector<Carried> v;
+    return v;
+}
+void carrier_entry() {
+    for (int i = 0; i < 4; ++i) xr_obj_spawn_linked_child();
+    for (int f = 0; f < 6; ++f) {
+        *reg_a.w = 0;
+        xr_obj_place_child();
+        object_task_wait(1, 1);
+    }
+    // The carrier's death: its dying routine tells the child, then it ends.
+    xr_obj_notify_parent();
+    for (;;) object_task_wait(1, 1);
+}
+
+TEST_F(DropRunTest, ACarrierThatDiesLetsItsItemGoWhichShowsAndBecomesACountedPickup) {
+    carried().clear();
+    first_object().type = kCarrierType;
+    test_program().types[kCarrierType].start = carrier_entry;
+    prize_run().each_frame = [](int) {
+        const uint32_t s = obj::slot(20);
+        carried().push_back({obj::at(s, obj::kType), obj::at(s, obj::kParameter), obj::at_w(s, obj::kY)});
+        if (obj::at(s, obj::kState) != 0) obj::at(s, obj::kRunFlags) |= 0x40;
+    };
+    run(40, item_rom);
+    test_program().types[kCarrierType] = {};
+    const std::vector<Carried>& c = carried();
+    ASSERT_GE(c.size(), 40u);
+    int made = -1, became = -1;
+    for (size_t f = 0; f < c.size(); ++f) {
+        if (made < 0 && c[f].type == kCarriedItemType) made = static_cast<int>(f);
+        if (became < 0 && c[f].type == kBonusPickupType) became = static_cast<int>(f);
+    }
+    ASSERT_GE(made, 0) << "the carrier made its item";
+    EXPECT_LE(made, 2);
+    ASSERT_GE(became, 0) << "the let-go item became its pickup";
+    EXPECT_GE(became - made, 15 + 6) << "held 6 frames, then shown 15";
+    EXPECT_LE(became - made, 15 + 6 + 3);
+    EXPECT_EQ(c[static_cast<size_t>(became)].parameter, 1) << "the kind the maker gave";
+    EXPECT_EQ(c[static_cast<size_t>(became) + 5].y, c[static_cast<size_t>(became) - 1].y) << "no fall in stage 4";
+    EXPECT_EQ(cells::b(kLiveBonusPickups), 1) << "the pickup counts itself";
 }
 
 TEST_F(DropRunTest, ABonusPickupIsNotTakenWhileThePlayerIsDownAndLeavesAtTheLeft) {

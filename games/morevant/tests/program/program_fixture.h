@@ -139,6 +139,15 @@ inline void skip_the_opening_demo() {
     press(kStart, 2);
 }
 
+// At a stage's start the player stands frozen while the stage-start picture
+// (type 0x54 in slot 1) shows, 63 frames: a person waits until it has gone.
+// False when it never came or never went.
+inline bool until_the_start_picture_ends() {
+    constexpr uint32_t kSlot1 = 0x047D;
+    if (!until([] { return wram(kSlot1) != 0 && wram(kSlot1 + 6) == 0x54; }, 30)) return false;
+    return until([] { return wram(kSlot1) == 0; }, 120);
+}
+
 inline ToTheQuit to_the_quit_question() {
     using namespace console::ctrl;
     ToTheQuit seen;

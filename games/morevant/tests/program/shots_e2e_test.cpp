@@ -38,6 +38,8 @@ void play(Seen& seen) {
     seen.playing = until([] { return wram(0x0278) == 4 && wram(0x028D) == 0; }, 600);
     seen.mode = std::to_string(wram(0x0278)) + " stage " + std::to_string(wram(0x028D));
     if (!seen.playing) return;
+    seen.playing = until_the_start_picture_ends();
+    if (!seen.playing) return;
     frames(30);
     console::test::pad_press(kCircle, vcount() + 1, 2);
     if (!until([] { return wram(kSlot1) != 0; }, 30)) return;

@@ -44,6 +44,8 @@ void play(Seen& seen) {
     seen.mode = std::to_string(wram(0x0278)) + "." + std::to_string(wram(0x0279)) + " stage " +
                 std::to_string(wram(0x028D));
     if (!seen.playing) return;
+    seen.playing = until_the_start_picture_ends();
+    if (!seen.playing) return;
     console::test::pad_press(kRight, vcount() + 1, 250);
     frames(2);
     seen.first_x = wram_word(0x15DD);

@@ -36,6 +36,7 @@
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/player/start_picture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/save_content.h"
@@ -351,6 +352,8 @@ struct LifeSeen {
     std::vector<std::pair<int, int>> displays;  // parameter, y
     bool displays_in_first_life = false;
     int play_began = -1, clock_out_at = -1, lives_after_first = -1, second_play = -1;
+    int moving_from = -1;  // the frame the stage-start picture ended, the player free
+    bool picture_seen = false;
     bool time_up_seen = false, time_up_hold = false;
     std::string order;
 };
@@ -364,9 +367,13 @@ void watch_life() {
     const uint8_t mode = *wram7e(kGameMode);
     if (l.order.empty() || l.order.back() != static_cast<char>('0' + mode)) l.order.push_back(static_cast<char>('0' + mode));
     if (mode == 4 && l.play_began < 0) l.play_began = f;
+    if (l.play_began >= 0 && l.moving_from < 0) {
+        if (start_picture_shows()) l.picture_seen = true;
+        else if (l.picture_seen) l.moving_from = f;
+    }
     // A jump at the pad: its button (position 1, pad 1's high bit 7) for 3
-    // frames, 30 frames into play.
-    if (l.play_began >= 0 && l.second_play < 0) *io_reg(0x4219) = f >= l.play_began + 30 && f < l.play_began + 33 ? 0x80 : 0;
+    // frames, 30 frames after the stage-start picture let the player go.
+    if (l.moving_from >= 0 && l.second_play < 0) *io_reg(0x4219) = f >= l.moving_from + 30 && f < l.moving_from + 33 ? 0x80 : 0;
     if (l.clock_out_at < 0 && l.play_began >= 0 && (*wram7e(0x02A7) & 0x80) != 0) l.clock_out_at = f;
     if (mode == 6) l.time_up_seen = true;
     // The first time-up screen's choice object: type 101 in its hold (mode

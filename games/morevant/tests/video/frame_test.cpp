@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <string>
 #include <vector>
 
 #include "games/mira2/platform/vram.h"
@@ -392,3 +393,41 @@ TEST(VideoFrame, TheMosaicPixelatesTheCaptureTakenAtSize15) {
 }
 
 }  // namespace
+
+// A lightning flash's white frames: while the flash flag is set in a stage of
+// scene 1, the renderer's white box covers the picture; not outside a stage,
+// not in another scene, not once the flag is clear.
+TEST(VideoFrame, TheFlashFlagDrawsScene1sWhiteBoxOverTheStagePicture) {
+    morevant_test::with_video([] {
+        *wram7e(kSceneNumber) = 1;
+        set_scene_display();
+        *wram7e(kBrightnessCell) = 15;
+        struct Case {
+            uint8_t scene, in_stage;
+            uint32_t flag;
+            bool white;
+        };
+        const Case cases[] = {
+            {1, 1, 0, false}, {1, 1, 1, true}, {1, 0, 1, false}, {0, 1, 1, false}, {1, 1, 0, false},
+        };
+        for (const Case& c : cases) {
+            *wram7e(kSceneNumber) = c.scene;
+            *wram7e(kInStageFlag) = c.in_stage;
+            video.flash_flag = c.flag;
+            morevant_test::video_frame();
+            morevant_test::video_frame();  // the frame drawn into the image
+            const uint16_t middle = morevant_test::picture_pixel(128, 120);
+            const uint16_t corner = morevant_test::picture_pixel(4, 20);
+            const std::string what =
+                "scene " + std::to_string(c.scene) + " in stage " + std::to_string(c.in_stage) + " flag " + std::to_string(c.flag);
+            if (c.white) {
+                EXPECT_EQ(middle, 0x7FFF) << what;
+                EXPECT_EQ(corner, 0x7FFF) << what;
+            } else {
+                EXPECT_NE(middle, 0x7FFF) << what;
+                EXPECT_NE(corner, 0x7FFF) << what;
+            }
+        }
+        video.flash_flag = 0;
+    });
+}

@@ -91,7 +91,9 @@ Texel sprite(int s, int x, int y) {
     return {drawn(8 + ((p.attributes >> 1) & 7), index, false)};
 }
 
-uint16_t expected_pixel(int x, int y) {
+// With the stage-effect flag every sprite is in entry 10, in front of both
+// of BG1's entries, whatever its priority.
+uint16_t expected_pixel(int x, int y, bool stage_effect) {
     if (y < 12 || y >= 232) return 0;
     // Back to front: each layer's texel covers what lies behind it.
     int out = 0;
@@ -100,12 +102,15 @@ uint16_t expected_pixel(int x, int y) {
     };
     const auto sprites_of_priority = [&](int priority) {
         for (int s = 2; s >= 0; --s)
-            if (((kSprites[s].attributes >> 4) & 3) == priority) cover(sprite(s, x, y));
+            if (((kSprites[s].attributes >> 4) & 3) == priority || (stage_effect && priority == 3))
+                cover(sprite(s, x, y));
     };
-    sprites_of_priority(0);
-    sprites_of_priority(1);
+    if (!stage_effect) {
+        sprites_of_priority(0);
+        sprites_of_priority(1);
+    }
     cover(bg1(x, y, false));
-    sprites_of_priority(2);
+    if (!stage_effect) sprites_of_priority(2);
     cover(bg1(x, y, true));
     sprites_of_priority(3);
     return static_cast<uint16_t>(out);
@@ -121,8 +126,9 @@ void three_frames_then_end() {
 
 // Task 0 draws the card a frame at a time (its body); the frame routine
 // latches the shadows and the scroll words and calls the frame hook; the
-// scheduler's frame step converts and sets the brightness before it.
-TEST(TestCardPicture, AfterThreeFramesOfTheCardsTaskThePictureIsTheCardsGolden) {
+// scheduler's frame step converts and sets the brightness before it. The
+// pixels that differ from the card's picture worked out above.
+int card_picture_faults(bool stage_effect) {
     int wrong = 0;
     morevant_test::with_video([&] {
         namespace test = morevant::test;
@@ -134,19 +140,31 @@ TEST(TestCardPicture, AfterThreeFramesOfTheCardsTaskThePictureIsTheCardsGolden) 
         morevant::system_task_contexts_set_up();
         morevant::object_task_saves_clear();
         morevant::init_register_pointers();
+        morevant::video.stage_effect_flag = stage_effect ? 1 : 0;
         morevant::run_game();
         EXPECT_EQ(g_frames, 3);
-        morevant_test::picture("test_card");
+        morevant_test::picture(stage_effect ? "test_card_stage_effect" : "test_card");
         for (int y = 0; y < kPictureHeight; ++y)
             for (int x = 0; x < kPictureWidth; ++x) {
-                const uint16_t got = morevant_test::picture_pixel(x, y), want = expected_pixel(x, y);
+                const uint16_t got = morevant_test::picture_pixel(x, y), want = expected_pixel(x, y, stage_effect);
                 if (got != want && ++wrong <= 8)
                     ADD_FAILURE() << "at " << x << ", " << y << std::hex << ": got " << got << ", want " << want;
             }
         test::test_program_uninstall();
         morevant::game_runs_clear();
+        morevant::video.stage_effect_flag = 0;
     });
-    EXPECT_EQ(wrong, 0);
+    return wrong;
+}
+
+TEST(TestCardPicture, AfterThreeFramesOfTheCardsTaskThePictureIsTheCardsGolden) {
+    EXPECT_EQ(card_picture_faults(false), 0);
+}
+
+// While a screen picture holds the stage-effect flag, the sprites of every
+// priority show in front of BG1's cells, its priority cells too.
+TEST(TestCardPicture, WithTheStageEffectFlagEverySpriteIsDrawnInFrontOfTheLayers) {
+    EXPECT_EQ(card_picture_faults(true), 0);
 }
 
 // The card's inputs show what the picture must: texels of colour 5 (black in

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "games/galvo/data/writer/ending_files.h"
 #include "games/qv2/program/graphics/fighter_graphics.h"
 
 namespace qv2::writer {
@@ -46,9 +47,17 @@ std::vector<DiscFile> credits_disc_files() {
     return files;
 }
 
+std::vector<DiscFile> ending_disc_files() {
+    std::vector<DiscFile> files;
+    files.push_back(galvo::writer::ending_text_file("ENDCMNQ.BIN"));
+    files.push_back(galvo::writer::tagged("ZLE8.CHR", kEndingFighterBytes));
+    return files;
+}
+
 bool write_char_files(const std::string& folder) {
     std::vector<DiscFile> files = char_files();
     for (DiscFile& f : credits_disc_files()) files.push_back(std::move(f));
+    for (DiscFile& f : ending_disc_files()) files.push_back(std::move(f));
     return galvo::writer::write_files(folder, files, "qv2 data writer");
 }
 

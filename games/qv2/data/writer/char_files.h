@@ -30,7 +30,13 @@ std::vector<DiscFile> char_files();
 constexpr uint32_t kCreditsStageBytes = 768 + 4096 + 1024;
 std::vector<DiscFile> credits_disc_files();
 
-// Writes every file (the character files and the credits' files) under
+// The ending's files of the QZ3 edition, screen files 5 and 6: ENDCMNQ.BIN
+// (the ending's text block, as GALVO's common file holds it) and ZLE8.CHR
+// (tagged, as large as GALVO's screen files).
+constexpr uint32_t kEndingFighterBytes = 0x4000;
+std::vector<DiscFile> ending_disc_files();
+
+// Writes every file (the character files, the credits' and the ending's) under
 // folder (the PSX_DATA folder); false with a message on standard error when
 // one cannot be written.
 bool write_char_files(const std::string& folder);

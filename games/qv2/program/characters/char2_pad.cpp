@@ -69,6 +69,7 @@ const MoveNumberCharacter kChar2 = {
     {35, 12, 7, 10, 0, 0, -256, 39, true, true},
     130,
     61,
+    true,
 };
 
 void hum2_init() {

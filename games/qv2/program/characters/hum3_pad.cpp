@@ -5,6 +5,7 @@
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/characters/char3/char3_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -171,6 +172,20 @@ void stand_variant(FighterRecord& f) {
     f.attack_variant = s == 0 ? 0 : uint8_t(4 + (d > 60));
 }
 
+// The light attacks' chain: a new press of the attack's own light button on
+// a frame with an event code restarts it (the standing light punch with its
+// distance rule, the others in their variant), unless the engine's ground
+// recovery takes over.
+constexpr uint16_t kLightPunch = 0x80, kLightKick = 0x40;
+constexpr int16_t kLightPunchFar = 20;
+
+galvo::PadRepeat light_chain(const FighterRecord& f) {
+    const bool kick = (f.attack_button & 1) != 0;
+    const bool distance_rule = f.attack_kind == 0 && !kick;
+    return {f.strength == 0 && f.attack_kind <= 1, kick ? kLightKick : kLightPunch, kLightPunchFar,
+            distance_rule ? uint8_t(0) : f.attack_variant, distance_rule ? uint8_t(1) : f.attack_variant, 0};
+}
+
 void attack_run(FighterRecord& f, Hum3Work& w, const uint8_t (&sets)[2], int kind) {
     if (f.step == 0) {
         galvo::attack_swing_sound(f.strength);
@@ -179,7 +194,7 @@ void attack_run(FighterRecord& f, Hum3Work& w, const uint8_t (&sets)[2], int kin
         return;
     }
     if (f.frame_flags() < 0) return end_move(f, w, kind);
-    galvo::player_anim_step();
+    galvo::pad_repeat_attack_step(f, light_chain(f));
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ constexpr int kGrabBoxIndex = 11;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kLeapSet = 38;
 constexpr int16_t kLeapVx = 256, kLeapVy = 2048, kLeapGravity = 72;
+// The leap's contact: the stop, the throw (reaction, code, sound) and the
+// bounce back off the thrown fighter.
+constexpr uint8_t kContactStop = 12, kContactReaction = 1, kContactCode = 16;
+constexpr int32_t kContactSound = 46;
+constexpr int16_t kBounceVx = 640, kBounceVy = 768;
 // The grabs' hold: the struggle of rows 0 to 3 (35; 12 and 5), our
 // drain numbers.
 constexpr HoldNumbers kHold = {35, 12, 5, 10, 2, 32, 86, 41};
@@ -260,7 +265,8 @@ int8_t hum6_attack_jump() {
     return 1;
 }
 
-// The leaping special after the command grab: start, rise, fall, land.
+// The leaping special after the command grab: start, rise, fall to the
+// landing, the contact with its throw, the bounce back, the end.
 void hum6_special() {
     FighterRecord& f = fighter();
     Hum6Work& w = hum6_work(f);
@@ -292,6 +298,28 @@ void hum6_special() {
             galvo::player_anim_set(kLeapSet, 1);
             return;
         }
+        galvo::player_anim_step();
+        return;
+    case 3: {
+        // The contact: both fighters stop for 12 frames, the throw lands on
+        // the held opponent, and the fighter bounces back off it.
+        ++w.special_phase;
+        FighterRecord& o = *f.opponent.get();
+        f.hit_stop = o.hit_stop = kContactStop;
+        galvo::throw_finish_fx(kContactReaction, f.facing, kContactCode, f.strength, 0, 0, kContactSound);
+        f.airborne = 1;
+        f.vx = int16_t(f.facing == 1 ? -kBounceVx : kBounceVx);
+        f.vy = kBounceVy;
+        f.ax = 0;
+        f.ay = kLeapGravity;
+        return;
+    }
+    case 4:
+        // The bounce: along its speeds to the landing.
+        f.x += int32_t(f.vx) * 256;
+        f.y += int32_t(f.vy) * 256;
+        f.vy = int16_t(f.vy - f.ay);
+        if (f.vy < 0 && galvo::player_land_check()) ++w.special_phase;
         galvo::player_anim_step();
         return;
     default:

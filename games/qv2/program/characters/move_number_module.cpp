@@ -1,6 +1,8 @@
 #include "games/qv2/program/characters/move_number_module.h"
 
+#include "games/galvo/engine/anim/anim_frames.h"
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -163,17 +165,38 @@ void throw_run(FighterRecord& f, MoveNumberWork& w) {
 // The hold throw: the seize with its struggle set up, the hold for its
 // frames or until the opponent escapes, the drains; its release (an ending
 // animation to its marked frame where the character has one) and the stand.
+// The holder at the hold point of its frame's hold index, in the kept list
+// of the opponent's character.
+void hold_place(FighterRecord& f, const MoveNumberWork& w) {
+    const FighterRecord* o = f.opponent.get();
+    const auto* list = console::Ref32<const galvo::HoldEntry>::from_raw(w.hold_list).get();
+    const auto* frame = reinterpret_cast<const galvo::FighterFrame*>(f.anim.get());
+    if (o == nullptr || list == nullptr || frame == nullptr) return;
+    const galvo::HoldEntry& e = list[frame->hold_point];
+    f.set_x_px(int16_t(o->x_px() + (f.facing == 1 ? e.dx : -e.dx)));
+    f.set_y_px(int16_t(o->y_px() - e.dy));
+}
+
 void hold_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
     switch (f.step) {
-    case 0:
+    case 0: {
         f.step = 1;
         w.hold_left = c.hold_frames;
         hold_start(c.hold);
+        w.hold_list = 0;
+        if (c.hold_placed) {
+            const uint32_t* lists = galvo::table_data<uint32_t>(f.side, galvo::fighter_table_word::hold_points);
+            const FighterRecord* o = f.opponent.get();
+            if (lists != nullptr && o != nullptr && o->character < galvo::kCharacters) w.hold_list = lists[o->character];
+            hold_place(f, w);
+        }
         return;
+    }
     case 1: {
         const int left = hold_frame(f, w.hold_left, c.hold);
         if (left >= 0) {
             w.hold_left = uint8_t(left);
+            if (c.hold_placed) hold_place(f, w);
             return;
         }
         if (c.hold_release_entry == 0) return end_move(f, w);

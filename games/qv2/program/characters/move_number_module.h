@@ -67,6 +67,10 @@ struct MoveNumberCharacter {
     HoldNumbers hold;
     uint8_t hold_frames;
     uint8_t hold_release_entry;
+    // The holder is placed every frame of the hold at the hold point of its
+    // frame's hold index, in the list of the opponent's character (the side
+    // table's hold points).
+    bool hold_placed = false;
 };
 
 // The fighter's `char_work` for these characters.
@@ -87,6 +91,7 @@ struct MoveNumberWork {
     uint8_t travel;
     uint8_t stored_facing;
     uint8_t hold_left;  // the hold throw's frames left
+    uint32_t hold_list;  // the hold points of the opponent's character (0: none)
 };
 #pragma pack(pop)
 static_assert(sizeof(MoveNumberWork) <= sizeof(galvo::FighterRound::char_work));

@@ -97,7 +97,7 @@ void carry_requests(FighterRecord& f, CpuSide& side, const ScriptMachines& m) {
     side.requested = 1;
     side.request_frames = 0;
     f.attack_button = s.attack_kind;
-    f.strength = uint8_t(s.attack_strength % 3);
+    f.strength = request_strength(s.attack_strength);
     f.cpu_throw_request = s.throw_request;
     f.cpu_special_request = s.special_request;
     if (s.jumping) {

@@ -19,6 +19,12 @@ struct CpuSide {
 };
 extern CpuSide cpu_sides[2];
 
+// The strength a script's request carries into the fighter's request byte:
+// the engine's strengths 0 to 2 (a script's 3 to 7 taken modulo 3), so the
+// moves the modules keep for strengths past 2 (character 7's air grab) are
+// never asked for.
+constexpr uint8_t request_strength(uint8_t script_strength) { return uint8_t(script_strength % 3); }
+
 // A requested move that never runs its course is given up after this many
 // frames (a hit or a throw took the fighter).
 constexpr uint8_t kRequestFrames = 120;

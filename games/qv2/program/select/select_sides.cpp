@@ -64,6 +64,13 @@ void select_join(uint8_t request, bool) {
 
 void arcade_side_step(FighterRecord& side) { arcade_side_step_with(side, versus_grid_cursor); }
 
+// A reset side starts on character 0, or on 4 when the computer steers it
+// and the other side holds character 0.
+uint8_t select_side_reset_character(const FighterRecord& side) {
+    const FighterRecord& other = &side == &fighters[0] ? fighters[1] : fighters[0];
+    return !side.pad_driven && other.character == 0 ? 4 : 0;
+}
+
 void character_clear_mark(int32_t character) {
     character_clear_mark_with(character, {3, kEventFourth, 1, kEventSecond});
 }

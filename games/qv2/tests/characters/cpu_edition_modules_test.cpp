@@ -7,11 +7,15 @@
 
 #include <cstdlib>
 
+#include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/tests/characters/cpu_fixture.h"
 
@@ -217,6 +221,22 @@ TEST_F(CpuEditionModules, CharacterTensAttacksByStrengthAndDistance) {
 // jump's sideways motion: the variant and the answer to the engine's air
 // state (1 started, 0 for character 8's and for character 10's kick, which
 // starts nothing: the fighter stays in its jump).
+// Open point, character 7's air grab: a script's jumping attack of
+// strength 3 to 7 reaches the fighter as 0 to 2, which character 7's jumping
+// attack answers with a jumping punch or kick (variant strength + 1), so
+// the air grab of the strengths past 2 is never asked for.
+TEST_F(CpuEditionModules, CharacterSevensAirGrabIsNeverAskedFor) {
+    for (uint8_t s = 0; s < 8; ++s) EXPECT_LT(request_strength(s), 3) << int(s);
+    run_on_disc([&] {
+        for (uint8_t script_strength = 0; script_strength < 8; ++script_strength) {
+            SCOPED_TRACE(int(script_strength));
+            FighterRecord& f = asked(7, 2, 1, request_strength(script_strength), 100);
+            EXPECT_EQ(table_routine<CharAirCheck>(1, fighter_table_word::cpu_attack_start)(), 1);
+            EXPECT_EQ(f.attack_variant, request_strength(script_strength) + 1) << "a jumping kick";
+        }
+    });
+}
+
 TEST_F(CpuEditionModules, JumpingAttacksTakeTheirVariants) {
     constexpr uint8_t kUnchanged = 77;
     const struct {
@@ -417,6 +437,23 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
     });
 }
 
+// Character 8's close throw finishes with power 14 at its event frame and
+// ends to stand at its last frame.
+TEST_F(CpuEditionModules, CharacterEightsCloseThrowFinishesWithPowerFourteen) {
+    run_on_disc([&] {
+        FighterRecord& f = asked(8, 0, 0, 1, 0);
+        FighterRecord& o = *f.opponent.get();
+        o.vitality = o.vitality_seen = 144;
+        f.step = 2;  // caught: the throw's steps
+        hot_state().current_fighter = &f;
+        player_anim_set(34, 3);
+        ASSERT_GT(run_until(f, 100, [&] { return f.step == 3; }), 0) << "the event frame finishes the throw";
+        EXPECT_EQ(o.pending_damage, throw_damage_doubled(throw_damage(14, 0).damage, &o));
+        EXPECT_NE(throw_damage(14, 0).damage, throw_damage(13, 0).damage) << "the powers differ";
+        EXPECT_GT(run_until(f, 200, [&] { return f.action() != 5; }), 0) << "the throw ends";
+    });
+}
+
 // Character 8's sliding attack (the crouching heavy kick): 3072 toward the
 // facing side, braked by 128 a frame, the landing state once it stops.
 TEST_F(CpuEditionModules, CharacterEightsSlideBrakesToTheLanding) {
@@ -469,6 +506,70 @@ TEST_F(CpuEditionModules, CharacterSixsCommandThrowLeapsAndBouncesByItsNumbers) 
 // Character 3's leap (special B): the start, then the speeds of its strength
 // toward the facing side with the airborne-attack mark, the flight to the
 // landing state, the mark cleared.
+// Special A: the projectile (type 3, of the request's strength) leaves on
+// the frame whose attribute's high byte is 1, and 15 frames of recovery
+// follow the pose's last frame.
+TEST_F(CpuEditionModules, CharacterThreesProjectileLeavesOnItsMarkedFrameAndRecoversFifteen) {
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(s));
+            FighterRecord& f = asked(3, 0, 0, s, 200);
+            f.cpu_special_request = 2;
+            uint16_t attr_at_release = 0;
+            for (int n = 0; n < 60 && f.own_projectile.get() == nullptr; ++n) {
+                attr_at_release = uint16_t(f.frame_flags());
+                run_main(f);
+            }
+            ASSERT_NE(f.own_projectile.get(), nullptr);
+            EXPECT_EQ(attr_at_release >> 8, 1) << "released on the marked frame";
+            EXPECT_EQ(f.step, 1);
+            const EffectObject* p = f.own_projectile.get();
+            EXPECT_EQ(p->type, 3);
+            EXPECT_EQ(p->sub_type, s) << "of the request's strength";
+            ASSERT_GT(run_until(f, 60, [&] { return f.step == 2; }), 0);
+            EXPECT_EQ(f.count(), 15);
+            EXPECT_EQ(run_until(f, 60, [&] { return f.action() != 5; }), 15);
+            obj_free_pool8(f.own_projectile.get());
+            f.own_projectile = nullptr;
+        }
+    });
+}
+
+// Word 8 of characters 10 and 11 is the round winner's sequence: character
+// 10 always takes pose 0, character 11 its second pose where bit (random AND
+// 15) of 0xE000 (one round won) or 0x1FFF (else) is set.
+TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
+    const auto victory = [](FighterRecord& f) {
+        hot_state().current_fighter = &f;
+        table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
+    };
+    run_on_disc([&] {
+        for (uint8_t won : {0, 1, 2}) {
+            for (uint16_t seed = 0; seed < 48; ++seed) {
+                SCOPED_TRACE(testing::Message() << "rounds won " << int(won) << " seed " << seed);
+                FighterRecord& ten = asked(10, 0, 0, 0, 200);
+                ten.rounds_won = won;
+                ten.substep() = 0;
+                random_state = seed;
+                victory(ten);
+                EXPECT_EQ(char10_work(ten).victory_pose, 0);
+
+                FighterRecord& eleven = asked(11, 0, 0, 0, 200);
+                eleven.rounds_won = won;
+                eleven.substep() = 0;
+                random_state = seed;
+                const uint8_t r = uint8_t(random_byte() & 15);
+                random_state = seed;
+                victory(eleven);
+                const uint8_t* got = eleven.anim.get();
+                const uint16_t mask = won == 1 ? 0xE000 : 0x1FFF;
+                player_anim_set(32, uint8_t((mask >> r) & 1));
+                EXPECT_EQ(got, eleven.anim.get()) << "pose " << ((mask >> r) & 1);
+            }
+        }
+    });
+}
+
 TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
     run_on_disc([&] {
         for (uint8_t s = 0; s < 3; ++s) {

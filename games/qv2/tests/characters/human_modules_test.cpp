@@ -4,6 +4,8 @@
 // its kick, the button window, and what the inits leave.
 #include <gtest/gtest.h>
 
+#include "games/galvo/engine/anim/anim_frames.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -395,6 +397,10 @@ TEST_F(HumanModules, CharacterSevensHoldThrowHoldsAtMostItsFrames) {
         EXPECT_EQ(run_move(f, 1), 1);
         EXPECT_EQ(f.hold_byte, 9);
         EXPECT_EQ(hum7_work(f).hold_counter, 180);
+        const uint8_t* seized = f.anim.get();
+        hot_state().current_fighter = &f;
+        player_anim_set(40, f.attack_variant);
+        EXPECT_EQ(seized, f.anim.get()) << "the hold plays animation set 40";
         EXPECT_LE(run_move(f, 400), 180);
         EXPECT_NE(f.action(), 5);
         EXPECT_LE(f.thrower, 0) << "the opponent is let go";
@@ -446,6 +452,52 @@ TEST_F(HumanModules, CharactersOneAndTwosHoldThrowsHoldAtMostTheirFrames) {
             EXPECT_LE(run_move(f, 400), row.most);
             EXPECT_NE(f.action(), 5);
             EXPECT_LE(f.thrower, 0) << "the opponent is let go";
+        }
+    });
+}
+
+// Character 2's hold throw (34) places the holder every frame at the hold
+// point of its frame's hold index in the list of the opponent's character:
+// x the opponent's plus the offset (negated facing left), y the opponent's
+// minus its height; character 1's holds stay where they seized.
+TEST_F(HumanModules, CharacterTwosHoldPlacesItByTheHoldPositionTable) {
+    const struct {
+        int character;
+        uint8_t move;
+        bool placed;
+    } rows[] = {{2, 34, true}, {1, 7, false}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (uint8_t facing : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "character " << row.character << " facing " << int(facing));
+                FighterRecord& f = fighter_start(row.character);
+                FighterRecord& o = *f.opponent.get();
+                frame(f, 0);
+                caught_in(f, 0, row.move);
+                f.facing = facing;
+                o.character = 3;
+                const auto* lists = table_data<uint32_t>(f.side, fighter_table_word::hold_points);
+                ASSERT_NE(lists, nullptr);
+                const auto* list = console::Ref32<const HoldEntry>::from_raw(lists[3]).get();
+                ASSERT_NE(list, nullptr);
+                for (int n = 0; n < 3; ++n) {
+                    o.set_x_px(int16_t(180 + 10 * n));
+                    o.set_y_px(int16_t(40 + 4 * n));
+                    const int16_t x0 = f.x_px(), y0 = f.y_px();
+                    run_move(f, 1);
+                    ASSERT_EQ(f.action(), 5);
+                    const auto* frame_now = reinterpret_cast<const FighterFrame*>(f.anim.get());
+                    const HoldEntry& e = list[frame_now->hold_point];
+                    if (row.placed) {
+                        ASSERT_TRUE(e.dx != 0 || e.dy != 0) << "a hold point off the opponent's own place";
+                        EXPECT_EQ(f.x_px(), o.x_px() + (facing == 1 ? e.dx : -e.dx));
+                        EXPECT_EQ(f.y_px(), o.y_px() - e.dy);
+                    } else {
+                        EXPECT_EQ(f.x_px(), x0);
+                        EXPECT_EQ(f.y_px(), y0);
+                    }
+                }
+            }
         }
     });
 }
@@ -656,6 +708,47 @@ TEST_F(HumanModules, CharacterSixsStanceOnTwoPunches) {
     });
 }
 
+// The leaping special after a caught command grab: it rises, falls to its
+// landing, then the contact stops both fighters for 12 frames, throws the
+// held opponent and bounces back at 640 and 768 under gravity 72 to its end.
+TEST_F(HumanModules, CharacterSixsLeapingSpecialContactThrowsAndBouncesBack) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "facing " << int(facing));
+            FighterRecord& f = fighter_start(6);
+            FighterRecord& o = *f.opponent.get();
+            frame(f, 0);
+            f.facing = facing;
+            o.vitality = o.vitality_seen = 144;
+            f.action() = 6;
+            f.strength = 1;
+            f.thrower = 1;
+            o.thrower = -1;
+            Hum6Work& w = hum6_work(f);
+            w.special_phase = 0;
+            const auto special = table_routine<CharRoutine>(f.side, fighter_table_word::special_move);
+            int frames = 0;
+            for (; w.special_phase < 4 && frames < 300; ++frames) {
+                hot_state().current_fighter = &f;
+                special();
+            }
+            ASSERT_EQ(w.special_phase, 4) << "the contact came after the landing";
+            EXPECT_EQ(f.hit_stop, 12);
+            EXPECT_EQ(o.hit_stop, 12);
+            EXPECT_LT(o.vitality, 144) << "the throw landed";
+            EXPECT_EQ(f.vx, facing == 1 ? -640 : 640) << "back off the thrown fighter";
+            EXPECT_EQ(f.vy, 768);
+            EXPECT_EQ(f.ay, 72);
+            for (frames = 0; f.action() == 6 && frames < 300; ++frames) {
+                hot_state().current_fighter = &f;
+                special();
+            }
+            EXPECT_NE(f.action(), 6) << "the bounce lands and the special ends";
+            EXPECT_EQ(f.y_px(), 40);
+        }
+    });
+}
+
 // The command grab needs the button window: after five frames of a held
 // button (an attack running) it never starts.
 TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
@@ -671,6 +764,63 @@ TEST_F(HumanModules, CharacterSixsCommandGrabNeedsTheButtonWindow) {
         EXPECT_NE(f.action(), 6);
         EXPECT_EQ(f.throw_box[0], -47) << "the grab's box is set before the gate";
         EXPECT_EQ(f.throw_box[2], 64);
+    });
+}
+
+// Character 3's light attacks chain: a new press of the attack's own light
+// button on a frame with an event code restarts it (the standing light
+// punch far from 20 pixels on, the others in their variant) and lets the
+// opponent be hit again; another button does not.
+TEST_F(HumanModules, CharacterThreesLightAttacksChainOnTheirOwnButton) {
+    const struct {
+        uint8_t kind, button;
+        uint16_t press;
+        int16_t gap;
+        bool chains;
+        uint8_t variant;
+    } rows[] = {
+        {0, 0, kLP, 30, true, 1}, {0, 0, kLP, 10, true, 0}, {0, 0, kLK, 30, false, 0},
+        {0, 1, kLK, 30, true, 0}, {1, 0, kLP, 30, true, 0}, {1, 1, kLK, 30, true, 0},
+        {1, 1, kLP, 30, false, 0},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " button " << int(row.button) << " press "
+                                            << row.press << " gap " << row.gap);
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            caught_in(f, row.kind, 0);
+            f.thrower = 0;
+            f.opponent->thrower = 0;
+            f.attack_button = row.button;
+            f.strength = 0;
+            f.gap = row.gap;
+            const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
+            hot_state().current_fighter = &f;
+            main();  // the start
+            int n = 0;
+            while (f.action() == 5 && (f.frame_flags() & 0xFF) == 0 && f.frame_flags() >= 0 && n++ < 100) {
+                hot_state().current_fighter = &f;
+                main();
+            }
+            ASSERT_EQ(f.action(), 5);
+            ASSERT_NE(f.frame_flags() & 0xFF, 0) << "an event frame";
+            const uint32_t attacks = round_work.attack_counter;
+            f.opponent->last_hit_id = 9;
+            // The press, down held through a crouching attack.
+            f.buttons_prev = f.buttons = row.kind == 1 ? kRawDown : 0;
+            f.buttons = uint16_t(f.buttons | row.press);
+            f.buttons_new = row.press;
+            hot_state().current_fighter = &f;
+            players_pad_relative();
+            main();
+            EXPECT_EQ(round_work.attack_counter != attacks, row.chains);
+            EXPECT_EQ(f.opponent->last_hit_id == 0, row.chains) << "the opponent may be hit again";
+            if (row.chains) {
+                EXPECT_EQ(f.attack_variant, row.variant);
+                EXPECT_EQ(f.frame_flags() & 0xFF, 0) << "the attack started over";
+            }
+        }
     });
 }
 

@@ -12,6 +12,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
+#include "games/qv2/program/cpu/cpu_scripts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
 namespace qv2 {
@@ -61,7 +62,7 @@ TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
         FighterRecord& f = computer_start(character);
         const CpuSide& side = cpu_sides[1];
         EXPECT_EQ(side.script.ai_react_armed, 2) << "the round start arms reactions with a chance";
-        EXPECT_EQ(side.script.ai_main.size, 11u) << "behaviour 0's main script";
+        EXPECT_EQ(side.script.ai_main.bytes, cpu_scripts(character).main[0].bytes) << "behaviour 0's main script of its character";
         EXPECT_EQ(f.cpu_walk_dir, 2);
         bool walked_left = false, attacked = false;
         for (int frame = 0; frame < 600 && !attacked; ++frame) {

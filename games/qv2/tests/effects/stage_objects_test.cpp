@@ -129,6 +129,26 @@ TEST_F(StageObjects, TheBreakablesBurstsAndTheFliersSpawnerAreTheFirstEditions) 
     EXPECT_EQ(flier_alive(f), 4) << "not past four";
 }
 
+// The pair spawner's second condition: a pair only while the effect pool
+// holds more than one free record (room for both of the pair).
+TEST_F(StageObjects, TheFliersSpawnerMakesAPairOnlyWhileTwoRecordsAreFree) {
+    for (int free_left : {1, 2}) {
+        obj_pools_reset();
+        EffectObject* f = spawner();
+        int free_records = 0;
+        for (const EffectObject& e : effect_pool) free_records += e.in_use == 0;
+        for (EffectObject& e : effect_pool)
+            if (free_records > free_left && e.in_use == 0) e.in_use = 1, --free_records;
+        f->sub_state = 1;
+        flier_wait(f) = 1;
+        flier_alive(f) = 0;
+        flier_pair_spawner(f);
+        EXPECT_EQ(flier_alive(f), free_left == 2 ? 1 : 0) << free_left << " free";
+        EXPECT_EQ(f->sub_state, 0) << "the wait starts again either way";
+    }
+    obj_pools_reset();
+}
+
 TEST_F(StageObjects, SpawnersWaitForTheirDelay) {
     EffectObject* s = spawner();
     object_delay(s) = 3;

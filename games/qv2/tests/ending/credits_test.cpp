@@ -41,5 +41,24 @@ TEST_F(Qv2Credits, TheCreditsReadTheQz3FilesAndFightOnePairOfPlayableCharacters)
     EXPECT_NE(pairs.begin()->second, 3);
 }
 
+// The ending's first files are the QZ3 edition's screen files 5 and 6, and
+// GALVO's common and fighter files are never read; the ending's text comes
+// from the QZ3 common file, so the run reaches the credits.
+TEST_F(Qv2Credits, TheEndingOpensTheQz3CommonAndFighterFiles) {
+    Watch w;
+    w.stop_at_step = 3;
+    const std::vector<std::string> files = play_ending(5, false, w);
+    ASSERT_GE(files.size(), 2u);
+    EXPECT_EQ(files[0], "ENDCMNQ.BIN");
+    EXPECT_EQ(files[1], "ZLE8.CHR");
+    for (const std::string& f : files) {
+        EXPECT_NE(f, "ENDCMNG.BIN");
+        EXPECT_NE(f, "GLE8.CHR");
+    }
+    bool credits = false;
+    for (const Frame& f : w.frames) credits = credits || f.step == 3;
+    EXPECT_TRUE(credits) << "the ending reached the credits";
+}
+
 }  // namespace
 }  // namespace qv2

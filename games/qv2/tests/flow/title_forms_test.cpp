@@ -4,7 +4,11 @@
 // fill the first 1425 words of the first area.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
@@ -63,6 +67,68 @@ TEST_F(Qv2Title, TheDataFillTheFirstAreasFirst1425Words) {
     EXPECT_NE(title_data_a[1424], 0u);
     for (int i = 1425; i < kTitleDataWordsA; ++i) ASSERT_EQ(title_data_a[i], 0u) << i;
     EXPECT_EQ(title_data_b[kTitleDataWordsB - 1], uint32_t(kTitleDataWordsB - 1) * 2654435761u);
+}
+
+// A logo piece's turn ends: six start texts, sub-types 0 to 5; each starts
+// on layer 1 at (192, 80) with its sub-type cleared, and only the first
+// flashes.
+TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
+    EffectObject piece{};
+    title_object_step_spawn(&piece);
+    std::vector<EffectObject*> texts;
+    for (EffectObject& o : effect_pool)
+        if (o.in_use && o.type == 41) texts.push_back(&o);
+    ASSERT_EQ(texts.size(), 6u);
+    int subs = 0;
+    for (EffectObject* t : texts) subs |= 1 << t->sub_type;
+    EXPECT_EQ(subs, 0x3F) << "sub-types 0 to 5";
+    int flashing = 0;
+    for (EffectObject* t : texts) {
+        const uint8_t index = t->sub_type;
+        screen_object_start(t);
+        EXPECT_EQ(t->layer, 1);
+        EXPECT_EQ(t->x_px(), 192);
+        EXPECT_EQ(t->y_px(), 80);
+        EXPECT_EQ(t->sub_type, 0);
+        EXPECT_EQ(t->state, 1);
+        const TitleFlashWork& w = effect_work<TitleFlashWork>(t);
+        flashing += !w.quiet;
+        EXPECT_EQ(w.quiet, index != 0) << int(index);
+    }
+    EXPECT_EQ(flashing, 1);
+    obj_pools_reset();
+}
+
+// The title screen's set-up: no type-113 lights, the three type-18 lights
+// on sub-type 0, six start texts numbered 0 to 5 (none for kind 1).
+GameThreadSlot g_title_after;
+int g_title_kind;
+
+TEST_F(Qv2Title, TheTitleScreenSetsUpThreeLightsAndSixStartTexts) {
+    for (int kind : {0, 1}) {
+        obj_pools_reset();
+        g_title_kind = kind;
+        run_flow([&] {
+            run_slot0_task(
+                [] {
+                    title_screen_setup(g_title_kind);
+                    task_end();
+                },
+                200, nullptr, g_title_after);
+        });
+        EXPECT_EQ(in_use_of_type(kTitleLightType), 0) << kind;
+        int lights = 0;
+        for (const EffectObject& o : effect_pool) lights += o.in_use && o.type == 18 && o.sub_type == 0;
+        EXPECT_EQ(lights, 3) << kind;
+        int subs = 0;
+        for (const EffectObject& o : effect_pool)
+            if (o.in_use && o.type == 41) subs |= 1 << o.sub_type;
+        EXPECT_EQ(in_use_of_type(41), kind == 1 ? 0 : 6);
+        EXPECT_EQ(subs, kind == 1 ? 0 : 0x3F);
+    }
+    EXPECT_EQ(title_screen_form.backdrop_colours, 16);
+    EXPECT_TRUE(title_screen_form.fast_fade_in);
+    obj_pools_reset();
 }
 
 }  // namespace

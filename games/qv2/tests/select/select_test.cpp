@@ -186,5 +186,23 @@ TEST_F(Qv2Select, TheClearMarkReportsEventsAtTwoAndFourCharacters) {
     EXPECT_EQ(cleared_character_mask & 2u, 0u) << "nothing in the demonstration";
 }
 
+// A side's reset: character 0, or 4 when the computer steers the side and
+// the other side holds character 0.
+TEST_F(Qv2Select, AResetSideStartsOnZeroOrOnFourBesideAnotherZero) {
+    struct Case {
+        int side;
+        bool pad_driven;
+        uint8_t other;
+        uint8_t start;
+    } const cases[] = {{0, true, 0, 0}, {1, true, 0, 0}, {1, false, 0, 4}, {0, false, 0, 4},
+                       {1, false, 3, 0}, {0, false, 4, 0}};
+    for (const Case& c : cases) {
+        fighters[c.side].pad_driven = c.pad_driven;
+        fighters[1 - c.side].character = c.other;
+        EXPECT_EQ(select_side_reset_character(fighters[c.side]), c.start)
+            << "side " << c.side << (c.pad_driven ? " played" : " computer") << " beside " << int(c.other);
+    }
+}
+
 }  // namespace
 }  // namespace qv2

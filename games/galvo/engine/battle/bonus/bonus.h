@@ -64,6 +64,10 @@ void crate_clamp(EffectObject* crate);
 // a kill digit's frame (its start included).
 void stage13_label_start(EffectObject* label);
 void stage13_digit_step(EffectObject* digit);
+// Their shared bodies with the edition's values: the label's layer and
+// whether it takes the label palette; whether the digits show every frame.
+void stage13_label_start_with(EffectObject* label, uint8_t layer, bool label_palette);
+void stage13_digit_step_with(EffectObject* digit, bool always_drawn);
 
 // Effect types.
 void target_motion_run();        // 50

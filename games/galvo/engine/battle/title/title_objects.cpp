@@ -164,7 +164,7 @@ void logo_piece(EffectObject* o) {
 void start_text(EffectObject* o) {
     TitleFlashWork& w = effect_work<TitleFlashWork>(o);
     if (o->state == 0) screen_object_start(o);
-    flash(o, w.countdown);
+    if (!w.quiet) flash(o, w.countdown);
     obj_draw_register(o);
 }
 
@@ -396,6 +396,23 @@ void ticker(EffectObject* o) {
 
 void effect_type18() { logo_piece(current_effect()); }
 void effect_type41() { start_text(current_effect()); }
+
+EffectObject* start_text_spawn(uint8_t sub_type) {
+    EffectObject* n = obj_alloc();
+    if (!n) return nullptr;
+    n->in_use = 1, n->type = 41, n->sub_type = sub_type, n->param = 0;
+    n->state = n->sub_state = n->step = n->step2 = 0;
+    n->scroll_layer = kFixed;
+    return n;
+}
+
+void start_text_begin(EffectObject* o, uint8_t layer, int frame) {
+    start_common(o, layer);
+    o->set_x_px(192);
+    o->set_y_px(80);
+    still(o, piece_image(41, 0, frame));
+    o->state = 1;
+}
 void effect_type47() { skit_actor(current_effect()); }
 void effect_type48() { layer_piece(current_effect()); }
 void effect_type85() { spinning_logo(current_effect()); }

@@ -40,10 +40,17 @@ EffectRoutine title_object_routine(uint8_t type);
 //   and the flash's first countdown.
 void title_object_step_spawn(EffectObject* piece);
 void screen_object_start(EffectObject* text);
-// The start text's work area: the flash's countdown (3 frames).
+// The start text's work area: the flash's countdown (3 frames); a quiet
+// start text leaves the flash to another.
 struct TitleFlashWork {
     int16_t countdown;
+    uint8_t quiet;
 };
+// The forms' shared pieces: a start text object (type 41) of the sub-type,
+// null when the pool is full; a start text's start on its layer with the
+// start text's sprite frame, fixed to the screen at (192, 80), state 1.
+EffectObject* start_text_spawn(uint8_t sub_type);
+void start_text_begin(EffectObject* text, uint8_t layer, int frame);
 // The start text's script and the image of a title piece (sixteen frames a
 // piece, eight pieces a type), for the forms.
 extern const uint8_t* const title_start_text;

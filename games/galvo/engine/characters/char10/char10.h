@@ -92,6 +92,8 @@ void char10_input_track();
 void char10_special_move();
 void char10_normal_attack();
 void char10_victory();
+// The victory with its pose drawn by the rounds won (`drawn`), else pose 0.
+void char10_victory_posed(bool drawn);
 
 // Computer-driven module.
 void char10_cpu_init();

@@ -59,7 +59,9 @@ void object_start(EffectObject* o, const FighterRecord& owner) {
 
 }  // namespace
 
-void char10_victory() {
+void char10_victory() { char10_victory_posed(true); }
+
+void char10_victory_posed(bool drawn) {
     FighterRecord& f = char10_fighter();
     Char10Work& w = char10_work(f);
     if (f.substep() == 0) {
@@ -68,7 +70,7 @@ void char10_victory() {
         win_pose_flag = 1;
         const uint8_t r = uint8_t(random_byte() & 15);
         const uint16_t mask = f.rounds_won == 2 ? 0xEEEF : 0x1110;
-        w.victory_pose = ((mask >> r) & 1) == 0 ? 1 : 0;
+        w.victory_pose = drawn && ((mask >> r) & 1) == 0 ? 1 : 0;
         w.victory_step = 0;
         player_anim_set(kVictorySet, uint8_t(w.victory_pose));
         player_anim_step();

@@ -60,6 +60,14 @@ void char11_cpu_normal_attack();
 void char11_cpu_special();
 int8_t char11_cpu_attack_start();
 void char11_cpu_victory();
+// The victory with its pose picks: the second pose where bit (random AND
+// draws - 1) of the mask of the rounds won is set (bits past 15 never); the
+// computer's plays every event code's sound, the pad's two.
+struct Char11VictoryPicks {
+    uint16_t one_round, otherwise;  // the masks for one round won, else
+    uint8_t draws;                  // 16 or 32
+};
+void char11_victory_by(bool any_sound, const Char11VictoryPicks& picks);
 
 // Our boxes: `module` 0 the pad-driven copy, 1 the computer's; `item_off`
 // the set taken when the item is knocked off.

@@ -600,12 +600,12 @@ void char11_attack_body(FighterRecord& f) {
 }
 
 // Both victories: the pose by the rounds won, then its sounds.
-namespace {
-void victory(FighterRecord& f, bool any_sound) {
+void char11_victory_by(bool any_sound, const Char11VictoryPicks& picks) {
+    FighterRecord& f = char11_fighter();
     if (f.substep() == 0) {
         f.substep() = 1;
-        const uint16_t mask = f.rounds_won == 1 ? 0x1084 : 0xDEFB;
-        const uint8_t r = uint8_t(random_byte() & 31);
+        const uint16_t mask = f.rounds_won == 1 ? picks.one_round : picks.otherwise;
+        const uint8_t r = uint8_t(random_byte() & (picks.draws - 1));
         const uint8_t pose = r < 16 && ((mask >> r) & 1) != 0 ? 1 : 0;
         player_anim_set(32, pose);
         win_pose_flag = 1;
@@ -617,9 +617,12 @@ void victory(FighterRecord& f, bool any_sound) {
     if (any_sound ? code != 0 : (code == 77 || code == 117)) sound(f, code);
     player_anim_step();
 }
+
+namespace {
+constexpr Char11VictoryPicks kPicks = {0x1084, 0xDEFB, 32};
 }  // namespace
 
-void char11_victory() { victory(char11_fighter(), false); }
-void char11_cpu_victory() { victory(char11_fighter(), true); }
+void char11_victory() { char11_victory_by(false, kPicks); }
+void char11_cpu_victory() { char11_victory_by(true, kPicks); }
 
 }  // namespace galvo

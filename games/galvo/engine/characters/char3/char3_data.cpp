@@ -50,8 +50,9 @@ void moves_put(Sets& s) {
     frames_put(s, 33, 5, kHop, kPoseAirborne);
     for (int v = 0; v < 3; ++v) {
         // The throw pose: the projectile leaves at the frame with the event
-        // code.
-        const FrameDef pose[4] = {{4, 0, 0, 0, 0}, {3, 1, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
+        // code (the low byte; the first edition's release reads the mark 1
+        // in the high byte).
+        const FrameDef pose[4] = {{4, 0, 0, 0, 0}, {3, 0x0101, 0, 0, 0}, {6, 0, 0, 0, 0}, held(2)};
         frames_put(s, 38, v, pose, kPoseStanding);
         // The leaping attack: the crouch, the take-off (an event code), two
         // long striking frames while it rises, the falling frame (an event

@@ -198,10 +198,10 @@ void char8_end_on_last(const FighterRecord& f, void (*end)()) {
     }
 }
 
-void char8_throw_steps(FighterRecord& f, uint8_t first, void (*end)()) {
+void char8_throw_steps(FighterRecord& f, uint8_t first, void (*end)(), uint8_t power) {
     if (f.step == first) {
         if (frame_event(f) != 0) {
-            throw_finish(0, uint8_t(f.facing ^ 1), 13, 0);
+            throw_finish(0, uint8_t(f.facing ^ 1), power, 0);
             f.step = uint8_t(first + 1);
         } else {
             player_anim_step();

@@ -41,10 +41,11 @@ void char8_leap_body(FighterRecord& f, uint8_t strength);
 // The crouching heavy kick, the slide, by `step`; strength 2's row.
 void char8_slide_body(FighterRecord& f);
 
-// The throw after its grab: at step `first` the event frame finishes it,
-// at `first` + 1 event code 2 turns the fighter, at `first` + 2 its last
-// frame ends it with `end`.
-void char8_throw_steps(FighterRecord& f, uint8_t first, void (*end)());
+// The throw after its grab: at step `first` the event frame finishes it
+// with `power` (GALVO's 13), at `first` + 1 event code 2 turns the fighter,
+// at `first` + 2 its last frame ends it with `end`.
+constexpr uint8_t kChar8ThrowPower = 13;
+void char8_throw_steps(FighterRecord& f, uint8_t first, void (*end)(), uint8_t power = kChar8ThrowPower);
 
 // `end` on the last frame, else one animation step.
 void char8_end_on_last(const FighterRecord& f, void (*end)());

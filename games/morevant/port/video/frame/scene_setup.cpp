@@ -139,7 +139,7 @@ void set_scene_display() {
             bg2_code(kPsxCodeSprite | kPsxFlagSemiTrans);
             for (PsxTile& w : pools.window) w.x = 0, w.w = 256, w.h = 256;
             for (uint32_t i = 0; i < 3; ++i) scene_picture_upload(i);
-            video.white_box_flag = 0;
+            video.flash_flag = 0;
             flat(pools.white_box, 255);
             tile_at(pools.white_box, 0, 0, 256, 256);
             psx_frame_skip_set(40);

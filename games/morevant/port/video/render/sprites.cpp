@@ -48,7 +48,7 @@ void draw_sprites(FrameBuffer& b, int32_t index) {
         PsxTPagePrim& p = pools.sprite_pages[half][i];
         p.tpage = static_cast<uint16_t>(page);
         const bool front = std::find(kFront.begin(), kFront.end(), tile) != kFront.end();
-        const int entry = front ? 10 : video.obj_priority_slots[(attributes >> 4) & 3];
+        const int entry = front || video.stage_effect_flag ? 10 : video.obj_priority_slots[(attributes >> 4) & 3];
         psx_ot_add_prim(&b.ot[entry], &s);
         psx_ot_add_prim(&b.ot[entry], &p);
     }
@@ -89,7 +89,7 @@ void draw_scene_overlays(FrameBuffer& b, int32_t index) {
                 psx_ot_add_prim(&b.ot[3], &pools.window[half]);
             }
             if (video.hdma_window != nullptr) psx_ot_add_prim(&b.ot[7], &pools.hdma[half]);
-            if (video.white_box_flag && in_stage()) psx_ot_add_prim(&b.ot[10], &pools.white_box);
+            if (video.flash_flag && in_stage()) psx_ot_add_prim(&b.ot[10], &pools.white_box);
             break;
         case 5:
             if (video.window_sequence != 0) psx_ot_add_prim(&b.ot[6], &pools.window[half]);

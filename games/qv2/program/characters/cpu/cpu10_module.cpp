@@ -194,9 +194,14 @@ void cpu10_main() {
     }
 }
 
+// Word 8, the round winner's sequence: the engine's victory, always in
+// pose 0 (the victory objects thrown up at its event frame).
+void cpu10_victory() { galvo::char10_victory_posed(false); }
+
 void cpu10_init() {
     galvo::char10_cpu_init();
-    cpu_routines_put({cpu10_init, cpu10_special, cpu10_main, cpu10_jump_attack, cpu10_special_b, cpu10_special_b});
+    cpu_routines_put(
+        {cpu10_init, cpu10_special, cpu10_main, cpu10_jump_attack, cpu10_special_b, cpu10_special_b, cpu10_victory});
 }
 
 }  // namespace qv2

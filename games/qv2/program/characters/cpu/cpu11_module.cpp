@@ -485,9 +485,14 @@ void cpu11_main() {
     attack_entry(f);
 }
 
+// Word 8, the round winner's sequence: the engine's computer victory with
+// this edition's picks, the second pose on bit (random AND 15) of 0xE000
+// after one round won, else of 0x1FFF.
+void cpu11_victory() { galvo::char11_victory_by(true, {0xE000, 0x1FFF, 16}); }
+
 void cpu11_init() {
     galvo::char11_cpu_init();
-    cpu_routines_put({cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack});
+    cpu_routines_put({cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack, nullptr, nullptr, cpu11_victory});
 }
 
 }  // namespace qv2

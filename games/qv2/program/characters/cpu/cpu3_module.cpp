@@ -10,7 +10,9 @@
 #include "games/galvo/engine/characters/char3/char3.h"
 #include "games/galvo/engine/characters/char3/char3_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
@@ -25,6 +27,10 @@ namespace {
 constexpr uint8_t kActionSpecial = 3;
 constexpr uint8_t kPunchSet = 32, kLeapSet = 39, kLeap = 1;
 constexpr uint8_t kHeldFrameMark = 1;  // the frame attribute's high byte that holds the flight
+constexpr uint8_t kReleaseMark = 1;    // the frame attribute's high byte of special A's release
+constexpr uint8_t kShotSet = 38, kShotType = 3;
+constexpr int32_t kShotSwing = 112, kShotVoice = 138;
+constexpr int8_t kShotRecovery = 15;
 // The standing throws' box and the air throws' box.
 constexpr ThrowBox kStandThrowBox = {-24, 53, 24, 16};
 constexpr ThrowBox kAirThrowBox = {-30, 56, 37, 36};
@@ -44,6 +50,40 @@ bool punch_start(FighterRecord& f) {
     galvo::attack_swing_sound(s);
     galvo::player_anim_set(kPunchSet, f.attack_variant);
     return true;
+}
+
+uint8_t frame_mark(const FighterRecord& f) { return uint8_t(uint16_t(f.frame_flags()) >> 8); }
+
+// Special A: the throw pose; the projectile (type 3, of the request's
+// strength) leaves on the frame whose attribute's high byte is the release
+// mark, the recovery of 15 frames follows the pose's last frame.
+void projectile_release(FighterRecord& f) {
+    switch (f.step) {
+    case 0:
+        if (f.substep() == 0) {
+            f.substep() = 1;
+            galvo::player_anim_set(kShotSet, galvo::move_strength(f));
+            galvo::sound_play(0, kShotSwing, f.side);
+        }
+        if (frame_mark(f) == kReleaseMark) {
+            if (galvo::projectile_throw(f, kShotType, f.strength) != nullptr) galvo::sound_play_arranged(0, kShotVoice, f.side);
+            f.step = 1;
+        }
+        galvo::player_anim_step();
+        return;
+    case 1:
+        galvo::player_anim_step();
+        if (galvo::frame_last(f)) {
+            f.step = 2;
+            f.set_count(kShotRecovery);
+        }
+        return;
+    default:
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() <= 0) return galvo::player_move_end_stand();
+        galvo::player_anim_step();
+        return;
+    }
 }
 
 // Special B, the leap in three steps: its start, its speeds by strength
@@ -83,6 +123,7 @@ void leap(FighterRecord& f) {
 void cpu3_special() {
     FighterRecord& f = galvo::current_fighter();
     if (f.attack_button == kLeap) return leap(f);
+    if (f.attack_button == 0) return projectile_release(f);
     galvo::char3_cpu_special();
 }
 

@@ -7,6 +7,7 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char8/char8.h"
+#include "games/galvo/engine/characters/char8/char8_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/states/basic_states.h"
@@ -24,7 +25,8 @@ constexpr ThrowBox kCloseThrowBox = {-29, 53, 44, 16};
 // The animation sets by attack_button + 2 x action (ours: the engine's
 // standing punches and kicks, crouching punches and kicks of the character).
 constexpr uint8_t kSets[4] = {34, 35, 36, 37};
-constexpr uint8_t kJumpSet = 39, kThrowSet = 34, kThrowVariant = 3, kThrowStep = 2;
+constexpr uint8_t kJumpSet = 39, kThrowSet = 34, kThrowVariant = 3, kThrowStep = 2, kThrowEndStep = 4;
+constexpr uint8_t kThrowPower = 14;
 constexpr int8_t kNoSwing = -1;
 constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
 constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
@@ -94,6 +96,10 @@ void cpu8_main() {
         if (f.attack_button == 0 && s == 1) return close_throw_start(f);
         return attack_anim(f, f.attack_button == 0 ? kPunches[s] : kKicks[s]);
     }
+    // The close throw's steps, with this edition's power.
+    if (f.attack_kind == 0 && f.step >= kThrowStep && f.step <= kThrowEndStep && !f.cpu_special_request &&
+        f.hit_stop == 0)
+        return galvo::char8_throw_steps(f, kThrowStep, galvo::player_move_end_stand, kThrowPower);
     if (f.attack_kind == 1 && f.attack_button == 1 && galvo::move_strength(f) == 2 && !f.cpu_special_request) {
         if (hit_stop_wait(f)) return;
         return slide(f);

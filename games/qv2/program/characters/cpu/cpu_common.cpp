@@ -24,6 +24,7 @@ void cpu_routines_put(const CpuRoutines& r) {
     word_put(t, w::cpu_attack_start, r.jump_attack);
     word_put(t, 19, r.word19);
     word_put(t, 20, r.word20);
+    word_put(t, w::victory, r.victory);
 }
 
 void jump_attack_run(galvo::FighterRecord& f, galvo::CharAirCheck start) {

@@ -49,6 +49,7 @@ struct CpuRoutines {
     galvo::CharRoutine main = nullptr;         // word 7
     galvo::CharAirCheck jump_attack = nullptr;  // word 18
     galvo::CharRoutine word19 = nullptr, word20 = nullptr;
+    galvo::CharRoutine victory = nullptr;  // word 8, the round winner's sequence
 };
 void cpu_routines_put(const CpuRoutines& r);
 

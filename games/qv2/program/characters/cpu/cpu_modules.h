@@ -83,11 +83,13 @@ void cpu10_main();           // word 7
 void cpu10_special();        // word 6
 void cpu10_special_b();      // words 19, 20
 int8_t cpu10_jump_attack();  // word 18
+void cpu10_victory();        // word 8
 
 void cpu11_init();
 void cpu11_main();           // word 7
 void cpu11_special();        // word 6
 int8_t cpu11_jump_attack();  // word 18
+void cpu11_victory();        // word 8
 // Starts entry `entry` of the module's flat animation table; a move sets the
 // move number and starts its entry.
 void cpu11_anim(uint8_t entry);
