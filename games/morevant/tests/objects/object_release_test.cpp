@@ -257,13 +257,13 @@ uint32_t next_random() {
 TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     g_seed = 7;
     // The spawner (type 60's start replaced) in slot 0 spawns up to three a
-    // frame: types 194 (a stand-in of the program), 77 (the player aura, which
+    // frame: types 193 (a stand-in of the program), 77 (the player aura, which
     // lives until it is killed) or 36 (its test start lives 1-4 frames, then
     // deletes itself).
     test_program().types[60].start = [] {
         for (;;) {
             for (uint32_t n = next_random() % 4; n > 0; --n) {
-                const uint8_t types[] = {194, 77, 36, 36};
+                const uint8_t types[] = {193, 77, 36, 36};
                 *reg_a.w = types[next_random() % 4];
                 xr_spawn_object();
             }
@@ -308,7 +308,7 @@ TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     // entries ran.
     int starts = 0, dyings = 0;
     for (const std::string& e : seam_log()) {
-        starts += e == "type 194 start" ? 1 : 0;
+        starts += e == "type 193 start" ? 1 : 0;
         dyings += e == "type 77 dying" ? 1 : 0;
     }
     seam_log_keep(false);

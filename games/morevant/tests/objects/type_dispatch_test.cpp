@@ -292,16 +292,16 @@ TEST_F(TypeRunTest, AStandInStartEndsTheObjectOnItsList) {
     test_program().arm = [] {
         system_task_start(0, 0, 0);
         xr_init_object_slots();
-        taken_general_slot(194, kObjFirstStart);
+        taken_general_slot(193, kObjFirstStart);
     };
     test_program().bodies[0] = pass_every_frame;
     test_program().frame_work = [] {
         note("state " + std::to_string(obj::at(obj::slot(19), 0)) + " top " + std::to_string(cells::b(kFreeSlotsTop)) +
-             " count " + std::to_string(cells::b(kTypeLiveCounts + 194)));
+             " count " + std::to_string(cells::b(kTypeLiveCounts + 193)));
     };
     run(1);
     EXPECT_EQ(task_log(), (std::vector<std::string>{"state 0 top 60 count 0", "F1", "back"}));
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"type 194 start"}));
+    EXPECT_EQ(seam_log(), (std::vector<std::string>{"type 193 start"}));
 }
 
 }  // namespace
