@@ -89,7 +89,9 @@ TEST_F(ShellRunTest, TheShellBurstsIntoTheFragmentsItFindsSlotsFor) {
         // shell's end in one frame.
         EXPECT_GE(sl().shell_gone_on, 79) << c.free;
         EXPECT_LE(sl().shell_gone_on, 81) << c.free;
-        if (!c.directions.empty()) EXPECT_EQ(sl().fragments_on, sl().shell_gone_on) << c.free;
+        if (!c.directions.empty()) {
+            EXPECT_EQ(sl().fragments_on, sl().shell_gone_on) << c.free;
+        }
     }
 }
 

@@ -194,7 +194,9 @@ TEST_F(GrabbersRunTest, ASpreadShotFliesUntilItLeavesTheScreenAFlashLastsThirtyF
         EXPECT_GE(gl().gone_on, c.gone_by - 2) << int(c.parameter);
         EXPECT_LE(gl().gone_on, c.gone_by + 1) << int(c.parameter);
         EXPECT_EQ(gl().sound_29_on != 0, c.sound) << int(c.parameter);
-        if (c.parameter == 0) EXPECT_EQ(gl().facing & 1, 1) << "mirrored by its direction";
+        if (c.parameter == 0) {
+            EXPECT_EQ(gl().facing & 1, 1) << "mirrored by its direction";
+        }
     }
 }
 
