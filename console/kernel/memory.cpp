@@ -19,18 +19,22 @@ namespace console {
 
 namespace {
 
-// Stacks and arena blocks live in the console's kernel-memory range
-// (0x08000000-0x08800000), mapped at start: there they have console addresses
-// whatever the size of the image, which the sanitizers make much larger.
-constexpr uint32_t kPoolBase = 0x08000000;
+// Stacks and arena blocks live in the console's kernel-memory range below the
+// user memory (0x08000000-0x08800000), mapped at start: there they have
+// console addresses whatever the size of the image, which the sanitizers make
+// much larger. The sanitizers' frames are larger too: their builds give every
+// stack twice the room and reach 8 MB further down for as many stacks (a
+// module may hold a task on each of its fifty-odd object slots).
 #ifdef SHELF_SANITIZE
-constexpr size_t kStackMinimum = 256 * 1024;  // the sanitizers' frames are larger
-constexpr size_t kPoolSize = 7 * 1024 * 1024;
+constexpr uint32_t kPoolBase = 0x07800000;
+constexpr size_t kStackMinimum = 256 * 1024;
+constexpr size_t kPoolSize = 15 * 1024 * 1024;
 #else
+constexpr uint32_t kPoolBase = 0x08000000;
 constexpr size_t kStackMinimum = 128 * 1024;
 constexpr size_t kPoolSize = 6 * 1024 * 1024;
 #endif
-constexpr size_t kArenaSize = 0x00800000 - kPoolSize;
+constexpr size_t kArenaSize = kUserMemoryBase - kPoolBase - kPoolSize;
 constexpr size_t kPage = 4096;
 
 uint8_t* const g_stack_pool = reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(kPoolBase));

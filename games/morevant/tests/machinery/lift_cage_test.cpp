@@ -8,6 +8,7 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/combat/contact.h"
+#include "games/morevant/program/combat/group_slots.h"
 #include "games/morevant/program/machinery/lift.h"
 #include "games/morevant/program/machinery/lift_cage.h"
 #include "games/morevant/program/objects/end_sequences.h"
@@ -165,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Bounds, CageBandTest,
                                            BandCase{1, 0x01F0, 0x20, 0x01F0, 0x20, false}));  // the other lift
 
 // Shots in slots 1-5: the band (0x01FC, 0x0244], below line 0x60.
+uint32_t* shot_slots() {
+    static uint32_t slots[5];
+    return slots;
+}
+
 TEST_F(CageRunTest, ShotsOutsideTheWiderBandOrAboveTheLineAreRemoved) {
     test_program().arm = [] {
         stage_start();
@@ -175,8 +181,13 @@ TEST_F(CageRunTest, ShotsOutsideTheWiderBandOrAboveTheLineAreRemoved) {
         const struct {
             uint16_t x, y;
         } shots[] = {{0x01FC, 0x80}, {0x01FD, 0x80}, {0x0244, 0x80}, {0x0245, 0x80}, {0x0220, 0x60}};
+        // The shots' slots taken from the group A list and counted in their
+        // type as the fire routine does, so that their release gives both back.
         for (int k = 1; k <= 5; ++k) {
-            uint32_t s = obj::slot(k);
+            xr_alloc_group_a_slot();
+            const uint32_t s = *reg_x.w;
+            shot_slots()[k - 1] = s;
+            ++cells::b(kTypeLiveCounts + 1);
             obj::at(s, obj::kState) = 1;
             obj::at(s, 1) = 200;  // asleep: no task of their own
             obj::at(s, obj::kType) = 1;
@@ -187,7 +198,7 @@ TEST_F(CageRunTest, ShotsOutsideTheWiderBandOrAboveTheLineAreRemoved) {
     };
     run_fresh(3);
     const bool stays[] = {false, true, true, false, false};
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(obj::at(obj::slot(k), obj::kState) != 0, stays[k - 1]) << k;
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(obj::at(shot_slots()[k - 1], obj::kState) != 0, stays[k - 1]) << k;
 }
 
 // Only the second lift's cage turns the background-3 window select off.
