@@ -1,6 +1,6 @@
 // The player's sequences beyond its normal movement: the loops, jumps and
 // falls of forms 5 to 8 (player_forms.cpp), the special moves by weapon
-// kind (player_special_moves.cpp) and their trigger (player_events.cpp),
+// kind (player_power_moves.cpp) and their trigger (player_events.cpp),
 // and the hit, death and scripted sequences (player_hit_sequences.cpp). Each sequence entry never returns; those other
 // routines write into slot 0's resume reference start the task afresh.
 #pragma once

@@ -1,6 +1,6 @@
 // The motion of the characters' specials frame by frame, pad-driven against
 // an idle pad-driven character 0 through the round step (one game pass a
-// frame): the climb and speed by the move's rows where special_end_test.cpp
+// frame): the climb and speed by the move's rows where move_end_test.cpp
 // looks at the end and the whole travel. One row a special.
 #include <gtest/gtest.h>
 

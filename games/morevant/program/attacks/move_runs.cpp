@@ -1,6 +1,6 @@
 // The special moves of weapon kinds 0, 1 and 5: the rain, the looping shots
 // and the fan.
-#include "games/morevant/program/attacks/special_move_runs.h"
+#include "games/morevant/program/attacks/move_runs.h"
 
 #include "games/morevant/program/attacks/fan_attack.h"
 #include "games/morevant/program/attacks/loop_attack.h"

@@ -1,6 +1,6 @@
 // The player's special moves by weapon kind (entries 13-19 of the handler
 // table) and their end (player_sequences.h).
-#include "games/morevant/program/attacks/special_move_runs.h"
+#include "games/morevant/program/attacks/move_runs.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/player/player_events.h"
