@@ -33,7 +33,7 @@ FileListEntry entry(const char* name, void* destination, uint8_t flag) { return 
 
 FileListEntry file_list_entry(const char* name, void* destination, uint8_t flag) {
     FileListEntry e{};
-    std::strncpy(e.name, name, sizeof e.name);
+    std::strncpy(e.name, name, sizeof e.name - 1);  // the last byte stays 0: always terminated
     e.destination = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(destination));
     e.flag = flag;
     return e;

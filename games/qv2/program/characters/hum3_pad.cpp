@@ -74,7 +74,7 @@ void count_down(Hum3Charge& c) {
 
 // One charge machine: `hold` the bit held in states 1 and 2, `trigger` the
 // test of state 3, `buttons` the set; `special_a` chooses A's form of state 4.
-void charge_step(FighterRecord& f, Hum3Work& w, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
+void charge_step(FighterRecord& f, Hum3Work&, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
                  bool special_a) {
     const uint16_t stick = f.pad_rel;
     const uint16_t pressed = uint16_t((f.buttons_new | f.buttons_released) & buttons);
@@ -122,7 +122,7 @@ void charge_step(FighterRecord& f, Hum3Work& w, Hum3Charge& c, uint16_t hold, bo
     }
 }
 
-void end_move(FighterRecord& f, Hum3Work& w, int kind) {
+void end_move(FighterRecord&, Hum3Work& w, int kind) {
     held_throw_end();
     w.move_frames = 0;
     if (kind == 1) return galvo::player_to_crouch();

@@ -168,7 +168,7 @@ void detect(FighterRecord& f, Hum7Work& w, int s) {
     d.timer = kMotionTimers[galvo::random_byte() & 31];
 }
 
-void end_move(FighterRecord& f, Hum7Work& w, bool crouch) {
+void end_move(FighterRecord&, Hum7Work& w, bool crouch) {
     held_throw_end();
     w.window = 0;
     if (crouch) return galvo::player_to_crouch();
