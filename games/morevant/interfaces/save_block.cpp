@@ -5,6 +5,8 @@
 #include "games/morevant/interfaces/game_interface.h"
 #include "games/morevant/interfaces/option_record.h"
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/program/prizes/pickups.h"
+#include "games/morevant/program/stage/stage_start.h"
 #include "shell/save/play_recorder.h"
 #include "shell/save/system_data.h"
 
@@ -62,6 +64,24 @@ int32_t CSaveBlockImpl::Store() {
     return size;
 }
 
+namespace {
+
+// The stage start puts the carried companions into slots 50 and 51 by their
+// types: a damaged block may name only what those slots hold (the pose
+// overlay or the attachment in 50, the guard in 51), else it carries none,
+// so that no other object runs in a slot its list never gave out.
+void carried_companions_checked() {
+    uint8_t& in_50 = *wram7e(kCompanion50Type);
+    if (in_50 != kPoseOverlayType && in_50 != kPlayerAttachmentType) in_50 = 0;
+    uint8_t& in_51 = *wram7e(kCompanion51Type);
+    if (in_51 != kAttachedGuardType) {
+        in_51 = 0;
+        *wram7e(kCompanion51Parameter) = 0;
+    }
+}
+
+}  // namespace
+
 int32_t CSaveBlockImpl::Restore() {
     const GameCheckpoint* b = Block();
     if (b == nullptr) return 0;
@@ -70,6 +90,7 @@ int32_t CSaveBlockImpl::Restore() {
     const auto* raw = reinterpret_cast<const uint8_t*>(b);
     for (const Cell& c : kCells)
         for (uint32_t i = 0; i < c.count; ++i) *wram7e(c.address + i) = raw[c.at + i];
+    carried_companions_checked();
     options_and_switches_from(*b);
     return 0;
 }

@@ -43,8 +43,15 @@ protected:
         InterfacesTest::TearDown();
     }
 
+    // The value a game in progress holds in cell i: 0x30 + i, but for the
+    // carried companions, which are the pose overlay (27) and the guard (30).
+    static uint8_t held(size_t i) {
+        if (kCells[i].address == 0x02AF) return 27;
+        if (kCells[i].address == 0x02B0) return 30;
+        return static_cast<uint8_t>(0x30 + i);
+    }
     void a_game_in_progress() {
-        for (size_t i = 0; i < kCells.size(); ++i) *wram7e(kCells[i].address) = static_cast<uint8_t>(0x30 + i);
+        for (size_t i = 0; i < kCells.size(); ++i) *wram7e(kCells[i].address) = held(i);
         option_record[kOptSettingA] = 4;
         option_record[kOptSettingB] = 12;
         const uint8_t unlocked[3] = {1, 1, 1}, on[3] = {1, 0, 1};
@@ -60,7 +67,7 @@ TEST_F(SaveBlockTest, StoreLaysTheCellsOutAndRestoreBringsThemBack) {
     EXPECT_EQ(block->Store(), 112);
     const uint8_t* b = block->Bytes();
     for (size_t i = 0; i < kCells.size(); ++i)
-        EXPECT_EQ(b[kCells[i].at], 0x30 + i) << std::hex << kCells[i].address;
+        EXPECT_EQ(b[kCells[i].at], held(i)) << std::hex << kCells[i].address;
     EXPECT_EQ(b[105], 4);
     EXPECT_EQ(b[106], 12);
     EXPECT_EQ(b[107], 1);
@@ -76,13 +83,36 @@ TEST_F(SaveBlockTest, StoreLaysTheCellsOutAndRestoreBringsThemBack) {
     set_cheats(unlocked, off);
     EXPECT_EQ(block->Restore(), 0);
     for (size_t i = 0; i < kCells.size(); ++i)
-        EXPECT_EQ(*wram7e(kCells[i].address), 0x30 + i) << std::hex << kCells[i].address;
+        EXPECT_EQ(*wram7e(kCells[i].address), held(i)) << std::hex << kCells[i].address;
     EXPECT_EQ(option_record[kOptSettingA], 4);
     EXPECT_EQ(option_record[kOptSettingB], 12);
     EXPECT_EQ(cheat_on(6), 1);
     EXPECT_EQ(cheat_on(7), 0);
     EXPECT_EQ(cheat_on(8), 1);
     EXPECT_EQ(*wram7e(0x028E), 0) << "a cell between the kept ones";
+}
+
+// A damaged block's carried companions: the stage start would put them in
+// slots 50 and 51 by type, so only what those slots hold comes back (the pose
+// overlay or the attachment in 50, the guard in 51); any other type is no
+// companion, and slot 51's parameter goes with its type.
+TEST_F(SaveBlockTest, ACarriedCompanionOfATypeItsSlotNeverHoldsIsDropped) {
+    struct Case {
+        uint8_t in_50, in_51, parameter, kept_50, kept_51, kept_parameter;
+    } const cases[] = {{27, 30, 5, 27, 30, 5}, {28, 0, 0, 28, 0, 0}, {2, 0x84, 7, 0, 0, 0}, {30, 27, 1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        a_game_in_progress();
+        *wram7e(0x02AF) = c.in_50;
+        *wram7e(0x02B0) = c.in_51;
+        *wram7e(0x02B1) = c.parameter;
+        block->Store();
+        emu_memory_clear();
+        block->Restore();
+        EXPECT_EQ(*wram7e(0x02AF), c.kept_50) << int(c.in_50);
+        EXPECT_EQ(*wram7e(0x02B0), c.kept_51) << int(c.in_51);
+        EXPECT_EQ(*wram7e(0x02B1), c.kept_parameter) << int(c.in_51);
+        EXPECT_EQ(*wram7e(0x028D), held(1)) << "the other cells as stored";
+    }
 }
 
 TEST_F(SaveBlockTest, TheRecordersStateIsTheBlocksFirst72Bytes) {
