@@ -4,7 +4,7 @@
 // gives by difficulty.
 #include <gtest/gtest.h>
 
-#include "games/morevant/data/writer/combat_tables.h"
+#include "games/morevant/data/writer/objects/combat_tables.h"
 #include "games/morevant/program/combat/damage.h"
 #include "games/morevant/program/combat/player_shots.h"
 #include "games/morevant/tests/combat/combat_fixture.h"

@@ -4,7 +4,7 @@
 // sentry turns by 8 pixels either way; the edge flyers' limits grow by kind.
 #include <gtest/gtest.h>
 
-#include "games/morevant/data/writer/enemy_tables.h"
+#include "games/morevant/data/writer/objects/enemy_tables.h"
 #include "games/morevant/program/enemies/flyers/edge_flyers.h"
 #include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/enemies/flyers/segmented_flyer.h"

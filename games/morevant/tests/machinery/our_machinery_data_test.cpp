@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "games/morevant/data/writer/machinery_tables.h"
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/rules/random_numbers.h"
 #include "games/morevant/program/rules/random_picks.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/player/player_cells.h"
 #include "games/morevant/program/seam_log.h"

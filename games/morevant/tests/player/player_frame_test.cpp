@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/flow/pads_and_demo.h"
 #include "games/morevant/program/player/player_frame.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"

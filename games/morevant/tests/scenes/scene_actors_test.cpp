@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/program_image.h"
-#include "games/morevant/data/writer/scene_tables.h"
+#include "games/morevant/data/writer/objects/scene_tables.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/scenes/scene_actors.h"

@@ -14,7 +14,7 @@
 
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_placement.h"
-#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/player/start_picture.h"

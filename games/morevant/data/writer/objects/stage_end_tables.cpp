@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/stage_end_tables.h"
+#include "games/morevant/data/writer/objects/stage_end_tables.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/attack_tables.h"
+#include "games/morevant/data/writer/objects/attack_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

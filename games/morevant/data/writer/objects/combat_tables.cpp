@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/combat_tables.h"
+#include "games/morevant/data/writer/objects/combat_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

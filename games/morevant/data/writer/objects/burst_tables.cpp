@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/burst_tables.h"
+#include "games/morevant/data/writer/objects/burst_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/shot_tables.h"
+#include "games/morevant/data/writer/objects/shot_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/scene_tables.h"
+#include "games/morevant/data/writer/objects/scene_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

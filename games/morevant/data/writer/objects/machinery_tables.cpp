@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/machinery_tables.h"
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 #include "games/morevant/data/writer/rule_tables.h"

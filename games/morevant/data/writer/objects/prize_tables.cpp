@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/prize_tables.h"
+#include "games/morevant/data/writer/objects/prize_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

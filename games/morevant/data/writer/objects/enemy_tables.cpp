@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/enemy_tables.h"
+#include "games/morevant/data/writer/objects/enemy_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 

@@ -1,4 +1,4 @@
-#include "games/morevant/data/writer/player_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
 
