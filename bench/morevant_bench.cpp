@@ -237,32 +237,36 @@ void demo_stage_program() { morevant::system_task_programs()[0] = demo_stage; }
 void BM_MorevantProgram(benchmark::State& state) { bench::module_run(state, "morevant", kFrames); }
 BENCHMARK(BM_MorevantProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-void BM_MorevantTestCard(benchmark::State& state) {
-    bench::module_run(state, "morevant", kFrames, {}, bare_card);
+// One benchmark's runs of `program` as task 0's, the programs put back after.
+void program_runs(benchmark::State& state, void (*program)()) {
+    bench::module_run(state, "morevant", kFrames, {}, program);
     morevant::system_task_programs_reset();
+}
+// A count kept over the runs, as a figure per run.
+double per_run(const benchmark::State& state, int64_t count) { return double(count) / double(state.iterations()); }
+
+void BM_MorevantTestCard(benchmark::State& state) {
+    program_runs(state, bare_card);
 }
 BENCHMARK(BM_MorevantTestCard)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantTestCardFullLoad(benchmark::State& state) {
     morevant::test_card::full_load = 1;
-    bench::module_run(state, "morevant", kFrames, {}, bare_card);
+    program_runs(state, bare_card);
     morevant::test_card::full_load = 0;
-    morevant::system_task_programs_reset();
 }
 BENCHMARK(BM_MorevantTestCardFullLoad)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantScrollingStage(benchmark::State& state) {
-    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
-    morevant::system_task_programs_reset();
+    program_runs(state, scrolling_stage_program);
 }
 BENCHMARK(BM_MorevantScrollingStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantRainAndFan(benchmark::State& state) {
     g_attack_kinds = 1;
     g_attacks = 0;
-    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
-    morevant::system_task_programs_reset();
-    state.counters["attacks"] = double(g_attacks) / double(state.iterations());
+    program_runs(state, scrolling_stage_program);
+    state.counters["attacks"] = per_run(state, g_attacks);
     g_attack_kinds = 0;
 }
 BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -270,8 +274,7 @@ BENCHMARK(BM_MorevantRainAndFan)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void BM_MorevantEnemies(benchmark::State& state) {
     g_stage = morevant::writer::kFamiliesStage;
     g_carried = true;
-    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
-    morevant::system_task_programs_reset();
+    program_runs(state, scrolling_stage_program);
     g_stage = 0;
     g_carried = false;
 }
@@ -279,8 +282,7 @@ BENCHMARK(BM_MorevantEnemies)->Unit(benchmark::kMillisecond)->UseRealTime()->Min
 
 void BM_MorevantMachinery(benchmark::State& state) {
     g_machinery = 1;
-    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
-    morevant::system_task_programs_reset();
+    program_runs(state, scrolling_stage_program);
     g_machinery = 0;
 }
 BENCHMARK(BM_MorevantMachinery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -288,25 +290,22 @@ BENCHMARK(BM_MorevantMachinery)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 void BM_MorevantRotorBoss(benchmark::State& state) {
     g_attacks = 0;
     g_rotor_cycles = 0;
-    bench::module_run(state, "morevant", kFrames, {}, rotor_boss_stage_program);
-    morevant::system_task_programs_reset();
-    state.counters["attacks"] = double(g_attacks) / double(state.iterations());
-    state.counters["cycles"] = double(g_rotor_cycles) / double(state.iterations());
+    program_runs(state, rotor_boss_stage_program);
+    state.counters["attacks"] = per_run(state, g_attacks);
+    state.counters["cycles"] = per_run(state, g_rotor_cycles);
 }
 BENCHMARK(BM_MorevantRotorBoss)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantDemoStage(benchmark::State& state) {
-    bench::module_run(state, "morevant", kFrames, {}, demo_stage_program);
-    morevant::system_task_programs_reset();
+    program_runs(state, demo_stage_program);
 }
 BENCHMARK(BM_MorevantDemoStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantPrizesAndCompanions(benchmark::State& state) {
     g_prizes = 1;
     g_prizes_made = 0;
-    bench::module_run(state, "morevant", kFrames, {}, scrolling_stage_program);
-    morevant::system_task_programs_reset();
-    state.counters["prizes"] = double(g_prizes_made) / double(state.iterations());
+    program_runs(state, scrolling_stage_program);
+    state.counters["prizes"] = per_run(state, g_prizes_made);
     g_prizes = 0;
 }
 BENCHMARK(BM_MorevantPrizesAndCompanions)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
