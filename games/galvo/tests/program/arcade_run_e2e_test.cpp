@@ -209,6 +209,8 @@ constexpr int kGalvoTitle = 15;
 // it stood when the match ended, and the game goes on to the next fight
 // without the memory-stick dialogue.
 TEST(GalvoFirstSave, TheAutomaticSaveAfterTheFirstMatchMakesTheCheckpointFileAndTheGameGoesOn) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     SeenScreens screens;
     ArcadePlayer player(seen);
