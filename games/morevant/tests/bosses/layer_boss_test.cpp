@@ -329,5 +329,70 @@ TEST_F(LayerBossRunTest, TheDefeatFlickersTheLayerClearsThePartsAndSendsThePlaye
     }
 }
 
+// The walk turns only at step 10, by where x is then: below 0x80 or at
+// 0x180 and above (the walk's velocity 0, so x stays where it is put).
+TEST_F(LayerBossRunTest, TheWalkTurnsOnlyAtStepTenByItsX) {
+    struct Case {
+        uint16_t x;
+        bool turns;
+    };
+    for (const Case c : {Case{0x7F, true}, Case{0x80, false}, Case{0x17F, false}, Case{0x180, true}}) {
+        static Case g_case;
+        static std::vector<std::pair<uint8_t, uint8_t>> g_seen;  // (walk step, direction) by frame
+        g_case = c;
+        g_seen.clear();
+        bl() = BossLook{};
+        each_frame() = [] {
+            look();
+            const uint32_t b = bl().boss;
+            if (bl().frame == 182) obj::set_at_w(b, obj::kX, g_case.x);
+            g_seen.emplace_back(cells::b(kLayerBossWalkStep), obj::at(b, obj::kDirection));
+        };
+        test_program().arm = [] {
+            arm_boss(0, 0);
+            for (uint32_t i = 0; i < 16; ++i) rom_byte(0, kWalkCycles + i, 3);
+            bl().boss = place(kLayerBossType, 0, 0, 0);
+        };
+        run_fresh(180 + 6 * 14 + 4);
+        // The direction the frame before step 10 and on it, and at every
+        // other step the same as the frame before.
+        int tens = 0;
+        for (size_t i = 183; i < g_seen.size(); ++i) {
+            const bool turned = g_seen[i].second != g_seen[i - 1].second;
+            if (g_seen[i].first == 10 && g_seen[i - 1].first != 10) {
+                ++tens;
+                EXPECT_EQ(turned, c.turns) << std::hex << c.x;
+            } else {
+                EXPECT_FALSE(turned) << std::hex << c.x << " frame " << std::dec << i;
+            }
+        }
+        EXPECT_EQ(tens, 1) << std::hex << c.x;
+        EXPECT_EQ(cells::b(kLayerBossWalkDir), g_seen.back().second) << "published";
+    }
+}
+
+// A riding part that something else ends (its dying entry) leaves as the
+// parts do at the defeat, its slot back on the list; the others ride on.
+TEST_F(LayerBossRunTest, APartEndedFromOutsideLeavesAndGivesItsSlotBack) {
+    static int g_free_before;
+    each_frame() = [] {
+        look();
+        if (bl().frame == 10) {
+            g_free_before = free_entries();
+            for (uint32_t s : layer_boss_slots())
+                if (obj::at(s, obj::kParameter) == 4) obj::at(s, obj::kState) = 0x8C;
+        }
+    };
+    test_program().arm = [] {
+        arm_boss(0, 0);
+        place(kLayerBossType, kLayerBossSpawner, 0, 0);
+    };
+    run_fresh(14);
+    const std::vector<uint32_t> parts = layer_boss_slots();
+    ASSERT_EQ(parts.size(), 7u);
+    for (uint32_t s : parts) EXPECT_NE(obj::at(s, obj::kParameter), 4);
+    EXPECT_EQ(free_entries(), g_free_before + 1);
+}
+
 }  // namespace
 }  // namespace morevant::test
