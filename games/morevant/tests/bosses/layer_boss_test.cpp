@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/program/bosses/boss_steps.h"
 #include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/layer_boss/layer_boss.h"
@@ -21,6 +23,7 @@
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/player/player_leave_stage.h"
 #include "games/morevant/program/runtime/code_addresses.h"
+#include "games/morevant/program/sprites/sprite_frames.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 
 namespace morevant::test {
@@ -70,6 +73,13 @@ void look() {
     BossLook& l = bl();
     ++l.frame;
     if (l.made_on == 0 && layer_boss_slots().size() == 8) l.made_on = l.frame;
+    // A shot's slot seen again once it has ended (the next shot may take it).
+    std::vector<uint32_t>& seen = l.shot_slots;
+    seen.erase(std::remove_if(seen.begin(), seen.end(),
+                              [](uint32_t s) {
+                                  return obj::at(s, obj::kState) == 0 || obj::at(s, obj::kType) != kLayerBossShotType;
+                              }),
+               seen.end());
     for (uint32_t s : slots_of_type(kLayerBossShotType)) {
         if (std::find(l.shot_slots.begin(), l.shot_slots.end(), s) != l.shot_slots.end()) continue;
         l.shot_slots.push_back(s);
@@ -392,6 +402,37 @@ TEST_F(LayerBossRunTest, APartEndedFromOutsideLeavesAndGivesItsSlotBack) {
     ASSERT_EQ(parts.size(), 7u);
     for (uint32_t s : parts) EXPECT_NE(obj::at(s, obj::kParameter), 4);
     EXPECT_EQ(free_entries(), g_free_before + 1);
+}
+
+// On our data (its tables and sprite frames), the first attack's two
+// grabbers sweep and end and its muzzle flash and sixteen shots end too:
+// after it the free list holds what it held with the eight made (the
+// spawner's slot back).
+TEST_F(LayerBossRunTest, OnOurDataAnAttacksGrabbersAndShotsAllEnd) {
+    static int g_free_with_eight, g_most_grabbers, g_free_after_attack;
+    g_free_with_eight = g_most_grabbers = 0;
+    g_free_after_attack = -1;
+    each_frame() = [] {
+        look();
+        if (bl().made_on == bl().frame) g_free_with_eight = free_entries();
+        g_most_grabbers = std::max(g_most_grabbers, static_cast<int>(slots_of_type(kGrabberType).size()));
+        // Once the attack is over and its objects are gone.
+        if (g_free_after_attack < 0 && bl().shots.size() == 17 && slots_of_type(kGrabberType).empty() &&
+            slots_of_type(kLayerBossShotType).empty() && cells::b(kLayerBossAttack) == 0)
+            g_free_after_attack = free_entries();
+    };
+    test_program().arm = [] {
+        const std::vector<uint8_t> image = writer::program_image();
+        std::memcpy(emu_at(kRomImage, static_cast<uint32_t>(image.size())), image.data(), image.size());
+        stage_start();
+        boss::clear_work_block();
+        xr_build_sprite_frames();
+        place(kLayerBossType, kLayerBossSpawner, 0, 0);
+    };
+    run_fresh(1200);
+    EXPECT_GE(bl().shots.size(), 17u) << "the flash and sixteen shots";
+    EXPECT_EQ(g_most_grabbers, 2);
+    EXPECT_EQ(g_free_after_attack, g_free_with_eight) << "nothing of the attack kept";
 }
 
 }  // namespace
