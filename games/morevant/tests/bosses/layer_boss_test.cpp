@@ -172,6 +172,7 @@ TEST_F(LayerBossRunTest, TheSpawnerPutsTheEightInOneSortedBlockTheBossLowest) {
             stage_start();
             boss::clear_work_block();
             cells::b(kPlayMode) = g_case.mode;
+            rom_bytes(0, 0xA561, {0x00, 0x01, 0x00});  // velocity entry 0: a pixel a frame
             shuffle_free_top({3, 0, 7, 1, 5, 2, 6, 4});
             place(kLayerBossType, kLayerBossSpawner, 0, 0);
             g_walker = place(kAltWalkerType, 0, 0x0200, 0x0100);
@@ -187,6 +188,12 @@ TEST_F(LayerBossRunTest, TheSpawnerPutsTheEightInOneSortedBlockTheBossLowest) {
         ASSERT_EQ(parts.size(), c.made ? 8u : 0u) << c.free << " " << int(c.mode);
         const bool walker = obj::at(g_walker, obj::kState) != 0 && obj::at(g_walker, obj::kType) == kAltWalkerType;
         EXPECT_EQ(walker, c.mode != 0) << "type 0x37 walks only in the other mode";
+        if (walker) {
+            // Facing and walking left from x 0x200, a pixel a frame.
+            EXPECT_EQ(obj::at(g_walker, obj::kFacing), 1);
+            EXPECT_LT(obj::at_w(g_walker, obj::kX), 0x200);
+            EXPECT_GT(obj::at_w(g_walker, obj::kX), 0x200 - 12);
+        }
         if (!c.made) continue;
         if (c.freed_later) EXPECT_GE(bl().made_on, 6) << "nothing made while only seven were free";
         // In slot order the parameters 0, 2, ... 14: the boss runs first.
