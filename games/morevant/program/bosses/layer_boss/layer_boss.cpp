@@ -207,7 +207,7 @@ void xr_obj_spawn_walker_boss_parts() {
 
 void xr_obj_walker_boss_setup() {
     xr_obj_init_hit_points();
-    // The map block entry of the letter: the palette rows of header 0x20
+    // The map block entry: the palette rows of header 0x20
     // saved for the flash.
     *reg_a.w = 0x20;
     xr_palette_rows_save_entry();
