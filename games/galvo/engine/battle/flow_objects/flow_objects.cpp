@@ -337,18 +337,21 @@ void side_marker(EffectObject* o) {
 
 // ---- 34: the round-start banner -----------------------------------------------------------
 
-bool final_round() {
-    const int r = match_state.round_index;
-    if (play_kind == 1) {
-        const int want = rounds_to_win == 1 ? 1 : rounds_to_win == 2 ? 3 : 5;
-        return r == want;
-    }
-    return r == 3;
-}
-
 void banner_sound(EffectObject* o, int32_t code) {
     if (o->sub_type == 0) sound_play(0, code, 0);
 }
+
+}  // namespace
+
+void result_sound_with(EffectObject* o, int32_t form, int32_t final_after) {
+    const int r = match_state.round_index;
+    bool final = r == final_after;
+    if (play_kind == 1) final = r == (rounds_to_win == 1 ? 1 : rounds_to_win == 2 ? 3 : 5);
+    if (form == 0) banner_sound(o, final ? kBannerFinalSound : kBannerFightSound);
+    else banner_sound(o, final ? kBannerFightSound : kBannerRoundSound + r);
+}
+
+namespace {
 
 void banner(EffectObject* o) {
     EffectFields& f = effect_fields(o);
@@ -378,14 +381,14 @@ void banner(EffectObject* o) {
             if (o->zoom >= 0) {
                 o->zoom = 0;
                 f.timer = 40;
-                banner_sound(o, final_round() ? kBannerFinalSound : kBannerFightSound);
+                result_sound_step(o, 0);
                 o->sub_state = 2;
             }
             break;
         case 2:
             if (--f.timer <= 0) {
                 f.timer = 30;
-                banner_sound(o, final_round() ? kBannerFightSound : kBannerRoundSound + match_state.round_index);
+                result_sound_step(o, 1);
                 o->sub_state = 3;
             }
             break;

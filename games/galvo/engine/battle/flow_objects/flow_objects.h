@@ -43,4 +43,15 @@ void effect_type98();
 void effect_type146();
 void effect_type164();
 
+// The round-start banner's two jingles, the edition's form (GALVO's in
+// games/galvo/program/screens/): form 0 as the banner has grown (the final
+// round's or the fight's), form 1 after its 40 frames (the fight's for the
+// final round, else the round's number).
+struct EffectObject;
+void result_sound_step(EffectObject* banner, int32_t form);
+// The jingles' shared body: the final round is, in versus, the round after
+// 1, 3 or 5 played (one, two or three rounds to win), in the other play
+// kinds the round after `final_after` played.
+void result_sound_with(EffectObject* banner, int32_t form, int32_t final_after);
+
 }  // namespace galvo
