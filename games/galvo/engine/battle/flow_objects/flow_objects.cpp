@@ -99,20 +99,35 @@ void location_look(EffectObject* o, int look) {
     if (o->sub_type == 2) o->bank = 1;
 }
 
+}  // namespace
+
+void location_marker_begin(EffectObject* o) {
+    const int loc = variant(o) % kMapLocations;
+    start(o, loc == 8 ? 1 : 5);
+    location_arrived[loc] = 0;
+    place(o, kMapPlaces[loc].x, kMapPlaces[loc].y);
+    location_look(o, 4);
+    o->state = 1;
+}
+
+void location_marker_start(EffectObject* o) {
+    location_marker_begin(o);
+    if (variant(o) % kMapLocations == 8 && !run_state.stage8_reached) {
+        obj_free(o);
+        return;
+    }
+    if (o->sub_type == 1 && !map_flash_done && (!fighters[0].pad_driven || !fighters[1].pad_driven)) o->state = 3;
+}
+
+namespace {
+
 void location_marker(EffectObject* o) {
     const int loc = variant(o) % kMapLocations;
     switch (o->state) {
     case 0:
-        start(o, loc == 8 ? 1 : 5);
-        location_arrived[loc] = 0;
-        place(o, kMapPlaces[loc].x, kMapPlaces[loc].y);
-        location_look(o, 4);
-        o->state = 1;
-        if (loc == 8 && !run_state.stage8_reached) {
-            obj_free(o);
-            return;
-        }
-        if (o->sub_type == 1 && !map_flash_done && (!fighters[0].pad_driven || !fighters[1].pad_driven)) o->state = 3;
+        portrait_object_start(o);
+        // Freed, or still waiting for its turn (not shown).
+        if (!o->in_use || o->state == 0) return;
         break;
     case 1: {
         int look = run_state.beaten[loc] ? 5 : 4;
@@ -133,10 +148,7 @@ void location_marker(EffectObject* o) {
         break;
     case 4:
         obj_anim_step(o);
-        if (--timer(o) <= 0) {
-            map_flash_done = 1;
-            o->state = 5;
-        }
+        if (--timer(o) <= 0) portrait_countdown_end(o);
         break;
     default: break;
     }
