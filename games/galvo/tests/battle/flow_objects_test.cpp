@@ -219,7 +219,9 @@ TEST_F(FlowObjectsTest, GalvosMarkersFlashOnceAGameAndItsWaitFliesAfterSixtyFram
             effect_fields(o).variant = c.location;
             run(o, effect_type30);
             EXPECT_EQ(o->in_use, c.freed ? 0 : 1) << c.what;
-            if (!c.freed) EXPECT_EQ(o->state, c.state) << c.what;
+            if (!c.freed) {
+                EXPECT_EQ(o->state, c.state) << c.what;
+            }
         }
         obj_pools_reset();
         game_flow.detail = 0;

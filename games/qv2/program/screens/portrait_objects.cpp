@@ -29,11 +29,11 @@ constexpr int kFirstBossStage = 10;
 
 int character_of(EffectObject* o) { return uint8_t(effect_fields(o).variant) % kMapLocations; }
 
-bool counting(const EffectObject& o) {
+}  // namespace
+
+bool portrait_counts(const EffectObject& o) {
     return o.in_use && o.type == kMarkerType && (o.state == kCountdown || o.state == kCounting);
 }
-
-}  // namespace
 
 void portrait_object_start(EffectObject* o) {
     const int c = character_of(o);
@@ -57,7 +57,7 @@ void portrait_object_start(EffectObject* o) {
 void portrait_countdown_end(EffectObject* o) {
     o->state = kStanding;
     for (const EffectObject& other : effect_pool)
-        if (&other != o && counting(other)) {
+        if (&other != o && portrait_counts(other)) {
             portrait_wait = 1;
             return;
         }

@@ -11,4 +11,8 @@ namespace galvo {
 // character 9's marker has started), 255 once the last has ended.
 extern uint8_t portrait_wait;
 
+struct EffectObject;
+// The record is a map marker still counting down.
+bool portrait_counts(const EffectObject& o);
+
 }  // namespace galvo

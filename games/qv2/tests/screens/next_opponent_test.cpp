@@ -11,7 +11,9 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/select/select_forms.h"
+#include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "games/qv2/program/flow/run_flow.h"
 #include "games/qv2/program/screens/portrait_objects.h"
@@ -65,19 +67,22 @@ TEST_F(Qv2NextOpponent, TheWaitGoesOnAtOnceOnABonusStageOrStageEightElseWaitsFor
             uint8_t special;
             uint16_t stage;
             uint8_t wait;
+            bool counting;  // a marker still counts down
             uint16_t detail_after;
             bool flight;
             int8_t signal_after;
         } const cases[] = {
-            {"the timer still running", 5, 0, 3, 255, 0, false, 0},
-            {"a bonus stage", 1, 1, 12, 0, 1, false, -1},
-            {"stage 8", 1, 0, 8, 0, 1, false, -1},
-            {"the markers still counting", 1, 0, 3, 0, 0, false, 0},
-            {"a marker's count ended", 1, 0, 3, 1, 1, true, 0},
-            {"the last marker's count ended", 0, 0, 10, 255, 1, true, 0},
+            {"the timer still running", 5, 0, 3, 255, true, 0, false, 0},
+            {"a bonus stage", 1, 1, 12, 0, true, 1, false, -1},
+            {"stage 8", 1, 0, 8, 0, true, 1, false, -1},
+            {"the markers still counting", 1, 0, 3, 0, true, 0, false, 0},
+            {"a marker's count ended", 1, 0, 3, 1, true, 1, true, 0},
+            {"the last marker's count ended", 0, 0, 10, 255, false, 1, true, 0},
+            {"no marker to raise the byte", 1, 0, 3, 0, false, 1, true, 0},
         };
         for (const Case& c : cases) {
             obj_pools_reset();
+            if (c.counting) marker(4, 1)->state = 4;
             game_flow.detail = 0;
             game_flow.timers[2] = c.timer;
             run_state.special_stage = c.special;
@@ -89,7 +94,9 @@ TEST_F(Qv2NextOpponent, TheWaitGoesOnAtOnceOnABonusStageOrStageEightElseWaitsFor
             EXPECT_EQ(game_flow.detail, c.detail_after) << c.what;
             EXPECT_EQ(flow_signal, c.signal_after) << c.what;
             ASSERT_EQ(in_use_of_type(kFlight), c.flight ? 1 : 0) << c.what;
-            if (c.timer > 1) EXPECT_EQ(game_flow.timers[2], c.timer - 1) << c.what;
+            if (c.timer > 1) {
+                EXPECT_EQ(game_flow.timers[2], c.timer - 1) << c.what;
+            }
             if (!c.flight) continue;
             EXPECT_EQ(portrait_wait, 0) << c.what << ": the byte is taken";
             for (EffectObject& o : effect_pool)
@@ -142,7 +149,9 @@ TEST_F(Qv2NextOpponent, MarkersStartByTheBossAndStageEightBytes) {
                 run(o);
                 EXPECT_NE(o->state, 0) << c.what << ": it starts once stage 8 is reached";
             }
-            if (c.kind == kShown) EXPECT_EQ(o->state, c.state) << c.what;
+            if (c.kind == kShown) {
+                EXPECT_EQ(o->state, c.state) << c.what;
+            }
             EXPECT_EQ(portrait_wait, c.wait_after) << c.what;
             EXPECT_EQ(map_flash_done, c.wait_after) << c.what << ": character 9's flag";
         }
@@ -184,6 +193,27 @@ TEST_F(Qv2NextOpponent, TheCountsRaiseTheWaitByteAndTheLastRaisesItTo255) {
         EffectObject* again = marker(1, 1);
         run(again);
         EXPECT_EQ(again->state, 3);
+        obj_pools_reset();
+    });
+}
+
+// The whole screen: its markers count, then the travelling marker flies to
+// the current stage, arrives, and the screen fades to the next round step.
+TEST_F(Qv2NextOpponent, TheScreenWaitsOutTheMarkersCountThenTheFlightAndEnds) {
+    run_flow([] {
+        obj_pools_reset();
+        fighters[0].pad_driven = 1, fighters[1].pad_driven = 0;
+        run_state.stage = 3, run_state.previous_stage = 2;
+        game_flow.phase = 2, game_flow.step = 1, game_flow.sub_step = 0, game_flow.detail = 0;
+        int flight_frame = -1, frame = 0;
+        for (; frame < 1000 && game_flow.step == 1; ++frame) {
+            palette_fade_running = 0;
+            next_opponent_step();
+            if (flight_frame < 0 && game_flow.detail >= 1) flight_frame = frame;
+        }
+        EXPECT_EQ(game_flow.step, 2) << "the screen ends";
+        EXPECT_GT(flight_frame, kFlashFrames) << "the flight waits for the markers' count";
+        EXPECT_LT(frame, 1000);
         obj_pools_reset();
     });
 }
