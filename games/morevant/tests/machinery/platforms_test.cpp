@@ -11,6 +11,7 @@
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/machinery/platforms.h"
+#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
@@ -128,6 +129,7 @@ protected:
     static void platform_at(uint8_t parameter, uint16_t player_dy) {
         stage_start();
         platform_tables();
+        cells::set_w(kBorderRight, 0x0F00);  // a stage of 16 blocks: its right edge at 0x1000
         step_script(0x22, 0x40, 0x2400, {8});
         cells::set_w(0x14D8, 0);
         cells::set_w(kPlayerX, kX);
