@@ -1,5 +1,6 @@
 #include "games/morevant/data/writer/stage_maps.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -137,7 +138,10 @@ void put_object_lists(std::vector<uint8_t>& image) {
         const bool listed = s < kScrollStages || s == kScreensListStage;
         rom_put16(image, 4, 0x8000 + 2 * s, listed ? p : 0x3F);
         if (!listed) continue;
-        const std::vector<PlacedObject>& list = s < kScrollStages ? stage_objects(s) : screens_objects();
+        // The placement indexes a list by 32-pixel column of x: its entries go
+        // in ascending x (those of one x in their list order).
+        std::vector<PlacedObject> list = s < kScrollStages ? stage_objects(s) : screens_objects();
+        std::stable_sort(list.begin(), list.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.x < b.x; });
         rom_put8(image, 4, 0x8000 + p, static_cast<uint32_t>(list.size()));
         ++p;
         for (const PlacedObject& o : list) {

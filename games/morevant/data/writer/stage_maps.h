@@ -67,7 +67,9 @@ struct SectionStart {
 SectionStart section_start(uint32_t stage, uint32_t section);
 constexpr uint16_t kSectionEnd = 0x0800;
 
-// A placed object of a stage's list.
+// A placed object of a stage's list (the list in bank 04 holds them in
+// ascending x, as the placement's column index needs; those of one x in the
+// order of stage_objects()).
 struct PlacedObject {
     uint8_t type, parameter;
     uint16_t x, y;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "games/morevant/data/writer/objects/machinery_tables.h"
@@ -26,6 +28,7 @@
 #include "games/morevant/program/machinery/riding_lift.h"
 #include "games/morevant/program/machinery/rotation_switch.h"
 #include "games/morevant/program/objects/end_sequences.h"
+#include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/player/player_resume_routines.h"
 #include "games/morevant/program/runtime/code_addresses.h"
@@ -97,6 +100,40 @@ protected:
         return place(o.type, o.parameter, o.x, o.y);
     }
 };
+
+// ---- The lists ----
+
+// The placement indexes a list by 32-pixel column: the lists in our image
+// run in ascending x and hold every object of the stage's list; the
+// rotating stage's start makes all of its machinery (its columns 0-33).
+TEST_F(OurStageMachineryTest, OurListsRunInAscendingXAndTheTurningStagesStartMakesItsMachinery) {
+    load_our_program_image();
+    for (uint32_t stage = 0; stage < writer::kScrollStages; ++stage) {
+        SCOPED_TRACE(testing::Message() << "stage " << stage);
+        const uint32_t p = cells::rom_w(4, 0x8000 + 2 * stage);
+        const uint32_t n = cells::rom_b(4, 0x8000 + p) & 0x7F;
+        std::multiset<std::tuple<uint16_t, uint8_t, uint8_t, uint16_t>> in_rom, listed_objects;
+        uint16_t last_x = 0;
+        for (uint32_t e = 0; e < n; ++e) {
+            const uint32_t at = 0x8000 + p + 1 + 6 * e;
+            const uint16_t x = cells::rom_w(4, at + 2);
+            EXPECT_GE(x, last_x) << "entry " << e;
+            last_x = x;
+            in_rom.insert({x, cells::rom_b(4, at), cells::rom_b(4, at + 1), cells::rom_w(4, at + 4)});
+        }
+        for (const writer::PlacedObject& o : writer::stage_objects(stage)) listed_objects.insert({o.x, o.type, o.parameter, o.y});
+        EXPECT_EQ(in_rom, listed_objects);
+    }
+    test_program().arm = [] {
+        our_stage(writer::kSwitchStage);
+        cells::set_w(0x15DD, 0x0100);
+        cells::set_w(0x15E1, 0x0100);
+        xr_obj_list_start();
+    };
+    run_fresh(1);
+    EXPECT_EQ(slots_of_type(kTurnSwitchType).size(), 4u);
+    EXPECT_EQ(slots_of_type(kTurnSceneryType).size(), 1u);
+}
 
 // ---- The riding lifts ----
 
