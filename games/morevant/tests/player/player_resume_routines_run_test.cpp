@@ -35,6 +35,12 @@ StateCase& state_case() {
     static StateCase c;
     return c;
 }
+// The case's form taken (through its entry) ten frames before the press.
+void enter_the_cases_form(int f) {
+    if (f != kPress - 10) return;
+    b(0x14BA) = state_case().form;
+    if (state_case().enter != nullptr) resume_at(state_case().enter);
+}
 std::vector<uint8_t>& sequences() {
     static std::vector<uint8_t> v;
     return v;
@@ -64,10 +70,7 @@ TEST_F(ResumeRoutinesRunTest, TheRotationHoldKeepsThePoseAndTheStateRoutineGives
     for (const StateCase& k : cases) {
         state_case() = k;
         poke() = [](int f) {
-            if (f == kPress - 10) {
-                b(0x14BA) = state_case().form;
-                if (state_case().enter != nullptr) resume_at(state_case().enter);
-            }
+            enter_the_cases_form(f);
             if (f == kPress) resume_at(xr_player_hold_for_rotation);
             if (f == kHeld) resume_at(state_case().state_routine);
             sequences().push_back(b(kSequenceWanted));
@@ -107,10 +110,7 @@ TEST_F(ResumeRoutinesRunTest, TheExitLiftsRoutineTakesThePlayerBackToItsFormsLoo
     for (const StateCase& k : cases) {
         state_case() = k;
         poke() = [](int f) {
-            if (f == kPress - 10) {
-                b(0x14BA) = state_case().form;
-                if (state_case().enter != nullptr) resume_at(state_case().enter);
-            }
+            enter_the_cases_form(f);
             if (f == kPress) {
                 cells::set_w(kY, 0x0080);
                 resume_at(xr_player_lift_exit_entry);
