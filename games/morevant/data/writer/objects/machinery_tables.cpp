@@ -109,7 +109,7 @@ void put_platforms(std::vector<uint8_t>& image) {
         claim16(image, 0, r + 5, kCages[c].window_left);
         claim16(image, 0, r + 7, kCages[c].window_right);
     }
-    for (uint32_t c = 0; c < 7; ++c) claim8(image, 0, 0xC2CF + c, kCartSteps[c]);
+    for (uint32_t c = 0; c < 4; ++c) claim8(image, 0, 0xC2CF + c, kCartSteps[c]);
 }
 
 // The rotation scenery's colour blocks of sixteen colours, a ramp of blues

@@ -15,7 +15,7 @@
 //   spawn offsets' entries 0xAE-0xBC, written over the object tables' filler;
 // - the point list ($D16A parameters, $D177 points: 13 loaded, 12 made);
 // - the lift cages' records ($C7E6, 9 bytes each);
-// - the cart's speed steps by slope class ($C2CF);
+// - the cart's speed steps by slope class 0-3 ($C2CF);
 // - the rotation scenery's two colour blocks (bank 03 $84EC, $850A: 15
 //   colours apart, the first's last colour the second's first).
 #pragma once
@@ -85,8 +85,9 @@ struct CageRecord {
 };
 constexpr CageRecord kCages[2] = {{0x0340, 0x0040, 0x50, 0x0330, 0x0390}, {0x0B40, 0x0040, 0x50, 0x0B30, 0x0B90}};
 
-// The cart's speed step by slope class 0-6 (class 7 is level ground).
-constexpr uint8_t kCartSteps[7] = {6, 5, 4, 3, 3, 2, 2};
+// The cart's speed step by slope class 0-3 (the cart's probe table follows
+// at $C2D3; class 7 is level ground).
+constexpr uint8_t kCartSteps[4] = {6, 5, 4, 3};
 
 // The rotating stage's switches by order number (they turn with the stage:
 // their places are those of the stage's first orientation). The first
