@@ -54,7 +54,10 @@
 // walk of the scrolling stage: the first
 // raft boarded, dropped and drifting with the camera, the decoration, the
 // second and the bounded raft as the placement brings them in; `carried`
-// counts the frames the player rode a raft.
+// counts the frames the player rode a raft. BM_MorevantMachineryStage: our
+// stage 7 and the same walk with its list's lifts and cage, riding lifts,
+// shuttle, conveyor, bridges, cart, gate, point-list spawner, descending and
+// carrier platforms as the placement brings them in.
 // BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
 // (type 0x8C) placed at its start and its camera and player waits met at
 // once: its set-up (the jobs, the text tasks, the layer's tile conversion),
@@ -377,6 +380,13 @@ void BM_MorevantTurningStage(benchmark::State& state) {
     state.counters["turns"] = per_run(state, g_turns);
 }
 BENCHMARK(BM_MorevantTurningStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantMachineryStage(benchmark::State& state) {
+    g_stage = morevant::writer::kMachineryStage;
+    program_runs(state, scrolling_stage_program);
+    g_stage = 0;
+}
+BENCHMARK(BM_MorevantMachineryStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_MorevantRaftStretch(benchmark::State& state) {
     g_stage = morevant::writer::kRaftStage;
