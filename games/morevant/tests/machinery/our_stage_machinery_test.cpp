@@ -4,7 +4,8 @@
 // variants 3-5; a bridge's blocks stand in our row and give way from our
 // trigger x; the point-list spawner makes its objects at our points; a
 // conveyor carries the player at our speed; the raft stage's first raft
-// drifts to our course's end and whirls under; the rotating stage's four
+// drifts to our course's end and whirls under, its bounded raft follows the
+// player to its course's end; the rotating stage's four
 // switches, with the stage's own turn stepper, turn it to the angles 0x20,
 // 0x80, 0x40 and 0x20 while the scenery controller plays its four sequences
 // and ends.
@@ -377,6 +378,35 @@ TEST_F(OurStageMachineryTest, TheFirstRaftDriftsToOurCoursesEndAndWhirlsUnder) {
     EXPECT_EQ(r.x_at_whirl, writer::kRaftEndX[0]);
     EXPECT_EQ(r.turns, 305);
     EXPECT_EQ(seen_of().gone_on - r.last_turn_on, 30);
+}
+
+// The bounded raft at the stage's end: the player walking right on it a
+// pixel a frame pulls it along to our course's end, where it stands at end
+// + 1.
+TEST_F(OurStageMachineryTest, TheBoundedRaftFollowsThePlayerToOurCoursesEnd) {
+    test_program().arm = [] {
+        our_stage(writer::kRaftStage);
+        step_script(0x21, 0xBA, 0x2400, {8});
+        const writer::PlacedObject o = listed(writer::kRaftStage, kRaftType, 2);
+        cells::set_w(kSurfaceLine, o.y + 1);
+        cells::set_w(kPlayerX, o.x);
+        cells::set_w(kPlayerY, o.y - 24);
+        seen_of().slot = place(o.type, o.parameter, o.x, o.y);
+        seen_of().each = [] {
+            cells::set_w(kPlayerTouchY, cells::w(kPlayerY));
+            const writer::PlacedObject p = listed(writer::kRaftStage, kRaftType, 2);
+            if (seen_of().frame >= 5) cells::set_w(kPlayerX, static_cast<uint16_t>(p.x + seen_of().frame - 4));
+        };
+    };
+    const writer::PlacedObject o = listed(writer::kRaftStage, kRaftType, 2);
+    const int course = writer::kRaftEndX[2] - o.x;
+    run_fresh(course + 60);
+    const Seen& s = seen_of();
+    ASSERT_EQ(s.xs.size(), static_cast<size_t>(course + 60));
+    const uint16_t half_way = s.xs[static_cast<size_t>(course / 2)];
+    EXPECT_GT(half_way, o.x);
+    EXPECT_LT(half_way, writer::kRaftEndX[2]);
+    EXPECT_EQ(s.xs.back(), writer::kRaftEndX[2] + 1);
 }
 
 // ---- The rotating stage ----

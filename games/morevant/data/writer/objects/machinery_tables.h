@@ -51,7 +51,8 @@ constexpr uint16_t kRideHalfWidths[8] = {24, 24, 24, 16, 16, 16, 16, 16};
 constexpr uint8_t kRideClosingWidths[4] = {16, 12, 8, 4};
 
 // The raft courses: the end x of each variant (variant 7 the decoration).
-constexpr uint16_t kRaftEndX[8] = {0x0900, 0x0C00, 0x0500, 0x0600, 0x0700, 0x0800, 0x0800, 0x0000};
+// The bounded rafts (2-6) follow the player from their place to their end.
+constexpr uint16_t kRaftEndX[8] = {0x0900, 0x0C00, 0x0E00, 0x0600, 0x0700, 0x0800, 0x0800, 0x0000};
 
 // The platforms by parameter bit 1: half-width and half-height; the conveyor
 // speeds by parameter bit 0 (1/256 pixel a frame; under a pixel, as the
