@@ -224,46 +224,62 @@ BridgeSeen& bridge() {
 }
 constexpr int kSignal = 5, kAtTrigger = 20;
 
-TEST_F(OurStageMachineryTest, ABridgesBlocksStandInOurRowAndGiveWayFromOurTriggerX) {
-    bridge() = BridgeSeen{};
-    test_program().arm = [] {
-        our_stage(writer::kMachineryStage);
-        step_script(0x21, 0xB8, 0x2400, {8});
-        step_script(0x21, 0xBC, 0x2410, {8});
-        cells::b(kBridgeGo) = 0;
-        cells::set_w(kPlayerX, 0x0100);
-        cells::set_w(kPlayerY, 0x0000);
-        place_listed(writer::kMachineryStage, kBridgeType, 0);
-        seen_of().each = [] {
-            const int f = seen_of().frame;
-            if (f == kSignal) cells::b(kBridgeGo) = 1;
-            if (f == kAtTrigger - 5) cells::set_w(kPlayerX, writer::kBridgeTriggerX[0] - 1);
-            if (f == kAtTrigger) cells::set_w(kPlayerX, writer::kBridgeTriggerX[0]);
-            BridgeSeen& b = bridge();
-            for (uint32_t slot : slots_of_type(kBridgeBlockType)) {
-                const uint8_t k = obj::at(slot, kBlockIndex);
-                obj::at(slot, obj::kRunFlags) |= 0x40;
-                if (b.slot_of.count(k) == 0) {
-                    b.slot_of[k] = slot;
-                    b.x_of[k] = obj::at_w(slot, obj::kX);
-                    b.y_of[k] = obj::at_w(slot, obj::kY);
+uint8_t& bridge_variant() {
+    static uint8_t v = 0;
+    return v;
+}
+
+TEST_F(OurStageMachineryTest, TheBridgesBlocksStandInOurRowAndGiveWayFromOurTriggerX) {
+    const struct {
+        uint8_t variant;
+        uint32_t blocks;
+    } cases[] = {{0, writer::kBridgeRowBlocks}, {2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << int{c.variant});
+        bridge() = BridgeSeen{};
+        bridge_variant() = c.variant;
+        test_program().arm = [] {
+            our_stage(writer::kMachineryStage);
+            step_script(0x21, 0xB8, 0x2400, {8});
+            step_script(0x21, 0xBC, 0x2410, {8});
+            cells::b(kBridgeGo) = 0;
+            cells::set_w(kPlayerX, 0x0100);
+            cells::set_w(kPlayerY, 0x0000);
+            place_listed(writer::kMachineryStage, kBridgeType, bridge_variant());
+            seen_of().each = [] {
+                const int f = seen_of().frame;
+                const uint16_t trigger = writer::kBridgeTriggerX[bridge_variant()];
+                if (f == kSignal) cells::b(kBridgeGo) = 1;
+                if (f == kAtTrigger - 5) cells::set_w(kPlayerX, trigger - 1);
+                if (f == kAtTrigger) cells::set_w(kPlayerX, trigger);
+                BridgeSeen& b = bridge();
+                for (uint32_t slot : slots_of_type(kBridgeBlockType)) {
+                    const uint8_t k = obj::at(slot, kBlockIndex);
+                    obj::at(slot, obj::kRunFlags) |= 0x40;
+                    if (b.slot_of.count(k) == 0) {
+                        b.slot_of[k] = slot;
+                        b.x_of[k] = obj::at_w(slot, obj::kX);
+                        b.y_of[k] = obj::at_w(slot, obj::kY);
+                    }
                 }
-            }
-            for (const auto& [k, slot] : b.slot_of)
-                if (b.gives_way_on.count(k) == 0 && (obj::at(slot, obj::kRunFlags) & 0x80) == 0) b.gives_way_on[k] = f;
+                for (const auto& [k, slot] : b.slot_of)
+                    if (b.gives_way_on.count(k) == 0 && (obj::at(slot, obj::kRunFlags) & 0x80) == 0) b.gives_way_on[k] = f;
+            };
         };
-    };
-    run_fresh(100);
-    const BridgeSeen& b = bridge();
-    const writer::PlacedObject o = listed(writer::kMachineryStage, kBridgeType, 0);
-    ASSERT_EQ(b.slot_of.size(), writer::kBridgeRowBlocks);
-    for (uint8_t k = 0; k < writer::kBridgeRowBlocks; ++k) {
-        SCOPED_TRACE(int{k});
-        EXPECT_EQ(b.x_of.at(k), o.x + writer::kBridgeBlockStep * k);
-        EXPECT_EQ(b.y_of.at(k), o.y);
-        ASSERT_EQ(b.gives_way_on.count(k), 1u);
-        // Seen at the trigger x in the next frame; block k 17 + 4k frames on.
-        EXPECT_EQ(b.gives_way_on.at(k), kAtTrigger + 1 + 17 + 4 * k);
+        run_fresh(100);
+        const BridgeSeen& b = bridge();
+        const writer::PlacedObject o = listed(writer::kMachineryStage, kBridgeType, c.variant);
+        ASSERT_EQ(b.slot_of.size(), c.blocks);
+        for (uint8_t k = 0; k < c.blocks; ++k) {
+            SCOPED_TRACE(int{k});
+            EXPECT_EQ(b.x_of.at(k), o.x + writer::kBridgeBlockStep * k);
+            EXPECT_EQ(b.y_of.at(k), o.y);
+            ASSERT_EQ(b.gives_way_on.count(k), 1u);
+            // Seen at the trigger x in the next frame; block k 17 + 4k frames on.
+            EXPECT_EQ(b.gives_way_on.at(k), kAtTrigger + 1 + 17 + 4 * k);
+        }
+        TearDown();
+        SetUp();
     }
 }
 
