@@ -3,7 +3,8 @@
 // end entry (bit 7) carrying the player 23 pixels above, mirrored in x for
 // variants 3-5; a bridge's blocks stand in our row and give way from our
 // trigger x; the point-list spawner makes its objects at our points; a
-// conveyor carries the player at our speed; the raft stage's first raft
+// conveyor carries the player at our speed; the cart drops onto our slope
+// and slides to rest on level ground; the raft stage's first raft
 // drifts to our course's end and whirls under, its bounded raft follows the
 // player to its course's end; the rotating stage's four
 // switches, with the stage's own turn stepper, turn it to the angles 0x20,
@@ -11,6 +12,8 @@
 // and ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -28,6 +31,9 @@
 #include "games/morevant/program/machinery/raft_coupling.h"
 #include "games/morevant/program/machinery/riding_lift.h"
 #include "games/morevant/program/machinery/rotation_switch.h"
+#include "games/morevant/program/machinery/sliding_cart.h"
+#include "games/morevant/program/rules/map_probes.h"
+#include "games/morevant/program/video/stage_tables.h"
 #include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/objects/object_release.h"
@@ -335,6 +341,52 @@ TEST_F(OurStageMachineryTest, AConveyorCarriesAStandingPlayerAtOurSpeedAndStays)
     EXPECT_EQ(s.pxs[30] - s.pxs[10], 20 * writer::kConveyorSpeed[0] / 256);
     EXPECT_EQ(s.xs.back(), o.x) << "the conveyor stays";
     EXPECT_EQ(s.gone_on, 0);
+}
+
+// The cart on our machinery stage's stretch (block 9, a slope there): its
+// first drop as the map comes in under it (the tile map filled at frame 5,
+// as the streaming would), then the slide, never more than 2 pixels a frame,
+// until it stands on level ground.
+void fill_tile_map(uint32_t stage, uint16_t from_x, uint16_t to_x) {
+    for (uint32_t y = 0; y < 0x200; y += 8)
+        for (uint32_t x = from_x; x < to_x; x += 8) {
+            const uint32_t half = ((y & 0xF0u) << 2 | (x & 0xF0u) >> 3) | ((x >> 8) & 3u) << 10 | ((y >> 8) & 1u) << 12;
+            const uint32_t entry = 2 * half + ((x & 8) != 0 ? 2 : 0) + ((y & 8) != 0 ? 0x40 : 0);
+            cells::set_w(kBackgroundMap + entry, writer::stage_tile(stage, 0, x / 8, y / 8));
+        }
+}
+
+TEST_F(OurStageMachineryTest, TheCartDropsOntoOurSlopeAndSlidesToRestOnLevelGround) {
+    test_program().arm = [] {
+        our_stage(writer::kMachineryStage);
+        xr_load_stage_params();
+        step_script(0x21, 0xC0, 0x2400, {8});
+        step_script(0x21, 0xC2, 0x2410, {8});
+        step_script(0x21, 0xC4, 0x2420, {8});
+        cells::set_w(kPlayerX, 0x0100);
+        cells::set_w(kPlayerY, 0x0000);
+        const writer::PlacedObject o = listed(writer::kMachineryStage, kCartType, 0);
+        seen_of().slot = place(o.type, o.parameter, o.x, 0x00B8);
+        seen_of().each = [] {
+            if (seen_of().frame == 5) fill_tile_map(writer::kMachineryStage, 0x0600, 0x0A00);
+        };
+    };
+    run_fresh(400);
+    const Seen& s = seen_of();
+    ASSERT_EQ(s.xs.size(), 400u);
+    const writer::PlacedObject o = listed(writer::kMachineryStage, kCartType, 0);
+    EXPECT_EQ(s.xs[3], o.x) << "waiting for the map";
+    EXPECT_EQ(s.ys[3], 0x00B8);
+    EXPECT_GE(s.ys[10], 0x00C0) << "dropped onto the ground";
+    EXPECT_LE(s.ys[10], 0x00C1);
+    int most = 0;
+    for (size_t f = 1; f < s.xs.size(); ++f) most = std::max(most, std::abs(int{s.xs[f]} - int{s.xs[f - 1]}));
+    EXPECT_GT(most, 0) << "it slid";
+    EXPECT_LE(most, 2);
+    EXPECT_EQ(s.xs[399], s.xs[350]) << "at rest";
+    const uint16_t rest = s.xs[399];
+    const bool on_the_stretch = rest >= 0x0700 + 8 * writer::kSlopeFirstTile && rest < 0x0700 + 8 * writer::kSlopeEndTile;
+    EXPECT_FALSE(on_the_stretch) << "it rests off the slope, at x " << rest;
 }
 
 // ---- The raft stage ----

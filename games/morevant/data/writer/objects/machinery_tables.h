@@ -86,6 +86,10 @@ struct CageRecord {
 };
 constexpr CageRecord kCages[2] = {{0x0340, 0x0040, 0x50, 0x0330, 0x0390}, {0x0B40, 0x0040, 0x50, 0x0B30, 0x0B90}};
 
+// The cart's stretch of our machinery stage (stage_maps.h's block 9): a
+// slope of class 3 whose surface lies 1 pixel below the cell's top in its
+// first half, at the top in the second.
+constexpr uint8_t kCartSlopeAttribute = 0x31;
 // The cart's speed step by slope class 0-3 (the cart's probe table follows
 // at $C2D3; class 7 is level ground).
 constexpr uint8_t kCartSteps[4] = {6, 5, 4, 3};
