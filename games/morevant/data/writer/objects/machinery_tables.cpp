@@ -110,6 +110,12 @@ void put_platforms(std::vector<uint8_t>& image) {
         claim16(image, 0, r + 7, kCages[c].window_right);
     }
     for (uint32_t c = 0; c < 4; ++c) claim8(image, 0, 0xC2CF + c, kCartSteps[c]);
+    uint32_t probe = kRidingProbeTable;
+    for (const ProbePoint& p : kPlayerProbePoints) {
+        claim16(image, 0, probe, static_cast<uint16_t>(p.dx));
+        claim16(image, 0, probe + 2, static_cast<uint16_t>(p.dy));
+        probe += 4;
+    }
 }
 
 // The rotation scenery's colour blocks of sixteen colours, a ramp of blues

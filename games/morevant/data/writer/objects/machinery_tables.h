@@ -14,7 +14,8 @@
 // - the collapsing bridges' trigger x by variant ($D36D) and their rows: the
 //   spawn offsets' entries 0xAE-0xBC, written over the object tables' filler;
 // - the point list ($D16A parameters, $D177 points: 13 loaded, 12 made);
-// - the lift cages' records ($C7E6, 9 bytes each);
+// - the lift cages' records ($C7E6, 9 bytes each) and the player's probe
+//   points while a lift carries it ($B9E0: the walking ones again);
 // - the cart's speed steps by slope class 0-3 ($C2CF);
 // - the rotation scenery's two colour blocks (bank 03 $84EC, $850A: 15
 //   colours apart, the first's last colour the second's first).
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 
 namespace morevant::writer {
@@ -85,6 +87,10 @@ struct CageRecord {
     uint16_t window_left, window_right;
 };
 constexpr CageRecord kCages[2] = {{0x0340, 0x0040, 0x50, 0x0330, 0x0390}, {0x0B40, 0x0040, 0x50, 0x0B30, 0x0B90}};
+
+// The player's probe points while a lift carries it (ROM 00:$B9E0, which the
+// boarding lift puts in the player's +0x13): those it walks with.
+constexpr uint32_t kRidingProbeTable = 0xB9E0;
 
 // The cart's stretch of our machinery stage (stage_maps.h's block 9): a
 // slope of class 3 whose surface lies 1 pixel below the cell's top in its
