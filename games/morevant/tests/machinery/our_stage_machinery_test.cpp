@@ -3,7 +3,8 @@
 // end entry (bit 7) carrying the player 23 pixels above, mirrored in x for
 // variants 3-5; a bridge's blocks stand in our row and give way from our
 // trigger x; the point-list spawner makes its objects at our points; a
-// conveyor carries the player at our speed; the cart drops onto our slope
+// conveyor carries the player at our speed; the shuttle travels our span;
+// the cart drops onto our slope
 // and slides to rest on level ground; the raft stage's first raft
 // drifts to our course's end and whirls under, its bounded raft follows the
 // player to its course's end; the rotating stage's four
@@ -387,6 +388,30 @@ TEST_F(OurStageMachineryTest, TheCartDropsOntoOurSlopeAndSlidesToRestOnLevelGrou
     const uint16_t rest = s.xs[399];
     const bool on_the_stretch = rest >= 0x0700 + 8 * writer::kSlopeFirstTile && rest < 0x0700 + 8 * writer::kSlopeEndTile;
     EXPECT_FALSE(on_the_stretch) << "it rests off the slope, at x " << rest;
+}
+
+// The shuttle, the player away: its first leg from its place half the span
+// down in 128 frames, then 40 frames of rest and the whole span up in 256, at
+// our speed.
+TEST_F(OurStageMachineryTest, TheShuttleTravelsOurSpanWithItsLegsAndRests) {
+    test_program().arm = [] {
+        our_stage(writer::kMachineryStage);
+        step_script(0x22, 0x40, 0x2400, {8});
+        cells::set_w(0x14D8, 0);
+        cells::set_w(kPlayerX, 0x0100);
+        cells::set_w(kPlayerY, 0x0000);
+        seen_of().slot = place_listed(writer::kMachineryStage, kPlatformType, 4);
+    };
+    run_fresh(1 + 128 + 40 + 256 + 10);
+    const Seen& s = seen_of();
+    const writer::PlacedObject o = listed(writer::kMachineryStage, kPlatformType, 4);
+    const auto y = [&s](int frame) { return static_cast<int>(s.ys[static_cast<size_t>(frame - 1)]); };
+    const int half = 128 * writer::kShuttleSpeed / 256;
+    ASSERT_EQ(s.ys.size(), static_cast<size_t>(1 + 128 + 40 + 256 + 10));
+    EXPECT_EQ(y(1), o.y);
+    EXPECT_EQ(y(1 + 128), o.y + half);
+    EXPECT_EQ(y(1 + 128 + 40), o.y + half) << "at rest";
+    EXPECT_EQ(y(1 + 128 + 40 + 256), o.y - half);
 }
 
 // ---- The raft stage ----

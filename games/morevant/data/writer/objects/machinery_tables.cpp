@@ -90,6 +90,7 @@ void put_platforms(std::vector<uint8_t>& image) {
         claim8(image, 0, 0xD546 + 2 * s, kPlatformSize[s][1]);
         claim16(image, 0, 0xD54D + 2 * s, static_cast<uint16_t>(kConveyorSpeed[s]));
     }
+    rom_put24(image, 0, 0xA5FD + kShuttleVelocity, static_cast<uint32_t>(kShuttleSpeed) & 0xFFFFFF);
     for (uint32_t v = 0; v < 5; ++v) claim16(image, 0, 0xD36D + 2 * v, kBridgeTriggerX[v]);
     for (uint32_t k = 0; k < kBridgeRowBlocks; ++k) {
         rom_put16(image, 0, 0xEA5F + kBridgeRowEntry + 2 * k, static_cast<uint16_t>(kBridgeBlockStep * k));
@@ -148,7 +149,7 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
                     {59, 0, 0x0340, 0x00B0},    // its cage
                     {60, 2, 0x0380, 0x00B0},    // the exit lift
                     {0x8B, 12, 0x0480, 0x00B0}, // a riding lift (variant 6)
-                    {0xA3, 4, 0x0580, 0x0090},  // a shuttle
+                    {0xA3, 4, 0x0580, 0x0070},  // a shuttle: 0x30-0xB0
                     {0xAC, 0, 0x0600, 0x00B0},  // a bridge of eight blocks
                     {0xA3, 0, 0x0700, 0x00B8},  // a conveyor
                     {53, 0, 0x0780, 0x00A0},    // a cart

@@ -10,7 +10,8 @@
 //   bytes, the y velocity's fraction and pixel word), half-widths ($D0BB, a
 //   word by parameter) and closing widths ($D0CB);
 // - the raft courses' end x by variant ($C8DA);
-// - the platforms' sizes ($D545), conveyor speeds ($D54D);
+// - the platforms' sizes ($D545), conveyor speeds ($D54D), the shuttles'
+//   speed (the y velocities' offset 0x3F, $A63C);
 // - the collapsing bridges' trigger x by variant ($D36D) and their rows: the
 //   spawn offsets' entries 0xAE-0xBC, written over the object tables' filler;
 // - the point list ($D16A parameters, $D177 points: 13 loaded, 12 made);
@@ -61,6 +62,11 @@ constexpr uint16_t kRaftEndX[8] = {0x0900, 0x0C00, 0x0E00, 0x0600, 0x0700, 0x080
 // speed's top byte is its high byte again).
 constexpr uint8_t kPlatformSize[2][2] = {{24, 8}, {32, 8}};
 constexpr int16_t kConveyorSpeed[2] = {0x00C0, -0x00C0};
+
+// The shuttles' speed (1/256 pixel a frame, down on the first leg): the y
+// velocity table's byte offset 0x3F, written over the motion tables' filler.
+constexpr uint32_t kShuttleVelocity = 0x3F;
+constexpr int32_t kShuttleSpeed = 0x80;
 
 // The bridges' trigger x by variant; the row's blocks (spawn offset
 // entries 0xAE + 2 k) 16 pixels apart from the bridge's x rightwards, on its y.
