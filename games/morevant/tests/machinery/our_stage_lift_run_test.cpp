@@ -32,21 +32,15 @@ Walked& walked() {
     return v;
 }
 
-void walk_the_machinery_stage() {
-    b(0x028D) = writer::kMachineryStage;
-    b(0x028F) = 0;
-    xr_stage_start();
-    for (;;) {
-        play_through_the_start_picture();
-        b(0x02B8) = 0x01;  // right held
-        xr_play_frame();
-        Walked& v = walked();
-        v.x.push_back(w(0x045B));
-        v.riding.push_back(b(0x14C4));
-        if (v.exit_routine_on == 0 && (cells::l(0x043E) & 0xFFFFFF) == code_address_of(xr_player_lift_exit_entry))
-            v.exit_routine_on = static_cast<int>(v.x.size());
-    }
+void note_the_frame() {
+    Walked& v = walked();
+    v.x.push_back(w(0x045B));
+    v.riding.push_back(b(0x14C4));
+    if (v.exit_routine_on == 0 && (cells::l(0x043E) & 0xFFFFFF) == code_address_of(xr_player_lift_exit_entry))
+        v.exit_routine_on = static_cast<int>(v.x.size());
 }
+
+void walk_the_machinery_stage() { play_stage_walking_right(writer::kMachineryStage, note_the_frame); }
 
 class OurStageLiftRunTest : public TaskRunTest {
 protected:
