@@ -34,7 +34,6 @@ std::vector<uint8_t> program_image() {
     put_motion_tables(image);
     put_player_tables(image);
     put_rule_tables(image);
-    put_machinery_tables(image);
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
@@ -48,6 +47,7 @@ std::vector<uint8_t> program_image() {
     put_stage_end_tables(image);
     put_enemy_tables(image);
     put_layer_boss_tables(image);
+    put_machinery_tables(image);  // after the others: it claims its places
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }
