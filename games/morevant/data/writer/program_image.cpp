@@ -4,6 +4,7 @@
 
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/objects/attack_tables.h"
+#include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/burst_tables.h"
 #include "games/morevant/data/writer/objects/prize_tables.h"
 #include "games/morevant/data/writer/objects/combat_tables.h"
@@ -46,6 +47,7 @@ std::vector<uint8_t> program_image() {
     put_attack_tables(image);
     put_stage_end_tables(image);
     put_enemy_tables(image);
+    put_boss_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }
