@@ -33,7 +33,7 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
     struct Case {
         uint8_t boss;
         bool gate;
-    } const cases[] = {{118, false}, {87, false},   {83, true},    {0x8C, true}, {0x87, true},
+    } const cases[] = {{118, false}, {87, false},   {0x8C, true},  {83, true},   {0x87, true},
                        {0xC1, false}, {0xA1, false}, {0xA4, false}, {0xBA, false}};
     for (uint32_t s = 0; s < 9; ++s) {
         const std::vector<writer::PlacedObject>& list = writer::stage_objects(s);

@@ -26,16 +26,17 @@ namespace morevant::writer {
 
 constexpr uint32_t kBossStages = 9;
 // The placed object of each stage's boss (type, parameter): the coil
-// guardian's generator, the three-headed boss's assembler, the segmented
-// boss's spawner, the rotating-layer boss (a mode-7 stage), the burrowing
-// creature's spawner (the other mode-7 stage), the background-layer boss's
+// guardian's generator, the three-headed boss's assembler, the
+// rotating-layer boss (stage 2, whose scene the renderer draws as the
+// rotated plane once the boss turns its layer into mode 7), the segmented
+// boss's spawner and the burrowing creature's spawner (the mode-7 stages), the background-layer boss's
 // spawner, the stage guardian's first form, the segmented creature's builder
 // (its frame steps are stage 7's and 8's), the four-part boss's assembler.
 struct BossPlacement {
     uint8_t type, parameter;
 };
 constexpr BossPlacement kStageBosses[kBossStages] = {
-    {118, 13}, {87, 15}, {83, 0}, {0x8C, 0}, {0x87, 0}, {0xC1, 16}, {0xA1, 0}, {0xA4, 0}, {0xBA, 0},
+    {118, 13}, {87, 15}, {0x8C, 0}, {83, 0}, {0x87, 0}, {0xC1, 16}, {0xA1, 0}, {0xA4, 0}, {0xBA, 0},
 };
 // Where they stand: on a scrolling stage past every other entry of the list
 // (the lists are kept in x order), on the ground's top row; on a mode-7
