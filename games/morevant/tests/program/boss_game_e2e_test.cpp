@@ -11,8 +11,9 @@
 // the general list is either free or in use (none lost to a reservation),
 // as at the stage's start, but for the entries a boss reserved beyond the
 // parts it built, which the next stage's reset gives back. The next stage is started as a clear walk's end
-// starts it (game mode 2 with the next stage). The log keeps each boss's
-// parts with their phase bytes.
+// starts it (game mode 2 with the next stage). On stage 8 the four-part
+// boss's body is emptied of hit points: the boss is counted and its goal
+// token lands. The log keeps each boss's parts with their phase bytes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -67,7 +68,8 @@ int general_accounted() {
 }
 
 struct Met {
-    bool played = false, cleared_block = false, met = false;
+    bool played = false, cleared_block = false, met = false, token = false;
+    uint8_t defeated = 0;
     int accounted_at_start = 0, accounted_after = 0;
     std::map<int, int> parts;
     std::string log;
@@ -115,6 +117,21 @@ void play(bool& title, Seen& seen) {
         frames(120);
         m.parts = live_types();
         m.accounted_after = general_accounted();
+        if (s == 8) {
+            // The four-part boss's body emptied of hit points, in the hit
+            // state its last hit leaves it in: its end counts the boss and
+            // sends in the goal token, which lands.
+            const uint32_t body = live_of(0xB1);
+            *wram7e(body + obj::kHitPoints) = 0;
+            *wram7e(body) = 0x8C;
+            m.token = until(
+                [] {
+                    const uint32_t t = live_of(89);
+                    return t != 0 && wram(t + obj::kHitCode) == 7;
+                },
+                600);
+            m.defeated = wram(0x1ED7);
+        }
         for (int k = 1; k < 53; ++k) {
             const uint32_t q = obj::slot(k);
             if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
@@ -129,7 +146,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 9600;
+    p.frames = 10400;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
@@ -157,6 +174,10 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
+        if (s == 8) {
+            EXPECT_TRUE(m.token) << "the four-part boss's goal token";
+            EXPECT_EQ(m.defeated, 1) << "$1ED7 raised once";
+        }
         if (s == 5 && layer_boss_built) EXPECT_GE(m.parts.count(0xC1), 1u) << m.log;
         EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
         if (s != 5 || !layer_boss_built)
