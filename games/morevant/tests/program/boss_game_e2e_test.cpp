@@ -8,12 +8,15 @@
 // the segmented boss's thirteen, the segmented creature's builder and eight
 // segments, the four-part boss's four; the rotating-layer boss and the
 // burrowing creature's spawner waiting for their arenas), and every slot of
-// the general list is either free or in use (none lost to a reservation),
-// as at the stage's start, but for the entries a boss reserved beyond the
-// parts it built, which the next stage's reset gives back. The next stage is started as a clear walk's end
-// starts it (game mode 2 with the next stage). On stage 8 the four-part
-// boss's body is emptied of hit points: the boss is counted and its goal
-// token lands. The log keeps each boss's parts with their phase bytes.
+// the general list is either free or in use, as at the stage's start, but
+// for the entries a boss reserved beyond the parts it built, which the next
+// stage's reset gives back. Where the boss's fight ends on our stage (the
+// three-headed boss's heads, the four-part boss's body emptied of hit
+// points) the boss is counted, its goal token lands and, carried before the
+// player, is taken: stage 1 ends by itself into stage 2, stage 8 into the
+// ending. Every other next stage is started as a clear walk's end starts it
+// (game mode 2 with the next stage). The log keeps each boss's parts with
+// their phase bytes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/stage_end_tables.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/bosses/boss_types.h"
@@ -67,8 +71,19 @@ int general_accounted() {
     return n;
 }
 
+// The parts whose fall ends a boss whose fight our stages let end: the
+// three-headed boss's three heads, the four-part boss's body.
+std::vector<uint32_t> vulnerable(uint8_t stage) {
+    std::vector<uint32_t> v;
+    if (stage == 1)
+        for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
+    if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
+    return v;
+}
+
 struct Met {
-    bool played = false, cleared_block = false, met = false, token = false;
+    bool played = false, cleared_block = false, met = false, token = false, ended = false,
+         came_by_itself = false;
     uint8_t defeated = 0;
     int accounted_at_start = 0, accounted_after = 0;
     std::map<int, int> parts;
@@ -85,7 +100,8 @@ void play(bool& title, Seen& seen) {
     skip_the_opening_demo();
     for (uint8_t s = 0; s < writer::kBossStages; ++s) {
         Met& m = seen[s];
-        if (s > 0) {
+        m.came_by_itself = s > 0 && wram(kStage) == s && wram(kMode) != 4;
+        if (s > 0 && !m.came_by_itself) {
             // The next stage as the clear walk's end starts it.
             *wram7e(kSection) = 0;
             *wram7e(kStage) = s;
@@ -117,26 +133,37 @@ void play(bool& title, Seen& seen) {
         frames(120);
         m.parts = live_types();
         m.accounted_after = general_accounted();
-        if (s == 8) {
-            // The four-part boss's body emptied of hit points, in the hit
-            // state its last hit leaves it in: its end counts the boss and
-            // sends in the goal token, which lands.
-            const uint32_t body = live_of(0xB1);
-            *wram7e(body + obj::kHitPoints) = 0;
-            *wram7e(body) = 0x8C;
-            m.token = until(
-                [] {
-                    const uint32_t t = live_of(89);
-                    return t != 0 && wram(t + obj::kHitCode) == 7;
-                },
-                600);
-            m.defeated = wram(0x1ED7);
-        }
+        // The log: each part's type and phase byte (+0x0F).
         for (int k = 1; k < 53; ++k) {
             const uint32_t q = obj::slot(k);
             if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
                 m.log += " " + std::to_string(wram(q + obj::kType)) + "/" + std::to_string(wram(q + obj::kHitCode));
         }
+        const std::vector<uint32_t> falling = vulnerable(s);
+        if (falling.empty()) continue;
+        // Emptied of hit points, each in the hit state its last hit leaves
+        // it in: the boss's end counts it and sends in the goal token.
+        for (uint32_t q : falling) {
+            *wram7e(q + obj::kHitPoints) = 0;
+            *wram7e(q) = 0x8C;
+        }
+        m.token = until(
+            [] {
+                const uint32_t t = live_of(89);
+                return t != 0 && wram(t + obj::kHitCode) == 7;
+            },
+            600);
+        m.defeated = wram(0x1ED7);
+        if (!m.token) continue;
+        // Landed away from the player (our stages' targets lie in the first
+        // section, the four-part boss's arena below our ground): carried in
+        // front of the player, who walks into it; the stage's end follows
+        // (stage 8's ending object).
+        const uint32_t t = live_of(89);
+        wram_set_word(t + obj::kX, static_cast<uint16_t>(wram_word(kPlayerX) + 0x30));
+        wram_set_word(t + obj::kY, writer::kGoalTargetY);
+        console::test::pad_press(kRight, vcount() + 1, 120);
+        m.ended = until([s] { return s == 8 ? live_of(192) != 0 : wram(kMode) != 4; }, 900);
     }
     for (;;) frame();
 }
@@ -146,7 +173,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     Seen seen;
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-boss-game");
-    p.frames = 10400;
+    p.frames = 11400;
     const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
     ASSERT_TRUE(title) << r.message;
     // The parts 120 frames after each boss started (type, count).
@@ -174,10 +201,12 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 8) {
-            EXPECT_TRUE(m.token) << "the four-part boss's goal token";
-            EXPECT_EQ(m.defeated, 1) << "$1ED7 raised once";
+        if (s == 1 || s == 8) {
+            EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
+            EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
+            EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
+        EXPECT_EQ(m.came_by_itself, s == 2) << "stage " << s << " after the stage before it ended by itself";
         if (s == 5 && layer_boss_built) EXPECT_GE(m.parts.count(0xC1), 1u) << m.log;
         EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
         if (s != 5 || !layer_boss_built)
