@@ -1,6 +1,6 @@
 // Our stages' bosses and the bosses' tables in our program image, read as
 // the program reads them: the placement's column index of each stage's list
-// finds the stage's boss (and on stages 2-4 the slide gate) in the column of
+// (but the families' stage 6, which has none) finds the stage's boss (and on stages 2-4 the slide gate) in the column of
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
 // body; the coil guardian's sweeps and shot gaps and the stage guardian's
@@ -34,12 +34,12 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
         uint8_t boss;
         bool gate;
     } const cases[] = {{118, false}, {87, false},   {0x8C, true},  {83, true},   {0x87, true},
-                       {0xC1, false}, {0xA1, false}, {0xA4, false}, {0xBA, false}};
+                       {0xC1, false}, {0, false},    {0xA1, false}, {0xBA, false}};
     for (uint32_t s = 0; s < 9; ++s) {
         const std::vector<writer::PlacedObject>& list = writer::stage_objects(s);
         const size_t boss = list.size() - (cases[s].gate ? 2 : 1);
         ASSERT_GT(list.size(), 1u);
-        EXPECT_EQ(list[boss].type, cases[s].boss) << "stage " << s;
+        if (cases[s].boss != 0) EXPECT_EQ(list[boss].type, cases[s].boss) << "stage " << s;
         if (cases[s].gate) {
             EXPECT_EQ(list.back().type, 0x84) << "stage " << s;
             EXPECT_EQ(list.back().parameter, 0) << "a gate that opens";
@@ -55,7 +55,9 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
                 << count;
         }
     }
-    // Outside stages 0-8 no boss is placed: stage 9's list is its twelve.
+    // None on the families' stage (its list is the families), nor outside
+    // stages 0-8 (stage 9's list is its twelve).
+    EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies);
     EXPECT_EQ(writer::stage_objects(9).size(), 12u);
 }
 

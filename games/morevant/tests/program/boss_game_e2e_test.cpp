@@ -1,15 +1,16 @@
 // A scripted one-player game through our stages' bosses, the program's own
 // main on the test disc: "game start" from the title, then stage by stage
+// (but the families' stage 6, which has no boss)
 // the player is carried along the ground to the stage's end (its x written
 // as a scripted walk would leave it, the view following), where the stage's
 // boss is placed from its list and starts from a cleared work block; 120
 // frames later its parts stand as its assembly makes them (the coil
 // guardian's head and twelve segments, the three-headed boss's twenty parts,
-// the segmented boss's thirteen, the segmented creature's builder and eight
-// segments, the four-part boss's four; the rotating-layer boss and the
-// burrowing creature's spawner waiting for their arenas), and every slot of
-// the general list is either free or in use, as at the stage's start, but
-// for the entries a boss reserved beyond the parts it built, which the next
+// the segmented boss's thirteen, the four-part boss's four; the
+// rotating-layer boss, the burrowing creature's spawner and the stage
+// guardian waiting for their arenas or the player), and every slot of the
+// general list is either free or in use, as at the stage's start, but for
+// the entries a boss reserved beyond the parts it built, which the next
 // stage's reset gives back. Where the boss's fight ends on our stage (the
 // three-headed boss's heads, the four-part boss's body emptied of hit
 // points) the boss is counted, its goal token lands and, carried before the
@@ -115,6 +116,7 @@ void play(bool& title, Seen& seen) {
         m.accounted_at_start = general_accounted();
         const writer::BossSpot spot = writer::boss_spot(s);
         const uint8_t type = writer::kStageBosses[s].type;
+        if (type == 0) continue;  // none on the families' stage
         m.cleared_block = live_of(type) != 0;
         for (int f = 0; f < 600 && live_of(type) == 0; ++f) {
             // Each boss starts from a cleared work block (the stage start
@@ -181,7 +183,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
     // The entries a boss reserved beyond the parts it built stay off the
     // list until the next stage's reset: the three-headed boss's 27 for 20,
     // the segmented boss's 17 for 13, the segmented creature's 9 for 8.
-    const int kept[writer::kBossStages] = {0, 27 - 20, 0, 17 - 13, 0, 0, 0, 9 - 8, 0};
+    const int kept[writer::kBossStages] = {0, 27 - 20, 0, 17 - 13, 0, 0, 0, 0, 0};
     const std::vector<std::map<int, int>> parts = {
         {{118, 1}, {119, 12}},
         {{87, 20}},
@@ -189,13 +191,14 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         {{97, 1}, {103, 1}, {117, 1}, {104, 1}, {98, 8}, {99, 1}},
         {{0x87, 1}},
         {},
-        {},
-        {{0xA4, 1}, {0xA5, 8}},
+        {},  // the families' stage: none
+        {{0xA1, 1}},
         {{0xB1, 1}, {0xB2, 1}, {0xB8, 1}, {0xB9, 1}},
     };
     for (uint32_t s = 0; s < writer::kBossStages; ++s) {
         const Met& m = seen[s];
         ASSERT_TRUE(m.played) << "stage " << s << ": " << m.log;
+        if (writer::kStageBosses[s].type == 0) continue;
         EXPECT_TRUE(m.cleared_block) << "stage " << s;
         EXPECT_TRUE(m.met) << "stage " << s << "'s boss, type " << int{writer::kStageBosses[s].type};
         for (const auto& [type, count] : parts[s])

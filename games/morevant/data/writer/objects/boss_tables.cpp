@@ -191,7 +191,7 @@ void put_four_part(std::vector<uint8_t>& image) {
 
 std::vector<PlacedObject> boss_placements(uint32_t stage) {
     std::vector<PlacedObject> v;
-    if (stage >= kBossStages) return v;
+    if (stage >= kBossStages || kStageBosses[stage].type == 0) return v;
     const BossSpot b = boss_spot(stage), g = gate_spot(stage);
     v.push_back({kStageBosses[stage].type, kStageBosses[stage].parameter, b.x, b.y});
     if (gate_stage(stage)) v.push_back({kSlideGateType, 0, g.x, g.y});

@@ -1,10 +1,9 @@
-// Our bosses on our stages: each of stages 0-8 ends with its boss (the
+// Our bosses on our stages: each of stages 0-8 but 6 ends with its boss (the
 // placed object that builds it), put after every other entry of its list at
 // the map's end, and on stages 2, 3 and 4, whose goal token starts no
 // stage-end window, curtain or sweep, a slide gate that opens once the token
 // is taken and so raises the stage-end signal the clear walk waits for. And
-// the bosses' part-0 tables in ROM bank 00 (and bank 09 for the rotating
-// layer): the coil guardian's sweep lengths, shot gaps, segment offsets,
+// the bosses' part-0 tables in ROM bank 00: the coil guardian's sweep lengths, shot gaps, segment offsets,
 // scripts, burst delays, wobble and shot speeds ($BFE9-$C085), the
 // three-headed boss's anchors, turns, steps, rests, copy tiles and head
 // bits ($C1F7-$C2A3), the segmented boss's hover offsets and direction maps
@@ -25,18 +24,20 @@
 namespace morevant::writer {
 
 constexpr uint32_t kBossStages = 9;
-// The placed object of each stage's boss (type, parameter): the coil
-// guardian's generator, the three-headed boss's assembler, the
+// The placed object of each stage's boss (type, parameter; type 0 none):
+// the coil guardian's generator, the three-headed boss's assembler, the
 // rotating-layer boss (stage 2, whose scene the renderer draws as the
 // rotated plane once the boss turns its layer into mode 7), the segmented
-// boss's spawner and the burrowing creature's spawner (the mode-7 stages), the background-layer boss's
-// spawner, the stage guardian's first form, the segmented creature's builder
-// (its frame steps are stage 7's and 8's), the four-part boss's assembler.
+// boss's spawner and the burrowing creature's spawner (the mode-7 stages),
+// the background-layer boss's spawner, none on stage 6 (the families' stage:
+// the pop-up shooters and the edge flyers keep their cells in the boss work
+// block), the stage guardian's first form (stage 7, where its own steps set
+// the play area's left edge), the four-part boss's assembler.
 struct BossPlacement {
     uint8_t type, parameter;
 };
 constexpr BossPlacement kStageBosses[kBossStages] = {
-    {118, 13}, {87, 15}, {0x8C, 0}, {83, 0}, {0x87, 0}, {0xC1, 16}, {0xA1, 0}, {0xA4, 0}, {0xBA, 0},
+    {118, 13}, {87, 15}, {0x8C, 0}, {83, 0}, {0x87, 0}, {0xC1, 16}, {0, 0}, {0xA1, 0}, {0xBA, 0},
 };
 // Where they stand: on a scrolling stage past every other entry of the list
 // (the lists are kept in x order), on the ground's top row; on a mode-7
