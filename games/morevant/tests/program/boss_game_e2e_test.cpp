@@ -12,10 +12,10 @@
 // general list is either free or in use, as at the stage's start, but for
 // the entries a boss reserved beyond the parts it built, which the next
 // stage's reset gives back. Where the boss's fight ends on our stage (the
-// three-headed boss's heads, the four-part boss's body emptied of hit
-// points) the boss is counted, its goal token lands and, carried before the
-// player, is taken: stage 1 ends by itself into stage 2, stage 8 into the
-// ending. Every other next stage is started as a clear walk's end starts it
+// three-headed boss's heads, the stage guardian, the four-part boss's body
+// emptied of hit points) the boss is counted, its goal token lands and,
+// carried before the player, is taken: stage 1 ends by itself into stage 2,
+// stage 7 into stage 8 and stage 8 into the ending. Every other next stage is started as a clear walk's end starts it
 // (game mode 2 with the next stage). The log keeps each boss's parts with
 // their phase bytes.
 #include <gtest/gtest.h>
@@ -73,11 +73,13 @@ int general_accounted() {
 }
 
 // The parts whose fall ends a boss whose fight our stages let end: the
-// three-headed boss's three heads, the four-part boss's body.
+// three-headed boss's three heads, the stage guardian's first form, the
+// four-part boss's body.
 std::vector<uint32_t> vulnerable(uint8_t stage) {
     std::vector<uint32_t> v;
     if (stage == 1)
         for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
+    if (stage == 7 && live_of(0xA1) != 0) v.push_back(live_of(0xA1));
     if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
     return v;
 }
@@ -204,12 +206,12 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 1 || s == 8) {
+        if (s == 1 || s == 7 || s == 8) {
             EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
-        EXPECT_EQ(m.came_by_itself, s == 2) << "stage " << s << " after the stage before it ended by itself";
+        EXPECT_EQ(m.came_by_itself, s == 2 || s == 8) << "stage " << s << " after the stage before it ended by itself";
         if (s == 5 && layer_boss_built) EXPECT_GE(m.parts.count(0xC1), 1u) << m.log;
         EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
         if (s != 5 || !layer_boss_built)
