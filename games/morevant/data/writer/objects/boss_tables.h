@@ -3,18 +3,19 @@
 // the map's end, and on stages 2, 3 and 4, whose goal token starts no
 // stage-end window, curtain or sweep, a slide gate that opens once the token
 // is taken and so raises the stage-end signal the clear walk waits for. And
-// the bosses' part-0 tables in ROM bank 00: the coil guardian's sweep lengths, shot gaps, segment offsets,
-// scripts, burst delays, wobble and shot speeds ($BFE9-$C085), the
-// three-headed boss's anchors, turns, steps, rests, copy tiles and head
-// bits ($C1F7-$C2A3), the segmented boss's hover offsets and direction maps
-// ($C9C3-$CA47), the burrowing creature's moves ($D0DB-$D128), the rotating
-// boss's shot heights, motions and facings ($D12D-$D15E), the segmented
-// creature's direction maps and frame steps ($D32A-$D376), the stage
-// guardian's ranges, walks, pauses, bursts and delays and its attacks'
-// delays, scripts and facings ($D433-$D540, leaving the scene actors'
-// positions at $D4A0-$D4DB, which the delay rows of levels 1-3 and of the
-// second form's level 0 read as they stand), the four-part boss's starts,
-// moves, bobs and arm offsets ($D608-$D637). Each byte is claimed.
+// the bosses' part-0 tables in ROM bank 00: the coil guardian's sweep
+// lengths, shot gaps, segment offsets, scripts, burst delays, wobble and shot
+// speeds ($BFE9-$C085), the three-headed boss's anchors, turns, steps,
+// rests, copy tiles and head bits ($C1F7-$C2A3), the segmented boss's hover
+// offsets and direction maps ($C9C3-$CA4F), the burrowing creature's moves
+// ($D0DB-$D128), the rotating boss's shot heights, motions and facings
+// ($D12D-$D15E), the segmented creature's direction maps and frame steps
+// ($D32A-$D376), the stage guardian's ranges, walks, pauses, bursts and
+// delays and its attacks' delays, scripts and facings ($D433-$D540, leaving
+// the scene actors' positions at $D4A0-$D4DB, which the delay rows of levels
+// 1-3 and of the second form's levels 0-1 read as they stand), the four-part
+// boss's starts, moves, bobs and arm offsets ($D608-$D637). Each byte is
+// claimed.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -47,8 +48,12 @@ constexpr BossPlacement kStageBosses[kBossStages] = {
 struct BossSpot {
     uint16_t x, y;
 };
-constexpr BossSpot boss_spot(uint32_t stage) { return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0}; }
-constexpr BossSpot gate_spot(uint32_t stage) { return mode7_stage(stage) ? BossSpot{0x0380, 0x0180} : BossSpot{0x0FC0, 0x00B0}; }
+constexpr BossSpot boss_spot(uint32_t stage) {
+    return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0};
+}
+constexpr BossSpot gate_spot(uint32_t stage) {
+    return mode7_stage(stage) ? BossSpot{0x0380, 0x0180} : BossSpot{0x0FC0, 0x00B0};
+}
 constexpr uint8_t kSlideGateType = 0x84;
 constexpr bool gate_stage(uint32_t stage) { return stage >= 2 && stage <= 4; }
 
