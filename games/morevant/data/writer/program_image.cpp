@@ -4,6 +4,7 @@
 
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/objects/attack_tables.h"
+#include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/burst_tables.h"
 #include "games/morevant/data/writer/objects/prize_tables.h"
 #include "games/morevant/data/writer/objects/combat_tables.h"
@@ -47,6 +48,7 @@ std::vector<uint8_t> program_image() {
     put_stage_end_tables(image);
     put_enemy_tables(image);
     put_layer_boss_tables(image);
+    put_boss_tables(image);
     put_machinery_tables(image);  // after the others: it claims its places
     put_event_tables(image);  // last: it checks its places are free
     return image;

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
@@ -192,6 +193,7 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
                                              static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
         for (uint32_t s = 0; s < kScrollStages; ++s)
             for (const PlacedObject& o : machinery_stage_objects(s)) lists[s].push_back(o);
+            for (const PlacedObject& o : boss_placements(s)) lists[s].push_back(o);
         return lists;
     }();
     return kLists.at(stage);

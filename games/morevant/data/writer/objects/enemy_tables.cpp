@@ -10,8 +10,7 @@ void claim8(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
     rom_claim8(image, 0, address, value, "enemy tables");
 }
 void claim16(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
-    claim8(image, address, value & 0xFF);
-    claim8(image, address + 1, value >> 8);
+    rom_claim16(image, 0, address, value, "enemy tables");
 }
 
 }  // namespace
