@@ -49,7 +49,7 @@
 // turns the stage (the stepper, the matrix, the quarter remaps of the
 // playfield and the list of each new orientation) while the scenery flashes,
 // until the four are used; then the stage stands. `turns` counts the turns a
-// run saw. BM_MorevantRaftStretch: our stage 5 with its rafts, the water's
+// run saw. BM_MorevantRaftStretch: our stage 9 with its rafts, the water's
 // surface line just under them (their decks at the ground's height), the
 // walk of the scrolling stage: the first
 // raft boarded, dropped and drifting with the camera, the decoration, the

@@ -139,10 +139,7 @@ void put_object_lists(std::vector<uint8_t>& image) {
         const bool listed = s < kScrollStages || s == kScreensListStage;
         rom_put16(image, 4, 0x8000 + 2 * s, listed ? p : 0x3F);
         if (!listed) continue;
-        // The placement indexes a list by 32-pixel column of x: its entries go
-        // in ascending x (those of one x in their list order).
-        std::vector<PlacedObject> list = s < kScrollStages ? stage_objects(s) : screens_objects();
-        std::stable_sort(list.begin(), list.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.x < b.x; });
+        const std::vector<PlacedObject> list = stage_list_as_written(s);
         rom_put8(image, 4, 0x8000 + p, static_cast<uint32_t>(list.size()));
         ++p;
         for (const PlacedObject& o : list) {
@@ -191,12 +188,19 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
         for (uint32_t k = 0; k < kEnemyFamilies; ++k)
             lists[kFamiliesStage].push_back({kEnemyFamilyList[k].type, kEnemyFamilyList[k].parameter,
                                              static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
-        for (uint32_t s = 0; s < kScrollStages; ++s)
+        for (uint32_t s = 0; s < kScrollStages; ++s) {
             for (const PlacedObject& o : machinery_stage_objects(s)) lists[s].push_back(o);
             for (const PlacedObject& o : boss_placements(s)) lists[s].push_back(o);
+        }
         return lists;
     }();
     return kLists.at(stage);
+}
+
+std::vector<PlacedObject> stage_list_as_written(uint32_t stage) {
+    std::vector<PlacedObject> list = stage < kScrollStages ? stage_objects(stage) : screens_objects();
+    std::stable_sort(list.begin(), list.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.x < b.x; });
+    return list;
 }
 
 const std::vector<PlacedObject>& screens_objects() {

@@ -84,6 +84,10 @@ struct PlacedObject {
     uint16_t x, y;
 };
 const std::vector<PlacedObject>& stage_objects(uint32_t stage);
+// A stage's list (or the screens' list, stage 10) as the image holds it: in
+// ascending x, those of one x in their list order, as the placement's index
+// by 32-pixel column of x reads it.
+std::vector<PlacedObject> stage_list_as_written(uint32_t stage);
 // Stage 6's list: every enemy family and generator of program/enemies/, one
 // object each (type, parameter); the other stages' lists are twelve objects
 // of types 26-28.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
@@ -45,20 +46,23 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
             EXPECT_EQ(list.back().parameter, 0) << "a gate that opens";
         }
 
+        // The image holds the list in ascending x: the index's runs are of
+        // that order.
+        const std::vector<writer::PlacedObject> written = writer::stage_list_as_written(s);
         cells::b(0x028D) = static_cast<uint8_t>(s);
         xr_obj_list_index();
-        for (size_t k = 0; k < list.size(); ++k) {
-            const uint32_t column = list[k].x >> 5;
+        for (size_t k = 0; k < written.size(); ++k) {
+            const uint32_t column = written[k].x >> 5;
             const uint32_t first = cells::b(kColumnFirsts + column), count = cells::b(kColumnCounts + column);
             EXPECT_TRUE(k >= first && k < first + count)
-                << "stage " << s << " entry " << k << " x " << list[k].x << ": its column's run is " << first << "+"
+                << "stage " << s << " entry " << k << " x " << written[k].x << ": its column's run is " << first << "+"
                 << count;
         }
     }
     // None on the families' stage (its list is the families), nor outside
-    // stages 0-8 (stage 9's list is its twelve).
+    // stages 0-8 (stage 9's list is its twelve and its machinery).
     EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies);
-    EXPECT_EQ(writer::stage_objects(9).size(), 12u);
+    EXPECT_EQ(writer::stage_objects(9).size(), 12u + writer::machinery_stage_objects(9).size());
 }
 
 TEST_F(OurBossDataTest, TheFourPartBossStartsInsideItsWalkAndItsSensorBeforeIt) {

@@ -202,7 +202,7 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         ASSERT_TRUE(m.played) << "stage " << s << ": " << m.log;
         if (writer::kStageBosses[s].type == 0) continue;
         EXPECT_TRUE(m.cleared_block) << "stage " << s;
-        EXPECT_TRUE(m.met) << "stage " << s << "'s boss, type " << int{writer::kStageBosses[s].type};
+        EXPECT_TRUE(m.met) << "stage " << s << "'s boss, type " << int{writer::kStageBosses[s].type} << " x " << m.log;
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;

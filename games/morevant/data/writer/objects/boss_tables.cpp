@@ -161,10 +161,9 @@ void put_guardian(std::vector<uint8_t>& image) {
         if (l < 2) claim8(image, 0xD509 + l, 90 - 30 * l);
     }
     for (uint32_t k = 0; k < 6; ++k) claim8(image, 0xD50B + k, 40 + 4 * k);
-    for (uint32_t d = 0; d < 16; ++d) {
-        claim16(image, 0xD511 + 2 * d, 0x2100);
-        claim8(image, 0xD531 + d, d >= 5 && d <= 11 ? 1 : 0);
-    }
+    // The chain head's scripts and facings by direction ($D511 / $D531) are
+    // the background-layer boss's spread shots' table, which both read:
+    // layer_boss_tables.cpp writes it.
 }
 
 // The four-part boss: the body at the walk's middle, the sensor 0x80 pixels

@@ -91,7 +91,7 @@ void put_platforms(std::vector<uint8_t>& image) {
         claim16(image, 0, 0xD54D + 2 * s, static_cast<uint16_t>(kConveyorSpeed[s]));
     }
     rom_put24(image, 0, 0xA5FD + kShuttleVelocity, static_cast<uint32_t>(kShuttleSpeed) & 0xFFFFFF);
-    for (uint32_t v = 0; v < 5; ++v) claim16(image, 0, 0xD36D + 2 * v, kBridgeTriggerX[v]);
+    for (uint32_t v = 0; v < 4; ++v) claim16(image, 0, 0xD36D + 2 * v, kBridgeTriggerX[v]);
     for (uint32_t k = 0; k < kBridgeRowBlocks; ++k) {
         rom_put16(image, 0, 0xEA5F + kBridgeRowEntry + 2 * k, static_cast<uint16_t>(kBridgeBlockStep * k));
         rom_put16(image, 0, 0xEB3F + kBridgeRowEntry + 2 * k, 0);

@@ -70,7 +70,9 @@ constexpr int32_t kShuttleSpeed = 0x80;
 
 // The bridges' trigger x by variant; the row's blocks (spawn offset
 // entries 0xAE + 2 k) 16 pixels apart from the bridge's x rightwards, on its y.
-constexpr uint16_t kBridgeTriggerX[5] = {0x0620, 0x0620, 0x0A20, 0x0A20, 0x0C20};
+// Variants 0-3: the word a variant 4 would read is the segmented creature's
+// two bytes at $D375 (boss_tables.cpp).
+constexpr uint16_t kBridgeTriggerX[4] = {0x0620, 0x0620, 0x0A20, 0x0A20};
 constexpr uint32_t kBridgeRowEntry = 0xAE, kBridgeRowBlocks = 8;
 constexpr int16_t kBridgeBlockStep = 16;
 
@@ -122,7 +124,7 @@ constexpr SwitchPlace kSwitchLayout[4] = {{0x0200, 0x01B0}, {0x00C0, 0x02C0}, {0
 
 // Our stages with machinery: the rotating stage's switches and scenery,
 // a raft stretch, and a stage of lifts, carts, platforms, bridges and gates.
-constexpr uint32_t kSwitchStage = 3, kRaftStage = 5, kMachineryStage = 7;
+constexpr uint32_t kSwitchStage = 3, kRaftStage = 9, kMachineryStage = 7;
 // The machinery our stage `stage` places (appended to its object list).
 std::vector<PlacedObject> machinery_stage_objects(uint32_t stage);
 
