@@ -3,7 +3,10 @@
 // player walking right on the stage's ground (right held on the pad's
 // cells): every entry of the stage's list is made as its column comes in
 // (the log of the families met), the general free list and the live objects
-// of slots 19-49 always make 31, and the flyers' counts are the flyers alive.
+// of slots 19-49 always make 31, and the flyers' counts are the flyers alive;
+// at the map's end the generators' counts, the placed types' counts and the
+// free lists are back at their values at the stage's start
+// (families_counts.h), but for the objects that have no end of their own.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +16,7 @@
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/enemies/families_counts.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -23,6 +27,7 @@ struct Met {
     std::set<int> entries;
     int slot_faults = 0;
     int count_faults = 0;  // frames whose generator counts were not the objects they count
+    FamilyCounts at_start;
 };
 
 int live_of(uint8_t type) {
@@ -39,6 +44,7 @@ void play_families_stage() {
     cells::b(0x028D) = writer::kFamiliesStage;
     cells::b(0x028F) = 0;
     xr_stage_start();
+    met().at_start = read_family_counts([](uint32_t a) { return cells::b(a); });
     for (;;) {
         cells::b(0x02B8) = 0x01;  // right held
         xr_play_frame();
@@ -83,6 +89,16 @@ TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
     EXPECT_EQ(missing, "") << "families not met";
     EXPECT_EQ(met().slot_faults, 0);
     EXPECT_EQ(met().count_faults, 0);
+    // What stays is what has no end of its own: the timed flyer generator
+    // and the formation generator (type 36), the sentry (109), the patrol
+    // gunner (0x80) and a swooping flyer still hovering (0x93).
+    std::multiset<int> left;
+    for (int k = 19; k <= 49; ++k)
+        if (obj::at(obj::slot(k), obj::kState) != 0) left.insert(obj::at(obj::slot(k), obj::kType));
+    EXPECT_EQ(left, (std::multiset<int>{36, 36, 109, 0x80, 0x93}));
+    // Every count and free list back at its value at the stage's start but
+    // for those.
+    EXPECT_EQ(family_count_faults(met().at_start, read_family_counts([](uint32_t a) { return cells::b(a); })), "");
 }
 
 }  // namespace
