@@ -79,20 +79,25 @@ protected:
         ll() = LurkLook{};
         each_frame() = look;
     }
-};
-
-// Rising at 2 pixels a frame from 0x0320 to the line at 0x0100: 272 frames.
-TEST_F(LurkerRunTest, ItWaitsHiddenDropsAndRisesToTheLineAHitResumingTheRise) {
-    ll().hurt_on = 400;
-    test_program().arm = [] {
+    // The surface line at 0x0100, the lurker's hit points (3) and its step
+    // scripts; the player out of its range.
+    static void lurker_tables() {
         stage_start();
         cells::set_w(kSurfaceLine, kLine + 8);
         cells::b(kHiddenHeight) = 0;
         rom_bytes(0, 0xA5FD + 15, {0x00, 0xFE, 0xFF});
         rom_byte(3, 0xF126 + 4 * kLurkerType, 3);
         for (uint8_t low : {0xC2, 0xCA, 0xA6}) step_script(0x21, low, 0x2400 + 0x10 * (low & 0x0F), {0x20});
+        obj::set_at_w(obj::slot(0), obj::kX, 0x0800);
+    }
+};
+
+// Rising at 2 pixels a frame from 0x0320 to the line at 0x0100: 272 frames.
+TEST_F(LurkerRunTest, ItWaitsHiddenDropsAndRisesToTheLineAHitResumingTheRise) {
+    ll().hurt_on = 400;
+    test_program().arm = [] {
+        lurker_tables();
         step_script(0x21, 0xAA, 0x2480, {3, 0x70});
-        obj::set_at_w(obj::slot(0), obj::kX, 0x0800);  // out of its range
         ll().x_before = 0x0200;
         ll().slot = place(kLurkerType, 0, 0x0200, 0x0000);
     };
@@ -115,13 +120,7 @@ TEST_F(LurkerRunTest, ItWaitsHiddenDropsAndRisesToTheLineAHitResumingTheRise) {
 TEST_F(LurkerRunTest, APlacedLurkerIsCountedOnceAndItsEndBringsTheFormationsCountBack) {
     ll().hidden_from = 650;  // standing on the line since frame 600 or so
     test_program().arm = [] {
-        stage_start();
-        cells::set_w(kSurfaceLine, kLine + 8);
-        cells::b(kHiddenHeight) = 0;
-        rom_bytes(0, 0xA5FD + 15, {0x00, 0xFE, 0xFF});
-        rom_byte(3, 0xF126 + 4 * kLurkerType, 3);
-        for (uint8_t low : {0xC2, 0xCA, 0xA6}) step_script(0x21, low, 0x2400 + 0x10 * (low & 0x0F), {0x20});
-        obj::set_at_w(obj::slot(0), obj::kX, 0x0800);
+        lurker_tables();
         ll().slot = place_listed(kLurkerType, 0, 0x0200, 0x0000);
     };
     run_fresh(660);
