@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "games/morevant/data/writer/objects/enemy_placements.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
 namespace morevant::writer {
@@ -185,6 +186,7 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
         for (uint32_t k = 0; k < kEnemyFamilies; ++k)
             lists[kFamiliesStage].push_back({kEnemyFamilyList[k].type, kEnemyFamilyList[k].parameter,
                                              static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
+        for (uint32_t s = 0; s < kScrollStages; ++s) append_enemy_placements(s, lists[s]);
         return lists;
     }();
     return kLists.at(stage);

@@ -8,7 +8,8 @@
 // 19-49.
 //
 // `family_count_faults` compares a reading taken at a stage's start with
-// one taken once the stage is done (no population member alive): the
+// one taken once the stage is done, both with no member of the counted
+// populations alive (`population_alive`): the
 // generators' counts are the same; the count of every type the stage's list
 // places is the same but for the objects of that type alive (the placement
 // counts each one up, its release down); every slot of 19-49 is free or
@@ -68,6 +69,18 @@ inline FamilyCounts read_family_counts(const std::function<uint8_t(uint32_t)>& b
     list(kGeneralList, c.general_top, c.general);
     list(kGroupAList, c.group_a_top, c.group_a);
     return c;
+}
+
+// The objects the generators' counts count: segmented flyers (61),
+// flapping flyers (120), swoopers (94) and pop-up shooters (58), edge
+// flyers (122) and their spawners (121), surface lurkers (85) and block
+// formations (81), hoppers (0x94), and the swarm flyers (95) that turn into
+// swoopers. None alive: the counts are at rest.
+constexpr uint8_t kPopulationTypes[] = {61, 120, 94, 58, 122, 121, 85, 81, 0x94, 95};
+inline int population_alive(const FamilyCounts& c) {
+    int n = 0;
+    for (uint8_t t : kPopulationTypes) n += c.alive[t];
+    return n;
 }
 
 inline size_t listed_entries(uint8_t top) { return (top & 0x80) != 0 ? 0 : top / 2u + 1; }

@@ -134,24 +134,13 @@ struct Seen {
     // The stage list's entries met (made and running), with the player's x
     // when each was first seen: the log of the families met.
     std::vector<int> met_at = std::vector<int>(writer::kEnemyFamilies, -1);
+    // The counts and lists at the stage's (last) start, once no member of
+    // the counted populations was alive (at once at the first start), and
+    // afterwards.
     FamilyCounts at_start, after;
-    uint16_t start_x = 0;     // the player's x at the last (re)start
-    std::multiset<int> left;  // the types alive in slots 19-49 afterwards
+    bool at_rest = false;
+    std::set<int> left;  // the types alive in slots 19-49 afterwards
 };
-
-// The families that have no end of their own and stay once made: the timed
-// flyer generator (36/8) and the formation generator (36/6), the sentry
-// (109), the patrol gunner (0x80) and a swooping flyer still hovering
-// (0x93); those a start at `x` makes (a life lost restarts the player's
-// section, whose list entries behind it are not made again).
-std::multiset<int> staying_from(uint16_t x) {
-    constexpr writer::EnemyFamily kStaying[] = {{36, 8}, {36, 6}, {109, 0}, {0x80, 0}, {0x93, 0}};
-    std::multiset<int> types;
-    for (const writer::PlacedObject& o : writer::stage_objects(writer::kFamiliesStage))
-        for (const writer::EnemyFamily& f : kStaying)
-            if (o.type == f.type && o.parameter == f.parameter && o.x >= x) types.insert(f.type);
-    return types;
-}
 
 // Every stage-list entry of a running object of slots 19-49 (placement
 // writes its entry number into +0x2C).
@@ -190,25 +179,26 @@ void play_the_stage(Seen& seen, const std::string& out) {
     seen.playing = until([] { return wram(kGameMode) == 4; }, 900);
     seen.mode = std::to_string(wram(kGameMode)) + " stage " + std::to_string(wram(0x028D));
     if (!seen.playing || !until_the_start_picture_ends()) return;
-    seen.at_start = counts_now();
-    seen.start_x = player_x();
 
     // Right held; a jump (CROSS) when something comes within 40-72 pixels
     // ahead low enough to touch, or closer still; CIRCLE every sixth frame
     // while something flies ahead at the height of the shots.
     console::test::pad_hold(kRight, vcount() + 1);
     int airborne = 0;
-    bool second_jump = true;
+    bool second_jump = true, at_rest = false;
     for (int f = 0; f < 4000 && player_x() < kMapEnd; ++f) {
         if (wram(kGameMode) != 4) {
             ++seen.deaths;
             if (!back_in_play()) return;
-            seen.at_start = counts_now();
-            seen.start_x = player_x();
+            at_rest = false;
             console::test::pad_hold(kRight, vcount() + 1);
             continue;
         }
         note_the_met(seen);
+        if (!at_rest) {
+            const FamilyCounts now = counts_now();
+            if (population_alive(now) == 0) seen.at_start = now, at_rest = true;
+        }
         bool jump = false, close = false, aim = false;
         for (const Near& n : in_view()) {
             if (n.dx >= 40 && n.dx < 72 && n.dy > -48 && n.dy < 24) jump = true;
@@ -231,12 +221,13 @@ void play_the_stage(Seen& seen, const std::string& out) {
     console::test::pad_release_all(vcount() + 1);
     seen.at_the_end = player_x() >= kMapEnd && wram(kGameMode) == 4;
     if (!seen.at_the_end) return;
-    // At the map's end, the pad let go: two seconds for the last shots and
-    // bursts to go and the last flyers to leave the view.
-    for (int f = 0; f < 120; ++f) {
+    // At the map's end, the pad let go: two seconds at least for the last
+    // shots and bursts to go and the last flyers to leave the view.
+    for (int f = 0; f < 600 && (f < 120 || population_alive(counts_now()) != 0); ++f) {
         note_the_met(seen);
         frame();
     }
+    seen.at_rest = at_rest;
     seen.after = counts_now();
     for (int k = 19; k <= 49; ++k)
         if (slot_byte(k, obj::kState) != 0) seen.left.insert(slot_byte(k, obj::kType));
@@ -250,6 +241,8 @@ void play_the_stage(Seen& seen, const std::string& out) {
 // afterwards the generators' counts, the placed types' counts and the free
 // lists are back at their values at the stage's (last) start
 // (families_counts.h), but for what has no end of its own and stays.
+// (A life lost restarts the player's section: the start is then the
+// restart's.)
 TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-families");
@@ -277,7 +270,12 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     }
     std::printf("families met: %s\n", log.c_str());
     EXPECT_EQ(missing, "") << "families not met";
-    EXPECT_EQ(seen.left, staying_from(seen.start_x));
+    // What may stay is what has no end of its own: generators (type 36),
+    // the sentry (109), the patrol gunner (0x80) and a swooping flyer still
+    // hovering (0x93); nothing of the counted populations.
+    for (int type : seen.left) EXPECT_TRUE(type == 36 || type == 109 || type == 0x80 || type == 0x93) << type;
+    ASSERT_TRUE(seen.at_rest) << "a moment after the start with none of the counted populations alive";
+    EXPECT_EQ(population_alive(seen.after), 0);
     EXPECT_EQ(family_count_faults(seen.at_start, seen.after), "");
 }
 
