@@ -139,7 +139,8 @@ struct Seen {
     // afterwards.
     FamilyCounts at_start, after;
     bool at_rest = false;
-    std::set<int> left;  // the types alive in slots 19-49 afterwards
+    std::set<int> types_met;  // every type seen running in slots 19-49
+    std::set<int> left;       // the types alive in slots 19-49 afterwards
 };
 
 // Every stage-list entry of a running object of slots 19-49 (placement
@@ -147,6 +148,7 @@ struct Seen {
 void note_the_met(Seen& seen) {
     for (int k = 19; k <= 49; ++k) {
         const uint8_t state = slot_byte(k, obj::kState);
+        if (state != 0 && state != kObjFirstStart) seen.types_met.insert(slot_byte(k, obj::kType));
         const uint8_t e = slot_byte(k, obj::kRegistration);
         if (state == 0 || state == kObjFirstStart || e >= writer::kEnemyFamilies) continue;
         const writer::EnemyFamily& f = writer::kEnemyFamilyList[e];
@@ -269,7 +271,13 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
         else log += family + " at x " + std::to_string(seen.met_at[e]) + "; ";
     }
     std::printf("families met: %s\n", log.c_str());
+    std::string types;
+    for (int t : seen.types_met) types += std::to_string(t) + " ";
+    std::printf("types met: %s\n", types.c_str());
     EXPECT_EQ(missing, "") << "families not met";
+    // The generators' members: segmented flyers (61), flapping flyers (120),
+    // swarm flyers (95) and the swoopers they turn into (94).
+    for (int member : {61, 120, 95, 94}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
     // What may stay is what has no end of its own: generators (type 36),
     // the sentry (109), the patrol gunner (0x80) and a swooping flyer still
     // hovering (0x93); nothing of the counted populations.
