@@ -276,8 +276,9 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     std::printf("types met: %s\n", types.c_str());
     EXPECT_EQ(missing, "") << "families not met";
     // The generators' members: segmented flyers (61), flapping flyers (120),
-    // swarm flyers (95) and the swoopers they turn into (94).
-    for (int member : {61, 120, 95, 94}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
+    // swarm flyers (95) and the swoopers they turn into (94), edge flyers
+    // (122).
+    for (int member : {61, 120, 95, 94, 122}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
     // What may stay is what has no end of its own: generators (type 36),
     // the sentry (109), the patrol gunner (0x80) and a swooping flyer still
     // hovering (0x93); nothing of the counted populations.
