@@ -131,12 +131,7 @@ TEST_F(FamiliesStageTest, AnObjectAwardingItsScoreEndsInItsPopAndGivesItsSlotBac
         enemy::next_frame();
         xr_obj_award_score();
     };
-    test_program().bodies[0] = [] {
-        cells::b(0x028D) = writer::kFamiliesStage;
-        cells::b(0x028F) = 0;
-        xr_stage_start();
-        for (;;) xr_play_frame();
-    };
+    test_program().bodies[0] = play_families_stage;
     // Started once the stage's start has let the objects run again (its
     // hold of all but slots 0, 1, 50 and 51, $1F96, set and cleared).
     test_program().frame_work = [] {
