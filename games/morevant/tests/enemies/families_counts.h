@@ -9,17 +9,17 @@
 //
 // `family_count_faults` compares a reading taken at a stage's start with
 // one taken once the stage is done, both with no member of the counted
-// populations alive (`population_alive`): the
-// generators' counts are the same; the count of every type the stage's list
-// places is the same but for the objects of that type alive (the placement
-// counts each one up, its release down); every slot of 19-49 is free or
-// alive, the same slots as at the start, the list's top naming as many; and
-// group A's list and group B's count are the same. Two placed types are left
-// out: type 58, whose cell is the swarm-over counter ($1AD4, raised once
-// for good when the swarm ends outside stage 1), and type 105, whose lobbed
-// shots are made as its own type without being counted up (every release
-// lowers a count; only the makers that limit a population raise it), so its
-// count runs below its start.
+// populations alive (`population_alive`): the generators' counts are the
+// same; the count of every type the stage's list places is the same but for
+// the objects of that type alive (the placement counts each one up, its
+// release down); every slot of 19-49 is free or alive, the same slots as at
+// the start, the list's top naming as many; and group A's list and group B's
+// count are the same. Two placed types are left out: type 58, whose cell is
+// the swarm-over counter ($1AD4, raised for good by every swarm spawner that
+// ends outside stage 1), and type 105, whose lobbed shots are made as its
+// own type without being counted up (every release lowers a count; only the
+// makers that limit a population raise it), so its count runs below its
+// start.
 #pragma once
 #include <cstdint>
 #include <cstdio>
