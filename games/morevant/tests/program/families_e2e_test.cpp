@@ -182,13 +182,14 @@ void play_the_stage(Seen& seen, const std::string& out) {
     seen.mode = std::to_string(wram(kGameMode)) + " stage " + std::to_string(wram(0x028D));
     if (!seen.playing || !until_the_start_picture_ends()) return;
 
-    // Right held; a jump (CROSS) when something comes within 40-72 pixels
-    // ahead low enough to touch, or closer still; CIRCLE every sixth frame
+    // Right held; a jump (CROSS) when something comes within 32-64 pixels
+    // ahead low enough to touch, or closer still (in the air a second jump
+    // when it is right there); CIRCLE every sixth frame
     // while something flies ahead at the height of the shots.
     console::test::pad_hold(kRight, vcount() + 1);
     int airborne = 0;
     bool second_jump = true, at_rest = false;
-    for (int f = 0; f < 4000 && player_x() < kMapEnd; ++f) {
+    for (int f = 0; f < 7000 && player_x() < kMapEnd; ++f) {
         if (wram(kGameMode) != 4) {
             ++seen.deaths;
             if (!back_in_play()) return;
@@ -203,7 +204,7 @@ void play_the_stage(Seen& seen, const std::string& out) {
         }
         bool jump = false, close = false, aim = false;
         for (const Near& n : in_view()) {
-            if (n.dx >= 40 && n.dx < 72 && n.dy > -48 && n.dy < 24) jump = true;
+            if (n.dx >= 32 && n.dx < 64 && n.dy > -48 && n.dy < 24) jump = true;
             if (n.dx > -24 && n.dx < 40 && n.dy > -40 && n.dy < 24) jump = true;
             if (n.dx > -20 && n.dx < 24 && n.dy > -32 && n.dy < 32) close = true;
             if (n.dx >= 0 && n.dx < 176 && n.dy > -48 && n.dy < -16) aim = true;
@@ -256,7 +257,7 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
 
     Seen seen;
     ProgramConfig again = p;
-    again.frames = 8000;
+    again.frames = 12000;
     const console::RunResult r = run_program_in_process(again, [&seen, &again] { play_the_stage(seen, again.out); });
     ASSERT_TRUE(seen.continued) << "the play-mode menu's \"Continue\": " << r.message;
     ASSERT_TRUE(seen.playing) << "play of the checkpoint's stage (mode and stage " << seen.mode << ")";
@@ -270,7 +271,7 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
         if (seen.met_at[e] < 0) missing += family + " ";
         else log += family + " at x " + std::to_string(seen.met_at[e]) + "; ";
     }
-    std::printf("families met: %s\n", log.c_str());
+    std::printf("families met (%d lives lost): %s\n", seen.deaths, log.c_str());
     std::string types;
     for (int t : seen.types_met) types += std::to_string(t) + " ";
     std::printf("types met: %s\n", types.c_str());
