@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/enemy_placements.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
@@ -189,6 +190,7 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
             lists[kFamiliesStage].push_back({kEnemyFamilyList[k].type, kEnemyFamilyList[k].parameter,
                                              static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
         for (uint32_t s = 0; s < kScrollStages; ++s) {
+            append_enemy_placements(s, lists[s]);
             for (const PlacedObject& o : machinery_stage_objects(s)) lists[s].push_back(o);
             for (const PlacedObject& o : boss_placements(s)) lists[s].push_back(o);
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/enemy_placements.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
@@ -61,7 +62,9 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
     }
     // None on the families' stage (its list is the families), nor outside
     // stages 0-8 (stage 9's list is its twelve and its machinery).
-    EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies);
+    std::vector<writer::PlacedObject> extra_enemies;
+    writer::append_enemy_placements(writer::kFamiliesStage, extra_enemies);
+    EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies + extra_enemies.size());
     EXPECT_EQ(writer::stage_objects(9).size(), 12u + writer::machinery_stage_objects(9).size());
 }
 
