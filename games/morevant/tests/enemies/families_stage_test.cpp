@@ -19,6 +19,7 @@
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/enemies/families_counts.h"
+#include "games/morevant/tests/enemies/family_entries.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -66,7 +67,7 @@ void watch_frame() {
     if (x < 0x0FE0) cells::set_w(0x045B, x + 2);
     for (int k = 19; k <= 49; ++k) {
         const uint32_t s = obj::slot(k);
-        if (obj::at(s, obj::kState) == 12) met().entries.insert(obj::at(s, obj::kRegistration));
+        if (obj::at(s, obj::kState) == 12) met().entries.insert(family_of_entry(obj::at(s, obj::kRegistration)));
     }
     if (free_entries() + live_in_19_to_49() != 31) ++met().slot_faults;
     // The segmented flyers ($1AD7), flapping flyers ($1B12) and edge flyers

@@ -22,6 +22,7 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/tests/enemies/families_counts.h"
+#include "games/morevant/tests/enemies/family_entries.h"
 #include "games/morevant/tests/program/program_fixture.h"
 #include "shell/platform/game_interface.h"
 #include "shell/save/checkpoint_file.h"
@@ -149,8 +150,8 @@ void note_the_met(Seen& seen) {
     for (int k = 19; k <= 49; ++k) {
         const uint8_t state = slot_byte(k, obj::kState);
         if (state != 0 && state != kObjFirstStart) seen.types_met.insert(slot_byte(k, obj::kType));
-        const uint8_t e = slot_byte(k, obj::kRegistration);
-        if (state == 0 || state == kObjFirstStart || e >= writer::kEnemyFamilies) continue;
+        const int e = family_of_entry(slot_byte(k, obj::kRegistration));
+        if (state == 0 || state == kObjFirstStart || e < 0) continue;
         const writer::EnemyFamily& f = writer::kEnemyFamilyList[e];
         if (slot_byte(k, obj::kType) == f.type && seen.met_at[e] < 0) seen.met_at[e] = player_x();
     }
