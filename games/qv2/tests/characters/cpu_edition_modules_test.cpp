@@ -10,9 +10,11 @@
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -331,6 +333,99 @@ TEST_F(CpuEditionModules, CharacterFiveBringsNoProjectile) {
         EXPECT_NE(f.action(), 5) << "the request ended";
         EXPECT_EQ(f.own_projectile.get(), nullptr);
         projectile_routine_table[6] = kept;
+    });
+}
+
+// Character 5's rolling attack (its crouching attacks) takes the strength as
+// its variant and repeats while it is light, the punch as the kick.
+TEST_F(CpuEditionModules, CharacterFivesRollingAttackRepeatsWhileLight) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            for (uint8_t s = 0; s < 3; ++s) {
+                SCOPED_TRACE(testing::Message() << "button " << int(button) << " strength " << int(s));
+                FighterRecord& f = asked(5, 1, button, s, 60);
+                run_main(f);
+                EXPECT_EQ(f.step, 1);
+                EXPECT_EQ(f.attack_variant, s);
+                EXPECT_EQ(char5_cpu_work(f).repeat_ok, s == 0 ? 1 : 0);
+            }
+        }
+    });
+}
+
+// Side 1 of character 5 on the ground at x 150 facing right, its opponent at
+// 180, asked for its flying special (special 0) of `strength` at `gap`.
+FighterRecord& flying_special(uint8_t strength, int16_t gap) {
+    FighterRecord& f = asked(5, 0, 0, strength, gap);
+    FighterRecord& o = *f.opponent.get();
+    f.set_x_px(150);
+    o.set_x_px(180);
+    f.set_y_px(int16_t(kGroundLine));
+    o.set_y_px(int16_t(kGroundLine));
+    f.facing = 1;
+    o.half_width = 20;
+    o.body_height = 60;
+    // The opponent stands on a frame that may be thrown (bytes 8 to 11).
+    static uint8_t throwable[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    o.anim = throwable;
+    f.cpu_special_request = 2;
+    return f;
+}
+
+// Character 5's flying special: the grab with the throw asked for within 36
+// pixels; otherwise the flight on set 37, its variant 2 x strength below 5 x
+// strength + 31 pixels and one more from there, 896 across and 1024 up under
+// gravity 96, to the landing state; a hit on the way rebounds it into the
+// jump state away from the opponent (toward him from the edge behind it):
+// 1024 across with 5 of drag, 1536 up, gravity 72, 35 frames before its jump
+// may attack.
+TEST_F(CpuEditionModules, CharacterFivesFlyingSpecialGrabsCloseOrFliesAndRebounds) {
+    run_on_disc([&] {
+        const struct {
+            uint8_t strength;
+            int16_t gap;
+            uint8_t variant;
+        } rows[] = {{0, 30, 0}, {0, 31, 1}, {1, 35, 2}, {1, 36, 3}, {2, 40, 4}, {2, 41, 5}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = flying_special(row.strength, row.gap);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            expect_box(f, -32, 53, 32, 16);
+            if (row.gap < 36) {
+                EXPECT_EQ(f.step, 2) << "the grab";
+                EXPECT_EQ(f.attack_variant, row.strength + 5);
+                EXPECT_EQ(f.thrower, 1);
+                // Without the throw asked for, the flight.
+                flying_special(row.strength, row.gap);
+                run_main(f);
+            }
+            EXPECT_EQ(f.step, 1) << "the flight";
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.vx, 896);
+            EXPECT_EQ(f.ay, 96);
+            EXPECT_EQ(f.airborne, 1);
+            const int n = run_until(f, 200, [&] { return f.action() != 5; });
+            EXPECT_GT(n, 1) << "it lands";
+            EXPECT_EQ(f.airborne, 0);
+        }
+        for (const int8_t edge : {int8_t(0), int8_t(1)}) {
+            SCOPED_TRACE(testing::Message() << "edge " << int(edge));
+            FighterRecord& f = flying_special(1, 60);
+            run_main(f);
+            run_main(f);
+            f.hit_stop = 4;  // the flight's blow connected
+            f.edge_contact = edge;
+            ASSERT_GT(run_until(f, 10, [&] { return f.action() == 2; }), 0) << "the rebound";
+            const int16_t away = edge == 1 ? 1 : -1;  // the opponent stands to the right
+            EXPECT_EQ(f.vx, away * 1024);
+            EXPECT_EQ(f.ax, away * 5);
+            EXPECT_EQ(f.vy, 1536);
+            EXPECT_EQ(f.ay, 72);
+            EXPECT_EQ(f.step, 1);
+            EXPECT_EQ(f.cpu_air_rearm, 35);
+            EXPECT_EQ(f.attacking, 0);
+        }
     });
 }
 

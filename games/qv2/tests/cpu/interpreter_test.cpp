@@ -104,7 +104,7 @@ TEST(ScriptActions, EachMachineReadsItsParameters) {
 
 // Byte / 2 of 8 and up names no machine; command index 29 and up (0xBA to
 // 0xFF) no command; a parameter past the script's end is not there: each a
-// data error that stops the reading.
+// data error that stops the reading, on the main script and in a reaction.
 TEST(ScriptActions, BytesNoTableHasAndReadsPastTheEndAreDataErrors) {
     for (const std::vector<uint8_t>& bytes : std::vector<std::vector<uint8_t>>{
              {0x10, 0x00}, {0x7F, 0x00}, {0x3C}, {0xBA}, {0xBB}, {0xFE}, {0xFF}, {0x08, 0x10, 0x00}, {0x9E}}) {
@@ -117,6 +117,15 @@ TEST(ScriptActions, BytesNoTableHasAndReadsPastTheEndAreDataErrors) {
         EXPECT_EQ(f.state.data_errors, 1) << int(bytes[0]);
         EXPECT_FALSE(f.ai.continuing()) << int(bytes[0]);
         EXPECT_LE(f.state.ai_main_pos, script.size()) << int(bytes[0]);
+        // The same bytes in a reaction script (through the reactions' own
+        // command table).
+        Fixture r({0xFF, 0x0E, 1}, {0xFF, 0x0E, 0x20}, {0xFF, 0x0E, 0x21}, script, script);
+        r.ai.start();
+        r.state.ai_react_next = 0;
+        r.ai.react_start(1);
+        r.ai.run();
+        EXPECT_EQ(r.state.data_error, 1) << "in a reaction " << int(bytes[0]);
+        EXPECT_LE(r.state.ai_react_pos, script.size()) << int(bytes[0]);
     }
 }
 
