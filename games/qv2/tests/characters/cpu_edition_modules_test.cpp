@@ -5,6 +5,7 @@
 // tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "games/galvo/engine/anim/animation.h"
@@ -353,6 +354,12 @@ TEST_F(CpuEditionModules, CharacterFivesRollingAttackRepeatsWhileLight) {
     });
 }
 
+// The opponent stands on a frame that may be thrown (bytes 8 to 11 set).
+void throwable_put(FighterRecord& o) {
+    static uint8_t frame[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    o.anim = frame;
+}
+
 // Side 1 of character 5 on the ground at x 150 facing right, its opponent at
 // 180, asked for its flying special (special 0) of `strength` at `gap`.
 FighterRecord& flying_special(uint8_t strength, int16_t gap) {
@@ -365,9 +372,7 @@ FighterRecord& flying_special(uint8_t strength, int16_t gap) {
     f.facing = 1;
     o.half_width = 20;
     o.body_height = 60;
-    // The opponent stands on a frame that may be thrown (bytes 8 to 11).
-    static uint8_t throwable[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
-    o.anim = throwable;
+    throwable_put(o);
     f.cpu_special_request = 2;
     return f;
 }
@@ -426,6 +431,39 @@ TEST_F(CpuEditionModules, CharacterFivesFlyingSpecialGrabsCloseOrFliesAndRebound
             EXPECT_EQ(f.cpu_air_rearm, 35);
             EXPECT_EQ(f.attacking, 0);
         }
+    });
+}
+
+// Character 6's jump-in (the near medium punch's throw, its jumping slam):
+// it leaves the ground and takes the landing check only once it falls, so
+// it neither lands on its take-off frame nor falls past the ground.
+TEST_F(CpuEditionModules, CharacterSixsJumpInLandsOnlyOnceFalling) {
+    run_on_disc([&] {
+        FighterRecord& f = asked(6, 0, 0, 1, 40);
+        FighterRecord& o = *f.opponent.get();
+        f.set_x_px(150);
+        o.set_x_px(180);
+        f.set_y_px(int16_t(kGroundLine));
+        o.set_y_px(int16_t(kGroundLine));
+        f.facing = 1;
+        o.half_width = 20;
+        o.body_height = 60;
+        throwable_put(o);
+        f.cpu_throw_request = 1;
+        run_main(f);
+        ASSERT_EQ(f.attack_variant, 4) << "the jump-in";
+        int16_t top = f.y_px(), vy_before = 0;
+        const int n = run_until(f, 200, [&] {
+            top = std::max(top, f.y_px());
+            if (f.step == 3) return true;
+            vy_before = f.vy;
+            return false;
+        });
+        ASSERT_GT(n, 0) << "it lands";
+        EXPECT_GT(top, kGroundLine) << "off the ground first";
+        EXPECT_LT(vy_before, 0) << "falling when it lands";
+        EXPECT_EQ(f.y_px(), kGroundLine);
+        EXPECT_EQ(f.hit_stop, 12) << "the slam";
     });
 }
 
