@@ -727,6 +727,47 @@ TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
     });
 }
 
+// Character 11's hop (word 3): 768 backward and 2560 up under gravity 160, a
+// landing on the ground line, a second hop of 1280 up, and the landing from
+// a jump that clears the move's bytes; both hops away from the facing side.
+TEST_F(CpuEditionModules, CharacterElevensHopGoesBackTwiceAndLands) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(11, 0, 0, 0, 100);
+            f.facing = facing;
+            f.set_x_px(200);
+            f.set_y_px(40);
+            f.substep() = 0;
+            cpu11_work(f).active = 1;
+            cpu11_anim(1);
+            const auto hop = table_routine<CharAirCheck>(1, fighter_table_word::air_check);
+            EXPECT_EQ(hop(), 0);
+            EXPECT_EQ(f.vx, facing == 1 ? -768 : 768);
+            EXPECT_EQ(f.vy, 2560);
+            EXPECT_EQ(f.ay, 160);
+            int16_t top = 0;
+            int frames = 0, second_top_from = -1;
+            for (; f.action() == 5 && frames < 400; ++frames) {
+                hot_state().current_fighter = &f;
+                hop();
+                top = std::max(top, f.y_px());
+                if (f.substep() == 5 && second_top_from < 0) {
+                    second_top_from = frames;
+                    EXPECT_EQ(f.vy, 1280) << "the second hop";
+                    EXPECT_EQ(f.y_px(), 40) << "from the ground line";
+                }
+            }
+            ASSERT_LT(frames, 400) << "the hop ends";
+            EXPECT_GT(second_top_from, 0);
+            EXPECT_GT(top, 40);
+            EXPECT_EQ(f.y_px(), 40);
+            EXPECT_EQ(cpu11_work(f).active, 0);
+            EXPECT_LT(f.facing == 1 ? f.x_px() - 200 : 200 - f.x_px(), 0) << "it went back";
+        }
+    });
+}
+
 // Character 11's climb flight (move 13): its speeds by the target point's
 // distance bring it to a point beside the opponent in 128, 64 or 32 frames;
 // then the dive (move 15 after a kick) or the throw from the special (move

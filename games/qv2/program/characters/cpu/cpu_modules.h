@@ -90,6 +90,9 @@ void cpu11_main();           // word 7
 void cpu11_special();        // word 6
 int8_t cpu11_jump_attack();  // word 18
 void cpu11_victory();        // word 8
+// Word 3, the hop: back and up, a landing, a second low hop and the landing
+// from a jump; it answers 0.
+int8_t cpu11_hop();
 // Starts entry `entry` of the module's flat animation table; a move sets the
 // move number and starts its entry.
 void cpu11_anim(uint8_t entry);
