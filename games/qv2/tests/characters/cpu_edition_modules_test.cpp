@@ -668,10 +668,12 @@ TEST_F(CpuEditionModules, CharacterThreesProjectileLeavesOnItsMarkedFrameAndReco
     });
 }
 
-// Word 8 of characters 10 and 11 is the round winner's sequence: character
-// 10 always takes pose 0, character 11 its second pose where bit (random AND
-// 15) of 0xE000 (one round won) or 0x1FFF (else) is set.
-TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
+// Word 8 of characters 9 to 11 is the round winner's sequence: character 9
+// takes its second pose where 0x2210 (no round won) or 0xF77B shifted left
+// by random AND 31 keeps a bit, character 10 always pose 0, character 11 its
+// second pose where bit (random AND 15) of 0xE000 (one round won) or 0x1FFF
+// (else) is set.
+TEST_F(CpuEditionModules, TheVictoriesOfNineToElevenTakeTheirPoses) {
     const auto victory = [](FighterRecord& f) {
         hot_state().current_fighter = &f;
         table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
@@ -698,6 +700,22 @@ TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
                 const uint16_t mask = won == 1 ? 0xE000 : 0x1FFF;
                 player_anim_set(32, uint8_t((mask >> r) & 1));
                 EXPECT_EQ(got, eleven.anim.get()) << "pose " << ((mask >> r) & 1);
+
+                // Character 9: after its one frame's wait, the second pose
+                // for r = random AND 31 up to 11 (no round won) or 15.
+                FighterRecord& nine = asked(9, 0, 0, 0, 200);
+                nine.rounds_won = won;
+                nine.substep() = 0;
+                victory(nine);
+                EXPECT_EQ(nine.substep(), 0) << "the wait";
+                random_state = seed;
+                const uint8_t r9 = uint8_t(random_byte() & 31);
+                random_state = seed;
+                victory(nine);
+                EXPECT_EQ(nine.substep(), 1);
+                const uint8_t* pose9 = nine.anim.get();
+                player_anim_set(32, r9 <= (won == 0 ? 11 : 15) ? 1 : 0);
+                EXPECT_EQ(pose9, nine.anim.get()) << "r " << int(r9);
             }
         }
     });

@@ -77,6 +77,8 @@ void cpu9_init();
 void cpu9_main();           // words 7, 19, 20
 void cpu9_special();        // word 6
 int8_t cpu9_jump_attack();  // word 18
+void cpu9_victory();        // word 8
+bool cpu9_pose_shifted(uint16_t mask, uint8_t r);
 
 void cpu10_init();
 void cpu10_main();           // word 7
