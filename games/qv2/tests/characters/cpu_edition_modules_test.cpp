@@ -570,6 +570,46 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
     });
 }
 
+// Character 8's charge (special 0): after the wind-up, the rush's speed of
+// the strength (1280, 1792, 2304) toward the facing side, 1024 up under
+// gravity 192, on until it is its range from its start (ours: 96, 144, 192)
+// or meets a wall ahead; then the fall to the ground and the stand.
+TEST_F(CpuEditionModules, CharacterEightsChargeFliesItsRangeOrToAWall) {
+    const int16_t kSpeeds[3] = {1280, 1792, 2304};
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                for (const bool wall : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "strength " << int(s) << " facing " << int(facing)
+                                                    << (wall ? " at a wall" : ""));
+                    FighterRecord& f = asked(8, 0, 0, s, 200);
+                    f.facing = facing;
+                    f.set_x_px(400);
+                    f.set_y_px(40);
+                    f.cpu_special_request = 2;
+                    ASSERT_GT(run_until(f, 200, [&] { return f.step == 2; }), 0) << "the wind-up ends";
+                    EXPECT_EQ(f.vx, facing == 1 ? kSpeeds[s] : -kSpeeds[s]);
+                    EXPECT_EQ(f.vy, 1024);
+                    EXPECT_EQ(f.ay, 192);
+                    const int16_t start = f.x_px();
+                    if (wall) f.edge_contact = int8_t(facing == 1 ? 2 : 1);
+                    ASSERT_GT(run_until(f, 300, [&] { return f.step != 2; }), 0);
+                    const int flown = std::abs(f.x_px() - start);
+                    if (wall) {
+                        EXPECT_EQ(flown, 0) << "a wall ahead ends the flight";
+                    } else {
+                        EXPECT_GE(flown, kCpu8ChargeRange[s]);
+                        EXPECT_LE(flown, kCpu8ChargeRange[s] + kSpeeds[s] / 256 + 1);
+                    }
+                    f.edge_contact = 0;
+                    EXPECT_GT(run_until(f, 300, [&] { return f.action() != 5; }), 0) << "it lands and stands";
+                    EXPECT_EQ(f.y_px(), 40);
+                }
+            }
+        }
+    });
+}
+
 // Character 8's close throw finishes with power 14 at its event frame and
 // ends to stand at its last frame.
 TEST_F(CpuEditionModules, CharacterEightsCloseThrowFinishesWithPowerFourteen) {

@@ -4,12 +4,16 @@
 // standing attack starts (a near and a far variant with a distance
 // threshold of 0, so the far one is taken; the close throw with its own
 // box), its sliding attack and its jumping attack.
+#include <cstdlib>
+
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char8/char8_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
@@ -30,6 +34,9 @@ constexpr uint8_t kThrowPower = 14;
 constexpr int8_t kNoSwing = -1;
 constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
 constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
+constexpr uint8_t kChargeSpecial = 0;
+constexpr int16_t kChargeVy = 1024, kChargeAy = 192;
+constexpr int32_t kChargeSound = 61;
 
 // A standing attack start: the near and far variants, the threshold under
 // which the near one is taken, the swing sound.
@@ -85,12 +92,74 @@ void slide(FighterRecord& f) {
     }
 }
 
+// The charge (special 0): the wind-up, then the flight at the rush's speed
+// of the strength toward the facing side, 1024 up under gravity 192 (held
+// at the top of its rise), on while it is nearer its start than its range
+// and meets no wall ahead; then the fall under gravity 192 to the landing and
+// the stand at the animation's last frame.
+void charge(FighterRecord& f) {
+    Cpu8Work& w = cpu8_work(f);
+    const uint8_t s = galvo::move_strength(f);
+    const uint8_t set = galvo::char8_rush_sets[s];
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(set, 0);
+        galvo::sound_play(0, kChargeSound, f.side);
+        return;
+    case 1:
+        if (!galvo::frame_last(f)) return galvo::player_anim_step();
+        f.step = 2;
+        f.vx = int16_t(f.facing != 0 ? galvo::char8_rush_speeds[s] : -galvo::char8_rush_speeds[s]);
+        f.ax = 0;
+        f.vy = kChargeVy;
+        f.ay = kChargeAy;
+        w.charge_range = kCpu8ChargeRange[s];
+        w.charge_start_x = f.x_px();
+        f.airborne = 1;
+        galvo::player_anim_set(set, 1);
+        return;
+    case 2:
+        if (std::abs(f.x_px() - w.charge_start_x) < w.charge_range && !galvo::wall_ahead(f, true)) {
+            galvo::obj_move_accel_current();
+            if (f.vy < 0) f.vy = f.ay = 0;
+            return;
+        }
+        f.step = 3;
+        f.ay = kChargeAy;
+        galvo::player_anim_set(set, 1);
+        return;
+    case 3:
+        galvo::obj_move_accel_current();
+        if (f.vy <= 0 && galvo::player_land_check()) {
+            f.airborne = 0;
+            f.vx = f.vy = f.ax = f.ay = 0;
+            f.step = 4;
+        }
+        return;
+    default:
+        if (galvo::frame_last(f)) return galvo::player_move_end_stand();
+        galvo::player_anim_step();
+        return;
+    }
+}
+
 }  // namespace
+
+const int16_t kCpu8ChargeRange[3] = {96, 144, 192};
+
+Cpu8Work& cpu8_work(FighterRecord& f) { return *reinterpret_cast<Cpu8Work*>(f.char_work); }
+
+void cpu8_charge() { charge(galvo::current_fighter()); }
 
 void cpu8_slide() { slide(galvo::current_fighter()); }
 
 void cpu8_main() {
     FighterRecord& f = galvo::current_fighter();
+    if (f.cpu_special_request && f.attack_button == kChargeSpecial) {
+        if (hit_stop_wait(f)) return;
+        return charge(f);
+    }
     if (f.step == 0 && f.attack_kind == 0 && !f.cpu_special_request && f.hit_stop == 0) {
         const uint8_t s = galvo::move_strength(f);
         if (f.attack_button == 0 && s == 1) return close_throw_start(f);

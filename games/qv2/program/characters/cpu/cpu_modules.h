@@ -47,6 +47,9 @@ void cpu8_init();
 void cpu8_main();           // words 7, 19, 20
 int8_t cpu8_jump_attack();  // word 18
 void cpu8_slide();          // the crouching heavy kick
+void cpu8_charge();         // special 0
+// The charge's flight range by strength (ours).
+extern const int16_t kCpu8ChargeRange[3];
 
 // Character 9's work bytes in the fighter's char_work while its module runs.
 #pragma pack(push, 1)
@@ -62,6 +65,12 @@ struct Cpu11Work {
     uint8_t cpu_latch;  // the computer's move latch
     uint8_t counter;    // the climb's flight frames
 };
+// Character 8's bytes past the engine's (the first 32 of its char_work).
+struct Cpu8Work {
+    uint8_t engine[32];
+    int16_t charge_start_x;  // where the charge's flight began
+    int16_t charge_range;    // how far it flies
+};
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold
     int16_t rush_distance;
@@ -69,6 +78,8 @@ struct Cpu10Work {
 };
 #pragma pack(pop)
 static_assert(sizeof(Cpu9Work) <= sizeof(galvo::FighterRound::char_work));
+static_assert(sizeof(Cpu8Work) <= sizeof(galvo::FighterRound::char_work));
+Cpu8Work& cpu8_work(galvo::FighterRecord& f);
 Cpu9Work& cpu9_work(galvo::FighterRecord& f);
 Cpu10Work& cpu10_work(galvo::FighterRecord& f);
 Cpu11Work& cpu11_work(galvo::FighterRecord& f);
