@@ -610,6 +610,75 @@ TEST_F(CpuEditionModules, CharacterEightsChargeFliesItsRangeOrToAWall) {
     });
 }
 
+// Character 8's dive (special 1): aimed by 8 x the distance across to the
+// opponent and 8 x the height of its state above the fighter (character 2:
+// standing 71, airborne 65, in a move 48, our rows), the arc 1024; its
+// landing turns it away from the side it was asked to face and ends the
+// move; its blow jumps it away: 1280 across (1792 from a height of 112 up),
+// 2048 up under gravity 128, a drag of 44 toward larger x (sub-state 2) or
+// 80 toward smaller (1), away from a screen edge it touches.
+TEST_F(CpuEditionModules, CharacterEightsDiveAimsLandsAndJumpsAway) {
+    const auto dive = [](int16_t gap) -> FighterRecord& {
+        FighterRecord& f = asked(8, 0, 1, 1, gap);
+        FighterRecord& o = *f.opponent.get();
+        o.character = 2;
+        f.set_x_px(200);
+        o.set_x_px(300);
+        f.set_y_px(40);
+        o.set_y_px(40);
+        f.facing = 1;
+        f.cpu_special_request = 2;
+        return f;
+    };
+    run_on_disc([&] {
+        const struct {
+            const char* state;
+            bool airborne, attacking;
+            int height;
+        } rows[] = {{"standing", false, false, 71}, {"airborne", true, false, 65}, {"in a move", false, true, 48}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.state);
+            FighterRecord& f = dive(100);
+            f.opponent->airborne = row.airborne ? 1 : 0;
+            f.opponent->attacking = row.attacking ? 1 : 0;
+            f.cpu_direction = 1;
+            run_main(f);
+            EXPECT_EQ(f.step, 1);
+            EXPECT_EQ(f.vx, 800);
+            EXPECT_EQ(f.vy, 8 * row.height);
+            EXPECT_EQ(f.ay, 1024);
+            ASSERT_GT(run_until(f, 200, [&] { return f.step != 1; }), 0) << "it comes down";
+            EXPECT_EQ(f.step, 2) << "no blow: the landing";
+            EXPECT_EQ(f.facing, 0) << "turned away from the side asked for";
+            EXPECT_EQ(f.attacking, 0);
+            EXPECT_GT(run_until(f, 200, [&] { return f.action() != 5; }), 0) << "the move ends";
+        }
+        const struct {
+            int8_t edge;
+            int16_t y;
+            int16_t vx, ax;
+            uint8_t substep;
+        } aways[] = {{1, 60, 1280, 44, 2}, {2, 60, -1280, -80, 1}, {1, 150, 1792, 44, 2}, {2, 150, -1792, -80, 1}};
+        for (const auto& a : aways) {
+            SCOPED_TRACE(testing::Message() << "edge " << int(a.edge) << " height " << a.y);
+            FighterRecord& f = dive(100);
+            run_main(f);
+            f.set_y_px(a.y);
+            f.connected = 1;  // the dive's blow
+            f.edge_contact = a.edge;
+            run_main(f);
+            EXPECT_EQ(f.step, 3);
+            EXPECT_EQ(f.substep(), a.substep);
+            EXPECT_EQ(f.vx, a.vx);
+            EXPECT_EQ(f.ax, a.ax);
+            EXPECT_EQ(f.vy, 2048);
+            EXPECT_EQ(f.ay, 128);
+            f.edge_contact = 0;
+            EXPECT_GT(run_until(f, 300, [&] { return f.action() != 5; }), 0) << "it lands and the move ends";
+        }
+    });
+}
+
 // Character 8's close throw finishes with power 14 at its event frame and
 // ends to stand at its last frame.
 TEST_F(CpuEditionModules, CharacterEightsCloseThrowFinishesWithPowerFourteen) {

@@ -48,6 +48,7 @@ void cpu8_main();           // words 7, 19, 20
 int8_t cpu8_jump_attack();  // word 18
 void cpu8_slide();          // the crouching heavy kick
 void cpu8_charge();         // special 0
+void cpu8_dive();           // special 1
 // The charge's flight range by strength (ours).
 extern const int16_t kCpu8ChargeRange[3];
 
