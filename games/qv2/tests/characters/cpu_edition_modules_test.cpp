@@ -360,10 +360,11 @@ void throwable_put(FighterRecord& o) {
     o.anim = frame;
 }
 
-// Side 1 of character 5 on the ground at x 150 facing right, its opponent at
-// 180, asked for its flying special (special 0) of `strength` at `gap`.
-FighterRecord& flying_special(uint8_t strength, int16_t gap) {
-    FighterRecord& f = asked(5, 0, 0, strength, gap);
+// Side 1 of `character` asked for a standing `button` of `strength` at
+// `gap`, on the ground at x 150 facing right, its opponent at 180 within a
+// close throw's box on a frame that may be thrown.
+FighterRecord& asked_close(int character, uint8_t button, uint8_t strength, int16_t gap) {
+    FighterRecord& f = asked(character, 0, button, strength, gap);
     FighterRecord& o = *f.opponent.get();
     f.set_x_px(150);
     o.set_x_px(180);
@@ -373,6 +374,13 @@ FighterRecord& flying_special(uint8_t strength, int16_t gap) {
     o.half_width = 20;
     o.body_height = 60;
     throwable_put(o);
+    return f;
+}
+
+// Character 5 asked for its flying special (special 0) of `strength` at
+// `gap`.
+FighterRecord& flying_special(uint8_t strength, int16_t gap) {
+    FighterRecord& f = asked_close(5, 0, strength, gap);
     f.cpu_special_request = 2;
     return f;
 }
@@ -439,16 +447,7 @@ TEST_F(CpuEditionModules, CharacterFivesFlyingSpecialGrabsCloseOrFliesAndRebound
 // it neither lands on its take-off frame nor falls past the ground.
 TEST_F(CpuEditionModules, CharacterSixsJumpInLandsOnlyOnceFalling) {
     run_on_disc([&] {
-        FighterRecord& f = asked(6, 0, 0, 1, 40);
-        FighterRecord& o = *f.opponent.get();
-        f.set_x_px(150);
-        o.set_x_px(180);
-        f.set_y_px(int16_t(kGroundLine));
-        o.set_y_px(int16_t(kGroundLine));
-        f.facing = 1;
-        o.half_width = 20;
-        o.body_height = 60;
-        throwable_put(o);
+        FighterRecord& f = asked_close(6, 0, 1, 40);
         f.cpu_throw_request = 1;
         run_main(f);
         ASSERT_EQ(f.attack_variant, 4) << "the jump-in";
