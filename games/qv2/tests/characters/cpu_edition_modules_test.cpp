@@ -442,15 +442,21 @@ TEST_F(CpuEditionModules, CharacterFivesFlyingSpecialGrabsCloseOrFliesAndRebound
     });
 }
 
-// Character 6's jump-in (the near medium punch's throw, its jumping slam):
-// it leaves the ground and takes the landing check only once it falls, so
-// it neither lands on its take-off frame nor falls past the ground.
+// Character 6's jump-in (the near medium punch's throw within 40 pixels,
+// its jumping slam; at 41 the middle throw, the hold): it leaves the ground
+// and takes the landing check only once it falls, so it neither lands on its
+// take-off frame nor falls past the ground.
 TEST_F(CpuEditionModules, CharacterSixsJumpInLandsOnlyOnceFalling) {
     run_on_disc([&] {
+        // At 41 pixels the near throw gives way to the middle one, the hold.
+        FighterRecord& h = asked_close(6, 0, 1, 41);
+        h.cpu_throw_request = 1;
+        run_main(h);
+        EXPECT_EQ(h.attack_variant, 5) << "the hold at 41";
         FighterRecord& f = asked_close(6, 0, 1, 40);
         f.cpu_throw_request = 1;
         run_main(f);
-        ASSERT_EQ(f.attack_variant, 4) << "the jump-in";
+        ASSERT_EQ(f.attack_variant, 4) << "the jump-in at 40";
         int16_t top = f.y_px(), vy_before = 0;
         const int n = run_until(f, 200, [&] {
             top = std::max(top, f.y_px());
