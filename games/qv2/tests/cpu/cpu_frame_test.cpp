@@ -101,8 +101,9 @@ void frame(FighterRecord& f, int16_t gap) {
 // The reactions start at the reaction points of the common states (the
 // standing decision among them): a standing computer whose opponent kicks
 // within reach starts its reaction in that frame; in the middle of its own
-// move its gate is ready but the reaction waits until it stands again; a
-// hit computer's gate does not arm.
+// move its gate is ready but the reaction waits until it stands again (the
+// check where a recovery ends starts none); a hit computer's gate does not
+// arm.
 TEST_F(CpuFrame, ReactionsStartAtTheCommonStatesReactionPoints) {
     run_on_disc([&] {
         struct Case {
@@ -128,6 +129,10 @@ TEST_F(CpuFrame, ReactionsStartAtTheCommonStatesReactionPoints) {
                 EXPECT_EQ(s.ai_react_type, 1);
             }
             if (c.action != 5) continue;
+            // The check where a recovery ends starts nothing, ready or not.
+            hot_state().current_fighter = &f;
+            EXPECT_FALSE(cpu_recovery_reaction_point());
+            EXPECT_EQ(s.ai_reacting, 0);
             int frames = 0;
             while (f.action() == 5 && frames++ < 200) {
                 EXPECT_EQ(s.ai_reacting, 0) << "not while the move runs";
