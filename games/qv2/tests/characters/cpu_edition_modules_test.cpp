@@ -578,7 +578,8 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
 // Character 8's charge (special 0): after the wind-up, the rush's speed of
 // the strength (1280, 1792, 2304) toward the facing side, 1024 up under
 // gravity 192, on until it is its range from its start (ours: 96, 144, 192)
-// or meets a wall ahead; then the fall to the ground and the stand.
+// or meets a wall ahead, 48 frames at most; then the fall to the ground and
+// the stand.
 TEST_F(CpuEditionModules, CharacterEightsChargeFliesItsRangeOrToAWall) {
     const int16_t kSpeeds[3] = {1280, 1792, 2304};
     run_on_disc([&] {
@@ -612,6 +613,15 @@ TEST_F(CpuEditionModules, CharacterEightsChargeFliesItsRangeOrToAWall) {
                 }
             }
         }
+        // Held in place (a body in its way), the flight still ends after 48
+        // frames.
+        FighterRecord& f = asked(8, 0, 0, 0, 200);
+        f.set_x_px(400);
+        f.set_y_px(40);
+        f.cpu_special_request = 2;
+        ASSERT_GT(run_until(f, 200, [&] { return f.step == 2; }), 0);
+        f.vx = 0;
+        EXPECT_EQ(run_until(f, 300, [&] { return f.step != 2; }), 48);
     });
 }
 

@@ -37,6 +37,7 @@ constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
 constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
 constexpr uint8_t kChargeSpecial = 0;
 constexpr int16_t kChargeVy = 1024, kChargeAy = 192;
+constexpr uint8_t kChargeMostFrames = 48;  // each range takes at most 22 frames at its speed
 constexpr int32_t kChargeSound = 61, kLandSound = 47;
 constexpr uint8_t kDiveSpecial = 1, kDiveSet = 43, kDiveLandVariant = 4, kJumpAwayLandVariant = 1;
 constexpr int16_t kDiveScale = 8, kDiveArc = 1024;
@@ -103,7 +104,8 @@ void slide(FighterRecord& f) {
 // of the strength toward the facing side, 1024 up under gravity 192 (held
 // at the top of its rise), on while it is nearer its start than its range
 // and meets no wall ahead; then the fall under gravity 192 to the landing and
-// the stand at the animation's last frame.
+// the stand at the animation's last frame. A body in its way that keeps it
+// from its range ends the flight after kChargeMostFrames all the same.
 void charge(FighterRecord& f) {
     Cpu8Work& w = cpu8_work(f);
     const uint8_t s = galvo::move_strength(f);
@@ -123,11 +125,13 @@ void charge(FighterRecord& f) {
         f.ay = kChargeAy;
         w.charge_range = kCpu8ChargeRange[s];
         w.charge_start_x = f.x_px();
+        w.charge_frames = 0;
         f.airborne = 1;
         galvo::player_anim_set(set, 1);
         return;
     case 2:
-        if (std::abs(f.x_px() - w.charge_start_x) < w.charge_range && !galvo::wall_ahead(f, true)) {
+        if (std::abs(f.x_px() - w.charge_start_x) < w.charge_range && !galvo::wall_ahead(f, true) &&
+            ++w.charge_frames < kChargeMostFrames) {
             galvo::obj_move_accel_current();
             if (f.vy < 0) f.vy = f.ay = 0;
             return;

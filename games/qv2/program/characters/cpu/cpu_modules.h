@@ -71,6 +71,7 @@ struct Cpu8Work {
     uint8_t engine[32];
     int16_t charge_start_x;  // where the charge's flight began
     int16_t charge_range;    // how far it flies
+    uint8_t charge_frames;   // frames it has flown
 };
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold
