@@ -31,90 +31,13 @@
 #include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
+#include "games/qv2/tests/characters/human_fixture.h"
 
 namespace qv2 {
 namespace {
 
 using namespace galvo;
-// Keeps what the fighter routine and the modules write beside the fixture's
-// blocks: the round's work, the rare-chance flag, the charge byte.
-class HumanModules : public EngineStateTest {
-protected:
-    void SetUp() override {
-        EngineStateTest::SetUp();
-        kept_.keep(round_work);
-        kept_.keep(rare_chance_flag);
-        kept_.keep(charge_level);
-        kept_.keep(projectile_routine_table);
-    }
-};
-
-constexpr uint16_t kLP = 0x80, kMP = 0x10, kLK = 0x40, kMK = 0x20, kHK = 0x08;
-constexpr uint16_t kRawDown = 0x4000, kRawUp = 0x1000;
-
-// Side 0 played from a pad by `character`, facing right with the opponent
-// 30 pixels ahead, under the first edition's rules; its module started by
-// the fighter routine's first frame.
-FighterRecord& fighter_start(int character) {
-    FighterRecord& f = fighters[0];
-    FighterRecord& o = fighters[1];
-    std::memset(static_cast<void*>(&f), 0, sizeof f);
-    std::memset(static_cast<void*>(&o), 0, sizeof o);
-    f.side = 0;
-    o.side = 1;
-    f.character = uint8_t(character);
-    o.character = 0;
-    f.pad_driven = 1;
-    f.opponent = &o;
-    o.opponent = &f;
-    f.set_x_px(150);
-    o.set_x_px(180);
-    f.set_y_px(40);
-    o.set_y_px(40);
-    f.facing = f.facing_wanted = 1;
-    o.in_use = 1;
-    f.gap = 30;
-    hot_state().current_fighter = &f;
-    fighter_routine_pad();
-    return f;
-}
-
-// One frame of side 0 with `raw` held, `gap` pixels from the opponent.
-void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
-    f.buttons_prev = f.buttons;
-    f.buttons = raw;
-    f.buttons_new = uint16_t(raw & ~f.buttons_prev);
-    f.buttons_released = uint16_t(f.buttons_prev & ~raw);
-    players_pad_relative();
-    rare_chance_flag = 0;
-    f.gap = gap;
-    hot_state().current_fighter = &f;
-    fighter_routine_pad();
-}
-
-// Side 0 (started by `fighter_start`) in a move of `kind` and `variant` from
-// its first step, as if the move's throw had caught the opponent.
-void caught_in(FighterRecord& f, uint8_t kind, uint8_t variant) {
-    f.action() = 5;
-    f.attack_kind = kind;
-    f.attack_variant = variant;
-    f.step = 0;
-    f.substep() = 0;
-    f.thrower = 1;
-    f.opponent->thrower = -1;
-}
-
-// Runs side 0's main routine (word 7) until the move ends or `most` frames
-// have passed: the frames it ran.
-int run_move(FighterRecord& f, int most) {
-    const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
-    int frames = 0;
-    for (; f.action() == 5 && frames < most; ++frames) {
-        hot_state().current_fighter = &f;
-        main();
-    }
-    return frames;
-}
+using namespace human_fixture;
 
 struct PressRow {
     int character;
