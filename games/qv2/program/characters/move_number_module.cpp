@@ -7,7 +7,11 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
@@ -93,7 +97,7 @@ void start_lookup(const MoveNumberCharacter& c, uint8_t sound, uint8_t move) {
     mn_start_move(c, move);
 }
 
-void lookup(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, int table) {
+void lookup(const MoveNumberCharacter& c, FighterRecord&, MoveNumberWork& w, int table) {
     w.latched = w.new_buttons;
     const int i = button_index(w.new_buttons & kAttackButtons);
     if (i < 0) return;
@@ -346,7 +350,8 @@ galvo::PadDescriptor with_move_anims(galvo::PadDescriptor d) {
 }
 
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand, galvo::CharCheck crouch,
-                                            galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main) {
+                                            galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main,
+                                            galvo::CharRoutine victory) {
     galvo::PadDescriptor d{};
     d.init = init;
     d.stand_check = stand;
@@ -355,7 +360,9 @@ galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::Char
     d.input_track = input;
     d.special_move = main;
     d.normal_attack = main;
-    return with_move_anims(d);
+    d = with_move_anims(d);
+    d.victory = victory;
+    return d;
 }
 
 MoveNumberWork& move_number_work(FighterRecord& f) { return *reinterpret_cast<MoveNumberWork*>(f.char_work); }
@@ -471,6 +478,70 @@ void mn_victory() {
     f.facing = f.facing_wanted;
     galvo::win_pose_flag = 1;
     galvo::player_anim_set(kVictorySet, 0);
+}
+
+namespace {
+
+// The frame's sound byte (its event code) played, then the animation stepped.
+void sounded_step(FighterRecord& f) {
+    if (const uint8_t code = galvo::frame_event(f)) galvo::sound_play(0, code, f.side);
+    galvo::player_anim_step();
+}
+
+galvo::EffectObject* victory_object(const MoveNumberWork& w) {
+    return console::Ref32<galvo::EffectObject>::from_raw(w.victory_object).get();
+}
+
+}  // namespace
+
+void mn_victory(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    const MoveNumberVictory& v = c.victory;
+    switch (f.substep()) {
+    case 0: {
+        const FighterRecord* o = f.opponent.get();
+        f.facing = o != nullptr && f.x_px() < o->x_px() ? 1 : 0;
+        galvo::win_pose_flag = 1;
+        const bool won = v.won_any ? f.rounds_won != 0 : f.rounds_won == 1;
+        const uint16_t mask = galvo::run_state.special_stage ? v.special_mask : won ? v.won_mask : v.other_mask;
+        galvo::player_anim_set(kFlatAnimSet, v.poses[(mask >> (galvo::random_byte() & 15)) & 1]);
+        f.substep() = v.ending && f.rounds_won == 2 && galvo::run_last_stage ? 2 : 1;
+        w.victory_object = 0;
+        return;
+    }
+    case 2:
+        f.finished = 1;
+        if (galvo::flow_signal == kEndingPhase) {
+            if (galvo::EffectObject* o = galvo::obj_alloc()) {
+                o->in_use = 1;
+                o->type = kEndingObjectType;
+                o->sub_type = kEndingObjectSubtype;
+                o->layer = kEndingObjectLayer;
+                o->owner = &f;
+                w.victory_object = console::Ref32<galvo::EffectObject>(o).raw();
+                f.substep() = 3;
+            }
+        }
+        return sounded_step(f);
+    case 3: {
+        const galvo::EffectObject* o = victory_object(w);
+        if (uint16_t(f.frame_flags()) >= 256 && o != nullptr && o->x_px() - f.x_px() <= kEndingMeet) {
+            f.substep() = 4;
+            if (o->facing != f.facing) {
+                galvo::player_anim_set(kFlatAnimSet, v.meet_entries[0]);
+            } else {
+                f.facing ^= 1;
+                galvo::player_anim_set(kFlatAnimSet, v.meet_entries[1]);
+            }
+            return;
+        }
+        return galvo::player_anim_step();
+    }
+    default:
+        f.finished = 1;
+        return sounded_step(f);
+    }
 }
 
 }  // namespace qv2

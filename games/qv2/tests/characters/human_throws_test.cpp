@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "games/galvo/engine/characters/char0/char0.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/move_anims.h"
+#include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/tests/characters/human_fixture.h"
 
 namespace qv2 {
@@ -120,6 +124,120 @@ TEST_F(HumanThrows, CharactersZeroAndFourThrowTheirOwnProjectileTypes) {
                     EXPECT_EQ(projectile_routine_table[type], nullptr) << type;
                 }
             }
+        }
+    });
+}
+
+// Runs side 0's word 8, the round winner's sequence, once.
+void victory(FighterRecord& f) {
+    hot_state().current_fighter = &f;
+    table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
+}
+
+const uint8_t* flat_first(uint8_t entry) { return move_anim_frame(entry, 0); }
+
+// Word 8 of characters 1 and 2: facing the opponent, a pose of the flat
+// table by bit (random AND 15) of the mask of the fight (character 1:
+// 0xFFAA on the special stage, 0xE000 after one round won, else 0x1FFF,
+// entries 68 and 54; character 2: 0xFF00, 0x7000 after any round won, else
+// 0x01FF, entries 60 and 59), then the frames' sounds with the fighter
+// finished.
+TEST_F(HumanThrows, TheVictoriesOfCharactersOneAndTwoPickTheirPosesByTheirMasks) {
+    const struct {
+        int character;
+        bool special_stage;
+        uint8_t won;
+        uint16_t mask;
+        uint8_t set_entry, clear_entry;
+    } rows[] = {
+        {1, true, 1, 0xFFAA, 68, 54}, {1, false, 1, 0xE000, 68, 54}, {1, false, 2, 0x1FFF, 68, 54},
+        {1, false, 0, 0x1FFF, 68, 54}, {2, true, 1, 0xFF00, 60, 59}, {2, false, 0, 0x01FF, 60, 59},
+        {2, false, 1, 0x7000, 60, 59}, {2, false, 2, 0x7000, 60, 59},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (uint16_t seed = 0; seed < 40; ++seed) {
+                SCOPED_TRACE(testing::Message() << "character " << row.character << " special "
+                                                << row.special_stage << " won " << int(row.won) << " seed " << seed);
+                FighterRecord& f = fighter_start(row.character);
+                frame(f, 0);
+                const bool left_of = seed % 2 == 0;
+                f.opponent->set_x_px(left_of ? 60 : 220);
+                f.facing = left_of ? 1 : 0;
+                f.rounds_won = row.won;
+                run_state.special_stage = row.special_stage ? 1 : 0;
+                run_last_stage = 0;
+                win_pose_flag = 0;
+                random_state = seed;
+                const uint8_t r = uint8_t(random_byte() & 15);
+                random_state = seed;
+                victory(f);
+                EXPECT_EQ(f.anim.get(), flat_first(((row.mask >> r) & 1) ? row.set_entry : row.clear_entry));
+                EXPECT_EQ(f.facing, left_of ? 0 : 1) << "faces the opponent";
+                EXPECT_EQ(win_pose_flag, 1);
+                EXPECT_EQ(f.substep(), 1);
+                victory(f);
+                EXPECT_EQ(f.finished, 1);
+            }
+        }
+    });
+}
+
+// Character 2's run won at its last stage goes on in the ending: once the
+// ending's phase 2 comes, the walk-up object (type 37, sub-type 10, layer 6,
+// the fighter's), and on a frame whose attribute word is 256 or more with
+// the object at most 80 pixels ahead, entry 38 when it faces the other way,
+// else entry 47 turned round to it. Character 1 and an earlier stage have
+// no ending part.
+TEST_F(HumanThrows, CharacterTwosVictoryMeetsTheEndingsObject) {
+    run_on_disc([&] {
+        for (const auto& [character, last] : {std::pair{1, true}, std::pair{2, false}}) {
+            SCOPED_TRACE(testing::Message() << "character " << character << " last stage " << last);
+            FighterRecord& f = fighter_start(character);
+            frame(f, 0);
+            f.rounds_won = 2;
+            run_last_stage = last ? 1 : 0;
+            flow_signal = 2;
+            victory(f);
+            EXPECT_EQ(f.substep(), 1);
+        }
+        const struct {
+            int ahead;
+            bool same_facing;
+            uint8_t entry;  // 0: not met
+        } rows[] = {{81, false, 0}, {80, false, 38}, {40, true, 47}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "ahead " << row.ahead << " same facing " << row.same_facing);
+            FighterRecord& f = fighter_start(2);
+            frame(f, 0);
+            f.rounds_won = 2;
+            run_last_stage = 1;
+            flow_signal = 0;
+            victory(f);
+            ASSERT_EQ(f.substep(), 2);
+            for (int i = 0; i < 5; ++i) victory(f);
+            EXPECT_EQ(f.substep(), 2) << "waits for the ending's phase";
+            EXPECT_EQ(f.finished, 1);
+            flow_signal = 2;
+            victory(f);
+            ASSERT_EQ(f.substep(), 3);
+            auto* o = console::Ref32<EffectObject>::from_raw(move_number_work(f).victory_object).get();
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->type, 37);
+            EXPECT_EQ(o->sub_type, 10);
+            EXPECT_EQ(o->layer, 6);
+            EXPECT_EQ(o->owner.get(), &f);
+            o->set_x_px(int16_t(f.x_px() + row.ahead));
+            o->facing = row.same_facing ? f.facing : uint8_t(f.facing ^ 1);
+            const uint8_t facing = f.facing;
+            for (int i = 0; i < 40 && f.substep() == 3; ++i) victory(f);
+            if (row.entry == 0) {
+                EXPECT_EQ(f.substep(), 3);
+                continue;
+            }
+            ASSERT_EQ(f.substep(), 4);
+            EXPECT_EQ(f.anim.get(), flat_first(row.entry));
+            EXPECT_EQ(f.facing, row.same_facing ? facing ^ 1 : facing);
         }
     });
 }
