@@ -34,8 +34,8 @@ constexpr uint8_t kReleaseWindows[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 11,
                                          8, 14, 8, 15, 8, 9, 8, 10, 8, 11, 8, 12, 8, 9, 8, 10};
 constexpr uint16_t kAirThrowPad = 8191;  // a raw pad word above it holds a direction
 constexpr int16_t kAirThrowBox[4] = {-30, 56, 37, 36};
-constexpr uint8_t kAirThrowAction = 4, kAirThrowPower = 32;
-constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000;
+constexpr uint8_t kThrowAction = 3, kAirThrowAction = 4, kAirThrowPower = 32;
+constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000, kHoldSides = 0xA000;
 constexpr uint16_t kAway = 0x2000, kDown = 0x4000, kUp = 0x1000;
 constexpr uint8_t kLastMoveFrame = 5;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
@@ -158,7 +158,7 @@ void stand_variant(FighterRecord& f) {
         }
         for (int k = 0; k < 4; ++k) f.throw_box[k] = kThrowBox[k];
         if ((f.buttons & kCloseBits) && galvo::throw_try(s == 1 ? 0 : 1)) {
-            f.attack_kind = 3;
+            f.attack_kind = kThrowAction;
             f.attack_variant = s == 1 ? 6 : 7;
             return;
         }
@@ -336,6 +336,25 @@ void hum3_special() {
     }
 }
 
+// The standing throws (the medium punch's A, the heavy punch's B): the
+// engine's bodies with this edition's start (facing 0 when the raw pad holds
+// 0x2000, for both) and throw B's 15 frames after its last; from the frame
+// after the start a direction held (left or right) for 60 frames charges
+// special A, and letting it go starts the count again.
+constexpr galvo::Char3ThrowForm kThrows = {{0x2000, 0x2000}, 15};
+
+void throw_run(FighterRecord& f, Hum3Work& w) {
+    if (f.step == 0) {
+        w.throw_hold = kHum3ThrowHold;
+    } else if (!(f.buttons & kHoldSides)) {
+        w.throw_hold = kHum3ThrowHold;
+    } else if (w.throw_hold != 0 && --w.throw_hold == 0) {
+        w.across.state = 2;
+    }
+    galvo::char3_throw_body(f, f.attack_variant == 7, kThrows);
+    if (f.action() != 5) w.move_frames = 0;
+}
+
 // The air throw: the fall with the opponent held, thrown at the landing
 // (power 32), then the landing.
 void air_throw_run(FighterRecord& f, Hum3Work& w) {
@@ -363,9 +382,15 @@ void hum3_main() {
         if (f.frame_flags() < 0 || galvo::player_land_check()) return end_move(f, w, 2);
         return galvo::player_anim_step();
     case kAirThrowAction: return air_throw_run(f, w);
+    case kThrowAction: return throw_run(f, w);
     default: return attack_run(f, w, kStandSets, 0);
     }
 }
+
+// The engine's victory of character 3 in this edition's form: its ending
+// act after the run's last match won (whoever the opponent), each pose
+// frame's event code played as its sound.
+void hum3_victory() { galvo::char3_victory_with({false, true}); }
 
 void hum3_install() {
     static const galvo::PadDescriptor kPad = [] {
@@ -378,7 +403,9 @@ void hum3_install() {
         d.special_move = hum3_special;
         d.normal_attack = hum3_main;
         d.extra = move_anims().projectile_anims;
-        return with_move_anims(d);
+        d = with_move_anims(d);
+        d.victory = hum3_victory;
+        return d;
     }();
     galvo::descriptor_install(kPad, 3);
     FighterRecord& f = fighter();

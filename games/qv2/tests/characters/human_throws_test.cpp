@@ -16,6 +16,7 @@
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/qv2/program/characters/hum0_pad.h"
+#include "games/qv2/program/characters/hum3_pad.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/tests/characters/human_fixture.h"
@@ -239,6 +240,164 @@ TEST_F(HumanThrows, CharacterTwosVictoryMeetsTheEndingsObject) {
             EXPECT_EQ(f.anim.get(), flat_first(row.entry));
             EXPECT_EQ(f.facing, row.same_facing ? facing ^ 1 : facing);
         }
+    });
+}
+
+// Character 3's standing throws: at the start a pad-driven thrower faces 0
+// when the raw pad holds 0x2000, else 1, for throw A (the medium punch's,
+// variant 6) and throw B (the heavy punch's, 7) alike; throw B stops both
+// fighters for 12 frames at its blow and, after its last frame, waits 15
+// frames before the stand.
+TEST_F(HumanThrows, CharacterThreesThrowsFaceByTheirBitAndTheSlamWaits) {
+    const struct {
+        uint8_t variant;
+        uint16_t raw;
+        uint8_t facing;
+    } rows[] = {{6, 0x2000, 0}, {6, 0x8000, 1}, {6, 0, 1}, {7, 0x2000, 0}, {7, 0x8000, 1}, {7, 0, 1}};
+    run_on_disc([&] {
+        int frames[2] = {};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "variant " << int(row.variant) << " raw " << row.raw);
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            caught_in(f, 3, row.variant);
+            f.buttons = row.raw;
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.facing, row.facing);
+            const int n = 1 + run_move(f, 400);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is thrown";
+            EXPECT_EQ(hum3_work(f).move_frames, 0) << "the end clears the move's frames";
+            frames[row.variant - 6] = n;
+        }
+        EXPECT_EQ(frames[1] - frames[0], 12 + 15);
+    });
+}
+
+// A direction held (left or right) through a standing throw from the frame
+// after its start counts 60 frames down, and at their end special A is
+// charged (the horizontal charge in state 2); letting go starts the 60
+// again. Our throw animations are shorter than 60 frames, so the count is
+// taken up near its end.
+TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(3);
+        frame(f, 0);
+        Hum3Work& w = hum3_work(f);
+        caught_in(f, 3, 6);
+        w.across.state = 1;
+        f.buttons = 0x2000;
+        run_move(f, 1);
+        EXPECT_EQ(w.throw_hold, 60) << "loaded at the start";
+        run_move(f, 1);
+        EXPECT_EQ(w.throw_hold, 59);
+        f.buttons = 0;
+        run_move(f, 1);
+        EXPECT_EQ(w.throw_hold, 60) << "let go: again";
+        f.buttons = 0x8000;
+        w.throw_hold = 2;
+        run_move(f, 1);
+        EXPECT_EQ(w.throw_hold, 1);
+        EXPECT_EQ(w.across.state, 1);
+        run_move(f, 1);
+        EXPECT_EQ(w.throw_hold, 0);
+        EXPECT_EQ(w.across.state, 2) << "special A charged";
+        ASSERT_EQ(f.action(), 5) << "still in the throw";
+    });
+}
+
+int ending_objects() {
+    int n = 0;
+    for (const EffectObject& o : effect_pool) n += o.in_use && o.type == 37;
+    return n;
+}
+
+// Character 3's word 8: the engine's victory with the first edition's
+// ending test (the run's last match won, whoever the opponent) and poses
+// (bit (random AND 15) of 0x5555 on the special stage, 0x1110 after two
+// rounds won, else 0xEEEF: set 40, variant 0 on a set bit).
+TEST_F(HumanThrows, CharacterThreesVictoryPosesOrGoesToTheEnding) {
+    const struct {
+        uint8_t won;
+        bool last, special;
+        uint8_t substep;
+        uint16_t mask;
+    } rows[] = {{1, false, false, 1, 0xEEEF}, {2, false, false, 1, 0x1110}, {1, true, true, 1, 0x5555},
+                {1, true, false, 1, 0xEEEF},  {2, true, false, 2, 0}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (uint16_t seed = 0; seed < 24; ++seed) {
+                SCOPED_TRACE(testing::Message() << "won " << int(row.won) << " last " << row.last << " special "
+                                                << row.special << " seed " << seed);
+                FighterRecord& f = fighter_start(3);
+                frame(f, 0);
+                f.rounds_won = row.won;
+                f.opponent->character = 5;
+                run_last_stage = row.last ? 1 : 0;
+                run_state.special_stage = row.special ? 1 : 0;
+                win_pose_flag = 0;
+                random_state = seed;
+                const uint8_t r = uint8_t(random_byte() & 15);
+                random_state = seed;
+                victory(f);
+                EXPECT_EQ(f.substep(), row.substep);
+                EXPECT_EQ(f.finished, 1);
+                EXPECT_EQ(win_pose_flag, 1);
+                if (row.substep == 1) {
+                    const uint8_t* got = f.anim.get();
+                    player_anim_set(40, ((row.mask >> r) & 1) ? 0 : 1);
+                    EXPECT_EQ(got, f.anim.get());
+                }
+            }
+        }
+    });
+}
+
+// Open point, special B's "contact step" (within 32 pixels of the opponent:
+// the ending's objects 13, 11 and 12, 6 pixels and animation (44, 0)) is
+// the meeting step of character 3's ending act, which its victory runs in
+// the ending's phase 2: it walks up to the opponent and meets it there.
+// Special B's leap past the opponent makes none of those objects.
+TEST_F(HumanThrows, CharacterThreesEndingActMeetsTheOpponentAndSpecialBMakesNoEndingObjects) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(3);
+        frame(f, 0);
+        FighterRecord& o = *f.opponent.get();
+        const int before = ending_objects();
+        hum3_work(f).upward.strength = 2;
+        hot_state().current_fighter = &f;
+        ASSERT_TRUE(hum3_try_special_b());
+        EXPECT_LT(frames_until(f, 200, [&] { return f.action() != 6; }), 200) << "landed";
+        EXPECT_EQ(ending_objects(), before) << "the leap has no contact step";
+
+        FighterRecord& g = fighter_start(3);
+        frame(g, 0);
+        g.set_x_px(100);
+        o.set_x_px(200);
+        g.rounds_won = 2;
+        run_last_stage = 1;
+        flow_signal = 0;
+        victory(g);
+        ASSERT_EQ(g.substep(), 2);
+        for (int i = 0; i < 5; ++i) victory(g);
+        EXPECT_EQ(g.x_px(), 100) << "waits for the ending's phase";
+        flow_signal = 2;
+        int n = 0;
+        for (; n < 100 && ending_objects() == before; ++n) victory(g);
+        ASSERT_EQ(ending_objects(), before + 3);
+        EXPECT_LE(o.x_px() - g.x_px(), 32);
+        EXPECT_GT(o.x_px() - g.x_px(), 28) << "met on the frame it came within 32";
+        EXPECT_EQ(g.y_px(), 40 - 6);
+        int subtypes = 0;
+        for (const EffectObject& e : effect_pool) {
+            if (!e.in_use || e.type != 37) continue;
+            subtypes |= 1 << e.sub_type;
+            EXPECT_EQ(e.owner.get(), e.sub_type == 13 ? &o : &g);
+        }
+        EXPECT_EQ(subtypes, (1 << 11) | (1 << 12) | (1 << 13));
+        const uint8_t* met = g.anim.get();
+        player_anim_set(44, 0);
+        EXPECT_EQ(met, g.anim.get());
     });
 }
 
