@@ -17,6 +17,7 @@
 #include "games/galvo/engine/pending_f-run.h"
 #include "games/qv2/program/characters/hum0_pad.h"
 #include "games/qv2/program/characters/hum3_pad.h"
+#include "games/qv2/program/characters/hum7_pad.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/tests/characters/human_fixture.h"
@@ -398,6 +399,50 @@ TEST_F(HumanThrows, CharacterThreesEndingActMeetsTheOpponentAndSpecialBMakesNoEn
         const uint8_t* met = g.anim.get();
         player_anim_set(44, 0);
         EXPECT_EQ(met, g.anim.get());
+    });
+}
+
+// Character 7's specials after their release: special 0 (projectile type
+// 1) holds its pose 40 frames after the release, special 1 (type 2) for as
+// long as its projectile is out; both then end at the stand (the special
+// body, word 6, run alone).
+TEST_F(HumanThrows, CharacterSevensSpecialsHoldTheirPoseAfterTheRelease) {
+    run_on_disc([&] {
+        for (uint8_t special : {0, 1}) {
+            SCOPED_TRACE(int(special));
+            FighterRecord& f = fighter_start(7);
+            frame(f, 0);
+            Hum7Work& w = hum7_work(f);
+            w.pending = special;
+            w.window = 1;
+            f.strength = 1;
+            f.action() = 6;
+            f.step = 0;
+            f.substep() = 0;
+            const auto body = table_routine<CharRoutine>(f.side, fighter_table_word::special_move);
+            const auto run = [&](int most, auto done) {
+                int n = 0;
+                for (; n < most && !done(); ++n) {
+                    hot_state().current_fighter = &f;
+                    body();
+                }
+                return n;
+            };
+            run(60, [&] { return f.own_projectile.get() != nullptr; });
+            const EffectObject* shot = f.own_projectile.get();
+            ASSERT_NE(shot, nullptr);
+            EXPECT_EQ(shot->type, 1 + special);
+            const auto ended = [&] { return f.action() != 6; };
+            const int n = run(100, ended);
+            if (special == 0) {
+                EXPECT_EQ(n, 40);
+            } else {
+                EXPECT_EQ(n, 100) << "holds while the projectile is out";
+                f.own_projectile = nullptr;
+                EXPECT_EQ(run(1, ended), 1);
+            }
+            EXPECT_NE(f.action(), 6);
+        }
     });
 }
 
