@@ -33,6 +33,7 @@ constexpr int16_t kLastFrameBelow = -0x7F00;
 constexpr int16_t kGroundLine = 40;
 constexpr uint16_t kAway = 0x2000, kLastFrameMark = 0x8000;
 constexpr uint8_t kThrowPower = 14;
+constexpr int16_t kHopBackSpeed[3] = {512, 2560, 128};  // back, up, the fall's pull
 constexpr int16_t kThrowStepOn = 40;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
@@ -330,6 +331,76 @@ void charge_run(FighterRecord& f, MoveNumberWork& w) {
     galvo::player_anim_step();
 }
 
+// Character 2's charge special: under way at once (a hit before it gets
+// going hops it back), 10 frames of travel and 40 more, ended by the screen
+// edge ahead; a hit hops it back (512 back, 2560 up, 128 down a frame) to
+// its landing. Its frames with an event code sound the medium swing.
+void hop_back(FighterRecord& f) {
+    f.step = 4;
+    f.vx = toward_facing(f, -kHopBackSpeed[0]);
+    f.vy = kHopBackSpeed[1];
+    f.ay = kHopBackSpeed[2];
+}
+
+void charge_land(FighterRecord& f, MoveNumberWork& w) {
+    galvo::sound_play(0, kLandSound, f.side);
+    held_throw_end();
+    f.vx = f.ax = 0;
+    f.vy = f.ay = 0;
+    f.airborne = 0;
+    w.hit_flag = 0;
+    w.latch_flag = 0;
+    w.frames_since = 0;
+    galvo::player_to_landing();
+}
+
+void hop_charge_run(FighterRecord& f, MoveNumberWork& w) {
+    const bool edge_ahead = f.edge_contact == (f.facing == 1 ? 2 : 1);
+    switch (f.step) {
+    case 0:
+        ++f.step;
+        galvo::cpu_level_points_add();
+        [[fallthrough]];
+    case 1:
+        w.charge.state = 0;
+        w.charge.timer = 60;
+        f.airborne = 1;
+        if (w.hit_flag) {
+            hop_back(f);
+        } else {
+            ++f.step;
+            w.travel = 10;
+            f.vy = 0;
+        }
+        break;
+    case 2:
+        if (w.hit_flag) {
+            hop_back(f);
+            break;
+        }
+        if (w.travel == 0 || --w.travel == 0) {
+            ++f.step;
+            w.travel = 40;
+        }
+        move_by_speed(f);
+        break;
+    case 3:
+        if (w.hit_flag) {
+            hop_back(f);
+            break;
+        }
+        if (edge_ahead || w.travel == 0 || --w.travel == 0) return charge_land(f, w);
+        move_by_speed(f);
+        break;
+    default:
+        move_by_speed(f);
+        if (f.vy < 0 && galvo::player_land_check()) return charge_land(f, w);
+        break;
+    }
+    if ((f.frame_flags() & 0xFF) != 0 && f.frame_timer() == 1) galvo::attack_swing_sound(1);
+    galvo::player_anim_step();
+}
+
 }  // namespace
 
 void mn_attack_record(const MoveNumberCharacter& c, int table, int index) {
@@ -463,7 +534,7 @@ void mn_main(const MoveNumberCharacter& c) {
         return plain_run(f, w);
     case MoveKind::move: return move_run(c, f, w);
     case MoveKind::rapid: return rapid_run(c, f, w);
-    case MoveKind::charge: return charge_run(f, w);
+    case MoveKind::charge: return c.charge_hops_back ? hop_charge_run(f, w) : charge_run(f, w);
     case MoveKind::hold_throw: return hold_run(c, f, w);
     case MoveKind::throw_move: return throw_run(f, w);
     case MoveKind::plain: return plain_run(f, w);

@@ -83,6 +83,9 @@ struct MoveNumberCharacter {
     // table's hold points).
     bool hold_placed = false;
     MoveNumberVictory victory = {};
+    // The charge special's form: character 2's hops back when hit and ends
+    // at its travel's end in the landing state; character 1's recoils.
+    bool charge_hops_back = false;
 };
 
 // The fighter's `char_work` for these characters.

@@ -138,6 +138,77 @@ void victory(FighterRecord& f) {
 
 const uint8_t* flat_first(uint8_t entry) { return move_anim_frame(entry, 0); }
 
+// Side 0 of a move-number character in its charge special `move` at
+// `speed` toward its facing, from the move's first step.
+void charge_in(FighterRecord& f, const MoveNumberCharacter& c, uint8_t move, int16_t speed) {
+    hot_state().current_fighter = &f;
+    f.action() = 5;
+    f.attack_kind = 0;
+    f.step = 0;
+    mn_start_move(c, move);
+    f.vx = speed;
+}
+
+// Character 2's charge special (move 35, 6 pixels a frame): under way at
+// once, 10 frames of travel then 40 more, the last ending it in the landing
+// state; the screen edge ahead ends it at once; a hit hops it back (512
+// back, 2560 up, 128 a frame) to its landing. Character 1's (move 29)
+// recoils from a hit instead (1024 back, slowed by 32).
+TEST_F(HumanThrows, CharacterTwosChargeSpecialHopsBackWhenHit) {
+    run_on_disc([&] {
+        {
+            SCOPED_TRACE("the whole travel");
+            FighterRecord& f = fighter_start(2);
+            frame(f, 0);
+            const int x0 = f.x_px();
+            charge_in(f, kChar2, 35, 1536);
+            EXPECT_EQ(run_move(f, 200), 1 + 10 + 40);
+            EXPECT_EQ(f.x_px(), x0 + 6 * (10 + 39));
+            EXPECT_EQ(f.vx, 0);
+            EXPECT_EQ(f.airborne, 0);
+        }
+        {
+            SCOPED_TRACE("the edge ahead");
+            FighterRecord& f = fighter_start(2);
+            frame(f, 0);
+            charge_in(f, kChar2, 35, 1536);
+            EXPECT_EQ(run_move(f, 12), 12);
+            f.edge_contact = 2;
+            EXPECT_EQ(run_move(f, 5), 1);
+            EXPECT_NE(f.action(), 5);
+        }
+        {
+            SCOPED_TRACE("a hit");
+            FighterRecord& f = fighter_start(2);
+            frame(f, 0);
+            charge_in(f, kChar2, 35, 1536);
+            EXPECT_EQ(run_move(f, 3), 3);
+            const int x_hit = f.x_px();
+            move_number_work(f).hit_flag = 1;
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.step, 4);
+            EXPECT_EQ(f.vx, -512);
+            EXPECT_EQ(f.vy, 2560);
+            EXPECT_EQ(f.ay, 128);
+            EXPECT_LT(run_move(f, 200), 200) << "landed";
+            EXPECT_LT(f.x_px(), x_hit);
+            EXPECT_EQ(f.y_px(), 40);
+            EXPECT_EQ(f.vx, 0);
+        }
+        {
+            SCOPED_TRACE("character 1 hit");
+            FighterRecord& f = fighter_start(1);
+            frame(f, 0);
+            charge_in(f, kChar1, 29, 1536);
+            move_number_work(f).hit_flag = 1;
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.step, 3);
+            EXPECT_EQ(f.vx, -1024);
+            EXPECT_EQ(f.ax, 32) << "slowed 32 a frame";
+        }
+    });
+}
+
 // Word 8 of characters 1 and 2: facing the opponent, a pose of the flat
 // table by bit (random AND 15) of the mask of the fight (character 1:
 // 0xFFAA on the special stage, 0xE000 after one round won, else 0x1FFF,
