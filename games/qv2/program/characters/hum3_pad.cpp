@@ -40,7 +40,8 @@ constexpr uint16_t kAway = 0x2000, kDown = 0x4000, kUp = 0x1000;
 constexpr uint8_t kLastMoveFrame = 5;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kSpecialASet = 38, kSpecialBSet = 39;
-constexpr int32_t kSpecialASound = 112, kReleaseSound = 138;
+constexpr int32_t kSpecialASound = 112, kReleaseSound = 138, kLandSound = 47;
+constexpr int8_t kSpecialARecovery = 20;
 constexpr int16_t kThrowBox[4] = {-24, 53, 24, 16};
 // Our speed table of special B by strength (the first edition's is game data).
 constexpr int16_t kSpecialBSpeeds[3][3] = {{384, 1536, 72}, {512, 1792, 72}, {640, 2048, 72}};
@@ -289,13 +290,23 @@ int8_t hum3_attack_jump() {
     return 1;
 }
 
+// The specials: B, the leap (our speeds), rises from its first frame with an
+// event code, holds its animation on such frames while it falls, lands with
+// sound 47 and plays its animation out; A and the late special release the
+// projectile on the frame whose attribute's high byte is 1, play their
+// animation out and recover 20 frames.
 void hum3_special() {
     FighterRecord& f = fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
     Hum3Work& w = hum3_work(f);
     ++w.move_frames;
     const uint8_t s = uint8_t(f.strength % 3);
-    if (w.pending == 1) {  // special B: the jumping move
-        if (f.step == 0) {
+    if (w.pending == 1) {
+        switch (f.step) {
+        case 0:
             f.step = 1;
             f.vx = int16_t(f.facing == 1 ? kSpecialBSpeeds[s][0] : -kSpecialBSpeeds[s][0]);
             f.vy = kSpecialBSpeeds[s][1];
@@ -303,20 +314,30 @@ void hum3_special() {
             f.airborne = 1;
             galvo::player_anim_set(kSpecialBSet, s);
             galvo::attack_swing_sound(2);
-            return;
+            return galvo::player_anim_step();
+        case 1:
+            if (frame_mark(f) != 0) f.step = 2;
+            return galvo::player_anim_step();
+        case 2:
+            f.x += int32_t(f.vx) * 256;
+            f.y += int32_t(f.vy) * 256;
+            f.vy = int16_t(f.vy - f.ay);
+            if (f.vy < 0) {
+                if (galvo::player_land_check()) {
+                    f.airborne = 0;
+                    f.vx = f.vy = f.ay = 0;
+                    f.step = 3;
+                    galvo::sound_play(0, kLandSound, f.side);
+                    return galvo::player_anim_step();
+                }
+                if (frame_mark(f) != 0) return;
+            }
+            return galvo::player_anim_step();
+        default:
+            if (f.frame_flags() < 0) return end_move(f, w, 0);
+            return galvo::player_anim_step();
         }
-        f.x += int32_t(f.vx) * 256;
-        f.y += int32_t(f.vy) * 256;
-        f.vy = int16_t(f.vy - f.ay);
-        if (f.vy < 0 && galvo::player_land_check()) {
-            f.airborne = 0;
-            f.vx = f.vy = f.ay = 0;
-            return end_move(f, w, 2);
-        }
-        return galvo::player_anim_step();
     }
-    // Special A and the late special: the projectile on the frame whose
-    // attribute's high byte is 1.
     switch (f.step) {
     case 0:
         f.step = 1;
@@ -330,11 +351,21 @@ void hum3_special() {
             galvo::sound_play_arranged(0, kReleaseSound, f.side);
         }
         return galvo::player_anim_step();
+    case 2:
+        if (f.frame_flags() < 0) {
+            f.step = 3;
+            f.set_count(kSpecialARecovery);
+            return;
+        }
+        return galvo::player_anim_step();
     default:
-        if (f.frame_flags() < 0) return end_move(f, w, 0);
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() <= 0) return end_move(f, w, 0);
         return galvo::player_anim_step();
     }
 }
+
+namespace {
 
 // The standing throws (the medium punch's A, the heavy punch's B): the
 // engine's bodies with this edition's start (facing 0 when the raw pad holds
@@ -366,6 +397,8 @@ void air_throw_run(FighterRecord& f, Hum3Work& w) {
     }
     galvo::player_anim_step();
 }
+
+}  // namespace
 
 void hum3_main() {
     FighterRecord& f = fighter();

@@ -378,6 +378,56 @@ TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
     });
 }
 
+// Side 0's word 6 (the special body) run alone until `done`, at most
+// `most` frames: the frames it ran.
+template <class Done>
+int run_special(FighterRecord& f, int most, Done done) {
+    const auto body = table_routine<CharRoutine>(f.side, fighter_table_word::special_move);
+    int n = 0;
+    for (; n < most && !done(); ++n) {
+        hot_state().current_fighter = &f;
+        body();
+    }
+    return n;
+}
+
+// Character 3's specials after their release and landing: special A plays
+// its animation out and recovers 20 frames; special B rises from its first
+// frame with an event code (not before), lands with its animation going on
+// and stands at the animation's last frame.
+TEST_F(HumanThrows, CharacterThreesSpecialsPlayOutAfterTheReleaseAndTheLanding) {
+    run_on_disc([&] {
+        FighterRecord& f = fighter_start(3);
+        frame(f, 0);
+        hum3_work(f).across.strength = 1;
+        hot_state().current_fighter = &f;
+        ASSERT_TRUE(hum3_try_special_a());
+        run_special(f, 100, [&] { return f.frame_flags() < 0 && f.own_projectile.get() != nullptr; });
+        ASSERT_NE(f.own_projectile.get(), nullptr);
+        EXPECT_EQ(f.own_projectile.get()->type, 3);
+        EXPECT_EQ(run_special(f, 1, [] { return false; }), 1);
+        EXPECT_EQ(run_special(f, 100, [&] { return f.action() != 6; }), 20) << "the recovery after the last frame";
+
+        FighterRecord& g = fighter_start(3);
+        frame(g, 0);
+        hum3_work(g).upward.strength = 0;
+        hot_state().current_fighter = &g;
+        ASSERT_TRUE(hum3_try_special_b());
+        run_special(g, 1, [] { return false; });
+        const int32_t x0 = g.x, y0 = g.y;
+        run_special(g, 20, [&] { return g.step == 2; });
+        ASSERT_EQ(g.step, 2);
+        EXPECT_EQ(g.x, x0);
+        EXPECT_EQ(g.y, y0) << "no rise before the event frame";
+        run_special(g, 200, [&] { return g.airborne == 0; });
+        ASSERT_EQ(g.airborne, 0);
+        EXPECT_EQ(g.y_px(), 40);
+        EXPECT_EQ(g.action(), 6) << "the animation plays on after the landing";
+        EXPECT_LT(run_special(g, 50, [&] { return g.action() != 6; }), 50);
+        EXPECT_NE(g.action(), 6);
+    });
+}
+
 int ending_objects() {
     int n = 0;
     for (const EffectObject& o : effect_pool) n += o.in_use && o.type == 37;
