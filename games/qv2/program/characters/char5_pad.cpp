@@ -146,10 +146,9 @@ void rapid_run(FighterRecord& f, Char5Work& w) {
     if (i >= 0 && kChar5.rapid_thresholds[i] < w.refresh) {
         w.refresh = 15;
         if (i != w.rapid_strength) {
+            // The kick of the new strength goes on from the frame reached.
             w.rapid_strength = uint8_t(i);
-            const uint8_t* at = f.anim.get();
-            galvo::player_anim_set(kRapidAnim, uint8_t(i));
-            (void)at;
+            galvo::player_frame_set(move_anim_set_frame(kRapidAnim, uint8_t(i), move_anim_frame_index(f.anim.get())));
         }
     } else if (w.refresh == 0 || --w.refresh == 0) {
         galvo::player_anim_set(kRapidAnim, 3);

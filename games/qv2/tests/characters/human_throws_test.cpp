@@ -15,6 +15,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/pending_f-run.h"
+#include "games/qv2/program/characters/char5_pad.h"
 #include "games/qv2/program/characters/hum0_pad.h"
 #include "games/qv2/program/characters/hum3_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
@@ -375,6 +376,47 @@ TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
         EXPECT_EQ(w.throw_hold, 0);
         EXPECT_EQ(w.across.state, 2) << "special A charged";
         ASSERT_EQ(f.action(), 5) << "still in the throw";
+    });
+}
+
+// Character 5's rapid kick: a newly pressed kick whose threshold (light 0,
+// medium 5, heavy 10) is below the refresh counter refreshes it to 15 and
+// switches the kick to its strength at the frame the animation reached;
+// otherwise the counter counts down and the kick goes on.
+TEST_F(HumanThrows, CharacterFivesRapidKickSwitchesStrengthAtTheFrameReached) {
+    const struct {
+        uint8_t refresh;
+        uint16_t kick;
+        uint8_t strength;  // after the press
+    } rows[] = {{15, kMK, 1}, {6, kMK, 1}, {5, kMK, 0}, {11, kHK, 2}, {10, kHK, 0}, {1, kLK, 0}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "refresh " << int(row.refresh) << " kick " << row.kick);
+            FighterRecord& f = fighter_start(5);
+            frame(f, 0);
+            Char5Work& w = char5_work(f);
+            f.action() = 6;
+            f.step = 0;
+            w.special_phase = 1;
+            w.rapid_strength = 0;
+            w.refresh = 15;
+            hot_state().current_fighter = &f;
+            player_anim_set(44, 0);
+            for (int i = 0; i < 4; ++i) frame(f, 0);
+            const uint8_t* reached = f.anim.get();
+            ASSERT_EQ(reached, move_anim_set_frame(44, 0, 1)) << "on the kick's second frame";
+            w.refresh = row.refresh;
+            frame(f, row.kick);
+            ASSERT_EQ(f.action(), 6);
+            EXPECT_EQ(w.rapid_strength, row.strength);
+            if (row.strength != 0) {
+                EXPECT_EQ(w.refresh, 15);
+                EXPECT_EQ(f.anim.get(), move_anim_set_frame(44, row.strength, 1));
+            } else {
+                EXPECT_EQ(w.refresh, row.kick == kLK ? 15 : row.refresh - 1);
+                EXPECT_EQ(f.anim.get(), reached);
+            }
+        }
     });
 }
 
