@@ -137,6 +137,18 @@ void victory(FighterRecord& f) {
     table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
 }
 
+// Side 0 of `character` having won the run's last match: its victory begun,
+// before the ending's phase 2.
+FighterRecord& ending_winner(int character) {
+    FighterRecord& f = fighter_start(character);
+    frame(f, 0);
+    f.rounds_won = 2;
+    run_last_stage = 1;
+    flow_signal = 0;
+    victory(f);
+    return f;
+}
+
 const uint8_t* flat_first(uint8_t entry) { return move_anim_frame(entry, 0); }
 
 // Side 0 of a move-number character in its charge special `move` at
@@ -282,12 +294,7 @@ TEST_F(HumanThrows, CharacterTwosVictoryMeetsTheEndingsObject) {
         } rows[] = {{81, false, 0}, {80, false, 38}, {40, true, 47}};
         for (const auto& row : rows) {
             SCOPED_TRACE(testing::Message() << "ahead " << row.ahead << " same facing " << row.same_facing);
-            FighterRecord& f = fighter_start(2);
-            frame(f, 0);
-            f.rounds_won = 2;
-            run_last_stage = 1;
-            flow_signal = 0;
-            victory(f);
+            FighterRecord& f = ending_winner(2);
             ASSERT_EQ(f.substep(), 2);
             for (int i = 0; i < 5; ++i) victory(f);
             EXPECT_EQ(f.substep(), 2) << "waits for the ending's phase";
@@ -534,15 +541,10 @@ TEST_F(HumanThrows, CharacterThreesEndingActMeetsTheOpponentAndSpecialBMakesNoEn
         EXPECT_LT(frames_until(f, 200, [&] { return f.action() != 6; }), 200) << "landed";
         EXPECT_EQ(ending_objects(), before) << "the leap has no contact step";
 
-        FighterRecord& g = fighter_start(3);
-        frame(g, 0);
+        FighterRecord& g = ending_winner(3);
+        ASSERT_EQ(g.substep(), 2);
         g.set_x_px(100);
         o.set_x_px(200);
-        g.rounds_won = 2;
-        run_last_stage = 1;
-        flow_signal = 0;
-        victory(g);
-        ASSERT_EQ(g.substep(), 2);
         for (int i = 0; i < 5; ++i) victory(g);
         EXPECT_EQ(g.x_px(), 100) << "waits for the ending's phase";
         flow_signal = 2;
