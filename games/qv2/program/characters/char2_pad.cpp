@@ -74,6 +74,7 @@ const MoveNumberCharacter kChar2 = {
     // won, else of 0x01FF; entry 59 on a clear bit. The run's last match won goes on in the
     // ending: the walk-up object, then entry 38 facing it or entry 47 turned round to it.
     {{59, 60}, 0xFF00, 0x7000, 0x01FF, true, true, {38, 47}},
+    {8, 135},
     true,
 };
 

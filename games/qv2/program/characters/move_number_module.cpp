@@ -90,6 +90,7 @@ void charge_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork
 void rapid_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, uint8_t n) {
     f.step = 0;
     w.rapid_sound = 1;
+    w.stored_facing = f.facing;
     mn_start_move(c, c.rapid_moves[(n - 1) % 3]);
 }
 
@@ -230,46 +231,100 @@ bool chain(FighterRecord& f, MoveNumberWork& w) {
     return true;
 }
 
-void rapid_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
-    switch (f.step) {
-    case 0:
-        if (f.frame_flags() < kLastFrameBelow) {
-            ++f.step;
-            galvo::cpu_level_points_add();
-            w.refresh = kRefreshFull;
+// A frame of the rapid move's presses: a newly pressed punch whose
+// threshold is below the refresh counter refreshes it and switches to its
+// rapid move at the frame reached; false once the counter has run out.
+bool rapid_refresh(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    const int i = button_index(w.new_buttons & kPunches);
+    if (i >= 0 && c.refresh_thresholds[i + 1] < w.refresh) {
+        w.refresh = kRefreshFull;
+        const uint8_t next = c.rapid_moves[i];
+        if (next != f.attack_variant) {
+            const int at = frame_position(f);
+            f.attack_variant = next;
+            galvo::player_frame_set(move_anim_frame(next, at));
         }
-        galvo::player_anim_step();
-        return;
-    case 1: {
+        return true;
+    }
+    return !(w.refresh == 0 || --w.refresh == 0);
+}
+
+// Character 2's sound of the rapid move, every `tick` frames.
+void rapid_tick(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (w.rapid_sound == 0 || --w.rapid_sound == 0) {
+        galvo::sound_play(0, c.rapid.sound, f.side);
+        w.rapid_sound = c.rapid.tick;
+    }
+}
+
+// Character 1's rapid move: ended by the round's end, run out into its
+// ending entry.
+void rapid_run_one(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 1) {
         if (galvo::round_work.round_winner != 0) return end_move(f, w);
         if (f.frame_flags() == 4 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
-        const int i = button_index(w.new_buttons & kPunches);
-        if (i >= 0 && c.refresh_thresholds[i + 1] < w.refresh) {
-            w.refresh = kRefreshFull;
-            const uint8_t next = c.rapid_moves[i];
-            if (next != f.attack_variant) {
-                const int at = frame_position(f);
-                f.attack_variant = next;
-                galvo::player_frame_set(move_anim_frame(next, at));
-            }
-        } else if (w.refresh == 0 || --w.refresh == 0) {
+        if (!rapid_refresh(c, f, w)) {
             ++f.step;
             if (c.rapid_end_entry != 0) galvo::player_anim_set(kFlatAnimSet, c.rapid_end_entry);
             return;
         }
-        galvo::player_anim_step();
-        return;
+        return galvo::player_anim_step();
     }
-    default:
-        if (c.rapid_end_entry == 0) {
-            if (w.refresh == 0 || --w.refresh == 0) return end_move(f, w);
-        } else if (at_last_frame(f)) {
-            if (!(f.buttons & kDown)) f.attack_kind = 0;
-            return end_move(f, w);
+    if (at_last_frame(f)) {
+        if (!(f.buttons & kDown)) f.attack_kind = 0;
+        return end_move(f, w);
+    }
+    galvo::player_anim_step();
+}
+
+// Character 2's: its sound every 8 frames, the facing it started with kept
+// (the stick's horizontal bits mirrored with it), run out at once, and
+// after the round's end one frame of its last step, which sounds and stands.
+void mirror_horizontal(uint16_t& stick) {
+    const uint16_t h = stick & 0xA000;
+    stick = uint16_t((stick & ~0xA000) | ((h & 0x8000) ? 0x2000 : 0) | ((h & 0x2000) ? 0x8000 : 0));
+}
+
+void rapid_run_two(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 1) {
+        if (galvo::round_work.round_winner != 0) {
+            ++f.step;
+            w.refresh = 1;
+        } else {
+            if (f.airborne) galvo::sound_play(0, c.rapid.sound, f.side);
+            if (f.facing != w.stored_facing) {
+                f.facing = w.stored_facing;
+                mirror_horizontal(f.pad_rel);
+                mirror_horizontal(f.pad_rel_prev);
+            }
+            if (!rapid_refresh(c, f, w)) return end_move(f, w);
         }
+        rapid_tick(c, f, w);
+        return galvo::player_anim_step();
+    }
+    if (w.refresh == 0 || --w.refresh == 0) {
+        galvo::sound_play(0, c.rapid.sound, f.side);
+        f.attack_kind = 0;
+        return end_move(f, w);
+    }
+    rapid_tick(c, f, w);
+    galvo::player_anim_step();
+}
+
+void rapid_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 0) {
+        if (f.frame_flags() < kLastFrameBelow) {
+            ++f.step;
+            galvo::cpu_level_points_add();
+            w.refresh = kRefreshFull;
+            if (c.rapid.tick != 0) w.rapid_sound = c.rapid.tick;
+        }
+        if (c.rapid.tick != 0) rapid_tick(c, f, w);
         galvo::player_anim_step();
         return;
     }
+    if (c.rapid.tick != 0) return rapid_run_two(c, f, w);
+    rapid_run_one(c, f, w);
 }
 
 void recoil(FighterRecord& f) {

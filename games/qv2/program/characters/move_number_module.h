@@ -83,6 +83,13 @@ struct MoveNumberCharacter {
     // table's hold points).
     bool hold_placed = false;
     MoveNumberVictory victory = {};
+    // Character 2's rapid move: its sound every `tick` frames (0: character
+    // 1's form, without), the facing it started with kept, the round's end
+    // taking it to its last step.
+    struct {
+        uint8_t tick;
+        int16_t sound;
+    } rapid = {};
     // The charge special's form: character 2's hops back when hit and ends
     // at its travel's end in the landing state; character 1's recoils.
     bool charge_hops_back = false;

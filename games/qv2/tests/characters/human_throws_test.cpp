@@ -222,6 +222,64 @@ TEST_F(HumanThrows, CharacterTwosChargeSpecialHopsBackWhenHit) {
     });
 }
 
+// A move-number character in its rapid move `move`, past its start (step 1)
+// with the refresh counter at `refresh`, started facing 1.
+FighterRecord& rapid_in(int character, const MoveNumberCharacter& c, uint8_t move, uint8_t refresh) {
+    FighterRecord& f = fighter_start(character);
+    frame(f, 0);
+    hot_state().current_fighter = &f;
+    f.action() = 5;
+    f.attack_kind = 0;
+    mn_start_move(c, move);
+    f.step = 1;
+    move_number_work(f).refresh = refresh;
+    move_number_work(f).stored_facing = 1;
+    return f;
+}
+
+// Character 2's rapid move (31 to 33) keeps the facing it started with (the
+// stick's horizontal bits mirrored with it), ends at once when its refresh
+// counter runs out, and after the round's end has one more frame of its
+// last step; character 1's (26 to 28) runs out into its ending entry 55 and
+// ends with the round.
+TEST_F(HumanThrows, CharacterTwosRapidMoveKeepsItsFacingAndItsEnds) {
+    run_on_disc([&] {
+        {
+            SCOPED_TRACE("turned round");
+            FighterRecord& f = rapid_in(2, kChar2, 31, 15);
+            f.facing = 0;
+            f.pad_rel = f.pad_rel_prev = 0x8000;
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.facing, 1);
+            EXPECT_EQ(f.pad_rel, 0x2000);
+            EXPECT_EQ(f.pad_rel_prev, 0x2000);
+        }
+        {
+            SCOPED_TRACE("run out");
+            FighterRecord& two = rapid_in(2, kChar2, 31, 1);
+            EXPECT_EQ(run_move(two, 1), 1);
+            EXPECT_NE(two.action(), 5) << "character 2 ends at once";
+            FighterRecord& one = rapid_in(1, kChar1, 26, 1);
+            EXPECT_EQ(run_move(one, 1), 1);
+            ASSERT_EQ(one.action(), 5);
+            EXPECT_EQ(one.step, 2);
+            EXPECT_EQ(one.anim.get(), flat_first(55)) << "character 1's ending entry";
+        }
+        {
+            SCOPED_TRACE("the round's end");
+            FighterRecord& two = rapid_in(2, kChar2, 31, 15);
+            round_work.round_winner = 1;
+            EXPECT_EQ(run_move(two, 1), 1);
+            ASSERT_EQ(two.action(), 5);
+            EXPECT_EQ(two.step, 2);
+            EXPECT_EQ(run_move(two, 5), 1);
+            FighterRecord& one = rapid_in(1, kChar1, 26, 15);
+            round_work.round_winner = 1;
+            EXPECT_EQ(run_move(one, 5), 1) << "character 1 ends with the round";
+        }
+    });
+}
+
 // Word 8 of characters 1 and 2: facing the opponent, a pose of the flat
 // table by bit (random AND 15) of the mask of the fight (character 1:
 // 0xFFAA on the special stage, 0xE000 after one round won, else 0x1FFF,
