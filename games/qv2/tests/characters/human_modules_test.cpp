@@ -93,6 +93,105 @@ TEST_F(HumanModules, RapidMovesStartOnTheirPressCount) {
     });
 }
 
+// Character 1's charge: away held for the hold time (60 frames at level 0),
+// let go, toward pushed inside the release window; the charge counter is 3
+// for 8 frames, then one less every 4, and the charge special of strength s
+// needs s + 1: a heavy punch through frame 7 after the push (frame 0), a
+// medium through 11, a light through 15. A punch that comes later is a
+// normal attack.
+TEST_F(HumanModules, CharacterOnesChargeGivesEachPunchThroughItsFrame) {
+    const struct {
+        uint16_t punch;
+        int frame;
+        uint8_t move;  // 0: no charge special
+    } rows[] = {{0x04, 0, 31}, {0x04, 7, 31}, {0x04, 8, 0}, {kMP, 8, 30}, {kMP, 11, 30},
+                {kMP, 12, 0},  {kLP, 12, 29}, {kLP, 15, 29}, {kLP, 16, 0}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "punch " << row.punch << " on frame " << row.frame);
+            FighterRecord& f = fighter_start(1);
+            charge_level = 0;
+            const auto step = [&](uint16_t raw) {
+                move_number_work(f).random = 0;  // the random value cannot stand in for the charge
+                frame(f, raw);
+            };
+            for (int i = 0; i < 62; ++i) step(0x8000);  // away from the opponent on the right
+            step(0);
+            for (int i = 0; i <= row.frame; ++i) step(uint16_t(0x2000 | (i == row.frame ? row.punch : 0)));
+            const bool charged = f.action() == 5 && f.attack_variant >= 29 && f.attack_variant <= 31;
+            EXPECT_EQ(charged, row.move != 0);
+            if (row.move != 0) {
+                EXPECT_EQ(f.attack_variant, row.move);
+            }
+        }
+    });
+}
+
+// The random value of characters 1 and 2: 511 starts the rapid move at a
+// punch, 255 the charge special of the punch without a charge.
+TEST_F(HumanModules, TheRandomValueStartsTheRapidMoveOrTheChargeSpecial) {
+    const struct {
+        int character;
+        uint16_t random, punch;
+        uint8_t move;
+    } rows[] = {{1, 511, kLP, 26}, {1, 255, kMP, 30}, {1, 254, kMP, 1}, {2, 511, kLP, 31}, {2, 255, 0x04, 37}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " random " << row.random);
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            // Character 1 draws the value on frames without a punch, character 2
+            // on frames with one: set it after the draw of the press frame.
+            if (row.character == 1) move_number_work(f).random = row.random;
+            f.buttons_prev = f.buttons;
+            f.buttons = row.punch;
+            f.buttons_new = uint16_t(row.punch & ~f.buttons_prev);
+            f.buttons_released = 0;
+            players_pad_relative();
+            rare_chance_flag = 0;
+            hot_state().current_fighter = &f;
+            table_routine<CharRoutine>(f.side, fighter_table_word::input_track)();
+            move_number_work(f).random = row.random;
+            hot_state().current_fighter = &f;
+            EXPECT_EQ(table_routine<CharCheck>(f.side, fighter_table_word::stand_check)(), 1);
+            EXPECT_EQ(f.attack_variant, row.move);
+        }
+    });
+}
+
+// Rapid moves refresh by their thresholds (light 0, medium 5, heavy 10): a
+// punch refreshes the counter to 15 and switches the move only while the
+// counter is above its threshold.
+TEST_F(HumanModules, RapidMovesRefreshOnlyAboveTheirThresholds) {
+    const struct {
+        int character;
+        uint8_t refresh;
+        uint16_t punch;
+        uint8_t move;  // the move after the press; from the light rapid move
+    } rows[] = {{1, 11, 0x04, 28}, {1, 10, 0x04, 26}, {1, 6, kMP, 27}, {1, 5, kMP, 26},
+                {2, 11, 0x04, 33}, {2, 10, 0x04, 31}, {2, 6, kMP, 32}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " refresh " << int(row.refresh)
+                                            << " punch " << row.punch);
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            const uint8_t light = row.character == 1 ? 26 : 31;
+            hot_state().current_fighter = &f;
+            f.action() = 5;
+            f.attack_kind = 0;
+            mn_start_move(row.character == 1 ? kChar1 : kChar2, light);
+            f.step = 1;
+            move_number_work(f).stored_facing = f.facing;
+            move_number_work(f).refresh = row.refresh;
+            frame(f, row.punch);
+            ASSERT_EQ(f.action(), 5);
+            EXPECT_EQ(f.attack_variant, row.move);
+            EXPECT_EQ(move_number_work(f).refresh, row.move != light ? 15 : row.refresh - 1);
+        }
+    });
+}
+
 // Character 5's charge: down held for the hold time, let go, up pressed;
 // frame 0 is the frame of the up press.
 struct ChargeRow {
