@@ -186,7 +186,8 @@ bool hum0_random_special() {
 
 void hum0_special_input() {
     FighterRecord& f = galvo::char0_fighter();
-    if (f.thrower > 0) return;
+    // Nothing while the fighter holds a throw or has finished (its round won).
+    if (f.thrower > 0 || f.finished) return;
     Hum0Work& w = hum0_work(f);
     static const uint8_t kOrder[3] = {1, 2, 0};
     for (uint8_t s : kOrder) {

@@ -256,7 +256,8 @@ bool hum7_random_special() {
 
 void hum7_special_input() {
     FighterRecord& f = fighter();
-    if (f.thrower > 0) return;
+    // Nothing while the fighter holds a throw or has finished (its round won).
+    if (f.thrower > 0 || f.finished) return;
     Hum7Work& w = hum7_work(f);
     for (int s : {1, 0}) {
         detect(f, w, s);

@@ -151,6 +151,35 @@ FighterRecord& ending_winner(int character) {
 
 const uint8_t* flat_first(uint8_t entry) { return move_anim_frame(entry, 0); }
 
+// The motion detectors of characters 0, 4 and 7 do nothing once the fighter
+// has finished (its round won): a whole motion with its punch starts no
+// special and leaves the detectors idle.
+TEST_F(HumanThrows, MotionsStartNothingOnceTheFighterHasFinished) {
+    run_on_disc([&] {
+        for (int character : {0, 4, 7}) {
+            for (bool finished : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "character " << character << " finished " << finished);
+                FighterRecord& f = fighter_start(character);
+                frame(f, 0);
+                f.finished = finished ? 1 : 0;
+                // Down, down-toward, toward with a light punch; character 7
+                // reads the stick of the frame before, so toward is held on.
+                for (uint16_t raw : {kRawDown, uint16_t(kRawDown | 0x2000), uint16_t(0x2000), uint16_t(0x2000 | kLP),
+                                     uint16_t(0x2000)}) {
+                    frame(f, raw);
+                    if (f.action() == 6) break;
+                }
+                EXPECT_EQ(f.action() == 6, !finished);
+                if (finished && character == 7) {
+                    EXPECT_EQ(hum7_work(f).detectors[0].position, 0);
+                } else if (finished) {
+                    EXPECT_EQ(hum0_work(f).base.command_track[0].track_step, 0);
+                }
+            }
+        }
+    });
+}
+
 // Side 0 of a move-number character in its charge special `move` at
 // `speed` toward its facing, from the move's first step.
 void charge_in(FighterRecord& f, const MoveNumberCharacter& c, uint8_t move, int16_t speed) {
