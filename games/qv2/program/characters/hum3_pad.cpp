@@ -66,6 +66,12 @@ void counted_start(FighterRecord& f, Hum3Work& w, uint8_t pending, uint8_t stren
     ++galvo::round_work.attack_counter;
 }
 
+// Throw A (the standing medium punch's, variant 6) in its first frames: it
+// turns the fighter round, which must not let a held charge go.
+bool throw_a_starting(const FighterRecord& f, const Hum3Work& w) {
+    return f.action() == 5 && f.attack_kind == kThrowAction && f.attack_variant == 6 && w.move_frames <= 1;
+}
+
 void count_down(Hum3Charge& c) {
     if (c.timer == 0 || --c.timer == 0) {
         c.timer = 2;
@@ -75,7 +81,7 @@ void count_down(Hum3Charge& c) {
 
 // One charge machine: `hold` the bit held in states 1 and 2, `trigger` the
 // test of state 3, `buttons` the set; `special_a` chooses A's form of state 4.
-void charge_step(FighterRecord& f, Hum3Work&, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
+void charge_step(FighterRecord& f, Hum3Work& w, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
                  bool special_a) {
     const uint16_t stick = f.pad_rel;
     const uint16_t pressed = uint16_t((f.buttons_new | f.buttons_released) & buttons);
@@ -96,7 +102,7 @@ void charge_step(FighterRecord& f, Hum3Work&, Hum3Charge& c, uint16_t hold, bool
         }
         return;
     case 2:
-        if (stick & hold) return;
+        if ((stick & hold) || (special_a && throw_a_starting(f, w))) return;
         c.state = 3;
         c.window = kReleaseWindows[galvo::random_byte() & 31];
         return;

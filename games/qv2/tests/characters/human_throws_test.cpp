@@ -564,6 +564,35 @@ TEST_F(HumanThrows, CharacterThreesSpecialsPlayOutAfterTheReleaseAndTheLanding) 
     });
 }
 
+// Open point, the charge's "first standing light punch variant 6 with its
+// move just started": character 3's charged special A (the horizontal
+// charge in state 2) stays charged with away let go while throw A (the
+// standing punch's variant 6) is in its first frame, which turns the
+// fighter round; otherwise letting away go opens the release window.
+TEST_F(HumanThrows, CharacterThreesChargeHoldsThroughThrowAsStart) {
+    const struct {
+        bool throwing;
+        uint8_t variant, move_frames;
+        bool stays;
+    } rows[] = {{false, 6, 0, false}, {true, 6, 0, true}, {true, 6, 1, true}, {true, 6, 2, false}, {true, 7, 0, false}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "throwing " << row.throwing << " variant " << int(row.variant)
+                                            << " frames " << int(row.move_frames));
+            FighterRecord& f = fighter_start(3);
+            frame(f, 0);
+            Hum3Work& w = hum3_work(f);
+            if (row.throwing) caught_in(f, 3, row.variant);
+            w.move_frames = row.move_frames;
+            w.across.state = 2;
+            f.pad_rel = 0;
+            hot_state().current_fighter = &f;
+            table_routine<CharRoutine>(f.side, fighter_table_word::input_track)();
+            EXPECT_EQ(w.across.state, row.stays ? 2 : 3);
+        }
+    });
+}
+
 int ending_objects() {
     int n = 0;
     for (const EffectObject& o : effect_pool) n += o.in_use && o.type == 37;
