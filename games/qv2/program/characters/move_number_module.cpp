@@ -249,6 +249,15 @@ bool rapid_refresh(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWor
     return !(w.refresh == 0 || --w.refresh == 0);
 }
 
+// A rapid move of a fighter in the air ends in the engine's fall.
+void rapid_fall(MoveNumberWork& w) {
+    held_throw_end();
+    w.hit_flag = 0;
+    w.latch_flag = 0;
+    w.frames_since = 0;
+    galvo::player_move_end_fall();
+}
+
 // Character 2's sound of the rapid move, every `tick` frames.
 void rapid_tick(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
     if (w.rapid_sound == 0 || --w.rapid_sound == 0) {
@@ -263,6 +272,7 @@ void rapid_run_one(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWor
     if (f.step == 1) {
         if (galvo::round_work.round_winner != 0) return end_move(f, w);
         if (f.frame_flags() == 4 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
+        if (f.airborne) return rapid_fall(w);
         if (!rapid_refresh(c, f, w)) {
             ++f.step;
             if (c.rapid_end_entry != 0) galvo::player_anim_set(kFlatAnimSet, c.rapid_end_entry);
@@ -291,7 +301,10 @@ void rapid_run_two(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWor
             ++f.step;
             w.refresh = 1;
         } else {
-            if (f.airborne) galvo::sound_play(0, c.rapid.sound, f.side);
+            if (f.airborne) {
+                galvo::sound_play(0, c.rapid.sound, f.side);
+                return rapid_fall(w);
+            }
             if (f.facing != w.stored_facing) {
                 f.facing = w.stored_facing;
                 mirror_horizontal(f.pad_rel);

@@ -270,7 +270,7 @@ FighterRecord& rapid_in(int character, const MoveNumberCharacter& c, uint8_t mov
 // stick's horizontal bits mirrored with it), ends at once when its refresh
 // counter runs out, and after the round's end has one more frame of its
 // last step; character 1's (26 to 28) runs out into its ending entry 55 and
-// ends with the round.
+// ends with the round. Either falls at once when the fighter is in the air.
 TEST_F(HumanThrows, CharacterTwosRapidMoveKeepsItsFacingAndItsEnds) {
     run_on_disc([&] {
         {
@@ -305,6 +305,14 @@ TEST_F(HumanThrows, CharacterTwosRapidMoveKeepsItsFacingAndItsEnds) {
             FighterRecord& one = rapid_in(1, kChar1, 26, 15);
             round_work.round_winner = 1;
             EXPECT_EQ(run_move(one, 5), 1) << "character 1 ends with the round";
+            round_work.round_winner = 0;
+        }
+        for (const auto& [character, move] : {std::pair{1, 26}, std::pair{2, 31}}) {
+            SCOPED_TRACE(testing::Message() << "character " << character << " in the air");
+            FighterRecord& f = rapid_in(character, character == 1 ? kChar1 : kChar2, uint8_t(move), 15);
+            f.airborne = 1;
+            EXPECT_EQ(run_move(f, 5), 1) << "falls at once";
+            EXPECT_NE(f.action(), 5);
         }
     });
 }
