@@ -141,6 +141,7 @@ void attack_run(FighterRecord& f, const uint8_t (&sets)[2]) {
 void rapid_run(FighterRecord& f, Char5Work& w) {
     if (f.frame_flags() < 0 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
     if (galvo::round_work.round_winner != 0) return galvo::player_to_stand();
+    if (f.airborne) return galvo::player_move_end_fall();  // in the air it falls
     const uint16_t pressed = f.buttons_new & kKicks;
     const int i = pressed ? button_index(pressed) - 3 : -1;
     if (i >= 0 && kChar5.rapid_thresholds[i] < w.refresh) {

@@ -484,7 +484,8 @@ TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
 // Character 5's rapid kick: a newly pressed kick whose threshold (light 0,
 // medium 5, heavy 10) is below the refresh counter refreshes it to 15 and
 // switches the kick to its strength at the frame the animation reached;
-// otherwise the counter counts down and the kick goes on.
+// otherwise the counter counts down and the kick goes on. In the air it
+// falls.
 TEST_F(HumanThrows, CharacterFivesRapidKickSwitchesStrengthAtTheFrameReached) {
     const struct {
         uint8_t refresh;
@@ -519,6 +520,16 @@ TEST_F(HumanThrows, CharacterFivesRapidKickSwitchesStrengthAtTheFrameReached) {
                 EXPECT_EQ(f.anim.get(), reached);
             }
         }
+        FighterRecord& f = fighter_start(5);
+        frame(f, 0);
+        f.action() = 6;
+        f.step = 0;
+        char5_work(f).special_phase = 1;
+        char5_work(f).refresh = 15;
+        f.airborne = 1;
+        hot_state().current_fighter = &f;
+        table_routine<CharRoutine>(f.side, fighter_table_word::special_move)();
+        EXPECT_NE(f.action(), 6) << "in the air the rapid kick falls";
     });
 }
 
