@@ -8,6 +8,7 @@
 #include "games/morevant/data/writer/objects/prize_tables.h"
 #include "games/morevant/data/writer/objects/combat_tables.h"
 #include "games/morevant/data/writer/objects/enemy_tables.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
@@ -46,6 +47,7 @@ std::vector<uint8_t> program_image() {
     put_attack_tables(image);
     put_stage_end_tables(image);
     put_enemy_tables(image);
+    put_layer_boss_tables(image);
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

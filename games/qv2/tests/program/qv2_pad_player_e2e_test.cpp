@@ -9,6 +9,7 @@
 // end and he wins one.
 #include <gtest/gtest.h>
 
+#include "console/graphics/ge_testhooks.h"
 #include "games/galvo/tests/program/arcade_pad_player.h"
 #include "games/galvo/tests/program/watched_run.h"
 
@@ -22,6 +23,8 @@ constexpr int kFrames = 9000;
 bool any_start() { return true; }
 
 TEST(Qv2PadPlayer, HeStartsAGameChoosesInTheSelectAndFightsTheFirstEditionsLadder) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     shell_harness::SeenScreens screens;
     galvo_test::ArcadePadPlayer player(seen, any_start);
