@@ -5,6 +5,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char7/char7_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -323,8 +324,9 @@ void hum7_main() {
     case 2: return air_attack(f);
     default:
         if (f.attack_variant == 0) return hold_throw(f, w);
-        if (f.frame_flags() < 0) return end_move(f, w, false);
-        return galvo::player_anim_step();
+        // The heavy punch's throw: the engine's (toward the held side, thrown
+        // at its first event, turned round at the end, to stand).
+        return galvo::char7_attack_body(f);
     }
 }
 

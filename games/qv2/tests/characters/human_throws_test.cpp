@@ -702,6 +702,32 @@ TEST_F(HumanThrows, CharacterThreesEndingActMeetsTheOpponentAndSpecialBMakesNoEn
     });
 }
 
+// Character 7's throw (the heavy punch's, variant 1): facing 0 when the raw
+// pad holds 0x2000, else 1, the opponent facing it; thrown at its first
+// event, turned round at its end.
+TEST_F(HumanThrows, CharacterSevensThrowThrowsTowardTheHeldSide) {
+    const struct {
+        uint16_t raw;
+        uint8_t facing;
+    } rows[] = {{0x2000, 0}, {0x8000, 1}, {0, 1}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.raw);
+            FighterRecord& f = fighter_start(7);
+            frame(f, 0);
+            caught_in(f, 3, 1);
+            f.buttons = row.raw;
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.facing, row.facing);
+            EXPECT_EQ(f.opponent->facing, row.facing ^ 1);
+            EXPECT_LT(run_move(f, 100), 100);
+            EXPECT_NE(f.action(), 5);
+            EXPECT_LE(f.thrower, 0) << "the opponent is thrown";
+            EXPECT_EQ(f.facing, row.facing ^ 1) << "turned round at the end";
+        }
+    });
+}
+
 // Character 7's specials after their release: special 0 (projectile type
 // 1) holds its pose 40 frames after the release, special 1 (type 2) for as
 // long as its projectile is out; both then end at the stand (the special
