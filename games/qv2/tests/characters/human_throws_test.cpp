@@ -18,6 +18,7 @@
 #include "games/qv2/program/characters/char5_pad.h"
 #include "games/qv2/program/characters/hum0_pad.h"
 #include "games/qv2/program/characters/hum3_pad.h"
+#include "games/qv2/program/characters/hum6_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
@@ -699,6 +700,51 @@ TEST_F(HumanThrows, CharacterThreesEndingActMeetsTheOpponentAndSpecialBMakesNoEn
         const uint8_t* met = g.anim.get();
         player_anim_set(44, 0);
         EXPECT_EQ(met, g.anim.get());
+    });
+}
+
+// Character 6's grabs that catch without a hold are the engine's throws of
+// their variants: the turn-around throw (standing heavy punch 6: facing 0
+// with right held, else 1), the kick throws (standing kicks 6 and 7: facing
+// 0 with left held, else 1), low throw A (crouching medium punch 3: facing 1
+// with left held, else 0) and B (crouching heavy punch 4, facing kept), the
+// jumping slam (standing medium punch 4: up at its first event, down on the
+// opponent); each throws the opponent and ends.
+TEST_F(HumanThrows, CharacterSixsGrabsThrowByTheirVariants) {
+    const struct {
+        bool low;
+        uint8_t button, variant;
+        uint16_t raw;
+        uint8_t facing;
+        bool leaps;
+    } rows[] = {{false, 0, 6, 0x2000, 0, false}, {false, 0, 6, 0, 1, false}, {false, 1, 6, 0x8000, 0, false},
+                {false, 1, 7, 0, 1, false},      {true, 0, 3, 0x8000, 1, false}, {true, 0, 3, 0, 0, false},
+                {true, 0, 4, 0x8000, 1, false},  {false, 0, 4, 0x2000, 1, true}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << (row.low ? "crouching" : "standing") << " button "
+                                            << int(row.button) << " variant " << int(row.variant) << " raw "
+                                            << row.raw);
+            FighterRecord& f = fighter_start(6);
+            frame(f, 0);
+            caught_in(f, 3, row.variant);
+            f.attack_button = row.button;
+            hum6_work(f).grab_low = row.low ? 1 : 0;
+            f.buttons = row.raw;
+            EXPECT_EQ(run_move(f, 1), 1);
+            if (!row.leaps) {
+                EXPECT_EQ(f.facing, row.facing);
+            }
+            int highest = f.y_px();
+            int n = 0;
+            for (; n < 300 && f.action() == 5; ++n) {
+                run_move(f, 1);
+                if (f.y_px() > highest) highest = f.y_px();
+            }
+            EXPECT_LT(n, 300) << "ended";
+            EXPECT_LE(f.thrower, 0) << "the opponent is thrown";
+            EXPECT_EQ(highest > 40, row.leaps) << "highest " << highest;
+        }
     });
 }
 
