@@ -10,6 +10,7 @@
 #include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loaders/loaders.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/screens/screen_forms.h"
@@ -133,6 +134,34 @@ TEST_F(Qv2Title, TheTitleScreenSetsUpThreeLightsAndSixStartTexts) {
     }
     EXPECT_EQ(title_screen_form.backdrop_colours, 16);
     EXPECT_TRUE(title_screen_form.fast_fade_in);
+    obj_pools_reset();
+}
+
+// The title screen's state clear (the engine's, kept whole): the flow's
+// words back to 0, no loaded character on either side (128), the play kind
+// back to arcade (0).
+TEST_F(Qv2Title, TheTitleScreensSetUpClearsTheFlowTheLoadedCharactersAndThePlayKind) {
+    obj_pools_reset();
+    run_flow([] {
+        run_slot0_task(
+            [] {
+                game_flow.mode = 3, game_flow.phase = 2, game_flow.step = 4, game_flow.sub_step = 1;
+                game_flow.detail = 2;
+                side_graphics_state[0].loaded = 5, side_graphics_state[1].loaded = 6;
+                play_kind = 1;
+                title_screen_setup(0);
+                task_end();
+            },
+            200, nullptr, g_title_after);
+    });
+    EXPECT_EQ(game_flow.mode, 0);
+    EXPECT_EQ(game_flow.phase, 0);
+    EXPECT_EQ(game_flow.step, 0);
+    EXPECT_EQ(game_flow.sub_step, 0);
+    EXPECT_EQ(game_flow.detail, 0);
+    EXPECT_EQ(side_graphics_state[0].loaded, 128);
+    EXPECT_EQ(side_graphics_state[1].loaded, 128);
+    EXPECT_EQ(play_kind, 0);
     obj_pools_reset();
 }
 
