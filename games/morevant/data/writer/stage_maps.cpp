@@ -104,10 +104,15 @@ void put_stage_cells(std::vector<uint8_t>& image) {
             rom_put8(image, 0, 0xB659 + 4 * s + k, 40 + 12 * record);
         }
         rom_put8(image, 0, 0xB56C + s, mode7_stage(s) ? 7 : 1);
-        rom_put8(image, 0, 0xB576 + 4 * s, s == 0 ? 0x70 : s == 5 ? 0x7E : 0x50 + s);
+        rom_put8(image, 0, 0xB576 + 4 * s, s == 3 ? 0x70 : s == 4 ? 0x7E : 0x50 + s);
         rom_put8(image, 0, 0xB577 + 4 * s, s % 2 == 0 ? 0x5A + s : 0);
         rom_put8(image, 0, 0xB578 + 4 * s, 0x64 + s);
-        for (uint32_t t : {0xB59Eu, 0xB5A8u, 0xB5B2u}) rom_put8(image, 0, t + s, 0);
+        // The title's three text blocks: upload records 7, 15 and 23 (VRAM word
+        // 0x7000, where no layer of a stage reads), so that they leave the
+        // tile maps and the characters the stage shows.
+        rom_put8(image, 0, 0xB59E + s, 7 * 7);
+        rom_put8(image, 0, 0xB5A8 + s, 7 * 15);
+        rom_put8(image, 0, 0xB5B2 + s, 7 * 23);
         rom_put8(image, 0, 0xB633 + s, 1 + s);
     }
     rom_put16(image, 0, 0xB63D + 10, kSectionEnd);
