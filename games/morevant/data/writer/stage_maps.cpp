@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "games/morevant/data/writer/rom_writes.h"
 
@@ -200,11 +201,28 @@ const std::vector<PlacedObject>& screens_objects() {
     return kList;
 }
 
+std::string stage_text(uint32_t stage) { return "STAGE " + std::to_string(stage + 1); }
+
+// The stages' text lists (bank 00 $D900: a word per stage, the lists after
+// the ten words): each one string, stage_text(s) at kStageTextOffset.
+static void put_stage_texts(std::vector<uint8_t>& image) {
+    uint32_t at = kStageTextTable + 2 * kScrollStages;
+    for (uint32_t s = 0; s < kScrollStages; ++s) {
+        rom_claim8(image, 0, kStageTextTable + 2 * s, at & 0xFF, "stage texts");
+        rom_claim8(image, 0, kStageTextTable + 2 * s + 1, at >> 8, "stage texts");
+        std::vector<uint8_t> list = {kStageTextOffset & 0xFF, kStageTextOffset >> 8};
+        for (char c : stage_text(s)) list.push_back(static_cast<uint8_t>(c));
+        list.insert(list.end(), {0, 0xFF, 0xFF});
+        for (uint8_t v : list) rom_claim8(image, 0, at++, v, "stage texts");
+    }
+}
+
 void put_stage_maps(std::vector<uint8_t>& image) {
     put_blocks(image);
     put_sections(image);
     put_layers(image);
     put_stage_cells(image);
+    put_stage_texts(image);
     put_object_lists(image);
 }
 

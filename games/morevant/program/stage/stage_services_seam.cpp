@@ -1,5 +1,5 @@
-// Stand-ins for the helpers of later subjects until their files land: each
-// notes its name in the seam log (the text draw with its entry, Y).
+// The stand-in for the text draw until its file lands: it notes its name and
+// its entry, Y, in the seam log.
 #include <string>
 
 #include "games/morevant/port/machine/emu_machine.h"
@@ -11,6 +11,5 @@ namespace morevant {
 void xr_text_draw() {
     if (seam_log_kept()) seam_note(("xr_text_draw " + std::to_string(*reg_y.w)).c_str());
 }
-void xr_draw_stage_texts() { seam_note("xr_draw_stage_texts"); }
 
 }  // namespace morevant

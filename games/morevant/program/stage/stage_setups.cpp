@@ -10,6 +10,7 @@
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/scenery/banded_background.h"
 #include "games/morevant/program/stage/stage_services.h"
+#include "games/morevant/program/stage/stage_texts.h"
 #include "games/morevant/program/tasks/display_setup.h"
 #include "games/morevant/program/video/byte_tilemap.h"
 #include "games/morevant/program/video/vram_transfers.h"
