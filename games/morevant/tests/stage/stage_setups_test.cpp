@@ -69,6 +69,12 @@ TEST_F(StageSetupsTest, TheStartTakesTheCarriedCells) {
         EXPECT_EQ(*direct_cell(0x52), 1);
         EXPECT_EQ(*direct_cell(0x53), 0);
         EXPECT_EQ(layer1_window_fault(0, w(0x15DD), w(0x15E1)), "") << "the first screen drawn";
+        // The white palette at $7F:9E00 built after the title: the backdrop
+        // white, colour 0 of palettes 1-15 0, every other colour white.
+        EXPECT_EQ(rd16(wram7f(0x9E00)), 0xFFFF);
+        EXPECT_EQ(rd16(wram7f(0x9E20)), 0x0000);
+        EXPECT_EQ(rd16(wram7f(0x9E22)), 0xFFFF);
+        EXPECT_EQ(rd16(wram7f(0x9FFE)), 0xFFFF);
     }
 }
 
