@@ -116,6 +116,9 @@ struct SideStepForm {
 };
 constexpr int32_t kGridHold = 48;
 void select_side_step_with(FighterRecord& side, const FighterRecord& pad, const SideStepForm& form);
+// A side's caption ("1P" or "2P" and the character's number) drawn again
+// when its character or colour changed; true when it was.
+bool select_caption_draw(FighterRecord& side);
 // Marks character n cleared (nothing in the demonstration) and reports event
 // `all_event` when more than `all_above` characters are marked, else
 // `some_event` when more than `some_above` are.

@@ -19,6 +19,7 @@
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screen_text/screen_text.h"
+#include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -43,8 +44,6 @@ constexpr uint8_t kCursorValue = 68;
 constexpr int32_t kSelectMusic = 14;
 constexpr int32_t kStageRowY = 120;
 
-const char* const kCharacterNames[12] = {"ARDEN", "BRISK", "CORVO", "DALIA", "EMBER", "FENRO",
-                                         "GARRA", "HOLLY", "IVAR",  "JUNO",  "KESTR", "LUMEN"};
 constexpr int16_t kNameX[2] = {32, 116};
 constexpr int16_t kNameY = 176;
 const std::vector<uint8_t> kRingCaptions =
