@@ -19,13 +19,17 @@ constexpr uint16_t kUp = 0x1000, kRight = 0x2000, kDown = 0x4000, kLeft = 0x8000
 
 using Qv2NetSelect = VersusTest;
 
+// A cursor move: from a character, a press, against the other side's
+// character, to a character.
+struct Move {
+    uint8_t from;
+    uint16_t press;
+    uint8_t other;
+    uint8_t to;
+};
+
 TEST_F(Qv2NetSelect, TheCursorHoldsItsEdgesAndStepsOverTheOtherSide) {
-    struct Case {
-        uint8_t from;
-        uint16_t press;
-        uint8_t other;
-        uint8_t to;
-    } const cases[] = {
+    const Move cases[] = {
         {3, kRight, 7, 3},  // the right edge holds
         {0, kLeft, 7, 0},   // the left edge holds
         {4, kDown, 7, 4},   // the bottom row holds
@@ -39,7 +43,7 @@ TEST_F(Qv2NetSelect, TheCursorHoldsItsEdgesAndStepsOverTheOtherSide) {
         {7, kUp, 0, 3},
         {10, kRight, 7, 1},  // a boss's place stands on the first cell
     };
-    for (const Case& c : cases) {
+    for (const Move& c : cases) {
         versus_shown_character(0) = c.from;
         versus_screen.shown_at_start[0] = c.from;
         versus_shown_character(1) = c.other;
@@ -63,12 +67,7 @@ TEST_F(Qv2NetSelect, TheCursorHoldsItsEdgesAndStepsOverTheOtherSide) {
 
 // The ring's places 0-7 hold characters 0, 4, 1, 5, 2, 6, 3, 7.
 TEST_F(Qv2NetSelect, TheRingWrapsOverTheEightAndStepsOverTheOtherSide) {
-    struct Case {
-        uint8_t from;
-        uint16_t press;
-        uint8_t other;
-        uint8_t to;
-    } const cases[] = {
+    const Move cases[] = {
         {0, kUp, 9, 7},    // place 0 up wraps to place 7
         {7, kDown, 9, 0},  // place 7 down wraps to place 0
         {0, kDown, 4, 1},  // onto the other side's place: one further down
@@ -77,7 +76,7 @@ TEST_F(Qv2NetSelect, TheRingWrapsOverTheEightAndStepsOverTheOtherSide) {
         {10, kDown, 9, 4}, // a boss's place stands on the first
         {2, 0, 9, 2},      // no press, no move
     };
-    for (const Case& c : cases) {
+    for (const Move& c : cases) {
         fighters[0].character = c.from;
         fighters[1].character = c.other;
         versus_screen.shown_at_start[0] = c.from;
