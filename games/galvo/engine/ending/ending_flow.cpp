@@ -166,7 +166,7 @@ void ending_phase_credits() {
     if (match_state.round_lost) {
         credits_fights_frame();
     } else {
-        roll_call_frame();
+        credits_roll_frame();
     }
 }
 

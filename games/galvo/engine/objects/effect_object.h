@@ -341,7 +341,7 @@ struct FighterRound : EffectObject {
     uint8_t reactable_move;
     // Fills the round part to its alignment, so that no side field lies in
     // its tail and a clear of the whole round part leaves the side part.
-    uint8_t round_end_pad[1];
+    uint8_t round_end_pad[4];
 };
 static_assert(sizeof(FighterRound) % alignof(FighterRound) == 0);
 
