@@ -18,7 +18,9 @@
 
 #include "fuzz/support/console_session.h"
 #include "fuzz/support/require.h"
+#include "games/galvo/engine/battle/planes/stage_block.h"
 #include "games/galvo/engine/ending/credits_fights.h"
+#include "games/galvo/engine/loaders/buffer_room.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/qv2/program/ending/credit_scenes.h"
 #include "testing/harness/run_console.h"
@@ -61,10 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require_file_then_zeros(ending_colour_file, sizeof ending_colour_file, files[0], "the ending's colours");
         require_file_then_zeros(ending_object_patterns, sizeof ending_object_patterns, files[1], "the patterns");
         require_file_then_zeros(ending_object_cells, sizeof ending_object_cells, files[2], "the cells");
-        for (int s = 0; s < 4; ++s)
-            require_file_then_zeros(credits_slot(s), kCreditsSlotBytes, files[size_t(5 + s)], "a stage's slot");
+        // Each slot is what its stage alone gives: read again into a cleared
+        // stage buffer and stored again, it stores the same bytes.
+        for (int s = 0; s < 4; ++s) {
+            const std::vector<uint8_t> stored(credits_slot(s), credits_slot(s) + kCreditsSlotBytes);
+            const std::vector<uint8_t>& file = files[size_t(5 + s)];
+            uint8_t* buffer = stage_buffer();
+            const size_t room = engine_buffer_room(buffer);
+            std::memset(buffer, 0, std::min<size_t>(room, kCreditsSlotBytes));
+            if (!file.empty()) std::memcpy(buffer, file.data(), std::min(room, file.size()));
+            credits_stage_store(s);
+            require(std::memcmp(stored.data(), credits_slot(s), kCreditsSlotBytes) == 0,
+                    "a stage's slot holds what an earlier stage left");
+        }
         uint8_t blend[32] = {};
-        std::memcpy(blend, files[0].data(), std::min<size_t>(files[0].size(), sizeof blend));
+        if (!files[0].empty()) std::memcpy(blend, files[0].data(), std::min<size_t>(files[0].size(), sizeof blend));
         for (int t = 0; t < 2; ++t)
             require(std::memcmp(&source_palettes[6 * kPaletteSetColours + 144 + 16 * t], blend, sizeof blend) == 0,
                     "a blend table");
