@@ -63,13 +63,15 @@ void ending_start_with(ClearRecord (*rules)());
 // `ending_continue_flag` and writes the continue text as that wait begins;
 // whether the shared ending's object types 75, 78, 115 and 116 run; the
 // walk-in waiter's frames before it walks; whether the walk-ins upload
-// their colours at once.
+// their colours at once; whether the scroll of the first scene (layer 1 up
+// 24 pixels, a pixel a frame) lifts layer 2 with it, to end at 256.
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
     bool shared_types;
     int16_t waiter_frames;
     bool walk_in_uploads;
+    bool scroll_lifts_layer2;
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

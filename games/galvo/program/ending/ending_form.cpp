@@ -6,7 +6,7 @@
 namespace galvo {
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {60, nullptr, true, 360, true};
+    static const EndingForm kForm = {60, nullptr, true, 360, true, false};
     return kForm;
 }
 

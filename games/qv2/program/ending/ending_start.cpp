@@ -7,7 +7,8 @@
 // it, before the recorder's game end); none of the shared ending's object
 // types of characters 8 to 11 (75, 78, 115, 116), which no playable
 // character of the edition reaches; the walk-in waiter walks after 1 frame,
-// and the walk-ins' colours wait for the frame's upload.
+// the walk-ins' colours wait for the frame's upload, and the first scene's
+// scroll lifts layer 2 with layer 1 (to 256 at its end).
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/qv2/program/startup/edition_start.h"
@@ -37,7 +38,7 @@ ClearRecord qz3_clear() {
 void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {300, continue_used, false, 1, false};
+    static const EndingForm kForm = {300, continue_used, false, 1, false, true};
     return kForm;
 }
 

@@ -1,8 +1,13 @@
 // The first edition's ending values: 300 frames before the hold's fade, the
 // continue text with its flag when the run used a continue, none of the
-// shared ending's object types of characters 8 to 11.
+// shared ending's object types of characters 8 to 11, the first scene's
+// scroll lifting layer 2.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/ending/ending_objects.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 #include "shell/save/play_recorder.h"
@@ -65,6 +70,45 @@ TEST_F(Qv2EndingForm, TheSharedEndingsObjectTypesDoNotRun) {
     for (uint8_t t : {13, 23, 24, 36, 37, 42, 45, 87, 88, 114}) EXPECT_TRUE(ending_object_type(t)) << int(t);
     EXPECT_EQ(ending_form().waiter_frames, 1);
     EXPECT_FALSE(ending_form().walk_in_uploads);
+}
+
+// Character 0's first scene scrolls layer 1 up 24 pixels a pixel a frame;
+// this edition lifts layer 2 with it and leaves it at 256.
+struct ScrollSeen {
+    int16_t layer1, layer2;
+    int16_t done;
+};
+std::vector<ScrollSeen> g_scroll;
+
+TEST_F(Qv2EndingForm, TheFirstScenesScrollLiftsLayerTwoWithLayerOne) {
+    g_scroll.clear();
+    before_frame = [] {
+        if (game_flow.step == 1 && game_flow.detail == 1)
+            g_scroll.push_back({camera.y_px(), bg2_scroll.y_px(), game_flow.screen_prepared});
+    };
+    Watch w;
+    w.stop_at_step = 2;
+    play_ending(0, false, w);
+    before_frame = nullptr;
+    ASSERT_GT(g_scroll.size(), 2u);
+    bool ended = false;
+    int rises = 0;
+    for (size_t i = 1; i < g_scroll.size(); ++i) {
+        const ScrollSeen& s = g_scroll[i];
+        const ScrollSeen& before = g_scroll[i - 1];
+        if (s.done) {
+            EXPECT_EQ(s.layer1, 24);
+            EXPECT_EQ(s.layer2, 256);
+            ended = true;
+            break;
+        }
+        if (s.layer1 != before.layer1 + 1) continue;  // the picture's set-up
+        ++rises;
+        EXPECT_EQ(s.layer2, before.layer2 + 1) << "layer 2 rises with layer 1 (at " << s.layer1 << ")";
+    }
+    EXPECT_GT(rises, 20);
+    EXPECT_TRUE(ended) << "the scroll ended";
+    EXPECT_TRUE(ending_form().scroll_lifts_layer2);
 }
 
 }  // namespace
