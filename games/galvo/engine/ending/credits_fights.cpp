@@ -240,7 +240,7 @@ void credits_stage_start() {
         }
         text_layer_clear();
         task_sleep(1);
-        music_play(141);
+        music_play(ending_form().credits_fight_music);
         plane_order = 0x3120;
         plane_enable_mask = 15;
         menu_hold = 0;

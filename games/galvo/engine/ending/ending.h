@@ -64,7 +64,8 @@ void ending_start_with(ClearRecord (*rules)());
 // whether the shared ending's object types 75, 78, 115 and 116 run; the
 // walk-in waiter's frames before it walks; whether the walk-ins upload
 // their colours at once; whether the scroll of the first scene (layer 1 up
-// 24 pixels, a pixel a frame) lifts layer 2 with it, to end at 256.
+// 24 pixels, a pixel a frame) lifts layer 2 with it, to end at 256; the
+// music of the credits' fights.
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -72,6 +73,7 @@ struct EndingForm {
     int16_t waiter_frames;
     bool walk_in_uploads;
     bool scroll_lifts_layer2;
+    int32_t credits_fight_music;
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

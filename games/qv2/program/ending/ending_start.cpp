@@ -8,7 +8,8 @@
 // types of characters 8 to 11 (75, 78, 115, 116), which no playable
 // character of the edition reaches; the walk-in waiter walks after 1 frame,
 // the walk-ins' colours wait for the frame's upload, and the first scene's
-// scroll lifts layer 2 with layer 1 (to 256 at its end).
+// scroll lifts layer 2 with layer 1 (to 256 at its end); the credits' fights
+// play track 17.
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/qv2/program/startup/edition_start.h"
@@ -19,6 +20,7 @@ namespace galvo {
 namespace {
 
 constexpr int32_t kEventCleared = 0, kEventEnding = 5, kEventNoContinue = 1;
+constexpr int32_t kCreditsFightMusic = 17;
 
 // The run used a continue: noted by the clear record on the ending's first
 // frame.
@@ -38,7 +40,7 @@ ClearRecord qz3_clear() {
 void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {300, continue_used, false, 1, false, true};
+    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic};
     return kForm;
 }
 
