@@ -43,6 +43,21 @@
 // line), a shuttle platform, a carrier platform, a descending platform with
 // its debris, a rotation switch, a contact hazard, a riding lift and a
 // collapsing bridge with its row of blocks, each on its own routines.
+// BM_MorevantTurningStage: our stage 3 (mode 7) from its start-up with its
+// list's four rotation switches and scenery controller: whenever the player
+// is free it is put on the switch the counter names, which holds it and
+// turns the stage (the stepper, the matrix, the quarter remaps of the
+// playfield and the list of each new orientation) while the scenery flashes,
+// until the four are used; then the stage stands. `turns` counts the turns a
+// run saw. BM_MorevantRaftStretch: our stage 9 with its rafts, the water's
+// surface line just under them (their decks at the ground's height), the
+// walk of the scrolling stage: the first
+// raft boarded, dropped and drifting with the camera, the decoration, the
+// second and the bounded raft as the placement brings them in; `carried`
+// counts the frames the player rode a raft. BM_MorevantMachineryStage: our
+// stage 7 and the same walk with its list's lifts and cage, riding lifts,
+// shuttle, conveyor, bridges, cart, gate, point-list spawner, descending and
+// carrier platforms as the placement brings them in.
 // BM_MorevantRotorBoss: stage 0 and its walk with the rotating-layer boss
 // (type 0x8C) placed at its start and its camera and player waits met at
 // once: its set-up (the jobs, the text tasks, the layer's tile conversion),
@@ -52,6 +67,7 @@
 // the fan by turns; `cycles` counts the boss's spin-ups a run saw.
 #include "bench/module_run.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -71,6 +87,8 @@
 #include "games/morevant/program/machinery/rotation_switch.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/program/player/player_resume_routines.h"
+#include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/test_card_seam.h"
 
 namespace {
@@ -177,10 +195,15 @@ void start_stage(uint32_t stage) {
     b(0x0278) = 4;
 }
 
+// The raft stretch: the water's line under the rafts; the frames ridden.
+bool g_rafts = false;
+int64_t g_carried_frames = 0;
+
 void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
     start_stage(g_stage);
+    if (g_rafts) morevant::cells::set_w(0x009F, 0x00D9);
     uint8_t direction = 0x01;  // right; 0x02 left
     for (int64_t frame = 0;; ++frame) {
         if (g_prizes != 0) prizes_and_companions(frame);
@@ -188,6 +211,7 @@ void scrolling_stage() {
         if (w(0x045B) <= w(0x1A7D) + 24) direction = 0x01;
         b(0x02B8) = direction;
         if (g_attack_kinds != 0) release_attack();
+        if (g_rafts && b(0x1F98) != 0) ++g_carried_frames;
         if (g_carried) {
             b(0x0444) |= 0x80;
             morevant::cells::set_w(0x045B, w(0x045B) + (direction == 0x01 ? 2 : -2));
@@ -222,6 +246,46 @@ void rotor_boss_stage() {
     }
 }
 void rotor_boss_stage_program() { morevant::system_task_programs()[0] = rotor_boss_stage; }
+
+// The turning stage: the player put on the switch the counter names
+// whenever no switch holds it.
+int64_t g_turns = 0;
+void turning_stage() {
+    using morevant::cells::b;
+    namespace obj = morevant::obj;
+    start_stage(morevant::writer::kSwitchStage);
+    // The plane has no ground of ours: the player stands where it is put,
+    // its task in the rotation's hold until the first switch lets it go.
+    morevant::cells::set_l(0x043E, morevant::code_address_of(morevant::xr_player_hold_for_rotation));
+    bool was_turning = false;
+    for (;;) {
+        const bool turning = b(morevant::kTurnsLeft) != 0;
+        if (turning && !was_turning) ++g_turns;
+        was_turning = turning;
+        const uint8_t counter = b(morevant::kSwitchCounter);
+        // The switches kept in view (the mode-7 plane's objects are not
+        // tested against the camera here).
+        for (int k = 19; k <= 49; ++k)
+            if (obj::at(obj::slot(k), obj::kType) == morevant::kTurnSwitchType) obj::at(obj::slot(k), obj::kRunFlags) |= 0x40;
+        if (!turning && b(morevant::kSwitchHolds) == 0 && counter < 4) {
+            for (int k = 19; k <= 49; ++k) {
+                const uint32_t s = obj::slot(k);
+                if (obj::at(s, obj::kState) == 0 || obj::at(s, obj::kType) != morevant::kTurnSwitchType ||
+                    obj::at(s, obj::kParameter) != counter)
+                    continue;
+                morevant::cells::set_w(0x045B, obj::at_w(s, obj::kX) + 5);
+                morevant::cells::set_w(0x14BE, obj::at_w(s, obj::kX) + 5);
+                morevant::cells::set_w(0x045E, obj::at_w(s, obj::kY) - 15);
+                morevant::cells::set_w(0x0455, 0);
+                b(0x0457) = 0;
+                b(0x14C3) = 1;
+                b(0x14CC) = 0;
+            }
+        }
+        morevant::xr_play_frame();
+    }
+}
+void turning_stage_program() { morevant::system_task_programs()[0] = turning_stage; }
 
 void demo_stage() {
     using morevant::cells::b;
@@ -309,5 +373,30 @@ void BM_MorevantPrizesAndCompanions(benchmark::State& state) {
     g_prizes = 0;
 }
 BENCHMARK(BM_MorevantPrizesAndCompanions)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantTurningStage(benchmark::State& state) {
+    g_turns = 0;
+    program_runs(state, turning_stage_program);
+    state.counters["turns"] = per_run(state, g_turns);
+}
+BENCHMARK(BM_MorevantTurningStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantMachineryStage(benchmark::State& state) {
+    g_stage = morevant::writer::kMachineryStage;
+    program_runs(state, scrolling_stage_program);
+    g_stage = 0;
+}
+BENCHMARK(BM_MorevantMachineryStage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_MorevantRaftStretch(benchmark::State& state) {
+    g_stage = morevant::writer::kRaftStage;
+    g_rafts = true;
+    g_carried_frames = 0;
+    program_runs(state, scrolling_stage_program);
+    state.counters["carried"] = per_run(state, g_carried_frames);
+    g_stage = 0;
+    g_rafts = false;
+}
+BENCHMARK(BM_MorevantRaftStretch)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace

@@ -99,6 +99,10 @@ struct Engine {
 };
 
 Engine& engine();
+// Whether draws and clears write their pixels (the default) or the engine only
+// takes them, counting the commands: a test's setting (test::pixels), kept
+// across resets, for long runs that check the game's memory, never its pictures.
+inline bool g_pixels = true;
 // Back to power-on: default state, no list, counters and log cleared.
 void reset();
 

@@ -25,6 +25,12 @@ bool wide_lanes(bool on) {
 
 bool wide_lanes_available() { return ge::g_host_avx2; }
 
+bool pixels(bool on) {
+    const bool was = ge::g_pixels;
+    ge::g_pixels = on;
+    return was;
+}
+
 uint16_t edram_pixel16(uint32_t offset, int x, int y, int stride) {
     if (x < 0 || y < 0 || stride <= 0) return 0;
     const uint64_t at = offset + (uint64_t(y) * uint64_t(stride) + uint64_t(x)) * 2;

@@ -42,4 +42,20 @@ bool wide_lanes(bool on);
 // Whether this processor has the AVX2 lanes.
 bool wide_lanes_available();
 
+// Whether draws and clears write their pixels (the default) or the engine
+// takes their commands alone (counted as commands, no primitive drawn): for
+// the long plays that check the game's memory and never look at a picture.
+// Returns the setting before the call; NoPixels sets it off for a scope.
+bool pixels(bool on);
+class NoPixels {
+public:
+    NoPixels() : was_(pixels(false)) {}
+    ~NoPixels() { pixels(was_); }
+    NoPixels(const NoPixels&) = delete;
+    NoPixels& operator=(const NoPixels&) = delete;
+
+private:
+    bool was_;
+};
+
 }  // namespace console::test

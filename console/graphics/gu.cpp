@@ -215,6 +215,7 @@ void DrawArrayN(int prim, uint32_t vtype, int count, int prims, const void* indi
         log("draw refused: vertices beyond video memory");
         return;
     }
+    if (!g_pixels) return;
     const State& s = e.state;
     // The sprites (and upright quads) of the command share one prepared raster:
     // nothing of the state changes between them.
@@ -271,7 +272,7 @@ void Clear(int flags) {
     if (!record(Command::Clear, uint32_t(flags))) return;
     ++e.counters.clears;
     log("clear 0x%x", flags);
-    clear(e.state, flags);
+    if (g_pixels) clear(e.state, flags);
 }
 
 }  // namespace console::gu

@@ -35,6 +35,27 @@ TEST(GeList, VerticesFromTheListAreDrawn) {
     EXPECT_EQ(pixel(6, 6), kRed);
 }
 
+TEST(GeList, WithoutPixelsDrawsAndClearsAreCountedAndWriteNothing) {
+    fresh();
+    static gu::VertexColor16 v[2] = {{0xFF0000FF, 5, 5, 0, 0}, {0xFF0000FF, 7, 7, 0, 0}};
+    {
+        const console::test::NoPixels no_pixels;
+        gu::ClearColor(0xFFFFFFFF);
+        gu::Clear(gu::kColorBufferBit);
+        gu::DrawArray(gu::kSprites, gu::kVertexColor16, 2, nullptr, v);
+        const auto n = console::test::ge_counters();
+        EXPECT_EQ(n.draws, 1u);
+        EXPECT_EQ(n.clears, 1u);
+        EXPECT_EQ(n.primitives, 0u);
+        EXPECT_EQ(pixel(6, 6), 0u);
+        EXPECT_EQ(pixel(100, 100), 0u);
+    }
+    // Out of the scope the engine draws again.
+    gu::DrawArray(gu::kSprites, gu::kVertexColor16, 2, nullptr, v);
+    EXPECT_EQ(pixel(6, 6), kRed);
+    EXPECT_EQ(console::test::ge_counters().primitives, 1u);
+}
+
 TEST(GeList, OverflowIsRefusedWithoutWritingPastTheBuffer) {
     struct Case {
         const char* name;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "console/graphics/display.h"
+#include "console/graphics/ge_testhooks.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/host/module_entry.h"
 #include "console/kernel/kernel.h"
@@ -167,6 +168,8 @@ private:
 };
 
 TEST(TallowmereAtThePad, AGameFromTheClassSelectToGameOver) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     const std::string out = harness::temp_dir("tallowmere_game_at_the_pad");
     Seen seen;
     SeenScreens screens;

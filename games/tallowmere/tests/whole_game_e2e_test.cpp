@@ -14,6 +14,7 @@
 #include <string>
 
 #include "console/graphics/display.h"
+#include "console/graphics/ge_testhooks.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "console/kernel/run.h"
 #include "games/tallowmere/program/machine/m68k_machine.h"
@@ -296,6 +297,8 @@ void expect_stages_whole(const Seen& seen, int first, int last) {
 // (who dies only in flight), the hovering trio and the boss drawn by the
 // layers are shortened in this run.
 TEST(TallowmereWholeGame, AScriptedGameMeetsEveryBossAndReachesTheEnding) {
+    // The run is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     SeenScreens screens;
     console::RunResult r;
     const Seen seen = play_at_the_pad("tallowmere_whole_game", 200000, screens, r);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "console/graphics/display.h"
+#include "console/graphics/ge_testhooks.h"
 #include "console/host/headless/headless_testhooks.h"
 #include "games/fennimor/interfaces/settings_area.h"
 #include "games/fennimor/port/frame_loop.h"
@@ -353,6 +354,8 @@ std::vector<uint8_t> read_all(const std::string& path) {
 }
 
 TEST(FennimorScriptedPlay, APlayThroughThePadToTheHighScoreTableOnTheStick) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     console::RunConfig c = harness::test_config();
     c.disc_dir = harness::test_disc_dir();
     c.frames = 200000;

@@ -7,7 +7,6 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/fetch.h"
 #include "games/galvo/engine/cpu/interpreter_tables.h"
-#include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/cpu/script_reader.h"
 #include "games/galvo/engine/cpu/script_select.h"
 #include "games/galvo/engine/fighters/fighter_timers.h"
@@ -87,8 +86,7 @@ void cpu_stand_decide() {
     if (round_work.round_winner) return round_end_enter();
     if (f.facing_wanted != f.facing) return cpu_to_turn();
     if (f.cpu_crouch_request) return cpu_to_crouch();
-    if (const int r = ai_opp_decide()) return ai_opp_start(r);
-    if (const int r = ai_threat_decide()) return ai_threat_start(r);
+    if (cpu_reaction_point()) return;
     if (f.cpu_attack_request) return cpu_attack_start_move(0);
     if (f.cpu_jump_request) return player_start_jump();
     if (f.cpu_guard_request) return cpu_guard_start();

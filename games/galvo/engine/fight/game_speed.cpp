@@ -23,13 +23,14 @@ uint16_t extra_pass;
 uint8_t skip_flag;
 uint8_t speed_pattern_pos;
 
-void speed_pattern_step() {
+void speed_pattern_step_with(int row) {
     if (extra_pass) {
         extra_pass = 0;
         return;
     }
+    if (row < 0 || row >= kSpeedRows) row = 0;
     if (speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
-    extra_pass = kSpeedPattern[kFightSpeedRow][speed_pattern_pos];
+    extra_pass = kSpeedPattern[row][speed_pattern_pos];
     if (++speed_pattern_pos >= kSpeedSteps) speed_pattern_pos = 0;
 }
 

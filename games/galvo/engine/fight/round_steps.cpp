@@ -221,7 +221,7 @@ void training_keep_dummy() {
 
 // One pass of the fight: false when the round ended in it.
 bool fight_pass() {
-    speed_pattern_step();
+    flash_timer_step();
     cpu_level_fast_play();
     round_judge();
     if (round_work.round_settled) {

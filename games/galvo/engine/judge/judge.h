@@ -25,6 +25,25 @@ void match_progress();
 void round_result_next();
 void versus_progress();
 void next_round_or_final();
+// Step + 1 (the fade to the next round) with the final-round rule: in versus
+// both sides at rounds-to-win - 1 when 2 x rounds-to-win = rounds played + 1,
+// else both at 1 win once `final_after` rounds have been played.
+void next_round_or_final_with(int32_t final_after);
+// An edition's rule of the rounds outside versus play: after how many rounds
+// the last one comes, whether only a draw then raises the final-round flag,
+// how many drawn rounds end the match, and the step to the next round.
+struct RoundRule {
+    int32_t final_after;
+    bool final_on_draw_only;
+    int32_t draw_limit;
+    void (*next_round)();
+};
+// The step after a round over an edition's rule: versus by its own rules, a
+// special stage straight to the match end, else two rounds win and a drawn
+// round at the rule's limit ends the match (arcade: the continue screen).
+void round_result_next_with(const RoundRule& rule);
+// A drawn last round in arcade play: the player goes to the continue screen.
+void arcade_draw_timeout();
 // Ends the match for side `loser`; n is the loser's side + 1.
 void match_lost(int32_t loser, int32_t winner, int32_t n);
 void continue_start();

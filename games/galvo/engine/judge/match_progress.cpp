@@ -97,15 +97,64 @@ void arcade_match_won(int32_t side, int32_t other) {
 
 void match_progress() { round_result_next(); }
 
-void next_round_or_final() {
+void next_round_or_final() { next_round_or_final_with(3); }
+
+void next_round_or_final_with(int32_t final_after) {
     ++game_flow.step;
     const int32_t played = match_state.round_index;
     if (play_kind == 1) {
         if (2 * rounds_to_win == played + 1) {
             fighters[0].rounds_won = fighters[1].rounds_won = static_cast<uint8_t>(rounds_to_win - 1);
         }
-    } else if (played == 3) {
+    } else if (played == final_after) {
         fighters[0].rounds_won = fighters[1].rounds_won = 1;
+    }
+}
+
+void arcade_draw_timeout() {
+    MatchState& m = match_state;
+    m.draw_timeout = 1;
+    const int32_t human = side_is_player(0) ? 0 : 1;
+    m.continue_side = static_cast<uint8_t>(human);
+    m.continue_character = fighters[human].character;
+    m.continue_colour = fighters[human].colour;
+    m.winner_side = 1;
+    m.loser_side = 0;
+    selection_clear(0);
+    selection_clear(1);
+    continue_start();
+}
+
+void round_result_next_with(const RoundRule& rule) {
+    if (play_kind == 1) {
+        versus_progress();
+        return;
+    }
+    if (run_state.special_stage) {
+        palette_fade_out(1);
+        game_flow.step = static_cast<uint16_t>(game_flow.step + 2);
+        ++run_state.special_index;
+        return;
+    }
+    const int32_t played = match_state.round_index;
+    const bool draw = round_work.round_winner == -1;
+    if (played == rule.final_after && (draw || !rule.final_on_draw_only)) match_state.final_round = 1;
+    if (draw) {
+        if (played < rule.draw_limit) {
+            rule.next_round();
+        } else if (play_kind == 0) {
+            arcade_draw_timeout();
+        } else {
+            match_lost(1, 0, 2);
+        }
+    } else if (fighters[0].rounds_won >= 2) {
+        arcade_match_won(0, 1);
+        match_lost(1, 0, 2);
+    } else if (fighters[1].rounds_won >= 2) {
+        arcade_match_won(1, 0);
+        match_lost(0, 1, 1);
+    } else {
+        rule.next_round();
     }
 }
 

@@ -33,6 +33,11 @@ struct TitleScreenForm {
     int backdrop_colours;
 };
 extern const TitleScreenForm title_screen_form;
+// The title's object runners (on `title_types_run`, title_screens.h): the
+// sequence's, every frame of the title sequence, and the title screen's
+// shorter one.
+void title_effects_run();
+void title_effects_run_short();
 // Sub-step 0 of the versus screen of screen style 0: its timer, the
 // screen words, the versus list and the six portraits with the sides'
 // portrait colours, layer 2's place, the music, the layer order and text

@@ -114,29 +114,9 @@ void origins_apply() {
 
 bool start_pressed() { return ((pad_states[0].pressed | pad_states[1].pressed) & kStart) != 0; }
 
-// Runs the routine of every live effect record whose type is one of `types`.
-template <size_t N>
-void objects_run(const uint8_t (&types)[N]) {
-    for (EffectObject& o : effect_pool) {
-        if (!o.in_use) continue;
-        for (uint8_t t : types) {
-            if (o.type != t) continue;
-            hot_state().current_effect = &o;
-            if (t == kTitleLightType) {
-                title_light_object();
-            } else if (EffectRoutine r = title_object_routine(t)) {
-                r();
-            } else {
-                EffectTypeTable.routines[t]();
-            }
-            break;
-        }
-    }
-}
-
 // A title frame: the objects, the layers' scroll, the scene, the lists reset.
 void sequence_frame() {
-    title_objects_run();
+    title_effects_run();
     origins_apply();
     bg1_scroll_update();
     bg2_scroll_update();
@@ -218,7 +198,7 @@ void title_screen_setup(int32_t kind) {
 }
 
 void title_screen_draw() {
-    title_screen_objects_run();
+    title_effects_run_short();
     frame_draw_scene();
     draw_lists_reset();
 }
@@ -394,14 +374,23 @@ void high_score_table_draw() {
     }
 }
 
-void title_objects_run() {
-    static constexpr uint8_t kTypes[] = {18, 41, 47, 48, 85, 86, 112, kTitleLightType};
-    objects_run(kTypes);
-}
-
-void title_screen_objects_run() {
-    static constexpr uint8_t kTypes[] = {kTitleLightType, 86, 41, 18};
-    objects_run(kTypes);
+void title_types_run(const uint8_t* types, int count) {
+    for (EffectObject& o : effect_pool) {
+        if (!o.in_use) continue;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t t = types[i];
+            if (o.type != t) continue;
+            hot_state().current_effect = &o;
+            if (t == kTitleLightType) {
+                title_light_object();
+            } else if (EffectRoutine r = title_object_routine(t)) {
+                r();
+            } else {
+                EffectTypeTable.routines[t]();
+            }
+            break;
+        }
+    }
 }
 
 void title_light_object() {

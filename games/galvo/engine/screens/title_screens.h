@@ -57,11 +57,11 @@ void high_score_table_draw();
 // The scroll words of the three scrolling layers to 0, then three frames.
 void scroll_origins_reset();
 
-// Every title object of the effect pool (types 18, 41, 47, 48, 85, 86, 112,
-// 113), each made current before its routine runs.
-void title_objects_run();
-// The title screen's own runner: types 113, 86, 41 and 18.
-void title_screen_objects_run();
+// Every live record of the effect pool whose type is one of the `count`
+// types, each made current before its routine runs (the title light's, a
+// title object's or the type table's): the body of each edition's title
+// runners (screen_forms.h).
+void title_types_run(const uint8_t* types, int count);
 // An object of the effect pool for the title: in use, its type, sub-type and
 // draw layer, fixed to the screen at (x, y); null when the pool is full.
 EffectObject* title_object_spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y, uint8_t layer);

@@ -48,11 +48,7 @@ void load() {
 
 void map_details() {
     switch (game_flow.detail) {
-    case 0:
-        if (--game_flow.timers[2] > 0) return;
-        map_flight_spawn(run_state.previous_stage, run_state.stage);
-        game_flow.detail = 1;
-        return;
+    case 0: versus_wait_step(); return;
     case 1:
         if (flow_signal >= 0) break;  // the marker has not arrived
         game_flow.timers[2] = kWait;

@@ -40,6 +40,10 @@ void select_icons_draw(FighterRecord& side);
 void select_layout_spawn();
 // The next-opponent screen's layout.
 void next_opponent_layout_spawn();
+// Detail 0 of the next-opponent screen: the screen's wait, then the map's
+// travelling marker from the previous stage to the current one spawned and
+// detail 1 (the wait for its arrival).
+void versus_wait_step();
 // The stage intro's end: once the intro signal is up, the final wait of
 // `frames`.
 void select_wait_step(int16_t frames);

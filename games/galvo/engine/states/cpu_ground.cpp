@@ -4,7 +4,6 @@
 #include "games/galvo/engine/characters/character_calls.h"
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/cpu/fetch.h"
-#include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
@@ -14,14 +13,6 @@ namespace galvo {
 using states::current;
 
 namespace {
-
-// The opportunity pair first, then the threat pair; true when a reaction
-// started (it ends the step).
-bool reaction_started() {
-    if (const int32_t r = ai_opp_decide()) return ai_opp_start(r), true;
-    if (const int32_t r = ai_threat_decide()) return ai_threat_start(r), true;
-    return false;
-}
 
 bool crouching_requests() {
     const FighterRecord& f = current();
@@ -46,7 +37,7 @@ void cpu_crouch_step() {
     if (player_airborne()) return player_start_fall();
     if (states::round_decided()) return round_end_enter();
     if (states::turn_needed()) return cpu_to_turn();
-    if (reaction_started()) return;
+    if (cpu_reaction_point()) return;
     if (f.cpu_crouch_request) {
         if (crouching_requests() || f.step == 0) return;
         f.step = 0;
@@ -67,7 +58,7 @@ void cpu_turn_step() {
     FighterRecord& f = current();
     player_anim_step();
     if (states::round_decided()) return round_end_enter();
-    if (reaction_started()) return;
+    if (cpu_reaction_point()) return;
     if (f.cpu_crouch_request) {
         const bool was_standing = f.step == 0;
         f.step = 1;
@@ -104,7 +95,7 @@ void cpu_guard_step() {
         if (states::round_decided()) return round_end_enter();
         if (states::turn_needed()) return cpu_to_turn();
     }
-    if (reaction_started()) return;
+    if (cpu_reaction_point()) return;
     player_anim_step();
     const bool crouching = f.cpu_guard_kind != 1;
     if (released && states::anim_ended()) return was_crouching ? player_to_crouch() : player_to_stand();

@@ -6,7 +6,6 @@
 #include "games/galvo/engine/characters/character_calls.h"
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/cpu/fetch.h"
-#include "games/galvo/engine/cpu/reactions.h"
 #include "games/galvo/engine/reactions/reactions.h"
 #include "games/galvo/engine/states/state_frames.h"
 #include "games/galvo/engine/vitality/jumps.h"
@@ -36,7 +35,7 @@ void cpu_stand_entry() {
     f.walk_dir |= 2;
     f.attacking = 0;
     f.air_attacking = 0;
-    if (ai_opp_check_recovery()) return;
+    if (cpu_recovery_reaction_point()) return;
     player_idle_step();
 }
 
@@ -56,7 +55,7 @@ void cpu_guard_entry() {
     const bool low = states::crouching_frame();
     entry(4, low ? 2 : 0);
     player_anim_set0(low ? kAnimCrouchGuard : kAnimGuard);
-    ai_opp_check_recovery();
+    cpu_recovery_reaction_point();
 }
 
 void cpu_landing_entry() {

@@ -32,4 +32,17 @@ void title_stand_step() {
     title_lights_state = 1;
 }
 
+// The sequence runs every title object (types 18, 41, 47, 48, 85, 86, 112
+// and the lights of 113), the title screen the lights, the emblem, the
+// start texts and the logo pieces.
+void title_effects_run() {
+    static constexpr uint8_t kTypes[] = {18, 41, 47, 48, 85, 86, 112, kTitleLightType};
+    title_types_run(kTypes, sizeof kTypes);
+}
+
+void title_effects_run_short() {
+    static constexpr uint8_t kTypes[] = {kTitleLightType, 86, 41, 18};
+    title_types_run(kTypes, sizeof kTypes);
+}
+
 }  // namespace galvo

@@ -14,6 +14,7 @@
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/select/select_forms.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 
 namespace galvo {
@@ -189,6 +190,53 @@ TEST_F(FlowObjectsTest, ASideMarkerOfSubTypeZeroShowsOnlyWhileItsSidePlays) {
         run(o, effect_type146);
         EXPECT_EQ(o->visible, 1);
         EXPECT_EQ(o->facing, 0) << "the side reversed";
+    });
+}
+
+// GALVO's forms of the map markers and the next-opponent wait: location 8
+// is freed before stage 8, the next-opponent screen's markers flash once a
+// game, and the wait spawns the travelling marker after its 60 frames.
+TEST_F(FlowObjectsTest, GalvosMarkersFlashOnceAGameAndItsWaitFliesAfterSixtyFrames) {
+    run_flow([&] {
+        struct Case {
+            const char* what;
+            int8_t location;
+            uint8_t stage8, flash_done;
+            bool freed;
+            uint8_t state;
+        } const cases[] = {
+            {"location 8 before stage 8", 8, 0, 0, true, 0},
+            {"location 8 once stage 8 is reached", 8, 1, 0, false, 3},
+            {"the first screen of a game", 2, 0, 0, false, 3},
+            {"a later screen", 2, 0, 1, false, 1},
+        };
+        for (const Case& c : cases) {
+            obj_pools_reset();
+            run_state.stage8_reached = c.stage8;
+            map_flash_done = c.flash_done;
+            fighters[0].pad_driven = 1, fighters[1].pad_driven = 0;
+            EffectObject* o = spawn(30, 1);
+            effect_fields(o).variant = c.location;
+            run(o, effect_type30);
+            EXPECT_EQ(o->in_use, c.freed ? 0 : 1) << c.what;
+            if (!c.freed) {
+                EXPECT_EQ(o->state, c.state) << c.what;
+            }
+        }
+        obj_pools_reset();
+        game_flow.detail = 0;
+        game_flow.timers[2] = 60;
+        run_state.previous_stage = 1, run_state.stage = 4;
+        int frames = 0;
+        while (game_flow.detail == 0 && frames < 100) {
+            versus_wait_step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 60);
+        int flights = 0;
+        for (const EffectObject& e : effect_pool) flights += e.in_use && e.type == 46;
+        EXPECT_EQ(flights, 1);
+        obj_pools_reset();
     });
 }
 

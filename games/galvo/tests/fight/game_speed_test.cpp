@@ -1,4 +1,4 @@
-// The fight's game speed and the screens' skip latch.
+// The fight's game speed (GALVO's form, row 3) and the screens' skip latch.
 #include "games/galvo/engine/pending_f-score.h"
 #include "games/galvo/engine/fight/game_speed.h"
 
@@ -16,10 +16,10 @@ TEST_F(GameSpeedTest, TenFightFramesRunThreeSecondPasses) {
     // followed by one that clears it without moving the pattern.
     int seconds = 0;
     for (int frame = 0; frame < 10; ++frame) {
-        speed_pattern_step();
+        flash_timer_step();
         if (extra_pass) {
             ++seconds;
-            speed_pattern_step();
+            flash_timer_step();
             EXPECT_EQ(extra_pass, 0);
         }
     }
@@ -29,11 +29,11 @@ TEST_F(GameSpeedTest, TenFightFramesRunThreeSecondPasses) {
 
 TEST_F(GameSpeedTest, ThePatternPositionWrapsAtTen) {
     speed_pattern_pos = 8;
-    speed_pattern_step();
+    flash_timer_step();
     EXPECT_EQ(extra_pass, 1);
     EXPECT_EQ(speed_pattern_pos, 9);
     extra_pass = 0;
-    speed_pattern_step();
+    flash_timer_step();
     EXPECT_EQ(extra_pass, 0);
     EXPECT_EQ(speed_pattern_pos, 0);
 }

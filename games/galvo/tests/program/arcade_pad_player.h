@@ -6,7 +6,10 @@
 // the character under his cursor (character 0), then walks at the opponent,
 // punches, kicks, guards by holding back while the opponent attacks and
 // gives the projectile command (down, down-forward, forward + punch). What
-// he saw is kept in `Seen`.
+// he saw is kept in `Seen`. Each time he sees the opponent attack he holds
+// back for `guard_blanks` blanks before he looks again (GALVO's player 10;
+// a game of one pass a frame, QV2's, is watched every third blank, so he
+// guards while the opponent's move lasts and strikes back as it ends).
 #pragma once
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +71,8 @@ inline uint16_t random_next(uint16_t s) {
 // leads to the game he wants (GALVO's: the order that opens with stage 0).
 class ArcadePadPlayer : public shell_harness::ShellPadPlayer {
 public:
-    ArcadePadPlayer(Seen& seen, bool (*start_ok)()) : seen_(seen), start_ok_(start_ok) {}
+    ArcadePadPlayer(Seen& seen, bool (*start_ok)(), int guard_blanks = 10)
+        : seen_(seen), start_ok_(start_ok), guard_blanks_(guard_blanks) {}
 
     // Every blank: what the fighters' records show.
     void look(uint32_t now) {
@@ -143,7 +147,7 @@ private:
         const int distance = std::abs(him.x_px() - me.x_px());
         if ((him.action() == kNormalMove || him.action() == kSpecialMove) && distance < 140) {
             ++seen_.guards;
-            return hold(back, now, 10);
+            return hold(back, now, guard_blanks_);
         }
         if (distance > 72) {
             ++seen_.walks;
@@ -175,6 +179,7 @@ private:
 
     Seen& seen_;
     bool (*start_ok_)();
+    int guard_blanks_;
     int step_ = 0;
     int turn_ = 0;
     uint32_t quiet_ = 0;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "console/graphics/display.h"
+#include "console/graphics/ge_testhooks.h"
 #include "console/input/pad.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/flow/game_flow.h"
@@ -208,6 +209,8 @@ constexpr int kGalvoTitle = 15;
 // it stood when the match ended, and the game goes on to the next fight
 // without the memory-stick dialogue.
 TEST(GalvoFirstSave, TheAutomaticSaveAfterTheFirstMatchMakesTheCheckpointFileAndTheGameGoesOn) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     SeenScreens screens;
     ArcadePlayer player(seen);
@@ -245,6 +248,8 @@ class GalvoArcadeRun : public ::testing::TestWithParam<int> {};
 bool waits_on_act(int c) { return c >= 2 && c <= 4; }
 
 TEST_P(GalvoArcadeRun, AGameAsTheCharacterMeetsEveryStageAndReachesItsEndingWithVictoriesAndItsAct) {
+    // The run is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     seen.character = GetParam();
     SeenScreens screens;

@@ -11,6 +11,7 @@
 // 0 (the choose draws the order; the attract draws one number a frame).
 #include <gtest/gtest.h>
 
+#include "console/graphics/ge_testhooks.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/tests/program/arcade_pad_player.h"
 #include "games/galvo/tests/program/watched_run.h"
@@ -31,6 +32,8 @@ bool order_zero_next() {
 }
 
 TEST(GalvoPadPlayer, HeStartsAGameAtTheTitleChoosesInTheSelectAndFightsTheComputerOpponent) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     SeenScreens screens;
     galvo_test::ArcadePadPlayer player(seen, order_zero_next);

@@ -1,8 +1,8 @@
 // Two real programs on the fighting engine (`galvo` or `qv2`: the test
 // program's module), headless, over one loopback rendezvous, as two people
 // play a versus match (testing/pad_scripts/galvo_wireless_host.txt and
-// galvo_wireless_guest.txt): A hosts the wireless game from the title's
-// play-mode menu, B joins it, both choose on the versus grid and fight the
+// galvo_wireless_guest.txt, or the scripts a module's test names): A hosts
+// the wireless game from the title's play-mode menu, B joins it, both choose on the versus grid and fight the
 // match with the same pad words, flow (both vitalities among it) and
 // game-state digest frame by frame; on the records screen A's START starts
 // both players, the screen waits for player 0's status code, A quits with
@@ -39,11 +39,12 @@ inline std::string tail(const std::string& out) { return out.size() > 4000 ? out
 
 // The match of the two consoles, run under `tag`, with every check the
 // header names; the match's rounds are `rounds`, each ended by a
-// knock-out.
-inline void versus_match_in_lockstep(const char* tag, int rounds) {
+// knock-out; A plays `host_script`, B `guest_script`.
+inline void versus_match_in_lockstep(const char* tag, int rounds, const char* host_script = "galvo_wireless_host.txt",
+                                     const char* guest_script = "galvo_wireless_guest.txt") {
     ConsolePair pair(tag, build_paths::module_program);
-    pair.start(0, host_console("galvo_wireless_host.txt", kFrames));
-    pair.start(1, guest_console("galvo_wireless_guest.txt", kFrames));
+    pair.start(0, host_console(host_script, kFrames));
+    pair.start(1, guest_console(guest_script, kFrames));
     ASSERT_EQ(pair.finish(0, kWaitSeconds), 0) << pair.output(0);
     ASSERT_EQ(pair.finish(1, kWaitSeconds), 0) << pair.output(1);
     const std::vector<Line> lines[2] = {read_diagnostics(pair.diagnostics_file(0)),

@@ -4,10 +4,12 @@
 
 #include "games/morevant/data/data_file_parts.h"
 #include "games/morevant/data/writer/objects/attack_tables.h"
+#include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/burst_tables.h"
 #include "games/morevant/data/writer/objects/prize_tables.h"
 #include "games/morevant/data/writer/objects/combat_tables.h"
 #include "games/morevant/data/writer/objects/enemy_tables.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/event_tables.h"
 #include "games/morevant/data/writer/flow_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
@@ -33,7 +35,6 @@ std::vector<uint8_t> program_image() {
     put_motion_tables(image);
     put_player_tables(image);
     put_rule_tables(image);
-    put_machinery_tables(image);
     put_sprite_frame_sources(image);
     put_video_tables(image);
     put_flow_tables(image);
@@ -46,6 +47,9 @@ std::vector<uint8_t> program_image() {
     put_attack_tables(image);
     put_stage_end_tables(image);
     put_enemy_tables(image);
+    put_layer_boss_tables(image);
+    put_boss_tables(image);
+    put_machinery_tables(image);  // after the others: it claims its places
     put_event_tables(image);  // last: it checks its places are free
     return image;
 }

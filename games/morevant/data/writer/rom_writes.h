@@ -42,5 +42,10 @@ inline void rom_claim8(std::vector<uint8_t>& image, uint32_t bank, uint32_t addr
                                std::to_string(address) + " is another table's");
     rom_put8(image, bank, address, value);
 }
+// The same for a word (low byte first).
+inline void rom_claim16(std::vector<uint8_t>& image, uint32_t bank, uint32_t address, uint32_t value, const char* who) {
+    rom_claim8(image, bank, address, value & 0xFF, who);
+    rom_claim8(image, bank, address + 1, (value >> 8) & 0xFF, who);
+}
 
 }  // namespace morevant::writer

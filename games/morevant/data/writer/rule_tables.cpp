@@ -19,9 +19,9 @@ void put_scores(std::vector<uint8_t>& image) {
 }
 
 void put_pickers(std::vector<uint8_t>& image) {
-    // Waits in frames, a few of them 0 (the pickers' callers test Z).
-    const uint8_t waits[16] = {0, 8, 16, 24, 32, 0, 40, 48, 12, 20, 28, 0, 36, 44, 52, 60};
-    for (uint32_t i = 0; i < 16; ++i) rom_put8(image, 0, 0xA8D2 + i, waits[i]);
+    // Directions, 0 or 1: the pickers' callers take the byte as a walk
+    // direction (XOR 1 turns it), a table index or a Z test.
+    for (uint32_t i = 0; i < 16; ++i) rom_put8(image, 0, 0xA8D2 + i, kRandomDirections[i]);
     for (uint32_t i = 0; i < 8; ++i) rom_put8(image, 0, 0xA8E2 + i, 0x20 * i);  // eight directions
     // Offsets in pixels as words at the even places (the odd places read the
     // words across them).

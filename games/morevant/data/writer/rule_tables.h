@@ -14,6 +14,8 @@ constexpr uint32_t kScoreEntries[] = {10, 20, 30, 50, 100, 200, 300, 500, 1000, 
 // The threshold's steps, in ten thousands: 50 000 to 100 000, then every
 // 100 000.
 constexpr uint8_t kThresholdSteps[3] = {5, 10, 10};
+// The table pick's bytes ($A8D2): directions, 0 or 1.
+constexpr uint8_t kRandomDirections[16] = {0, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, 0, 1, 0};
 constexpr uint32_t kRandomRows = 27;         // $A90A up to the tile-block table at $AAC0
 constexpr uint32_t kLevelDirectories = 0xE200;  // 0xC0 bytes a level
 constexpr uint32_t kDirectoryEntries = 96;

@@ -6,8 +6,9 @@
 // a 32 x 32 picture of four pieces in two frames, a picture from base tile
 // offsets with a skipped byte, two 8 x 8 pieces of the fixed offset index, a
 // one-shot burst holding its last frame), one of each kind of run; the
-// entries of the two scripts the scene actors time by their frame timer
-// ($7E:21A4 and $21D8) take the burst.
+// entries of the scripts timed by their frame timer (the scene actors'
+// $7E:21A4 and $21D8, the grabbers' $21B6 and $21BE) and the pop that ends an
+// object awarding its score ($7E:2078) take the burst.
 #pragma once
 #include <cstdint>
 #include <vector>

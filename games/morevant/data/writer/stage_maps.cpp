@@ -1,8 +1,12 @@
 #include "games/morevant/data/writer/stage_maps.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/enemy_placements.h"
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
 namespace morevant::writer {
@@ -136,7 +140,7 @@ void put_object_lists(std::vector<uint8_t>& image) {
         const bool listed = s < kScrollStages || s == kScreensListStage;
         rom_put16(image, 4, 0x8000 + 2 * s, listed ? p : 0x3F);
         if (!listed) continue;
-        const std::vector<PlacedObject>& list = s < kScrollStages ? stage_objects(s) : screens_objects();
+        const std::vector<PlacedObject> list = stage_list_as_written(s);
         rom_put8(image, 4, 0x8000 + p, static_cast<uint32_t>(list.size()));
         ++p;
         for (const PlacedObject& o : list) {
@@ -185,9 +189,20 @@ const std::vector<PlacedObject>& stage_objects(uint32_t stage) {
         for (uint32_t k = 0; k < kEnemyFamilies; ++k)
             lists[kFamiliesStage].push_back({kEnemyFamilyList[k].type, kEnemyFamilyList[k].parameter,
                                              static_cast<uint16_t>(0x0200 + 0x90 * k), 0x00B0});
+        for (uint32_t s = 0; s < kScrollStages; ++s) {
+            append_enemy_placements(s, lists[s]);
+            for (const PlacedObject& o : machinery_stage_objects(s)) lists[s].push_back(o);
+            for (const PlacedObject& o : boss_placements(s)) lists[s].push_back(o);
+        }
         return lists;
     }();
     return kLists.at(stage);
+}
+
+std::vector<PlacedObject> stage_list_as_written(uint32_t stage) {
+    std::vector<PlacedObject> list = stage < kScrollStages ? stage_objects(stage) : screens_objects();
+    std::stable_sort(list.begin(), list.end(), [](const PlacedObject& a, const PlacedObject& b) { return a.x < b.x; });
+    return list;
 }
 
 const std::vector<PlacedObject>& screens_objects() {

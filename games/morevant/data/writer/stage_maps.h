@@ -43,9 +43,18 @@ uint32_t block_kind(uint32_t stage, uint32_t section, uint32_t column, uint32_t 
 constexpr uint32_t kAirRow = 12, kFloorRow = 24;
 constexpr uint8_t kFloorBlock = 8, kFloorAttribute = 0x70;
 constexpr uint16_t kFloorTile = 0x20;
+// A stretch of kind 1's ground for the cart: the top row of 16 x 16 cells 4-11
+// of its floor (tiles 8-23 of row 24) is block 9 (tile 0x22), flat like the
+// floor on every stage but the machinery stage, where it is a gentle slope
+// (its attribute: objects/machinery_tables.h).
+constexpr uint32_t kSlopeKind = 1, kSlopeFirstTile = 8, kSlopeEndTile = 24;
+constexpr uint16_t kSlopeTile = 0x22;
+constexpr uint8_t kSlopeBlock = 9;
 // The tile word of a block kind at the tile (column, row) inside the block.
 constexpr uint16_t kind_tile(uint32_t kind, uint32_t tx, uint32_t ty) {
     if (kind == 0 || ((ty & 31) >= kAirRow && (ty & 31) < kFloorRow)) return 0;
+    if ((ty & 31) == kFloorRow && kind == kSlopeKind && (tx & 31) >= kSlopeFirstTile && (tx & 31) < kSlopeEndTile)
+        return static_cast<uint16_t>(kSlopeTile | kind << 10);
     if ((ty & 31) >= kFloorRow) return static_cast<uint16_t>(kFloorTile | kind << 10);
     return static_cast<uint16_t>((tx & 31) | (ty & 7) << 5 | kind << 10 | ((ty >> 3) & 3) << 14);
 }
@@ -67,12 +76,18 @@ struct SectionStart {
 SectionStart section_start(uint32_t stage, uint32_t section);
 constexpr uint16_t kSectionEnd = 0x0800;
 
-// A placed object of a stage's list.
+// A placed object of a stage's list (the list in bank 04 holds them in
+// ascending x, as the placement's column index needs; those of one x in the
+// order of stage_objects()).
 struct PlacedObject {
     uint8_t type, parameter;
     uint16_t x, y;
 };
 const std::vector<PlacedObject>& stage_objects(uint32_t stage);
+// A stage's list (or the screens' list, stage 10) as the image holds it: in
+// ascending x, those of one x in their list order, as the placement's index
+// by 32-pixel column of x reads it.
+std::vector<PlacedObject> stage_list_as_written(uint32_t stage);
 // Stage 6's list: every enemy family and generator of program/enemies/, one
 // object each (type, parameter); the other stages' lists are twelve objects
 // of types 26-28.

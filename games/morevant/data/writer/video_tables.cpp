@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/program_image.h"
 #include "games/morevant/data/writer/rom_writes.h"
 #include "games/morevant/data/writer/stage_maps.h"
@@ -183,10 +184,14 @@ const std::vector<StagePair>& stage_change_list(uint32_t stage) {
         {{0xFE, 0x01}},
         {{0x01, 0x01}, {0x33, 0x7C}},
     }};
-    // Every stage's ground block is solid (stage_maps.h).
+    // Every stage's ground block is solid (stage_maps.h), and so is the
+    // cart's stretch, a slope on the machinery stage.
     static const std::array<std::vector<StagePair>, kStages> kWithGround = [] {
         std::array<std::vector<StagePair>, kStages> lists = kLists;
-        for (std::vector<StagePair>& l : lists) l.push_back({kFloorBlock, kFloorAttribute});
+        for (uint32_t s = 0; s < kStages; ++s) {
+            lists[s].push_back({kFloorBlock, kFloorAttribute});
+            lists[s].push_back({kSlopeBlock, s == kMachineryStage ? kCartSlopeAttribute : kFloorAttribute});
+        }
         return lists;
     }();
     return kWithGround.at(stage);

@@ -1,12 +1,17 @@
 #include "games/morevant/port/video/video_state.h"
 
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/video/frame/rotor_layer.h"
 
 namespace morevant {
 
 VideoState video;
 
-void video_state_reset() { video = VideoState{}; }
+void video_state_reset() {
+    video = VideoState{};
+    rotor_layer_phase = 0;
+    layer_order_default = 1;
+}
 
 uint8_t wram7e_byte(uint32_t address) { return *wram7e(address); }
 uint16_t wram7e_word(uint32_t address) {

@@ -53,7 +53,6 @@ struct VideoState {
     uint8_t menu_open_flag = 0;       // the in-game menu's overlay is up
     uint8_t one_shot_reset = 0;       // set by the program: a quit soft-resets once
     uint8_t run_aborted = 0;
-    uint8_t first_frame_flag = 0;     // cleared by the program after a scene's first frame
     uint8_t frame_skip = 0;           // the program's frame-skip cell (the plain renderers want 0)
 
     // Scene rules and set-ups.
@@ -73,7 +72,6 @@ struct VideoState {
 
     // Renderers.
     uint8_t band_mode_flag = 0;       // BG1 in three line-scroll bands
-    uint8_t rotation_state = 0;       // the rotated plane's state (scene 2)
     uint8_t bg3_scroll_override = 0;  // BG3 scroll from the plain words during a stage
     uint8_t ending_segment8_flag = 0;  // the ending's segment 8 plays
     uint8_t ending_segment1_flag = 0;  // the ending's segment 1 plays

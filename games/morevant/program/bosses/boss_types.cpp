@@ -8,6 +8,7 @@
 #include "games/morevant/program/bosses/guardian/guardian_attacks.h"
 #include "games/morevant/program/bosses/grabbers/grabbers.h"
 #include "games/morevant/program/bosses/guardian/stage_guardian.h"
+#include "games/morevant/program/bosses/layer_boss/layer_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_boss.h"
 #include "games/morevant/program/bosses/rotor/rotor_parts.h"
 #include "games/morevant/program/bosses/segmented/segmented_boss.h"
@@ -70,6 +71,10 @@ TranslatedRoutine boss_type_routine(int type, TypeRole role) {
         case kFourPartArmBType: return by_role(role, xr_obj_boss_arm_b_main, xr_obj_boss_arm_death, xr_obj_boss_arm_b_hook);
         case kFourPartShellType: return by_role(role, xr_obj_boss_shell_main, nullptr, xr_obj_boss_shell_hook);
         case kFourPartFragmentType: return by_role(role, xr_obj_boss_fragment_main, nullptr, xr_obj_boss_fragment_hook);
+        // The tables run type 0xC1's start with A = 0, and with A = 1 as its
+        // dying routine; type 0x37's hook and death are the empty entry.
+        case kLayerBossType: return by_role(role, xr_obj_walker_boss_entry, xr_obj_walker_boss_entry, xr_obj_walker_boss_hook);
+        case kAltWalkerType: return by_role(role, xr_obj_alt_walker_main, nullptr, nullptr);
         case kGrabberType: return by_role(role, xr_obj_grabber_main, xr_obj_grabber_death, xr_obj_grabber_carry);
         // Type 0xC3 dies by the tables' deletion.
         case kLayerBossShotType: return by_role(role, xr_obj_walker_shot_main, nullptr, xr_obj_walker_shot_hook);

@@ -103,6 +103,12 @@ void xr_obj_delete_if_past_left() {
     if (a < w(kBorderLeft)) xr_obj_release();
 }
 
+void xr_obj_delete_if_past_right() {
+    const uint32_t reach = static_cast<uint32_t>(obj::w(obj::kX)) + 32;
+    *reg_a.w = static_cast<uint16_t>(reach);
+    if (reach >= static_cast<uint32_t>(w(kBorderRight)) + kScreenWidth + 32) xr_obj_release();
+}
+
 void xr_obj_delete_if_behind_border() { xr_obj_delete_if_past_left(); }
 
 void xr_obj_delete_if_flag_clear() {

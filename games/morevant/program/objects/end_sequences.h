@@ -11,6 +11,10 @@
 namespace morevant {
 
 constexpr uint32_t kBorderLeft = 0x1A7D;      // word: objects behind it are removed
+// Word: the camera's right limit (the map's last scroll x); the stage's right
+// edge lies a screen (256 pixels) past it.
+constexpr uint32_t kBorderRight = 0x19E6;
+constexpr uint32_t kScreenWidth = 0x100;
 constexpr uint32_t kScoreEntries = 0xBE56;    // ROM 00: + type, the type's score entry
 constexpr uint32_t kBonusCalls = 0x1FA5, kBonusSpawned = 0x1FA6;
 constexpr uint32_t kBonusNextFF = 0x1FA7, kBonusNext3 = 0x1FA9, kBonusNext2 = 0x1FAA;
@@ -34,8 +38,9 @@ void xr_obj_delete_if_behind_scroll();
 void xr_obj_delete_and_exit_if_behind();
 // x + 32 below $1A7D: xr_obj_release (the task goes on).
 void xr_obj_delete_if_past_left();
-// x + 32 reaching the right border: xr_obj_release (a stand-in until the
-// border's word lands: it notes itself and releases nothing).
+// x + 32 reaching the right border (32 past the stage's right edge, that is
+// x at or past the edge: $19E6 + 256, no wrap-round): xr_obj_release (the
+// task goes on).
 void xr_obj_delete_if_past_right();
 void xr_obj_delete_if_behind_border();
 // A: BIT A with +9 (V from +9's bit 6); bit 6 of +9 clear: xr_obj_delete_and_exit.

@@ -232,6 +232,11 @@ void xr_player_form5_enter() {
 
 void xr_player_form5_fall() { form_fall(form5_stand); }
 
+void xr_player_form5_resume() {
+    g_form5_mode = 0;
+    player_run_from_base(form5_body);
+}
+
 void xr_player_form6_enter() {
     sequence_table(0x2108);
     player_run_from_base(form6_body);

@@ -17,6 +17,8 @@ namespace morevant {
 [[noreturn]] void xr_player_form8_enter();
 [[noreturn]] void xr_player_form5_loop();  // A = 0 stand, 2 jump first, else the form's sequences
 [[noreturn]] void xr_player_form5_fall();
+// Form 5's standing loop as a fresh entry of the task (its own base).
+[[noreturn]] void xr_player_form5_resume();
 [[noreturn]] void xr_player_form6_loop();
 [[noreturn]] void xr_player_form7_loop();
 [[noreturn]] void xr_player_form8_restart();

@@ -35,7 +35,7 @@ int16_t move_y() { return static_cast<int16_t>(cells::w(kMoveY)); }
 
 void rotate(uint32_t slot, bool plus) {
     const uint16_t x = obj::at_w(slot, obj::kX), y = obj::at_w(slot, obj::kY);
-    obj::set_at_w(slot, obj::kX, plus ? y : u16(1024 - x));
+    obj::set_at_w(slot, obj::kX, plus ? y : u16(1024 - y));
     obj::set_at_w(slot, obj::kY, plus ? u16(1024 - x) : x);
 }
 

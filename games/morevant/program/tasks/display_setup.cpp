@@ -86,4 +86,9 @@ void xr_load_area_params() {
     cells::set_w(0x1F27, cells::rom_w(0, 0xB9A4 + (index & 0xFF)));
 }
 
+void xr_set_screen_layers() {
+    shadow(0x4E, *reg_a.b);
+    shadow(0x50, *reg_a.b);
+}
+
 }  // namespace morevant

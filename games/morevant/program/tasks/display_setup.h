@@ -1,8 +1,8 @@
 // Display set-up helpers of the screen and stage set-ups: the display shadow
 // cells reset, a stage's background modes and tile-map bases, the expansion
 // of 48 two-plane tiles into four-plane ones, a fixed block of tile-map words
-// painted into the tile map at $7E:D000, and the two words of the current
-// area.
+// painted into the tile map at $7E:D000, the two words of the current
+// area, and the layers a stage shows.
 #pragma once
 #include <cstdint>
 
@@ -26,5 +26,9 @@ void xr_paint_tile_block();
 // $1F25 = the word at ROM 00:$B984 + 2 x $14D3, $1F27 = the word at $B9A4 +
 // the same (the doubling an 8-bit shift).
 void xr_load_area_params();
+// A = the layers shown (bit 0 layer 1, bit 1 layer 2, bit 4 the sprites): the
+// main-screen shadow $4E and the stage's layer shadow $50 (what a stage's
+// picture shows) both = A's low byte.
+void xr_set_screen_layers();
 
 }  // namespace morevant

@@ -3,7 +3,7 @@
 // second grabber turns the other way), the grab 18 pixels above it, one
 // grabber holding the player at a time, the hold given up when the player
 // leaves the box and at the grabber's death; a spread shot flying until it
-// leaves the screen, a muzzle flash of 30 frames.
+// leaves the screen (its script's mark or not), a muzzle flash of 30 frames.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -173,8 +173,11 @@ TEST_F(GrabbersRunTest, ASpreadShotFliesUntilItLeavesTheScreenAFlashLastsThirtyF
         int visible_until;
         int gone_by;
         bool sound;
+        bool marked;  // the shot's script reaches the mark 0x78
     };
-    for (const Case c : {Case{0, 40, 42, true}, Case{2, 1 << 30, 32, false}}) {
+    // A shot whose script never shows the mark and that leaves the view
+    // ends as one that had passed it.
+    for (const Case c : {Case{0, 40, 42, true, true}, Case{2, 1 << 30, 32, false, true}, Case{0, 10, 12, true, false}}) {
         static Case g_case;
         g_case = c;
         gl() = GrabLook{};
@@ -182,7 +185,10 @@ TEST_F(GrabbersRunTest, ASpreadShotFliesUntilItLeavesTheScreenAFlashLastsThirtyF
         test_program().arm = [] {
             stage_start();
             step_script(0x21, 0xB4, 0x2400, {0x40});
-            step_script(0x21, 0xC0, 0x2410, {3, 0x78});
+            if (g_case.marked)
+                step_script(0x21, 0xC0, 0x2410, {3, 0x78});
+            else
+                step_script(0x21, 0xC0, 0x2410, {0x40});
             rom_byte(0, kShotMirrors + 5, 1);
             rom_byte(0, kShotScripts + 10, 0xC0);
             rom_byte(0, kShotScripts + 11, 0x21);

@@ -2,7 +2,8 @@
 // number alive, one start every 127 frames at most; a second spawner
 // starting while flyers live keeps the shared count true (no more flyers
 // than the maximum); flyers out of view lower it; the spawner ends once the
-// player passes its limit (a maximum of 0 starting none).
+// player passes its limit (a maximum of 0 starting none), its type's count
+// back where it was.
 #include <gtest/gtest.h>
 
 #include "games/morevant/program/enemies/flyers/edge_flyers.h"
@@ -18,6 +19,7 @@ struct EdgeLook {
     int hide_from = 0;
     int second_spawner_on = 0;
     int player_moves_on = 0;
+    int spawners_counted = -1;  // $1B13 on the frame before the player moves on
 };
 EdgeLook& el() {
     static EdgeLook l;
@@ -44,6 +46,7 @@ void look() {
         obj::at(slot, obj::kState) = kObjFirstStart;
         obj::at(slot, obj::kParameter) = 0;
     }
+    if (l.player_moves_on != 0 && l.frame == l.player_moves_on - 1) l.spawners_counted = cells::b(0x1A9A + kEdgeSpawnerType);
     if (l.player_moves_on != 0 && l.frame == l.player_moves_on) obj::set_at_w(obj::slot(0), obj::kX, 0x0401);
 }
 
@@ -61,7 +64,7 @@ protected:
         rom_byte(0, kEdgeMaxima, 2);
         step_script(0x21, 0xEE, 0x2400, {0x20});
         obj::set_at_w(obj::slot(0), obj::kX, 0x0100);
-        place(kEdgeSpawnerType, 0, 0, 0);
+        place_listed(kEdgeSpawnerType, 0, 0, 0);
     }
 };
 
@@ -75,7 +78,9 @@ TEST_F(EdgeRunTest, TheSpawnerKeepsItsNumberAliveAndTheCountTrue) {
     EXPECT_EQ(cells::b(kEdgeFlyersLive), 0);
 }
 
-// With a maximum of 0 it starts none and tests every frame.
+// With a maximum of 0 it starts none and tests every frame. Placed by the
+// stage's list, it is counted once in its type's cell ($1B13): its end
+// brings the cell back to 0.
 TEST_F(EdgeRunTest, TheSpawnerEndsOnceThePlayerPassesItsLimit) {
     el().player_moves_on = 10;
     test_program().arm = [] {
@@ -85,7 +90,8 @@ TEST_F(EdgeRunTest, TheSpawnerEndsOnceThePlayerPassesItsLimit) {
     run_fresh(14);
     EXPECT_EQ(el().most_alive, 0u);
     EXPECT_TRUE(slots_of_type(kEdgeSpawnerType).empty());
-    EXPECT_EQ(cells::b(0x1A9A + kEdgeSpawnerType), 0) << "counted up at its start, down at its end";
+    EXPECT_EQ(el().spawners_counted, 1) << "counted once while it runs";
+    EXPECT_EQ(cells::b(0x1A9A + kEdgeSpawnerType), 0) << "and its end lowers the count again";
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ protected:
         obj::set_at_w(slot, obj::kY, y);
         return slot;
     }
+    // As the stage's list places it: `place`, and its type's live count
+    // raised (a word at $1A9A + type), as the placement does.
+    static uint32_t place_listed(uint8_t type, uint8_t parameter, uint16_t x, uint16_t y) {
+        cells::set_w(0x1A9A + type, cells::w(0x1A9A + type) + 1);
+        return place(type, parameter, x, y);
+    }
 
 private:
     struct Shell : morevant_test::InterfacesTest {

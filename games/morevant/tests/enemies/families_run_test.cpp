@@ -1,5 +1,6 @@
 // Every enemy family and generator of program/enemies/ in one run of the
-// object pass on a ground row, kept in view: each one's start runs (the log
+// object pass on a ground row, kept in view, each placed as the stage's list
+// places it (counted in its type's cell): each one's start runs (the log
 // of the families met) and the run goes on for all its frames; once the view
 // has moved on, the generators' counts are back at their starts.
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(FamiliesRunTest, EveryFamilyStartsAndTheRunGoesOn) {
         obj::set_at_w(obj::slot(0), obj::kY, 0x00C0);
         uint16_t x = 0x0140;
         for (size_t i = 0; i < kCount; ++i) {
-            fl().slots[i] = place(kFamilies[i].type, kFamilies[i].parameter, x, 0x00B0);
+            fl().slots[i] = place_listed(kFamilies[i].type, kFamilies[i].parameter, x, 0x00B0);
             x = static_cast<uint16_t>(x + 0x10);
         }
     };
@@ -97,7 +98,7 @@ TEST_F(FamiliesRunTest, OnceTheViewHasMovedOnTheCountsAreBack) {
         obj::set_at_w(obj::slot(0), obj::kY, 0x00C0);
         uint16_t x = 0x0140;
         for (size_t i = 0; i < kCount; ++i) {
-            fl().slots[i] = place(kFamilies[i].type, kFamilies[i].parameter, x, 0x00B0);
+            fl().slots[i] = place_listed(kFamilies[i].type, kFamilies[i].parameter, x, 0x00B0);
             x = static_cast<uint16_t>(x + 0x10);
         }
     };

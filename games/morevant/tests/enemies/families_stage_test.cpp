@@ -3,16 +3,23 @@
 // player walking right on the stage's ground (right held on the pad's
 // cells): every entry of the stage's list is made as its column comes in
 // (the log of the families met), the general free list and the live objects
-// of slots 19-49 always make 31, and the flyers' counts are the flyers alive.
+// of slots 19-49 always make 31, and the flyers' counts are the flyers alive;
+// at the map's end the generators' counts, the placed types' counts and the
+// free lists are back at their values at the stage's start
+// (families_counts.h), but for the objects that have no end of their own.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "games/morevant/data/writer/stage_maps.h"
+#include "games/morevant/program/enemies/enemy_steps.h"
+#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/enemies/families_counts.h"
+#include "games/morevant/tests/enemies/family_entries.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -23,11 +30,17 @@ struct Met {
     std::set<int> entries;
     int slot_faults = 0;
     int count_faults = 0;  // frames whose generator counts were not the objects they count
+    FamilyCounts at_start;
 };
 
+// The objects of a type that have started (one made this frame starts in
+// the next pass, where it counts itself).
 int live_of(uint8_t type) {
     int n = 0;
-    for (int k = 19; k <= 49; ++k) n += obj::at(obj::slot(k), obj::kState) != 0 && obj::at(obj::slot(k), obj::kType) == type;
+    for (int k = 19; k <= 49; ++k) {
+        const uint8_t state = obj::at(obj::slot(k), obj::kState);
+        n += state != 0 && state != kObjFirstStart && obj::at(obj::slot(k), obj::kType) == type;
+    }
     return n;
 }
 Met& met() {
@@ -39,6 +52,7 @@ void play_families_stage() {
     cells::b(0x028D) = writer::kFamiliesStage;
     cells::b(0x028F) = 0;
     xr_stage_start();
+    met().at_start = read_family_counts([](uint32_t a) { return cells::b(a); });
     for (;;) {
         cells::b(0x02B8) = 0x01;  // right held
         xr_play_frame();
@@ -53,7 +67,7 @@ void watch_frame() {
     if (x < 0x0FE0) cells::set_w(0x045B, x + 2);
     for (int k = 19; k <= 49; ++k) {
         const uint32_t s = obj::slot(k);
-        if (obj::at(s, obj::kState) == 12) met().entries.insert(obj::at(s, obj::kRegistration));
+        if (obj::at(s, obj::kState) == 12) met().entries.insert(family_of_entry(obj::at(s, obj::kRegistration)));
     }
     if (free_entries() + live_in_19_to_49() != 31) ++met().slot_faults;
     // The segmented flyers ($1AD7), flapping flyers ($1B12) and edge flyers
@@ -83,6 +97,59 @@ TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
     EXPECT_EQ(missing, "") << "families not met";
     EXPECT_EQ(met().slot_faults, 0);
     EXPECT_EQ(met().count_faults, 0);
+    // What stays is what has no end of its own: the timed flyer generator
+    // and the formation generator (type 36), the sentry (109), the patrol
+    // gunner (0x80) and a swooping flyer still hovering (0x93).
+    std::multiset<int> left;
+    for (int k = 19; k <= 49; ++k)
+        if (obj::at(obj::slot(k), obj::kState) != 0) left.insert(obj::at(obj::slot(k), obj::kType));
+    EXPECT_EQ(left, (std::multiset<int>{36, 36, 109, 0x80, 0x93}));
+    // Every count and free list back at its value at the stage's start but
+    // for those.
+    EXPECT_EQ(family_count_faults(met().at_start, read_family_counts([](uint32_t a) { return cells::b(a); })), "");
+}
+
+// An object that awards its score (as a shot-down edge flyer or swooper
+// does) ends in the pop, which waits until its animation's frame timer reads
+// 0x70: on our image's animation at $7E:2078 the held last frame gives it
+// after two frames of 4, and the slot goes back on the general list. (A
+// looping animation there kept every such object in its slot for good.)
+// The object is of type 193, which no subject has built.
+constexpr uint8_t kAwardingType = 193;
+struct Pop {
+    uint32_t slot = 0;
+    int frames = 0, gone_after = -1;
+    bool held = false;
+};
+Pop& pop() {
+    static Pop p;
+    return p;
+}
+
+TEST_F(FamiliesStageTest, AnObjectAwardingItsScoreEndsInItsPopAndGivesItsSlotBack) {
+    pop() = Pop{};
+    test_program().types[kAwardingType].start = [] {
+        enemy::next_frame();
+        xr_obj_award_score();
+    };
+    test_program().bodies[0] = play_families_stage;
+    // Started once the stage's start has let the objects run again (its
+    // hold of all but slots 0, 1, 50 and 51, $1F96, set and cleared).
+    test_program().frame_work = [] {
+        Pop& p = pop();
+        if (p.slot == 0) {
+            if (cells::b(0x1F96) != 0) p.held = true;
+            else if (p.held) p.slot = start_object(kAwardingType, 0, 0x00C0, 0x00A0);
+            return;
+        }
+        ++p.frames;
+        if (p.gone_after < 0 && obj::at(p.slot, obj::kState) == 0) p.gone_after = p.frames;
+        if (free_entries() + live_in_19_to_49() != 31) ++met().slot_faults;
+    };
+    run(160, load_our_program_image);
+    EXPECT_GE(pop().gone_after, 9) << "the pop's two frames of 4 first";
+    EXPECT_LE(pop().gone_after, 12);
+    EXPECT_EQ(met().slot_faults, 0);
 }
 
 }  // namespace

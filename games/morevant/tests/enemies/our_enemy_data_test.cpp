@@ -1,8 +1,13 @@
 // Our program image's enemy tables read as the families read them: at every
 // difficulty level each generator may make something (a limit above 0) and
 // waits a while (a wait above 0), harder levels waiting no longer; the
-// sentry turns by 8 pixels either way; the edge flyers' limits grow by kind.
+// sentry turns by 8 pixels either way; the edge flyers' limits grow by kind;
+// a flapping-flyer wave is 2 or 3 flyers at every level (the start-x table
+// holds three members' places), so a wave leaves the stage's other families
+// their slots.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "games/morevant/data/writer/objects/enemy_tables.h"
 #include "games/morevant/program/enemies/flyers/edge_flyers.h"
@@ -12,6 +17,7 @@
 #include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/enemies/stationary/sentry.h"
+#include "games/morevant/program/rules/random_picks.h"
 #include "games/morevant/tests/scroll/stage_fixture.h"
 
 namespace morevant::test {
@@ -52,6 +58,21 @@ TEST_F(OurEnemyDataTest, TheSentryTurnsBy8AndTheEdgeLimitsGrowByKind) {
     for (uint32_t k = 1; k < writer::kEdgeKinds; ++k) {
         EXPECT_GT(cells::rom_w(0, kEdgeLimits + 2 * k), cells::rom_w(0, kEdgeLimits + 2 * (k - 1)));
         EXPECT_GT(cells::rom_b(0, kEdgeMaxima + k), 0);
+    }
+}
+
+TEST_F(OurEnemyDataTest, AFlappingFlyerWaveIsTwoOrThreeAtEveryLevel) {
+    for (uint32_t level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        cells::set_w(0x003D, cells::rom_w(0, 0xDFE5 + 2 * level));
+        cells::set_w(0x0289, 0x1234);  // the seed
+        std::set<uint8_t> sizes;
+        for (int i = 0; i < 200; ++i) {
+            *reg_x.w = kFlapperWaveList;
+            xr_random_list_pick();
+            sizes.insert(*reg_a.b);
+        }
+        EXPECT_EQ(sizes, (std::set<uint8_t>{2, 3}));
     }
 }
 

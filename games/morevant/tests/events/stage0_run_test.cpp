@@ -31,16 +31,7 @@ std::vector<EventFrame>& events() {
     return e;
 }
 
-void play_stage_0() {
-    b(0x028D) = 0;
-    b(0x028F) = 0;
-    xr_stage_start();
-    for (;;) {
-        play_through_the_start_picture();
-        b(0x02B8) = 0x01;  // right held
-        xr_play_frame();
-    }
-}
+void play_stage_0() { play_stage_walking_right(0); }
 
 class Stage0RunTest : public TaskRunTest {
 protected:

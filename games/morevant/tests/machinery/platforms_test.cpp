@@ -11,6 +11,7 @@
 #include "games/morevant/program/combat/contact.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
 #include "games/morevant/program/machinery/platforms.h"
+#include "games/morevant/program/objects/end_sequences.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 
@@ -128,6 +129,7 @@ protected:
     static void platform_at(uint8_t parameter, uint16_t player_dy) {
         stage_start();
         platform_tables();
+        cells::set_w(kBorderRight, 0x0F00);  // a stage of 16 blocks: its right edge at 0x1000
         step_script(0x22, 0x40, 0x2400, {8});
         cells::set_w(0x14D8, 0);
         cells::set_w(kPlayerX, kX);
@@ -135,6 +137,30 @@ protected:
         pl().slot = place(kPlatformType, parameter, kX, kY);
     }
 };
+
+// The right border: a conveyor and a shuttle on the stage stay; placed past
+// its right edge (x 0x1000 of a 16-block stage) they are released by their
+// frame handler in their first frame.
+TEST_F(PlatformRunTest, PlatformsStayOnTheStageAndGoPastItsRightEdge) {
+    struct Case {
+        uint8_t parameter;
+        uint16_t x;
+        bool stays;
+    };
+    static Case g_case;
+    for (const Case& c : {Case{0, 0x0FF0, true}, Case{4, 0x0FF0, true}, Case{0, 0x1000, false}, Case{4, 0x1040, false}}) {
+        g_case = c;
+        test_program().arm = [] {
+            platform_at(g_case.parameter, 0x100);
+            obj::set_at_w(pl().slot, obj::kX, g_case.x);
+        };
+        run_fresh(10);
+        EXPECT_EQ(pl().gone_on == 0, c.stays) << "parameter " << int{c.parameter} << " x " << c.x;
+        if (!c.stays) EXPECT_EQ(pl().gone_on, 1) << "parameter " << int{c.parameter};
+        TearDown();
+        SetUp();
+    }
+}
 
 // The player away: the legs by the y moves (a pixel a frame).
 TEST_F(PlatformRunTest, TheShuttlesLegsAre128Then256FramesWith40FramesOfRest) {

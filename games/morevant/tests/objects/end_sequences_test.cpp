@@ -57,6 +57,28 @@ TEST_F(EndSequencesTest, TheLeftBorderKeepsAnObjectWhoseXPlus32ReachesIt) {
     EXPECT_EQ(free_entries(), 29) << "three taken, the deleted one back on the list";
 }
 
+// The right border: a stage 16 blocks wide (the camera's right limit 0x0F00)
+// ends at x 0x1000; an object is kept while its x lies on the stage and
+// released at the edge and past it (a limit near the top of the range does
+// not wrap round). The task goes on: the slot is released, not ended.
+TEST_F(EndSequencesTest, TheRightBorderKeepsAnObjectOnTheStageAndReleasesItPastTheEdge) {
+    struct Case {
+        uint16_t limit, x;
+        bool kept;
+    };
+    for (const Case& c : {Case{0x0F00, 0x0200, true}, Case{0x0F00, 0x0FDF, true}, Case{0x0F00, 0x0FFF, true},
+                          Case{0x0F00, 0x1000, false}, Case{0x0F00, 0x1200, false}, Case{0xFF00, 0xFFF0, true},
+                          Case{0x0000, 0x00FF, true}, Case{0x0000, 0x0100, false}}) {
+        set_w(kBorderRight, c.limit);
+        const uint16_t slot = new_object(c.x);
+        *reg_d = slot;
+        xr_obj_delete_if_past_right();
+        EXPECT_EQ(obj::at(slot, obj::kState) != 0, c.kept) << "limit " << c.limit << " x " << c.x;
+        EXPECT_EQ(*reg_a.w, static_cast<uint16_t>(c.x + 32));
+    }
+    EXPECT_EQ(free_entries(), 31 - 8 + 3) << "eight taken, the three released back on the list";
+}
+
 // The view tests read +9's bit 6 whatever A holds.
 TEST_F(EndSequencesTest, TheViewTestReadsTheObjectsBitSixNotA) {
     struct Case {

@@ -14,6 +14,7 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/program/objects/type_routines.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
@@ -249,6 +250,7 @@ TEST_F(ExitRunTest, TheWaitForActivityEndsWhenTheObjectIsOnScreen) {
 // killed objects die through their dying entries; each frame the free
 // entries and the live slots of 19-49 add up to 31, no slot twice.
 uint32_t g_seed = 1;
+constexpr uint8_t kStandInType = 38;
 uint32_t next_random() {
     g_seed = g_seed * 1103515245u + 12345u;
     return g_seed >> 16;
@@ -257,13 +259,16 @@ uint32_t next_random() {
 TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     g_seed = 7;
     // The spawner (type 60's start replaced) in slot 0 spawns up to three a
-    // frame: types 193 (a stand-in of the program), 77 (the player aura, which
-    // lives until it is killed) or 36 (its test start lives 1-4 frames, then
-    // deletes itself).
+    // frame: types 38 (whose tables name no start: the program's stand-in
+    // put in, which ends the object at once), 77 (the player aura, which lives
+    // until it is killed) or 36 (its test start lives 1-4 frames, then deletes
+    // itself).
+    test_program().types[kStandInType] = {own_type_routine(kStandInType, kRoleStart),
+                                          own_type_routine(kStandInType, kRoleDying), nullptr};
     test_program().types[60].start = [] {
         for (;;) {
             for (uint32_t n = next_random() % 4; n > 0; --n) {
-                const uint8_t types[] = {193, 77, 36, 36};
+                const uint8_t types[] = {kStandInType, 77, 36, 36};
                 *reg_a.w = types[next_random() % 4];
                 xr_spawn_object();
             }
@@ -308,7 +313,7 @@ TEST_F(ExitRunTest, TheGeneralSlotsAreConservedThroughSpawnsExitsAndDeaths) {
     // entries ran.
     int starts = 0, dyings = 0;
     for (const std::string& e : seam_log()) {
-        starts += e == "type 193 start" ? 1 : 0;
+        starts += e == "type 38 start" ? 1 : 0;
         dyings += e == "type 77 dying" ? 1 : 0;
     }
     seam_log_keep(false);

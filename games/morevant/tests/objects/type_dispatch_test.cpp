@@ -286,22 +286,26 @@ TEST_F(TypeRunTest, EmptyEntriesEndThePassAndResumeNoTaskThatWasNeverBegun) {
     EXPECT_EQ(task_log(), expected);
 }
 
-// The program's own stand-in for a type's start ends the object and gives a
-// general slot back to its list.
+// The program's own stand-in for a type's start (put into the tables for
+// type 38, whose entries name no start) ends the object and gives a general
+// slot back to its list.
+constexpr uint8_t kStandIn = 38;
+
 TEST_F(TypeRunTest, AStandInStartEndsTheObjectOnItsList) {
+    test_program().types[kStandIn] = {own(kStandIn, kRoleStart), own(kStandIn, kRoleDying), nullptr};
     test_program().arm = [] {
         system_task_start(0, 0, 0);
         xr_init_object_slots();
-        taken_general_slot(193, kObjFirstStart);
+        taken_general_slot(kStandIn, kObjFirstStart);
     };
     test_program().bodies[0] = pass_every_frame;
     test_program().frame_work = [] {
         note("state " + std::to_string(obj::at(obj::slot(19), 0)) + " top " + std::to_string(cells::b(kFreeSlotsTop)) +
-             " count " + std::to_string(cells::b(kTypeLiveCounts + 193)));
+             " count " + std::to_string(cells::b(kTypeLiveCounts + kStandIn)));
     };
     run(1);
     EXPECT_EQ(task_log(), (std::vector<std::string>{"state 0 top 60 count 0", "F1", "back"}));
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"type 193 start"}));
+    EXPECT_EQ(seam_log(), (std::vector<std::string>{"type 38 start"}));
 }
 
 }  // namespace

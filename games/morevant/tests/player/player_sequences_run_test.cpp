@@ -7,7 +7,7 @@
 // the ending walk (to $40 from the camera's x, the walker of type $B3 at
 // $C0, then up to $0D before it and its two signals 126 frames apart);
 // the drop, the held pose and the fixed pose by form; form 7 at an edge
-// and form 8's crouch.
+// and form 8's crouch; the boss's send out of the stage, which is that walk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/program/flow/shell_calls.h"
+#include "games/morevant/program/player/player_leave_stage.h"
 #include "games/morevant/program/player/player_object.h"
 #include "games/morevant/program/player/player_sequences.h"
 #include "games/morevant/program/player/player_setup.h"
@@ -138,6 +139,29 @@ TEST_F(PlayerSequencesRunTest, TheStageClearWalkLeavesForTheNextStageAndAsksForT
         EXPECT_EQ(saves_asked(), k.saves) << what << " " << int(k.stage);
         again();
     }
+}
+
+// A boss's end sends the player's task to the walk out of the stage: the
+// same walk, begun by the send (the player locked), to the next stage.
+TEST_F(PlayerSequencesRunTest, TheSendOutOfTheStageWalksToTheNextStage) {
+    constexpr uint16_t kFrom = writer::kPlayerWalkEnd - 16;
+    poke() = [](int f) {
+        if (f == kPress) {
+            b(0x028D) = 2;
+            b(0x1F9F) = 0;
+            cells::set_w(kX, kFrom);
+            xr_send_player_to(xr_player_leave_stage);
+        }
+        if (f == kPress + 10) b(0x1F9F) = 1;
+        keep_cells();
+    };
+    run(kPress + 160, load_our_program_image);
+    ASSERT_FALSE(commands().empty());
+    EXPECT_EQ(commands()[0], 0x6C);
+    EXPECT_EQ(seen()[kPress + 9].x, kFrom) << "waiting for the scene's signal";
+    EXPECT_EQ(seen().back().x, writer::kPlayerWalkEnd + 1);
+    EXPECT_EQ(b(0x0278), 2);
+    EXPECT_EQ(b(0x028D), 3);
 }
 
 // The transformation holds the player two frames, freezes the others for

@@ -8,6 +8,7 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
 namespace morevant::test {
@@ -25,6 +26,21 @@ inline void play_through_the_start_picture() {
         for (const uint32_t cell : {0x02B8u, 0x02BCu, 0x02C0u, 0x02C1u, 0x02C2u}) cells::b(cell) = 0;
         xr_play_frame();
         --frames_run();
+    }
+}
+
+// A stage from its start-up, played through the picture, then with RIGHT held
+// on the pad's cells frame after frame (`after`, when given, once a frame of
+// play is done).
+[[noreturn]] inline void play_stage_walking_right(uint8_t stage, void (*after)() = nullptr) {
+    cells::b(0x028D) = stage;
+    cells::b(0x028F) = 0;
+    xr_stage_start();
+    for (;;) {
+        play_through_the_start_picture();
+        cells::b(0x02B8) = 0x01;
+        xr_play_frame();
+        if (after != nullptr) after();
     }
 }
 

@@ -192,6 +192,24 @@ TEST_F(RotatingPlayfieldTest, TheRemapTreatsEachObjectByItsFlags) {
     EXPECT_EQ(obj::at_w(obj::slot(5), obj::kY) - cells::w(0x15E1), 0x1A0 - 0x180);
 }
 
+// The other way round: (x, y) -> (1024 - y, x), the player and a drawable
+// object alike.
+TEST_F(RotatingPlayfieldTest, TheFallingRemapTurnsPositionsTheOtherWay) {
+    camera(0x100, 0x180);
+    const uint32_t player = obj::slot(0), s = obj::slot(8);
+    obj::set_at_w(player, obj::kX, 0x150);
+    obj::set_at_w(player, obj::kY, 0x1C0);
+    obj::at(s, obj::kType) = 1;
+    obj::at(s, obj::kDrawFlags) = 0x08;
+    obj::set_at_w(s, obj::kX, 0x120);
+    obj::set_at_w(s, obj::kY, 0x1A0);
+    xr_playfield_turn_minus();
+    EXPECT_EQ(obj::at_w(player, obj::kX), 1024 - 0x1C0);
+    EXPECT_EQ(obj::at_w(player, obj::kY), 0x150);
+    EXPECT_EQ(obj::at_w(s, obj::kX), 1024 - 0x1A0);
+    EXPECT_EQ(obj::at_w(s, obj::kY), 0x120);
+}
+
 TEST_F(RotatingPlayfieldTest, TheMatrixComesFromTheAnglesEntry) {
     rom_words(kRotationTableBank, kRotationTable + 4 * 5, {0x00F6, 0x0031});
     cells::b(0x1F2D) = 128 + 5;  // the angle taken AND 127

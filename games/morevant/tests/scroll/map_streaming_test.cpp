@@ -55,7 +55,8 @@ using StreamingTest = OurStageTest;
 
 // Our tile words name their places: each of the tiles of a block's upper
 // 12 rows and each kind its own word, the tile numbers within the built-in
-// block's 256; below them twelve empty rows, then the kind's ground.
+// block's 256; below them twelve empty rows, then the kind's ground (kind
+// 1's top floor row with the cart's stretch of block 9).
 TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
     std::set<uint16_t> words;
     for (uint32_t kind = 1; kind <= writer::kBlockKinds; ++kind)
@@ -68,7 +69,9 @@ TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
                 } else if (ty < writer::kFloorRow) {
                     EXPECT_EQ(word, 0) << "kind " << kind << " row " << ty;
                 } else {
-                    EXPECT_EQ(word, writer::kFloorTile | kind << 10) << "kind " << kind << " row " << ty;
+                    // The cart's stretch: the top floor row's tiles 8-23 of kind 1.
+                    const bool stretch = kind == 1 && ty == writer::kFloorRow && tx >= 8 && tx < 24;
+                    EXPECT_EQ(word, (stretch ? 0x22 : writer::kFloorTile) | kind << 10) << "kind " << kind << " row " << ty;
                 }
             }
     EXPECT_EQ(words.size(), 7u * 32 * writer::kAirRow);

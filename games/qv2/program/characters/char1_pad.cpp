@@ -66,11 +66,16 @@ const MoveNumberCharacter kChar1 = {
     {35, 12, 8, 10, 2, 57, 64, 71, false, false, 2, 40, 77},
     130,
     0,
+    false,
+    // Word 8: entry 68 on a set bit of 0xFFAA on the special stage, of 0xE000 after one
+    // round won, else of 0x1FFF; entry 54 on a clear bit.
+    {{54, 68}, 0xFFAA, 0xE000, 0x1FFF, false, false, {0, 0}},
 };
 
 void hum1_init() {
     static const galvo::PadDescriptor kPad =
-        move_number_descriptor(hum1_init, hum1_attack_stand, hum1_attack_crouch, hum1_attack_jump, hum1_input, hum1_main);
+        move_number_descriptor(hum1_init, hum1_attack_stand, hum1_attack_crouch, hum1_attack_jump, hum1_input, hum1_main,
+                               hum1_victory);
     galvo::descriptor_install(kPad, 1);
 }
 void hum1_input() { mn_input(kChar1); }
@@ -78,5 +83,6 @@ uint8_t hum1_attack_stand() { return mn_attack_stand(kChar1); }
 uint8_t hum1_attack_crouch() { return mn_attack_crouch(kChar1); }
 int8_t hum1_attack_jump() { return mn_attack_jump(kChar1); }
 void hum1_main() { mn_main(kChar1); }
+void hum1_victory() { mn_victory(kChar1); }
 
 }  // namespace qv2

@@ -70,11 +70,18 @@ const MoveNumberCharacter kChar2 = {
     130,
     61,
     true,
+    // Word 8: entry 60 on a set bit of 0xFF00 on the special stage, of 0x7000 after a round
+    // won, else of 0x01FF; entry 59 on a clear bit. The run's last match won goes on in the
+    // ending: the walk-up object, then entry 38 facing it or entry 47 turned round to it.
+    {{59, 60}, 0xFF00, 0x7000, 0x01FF, true, true, {38, 47}},
+    {8, 135},
+    true,
 };
 
 void hum2_init() {
     static const galvo::PadDescriptor kPad =
-        move_number_descriptor(hum2_init, hum2_attack_stand, hum2_attack_crouch, hum2_attack_jump, hum2_input, hum2_main);
+        move_number_descriptor(hum2_init, hum2_attack_stand, hum2_attack_crouch, hum2_attack_jump, hum2_input, hum2_main,
+                               hum2_victory);
     galvo::descriptor_install(kPad, 2);
 }
 void hum2_input() { mn_input(kChar2); }
@@ -82,5 +89,6 @@ uint8_t hum2_attack_stand() { return mn_attack_stand(kChar2); }
 uint8_t hum2_attack_crouch() { return mn_attack_crouch(kChar2); }
 int8_t hum2_attack_jump() { return mn_attack_jump(kChar2); }
 void hum2_main() { mn_main(kChar2); }
+void hum2_victory() { mn_victory(kChar2); }
 
 }  // namespace qv2

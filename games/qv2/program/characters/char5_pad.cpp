@@ -141,15 +141,15 @@ void attack_run(FighterRecord& f, const uint8_t (&sets)[2]) {
 void rapid_run(FighterRecord& f, Char5Work& w) {
     if (f.frame_flags() < 0 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
     if (galvo::round_work.round_winner != 0) return galvo::player_to_stand();
+    if (f.airborne) return galvo::player_move_end_fall();  // in the air it falls
     const uint16_t pressed = f.buttons_new & kKicks;
     const int i = pressed ? button_index(pressed) - 3 : -1;
     if (i >= 0 && kChar5.rapid_thresholds[i] < w.refresh) {
         w.refresh = 15;
         if (i != w.rapid_strength) {
+            // The kick of the new strength goes on from the frame reached.
             w.rapid_strength = uint8_t(i);
-            const uint8_t* at = f.anim.get();
-            galvo::player_anim_set(kRapidAnim, uint8_t(i));
-            (void)at;
+            galvo::player_frame_set(move_anim_set_frame(kRapidAnim, uint8_t(i), move_anim_frame_index(f.anim.get())));
         }
     } else if (w.refresh == 0 || --w.refresh == 0) {
         galvo::player_anim_set(kRapidAnim, 3);

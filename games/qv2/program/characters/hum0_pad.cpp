@@ -4,11 +4,13 @@
 // window of five frames after each attack-button routine gates the motions;
 // one attack press in 512 becomes a special without a motion; the projectile
 // motion is refused while the fighter's projectile is on screen. The special
-// and throw bodies are the engine's.
+// and throw bodies are the engine's: character 0's, but for character 4's
+// projectile type (5) and its throws (the kick throw hops backward).
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char0/char0.h"
 #include "games/galvo/engine/characters/char0/char0_moves.h"
+#include "games/galvo/engine/characters/char4/char4_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/motion_commands.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -34,6 +36,8 @@ constexpr uint8_t kJumpPunchSet = 36, kJumpKickSet = 37;
 // Specials by number: 0 projectile (punches), 1 travelling kick (kicks), 2
 // rising punch (punches).
 constexpr uint16_t kSpecialButtons[3] = {0x94, 0x68, 0x94};
+// The projectile types of characters 0 and 4.
+constexpr uint8_t kProjectileTypes[2] = {0, 5};
 
 bool new_attack(const FighterRecord& f) { return (f.buttons & ~f.buttons_prev & kAttackButtons) != 0; }
 
@@ -136,6 +140,16 @@ void detect(FighterRecord& f, Hum0Work& w, uint8_t s) {
     }
 }
 
+// Character 4's throws: the engine's, the kick throw's hop kept in the
+// module's move speeds.
+void char4_throw(FighterRecord& f, Hum0Work& w) {
+    galvo::Char4Hop hop{w.base.move_vx, w.base.move_vy, w.base.move_ay};
+    galvo::char4_throw_body_on(f, hop);
+    w.base.move_vx = hop.vx;
+    w.base.move_vy = hop.vy;
+    w.base.move_ay = hop.ay;
+}
+
 }  // namespace
 
 Hum0Work& hum0_work(FighterRecord& f) { return *reinterpret_cast<Hum0Work*>(f.char_work); }
@@ -172,7 +186,8 @@ bool hum0_random_special() {
 
 void hum0_special_input() {
     FighterRecord& f = galvo::char0_fighter();
-    if (f.thrower > 0) return;
+    // Nothing while the fighter holds a throw or has finished (its round won).
+    if (f.thrower > 0 || f.finished) return;
     Hum0Work& w = hum0_work(f);
     static const uint8_t kOrder[3] = {1, 2, 0};
     for (uint8_t s : kOrder) {
@@ -189,24 +204,26 @@ void hum0_special_input() {
     w.base.command_track[0].track_armed = 0;
 }
 
-const galvo::MotionProfile& hum0_profile() {
-    static const galvo::MotionProfile p = [] {
+const galvo::MotionProfile& hum0_profile(uint8_t character) {
+    static const auto profile = [](uint8_t projectile_type) {
         galvo::MotionProfile q = galvo::char0_profile();
         // The spinning kick's speeds of this edition, and its recovery
         // drawn from character 0's table (character 4's data are character
-        // 0's here).
+        // 0's here); the projectile the character owns.
         static constexpr int32_t kSpinSpeeds[3] = {0x28000, 0x30000, 0x38000};
         static constexpr uint8_t kRecovery[16] = {1, 5, 5, 5, 10, 10, 10, 10, 15, 15, 15, 15, 20, 20, 20, 30};
         for (int s = 0; s < 3; ++s) q.spin_vx[s] = kSpinSpeeds[s];
         q.spin_recovery = kRecovery;
+        q.projectile_type = projectile_type;
         return q;
-    }();
-    return p;
+    };
+    static const galvo::MotionProfile zero = profile(kProjectileTypes[0]), four = profile(kProjectileTypes[1]);
+    return character == 4 ? four : zero;
 }
 
 void hum0_special_move() {
     FighterRecord& f = galvo::char0_fighter();
-    galvo::motion_special_body(f, galvo::char0_work(f), hum0_profile());
+    galvo::motion_special_body(f, galvo::char0_work(f), hum0_profile(f.character));
 }
 
 void hum0_main() {
@@ -217,6 +234,7 @@ void hum0_main() {
     }
     Hum0Work& w = hum0_work(f);
     if (w.window != 0) --w.window;
+    if (f.attack_kind == 3 && f.character == 4) return char4_throw(f, w);
     galvo::char0_normal_attack();
 }
 

@@ -26,9 +26,9 @@ uint8_t hum0_attack_crouch();  // word 2
 int8_t hum0_attack_jump();     // word 3
 void hum0_special_input();     // word 5
 // The special bodies (word 6): the engine's over this edition's spinning-kick
-// speeds and recovery table.
+// speeds and recovery table, with the character's projectile type.
 void hum0_special_move();
-const galvo::MotionProfile& hum0_profile();
+const galvo::MotionProfile& hum0_profile(uint8_t character);
 void hum0_main();              // word 7
 // A special without a motion from the pressed button; false when the press
 // stays the normal attack (special 0 with the projectile on screen).

@@ -34,13 +34,14 @@ constexpr uint8_t kReleaseWindows[32] = {8, 9, 8, 10, 8, 11, 8, 9, 8, 10, 8, 11,
                                          8, 14, 8, 15, 8, 9, 8, 10, 8, 11, 8, 12, 8, 9, 8, 10};
 constexpr uint16_t kAirThrowPad = 8191;  // a raw pad word above it holds a direction
 constexpr int16_t kAirThrowBox[4] = {-30, 56, 37, 36};
-constexpr uint8_t kAirThrowAction = 4, kAirThrowPower = 32;
-constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000;
+constexpr uint8_t kThrowAction = 3, kAirThrowAction = 4, kAirThrowPower = 32;
+constexpr uint16_t kAttackButtons = 0xfc, kPunches = 0x94, kKicks = 0x68, kCloseBits = 0xB000, kHoldSides = 0xA000;
 constexpr uint16_t kAway = 0x2000, kDown = 0x4000, kUp = 0x1000;
 constexpr uint8_t kLastMoveFrame = 5;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr uint8_t kSpecialASet = 38, kSpecialBSet = 39;
-constexpr int32_t kSpecialASound = 112, kReleaseSound = 138;
+constexpr int32_t kSpecialASound = 112, kReleaseSound = 138, kLandSound = 47;
+constexpr int8_t kSpecialARecovery = 20;
 constexpr int16_t kThrowBox[4] = {-24, 53, 24, 16};
 // Our speed table of special B by strength (the first edition's is game data).
 constexpr int16_t kSpecialBSpeeds[3][3] = {{384, 1536, 72}, {512, 1792, 72}, {640, 2048, 72}};
@@ -65,6 +66,12 @@ void counted_start(FighterRecord& f, Hum3Work& w, uint8_t pending, uint8_t stren
     ++galvo::round_work.attack_counter;
 }
 
+// Throw A (the standing medium punch's, variant 6) in its first frames: it
+// turns the fighter round, which must not let a held charge go.
+bool throw_a_starting(const FighterRecord& f, const Hum3Work& w) {
+    return f.action() == 5 && f.attack_kind == kThrowAction && f.attack_variant == 6 && w.move_frames <= 1;
+}
+
 void count_down(Hum3Charge& c) {
     if (c.timer == 0 || --c.timer == 0) {
         c.timer = 2;
@@ -74,7 +81,7 @@ void count_down(Hum3Charge& c) {
 
 // One charge machine: `hold` the bit held in states 1 and 2, `trigger` the
 // test of state 3, `buttons` the set; `special_a` chooses A's form of state 4.
-void charge_step(FighterRecord& f, Hum3Work&, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
+void charge_step(FighterRecord& f, Hum3Work& w, Hum3Charge& c, uint16_t hold, bool trigger, uint16_t buttons,
                  bool special_a) {
     const uint16_t stick = f.pad_rel;
     const uint16_t pressed = uint16_t((f.buttons_new | f.buttons_released) & buttons);
@@ -95,7 +102,7 @@ void charge_step(FighterRecord& f, Hum3Work&, Hum3Charge& c, uint16_t hold, bool
         }
         return;
     case 2:
-        if (stick & hold) return;
+        if ((stick & hold) || (special_a && throw_a_starting(f, w))) return;
         c.state = 3;
         c.window = kReleaseWindows[galvo::random_byte() & 31];
         return;
@@ -158,7 +165,7 @@ void stand_variant(FighterRecord& f) {
         }
         for (int k = 0; k < 4; ++k) f.throw_box[k] = kThrowBox[k];
         if ((f.buttons & kCloseBits) && galvo::throw_try(s == 1 ? 0 : 1)) {
-            f.attack_kind = 3;
+            f.attack_kind = kThrowAction;
             f.attack_variant = s == 1 ? 6 : 7;
             return;
         }
@@ -289,13 +296,23 @@ int8_t hum3_attack_jump() {
     return 1;
 }
 
+// The specials: B, the leap (our speeds), rises from its first frame with an
+// event code, holds its animation on such frames while it falls, lands with
+// sound 47 and plays its animation out; A and the late special release the
+// projectile on the frame whose attribute's high byte is 1, play their
+// animation out and recover 20 frames.
 void hum3_special() {
     FighterRecord& f = fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
     Hum3Work& w = hum3_work(f);
     ++w.move_frames;
     const uint8_t s = uint8_t(f.strength % 3);
-    if (w.pending == 1) {  // special B: the jumping move
-        if (f.step == 0) {
+    if (w.pending == 1) {
+        switch (f.step) {
+        case 0:
             f.step = 1;
             f.vx = int16_t(f.facing == 1 ? kSpecialBSpeeds[s][0] : -kSpecialBSpeeds[s][0]);
             f.vy = kSpecialBSpeeds[s][1];
@@ -303,20 +320,30 @@ void hum3_special() {
             f.airborne = 1;
             galvo::player_anim_set(kSpecialBSet, s);
             galvo::attack_swing_sound(2);
-            return;
+            return galvo::player_anim_step();
+        case 1:
+            if (frame_mark(f) != 0) f.step = 2;
+            return galvo::player_anim_step();
+        case 2:
+            f.x += int32_t(f.vx) * 256;
+            f.y += int32_t(f.vy) * 256;
+            f.vy = int16_t(f.vy - f.ay);
+            if (f.vy < 0) {
+                if (galvo::player_land_check()) {
+                    f.airborne = 0;
+                    f.vx = f.vy = f.ay = 0;
+                    f.step = 3;
+                    galvo::sound_play(0, kLandSound, f.side);
+                    return galvo::player_anim_step();
+                }
+                if (frame_mark(f) != 0) return;
+            }
+            return galvo::player_anim_step();
+        default:
+            if (f.frame_flags() < 0) return end_move(f, w, 0);
+            return galvo::player_anim_step();
         }
-        f.x += int32_t(f.vx) * 256;
-        f.y += int32_t(f.vy) * 256;
-        f.vy = int16_t(f.vy - f.ay);
-        if (f.vy < 0 && galvo::player_land_check()) {
-            f.airborne = 0;
-            f.vx = f.vy = f.ay = 0;
-            return end_move(f, w, 2);
-        }
-        return galvo::player_anim_step();
     }
-    // Special A and the late special: the projectile on the frame whose
-    // attribute's high byte is 1.
     switch (f.step) {
     case 0:
         f.step = 1;
@@ -330,10 +357,39 @@ void hum3_special() {
             galvo::sound_play_arranged(0, kReleaseSound, f.side);
         }
         return galvo::player_anim_step();
+    case 2:
+        if (f.frame_flags() < 0) {
+            f.step = 3;
+            f.set_count(kSpecialARecovery);
+            return;
+        }
+        return galvo::player_anim_step();
     default:
-        if (f.frame_flags() < 0) return end_move(f, w, 0);
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() <= 0) return end_move(f, w, 0);
         return galvo::player_anim_step();
     }
+}
+
+namespace {
+
+// The standing throws (the medium punch's A, the heavy punch's B): the
+// engine's bodies with this edition's start (facing 0 when the raw pad holds
+// 0x2000, for both) and throw B's 15 frames after its last; from the frame
+// after the start a direction held (left or right) for 60 frames charges
+// special A, and letting it go starts the count again.
+constexpr galvo::Char3ThrowForm kThrows = {{0x2000, 0x2000}, 15};
+
+void throw_run(FighterRecord& f, Hum3Work& w) {
+    if (f.step == 0) {
+        w.throw_hold = kHum3ThrowHold;
+    } else if (!(f.buttons & kHoldSides)) {
+        w.throw_hold = kHum3ThrowHold;
+    } else if (w.throw_hold != 0 && --w.throw_hold == 0) {
+        w.across.state = 2;
+    }
+    galvo::char3_throw_body(f, f.attack_variant == 7, kThrows);
+    if (f.action() != 5) w.move_frames = 0;
 }
 
 // The air throw: the fall with the opponent held, thrown at the landing
@@ -347,6 +403,8 @@ void air_throw_run(FighterRecord& f, Hum3Work& w) {
     }
     galvo::player_anim_step();
 }
+
+}  // namespace
 
 void hum3_main() {
     FighterRecord& f = fighter();
@@ -363,9 +421,15 @@ void hum3_main() {
         if (f.frame_flags() < 0 || galvo::player_land_check()) return end_move(f, w, 2);
         return galvo::player_anim_step();
     case kAirThrowAction: return air_throw_run(f, w);
+    case kThrowAction: return throw_run(f, w);
     default: return attack_run(f, w, kStandSets, 0);
     }
 }
+
+// The engine's victory of character 3 in this edition's form: its ending
+// act after the run's last match won (whoever the opponent), each pose
+// frame's event code played as its sound.
+void hum3_victory() { galvo::char3_victory_with({false, true}); }
 
 void hum3_install() {
     static const galvo::PadDescriptor kPad = [] {
@@ -378,7 +442,9 @@ void hum3_install() {
         d.special_move = hum3_special;
         d.normal_attack = hum3_main;
         d.extra = move_anims().projectile_anims;
-        return with_move_anims(d);
+        d = with_move_anims(d);
+        d.victory = hum3_victory;
+        return d;
     }();
     galvo::descriptor_install(kPad, 3);
     FighterRecord& f = fighter();

@@ -26,6 +26,7 @@ struct Hum3Work {
     uint8_t pending;     // 0 A, 1 B, 2 the late special
     uint8_t move_frames;  // frames of the current move
     uint8_t move_start;
+    uint8_t throw_hold;   // a standing throw's frames of a direction held still to go
 };
 #pragma pack(pop)
 static_assert(sizeof(Hum3Work) <= sizeof(galvo::FighterRound::char_work));
@@ -33,6 +34,8 @@ static_assert(sizeof(Hum3Work) <= sizeof(galvo::FighterRound::char_work));
 Hum3Work& hum3_work(galvo::FighterRecord& f);
 
 extern const uint8_t kHum3HoldTimes[4];  // by charge_level
+// A direction held this many frames through a standing throw charges special A.
+constexpr uint8_t kHum3ThrowHold = 60;
 constexpr uint8_t kHum3MarkNoB = 36, kHum3MarkNoSpecial = 66;
 
 // Installs the module's descriptor and clears the charges (the init's body;
@@ -44,6 +47,7 @@ int8_t hum3_attack_jump();     // word 3
 void hum3_charge_input();      // word 5
 void hum3_special();           // word 6
 void hum3_main();              // word 7
+void hum3_victory();           // word 8, the round winner's sequence
 // The gates and starts; true when the special began.
 bool hum3_special_allowed(int type);
 bool hum3_try_special_a();

@@ -2,6 +2,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char6/char6_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -69,6 +70,7 @@ void hold(Hum6Work& w, uint8_t row) {
 // The standing punch or kick of the current strength: its variant, a grab
 // where the distance and the throw let it.
 void stand_attack(FighterRecord& f, Hum6Work& w) {
+    w.grab_low = 0;
     const bool close = (f.buttons & kCloseBits) != 0;
     const int16_t d = f.gap;
     const uint8_t s = f.strength;
@@ -233,6 +235,7 @@ uint8_t hum6_attack_crouch() {
     f.attack_kind = 1;
     f.step = 0;
     const uint8_t s = f.strength;
+    w.grab_low = 1;
     if (f.attack_button == 0 && s != 0) {
         if (f.gap <= 40 && grab_try(f, s == 1 ? 6 : 9)) {
             f.attack_kind = 3;
@@ -345,7 +348,17 @@ void hum6_main() {
     switch (f.attack_kind) {
     case 0: return attack_run(f, w, kStandSets, false);
     case 1: return attack_run(f, w, kCrouchSets, true);
-    default: return attack_run(f, w, kStandSets, false);
+    default: {
+        // A grab that caught without a hold: the engine's throw of its
+        // variant (the jumping slam, the turn-around and kick throws, the
+        // low throws).
+        const bool low = w.grab_low != 0;
+        uint8_t frozen = w.slam_frozen;
+        const bool ran = galvo::char6_grab_body(f, low, frozen, false);
+        w.slam_frozen = frozen;
+        if (ran) return;
+        return attack_run(f, w, low ? kCrouchSets : kStandSets, low);
+    }
     }
 }
 

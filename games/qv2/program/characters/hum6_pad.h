@@ -20,6 +20,8 @@ struct Hum6Work {
     uint8_t special_phase;
     uint8_t pick;         // the random pick
     uint8_t holding;      // the grab caught into a hold
+    uint8_t grab_low;     // the grab is a crouching one
+    uint8_t slam_frozen;  // the jumping slam holds its frame
 };
 #pragma pack(pop)
 static_assert(sizeof(Hum6Work) <= sizeof(galvo::FighterRound::char_work));

@@ -5,6 +5,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char7/char7_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/characters/projectile_common.h"
 #include "games/galvo/engine/characters/projectile_table.h"
@@ -39,10 +40,10 @@ constexpr uint8_t kHoldFrames = 180, kHoldSet = 40;
 constexpr uint32_t kSpecialOnePicks = 0x5555;
 constexpr int16_t kTopOfJump = 256;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
-constexpr uint8_t kSpecialSets[2] = {42, 43};
+constexpr uint8_t kSpecialSet = 38;
 constexpr uint8_t kProjectileTypes[2] = {1, 2};
-constexpr int32_t kReleaseSound = 140;
-constexpr uint8_t kSpecialWait = 40;
+constexpr int32_t kSpecialVoice = 133, kReleaseSounds[2] = {140, 141}, kSecondVoices[2] = {110, 111};
+constexpr uint8_t kSpecialWait = 40, kSecondVoiceAfter = 10;
 // The throw boxes by index (medium 0, heavy 4), and the dive's speeds.
 constexpr int16_t kThrowBoxes[2][4] = {{-32, 53, 32, 16}, {-32, 53, 32, 16}};
 constexpr int16_t kDiveVx = 768, kDiveVy = -1024, kDiveGravity = 64;
@@ -256,7 +257,8 @@ bool hum7_random_special() {
 
 void hum7_special_input() {
     FighterRecord& f = fighter();
-    if (f.thrower > 0) return;
+    // Nothing while the fighter holds a throw or has finished (its round won).
+    if (f.thrower > 0 || f.finished) return;
     Hum7Work& w = hum7_work(f);
     for (int s : {1, 0}) {
         detect(f, w, s);
@@ -267,28 +269,44 @@ void hum7_special_input() {
     }
 }
 
+// The two specials: the pose (set 38, the strength, + 3 for special 1) with
+// its voice, the projectile at the frame whose event code is 1, then special
+// 0 holds its pose 40 frames, special 1 until its projectile is gone; each
+// sounds its second voice 10 frames after the start and ends to stand.
 void hum7_special() {
     FighterRecord& f = fighter();
+    if (f.hit_stop != 0) {
+        --f.hit_stop;
+        return;
+    }
     Hum7Work& w = hum7_work(f);
     const uint8_t s = w.pending & 1;
+    const uint8_t strength = uint8_t(f.strength % 3);
     switch (f.step) {
     case 0:
         f.step = 1;
-        galvo::player_anim_set(kSpecialSets[s], f.strength);
+        galvo::sound_play(0, kSpecialVoice, f.side);
+        w.voice_timer = kSecondVoiceAfter;
+        galvo::player_anim_set(kSpecialSet, uint8_t(3 * s + strength));
         return;
     case 1:
         if ((f.frame_flags() & 0xFF) == 1) {
             ++f.step;
-            galvo::projectile_throw(f, kProjectileTypes[s], f.strength);
-            galvo::sound_play_arranged(0, kReleaseSound, f.side);
+            galvo::projectile_throw(f, kProjectileTypes[s], strength);
+            if (s == 1) galvo::sound_play(0, kSecondVoices[1], f.side);
+            galvo::sound_play_arranged(0, kReleaseSounds[s], f.side);
             w.special_step_count = kSpecialWait;
         }
         galvo::player_anim_step();
         return;
-    default:
+    default: {
+        const bool over = s == 0 ? (w.special_step_count == 0 || --w.special_step_count == 0)
+                                 : f.own_projectile.get() == nullptr;
+        if (over) return end_move(f, w, false);
+        if (w.voice_timer != 0 && --w.voice_timer == 0) galvo::sound_play(0, kSecondVoices[s], f.side);
         galvo::player_anim_step();
-        if (w.special_step_count == 0 || --w.special_step_count == 0) end_move(f, w, false);
         return;
+    }
     }
 }
 
@@ -306,8 +324,9 @@ void hum7_main() {
     case 2: return air_attack(f);
     default:
         if (f.attack_variant == 0) return hold_throw(f, w);
-        if (f.frame_flags() < 0) return end_move(f, w, false);
-        return galvo::player_anim_step();
+        // The heavy punch's throw: the engine's (toward the held side, thrown
+        // at its first event, turned round at the end, to stand).
+        return galvo::char7_attack_body(f);
     }
 }
 

@@ -20,8 +20,9 @@ struct Hum7Work {
     Hum7Detector detectors[2];
     uint8_t pending;    // the special begun: 0 or 1
     uint8_t dive_dir;   // 1, 2 kick (facing right, left); 0, 3 punch
-    uint8_t special_step_count;
+    uint8_t special_step_count;  // special 0's frames after its release
     uint8_t hold_counter;  // the hold throw's frames left
+    uint8_t voice_timer;   // frames to a special's second voice
 };
 #pragma pack(pop)
 static_assert(sizeof(Hum7Work) <= sizeof(galvo::FighterRound::char_work));

@@ -13,6 +13,7 @@ uint8_t hum1_attack_stand();   // word 1
 uint8_t hum1_attack_crouch();  // word 2
 int8_t hum1_attack_jump();     // word 3
 void hum1_main();           // words 6 and 7
+void hum1_victory();        // word 8, the round winner's sequence
 
 // Character 2 (character 1's design, its own tables).
 void hum2_init();
@@ -21,6 +22,7 @@ uint8_t hum2_attack_stand();
 uint8_t hum2_attack_crouch();
 int8_t hum2_attack_jump();
 void hum2_main();
+void hum2_victory();
 
 // Character 5.
 void hum5_init();

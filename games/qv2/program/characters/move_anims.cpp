@@ -75,6 +75,14 @@ const uint8_t* move_anim_frame(uint8_t entry, int index) {
     return reinterpret_cast<const uint8_t*>(&anims().flat[e][k]);
 }
 
+const uint8_t* move_anim_set_frame(uint8_t set, uint8_t variant, int index) {
+    move_anims();
+    const int s = set < kCommonSets ? set : 0;
+    const int v = variant < kCommonVariants ? variant : 0;
+    const int k = index < 0 ? 0 : index >= kMoveAnimFrames ? kMoveAnimFrames - 1 : index;
+    return reinterpret_cast<const uint8_t*>(&anims().common[s][v][k]);
+}
+
 int move_anim_frame_index(const uint8_t* frame) {
     const auto* first = reinterpret_cast<const uint8_t*>(&anims().common[0][0][0]);
     const auto* end = reinterpret_cast<const uint8_t*>(&anims().variants[0][0]);

@@ -27,6 +27,8 @@ const MoveAnims& move_anims();
 // Frame `index` (0 to 3) of flat entry `entry`, and the index of a frame of
 // our sets within its animation.
 const uint8_t* move_anim_frame(uint8_t entry, int index);
+// Frame `index` (0 to 3) of variant `variant` of our common set `set`.
+const uint8_t* move_anim_set_frame(uint8_t set, uint8_t variant, int index);
 int move_anim_frame_index(const uint8_t* frame);
 
 }  // namespace qv2

@@ -7,7 +7,11 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/characters/move_helpers.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/run/difficulty.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/sound/sound.h"
@@ -29,6 +33,7 @@ constexpr int16_t kLastFrameBelow = -0x7F00;
 constexpr int16_t kGroundLine = 40;
 constexpr uint16_t kAway = 0x2000, kLastFrameMark = 0x8000;
 constexpr uint8_t kThrowPower = 14;
+constexpr int16_t kHopBackSpeed[3] = {512, 2560, 128};  // back, up, the fall's pull
 constexpr int16_t kThrowStepOn = 40;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
@@ -85,6 +90,7 @@ void charge_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork
 void rapid_start(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, uint8_t n) {
     f.step = 0;
     w.rapid_sound = 1;
+    w.stored_facing = f.facing;
     mn_start_move(c, c.rapid_moves[(n - 1) % 3]);
 }
 
@@ -93,7 +99,7 @@ void start_lookup(const MoveNumberCharacter& c, uint8_t sound, uint8_t move) {
     mn_start_move(c, move);
 }
 
-void lookup(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w, int table) {
+void lookup(const MoveNumberCharacter& c, FighterRecord&, MoveNumberWork& w, int table) {
     w.latched = w.new_buttons;
     const int i = button_index(w.new_buttons & kAttackButtons);
     if (i < 0) return;
@@ -225,46 +231,113 @@ bool chain(FighterRecord& f, MoveNumberWork& w) {
     return true;
 }
 
-void rapid_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
-    switch (f.step) {
-    case 0:
-        if (f.frame_flags() < kLastFrameBelow) {
-            ++f.step;
-            galvo::cpu_level_points_add();
-            w.refresh = kRefreshFull;
+// A frame of the rapid move's presses: a newly pressed punch whose
+// threshold is below the refresh counter refreshes it and switches to its
+// rapid move at the frame reached; false once the counter has run out.
+bool rapid_refresh(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    const int i = button_index(w.new_buttons & kPunches);
+    if (i >= 0 && c.refresh_thresholds[i + 1] < w.refresh) {
+        w.refresh = kRefreshFull;
+        const uint8_t next = c.rapid_moves[i];
+        if (next != f.attack_variant) {
+            const int at = frame_position(f);
+            f.attack_variant = next;
+            galvo::player_frame_set(move_anim_frame(next, at));
         }
-        galvo::player_anim_step();
-        return;
-    case 1: {
+        return true;
+    }
+    return !(w.refresh == 0 || --w.refresh == 0);
+}
+
+// A rapid move of a fighter in the air ends in the engine's fall.
+void rapid_fall(MoveNumberWork& w) {
+    held_throw_end();
+    w.hit_flag = 0;
+    w.latch_flag = 0;
+    w.frames_since = 0;
+    galvo::player_move_end_fall();
+}
+
+// Character 2's sound of the rapid move, every `tick` frames.
+void rapid_tick(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (w.rapid_sound == 0 || --w.rapid_sound == 0) {
+        galvo::sound_play(0, c.rapid.sound, f.side);
+        w.rapid_sound = c.rapid.tick;
+    }
+}
+
+// Character 1's rapid move: ended by the round's end, run out into its
+// ending entry.
+void rapid_run_one(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 1) {
         if (galvo::round_work.round_winner != 0) return end_move(f, w);
         if (f.frame_flags() == 4 && f.frame_timer() == 1) galvo::sound_play(0, kRapidSound, f.side);
-        const int i = button_index(w.new_buttons & kPunches);
-        if (i >= 0 && c.refresh_thresholds[i + 1] < w.refresh) {
-            w.refresh = kRefreshFull;
-            const uint8_t next = c.rapid_moves[i];
-            if (next != f.attack_variant) {
-                const int at = frame_position(f);
-                f.attack_variant = next;
-                galvo::player_frame_set(move_anim_frame(next, at));
-            }
-        } else if (w.refresh == 0 || --w.refresh == 0) {
+        if (f.airborne) return rapid_fall(w);
+        if (!rapid_refresh(c, f, w)) {
             ++f.step;
             if (c.rapid_end_entry != 0) galvo::player_anim_set(kFlatAnimSet, c.rapid_end_entry);
             return;
         }
-        galvo::player_anim_step();
-        return;
+        return galvo::player_anim_step();
     }
-    default:
-        if (c.rapid_end_entry == 0) {
-            if (w.refresh == 0 || --w.refresh == 0) return end_move(f, w);
-        } else if (at_last_frame(f)) {
-            if (!(f.buttons & kDown)) f.attack_kind = 0;
-            return end_move(f, w);
+    if (at_last_frame(f)) {
+        if (!(f.buttons & kDown)) f.attack_kind = 0;
+        return end_move(f, w);
+    }
+    galvo::player_anim_step();
+}
+
+// Character 2's: its sound every 8 frames, the facing it started with kept
+// (the stick's horizontal bits mirrored with it), run out at once, and
+// after the round's end one frame of its last step, which sounds and stands.
+void mirror_horizontal(uint16_t& stick) {
+    const uint16_t h = stick & 0xA000;
+    stick = uint16_t((stick & ~0xA000) | ((h & 0x8000) ? 0x2000 : 0) | ((h & 0x2000) ? 0x8000 : 0));
+}
+
+void rapid_run_two(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 1) {
+        if (galvo::round_work.round_winner != 0) {
+            ++f.step;
+            w.refresh = 1;
+        } else {
+            if (f.airborne) {
+                galvo::sound_play(0, c.rapid.sound, f.side);
+                return rapid_fall(w);
+            }
+            if (f.facing != w.stored_facing) {
+                f.facing = w.stored_facing;
+                mirror_horizontal(f.pad_rel);
+                mirror_horizontal(f.pad_rel_prev);
+            }
+            if (!rapid_refresh(c, f, w)) return end_move(f, w);
         }
+        rapid_tick(c, f, w);
+        return galvo::player_anim_step();
+    }
+    if (w.refresh == 0 || --w.refresh == 0) {
+        galvo::sound_play(0, c.rapid.sound, f.side);
+        f.attack_kind = 0;
+        return end_move(f, w);
+    }
+    rapid_tick(c, f, w);
+    galvo::player_anim_step();
+}
+
+void rapid_run(const MoveNumberCharacter& c, FighterRecord& f, MoveNumberWork& w) {
+    if (f.step == 0) {
+        if (f.frame_flags() < kLastFrameBelow) {
+            ++f.step;
+            galvo::cpu_level_points_add();
+            w.refresh = kRefreshFull;
+            if (c.rapid.tick != 0) w.rapid_sound = c.rapid.tick;
+        }
+        if (c.rapid.tick != 0) rapid_tick(c, f, w);
         galvo::player_anim_step();
         return;
     }
+    if (c.rapid.tick != 0) return rapid_run_two(c, f, w);
+    rapid_run_one(c, f, w);
 }
 
 void recoil(FighterRecord& f) {
@@ -326,6 +399,76 @@ void charge_run(FighterRecord& f, MoveNumberWork& w) {
     galvo::player_anim_step();
 }
 
+// Character 2's charge special: under way at once (a hit before it gets
+// going hops it back), 10 frames of travel and 40 more, ended by the screen
+// edge ahead; a hit hops it back (512 back, 2560 up, 128 down a frame) to
+// its landing. Its frames with an event code sound the medium swing.
+void hop_back(FighterRecord& f) {
+    f.step = 4;
+    f.vx = toward_facing(f, -kHopBackSpeed[0]);
+    f.vy = kHopBackSpeed[1];
+    f.ay = kHopBackSpeed[2];
+}
+
+void charge_land(FighterRecord& f, MoveNumberWork& w) {
+    galvo::sound_play(0, kLandSound, f.side);
+    held_throw_end();
+    f.vx = f.ax = 0;
+    f.vy = f.ay = 0;
+    f.airborne = 0;
+    w.hit_flag = 0;
+    w.latch_flag = 0;
+    w.frames_since = 0;
+    galvo::player_to_landing();
+}
+
+void hop_charge_run(FighterRecord& f, MoveNumberWork& w) {
+    const bool edge_ahead = f.edge_contact == (f.facing == 1 ? 2 : 1);
+    switch (f.step) {
+    case 0:
+        ++f.step;
+        galvo::cpu_level_points_add();
+        [[fallthrough]];
+    case 1:
+        w.charge.state = 0;
+        w.charge.timer = 60;
+        f.airborne = 1;
+        if (w.hit_flag) {
+            hop_back(f);
+        } else {
+            ++f.step;
+            w.travel = 10;
+            f.vy = 0;
+        }
+        break;
+    case 2:
+        if (w.hit_flag) {
+            hop_back(f);
+            break;
+        }
+        if (w.travel == 0 || --w.travel == 0) {
+            ++f.step;
+            w.travel = 40;
+        }
+        move_by_speed(f);
+        break;
+    case 3:
+        if (w.hit_flag) {
+            hop_back(f);
+            break;
+        }
+        if (edge_ahead || w.travel == 0 || --w.travel == 0) return charge_land(f, w);
+        move_by_speed(f);
+        break;
+    default:
+        move_by_speed(f);
+        if (f.vy < 0 && galvo::player_land_check()) return charge_land(f, w);
+        break;
+    }
+    if ((f.frame_flags() & 0xFF) != 0 && f.frame_timer() == 1) galvo::attack_swing_sound(1);
+    galvo::player_anim_step();
+}
+
 }  // namespace
 
 void mn_attack_record(const MoveNumberCharacter& c, int table, int index) {
@@ -346,7 +489,8 @@ galvo::PadDescriptor with_move_anims(galvo::PadDescriptor d) {
 }
 
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand, galvo::CharCheck crouch,
-                                            galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main) {
+                                            galvo::CharAirCheck air, galvo::CharRoutine input, galvo::CharRoutine main,
+                                            galvo::CharRoutine victory) {
     galvo::PadDescriptor d{};
     d.init = init;
     d.stand_check = stand;
@@ -355,7 +499,9 @@ galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::Char
     d.input_track = input;
     d.special_move = main;
     d.normal_attack = main;
-    return with_move_anims(d);
+    d = with_move_anims(d);
+    d.victory = victory;
+    return d;
 }
 
 MoveNumberWork& move_number_work(FighterRecord& f) { return *reinterpret_cast<MoveNumberWork*>(f.char_work); }
@@ -456,7 +602,7 @@ void mn_main(const MoveNumberCharacter& c) {
         return plain_run(f, w);
     case MoveKind::move: return move_run(c, f, w);
     case MoveKind::rapid: return rapid_run(c, f, w);
-    case MoveKind::charge: return charge_run(f, w);
+    case MoveKind::charge: return c.charge_hops_back ? hop_charge_run(f, w) : charge_run(f, w);
     case MoveKind::hold_throw: return hold_run(c, f, w);
     case MoveKind::throw_move: return throw_run(f, w);
     case MoveKind::plain: return plain_run(f, w);
@@ -471,6 +617,70 @@ void mn_victory() {
     f.facing = f.facing_wanted;
     galvo::win_pose_flag = 1;
     galvo::player_anim_set(kVictorySet, 0);
+}
+
+namespace {
+
+// The frame's sound byte (its event code) played, then the animation stepped.
+void sounded_step(FighterRecord& f) {
+    if (const uint8_t code = galvo::frame_event(f)) galvo::sound_play(0, code, f.side);
+    galvo::player_anim_step();
+}
+
+galvo::EffectObject* victory_object(const MoveNumberWork& w) {
+    return console::Ref32<galvo::EffectObject>::from_raw(w.victory_object).get();
+}
+
+}  // namespace
+
+void mn_victory(const MoveNumberCharacter& c) {
+    FighterRecord& f = fighter();
+    MoveNumberWork& w = move_number_work(f);
+    const MoveNumberVictory& v = c.victory;
+    switch (f.substep()) {
+    case 0: {
+        const FighterRecord* o = f.opponent.get();
+        f.facing = o != nullptr && f.x_px() < o->x_px() ? 1 : 0;
+        galvo::win_pose_flag = 1;
+        const bool won = v.won_any ? f.rounds_won != 0 : f.rounds_won == 1;
+        const uint16_t mask = galvo::run_state.special_stage ? v.special_mask : won ? v.won_mask : v.other_mask;
+        galvo::player_anim_set(kFlatAnimSet, v.poses[(mask >> (galvo::random_byte() & 15)) & 1]);
+        f.substep() = v.ending && f.rounds_won == 2 && galvo::run_last_stage ? 2 : 1;
+        w.victory_object = 0;
+        return;
+    }
+    case 2:
+        f.finished = 1;
+        if (galvo::flow_signal == kEndingPhase) {
+            if (galvo::EffectObject* o = galvo::obj_alloc()) {
+                o->in_use = 1;
+                o->type = kEndingObjectType;
+                o->sub_type = kEndingObjectSubtype;
+                o->layer = kEndingObjectLayer;
+                o->owner = &f;
+                w.victory_object = console::Ref32<galvo::EffectObject>(o).raw();
+                f.substep() = 3;
+            }
+        }
+        return sounded_step(f);
+    case 3: {
+        const galvo::EffectObject* o = victory_object(w);
+        if (uint16_t(f.frame_flags()) >= 256 && o != nullptr && o->x_px() - f.x_px() <= kEndingMeet) {
+            f.substep() = 4;
+            if (o->facing != f.facing) {
+                galvo::player_anim_set(kFlatAnimSet, v.meet_entries[0]);
+            } else {
+                f.facing ^= 1;
+                galvo::player_anim_set(kFlatAnimSet, v.meet_entries[1]);
+            }
+            return;
+        }
+        return galvo::player_anim_step();
+    }
+    default:
+        f.finished = 1;
+        return sounded_step(f);
+    }
 }
 
 }  // namespace qv2

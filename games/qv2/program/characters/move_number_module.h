@@ -44,6 +44,17 @@ struct ChargeMove {
     uint8_t move;
     int16_t speed;
 };
+// Word 8, the round winner's sequence: a pose of the flat table by bit
+// (random AND 15) of a mask (on the special stage, after the rounds won
+// that pick the second mask, otherwise), then the frames' sounds; with an
+// ending part, the walk-up object of the ending and the turn toward it.
+struct MoveNumberVictory {
+    uint8_t poses[2];  // the flat entries of a clear and a set bit
+    uint16_t special_mask, won_mask, other_mask;
+    bool won_any;  // the second mask after any round won, else after exactly one
+    bool ending;   // the part in the ending when the run's last match is won
+    uint8_t meet_entries[2];  // facing the object, turned round to it
+};
 
 struct MoveNumberCharacter {
     uint8_t character;
@@ -71,6 +82,17 @@ struct MoveNumberCharacter {
     // frame's hold index, in the list of the opponent's character (the side
     // table's hold points).
     bool hold_placed = false;
+    MoveNumberVictory victory = {};
+    // Character 2's rapid move: its sound every `tick` frames (0: character
+    // 1's form, without), the facing it started with kept, the round's end
+    // taking it to its last step.
+    struct {
+        uint8_t tick;
+        int16_t sound;
+    } rapid = {};
+    // The charge special's form: character 2's hops back when hit and ends
+    // at its travel's end in the landing state; character 1's recoils.
+    bool charge_hops_back = false;
 };
 
 // The fighter's `char_work` for these characters.
@@ -92,6 +114,7 @@ struct MoveNumberWork {
     uint8_t stored_facing;
     uint8_t hold_left;  // the hold throw's frames left
     uint32_t hold_list;  // the hold points of the opponent's character (0: none)
+    uint32_t victory_object;  // the ending's object the victory walks up to (0: none)
 };
 #pragma pack(pop)
 static_assert(sizeof(MoveNumberWork) <= sizeof(galvo::FighterRound::char_work));
@@ -108,7 +131,8 @@ galvo::PadDescriptor with_move_anims(galvo::PadDescriptor d);
 // sets (move_anims.h).
 galvo::PadDescriptor move_number_descriptor(galvo::CharRoutine init, galvo::CharCheck stand,
                                             galvo::CharCheck crouch, galvo::CharAirCheck air,
-                                            galvo::CharRoutine input, galvo::CharRoutine main);
+                                            galvo::CharRoutine input, galvo::CharRoutine main,
+                                            galvo::CharRoutine victory);
 
 // The two characters' data (char1_pad.cpp, char2_pad.cpp).
 extern const MoveNumberCharacter kChar1;
@@ -124,6 +148,13 @@ void mn_main(const MoveNumberCharacter& c);
 // The move of an attack table's record by the distance (far past the
 // threshold), played with its swing sound.
 void mn_attack_record(const MoveNumberCharacter& c, int table, int index);
+// The victory of the modules on our sets without one of their own (a pose of
+// the victory set), and the move-number characters' word 8.
 void mn_victory();
+void mn_victory(const MoveNumberCharacter& c);
+// The object of the ending that a victory walks up to, and how near it comes.
+constexpr uint8_t kEndingObjectType = 37, kEndingObjectSubtype = 10, kEndingObjectLayer = 6;
+constexpr int8_t kEndingPhase = 2;
+constexpr int16_t kEndingMeet = 80;
 
 }  // namespace qv2

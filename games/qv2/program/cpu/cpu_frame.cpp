@@ -24,6 +24,7 @@ using galvo::FighterRecord;
 constexpr uint8_t kArmedWithChance = 2;
 constexpr uint16_t kReactionReach = 96;
 constexpr uint8_t kDirNeither = 2;
+constexpr int8_t kLeftEdge = 1, kRightEdge = 2;  // the fighter's edge_contact
 
 // The fight as the interpreter and the machines see it from one fighter.
 class FightWorld : public ScriptWorld, public MachineWorld {
@@ -55,13 +56,15 @@ public:
     bool faces_left() override { return f_.facing == 0; }
     int16_t opponent_x() override { return o_.x_px(); }
     int16_t opponent_half_width() override { return o_.half_width; }
-    // A screen edge stops a walk, and so do the bodies touching while the
-    // walk's target lies on the opponent's side: the fighter cannot get
-    // there, and would walk in place for good.
+    // The screen edge the walk heads for stops it (a walk away from the
+    // edge goes on), and so do the bodies touching while the walk's target
+    // lies on the opponent's side: the fighter cannot get there, and would
+    // walk in place for good.
     bool stop_pending() override {
-        if (f_.edge_contact != 0) return true;
         const int16_t x = f_.x_px();
-        const bool toward_opponent = (side_.script.ai_target_x > x) == (o_.x_px() > x);
+        const bool toward_right = side_.script.ai_target_x > x;
+        if (f_.edge_contact == (toward_right ? kRightEdge : kLeftEdge)) return true;
+        const bool toward_opponent = toward_right == (o_.x_px() > x);
         return galvo::bodies_touching != 0 && toward_opponent;
     }
     bool projectile_out() override { return f_.own_projectile.get() != nullptr; }
@@ -134,8 +137,10 @@ void ai_round_start() {
     f.cpu_walk_dir = qv2::kDirNeither;
 }
 
-// One frame of a computer fighter: the reaction gate and start, the current
-// command's machine (not while hit or thrown), then the fighter's state.
+// One frame of a computer fighter: unless it is stunned, the reaction gate
+// (a reaction of type 16 ends once reactions may not start) and the current
+// command's machine (not while hit or thrown); then the fighter's state,
+// whose reaction points start the reactions.
 void ai_frame() {
     FighterRecord& f = qv2::me();
     qv2::CpuSide& side = qv2::cpu_sides[f.side & 1];
@@ -143,20 +148,40 @@ void ai_frame() {
     qv2::FightWorld world(f, side);
     qv2::ScriptInterpreter ai(side.script, qv2::cpu_scripts(f.character), world);
     qv2::ScriptMachines machines(side.script, ai, world);
-    const bool free = f.action() != 7 && f.action() != 10;
-    if (free && !side.script.data_error) {
+    if (!side.script.data_error && f.action() != 7 && f.action() != 10) {
         ai.react_gate();
-        if (const int r = ai.react_check()) {
-            ai.react_start(r);
-            side.requested = 0;
-        } else {
-            ai.react_drop();
-        }
+        ai.react_drop();
         machines.tick();
     }
     qv2::carry_requests(f, side, machines);
     cpu_action_step();
     player_vitality_update();
 }
+
+// A reaction point of the common states: a reaction the check allows starts
+// (kind 1 saves the command, kind 2 switches without saving it again), its
+// script's first command runs at once, and its requests replace the pending
+// ones.
+bool cpu_reaction_point() {
+    FighterRecord& f = qv2::me();
+    qv2::CpuSide& side = qv2::cpu_sides[f.side & 1];
+    if (side.script.data_error) return false;
+    qv2::FightWorld world(f, side);
+    qv2::ScriptInterpreter ai(side.script, qv2::cpu_scripts(f.character), world);
+    const int r = ai.react_check();
+    if (r == 0) return false;
+    ai.react_start(r);
+    qv2::ScriptMachines machines(side.script, ai, world);
+    machines.tick();
+    f.cpu_attack_request = f.cpu_jump_request = 0;
+    f.cpu_throw_request = f.cpu_special_request = 0;
+    side.requested = 0;
+    qv2::carry_requests(f, side, machines);
+    return true;
+}
+
+// The check at a recovery's end is the other edition's second reaction
+// source (its opportunities), which this edition has not.
+bool cpu_recovery_reaction_point() { return false; }
 
 }  // namespace galvo

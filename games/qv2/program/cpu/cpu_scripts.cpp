@@ -111,7 +111,9 @@ std::vector<Bytes> answers(const ScriptStyle& st) {
 void build(CharacterScripts& c, const ScriptStyle& st) {
     c.main_bytes = {0x00, 0x8E, 0x00};
     append(c.main_bytes, approach(st.reach));
-    c.main_bytes.insert(c.main_bytes.end(), {0x0A, 0x00, 0x00, 0x00, 0x82});
+    // 0x9A: a new opening picked each time round (the way back to the main
+    // script goes on after it, into the loop).
+    c.main_bytes.insert(c.main_bytes.end(), {0x0A, 0x00, 0x00, 0x00, 0x9A, 0x80});
     c.main = {Script{c.main_bytes.data(), uint16_t(c.main_bytes.size())}};
 
     std::vector<uint8_t> weights;

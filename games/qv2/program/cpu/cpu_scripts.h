@@ -3,8 +3,8 @@
 // style: its reach (the distance it closes to before a close attack), its
 // specials and their ranges, whether it throws, how it jumps in and how it
 // answers an opponent's punch or kick. Behaviour 0's main script arms the
-// reactions with a chance, closes in with a light punch and enters a
-// sub-script; the sub-scripts are the character's openings, picked at random
+// reactions with a chance, closes in with a light punch and calls a newly
+// picked sub-script each time round; the sub-scripts are the character's openings, picked at random
 // by the character's weights; reaction types 0 and 1 (an opponent's punch or
 // kick) have a plain answer and, in the pick list's second half, the strong
 // one.

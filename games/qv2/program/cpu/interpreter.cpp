@@ -451,6 +451,13 @@ void ScriptInterpreter::react_drop() {
 
 void ScriptInterpreter::machine_start() {
     const uint8_t p1 = s_.ai_cmd[1], p2 = s_.ai_cmd[2], p3 = s_.ai_cmd[3];
+    // Each jump, punch or kick asks for its own move: what an earlier one
+    // asked for (a special, a throw, a jumping attack, extra hits) is not
+    // carried into it.
+    if (s_.ai_cmd[0] == kJump || s_.ai_cmd[0] == kPunch || s_.ai_cmd[0] == kKick) {
+        s_.action = s_.special_request = s_.throw_request = 0;
+        s_.extra_hits = s_.hold_time = 0;
+    }
     switch (s_.ai_cmd[0]) {
         case kWatch:
             s_.ai_watch_off = p1 == 0 ? 1 : 0;

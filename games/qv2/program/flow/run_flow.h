@@ -15,6 +15,13 @@ constexpr int kQz3Playable = 8;
 // Row `row` (0-31) of the order table: row = (random & 3) | (character << 2).
 const uint8_t* qz3_stage_order(int row);
 
+// The rounds of a match outside versus play: after nine played the tenth
+// is the last (the round-start banner's final-round jingle, both sides at
+// one win).
+constexpr int kQz3FinalAfter = 9;
+// Step + 1 to the next round with the first edition's final-round rule.
+void run_next_step();
+
 // Set once the run reaches a boss's stage (above 7).
 extern uint8_t boss_reached;
 // The third bonus stage is played only while this flag is up; nothing in

@@ -28,4 +28,16 @@ void title_sequence_spawn() {
 
 void title_stand_step() { title_type18_stand(); }
 
+// The sequence runs the lights (18), the start texts (41) and the pieces of
+// types 47 and 48; the title screen the lights and the start texts.
+void title_effects_run() {
+    static constexpr uint8_t kTypes[] = {18, 41, 47, 48};
+    title_types_run(kTypes, sizeof kTypes);
+}
+
+void title_effects_run_short() {
+    static constexpr uint8_t kTypes[] = {18, 41};
+    title_types_run(kTypes, sizeof kTypes);
+}
+
 }  // namespace galvo

@@ -5,14 +5,17 @@
 // tables and its throw records, and character 5's missing projectile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/characters/char10/char10.h"
 #include "games/galvo/engine/characters/char3/char3.h"
+#include "games/galvo/engine/characters/char5/char5.h"
 #include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/movement/movement.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/throws/throws.h"
@@ -334,6 +337,141 @@ TEST_F(CpuEditionModules, CharacterFiveBringsNoProjectile) {
     });
 }
 
+// Character 5's rolling attack (its crouching attacks) takes the strength as
+// its variant and repeats while it is light, the punch as the kick.
+TEST_F(CpuEditionModules, CharacterFivesRollingAttackRepeatsWhileLight) {
+    run_on_disc([&] {
+        for (uint8_t button : {0, 1}) {
+            for (uint8_t s = 0; s < 3; ++s) {
+                SCOPED_TRACE(testing::Message() << "button " << int(button) << " strength " << int(s));
+                FighterRecord& f = asked(5, 1, button, s, 60);
+                run_main(f);
+                EXPECT_EQ(f.step, 1);
+                EXPECT_EQ(f.attack_variant, s);
+                EXPECT_EQ(char5_cpu_work(f).repeat_ok, s == 0 ? 1 : 0);
+            }
+        }
+    });
+}
+
+// The opponent stands on a frame that may be thrown (bytes 8 to 11 set).
+void throwable_put(FighterRecord& o) {
+    static uint8_t frame[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    o.anim = frame;
+}
+
+// Side 1 of `character` asked for a standing `button` of `strength` at
+// `gap`, on the ground at x 150 facing right, its opponent at 180 within a
+// close throw's box on a frame that may be thrown.
+FighterRecord& asked_close(int character, uint8_t button, uint8_t strength, int16_t gap) {
+    FighterRecord& f = asked(character, 0, button, strength, gap);
+    FighterRecord& o = *f.opponent.get();
+    f.set_x_px(150);
+    o.set_x_px(180);
+    f.set_y_px(int16_t(kGroundLine));
+    o.set_y_px(int16_t(kGroundLine));
+    f.facing = 1;
+    o.half_width = 20;
+    o.body_height = 60;
+    throwable_put(o);
+    return f;
+}
+
+// Character 5 asked for its flying special (special 0) of `strength` at
+// `gap`.
+FighterRecord& flying_special(uint8_t strength, int16_t gap) {
+    FighterRecord& f = asked_close(5, 0, strength, gap);
+    f.cpu_special_request = 2;
+    return f;
+}
+
+// Character 5's flying special: the grab with the throw asked for within 36
+// pixels; otherwise the flight on set 37, its variant 2 x strength below 5 x
+// strength + 31 pixels and one more from there, 896 across and 1024 up under
+// gravity 96, to the landing state; a hit on the way rebounds it into the
+// jump state away from the opponent (toward him from the edge behind it):
+// 1024 across with 5 of drag, 1536 up, gravity 72, 35 frames before its jump
+// may attack.
+TEST_F(CpuEditionModules, CharacterFivesFlyingSpecialGrabsCloseOrFliesAndRebounds) {
+    run_on_disc([&] {
+        const struct {
+            uint8_t strength;
+            int16_t gap;
+            uint8_t variant;
+        } rows[] = {{0, 30, 0}, {0, 31, 1}, {1, 35, 2}, {1, 36, 3}, {2, 40, 4}, {2, 41, 5}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "strength " << int(row.strength) << " gap " << row.gap);
+            FighterRecord& f = flying_special(row.strength, row.gap);
+            f.cpu_throw_request = 1;
+            run_main(f);
+            expect_box(f, -32, 53, 32, 16);
+            if (row.gap < 36) {
+                EXPECT_EQ(f.step, 2) << "the grab";
+                EXPECT_EQ(f.attack_variant, row.strength + 5);
+                EXPECT_EQ(f.thrower, 1);
+                // Without the throw asked for, the flight.
+                flying_special(row.strength, row.gap);
+                run_main(f);
+            }
+            EXPECT_EQ(f.step, 1) << "the flight";
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.vx, 896);
+            EXPECT_EQ(f.ay, 96);
+            EXPECT_EQ(f.airborne, 1);
+            const int n = run_until(f, 200, [&] { return f.action() != 5; });
+            EXPECT_GT(n, 1) << "it lands";
+            EXPECT_EQ(f.airborne, 0);
+        }
+        for (const int8_t edge : {int8_t(0), int8_t(1)}) {
+            SCOPED_TRACE(testing::Message() << "edge " << int(edge));
+            FighterRecord& f = flying_special(1, 60);
+            run_main(f);
+            run_main(f);
+            f.hit_stop = 4;  // the flight's blow connected
+            f.edge_contact = edge;
+            ASSERT_GT(run_until(f, 10, [&] { return f.action() == 2; }), 0) << "the rebound";
+            const int16_t away = edge == 1 ? 1 : -1;  // the opponent stands to the right
+            EXPECT_EQ(f.vx, away * 1024);
+            EXPECT_EQ(f.ax, away * 5);
+            EXPECT_EQ(f.vy, 1536);
+            EXPECT_EQ(f.ay, 72);
+            EXPECT_EQ(f.step, 1);
+            EXPECT_EQ(f.cpu_air_rearm, 35);
+            EXPECT_EQ(f.attacking, 0);
+        }
+    });
+}
+
+// Character 6's jump-in (the near medium punch's throw within 40 pixels,
+// its jumping slam; at 41 the middle throw, the hold): it leaves the ground
+// and takes the landing check only once it falls, so it neither lands on its
+// take-off frame nor falls past the ground.
+TEST_F(CpuEditionModules, CharacterSixsJumpInLandsOnlyOnceFalling) {
+    run_on_disc([&] {
+        // At 41 pixels the near throw gives way to the middle one, the hold.
+        FighterRecord& h = asked_close(6, 0, 1, 41);
+        h.cpu_throw_request = 1;
+        run_main(h);
+        EXPECT_EQ(h.attack_variant, 5) << "the hold at 41";
+        FighterRecord& f = asked_close(6, 0, 1, 40);
+        f.cpu_throw_request = 1;
+        run_main(f);
+        ASSERT_EQ(f.attack_variant, 4) << "the jump-in at 40";
+        int16_t top = f.y_px(), vy_before = 0;
+        const int n = run_until(f, 200, [&] {
+            top = std::max(top, f.y_px());
+            if (f.step == 3) return true;
+            vy_before = f.vy;
+            return false;
+        });
+        ASSERT_GT(n, 0) << "it lands";
+        EXPECT_GT(top, kGroundLine) << "off the ground first";
+        EXPECT_LT(vy_before, 0) << "falling when it lands";
+        EXPECT_EQ(f.y_px(), kGroundLine);
+        EXPECT_EQ(f.hit_stop, 12) << "the slam";
+    });
+}
+
 // Character 11's attacks: the move of its four tables by kind and strength
 // (standing, crouching, jumping straight and across).
 TEST_F(CpuEditionModules, CharacterElevensAttacksTakeTheirTablesMoves) {
@@ -437,6 +575,125 @@ TEST_F(CpuEditionModules, CharacterEightsStartsAndItsCloseThrowBox) {
     });
 }
 
+// Character 8's charge (special 0): after the wind-up, the rush's speed of
+// the strength (1280, 1792, 2304) toward the facing side, 1024 up under
+// gravity 192, on until it is its range from its start (ours: 96, 144, 192)
+// or meets a wall ahead, 48 frames at most; then the fall to the ground and
+// the stand.
+TEST_F(CpuEditionModules, CharacterEightsChargeFliesItsRangeOrToAWall) {
+    const int16_t kSpeeds[3] = {1280, 1792, 2304};
+    run_on_disc([&] {
+        for (uint8_t s = 0; s < 3; ++s) {
+            for (uint8_t facing : {0, 1}) {
+                for (const bool wall : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "strength " << int(s) << " facing " << int(facing)
+                                                    << (wall ? " at a wall" : ""));
+                    FighterRecord& f = asked(8, 0, 0, s, 200);
+                    f.facing = facing;
+                    f.set_x_px(400);
+                    f.set_y_px(40);
+                    f.cpu_special_request = 2;
+                    ASSERT_GT(run_until(f, 200, [&] { return f.step == 2; }), 0) << "the wind-up ends";
+                    EXPECT_EQ(f.vx, facing == 1 ? kSpeeds[s] : -kSpeeds[s]);
+                    EXPECT_EQ(f.vy, 1024);
+                    EXPECT_EQ(f.ay, 192);
+                    const int16_t start = f.x_px();
+                    if (wall) f.edge_contact = int8_t(facing == 1 ? 2 : 1);
+                    ASSERT_GT(run_until(f, 300, [&] { return f.step != 2; }), 0);
+                    const int flown = std::abs(f.x_px() - start);
+                    if (wall) {
+                        EXPECT_EQ(flown, 0) << "a wall ahead ends the flight";
+                    } else {
+                        EXPECT_GE(flown, kCpu8ChargeRange[s]);
+                        EXPECT_LE(flown, kCpu8ChargeRange[s] + kSpeeds[s] / 256 + 1);
+                    }
+                    f.edge_contact = 0;
+                    EXPECT_GT(run_until(f, 300, [&] { return f.action() != 5; }), 0) << "it lands and stands";
+                    EXPECT_EQ(f.y_px(), 40);
+                }
+            }
+        }
+        // Held in place (a body in its way), the flight still ends after 48
+        // frames.
+        FighterRecord& f = asked(8, 0, 0, 0, 200);
+        f.set_x_px(400);
+        f.set_y_px(40);
+        f.cpu_special_request = 2;
+        ASSERT_GT(run_until(f, 200, [&] { return f.step == 2; }), 0);
+        f.vx = 0;
+        EXPECT_EQ(run_until(f, 300, [&] { return f.step != 2; }), 48);
+    });
+}
+
+// Character 8's dive (special 1): aimed by 8 x the distance across to the
+// opponent and 8 x the height of its state above the fighter (character 2:
+// standing 71, airborne 65, in a move 48, our rows), the arc 1024; its
+// landing turns it away from the side it was asked to face and ends the
+// move; its blow jumps it away: 1280 across (1792 from a height of 112 up),
+// 2048 up under gravity 128, a drag of 44 toward larger x (sub-state 2) or
+// 80 toward smaller (1), away from a screen edge it touches.
+TEST_F(CpuEditionModules, CharacterEightsDiveAimsLandsAndJumpsAway) {
+    const auto dive = [](int16_t gap) -> FighterRecord& {
+        FighterRecord& f = asked(8, 0, 1, 1, gap);
+        FighterRecord& o = *f.opponent.get();
+        o.character = 2;
+        f.set_x_px(200);
+        o.set_x_px(300);
+        f.set_y_px(40);
+        o.set_y_px(40);
+        f.facing = 1;
+        f.cpu_special_request = 2;
+        return f;
+    };
+    run_on_disc([&] {
+        const struct {
+            const char* state;
+            bool airborne, attacking;
+            int height;
+        } rows[] = {{"standing", false, false, 71}, {"airborne", true, false, 65}, {"in a move", false, true, 48}};
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.state);
+            FighterRecord& f = dive(100);
+            f.opponent->airborne = row.airborne ? 1 : 0;
+            f.opponent->attacking = row.attacking ? 1 : 0;
+            f.cpu_direction = 1;
+            run_main(f);
+            EXPECT_EQ(f.step, 1);
+            EXPECT_EQ(f.vx, 800);
+            EXPECT_EQ(f.vy, 8 * row.height);
+            EXPECT_EQ(f.ay, 1024);
+            ASSERT_GT(run_until(f, 200, [&] { return f.step != 1; }), 0) << "it comes down";
+            EXPECT_EQ(f.step, 2) << "no blow: the landing";
+            EXPECT_EQ(f.facing, 0) << "turned away from the side asked for";
+            EXPECT_EQ(f.attacking, 0);
+            EXPECT_GT(run_until(f, 200, [&] { return f.action() != 5; }), 0) << "the move ends";
+        }
+        const struct {
+            int8_t edge;
+            int16_t y;
+            int16_t vx, ax;
+            uint8_t substep;
+        } aways[] = {{1, 60, 1280, 44, 2}, {2, 60, -1280, -80, 1}, {1, 150, 1792, 44, 2}, {2, 150, -1792, -80, 1}};
+        for (const auto& a : aways) {
+            SCOPED_TRACE(testing::Message() << "edge " << int(a.edge) << " height " << a.y);
+            FighterRecord& f = dive(100);
+            run_main(f);
+            f.set_y_px(a.y);
+            f.connected = 1;  // the dive's blow
+            f.edge_contact = a.edge;
+            run_main(f);
+            EXPECT_EQ(f.step, 3);
+            EXPECT_EQ(f.substep(), a.substep);
+            EXPECT_EQ(f.vx, a.vx);
+            EXPECT_EQ(f.ax, a.ax);
+            EXPECT_EQ(f.vy, 2048);
+            EXPECT_EQ(f.ay, 128);
+            f.edge_contact = 0;
+            EXPECT_GT(run_until(f, 300, [&] { return f.action() != 5; }), 0) << "it lands and the move ends";
+        }
+    });
+}
+
 // Character 8's close throw finishes with power 14 at its event frame and
 // ends to stand at its last frame.
 TEST_F(CpuEditionModules, CharacterEightsCloseThrowFinishesWithPowerFourteen) {
@@ -535,10 +792,12 @@ TEST_F(CpuEditionModules, CharacterThreesProjectileLeavesOnItsMarkedFrameAndReco
     });
 }
 
-// Word 8 of characters 10 and 11 is the round winner's sequence: character
-// 10 always takes pose 0, character 11 its second pose where bit (random AND
-// 15) of 0xE000 (one round won) or 0x1FFF (else) is set.
-TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
+// Word 8 of characters 9 to 11 is the round winner's sequence: character 9
+// takes its second pose where 0x2210 (no round won) or 0xF77B shifted left
+// by random AND 31 keeps a bit, character 10 always pose 0, character 11 its
+// second pose where bit (random AND 15) of 0xE000 (one round won) or 0x1FFF
+// (else) is set.
+TEST_F(CpuEditionModules, TheVictoriesOfNineToElevenTakeTheirPoses) {
     const auto victory = [](FighterRecord& f) {
         hot_state().current_fighter = &f;
         table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
@@ -565,6 +824,22 @@ TEST_F(CpuEditionModules, TheVictoriesOfTenAndElevenTakeTheirPoses) {
                 const uint16_t mask = won == 1 ? 0xE000 : 0x1FFF;
                 player_anim_set(32, uint8_t((mask >> r) & 1));
                 EXPECT_EQ(got, eleven.anim.get()) << "pose " << ((mask >> r) & 1);
+
+                // Character 9: after its one frame's wait, the second pose
+                // for r = random AND 31 up to 11 (no round won) or 15.
+                FighterRecord& nine = asked(9, 0, 0, 0, 200);
+                nine.rounds_won = won;
+                nine.substep() = 0;
+                victory(nine);
+                EXPECT_EQ(nine.substep(), 0) << "the wait";
+                random_state = seed;
+                const uint8_t r9 = uint8_t(random_byte() & 31);
+                random_state = seed;
+                victory(nine);
+                EXPECT_EQ(nine.substep(), 1);
+                const uint8_t* pose9 = nine.anim.get();
+                player_anim_set(32, r9 <= (won == 0 ? 11 : 15) ? 1 : 0);
+                EXPECT_EQ(pose9, nine.anim.get()) << "r " << int(r9);
             }
         }
     });
@@ -590,6 +865,47 @@ TEST_F(CpuEditionModules, CharacterThreesLeapInThreeSteps) {
                 EXPECT_GT(run_until(f, 400, [&] { return f.action() != 5; }), 0) << "landed";
                 EXPECT_EQ(f.air_attacking, 0);
             }
+        }
+    });
+}
+
+// Character 11's hop (word 3): 768 backward and 2560 up under gravity 160, a
+// landing on the ground line, a second hop of 1280 up, and the landing from
+// a jump that clears the move's bytes; both hops away from the facing side.
+TEST_F(CpuEditionModules, CharacterElevensHopGoesBackTwiceAndLands) {
+    run_on_disc([&] {
+        for (uint8_t facing : {0, 1}) {
+            SCOPED_TRACE(int(facing));
+            FighterRecord& f = asked(11, 0, 0, 0, 100);
+            f.facing = facing;
+            f.set_x_px(200);
+            f.set_y_px(40);
+            f.substep() = 0;
+            cpu11_work(f).active = 1;
+            cpu11_anim(1);
+            const auto hop = table_routine<CharAirCheck>(1, fighter_table_word::air_check);
+            EXPECT_EQ(hop(), 0);
+            EXPECT_EQ(f.vx, facing == 1 ? -768 : 768);
+            EXPECT_EQ(f.vy, 2560);
+            EXPECT_EQ(f.ay, 160);
+            int16_t top = 0;
+            int frames = 0, second_top_from = -1;
+            for (; f.action() == 5 && frames < 400; ++frames) {
+                hot_state().current_fighter = &f;
+                hop();
+                top = std::max(top, f.y_px());
+                if (f.substep() == 5 && second_top_from < 0) {
+                    second_top_from = frames;
+                    EXPECT_EQ(f.vy, 1280) << "the second hop";
+                    EXPECT_EQ(f.y_px(), 40) << "from the ground line";
+                }
+            }
+            ASSERT_LT(frames, 400) << "the hop ends";
+            EXPECT_GT(second_top_from, 0);
+            EXPECT_GT(top, 40);
+            EXPECT_EQ(f.y_px(), 40);
+            EXPECT_EQ(cpu11_work(f).active, 0);
+            EXPECT_LT(f.facing == 1 ? f.x_px() - 200 : 200 - f.x_px(), 0) << "it went back";
         }
     });
 }

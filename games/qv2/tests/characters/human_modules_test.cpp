@@ -31,90 +31,13 @@
 #include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/program/characters/projectile_starts.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
+#include "games/qv2/tests/characters/human_fixture.h"
 
 namespace qv2 {
 namespace {
 
 using namespace galvo;
-// Keeps what the fighter routine and the modules write beside the fixture's
-// blocks: the round's work, the rare-chance flag, the charge byte.
-class HumanModules : public EngineStateTest {
-protected:
-    void SetUp() override {
-        EngineStateTest::SetUp();
-        kept_.keep(round_work);
-        kept_.keep(rare_chance_flag);
-        kept_.keep(charge_level);
-        kept_.keep(projectile_routine_table);
-    }
-};
-
-constexpr uint16_t kLP = 0x80, kMP = 0x10, kLK = 0x40, kMK = 0x20, kHK = 0x08;
-constexpr uint16_t kRawDown = 0x4000, kRawUp = 0x1000;
-
-// Side 0 played from a pad by `character`, facing right with the opponent
-// 30 pixels ahead, under the first edition's rules; its module started by
-// the fighter routine's first frame.
-FighterRecord& fighter_start(int character) {
-    FighterRecord& f = fighters[0];
-    FighterRecord& o = fighters[1];
-    std::memset(static_cast<void*>(&f), 0, sizeof f);
-    std::memset(static_cast<void*>(&o), 0, sizeof o);
-    f.side = 0;
-    o.side = 1;
-    f.character = uint8_t(character);
-    o.character = 0;
-    f.pad_driven = 1;
-    f.opponent = &o;
-    o.opponent = &f;
-    f.set_x_px(150);
-    o.set_x_px(180);
-    f.set_y_px(40);
-    o.set_y_px(40);
-    f.facing = f.facing_wanted = 1;
-    o.in_use = 1;
-    f.gap = 30;
-    hot_state().current_fighter = &f;
-    fighter_routine_pad();
-    return f;
-}
-
-// One frame of side 0 with `raw` held, `gap` pixels from the opponent.
-void frame(FighterRecord& f, uint16_t raw, int16_t gap = 30) {
-    f.buttons_prev = f.buttons;
-    f.buttons = raw;
-    f.buttons_new = uint16_t(raw & ~f.buttons_prev);
-    f.buttons_released = uint16_t(f.buttons_prev & ~raw);
-    players_pad_relative();
-    rare_chance_flag = 0;
-    f.gap = gap;
-    hot_state().current_fighter = &f;
-    fighter_routine_pad();
-}
-
-// Side 0 (started by `fighter_start`) in a move of `kind` and `variant` from
-// its first step, as if the move's throw had caught the opponent.
-void caught_in(FighterRecord& f, uint8_t kind, uint8_t variant) {
-    f.action() = 5;
-    f.attack_kind = kind;
-    f.attack_variant = variant;
-    f.step = 0;
-    f.substep() = 0;
-    f.thrower = 1;
-    f.opponent->thrower = -1;
-}
-
-// Runs side 0's main routine (word 7) until the move ends or `most` frames
-// have passed: the frames it ran.
-int run_move(FighterRecord& f, int most) {
-    const auto main = table_routine<CharRoutine>(f.side, fighter_table_word::normal_attack);
-    int frames = 0;
-    for (; f.action() == 5 && frames < most; ++frames) {
-        hot_state().current_fighter = &f;
-        main();
-    }
-    return frames;
-}
+using namespace human_fixture;
 
 struct PressRow {
     int character;
@@ -166,6 +89,105 @@ TEST_F(HumanModules, RapidMovesStartOnTheirPressCount) {
                                             << row.gap);
             FighterRecord& f = fighter_start(row.character);
             EXPECT_EQ(press_until_rapid(f, row), row.rapid_at);
+        }
+    });
+}
+
+// Character 1's charge: away held for the hold time (60 frames at level 0),
+// let go, toward pushed inside the release window; the charge counter is 3
+// for 8 frames, then one less every 4, and the charge special of strength s
+// needs s + 1: a heavy punch through frame 7 after the push (frame 0), a
+// medium through 11, a light through 15. A punch that comes later is a
+// normal attack.
+TEST_F(HumanModules, CharacterOnesChargeGivesEachPunchThroughItsFrame) {
+    const struct {
+        uint16_t punch;
+        int frame;
+        uint8_t move;  // 0: no charge special
+    } rows[] = {{0x04, 0, 31}, {0x04, 7, 31}, {0x04, 8, 0}, {kMP, 8, 30}, {kMP, 11, 30},
+                {kMP, 12, 0},  {kLP, 12, 29}, {kLP, 15, 29}, {kLP, 16, 0}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "punch " << row.punch << " on frame " << row.frame);
+            FighterRecord& f = fighter_start(1);
+            charge_level = 0;
+            const auto step = [&](uint16_t raw) {
+                move_number_work(f).random = 0;  // the random value cannot stand in for the charge
+                frame(f, raw);
+            };
+            for (int i = 0; i < 62; ++i) step(0x8000);  // away from the opponent on the right
+            step(0);
+            for (int i = 0; i <= row.frame; ++i) step(uint16_t(0x2000 | (i == row.frame ? row.punch : 0)));
+            const bool charged = f.action() == 5 && f.attack_variant >= 29 && f.attack_variant <= 31;
+            EXPECT_EQ(charged, row.move != 0);
+            if (row.move != 0) {
+                EXPECT_EQ(f.attack_variant, row.move);
+            }
+        }
+    });
+}
+
+// The random value of characters 1 and 2: 511 starts the rapid move at a
+// punch, 255 the charge special of the punch without a charge.
+TEST_F(HumanModules, TheRandomValueStartsTheRapidMoveOrTheChargeSpecial) {
+    const struct {
+        int character;
+        uint16_t random, punch;
+        uint8_t move;
+    } rows[] = {{1, 511, kLP, 26}, {1, 255, kMP, 30}, {1, 254, kMP, 1}, {2, 511, kLP, 31}, {2, 255, 0x04, 37}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " random " << row.random);
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            // Character 1 draws the value on frames without a punch, character 2
+            // on frames with one: set it after the draw of the press frame.
+            if (row.character == 1) move_number_work(f).random = row.random;
+            f.buttons_prev = f.buttons;
+            f.buttons = row.punch;
+            f.buttons_new = uint16_t(row.punch & ~f.buttons_prev);
+            f.buttons_released = 0;
+            players_pad_relative();
+            rare_chance_flag = 0;
+            hot_state().current_fighter = &f;
+            table_routine<CharRoutine>(f.side, fighter_table_word::input_track)();
+            move_number_work(f).random = row.random;
+            hot_state().current_fighter = &f;
+            EXPECT_EQ(table_routine<CharCheck>(f.side, fighter_table_word::stand_check)(), 1);
+            EXPECT_EQ(f.attack_variant, row.move);
+        }
+    });
+}
+
+// Rapid moves refresh by their thresholds (light 0, medium 5, heavy 10): a
+// punch refreshes the counter to 15 and switches the move only while the
+// counter is above its threshold.
+TEST_F(HumanModules, RapidMovesRefreshOnlyAboveTheirThresholds) {
+    const struct {
+        int character;
+        uint8_t refresh;
+        uint16_t punch;
+        uint8_t move;  // the move after the press; from the light rapid move
+    } rows[] = {{1, 11, 0x04, 28}, {1, 10, 0x04, 26}, {1, 6, kMP, 27}, {1, 5, kMP, 26},
+                {2, 11, 0x04, 33}, {2, 10, 0x04, 31}, {2, 6, kMP, 32}};
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(testing::Message() << "character " << row.character << " refresh " << int(row.refresh)
+                                            << " punch " << row.punch);
+            FighterRecord& f = fighter_start(row.character);
+            frame(f, 0);
+            const uint8_t light = row.character == 1 ? 26 : 31;
+            hot_state().current_fighter = &f;
+            f.action() = 5;
+            f.attack_kind = 0;
+            mn_start_move(row.character == 1 ? kChar1 : kChar2, light);
+            f.step = 1;
+            move_number_work(f).stored_facing = f.facing;
+            move_number_work(f).refresh = row.refresh;
+            frame(f, row.punch);
+            ASSERT_EQ(f.action(), 5);
+            EXPECT_EQ(f.attack_variant, row.move);
+            EXPECT_EQ(move_number_work(f).refresh, row.move != light ? 15 : row.refresh - 1);
         }
     });
 }

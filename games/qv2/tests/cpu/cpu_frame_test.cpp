@@ -13,6 +13,7 @@
 #include "games/galvo/engine/run/run_state.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
 #include "games/qv2/program/cpu/cpu_scripts.h"
+#include "games/qv2/program/cpu/script_state.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
 namespace qv2 {
@@ -87,6 +88,80 @@ TEST_F(CpuFrame, TheComputerFighterRunsTheFirstEditionsScripts) {
         }
         EXPECT_LT(frames, 200) << "the move ended";
       }
+    });
+}
+
+// One frame of side 1's computer at `gap` from the opponent.
+void frame(FighterRecord& f, int16_t gap) {
+    f.gap = gap;
+    hot_state().current_fighter = &f;
+    fighter_routine_cpu();
+}
+
+// The reactions start at the reaction points of the common states (the
+// standing decision among them): a standing computer whose opponent kicks
+// within reach starts its reaction in that frame; in the middle of its own
+// move its gate is ready but the reaction waits until it stands again (the
+// check where a recovery ends starts none); a hit computer's gate does not
+// arm.
+TEST_F(CpuFrame, ReactionsStartAtTheCommonStatesReactionPoints) {
+    run_on_disc([&] {
+        struct Case {
+            const char* what;
+            uint8_t action;
+            uint8_t ready, reacting;
+        } cases[] = {{"standing", 0, 1, 1}, {"in a move", 5, 1, 0}, {"hit", 7, 0, 0}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            FighterRecord& f = computer_start(0);
+            FighterRecord& o = fighters[0];
+            ScriptState& s = cpu_sides[1].script;
+            s.ai_react_armed = 1;  // armed without a chance test
+            o.attacking = 1;
+            o.attack_button = 1;  // a kick: reaction type 1
+            f.action() = c.action;
+            f.step = c.action == 0 ? 1 : 0;
+            f.attack_kind = f.attack_button = f.strength = 0;
+            frame(f, 40);
+            EXPECT_EQ(s.ai_react_ready, c.ready);
+            EXPECT_EQ(s.ai_reacting, c.reacting);
+            if (c.reacting) {
+                EXPECT_EQ(s.ai_react_type, 1);
+            }
+            if (c.action != 5) continue;
+            // The check where a recovery ends starts nothing, ready or not.
+            hot_state().current_fighter = &f;
+            EXPECT_FALSE(cpu_recovery_reaction_point());
+            EXPECT_EQ(s.ai_reacting, 0);
+            int frames = 0;
+            while (f.action() == 5 && frames++ < 200) {
+                EXPECT_EQ(s.ai_reacting, 0) << "not while the move runs";
+                frame(f, 40);
+            }
+            ASSERT_NE(f.action(), 5) << "the move ended";
+            for (int n = 0; n < 4 && !s.ai_reacting; ++n) frame(f, 40);
+            EXPECT_EQ(s.ai_reacting, 1) << "standing again, it reacts";
+        }
+    });
+}
+
+// A walk away from the screen edge the computer stands at goes on; a walk
+// into it stops.
+TEST_F(CpuFrame, AnEdgeStopsOnlyTheWalkThatHeadsForIt) {
+    run_on_disc([&] {
+        for (const int8_t edge : {int8_t(1), int8_t(2)}) {
+            SCOPED_TRACE(int(edge));
+            FighterRecord& f = computer_start(0);
+            // Side 1 stands at x 300, its opponent at 150 (to its left): its
+            // approach heads left.
+            bool walked_left = false;
+            for (int n = 0; n < 30; ++n) {
+                f.edge_contact = edge;
+                frame(f, 120);
+                walked_left |= f.cpu_walk_dir == 0;
+            }
+            EXPECT_EQ(walked_left, edge == 2) << "at the right edge it walks left to the opponent, at the left one it stops";
+        }
     });
 }
 

@@ -83,6 +83,10 @@ TEST(CpuScripts, EveryCharactersScriptsReadWholeInsideThemselvesAndTheirTables) 
         std::set<int> specials;
         std::vector<int> approaches;
         check_script(t.main[0], false, specials, approaches);
+        const std::vector<Element> main = elements(t.main[0]);
+        ASSERT_GE(main.size(), 2u);
+        EXPECT_EQ(main[main.size() - 2].byte, 0x9A) << "each time round the main script picks a new opening";
+        EXPECT_EQ(main.back().byte, 0x80) << "and, back from it, loops";
         const SubScriptSet& set = t.sub[0];
         std::set<int> picked;
         for (int i = 0; i < 32; ++i) {

@@ -104,7 +104,7 @@ TEST(ScriptActions, EachMachineReadsItsParameters) {
 
 // Byte / 2 of 8 and up names no machine; command index 29 and up (0xBA to
 // 0xFF) no command; a parameter past the script's end is not there: each a
-// data error that stops the reading.
+// data error that stops the reading, on the main script and in a reaction.
 TEST(ScriptActions, BytesNoTableHasAndReadsPastTheEndAreDataErrors) {
     for (const std::vector<uint8_t>& bytes : std::vector<std::vector<uint8_t>>{
              {0x10, 0x00}, {0x7F, 0x00}, {0x3C}, {0xBA}, {0xBB}, {0xFE}, {0xFF}, {0x08, 0x10, 0x00}, {0x9E}}) {
@@ -117,6 +117,15 @@ TEST(ScriptActions, BytesNoTableHasAndReadsPastTheEndAreDataErrors) {
         EXPECT_EQ(f.state.data_errors, 1) << int(bytes[0]);
         EXPECT_FALSE(f.ai.continuing()) << int(bytes[0]);
         EXPECT_LE(f.state.ai_main_pos, script.size()) << int(bytes[0]);
+        // The same bytes in a reaction script (through the reactions' own
+        // command table).
+        Fixture r({0xFF, 0x0E, 1}, {0xFF, 0x0E, 0x20}, {0xFF, 0x0E, 0x21}, script, script);
+        r.ai.start();
+        r.state.ai_react_next = 0;
+        r.ai.react_start(1);
+        r.ai.run();
+        EXPECT_EQ(r.state.data_error, 1) << "in a reaction " << int(bytes[0]);
+        EXPECT_LE(r.state.ai_react_pos, script.size()) << int(bytes[0]);
     }
 }
 
@@ -558,7 +567,9 @@ TEST(ScriptReactions, ReadsOutsideTheScriptsAreDataErrors) {
     }
 }
 
-// The machines' first tick makes the jump, punch and kick requests.
+// The machines' first tick makes the jump, punch and kick requests; each
+// asks for its own move, so what an earlier command asked for (a special, a
+// throw, a jumping attack, extra hits) is not carried into it.
 TEST(ScriptMachines, JumpsPunchesAndKicksMakeTheirRequests) {
     struct Case {
         std::vector<uint8_t> bytes;
@@ -574,20 +585,30 @@ TEST(ScriptMachines, JumpsPunchesAndKicksMakeTheirRequests) {
         {{0x0C, 0x0A, 0}, 0, 1, 5, 0, 0, 0},            // kick: bits 1-6
     };
     for (const Case& c : cases) {
+      for (const bool after_a_special : {false, true}) {
         std::vector<uint8_t> script = {0xFF};
         script.insert(script.end(), c.bytes.begin(), c.bytes.end());
         Fixture f(script);
+        if (after_a_special) {
+            // What a jumping air throw and a held special left in the state.
+            f.state.action = 2, f.state.special_request = 2, f.state.throw_request = 1;
+            f.state.extra_hits = 9, f.state.hold_time = 9;
+        }
         f.ai.start();
         f.ai.run();
         f.ai.machine_start();
         const ScriptState& s = f.state;
-        SCOPED_TRACE(int(c.bytes[1]));
+        SCOPED_TRACE(testing::Message() << int(c.bytes[1]) << (after_a_special ? " after a special" : ""));
         EXPECT_EQ(s.action, c.action);
         EXPECT_EQ(s.attack_kind, c.kind);
         EXPECT_EQ(s.attack_strength, c.strength);
         EXPECT_EQ(s.special_request, c.special);
         EXPECT_EQ(s.throw_request, c.throw_request);
         EXPECT_EQ(s.extra_hits, c.extra_hits);
+        if (c.special == 0) {
+            EXPECT_EQ(s.hold_time, 0);
+        }
+      }
     }
     Fixture w({0xFF, 0x06, 0x00});
     w.ai.start();

@@ -15,6 +15,7 @@
 #include "games/galvo/engine/run/stage_order.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
 #include "games/qv2/program/flow/run_flow.h"
+#include "shell/save/system_data.h"
 
 namespace qv2 {
 namespace {
@@ -75,6 +76,32 @@ TEST_F(RunFlow, CharacterZerosFourOrdersAndTheOthersWithTheirOwnStageMadeZero) {
                 << "character " << c << " order " << k;
         }
     }
+}
+
+// In a wireless game the row the peers agreed on is taken as it stands and
+// nothing else changes; an index past the 32 rows (a damaged peer's) still
+// points inside the table, at the row of its low five bits, on both consoles
+// alike.
+TEST_F(RunFlow, AWirelessGameTakesTheAgreedRowInsideTheTable) {
+    SystemDataRef system;
+    const CSystemData saved = *system.get();
+    system->playMode = 1;
+    struct Case {
+        uint8_t index;
+        int row;
+    } const cases[] = {{0, 0}, {13, 13}, {31, 31}, {32, 0}, {45, 13}, {255, 31}};
+    for (const Case& c : cases) {
+        run_state = RunState{};
+        run_state.stage = 5, run_state.order_position = 3;
+        run_state.order_area.work[0] = 9;
+        run_state.order_index = c.index;
+        pick(2, 77);
+        EXPECT_EQ(run_state.order.get(), qz3_stage_order(c.row)) << int(c.index);
+        EXPECT_EQ(run_state.stage, 5) << int(c.index);
+        EXPECT_EQ(run_state.order_position, 3) << int(c.index);
+        EXPECT_EQ(run_state.order_area.work[0], 9) << int(c.index) << ": the run's copy stays";
+    }
+    *system.get() = saved;
 }
 
 TEST_F(RunFlow, ThePickAndARandomValueChooseTheRowCopiedIntoBothOrders) {

@@ -4,10 +4,14 @@
 // fill the first 1425 words of the first area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "games/galvo/engine/battle/title/title_objects.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/loaders/loaders.h"
+#include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/screens/screen_forms.h"
 #include "games/galvo/tests/modes/flow_fixture.h"
@@ -22,6 +26,8 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         kept_.keep(title_data_a), kept_.keep(title_data_b), kept_.keep(random_state);
+        kept_.keep(title_flags), kept_.keep(title_skit_state), kept_.keep(title_lights_state);
+        kept_.keep(hot_state());
         obj_pools_reset();
     }
     void TearDown() override {
@@ -133,6 +139,70 @@ TEST_F(Qv2Title, TheTitleScreenSetsUpThreeLightsAndSixStartTexts) {
     EXPECT_EQ(title_screen_form.backdrop_colours, 16);
     EXPECT_TRUE(title_screen_form.fast_fade_in);
     obj_pools_reset();
+}
+
+// The title screen's state clear (the engine's, kept whole): the flow's
+// words back to 0, no loaded character on either side (128), the play kind
+// back to arcade (0).
+TEST_F(Qv2Title, TheTitleScreensSetUpClearsTheFlowTheLoadedCharactersAndThePlayKind) {
+    obj_pools_reset();
+    run_flow([] {
+        run_slot0_task(
+            [] {
+                game_flow.mode = 3, game_flow.phase = 2, game_flow.step = 4, game_flow.sub_step = 1;
+                game_flow.detail = 2;
+                side_graphics_state[0].loaded = 5, side_graphics_state[1].loaded = 6;
+                play_kind = 1;
+                title_screen_setup(0);
+                task_end();
+            },
+            200, nullptr, g_title_after);
+    });
+    EXPECT_EQ(game_flow.mode, 0);
+    EXPECT_EQ(game_flow.phase, 0);
+    EXPECT_EQ(game_flow.step, 0);
+    EXPECT_EQ(game_flow.sub_step, 0);
+    EXPECT_EQ(game_flow.detail, 0);
+    EXPECT_EQ(side_graphics_state[0].loaded, 128);
+    EXPECT_EQ(side_graphics_state[1].loaded, 128);
+    EXPECT_EQ(play_kind, 0);
+    obj_pools_reset();
+}
+
+// The title's two runners: the sequence's runs types 18, 41, 47 and 48, the
+// title screen's 18 and 41; the other title objects (85, 86, 112 and the
+// lights of 113, GALVO's) stay as they were.
+TEST_F(Qv2Title, TheRunnersRunTheFirstEditionsTitleTypes) {
+    run_flow([] {
+        constexpr uint8_t kUntouched = 0xEE;
+        const uint8_t types[] = {18, 41, 47, 48, 85, 86, 112, kTitleLightType};
+        struct Case {
+            const char* runner;
+            void (*run)();
+            std::vector<uint8_t> ran;
+        } const cases[] = {
+            {"the sequence's", title_effects_run, {18, 41, 47, 48}},
+            {"the title screen's", title_effects_run_short, {18, 41}},
+        };
+        for (const Case& c : cases) {
+            obj_pools_reset();
+            std::vector<EffectObject*> objects;
+            for (uint8_t t : types) {
+                EffectObject* o = title_object_spawn(t, 1, 100, 100, 0);
+                ASSERT_NE(o, nullptr);
+                o->bank = kUntouched;
+                objects.push_back(o);
+            }
+            c.run();
+            for (EffectObject* o : objects) {
+                const uint8_t t = o->type;
+                const bool ran = !o->in_use || o->state != 0 || o->bank != kUntouched;
+                const bool wanted = std::find(c.ran.begin(), c.ran.end(), t) != c.ran.end();
+                EXPECT_EQ(ran, wanted) << c.runner << " runner, type " << int(t);
+            }
+        }
+        obj_pools_reset();
+    });
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 // fights the computer opponent of the first edition's ladder: he walks at
 // him, punches, kicks, guards and gives the projectile command; his
 // projectile flies, the opponent's vitality falls, the score grows, rounds
-// end and he wins one.
+// end and he wins one. The first edition's fight runs one game pass a
+// frame, so he looks again every third blank while he guards (GALVO's
+// player every eleventh, in a fight of 13 passes in 10 frames).
 #include <gtest/gtest.h>
 
+#include "console/graphics/ge_testhooks.h"
 #include "games/galvo/tests/program/arcade_pad_player.h"
 #include "games/galvo/tests/program/watched_run.h"
 
@@ -18,13 +21,16 @@ using galvo_test::kFullVitality;
 using galvo_test::Seen;
 
 constexpr int kFrames = 9000;
+constexpr int kGuardBlanks = 2;
 
 bool any_start() { return true; }
 
 TEST(Qv2PadPlayer, HeStartsAGameChoosesInTheSelectAndFightsTheFirstEditionsLadder) {
+    // The play is checked by the game's memory alone: the pictures are not drawn.
+    const console::test::NoPixels no_pixels;
     Seen seen;
     shell_harness::SeenScreens screens;
-    galvo_test::ArcadePadPlayer player(seen, any_start);
+    galvo_test::ArcadePadPlayer player(seen, any_start, kGuardBlanks);
     const console::RunResult r = galvo_test::played_run("qv2_pad_player", kFrames, player, screens);
 
     EXPECT_EQ(r.end, console::RunEnd::FramesDone) << r.message;

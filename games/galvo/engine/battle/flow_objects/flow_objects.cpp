@@ -99,20 +99,35 @@ void location_look(EffectObject* o, int look) {
     if (o->sub_type == 2) o->bank = 1;
 }
 
+}  // namespace
+
+void location_marker_begin(EffectObject* o) {
+    const int loc = variant(o) % kMapLocations;
+    start(o, loc == 8 ? 1 : 5);
+    location_arrived[loc] = 0;
+    place(o, kMapPlaces[loc].x, kMapPlaces[loc].y);
+    location_look(o, 4);
+    o->state = 1;
+}
+
+void location_marker_start(EffectObject* o) {
+    location_marker_begin(o);
+    if (variant(o) % kMapLocations == 8 && !run_state.stage8_reached) {
+        obj_free(o);
+        return;
+    }
+    if (o->sub_type == 1 && !map_flash_done && (!fighters[0].pad_driven || !fighters[1].pad_driven)) o->state = 3;
+}
+
+namespace {
+
 void location_marker(EffectObject* o) {
     const int loc = variant(o) % kMapLocations;
     switch (o->state) {
     case 0:
-        start(o, loc == 8 ? 1 : 5);
-        location_arrived[loc] = 0;
-        place(o, kMapPlaces[loc].x, kMapPlaces[loc].y);
-        location_look(o, 4);
-        o->state = 1;
-        if (loc == 8 && !run_state.stage8_reached) {
-            obj_free(o);
-            return;
-        }
-        if (o->sub_type == 1 && !map_flash_done && (!fighters[0].pad_driven || !fighters[1].pad_driven)) o->state = 3;
+        portrait_object_start(o);
+        // Freed, or still waiting for its turn (not shown).
+        if (!o->in_use || o->state == 0) return;
         break;
     case 1: {
         int look = run_state.beaten[loc] ? 5 : 4;
@@ -133,10 +148,7 @@ void location_marker(EffectObject* o) {
         break;
     case 4:
         obj_anim_step(o);
-        if (--timer(o) <= 0) {
-            map_flash_done = 1;
-            o->state = 5;
-        }
+        if (--timer(o) <= 0) portrait_countdown_end(o);
         break;
     default: break;
     }
@@ -337,18 +349,21 @@ void side_marker(EffectObject* o) {
 
 // ---- 34: the round-start banner -----------------------------------------------------------
 
-bool final_round() {
-    const int r = match_state.round_index;
-    if (play_kind == 1) {
-        const int want = rounds_to_win == 1 ? 1 : rounds_to_win == 2 ? 3 : 5;
-        return r == want;
-    }
-    return r == 3;
-}
-
 void banner_sound(EffectObject* o, int32_t code) {
     if (o->sub_type == 0) sound_play(0, code, 0);
 }
+
+}  // namespace
+
+void result_sound_with(EffectObject* o, int32_t form, int32_t final_after) {
+    const int r = match_state.round_index;
+    bool final = r == final_after;
+    if (play_kind == 1) final = r == (rounds_to_win == 1 ? 1 : rounds_to_win == 2 ? 3 : 5);
+    if (form == 0) banner_sound(o, final ? kBannerFinalSound : kBannerFightSound);
+    else banner_sound(o, final ? kBannerFightSound : kBannerRoundSound + r);
+}
+
+namespace {
 
 void banner(EffectObject* o) {
     EffectFields& f = effect_fields(o);
@@ -378,14 +393,14 @@ void banner(EffectObject* o) {
             if (o->zoom >= 0) {
                 o->zoom = 0;
                 f.timer = 40;
-                banner_sound(o, final_round() ? kBannerFinalSound : kBannerFightSound);
+                result_sound_step(o, 0);
                 o->sub_state = 2;
             }
             break;
         case 2:
             if (--f.timer <= 0) {
                 f.timer = 30;
-                banner_sound(o, final_round() ? kBannerFightSound : kBannerRoundSound + match_state.round_index);
+                result_sound_step(o, 1);
                 o->sub_state = 3;
             }
             break;

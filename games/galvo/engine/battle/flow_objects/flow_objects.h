@@ -9,6 +9,8 @@
 
 namespace galvo {
 
+struct EffectObject;
+
 constexpr int kMapLocations = 12;
 // Raised when the travelling marker reaches a location.
 extern uint8_t location_arrived[kMapLocations];
@@ -42,5 +44,30 @@ void effect_type72();
 void effect_type98();
 void effect_type146();
 void effect_type164();
+
+// The map's location markers (type 30, variant = the location's character,
+// sub-type 1 on the next-opponent screen): their start and the end of their
+// 180-frame flash, the edition's forms (GALVO's in
+// games/galvo/program/screens/). A start may free the marker or leave it in
+// state 0, not shown, to start again on the next frame.
+void portrait_object_start(EffectObject* marker);
+void portrait_countdown_end(EffectObject* marker);
+// The marker's start on the engine's map: layer, place, the unvisited look,
+// state 1 (the look of its character).
+void location_marker_begin(EffectObject* marker);
+// GALVO's start over it: location 8 only once stage 8 has been reached, the
+// flash (state 3) on the next-opponent screen once a game, unless both
+// sides play.
+void location_marker_start(EffectObject* marker);
+
+// The round-start banner's two jingles, the edition's form (GALVO's in
+// games/galvo/program/screens/): form 0 as the banner has grown (the final
+// round's or the fight's), form 1 after its 40 frames (the fight's for the
+// final round, else the round's number).
+void result_sound_step(EffectObject* banner, int32_t form);
+// The jingles' shared body: the final round is, in versus, the round after
+// 1, 3 or 5 played (one, two or three rounds to win), in the other play
+// kinds the round after `final_after` played.
+void result_sound_with(EffectObject* banner, int32_t form, int32_t final_after);
 
 }  // namespace galvo

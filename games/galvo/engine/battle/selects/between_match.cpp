@@ -94,7 +94,7 @@ void winner_screen_steps() {
     switch (game_flow.detail) {
     case 0: between_match_setup(); break;
     case 1: between_match_type(); break;
-    case 2: between_match_hold(); break;
+    case 2: result_screen_step(); break;
     case 3: between_match_fade(); break;
     default: between_match_close(); break;
     }

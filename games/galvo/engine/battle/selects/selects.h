@@ -96,6 +96,9 @@ void winner_screen_steps();
 void between_match_setup();
 void between_match_type();
 void between_match_hold();
+// Detail 2, the message's hold, the edition's form (GALVO's in
+// games/galvo/program/screens/, `between_match_hold`).
+void result_screen_step();
 void between_match_fade();
 void between_match_close();
 

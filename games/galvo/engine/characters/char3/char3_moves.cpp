@@ -118,15 +118,17 @@ void light_body(FighterRecord& f) {
     player_anim_step();
 }
 
+}  // namespace
+
 // Throw A (standing punch 6, thrown away at the event) and B (punch 7,
 // struck away with a spark 128 pixels ahead).
-void throw_body(FighterRecord& f, bool b) {
+void char3_throw_body(FighterRecord& f, bool b, const Char3ThrowForm& form) {
     switch (f.step) {
     case 0:
         if (cpu(f)) {
             f.facing = b ? uint8_t(f.cpu_direction ^ 1) : f.cpu_direction;
         } else {
-            f.facing = (f.buttons & (b ? kLeft : kRight)) ? 0 : 1;
+            f.facing = (f.buttons & form.face_away[b ? 1 : 0]) ? 0 : 1;
         }
         f.step = 1;
         player_anim_set(32, b ? 7 : 6);
@@ -145,8 +147,13 @@ void throw_body(FighterRecord& f, bool b) {
             throw_finish(0, uint8_t(f.facing ^ 1), 13, 0);
         }
         return;
-    default:
+    case 2:
         if (frame_last(f)) {
+            if (b && form.slam_wait != 0) {
+                f.step = 3;
+                f.set_count(int8_t(form.slam_wait));
+                return;
+            }
             if (!b) {
                 f.facing ^= 1;
                 if (cpu(f)) f.frame_new() = 1;
@@ -157,8 +164,21 @@ void throw_body(FighterRecord& f, bool b) {
         }
         player_anim_step();
         return;
+    default:  // throw B's wait after its last frame
+        f.set_count(int8_t(f.count() - 1));
+        if (f.count() <= 0) {
+            f.facing_wanted = f.facing;
+            stand_end(f);
+        }
+        return;
     }
 }
+
+namespace {
+
+constexpr Char3ThrowForm kThrows = {{kRight, kLeft}, 0};
+
+void throw_body(FighterRecord& f, bool b) { char3_throw_body(f, b, kThrows); }
 
 void hop_body(FighterRecord& f) {
     switch (f.step) {

@@ -40,4 +40,24 @@ bool char3_air_throw_height(const FighterRecord& f);
 // The normal attack bodies (action 5) by attack kind, button and variant.
 void char3_attack_body(FighterRecord& f);
 
+// The standing throws A (`b` false) and B in a form: the raw pad bit that
+// turns a pad-driven thrower to facing 0 at the start of each (else 1), and
+// the frames throw B waits after its last frame before its end (0 none).
+// The bodies above take right for A and left for B, and no wait.
+struct Char3ThrowForm {
+    uint16_t face_away[2];
+    uint8_t slam_wait;
+};
+void char3_throw_body(FighterRecord& f, bool b, const Char3ThrowForm& form);
+
+// The victory (both modules) in a form: whether the ending act needs the
+// computer's character 8 as the opponent (else the run's last match won is
+// enough), and whether the pose plays each frame's event code as its sound
+// (else sound 38 on every frame with one).
+struct Char3VictoryForm {
+    bool ending_needs_eight;
+    bool frame_sounds;
+};
+void char3_victory_with(const Char3VictoryForm& form);
+
 }  // namespace galvo

@@ -87,7 +87,9 @@ void ending_act(FighterRecord& f) {
 
 }  // namespace
 
-void char3_victory() {
+void char3_victory() { char3_victory_with({true, false}); }
+
+void char3_victory_with(const Char3VictoryForm& form) {
     FighterRecord& f = char3_fighter();
     switch (f.substep()) {
     case 0: {
@@ -95,8 +97,9 @@ void char3_victory() {
         f.substep() = 1;
         win_pose_flag = 1;
         const FighterRecord* o = f.opponent.get();
-        if (f.rounds_won == 2 && o != nullptr && o->pad_driven == 0 && o->character == kEndingOpponent &&
-            run_last_stage == 1) {
+        const bool opponent_ok =
+            !form.ending_needs_eight || (o != nullptr && o->pad_driven == 0 && o->character == kEndingOpponent);
+        if (f.rounds_won == 2 && opponent_ok && run_last_stage == 1) {
             f.substep() = 2;
             return;
         }
@@ -106,7 +109,7 @@ void char3_victory() {
         return;
     }
     case 1:
-        if (frame_event(f) != 0) sound_play(0, kPoseSound, f.side);
+        if (const uint8_t code = frame_event(f)) sound_play(0, form.frame_sounds ? code : kPoseSound, f.side);
         player_anim_step();
         return;
     default:

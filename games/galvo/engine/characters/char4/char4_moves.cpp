@@ -21,10 +21,10 @@ constexpr uint8_t kEndingObjectType = 37, kEndingObjectSubtype = 9;
 constexpr int8_t kEndingPhase = 2;
 constexpr int16_t kEndingSide = 192;  // beyond the camera's x: the fighter walks toward smaller x
 
-void hop_step(FighterRecord& f, Char4Work& w) {
-    f.x += w.move_vx;
-    f.y += w.move_vy;
-    w.move_vy += w.move_ay;
+void hop_step(FighterRecord& f, Char4Hop& hop) {
+    f.x += hop.vx;
+    f.y += hop.vy;
+    hop.vy += hop.ay;
 }
 
 void throw_turn_end(FighterRecord& f) {
@@ -35,15 +35,15 @@ void throw_turn_end(FighterRecord& f) {
 
 // The kick throw after its start: the hop off, the throw at an event frame
 // in the air, the landing, the turn.
-void kick_throw(FighterRecord& f, Char4Work& w) {
+void kick_throw(FighterRecord& f, Char4Hop& hop) {
     switch (f.substep()) {
     case 0:
         if (frame_event(f) == 0) f.substep() = 1;
         player_anim_step();
         return;
     case 1:
-        hop_step(f, w);
-        if (w.move_vy < 0) player_land_check();
+        hop_step(f, hop);
+        if (hop.vy < 0) player_land_check();
         if (frame_event(f) != 0) {
             throw_finish(0, uint8_t(f.facing ^ 1), 13, 0);
             f.substep() = 2;
@@ -51,8 +51,8 @@ void kick_throw(FighterRecord& f, Char4Work& w) {
         player_anim_step();
         return;
     case 2:
-        hop_step(f, w);
-        if (w.move_vy < 0 && player_land_check()) {
+        hop_step(f, hop);
+        if (hop.vy < 0 && player_land_check()) {
             f.substep() = 3;
             effect54_spawn_once();
         }
@@ -88,18 +88,26 @@ const MotionProfile& char4_profile() {
 
 void char4_throw_body(FighterRecord& f) {
     Char4Work& w = char4_work(f);
+    Char4Hop hop{w.move_vx, w.move_vy, w.move_ay};
+    char4_throw_body_on(f, hop);
+    w.move_vx = hop.vx;
+    w.move_vy = hop.vy;
+    w.move_ay = hop.ay;
+}
+
+void char4_throw_body_on(FighterRecord& f, Char4Hop& hop) {
     if (f.step == 0) {
         f.step = 1;
         f.substep() = 0;
-        w.move_vx = f.facing == 1 ? -kChar4HopVx : kChar4HopVx;
-        w.move_vy = kChar4HopVy;
-        w.move_ay = kChar4HopAy;
+        hop.vx = f.facing == 1 ? -kChar4HopVx : kChar4HopVx;
+        hop.vy = kChar4HopVy;
+        hop.ay = kChar4HopAy;
         sound_play(0, 71, f.side);
         player_anim_set(kThrowSet, f.attack_variant);
         return;
     }
     if (f.attack_variant == 1) {
-        kick_throw(f, w);
+        kick_throw(f, hop);
         return;
     }
     motion_close_throw(f);  // the punch throw after its start

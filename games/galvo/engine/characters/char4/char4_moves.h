@@ -12,5 +12,11 @@ const MotionProfile& char4_profile();
 // The throws (attack kind 3): the punch throw, and the kick throw that
 // hops backward and throws at the landing's event frame.
 void char4_throw_body(FighterRecord& f);
+// The same throws with the kick throw's hop (16.16, +y upward) kept where
+// the module that runs them keeps it.
+struct Char4Hop {
+    int32_t vx, vy, ay;
+};
+void char4_throw_body_on(FighterRecord& f, Char4Hop& hop);
 
 }  // namespace galvo

@@ -51,10 +51,15 @@ void count_down(FighterRecord& f) { f.set_count(int8_t(f.count() - 1)); }
 
 void end_crouch(const FighterRecord& f) { end_by_control(f, player_to_crouch, player_move_end_crouch); }
 
+// The jumping slam's held frame, kept by the module that runs it.
+struct SlamFrame {
+    uint8_t anim_frozen;
+};
+
 // The jumping slam: up at its first event, the animation held from the
 // frame of event 2, down on the opponent, and a bounce back.
-void slam_body(FighterRecord& f) {
-    Char6Work& w = char6_work(f);
+
+void slam_body(FighterRecord& f, SlamFrame& w) {
     switch (f.step) {
     case 0:
         f.step = 1;
@@ -232,17 +237,30 @@ void char6_hold_choose(FighterRecord& f, uint8_t variant, int16_t kind) {
 }
 
 bool char6_throw_body(FighterRecord& f) {
+    Char6Work& w = char6_work(f);
+    uint8_t frozen = w.anim_frozen;
+    const bool ran = char6_grab_body(f, f.attack_kind != 0, frozen, true);
+    w.anim_frozen = frozen;
+    return ran;
+}
+
+bool char6_grab_body(FighterRecord& f, bool crouching, uint8_t& slam_frozen, bool holds) {
     const uint8_t v = f.attack_variant;
-    if (f.attack_kind == 0 && f.attack_button == 0) {
+    SlamFrame slam{slam_frozen};
+    const auto run_slam = [&] {
+        slam_body(f, slam);
+        slam_frozen = slam.anim_frozen;
+    };
+    if (!crouching && f.attack_button == 0) {
         switch (v) {
-        case 4: return slam_body(f), true;
+        case 4: return run_slam(), true;
         case 5:
-        case 7: return hold_body(f), true;
+        case 7: return holds && (hold_body(f), true);
         case 6: return turn_throw_body(f, false), true;
         default: return false;
         }
     }
-    if (f.attack_kind == 0) {
+    if (!crouching) {
         if (v == 6 || v == 7) return turn_throw_body(f, true), true;
         return false;
     }
@@ -251,7 +269,7 @@ bool char6_throw_body(FighterRecord& f) {
     case 3: return low_throw_body(f, false), true;
     case 4: return low_throw_body(f, true), true;
     case 5:
-    case 6: return hold_body(f), true;
+    case 6: return holds && (hold_body(f), true);
     default: return false;
     }
 }

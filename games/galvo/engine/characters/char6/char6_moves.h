@@ -16,6 +16,11 @@ constexpr uint8_t kChar6LongSpinVariant = 8, kChar6ShortSpinVariant = 9;
 // `attack_button` and `attack_variant`: true when the variant is one (it
 // ran), false for a plain attack.
 bool char6_throw_body(FighterRecord& f);
+// The same bodies for a module that keeps its own work: standing or
+// `crouching` by the caller, the jumping slam's held frame in
+// `slam_frozen`, and the holds only with `holds` (they keep their state in
+// this character's work area).
+bool char6_grab_body(FighterRecord& f, bool crouching, uint8_t& slam_frozen, bool holds);
 
 // A hold of `kind` set up: the variant of its animation and the kind.
 void char6_hold_choose(FighterRecord& f, uint8_t variant, int16_t kind);

@@ -58,9 +58,9 @@ void hover_put(FighterRecord& f, int16_t v) {
     }
 }
 
-// The leap's motion: the straight part, then the arc term rising while it
-// lasts and falling after.
-void leap_move(FighterRecord& f) {
+}  // namespace
+
+void char8_leap_move(FighterRecord& f) {
     LeapBytes b = leap_bytes(f);
     f.x += int32_t(f.vx) * 256;
     f.y += int32_t(f.vy) * 256;
@@ -74,6 +74,8 @@ void leap_move(FighterRecord& f) {
     }
     leap_bytes_put(f, b);
 }
+
+namespace {
 
 void leap_land(const FighterRecord& f) { end_by_control(f, player_to_landing, player_move_end_land); }
 
@@ -362,7 +364,7 @@ void char8_leap_body(FighterRecord& f, uint8_t strength) {
         break;
     case 3:
     case 4: {
-        leap_move(f);
+        char8_leap_move(f);
         if (player_land_check()) {
             leap_land(f);
             break;

@@ -38,6 +38,9 @@ void char8_rush_body(FighterRecord& f, uint8_t strength);
 void char8_lunge_body(FighterRecord& f, uint8_t strength);
 // The leap of strength `strength` by `step` (and `substep` after a bounce).
 void char8_leap_body(FighterRecord& f, uint8_t strength);
+// The leap's motion, one frame: the straight part (`vx`, `vy`), then the arc
+// term `ay` rising by it while it lasts (less 64 a frame) and falling after.
+void char8_leap_move(FighterRecord& f);
 // The crouching heavy kick, the slide, by `step`; strength 2's row.
 void char8_slide_body(FighterRecord& f);
 

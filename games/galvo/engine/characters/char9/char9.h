@@ -90,6 +90,12 @@ void char9_input_track();
 void char9_special_move();
 void char9_normal_attack();
 void char9_victory();
+// The victory with the second pose's pick: `pose_one` (the mask of the rounds
+// won, r = random_byte AND 31) says whether the second pose and its sound
+// are taken. GALVO's is bit r of the mask (`char9_pose_bit`); another
+// edition passes its own.
+bool char9_pose_bit(uint16_t mask, uint8_t r);
+void char9_victory_with(bool (*pose_one)(uint16_t mask, uint8_t r));
 
 // Computer-driven module.
 void char9_cpu_init();

@@ -265,7 +265,11 @@ void char9_normal_attack() {
     plain_attack(f, w);
 }
 
-void char9_victory() {
+bool char9_pose_bit(uint16_t mask, uint8_t r) { return r < 16 && ((mask >> r) & 1) != 0; }
+
+void char9_victory() { char9_victory_with(char9_pose_bit); }
+
+void char9_victory_with(bool (*pose_one)(uint16_t mask, uint8_t r)) {
     FighterRecord& f = char9_fighter();
     if (f.substep() != 0) {
         player_anim_step();
@@ -285,7 +289,7 @@ void char9_victory() {
     win_pose_flag = 1;
     const uint16_t mask = f.rounds_won == 0 ? 0x2210 : 0xF77B;
     const uint8_t r = uint8_t(random_byte() & 31);
-    if (r < 16 && ((mask >> r) & 1) != 0) {
+    if (pose_one(mask, r)) {
         sound_play(0, kPoseSound, f.side);
         player_anim_set(32, 1);
     } else {

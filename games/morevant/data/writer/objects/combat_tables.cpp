@@ -1,5 +1,6 @@
 #include "games/morevant/data/writer/objects/combat_tables.h"
 
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/rom_writes.h"
 
 namespace morevant::writer {
@@ -50,8 +51,10 @@ void put_shot_tables(std::vector<uint8_t>& image) {
 }
 
 void put_hit_points(std::vector<uint8_t>& image) {
+    // The background-layer boss's are its own table's.
     for (uint32_t t = 0; t < kCombatTypes; ++t)
-        for (uint32_t d = 0; d < 4; ++d) claim(image, 3, 0xF126 + 4 * t + d, 1 + d);
+        if (t != kLayerBossHitPointsType)
+            for (uint32_t d = 0; d < 4; ++d) claim(image, 3, 0xF126 + 4 * t + d, 1 + d);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/morevant/data/writer/objects/enemy_tables.h"
 
 #include "games/morevant/data/writer/rom_writes.h"
+#include "games/morevant/data/writer/rule_tables.h"
 
 namespace morevant::writer {
 
@@ -10,8 +11,7 @@ void claim8(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
     rom_claim8(image, 0, address, value, "enemy tables");
 }
 void claim16(std::vector<uint8_t>& image, uint32_t address, uint32_t value) {
-    claim8(image, address, value & 0xFF);
-    claim8(image, address + 1, value >> 8);
+    rom_claim16(image, 0, address, value, "enemy tables");
 }
 
 }  // namespace
@@ -45,6 +45,12 @@ void put_enemy_tables(std::vector<uint8_t>& image) {
     for (uint32_t k = 0; k < kEdgeKinds; ++k) {
         claim16(image, 0xCEAD + 2 * k, kEdgeLimit[k]);
         claim8(image, 0xCEB3 + k, kEdgeMaximum[k]);
+    }
+    for (uint32_t l = 0; l < kLevels; ++l) {
+        const uint32_t o = kFlapperWaveLists + 4 * l;
+        claim8(image, 0xDFED + o, 3);
+        for (uint32_t v = 0; v < 3; ++v) claim8(image, 0xDFEE + o + v, kFlapperWave[v]);
+        rom_put16(image, 0, kLevelDirectories + 0xC0 * l + kFlapperWaveEntry, o);
     }
 }
 

@@ -4,8 +4,10 @@
 // sleeps at $C7AD lie inside the last prize kind set, which leaves them to us
 // and reads them as kind bytes),
 // the sentry's waits and turning steps, the edge flyers' limits by kind and
-// the patrol gunner's shot hold. Each byte is
-// claimed (its place must be free).
+// the patrol gunner's shot hold, and the flapping flyers' wave sizes (pick
+// list 0x70 of every level: a list of ours after the machinery's, which each
+// level's directory entry 0x70 names). Each byte is claimed (its place must
+// be free).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,11 @@ constexpr uint8_t kPelletSleep[5] = {1, 4, 8, 12, 16};                  // $C7AD
 constexpr uint32_t kEdgeKinds = 3;
 constexpr uint16_t kEdgeLimit[kEdgeKinds] = {0x0600, 0x0A00, 0x0E00};   // $CEAD
 constexpr uint8_t kEdgeMaximum[kEdgeKinds] = {2, 3, 4};                 // $CEB3
+// The flapping flyers' waves: 2 or 3 flyers (the start-x table at $C175
+// holds three members' places); list bytes at $DFED + 0x120 + 4 x level.
+constexpr uint8_t kFlapperWaveEntry = 0x70;
+constexpr uint32_t kFlapperWaveLists = 0x120;
+constexpr uint8_t kFlapperWave[3] = {2, 3, 3};
 // Random waits of 16 entries: base + step x r.
 constexpr uint8_t kFlapperWaitBase = 30, kFlapperWaitStep = 4;          // $C161
 constexpr uint8_t kSentryWaitBase = 60, kSentryWaitStep = 8;            // $C17B

@@ -14,6 +14,7 @@
 #include "games/morevant/port/video/render/mode7.h"
 #include "games/morevant/port/video/render/prim_pools.h"
 #include "games/morevant/port/video/render/sprites.h"
+#include "games/morevant/port/video/frame/rotor_layer.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/port/video/vram/scene_pictures.h"
 #include "shell/graphics/scenes/scene_manager.h"
@@ -122,7 +123,7 @@ void scene2_rules(int half) {
     psx_prim_init_draw_area(&pools.clips[half][0], &first);
     psx_prim_init_draw_area(&pools.clips[half][1], &full);
     if (wram7e_byte(0x028F) != 0) video.obj_priority_slots[3] = 7;
-    if (!video.first_frame_flag) video.obj_priority_slots[0] = video.obj_priority_slots[1] = 7;
+    if (layer_order_default == 0) video.obj_priority_slots[0] = video.obj_priority_slots[1] = 7;
 }
 
 void scene5_rules(int half) {

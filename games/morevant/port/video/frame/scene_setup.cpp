@@ -9,6 +9,7 @@
 #include "games/morevant/port/video/layer/frame_images.h"
 #include "games/morevant/port/video/render/mode7.h"
 #include "games/morevant/port/video/render/prim_pools.h"
+#include "games/morevant/port/video/frame/rotor_layer.h"
 #include "games/morevant/port/video/video_state.h"
 #include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/port/video/vram/scene_pictures.h"
@@ -76,7 +77,7 @@ void reset_game_state() {
     video.menu_open_flag = 0;
     menu_overlay_reset();
     video.window_sequence = 0;
-    video.rotation_state = 0;
+    rotor_layer_phase = 0;
     video.band_mode_flag = 0;
     video.hdma_window = nullptr;
     video.rules_applied_flag = 0;
@@ -87,7 +88,7 @@ void reset_game_state() {
     video.translucent_flag = 0;
     video.all_in_front_flag = 0;
     video.dark_flag = 0;
-    video.first_frame_flag = 1;
+    layer_order_default = 1;
     video.clip_disable_flag = 1;
     video.keep_late_palette_flag = 1;
     const int16_t layers[6] = {6, 9, 5, 8, 0, 3}, sprites[4] = {1, 4, 7, 10};

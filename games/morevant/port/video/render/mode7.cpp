@@ -4,6 +4,7 @@
 
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/video/frame/neighbours.h"
+#include "games/morevant/port/video/frame/rotor_layer.h"
 #include "games/morevant/port/video/render/bg_layers.h"
 #include "games/morevant/port/video/render/prim_pools.h"
 #include "games/morevant/port/video/vram/dma.h"
@@ -96,10 +97,10 @@ void draw_mode7(FrameBuffer& b) {
     switch (scene_number()) {
         case 2:
             capture_bg1(b, half, 0, 0);
-            if (video.rotation_state == 2) {
+            if (rotor_layer_phase == 2) {
                 video.late_palette_flag = 1;
                 *direct_cell(0x52) = 1;
-            } else if (video.rotation_state == 1 && half == 0 && !video.menu_open_flag) {
+            } else if (rotor_layer_phase == 1 && half == 0 && !video.menu_open_flag) {
                 swap_label_tiles(0, true);
             } else {
                 rotated_plane(b, half);

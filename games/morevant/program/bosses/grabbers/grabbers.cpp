@@ -110,11 +110,14 @@ void xr_obj_walker_shot_main() {
     obj::f(obj::kFacing) = cells::rom_b(0, kShotMirrors + d);
     set_params(cells::rom_b(0, kShotScripts + 1 + 2u * d), cells::rom_b(0, kShotScripts + 2u * d));
     xr_obj_activate();
+    // Its script's mark ends the first stretch; a shot already out of view
+    // goes on to its end there too, so that a script without the mark
+    // leaves no shot flying for good.
     do {
         next_frame();
         step(kShotMotion);
         xr_obj_tick_timer();
-    } while (obj::f(obj::kTimer) != kShotFlies);
+    } while (obj::f(obj::kTimer) != kShotFlies && (obj::f(obj::kRunFlags) & 0x40) != 0);
     do {
         next_frame();
         step(kShotMotion);

@@ -3,8 +3,8 @@
 // sixteen segments, catch the player in their grab box and carry him, one at
 // a time ($1EBF holds the id of the grabber that holds him), and its shots
 // (type 0xC3): a spread shot (parameter 0) flying along its direction until
-// it leaves the screen, or the spread's muzzle flash (parameter non-zero),
-// 30 frames.
+// it leaves the screen (out of view before its script's mark, it ends as
+// well), or the spread's muzzle flash (parameter non-zero), 30 frames.
 //
 // Grabber fields: +0x27 its id (parameter + 1), +0x13 the path position (a
 // byte offset, 0-0x20), +0x3B the frames left in the segment, +0x2D/+0x2F

@@ -32,7 +32,8 @@ uint8_t flyers_alive() {
 }  // namespace
 
 void xr_edge_spawner_run() {
-    ++enemy::live_count(kEdgeSpawnerType);
+    // The stage's placement has counted the spawner in its type's cell
+    // ($1B13) already; its release lowers it again.
     cells::b(kEdgeFlyersLive) = flyers_alive();
     xr_edge_spawner_loop();
 }

@@ -118,9 +118,6 @@ void hidden_wait() {
 void xr_lurker_init() {
     *reg_a.w = 2;
     xr_obj_take_pool_entry();
-    // Counted in its type's cell, which its release lowers again: the cell
-    // is also the formations' count ($1AEF).
-    ++enemy::live_count(kLurkerType);
     xr_obj_init_hit_points();
     obj::f(obj::kDrawFlags) = 4;
     obj::set_w(obj::kGfxTable, cells::rom_w(0, kLurkerGraphics));

@@ -29,6 +29,9 @@ constexpr int32_t kGroundY = 40 << 16;
 constexpr int32_t kThrowSound = 46, kHopSound = 39, kFlySound = 117, kGroundThrowVoice = 70;
 constexpr int16_t kAirThrowHeight = 103;
 constexpr int16_t kSlideSpeed = 2560, kSlideBrake = 128;
+constexpr int32_t kLandSound = 47;
+constexpr int16_t kHopBackVx = 768, kHopVy = 2560, kHopAy = 160, kSecondHopVy = 1280;
+constexpr uint8_t kSecondHopEvent = 2, kSecondHopFrames = 10;
 
 // Our flat animation table: entry n as an animation (set, variant) of the
 // engine's data of the character; an entry of set 0 starts nothing.
@@ -490,9 +493,74 @@ void cpu11_main() {
 // after one round won, else of 0x1FFF.
 void cpu11_victory() { galvo::char11_victory_by(true, {0xE000, 0x1FFF, 16}); }
 
+// The hop by sub-step: 0 the take-off (768 backward, 2560 up, gravity
+// 160); 1 to the frame without an event code (sound 39); 2 moving to a frame
+// with one; 3 moving to the landing (on the ground line, stopped, sound 47);
+// 4 to the frame whose event code is 2, the second hop (1280 up) of 10
+// frames; 5 counting them down (sound 39 as they end), moving to the landing,
+// which clears the move's bytes and ends as a jump's landing. A frame the
+// animation never shows is taken at its last frame, so the hop always ends.
+int8_t cpu11_hop() {
+    FighterRecord& f = galvo::current_fighter();
+    Cpu11Work& w = cpu11_work(f);
+    const auto event_or_last = [&f](bool event) { return event || galvo::frame_last(f); };
+    switch (f.substep()) {
+    case 0:
+        f.vx = int16_t(galvo::toward_facing(f, -kHopBackVx));
+        f.ax = 0;
+        f.vy = kHopVy;
+        f.ay = kHopAy;
+        f.airborne = 1;
+        f.substep() = 1;
+        [[fallthrough]];
+    case 1:
+        galvo::player_anim_step();
+        if (event_or_last(galvo::frame_event(f) == 0)) {
+            f.substep() = 2;
+            galvo::sound_play(0, kHopSound, f.side);
+        }
+        return 0;
+    case 2:
+        galvo::player_anim_step();
+        if (event_or_last(galvo::frame_event(f) != 0)) f.substep() = 3;
+        galvo::obj_move_accel_current();
+        return 0;
+    case 3:
+        galvo::obj_move_accel_current();
+        if (f.vy <= 0 && landed(f)) {
+            f.substep() = 4;
+            f.y = kGroundY;
+            f.vy = 0;
+            galvo::sound_play(0, kLandSound, f.side);
+        }
+        return 0;
+    case 4:
+        galvo::player_anim_step();
+        if (event_or_last(galvo::frame_event(f) == kSecondHopEvent)) {
+            f.substep() = 5;
+            f.vy = kSecondHopVy;
+            f.ay = kHopAy;
+            w.counter = kSecondHopFrames;
+        }
+        return 0;
+    default:
+        if (w.counter > 0 && --w.counter == 1) galvo::sound_play(0, kHopSound, f.side);
+        galvo::obj_move_accel_current();
+        if (f.vy <= 0 && landed(f)) {
+            f.y = kGroundY;
+            f.airborne = 0;
+            w.active = w.cpu_latch = 0;
+            galvo::cpu_landing_entry();
+        }
+        return 0;
+    }
+}
+
 void cpu11_init() {
     galvo::char11_cpu_init();
-    cpu_routines_put({cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack, nullptr, nullptr, cpu11_victory});
+    CpuRoutines r{cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack, nullptr, nullptr, cpu11_victory};
+    r.word3 = cpu11_hop;
+    cpu_routines_put(r);
 }
 
 }  // namespace qv2

@@ -4,12 +4,17 @@
 // standing attack starts (a near and a far variant with a distance
 // threshold of 0, so the far one is taken; the close throw with its own
 // box), its sliding attack and its jumping attack.
+#include <cstdlib>
+
 #include "games/galvo/engine/anim/animation.h"
+#include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
 #include "games/galvo/engine/characters/char8/char8.h"
 #include "games/galvo/engine/characters/char8/char8_moves.h"
 #include "games/galvo/engine/characters/move_helpers.h"
+#include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/movement/movement.h"
+#include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
@@ -30,6 +35,16 @@ constexpr uint8_t kThrowPower = 14;
 constexpr int8_t kNoSwing = -1;
 constexpr uint8_t kSlideSet = 37, kSlideVariant = 2;
 constexpr int16_t kSlideSpeed = 3072, kSlideBrake = 128;
+constexpr uint8_t kChargeSpecial = 0;
+constexpr int16_t kChargeVy = 1024, kChargeAy = 192;
+constexpr uint8_t kChargeMostFrames = 48;  // each range takes at most 22 frames at its speed
+constexpr int32_t kChargeSound = 61, kLandSound = 47;
+constexpr uint8_t kDiveSpecial = 1, kDiveSet = 43, kDiveLandVariant = 4, kJumpAwayLandVariant = 1;
+constexpr int16_t kDiveScale = 8, kDiveArc = 1024;
+constexpr uint8_t kJumpAwayStep = 3;
+constexpr int16_t kJumpAwayHigh = 112, kJumpAwayFast = 1792, kJumpAwaySlow = 1280;
+constexpr int16_t kJumpAwayDragRight = 44, kJumpAwayDragLeft = 80, kJumpAwayVy = 2048, kJumpAwayAy = 128;
+constexpr int8_t kLeftEdge = 1, kRightEdge = 2;
 
 // A standing attack start: the near and far variants, the threshold under
 // which the near one is taken, the swing sound.
@@ -85,12 +100,170 @@ void slide(FighterRecord& f) {
     }
 }
 
+// The charge (special 0): the wind-up, then the flight at the rush's speed
+// of the strength toward the facing side, 1024 up under gravity 192 (held
+// at the top of its rise), on while it is nearer its start than its range
+// and meets no wall ahead; then the fall under gravity 192 to the landing and
+// the stand at the animation's last frame. A body in its way that keeps it
+// from its range ends the flight after kChargeMostFrames all the same.
+void charge(FighterRecord& f) {
+    Cpu8Work& w = cpu8_work(f);
+    const uint8_t s = galvo::move_strength(f);
+    const uint8_t set = galvo::char8_rush_sets[s];
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        galvo::player_anim_set(set, 0);
+        galvo::sound_play(0, kChargeSound, f.side);
+        return;
+    case 1:
+        if (!galvo::frame_last(f)) return galvo::player_anim_step();
+        f.step = 2;
+        f.vx = int16_t(f.facing != 0 ? galvo::char8_rush_speeds[s] : -galvo::char8_rush_speeds[s]);
+        f.ax = 0;
+        f.vy = kChargeVy;
+        f.ay = kChargeAy;
+        w.charge_range = kCpu8ChargeRange[s];
+        w.charge_start_x = f.x_px();
+        w.charge_frames = 0;
+        f.airborne = 1;
+        galvo::player_anim_set(set, 1);
+        return;
+    case 2:
+        if (std::abs(f.x_px() - w.charge_start_x) < w.charge_range && !galvo::wall_ahead(f, true) &&
+            ++w.charge_frames < kChargeMostFrames) {
+            galvo::obj_move_accel_current();
+            if (f.vy < 0) f.vy = f.ay = 0;
+            return;
+        }
+        f.step = 3;
+        f.ay = kChargeAy;
+        galvo::player_anim_set(set, 1);
+        return;
+    case 3:
+        galvo::obj_move_accel_current();
+        if (f.vy <= 0 && galvo::player_land_check()) {
+            f.airborne = 0;
+            f.vx = f.vy = f.ax = f.ay = 0;
+            f.step = 4;
+        }
+        return;
+    default:
+        if (galvo::frame_last(f)) return galvo::player_move_end_stand();
+        galvo::player_anim_step();
+        return;
+    }
+}
+
+// The dive's aim: 8 x the distance across to the opponent, 8 x the height
+// of the opponent's state (standing, airborne, in a move: ours, the engine's
+// rows of the standing, airborne and crouching opponent) above the fighter,
+// the arc term 1024; its bytes cleared.
+void dive_aim(FighterRecord& f) {
+    const FighterRecord& o = *f.opponent.get();
+    const int row = o.airborne ? 1 : o.attacking ? 2 : 0;
+    constexpr int kEngineRow[3] = {0, 2, 1};
+    const int h = galvo::char8_cpu_leap_heights[kEngineRow[row]][o.character < galvo::kCharacters ? o.character : 0];
+    f.vx = int16_t((o.x_px() - f.x_px()) * kDiveScale);
+    f.vy = int16_t((o.y_px() + h - f.y_px()) * kDiveScale);
+    f.ax = 0;
+    f.ay = kDiveArc;
+    f.substep() = 0;
+    f.connected = 0;
+    galvo::Char8CpuWork& w = galvo::char8_cpu_work(f);
+    w.cpu_leap_falling = w.cpu_leap_path = 0;
+}
+
+// The jump away after the dive's blow: toward the open side (away from a
+// screen edge it touches; with none, bit (random AND 15) of 0x5555 picks),
+// facing back against its travel; sub-state 2 with a drag of 44 toward
+// larger x, 1 with 80 toward smaller; 1792 across from a height of 112 up,
+// else 1280; 2048 up under gravity 128.
+void jump_away(FighterRecord& f) {
+    bool right;
+    if (f.edge_contact == kLeftEdge) {
+        right = true;
+    } else if (f.edge_contact == kRightEdge) {
+        right = false;
+    } else {
+        right = ((0x5555u >> (galvo::random_byte() & 15)) & 1) != 0;
+    }
+    f.step = kJumpAwayStep;
+    f.substep() = right ? 2 : 1;
+    const int16_t vx = f.y_px() >= kJumpAwayHigh ? kJumpAwayFast : kJumpAwaySlow;
+    const int16_t ax = right ? kJumpAwayDragRight : kJumpAwayDragLeft;
+    f.vx = right ? vx : int16_t(-vx);
+    f.ax = right ? ax : int16_t(-ax);
+    f.vy = kJumpAwayVy;
+    f.ay = kJumpAwayAy;
+    f.facing = right ? 0 : 1;
+    f.attacking = 0;
+}
+
+// The dive (special 1): aimed at the opponent on its first frame, it flies
+// the leap's arc, stopped across at a wall; its blow jumps it away, its
+// landing turns it away from the side it was asked to face, clears its
+// attack, sounds 47 and plays its landing (43, 4) to the end of the move.
+// The jump away lands on (43, 1).
+void dive(FighterRecord& f) {
+    switch (f.step) {
+    case 0:
+        f.step = 1;
+        dive_aim(f);
+        f.airborne = 1;
+        galvo::player_anim_set(kDiveSet, 0);
+        return;
+    case 1:
+        galvo::char8_leap_move(f);
+        if (f.edge_contact != 0) f.vx = 0;
+        if (galvo::player_land_check()) {
+            f.step = 2;
+            f.airborne = 0;
+            f.vx = f.vy = f.ax = f.ay = 0;
+            f.facing = uint8_t(f.cpu_direction ^ 1);
+            f.attacking = 0;
+            galvo::sound_play(0, kLandSound, f.side);
+            galvo::player_anim_set(kDiveSet, kDiveLandVariant);
+            return;
+        }
+        if (f.connected != 0) return jump_away(f);
+        return galvo::player_anim_step();
+    case kJumpAwayStep:
+        galvo::obj_move_accel_current();
+        if (f.edge_contact != 0) f.vx = 0;
+        if (f.vy < 0 && galvo::player_land_check()) {
+            f.step = kJumpAwayStep + 1;
+            f.airborne = 0;
+            f.vx = f.vy = f.ax = f.ay = 0;
+            galvo::sound_play(0, kLandSound, f.side);
+            galvo::player_anim_set(kDiveSet, kJumpAwayLandVariant);
+            return;
+        }
+        return galvo::player_anim_step();
+    default:
+        if (galvo::frame_last(f)) return galvo::player_move_end();
+        return galvo::player_anim_step();
+    }
+}
+
 }  // namespace
+
+const int16_t kCpu8ChargeRange[3] = {96, 144, 192};
+
+void cpu8_dive() { dive(galvo::current_fighter()); }
+
+Cpu8Work& cpu8_work(FighterRecord& f) { return *reinterpret_cast<Cpu8Work*>(f.char_work); }
+
+void cpu8_charge() { charge(galvo::current_fighter()); }
 
 void cpu8_slide() { slide(galvo::current_fighter()); }
 
 void cpu8_main() {
     FighterRecord& f = galvo::current_fighter();
+    if (f.cpu_special_request && (f.attack_button == kChargeSpecial || f.attack_button == kDiveSpecial)) {
+        if (hit_stop_wait(f)) return;
+        return f.attack_button == kChargeSpecial ? charge(f) : dive(f);
+    }
     if (f.step == 0 && f.attack_kind == 0 && !f.cpu_special_request && f.hit_stop == 0) {
         const uint8_t s = galvo::move_strength(f);
         if (f.attack_button == 0 && s == 1) return close_throw_start(f);

@@ -192,9 +192,16 @@ void cpu9_main() {
     }
 }
 
+// The second pose's pick of this edition: a shift of the mask, not a bit
+// test, so 0xF77B (a round won) passes for r up to 15 and 0x2210 for r up
+// to 11.
+bool cpu9_pose_shifted(uint16_t mask, uint8_t r) { return uint16_t(mask << r) != 0; }
+
+void cpu9_victory() { galvo::char9_victory_with(cpu9_pose_shifted); }
+
 void cpu9_init() {
     char9_cpu_init();
-    cpu_routines_put({cpu9_init, cpu9_special, cpu9_main, cpu9_jump_attack, cpu9_main, cpu9_main});
+    cpu_routines_put({cpu9_init, cpu9_special, cpu9_main, cpu9_jump_attack, cpu9_main, cpu9_main, cpu9_victory});
 }
 
 }  // namespace qv2

@@ -25,6 +25,7 @@ void cpu_routines_put(const CpuRoutines& r) {
     word_put(t, 19, r.word19);
     word_put(t, 20, r.word20);
     word_put(t, w::victory, r.victory);
+    word_put(t, w::air_check, r.word3);
 }
 
 void jump_attack_run(galvo::FighterRecord& f, galvo::CharAirCheck start) {

@@ -50,6 +50,7 @@ struct CpuRoutines {
     galvo::CharAirCheck jump_attack = nullptr;  // word 18
     galvo::CharRoutine word19 = nullptr, word20 = nullptr;
     galvo::CharRoutine victory = nullptr;  // word 8, the round winner's sequence
+    galvo::CharAirCheck word3 = nullptr;
 };
 void cpu_routines_put(const CpuRoutines& r);
 

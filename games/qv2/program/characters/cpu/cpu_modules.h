@@ -47,6 +47,10 @@ void cpu8_init();
 void cpu8_main();           // words 7, 19, 20
 int8_t cpu8_jump_attack();  // word 18
 void cpu8_slide();          // the crouching heavy kick
+void cpu8_charge();         // special 0
+void cpu8_dive();           // special 1
+// The charge's flight range by strength (ours).
+extern const int16_t kCpu8ChargeRange[3];
 
 // Character 9's work bytes in the fighter's char_work while its module runs.
 #pragma pack(push, 1)
@@ -62,6 +66,13 @@ struct Cpu11Work {
     uint8_t cpu_latch;  // the computer's move latch
     uint8_t counter;    // the climb's flight frames
 };
+// Character 8's bytes past the engine's (the first 32 of its char_work).
+struct Cpu8Work {
+    uint8_t engine[32];
+    int16_t charge_start_x;  // where the charge's flight began
+    int16_t charge_range;    // how far it flies
+    uint8_t charge_frames;   // frames it has flown
+};
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold
     int16_t rush_distance;
@@ -69,6 +80,8 @@ struct Cpu10Work {
 };
 #pragma pack(pop)
 static_assert(sizeof(Cpu9Work) <= sizeof(galvo::FighterRound::char_work));
+static_assert(sizeof(Cpu8Work) <= sizeof(galvo::FighterRound::char_work));
+Cpu8Work& cpu8_work(galvo::FighterRecord& f);
 Cpu9Work& cpu9_work(galvo::FighterRecord& f);
 Cpu10Work& cpu10_work(galvo::FighterRecord& f);
 Cpu11Work& cpu11_work(galvo::FighterRecord& f);
@@ -77,6 +90,8 @@ void cpu9_init();
 void cpu9_main();           // words 7, 19, 20
 void cpu9_special();        // word 6
 int8_t cpu9_jump_attack();  // word 18
+void cpu9_victory();        // word 8
+bool cpu9_pose_shifted(uint16_t mask, uint8_t r);
 
 void cpu10_init();
 void cpu10_main();           // word 7
@@ -90,6 +105,9 @@ void cpu11_main();           // word 7
 void cpu11_special();        // word 6
 int8_t cpu11_jump_attack();  // word 18
 void cpu11_victory();        // word 8
+// Word 3, the hop: back and up, a landing, a second low hop and the landing
+// from a jump; it answers 0.
+int8_t cpu11_hop();
 // Starts entry `entry` of the module's flat animation table; a move sets the
 // move number and starts its entry.
 void cpu11_anim(uint8_t entry);

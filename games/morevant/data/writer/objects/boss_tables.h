@@ -1,0 +1,65 @@
+// Our bosses on our stages: each of stages 0-8 but 6 ends with its boss (the
+// placed object that builds it), put after every other entry of its list at
+// the map's end, and on stages 2, 3 and 4, whose goal token starts no
+// stage-end window, curtain or sweep, a slide gate that opens once the token
+// is taken and so raises the stage-end signal the clear walk waits for. And
+// the bosses' part-0 tables in ROM bank 00: the coil guardian's sweep
+// lengths, shot gaps, segment offsets, scripts, burst delays, wobble and shot
+// speeds ($BFE9-$C085), the three-headed boss's anchors, turns, steps,
+// rests, copy tiles and head bits ($C1F7-$C2A3), the segmented boss's hover
+// offsets and direction maps ($C9C3-$CA4F), the burrowing creature's moves
+// ($D0DB-$D128), the rotating boss's shot heights, motions and facings
+// ($D12D-$D15E), the segmented creature's direction maps and frame steps
+// ($D32A-$D376), the stage guardian's ranges, walks, pauses, bursts and
+// delays and its attacks' delays, scripts and facings ($D433-$D540, leaving
+// the scene actors' positions at $D4A0-$D4DB, which the delay rows of levels
+// 1-3 and of the second form's levels 0-1 read as they stand), the four-part
+// boss's starts, moves, bobs and arm offsets ($D608-$D637). Each byte is
+// claimed.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "games/morevant/data/writer/stage_maps.h"
+
+namespace morevant::writer {
+
+constexpr uint32_t kBossStages = 9;
+// The placed object of each stage's boss (type, parameter; type 0 none):
+// the coil guardian's generator, the three-headed boss's assembler, the
+// rotating-layer boss (stage 2, whose scene the renderer draws as the
+// rotated plane once the boss turns its layer into mode 7), the segmented
+// boss's spawner and the burrowing creature's spawner (the mode-7 stages),
+// the background-layer boss's spawner, none on stage 6 (the families' stage:
+// the pop-up shooters and the edge flyers keep their cells in the boss work
+// block), the stage guardian's first form (stage 7, where its own steps set
+// the play area's left edge), the four-part boss's assembler.
+struct BossPlacement {
+    uint8_t type, parameter;
+};
+constexpr BossPlacement kStageBosses[kBossStages] = {
+    {118, 13}, {87, 15}, {0x8C, 0}, {83, 0}, {0x87, 0}, {0xC1, 16}, {0, 0}, {0xA1, 0}, {0xBA, 0},
+};
+// Where they stand: on a scrolling stage past every other entry of the list
+// (the lists are kept in x order), on the ground's top row; on a mode-7
+// stage inside the plane the camera reaches, in a 32-pixel column of the
+// list that holds no other entry (the placement's index takes a column's
+// entries as one run). The gate stands behind the boss in the same way.
+struct BossSpot {
+    uint16_t x, y;
+};
+constexpr BossSpot boss_spot(uint32_t stage) {
+    return mode7_stage(stage) ? BossSpot{0x0300, 0x0180} : BossSpot{0x0F40, 0x00B0};
+}
+constexpr BossSpot gate_spot(uint32_t stage) {
+    return mode7_stage(stage) ? BossSpot{0x0380, 0x0180} : BossSpot{0x0FC0, 0x00B0};
+}
+constexpr uint8_t kSlideGateType = 0x84;
+constexpr bool gate_stage(uint32_t stage) { return stage >= 2 && stage <= 4; }
+
+// The entries stage_objects appends to a stage's list.
+std::vector<PlacedObject> boss_placements(uint32_t stage);
+
+void put_boss_tables(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer

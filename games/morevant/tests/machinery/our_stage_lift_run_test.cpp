@@ -1,0 +1,70 @@
+// Our machinery stage played, the player walking right on the pad's cells
+// from the stage's start: the boarding lift takes the player on (the riding
+// layer $14C4 = 1), the exit lift sends the player's task to its exit
+// routine and lets the player off ($14C4 = 0), and the player walks on in
+// its own loop past the lifts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/morevant/data/writer/objects/machinery_tables.h"
+#include "games/morevant/program/player/player_resume_routines.h"
+#include "games/morevant/program/runtime/code_addresses.h"
+#include "games/morevant/program/stage/play_frame.h"
+#include "games/morevant/program/stage/stage_start.h"
+#include "games/morevant/tests/player/start_picture.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
+#include "games/morevant/tests/tasks/task_fixture.h"
+
+namespace morevant::test {
+namespace {
+
+using cells::b;
+using cells::w;
+
+struct Walked {
+    std::vector<uint16_t> x;
+    std::vector<uint8_t> riding;
+    int exit_routine_on = 0;
+};
+Walked& walked() {
+    static Walked v;
+    return v;
+}
+
+void note_the_frame() {
+    Walked& v = walked();
+    v.x.push_back(w(0x045B));
+    v.riding.push_back(b(0x14C4));
+    if (v.exit_routine_on == 0 && (cells::l(0x043E) & 0xFFFFFF) == code_address_of(xr_player_lift_exit_entry))
+        v.exit_routine_on = static_cast<int>(v.x.size());
+}
+
+void walk_the_machinery_stage() { play_stage_walking_right(writer::kMachineryStage, note_the_frame); }
+
+class OurStageLiftRunTest : public TaskRunTest {
+protected:
+    void SetUp() override {
+        TaskRunTest::SetUp();
+        walked() = Walked{};
+        test_program().bodies[0] = walk_the_machinery_stage;
+    }
+};
+
+TEST_F(OurStageLiftRunTest, TheLiftsTakeTheWalkingPlayerOnAndLetItOff) {
+    run(900, load_our_program_image);
+    const Walked& v = walked();
+    ASSERT_FALSE(v.x.empty());
+    int boarded = 0, left = 0;
+    for (size_t f = 1; f < v.riding.size(); ++f) {
+        if (boarded == 0 && v.riding[f] == 1) boarded = static_cast<int>(f);
+        if (boarded != 0 && left == 0 && v.riding[f] == 0) left = static_cast<int>(f);
+    }
+    ASSERT_GT(boarded, 0) << "taken on by the boarding lift";
+    EXPECT_GT(v.exit_routine_on, boarded) << "the exit lift's routine";
+    EXPECT_GT(left, v.exit_routine_on) << "let off";
+    EXPECT_GT(v.x.back(), 0x0400) << "walked on past the lifts";
+}
+
+}  // namespace
+}  // namespace morevant::test

@@ -1,0 +1,223 @@
+// A scripted one-player game through our stages' bosses, the program's own
+// main on the test disc: "game start" from the title, then stage by stage
+// (but the families' stage 6, which has no boss)
+// the player is carried along the ground to the stage's end (its x written
+// as a scripted walk would leave it, the view following), where the stage's
+// boss is placed from its list and starts from a cleared work block; 120
+// frames later its parts stand as its assembly makes them (the coil
+// guardian's head and twelve segments, the three-headed boss's twenty parts,
+// the segmented boss's thirteen, the four-part boss's four; the
+// rotating-layer boss, the burrowing creature's spawner and the stage
+// guardian waiting for their arenas or the player), and every slot of the
+// general list is either free or in use, as at the stage's start, but for
+// the entries a boss reserved beyond the parts it built, which the next
+// stage's reset gives back. Where the boss's fight ends on our stage (the
+// three-headed boss's heads, the stage guardian, the four-part boss's body
+// emptied of hit points) the boss is counted, its goal token lands and,
+// carried before the player, is taken: stage 1 ends by itself into stage 2,
+// stage 7 into stage 8 and stage 8 into the ending. Every other next stage is started as a clear walk's end starts it
+// (game mode 2 with the next stage). The log keeps each boss's parts with
+// their phase bytes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/stage_end_tables.h"
+#include "games/morevant/program/objects/object_record.h"
+#include "games/morevant/program/objects/spawning.h"
+#include "games/morevant/program/bosses/boss_types.h"
+#include "games/morevant/tests/program/program_fixture.h"
+#include "testing/harness/run_console.h"
+
+namespace morevant::test {
+namespace {
+
+using namespace console::ctrl;
+
+uint16_t wram_word(uint32_t a) { return static_cast<uint16_t>(wram(a) | wram(a + 1) << 8); }
+void wram_set_word(uint32_t a, uint16_t v) {
+    *wram7e(a) = static_cast<uint8_t>(v);
+    *wram7e(a + 1) = static_cast<uint8_t>(v >> 8);
+}
+
+constexpr uint32_t kMode = 0x0278, kStage = 0x028D, kSection = 0x028F, kPlayerX = 0x045B;
+constexpr uint32_t kWorkFirst = 0x1EB7, kWorkEnd = 0x1ED7;
+constexpr int kGeneralFirst = 19, kGeneralLast = 49;
+
+// The live slot (1-52) of `type`, 0 when none.
+uint32_t live_of(uint8_t type) {
+    for (int k = 1; k < 53; ++k) {
+        const uint32_t s = obj::slot(k);
+        if (wram(s) != 0 && wram(s + obj::kType) == type) return s;
+    }
+    return 0;
+}
+// The live objects of slots 1-52 by type.
+std::map<int, int> live_types() {
+    std::map<int, int> m;
+    for (int k = 1; k < 53; ++k)
+        if (wram(obj::slot(k)) != 0) ++m[wram(obj::slot(k) + obj::kType)];
+    return m;
+}
+// Free entries of the general list plus its slots in use: 31 when none is
+// lost.
+int general_accounted() {
+    const uint8_t top = wram(kFreeSlotsTop);
+    int n = (top & 0x80) != 0 ? 0 : top / 2 + 1;
+    for (int k = kGeneralFirst; k <= kGeneralLast; ++k) n += wram(obj::slot(k)) != 0;
+    return n;
+}
+
+// The parts whose fall ends a boss whose fight our stages let end: the
+// three-headed boss's three heads, the stage guardian's first form, the
+// four-part boss's body.
+std::vector<uint32_t> vulnerable(uint8_t stage) {
+    std::vector<uint32_t> v;
+    if (stage == 1)
+        for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
+    if (stage == 7 && live_of(0xA1) != 0) v.push_back(live_of(0xA1));
+    if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
+    return v;
+}
+
+struct Met {
+    bool played = false, cleared_block = false, met = false, token = false, ended = false,
+         came_by_itself = false;
+    uint8_t defeated = 0;
+    int accounted_at_start = 0, accounted_after = 0;
+    std::map<int, int> parts;
+    std::string log;
+};
+
+using Seen = std::array<Met, writer::kBossStages>;
+
+void play(bool& title, Seen& seen) {
+    if (!to_the_title_menu(1)) return;
+    title = true;
+    frames(10);
+    press(kCross);
+    skip_the_opening_demo();
+    for (uint8_t s = 0; s < writer::kBossStages; ++s) {
+        Met& m = seen[s];
+        m.came_by_itself = s > 0 && wram(kStage) == s && wram(kMode) != 4;
+        if (s > 0 && !m.came_by_itself) {
+            // The next stage as the clear walk's end starts it.
+            *wram7e(kSection) = 0;
+            *wram7e(kStage) = s;
+            *wram7e(kMode) = 2;
+        }
+        m.played = until([s] { return wram(kMode) == 4 && wram(kStage) == s; }, 1200) && until_the_start_picture_ends();
+        if (!m.played) {
+            m.log = "mode " + std::to_string(wram(kMode)) + " stage " + std::to_string(wram(kStage));
+            continue;
+        }
+        m.accounted_at_start = general_accounted();
+        const writer::BossSpot spot = writer::boss_spot(s);
+        const uint8_t type = writer::kStageBosses[s].type;
+        if (type == 0) continue;  // none on the families' stage
+        m.cleared_block = live_of(type) != 0;
+        for (int f = 0; f < 600 && live_of(type) == 0; ++f) {
+            // Each boss starts from a cleared work block (the stage start
+            // clears it; a boss placed with the stage's first columns has
+            // started already).
+            if (f == 0) {
+                m.cleared_block = true;
+                for (uint32_t a = kWorkFirst; a < kWorkEnd; ++a) m.cleared_block = m.cleared_block && wram(a) == 0;
+            }
+            const uint16_t x = wram_word(kPlayerX);
+            if (x + 0x60 < spot.x) wram_set_word(kPlayerX, static_cast<uint16_t>(x + 8));
+            frame();
+        }
+        m.met = live_of(type) != 0;
+        if (!m.met) continue;
+        frames(120);
+        m.parts = live_types();
+        m.accounted_after = general_accounted();
+        // The log: each part's type and phase byte (+0x0F).
+        for (int k = 1; k < 53; ++k) {
+            const uint32_t q = obj::slot(k);
+            if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
+                m.log += " " + std::to_string(wram(q + obj::kType)) + "/" + std::to_string(wram(q + obj::kHitCode));
+        }
+        const std::vector<uint32_t> falling = vulnerable(s);
+        if (falling.empty()) continue;
+        // Emptied of hit points, each in the hit state its last hit leaves
+        // it in: the boss's end counts it and sends in the goal token.
+        for (uint32_t q : falling) {
+            *wram7e(q + obj::kHitPoints) = 0;
+            *wram7e(q) = 0x8C;
+        }
+        m.token = until(
+            [] {
+                const uint32_t t = live_of(89);
+                return t != 0 && wram(t + obj::kHitCode) == 7;
+            },
+            600);
+        m.defeated = wram(0x1ED7);
+        if (!m.token) continue;
+        // Landed away from the player (our stages' targets lie in the first
+        // section, the four-part boss's arena below our ground): carried in
+        // front of the player, who walks into it; the stage's end follows
+        // (stage 8's ending object).
+        const uint32_t t = live_of(89);
+        wram_set_word(t + obj::kX, static_cast<uint16_t>(wram_word(kPlayerX) + 0x30));
+        wram_set_word(t + obj::kY, writer::kGoalTargetY);
+        console::test::pad_press(kRight, vcount() + 1, 120);
+        m.ended = until([s] { return s == 8 ? live_of(192) != 0 : wram(kMode) != 4; }, 900);
+    }
+    for (;;) frame();
+}
+
+TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
+    bool title = false;
+    Seen seen;
+    ProgramConfig p;
+    p.out = harness::temp_dir("morevant-boss-game");
+    p.frames = 11400;
+    const console::RunResult r = run_program_in_process(p, [&title, &seen] { play(title, seen); });
+    ASSERT_TRUE(title) << r.message;
+    // The parts 120 frames after each boss started (type, count).
+    const bool layer_boss_built = boss_type_routine(0xC1, kRoleStart) != nullptr;
+    // The entries a boss reserved beyond the parts it built stay off the
+    // list until the next stage's reset: the three-headed boss's 27 for 20,
+    // the segmented boss's 17 for 13, the segmented creature's 9 for 8.
+    const int kept[writer::kBossStages] = {0, 27 - 20, 0, 17 - 13, 0, 0, 0, 0, 0};
+    const std::vector<std::map<int, int>> parts = {
+        {{118, 1}, {119, 12}},
+        {{87, 20}},
+        {{0x8C, 1}},
+        {{97, 1}, {103, 1}, {117, 1}, {104, 1}, {98, 8}, {99, 1}},
+        {{0x87, 1}},
+        {},
+        {},  // the families' stage: none
+        {{0xA1, 1}},
+        {{0xB1, 1}, {0xB2, 1}, {0xB8, 1}, {0xB9, 1}},
+    };
+    for (uint32_t s = 0; s < writer::kBossStages; ++s) {
+        const Met& m = seen[s];
+        ASSERT_TRUE(m.played) << "stage " << s << ": " << m.log;
+        if (writer::kStageBosses[s].type == 0) continue;
+        EXPECT_TRUE(m.cleared_block) << "stage " << s;
+        EXPECT_TRUE(m.met) << "stage " << s << "'s boss, type " << int{writer::kStageBosses[s].type} << " x " << m.log;
+        for (const auto& [type, count] : parts[s])
+            EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
+                << "stage " << s << " type " << type << ":" << m.log;
+        if (s == 1 || s == 7 || s == 8) {
+            EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
+            EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
+            EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
+        }
+        EXPECT_EQ(m.came_by_itself, s == 2 || s == 8) << "stage " << s << " after the stage before it ended by itself";
+        if (s == 5 && layer_boss_built) EXPECT_GE(m.parts.count(0xC1), 1u) << m.log;
+        EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
+        if (s != 5 || !layer_boss_built)
+            EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
+    }
+}
+
+}  // namespace
+}  // namespace morevant::test
