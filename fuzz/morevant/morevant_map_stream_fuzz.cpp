@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/morevant/fresh_machine.h"
 #include "fuzz/support/require.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -28,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeader) return 0;
     const uint16_t start = static_cast<uint16_t>(data[0] | data[1] << 8);
     const uint8_t rest = (data[3] & 1) != 0 ? data[2] : 0;
-    machine_state_attach(true);
-    std::memset(cells::bank7e(), 0, kWramBankBytes);
-    for (uint32_t i = 0; i < kWramBankBytes; ++i) *wram7f(i) = static_cast<uint8_t>(i * 7);
+    morevant::fuzz::fresh_machine();
 
     std::vector<uint8_t> bank(0x10000, rest);
     for (size_t i = kHeader; i < size && i - kHeader < bank.size(); ++i) bank[(start + i - kHeader) & 0xFFFF] = data[i];

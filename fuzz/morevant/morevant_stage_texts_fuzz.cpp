@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/morevant/fresh_machine.h"
 #include "fuzz/support/require.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -26,9 +27,7 @@ constexpr uint32_t kStage = 0x028D;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeader) return 0;
-    machine_state_attach(true);
-    std::memset(cells::bank7e(), 0, kWramBankBytes);
-    for (uint32_t i = 0; i < kWramBankBytes; ++i) *wram7f(i) = static_cast<uint8_t>(i * 7);
+    morevant::fuzz::fresh_machine();
     const uint8_t rest = (data[2] & 1) != 0 ? data[1] : 0;
     uint8_t* rom = emu_at(paged_offset(0, 0x8000, 0), 0x8000);
     std::memset(rom, rest, 0x8000);

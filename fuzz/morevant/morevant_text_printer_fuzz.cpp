@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz/morevant/fresh_machine.h"
 #include "fuzz/support/require.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/runtime/cells.h"
@@ -34,9 +35,7 @@ bool printer_cell(uint32_t a) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeader) return 0;
-    machine_state_attach(true);
-    std::memset(cells::bank7e(), 0, kWramBankBytes);
-    for (uint32_t i = 0; i < kWramBankBytes; ++i) *wram7f(i) = static_cast<uint8_t>(i * 7);
+    morevant::fuzz::fresh_machine();
     std::vector<uint8_t> bank(0x10000, data[1]);
     for (size_t i = kHeader; i < size; ++i) bank[(kPrinterScripts + i - kHeader) & 0xFFFF] = data[i];
     std::memcpy(emu_at(paged_offset(kPrinterBank, 0, 0), 0x10000), bank.data(), bank.size());

@@ -22,7 +22,7 @@ EndingShellCalls ending_shell = {shell_request_save, game_event_hook, recorder_n
 
 namespace {
 
-constexpr uint32_t kMode = 0x0278, kSubState = 0x0279;
+constexpr uint32_t kSubState = 0x0279;
 constexpr uint32_t kSlot6State = 0x00DE, kSlot6 = 0x90;
 constexpr uint32_t kSegment8Map = 0x9614;
 

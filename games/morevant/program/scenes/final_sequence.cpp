@@ -24,7 +24,7 @@ namespace morevant {
 
 namespace {
 
-constexpr uint32_t kStageCell = 0x028D, kMapUpload = 0x0323, kBrightness = 0x02F2;
+constexpr uint32_t kStageCell = 0x028D, kMapUpload = 0x0323;
 constexpr uint32_t kBg2H = 0x19C5, kBg3V = 0x19D1;
 constexpr uint16_t kBlankTile = 0x2045;
 

@@ -28,7 +28,7 @@ constexpr uint32_t kPlayerRunFlags = 0x0445, kArenaTaskBusy = 0x00DE;
 constexpr uint32_t kScaleWords[4] = {0x42, 0x44, 0x46, 0x48};
 constexpr uint32_t kLayerMaskMain = 0x4E, kLayerMaskSub = 0x4F, kLayerShadow = 0x50, kLayerShadowSub = 0x51,
                    kBgMode = 0x52, kBg1MapBase = 0x55, kTileBases = 0x59;
-constexpr uint8_t kTextTask = 0x5C, kTextTaskSlot = 0x90, kExplosionBurst = 0x70, kGoalToken = 0x59;
+constexpr uint8_t kTextTask = 0x5C, kTextTaskSlot = 0x90, kExplosionBurst = 0x70;
 
 uint16_t scale() { return cells::scratch_w(0x42); }
 void set_scale(uint16_t v) {
