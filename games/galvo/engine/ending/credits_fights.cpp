@@ -90,6 +90,15 @@ void fighter_reset(FighterRecord& f) {
     f.last_character = 255;
 }
 
+// The stage buffer's slot-sized start zeroed before a stage file is read,
+// so that a short file stores zeros past its end, never the bytes of the
+// stage before it.
+void stage_buffer_clear() {
+    uint8_t* file = stage_buffer();
+    const uint32_t room = engine_buffer_room(file);
+    std::memset(file, 0, room < kSlotBytes ? room : kSlotBytes);
+}
+
 void plane_both(void (*place)()) {
     for (int b = 0; b < 2; ++b) {
         plane_buffer_force(b);
@@ -108,23 +117,7 @@ void credits_load() {
     ending_text_reset();
     side_mode = 1;
     screen_reset_wait();
-    const CreditsFiles& files = credits_files();
-    const FileListEntry list[] = {
-        file_list_entry("host0:galvo\\char\\mojiqz3.psr", credits_area + kFontAt, 0),
-        file_list_entry(files.colours, credits_area + kColoursAt, 0),
-        file_list_entry(files.stages[0], stage_buffer(), kFileListLast),
-    };
-    file_list_load(list);
-    const ImageListEntry font[] = {
-        {int32_t(reinterpret_cast<uintptr_t>(credits_area + kFontAt)), 640, 256, 256, 256, kImageListLast, {}}};
-    const ImageListEntry* table[] = {font};
-    vram_image_list_load(table, 1, 0);
-    credits_stage_store(0);
-    for (int i = 0; i < 3; ++i) {
-        const FileListEntry one[] = {file_list_entry(files.stages[i + 1], stage_buffer(), kFileListLast)};
-        file_list_load(one);
-        credits_stage_store(i + 1);
-    }
+    credits_files_load();
     cpu_level_max();
     fight_running = 1;
 }
@@ -151,6 +144,29 @@ void credits_fade() {
 }
 
 }  // namespace
+
+void credits_files_load() {
+    side_mode = 1;
+    const CreditsFiles& files = credits_files();
+    stage_buffer_clear();
+    const FileListEntry list[] = {
+        file_list_entry("host0:galvo\\char\\mojiqz3.psr", credits_area + kFontAt, 0),
+        file_list_entry(files.colours, credits_area + kColoursAt, 0),
+        file_list_entry(files.stages[0], stage_buffer(), kFileListLast),
+    };
+    file_list_load(list);
+    const ImageListEntry font[] = {
+        {int32_t(reinterpret_cast<uintptr_t>(credits_area + kFontAt)), 640, 256, 256, 256, kImageListLast, {}}};
+    const ImageListEntry* table[] = {font};
+    vram_image_list_load(table, 1, 0);
+    credits_stage_store(0);
+    for (int i = 0; i < 3; ++i) {
+        const FileListEntry one[] = {file_list_entry(files.stages[i + 1], stage_buffer(), kFileListLast)};
+        stage_buffer_clear();
+        file_list_load(one);
+        credits_stage_store(i + 1);
+    }
+}
 
 void credits_area_clear() {
     register_area();
@@ -203,17 +219,7 @@ void credits_stage_start() {
     sound_stop_all();
     game_flow.detail = 1;
     scene_objects_reset();
-    palette_set_number = kSlotSets[s];
-    bg1_lists_clear();
-    bg_layer_init(kLayer1);
-    bg1_build(slot(s) + kCellBytes, kLayer1Cells);
-    plane_both(bg1_place);
-    std::memcpy(source_palettes + 16 * 32, credits_area + kColoursAt + kStageColours2k * uint32_t(s),
-                kStageColours2k);
-    bg2_lists_clear();
-    bg_layer_init(kLayer2);
-    bg2_build(slot(s) + kCellBytes + kMap1Bytes, kLayer2Cells);
-    plane_both(bg2_place);
+    credits_slot_show(s, kSlotSets[s]);
     const uint8_t character = ending_character % 12;
     if (c.stage == 0) c.opponent = credits_partner_pick(character);
     if (c.opponent == character) c.opponent = uint8_t((c.opponent + 1) % 12);
@@ -234,7 +240,7 @@ void credits_stage_start() {
         }
         text_layer_clear();
         task_sleep(1);
-        music_play(141);
+        music_play(ending_form().credits_fight_music);
         plane_order = 0x3120;
         plane_enable_mask = 15;
         menu_hold = 0;
@@ -254,6 +260,22 @@ void credits_stage_start() {
         palette_fade_in(4);
     }
 }
+
+void credits_slot_show(int32_t n, uint8_t stage) {
+    palette_set_number = stage;
+    bg1_lists_clear();
+    bg_layer_init(kLayer1);
+    bg1_build(slot(n) + kCellBytes, kLayer1Cells);
+    plane_both(bg1_place);
+    std::memcpy(source_palettes + 16 * 32, credits_area + kColoursAt + kStageColours2k * uint32_t(n & 3),
+                kStageColours2k);
+    bg2_lists_clear();
+    bg_layer_init(kLayer2);
+    bg2_build(slot(n) + kCellBytes + kMap1Bytes, kLayer2Cells);
+    plane_both(bg2_place);
+}
+
+const uint8_t* credits_slot(int32_t n) { return slot(n); }
 
 void credits_fighters_setup(uint8_t a, uint8_t b) {
     fighter_reset(fighters[0]);

@@ -20,6 +20,18 @@ struct CreditsState {
 extern CreditsState credits_state;
 
 void credits_fights_frame();
+// The credits' files read and stored: the font (uploaded at (640, 256)), the
+// edition's colour file and its four stages, each stored into its slot
+// (credits_stage_store); the stage buffer is zeroed before each stage, so a
+// short file stores zeros past its end. Nothing waits (the screen is made
+// ready before).
+void credits_files_load();
+// Slot n's stage shown with stage number `stage`: both layers built from
+// its maps on both buffers, its 2048 bytes of colours from colour 512 on.
+void credits_slot_show(int32_t n, uint8_t stage);
+// Slot n's stored cells and maps (768 + 4096 + 1024 bytes).
+const uint8_t* credits_slot(int32_t n);
+constexpr uint32_t kCreditsSlotBytes = 768 + 4096 + 1024;
 void credits_skip_check();
 void credits_stage_store(int32_t slot);
 void credits_stage_start();

@@ -57,6 +57,30 @@ struct ClearRecord {
 // every call `ending_frame`.
 void ending_start_with(ClearRecord (*rules)());
 
+// The ending's values each edition's program gives (GALVO's in
+// games/galvo/program/ending/): the hold's wait before the fade; whether a
+// continue was used in the run (null: never), which raises
+// `ending_continue_flag` and writes the continue text as that wait begins;
+// whether the shared ending's object types 75, 78, 115 and 116 run; the
+// walk-in waiter's frames before it walks; whether the walk-ins upload
+// their colours at once; whether the scroll of the first scene (layer 1 up
+// 24 pixels, a pixel a frame) lifts layer 2 with it, to end at 256; the
+// music of the credits' fights.
+struct EndingForm {
+    int16_t before_fade_frames;
+    bool (*continue_used)();
+    bool shared_types;
+    int16_t waiter_frames;
+    bool walk_in_uploads;
+    bool scroll_lifts_layer2;
+    int32_t credits_fight_music;
+};
+const EndingForm& ending_form();
+extern uint8_t ending_continue_flag;
+// The continue text's entries (16 from 384) and line.
+constexpr int32_t kContinueTextEntry = 384;
+constexpr int32_t kContinueTextEntries = 16;
+
 // ---- The ending data --------------------------------------------------------------
 
 // The background work area is the two side buffers as one (0xE0000 bytes);

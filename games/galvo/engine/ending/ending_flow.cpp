@@ -17,6 +17,7 @@
 #include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/ending/roll_call.h"
+#include "games/galvo/engine/screen_text/screen_text.h"
 #include "games/galvo/engine/fight/game_speed.h"
 #include "games/galvo/engine/flow/game_flow.h"
 #include "games/galvo/engine/judge/match_state.h"
@@ -30,10 +31,13 @@
 
 namespace galvo {
 
+uint8_t ending_continue_flag;
+
 namespace {
 
 constexpr int32_t kPlayerTaskSlot = 2;
-constexpr int16_t kHoldFrames = 300, kBeforeFadeFrames = 60;
+constexpr int16_t kHoldFrames = 300;
+constexpr uint8_t kContinueTextAttribute = 46;
 
 void flow_words_below_phase_clear() {
     game_flow.step = game_flow.sub_step = game_flow.detail = game_flow.screen_prepared = 0;
@@ -93,6 +97,7 @@ void ending_phase_after() {
     switch (f.sub_step) {
     case 0:
         if (f.screen_prepared == 0) {
+            ending_continue_flag = 0;
             // The sides still in play go to the name entry (or the game over
             // when the ranking is off), whose end leaves play.
             f.screen_prepared = 1;
@@ -110,8 +115,14 @@ void ending_phase_after() {
         break;
     case 1:
         if (--f.timers[3] <= 0) {
+            const EndingForm& form = ending_form();
             f.sub_step = 2;
-            f.timers[3] = kBeforeFadeFrames;
+            f.timers[3] = form.before_fade_frames;
+            if (form.continue_used != nullptr && form.continue_used()) {
+                ending_continue_flag = 1;
+                screen_text_put(kContinueTextEntry, kContinueTextEntries, 136, 40, kContinueTextAttribute,
+                                "CONTINUED");
+            }
         }
         break;
     case 2:
@@ -166,7 +177,7 @@ void ending_phase_credits() {
     if (match_state.round_lost) {
         credits_fights_frame();
     } else {
-        roll_call_frame();
+        credits_roll_frame();
     }
 }
 

@@ -125,8 +125,8 @@ void walker(EffectObject* o, int entry, const FighterRecord* target, int16_t gro
     draw(o);
 }
 
-// Entries 24 and 25: walk in toward the owner fighter, the waiter after 360
-// frames (raising the fighter's walk-in byte), the follower 60 frames after
+// Entries 24 and 25: walk in toward the owner fighter, the waiter after the
+// edition's frames (GALVO's 360) (raising the fighter's walk-in byte), the follower 60 frames after
 // that, and stop near it.
 void walk_in(EffectObject* o, int entry) {
     FighterRecord* owner = o->owner.get();
@@ -139,8 +139,8 @@ void walk_in(EffectObject* o, int entry) {
         o->bank = 1;
         o->layer = 1;
         colours_into_row(entry, follower ? 125 : 126);
-        palette_upload_all();
-        w.frames = follower ? 60 : 360;
+        if (ending_form().walk_in_uploads) palette_upload_all();
+        w.frames = follower ? 60 : ending_form().waiter_frames;
         o->state = 1;
         return;
     case 1: {
@@ -389,9 +389,10 @@ void ending_entry(EffectObject* o, int entry) {
 
 bool ending_object_type(uint8_t type) {
     switch (type) {
-    case 13: case 23: case 24: case 36: case 37: case 42: case 45: case 75: case 78: case 87: case 88:
-    case 114: case 115: case 116:
+    case 13: case 23: case 24: case 36: case 37: case 42: case 45: case 87: case 88: case 114:
         return true;
+    case 75: case 78: case 115: case 116:
+        return ending_form().shared_types;
     default: return false;
     }
 }

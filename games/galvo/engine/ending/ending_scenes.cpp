@@ -138,6 +138,9 @@ void four_corners(uint8_t sub_type) {
 
 // ---- Characters 0 to 7 ---------------------------------------------------------------
 
+// Where an edition's scroll that lifts layer 2 leaves it.
+constexpr int16_t kLiftedLayer2 = 256;
+
 void scenes_char0() {
     switch (f.detail) {
     case 0:
@@ -152,9 +155,12 @@ void scenes_char0() {
     case 1:
         layers_and_objects();
         if (f.screen_prepared == 0) {
+            const bool lift = ending_form().scroll_lifts_layer2;
             camera.set_y_px(camera.y_px() + 1);
+            if (lift) bg2_scroll.set_y_px(bg2_scroll.y_px() + 1);
             if (camera.y_px() > 23) {
                 camera.set_y_px(24);
+                if (lift) bg2_scroll.set_y_px(kLiftedLayer2);
                 music_play(24);
                 f.timers[5] = 180;
                 f.screen_prepared = 1;

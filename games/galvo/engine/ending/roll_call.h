@@ -21,6 +21,10 @@ struct RollCallState {
 extern RollCallState roll_call;
 
 void roll_call_frame();
+// The credits when the round-lost flag is clear: each edition's program
+// gives it (GALVO's the roll call, games/galvo/program/ending/); its end
+// moves the ending's step on.
+void credits_roll_frame();
 void roll_call_start();
 void roll_call_run();
 void roll_call_finale();

@@ -84,6 +84,13 @@ void fighter_update(FighterRecord* f) {
         cpu_delays_roll();
     }
     player_edge_clamp();
+    fighter_reactable_mark(*f);
+}
+
+void fighter_reactable_mark_with(FighterRecord& f, int class_byte) {
+    const uint8_t* frame = f.anim.get();
+    const uint8_t reaction_class = frame != nullptr ? frame[class_byte] : 0;
+    f.reactable_move = f.active() && f.attacking && reaction_class != 0 && reaction_class != 255;
 }
 
 void players_frame() {

@@ -23,8 +23,16 @@ extern uint8_t creature_gaps_on;
 
 // Both fighters' frame, once per game frame while fighters are on screen.
 void players_frame();
-// Runs one fighter's frame as the current fighter.
+// Runs one fighter's frame as the current fighter; afterwards its
+// reactable-move mark (`fighter_reactable_mark`).
 void fighter_update(FighterRecord* fighter);
+// The edition's reactable-move mark of a fighter after its frame (each
+// edition's program gives it; GALVO's in games/galvo/program/fighters/).
+void fighter_reactable_mark(FighterRecord& fighter);
+// The mark's shared body: `reactable_move` is 1 while the fighter is active
+// and attacking and byte `class_byte` of its current frame (the move's
+// reaction class) is neither 0 nor 255, else 0.
+void fighter_reactable_mark_with(FighterRecord& fighter, int class_byte);
 // The watcher's `opp_vmotion`: +1 when the mover rose this frame, -1 fell, 0.
 void opponent_vmotion_update(FighterRecord* mover, FighterRecord* watcher);
 // The idle pulse on the ground that the computer opponent reads.

@@ -9,6 +9,7 @@
 // A file longer than that is cut there; a destination inside no known buffer
 // takes nothing.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "games/galvo/engine/objects/effect_object.h"
@@ -64,7 +65,12 @@ struct ScreenFile {
     uint8_t* destination;
     char name[48];
 };
-extern const ScreenFile screen_file_table[kScreenFileCount];
+using ScreenFileTable = std::array<ScreenFile, kScreenFileCount>;
+extern const ScreenFileTable screen_file_table;
+// The table an edition gives: the screens both editions share, with the
+// edition's own ending files in entries 5 (the ending's common file) and 6
+// (its fighter file). Names past 47 characters are cut.
+ScreenFileTable screen_file_table_of(const char* ending_common, const char* ending_fighter);
 // Entry n (0-10) of the screen-file table; a name that cannot be opened reads
 // nothing. Another n loads nothing and gives -1.
 int32_t screen_file_load(int32_t n);

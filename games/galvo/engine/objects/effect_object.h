@@ -336,9 +336,12 @@ struct FighterRound : EffectObject {
     // Character 1's rapid punches: the drift of this frame, 1 toward larger
     // x, 255 toward smaller x, 0 none.
     uint8_t drift_dir;
+    // Set after each fighter frame while the attack under way is one a
+    // computer opponent may react to (fighter_reactable_mark).
+    uint8_t reactable_move;
     // Fills the round part to its alignment, so that no side field lies in
     // its tail and a clear of the whole round part leaves the side part.
-    uint8_t round_end_pad[1];
+    uint8_t round_end_pad[4];
 };
 static_assert(sizeof(FighterRound) % alignof(FighterRound) == 0);
 

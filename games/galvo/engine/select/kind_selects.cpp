@@ -37,7 +37,6 @@ constexpr int32_t kSelectMusic = 14;
 constexpr uint16_t kLayerOrder = 0x3012;
 constexpr uint8_t kTextSlot = 12;
 constexpr int16_t kFinalWait = 60;
-constexpr int16_t kGridHold = 48;
 constexpr uint16_t kResetHeld = 0x0003;
 constexpr uint8_t kFontFlags = 0x1D;
 constexpr uint8_t kNameNormal = 47, kNameCursor = 46;
@@ -86,11 +85,12 @@ void common_setup() {
     select_finished = 0;
 }
 
-// A side's choosing in either form: the reset to choosing with the held
-// word 0x0003, the countdown, the cursor and the choose. `pad` is the side
-// whose presses steer it; `list` the list form (START the alternate choose).
-void side_step(FighterRecord& side, const FighterRecord& pad, bool list) {
+// A side's choosing in either form: `pad` is the side whose presses steer
+// it; `list` the list form (START the alternate choose, no chosen-character
+// object).
+void side_step(FighterRecord& side, const FighterRecord& pad, bool list, const SideStepForm& form) {
     if (side.select_done || side.chosen) {
+        if (side.select_done && form.hold_counts && side.select_hold > 0) --side.select_hold;
         if (pad.buttons == kResetHeld) {
             select_bytes_clear(side);
             side.character = select_side_reset_character(side);
@@ -109,19 +109,19 @@ void side_step(FighterRecord& side, const FighterRecord& pad, bool list) {
     }
     const uint16_t own = side.buttons_new;
     side.buttons_new = pad.buttons_new;
-    if (list) {
-        select_list_cursor(side);
-    } else {
-        select_grid_cursor(side);
-    }
+    (side.pad_driven ? form.human_cursor : form.computer_cursor)(side);
     const uint16_t n = side.buttons_new;
     side.buttons_new = own;
     const uint16_t alternate = list ? kPadStart : kPadAltChoose;
     if (n & alternate) {
         side_choose(side, true);
-    } else if (n & kPadChoose) {
+    } else if ((n & kPadChoose) || (form.time_out_confirms && select_state.clock <= 0)) {
         side_choose(side, false);
     }
+}
+
+void list_side_step(FighterRecord& side, const FighterRecord& pad) {
+    side_step(side, pad, true, {select_list_cursor, select_list_cursor, false, false});
 }
 
 void names_draw(const FighterRecord& side) {
@@ -146,7 +146,11 @@ bool other_chosen(bool list) {
     --select_state.clock;
     FighterRecord* other = non_player();
     if (other == nullptr || other->select_done) return true;
-    side_step(*other, chooser(), list);
+    if (list) {
+        list_side_step(*other, chooser());
+    } else {
+        select_side_step(*other, chooser());
+    }
     if (list) {
         names_draw(*other);
     } else {
@@ -174,6 +178,10 @@ void finish() {
 }
 
 }  // namespace
+
+void select_side_step_with(FighterRecord& side, const FighterRecord& pad, const SideStepForm& form) {
+    side_step(side, pad, false, form);
+}
 
 void select_list_step() {
     raw_pads_take();
@@ -204,7 +212,7 @@ void select_list_step() {
     case 1:
         --s.clock;
         for (FighterRecord& f : fighters)
-            if (f.pad_driven) side_step(f, f, true), names_draw(f);
+            if (f.pad_driven) list_side_step(f, f), names_draw(f);
         if (humans_done()) {
             s.step = 2;
             if (non_player() != nullptr) text_layer_put(kListOtherCaption.data(), 1);
@@ -262,7 +270,7 @@ void select_grid_step() {
     case 1:
         --s.clock;
         for (FighterRecord& f : fighters)
-            if (f.pad_driven) side_step(f, f, false), select_icons_draw(f);
+            if (f.pad_driven) select_side_step(f, f), select_icons_draw(f);
         if (humans_done()) s.step = 2;
         break;
     case 2:

@@ -53,6 +53,11 @@ inline constexpr std::array<uint16_t, 192> kSelectCommonColours = common_colours
 // entries from 232 + 16 x side.
 constexpr int kSideCaptionEntry = 232;
 constexpr int kSideCaptionEntries = 16;
+// The characters' names (ours), by id.
+inline constexpr const char* kCharacterNames[12] = {"ARDEN", "BRISK", "CORVO", "DALIA", "EMBER", "FENRO",
+                                                   "GARRA", "HOLLY", "IVAR",  "JUNO",  "KESTR", "LUMEN"};
+// The select's font: the texture page (832, 256).
+constexpr uint8_t kSelectFontFlags = 0x1D;
 inline constexpr auto kSelectCaption = text_script<32>(200, 0x2E, {{132, 224, "SELECT"}});
 inline constexpr auto kListSelectCaption = text_script<32>(200, 0x2E, {{112, 224, "CHOOSE"}});
 inline constexpr auto kListOtherCaption = text_script<48>(200, 0x2E, {{88, 224, "CHOOSE RIVAL"}});

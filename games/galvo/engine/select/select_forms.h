@@ -26,6 +26,10 @@ void select_join(uint8_t request, bool late);
 // The character a side starts on again when its choice is reset (the held
 // word 0x0003) in the list or grid select.
 uint8_t select_side_reset_character(const FighterRecord& side);
+// The grid select's step of one side, steered by the presses of `pad` (the
+// side itself, or the player's side for a side no player holds): the reset,
+// the confirm countdown, the cursor, the choose.
+void select_side_step(FighterRecord& side, const FighterRecord& pad);
 // Marks character n cleared (nothing in the demonstration) and reports the
 // unlock events of the count of marked characters.
 void character_clear_mark(int32_t character);

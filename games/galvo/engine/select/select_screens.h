@@ -101,6 +101,24 @@ void select_side_plays(FighterRecord& f);
 // The arcade select's step of one side over the edition's cursor: the
 // confirm countdown, `cursor`, the auto mark, the choose, the redraw.
 void arcade_side_step_with(FighterRecord& side, void (*cursor)(FighterRecord&));
+// The step of a side in the list or grid select over an edition's rules: a
+// side that finished goes back to choosing on the held word 0x0003 (counting
+// its post-confirm hold down first when `hold_counts`); the confirm
+// countdown (the grid spawns the chosen character and holds the side 48
+// frames at its end); the cursor (`human_cursor` for a pad-driven side,
+// `computer_cursor` for a side the other pad steers); the choose on a press,
+// or on the select's clock running out when `time_out_confirms`.
+struct SideStepForm {
+    void (*human_cursor)(FighterRecord&);
+    void (*computer_cursor)(FighterRecord&);
+    bool hold_counts;
+    bool time_out_confirms;
+};
+constexpr int32_t kGridHold = 48;
+void select_side_step_with(FighterRecord& side, const FighterRecord& pad, const SideStepForm& form);
+// A side's caption ("1P" or "2P" and the character's number) drawn again
+// when its character or colour changed; true when it was.
+bool select_caption_draw(FighterRecord& side);
 // Marks character n cleared (nothing in the demonstration) and reports event
 // `all_event` when more than `all_above` characters are marked, else
 // `some_event` when more than `some_above` are.

@@ -19,6 +19,7 @@
 #include "games/galvo/engine/screens/between_fights.h"
 #include "games/galvo/engine/screens/screen_state.h"
 #include "games/galvo/engine/screen_text/screen_text.h"
+#include "games/galvo/engine/select/select_data.h"
 #include "games/galvo/engine/select/select_screens.h"
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -33,7 +34,7 @@ const uint8_t kRingCharacterAt[12] = {0, 4, 1, 5, 2, 6, 3, 7, 10, 11, 9, 8};
 
 namespace {
 
-constexpr uint16_t kUp = 0x1000, kDown = 0x4000, kStart = 0x0800;
+constexpr uint16_t kStart = 0x0800;
 constexpr uint16_t kBackButton = 0x10;
 constexpr uint16_t kAttackButtons = 0x04 | 0x08 | 0x10 | 0x20 | 0x40 | 0x80;
 constexpr int32_t kMoveSound = 33, kConfirmSound = 34;
@@ -43,8 +44,6 @@ constexpr uint8_t kCursorValue = 68;
 constexpr int32_t kSelectMusic = 14;
 constexpr int32_t kStageRowY = 120;
 
-const char* const kCharacterNames[12] = {"ARDEN", "BRISK", "CORVO", "DALIA", "EMBER", "FENRO",
-                                         "GARRA", "HOLLY", "IVAR",  "JUNO",  "KESTR", "LUMEN"};
 constexpr int16_t kNameX[2] = {32, 116};
 constexpr int16_t kNameY = 176;
 const std::vector<uint8_t> kRingCaptions =
@@ -250,10 +249,10 @@ void versus_side_select(FighterRecord& f) {
         return;
     }
     if (!s.select_lock) {
-        int32_t position = kRingPositionOfCharacter[f.character < 12 ? f.character : 0];
-        if (f.buttons_new & kUp) position = position == 0 ? 11 : position - 1;
-        else if (f.buttons_new & kDown) position = position == 11 ? 0 : position + 1;
-        const uint8_t character = kRingCharacterAt[position];
+        const int32_t position =
+            versus_ring_step(kRingPositionOfCharacter[f.character < 12 ? f.character : 0], f.buttons_new,
+                             kRingPositionOfCharacter[other.character < 12 ? other.character : 0]);
+        const uint8_t character = kRingCharacterAt[position >= 0 && position < 12 ? position : 0];
         versus_shown_character(f.side) = character;
         f.character = character;
         if (character != versus_screen.shown_at_start[f.side & 1]) {

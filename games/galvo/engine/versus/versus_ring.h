@@ -20,6 +20,12 @@ void handicap_row(FighterRecord& f, uint8_t* half);
 void match_option_row(FighterRecord& f, uint8_t* half);
 void stage_row(FighterRecord& f, uint8_t* half);
 
+// The edition's step of a side's place on the ring (`position`, 0-11) by its
+// new presses (Up 0x1000, Down 0x4000), the other side's place
+// `other_position`: the new place. Each edition's program gives it (GALVO's
+// in games/galvo/program/versus/).
+int32_t versus_ring_step(int32_t position, uint16_t presses, int32_t other_position);
+
 extern const uint8_t kRingPositionOfCharacter[12];
 extern const uint8_t kRingCharacterAt[12];
 

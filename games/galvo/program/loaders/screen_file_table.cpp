@@ -1,21 +1,10 @@
-// GALVO's screen-file table: the GALVO edition's screen files, 1, 3, 4 and 7
-// sharing the first destination, 5 and 9 the third.
+// GALVO's screen-file table: the shared screens with the GALVO edition's
+// ending files (entries 5 and 6).
 #include "games/galvo/engine/loaders/loaders.h"
 
 namespace galvo {
 
-const ScreenFile screen_file_table[kScreenFileCount] = {
-    {screen_files[5], "dummy"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\selectg.bin"},
-    {screen_files[1], "host0:galvo\\prog\\bin\\vsg.bin"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\clg.bin"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\cng.bin"},
-    {screen_files[2], "host0:galvo\\prog\\bin\\endcmng.bin"},
-    {screen_files[3], "host0:galvo\\char\\gle8.chr"},
-    {screen_files[0], "host0:galvo\\prog\\bin\\openg.bin"},
-    {screen_files[4], "host0:galvo\\char\\openscr.dat"},
-    {screen_files[2], "host0:galvo\\prog\\bin\\coll.bin"},
-    {screen_files[6], "host0:galvo\\char\\collobj2.psr"},
-};
+const ScreenFileTable screen_file_table =
+    screen_file_table_of("host0:galvo\\prog\\bin\\endcmng.bin", "host0:galvo\\char\\gle8.chr");
 
 }  // namespace galvo

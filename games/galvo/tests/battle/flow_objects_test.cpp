@@ -84,7 +84,7 @@ TEST_F(FlowObjectsTest, AFlightArrivesAtThreePixelsAFrame) {
         while (!location_arrived[5] && frames < 400) {
             const int16_t x = o->x_px();
             run(o, effect_type46);
-            if (!location_arrived[5]) EXPECT_LE(std::abs(o->x_px() - x), 3);
+            if (!location_arrived[5]) { EXPECT_LE(std::abs(o->x_px() - x), 3); }
             ++frames;
         }
         EXPECT_EQ(location_arrived[5], 1);

@@ -50,7 +50,7 @@ TEST_F(PropBankTest, EachGroupOfTheStageObjectsShowsAPictureOfItsOwn) {
         EXPECT_GT(ink(p), 8) << k.name;
         for (const auto& other : seen) EXPECT_NE(p, other) << k.name << ": unlike the groups before";
         seen.push_back(p);
-        if (k.frames > 1) EXPECT_NE(picture(bank, k.first + 1), p) << k.name << ": its frames differ";
+        if (k.frames > 1) { EXPECT_NE(picture(bank, k.first + 1), p) << k.name << ": its frames differ"; }
         const TileItem* item = tile_item(bank, k.first);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->x_offset, item->cols * 8) << k.name << ": centred";

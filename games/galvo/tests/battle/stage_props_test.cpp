@@ -186,7 +186,7 @@ TEST_F(StagePropsTest, ThePerformersFinaleWaitsForTheirActs) {
     for (int i = 0; i < 120; ++i) frame();
     EXPECT_FALSE(lead->in_use);
     for (EffectObject& o : effect_pool)
-        if (o.in_use && o.type == 7) EXPECT_GE(o.sub_state, 2);
+        if (o.in_use && o.type == 7) { EXPECT_GE(o.sub_state, 2); }
 }
 
 // Stage 8: breaking a group's object bursts it; its decorations and the
@@ -228,7 +228,7 @@ TEST_F(StagePropsTest, BrokenBreakablesBurstAfterTheirHold) {
     pool16_run();
     EXPECT_EQ(live(28), 22);
     for (const EffectObject& d : effect_pool)
-        if (d.in_use && d.type == 28) EXPECT_EQ(d.index, 1);
+        if (d.in_use && d.type == 28) { EXPECT_EQ(d.index, 1); }
     EXPECT_EQ(cluster.sub_state, 2);
     EXPECT_TRUE(cluster.in_use);
     pool16_run();
@@ -252,7 +252,7 @@ TEST_F(StagePropsTest, ABreakablesDebrisBouncesUntilItsTimerEnds) {
         n = 0;
         for (EffectObject& o : effect_pool)
             if (o.in_use && o.type == 28 && n < 2) bounces += vys[n++] < 0 && o.vy > 0;
-        if (i == 79) EXPECT_EQ(live(28), 2) << "its start, then 80 frames";
+        if (i == 79) { EXPECT_EQ(live(28), 2) << "its start, then 80 frames"; }
     }
     EXPECT_GE(bounces, 2);
     EXPECT_EQ(live(28), 0);

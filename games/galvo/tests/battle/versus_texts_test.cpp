@@ -112,7 +112,7 @@ TEST_F(VersusTextsTest, TheRecordTableDrawsThePageOfSideZerosColumnWithinTheText
     ASSERT_EQ(row_text(9).size(), 12u);
     EXPECT_EQ(row_text(9).substr(10, 2), "05") << "row 17's column 11";
     for (const TextEntry& e : text_entries)
-        if (e.page != 0) EXPECT_GE(e.x, 160 + 107) << "no digit of the page of columns 0-5";
+        if (e.page != 0) { EXPECT_GE(e.x, 160 + 107) << "no digit of the page of columns 0-5"; }
 }
 
 }  // namespace

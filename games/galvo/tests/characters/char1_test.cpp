@@ -198,7 +198,7 @@ TEST_F(Char1Test, TheArmsFollowTheRapidPunches) {
         char1_work(fighters[0]).rapid_timer = 15;
         pad_states[0].held = kFwd;
         one_pass();
-        if ((fighters[0].frame_flags() & 0x7000) == 0x7000) EXPECT_EQ(arms->sub_state, 2);
+        if ((fighters[0].frame_flags() & 0x7000) == 0x7000) { EXPECT_EQ(arms->sub_state, 2); }
         dust |= live_effect(kDustType) != nullptr;
     }
     EXPECT_TRUE(dust);

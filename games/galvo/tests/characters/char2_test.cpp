@@ -56,7 +56,7 @@ TEST_F(Char2Test, TheRisingCommandsKickComesInItsWindowByStrength) {
         for (int n = 0; n < c.after; ++n) track(0x1000);
         track(0x1000, c.kick);
         EXPECT_EQ(f.action() == 6, c.starts);
-        if (c.starts) EXPECT_EQ(char2_work(f).rising_strength, button_strength(c.kick, true));
+        if (c.starts) { EXPECT_EQ(char2_work(f).rising_strength, button_strength(c.kick, true)); }
     }
 }
 

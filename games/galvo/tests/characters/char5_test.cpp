@@ -154,9 +154,9 @@ TEST_F(Char5Test, TheDivingKickBouncesByTheView) {
         uint8_t facing;
         bool toward_larger;
     };
-    const Case cases[] = {{camera.x_px() + 95, -512, 0, true},  {camera.x_px() + 289, 512, 1, false},
-                          {camera.x_px() + 200, -512, 1, false}, {camera.x_px() + 200, 512, 0, true},
-                          {camera.x_px() + 200, 0, 1, true}};
+    const auto at = [](int dx) { return static_cast<int16_t>(camera.x_px() + dx); };
+    const Case cases[] = {{at(95), -512, 0, true},  {at(289), 512, 1, false}, {at(200), -512, 1, false},
+                          {at(200), 512, 0, true},  {at(200), 0, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " vx " << c.vx);
         FighterRecord& f = fresh();

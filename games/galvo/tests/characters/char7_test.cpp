@@ -208,7 +208,7 @@ TEST_F(Char7Test, TheSlidesTravelByStrength) {
         const bool slide = fighters[0].attack_variant % 2 == 1 || fighters[0].attack_variant == 4;
         EXPECT_EQ(slide, c.travel != 0) << "gap " << fighters[0].gap;
         while (fighters[0].action() == 5) pad_states[0].held = kDown, one_pass();
-        if (c.travel != 0) EXPECT_EQ(fighters[0].x_px() - before, c.travel);
+        if (c.travel != 0) { EXPECT_EQ(fighters[0].x_px() - before, c.travel); }
         before = 0;
     }
 }
@@ -312,7 +312,7 @@ TEST_F(Char7Test, TheComputersAirborneActionAsksForTheDiveOnTheThrowRequest) {
         cpu_air_step();
         EXPECT_EQ(f.action() == 5 && f.attack_kind == 2, c.dives);
         EXPECT_EQ(f.attacking, c.dives ? 1 : 0);
-        if (!c.dives) EXPECT_EQ(f.action(), 2);
+        if (!c.dives) { EXPECT_EQ(f.action(), 2); }
     }
 }
 

@@ -117,7 +117,7 @@ void hovers(const Trace& t) {
         ++frames;
         EXPECT_EQ(t[i].x - t[i - 1].x, Speed * 256) << "frame " << frames;
         // The last hover frame moves with the fall's acceleration.
-        if (t[i].step == 4) EXPECT_EQ(t[i].y, t[i - 1].y) << "level in the hover";
+        if (t[i].step == 4) { EXPECT_EQ(t[i].y, t[i - 1].y) << "level in the hover"; }
     }
     EXPECT_EQ(frames, Frames);
     EXPECT_EQ(t.back().airborne, 0);

@@ -103,7 +103,7 @@ protected:
     }
 
     static bool ending_file(const std::string& part) {
-        for (const char* p : {"G_E", "K_KANJI", "ENDCMN", "GLE", "ZLE", "MOJI", "GURA", "Z_E", "Z_S"})
+        for (const char* p : {"G_E", "K_KANJI", "ENDCMN", "GLE", "ZLE", "MOJI", "GURA", "QURA", "Z_E", "Z_S"})
             if (part.rfind(p, 0) == 0) return true;
         return false;
     }

@@ -213,7 +213,7 @@ TEST_F(RollObjectsTest, Characters1_8And11StartWithTheirOwnCompanionObjects) {
             if (!o.in_use || o.type < 193 || o.owner.get() != self) continue;
             ++found;
             EXPECT_EQ(o.type, k.type) << int(k.c);
-            if (k.c == 1) EXPECT_EQ(o.param, 1);
+            if (k.c == 1) { EXPECT_EQ(o.param, 1); }
             if (k.c == 11) {
                 EXPECT_EQ(o.sub_type, 1);
                 EXPECT_EQ(o.bank, 133);

@@ -71,7 +71,7 @@ TEST_F(SpecialRoundTest, TheTargetAndTheCratesStandUntilTheClockRunsOut) {
         EXPECT_EQ(round_work.round_clock, 0) << stage;
         EXPECT_EQ(round_work.stage_cleared, 0) << stage;
         EXPECT_EQ(o.max_pool16, stage == 12 ? 5 : 10) << stage;
-        if (stage == 14) EXPECT_EQ(crates_left, 6);
+        if (stage == 14) { EXPECT_EQ(crates_left, 6); }
     }
 }
 

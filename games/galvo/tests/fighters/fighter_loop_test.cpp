@@ -1,6 +1,6 @@
 // The fighter loop's frame: the drawn update order, a throw's double runs,
 // the post-step held off after a throw, the computer fighter's set-up and
-// the per-side values of the frame's start.
+// the per-side values of the frame's start, the reactable mark after it.
 #include "games/galvo/engine/fighters/fighter_loop.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +254,30 @@ TEST_F(FighterLoopTest, TheIdlePulseRunsOnTheGroundWithoutAWalk) {
         f.throw_lock = l[0];
         idle_pulse_update(&f);
         EXPECT_EQ(f.throw_lock, l[1]);
+    }
+}
+
+// After its routine a fighter's frame marks whether its attack may be
+// reacted to: GALVO's reaction class is byte 21 of the current frame.
+uint8_t marked_frame[24];
+
+TEST_F(FighterLoopTest, AFightersFrameEndsWithTheReactableMarkOfByte21) {
+    struct Case {
+        uint8_t attacking, byte21, byte22;
+        uint8_t marked;
+    } const cases[] = {{1, 6, 0, 1}, {1, 0, 6, 0}, {1, 255, 6, 0}, {0, 6, 6, 0}};
+    probed_fighters();
+    fighter_probe = nullptr;
+    FighterRecord& f = fighters[0];
+    for (const Case& c : cases) {
+        marked_frame[21] = c.byte21, marked_frame[22] = c.byte22;
+        f.anim = marked_frame;
+        f.active() = 1;
+        f.attacking = c.attacking;
+        f.reactable_move = uint8_t(1 - c.marked);
+        fighter_update(&f);
+        EXPECT_EQ(f.reactable_move, c.marked)
+            << "attacking " << int(c.attacking) << " byte 21 " << int(c.byte21) << " byte 22 " << int(c.byte22);
     }
 }
 

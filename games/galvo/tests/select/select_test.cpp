@@ -232,7 +232,7 @@ TEST_F(SelectTest, AnArcadeSelectIgnoresItsFirstThirtyFramesAndEndsAfterTheIntro
                     if (seen.done_at >= 0 && seen.arrived_at < 0 && flow_signal < 0) seen.arrived_at = frame;
                     if (select_finished) {
                         seen.character = fighters[0].character;
-                        seen.marked = run_state.stage >= 0 && run_state.stage < 12 && location_arrived[run_state.stage];
+                        seen.marked = run_state.stage < 12 && location_arrived[run_state.stage];
                         seen.finished_at = frame;
                         seen.stage = run_state.stage;
                         task_end();
@@ -252,7 +252,7 @@ TEST_F(SelectTest, AnArcadeSelectIgnoresItsFirstThirtyFramesAndEndsAfterTheIntro
     // The stage intro is the map marker's flight from the chosen character's
     // place to the stage's: its 50-frame wait first, its arrival the signal.
     ASSERT_GT(seen.arrived_at, 0) << "the travelling marker arrived";
-    if (seen.character != seen.stage) EXPECT_GT(seen.arrived_at, seen.done_at + 50);
+    if (seen.character != seen.stage) { EXPECT_GT(seen.arrived_at, seen.done_at + 50); }
     EXPECT_NEAR(seen.finished_at, seen.arrived_at + 120, 2) << "120 frames after the arrival";
     EXPECT_TRUE(seen.marked) << "the stage's place is marked arrived";
     EXPECT_GE(seen.stage, 0);

@@ -102,7 +102,7 @@ TEST_F(Mira2Waves, AListEntryOutsideTheRoutineTableCallsNothingAndCountsNothing)
         EXPECT_EQ(w.child[4], 0u) << "no gunner fills the word";
         EXPECT_EQ(game_state.objects.enemy_count, 0) << "no enemy counted in";
         for (const GameObject& o : game_state.objects.pool_a)
-            if (&o != c) EXPECT_EQ(o.head.state, kObjFree) << "nothing made";
+            if (&o != c) { EXPECT_EQ(o.head.state, kObjFree) << "nothing made"; }
         // Each look still spends one of the quota, as a refused release does,
         // so the controller ends.
         EXPECT_EQ(w.wave_left, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/enemy_placements.h"
@@ -108,10 +109,15 @@ void put_stage_cells(std::vector<uint8_t>& image) {
             rom_put8(image, 0, 0xB659 + 4 * s + k, 40 + 12 * record);
         }
         rom_put8(image, 0, 0xB56C + s, mode7_stage(s) ? 7 : 1);
-        rom_put8(image, 0, 0xB576 + 4 * s, s == 0 ? 0x70 : s == 5 ? 0x7E : 0x50 + s);
+        rom_put8(image, 0, 0xB576 + 4 * s, s == 3 ? 0x70 : s == 4 ? 0x7E : 0x50 + s);
         rom_put8(image, 0, 0xB577 + 4 * s, s % 2 == 0 ? 0x5A + s : 0);
         rom_put8(image, 0, 0xB578 + 4 * s, 0x64 + s);
-        for (uint32_t t : {0xB59Eu, 0xB5A8u, 0xB5B2u}) rom_put8(image, 0, t + s, 0);
+        // The title's three text blocks: upload records 7, 15 and 23 (VRAM word
+        // 0x7000, where no layer of a stage reads), so that they leave the
+        // tile maps and the characters the stage shows.
+        rom_put8(image, 0, 0xB59E + s, 7 * 7);
+        rom_put8(image, 0, 0xB5A8 + s, 7 * 15);
+        rom_put8(image, 0, 0xB5B2 + s, 7 * 23);
         rom_put8(image, 0, 0xB633 + s, 1 + s);
     }
     rom_put16(image, 0, 0xB63D + 10, kSectionEnd);
@@ -210,11 +216,28 @@ const std::vector<PlacedObject>& screens_objects() {
     return kList;
 }
 
+std::string stage_text(uint32_t stage) { return "STAGE " + std::to_string(stage + 1); }
+
+// The stages' text lists (bank 00 $D900: a word per stage, the lists after
+// the ten words): each one string, stage_text(s) at kStageTextOffset.
+static void put_stage_texts(std::vector<uint8_t>& image) {
+    uint32_t at = kStageTextTable + 2 * kScrollStages;
+    for (uint32_t s = 0; s < kScrollStages; ++s) {
+        rom_claim8(image, 0, kStageTextTable + 2 * s, at & 0xFF, "stage texts");
+        rom_claim8(image, 0, kStageTextTable + 2 * s + 1, at >> 8, "stage texts");
+        std::vector<uint8_t> list = {kStageTextOffset & 0xFF, kStageTextOffset >> 8};
+        for (char c : stage_text(s)) list.push_back(static_cast<uint8_t>(c));
+        list.insert(list.end(), {0, 0xFF, 0xFF});
+        for (uint8_t v : list) rom_claim8(image, 0, at++, v, "stage texts");
+    }
+}
+
 void put_stage_maps(std::vector<uint8_t>& image) {
     put_blocks(image);
     put_sections(image);
     put_layers(image);
     put_stage_cells(image);
+    put_stage_texts(image);
     put_object_lists(image);
 }
 

@@ -5,9 +5,10 @@
 // the camera's windows ($B7D5) and left-limit flags ($B8FE), the section
 // ends ($B63D) and starts ($B659), the stage levels ($B552), BG modes
 // ($B56C), name texts ($B576), text blocks ($B59E, $B5A8, $B5B2), tunes
-// ($B633), the flash's bits ($B5BC, $B5BE), the types' score entries
-// ($BE56), and in bank 04 the stages' object lists ($8000) with the column
-// steps ($8AD3, $8AD7) and the axis selectors ($8C2B).
+// ($B633), the flash's bits ($B5BC, $B5BE), the stages' text lists
+// ($D900), the types' score entries ($BE56), and in bank 04 the stages'
+// object lists ($8000) with the column steps ($8AD3, $8AD7) and the axis
+// selectors ($8C2B).
 //
 // Every tile word of a block's upper 12 rows names its place inside its 256
 // x 256-pixel block: the tile number is the tile's column (bits 0-4) and the
@@ -20,11 +21,17 @@
 // block, which the stage set-up's stand-in shows as the layers' graphics.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace morevant::writer {
 
 constexpr uint32_t kScrollStages = 10;
+// The stages' text lists (bank 00 $D900, a word per stage): one string each,
+// at map-buffer byte offset kStageTextOffset (row 9, column 2).
+constexpr uint32_t kStageTextTable = 0xD900;
+constexpr uint16_t kStageTextOffset = 9 * 64 + 2 * 2;
+std::string stage_text(uint32_t stage);
 constexpr uint32_t kBlockKinds = 7;
 constexpr uint8_t kBlockBank = 2;
 // Section 0 (the playfield, layer 1): 16 x 2 blocks; section 1 (layer 2's

@@ -165,6 +165,8 @@ std::array<std::vector<uint8_t>, kMapStreams> build_streams() {
     // 3: a status line: a literal run and a blank run.
     literal(s[3], 0x0700, {0x2830, 0x2831, 0x2832, 0x2833, 0x2834, 0x2835, 0x2836, 0x2837});
     repeat(s[3], 0x0710, 24, 0x0020);
+    // 4-23: a band of the picture's own tile over row 4.
+    for (uint32_t n = 4; n < kMapStreams; ++n) repeat(s[n], 0x0100, 32, picture_band_word(n));
     for (auto& stream : s) stream.push_back(0);
     return s;
 }

@@ -111,9 +111,14 @@ constexpr uint16_t set_colour(uint32_t s, uint32_t c) {
     return static_cast<uint16_t>((c & 31) | ((s * 2 + c / 32) & 31) << 5 | ((s + c) & 31) << 10);
 }
 
-// ---- Packed map streams (bank 04): the table at $A122 and streams 0-3.
+// ---- Packed map streams (bank 04): the table at $A122 and streams 0-23:
+// 0-3 the stage start's, the title's and the continue screen's pictures, 5-11
+// the final roll's pages, 12-23 the ending's interludes (segment n picture 12
+// + n, table offset 24 + 2n); 4 and 5-23 a band of their own tile.
 constexpr uint32_t kMapStreamTable = 0xA122;
-constexpr uint32_t kMapStreams = 4;
+constexpr uint32_t kMapStreams = 24;
+// The tile word of picture n's band (n 4-23): row 4, 32 words.
+constexpr uint16_t picture_band_word(uint32_t n) { return static_cast<uint16_t>(0x0400 + n); }
 // The stream's bytes (from the command of the first to the closing 0).
 const std::vector<uint8_t>& map_stream(uint32_t n);
 // The stream's address in bank 04.

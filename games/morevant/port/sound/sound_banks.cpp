@@ -97,6 +97,10 @@ void load_extra_sound_bank() {
     read_part(kPartExtraBankBody, kExtraBodyAt, kExtraBodyBytes);
     disc_music_pause(0);
     bank_numbers[2] = kExtraBankNumber;
+    // An extra bank loaded before (the continue screen loads it each time it
+    // shows) gives its slot back first, so that repeated loads do not use up
+    // the driver's bank slots.
+    if (snd_bank_slot(extra_bank).header == extra_bank_header().data()) snd_bank_close(extra_bank);
     extra_bank = open_bank(extra_bank_header().data());
     snd_bank_load_body(emu_at(kExtraBodyAt), kExtraSoundMemory, extra_bank);
 }

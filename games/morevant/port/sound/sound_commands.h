@@ -42,6 +42,8 @@ extern void (*sound_command_observer)(int32_t command);
 // ending has started, for a stage bank already loaded, or a number past the
 // table.
 void select_stage_sound_bank(int32_t number);
+// The extra bank from the data file (the sound test's and the continue
+// screen's): one loaded before is released first.
 void load_extra_sound_bank();
 // The ending's bank, sequence and music (command 0x16).
 void start_ending_sound();

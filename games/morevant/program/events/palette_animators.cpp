@@ -6,6 +6,7 @@
 #include "games/morevant/program/objects/hitter_groups.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/sprites/frame_changes.h"
+#include "games/morevant/program/tasks/display_setup.h"
 
 namespace morevant {
 
@@ -92,7 +93,7 @@ void xr_weapon_icon_update() {
     b(0x1170) = 0;
     b(0x14B3) = 0;
     xr_clear_player_hitters();
-    xr_weapon_hitbox_load();
+    xr_load_area_params();
     b(kShownWeapon) = b(kWeapon);
     start_animation(kWeaponIconRecord, b(kWeapon));
     const uint32_t entry = kIconColours + static_cast<uint8_t>(6 * b(kWeapon));

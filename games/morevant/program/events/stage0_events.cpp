@@ -3,7 +3,7 @@
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/runtime/cells.h"
-#include "games/morevant/program/video/tile_attributes.h"
+#include "games/morevant/program/video/stage_tables.h"
 
 namespace morevant {
 
@@ -75,7 +75,7 @@ void run_layer_ride(uint16_t index) {
     if (x == 0) {
         x = 22;
         *reg_x.w = 22;
-        xr_stage_tile_attributes_patch();
+        xr_apply_stage_param_list();
     }
     system_task_start(kLayerRideEntry, x, kSideTaskOffset);
     do sleep(1);

@@ -5,10 +5,11 @@
 // sprites hidden, the object lists' set-up, the base palette rows and the
 // display on are the runtime's routines under these names; the opening's
 // text-window tasks, fades and text-screen mode are ../scenes/opening_title.h's.
-// The port layer's primitive pools and interlude sound bank and the weapon's
-// hit box have not landed yet: screen_calls_seam.cpp holds checked stand-ins
-// (each notes its name) until their files replace them; the data blocks'
-// stand-in is ../scenes/data_block_seam.h.
+// The port layer's services the screens take by the port's own names: the
+// data parts (load_data_part, ../../port/files/data_parts.h), the tile
+// primitive pools' reset (reset_tile_prims, ../../port/video/frame/
+// scene_setup.h) and the extra sound bank the continue screen sounds from
+// (load_extra_sound_bank, ../../port/sound/sound_commands.h).
 #pragma once
 #include <cstdint>
 
@@ -37,14 +38,8 @@ inline void xr_display_on() { xr_set_full_brightness(); }
 // WRAM $031E-$1FB1 = 0.
 inline void xr_work_area_clear() { xr_clear_game_ram(); }
 
-// Stand-ins.
-void port_reset_primitive_pools();
-void load_interlude_sound_bank();
-// The weapon's hit box loaded (the weapon icon's update calls it after the
-// player's hitters are cleared, ../objects/hitter_groups.h).
-void xr_weapon_hitbox_load();
-
-// The frame composer's fixed-brightness flag (the port layer's cell).
+// The frame composer's fixed-brightness flag (a host cell of the screens,
+// set while the game-over music is asked for; game_screens.cpp).
 extern uint8_t fixed_brightness_flag;
 
 }  // namespace morevant

@@ -17,7 +17,7 @@ constexpr uint8_t kClosed = 112;
 
 uint16_t w16(uint32_t v) { return static_cast<uint16_t>(v); }
 
-void sleep_until_closed() {
+[[noreturn]] void sleep_until_closed() {
     do {
         enemy::next_frame();
         xr_obj_tick_timer();

@@ -43,7 +43,7 @@ bool not_taken(bool block_counts) {
     return (b(kSlot0HitPoints) & 0x80) != 0;
 }
 
-void form_pickup_kind(uint8_t sound, uint8_t companion, uint8_t script) {
+[[noreturn]] void form_pickup_kind(uint8_t sound, uint8_t companion, uint8_t script) {
     obj::f(kTakenSound) = sound;
     if (companion != 0) obj::f(kSlot50Companion) = companion;
     prize_script(0x20, script);

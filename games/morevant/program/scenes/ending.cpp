@@ -65,7 +65,7 @@ void interlude() {
     *reg_a.w = 0x0045;
     xr_fill_map_buffer();
     *reg_a.w = cells::rom_b(0, kInterludePictures + segment);
-    xr_draw_map_picture();
+    xr_unpack_map_stream_by_index();
     if (segment == 8)
         for (uint32_t i = 0; i < 8; ++i) wr16(wram7f(kSegment8Map + 2 * i), kSegment8Words[i]);
     wait_frames(1);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/system_tasks.h"
@@ -12,12 +13,12 @@
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/runtime/frame_step.h"
 #include "games/morevant/program/runtime/system_control.h"
-#include "games/morevant/program/scenes/data_block_seam.h"
 #include "games/morevant/program/scenes/screen_services.h"
 #include "games/morevant/program/sprites/anim_scripts.h"
 #include "games/morevant/program/stage/stage_services.h"
 #include "games/morevant/program/tasks/display_setup.h"
 #include "games/morevant/program/video/palettes.h"
+#include "games/morevant/program/video/vram_transfers.h"
 
 namespace morevant {
 
@@ -92,7 +93,7 @@ void xr_final_sequence() {
 }
 
 void xr_final_roll_setup() {
-    load_data_block(13);
+    load_data_part(13);
     video.band_mode_flag = 1;
     xr_nmi_disable();
     xr_force_blank();
@@ -104,7 +105,7 @@ void xr_final_roll_setup() {
     vram_block(43);
     text_draw(0, 175);
     *reg_a.w = 98;
-    xr_vram_block_at();
+    xr_vram_upload_by_offset();
     text_draw(0, 168);
     vram_block(47);
     text_setup(0, 42);
@@ -192,7 +193,7 @@ void xr_final_roll_page() {
         }
         *reg_a.w = static_cast<uint16_t>(2 * page);
         *reg_x.w = 0;
-        xr_draw_map_picture();
+        xr_unpack_map_stream_by_index();
     }
     ++cells::b(kRollPage);
 }

@@ -52,7 +52,7 @@ void text(uint16_t x, uint16_t y) {
 }
 void block_at(uint8_t a) {
     *reg_a.w = a;
-    xr_vram_block_at();
+    xr_vram_upload_by_offset();
 }
 void block_setup(uint8_t a) {
     *reg_a.w = a;
@@ -271,7 +271,7 @@ void xr_title_screen() {
         block_at(98);
         screen_mode(5);
         *reg_a.w = 2;
-        xr_draw_map_picture();
+        xr_unpack_map_stream_by_index();
         palette_set(11);
         for (uint32_t i = 0; i < kTitleColourBytes; ++i) *wram7e(kPaletteBuffer + i) = title_colours()[i];
         xr_init_object_lists();

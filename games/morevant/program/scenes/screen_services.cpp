@@ -3,6 +3,7 @@
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/stage/stage_services.h"
+#include "games/morevant/program/video/vram_transfers.h"
 
 namespace morevant {
 
@@ -13,10 +14,6 @@ void xr_text_setup() {
     xr_text_draw();
 }
 
-void xr_vram_block_setup() {
-    *ppu_reg(0x2115) = 0x80;
-    *reg_a.w = static_cast<uint16_t>(7 * (*reg_a.b));
-    xr_vram_block_at();
-}
+void xr_vram_block_setup() { xr_vram_upload_by_index(); }
 
 }  // namespace morevant

@@ -1,11 +1,13 @@
 #include "games/morevant/program/screens/game_screens.h"
 
+#include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/machine/morevant_main.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/sound/sound_driver.h"
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/port/video/frame/scene_setup.h"
 #include "games/morevant/program/events/palette_animators.h"
 #include "games/morevant/program/events/scroll_triggers.h"
 #include "games/morevant/program/flow/screen_calls.h"
@@ -13,7 +15,6 @@
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
-#include "games/morevant/program/scenes/data_block_seam.h"
 #include "games/morevant/program/sprites/sprite_frames.h"
 #include "games/morevant/program/stage/stage_services.h"
 #include "games/morevant/program/stage/stage_setups.h"
@@ -23,6 +24,8 @@
 #include "shell/platform/psx/sound.h"
 
 namespace morevant {
+
+uint8_t fixed_brightness_flag = 0;
 
 const uint8_t kRestartStages[20] = {0, 0, 1, 1, 2, 2, 3, 4, 3, 4, 3, 4, 6, 6, 7, 7, 8, 8, 9, 9};
 
@@ -46,7 +49,7 @@ void text(uint16_t x, uint16_t y) {
 }
 void block(uint8_t a) {
     *reg_a.w = a;
-    xr_vram_block_at();
+    xr_vram_upload_by_offset();
 }
 void window_b_then_leave() {
     xr_start_window_task_b();
@@ -122,7 +125,7 @@ void record_game_over_progress() {
 
 void xr_game_over_screen() {
     record_game_over_progress();
-    port_reset_primitive_pools();
+    reset_tile_prims();
     common_setup();
     const uint8_t stage = b(kStage);
     xr_nmi_disable();
@@ -144,9 +147,9 @@ void xr_game_over_screen() {
 
 void xr_continue_screen() {
     scene_set_menu_lock(-1, -1);
-    load_interlude_sound_bank();
+    load_extra_sound_bank();
     select_stage_sound_bank(1);
-    load_data_block(12);
+    load_data_part(12);
     xr_nmi_disable();
     xr_force_blank();
     text(0, 147);
@@ -160,7 +163,7 @@ void xr_continue_screen() {
     *reg_a.w = 21;
     xr_text_screen_mode();
     *reg_a.w = 4;
-    xr_draw_map_picture();
+    xr_unpack_map_stream_by_index();
     xr_draw_lives();
     xr_draw_credits();
     xr_init_object_lists();

@@ -1,5 +1,6 @@
 #include "games/morevant/program/screens/stage_name_screen.h"
 
+#include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/system_tasks.h"
@@ -9,11 +10,11 @@
 #include "games/morevant/program/objects/object_placement.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/runtime/system_control.h"
-#include "games/morevant/program/scenes/data_block_seam.h"
 #include "games/morevant/program/screens/game_screens.h"
 #include "games/morevant/program/scroll/scroll_words.h"
 #include "games/morevant/program/sprites/sprite_frames.h"
 #include "games/morevant/program/stage/stage_services.h"
+#include "games/morevant/program/video/vram_transfers.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/platform/draw/draw.h"
 #include "shell/platform/draw/env.h"
@@ -39,7 +40,7 @@ void text(uint16_t x, uint16_t y) {
 }
 void block(uint8_t a) {
     *reg_a.w = a;
-    xr_vram_block_at();
+    xr_vram_upload_by_offset();
 }
 bool pressed() { return (b(0x02BC) & kHeldMaskHigh) != 0 || (b(0x02BB) & kHeldMaskLow) != 0; }
 
@@ -56,8 +57,8 @@ void xr_logo_screen_entry() {
 }
 
 void xr_logo_screen_setup() {
-    load_data_block(2);
-    port_reset_primitive_pools();
+    load_data_part(2);
+    reset_tile_prims();
     reset_game_state();
     xr_sound_command_f0();
     xr_force_blank();

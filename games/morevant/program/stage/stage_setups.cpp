@@ -10,7 +10,9 @@
 #include "games/morevant/program/runtime/system_control.h"
 #include "games/morevant/program/scenery/banded_background.h"
 #include "games/morevant/program/stage/stage_services.h"
+#include "games/morevant/program/stage/stage_texts.h"
 #include "games/morevant/program/tasks/display_setup.h"
+#include "games/morevant/program/video/byte_tilemap.h"
 #include "games/morevant/program/video/vram_transfers.h"
 
 namespace morevant {
@@ -31,7 +33,7 @@ void text(uint8_t entry) {
 }
 void block(uint8_t offset) {
     *reg_a.w = offset;
-    xr_vram_block_at();
+    xr_vram_upload_by_offset();
 }
 void task(uint32_t entry, uint32_t parameter, uint32_t offset) { system_task_start(entry, parameter, offset); }
 void dp(uint32_t cell, uint8_t v) { *direct_cell(cell) = v; }
@@ -64,7 +66,7 @@ void xr_stage_title_draw() {
     const uint8_t k = static_cast<uint8_t>(4 * b(kStage));
     const uint8_t first = cells::rom_b(0, kStageNames + k);
     text(first);
-    if (first == 0x70 || first == 0x7E) xr_stage_name_graphics();
+    if (first == 0x70 || first == 0x7E) xr_build_byte_tile_pixels();
     else block(0x54);
     const uint8_t second = cells::rom_b(0, kStageNames + 1 + k);
     if (second != 0) text(second);
@@ -141,7 +143,7 @@ void xr_stage_setup_6() {
     text(0xE0);
     for (uint16_t g : {0, 7, 14, 21}) {
         *reg_a.w = g;
-        xr_vram_strip_upload();
+        xr_copy_tilemap_rect();
     }
     task(96, 12, 48);
     task(84, 12, 120);
@@ -153,7 +155,8 @@ void xr_stage_setup_8() {}
 void xr_stage_setup_9() { b(0x15F1) = 0; }
 
 void xr_rotation_stage_setup() {
-    xr_mode7_map_build();
+    *reg_a.w = *reg_x.w;
+    xr_build_byte_tilemap();
     b(0x19EC) = 0;
     *ppu_reg(0x2133) = 0x40;
     for (uint32_t c = 0x1FA0; c <= 0x1FA3; ++c) b(c) = 1;

@@ -21,6 +21,7 @@
 #include "games/morevant/program/tasks/display_setup.h"
 #include "games/morevant/program/video/palettes.h"
 #include "games/morevant/program/video/stage_tables.h"
+#include "games/morevant/program/video/vram_transfers.h"
 
 namespace morevant {
 
@@ -80,7 +81,6 @@ void xr_stage_start() {
     xr_build_sprite_frames();
     xr_clear_game_ram();
     xr_init_object_slots();
-    xr_flash_palettes_build();
     xr_stop_system_tasks();
     xr_clear_buffer_b000();
     weapon_and_form();
@@ -115,13 +115,13 @@ void xr_stage_start() {
     *direct_cell(0x4F) = 0;
     xr_nmi_disable();
     xr_stage_title_draw();
-    xr_grid_9e00_init();
+    xr_flash_palettes_build();
     b(0x1FA5) = b(0x1FA6) = 0;
     b(0x1FA7) = 3;
     b(0x1FAA) = 10;
     b(0x1FA9) = 32;
     *reg_a.w = 0;
-    xr_draw_map_picture();
+    xr_unpack_map_stream_by_index();
     *direct_cell(0x65) = 0x43;
     b(kClockMinutes) = 5;
     b(kClockTens) = b(kClockSeconds) = b(kClockFrames) = 0;

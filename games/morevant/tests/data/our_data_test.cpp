@@ -128,8 +128,14 @@ TEST_F(OurDataTest, EachMapStreamDecodesAsThePlainDecoderReadsIt) {
         xr_unpack_map_stream_by_index();
         EXPECT_EQ(0, std::memcmp(wram7f(kMapBuffer), ref.buffer.data(), kMapBufferBytes));
         EXPECT_EQ(cells::b(kMapBufferGo), asked + 1);
+        if (n == 3) EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0700)), 0x2830) << "stream 3's status line";
     }
-    EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0700)), 0x2830) << "stream 3's status line";
+    EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0100)), writer::picture_band_word(23)) << "the last interlude's band";
+    EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x013E)), writer::picture_band_word(23));
+    // Every picture a screen asks for has its own stream: the table's words
+    // at the offsets the callers pass are the streams' addresses.
+    for (uint32_t n = 0; n < writer::kMapStreams; ++n)
+        EXPECT_EQ(cells::rom_w(4, 0xA122 + 2 * n), writer::map_stream_address(n)) << n;
 }
 
 TEST_F(OurDataTest, TheGraphicsRequestsAndScrollPagesSendOurData) {

@@ -97,12 +97,18 @@ TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
     seam_log_clear();
     seam_log_keep(true);
     rom_words(0x04, 0xA035 + 6 * 3, {0x0AAA, 0x0BBB, 0x0CCC});
+    // Area 3's two hit-box words: ROM 00:$B984 + 6 and $B9A4 + 6.
+    rom_words(0x00, 0xB984 + 2 * 3, {0x1357});
+    rom_words(0x00, 0xB9A4 + 2 * 3, {0x2468});
+    cells::set_w(0x1F25, 0x1111);
+    cells::set_w(0x1F27, 0x2222);
     cells::b(0x14D3) = 3;
     cells::b(0x0339) = 3;
     cells::b(0x1170) = 7;
     xr_weapon_icon_update();
     EXPECT_EQ(cells::b(0x0331), 0) << "the same weapon: nothing";
     EXPECT_EQ(cells::b(0x1170), 7);
+    EXPECT_EQ(cells::w(0x1F25), 0x1111) << "the hit box stays";
     cells::b(0x0339) = 1;
     cells::b(0x14B3) = 4;
     cells::b(0x1447) = 2;  // group B's free count: the hitters' clear puts back 8
@@ -117,7 +123,8 @@ TEST_F(PaletteAnimatorsTest, TheWeaponIconChangesOnlyWithTheWeapon) {
     EXPECT_EQ(cells::b(0x0331), 1);
     EXPECT_EQ(*reg_d, kWeaponIconRecord) << "D left at the icon's record";
     EXPECT_EQ(cells::b(0x1447), 8) << "the player's hitters cleared";
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_weapon_hitbox_load"}));
+    EXPECT_EQ(cells::w(0x1F25), 0x1357) << "the new weapon's hit box";
+    EXPECT_EQ(cells::w(0x1F27), 0x2468);
     seam_log_keep(false);
     seam_log_clear();
 }

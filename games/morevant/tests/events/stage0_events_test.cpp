@@ -15,6 +15,7 @@
 #include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/events/stage0_events.h"
 #include "games/morevant/program/seam_log.h"
+#include "games/morevant/program/video/stage_tables.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -45,6 +46,10 @@ void stage0_rom() {
     rom_bytes(0, kStage0FirstIndex, {0, 5});
     rom_words(0, kStage0Bases, {0x0000, 0x0100});
     rom_bytes(0, 0x9000, {1, 1, 2, 0x10, 0x00, 0xAA, 0xAA, 0xBB, 0xBB});
+    // Tile attribute patch 22: the list at 04:$942E + 22 gives offset 0x100
+    // from $9446, where one pair sets attribute 0x90 to 0x5A.
+    rom_words(4, kStageListOffsets + 22, {0x0100});
+    rom_bytes(4, kStageDefaults + 0x100, {0x90, 0x5A, 0xFF});
 }
 
 class Stage0EventsTest : public TaskRunTest {
@@ -97,7 +102,8 @@ TEST_F(Stage0EventsTest, PastEveryThresholdTheSeventeenEventsFireInTurnAndTheTas
     for (const std::string& t : task_log())
         if (t.rfind("ride", 0) == 0) rides.push_back(t);
     EXPECT_EQ(rides, (std::vector<std::string>{"ride 22 0", "ride 1 1", "ride 2 2"}));
-    EXPECT_EQ(seam_log(), (std::vector<std::string>{"xr_stage_tile_attributes_patch"}));
+    EXPECT_EQ(cells::b(kStageParams + 0x90), 0x5A) << "the tile attribute patch 22 applied";
+    EXPECT_EQ(cells::b(kStageParams + 0x91), 0) << "and no more than its one pair";
     EXPECT_EQ(*system_task_slot(3), kTaskFree) << "the task ended";
     EXPECT_EQ(cells::w(0xB010), 0xAAAA);
     EXPECT_EQ(cells::w(0xB050), 0xBBBB) << "the next word one map row down";

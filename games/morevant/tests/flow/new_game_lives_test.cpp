@@ -11,6 +11,7 @@
 
 #include "games/morevant/interfaces/game_area.h"
 #include "games/morevant/port/machine/emu_machine.h"
+#include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/program/flow/flow_routines.h"
 #include "games/morevant/program/flow/new_game_lives.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         seam_log_keep(true);
+        sound_command_observer = [](int32_t c) { seam_note(("sound " + std::to_string(c & 0xFF)).c_str()); };
         g_calls.clear();
         saved_area_ = game_area();
         flow_shell.note_miss = [] { g_calls.push_back("miss"); };
@@ -50,6 +52,7 @@ protected:
     }
     void TearDown() override {
         seam_log_keep(false);
+        sound_command_observer = nullptr;
         flow_shell_reset();
         test_program().frame_work = nullptr;
         game_area() = saved_area_;
@@ -125,9 +128,10 @@ TEST_F(NewGameLivesTest, APendingCheckpointIsRestoredOnceAndCleared) {
 // their 240 frames between the text windows; the continue screen until the
 // choice, given 100 frames into its wait as the choice cursor reports it):
 // the shell's calls in order, the screens shown (each by a call of another
-// subject only it makes: the time-up screen's text 77 without the stage's
-// title before it, the game-over screen's primitive pools, the continue
-// screen's interlude sound bank), the
+// screen only it makes: the time-up screen's text 77 without the stage's
+// title before it, the game-over screen's music (command 17), the continue
+// screen's music (command 19); the sound commands are noted in the log of
+// the text draws, in their order), the
 // restart stage (stage 5 restarts at 3), the lives, the credits, the
 // continue count, the weapon, the mode.
 std::vector<std::string> screens_shown() {
@@ -141,8 +145,8 @@ std::vector<std::string> screens_shown() {
             if (!title) shown.push_back("time up");
             title = false;
         }
-        if (e == "port_reset_primitive_pools") shown.push_back("game over");
-        if (e == "load_interlude_sound_bank") shown.push_back("continue");
+        if (e == "sound 17") shown.push_back("game over");
+        if (e == "sound 19") shown.push_back("continue");
     }
     return shown;
 }

@@ -33,6 +33,7 @@
 #include "games/morevant/port/menus/title_sequence.h"
 #include "shell/graphics/scenes/scene_manager.h"
 #include "shell/save/system_update.h"
+#include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/game_modes.h"
 #include "games/morevant/program/runtime/main_task.h"
 #include "games/morevant/program/seam_log.h"
@@ -47,16 +48,14 @@ namespace {
 // What the flow did, as the cells show it: the opening's start ($1FB3
 // cleared by the first screen's leader's spawn), the title screen's menu
 // (each call of the title menu), the opening demo's run ($02B2), the
-// stage-name screen (its first data block request).
+// stage-name screen (its music, command 18).
 std::vector<std::string>& flow_events() {
     static std::vector<std::string> e;
     return e;
 }
-std::vector<std::string> flow_log() {
-    std::vector<std::string> flow = flow_events();
-    for (const std::string& e : seam_log())
-        if (e == "load_data_block 2") flow.push_back("the stage-name screen");
-    return flow;
+std::vector<std::string> flow_log() { return flow_events(); }
+void note_stage_name_music(int32_t command) {
+    if ((command & 0xFF) == 18) flow_events().push_back("the stage-name screen");
 }
 
 // The stage-name screen without a press: the mosaic in (15 levels of 3
@@ -99,6 +98,7 @@ protected:
     void SetUp() override {
         TaskRunTest::SetUp();
         seam_log_keep(true);
+        sound_command_observer = note_stage_name_music;
         outcomes().clear();
         g_events.clear();
         g_last.clear();
@@ -119,6 +119,7 @@ protected:
     }
     void TearDown() override {
         seam_log_keep(false);
+        sound_command_observer = nullptr;
         game_event_report = game_event_hook;
         title_menu_run = title_sequence;
         options_screen_run = option_screen;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/port/video/vram/data_port.h"
 #include "games/morevant/program/objects/spawning.h"
 #include "games/morevant/program/scenery/scroll_events.h"
-#include "games/morevant/program/seam_log.h"
 #include "games/morevant/tests/objects/runtime_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 
@@ -155,14 +155,23 @@ TEST_F(ScrollEventsTest, TheFollowerKeepsTheHighestViewAndWaitsWhileItIsHeld) {
     EXPECT_EQ(cells::w(kSystemTaskSlots + 48 + 7), 0x2E0);
 }
 
-TEST_F(ScrollEventsTest, TheMarkerShowPlacesTheMarkersThereAreSlotsFor) {
-    seam_log_clear();
-    seam_log_keep(true);
+// The show redraws layer 1 row by row: its bottom edge placed at (0xB00,
+// 0x40) (tile row 8 of the right screen, word 0x500 with the record's mask
+// 0x0FFF), 24 rows drawn into the tile map at once, each followed by one
+// tile down: rows 8-31 of the right upper screen, the last step wrapping
+// past row 31 onto row 0 of the lower screen (toggle 0x0800): word 0xC00.
+TEST_F(ScrollEventsTest, TheMarkerShowPlacesTheMarkersThereAreSlotsForAndRedrawsTheLayer) {
+    constexpr uint32_t kLayer1 = 0x15A2, kBottomEdge = 0x1E;
+    constexpr uint16_t kUntouched = 0xBEEF;
     test_program().arm = [] {
         xr_init_object_slots();
         uint16_t slot = 0;
         for (int i = 0; i < 30; ++i) xr_alloc_object_slot(slot);  // one slot left
         cells::b(0x007B) = 1;
+        cells::set_w(kLayer1 + 0x2E, 0x0000);
+        cells::set_w(kLayer1 + 0x30, 0x0FFF);
+        cells::set_w(kLayer1 + 0x32, 0x0800);
+        for (const uint32_t word : {0x0E0u, 0x4E0u, 0x500u, 0x7E0u, 0x100u}) vram_put_word(word, kUntouched);
         system_task_start(52, 0, 48);
     };
     run(120, [] {
@@ -170,6 +179,7 @@ TEST_F(ScrollEventsTest, TheMarkerShowPlacesTheMarkersThereAreSlotsFor) {
         rom_bytes(0, kMarkerLists + 1, {0x10});
         rom_words(0, kMarkerLists + 0x10, {0x0120, 0x0040, 0x0140, 0x0050, 0x0160, 0x0060});
         rom_words(0, kMarkerTilePatches + 8, {0x0010, 0x1111, 0x0020, 0x2222});
+        rom_bytes(0, 0xB803, {kBottomEdge});  // direction 0's row edge
     });
     const uint32_t last = obj::slot(49);  // the general list's last slot
     EXPECT_EQ(obj::at(last, obj::kType), kMarkerType);
@@ -180,19 +190,15 @@ TEST_F(ScrollEventsTest, TheMarkerShowPlacesTheMarkersThereAreSlotsFor) {
     EXPECT_EQ(markers, 1) << "the other two skipped";
     EXPECT_EQ(cells::w(0xF710), 0x1111);
     EXPECT_EQ(cells::w(0xF720), 0x2222);
-    int draws = 0, advances = 0;
-    for (const std::string& e : seam_log()) {
-        draws += e == "xr_layer_strip_draw" ? 1 : 0;
-        advances += e == "xr_layer_strip_advance" ? 1 : 0;
-    }
-    ASSERT_FALSE(seam_log().empty());
-    EXPECT_EQ(seam_log().front(), "xr_layer_record_setup");
-    EXPECT_EQ(draws, 24);
-    EXPECT_EQ(advances, 24);
+    EXPECT_EQ(cells::w(kLayer1 + kBottomEdge), 0x0C00) << "24 rows down from row 8, wrapped onto the lower screen";
+    EXPECT_EQ(cells::b(kLayer1 + 0xD3), 0) << "each row sent as it was drawn";
+    EXPECT_NE(vram_word(0x500), kUntouched) << "row 8, the first drawn";
+    EXPECT_NE(vram_word(0x100), kUntouched) << "row 8's other half";
+    EXPECT_NE(vram_word(0x7E0), kUntouched) << "row 31, the last drawn";
+    EXPECT_EQ(vram_word(0x4E0), kUntouched) << "row 7 is above the redraw";
+    EXPECT_EQ(vram_word(0x0E0), kUntouched);
     EXPECT_EQ(cells::b(0x1A77), 0);
     EXPECT_EQ(*system_task_slot(2), kTaskFree);
-    seam_log_keep(false);
-    seam_log_clear();
 }
 
 }  // namespace

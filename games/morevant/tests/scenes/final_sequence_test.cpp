@@ -24,10 +24,27 @@ struct FinalWatch {
     int roll_start = -1, roll_end = -1, fade_in_end = -1, flag = -1;
     uint16_t last_page_changes = 0;  // $1EC5 before the last screen clears it
     uint8_t darkest = 0xFF;          // the roll's lowest brightness after its fade-in
+    int pictures = 0;                // pages whose picture was in the map buffer as the page moved on
+    uint8_t page = 0;                // $1EBD as last seen
 };
 FinalWatch& fw() {
     static FinalWatch w;
     return w;
+}
+
+// The roll's pictures (stream table offsets 2 x page, pages 5-11): the
+// picture of page p writes the word 0x3000 + p at map-buffer offset
+// 0x100 + 2p, a place no half fill of the lower half has reached by the
+// time the page moves on.
+constexpr uint32_t kPictureStreams = 0xB000;  // ROM bank 04
+uint32_t picture_offset(uint32_t page) { return 0x100 + 2 * page; }
+void roll_pictures_rom() {
+    for (uint32_t page = 5; page <= 11; ++page) {
+        const uint32_t at = kPictureStreams + 8 * page;
+        rom_word(4, 0xA122 + 2 * page, at);
+        rom_bytes(4, at, {0x01, static_cast<uint8_t>(picture_offset(page)),
+                          static_cast<uint8_t>(picture_offset(page) >> 8), static_cast<uint8_t>(page), 0x30, 0x00});
+    }
 }
 
 class FinalSequenceTest : public TaskRunTest {
@@ -59,13 +76,18 @@ TEST_F(FinalSequenceTest, TheRollFadesRunsTenThousandFramesAndTheFlagComesAfterT
         if (fw().roll_start >= 0 && fw().roll_end < 0 && main_screen == 1) fw().roll_end = frames_run();
         if (fw().roll_end >= 0 && fw().fade_in_end < 0 && cells::b(kSlot5State) == 0) fw().fade_in_end = frames_run();
         if (fw().flag < 0 && ending_exit_ready == 1) fw().flag = frames_run();
+        const uint8_t page = cells::b(kRollPage);
+        if (fw().roll_start >= 0 && page == fw().page + 1 && fw().page >= 5 && fw().page <= 11 &&
+            rd16(wram7f(0x9000 + picture_offset(fw().page))) == 0x3000 + fw().page)
+            ++fw().pictures;
+        fw().page = page;
         if (fw().roll_start >= 0 && fw().roll_end < 0) {
             fw().last_page_changes = cells::w(kRollLastPageChanges);
             if (cells::w(kRollPeriods) >= 2) fw().darkest = std::min<uint8_t>(fw().darkest, cells::b(0x02F2) & 0x0F);
             if (cells::w(kRollPeriods) == 38) EXPECT_EQ(cells::b(0x02F2) & 0x0F, 15);
         }
     };
-    run(10240 + 800);
+    run(10240 + 800, roll_pictures_rom);
     const std::vector<uint8_t> expected = {0xE0, 0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88,
                                            0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67};
     // The fixed colour until the last screen's set-up clears the shadows.
@@ -82,9 +104,7 @@ TEST_F(FinalSequenceTest, TheRollFadesRunsTenThousandFramesAndTheFlagComesAfterT
     // The fade-in task's end is seen by the sequence one frame later.
     EXPECT_EQ(fw().flag - fw().fade_in_end, 1 + 63 + 72 * 2);
     EXPECT_EQ(fw().last_page_changes, 2) << "page changes at steps 4096 and 4608";
-    int pictures = 0;
-    for (const std::string& e : seam_log()) pictures += e == "xr_draw_map_picture" ? 1 : 0;
-    EXPECT_EQ(pictures, 7) << "pictures 10, 12, ..., 22";
+    EXPECT_EQ(fw().pictures, 7) << "the pictures at stream table offsets 10, 12, ..., 22";
     // The last screen's colour animation: animator 0 with script 61, run on
     // from its start (begin, first frame) to its hold.
     EXPECT_EQ(cells::b(0x1500), 1);
@@ -109,11 +129,12 @@ TEST_F(FinalRollTest, PageChangesDrawFromTheSecondOnAndCountAtTheLastPage) {
         for (uint32_t i = 0; i < 2048; ++i) wr16(wram7f(0x9000 + 2 * i), 0);
         cells::b(kRollPage) = c.page;
         cells::set_w(kRollLastPageChanges, 0);
+        cells::b(0x0323) = 0;
         xr_final_roll_page();
         EXPECT_EQ(rd16(wram7f(c.upper ? 0x9800 : 0x9000)), 0x2045) << int{c.page};
         EXPECT_EQ(rd16(wram7f(c.upper ? 0x9FFE : 0x97FE)), 0x2045) << int{c.page};
         EXPECT_EQ(rd16(wram7f(c.upper ? 0x9000 : 0x9800)), 0) << int{c.page} << ": the other half kept";
-        EXPECT_EQ(seam_log().size(), c.draws ? 1u : 0u) << int{c.page};
+        EXPECT_EQ(cells::b(0x0323), c.draws ? 1 : 0) << int{c.page} << ": a picture asks for the map's transfer";
         EXPECT_EQ(cells::b(kRollPage), c.page_after);
         EXPECT_EQ(cells::w(kRollLastPageChanges), c.last_page_changes);
     }

@@ -53,7 +53,7 @@ TEST(SceneTablesTest, OurPositionTableAndDelaysLieWhereTheActorsReadThem) {
     // Our ending's interludes: each with its own picture.
     for (uint32_t n = 0; n < 12; ++n) {
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludeParameterTable + n)], n) << n;
-        EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludePictureTable + n)], 24 + n) << n;
+        EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludePictureTable + n)], 24 + 2 * n) << n;
         EXPECT_EQ(image[writer::rom_offset(0, writer::kInterludeScreenTable + n)], 0x04) << n;
     }
     // Scenes 20-23's lists: 22 holds the demo's walker, the others none.

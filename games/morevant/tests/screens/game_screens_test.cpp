@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "games/morevant/port/files/data_parts.h"
 #include "games/morevant/port/machine/morevant_main.h"
+#include "games/morevant/port/sound/sound_commands.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/video/vram_transfers.h"
@@ -244,12 +246,20 @@ TEST_F(ScreenRunTest, TheContinueScreenWaitsForTheChoiceAndTakesACreditWhenConti
                 cells::b(kChoiceFinished) = 1;
             }
         };
+        const int32_t part_before = current_data_part;
+        const uint8_t extra_before = bank_numbers[2];
+        current_data_part = 3;
+        bank_numbers[2] = 0;
         run(0);
+        const int32_t part_shown = current_data_part;
+        const uint8_t extra_shown = bank_numbers[2];
+        current_data_part = part_before;
+        bank_numbers[2] = extra_before;
         EXPECT_EQ(cells::b(kCreditsCell), c.credits_after);
         EXPECT_EQ(frames_run(), 100 + 62) << "the fade-out's 62 frames after the choice";
         EXPECT_EQ(task_log()[task_log().size() - 2], "returned");
-        const std::vector<std::string>& log = seam_log();
-        EXPECT_NE(std::find(log.begin(), log.end(), "load_data_block 12"), log.end());
+        EXPECT_EQ(part_shown, 12) << "the screen's data part";
+        EXPECT_EQ(extra_shown, 11) << "the extra bank loaded, number 11";
         EXPECT_EQ(*direct_cell(0x4E), 21) << "the text screens' mode with its designation";
     }
 }

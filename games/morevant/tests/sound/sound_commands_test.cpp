@@ -287,6 +287,13 @@ TEST(SoundCommands, TheResidentBankAndTheExtraBankTakeTheirNumbers) {
         EXPECT_EQ(snd_bank_slot(extra_bank).header, extra_bank_header().data());
         EXPECT_EQ(emu_at(0x160000)[0], bank_body(11)[0]) << "the extra body from the data file's part 32";
         EXPECT_EQ(std::memcmp(emu_at(0x160000, 256), bank_body(11).data(), 256), 0);
+        // The continue screen loads the extra bank each time it shows: more
+        // times than the driver has slots, and still one extra bank open.
+        for (int i = 0; i < kSoundBankSlots + 2; ++i) load_extra_sound_bank();
+        open = 0;
+        for (int s = 0; s < kSoundBankSlots; ++s) open += snd_bank_slot(s).header == extra_bank_header().data() ? 1 : 0;
+        EXPECT_EQ(open, 1) << "a reloaded extra bank gives its slot back";
+        EXPECT_EQ(snd_bank_slot(extra_bank).header, extra_bank_header().data());
         release_loaded_sound_banks();
         for (int s = 0; s < kSoundBankSlots; ++s) EXPECT_EQ(snd_bank_slot(s).header, nullptr) << s;
     });

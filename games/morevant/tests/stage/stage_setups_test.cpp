@@ -69,6 +69,12 @@ TEST_F(StageSetupsTest, TheStartTakesTheCarriedCells) {
         EXPECT_EQ(*direct_cell(0x52), 1);
         EXPECT_EQ(*direct_cell(0x53), 0);
         EXPECT_EQ(layer1_window_fault(0, w(0x15DD), w(0x15E1)), "") << "the first screen drawn";
+        // The white palette at $7F:9E00 built after the title: the backdrop
+        // white, colour 0 of palettes 1-15 0, every other colour white.
+        EXPECT_EQ(rd16(wram7f(0x9E00)), 0xFFFF);
+        EXPECT_EQ(rd16(wram7f(0x9E20)), 0x0000);
+        EXPECT_EQ(rd16(wram7f(0x9E22)), 0xFFFF);
+        EXPECT_EQ(rd16(wram7f(0x9FFE)), 0xFFFF);
     }
 }
 
@@ -99,15 +105,17 @@ TEST_F(StageSetupsTest, TheSectionStartKeepsTheCameraInsideTheMap) {
 }
 
 TEST_F(StageSetupsTest, TheTitlesGraphicsAndTheSetUpsByStage) {
-    // Our stage 0's first name entry is 0x70: its own graphics; stage 1's
-    // takes block 12.
-    b(0x028D) = 0;
+    // Our mode-7 stage 3's first name entry is 0x70: its own graphics, the
+    // byte pixels (their further rows at $7F:A000 carry 0x20 in every byte);
+    // stage 1's takes block 12 and leaves them.
+    *wram7f(0xA000) = 0;
+    b(0x028D) = 3;
     xr_stage_title_draw();
-    EXPECT_TRUE(noted("xr_stage_name_graphics"));
-    seam_log_clear();
+    EXPECT_EQ(*wram7f(0xA000) & 0x20, 0x20) << "the name graphics' pixels";
+    *wram7f(0xA000) = 0;
     b(0x028D) = 1;
     xr_stage_title_draw();
-    EXPECT_FALSE(noted("xr_stage_name_graphics"));
+    EXPECT_EQ(*wram7f(0xA000), 0) << "block 12, no pixels";
     EXPECT_EQ(ram_bytes(0x1EF5, 2), (std::vector<uint8_t>{0x17, 0x01}));
     EXPECT_EQ(b(0x1F09), 0x53);
     EXPECT_EQ(*dma_reg(0x4361), ppu_bbus_byte(0x212C));

@@ -44,6 +44,13 @@ std::vector<DiscFile> credits_disc_files() {
     files.push_back(std::move(colours));
     for (const char* s : {"Z_STAGE5.DAT", "Z_STAGE6.DAT", "Z_STAGE7.DAT", "Z_STAGE8.DAT"})
         files.push_back(galvo::writer::tagged(s, kCreditsStageBytes));
+    // The credits' objects: the ending's colours and the objects' patterns
+    // and cells.
+    DiscFile ending_colours = galvo::writer::tagged("Z_END11.PSC", kEndingColourFileBytes);
+    galvo::writer::fill_colours(ending_colours.bytes, 0, kEndingColourFileBytes, kTint);
+    files.push_back(std::move(ending_colours));
+    files.push_back(galvo::writer::tagged("QURAOBJ.PAT", kEndingObjectFileBytes));
+    files.push_back(galvo::writer::tagged("QURAOBJ.PSR", kEndingObjectFileBytes));
     return files;
 }
 

@@ -26,8 +26,11 @@ std::vector<DiscFile> char_files();
 
 // The credits' files of the QZ3 edition: Z_ESRCOL.PSC (2048 bytes of colours
 // a stage, four stages) and Z_STAGE5.DAT to Z_STAGE8.DAT (a stage's cells,
-// layer-1 map and layer-2 map: 768 + 4096 + 1024 bytes), tagged.
+// layer-1 map and layer-2 map: 768 + 4096 + 1024 bytes), tagged; the
+// objects' files Z_END11.PSC (the ending's colours, 4 KB), QURAOBJ.PAT and
+// QURAOBJ.PSR (32 KB each), tagged.
 constexpr uint32_t kCreditsStageBytes = 768 + 4096 + 1024;
+constexpr uint32_t kEndingColourFileBytes = 0x1000, kEndingObjectFileBytes = 0x8000;
 std::vector<DiscFile> credits_disc_files();
 
 // The ending's files of the QZ3 edition, screen files 5 and 6: ENDCMNQ.BIN

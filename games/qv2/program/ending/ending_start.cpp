@@ -2,7 +2,14 @@
 // entry (ending_start_with) with this edition's clear record: mark A (the
 // ending seen) with events 0 and 5, mark B (seen without a continue) with
 // event 1, mark C (without a continue and without a round lost to the
-// computer).
+// computer). The ending's values: 300 frames before the hold's fade and
+// the continue text when the run used a continue (as the clear record saw
+// it, before the recorder's game end); none of the shared ending's object
+// types of characters 8 to 11 (75, 78, 115, 116), which no playable
+// character of the edition reaches; the walk-in waiter walks after 1 frame,
+// the walk-ins' colours wait for the frame's upload, and the first scene's
+// scroll lifts layer 2 with layer 1 (to 256 at its end); the credits' fights
+// play track 17.
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
 #include "games/qv2/program/startup/edition_start.h"
@@ -13,15 +20,28 @@ namespace galvo {
 namespace {
 
 constexpr int32_t kEventCleared = 0, kEventEnding = 5, kEventNoContinue = 1;
+constexpr int32_t kCreditsFightMusic = 17;
+
+// The run used a continue: noted by the clear record on the ending's first
+// frame.
+bool run_continued = false;
+
+bool continue_used() { return run_continued; }
 
 ClearRecord qz3_clear() {
     PlayRecorderRef recorder;
     const bool no_continue = recorder->continues == 0;
+    run_continued = !no_continue;
     return {qv2::kQz3Edition, no_continue, no_continue && !match_state.round_lost, {kEventCleared, kEventEnding}, kEventNoContinue, -1};
 }
 
 }  // namespace
 
 void ending_start() { ending_start_with(qz3_clear); }
+
+const EndingForm& ending_form() {
+    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic};
+    return kForm;
+}
 
 }  // namespace galvo

@@ -62,6 +62,13 @@ void select_join(uint8_t request, bool) {
     }
 }
 
+// The grid select's side: the 2 x 4 grid for a pad-driven side, the 2 x 6
+// grid with the bosses for the side the player's pad chooses for; the 48
+// frames' hold after the confirm counts down; the clock's end chooses.
+void select_side_step(FighterRecord& side, const FighterRecord& pad) {
+    select_side_step_with(side, pad, {select_grid_cursor, select_grid_cursor_boss, true, true});
+}
+
 void arcade_side_step(FighterRecord& side) { arcade_side_step_with(side, versus_grid_cursor); }
 
 // A reset side starts on character 0, or on 4 when the computer steers it

@@ -462,7 +462,7 @@ TEST(ScriptReactions, TypeSixteenEndsOnceReactionsMayNotStart) {
             }
             f.ai.react_drop();
             EXPECT_EQ(f.state.ai_reacting, type == 16 ? 0 : 1);
-            if (type == 16) EXPECT_EQ(f.state.ai_cmd[0], kPunch) << "the saved command is back";
+            if (type == 16) { EXPECT_EQ(f.state.ai_cmd[0], kPunch) << "the saved command is back"; }
         }
     }
 }

@@ -105,7 +105,7 @@ TEST_F(StageObjects, TheBreakablesBurstsAndTheFliersSpawnerAreTheFirstEditions) 
     const std::vector<EffectObject*> debris = live_of(kDebrisType);
     EXPECT_EQ(debris.size(), 22u) << "18 loose pieces and the four fixed ones";
     for (EffectObject* d : debris)
-        if (d->sub_type == 5 || d->sub_type == 6) EXPECT_EQ(d->link.get(), nullptr) << "the breakable goes";
+        if (d->sub_type == 5 || d->sub_type == 6) { EXPECT_EQ(d->link.get(), nullptr) << "the breakable goes"; }
 
     obj_pools_reset();
     cluster_burst(spawner());

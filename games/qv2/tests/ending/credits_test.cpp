@@ -1,7 +1,8 @@
 // The first edition's credits after a run cleared with a round lost: the
 // font, the QZ3 edition's colours and its stages 5 to 8 read in that order
 // (none of GALVO's stage files), and four fights of one pair: the ending
-// character with a partner among the other seven playable characters.
+// character with a partner among the other seven playable characters, to
+// track 17.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "games/galvo/engine/battle_sound/music_requests.h"
+#include "games/galvo/engine/sound/music.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
 namespace qv2 {
@@ -58,6 +61,22 @@ TEST_F(Qv2Credits, TheEndingOpensTheQz3CommonAndFighterFiles) {
     bool credits = false;
     for (const Frame& f : w.frames) credits = credits || f.step == 3;
     EXPECT_TRUE(credits) << "the ending reached the credits";
+}
+
+// The credits' fights play track 17 (GALVO's 141).
+std::set<int32_t> g_tracks;
+
+TEST_F(Qv2Credits, TheCreditsFightsPlayTrack17) {
+    g_tracks.clear();
+    before_frame = [] {
+        if (game_flow.step == 3) g_tracks.insert(music_state.disc_entry);
+    };
+    Watch w;
+    play_ending(3, true, w);
+    before_frame = nullptr;
+    // The music entry a code starts is its track less one.
+    EXPECT_TRUE(g_tracks.count(uint8_t(music_track_of(17) - 1))) << "track 17";
+    EXPECT_FALSE(g_tracks.count(uint8_t(music_track_of(141) - 1))) << "not GALVO's 141";
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ TEST_F(Qv2Title, TheDataFillTheFirstAreasFirst1425Words) {
 }
 
 // A logo piece's turn ends: six start texts, sub-types 0 to 5; each starts
-// on layer 1 at (192, 80) with its sub-type cleared, and only the first
-// flashes.
+// on layer 1 at (192, 80) with its sub-type cleared, its frame timer 0 and
+// the long 0xB00000 and short 192, and only the first flashes (sub-state 1).
 TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
     EffectObject piece{};
     title_object_step_spawn(&piece);
@@ -100,6 +100,10 @@ TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
         const TitleFlashWork& w = effect_work<TitleFlashWork>(t);
         flashing += !w.quiet;
         EXPECT_EQ(w.quiet, index != 0) << int(index);
+        EXPECT_EQ(t->sub_state, index == 0 ? 1 : 0) << int(index);
+        EXPECT_EQ(t->timer, 0);
+        EXPECT_EQ(w.start_long, 0xB00000);
+        EXPECT_EQ(w.start_short, 192);
     }
     EXPECT_EQ(flashing, 1);
     obj_pools_reset();

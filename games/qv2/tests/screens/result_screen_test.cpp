@@ -57,7 +57,7 @@ TEST_F(Qv2ResultScreen, TheHoldCountsToOneThenFadesWithTheSkipFlagCleared) {
             skip_flag = 1;
             result_screen_step();
             ++frames;
-            if (frames == 1) EXPECT_NE(o->state, 0) << "the objects run during the hold";
+            if (frames == 1) { EXPECT_NE(o->state, 0) << "the objects run during the hold"; }
         }
         EXPECT_EQ(frames, 4) << "three frames of the hold, the fourth at 1";
         EXPECT_EQ(game_flow.timers[3], 1);

@@ -204,5 +204,55 @@ TEST_F(Qv2Select, AResetSideStartsOnZeroOrOnFourBesideAnotherZero) {
     }
 }
 
+// The grid select's side step: a pad-driven side moves on the 2 x 4 grid,
+// the side the player's pad chooses for on the 2 x 6 grid with the bosses;
+// a confirm waits 45 frames, then holds the side 48 frames, counted down;
+// the select's clock at 0 chooses without a press.
+TEST_F(Qv2Select, TheGridSelectsSideStepsItsCursorConfirmsAndCountsItsHold) {
+    struct Case {
+        bool pad_driven;
+        uint8_t from;
+        uint16_t press;
+        uint8_t to;
+    } const moves[] = {{true, 3, kPadRight, 0}, {false, 3, kPadRight, 10}, {false, 0, kPadLeft, 11},
+                       {true, 0, kPadLeft, 3}};
+    FighterRecord& pad = fighters[0];
+    FighterRecord& side = fighters[1];
+    for (const Case& c : moves) {
+        pad.pad_driven = 1, pad.character = 6, pad.buttons = 0, pad.buttons_new = c.press;
+        side.pad_driven = c.pad_driven, side.character = c.from, side.chosen = side.select_done = 0;
+        side.select_confirm_wait = 0;
+        select_state.clock = 100;
+        select_side_step(side, pad);
+        EXPECT_EQ(side.character, c.to) << (c.pad_driven ? "played" : "computer") << " from " << int(c.from);
+        EXPECT_EQ(side.chosen, 0);
+    }
+
+    demo_flag = 0, stage_order_taken = 1, opponent_marks = 1;
+    side.pad_driven = 0, side.character = 9, side.chosen = side.select_done = 0, side.select_confirm_wait = 0;
+    pad.buttons_new = 0;
+    select_state.clock = 0;
+    select_side_step(side, pad);
+    EXPECT_EQ(side.chosen, 1) << "the clock's end chooses";
+    EXPECT_EQ(side.select_confirm_wait, kConfirmFrames);
+    EXPECT_EQ(side.character, 9) << "a boss may be the computer's";
+    for (int i = 0; i < kConfirmFrames; ++i) select_side_step(side, pad);
+    EXPECT_EQ(side.select_done, 1);
+    EXPECT_EQ(side.select_hold, 48);
+    for (int i = 0; i < 48 + 5; ++i) select_side_step(side, pad);
+    EXPECT_EQ(side.select_hold, 0) << "the hold counts down and stops at 0";
+    EXPECT_EQ(side.select_done, 1);
+    pad.buttons = 0x0003;
+    select_side_step(side, pad);
+    EXPECT_EQ(side.select_done, 0) << "the held word 0x0003 reopens the choice";
+    EXPECT_EQ(side.character, select_side_reset_character(side));
+
+    side.pad_driven = 1, side.chosen = side.select_done = 0, side.select_confirm_wait = 0;
+    pad.buttons = 0, pad.buttons_new = 0;
+    select_state.clock = 5;
+    select_side_step(side, pad);
+    EXPECT_EQ(side.chosen, 0) << "no press, clock running: nothing chosen";
+}
+
 }  // namespace
 }  // namespace qv2

@@ -165,7 +165,7 @@ TEST_F(ArenaBoss, ThePatternDrawReadsItsNineTablesAndTheWalls) {
         EXPECT_EQ(obj_b(b, pattern), c.pattern);
         EXPECT_EQ(obj_b(b, step), 0);
         EXPECT_EQ(obj_ws(b, timer), c.timer);
-        if (c.pattern == 0) EXPECT_EQ(obj_ws(b, obj::vx), c.vx);
+        if (c.pattern == 0) { EXPECT_EQ(obj_ws(b, obj::vx), c.vx); }
         EXPECT_EQ(obj_b(b, obj::flip), c.flip);
     }
 }
@@ -242,7 +242,7 @@ TEST_F(ArenaBoss, AHitInAWalkRecoilsElsewhereItFlashesAndBelowHalfOpensTheCloseA
         EXPECT_EQ(obj_b(b, close_ready), c.close);
         EXPECT_EQ(obj_w(b, flash), c.flash_after);
         EXPECT_EQ(count_of(ring(kSoundRing), 96), c.recoil_sound ? 1 : 0);
-        if (c.routine == 4) EXPECT_EQ(obj_b(b, obj::flip), 0x20) << "the hitter's facing";
+        if (c.routine == 4) { EXPECT_EQ(obj_b(b, obj::flip), 0x20) << "the hitter's facing"; }
         if (c.pattern_after != 10) continue;
         a5_ww(kRandom16, 2);  // the recoil's depth speed 256
         frame();

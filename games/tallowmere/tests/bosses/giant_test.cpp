@@ -275,7 +275,7 @@ TEST_F(Giants, HitsFlinchOrKnockBackByTheWalksBoxAndNeverWhileArmouredOrBlowing)
         attack_clear();
         EXPECT_NE(obj_w(g, obj::hit_result), 0);
         EXPECT_EQ(obj_b(g, obj::routine), c.routine);
-        if (c.routine == 4) EXPECT_EQ(obj_b(g, obj::sub_state), c.reaction);
+        if (c.routine == 4) { EXPECT_EQ(obj_b(g, obj::sub_state), c.reaction); }
         EXPECT_EQ(obj_b(g, flash), c.flash_after);
         EXPECT_EQ(count_of(ring(kSoundRing), 99), c.sound ? 1 : 0);
         EXPECT_NE(g_vitality_bar_cells, 0) << "the gauge drawn";

@@ -45,6 +45,10 @@ void screen_object_start(EffectObject* text);
 struct TitleFlashWork {
     int16_t countdown;
     uint8_t quiet;
+    // The first edition's start sets a long (0xB00000) and a short (192)
+    // here; no routine of the title reads them.
+    int32_t start_long;
+    int16_t start_short;
 };
 // The forms' shared pieces: a start text object (type 41) of the sub-type,
 // null when the pool is full; a start text's start on its layer with the

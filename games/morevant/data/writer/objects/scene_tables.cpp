@@ -23,7 +23,7 @@ void put_scene_tables(std::vector<uint8_t>& image) {
     for (uint8_t d : kSceneAppearDelay) rom_claim8(image, 0, a++, d, "scene delays");
     for (uint32_t n = 0; n < 12; ++n) {
         rom_put8(image, 0, kInterludeParameterTable + n, n);
-        rom_claim8(image, 0, kInterludePictureTable + n, kInterludeFirstPicture + n, "interludes");
+        rom_claim8(image, 0, kInterludePictureTable + n, kInterludeFirstPicture + 2 * n, "interludes");
         rom_claim8(image, 0, kInterludeScreenTable + n, kInterludeScreen, "interludes");
     }
     for (uint32_t scene = 20; scene < 24; ++scene) {

@@ -17,7 +17,8 @@ constexpr uint8_t kSceneAppearDelay[4] = {60, 90, 200, 170};
 
 constexpr uint32_t kInterludeParameterTable = 0xB52E, kInterludePictureTable = 0xB53A,
                    kInterludeScreenTable = 0xB546;
-// Each interlude: its task parameter (the segment), picture 24 + segment,
+// Each interlude: its task parameter (the segment), picture 24 + 2 x segment
+// (the map stream table's word of stream 12 + segment),
 // BG3 alone on the main screen.
 constexpr uint8_t kInterludeScreen = 0x04, kInterludeFirstPicture = 24;
 
