@@ -6,6 +6,7 @@
 
 #include "games/galvo/engine/anim/animation.h"
 #include "games/galvo/engine/battle_sound/fighter_sounds.h"
+#include "games/galvo/engine/characters/char5/char5_moves.h"
 #include "games/galvo/engine/characters/descriptors.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/core/random.h"
@@ -42,6 +43,8 @@ constexpr uint8_t kChargeAnim = 41, kRapidAnim = 44;
 constexpr uint8_t kStandSets[2] = {32, 33}, kCrouchSets[2] = {34, 35}, kJumpSets[2] = {36, 37};
 constexpr int32_t kRapidSound = 72, kFlightSound = 115;
 constexpr uint8_t kPostUpStart = 255;
+constexpr int32_t kThrowVoice = 72;
+constexpr uint16_t kRawRight = 0x8000;
 
 FighterRecord& fighter() { return *galvo::hot_state().current_fighter.get(); }
 
@@ -75,6 +78,7 @@ void rapid_check(FighterRecord& f, Char5Work& w, uint16_t buttons) {
 void attack_start(FighterRecord& f, Char5Work& w, uint8_t kind) {
     galvo::player_attack_button();
     w.reach = Char5Reach{};
+    w.air_throw = 0;
     f.attack_kind = kind;
     f.step = 0;
     ++galvo::round_work.attack_counter;
@@ -115,6 +119,22 @@ void stand_variant(FighterRecord& f, Char5Work& w) {
     case 1: f.attack_variant = d > 40 ? 4 : 2; return;
     default: f.attack_variant = d > 40 ? 7 : 5; return;
     }
+}
+
+// The throws caught by the close punches and the jumping attacks: the
+// engine's throw steps of the character over our grips (event 0x80 on the
+// grip's frame throws). A ground throw faces right when the raw pad holds
+// right, else left, and starts its grip with the throw voice.
+void throw_run(FighterRecord& f, Char5Work& w) {
+    if (w.air_throw) return galvo::char5_air_throw_body(f);
+    if (f.step == 0) {
+        f.step = 1;
+        f.facing = (f.buttons & kRawRight) ? 1 : 0;
+        galvo::player_anim_set(kChar5ThrowSet, uint8_t(f.attack_variant == 6 ? 0 : 1));
+        galvo::sound_play(0, kThrowVoice, f.side);
+        return;
+    }
+    galvo::char5_throw_steps(f, 1);
 }
 
 void move_by_speed(FighterRecord& f) {
@@ -232,7 +252,7 @@ void charge_step(FighterRecord& f, Char5Work& w) {
 
 uint8_t ground_attack_check(uint8_t kind) {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     if (!(f.buttons_new & kAttackButtons)) {
         w.window = kWindowOpen;
         return 0;
@@ -258,7 +278,7 @@ Char5Work& char5_work(FighterRecord& f) { return *reinterpret_cast<Char5Work*>(f
 
 void hum5_charge_special(uint8_t s) {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     if (!specials_open(w)) return;
     special_enter(f);
     w.special_phase = 0;
@@ -271,7 +291,7 @@ void hum5_charge_special(uint8_t s) {
 
 void hum5_random_special() {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     if ((kChar5.random_special_bits >> (galvo::random_byte() & 31)) & 1) {
         if (!specials_open(w)) return;
         for (PressCounter& k : w.kicks) k.count = 10;
@@ -283,7 +303,7 @@ void hum5_random_special() {
 
 void hum5_input() {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     charge_step(f, w);
     if (!w.initialised) {
         w.initialised = 1;
@@ -304,7 +324,7 @@ uint8_t hum5_attack_crouch() { return ground_attack_check(1); }
 
 int8_t hum5_attack_jump() {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     if (!(f.buttons_new & kAttackButtons)) {
         w.window = kWindowOpen;
         return 0;
@@ -314,9 +334,16 @@ int8_t hum5_attack_jump() {
         static const int16_t kBoxes[2][4] = {{-30, 56, 53, 46}, {-30, 56, 37, 36}};
         for (int k = 0; k < 4; ++k) f.throw_box[k] = kBoxes[f.strength - 1][k];
         if (galvo::throw_try_air(1)) {
+            // The catch takes the fighter from its jump: the engine's air
+            // throw carries it (thrown at the grip's event or at the landing).
             f.attack_kind = 3;
             f.attack_variant = uint8_t(5 + f.strength);
-            return 1;
+            w.air_throw = 1;
+            galvo::player_anim_set(kChar5ThrowSet, uint8_t(1 + f.strength));
+            f.action() = 5;
+            f.step = 0;
+            f.substep() = 0;
+            return -1;
         }
     }
     galvo::attack_swing_sound(f.strength);
@@ -327,7 +354,7 @@ int8_t hum5_attack_jump() {
 
 void hum5_special() {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     w.move_start = 0;
     if (w.special_phase == 1) return rapid_run(f, w);
     charge_run(f, w);
@@ -335,7 +362,7 @@ void hum5_special() {
 
 void hum5_main() {
     FighterRecord& f = fighter();
-    Char5Work& w = char5_work(f);
+    Char5Work& w = qv2::char5_work(f);
     if (f.hit_stop != 0) {
         if (f.hit_stop > 1) w.hitstop_remainder = uint8_t(f.hit_stop - 1);
         --f.hit_stop;
@@ -348,12 +375,7 @@ void hum5_main() {
     case 2:
         if (f.frame_flags() < 0 || galvo::player_land_check()) return galvo::player_to_landing();
         return galvo::player_anim_step();
-    default:
-        if (f.frame_flags() < 0) {
-            held_throw_end();
-            return galvo::player_to_stand();
-        }
-        return galvo::player_anim_step();
+    default: return throw_run(f, w);
     }
 }
 

@@ -40,6 +40,7 @@ struct Char5Work {
     uint8_t special_phase;  // 0 the charge special, 1 the rapid kick
     uint8_t special_strength;
     uint8_t move_start;
+    uint8_t air_throw;  // the throw under way was caught in the air
 };
 #pragma pack(pop)
 static_assert(sizeof(Char5Work) <= sizeof(galvo::FighterRound::char_work));

@@ -15,9 +15,11 @@ using galvo::FighterFrame;
 struct Anims {
     FighterFrame common[kCommonSets][kCommonVariants][kMoveAnimFrames];
     FighterFrame flat[kFlatEntries][kMoveAnimFrames];
+    FighterFrame throws[kChar5Throws][kMoveAnimFrames];
     uint32_t variants[kCommonSets][kCommonVariants];
     uint32_t flat_variants[kFlatEntries];
-    uint32_t sets[kCommonSets + 1];
+    uint32_t throw_variants[kChar5Throws];
+    uint32_t sets[kChar5ThrowSet + 1];
 };
 
 template <class T>
@@ -46,6 +48,13 @@ Anims& anims() {
             for (int v = 0; v < kCommonVariants; ++v)
                 fill(m.common[s][v], uint16_t(16 * s + v), s % kBoxSets, v);
         for (int e = 0; e < kFlatEntries; ++e) fill(m.flat[e], uint16_t(1024 + e), 32, e % kCommonVariants);
+        // The throws look as the attacks they come from (standing punch
+        // variants 6 and 7, jumping punch variants 6 and 7).
+        for (int t = 0; t < kChar5Throws; ++t) {
+            const int set = t < 2 ? 32 : 36, variant = 6 + t % 2;
+            fill(m.throws[t], uint16_t(16 * set + variant), set % kBoxSets, variant);
+            m.throws[t][1].head.attribute = kThrowEvent;
+        }
         return m;
     }();
     return a;
@@ -62,6 +71,8 @@ const MoveAnims& move_anims() {
         }
         for (int e = 0; e < kFlatEntries; ++e) a.flat_variants[e] = word(&a.flat[e][0]);
         a.sets[kFlatAnimSet] = word(a.flat_variants);
+        for (int t = 0; t < kChar5Throws; ++t) a.throw_variants[t] = word(&a.throws[t][0]);
+        a.sets[kChar5ThrowSet] = word(a.throw_variants);
         const galvo::Char0Data& d = galvo::char0_data();
         return MoveAnims{a.sets, d.throw_boxes, d.hold_points, d.body_boxes, d.extra};
     }();

@@ -13,6 +13,12 @@ namespace qv2 {
 constexpr uint8_t kFlatAnimSet = 48;
 constexpr int kFlatEntries = 72;
 constexpr uint8_t kVictorySet = 41;
+// Character 5's throws: the grips of the close medium and heavy punches
+// (variants 0 and 1) and of the medium and heavy air throws (2 and 3), each
+// with event 0x80 on its second frame.
+constexpr uint8_t kChar5ThrowSet = 49;
+constexpr int kChar5Throws = 4;
+constexpr uint8_t kThrowEvent = 0x80;
 constexpr int kMoveAnimFrames = 4;
 
 struct MoveAnims {

@@ -9,6 +9,7 @@
 #include "games/galvo/engine/objects/effect_object.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/vitality/vitality_update.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/cpu/cpu_scripts.h"
 #include "games/qv2/program/cpu/interpreter.h"
 #include "games/qv2/program/cpu/machines.h"
@@ -25,6 +26,7 @@ constexpr uint8_t kArmedWithChance = 2;
 constexpr uint16_t kReactionReach = 96;
 constexpr uint8_t kDirNeither = 2;
 constexpr int8_t kLeftEdge = 1, kRightEdge = 2;  // the fighter's edge_contact
+constexpr uint8_t kCharacter8 = 8;
 
 // The fight as the interpreter and the machines see it from one fighter.
 class FightWorld : public ScriptWorld, public MachineWorld {
@@ -145,6 +147,9 @@ void ai_frame() {
     FighterRecord& f = qv2::me();
     qv2::CpuSide& side = qv2::cpu_sides[f.side & 1];
     ++side.frames;
+    // Character 8's frame counts its two extra timers; the engine's routine
+    // runs this frame only outside the pause (frozen fighters only animate).
+    if (f.character == qv2::kCharacter8) qv2::cpu8_frame_timers_tick(f);
     qv2::FightWorld world(f, side);
     qv2::ScriptInterpreter ai(side.script, qv2::cpu_scripts(f.character), world);
     qv2::ScriptMachines machines(side.script, ai, world);

@@ -10,6 +10,7 @@
 #include "games/galvo/engine/characters/projectiles.h"
 #include "games/galvo/engine/effects/battle_effects.h"
 #include "games/galvo/engine/effects/effects_run.h"
+#include "games/qv2/program/effects/char11_hit_spark.h"
 #include "games/qv2/program/effects/stage_objects.h"
 
 namespace galvo {
@@ -23,6 +24,7 @@ constexpr EffectTypeEntry kRoutines[] = {
     {53, effect_type53},                         {54, effect_type54},
     {56, effect_type56},                         {58, effect_type58},
     {40, knocked_item_routine},                  {180, item_follow_routine},
+    {qv2::kChar11SparkType, qv2::cpu11_hit_effect},
     // The special stages' objects.
     {50, target_motion_run},   {182, creature_releaser_run}, {26, debris_piece_run},
     {61, creature_piece_run},  {65, target_chunk_run},       {68, crate_piece_run},

@@ -11,9 +11,14 @@
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/hot_state.h"
+#include "games/galvo/engine/core/random.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/pending_f-record.h"
+#include "games/galvo/engine/pending_f-run.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
 #include "games/qv2/tests/characters/cpu_fixture.h"
@@ -144,6 +149,56 @@ TEST_F(CpuModules, ThrowRequestsNeverStartTheThrowMoves) {
                     for (uint8_t throw_move : only)
                         EXPECT_NE(f.attack_variant, throw_move) << character << " " << int(button) << int(strength);
                 }
+            }
+        }
+    });
+}
+
+// A computer fighter of character 1 or 2 wins as the human player's does:
+// word 8 picks the pose of the character's flat table by bit (random AND 15)
+// of the fight's mask (character 1: 0xE000 after one round won, else 0x1FFF,
+// entries 68 and 54; character 2: 0x7000 after any round won, else 0x01FF,
+// entries 60 and 59), facing the opponent; the next frame it has finished.
+class CpuVictories : public CpuModuleTest {
+protected:
+    void SetUp() override {
+        CpuModuleTest::SetUp();
+        kept_.keep(win_pose_flag);
+        kept_.keep(run_last_stage);
+    }
+};
+
+TEST_F(CpuVictories, CharactersOneAndTwoTakeTheHumanPlayersPoses) {
+    const struct {
+        int character;
+        uint8_t won;
+        uint16_t mask;
+        uint8_t set_entry, clear_entry;
+    } rows[] = {
+        {1, 1, 0xE000, 68, 54}, {1, 2, 0x1FFF, 68, 54}, {2, 0, 0x01FF, 60, 59}, {2, 2, 0x7000, 60, 59},
+    };
+    run_on_disc([&] {
+        for (const auto& row : rows) {
+            for (uint16_t seed = 0; seed < 32; ++seed) {
+                SCOPED_TRACE(testing::Message() << "character " << row.character << " won " << int(row.won) << " seed "
+                                                << seed);
+                FighterRecord& f = asked(row.character, 0, 0, 0, 60);
+                f.set_x_px(200);
+                f.opponent->set_x_px(80);
+                f.facing = 1;
+                f.rounds_won = row.won;
+                run_state.special_stage = 0;
+                run_last_stage = 0;
+                win_pose_flag = 0;
+                random_state = seed;
+                const uint8_t r = uint8_t(random_byte() & 15);
+                random_state = seed;
+                table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
+                EXPECT_EQ(f.anim.get(), move_anim_frame(((row.mask >> r) & 1) ? row.set_entry : row.clear_entry, 0));
+                EXPECT_EQ(f.facing, 0) << "faces the opponent";
+                EXPECT_EQ(win_pose_flag, 1);
+                table_routine<CharRoutine>(f.side, fighter_table_word::victory)();
+                EXPECT_EQ(f.finished, 1);
             }
         }
     });

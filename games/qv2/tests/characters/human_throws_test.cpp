@@ -20,6 +20,7 @@
 #include "games/qv2/program/characters/hum3_pad.h"
 #include "games/qv2/program/characters/hum6_pad.h"
 #include "games/qv2/program/characters/hum7_pad.h"
+#include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/tests/characters/human_fixture.h"
@@ -479,6 +480,73 @@ TEST_F(HumanThrows, CharacterThreesThrowHoldChargesSpecialA) {
         EXPECT_EQ(w.throw_hold, 0);
         EXPECT_EQ(w.across.state, 2) << "special A charged";
         ASSERT_EQ(f.action(), 5) << "still in the throw";
+    });
+}
+
+// Character 5's throws run the engine's throw steps of the character: the
+// close medium and heavy punches (a direction held within 35 pixels) catch
+// and face right with the raw pad's right held, else left; the grip throws at
+// its event (reaction 6 toward the facing), waits and stands. A medium or
+// heavy jumping punch high enough with a direction held catches in the air
+// and throws there at the grip's event (reaction 4) or, landing first, at the
+// landing (reaction 6).
+TEST_F(HumanThrows, CharacterFivesThrowsThrowAtTheirGripsEvent) {
+    const auto ready = [](FighterRecord& f) {
+        FighterRecord& o = *f.opponent;
+        o.anim = move_anim_set_frame(32, 0, 1);
+        o.body_height = 60;
+        o.half_width = 10;
+    };
+    const struct {
+        uint16_t raw;
+        uint8_t variant;
+        uint8_t facing;
+    } ground[] = {{0x8000 | kMP, 6, 1}, {0x2000 | 0x04, 7, 0}};
+    run_on_disc([&] {
+        for (const auto& row : ground) {
+            SCOPED_TRACE(testing::Message() << "raw " << row.raw);
+            FighterRecord& f = fighter_start(5);
+            frame(f, 0);
+            ready(f);
+            frame(f, row.raw, 30);
+            ASSERT_EQ(f.action(), 5) << "caught";
+            EXPECT_EQ(f.attack_kind, 3);
+            EXPECT_EQ(f.attack_variant, row.variant);
+            EXPECT_EQ(f.thrower, 1);
+            f.buttons_new = 0;  // held, not pressed again
+            EXPECT_EQ(run_move(f, 1), 1);
+            EXPECT_EQ(f.facing, row.facing);
+            const int n = run_move(f, 100);
+            EXPECT_LT(n, 100);
+            EXPECT_NE(f.action(), 5) << "the move ended";
+            EXPECT_EQ(f.opponent->reaction, 6) << "thrown";
+            EXPECT_EQ(f.opponent->hit_dir, row.facing);
+        }
+        const struct {
+            int16_t y, vy;
+            uint8_t reaction;
+        } air[] = {{120, 512, 4}, {60, -2560, 6}};
+        for (const auto& row : air) {
+            SCOPED_TRACE(testing::Message() << "y " << row.y << " vy " << row.vy);
+            FighterRecord& f = fighter_start(5);
+            frame(f, 0);
+            ready(f);
+            f.opponent->set_y_px(row.y + 20);
+            f.opponent->airborne = 1;
+            f.set_y_px(row.y);
+            f.vy = row.vy;
+            f.ay = 64;
+            f.airborne = 1;
+            f.buttons_prev = 0;
+            f.buttons = f.buttons_new = 0x2000 | kMP;
+            players_pad_relative();
+            hot_state().current_fighter = &f;
+            EXPECT_EQ(hum5_attack_jump(), -1) << "caught: the throw takes the fighter";
+            EXPECT_EQ(f.action(), 5);
+            f.buttons_new = 0;
+            EXPECT_LT(run_move(f, 200), 200);
+            EXPECT_EQ(f.opponent->reaction, row.reaction) << "thrown";
+        }
     });
 }
 

@@ -10,7 +10,9 @@
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/cpu/cpu_fighter.h"
 #include "games/galvo/engine/objects/pools.h"
+#include "games/galvo/engine/pending_f-record.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/qv2/program/characters/cpu/cpu_modules.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
 #include "games/qv2/program/cpu/cpu_scripts.h"
 #include "games/qv2/program/cpu/script_state.h"
@@ -27,6 +29,7 @@ protected:
         EngineStateTest::SetUp();
         kept_.keep(cpu_sides);
         kept_.keep(round_work);
+        kept_.keep(fighters_frozen);
     }
 };
 
@@ -96,6 +99,31 @@ void frame(FighterRecord& f, int16_t gap) {
     f.gap = gap;
     hot_state().current_fighter = &f;
     fighter_routine_cpu();
+}
+
+// Character 8's computer frame counts its two extra timers down, each to 0,
+// one a frame, and not while the fight is paused (the fighters frozen).
+TEST_F(CpuFrame, CharacterEightsFrameCountsItsTwoTimersOutsideThePause) {
+    run_on_disc([&] {
+        FighterRecord& f = computer_start(8);
+        uint8_t (&t)[2] = cpu8_work(f).frame_timers;
+        t[0] = 3, t[1] = 1;
+        const struct {
+            bool frozen;
+            uint8_t t0, t1;
+        } frames[] = {{false, 2, 0}, {true, 2, 0}, {false, 1, 0}, {false, 0, 0}, {false, 0, 0}};
+        for (const auto& row : frames) {
+            fighters_frozen = row.frozen ? 1 : 0;
+            frame(f, 100);
+            EXPECT_EQ(t[0], row.t0);
+            EXPECT_EQ(t[1], row.t1);
+        }
+        fighters_frozen = 0;
+        FighterRecord& nine = computer_start(9);
+        cpu8_work(nine).frame_timers[0] = 3;
+        frame(nine, 100);
+        EXPECT_EQ(cpu8_work(nine).frame_timers[0], 3) << "another character's work bytes are its own";
+    });
 }
 
 // The reactions start at the reaction points of the common states (the

@@ -15,7 +15,9 @@
 #include "games/galvo/engine/sound/sound.h"
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
+#include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/vitality/effect_spawners.h"
+#include "games/qv2/program/effects/char11_hit_spark.h"
 #include "games/qv2/program/characters/cpu/cpu_common.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
 
@@ -561,6 +563,9 @@ void cpu11_init() {
     CpuRoutines r{cpu11_init, cpu11_special, cpu11_main, cpu11_jump_attack, nullptr, nullptr, cpu11_victory};
     r.word3 = cpu11_hop;
     cpu_routines_put(r);
+    // The hit spark follows the fighter from its first init on (one object
+    // a fighter; it frees itself once the fighter is out of play).
+    cpu11_hit_effect_for(*galvo::hot_state().current_fighter.get());
 }
 
 }  // namespace qv2

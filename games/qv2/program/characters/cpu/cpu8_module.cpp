@@ -254,6 +254,11 @@ void cpu8_dive() { dive(galvo::current_fighter()); }
 
 Cpu8Work& cpu8_work(FighterRecord& f) { return *reinterpret_cast<Cpu8Work*>(f.char_work); }
 
+void cpu8_frame_timers_tick(FighterRecord& f) {
+    for (uint8_t& t : cpu8_work(f).frame_timers)
+        if (t != 0) --t;
+}
+
 void cpu8_charge() { charge(galvo::current_fighter()); }
 
 void cpu8_slide() { slide(galvo::current_fighter()); }

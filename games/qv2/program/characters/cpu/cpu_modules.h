@@ -49,6 +49,9 @@ int8_t cpu8_jump_attack();  // word 18
 void cpu8_slide();          // the crouching heavy kick
 void cpu8_charge();         // special 0
 void cpu8_dive();           // special 1
+// Counts the frame's two extra timers of the computer's character 8 down
+// (each to 0), once a frame of its computer frame.
+void cpu8_frame_timers_tick(galvo::FighterRecord& f);
 // The charge's flight range by strength (ours).
 extern const int16_t kCpu8ChargeRange[3];
 
@@ -72,6 +75,7 @@ struct Cpu8Work {
     int16_t charge_start_x;  // where the charge's flight began
     int16_t charge_range;    // how far it flies
     uint8_t charge_frames;   // frames it has flown
+    uint8_t frame_timers[2];  // the frame's two extra timers, counted down to 0
 };
 struct Cpu10Work {
     uint8_t counter;  // the held strike's hold

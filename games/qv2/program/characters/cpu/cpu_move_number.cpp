@@ -13,6 +13,7 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/galvo/engine/throws/throws.h"
 #include "games/qv2/program/characters/cpu/cpu_modules.h"
+#include "games/qv2/program/characters/human_modules.h"
 #include "games/qv2/program/characters/move_anims.h"
 #include "games/qv2/program/characters/move_number_module.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
@@ -122,12 +123,16 @@ int8_t jump_attack(const MoveNumberCharacter& c) {
     return 1;
 }
 
-galvo::CpuDescriptor cpu_descriptor(galvo::CharRoutine init, galvo::CharRoutine main, galvo::CharAirCheck jump) {
+// Word 8, the round winner's sequence, is the human-player module's victory
+// of the character: the same poses by the same masks whoever plays it.
+galvo::CpuDescriptor cpu_descriptor(galvo::CharRoutine init, galvo::CharRoutine main, galvo::CharAirCheck jump,
+                                    galvo::CharRoutine victory) {
     galvo::CpuDescriptor d{};
     d.common.init = init;
     d.common.special_move = main;
     d.common.normal_attack = main;
     d.common = with_move_anims(d.common);
+    d.common.victory = victory;
     d.cpu_attack_start = jump;
     d.word19 = main;
     d.word20 = main;
@@ -142,11 +147,11 @@ int8_t cpu1_jump_attack() { return jump_attack(kChar1); }
 int8_t cpu2_jump_attack() { return jump_attack(kChar2); }
 
 void cpu1_init() {
-    static const galvo::CpuDescriptor kCpu = cpu_descriptor(cpu1_init, cpu1_main, cpu1_jump_attack);
+    static const galvo::CpuDescriptor kCpu = cpu_descriptor(cpu1_init, cpu1_main, cpu1_jump_attack, hum1_victory);
     galvo::descriptor_install(kCpu);
 }
 void cpu2_init() {
-    static const galvo::CpuDescriptor kCpu = cpu_descriptor(cpu2_init, cpu2_main, cpu2_jump_attack);
+    static const galvo::CpuDescriptor kCpu = cpu_descriptor(cpu2_init, cpu2_main, cpu2_jump_attack, hum2_victory);
     galvo::descriptor_install(kCpu);
 }
 
