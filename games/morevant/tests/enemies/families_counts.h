@@ -14,12 +14,10 @@
 // the objects of that type alive (the placement counts each one up, its
 // release down); every slot of 19-49 is free or alive, the same slots as at
 // the start, the list's top naming as many; and group A's list and group B's
-// count are the same. Two placed types are left out: type 58, whose cell is
-// the swarm-over counter ($1AD4, raised for good by every swarm spawner that
-// ends outside stage 1), and type 105, whose lobbed shots are made as its
-// own type without being counted up (every release lowers a count; only the
-// makers that limit a population raise it), so its count runs below its
-// start.
+// count are the same (type 105's count takes in the lobbed shots, which are
+// of the lobber's type). One placed type is left out: type 58, whose cell
+// is the swarm-over counter ($1AD4, raised for good by every swarm spawner
+// that ends outside stage 1).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +35,7 @@ constexpr uint32_t kTypeCounts = 0x1A9A, kTypes = 198;
 constexpr uint32_t kGeneralList = 0x13F1, kGeneralTop = 0x1443, kGroupAList = 0x142F, kGroupATop = 0x1445,
                    kGroupBCount = 0x1447;
 constexpr uint32_t kGeneralSlotFirst = 0x043C + 19 * 0x41, kSlotBytes = 0x41;
-constexpr uint8_t kSwarmOverCellType = 58, kLobberType = 105;
+constexpr uint8_t kSwarmOverCellType = 58;
 
 struct FamilyCounts {
     std::vector<uint8_t> generators;
@@ -98,7 +96,7 @@ inline std::string family_count_faults(const FamilyCounts& start, const FamilyCo
         }
     std::set<uint8_t> placed;
     for (const writer::EnemyFamily& f : writer::kEnemyFamilyList)
-        if (f.type != kSwarmOverCellType && f.type != kLobberType) placed.insert(f.type);
+        if (f.type != kSwarmOverCellType) placed.insert(f.type);
     for (uint8_t t : placed) {
         const int want = start.types[t] + after.alive[t] - start.alive[t];
         if (static_cast<uint8_t>(want) != after.types[t]) {

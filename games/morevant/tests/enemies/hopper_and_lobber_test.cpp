@@ -2,7 +2,9 @@
 // at a player in the box in front of it only at x 0x0880 or less; the
 // lobber sleeps until the stage byte reaches its threshold, then throws a
 // volley of three (the first pattern from its list, the other two from the
-// table after it) from the offsets of their patterns.
+// table after it) from the offsets of their patterns; its count (type
+// 105's, which its shots share) is the lobber and its shots alive, and
+// comes back to the lobber once they leave the view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +28,9 @@ struct Seen {
     std::vector<uint32_t> shots;
     std::vector<int16_t> shot_dx;
     int first_shot_on = 0;
+    int keep_shots_until = 1 << 30;  // frames after which the shots leave the view
+    int count_faults = 0;            // frames whose type-105 count was not the type-105 objects alive
+    int most_alive = 0;
 };
 Seen& seen() {
     static Seen s;
@@ -46,8 +51,14 @@ void look() {
         s.shot_dx.push_back(static_cast<int16_t>(obj::at_w(t, obj::kX) - obj::at_w(s.slot, 0x17)));
         if (s.first_shot_on == 0) s.first_shot_on = s.frame;
     }
-    for (uint32_t t : s.shots)
-        if (obj::at(t, obj::kState) != 0) obj::at(t, obj::kRunFlags) |= 0x40;
+    for (uint32_t t : s.shots) {
+        if (obj::at(t, obj::kState) == 0) continue;
+        if (s.frame <= s.keep_shots_until) obj::at(t, obj::kRunFlags) |= 0x40;
+        else obj::at(t, obj::kRunFlags) &= static_cast<uint8_t>(~0x40);
+    }
+    const int alive = static_cast<int>(slots_of_type(kLobberType).size());
+    s.most_alive = std::max(s.most_alive, alive);
+    if (cells::b(kTypeLiveCounts + kLobberType) != alive) ++s.count_faults;
 }
 
 class HopperLobberRunTest : public EnemyRunTest {
@@ -56,6 +67,23 @@ protected:
         EnemyRunTest::SetUp();
         seen() = Seen{};
         each_frame() = look;
+    }
+    // A lobber's tables: threshold 3 (the stage byte at 2), the player in
+    // range, shakes of 5 frames, rests of 200, the list's pattern 1 with 2
+    // and 3 after it at 16, 32, 48 pixels.
+    static void lobber_tables() {
+        stage_start();
+        cells::b(kStageByte) = 2;
+        rom_byte(0, kLobberThresholds, 3);
+        rom_word(0, 0xA88E + 0x10, 0x0040);
+        for (uint32_t r = 0; r < 16; ++r) rom_byte(0, kLobberShakes + r, 5);
+        for (uint32_t r = 0; r < 16; ++r) rom_byte(0, kLobberRests + r, 200);
+        pick_list(0x68, {1});
+        rom_bytes(0, kLobberPatterns + 1, {2, 3});
+        rom_words(0, 0xEA5F + 20, {0x0010, 0x0020, 0x0030});  // patterns 1, 2, 3
+        step_script(0x21, 0xAA, 0x2400, {0x20});
+        step_script(0x21, 0xAC, 0x2410, {0x20});
+        obj::set_at_w(obj::slot(0), obj::kX, 0x0200);
     }
 };
 
@@ -86,21 +114,11 @@ TEST_F(HopperLobberRunTest, TheHopperJumpsAtThePlayerInItsBoxOnlyUpTo0x880) {
     }
 }
 
+
 TEST_F(HopperLobberRunTest, TheLobberWakesAtItsThresholdAndThrowsAVolleyOfThree) {
     seen().stage_byte_on = 10;
     test_program().arm = [] {
-        stage_start();
-        cells::b(kStageByte) = 2;
-        rom_byte(0, kLobberThresholds, 3);
-        rom_word(0, 0xA88E + 0x10, 0x0040);
-        for (uint32_t r = 0; r < 16; ++r) rom_byte(0, kLobberShakes + r, 5);
-        for (uint32_t r = 0; r < 16; ++r) rom_byte(0, kLobberRests + r, 200);
-        pick_list(0x68, {1});
-        rom_bytes(0, kLobberPatterns + 1, {2, 3});
-        rom_words(0, 0xEA5F + 20, {0x0010, 0x0020, 0x0030});  // patterns 1, 2, 3
-        step_script(0x21, 0xAA, 0x2400, {0x20});
-        step_script(0x21, 0xAC, 0x2410, {0x20});
-        obj::set_at_w(obj::slot(0), obj::kX, 0x0200);
+        lobber_tables();
         seen().slot = place(kLobberType, 0, 0x0200, 0x0100);
     };
     run_fresh(80);
@@ -110,6 +128,22 @@ TEST_F(HopperLobberRunTest, TheLobberWakesAtItsThresholdAndThrowsAVolleyOfThree)
     EXPECT_EQ(s.shot_dx[0], 0x10) << "the list's pattern first";
     EXPECT_TRUE((s.shot_dx[1] == 0x20 && s.shot_dx[2] == 0x30) || (s.shot_dx[1] == 0x30 && s.shot_dx[2] == 0x20));
     for (uint32_t t : s.shots) EXPECT_EQ(obj::at(t, obj::kParameter), kLobbedShotVariant);
+}
+
+TEST_F(HopperLobberRunTest, TheLobbersCountIsItAndItsShotsAliveAndComesBackToIt) {
+    seen().keep_shots_until = 80;
+    test_program().arm = [] {
+        lobber_tables();
+        cells::b(kStageByte) = 3;
+        seen().slot = place_listed(kLobberType, 0, 0x0200, 0x0100);
+    };
+    run_fresh(120);
+    const Seen& s = seen();
+    ASSERT_EQ(s.shots.size(), 3u);
+    EXPECT_EQ(s.most_alive, 4) << "the lobber and its volley of three";
+    EXPECT_EQ(s.count_faults, 0) << "frames whose count was not the lobber and its shots";
+    EXPECT_EQ(slots_of_type(kLobberType), std::vector<uint32_t>{s.slot}) << "the shots gone out of view";
+    EXPECT_EQ(cells::b(kTypeLiveCounts + kLobberType), 1) << "back at the placed lobber";
 }
 
 }  // namespace

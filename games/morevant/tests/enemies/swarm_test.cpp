@@ -2,11 +2,16 @@
 // (the swarm-over counter raised outside stage 1); a flyer turns into a
 // swooper only below the limit of the shared count $1AF8, which counts it;
 // with the swarm over, flyers and swoopers (waiting or attacking) vanish
-// without score at their next resume.
+// without score at their next resume; a placed pop-up shooter, counted in
+// the same cell (type 58's), ends the swarm while it lives.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "games/morevant/program/enemies/flyers/swarm.h"
 #include "games/morevant/program/enemies/flyers/swooper.h"
+#include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/objects/object_release.h"
 #include "games/morevant/program/objects/placed_types.h"
 #include "games/morevant/tests/enemies/enemy_fixture.h"
@@ -17,6 +22,12 @@ namespace {
 struct SwarmLook {
     int frame = 0;
     int over_on = 0;
+    // The placed shooter's run: the frame its clear-out is raised on (0:
+    // never), the frame a second flyer starts on, and what frame 20 shows.
+    int clear_out_on = 0, second_flyer_on = 0;
+    uint32_t second_flyer = 0;
+    uint16_t over_at_20 = 0;
+    bool flyer_at_20 = false, shooter_at_20 = false;
 };
 SwarmLook& sw() {
     static SwarmLook l;
@@ -26,9 +37,19 @@ SwarmLook& sw() {
 void look() {
     SwarmLook& l = sw();
     ++l.frame;
-    for (uint8_t type : {kSwarmFlyerType, kSwooperType})
+    for (uint8_t type : {kSwarmFlyerType, kSwooperType, kPopupType})
         for (uint32_t s : slots_of_type(type)) obj::at(s, obj::kRunFlags) |= 0x40;
     if (l.over_on != 0 && l.frame == l.over_on) cells::set_w(kSwarmOver, 1);
+    if (l.frame == 20) {
+        l.over_at_20 = cells::w(kSwarmOver);
+        l.flyer_at_20 = !slots_of_type(kSwarmFlyerType).empty();
+        l.shooter_at_20 = !slots_of_type(kPopupType).empty();
+    }
+    if (l.clear_out_on != 0 && l.frame == l.clear_out_on) cells::b(kShootersOut) = 1;
+    if (l.second_flyer_on != 0 && l.frame == l.second_flyer_on) {
+        cells::b(kShootersOut) = 0;
+        l.second_flyer = start_object(kSwarmFlyerType, 0, 0x0180, 0x0080);
+    }
 }
 
 class SwarmRunTest : public EnemyRunTest {
@@ -112,6 +133,37 @@ TEST_F(SwarmRunTest, WithTheSwarmOverFlyersAndSwoopersVanishWithoutScore) {
     EXPECT_TRUE(slots_of_type(kSwooperType).empty());
     EXPECT_EQ(score_value(), 0u);
     EXPECT_EQ(free_entries(), 31);
+}
+
+// The swarm-over counter is type 58's live-count cell, which the stage
+// list's placement raises for every pop-up shooter it makes: outside stage
+// 1 a swarm flyer vanishes while a placed shooter lives, in stage 1 it
+// flies on; once the shooter has gone (its release lowers the cell), a
+// new flyer flies on in either stage.
+TEST_F(SwarmRunTest, APlacedPopUpShooterEndsTheSwarmOutsideStage1WhileItLives) {
+    for (const uint8_t stage : {0, 1}) {
+        static uint8_t g_stage;
+        g_stage = stage;
+        sw() = SwarmLook{};
+        sw().clear_out_on = 21;
+        sw().second_flyer_on = 30;
+        test_program().arm = [] {
+            swarm_tables(g_stage);
+            step_script(0x21, 0xCA, 0x2440, {0x20});
+            place_listed(kPopupType, 0, 0x0400, 0x0080);  // far from the player: it waits
+            place(kSwarmFlyerType, 0, 0x0180, 0x0080);
+        };
+        run_fresh(60);
+        const SwarmLook& l = sw();
+        EXPECT_TRUE(l.shooter_at_20) << int{stage};
+        EXPECT_EQ(l.over_at_20, 1) << "the placed shooter's count, stage " << int{stage};
+        EXPECT_EQ(l.flyer_at_20, stage == 1) << int{stage};
+        EXPECT_TRUE(slots_of_type(kPopupType).empty()) << "cleared out, stage " << int{stage};
+        EXPECT_EQ(cells::w(kSwarmOver), 0) << int{stage};
+        const std::vector<uint32_t> flyers = slots_of_type(kSwarmFlyerType);
+        EXPECT_EQ(flyers.size(), stage == 1 ? 2u : 1u) << int{stage};
+        EXPECT_EQ(std::count(flyers.begin(), flyers.end(), l.second_flyer), 1) << "the second flies on, stage " << int{stage};
+    }
 }
 
 }  // namespace

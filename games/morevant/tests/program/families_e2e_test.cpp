@@ -4,9 +4,9 @@
 // then carries a checkpoint of a game at stage 6 (as an area's end saves
 // one), so the next run's play-mode menu offers "Continue", which resumes it
 // through the title's "game start". The player walks right, jumps what comes
-// at it (its shots fly above what stands on the ground), shoots what flies
-// ahead at their height, and would use the game's lives and continues as a
-// person does; it logs the families it meets.
+// at it (what stands on the ground it jumps rather than shoots), shoots what
+// flies ahead at the height of its shots, and would use the game's lives and
+// continues as a person does; it logs the families it meets.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -23,7 +23,9 @@ void put_boxes(std::vector<uint8_t>& image) {
         claim_pair(image, kPlayerBoxes + 2 * t, kPlayerBoxHalfWidth, kPlayerBoxHalfHeight);
     for (uint32_t t = 0; t < kCombatTypes; ++t) {
         const uint8_t half = t >= 1 && t <= 16 ? kShotHalf : kHitHalf;
-        claim_pair(image, kHitSizes + 2 * t, half, half);
+        bool ground = false;
+        for (uint8_t g : kGroundEnemyTypes) ground = ground || g == t;
+        claim_pair(image, kHitSizes + 2 * t, half, ground ? kGroundEnemyHalfHeight : half);
     }
     for (uint32_t c = 0; c < 12; ++c) claim_pair(image, kHitSizes + 392 + 2 * c, 8 + 2 * c, 8 + 2 * c);
     for (uint32_t n = 0; n < 12; ++n) claim_pair(image, kHitSizes + 416 + 2 * n, 12, 12);

@@ -105,6 +105,7 @@ void put_other_shots(std::vector<uint8_t>& image) {
     // next 16 pixels further on.
     rom_put24(image, 0, 0xA5FD + 0x48, static_cast<uint32_t>(-0x100) & 0xFFFFFF);
     put_offset(image, 4, 0, 0);
+    put_offset(image, kCrouchingMuzzle.entry, kCrouchingMuzzle.dx, kCrouchingMuzzle.dy);
     put_offset(image, 0x52, 16, 0);
     // The trail puffs 8 pixels behind; the staged shot's satellites above,
     // level with and below it.

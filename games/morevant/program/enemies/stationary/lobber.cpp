@@ -76,6 +76,10 @@ void xr_lobber_throw() {
     obj::f(obj::kSpawnPoint) = static_cast<uint8_t>(*reg_a.b * 2 + 18);
     *reg_a.w = kLobberType;
     xr_spawn_object();
+    // A shot is of the lobber's own type, and its release lowers that type's
+    // count: counted up here, the count stays the lobbers and shots alive
+    // (the placement counts the lobber).
+    if (!cells::flag(kFlagN)) ++enemy::live_count(kLobberType);
 }
 
 void xr_lobbed_shot() {

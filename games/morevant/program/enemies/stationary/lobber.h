@@ -20,7 +20,8 @@ constexpr uint32_t kStageByte = 0x00A1;
 
 [[noreturn]] void xr_lobber_entry();
 [[noreturn]] void xr_lobbed_shot();
-// A = the pattern: a shot from offset entry 2 A + 18.
+// A = the pattern: a shot from offset entry 2 A + 18, counted in type 105's
+// live count when it is made (its release lowers it again).
 void xr_lobber_throw();
 void xr_obj_jitter();
 void xr_obj_jitter_entry();
