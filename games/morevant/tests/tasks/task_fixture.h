@@ -14,6 +14,7 @@
 #include "games/morevant/port/tasks/object_tasks.h"
 #include "games/morevant/port/tasks/run_abort.h"
 #include "games/morevant/port/tasks/system_tasks.h"
+#include "games/morevant/port/video/video_state.h"
 #include "games/morevant/program/program_entries.h"
 #include "games/morevant/tests/tasks/test_program.h"
 #include "testing/harness/run_console.h"
@@ -77,6 +78,9 @@ protected:
         game_runs_clear();
         emu_memory_clear();
         machine_state_attach(true);
+        // The port's video cells the run left (a rumble request, the slot
+        // tables) back as the module starts them.
+        video_state_reset();
         task_log().clear();
     }
 
