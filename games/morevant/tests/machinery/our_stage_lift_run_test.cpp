@@ -2,12 +2,16 @@
 // from the stage's start: the boarding lift takes the player on (the riding
 // layer $14C4 = 1), the exit lift sends the player's task to its exit
 // routine and lets the player off ($14C4 = 0), and the player walks on in
-// its own loop past the lifts.
+// its own loop past the lifts; on its way the stage's formation generator
+// ends past scroll 0x0540 and gives the bridge its signal ($1FAF), after
+// which the bridge's blocks stand.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "games/morevant/data/writer/objects/machinery_tables.h"
+#include "games/morevant/program/machinery/collapsing_bridge.h"
+#include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/player/player_resume_routines.h"
 #include "games/morevant/program/runtime/code_addresses.h"
 #include "games/morevant/program/stage/play_frame.h"
@@ -26,6 +30,8 @@ struct Walked {
     std::vector<uint16_t> x;
     std::vector<uint8_t> riding;
     int exit_routine_on = 0;
+    int signal_on = 0, blocks_on = 0;
+    uint16_t scroll_at_signal = 0;
 };
 Walked& walked() {
     static Walked v;
@@ -38,6 +44,16 @@ void note_the_frame() {
     v.riding.push_back(b(0x14C4));
     if (v.exit_routine_on == 0 && (cells::l(0x043E) & 0xFFFFFF) == code_address_of(xr_player_lift_exit_entry))
         v.exit_routine_on = static_cast<int>(v.x.size());
+    const int f = static_cast<int>(v.x.size());
+    if (v.signal_on == 0 && b(0x1FAF) != 0) {
+        v.signal_on = f;
+        v.scroll_at_signal = w(0x15DD);
+    }
+    if (v.blocks_on == 0)
+        for (int k = 1; k < kObjectSlots; ++k) {
+            const uint32_t slot = obj::slot(k);
+            if (obj::at(slot, obj::kState) != 0 && obj::at(slot, obj::kType) == kBridgeBlockType) v.blocks_on = f;
+        }
 }
 
 void walk_the_machinery_stage() { play_stage_walking_right(writer::kMachineryStage, note_the_frame); }
@@ -64,6 +80,15 @@ TEST_F(OurStageLiftRunTest, TheLiftsTakeTheWalkingPlayerOnAndLetItOff) {
     EXPECT_GT(v.exit_routine_on, boarded) << "the exit lift's routine";
     EXPECT_GT(left, v.exit_routine_on) << "let off";
     EXPECT_GT(v.x.back(), 0x0400) << "walked on past the lifts";
+}
+
+// Nothing but the stage's own objects sets the bridge's signal.
+TEST_F(OurStageLiftRunTest, TheFormationsEndGivesTheBridgeItsSignalAndItsBlocksStand) {
+    run(1400, load_our_program_image);
+    const Walked& v = walked();
+    ASSERT_GT(v.signal_on, 0) << "signal set; the player reached x " << v.x.back();
+    EXPECT_GE(v.scroll_at_signal, 0x0540) << "the generator ends only past its window";
+    EXPECT_GT(v.blocks_on, v.signal_on) << "the blocks stand once the signal is set";
 }
 
 }  // namespace

@@ -159,7 +159,12 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
                     {0x8B, 6, 0x0B00, 0x00B0},  // a riding lift (variant 3)
                     {0x8B, 14, 0x0C00, 0x00B0}, // a riding lift (variant 7)
                     {115, 0, 0x0D00, 0x00A0},   // a descending platform
-                    {74, 0, 0x0E00, 0x00A0}};   // a carrier platform
+                    {74, 0, 0x0E00, 0x00A0},    // a carrier platform
+                    // The block formations' generator: it ends once the
+                    // scroll passes 0x0540 and so gives the bridges (which
+                    // wait for its end) their signal. Made at scroll 0x0500
+                    // or later, past its window, it makes no formation.
+                    {36, 6, kFormationsEndX, 0x00B0}};
         default: return {};
     }
 }

@@ -73,6 +73,10 @@ constexpr int32_t kShuttleSpeed = 0x80;
 // Variants 0-3: the word a variant 4 would read is the segmented creature's
 // two bytes at $D375 (boss_tables.cpp).
 constexpr uint16_t kBridgeTriggerX[4] = {0x0620, 0x0620, 0x0A20, 0x0A20};
+// The block formations' generator placed on the machinery stage: made when
+// the camera reaches it (scroll about 0x0500, past its window), it ends at
+// scroll 0x0540 and so sets the bridges' signal before they come into view.
+constexpr uint16_t kFormationsEndX = 0x0600;
 constexpr uint32_t kBridgeRowEntry = 0xAE, kBridgeRowBlocks = 8;
 constexpr int16_t kBridgeBlockStep = 16;
 
