@@ -30,7 +30,8 @@ struct Walked {
     std::vector<uint16_t> x;
     std::vector<uint8_t> riding;
     int exit_routine_on = 0;
-    int signal_on = 0, blocks_on = 0;
+    int signal_on = 0, blocks_on = 0, marker_on = 0;
+    uint8_t stage_before = 0, stage_after = 0, part_after = 0;
     uint16_t scroll_at_signal = 0;
 };
 Walked& walked() {
@@ -48,6 +49,16 @@ void note_the_frame() {
     if (v.signal_on == 0 && b(0x1FAF) != 0) {
         v.signal_on = f;
         v.scroll_at_signal = w(0x15DD);
+    }
+    // The marker is made as the camera brings it in, before the player
+    // reaches its x; what the stage cells hold then, and 60 frames on.
+    if (v.marker_on == 0 && w(0x045B) >= writer::kAreaMarkerX - 0x100) {
+        v.marker_on = f;
+        v.stage_before = b(0x028D);
+    }
+    if (v.marker_on != 0 && f == v.marker_on + 60) {
+        v.stage_after = b(0x028D);
+        v.part_after = b(0x028F);
     }
     if (v.blocks_on == 0)
         for (int k = 1; k < kObjectSlots; ++k) {
@@ -89,6 +100,39 @@ TEST_F(OurStageLiftRunTest, TheFormationsEndGivesTheBridgeItsSignalAndItsBlocksS
     ASSERT_GT(v.signal_on, 0) << "signal set; the player reached x " << v.x.back();
     EXPECT_GE(v.scroll_at_signal, 0x0540) << "the generator ends only past its window";
     EXPECT_GT(v.blocks_on, v.signal_on) << "the blocks stand once the signal is set";
+}
+
+// The area marker at the stage's end, met in play, takes the stage and part of
+// the area the options name: area 7 stage 4 part 1, area 8 stage 6 part 0,
+// area 15 stage 9 part 1; until then the stage is ours.
+uint8_t& options_area() {
+    static uint8_t a = 0;
+    return a;
+}
+void walk_from_the_options_area() {
+    b(0x1FDD) = options_area();
+    walk_the_machinery_stage();
+}
+
+TEST_F(OurStageLiftRunTest, TheAreaMarkerAtTheEndGivesTheOptionsAreasStageAndPart) {
+    const struct {
+        uint8_t area, stage, part;
+    } cases[] = {{7, 4, 1}, {8, 6, 0}, {15, 9, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "area " << int{c.area});
+        walked() = Walked{};
+        options_area() = c.area;
+        test_program().bodies[0] = walk_from_the_options_area;
+        run(4000, load_our_program_image);
+        const Walked& v = walked();
+        ASSERT_GT(v.marker_on, 0) << "the player reaches the stage's end; at x " << v.x.back();
+        EXPECT_EQ(v.stage_before, writer::kMachineryStage);
+        EXPECT_EQ(v.stage_after, c.stage);
+        EXPECT_EQ(v.part_after, c.part);
+        EXPECT_EQ(b(0x1FDD), c.area);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -176,7 +176,10 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
                     // scroll passes 0x0540 and so gives the bridges (which
                     // wait for its end) their signal. Made at scroll 0x0500
                     // or later, past its window, it makes no formation.
-                    {36, 6, kFormationsEndX, 0x00B0}};
+                    {36, 6, kFormationsEndX, 0x00B0},
+                    // The area marker at the stage's end: the stage and part
+                    // of the area the options name, for the next set-up.
+                    {0x9C, 0, kAreaMarkerX, 0x00B0}};
         default: return {};
     }
 }

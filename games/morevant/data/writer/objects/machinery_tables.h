@@ -95,6 +95,10 @@ constexpr uint16_t kBridgeTriggerX[4] = {0x0620, 0x0620, 0x0A20, 0x0A20};
 // the camera reaches it (scroll about 0x0500, past its window), it ends at
 // scroll 0x0540 and so sets the bridges' signal before they come into view.
 constexpr uint16_t kFormationsEndX = 0x0600;
+// The area marker at the machinery stage's end: met there, it takes the
+// stage number and part of the area the options name ($1FDD) for the next
+// set-up (a miss restarts the player there).
+constexpr uint16_t kAreaMarkerX = 0x0F80;
 constexpr uint32_t kBridgeRowEntry = 0xAE, kBridgeRowBlocks = 8;
 constexpr int16_t kBridgeBlockStep = 16;
 
