@@ -50,8 +50,8 @@
 // playfield and the list of each new orientation) while the scenery flashes,
 // until the four are used; then the stage stands. `turns` counts the turns a
 // run saw. BM_MorevantRaftStretch: our stage 9 with its rafts, the water's
-// surface line just under them (their decks at the ground's height), the
-// walk of the scrolling stage: the first
+// surface line (which the stage's event driver takes from our tables) just
+// under them (their decks at the ground's height), the walk of the scrolling stage: the first
 // raft boarded, dropped and drifting with the camera, the decoration, the
 // second and the bounded raft as the placement brings them in; `carried`
 // counts the frames the player rode a raft. BM_MorevantMachineryStage: our
@@ -195,7 +195,7 @@ void start_stage(uint32_t stage) {
     b(0x0278) = 4;
 }
 
-// The raft stretch: the water's line under the rafts; the frames ridden.
+// The raft stretch: the frames ridden.
 bool g_rafts = false;
 int64_t g_carried_frames = 0;
 
@@ -203,7 +203,6 @@ void scrolling_stage() {
     using morevant::cells::b;
     using morevant::cells::w;
     start_stage(g_stage);
-    if (g_rafts) morevant::cells::set_w(0x009F, 0x00D9);
     uint8_t direction = 0x01;  // right; 0x02 left
     for (int64_t frame = 0;; ++frame) {
         if (g_prizes != 0) prizes_and_companions(frame);

@@ -152,7 +152,12 @@ void xr_stage_setup_6() {
 
 void xr_stage_setup_7() {}
 void xr_stage_setup_8() {}
-void xr_stage_setup_9() { b(0x15F1) = 0; }
+// Stage 9, the rafts' stage: the event driver in task 3, whose record holds
+// the water's surface line (its +0x09, $009F) that the rafts float at.
+void xr_stage_setup_9() {
+    b(0x15F1) = 0;
+    task(4, 0, 72);
+}
 
 void xr_rotation_stage_setup() {
     *reg_a.w = *reg_x.w;

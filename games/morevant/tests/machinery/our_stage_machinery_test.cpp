@@ -20,9 +20,11 @@
 #include <tuple>
 #include <vector>
 
+#include "games/morevant/data/writer/objects/enemy_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/combat/contact.h"
+#include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/machinery/area_marker.h"
 #include "games/morevant/program/machinery/carried_pieces.h"
 #include "games/morevant/program/machinery/carrier_platform.h"
@@ -224,18 +226,31 @@ struct BridgeSeen {
     std::map<uint8_t, uint32_t> slot_of;  // block index -> slot
     std::map<uint8_t, uint16_t> x_of, y_of;
     std::map<uint8_t, int> gives_way_on;
+    std::set<uint8_t> carried;
 };
 BridgeSeen& bridge() {
     static BridgeSeen b;
     return b;
 }
-constexpr int kSignal = 5, kAtTrigger = 20;
+// The player reaches the trigger x at frame kAtTrigger, after the stage's
+// formation generator (made with the scroll past its window) has waited its
+// level's probe wait (at most 90 frames) and ended.
+constexpr int kAtTrigger = 120;
+constexpr uint32_t kScrollX = 0x15DD, kLevel = 0x027C;
+constexpr uint16_t kPastTheFormations = 0x0560;
 
 uint8_t& bridge_variant() {
     static uint8_t v = 0;
     return v;
 }
+int& signal_on() {
+    static int f = 0;
+    return f;
+}
 
+// Nothing but the stage's own objects sets the bridges' signal: the
+// formation generator of the stage's list ends past scroll 0x0540 (after
+// its probe wait) and sets it, and only then do the blocks stand.
 TEST_F(OurStageMachineryTest, TheBridgesBlocksStandInOurRowAndGiveWayFromOurTriggerX) {
     const struct {
         uint8_t variant;
@@ -245,18 +260,21 @@ TEST_F(OurStageMachineryTest, TheBridgesBlocksStandInOurRowAndGiveWayFromOurTrig
         SCOPED_TRACE(testing::Message() << "variant " << int{c.variant});
         bridge() = BridgeSeen{};
         bridge_variant() = c.variant;
+        signal_on() = 0;
         test_program().arm = [] {
             our_stage(writer::kMachineryStage);
             step_script(0x21, 0xB8, 0x2400, {8});
             step_script(0x21, 0xBC, 0x2410, {8});
             cells::b(kBridgeGo) = 0;
+            cells::set_w(kScrollX, kPastTheFormations);
             cells::set_w(kPlayerX, 0x0100);
             cells::set_w(kPlayerY, 0x0000);
+            place_listed(writer::kMachineryStage, 36, 6);
             place_listed(writer::kMachineryStage, kBridgeType, bridge_variant());
             seen_of().each = [] {
                 const int f = seen_of().frame;
                 const uint16_t trigger = writer::kBridgeTriggerX[bridge_variant()];
-                if (f == kSignal) cells::b(kBridgeGo) = 1;
+                if (signal_on() == 0 && cells::b(kBridgeGo) != 0) signal_on() = f;
                 if (f == kAtTrigger - 5) cells::set_w(kPlayerX, trigger - 1);
                 if (f == kAtTrigger) cells::set_w(kPlayerX, trigger);
                 BridgeSeen& b = bridge();
@@ -269,13 +287,23 @@ TEST_F(OurStageMachineryTest, TheBridgesBlocksStandInOurRowAndGiveWayFromOurTrig
                         b.y_of[k] = obj::at_w(slot, obj::kY);
                     }
                 }
-                for (const auto& [k, slot] : b.slot_of)
-                    if (b.gives_way_on.count(k) == 0 && (obj::at(slot, obj::kRunFlags) & 0x80) == 0) b.gives_way_on[k] = f;
+                // A block gives way when it stops carrying after it has
+                // carried (a block made in a slot the pass has gone by
+                // starts its routine in the next frame).
+                for (const auto& [k, slot] : b.slot_of) {
+                    const bool carries = (obj::at(slot, obj::kRunFlags) & 0x80) != 0;
+                    if (carries) b.carried.insert(k);
+                    if (b.gives_way_on.count(k) == 0 && b.carried.count(k) != 0 && !carries) b.gives_way_on[k] = f;
+                }
             };
         };
-        run_fresh(100);
+        run_fresh(kAtTrigger + 60);
         const BridgeSeen& b = bridge();
         const writer::PlacedObject o = listed(writer::kMachineryStage, kBridgeType, c.variant);
+        // The generator's probe wait by level, then its window test ends it.
+        const int wait = writer::kFormationProbeWait[cells::b(kLevel)];
+        EXPECT_EQ(signal_on(), wait + 1);
+        EXPECT_EQ(slots_of_type(kFormationType).size(), 0u) << "no formation past the window";
         ASSERT_EQ(b.slot_of.size(), c.blocks);
         for (uint8_t k = 0; k < c.blocks; ++k) {
             SCOPED_TRACE(int{k});

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "games/morevant/port/tasks/system_tasks.h"
 #include "games/morevant/program/seam_log.h"
 #include "games/morevant/program/stage/stage_setups.h"
 #include "games/morevant/program/stage/stage_start.h"
@@ -129,6 +130,12 @@ TEST_F(StageSetupsTest, TheTitlesGraphicsAndTheSetUpsByStage) {
     b(0x028D) = 9;
     xr_stage_title_draw();
     EXPECT_EQ(b(0x15F1), 0);
+    // Our raft stage also starts the event driver (entry 4, parameter 0) in
+    // system task 3 (offset 72), whose record holds the water's line.
+    const uint32_t slot3 = kSystemTaskSlots + 72;
+    EXPECT_EQ(b(slot3 + kTaskEntry), 4);
+    EXPECT_EQ(b(slot3 + kTaskParameter), 0);
+    EXPECT_NE(b(slot3 + kTaskState), kTaskFree);
 }
 
 TEST_F(StageSetupsTest, TheBufferClearReachesExactlyItsSixteenKilobytes) {

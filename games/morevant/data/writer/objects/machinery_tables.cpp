@@ -119,6 +119,17 @@ void put_platforms(std::vector<uint8_t>& image) {
     }
 }
 
+// The stage event driver's four tables of two entries (bank 00 $AB62,
+// $AB66, $AB6A words; $AB6E bytes).
+void put_event_records(std::vector<uint8_t>& image) {
+    for (uint32_t p = 0; p < 2; ++p) {
+        claim16(image, 0, 0xAB62 + 2 * p, kEventRecords[p].record);
+        claim16(image, 0, 0xAB66 + 2 * p, kEventRecords[p].start);
+        claim16(image, 0, 0xAB6A + 2 * p, kEventRecords[p].form);
+        claim8(image, 0, 0xAB6E + p, kEventRecords[p].task_byte);
+    }
+}
+
 // The rotation scenery's colour blocks of sixteen colours, a ramp of blues
 // and one of greens (15-bit colours); the first block's last colour is the
 // second's first (the blocks lie 15 colours apart).
@@ -142,7 +153,8 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
         case kRaftStage:
             // The first raft, the decoration beside it, the second raft after
             // the first one's whirlpool, a bounded raft at the end.
-            // Their decks 24 above their y: at the ground's height (0xC0).
+            // Their decks 24 above their y: at the ground's height (0xC0),
+            // as on the water (kRaftSurfaceLine).
             return {{91, 0, 0x0180, 0x00D8}, {91, 7, 0x0240, 0x00D8}, {91, 1, 0x0980, 0x00D8}, {91, 2, 0x0D00, 0x00D8}};
         case kMachineryStage:
             return {{60, 0, 0x0300, 0x00B0},    // the boarding lift
@@ -159,7 +171,15 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
                     {0x8B, 6, 0x0B00, 0x00B0},  // a riding lift (variant 3)
                     {0x8B, 14, 0x0C00, 0x00B0}, // a riding lift (variant 7)
                     {115, 0, 0x0D00, 0x00A0},   // a descending platform
-                    {74, 0, 0x0E00, 0x00A0}};   // a carrier platform
+                    {74, 0, 0x0E00, 0x00A0},    // a carrier platform
+                    // The block formations' generator: it ends once the
+                    // scroll passes 0x0540 and so gives the bridges (which
+                    // wait for its end) their signal. Made at scroll 0x0500
+                    // or later, past its window, it makes no formation.
+                    {36, 6, kFormationsEndX, 0x00B0},
+                    // The area marker at the stage's end: the stage and part
+                    // of the area the options name, for the next set-up.
+                    {0x9C, 0, kAreaMarkerX, 0x00B0}};
         default: return {};
     }
 }
@@ -169,6 +189,7 @@ void put_machinery_tables(std::vector<uint8_t>& image) {
     put_riding_lift(image);
     put_platforms(image);
     put_scenery_colours(image);
+    put_event_records(image);
 }
 
 }  // namespace morevant::writer

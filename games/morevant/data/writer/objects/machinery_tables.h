@@ -10,6 +10,8 @@
 //   bytes, the y velocity's fraction and pixel word), half-widths ($D0BB, a
 //   word by parameter) and closing widths ($D0CB);
 // - the raft courses' end x by variant ($C8DA);
+// - the stage event driver's records ($AB62-$AB6F), which give the rafts'
+//   water its surface line;
 // - the platforms' sizes ($D545), conveyor speeds ($D54D), the shuttles'
 //   speed (the y velocities' offset 0x3F, $A63C);
 // - the collapsing bridges' trigger x by variant ($D36D) and their rows: the
@@ -57,6 +59,22 @@ constexpr uint8_t kRideClosingWidths[4] = {16, 12, 8, 4};
 // The bounded rafts (2-6) follow the player from their place to their end.
 constexpr uint16_t kRaftEndX[8] = {0x0900, 0x0C00, 0x0E00, 0x0600, 0x0700, 0x0800, 0x0800, 0x0000};
 
+// The stage event driver's records (bank 00 $AB62-$AB6F, by the driver's
+// parameter p = 0, 1): the record's address (the slot of system task 3 or 4
+// the stage's set-up starts it in: its own), its start word, which the
+// driver puts in the record's +0x09 and +0x0B (in task 3's record +0x09 is
+// the water's surface line $009F, and the byte +0x0B the lobbers' stage
+// byte $00A1), its form (0: it waits for the raft's $006D) and the byte it
+// puts in its slot's +0x15. The raft stage's set-up starts the driver with
+// p = 0, so that its rafts float at our line: their decks (24 above the
+// line, less 1) at the ground's height.
+struct EventRecord {
+    uint16_t record, start, form;
+    uint8_t task_byte;
+};
+constexpr uint16_t kRaftSurfaceLine = 0x00D9;
+constexpr EventRecord kEventRecords[2] = {{0x0096, kRaftSurfaceLine, 0, 0}, {0x00AE, kRaftSurfaceLine, 0, 0}};
+
 // The platforms by parameter bit 1: half-width and half-height; the conveyor
 // speeds by parameter bit 0 (1/256 pixel a frame; under a pixel, as the
 // speed's top byte is its high byte again).
@@ -73,6 +91,14 @@ constexpr int32_t kShuttleSpeed = 0x80;
 // Variants 0-3: the word a variant 4 would read is the segmented creature's
 // two bytes at $D375 (boss_tables.cpp).
 constexpr uint16_t kBridgeTriggerX[4] = {0x0620, 0x0620, 0x0A20, 0x0A20};
+// The block formations' generator placed on the machinery stage: made when
+// the camera reaches it (scroll about 0x0500, past its window), it ends at
+// scroll 0x0540 and so sets the bridges' signal before they come into view.
+constexpr uint16_t kFormationsEndX = 0x0600;
+// The area marker at the machinery stage's end: met there, it takes the
+// stage number and part of the area the options name ($1FDD) for the next
+// set-up (a miss restarts the player there).
+constexpr uint16_t kAreaMarkerX = 0x0F80;
 constexpr uint32_t kBridgeRowEntry = 0xAE, kBridgeRowBlocks = 8;
 constexpr int16_t kBridgeBlockStep = 16;
 
