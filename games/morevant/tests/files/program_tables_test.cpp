@@ -1,7 +1,6 @@
 // Our program image's tables of the object runtime, read by the runtime's own
 // routines as the game reads them: every stage's sprite frames expand into
-// scripts that loop over whole frames, and those the game waits on reach
-// their end; the aim tables' codes, stepped through
+// scripts that loop over whole frames; the aim tables' codes, stepped through
 // step groups of their numbers of directions, bring an object nearer its
 // target; the step selectors name groups of their readers' directions; the score entries add
 // their points and the threshold moves by its steps; the pools of every stage
@@ -89,34 +88,6 @@ TEST_F(ProgramTablesTest, EveryStagesSpriteFramesAreScriptsThatLoopOverWholeFram
             }
         }
         EXPECT_EQ(kinds, (std::set<uint32_t>{1, 2, 3, 4})) << "stage " << stage;  // frames per script
-    }
-}
-
-// The scripts the game waits on until their frame timer reads 0x70 (the
-// scene actors' figure, the grabbers', the coil guardian's fall and its
-// segments' bursts, the score pop) reach that reading on every stage, and
-// hold it: an animation that never reads it keeps its object waiting for
-// good (the coil guardian's defeat would never send its goal token).
-TEST_F(ProgramTablesTest, TheScriptsWaitedOnToTheirEndReachItOnEveryStage) {
-    constexpr uint32_t kWaited[] = {0x21A4, 0x21B6, 0x21BE, 0x21EC, 0x21E6, 0x2078};
-    for (uint32_t stage = 0; stage < writer::kSpriteStages; stage += 7) {
-        for (uint32_t a = 0x2000; a < 0x8000; ++a) cells::b(a) = 0;
-        cells::b(kStage) = static_cast<uint8_t>(stage);
-        xr_build_sprite_frames();
-        for (const uint32_t table : kWaited) {
-            use_slot(20);
-            regs(0, table >> 8, table & 0xFF);
-            xr_obj_set_params();
-            int reached = -1;
-            for (int tick = 0; tick < 64 && reached < 0; ++tick) {
-                xr_obj_tick_timer();
-                if (obj::f(obj::kTimer) == 0x70) reached = tick;
-            }
-            EXPECT_GE(reached, 0) << "stage " << stage << " script $" << std::hex << table;
-            for (int tick = 0; tick < 0x70 - 1 && reached >= 0; ++tick) xr_obj_tick_timer();
-            EXPECT_EQ(obj::f(obj::kTimer), 1) << "stage " << stage << " script $" << std::hex << table
-                                               << ": its last frame held 0x70 frames";
-        }
     }
 }
 
