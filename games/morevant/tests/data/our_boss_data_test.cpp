@@ -62,10 +62,13 @@ protected:
     }
 };
 
-TEST_F(OurBossScriptsTest, TheGrabbersScriptsReachTheMarkTheyWaitFor) {
+// The scripts the bosses wait on until their frame timer reads 0x70: the
+// grabbers' two, the coil guardian's fall and its segments' bursts (its
+// defeat sends the goal token only after them).
+TEST_F(OurBossScriptsTest, TheBossScriptsReachTheMarkTheyWaitFor) {
     cells::b(0x028D) = 0;
     xr_build_sprite_frames();
-    for (const uint8_t low : {0xB6, 0xBE}) {
+    for (const uint8_t low : {0xB6, 0xBE, 0xEC, 0xE6}) {
         *reg_d = static_cast<uint16_t>(obj::slot(19));
         *reg_x.w = 0x21;
         *reg_y.w = low;
