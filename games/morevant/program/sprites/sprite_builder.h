@@ -16,14 +16,16 @@
 #pragma once
 #include <cstdint>
 
+#include "games/morevant/port/video/video_state.h"
+
 namespace morevant {
 
 // Work-RAM cells of the builder.
 constexpr uint32_t kDrawLists = 0x11B1;        // eight lists of slot addresses
 constexpr uint32_t kDrawListCounts = 0x13D1;   // word a list
 constexpr uint32_t kDrawListFills = 0x13E1;    // word a list: byte offset of the next entry
-constexpr uint32_t kSpriteTable = 0xF100;      // 128 entries of 4 bytes
-constexpr uint32_t kSpriteHighTable = 0xF300;  // 32 bytes
+// The sprite table (128 entries of 4 bytes) and its high table (32 bytes):
+// kSpriteTable and kSpriteHighTable, the port's cells (video_state.h).
 constexpr uint32_t kSpriteWriteIndex = 0x0374; // word
 constexpr uint32_t kSpriteHighOffset = 0x0376; // word, low byte used
 constexpr uint32_t kSpriteHighBits = 0x0042;   // word: the high-table accumulator
