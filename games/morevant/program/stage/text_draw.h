@@ -5,10 +5,9 @@
 // The table at kTextEntryTable holds a word per entry (kTextEntries of them):
 // the ROM bank 00 address of the entry's record, 0 for an entry that draws
 // nothing. A record is a flags byte (kTextBytes: each character is one byte
-// instead of a word), a tile base
-// word, then strings: a 16-bit address in bank $7F, the character bytes ended
-// by 0; the address 0xFFFF ends the record. Character c becomes base + c (its
-// low byte in byte form).
+// instead of a word), a tile base word, then strings: a 16-bit address in
+// bank $7F, the character bytes ended by 0; the address 0xFFFF ends the
+// record. Character c becomes base + c (its low byte in byte form).
 //
 // Entry 0 also copies the 8 KB font (ROM bank kTextFontBank from
 // kTextFontAt) to $7F:0000 before its strings. X is not read: the callers
