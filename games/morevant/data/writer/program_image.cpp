@@ -22,6 +22,7 @@
 #include "games/morevant/data/writer/objects/stage_end_tables.h"
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
+#include "games/morevant/data/writer/text_entries.h"
 #include "games/morevant/data/writer/video_tables.h"
 
 namespace morevant::writer {
@@ -39,6 +40,7 @@ std::vector<uint8_t> program_image() {
     put_video_tables(image);
     put_flow_tables(image);
     put_stage_maps(image);
+    put_text_entries(image);
     put_combat_tables(image);
     put_shot_tables(image);
     put_scene_tables(image);

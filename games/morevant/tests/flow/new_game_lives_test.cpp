@@ -18,7 +18,7 @@
 #include "games/morevant/program/flow/shell_calls.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/screens/game_screens.h"
-#include "games/morevant/program/seam_log.h"
+#include "games/morevant/tests/scroll/stage_fixture.h"
 #include "games/morevant/tests/tasks/task_fixture.h"
 #include "shell/save/save_content.h"
 
@@ -29,14 +29,18 @@ using cells::b;
 using cells::w;
 
 std::vector<std::string> g_calls;
+std::vector<std::string> g_shown;  // the screens' texts and music, in their order
+constexpr int kGameOverMusic = 17, kContinueMusic = 19;
 void (*g_body)() = nullptr;
 
 class NewGameLivesTest : public TaskRunTest {
 protected:
     void SetUp() override {
         TaskRunTest::SetUp();
-        seam_log_keep(true);
-        sound_command_observer = [](int32_t c) { seam_note(("sound " + std::to_string(c & 0xFF)).c_str()); };
+        sound_command_observer = [](int32_t c) {
+            if ((c & 0xFF) == kGameOverMusic) g_shown.push_back("game over");
+            if ((c & 0xFF) == kContinueMusic) g_shown.push_back("continue");
+        };
         g_calls.clear();
         saved_area_ = game_area();
         flow_shell.note_miss = [] { g_calls.push_back("miss"); };
@@ -51,7 +55,6 @@ protected:
         };
     }
     void TearDown() override {
-        seam_log_keep(false);
         sound_command_observer = nullptr;
         flow_shell_reset();
         test_program().frame_work = nullptr;
@@ -127,26 +130,35 @@ TEST_F(NewGameLivesTest, APendingCheckpointIsRestoredOnceAndCleared) {
 // screen's choice, the screens run whole (the time-up and game-over screens
 // their 240 frames between the text windows; the continue screen until the
 // choice, given 100 frames into its wait as the choice cursor reports it):
-// the shell's calls in order, the screens shown (each by a call of another
-// screen only it makes: the time-up screen's text 77 without the stage's
-// title before it, the game-over screen's music (command 17), the continue
-// screen's music (command 19); the sound commands are noted in the log of
-// the text draws, in their order), the
-// restart stage (stage 5 restarts at 3), the lives, the credits, the
-// continue count, the weapon, the mode.
+// the shell's calls in order, the screens shown in their order, the restart
+// stage (stage 5 restarts at 3), the lives, the credits, the continue count,
+// the weapon, the mode. The screens are told apart by what they show and
+// play: both the time-up and the game-over screens show the player's line of
+// text 77 ("PLAYER 1" at row 18, column 12 of the map buffer), the game-over
+// one then its music (command 17) before any other screen; the continue
+// screen plays its music (command 19).
+bool map_shows(uint32_t row, uint32_t column, const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (rd16(wram7f(0x9000 + 64 * row + 2 * (column + static_cast<uint32_t>(i)))) !=
+            0x2180 + static_cast<uint8_t>(text[i]))
+            return false;
+    return true;
+}
+
+// Each frame: the player's line noted when drawn, its first cell then marked
+// (a word the font never gives) so that the next screen's drawing is seen.
+void watch_screens() {
+    if (!map_shows(18, 12, "PLAYER 1")) return;
+    g_shown.push_back("text 77");
+    wr16(wram7f(0x9000 + 64 * 18 + 2 * 12), 0xFFFF);
+}
+
+// The screens from the notes in order.
 std::vector<std::string> screens_shown() {
-    // Both the time-up and the game-over screens draw text 77; the game-over
-    // screen draws the stage's title (text 0x46 first) before it.
     std::vector<std::string> shown;
-    bool title = false;
-    for (const std::string& e : seam_log()) {
-        if (e == "xr_text_draw 70") title = true;
-        if (e == "xr_text_draw 77") {
-            if (!title) shown.push_back("time up");
-            title = false;
-        }
-        if (e == "sound 17") shown.push_back("game over");
-        if (e == "sound 19") shown.push_back("continue");
+    for (size_t i = 0; i < g_shown.size(); ++i) {
+        if (g_shown[i] != "text 77") shown.push_back(g_shown[i]);
+        else if (i + 1 == g_shown.size() || g_shown[i + 1] != "game over") shown.push_back("time up");
     }
     return shown;
 }
@@ -174,7 +186,7 @@ TEST_F(NewGameLivesTest, ALifeLostRestartsOrEndsOrContinuesTheGame) {
         SCOPED_TRACE(c.what);
         now = &c;
         g_calls.clear();
-        seam_log_clear();
+        g_shown.clear();
         frames_run() = 0;
         waited = 0;
         done = false;
@@ -195,13 +207,14 @@ TEST_F(NewGameLivesTest, ALifeLostRestartsOrEndsOrContinuesTheGame) {
         // The continue screen's wait starts once the game over has counted
         // the screen ($1FB5) and cleared the choice ($1FB4).
         test_program().frame_work = [] {
+            watch_screens();
             if (b(kContinuesCounter) == 0 || b(kChoiceFinished) != 0) return;
             if (++waited == 100) {
                 b(kContinueChosen) = now->choice;
                 b(kChoiceFinished) = 1;
             }
         };
-        run(2000);
+        run(2000, load_our_program_image);  // our text entries among its tables
         ASSERT_TRUE(done) << "the screens ended within the run";
         EXPECT_EQ(g_calls, c.calls);
         EXPECT_EQ(screens_shown(), c.screens);
