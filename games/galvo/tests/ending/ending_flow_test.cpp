@@ -19,7 +19,7 @@ namespace {
 // palette set's file.
 std::vector<std::string> phase0_files(int c) {
     std::vector<std::string> f = {"ENDCMNG.BIN", "GLE8.CHR", "K_KANJI.PAT"};
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "G_E0%XOBJ.DAT", c);
     f.push_back(name);
     if (c == 0) {

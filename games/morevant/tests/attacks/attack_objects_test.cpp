@@ -139,7 +139,7 @@ TEST_F(AttackObjectRunTest, TheLoopingShotFliesItsStatesAndLeavesOnlyInTheLast) 
     for (int s = 0; s < 16; ++s) {
         end += lengths[s];
         EXPECT_EQ(snaps()[end].code, s + 1) << "state " << s << " over after its frames";
-        if (s >= 4) EXPECT_EQ(snaps()[end].direction, direction_after[s]) << "after state " << s;
+        if (s >= 4) { EXPECT_EQ(snaps()[end].direction, direction_after[s]) << "after state " << s; }
     }
     EXPECT_EQ(snaps()[end].facing, 1) << "flipped after state 12";
     // Out of view all along (no view test runs here), it left only in the

@@ -255,7 +255,7 @@ TEST_F(OurAttackRunFlightTest, EachLoopingShotLoopsInViewAlongSixteenDirectionsA
                 expect_step(move_at(v, f), 4, v[f - 1].direction, 16, "loop", f);
                 ++stepped;
             }
-            if (v[f].code < 16) EXPECT_TRUE(on_screen(v[f], 0)) << "looping in view, frame " << f;
+            if (v[f].code < 16) { EXPECT_TRUE(on_screen(v[f], 0)) << "looping in view, frame " << f; }
         }
         EXPECT_GT(stepped, 60);
         EXPECT_TRUE(l.freed) << "left the view in its last state";

@@ -195,7 +195,7 @@ TEST_F(LayerBossRunTest, TheSpawnerPutsTheEightInOneSortedBlockTheBossLowest) {
             EXPECT_GT(obj::at_w(g_walker, obj::kX), 0x200 - 12);
         }
         if (!c.made) continue;
-        if (c.freed_later) EXPECT_GE(bl().made_on, 6) << "nothing made while only seven were free";
+        if (c.freed_later) { EXPECT_GE(bl().made_on, 6) << "nothing made while only seven were free"; }
         // In slot order the parameters 0, 2, ... 14: the boss runs first.
         for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(obj::at(parts[i], obj::kParameter), 2 * i) << c.free;
         // Eight taken; the spawner's and the walker's slots (and the freed
@@ -328,7 +328,7 @@ TEST_F(LayerBossRunTest, TheDefeatFlickersTheLayerClearsThePartsAndSendsThePlaye
             if (ones < 2) continue;
             EXPECT_TRUE(l.layers[i] == 0x12 || l.layers[i] == 0x13) << i;
             if (l.layers[i] != l.layers[i - 1]) ++changes;
-            if (ones > 2) EXPECT_TRUE(l.parts_blink[i]) << "the parts blink, frame " << i;
+            if (ones > 2) { EXPECT_TRUE(l.parts_blink[i]) << "the parts blink, frame " << i; }
         }
         EXPECT_EQ(ones, 255);
         EXPECT_GE(changes, 250);
@@ -341,7 +341,7 @@ TEST_F(LayerBossRunTest, TheDefeatFlickersTheLayerClearsThePartsAndSendsThePlaye
         EXPECT_EQ(cells::b(boss::kBossesDefeated), down ? 0 : 1);
         const bool sent = cells::l(kPlayerResume) == code_address_of(xr_player_leave_stage);
         EXPECT_EQ(sent, !down) << "a player who is down keeps his death";
-        if (!down) EXPECT_GE(l.sent_on, l.airborne_until) << "not while the player is in the air";
+        if (!down) { EXPECT_GE(l.sent_on, l.airborne_until) << "not while the player is in the air"; }
         EXPECT_EQ(free_entries(), g_free_at_start) << "the eight slots and the spawner's back";
     }
 }

@@ -41,7 +41,7 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
         const std::vector<writer::PlacedObject>& list = writer::stage_objects(s);
         const size_t boss = list.size() - (cases[s].gate ? 2 : 1);
         ASSERT_GT(list.size(), 1u);
-        if (cases[s].boss != 0) EXPECT_EQ(list[boss].type, cases[s].boss) << "stage " << s;
+        if (cases[s].boss != 0) { EXPECT_EQ(list[boss].type, cases[s].boss) << "stage " << s; }
         if (cases[s].gate) {
             EXPECT_EQ(list.back().type, 0x84) << "stage " << s;
             EXPECT_EQ(list.back().parameter, 0) << "a gate that opens";

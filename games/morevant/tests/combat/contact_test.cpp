@@ -72,7 +72,7 @@ TEST_F(ContactTest, TheTouchModesStaggerAndBoxDecideAndTheTouchCostsTheSpareHitF
             EXPECT_EQ(cells::b(kPlayerSide), c.side);
             EXPECT_EQ(cells::b(kPlayerOtherSide), c.side ^ 1);
         }
-        if (c.phase != 0 && c.mode != 2 && c.mode != 3) EXPECT_EQ(*reg_a.w, c.phase) << "A = the phase";
+        if (c.phase != 0 && c.mode != 2 && c.mode != 3) { EXPECT_EQ(*reg_a.w, c.phase) << "A = the phase"; }
         EXPECT_EQ(obj::at(self, obj::kState), kRunning) << "the object is not changed";
     }
 }

@@ -128,7 +128,7 @@ TEST_F(OurDataTest, EachMapStreamDecodesAsThePlainDecoderReadsIt) {
         xr_unpack_map_stream_by_index();
         EXPECT_EQ(0, std::memcmp(wram7f(kMapBuffer), ref.buffer.data(), kMapBufferBytes));
         EXPECT_EQ(cells::b(kMapBufferGo), asked + 1);
-        if (n == 3) EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0700)), 0x2830) << "stream 3's status line";
+        if (n == 3) { EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0700)), 0x2830) << "stream 3's status line"; }
     }
     EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x0100)), writer::picture_band_word(23)) << "the last interlude's band";
     EXPECT_EQ(rd16(wram7f(kMapBuffer + 0x013E)), writer::picture_band_word(23));

@@ -84,7 +84,7 @@ TEST_F(OurEventDataTest, StageZerosThresholdsRiseAndItsPatchesStayInTheMapBuffer
         while (cells::w(kStage0Task + 0x0D) != 0) y = stage0_patch_step(y);
         for (uint32_t a = 0; a < 0x10000; ++a) {
             if (a >= kStage0Task && a < kStage0Task + 0x18) continue;
-            if (cells::bank7e()[a] != before[a]) ASSERT_TRUE(a >= 0xB000 && a < 0xF000) << "event " << i << " at " << a;
+            if (cells::bank7e()[a] != before[a]) { ASSERT_TRUE(a >= 0xB000 && a < 0xF000) << "event " << i << " at " << a; }
         }
     }
 }

@@ -163,7 +163,7 @@ TEST_F(WalkerRunTest, TheStartModesRiseLeapOrWaitForThePlayer) {
         const WalkLook& l = wl();
         ASSERT_NE(l.landed_on, 0);
         ASSERT_NE(l.walk_on, 0);
-        if (c.frames >= 0) EXPECT_EQ(l.walk_on - l.landed_on, c.frames);
+        if (c.frames >= 0) { EXPECT_EQ(l.walk_on - l.landed_on, c.frames); }
         EXPECT_EQ(l.companions_at_walk, c.companions);
         EXPECT_EQ(l.x_high - l.x_low == 1, c.shakes) << l.x_low << " " << l.x_high;
         EXPECT_EQ(l.highest < kGroundY, c.leaps) << l.highest;

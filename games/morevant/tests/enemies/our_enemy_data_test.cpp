@@ -42,7 +42,7 @@ TEST_F(OurEnemyDataTest, EveryLevelsGeneratorsMakeSomethingAndWait) {
         for (uint32_t level = 0; level < 4; ++level) {
             const uint8_t v = cells::rom_b(0, t.address + level);
             EXPECT_GT(v, 0) << std::hex << t.address << " level " << level;
-            if (level > 0 && !t.limit) EXPECT_LE(v, cells::rom_b(0, t.address + level - 1)) << std::hex << t.address;
+            if (level > 0 && !t.limit) { EXPECT_LE(v, cells::rom_b(0, t.address + level - 1)) << std::hex << t.address; }
         }
     }
     for (uint32_t level = 0; level < 4; ++level) EXPECT_GT(cells::rom_w(0, kPopupHiddenDelays + 2 * level), 0);

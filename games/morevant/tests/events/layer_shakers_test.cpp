@@ -154,7 +154,7 @@ TEST_F(LayerShakersTest, OffsetRowsMoveTheirPlanesByTheirSpeeds) {
         }
         EXPECT_EQ(dword(c.plane), c.start + static_cast<uint32_t>(4 * c.per_frame)) << int{c.j};
         EXPECT_EQ(cells::b(kOffsetRows + 3), 2) << int{c.j};
-        if (c.j >= 2) EXPECT_EQ(dword(0x19D0), dword(0x19B0)) << "BG3 vertical follows plane B";
+        if (c.j >= 2) { EXPECT_EQ(dword(0x19D0), dword(0x19B0)) << "BG3 vertical follows plane B"; }
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(PaletteFlashTest, ACountOfThreeGivesThreeWhitePhasesIn18Frames) {
         xr_palette_flash_step();
         uploads += cells::b(0x0331) - before;
         seen += rows_white() ? 'W' : rows_normal() ? '.' : '?';
-        if (frame == 18) EXPECT_EQ(cells::b(kFlashState), 0) << "the last reset in frame 18";
+        if (frame == 18) { EXPECT_EQ(cells::b(kFlashState), 0) << "the last reset in frame 18"; }
     }
     // Idle -> white in frame 2 (the step from 0 to 1 takes a frame).
     EXPECT_EQ(seen, ".WW....WW....WW.........");

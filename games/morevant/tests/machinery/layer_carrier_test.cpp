@@ -49,7 +49,7 @@ TEST_F(CarrierRoutineTest, TheGrabByDistanceAndState) {
         xr_obj_carrier_grab_player();
         EXPECT_EQ(cells::b(kHoldFlag), c.grabbed ? 1 : 0);
         EXPECT_EQ(cells::l(0x043E) & 0xFFFFFF, c.grabbed ? code_address_of(xr_player_held) : 0u);
-        if (c.grabbed) EXPECT_EQ(obj::w(kCarrierGrabDx), static_cast<uint16_t>(c.dx));
+        if (c.grabbed) { EXPECT_EQ(obj::w(kCarrierGrabDx), static_cast<uint16_t>(c.dx)); }
     }
 }
 

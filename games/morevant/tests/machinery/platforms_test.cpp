@@ -72,7 +72,7 @@ TEST_F(PlatformRoutineTest, TheRideTestByWhereThePlayerIs) {
         xr_obj_platform_ride_test_fresh();
         EXPECT_EQ(cells::w(kPlayerY), static_cast<uint16_t>(kY + c.y_after));
         EXPECT_EQ(obj::f(kPlatformRides), c.rides ? 1 : 0);
-        if (c.dy == 3) EXPECT_EQ(cells::w(kPlayerVelY), 0x0080);
+        if (c.dy == 3) { EXPECT_EQ(cells::w(kPlayerVelY), 0x0080); }
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(PlatformRunTest, PlatformsStayOnTheStageAndGoPastItsRightEdge) {
         };
         run_fresh(10);
         EXPECT_EQ(pl().gone_on == 0, c.stays) << "parameter " << int{c.parameter} << " x " << c.x;
-        if (!c.stays) EXPECT_EQ(pl().gone_on, 1) << "parameter " << int{c.parameter};
+        if (!c.stays) { EXPECT_EQ(pl().gone_on, 1) << "parameter " << int{c.parameter}; }
         TearDown();
         SetUp();
     }

@@ -66,7 +66,7 @@ TEST_F(GeneratorTest, FiveChildrenACycleTheirParametersAndPlaces) {
         const uint8_t a = obj::f(0x2D), b = obj::f(0x2E);
         ASSERT_TRUE(ready());
         second_chain += obj::f(0x2E) != b ? 1 : 0;
-        if (obj::f(0x2E) == b) EXPECT_NE(obj::f(0x2D), a) << "the first chain stepped";
+        if (obj::f(0x2E) == b) { EXPECT_NE(obj::f(0x2D), a) << "the first chain stepped"; }
         const uint8_t pick = obj::f(0x33);
         const uint32_t s = spawn();
         parameters.push_back(obj::at(s, obj::kParameter));

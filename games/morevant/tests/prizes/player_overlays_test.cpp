@@ -90,7 +90,7 @@ TEST_F(OverlayRunTest, VariantsOneAndTwoFollowThePlayerForGood) {
         run(60, overlay_rom);
         EXPECT_EQ(seen()[static_cast<size_t>(c.delay)].script, c.script);
         EXPECT_EQ(seen()[static_cast<size_t>(c.delay) + 2].x, 0x0200 + c.delay + 2);
-        if (c.delay > 0) EXPECT_EQ(seen()[static_cast<size_t>(c.delay) - 1].x, 0x0400) << "not yet following";
+        if (c.delay > 0) { EXPECT_EQ(seen()[static_cast<size_t>(c.delay) - 1].x, 0x0400) << "not yet following"; }
         EXPECT_NE(seen()[59].state, 0);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(OverlayRunTest, AnAttachedEffectKeepsToItsCreatorForItsFramesAndVariantZe
         EXPECT_EQ(e[0].ended - e[0].started, c.ends);
         EXPECT_EQ(e[0].script, c.script);
         EXPECT_EQ(seen()[1].y, 0x0126) << "at the creator's offset";
-        if (c.variant == 0) EXPECT_EQ(seen()[6].script, 0x21A8) << "the closing script";
+        if (c.variant == 0) { EXPECT_EQ(seen()[6].script, 0x21A8) << "the closing script"; }
     }
 }
 

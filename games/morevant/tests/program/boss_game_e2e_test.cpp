@@ -212,10 +212,11 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;
         }
         EXPECT_EQ(m.came_by_itself, s == 2 || s == 8) << "stage " << s << " after the stage before it ended by itself";
-        if (s == 5 && layer_boss_built) EXPECT_GE(m.parts.count(0xC1), 1u) << m.log;
+        if (s == 5 && layer_boss_built) { EXPECT_GE(m.parts.count(0xC1), 1u) << m.log; }
         EXPECT_EQ(m.accounted_at_start, kGeneralLast - kGeneralFirst + 1) << "stage " << s;
-        if (s != 5 || !layer_boss_built)
+        if (s != 5 || !layer_boss_built) {
             EXPECT_EQ(m.accounted_after, kGeneralLast - kGeneralFirst + 1 - kept[s]) << "stage " << s << ":" << m.log;
+        }
     }
 }
 

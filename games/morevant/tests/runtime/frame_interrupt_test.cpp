@@ -107,7 +107,7 @@ TEST_F(FrameInterruptTest, TheShadowsGoIntoTheirImages) {
         latched[p.image - 0x2100] = true;
     }
     for (uint32_t r = 0; r < 0x40; ++r)
-        if (!latched[r]) EXPECT_EQ(*ppu_reg(0x2100 + r), 0x01) << std::hex << 0x2100 + r << " is no shadow's";
+        if (!latched[r]) { EXPECT_EQ(*ppu_reg(0x2100 + r), 0x01) << std::hex << 0x2100 + r << " is no shadow's"; }
 }
 
 // The multiply: A signed 16 bits times X's low byte signed; X = bits 16-23, Y

@@ -250,7 +250,7 @@ TEST_F(TaskEntryRunTest, TheColourFadesStepTheFixedColour) {
         EXPECT_EQ(colour_frames().back().window, 0) << "the mask cleared at the end";
         EXPECT_EQ(colour_frames().back().fixed, c.fixed.back());
         EXPECT_EQ(*direct_cell(0x64), 0);
-        if (c.entry != 32) EXPECT_EQ(colour_frames()[2].control, 15) << "full brightness after the first step";
+        if (c.entry != 32) { EXPECT_EQ(colour_frames()[2].control, 15) << "full brightness after the first step"; }
     }
 }
 

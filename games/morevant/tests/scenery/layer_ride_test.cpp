@@ -70,7 +70,7 @@ TEST_F(LayerRideTest, TheRideTurnsInIts45thStepCatchesThePlayerOnceOnTheWayBackA
         EXPECT_NE(ride()[k].speed & 0x80000000u, 0u) << "step " << k - s + 1;
         EXPECT_EQ(ride()[k].phase, 0);
         EXPECT_EQ(ride()[k].captured, 0) << "never on the first sweep";
-        if (k > s) EXPECT_GE(ride()[k].pixel, ride()[k - 1].pixel) << "the position grows";
+        if (k > s) { EXPECT_GE(ride()[k].pixel, ride()[k - 1].pixel) << "the position grows"; }
     }
     EXPECT_EQ(ride()[s + 44].speed, 0x10u) << "0xF200 + 45 x 0x50 = 0x10010";
     EXPECT_EQ(ride()[s + 44].phase, 1);
@@ -86,7 +86,7 @@ TEST_F(LayerRideTest, TheRideTurnsInIts45thStepCatchesThePlayerOnceOnTheWayBackA
     ASSERT_LT(end + 2, ride().size());
     for (size_t k = s; k < end; ++k) {
         EXPECT_EQ(ride()[k].layer_b, ride()[k].pixel < 0x200 ? ride()[k].pixel : 0) << k;
-        if (k > s + 60 && ride()[k].pixel < 0x200 - 0x80) EXPECT_EQ(ride()[k].layer_a, ride()[k].pixel + 0x80) << k;
+        if (k > s + 60 && ride()[k].pixel < 0x200 - 0x80) { EXPECT_EQ(ride()[k].layer_a, ride()[k].pixel + 0x80) << k; }
     }
     EXPECT_EQ(ride()[end].override_flag, 0);
     EXPECT_EQ(ride()[end].screens, 0x17);

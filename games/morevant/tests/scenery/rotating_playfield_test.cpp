@@ -91,9 +91,9 @@ TEST_F(RotatingPlayfieldTest, TwoPendingQuartersTake192FramesAndIndexTheListOnce
         xr_rotating_stage_frame();
         ++frames;
         if (cells::b(0x1F2E) != offset) ++remaps, offset = cells::b(0x1F2E);
-        if (frames == 96) EXPECT_EQ(cells::b(kAngle), 32);
-        if (frames == 191) EXPECT_EQ(cells::w(0x1FD2), 0) << "not indexed before the end";
-        if (frames < 192) EXPECT_EQ(cells::b(0x1F2F), 1) << frames;
+        if (frames == 96) { EXPECT_EQ(cells::b(kAngle), 32); }
+        if (frames == 191) { EXPECT_EQ(cells::w(0x1FD2), 0) << "not indexed before the end"; }
+        if (frames < 192) { EXPECT_EQ(cells::b(0x1F2F), 1) << frames; }
     }
     EXPECT_EQ(frames, 192);
     EXPECT_EQ(remaps, 2);

@@ -68,8 +68,8 @@ TEST_F(ScrollEventsTest, TheGateEventsRaiseTheEdgeOnlyPastTheirPositionsAndSlide
     test_program().bodies[14] = [] { note("settle at " + std::to_string(cells::w(0x15DD))); };
     run(100);
     for (const Seen& s : seen()) {
-        if (s.scroll_x <= 0x2B0) EXPECT_EQ(s.left_edge, 0) << "not at 0x2B0 itself";
-        if (s.scroll_x == 0x800) EXPECT_EQ(s.left_edge, 0x2B0);
+        if (s.scroll_x <= 0x2B0) { EXPECT_EQ(s.left_edge, 0) << "not at 0x2B0 itself"; }
+        if (s.scroll_x == 0x800) { EXPECT_EQ(s.left_edge, 0x2B0); }
     }
     EXPECT_EQ(seen()[7].left_edge, 0x2B0);
     EXPECT_EQ(seen()[17].left_edge, 0x800);

@@ -70,7 +70,7 @@ TEST_F(WindowSweepTest, TheSweepGrowsTheWindowAndItsLastStepWrites0x71) {
     EXPECT_EQ(*wram7f(0x9804), 0x90);
     EXPECT_EQ(*wram7f(0x9805), 0xD0);
     for (const SweepFrame& f : sweep())
-        if (f.lines > 0 && f.lines <= 0x56 && f.second == 1) EXPECT_LE(f.first, f.lines);
+        if (f.lines > 0 && f.lines <= 0x56 && f.second == 1) { EXPECT_LE(f.first, f.lines); }
 }
 
 TEST_F(WindowSweepTest, WithoutAFreeSlotTheSweepWaitsBeforeAnythingElse) {
@@ -124,7 +124,7 @@ TEST_F(ScrollFollowerTest, StepsByTheTableOutsideADeadBandOfEight) {
         EXPECT_EQ(cells::b(0x00B7), c.want_frame) << c.scroll;
         EXPECT_EQ(cells::b(0x1F9A), c.want_direction) << c.scroll;
         EXPECT_EQ(cells::b(0x1F99), c.want_steps) << c.scroll;  // the count's low byte (its word takes $1F9A)
-        if (c.want_steps != 0) EXPECT_EQ(cells::b(0x031C), c.want_frame + 1);
+        if (c.want_steps != 0) { EXPECT_EQ(cells::b(0x031C), c.want_frame + 1); }
     }
 }
 

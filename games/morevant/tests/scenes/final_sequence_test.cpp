@@ -84,7 +84,7 @@ TEST_F(FinalSequenceTest, TheRollFadesRunsTenThousandFramesAndTheFlagComesAfterT
         if (fw().roll_start >= 0 && fw().roll_end < 0) {
             fw().last_page_changes = cells::w(kRollLastPageChanges);
             if (cells::w(kRollPeriods) >= 2) fw().darkest = std::min<uint8_t>(fw().darkest, cells::b(0x02F2) & 0x0F);
-            if (cells::w(kRollPeriods) == 38) EXPECT_EQ(cells::b(0x02F2) & 0x0F, 15);
+            if (cells::w(kRollPeriods) == 38) { EXPECT_EQ(cells::b(0x02F2) & 0x0F, 15); }
         }
     };
     run(10240 + 800, roll_pictures_rom);

@@ -342,7 +342,7 @@ TEST_F(BlockMapTest, DamagedSectionListsStayInsideTheMap) {
         for (uint32_t k = 0; k < 32 && k < columns; ++k) EXPECT_EQ(w(0xF700 + 2 * k), (0x8000 | (k + 1) << 7) & 0xFFFF);
         // A row cut at 32 columns: the second row starts with the block after
         // the first row's last.
-        if (columns > 32 && (c.header >> 8) > 0) EXPECT_EQ(w(0xF740), (0x8000 | (columns + 1) << 7) & 0xFFFF);
+        if (columns > 32 && (c.header >> 8) > 0) { EXPECT_EQ(w(0xF740), (0x8000 | (columns + 1) << 7) & 0xFFFF); }
     }
 }
 

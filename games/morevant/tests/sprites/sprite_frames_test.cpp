@@ -29,6 +29,8 @@ std::vector<uint16_t> words_at(uint32_t address, int n) {
     return v;
 }
 uint16_t u(int v) { return static_cast<uint16_t>(v); }
+// The low byte of a signed offset, as a table byte.
+uint8_t lo(int v) { return static_cast<uint8_t>(u(v) & 0xFF); }
 
 class SpriteFramesTest : public RuntimeTest {
 protected:
@@ -50,8 +52,8 @@ protected:
         rom_words(kBank, frame_at(0x300) + 1, {0x1000, 0x01FF, 0x0123, 0x0456, 0x0305});
         rom_byte(kBank, frame_at(0x300) + 11, 1);
         rom_words(kBank, frame_at(0x300) + 12, {0x8000 | 0x1100, 0x1200, 0x0484, 0x0000});
-        rom_bytes(kBank, pair_at(0x1004), {u(-5) & 0xFF, 3, 7, u(-2) & 0xFF});
-        rom_bytes(kBank, pair_at(0x1102), {u(-4) & 0xFF, u(-8) & 0xFF});
+        rom_bytes(kBank, pair_at(0x1004), {lo(-5), 3, 7, lo(-2)});
+        rom_bytes(kBank, pair_at(0x1102), {lo(-4), lo(-8)});
         // Frame 0x400: a kind 1 run (t = 0x1200) of three pieces from base
         // 0x100, a byte skipped.
         rom_byte(kBank, frame_at(0x400), 3);
@@ -92,7 +94,7 @@ TEST_F(SpriteFramesTest, APieceStoresItsSizeBitAndMirroredOffsetBySize) {
         int16_t mirrored;  // for x offset -4
     };
     const Row rows[] = {{0x0001, 0x0001, 4 - 8}, {0x1001, 0x3001, 4 - 16}, {0x2001, 0x2001, 4 - 32}, {0x3001, 0x3001, 4 - 64}};
-    rom_bytes(kBank, pair_at(0x40), {u(-4) & 0xFF, 9});
+    rom_bytes(kBank, pair_at(0x40), {lo(-4), 9});
     for (const Row& row : rows) {
         cells::set_scratch_w(0x2C, 0x300);
         cells::set_scratch_w(0x30, 5);

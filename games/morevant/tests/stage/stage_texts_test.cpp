@@ -74,11 +74,12 @@ TEST_F(StageTextsTest, NoListAnEmptyListAStringPastTheBufferAndAListWithoutItsEn
         b(0x0323) = 0;
         xr_draw_stage_texts();
         EXPECT_EQ(b(0x0323), c.transfers) << c.what;
-        if (std::string(c.what) == "a string from the last word on") EXPECT_EQ(map(0x7FE), 0x2180 + 'X') << c.what;
+        if (std::string(c.what) == "a string from the last word on") { EXPECT_EQ(map(0x7FE), 0x2180 + 'X') << c.what; }
         // Nothing outside the buffer: its neighbour above keeps its words.
         for (uint32_t o = 0x800; o < 0x1000; o += 2) ASSERT_EQ(map(o), kUnwritten) << c.what << " offset " << o;
-        if (!c.has_list || c.bytes.size() == 2)
+        if (!c.has_list || c.bytes.size() == 2) {
             for (uint32_t o = 0; o < 0x800; o += 2) ASSERT_EQ(map(o), kUnwritten) << c.what << " offset " << o;
+        }
     }
 }
 

@@ -41,7 +41,7 @@ protected:
         std::vector<bool> mine(0x10000, false);
         for (uint32_t a : written) mine[a] = true;
         for (uint32_t a = 0; a < 0x10000; ++a)
-            if (!mine[a]) ASSERT_EQ(*wram7f(a), kUnwritten) << what << ": $7F:" << std::hex << a;
+            if (!mine[a]) { ASSERT_EQ(*wram7f(a), kUnwritten) << what << ": $7F:" << std::hex << a; }
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(TextDrawTest, EntryZeroCopiesTheFontBeforeItsStrings) {
     fill_bank();
     draw(0);
     for (uint32_t i = 0; i < 0x2000; ++i)
-        if (i != 0x10) ASSERT_EQ(*wram7f(i), static_cast<uint8_t>(i * 7 + 1)) << "font byte " << i;
+        if (i != 0x10) { ASSERT_EQ(*wram7f(i), static_cast<uint8_t>(i * 7 + 1)) << "font byte " << i; }
     EXPECT_EQ(*wram7f(0x10), 'Q') << "the string over the font";
     EXPECT_EQ(*wram7f(0x2000), kUnwritten) << "8 KB and no more";
     // Another entry copies no font.
