@@ -1,13 +1,14 @@
 // GALVO's ending values: 60 frames before the hold's fade, no continue
 // text, the shared ending's object types run, the walk-in waiter's 360
 // frames, the walk-ins' colours uploaded at once, layer 2 left where it is
-// by the first scene's scroll, the credits' fights to music 141.
+// by the first scene's scroll, the credits' fights to music 141, the second
+// walker's colours in row 126 and the riser on layer 6.
 #include "games/galvo/engine/ending/ending.h"
 
 namespace galvo {
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {60, nullptr, true, 360, true, false, 141};
+    static const EndingForm kForm = {60, nullptr, true, 360, true, false, 141, 126, 6};
     return kForm;
 }
 
