@@ -67,7 +67,7 @@ void ending_start_with(ClearRecord (*rules)());
 // scene (layer 1 up 24 pixels, a pixel a frame) lifts layer 2 with it, to
 // end at 256; the music of the credits' fights; the source palette row the
 // second walker (scene entry 23) takes its colours into; the riser's draw
-// layer.
+// layer; the routine of object type 45 (null: the engine's rider).
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -78,6 +78,7 @@ struct EndingForm {
     int32_t credits_fight_music;
     int16_t second_walker_row;
     uint8_t riser_layer;
+    void (*type45_routine)();
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -409,7 +409,10 @@ void ending_objects_run() {
         case 36: ending_obj_type36(); break;
         case 37: ending_obj_type37(); break;
         case 42: ending_shutter_routine(); break;
-        case 45: ending_rider_routine(); break;
+        case 45:
+            if (ending_form().type45_routine != nullptr) ending_form().type45_routine();
+            else ending_rider_routine();
+            break;
         case 75: shared_patch_routine(); break;
         case 78: caption_spawner_routine(); break;
         case 87: ending_effect87(); break;

@@ -13,6 +13,7 @@
 // credits' fights play track 17.
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/qv2/program/ending/fighter_object.h"
 #include "games/qv2/program/startup/edition_start.h"
 #include "shell/save/play_recorder.h"
 
@@ -45,7 +46,8 @@ ClearRecord qz3_clear() {
 void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer};
+    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer,
+                                     ending_fighter_object};
     return kForm;
 }
 
