@@ -67,7 +67,11 @@ void ending_start_with(ClearRecord (*rules)());
 // scene (layer 1 up 24 pixels, a pixel a frame) lifts layer 2 with it, to
 // end at 256; the music of the credits' fights; the source palette row the
 // second walker (scene entry 23) takes its colours into; the riser's draw
-// layer; the routine of object type 45 (null: the engine's rider).
+// layer; the routine of object type 45 (null: the engine's rider); whether
+// a credits' fight's set-up adds the credits' colours (colour 15 of row 106,
+// row 120) and fades the later stages in masked, where without them the
+// stage's colours are the scene store's alone and every stage fades in
+// whole.
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -79,6 +83,7 @@ struct EndingForm {
     int16_t second_walker_row;
     uint8_t riser_layer;
     void (*type45_routine)();
+    bool credits_fight_colours;
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -47,7 +47,7 @@ void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
     static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer,
-                                     ending_fighter_object};
+                                     ending_fighter_object, false};
     return kForm;
 }
 
