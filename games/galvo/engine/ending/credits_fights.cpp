@@ -251,10 +251,13 @@ void credits_stage_start() {
     fighters[1].palette = 16;
     run_state.fight_byte = 0;
     game_flow.timers[3] = kCreditsStageFrames;
-    source_palettes[16 * 106 + 15] = 0x0842;
-    std::memcpy(source_palettes + 16 * 120, kCreditsColours, sizeof kCreditsColours);
+    const bool own_colours = ending_form().credits_fight_colours;
+    if (own_colours) {
+        source_palettes[16 * 106 + 15] = 0x0842;
+        std::memcpy(source_palettes + 16 * 120, kCreditsColours, sizeof kCreditsColours);
+    }
     c.fade_flag = 0;
-    if (c.stage > 0) {
+    if (own_colours && c.stage > 0) {
         palette_fade_in_masked(252, 4);
     } else {
         palette_fade_in(4);

@@ -62,10 +62,16 @@ void ending_start_with(ClearRecord (*rules)());
 // continue was used in the run (null: never), which raises
 // `ending_continue_flag` and writes the continue text as that wait begins;
 // whether the shared ending's object types 75, 78, 115 and 116 run; the
-// walk-in waiter's frames before it walks; whether the walk-ins upload
-// their colours at once; whether the scroll of the first scene (layer 1 up
-// 24 pixels, a pixel a frame) lifts layer 2 with it, to end at 256; the
-// music of the credits' fights.
+// walk-in waiter's frames before it walks; whether the walkers and the
+// walk-ins upload their colours at once; whether the scroll of the first
+// scene (layer 1 up 24 pixels, a pixel a frame) lifts layer 2 with it, to
+// end at 256; the music of the credits' fights; the source palette row the
+// second walker (scene entry 23) takes its colours into; the riser's draw
+// layer; the routine of object type 45 (null: the engine's rider); whether
+// a credits' fight's set-up adds the credits' colours (colour 15 of row 106,
+// row 120) and fades the later stages in masked, where without them the
+// stage's colours are the scene store's alone and every stage fades in
+// whole.
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -74,6 +80,10 @@ struct EndingForm {
     bool walk_in_uploads;
     bool scroll_lifts_layer2;
     int32_t credits_fight_music;
+    int16_t second_walker_row;
+    uint8_t riser_layer;
+    void (*type45_routine)();
+    bool credits_fight_colours;
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -90,8 +90,8 @@ void walker(EffectObject* o, int entry, const FighterRecord* target, int16_t gro
     if (o->state == 0) {
         o->bank = 1;
         o->layer = 1;
-        colours_into_row(entry, 126);
-        palette_upload_all();
+        colours_into_row(entry, entry == 23 ? ending_form().second_walker_row : 126);
+        if (ending_form().walk_in_uploads) palette_upload_all();
         const bool from_right = target != nullptr && target->x_px() - cam <= 192;
         o->set_x_px(from_right ? cam + 416 : cam - 32);
         o->facing = from_right ? 0 : 1;
@@ -213,7 +213,7 @@ void riser(EffectObject* o) {
     auto* rider = reinterpret_cast<EffectObject*>(o->owner.get());
     if (o->state == 0) {
         o->bank = 1;
-        o->layer = 6;
+        o->layer = ending_form().riser_layer;
         colours_into_row(28, 125);
         rider = ending_spawn(45, 0, o->x_px(), int16_t(o->y_px() + 16), 0, 0, o->scroll_layer);
         if (rider != nullptr) {
@@ -409,7 +409,10 @@ void ending_objects_run() {
         case 36: ending_obj_type36(); break;
         case 37: ending_obj_type37(); break;
         case 42: ending_shutter_routine(); break;
-        case 45: ending_rider_routine(); break;
+        case 45:
+            if (ending_form().type45_routine != nullptr) ending_form().type45_routine();
+            else ending_rider_routine();
+            break;
         case 75: shared_patch_routine(); break;
         case 78: caption_spawner_routine(); break;
         case 87: ending_effect87(); break;

@@ -204,6 +204,7 @@ protected:
         EndingFlowTest::SetUp();
         saved_fighters_[0] = fighters[0], saved_fighters_[1] = fighters[1];
         saved_width_ = bg2_lists.width;
+        walkers_kept_.keep(working_palettes);
         obj_pools_reset();
         camera.x = 0;
         run_state.player_side = 0;
@@ -211,8 +212,10 @@ protected:
     void TearDown() override {
         fighters[0] = saved_fighters_[0], fighters[1] = saved_fighters_[1];
         bg2_lists.width = saved_width_;
+        walkers_kept_.restore();
         EndingFlowTest::TearDown();
     }
+    Kept walkers_kept_;
     FighterRecord saved_fighters_[2];
     uint16_t saved_width_ = 0;
 };
@@ -295,6 +298,30 @@ TEST_F(EndingWalkersTest, TheWaiterWalksInAfter360FramesAndItsFollower60FramesLa
     EXPECT_GT(300 - waiter->x_px(), 30);
     EXPECT_LE(300 - follower->x_px(), 88) << "same facing: within 88";
     EXPECT_GT(300 - follower->x_px(), 70);
+}
+
+// GALVO's walkers both take their colours into row 126 and upload them at
+// once; its riser draws on layer 6.
+TEST_F(EndingWalkersTest, BothWalkersColourRow126AtOnceAndTheRiserDrawsOnLayerSix) {
+    for (uint8_t sub_type : {9, 10}) {  // entries 22 and 23
+        obj_pools_reset();
+        for (int i = 0; i < 16; ++i) source_palettes[16 * 126 + i] = 0, working_palettes[16 * 126 + i] = 0;
+        EffectObject* w = ending_spawn(37, sub_type, 0, 0);
+        ASSERT_NE(w, nullptr);
+        w->owner = &fighters[0];
+        run_frames(1);
+        int coloured = 0, uploaded = 0;
+        for (int i = 0; i < 16; ++i) {
+            coloured += source_palettes[16 * 126 + i] != 0;
+            uploaded += working_palettes[16 * 126 + i] == source_palettes[16 * 126 + i];
+        }
+        EXPECT_EQ(coloured, 16) << int(sub_type);
+        EXPECT_EQ(uploaded, 16) << int(sub_type);
+    }
+    obj_pools_reset();
+    EffectObject* riser = ending_spawn(37, 15, 200, 140);  // entry 28
+    run_frames(1);
+    EXPECT_EQ(riser->layer, 6);
 }
 
 TEST_F(EndingWalkersTest, TheRiserComesDownTo112BobsAndLetsItsRiderDropOnTheSixthBob) {

@@ -7,11 +7,13 @@
 // it, before the recorder's game end); none of the shared ending's object
 // types of characters 8 to 11 (75, 78, 115, 116), which no playable
 // character of the edition reaches; the walk-in waiter walks after 1 frame,
-// the walk-ins' colours wait for the frame's upload, and the first scene's
-// scroll lifts layer 2 with layer 1 (to 256 at its end); the credits' fights
-// play track 17.
+// the walkers' and walk-ins' colours wait for the frame's upload, the
+// second walker's colours go to row 121, the riser draws on layer 4, and the
+// first scene's scroll lifts layer 2 with layer 1 (to 256 at its end); the
+// credits' fights play track 17.
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/qv2/program/ending/fighter_object.h"
 #include "games/qv2/program/startup/edition_start.h"
 #include "shell/save/play_recorder.h"
 
@@ -21,6 +23,10 @@ namespace {
 
 constexpr int32_t kEventCleared = 0, kEventEnding = 5, kEventNoContinue = 1;
 constexpr int32_t kCreditsFightMusic = 17;
+// The sprite rows from 112 on: the second walker's colours in the sprites'
+// row 9 (GALVO's 14, 126), the riser on layer 4 (GALVO's 6).
+constexpr int16_t kSecondWalkerRow = 112 + 9;
+constexpr uint8_t kRiserLayer = 4;
 
 // The run used a continue: noted by the clear record on the ending's first
 // frame.
@@ -40,7 +46,8 @@ ClearRecord qz3_clear() {
 void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
-    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic};
+    static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer,
+                                     ending_fighter_object, false};
     return kForm;
 }
 

@@ -1,10 +1,12 @@
 // The first edition's forms of the title-object step's spawn (six start
-// text objects, sub-types 0 to 5, when a logo piece's turn or shrink ends)
-// and of their screen-object start: draw layer 1 at (192, 80), the index
-// taken from the sub-type (which is cleared), the sprite frame index + 1;
-// index 0 puts the start text and starts the palette flash (sub-state 1),
-// the others are quiet (sub-state 0), so one object alone flashes; the
-// frame timer 0, the long 0xB00000 and the short 192 in its work.
+// text objects, sub-types 0 to 5, when a logo piece's turn or shrink ends),
+// of the piece's own picture then (by its parameter + 7: picture
+// parameter + 7 of the piece's sixteen) and of their screen-object start:
+// draw layer 1 at (192, 80), the index taken from the sub-type (which is
+// cleared), the sprite frame index + 1; index 0 puts the start text and
+// starts the palette flash (sub-state 1), the others are quiet (sub-state
+// 0), so one object alone flashes; the frame timer 0, the long 0xB00000 and
+// the short 192 in its work.
 #include "games/galvo/engine/battle/title/title_objects.h"
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/text/text_layer.h"
@@ -15,12 +17,15 @@ namespace {
 constexpr uint8_t kStartTexts = 6;
 constexpr int32_t kStartLong = 0xB00000;
 constexpr int16_t kStartShort = 192;
+constexpr int kStepPictureShift = 7;
 }  // namespace
 
 void title_object_step_spawn(EffectObject*) {
     for (uint8_t i = 0; i < kStartTexts; ++i)
         if (!start_text_spawn(i)) return;
 }
+
+uint16_t title_object_step_image(int parameter) { return title_piece_image(18, parameter, parameter + kStepPictureShift); }
 
 void screen_object_start(EffectObject* o) {
     const uint8_t index = o->sub_type;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/galvo/engine/battle_sound/music_requests.h"
+#include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/sound/music.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
 
@@ -77,6 +78,33 @@ TEST_F(Qv2Credits, TheCreditsFightsPlayTrack17) {
     // The music entry a code starts is its track less one.
     EXPECT_TRUE(g_tracks.count(uint8_t(music_track_of(17) - 1))) << "track 17";
     EXPECT_FALSE(g_tracks.count(uint8_t(music_track_of(141) - 1))) << "not GALVO's 141";
+}
+
+// A credits' fight's colours are the scene store's alone: the set-up never
+// writes GALVO's credits' colours (0x0842 in colour 15 of row 106, the ramp
+// 0, 0x8421 ... 0xFFFF in row 120).
+bool g_colours_written;
+
+TEST_F(Qv2Credits, TheFightsColoursAreTheSceneStoresAlone) {
+    g_colours_written = false;
+    before_frame = [] {
+        if (game_flow.step != 3) {
+            source_palettes[16 * 106 + 15] = 0x1234;
+            source_palettes[16 * 120 + 1] = source_palettes[16 * 120 + 15] = 0x2000;
+            return;
+        }
+        if (source_palettes[16 * 106 + 15] == 0x0842) g_colours_written = true;
+        if (source_palettes[16 * 120 + 1] == 0x8421 && source_palettes[16 * 120 + 15] == 0xFFFF) g_colours_written = true;
+    };
+    Watch w;
+    w.stop_at_step = 4;
+    play_ending(3, true, w);
+    before_frame = nullptr;
+    int fight_frames = 0;
+    for (const Frame& f : w.frames) fight_frames += f.step == 3 && f.sub_step == 1 && f.detail == 1;
+    EXPECT_GT(fight_frames, 1128) << "the fights ran";
+    EXPECT_FALSE(g_colours_written);
+    EXPECT_FALSE(ending_form().credits_fight_colours);
 }
 
 }  // namespace

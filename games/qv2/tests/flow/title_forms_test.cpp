@@ -27,7 +27,7 @@ protected:
         FlowTest::SetUp();
         kept_.keep(title_data_a), kept_.keep(title_data_b), kept_.keep(random_state);
         kept_.keep(title_flags), kept_.keep(title_skit_state), kept_.keep(title_lights_state);
-        kept_.keep(hot_state());
+        kept_.keep(hot_state()), kept_.keep(flow_signal);
         obj_pools_reset();
     }
     void TearDown() override {
@@ -106,6 +106,35 @@ TEST_F(Qv2Title, TheTitleStepSpawnsSixStartTextsOfWhichOneFlashes) {
         EXPECT_EQ(w.start_short, 192);
     }
     EXPECT_EQ(flashing, 1);
+    obj_pools_reset();
+}
+
+// A logo piece of parameter p whose turn (sub-type 1) or shrink (sub-type
+// 2) ends takes picture p + 7 of its sixteen as it spawns the six start
+// texts.
+TEST_F(Qv2Title, ALogoPieceTakesItsPictureByItsParameterPlusSevenAsItsStepEnds) {
+    struct Case {
+        uint8_t sub_type, parameter;
+    };
+    for (const Case k : {Case{1, 0}, Case{1, 5}, Case{2, 3}, Case{2, 8}}) {
+        obj_pools_reset();
+        EffectObject* o = obj_alloc();
+        ASSERT_NE(o, nullptr);
+        o->in_use = 1, o->type = 18, o->sub_type = k.sub_type, o->param = k.parameter;
+        o->set_x_px(192), o->set_y_px(420);
+        hot_state().current_effect = o;
+        flow_signal = -1;
+        effect_type18();  // the start
+        int frames = 0;
+        while (in_use_of_type(41) == 0 && frames < 64) {
+            effect_type18();
+            ++frames;
+        }
+        ASSERT_EQ(in_use_of_type(41), 6) << int(k.sub_type) << " " << int(k.parameter);
+        // Sixteen pictures a piece: piece p's picture p + 7 (p 8 is piece 0's 15).
+        EXPECT_EQ(o->image, title_piece_image(18, k.parameter, 0) + (k.parameter + 7) % 16)
+            << int(k.sub_type) << " " << int(k.parameter);
+    }
     obj_pools_reset();
 }
 

@@ -109,6 +109,14 @@ void staff_roll_script_set(const uint8_t* script, size_t size);
 const uint8_t* staff_roll_script();
 size_t staff_roll_script_bytes();
 extern const uint8_t staff_roll_header[kRollHeaderCells];
+// The roll's message block (its "$" command) each edition's program gives
+// (GALVO's in games/galvo/program/ending/): the codes drawn as 8x8 glyphs
+// from (128, 248), 255 an empty cell, 254 the next line.
+struct StaffRollMessage {
+    const uint8_t* codes;
+    size_t cells;
+};
+StaffRollMessage staff_roll_message();
 
 void staff_roll_step();
 // One command of the script at the roll's position.

@@ -37,7 +37,9 @@ void advance(size_t bytes) { staff_roll.at = staff_roll.at + bytes > staff_roll.
 void header_block() {
     const int8_t page = page_of(640, 256);
     int column = 0, row = 0;
-    for (uint8_t cell : staff_roll_header) {
+    const StaffRollMessage message = staff_roll_message();
+    for (size_t i = 0; message.codes != nullptr && i < message.cells; ++i) {
+        const uint8_t cell = message.codes[i];
         if (cell == kHeaderNextRow) {
             column = 0, ++row;
             continue;

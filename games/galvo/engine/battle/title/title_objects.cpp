@@ -130,14 +130,14 @@ void logo_piece(EffectObject* o) {
                 o->angle = uint16_t((o->angle + 16) & 0xF0);
                 if (o->angle == 0) {
                     title_object_step_spawn(o);
-                    still(o, piece_image(18, w.piece, 15));
+                    still(o, title_object_step_image(w.piece));
                     o->sub_state = 2;
                 }
             } else {
                 --o->zoom;
                 if (--f.count == 0) {
                     title_object_step_spawn(o);
-                    still(o, piece_image(18, w.piece, 15));
+                    still(o, title_object_step_image(w.piece));
                     o->sub_state = 2;
                 }
             }

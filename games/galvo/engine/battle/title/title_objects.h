@@ -39,6 +39,9 @@ EffectRoutine title_object_routine(uint8_t type);
 // - the screen-object start of the start text: its layer, place, text, sprite
 //   and the flash's first countdown.
 void title_object_step_spawn(EffectObject* piece);
+// - the picture a logo piece takes once its turn or shrink ends, by the
+//   piece's parameter (0 to 7);
+uint16_t title_object_step_image(int parameter);
 void screen_object_start(EffectObject* text);
 // The start text's work area: the flash's countdown (3 frames); a quiet
 // start text leaves the flash to another.
