@@ -7,8 +7,11 @@
 
 #include "games/galvo/engine/characters/character_module.h"
 #include "games/galvo/engine/characters/fighter_table.h"
+#include "games/galvo/engine/characters/projectile_table.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/run/run_state.h"
+#include "games/galvo/engine/run/stage_order.h"
+#include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
 
@@ -20,6 +23,11 @@ protected:
         EngineStateTest::SetUp();
         kept_.keep(galvo::round_work);
         kept_.keep(cpu_sides);
+        // What the modules write beside the fighters, as the human modules'
+        // fixture keeps it: a computer's move must not leave it to a later test.
+        kept_.keep(galvo::rare_chance_flag);
+        kept_.keep(charge_level);
+        kept_.keep(galvo::projectile_routine_table);
     }
 };
 
