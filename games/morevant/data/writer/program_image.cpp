@@ -23,6 +23,7 @@
 #include "games/morevant/data/writer/sprite_frame_sources.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/data/writer/text_entries.h"
+#include "games/morevant/data/writer/text_font.h"
 #include "games/morevant/data/writer/video_tables.h"
 
 namespace morevant::writer {
@@ -52,7 +53,8 @@ std::vector<uint8_t> program_image() {
     put_layer_boss_tables(image);
     put_boss_tables(image);
     put_machinery_tables(image);  // after the others: it claims its places
-    put_event_tables(image);  // last: it checks its places are free
+    put_event_tables(image);  // it checks its places are free
+    put_text_font(image);     // last: it claims its places
     return image;
 }
 

@@ -148,19 +148,31 @@ void repeat(std::vector<uint8_t>& s, uint16_t offset, uint32_t count, uint16_t w
     s.push_back(static_cast<uint8_t>(word)), s.push_back(static_cast<uint8_t>(word >> 8));
 }
 
+// The title picture's words of a string: the text font's tile of each
+// character in palette 3.
+std::vector<uint16_t> title_words(const char* text) {
+    std::vector<uint16_t> words;
+    for (const char* c = text; *c != 0; ++c) words.push_back(title_text_word(*c));
+    return words;
+}
+
 std::array<std::vector<uint8_t>, kMapStreams> build_streams() {
     std::array<std::vector<uint8_t>, kMapStreams> s;
     // 0: five words, then a word five times.
     literal(s[0], 0x0040, {0x0101, 0x0102, 0x0103, 0x0104, 0x0105});
     repeat(s[0], 0x0080, 5, 0x2020);
-    // 1: the whole buffer blank (count 0: 256 words, four times), a frame of
-    // literal rows and a repeated line (bit 7 set: no meaning).
-    for (uint16_t o = 0; o < 0x800; o += 0x200) repeat(s[1], o, 0, 0x0020);
-    std::vector<uint16_t> row;
-    for (uint16_t i = 0; i < 32; ++i) row.push_back(static_cast<uint16_t>(0x0400 + i));
-    literal(s[1], 0x0000, row);
-    s[1].push_back(0x80 | 0x40 | 30);
-    s[1].push_back(0x42), s[1].push_back(0x00), s[1].push_back(0x11), s[1].push_back(0x04);
+    // 1: the title's picture: the whole buffer the text screens' blank tile
+    // (count 0: 256 words, four times), a bar,
+    // the name and the prompt in the text font's words (text_font.h), and a
+    // repeated line (bit 7 set: no meaning).
+    for (uint16_t o = 0; o < 0x800; o += 0x200) repeat(s[1], o, 0, kTitleBlankWord);
+    literal(s[1], title_picture_offset(5, 8), title_words("----------------"));
+    literal(s[1], title_picture_offset(8, 12), title_words("MOREVANT"));
+    literal(s[1], title_picture_offset(11, 11), title_words("PRESS START"));
+    s[1].push_back(0x80 | 0x40 | 16);
+    s[1].push_back(static_cast<uint8_t>(title_picture_offset(14, 8)));
+    s[1].push_back(static_cast<uint8_t>(title_picture_offset(14, 8) >> 8));
+    s[1].push_back(static_cast<uint8_t>(title_text_word('-'))), s[1].push_back(static_cast<uint8_t>(title_text_word('-') >> 8));
     // 2: nothing.
     // 3: a status line: a literal run and a blank run.
     literal(s[3], 0x0700, {0x2830, 0x2831, 0x2832, 0x2833, 0x2834, 0x2835, 0x2836, 0x2837});

@@ -116,6 +116,15 @@ constexpr uint16_t set_colour(uint32_t s, uint32_t c) {
 // the final roll's pages, 12-23 the ending's interludes (segment n picture 12
 // + n, table offset 24 + 2n); 4 and 5-23 a band of their own tile.
 constexpr uint32_t kMapStreamTable = 0xA122;
+// The title's picture (stream 1): the blank word (the text screens' fill,
+// which the text layer does not draw), the map buffer's byte offset of row
+// r, column c, and the word of character c (text font tile 0x180 + c,
+// palette 3, in front).
+constexpr uint16_t kTitleBlankWord = 0x0045;
+constexpr uint16_t title_picture_offset(uint32_t row, uint32_t column) {
+    return static_cast<uint16_t>(64 * row + 2 * column);
+}
+constexpr uint16_t title_text_word(char c) { return static_cast<uint16_t>(0x2000 | 3 << 10 | (0x180 + c)); }
 constexpr uint32_t kMapStreams = 24;
 // The tile word of picture n's band (n 4-23): row 4, 32 words.
 constexpr uint16_t picture_band_word(uint32_t n) { return static_cast<uint16_t>(0x0400 + n); }

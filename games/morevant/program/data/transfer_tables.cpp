@@ -54,8 +54,13 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 }};
 
 // Our VRAM upload records: record n moves 0x1000 words from work RAM
-// $7F:2000 x (n mod 8) to VRAM word 0x1000 x (n mod 8).
-constexpr uint32_t upload_source(uint32_t n) { return 0x7F0000 | 0x2000 * (n % 8); }
+// $7F:2000 x (n mod 8) to VRAM word 0x1000 x (n mod 8), but for the title's
+// block 91 (record 13), which follows the text draw's font copy: it takes
+// the font at $7F:0000 to the text layer's characters at VRAM 0x5000.
+constexpr uint32_t kTitleFontRecord = 13;
+constexpr uint32_t upload_source(uint32_t n) {
+    return n == kTitleFontRecord ? 0x7F0000 : 0x7F0000 | 0x2000 * (n % 8);
+}
 constexpr uint16_t upload_vram(uint32_t n) { return static_cast<uint16_t>(0x1000 * (n % 8)); }
 constexpr uint16_t kUploadWords = 0x1000;
 

@@ -1,0 +1,26 @@
+// Our text font's glyphs in the program image's bank 05: the 8 KB the text
+// draw's entry 0 copies to $7F:0000, which the title's VRAM block 91 takes to
+// the text layer's characters (VRAM word 0x5000, 2 bits a pixel, 16 bytes a
+// tile). Character c of a text word (base 0x2180) is tile 0x180 + c, so its
+// glyph lies at $05:8000 + 16 x (0x180 + c); we give the space, '-', the digits
+// and the letters A-Z, in colour 3 of their palette.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace morevant::writer {
+
+constexpr uint32_t kTextFontBank = 0x05, kTextFontAt = 0x8000;
+constexpr uint32_t kTextFontFirstTile = 0x180;
+constexpr uint32_t kTextFontTileBytes = 16;
+constexpr uint8_t kTextFontColour = 3;
+
+// The glyph's eight rows (bit 7 the leftmost pixel); all zero for a character
+// we give no glyph.
+const uint8_t* text_font_rows(char c);
+// Where in bank 05 character c's tile begins.
+constexpr uint32_t text_font_tile_at(uint8_t c) { return kTextFontAt + kTextFontTileBytes * (kTextFontFirstTile + c); }
+
+void put_text_font(std::vector<uint8_t>& image);
+
+}  // namespace morevant::writer
