@@ -14,6 +14,7 @@
 #include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/program/cpu/cpu_frame.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
+#include "games/qv2/tests/characters/module_state_kept.h"
 
 namespace qv2 {
 
@@ -21,13 +22,10 @@ class CpuModuleTest : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_.keep(galvo::round_work);
         kept_.keep(cpu_sides);
         // What the modules write beside the fighters, as the human modules'
         // fixture keeps it: a computer's move must not leave it to a later test.
-        kept_.keep(galvo::rare_chance_flag);
-        kept_.keep(charge_level);
-        kept_.keep(galvo::projectile_routine_table);
+        keep_module_state(kept_);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "games/galvo/engine/states/basic_states.h"
 #include "games/qv2/program/characters/pad_inputs.h"
 #include "games/qv2/tests/boot/boot_fixture.h"
+#include "games/qv2/tests/characters/module_state_kept.h"
 
 namespace qv2 {
 namespace human_fixture {
@@ -24,15 +25,12 @@ namespace human_fixture {
 using namespace galvo;
 
 // Keeps what the fighter routine and the modules write beside the fixture's
-// blocks: the round's work, the rare-chance flag, the charge byte.
+// blocks (keep_module_state).
 class HumanModules : public EngineStateTest {
 protected:
     void SetUp() override {
         EngineStateTest::SetUp();
-        kept_.keep(round_work);
-        kept_.keep(rare_chance_flag);
-        kept_.keep(charge_level);
-        kept_.keep(projectile_routine_table);
+        keep_module_state(kept_);
     }
 };
 
