@@ -35,6 +35,13 @@ struct RotorBossLook {
     int core_down_on = 0;
     std::vector<uint8_t> masks;  // $50 in the frames after the core's death
     int token_on = 0;
+    // Slots held off the general list from the arming to `give_back_on`,
+    // when the first `given` of them go back; the frame the core first
+    // stands.
+    std::vector<uint16_t> held;
+    int give_back_on = 0;
+    size_t given = 0;
+    int core_on = 0;
 };
 RotorBossLook& rb() {
     static RotorBossLook l;
@@ -62,6 +69,9 @@ void look() {
                                               slots_of_type(kOuterPieceType).size());
     if (l.core_down_on != 0 && l.frame == l.core_down_on)
         for (uint32_t s : slots_of_type(kRotorCoreType)) obj::at(s, obj::kState) = 0x8C;
+    if (l.frame == l.give_back_on)
+        for (size_t i = 0; i < l.given; ++i) free_list_push(l.held[i]);
+    if (l.core_on == 0 && !slots_of_type(kRotorCoreType).empty()) l.core_on = l.frame;
     if (rotor_layer_phase != 0) l.masks.push_back(*direct_cell(0x50));
     if (l.token_on == 0 && !task_log().empty() &&
         std::count(task_log().begin(), task_log().end(), std::string("token")) != 0)
@@ -98,6 +108,15 @@ protected:
         layer_order_default = 1;
         rb().boss = place(kRotorBossType, 0, 0x1C00, 0x0280);
     }
+    // The same with every slot of the general list taken.
+    static void arm_with_no_slot_free() {
+        arm();
+        while (free_entries() > 0) {
+            uint16_t s = 0;
+            xr_alloc_object_slot(s);
+            rb().held.push_back(s);
+        }
+    }
 };
 
 TEST_F(RotorBossRunTest, ItWakesInTwoStepsZoomsSpinsAndAtItsCoresDeathFlickersAndSendsTheToken) {
@@ -127,6 +146,30 @@ TEST_F(RotorBossRunTest, ItWakesInTwoStepsZoomsSpinsAndAtItsCoresDeathFlickersAn
     EXPECT_EQ(rotor_layer_phase, 2);
     EXPECT_NEAR(l.token_on - l.core_down_on, 3 + 126, 2);
     EXPECT_TRUE(slots_of_type(kRingPieceType).empty()) << "every satellite deleted itself";
+}
+
+// No slot free when the zoom ends: the boss waits for one rather than go on
+// without its core, which alone can end the fight. Three slots given back at
+// frame 300 take the core and two ring pieces at once; the core's death then
+// counts the boss and brings the token.
+TEST_F(RotorBossRunTest, WithNoSlotFreeItWaitsForTheCoresSlotAndTheCoresDeathStillEndsTheFight) {
+    rb().camera_on = 10;
+    rb().player_on = 20;
+    rb().give_back_on = 300;
+    rb().given = 3;
+    rb().core_down_on = 400;
+    test_program().arm = arm_with_no_slot_free;
+    run_fresh(400 + 140);
+    const RotorBossLook& l = rb();
+    ASSERT_EQ(l.held.size(), 31u - 1u) << "the whole general list but the boss's slot taken";
+    ASSERT_NE(l.zoomed_on, 0);
+    ASSERT_LT(l.zoomed_on, l.give_back_on) << "the zoom ended before a slot came free";
+    EXPECT_EQ(l.core_on, l.give_back_on + 1) << "the core made in the frame after its slot came free";
+    EXPECT_EQ(l.satellites, 3u) << "the core and two ring pieces";
+    EXPECT_EQ(l.spin_up_on - l.core_on, 32) << "the cycle goes on from the satellites";
+    EXPECT_EQ(cells::b(kCoreDestroyed), 1);
+    EXPECT_NE(l.token_on, 0) << "the goal token came";
+    EXPECT_NEAR(l.token_on - l.core_down_on, 3 + 126, 2);
 }
 
 }  // namespace

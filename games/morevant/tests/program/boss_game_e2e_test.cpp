@@ -12,10 +12,14 @@
 // general list is either free or in use, as at the stage's start, but for
 // the entries a boss reserved beyond the parts it built, which the next
 // stage's reset gives back. Where the boss's fight ends on our stage (the
-// three-headed boss's heads, the stage guardian, the four-part boss's body
-// emptied of hit points) the boss is counted, its goal token lands and,
-// carried before the player, is taken: stage 1 ends by itself into stage 2,
-// stage 7 into stage 8 and stage 8 into the ending. Every other next stage is started as a clear walk's end starts it
+// three-headed boss's heads, the burrowing creature's head, the stage
+// guardian, the four-part boss's body emptied of hit points) the boss is
+// counted, its goal token lands and, carried before the player, is taken:
+// stage 1 ends by itself into stage 2, stage 4 ends, stage 7 ends into
+// stage 8 and stage 8 into the ending. The burrowing creature's spawner,
+// whose spot lies off our plane's ground, is carried in front of the player
+// to make its segments; the rotating-layer boss's core is never made on our
+// stage 2, as its arena (camera 0x1800) lies past our map. Every other next stage is started as a clear walk's end starts it
 // (game mode 2 with the next stage). The log keeps each boss's parts with
 // their phase bytes.
 #include <gtest/gtest.h>
@@ -44,7 +48,8 @@ void wram_set_word(uint32_t a, uint16_t v) {
     *wram7e(a + 1) = static_cast<uint8_t>(v >> 8);
 }
 
-constexpr uint32_t kMode = 0x0278, kStage = 0x028D, kSection = 0x028F, kPlayerX = 0x045B;
+constexpr uint32_t kMode = 0x0278, kStage = 0x028D, kSection = 0x028F, kPlayerX = 0x045B, kPlayerY = 0x045E;
+constexpr uint32_t kHomeX = 0x39;  // an object's home x word, its y word after it
 constexpr uint32_t kWorkFirst = 0x1EB7, kWorkEnd = 0x1ED7;
 constexpr int kGeneralFirst = 19, kGeneralLast = 49;
 
@@ -72,6 +77,15 @@ int general_accounted() {
     return n;
 }
 
+// The burrowing creature's head (type 0x88, parameter below 4), 0 when none.
+uint32_t burrower_head() {
+    for (int k = 1; k < 53; ++k) {
+        const uint32_t q = obj::slot(k);
+        if (wram(q) != 0 && wram(q + obj::kType) == 0x88 && wram(q + obj::kParameter) < 4) return q;
+    }
+    return 0;
+}
+
 // The parts whose fall ends a boss whose fight our stages let end: the
 // three-headed boss's three heads, the stage guardian's first form, the
 // four-part boss's body.
@@ -81,12 +95,13 @@ std::vector<uint32_t> vulnerable(uint8_t stage) {
         for (uint32_t i = 0; i < 3; ++i) v.push_back(wram_word(0x1EBD + 2 * i));
     if (stage == 7 && live_of(0xA1) != 0) v.push_back(live_of(0xA1));
     if (stage == 8 && live_of(0xB1) != 0) v.push_back(live_of(0xB1));
+    if (stage == 4 && burrower_head() != 0) v.push_back(burrower_head());
     return v;
 }
 
 struct Met {
     bool played = false, cleared_block = false, met = false, token = false, ended = false,
-         came_by_itself = false;
+         came_by_itself = false, head = false;
     uint8_t defeated = 0;
     int accounted_at_start = 0, accounted_after = 0;
     std::map<int, int> parts;
@@ -142,6 +157,21 @@ void play(bool& title, Seen& seen) {
             const uint32_t q = obj::slot(k);
             if (wram(q) != 0 && wram(q + obj::kType) >= 0x52)
                 m.log += " " + std::to_string(wram(q + obj::kType)) + "/" + std::to_string(wram(q + obj::kHitCode));
+        }
+        if (s == 4) {
+            // The burrowing creature's spawner makes its four segments once
+            // it is in view, and its spot lies off our plane's ground: it is
+            // carried (its home, which the plane's turn places it from) just
+            // in front of the player, as the token is below.
+            if (const uint32_t q = live_of(0x87); q != 0) {
+                const uint16_t x = static_cast<uint16_t>(wram_word(kPlayerX) + 0x30), y = wram_word(kPlayerY);
+                for (uint32_t field : {obj::kX, uint32_t{kHomeX}}) wram_set_word(q + field, x);
+                for (uint32_t field : {obj::kY, uint32_t{kHomeX + 2}}) wram_set_word(q + field, y);
+            }
+            for (int f = 0; f < 600 && burrower_head() == 0; ++f) {
+                frame();
+            }
+            m.head = burrower_head() != 0;
         }
         const std::vector<uint32_t> falling = vulnerable(s);
         if (falling.empty()) continue;
@@ -206,7 +236,8 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
         for (const auto& [type, count] : parts[s])
             EXPECT_EQ(m.parts.count(type) != 0 ? m.parts.at(type) : 0, count)
                 << "stage " << s << " type " << type << ":" << m.log;
-        if (s == 1 || s == 7 || s == 8) {
+        if (s == 4) { EXPECT_TRUE(m.head) << "the burrowing creature's segments made"; }
+        if (s == 1 || s == 4 || s == 7 || s == 8) {
             EXPECT_TRUE(m.token) << "stage " << s << "'s goal token lands";
             EXPECT_EQ(m.defeated, 1) << "stage " << s << ": $1ED7 raised once";
             EXPECT_TRUE(m.ended) << "stage " << s << (s == 8 ? ": the ending" : ": the stage's end") << m.log;

@@ -27,7 +27,7 @@ using boss::wait_frames;
 constexpr uint32_t kVulnerable = 0x0F, kCentreX = 0x13, kRadius = 0x15, kSavedAngle = 0x26, kCentreY = 0x27,
                    kNext = 0x2D, kPrevious = 0x2F, kHidden = 0x31, kMoveFrames = 0x32, kPhase = 0x33, kOut = 0x34,
                    kCarried = 0x35, kFrames = 0x37, kWave = 0x38, kHomeX = 0x39, kHomeY = 0x3B;
-constexpr uint8_t kFirstBody = 4, kOutFrames = 0x48, kWidest = 0x68;
+constexpr uint8_t kFirstBody = 4, kOutFrames = 0x48, kWidest = 0x68, kBurrowerTokenSpawnPoint = 0x72;
 
 bool is_head() { return obj::f(obj::kParameter) < kFirstBody; }
 bool shown() { return (obj::f(obj::kRunFlags) & 0x40) != 0; }
@@ -330,6 +330,14 @@ void xr_obj_burrower_death() {
         add_death_score(kBurrowerScore);
     }
     obj::f(kHidden) = cells::rom_b(0, kBurrowerDeathDelays + obj::f(obj::kParameter));
+    if (is_head()) {
+        // The creature is its stage's boss: its fall sends in the goal token
+        // (tried again each frame until a slot is free) and is counted, as
+        // every boss's end is, so that the stage ends.
+        obj::f(obj::kSpawnPoint) = kBurrowerTokenSpawnPoint;
+        boss::send_goal_token();
+        ++cells::b(boss::kBossesDefeated);
+    }
     xr_obj_sway_chain_link_death();
 }
 

@@ -6,7 +6,8 @@
 // spiral carrying a thrown shot (type 0x4F), which it lets go at the widest
 // turn, until the hold flag $1F97 rises; then the segments draw back in
 // order and the creature hides until the flag drops. Only the circling head
-// can be hurt; its death takes the whole chain.
+// can be hurt; its death takes the whole chain, sends in the goal token
+// and counts the boss ($1ED7).
 //
 // Head fields: +0x0F 1 while vulnerable, +0x11 the wave sign (the spiral
 // angle while circling), +0x13/+0x27 the spiral centre, +0x15 its radius,

@@ -65,7 +65,10 @@ void attack_cycle() {
     } while (!cells::flag(kFlagC));
     if (cells::b(kRotorSatellitesMade) == 0) {
         ++cells::b(kRotorSatellitesMade);
-        xr_rotor_spawn_satellites();
+        // Only the core's death ends the fight: while no slot is free for
+        // it the boss waits, a frame at a time, as the other bosses wait for
+        // their slots.
+        while (!xr_rotor_spawn_satellites()) next_frame();
     }
     ++cells::b(kSatellitesDangerous);
     obj::f(kPulseCount) = obj::f(kPulseUp) = 0;

@@ -56,15 +56,17 @@ void shot_left() {
 
 }  // namespace
 
-void xr_rotor_spawn_satellites() {
-    // The core first: without it the boss could never be beaten.
-    make(kRotorCoreType, 0, false);
+bool xr_rotor_spawn_satellites() {
+    // The core first: without it the boss could never be beaten. With no
+    // slot free nothing is made, and the caller tries again.
+    if (!make(kRotorCoreType, 0, false)) return false;
     obj::f(obj::kParameter) = 0;
     for (int n = 0; n < kRingPieces; ++n) {
         if (!make(kRingPieceType, obj::f(obj::kParameter), true)) break;
         ++obj::f(obj::kParameter);
     }
     make(kOuterPieceType, 0, false);
+    return true;
 }
 
 void xr_obj_ring_satellite_start() {

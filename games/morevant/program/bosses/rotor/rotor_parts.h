@@ -19,8 +19,9 @@ constexpr uint32_t kRotorCentreX = 0x1EB7, kRotorCentreY = 0x1EB9, kRotorAngle =
 constexpr uint32_t kRotorShotMotions = 0xD137, kRotorShotFacings = 0xD14F, kRotorShotHeights = 0xD12D;
 
 // The boss (D) makes the satellites in free slots: the core, the ring
-// pieces, the outer piece, each while a slot is free.
-void xr_rotor_spawn_satellites();
+// pieces, the outer piece, each while a slot is free. False, with nothing
+// made, when no slot was free for the core.
+bool xr_rotor_spawn_satellites();
 [[noreturn]] void xr_obj_ring_satellite_start();
 [[noreturn]] void xr_obj_core_satellite_start();
 void xr_obj_satellite_follow_rotor();
