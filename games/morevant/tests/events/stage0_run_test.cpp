@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/event_tables.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/player/start_picture.h"
@@ -25,6 +26,8 @@ struct EventFrame {
     uint16_t x;
     uint8_t event, shaker_a, shaker_b;
     uint16_t first, second, third;
+    uint16_t y;
+    uint8_t taken;
 };
 std::vector<EventFrame>& events() {
     static std::vector<EventFrame> e;
@@ -40,7 +43,8 @@ protected:
         events().clear();
         test_program().bodies[0] = play_stage_0;
         test_program().frame_work = [] {
-            events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082)});
+            events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082),
+                                 w(0x045E), b(0x14D1)});
         };
     }
 };
@@ -67,6 +71,22 @@ TEST_F(Stage0RunTest, TheFirstEventShakesTheLayersAndPatchesTheMapAtItsThreshold
     size_t step2 = step1;
     while (step2 < events().size() && events()[step2].third != 3) ++step2;
     EXPECT_EQ(step2 - step1, 4u);
+}
+
+// Walking right from the start to the last stretch of the map's ground (the
+// map's 16-pixel cells: the last but one), the player never leaves the
+// ground: no event of the course (the layer ride's sweep takes a player on
+// the ground and carries it down through the floor) comes on the way.
+TEST_F(Stage0RunTest, ThePlayerWalksTheCourseToItsEndOnTheGround) {
+    run(2000, load_our_program_image);
+    const uint16_t ground = writer::section_start(0, 0).y;
+    const uint16_t last_stretch = static_cast<uint16_t>(writer::kPlayColumns * 0x100 - 0x20);
+    size_t k = 0;
+    for (; k < events().size() && events()[k].x < last_stretch; ++k) {
+        ASSERT_EQ(events()[k].y, ground) << "frame " << k + 1 << ", x " << events()[k].x;
+        ASSERT_EQ(events()[k].taken, 0) << "frame " << k + 1 << ", x " << events()[k].x;
+    }
+    EXPECT_LT(k, events().size()) << "the last stretch reached";
 }
 
 }  // namespace
