@@ -73,20 +73,37 @@ TEST_F(Stage0RunTest, TheFirstEventShakesTheLayersAndPatchesTheMapAtItsThreshold
     EXPECT_EQ(step2 - step1, 4u);
 }
 
-// Walking right from the start to the last stretch of the map's ground (the
-// map's 16-pixel cells: the last but one), the player never leaves the
-// ground: no event of the course (the layer ride's sweep takes a player on
-// the ground and carries it down through the floor) comes on the way.
-TEST_F(Stage0RunTest, ThePlayerWalksTheCourseToItsEndOnTheGround) {
-    run(2000, load_our_program_image);
+// Stage 0 is 22 blocks wide, for the coil guardian's arena (x 0x1400 to
+// 0x1560). Walking right from the start to the arena's left edge and then
+// standing there, the player never leaves the ground: no event of the
+// course (the layer ride's sweep takes a player on the ground and carries
+// it down through the floor) comes on the way, and the map past x 0x1000
+// holds it up as the first 16 blocks do.
+constexpr uint16_t kArenaLeft = 0x1400;
+[[noreturn]] void walk_to_the_arena_and_stand() {
+    b(0x028D) = 0;
+    b(0x028F) = 0;
+    xr_stage_start();
+    for (;;) {
+        play_through_the_start_picture();
+        b(0x02B8) = w(0x045B) < kArenaLeft ? 0x01 : 0x00;
+        xr_play_frame();
+    }
+}
+
+TEST_F(Stage0RunTest, ThePlayerWalksTheCourseToTheCoilArenaOnTheGround) {
+    EXPECT_EQ(writer::play_columns(0), 22u);
+    test_program().bodies[0] = walk_to_the_arena_and_stand;
+    constexpr int kFrames = 3000, kStanding = 200;
+    run(kFrames, load_our_program_image);
+    ASSERT_GE(events().size(), static_cast<size_t>(kFrames - 10));
     const uint16_t ground = writer::section_start(0, 0).y;
-    const uint16_t last_stretch = static_cast<uint16_t>(writer::kPlayColumns * 0x100 - 0x20);
-    size_t k = 0;
-    for (; k < events().size() && events()[k].x < last_stretch; ++k) {
+    for (size_t k = 0; k < events().size(); ++k) {
         ASSERT_EQ(events()[k].y, ground) << "frame " << k + 1 << ", x " << events()[k].x;
         ASSERT_EQ(events()[k].taken, 0) << "frame " << k + 1 << ", x " << events()[k].x;
     }
-    EXPECT_LT(k, events().size()) << "the last stretch reached";
+    for (size_t k = events().size() - kStanding; k < events().size(); ++k)
+        ASSERT_GE(events()[k].x, kArenaLeft) << "frame " << k + 1 << ": standing in the arena";
 }
 
 }  // namespace
