@@ -23,9 +23,18 @@ constexpr uint16_t scroll_event_colour(uint32_t s, uint32_t i) { return static_c
 constexpr uint32_t kScrollEventLists = 0xF0F4;  // bank 04, 9 bytes a stage
 // Stage 0's seventeen thresholds: six in section 0 (from x = 0x0400, past
 // the first screens of the course), the rest in section 1 (from 0x0800),
-// whose restart begins at index 6.
+// whose restart begins at index 6. Indices 9-11 start the layer ride, whose
+// sweep back takes any player on the ground within its reach (only one on a
+// platform is spared) and carries it down through the floor; our course is
+// flat ground without such a platform, so index 9 and every later one (the
+// task fires them in order) lie past the widest map the block map holds
+// (32 blocks, x 0x2000), where no player comes.
+constexpr uint32_t kStage0FirstRideEvent = 9;
+constexpr uint16_t kStage0PastTheMaps = 0x2000;
 constexpr uint16_t stage0_threshold(uint32_t i) {
-    return static_cast<uint16_t>(i < 6 ? 0x0400 + 0x80 * i : 0x0900 + 0x100 * (i - 6));
+    if (i < 6) return static_cast<uint16_t>(0x0400 + 0x80 * i);
+    if (i < kStage0FirstRideEvent) return static_cast<uint16_t>(0x0900 + 0x100 * (i - 6));
+    return static_cast<uint16_t>(kStage0PastTheMaps + 0x100 * (i - kStage0FirstRideEvent));
 }
 constexpr uint8_t kStage0FirstBySection[3] = {0, 6, 12};
 constexpr uint32_t kStage0PatchData = 0x9C00;  // bank 00, 16 bytes an event

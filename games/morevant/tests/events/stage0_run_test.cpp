@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/event_tables.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/stage/play_frame.h"
 #include "games/morevant/program/stage/stage_start.h"
 #include "games/morevant/tests/player/start_picture.h"
@@ -25,6 +26,8 @@ struct EventFrame {
     uint16_t x;
     uint8_t event, shaker_a, shaker_b;
     uint16_t first, second, third;
+    uint16_t y;
+    uint8_t taken;
 };
 std::vector<EventFrame>& events() {
     static std::vector<EventFrame> e;
@@ -40,7 +43,8 @@ protected:
         events().clear();
         test_program().bodies[0] = play_stage_0;
         test_program().frame_work = [] {
-            events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082)});
+            events().push_back({w(0x045B), b(0x032F), b(0x1A80), b(0x1A8A), w(0xB080), w(0xB0C0), w(0xB082),
+                                 w(0x045E), b(0x14D1)});
         };
     }
 };
@@ -67,6 +71,39 @@ TEST_F(Stage0RunTest, TheFirstEventShakesTheLayersAndPatchesTheMapAtItsThreshold
     size_t step2 = step1;
     while (step2 < events().size() && events()[step2].third != 3) ++step2;
     EXPECT_EQ(step2 - step1, 4u);
+}
+
+// Stage 0 is 22 blocks wide, for the coil guardian's arena (x 0x1400 to
+// 0x1560). Walking right from the start to the arena's left edge and then
+// standing there, the player never leaves the ground: no event of the
+// course (the layer ride's sweep takes a player on the ground and carries
+// it down through the floor) comes on the way, and the map past x 0x1000
+// holds it up as the first 16 blocks do.
+constexpr uint16_t kArenaLeft = 0x1400;
+[[noreturn]] void walk_to_the_arena_and_stand() {
+    b(0x028D) = 0;
+    b(0x028F) = 0;
+    xr_stage_start();
+    for (;;) {
+        play_through_the_start_picture();
+        b(0x02B8) = w(0x045B) < kArenaLeft ? 0x01 : 0x00;
+        xr_play_frame();
+    }
+}
+
+TEST_F(Stage0RunTest, ThePlayerWalksTheCourseToTheCoilArenaOnTheGround) {
+    EXPECT_EQ(writer::play_columns(0), 22u);
+    test_program().bodies[0] = walk_to_the_arena_and_stand;
+    constexpr int kFrames = 3000, kStanding = 200;
+    run(kFrames, load_our_program_image);
+    ASSERT_GE(events().size(), static_cast<size_t>(kFrames - 10));
+    const uint16_t ground = writer::section_start(0, 0).y;
+    for (size_t k = 0; k < events().size(); ++k) {
+        ASSERT_EQ(events()[k].y, ground) << "frame " << k + 1 << ", x " << events()[k].x;
+        ASSERT_EQ(events()[k].taken, 0) << "frame " << k + 1 << ", x " << events()[k].x;
+    }
+    for (size_t k = events().size() - kStanding; k < events().size(); ++k)
+        ASSERT_GE(events()[k].x, kArenaLeft) << "frame " << k + 1 << ": standing in the arena";
 }
 
 }  // namespace

@@ -79,10 +79,12 @@ TEST(OurStageTiles, EachTileOfABlockNamesItsPlace) {
 }
 
 TEST_F(StreamingTest, TheFirstScreenIsTheStagesTilesUnderTheView) {
-    for (uint16_t x : {0, 0x0123, 0x0F00}) {
+    // Stage 0 is 22 blocks wide: its right limit 0x1500, a view past 0x1000
+    // as sound as the first.
+    for (uint16_t x : {0, 0x0123, 0x0F00, 0x1234, 0x1500}) {
         start_at(0, x, 0x40);
         EXPECT_EQ(layer1_window_fault(0, x, 0x40), "") << "x " << x;
-        EXPECT_EQ(w(kMapRightLimit), 0x0F00);
+        EXPECT_EQ(w(kMapRightLimit), 0x1500);
         EXPECT_EQ(w(kMapLowerLimit), 0x0100);
     }
 }
