@@ -155,7 +155,7 @@ std::vector<PlacedObject> machinery_stage_objects(uint32_t stage) {
             // the first one's whirlpool, a bounded raft at the end.
             // Their decks 24 above their y: at the ground's height (0xC0),
             // as on the water (kRaftSurfaceLine).
-            return {{91, 0, 0x0180, 0x00D8}, {91, 7, 0x0240, 0x00D8}, {91, 1, 0x0980, 0x00D8}, {91, 2, 0x0D00, 0x00D8}};
+            return {{91, 0, 0x00F0, 0x00D8}, {91, 7, 0x0240, 0x00D8}, {91, 1, 0x0980, 0x00D8}, {91, 2, 0x0D00, 0x00D8}};
         case kMachineryStage:
             return {{60, 0, 0x0300, 0x00B0},    // the boarding lift
                     {59, 0, 0x0340, 0x00B0},    // its cage
