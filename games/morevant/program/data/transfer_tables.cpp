@@ -59,9 +59,9 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 // the font at $7F:0000 to the text layer's characters at VRAM 0x5000; and
 // for the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and
 // 39 to 0x7000), which take the scene actors' sprite graphics from ROM
-// $06:8000 and $06:A000 (the data writer's scene_sprite_tiles.h).
+// $05:B000 and $05:D000 (the data writer's scene_sprite_tiles.h).
 constexpr uint32_t kTitleFontRecord = 13;
-constexpr uint32_t kSceneSpritePages[2] = {0x068000, 0x06A000};
+constexpr uint32_t kSceneSpritePages[2] = {0x05B000, 0x05D000};
 constexpr uint32_t upload_source(uint32_t n) {
     if (n == kTitleFontRecord) return 0x7F0000;
     if (n == 30 || n == 38) return kSceneSpritePages[0];

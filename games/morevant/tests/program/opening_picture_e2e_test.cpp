@@ -1,10 +1,11 @@
-// The opening's first two screens as a person sees them: the program run on
-// the test disc, a frame of each kept by the headless back end once the
-// screen has faded in. The opening's blocks take our scene actors' sprite
-// graphics (one figure a 16 x 16 sprite) to the sprite pages, so the group
-// leader's figures and the story's two figures are drawn: each frame is not
-// black, and its lit pixels are at least one whole figure's set pixels (each
-// game pixel is one display pixel or more).
+// The opening's three screens as a person sees them: the program run on the
+// test disc, a frame of each kept by the headless back end once the screen
+// has faded in. The opening's blocks take our scene actors' sprite graphics
+// (one figure a 16 x 16 sprite) to the sprite pages, so the group leader's
+// figures, the story's two figures and the presentation's first figure under
+// its flash are drawn: each frame is not black, and its lit pixels are at
+// least one whole figure's set pixels (each game pixel is one display pixel
+// or more).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "console/host/headless/headless_testhooks.h"
 #include "games/morevant/data/writer/scene_sprite_tiles.h"
+#include "games/morevant/port/machine/emu_machine.h"
 #include "games/morevant/program/runtime/cells.h"
 #include "games/morevant/program/scenes/opening_title.h"
 #include "games/morevant/tests/program/program_fixture.h"
@@ -36,12 +38,17 @@ console::Rgba keep_the_next_frame() {
     return console::test::shown_at(at);
 }
 
-TEST(MorevantOpeningPicture, TheFirstTwoScreensShowTheirFigures) {
+// The main-screen layers shadow, the brightness and the scroll word.
+uint8_t layers() { return *morevant::direct_cell(0x4E); }
+uint8_t brightness() { return wram(0x02F2); }
+uint16_t scroll_x() { return static_cast<uint16_t>(wram(0x15DD) | wram(0x15DE) << 8); }
+
+TEST(MorevantOpeningPicture, TheThreeScreensShowTheirFigures) {
     ProgramConfig p;
     p.out = harness::temp_dir("morevant-opening-picture");
-    p.frames = 1200;
-    console::Rgba first, second;
-    bool scrolled = false, counted = false;
+    p.frames = 1800;
+    console::Rgba first, second, third;
+    bool scrolled = false, counted = false, presented = false;
     run_program_in_process(p, [&] {
         // The first screen: the group leader's scroll has begun; its fade-in
         // (62 frames) is over 70 frames later.
@@ -59,15 +66,26 @@ TEST(MorevantOpeningPicture, TheFirstTwoScreensShowTheirFigures) {
             700);
         if (!counted) return;
         second = keep_the_next_frame();
+        // The third screen: its leader scrolls 256 frames, then shows no
+        // layer until the flash (all layers and the sprites) brings in the
+        // first figure at full brightness.
+        presented = until([] { return scroll_x() >= 256 && layers() == 0; }, 900) &&
+                    until([] { return layers() == 0x17 && brightness() == 15; }, 300);
+        if (!presented) return;
+        frames(4);
+        third = keep_the_next_frame();
         for (;;) frame();
     });
     ASSERT_TRUE(scrolled) << "the first screen's scroll began";
     ASSERT_TRUE(counted) << "the second screen counted its frames";
+    ASSERT_TRUE(presented) << "the third screen's flash came";
     ASSERT_GT(first.width, 0) << "the first screen's frame was kept";
     ASSERT_GT(second.width, 0) << "the second screen's frame was kept";
+    ASSERT_GT(third.width, 0) << "the third screen's frame was kept";
     const int figure = static_cast<int>(morevant::writer::scene_figure_pixels());
     EXPECT_GE(lit_pixels(first), figure) << "the first screen shows the group leader's figures";
     EXPECT_GE(lit_pixels(second), figure) << "the second screen shows its two figures";
+    EXPECT_GE(lit_pixels(third), figure) << "the third screen shows its first figure under the flash";
 }
 
 }  // namespace
