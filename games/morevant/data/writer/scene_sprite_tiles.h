@@ -1,7 +1,8 @@
 // Our scene actors' sprite graphics in the program image's bank 05 (a VRAM
 // block's long source address reaches the ROM image's banks 00-05 only; the
-// banks from 06 on are read through pages): the two sprite pages (VRAM words 0x6000 and 0x7000, 4 bits a pixel, 32 bytes a
-// tile, 256 tiles a page) the opening's VRAM blocks take there. Every 16 x 16
+// banks from 06 on are read through pages): the two sprite pages (VRAM
+// words 0x6000 and 0x7000, 4 bits a pixel, 32 bytes a tile, 256 tiles a
+// page) the opening's VRAM blocks take there. Every 16 x 16
 // sprite of four tiles (t, t + 1, t + 16, t + 17, t with even column and
 // row) shows one figure in colours 1-3 of its palette, so whatever tile a
 // scene actor's frame names is drawn.
