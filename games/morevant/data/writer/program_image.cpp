@@ -17,6 +17,7 @@
 #include "games/morevant/data/writer/object_tables.h"
 #include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/rule_tables.h"
+#include "games/morevant/data/writer/scene_sprite_tiles.h"
 #include "games/morevant/data/writer/objects/scene_tables.h"
 #include "games/morevant/data/writer/objects/shot_tables.h"
 #include "games/morevant/data/writer/objects/stage_end_tables.h"
@@ -54,7 +55,8 @@ std::vector<uint8_t> program_image() {
     put_boss_tables(image);
     put_machinery_tables(image);  // after the others: it claims its places
     put_event_tables(image);  // it checks its places are free
-    put_text_font(image);     // last: it claims its places
+    put_text_font(image);          // it claims its places
+    put_scene_sprite_tiles(image);  // last: it claims its places
     return image;
 }
 

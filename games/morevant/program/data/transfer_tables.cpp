@@ -56,10 +56,17 @@ const std::array<std::vector<Block>, kStageBlockLists> kStageBlocks = {{
 // Our VRAM upload records: record n moves 0x1000 words from work RAM
 // $7F:2000 x (n mod 8) to VRAM word 0x1000 x (n mod 8), but for the title's
 // block 91 (record 13), which follows the text draw's font copy: it takes
-// the font at $7F:0000 to the text layer's characters at VRAM 0x5000.
+// the font at $7F:0000 to the text layer's characters at VRAM 0x5000; and
+// for the opening's sprite pages (records 30 and 38 to VRAM 0x6000, 31 and
+// 39 to 0x7000), which take the scene actors' sprite graphics from ROM
+// $05:B000 and $05:D000 (the data writer's scene_sprite_tiles.h).
 constexpr uint32_t kTitleFontRecord = 13;
+constexpr uint32_t kSceneSpritePages[2] = {0x05B000, 0x05D000};
 constexpr uint32_t upload_source(uint32_t n) {
-    return n == kTitleFontRecord ? 0x7F0000 : 0x7F0000 | 0x2000 * (n % 8);
+    if (n == kTitleFontRecord) return 0x7F0000;
+    if (n == 30 || n == 38) return kSceneSpritePages[0];
+    if (n == 31 || n == 39) return kSceneSpritePages[1];
+    return 0x7F0000 | 0x2000 * (n % 8);
 }
 constexpr uint16_t upload_vram(uint32_t n) { return static_cast<uint16_t>(0x1000 * (n % 8)); }
 constexpr uint16_t kUploadWords = 0x1000;
