@@ -71,7 +71,8 @@ void ending_start_with(ClearRecord (*rules)());
 // a credits' fight's set-up adds the credits' colours (colour 15 of row 106,
 // row 120) and fades the later stages in masked, where without them the
 // stage's colours are the scene store's alone and every stage fades in
-// whole.
+// whole; how a credits' fight shows slot n of the scene store with its
+// stage number (GALVO's `credits_slot_show`).
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -84,6 +85,7 @@ struct EndingForm {
     uint8_t riser_layer;
     void (*type45_routine)();
     bool credits_fight_colours;
+    void (*credits_scene_show)(int32_t n, uint8_t stage);
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -10,9 +10,11 @@
 // the walkers' and walk-ins' colours wait for the frame's upload, the
 // second walker's colours go to row 121, the riser draws on layer 4, and the
 // first scene's scroll lifts layer 2 with layer 1 (to 256 at its end); the
-// credits' fights play track 17.
+// credits' fights play track 17 on stages shown as the credit scenes show
+// theirs (credit_slot_show).
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/qv2/program/ending/credit_scenes.h"
 #include "games/qv2/program/ending/fighter_object.h"
 #include "games/qv2/program/startup/edition_start.h"
 #include "shell/save/play_recorder.h"
@@ -47,7 +49,7 @@ void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
     static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer,
-                                     ending_fighter_object, false};
+                                     ending_fighter_object, false, credit_slot_show};
     return kForm;
 }
 
