@@ -67,6 +67,7 @@ void fight_runs() {
     players_frame();
     projectiles_run();
     effects_run();
+    if (ending_form().credits_pair_run != nullptr) ending_form().credits_pair_run();
     players_hit_check();
 }
 
@@ -228,6 +229,7 @@ void credits_stage_start() {
     } else {
         credits_fighters_setup(character, c.opponent);
     }
+    if (ending_form().credits_pair_spawn != nullptr) ending_form().credits_pair_spawn();
     if (c.stage == 0) {
         side_graphics_state[0].loaded = side_graphics_state[1].loaded = kNoCharacter;
         fighters_graphics_load();

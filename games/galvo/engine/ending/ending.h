@@ -72,7 +72,9 @@ void ending_start_with(ClearRecord (*rules)());
 // row 120) and fades the later stages in masked, where without them the
 // stage's colours are the scene store's alone and every stage fades in
 // whole; how a credits' fight shows slot n of the scene store with its
-// stage number (GALVO's `credits_slot_show`).
+// stage number (GALVO's `credits_slot_show`); what a credits' fight's
+// set-up spawns for its pair once both fighters stand, and what runs of it
+// each fight frame (GALVO's: nothing, null).
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -86,6 +88,8 @@ struct EndingForm {
     void (*type45_routine)();
     bool credits_fight_colours;
     void (*credits_scene_show)(int32_t n, uint8_t stage);
+    void (*credits_pair_spawn)();
+    void (*credits_pair_run)();
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -9,7 +9,9 @@
 #include "games/galvo/engine/ending/credits_fights.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/tests/ending/ending_fixture.h"
+#include "games/galvo/engine/objects/pools.h"
 #include "games/qv2/program/ending/credit_scenes.h"
+#include "games/qv2/program/ending/fighter_object.h"
 
 namespace qv2 {
 namespace {
@@ -61,7 +63,42 @@ TEST_F(Qv2SceneShow, ASceneTakesItsSlotsColoursFrom520AndPlacesBothLayersAt384Wi
     }
 }
 
-TEST_F(Qv2SceneShow, TheCreditsFightsShowTheirStagesAsTheCreditScenesDo) {
+// What the credits' fights' frames showed: frames with one fighter object
+// standing with each fighter, frames whose stage colours from 520 were the
+// scene store's slot, and the fighter objects' two rows.
+struct FightSeen {
+    int frames = 0, paired = 0, slot_colours = 0, rows = 0;
+};
+FightSeen g_fight;
+
+TEST_F(Qv2SceneShow, EachCreditsFightShowsItsStageAsTheScenesDoWithAFighterObjectOnEachFighter) {
+    g_fight = FightSeen{};
+    before_frame = [] {
+        if (game_flow.step != 3 || game_flow.sub_step != 1 || game_flow.detail != 1) return;
+        ++g_fight.frames;
+        int with[2] = {0, 0};
+        for (const EffectObject& o : effect_pool) {
+            if (!o.in_use || o.type != 45) continue;
+            for (int s = 0; s < 2; ++s)
+                if (o.owner.get() == &fighters[s] && o.x_px() == fighters[s].x_px() && o.y_px() == fighters[s].y_px())
+                    ++with[s];
+        }
+        g_fight.paired += with[0] == 1 && with[1] == 1;
+        const int slot = credits_state.stage & 3;
+        g_fight.slot_colours +=
+            std::memcmp(source_palettes + 520, credits_slot_colours(slot), 1024 * sizeof(uint16_t)) == 0;
+        g_fight.rows += std::memcmp(source_palettes + 16 * 126, fighter_object_colours[0], 32) == 0 &&
+                        std::memcmp(source_palettes + 16 * 125, fighter_object_colours[1], 32) == 0;
+    };
+    Watch w;
+    w.stop_at_step = 4;
+    play_ending(3, true, w);
+    before_frame = nullptr;
+    EXPECT_GE(g_fight.frames, 4 * 1128) << "the four fights ran";
+    // The stage start's own frame spawns the objects; every later frame has them.
+    EXPECT_GE(g_fight.paired, g_fight.frames - 8);
+    EXPECT_GE(g_fight.slot_colours, g_fight.frames - 8);
+    EXPECT_GE(g_fight.rows, g_fight.frames - 8);
     EXPECT_EQ(ending_form().credits_scene_show, &credit_slot_show);
 }
 
