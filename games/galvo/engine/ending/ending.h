@@ -74,7 +74,10 @@ void ending_start_with(ClearRecord (*rules)());
 // whole; how a credits' fight shows slot n of the scene store with its
 // stage number (GALVO's `credits_slot_show`); what a credits' fight's
 // set-up spawns for its pair once both fighters stand, and what runs of it
-// each fight frame (GALVO's: nothing, null).
+// each fight frame (GALVO's: nothing, null); the screen set-up of the
+// opening picture of character 0's ending, once its layers are built and its
+// text started (null: the engine's picture set-up places the layers, fades
+// in and moves to the next step).
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -90,6 +93,7 @@ struct EndingForm {
     void (*credits_scene_show)(int32_t n, uint8_t stage);
     void (*credits_pair_spawn)();
     void (*credits_pair_run)();
+    void (*opening_screen_setup)();
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -125,5 +125,40 @@ TEST_F(Qv2SceneShow, TheEndingScreenSetUpPlacesLayerOneAt232AboveAndFadesInAtSpe
     EXPECT_EQ(palette_fade_channels[0].speed, 3);
 }
 
+// What the opening picture of character 0's ending showed on the first
+// frame after its set-up.
+struct OpeningSeen {
+    bool seen = false;
+    uint16_t order = 0, width = 0;
+    int16_t l1x = 0, l1y = 0, l2x = 0, l2y = 0;
+    int8_t fade_speed = 0;
+    uint8_t fade_direction = 255;
+};
+OpeningSeen g_opening;
+
+TEST_F(Qv2SceneShow, CharacterZerosOpeningPictureIsSetUpByTheEndingScreenSetUp) {
+    EXPECT_EQ(ending_form().opening_screen_setup, &ending_screen_setup);
+    g_opening = OpeningSeen{};
+    before_frame = [] {
+        if (g_opening.seen || game_flow.step != 1 || game_flow.sub_step == 0 || game_flow.detail != 1) return;
+        g_opening = {true,          plane_order,        bg2_lists.width,
+                     camera.x_px(), camera.y_px(),      bg2_scroll.x_px(),
+                     bg2_scroll.y_px(), palette_fade_channels[0].speed, palette_fade_channels[0].direction};
+    };
+    Watch w;
+    w.stop_at_step = 2;
+    play_ending(0, false, w);
+    before_frame = nullptr;
+    ASSERT_TRUE(g_opening.seen);
+    EXPECT_EQ(g_opening.order, 12306);
+    EXPECT_EQ(g_opening.width, 256);
+    EXPECT_EQ(g_opening.l1x, 0);
+    EXPECT_EQ(g_opening.l1y, -232);
+    EXPECT_EQ(g_opening.l2x, 0);
+    EXPECT_EQ(g_opening.l2y, 0);
+    EXPECT_EQ(g_opening.fade_speed, 3);
+    EXPECT_EQ(g_opening.fade_direction, kFadeFromBlack);
+}
+
 }  // namespace
 }  // namespace qv2
