@@ -67,6 +67,7 @@ void fight_runs() {
     players_frame();
     projectiles_run();
     effects_run();
+    if (ending_form().credits_pair_run != nullptr) ending_form().credits_pair_run();
     players_hit_check();
 }
 
@@ -219,7 +220,7 @@ void credits_stage_start() {
     sound_stop_all();
     game_flow.detail = 1;
     scene_objects_reset();
-    credits_slot_show(s, kSlotSets[s]);
+    ending_form().credits_scene_show(s, kSlotSets[s]);
     const uint8_t character = ending_character % 12;
     if (c.stage == 0) c.opponent = credits_partner_pick(character);
     if (c.opponent == character) c.opponent = uint8_t((c.opponent + 1) % 12);
@@ -228,6 +229,7 @@ void credits_stage_start() {
     } else {
         credits_fighters_setup(character, c.opponent);
     }
+    if (ending_form().credits_pair_spawn != nullptr) ending_form().credits_pair_spawn();
     if (c.stage == 0) {
         side_graphics_state[0].loaded = side_graphics_state[1].loaded = kNoCharacter;
         fighters_graphics_load();
@@ -279,6 +281,10 @@ void credits_slot_show(int32_t n, uint8_t stage) {
 }
 
 const uint8_t* credits_slot(int32_t n) { return slot(n); }
+
+const uint16_t* credits_slot_colours(int32_t n) {
+    return reinterpret_cast<const uint16_t*>(credits_area + kColoursAt + kStageColours2k * uint32_t(n & 3));
+}
 
 void credits_fighters_setup(uint8_t a, uint8_t b) {
     fighter_reset(fighters[0]);

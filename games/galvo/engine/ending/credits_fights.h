@@ -32,6 +32,9 @@ void credits_slot_show(int32_t n, uint8_t stage);
 // Slot n's stored cells and maps (768 + 4096 + 1024 bytes).
 const uint8_t* credits_slot(int32_t n);
 constexpr uint32_t kCreditsSlotBytes = 768 + 4096 + 1024;
+// Slot n's 1024 stored colours (2048 bytes of the credits' colour file).
+const uint16_t* credits_slot_colours(int32_t n);
+constexpr int kCreditsSlotColours = 1024;
 void credits_skip_check();
 void credits_stage_store(int32_t slot);
 void credits_stage_start();

@@ -71,7 +71,13 @@ void ending_start_with(ClearRecord (*rules)());
 // a credits' fight's set-up adds the credits' colours (colour 15 of row 106,
 // row 120) and fades the later stages in masked, where without them the
 // stage's colours are the scene store's alone and every stage fades in
-// whole.
+// whole; how a credits' fight shows slot n of the scene store with its
+// stage number (GALVO's `credits_slot_show`); what a credits' fight's
+// set-up spawns for its pair once both fighters stand, and what runs of it
+// each fight frame (GALVO's: nothing, null); the screen set-up of the
+// opening picture of character 0's ending, once its layers are built and its
+// text started (null: the engine's picture set-up places the layers, fades
+// in and moves to the next step).
 struct EndingForm {
     int16_t before_fade_frames;
     bool (*continue_used)();
@@ -84,6 +90,10 @@ struct EndingForm {
     uint8_t riser_layer;
     void (*type45_routine)();
     bool credits_fight_colours;
+    void (*credits_scene_show)(int32_t n, uint8_t stage);
+    void (*credits_pair_spawn)();
+    void (*credits_pair_run)();
+    void (*opening_screen_setup)();
 };
 const EndingForm& ending_form();
 extern uint8_t ending_continue_flag;

@@ -59,6 +59,7 @@ struct Picture {
     int16_t l1x, l1y, l2x, l2y;
     int8_t script;   // -1 none
     uint16_t l2_width = 256;  // layer 2's width word
+    bool opening = false;     // character 0's opening picture (the edition's screen set-up)
 };
 
 void picture_setup(const Picture& p) {
@@ -81,6 +82,12 @@ void picture_setup(const Picture& p) {
         bg2_scroll.set_x_px(p.l2x);
         bg2_scroll.set_y_px(p.l2y);
         bg2_setup();
+    }
+    if (p.opening && ending_form().opening_screen_setup != nullptr) {
+        if (p.script >= 0) ending_text_command(p.script);
+        camera.hold = bg2_scroll.hold = 0;
+        ending_form().opening_screen_setup();
+        return;
     }
     ending_layers_update();
     if (p.script >= 0) ending_text_command(p.script);
@@ -149,7 +156,7 @@ void scenes_char0() {
         ending_spawn(36, 9, 0, 0);
         ending_spawn(36, 10, 0, 0, 0);
         ending_spawn(36, 10, 0, 0, 1);
-        picture_setup({0x3012, 1, 1, 0x2A00, 3, 0, -232, 0, 0, 0});
+        picture_setup({0x3012, 1, 1, 0x2A00, 3, 0, -232, 0, 0, 0, 256, true});
         f.screen_prepared = 0;
         break;
     case 1:

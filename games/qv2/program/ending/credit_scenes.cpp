@@ -6,7 +6,9 @@
 
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/ending/ending.h"
+#include "games/galvo/engine/battle/planes/bg_planes.h"
 #include "games/galvo/engine/battle/planes/image_lists.h"
+#include "games/galvo/engine/battle/planes/plane_lists.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle_sound/music_requests.h"
 #include "games/galvo/engine/core/hot_state.h"
@@ -187,9 +189,49 @@ void ending_files_read() {
     credits_files_load();
 }
 
-void credit_scene_show(int scene) {
+void credit_scene_show(int scene) { credit_slot_show(scene & 3, kCreditSceneTable[scene & 3].stage); }
+
+void credit_slot_show(int32_t n, uint8_t stage) {
     sound_stop_all_alias();
-    credits_slot_show(scene & 3, kCreditSceneTable[scene & 3].stage);
+    palette_set_number = stage;
+    std::memcpy(source_palettes + kSceneFirstColour, credits_slot_colours(n & 3),
+                kCreditsSlotColours * sizeof(uint16_t));
+    bg2_lists_clear();
+    bg_layer_init(kLayer1);
+    bg_layer_init(kLayer2);
+    const uint8_t* stored = credits_slot(n & 3);
+    bg1_build(stored + kSceneCellBytes, kLayer1Cells);
+    bg2_build(stored + kSceneCellBytes + kSceneMap1Bytes, kLayer2Cells);
+    camera.set_x_px(kSceneScrollX);
+    camera.set_y_px(0);
+    bg2_scroll.set_x_px(kSceneScrollX);
+    bg2_scroll.set_y_px(0);
+    for (int b = 0; b < 2; ++b) {
+        plane_buffer_force(b);
+        bg1_scroll_update();
+        bg2_scroll_update();
+    }
+    plane_buffer_force(-1);
+    bg1_lists.width = bg2_lists.width = kSceneLineValue;
+}
+
+void ending_screen_setup() {
+    plane_order = kEndingScreenLayerWords;
+    ++game_flow.detail;
+    game_flow.screen_prepared = 0;
+    draw_lists_reset();
+    camera.set_x_px(0);
+    camera.set_y_px(kEndingScreenLayer1Y);
+    bg2_scroll.set_x_px(0);
+    bg2_scroll.set_y_px(0);
+    bg2_lists.width = kEndingScreenLineValue;
+    for (int b = 0; b < 2; ++b) {
+        plane_buffer_force(b);
+        bg1_scroll_update();
+        bg2_scroll_update();
+    }
+    plane_buffer_force(-1);
+    palette_fade_in(3);
 }
 
 void credit_scene_objects(int scene) {

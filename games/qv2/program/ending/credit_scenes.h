@@ -69,7 +69,23 @@ void load_ending_data();
 // two blend tables from the loaded colours, then the engine's
 // credits_files_load (list B and the stages into slots 0 to 3). No wait.
 void ending_files_read();
+// A scene's stage shown from the scene store: slot n's (the scene's) 1024
+// colours from colour 520 on, layers 1 and 2 built from its maps (768 and
+// 192 cells) on both buffers, both placed at scroll (384, 0), both line
+// values 160; sound stopped first and the stage number the scene's.
 void credit_scene_show(int scene);
+void credit_slot_show(int32_t n, uint8_t stage);
+constexpr int kSceneFirstColour = 520;
+constexpr int16_t kSceneScrollX = 384;
+constexpr uint16_t kSceneLineValue = 160;
+constexpr uint32_t kSceneCellBytes = 768, kSceneMap1Bytes = 4096;
+// The ending's screen set-up: layer words 12306, the flow's next detail
+// step, the screen's object lists made anew (draw_lists_reset), layer 1 at (0, -232), layer 2 at
+// (0, 0) with line value 256, both placed, a fade-in at speed 3.
+void ending_screen_setup();
+constexpr uint16_t kEndingScreenLayerWords = 12306;
+constexpr int16_t kEndingScreenLayer1Y = -232;
+constexpr uint16_t kEndingScreenLineValue = 256;
 void credit_scene_objects(int scene);
 // The credits' objects of a frame: the portraits and sprites, then the
 // engine's types through the effect table.

@@ -10,9 +10,13 @@
 // the walkers' and walk-ins' colours wait for the frame's upload, the
 // second walker's colours go to row 121, the riser draws on layer 4, and the
 // first scene's scroll lifts layer 2 with layer 1 (to 256 at its end); the
-// credits' fights play track 17.
+// credits' fights play track 17 on stages shown as the credit scenes show
+// theirs (credit_slot_show), each fighter of the pair with its fighter
+// object; the opening picture of character 0's ending set up by the
+// ending's screen set-up (ending_screen_setup).
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/judge/match_state.h"
+#include "games/qv2/program/ending/credit_scenes.h"
 #include "games/qv2/program/ending/fighter_object.h"
 #include "games/qv2/program/startup/edition_start.h"
 #include "shell/save/play_recorder.h"
@@ -47,7 +51,8 @@ void ending_start() { ending_start_with(qz3_clear); }
 
 const EndingForm& ending_form() {
     static const EndingForm kForm = {300, continue_used, false, 1, false, true, kCreditsFightMusic, kSecondWalkerRow, kRiserLayer,
-                                     ending_fighter_object, false};
+                                     ending_fighter_object, false, credit_slot_show,
+                                     fighter_objects_spawn, fighter_objects_run, ending_screen_setup};
     return kForm;
 }
 

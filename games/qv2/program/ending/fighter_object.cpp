@@ -10,6 +10,7 @@
 #include "games/galvo/engine/effects/effect_fields.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending_objects.h"
+#include "games/galvo/engine/ending/ending_scenes.h"
 #include "games/galvo/engine/objects/pools.h"
 #include "games/galvo/engine/palettes/palettes.h"
 #include "games/galvo/engine/pending_f-record.h"
@@ -63,6 +64,21 @@ void ending_fighter_object() {
     o->set_y_px(fighter->y_px());
     o->facing = fighter->facing;
     obj_draw_register(o);
+}
+
+void fighter_objects_spawn() {
+    for (FighterRecord& f : fighters) {
+        EffectObject* o = ending_spawn(kFighterObjectType, 0, f.x_px(), f.y_px());
+        if (o != nullptr) o->owner = &f;
+    }
+}
+
+void fighter_objects_run() {
+    for (EffectObject& o : effect_pool) {
+        if (o.in_use == 0 || o.type != kFighterObjectType) continue;
+        hot_state().current_effect = &o;
+        ending_fighter_object();
+    }
 }
 
 }  // namespace galvo

@@ -17,4 +17,11 @@ extern const uint16_t fighter_object_colours[2][16];
 // the engine's rider; one owned by nothing is freed.
 void ending_fighter_object();
 
+// The credits' fights' pair: a fighter object (type 45) tied to each of
+// the two fighters, spawned where it stands; and each fight frame the
+// fighter objects run (the battle's effect table runs nothing of type 45).
+constexpr uint8_t kFighterObjectType = 45;
+void fighter_objects_spawn();
+void fighter_objects_run();
+
 }  // namespace galvo

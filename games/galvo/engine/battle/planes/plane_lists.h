@@ -45,6 +45,7 @@ struct Layer1Lists {
     PsxSprite16 sprites[2][kLayer1Cells];  // cell n at column n / 16, row n % 16
     uint16_t codes[kLayer1Cells];          // the cells' map codes, for the tile patches
     uint8_t tall_layout;  // set: columns 24-47 lie 256 lines above columns 0-23
+    uint16_t width;       // the layer's line value word (the first edition's credit scenes: 160)
 };
 struct Layer2Lists {
     PlaneTables a;
