@@ -23,6 +23,10 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -238,6 +242,49 @@ TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
                   kBottom = 16 + 120 + 15 + 3;
     const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
     EXPECT_GT(inside, 100) << "the cursor's frame shows";
+    EXPECT_EQ(outside, 0);
+}
+
+// The round intro's objects (round_objects_spawn) over our stage 12 (whose
+// planes stand still), as a normal round's: the round-start banner's two
+// objects (type 34, sub-types 0 and 1) at (192, 112) of the picture, grown
+// from zoom -16 by 2 a frame to their full size in 8 frames, drawn from tile
+// bank 1: the frame with them differs from the bare stage's in their 32 x 32
+// box and nowhere else. It fails while the round start spawns no banner.
+TEST_F(PlanesFrameTest, TheRoundStartsBannerShowsItsPictureAtTheRoundsStart) {
+    console::Rgba bare, with;
+    int banners = 0;
+    on_display([&] {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        run_state.special_stage = 0;  // a normal round's banner
+        tile_banks[1] = TileBank{};
+        screen_bank_install();
+        for (FighterRecord& f : fighters) f.character = 0;
+        obj_pools_reset();
+        kept_.keep(match_state), kept_.keep(banner_up);
+        match_state.round_index = 0;
+        const auto frame_with_effects = [] {
+            draw_lists_reset();
+            effects_run();
+            frame();
+        };
+        frame_with_effects();
+        frame_with_effects();
+        bare = console::capture_shown();
+        round_objects_spawn();
+        for (const EffectObject& o : effect_pool)
+            if (o.in_use && o.type == 34) banners |= 1 << o.sub_type;
+        for (int i = 0; i < 12; ++i) frame_with_effects();
+        with = console::capture_shown();
+    });
+    EXPECT_EQ(banners, 3) << "sub-types 0 and 1 are spawned";
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 112 - 16 - 3,
+                  kBottom = 16 + 112 + 15 + 3;
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    EXPECT_GT(inside, 400) << "the banner's stripe (32 x 17 of its 32 x 32 picture) shows";
     EXPECT_EQ(outside, 0);
 }
 
