@@ -12,6 +12,7 @@
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/ending/roll_bank.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
@@ -114,6 +115,9 @@ void roll_call_load() {
     screen_object_data[0] = roll_objects;
     screen_object_data[1] = roll_objects + 0x188;
     screen_object_data[2] = roll_objects + 0x590;
+    // Bank 2's pictures (the captions, backdrops and portraits) are ours,
+    // on the roll call's pages after its images' upload.
+    roll_bank_install();
     for (int i = 0; i < 80; ++i) source_palettes[7 * kPaletteSetColours + 128 + i] = roll_colour(i);
     palette_apply_level(kPaletteSetsShown, 225);
     for (int i = 0; i < 3; ++i) task_sleep(1);
@@ -274,6 +278,7 @@ void roll_call_finale() {
         break;
     default:
         if (!palette_fade_running) {
+            roll_bank_release();
             f.sub_step = 0;
             ++f.step;
         }
