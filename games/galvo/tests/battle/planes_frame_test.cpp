@@ -147,6 +147,21 @@ protected:
             }
         return {inside, outside};
     }
+    // Our stage 12 (whose planes stand still) on the display, as a normal
+    // round's (not the special stage's), its object pools empty.
+    void still_stage_build() {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        run_state.special_stage = 0;
+        obj_pools_reset();
+    }
+    // A frame with the effect objects run and drawn.
+    static void frame_with_effects() {
+        draw_lists_reset();
+        effects_run();
+        frame();
+    }
     // A frame with the stage objects of the 16-slot pool run and drawn.
     static void frame_with_objects() {
         draw_lists_reset();
@@ -258,21 +273,12 @@ TEST_F(PlanesFrameTest, TheRoundStartsBannerShowsItsPictureAtTheRoundsStart) {
     console::Rgba bare, with;
     int banners = 0;
     on_display([&] {
-        display_buffers_init();
-        pads_present();
-        stage_build(12);
-        run_state.special_stage = 0;  // a normal round's banner
+        still_stage_build();
         tile_banks[1] = TileBank{};
         screen_bank_install();
         for (FighterRecord& f : fighters) f.character = 0;
-        obj_pools_reset();
         kept_.keep(match_state), kept_.keep(banner_up);
         match_state.round_index = 0;
-        const auto frame_with_effects = [] {
-            draw_lists_reset();
-            effects_run();
-            frame();
-        };
         frame_with_effects();
         frame_with_effects();
         bare = console::capture_shown();
@@ -302,22 +308,13 @@ TEST_F(PlanesFrameTest, TheRollCallsBackdropsAndPortraitShowTheirPictures) {
     console::Rgba bare, with;
     TileBank before{}, during{}, after{};
     on_display([&] {
-        display_buffers_init();
-        pads_present();
-        stage_build(12);
-        run_state.special_stage = 0;
+        still_stage_build();
         tile_banks[2] = TileBank{};
         prop_bank_install();
         before = tile_banks[2];
         camera.set_x_px(0);  // the roll call's objects on layer 0's scroll, at its origin
-        obj_pools_reset();
         kept_.keep(roll_call);
         roll_call.position = 0, roll_call.character = 0;
-        const auto frame_with_effects = [] {
-            draw_lists_reset();
-            effects_run();
-            frame();
-        };
         frame_with_effects();
         frame_with_effects();
         bare = console::capture_shown();

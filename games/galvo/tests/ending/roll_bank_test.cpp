@@ -44,12 +44,7 @@ TEST_F(RollBankTest, EachKindOfTheRollCallsPicturesShowsAPictureOfItsOwn) {
                           {"second backdrop", kRollBackdropImages + 1},
                           {"portrait", kRollPortraitImages}};
     std::vector<std::vector<uint8_t>> seen;
-    for (const Case& k : cases) {
-        const std::vector<uint8_t> p = picture(bank, k.image);
-        EXPECT_GT(ink(p), 40) << k.name;
-        for (const auto& other : seen) EXPECT_NE(p, other) << k.name << ": unlike the kinds before";
-        seen.push_back(p);
-    }
+    for (const Case& k : cases) galvo_test::expect_picture_of_its_own(picture(bank, k.image), seen, k.name);
     // The twelve positions' pieces (piece + 3 position), the twelve
     // characters' backdrops and the twelve portraits each differ from the
     // first one's.
