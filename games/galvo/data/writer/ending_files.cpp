@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
+#include "games/galvo/data/writer/roll_packs.h"
 #include "games/galvo/engine/ending/ending_text.h"
 #include "games/galvo/engine/text/font_pages.h"
 
@@ -155,8 +157,13 @@ std::vector<DiscFile> ending_files() {
     // tables at 0x6CEE0 and 0x6E4A4, the second at 0x30FC4).
     files.push_back(sized("GURAOBJ.PAT", 0x8000));
     files.push_back(sized("GURAOBJ.PSR", 0x8000));
-    files.push_back(sized("GLEN.PAC", 0x70000));
-    files.push_back(sized("GLE2.PAC", 0x38000));
+    // The actor's cells and our figures' images: the first pack's after its
+    // four uploaded pages (0x20000 bytes), the second's from 0x10000.
+    DiscFile glen = sized("GLEN.PAC", 0x70000), gle2 = sized("GLE2.PAC", 0x38000);
+    roll_actor_bank(glen.bytes, 0x6CEE0, 0x20000);
+    roll_actor_bank(gle2.bytes, 0x30FC4, 0x10000);
+    files.push_back(std::move(glen));
+    files.push_back(std::move(gle2));
     return files;
 }
 

@@ -1,8 +1,8 @@
-// The round-start caption objects while they are not in the tree: each frame
-// of the battle screen plays the round's intro and opening announcement by
-// their lengths alone (the intro-done flag rises after the intro's frames,
-// the first round-start flag falls after the announcement's). Goes when the
-// captions land.
+// The battle engine's timing of the round's intro and opening announcement
+// (the round-start banner, the flow objects' type 34, shows over them): each
+// frame of the battle screen counts them by their lengths alone (the
+// intro-done flag rises after the intro's frames, the first round-start flag
+// falls after the announcement's).
 #pragma once
 #include <cstdint>
 

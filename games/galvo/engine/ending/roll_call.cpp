@@ -12,6 +12,7 @@
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/draw/frame_draw.h"
 #include "games/galvo/engine/draw/sprite_banks.h"
+#include "games/galvo/engine/ending/roll_bank.h"
 #include "games/galvo/engine/effects/effects_run.h"
 #include "games/galvo/engine/ending/ending.h"
 #include "games/galvo/engine/ending/ending_scenes.h"
@@ -106,17 +107,25 @@ void roll_call_load() {
     vram_image_list_load(table, 1, 0);
     menu_hold = 0;
     palette_set_number = 17;
-    const uint8_t* end = pack(0) + kSideBufferBytes;
-    sprite_banks[0] = {pack(0), reinterpret_cast<const SpriteCell*>(pack(0) + 0x6CEE0), end};
-    sprite_banks[2] = {pack(0) + 0x6C65C, reinterpret_cast<const SpriteCell*>(pack(0) + 0x6E4A4), end};
-    // The actor draws from side 0's body bank: the roll call's images.
-    sprite_banks[kBodyBankSide0] = sprite_banks[0];
+    roll_actor_bank_set(0);
+    sprite_banks[2] = {pack(0) + 0x6C65C, reinterpret_cast<const SpriteCell*>(pack(0) + 0x6E4A4),
+                       pack(0) + kSideBufferBytes};
     screen_object_data[0] = roll_objects;
     screen_object_data[1] = roll_objects + 0x188;
     screen_object_data[2] = roll_objects + 0x590;
+    // Bank 2's pictures (the captions, backdrops and portraits) are ours,
+    // on the roll call's pages after its images' upload.
+    roll_bank_install();
     for (int i = 0; i < 80; ++i) source_palettes[7 * kPaletteSetColours + 128 + i] = roll_colour(i);
     palette_apply_level(kPaletteSetsShown, 225);
     for (int i = 0; i < 3; ++i) task_sleep(1);
+}
+
+void roll_actor_bank_set(int n) {
+    const uint32_t cells = (n & 1) == 0 ? 0x6CEE0 : 0x30FC4;
+    sprite_banks[0] = {pack(n), reinterpret_cast<const SpriteCell*>(pack(n) + cells), pack(n) + kSideBufferBytes};
+    // The actor draws from side 0's body bank: the roll call's images.
+    sprite_banks[kBodyBankSide0] = sprite_banks[0];
 }
 
 void roll_call_run() {
@@ -218,11 +227,7 @@ void roll_portrait_spawn() { ending_spawn(84, 0, 0, 0); }
 
 void roll_scene_colours() {
     const int c = roll_call.character % 12;
-    if (roll_call.position == 8) {
-        const uint8_t* end = pack(1) + kSideBufferBytes;
-        sprite_banks[0] = {pack(1), reinterpret_cast<const SpriteCell*>(pack(1) + 0x30FC4), end};
-        sprite_banks[kBodyBankSide0] = sprite_banks[0];
-    }
+    if (roll_call.position == 8) roll_actor_bank_set(1);
     FighterTable& table = fighter_table(0);
     table.words[fighter_table_word::anim_sets] = console::Ref32<const uint32_t>(roll_anim_sets(c)).raw();
     table.words[fighter_table_word::body_boxes] = console::Ref32<const uint32_t>(roll_body_boxes(c)).raw();
@@ -274,6 +279,7 @@ void roll_call_finale() {
         break;
     default:
         if (!palette_fade_running) {
+            roll_bank_release();
             f.sub_step = 0;
             ++f.step;
         }

@@ -29,6 +29,9 @@ void roll_call_start();
 void roll_call_run();
 void roll_call_finale();
 void roll_call_load();
+// Banks 0 and side 0's body bank (the actor's) over pack `n`'s cells: the
+// first pack's at 0x6CEE0, the second's (from position 8 on) at 0x30FC4.
+void roll_actor_bank_set(int n);
 void roll_scene_start();
 void roll_scene_hold();
 void roll_scene_objects();

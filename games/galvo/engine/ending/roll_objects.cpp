@@ -10,6 +10,7 @@
 #include "games/galvo/engine/anim/motion.h"
 #include "games/galvo/engine/battle/planes/scroll_records.h"
 #include "games/galvo/engine/battle/screen/screen_anims.h"
+#include "games/galvo/engine/ending/roll_bank.h"
 #include "games/galvo/engine/characters/fighter_table.h"
 #include "games/galvo/engine/core/random.h"
 #include "games/galvo/engine/effects/effect_fields.h"
@@ -513,7 +514,7 @@ const char* const kCaptionTexts[12] = {"FIRST", "SECOND", "THIRD", "FOURTH", "FI
 constexpr int kCaptionEntry = 60;
 // The caption animation table (our data): entry piece + 3 position, one still
 // picture each, from this image of the roll call's bank 2.
-constexpr uint16_t kCaptionImages = 0x100;
+constexpr uint16_t kCaptionImages = kRollCaptionImages;
 
 }  // namespace
 
@@ -708,20 +709,30 @@ void roll_caption() {
     }
 }
 
+// The backdrops' and the portrait's animations (our data): one still
+// picture each of the roll call's bank 2.
+void still(EffectObject* o, uint16_t image) {
+    if (o->state == 0) obj_anim_set(screen_anim(image, 1, 1, false), o);
+}
+
 void roll_backdrop() {
     EffectObject* o = current_effect();
     if (o->sub_type == 0) {
+        still(o, kRollFixedBackdrop);
         drawn(o, 2, 3, 16, 144);
     } else {
         o->own_palette = 1;
         o->palette = int16_t(o->sub_type + 21);
+        still(o, uint16_t(kRollBackdropImages + 2 * (roll_call.character % 12) + (o->sub_type - 1) % 2));
         drawn(o, 2, 3, 80, 128);
     }
 }
 
 void roll_portrait() {
     EffectObject* o = current_effect();
-    drawn(o, 2, 3, kPortraitX[kPortraitIndex[roll_call.position % 12]], 107);
+    const int index = kPortraitIndex[roll_call.position % 12];
+    still(o, uint16_t(kRollPortraitImages + index));
+    drawn(o, 2, 3, kPortraitX[index], 107);
 }
 
 }  // namespace galvo

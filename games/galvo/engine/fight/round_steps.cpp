@@ -38,6 +38,7 @@
 #include "games/galvo/engine/pending_g-objects.h"
 #include "games/galvo/engine/modes/mode_state.h"
 #include "games/galvo/engine/run/difficulty.h"
+#include "games/galvo/engine/screens/screen_data.h"
 #include "games/galvo/engine/run/round_start.h"
 #include "games/galvo/engine/run/run_state.h"
 #include "games/galvo/engine/scores/round_clock.h"
@@ -264,6 +265,7 @@ void round_clock_start() {
 void select_screen_load() { screen_file_load(1); }
 
 void round_objects_spawn() {
+    effect_spawn_list(kRoundBannerList.data());
     for (int s = 0; s < 2; ++s) {
         const FighterRecord& f = fighters[s];
         if (f.character == 8 && (f.pad_driven || match_state.round_index > 0))

@@ -34,6 +34,11 @@ inline constexpr auto kContinuePanel = text_script<24>(150, 0x2E, {{132, 160, "C
 // portraits (57, sub-type = side), a side's continue portrait (29), the
 // continue panel's pictures and the portrait screen's (161, placed
 // pictures).
+// The round-start banner (34): sub-type 0 (its sound and the match counter)
+// and sub-type 1 at the same point, (192, 112) of the picture (y counts up
+// from the picture's foot at 256).
+inline constexpr auto kRoundBannerList = descriptor_list<2>({descriptor(0, 34, 0, 192, 144, false),
+                                                              descriptor(1, 34, 0, 192, 144)});
 inline constexpr Descriptor kWinPoses[2] = {descriptor(0, 63, 0, 96, 128), descriptor(1, 63, 0, 288, 128)};
 inline constexpr Descriptor kWinnerCaption = descriptor(6, 72, 0, 192, 176);
 constexpr uint8_t kCaptionYouWin = 6, kCaptionYouLose = 7, kCaptionWinner = 8;

@@ -23,6 +23,13 @@
 #include "games/galvo/engine/anim/draw_register.h"
 #include "games/galvo/engine/battle/screen/screen_bank.h"
 #include "games/galvo/engine/battle/screen/screen_objects.h"
+#include "games/galvo/engine/battle/flow_objects/flow_objects.h"
+#include "games/galvo/engine/effects/effects_run.h"
+#include "games/galvo/engine/ending/ending_scenes.h"
+#include "games/galvo/engine/ending/roll_bank.h"
+#include "games/galvo/engine/ending/roll_call.h"
+#include "games/galvo/engine/fight/fight_task.h"
+#include "games/galvo/engine/judge/match_state.h"
 #include "games/galvo/engine/drawers/tile_banks.h"
 #include "games/galvo/engine/core/hot_state.h"
 #include "games/galvo/engine/objects/pools.h"
@@ -140,6 +147,21 @@ protected:
             }
         return {inside, outside};
     }
+    // Our stage 12 (whose planes stand still) on the display, as a normal
+    // round's (not the special stage's), its object pools empty.
+    void still_stage_build() {
+        display_buffers_init();
+        pads_present();
+        stage_build(12);
+        run_state.special_stage = 0;
+        obj_pools_reset();
+    }
+    // A frame with the effect objects run and drawn.
+    static void frame_with_effects() {
+        draw_lists_reset();
+        effects_run();
+        frame();
+    }
     // A frame with the stage objects of the 16-slot pool run and drawn.
     static void frame_with_objects() {
         draw_lists_reset();
@@ -238,6 +260,81 @@ TEST_F(PlanesFrameTest, AScreenObjectOfTileBankOneShowsItsPictureInItsBox) {
                   kBottom = 16 + 120 + 15 + 3;
     const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
     EXPECT_GT(inside, 100) << "the cursor's frame shows";
+    EXPECT_EQ(outside, 0);
+}
+
+// The round intro's objects (round_objects_spawn) over our stage 12 (whose
+// planes stand still), as a normal round's: the round-start banner's two
+// objects (type 34, sub-types 0 and 1) at (192, 112) of the picture, grown
+// from zoom -16 by 2 a frame to their full size in 8 frames, drawn from tile
+// bank 1: the frame with them differs from the bare stage's in their 32 x 32
+// box and nowhere else. It fails while the round start spawns no banner.
+TEST_F(PlanesFrameTest, TheRoundStartsBannerShowsItsPictureAtTheRoundsStart) {
+    console::Rgba bare, with;
+    int banners = 0;
+    on_display([&] {
+        still_stage_build();
+        tile_banks[1] = TileBank{};
+        screen_bank_install();
+        for (FighterRecord& f : fighters) f.character = 0;
+        kept_.keep(match_state), kept_.keep(banner_up);
+        match_state.round_index = 0;
+        frame_with_effects();
+        frame_with_effects();
+        bare = console::capture_shown();
+        round_objects_spawn();
+        for (const EffectObject& o : effect_pool)
+            if (o.in_use && o.type == 34) banners |= 1 << o.sub_type;
+        for (int i = 0; i < 12; ++i) frame_with_effects();
+        with = console::capture_shown();
+    });
+    EXPECT_EQ(banners, 3) << "sub-types 0 and 1 are spawned";
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    constexpr int kLeft = 48 + 192 - 16 - 3, kRight = 48 + 192 + 15 + 3, kTop = 16 + 112 - 16 - 3,
+                  kBottom = 16 + 112 + 15 + 3;
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    EXPECT_GT(inside, 400) << "the banner's stripe (32 x 17 of its 32 x 32 picture) shows";
+    EXPECT_EQ(outside, 0);
+}
+
+// The roll call's bank 2 (roll_bank_install) and a vignette's three backdrops
+// (type 83, sub-types 2, 1, 0) and its portrait (84) over our stage 12: the
+// frame with them differs from the bare stage's in their places and nowhere
+// else: the fixed backdrop of 128 x 64 from (16, 144), the character's two of
+// 96 x 64 from (80, 128) and the portrait of 64 x 64 from (80, 107) (the
+// first position's), the picture's y counted up from its foot at 256. The
+// release gives bank 2 back to the bank the stage had put there.
+TEST_F(PlanesFrameTest, TheRollCallsBackdropsAndPortraitShowTheirPictures) {
+    console::Rgba bare, with;
+    TileBank before{}, during{}, after{};
+    on_display([&] {
+        still_stage_build();
+        tile_banks[2] = TileBank{};
+        prop_bank_install();
+        before = tile_banks[2];
+        camera.set_x_px(0);  // the roll call's objects on layer 0's scroll, at its origin
+        kept_.keep(roll_call);
+        roll_call.position = 0, roll_call.character = 0;
+        frame_with_effects();
+        frame_with_effects();
+        bare = console::capture_shown();
+        roll_bank_install();
+        during = tile_banks[2];
+        for (uint8_t s : {2, 1, 0}) ending_spawn(83, s, 0, 0);
+        ending_spawn(84, 0, 0, 0);
+        for (int i = 0; i < 2; ++i) frame_with_effects();
+        with = console::capture_shown();
+        roll_bank_release();
+        after = tile_banks[2];
+    });
+    EXPECT_EQ(during.items.get(), roll_bank().items.get()) << "the roll call draws from its own bank 2";
+    EXPECT_EQ(after.items.get(), before.items.get()) << "and gives it back";
+    ASSERT_EQ(bare.pixels.size(), with.pixels.size());
+    // Their places on the shown picture (the game's at (48, 16) of it), with
+    // a margin of 3: x 16 to 175, y 256 - 144 = 112 to 256 - 107 + 63 = 212.
+    constexpr int kLeft = 48 + 16 - 3, kRight = 48 + 175 + 3, kTop = 16 + 112 - 3, kBottom = 16 + 212 + 3;
+    const auto [inside, outside] = changed_pixels(bare, with, kLeft, kRight, kTop, kBottom);
+    EXPECT_GT(inside, 128 * 64) << "more than the fixed backdrop's 128 x 64 pixels";
     EXPECT_EQ(outside, 0);
 }
 

@@ -46,9 +46,7 @@ TEST_F(ScreenBankTest, EachKindOfTheScreenObjectsShowsAPictureOfItsOwn) {
     std::vector<std::vector<uint8_t>> seen;
     for (const Case& k : cases) {
         const std::vector<uint8_t> p = picture(bank, k.image);
-        EXPECT_GT(ink(p), 40) << k.name;
-        for (const auto& other : seen) EXPECT_NE(p, other) << k.name << ": unlike the kinds before";
-        seen.push_back(p);
+        galvo_test::expect_picture_of_its_own(p, seen, k.name);
         EXPECT_NE(picture(bank, k.image + 1), p) << k.name << ": the next frame or character differs";
         const TileItem* item = tile_item(bank, k.image);
         ASSERT_NE(item, nullptr);

@@ -68,4 +68,13 @@ inline int ink(const std::vector<uint8_t>& p) {
     return n;
 }
 
+// A kind's picture `p`: more than 40 pixels drawn and unlike every picture
+// `seen` before, which it joins.
+inline void expect_picture_of_its_own(const std::vector<uint8_t>& p, std::vector<std::vector<uint8_t>>& seen,
+                                      const char* name) {
+    EXPECT_GT(ink(p), 40) << name;
+    for (const auto& other : seen) EXPECT_NE(p, other) << name << ": unlike the kinds before";
+    seen.push_back(p);
+}
+
 }  // namespace galvo_test

@@ -58,18 +58,6 @@ int shape_pixel(Kind kind, int x, int y, int h) {
     return 0;
 }
 
-// The image's low four bits: four 3 x 3 squares along the top left corner,
-// a bit each (a set bit white, a clear one dark).
-int mark_pixel(int n, int x, int y) {
-    if (y < 2 || y >= 5 || x < 2 || x >= 18) return 0;
-    const int bit = (x - 2) / 4, within = (x - 2) % 4;
-    if (within == 3) return 0;
-    return (n >> (3 - bit) & 1) ? 15 : 2;
-}
-
-// Our colours: the palette row's 8-15 (as the stage objects' pictures).
-int ink_of(int c) { return c == 0 ? 0 : c < 8 ? 8 : c; }
-
 bool g_built = false;
 
 TileCutter& cutter() {
@@ -85,14 +73,23 @@ void bank_build() {
         const Kind kind = kind_of(i);
         const int rows = kind == kPortrait ? 3 : 2, h = 16 * rows;
         cutter().add(i, 2, rows, 16, int16_t(h / 2), [&](int x, int y) {
-            const int m = mark_pixel(i & 15, x, y);
-            return m != 0 ? m : ink_of(shape_pixel(kind, x, y, h));
+            const int m = screen_mark_pixel(i & 15, x, y);
+            return m != 0 ? m : screen_ink_of(shape_pixel(kind, x, y, h));
         });
     }
     g_built = true;
 }
 
 }  // namespace
+
+int screen_mark_pixel(int n, int x, int y) {
+    if (y < 2 || y >= 5 || x < 2 || x >= 18) return 0;
+    const int bit = (x - 2) / 4, within = (x - 2) % 4;
+    if (within == 3) return 0;
+    return (n >> (3 - bit) & 1) ? 15 : 2;
+}
+
+int screen_ink_of(int c) { return c == 0 ? 0 : c < 8 ? 8 : c; }
 
 const TileBank& screen_bank() {
     static TileBank bank;

@@ -15,6 +15,13 @@ namespace galvo {
 constexpr int kScreenBankFirst = 0x900;
 constexpr int kScreenBankImages = 0x1000;  // items 0 to 0xFFF (the ones below 0x900 empty)
 
+// The image's low four bits `n` at (x, y) of a picture: four 3 x 3 squares
+// along its top left corner, a bit each (a set bit white 15, a clear one
+// dark 2), 0 elsewhere.
+int screen_mark_pixel(int n, int x, int y);
+// A picture's colour 1-15 in our colours (the palette row's 8-15; 0 clear).
+int screen_ink_of(int c);
+
 // The bank (built once).
 const TileBank& screen_bank();
 // The texture pages its tiles take.
