@@ -49,7 +49,7 @@ std::vector<DiscFile> flow_files() {
     for (int list = 0; list < 2; ++list)
         for (int c = 0; c < 12; ++c)
             for (const char* kind : {"PAT", "ROM"}) {
-                char name[16];
+                char name[32];
                 std::snprintf(name, sizeof name, "G_CF%d%X.%s", list, c, kind);
                 files.push_back(tagged(name, kPortraitFileBytes));
             }
