@@ -453,7 +453,10 @@ void roll_finish(EffectObject* o) {
     case 10:
         if (w.pose_flag == 0 && low != 0) {
             for (uint8_t s : {1, 0})
-                if (EffectObject* p = ending_spawn(194, s, o->x_px(), o->y_px())) p->owner = reinterpret_cast<FighterRecord*>(o);
+                // The pieces take the actor's facing; the actor is no
+                // fighter, so it is not their owner (a piece reads its
+                // owner's side and sound source as a fighter's).
+                if (EffectObject* p = ending_spawn(194, s, o->x_px(), o->y_px())) p->facing = o->facing;
             w.pose_flag = 1;
         }
         break;

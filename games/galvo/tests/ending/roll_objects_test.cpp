@@ -121,6 +121,13 @@ TEST_F(RollObjectsTest, TheClosingPoseIsTheSecondForAnEvenDrawAndCharacter10sPai
         EXPECT_EQ(second, parity == 0) << "parity " << parity;
         for (int i = 0; i < 200; ++i) effects_run();
         EXPECT_EQ(count_of(194), parity == 1 ? 2 : 0) << "parity " << parity;
+        // The pair's pieces face as the actor and have no fighter for owner
+        // (a piece reads its owner's side as a fighter's).
+        for (const EffectObject& q : effect_pool)
+            if (q.in_use && q.type == 194) {
+                EXPECT_EQ(q.owner.get(), nullptr);
+                EXPECT_EQ(q.facing, a->facing);
+            }
         EXPECT_EQ(roll_call.done, -1) << "the pose's end";
     }
 }

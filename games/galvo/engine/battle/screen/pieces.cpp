@@ -199,7 +199,9 @@ void piece194(EffectObject* o) {
         o->own_palette = 1;
         o->palette = 1;
         o->bank = kFighterPartsBank;
-        const bool left = owner != nullptr && owner->facing == 0;
+        // A fighter's piece faces as its fighter; one with no owner (the
+        // roll call's) as it was made.
+        const bool left = owner != nullptr ? owner->facing == 0 : o->facing == 0;
         if (o->sub_type != 0) {
             o->set_x_px(o->x_px() + (left ? 43 : 27));
             o->vx = 256;
