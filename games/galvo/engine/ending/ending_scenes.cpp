@@ -393,6 +393,10 @@ EffectObject* ending_spawn(uint8_t type, uint8_t sub_type, int16_t x, int16_t y,
     o->in_use = 1;
     o->type = type;
     o->sub_type = sub_type;
+    // A taken record keeps its last object's owner link: an ending object
+    // is made with none (a hit spark made here read a stale owner's side as
+    // a fighter's, past the record the link named).
+    o->owner = nullptr;
     o->param = param;
     o->index = index;
     o->scroll_layer = scroll_layer;
