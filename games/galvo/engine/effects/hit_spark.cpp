@@ -28,7 +28,7 @@ void spark_start(EffectObject* o) {
     o->own_palette = 0;
     if (coloured(o)) {
         const int8_t variant = effect_fields(o).variant;
-        const FighterRecord* owner = o->owner.get();
+        const FighterRecord* owner = fighter_or_null(o->owner.get());
         o->own_palette = 1;
         o->palette = variant == 1 ? kVariant1Palette
                      : variant == 0 && owner != nullptr && owner->side == 1 ? kSide1Palette

@@ -22,6 +22,12 @@ extern EffectObject single_records[kSingleCount];       // draw class 12, the ba
 extern SmallRecord part_pool[kPartCount];               // draw class 16
 extern Record128 pool128[kRecord128Count];              // draw class 10
 extern FighterRecord fighters[2];                       // side 0, side 1, each the other's opponent
+// An object's owner link as a fighter: the link names one of the two fighters
+// or another object (the ending's and the roll call's links), which has no
+// fighter's fields past its own record.
+inline const FighterRecord* fighter_or_null(const FighterRecord* owner) {
+    return owner == &fighters[0] || owner == &fighters[1] ? owner : nullptr;
+}
 
 extern uint8_t effect_free, screen_free, projectile_free, part_free, free128;
 

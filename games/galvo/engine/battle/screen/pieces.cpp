@@ -193,7 +193,7 @@ void overlay193(EffectObject* o) {
 }
 
 void piece194(EffectObject* o) {
-    const FighterRecord* owner = o->owner.get();
+    const FighterRecord* owner = fighter_or_null(o->owner.get());
     if (o->state == 0) {
         o->layer = 0;
         o->own_palette = 1;
