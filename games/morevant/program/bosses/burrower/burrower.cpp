@@ -272,21 +272,20 @@ void xr_obj_burrower_body_resume() {
     obj::f(obj::kDirection) = cells::rom_b(0, start + 1);
     const uint32_t axis = (phase() & 1) != 0 ? obj::kY : obj::kX;
     obj::set_w(axis, obj::w(axis) + cells::rom_w(0, start + 2));
-    copy_previous_velocity();
-    moving(obj::f(kMoveFrames), xr_obj_burrower_move);
-    do {
-        next_frame();
-        xr_obj_burrower_wiggle();
-        xr_obj_burrower_move_axis();
-    } while (obj::at(p, kOut) != 0);
+    // The leader's velocity taken, then the segment wiggles along until the
+    // leader's cell says the leg is over.
+    const auto follow_while = [&](auto leg_goes_on) {
+        copy_previous_velocity();
+        moving(obj::f(kMoveFrames), xr_obj_burrower_move);
+        do {
+            next_frame();
+            xr_obj_burrower_wiggle();
+            xr_obj_burrower_move_axis();
+        } while (leg_goes_on());
+    };
+    follow_while([&] { return obj::at(p, kOut) != 0; });
     obj::f(kOut) = 0;
-    copy_previous_velocity();
-    moving(obj::f(kMoveFrames), xr_obj_burrower_move);
-    do {
-        next_frame();
-        xr_obj_burrower_wiggle();
-        xr_obj_burrower_move_axis();
-    } while (obj::at(p, kHidden) == 0);
+    follow_while([&] { return obj::at(p, kHidden) == 0; });
     obj::f(obj::kDrawFlags) = 0;
     obj::f(obj::kRunFlags) = 0;
     ++obj::f(kHidden);
