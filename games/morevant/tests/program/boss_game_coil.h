@@ -45,16 +45,16 @@ constexpr uint32_t kPlayerX = 0x045B, kPhase = 0x3A, kPhaseLeft = 0x3B, kScriptL
 constexpr uint8_t kBurst = 0xEC, kLastBurst = 0xE6, kLanded = 7, kGoalToken = 89;
 
 // One frame; the phases looked at after it and, while the head fights (its
-// hook on), the barrier.
-inline void step(CoilFight& f, uint32_t head) {
+// hook on), the barrier. True when a phase began.
+inline bool step(CoilFight& f, uint32_t head) {
     frame();
-    if (wram(head) == 0 || wram(head + obj::kType) != kCoilHeadType) return;
+    if (wram(head) == 0 || wram(head + obj::kType) != kCoilHeadType) return false;
     if ((wram(head + obj::kRunFlags) & 0x80) != 0) f.held_back = f.held_back && word(kPlayerX) <= word(head + obj::kX);
     const int phase = wram(head + kPhase);
-    if (f.phases.empty() || f.phases.back() != phase) {
-        f.phases.push_back(phase);
-        f.log += " " + std::to_string(phase);
-    }
+    if (!f.phases.empty() && f.phases.back() == phase) return false;
+    f.phases.push_back(phase);
+    f.log += " " + std::to_string(phase);
+    return true;
 }
 
 }  // namespace coil
@@ -67,14 +67,18 @@ inline bool fight_the_coil_guardian(CoilFight& f) {
     if (!f.head) return false;
     f.log = " phases";
     console::test::pad_hold(console::ctrl::kRight, vcount() + 1);
-    // To the end of the first whole cycle (the phase back to 1).
+    // Through a whole cycle and on to the start of a pause (phase 1) after
+    // the first shot (a sweep may end before its first shot is due).
     std::set<uint32_t> shots;
-    for (int n = 0; n < 1500 && !(f.phases.size() >= 6 && f.phases.back() == 1); ++n) {
-        coil::step(f, head);
+    for (int n = 0; n < 3000; ++n) {
+        // A shot seen after a frame was made in it, in the phase the frame
+        // began with (the sweep's last frame starts the pause after it).
+        const int phase = wram(head + kPhase);
+        if (coil::step(f, head) && f.phases.back() == 1 && f.phases.size() >= 6 && f.shots > 0) break;
         for (uint32_t q : live(kCoilShotType)) {
             if (!shots.insert(q).second) continue;
             ++f.shots;
-            f.shots_outside_sweep += wram(head + kPhase) != 2;
+            f.shots_outside_sweep += phase != 2;
         }
         std::erase_if(shots, [](uint32_t q) { return wram(q) == 0 || wram(q + obj::kType) != kCoilShotType; });
     }

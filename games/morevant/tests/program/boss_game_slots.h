@@ -2,6 +2,7 @@
 // memory: the words of work RAM and the live objects of slots 1-52.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "games/morevant/program/bosses/boss_steps.h"
 #include "games/morevant/program/objects/object_record.h"
