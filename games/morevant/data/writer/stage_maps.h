@@ -39,6 +39,9 @@ constexpr uint8_t kBlockBank = 2;
 // view reaches 0x1440); section 1 (layer 2's plane): 16 x 1.
 constexpr uint32_t kPlayColumns = 16, kPlayRows = 2, kPlaneColumns = 16, kPlaneRows = 1;
 constexpr uint32_t kCoilStage = 0, kCoilStageColumns = 22;
+// Stage 5 is the background-layer boss's arena: the boss walks the map's
+// first screens (objects/boss_tables.h).
+constexpr uint32_t kLayerBossStage = 5;
 constexpr uint32_t play_columns(uint32_t stage) { return stage == kCoilStage ? kCoilStageColumns : kPlayColumns; }
 // Stages 3 and 4 are the mode-7 ones (no map layers).
 constexpr bool mode7_stage(uint32_t s) { return s == 3 || s == 4; }

@@ -300,7 +300,13 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             ASSERT_EQ(l.spread.size(), 16u) << "sixteen shots in all, the hit in between";
             for (size_t i = 0; i < l.spread.size(); ++i) EXPECT_EQ(l.spread[i], static_cast<int>(i)) << "level 0: from 0 up by 1";
             EXPECT_EQ(l.spread_after_flinch, 8);
+            EXPECT_TRUE(l.boss_in_view) << "the boss on the screen as it attacks";
+            EXPECT_EQ(l.grabs, 1) << "the gliding grabber catches the player where he stands";
             EXPECT_EQ(l.grabbed_not_18_above, 0) << l.grabs << " grabs";
+            EXPECT_EQ(l.held_by_two, 0) << "one grabber holds him at a time";
+            EXPECT_GT(l.carried, 16) << "carried along";
+            EXPECT_EQ(l.y_after_grabbers, 0xC0) << "left standing on the floor";
+            EXPECT_EQ(l.spread_seen, 16) << "every spread shot on the screen";
             EXPECT_EQ(l.defeat, (std::vector<int>{0, 1, 2}));
             EXPECT_TRUE(l.parts_gone);
             EXPECT_TRUE(l.sent) << "the player sent to the walk out of the stage";

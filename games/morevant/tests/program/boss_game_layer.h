@@ -1,14 +1,20 @@
-// Stage 5's fight in the scripted boss game: the background-layer boss.
-// The boss and its seven riding parts stand (type 0xC1, parameters 0-14);
-// the boss walks (phase 0), waits to attack (2) while its releasing part
-// lets out the two grabbers (type 0xC2), fires its spread (4: a muzzle flash
-// and sixteen shots of type 0xC3 in directions stepping by one) and waits
-// after it (6). A hit in the middle of the spread makes it flinch and the
-// spread goes on to sixteen shots in all; emptied of hit points, the layer
-// flickers and goes (defeat stage 1, then 2), every part, grabber and shot
-// leaves, the boss counts itself once and sends the player out of the
-// stage, and the walk ends stage 5 into the next.
+// Stage 5's fight in the scripted boss game: the background-layer boss,
+// whose arena is the stage's first screens. The boss and its seven riding
+// parts stand (type 0xC1, parameters 0-14); the player walks up to it and
+// has it in view; the boss walks (phase 0), waits to attack (2) while its
+// releasing part lets out the two grabbers (type 0xC2), one of which,
+// gliding at the floor's grab height, catches the player where he stands
+// (18 pixels above it, the other never holding him at the same time) and
+// carries him along, leaving him on the floor; it fires its spread (4: a
+// muzzle flash and sixteen shots of type 0xC3 in directions stepping by
+// one, each of them seen on the screen) and waits after it (6). A hit in
+// the middle of the spread makes it flinch and the spread goes on to
+// sixteen shots in all; emptied of hit points, the layer flickers and goes
+// (defeat stage 1, then 2), every part, grabber and shot leaves, the boss
+// counts itself once and sends the player out of the stage, and the walk
+// ends stage 5 into the next.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -30,8 +36,13 @@ struct LayerFight {
     std::vector<int> spread;      // the spread shots' directions in the order they came
     int flashes = 0;              // muzzle flashes
     int spread_after_flinch = 0;  // spread shots made after the hit in the spread
-    // A grab, where one comes: the player's y 18 above the holder's.
-    int grabs = 0, grabbed_not_18_above = 0;
+    bool boss_in_view = false;    // the boss on the screen as its attack began
+    // The grabs: the player's y 18 above the holder's at each; frames where
+    // a grabber other than the one $1EBF names held him; how far he was
+    // carried; his y once the grabbers had gone.
+    int grabs = 0, grabbed_not_18_above = 0, held_by_two = 0, carried = 0;
+    int y_after_grabbers = -1;
+    int spread_seen = 0;          // spread shots seen on the screen
     std::vector<int> defeat;      // the defeat stage $1EB7 at each change
     bool parts_gone = false;      // no type 0xC1, 0xC2 or 0xC3 once the boss ended
     bool sent = false;            // the player's task sent to the walk out of the stage
@@ -42,23 +53,29 @@ struct LayerFight {
 
 namespace layer {
 
-constexpr uint32_t kPlayerY = 0x045E, kPlayerResume = 0x043E, kMode = 0x0278, kStage = 0x028D;
-constexpr uint32_t kPhase = 0x36, kGrabberId = 0x27;
+constexpr uint32_t kPlayerX = 0x045B, kPlayerY = 0x045E, kPlayerResume = 0x043E, kMode = 0x0278, kStage = 0x028D;
+constexpr uint32_t kPhase = 0x36, kGrabberId = 0x27, kGrabberHolds = 0x28;
+constexpr uint8_t kOnScreen = 0x40;
 constexpr uint8_t kSpreadPhase = 4, kAfterSpread = 6;
 
 struct Watch {
     uint32_t boss = 0;
-    std::set<uint32_t> seen;  // the grabbers and shots already counted
+    std::set<uint32_t> seen;       // the grabbers and shots already counted
+    std::set<uint32_t> on_screen;  // the spread shots already seen on the screen
     uint8_t holder = 0;
+    int held_from_x = -1;          // the player's x as the grab began
+    bool grabbers_out = false;
 };
 
 // One frame; the boss's phase, the new grabbers and shots, a grab, the
 // defeat stage looked at after it.
 inline void step(LayerFight& f, Watch& w) {
     frame();
-    std::erase_if(w.seen, [](uint32_t q) {
+    const auto gone = [](uint32_t q) {
         return wram(q) == 0 || (wram(q + obj::kType) != kGrabberType && wram(q + obj::kType) != kLayerBossShotType);
-    });
+    };
+    std::erase_if(w.seen, gone);
+    std::erase_if(w.on_screen, gone);
     for (uint8_t type : {kGrabberType, kLayerBossShotType})
         for (uint32_t q : live(type)) {
             if (!w.seen.insert(q).second) continue;
@@ -66,20 +83,33 @@ inline void step(LayerFight& f, Watch& w) {
             else if (wram(q + obj::kParameter) != 0) ++f.flashes;
             else f.spread.push_back(wram(q + obj::kDirection));
         }
+    for (uint32_t q : live(kLayerBossShotType, 0))
+        if ((wram(q + obj::kRunFlags) & kOnScreen) != 0 && w.on_screen.insert(q).second) ++f.spread_seen;
     if (wram(w.boss) != 0 && wram(w.boss + obj::kType) == kLayerBossType) {
         const int phase = wram(w.boss + kPhase);
         if (f.phases.empty() || f.phases.back() != phase) {
+            if (phase == 2 && !f.boss_in_view) f.boss_in_view = (wram(w.boss + obj::kRunFlags) & kOnScreen) != 0;
             f.phases.push_back(phase);
             f.log += " " + std::to_string(phase);
         }
     }
     const uint8_t holder = wram(kGrabberHolding);
+    const std::vector<uint32_t> grabbers = live(kGrabberType);
     if (holder != 0 && holder != w.holder) {
         ++f.grabs;
-        for (uint32_t g : live(kGrabberType))
+        w.held_from_x = word(kPlayerX);
+        for (uint32_t g : grabbers)
             if (wram(g + kGrabberId) == holder && word(g + obj::kY) - word(kPlayerY) != 18) ++f.grabbed_not_18_above;
     }
+    if (holder != 0) f.carried = std::max(f.carried, word(kPlayerX) - w.held_from_x);
+    // A grabber whose path ended gives $1EBF up in its last frame, its
+    // holding flag left as it goes: only one holding while $1EBF names the
+    // other counts.
+    for (uint32_t g : grabbers)
+        if (holder != 0 && wram(g + kGrabberHolds) != 0 && wram(g + kGrabberId) != holder) ++f.held_by_two;
     w.holder = holder;
+    if (!grabbers.empty()) w.grabbers_out = true;
+    else if (w.grabbers_out && f.y_after_grabbers < 0) f.y_after_grabbers = word(kPlayerY);
     const int defeat = wram(kLayerBossDefeat);
     if (f.defeat.empty() || f.defeat.back() != defeat) f.defeat.push_back(defeat);
     const uint32_t resume = word(kPlayerResume) | uint32_t{wram(kPlayerResume + 2)} << 16;
@@ -100,8 +130,18 @@ inline void fight_the_layer_boss(LayerFight& f) {
     f.boss_lowest = !parts.empty() && w.boss == parts.front();
     if (w.boss == 0) return;
     f.log = " phases";
-    // Through the walk and the attack wait into the spread; half of it
-    // fired, a hit that leaves it its points but one.
+    // The player walks up to the boss, two pixels a frame, to x 0x100 (the
+    // view following him); when the grabbers come out he steps to 0x50
+    // ahead of the first, on the floor where its level glide passes, and
+    // stands.
+    for (int n = 0; n < 2400 && live(kGrabberType).empty(); ++n) {
+        if (word(kPlayerX) < 0x100) set_word(kPlayerX, static_cast<uint16_t>(word(kPlayerX) + 2));
+        step(f, w);
+    }
+    if (const uint32_t g = first_live(kGrabberType, 0); g != 0)
+        set_word(kPlayerX, static_cast<uint16_t>(word(g + obj::kX) + 0x50));
+    // Through the attack wait into the spread; half of it fired, a hit
+    // that leaves it its points but one.
     for (int n = 0; n < 2400 && !(wram(w.boss + kPhase) == kSpreadPhase && f.spread.size() >= 8); ++n) step(f, w);
     const size_t before = f.spread.size();
     *wram7e(w.boss + obj::kHitPoints) = 1;
@@ -114,7 +154,7 @@ inline void fight_the_layer_boss(LayerFight& f) {
     *wram7e(w.boss + obj::kHitPoints) = 0;
     *wram7e(w.boss) = 0x8C;
     f.log += " defeated";
-    for (int n = 0; n < 900 && !f.sent; ++n) step(f, w);
+    for (int n = 0; n < 900 && (!f.sent || f.y_after_grabbers < 0); ++n) step(f, w);
     step(f, w);
     f.parts_gone = live(kLayerBossType).empty() && live(kGrabberType).empty() && live(kLayerBossShotType).empty();
     f.ended = until([] { return wram(kMode) != 4; }, 900) && wram(kMode) == 2 && wram(kStage) == 6;

@@ -18,8 +18,10 @@ namespace morevant::writer {
 constexpr uint32_t kLayerBossHitPointsType = 0xC1;
 constexpr uint8_t kLayerBossHitPoints[4] = {40, 48, 56, 64};
 // The parts' offsets from the boss (x, y), by parameter / 2 (entry 0 the
-// boss's, not read).
-constexpr int16_t kLayerBossPartOffsets[8][2] = {{0, 0},      {0, -0x20},   {-0x30, -0x40}, {0x30, -0x40},
+// boss's, not read). The releasing part stands on top, 0x48 above the boss
+// (y 0xC4 on the boss's y 0x10C): the grabbers it lets out (8 below it and
+// 24 to its left) start just above the arena floor's grab height.
+constexpr int16_t kLayerBossPartOffsets[8][2] = {{0, 0},      {0, -0x48},   {-0x30, -0x40}, {0x30, -0x40},
                                                  {-0x40, 0},  {0x40, 0},    {-0x20, 0x30},  {0x20, 0x30}};
 // Poses (0, 2, 4) by (walk direction XOR mirror) + walk step.
 constexpr uint8_t kLayerBossPoses[12] = {0, 4, 2, 2, 4, 0, 0, 4, 2, 2, 4, 0};
@@ -28,9 +30,14 @@ constexpr uint8_t kLayerBossAttackWaits[16] = {20, 30, 40, 25, 35, 45, 20, 50, 3
 constexpr uint8_t kLayerBossWaitAddends[4] = {30, 20, 10, 0}, kLayerBossShotGaps[4] = {8, 6, 5, 4},
                   kLayerBossAfterSpread[4] = {60, 50, 40, 30}, kLayerBossFlinch[4] = {16, 12, 10, 8};
 // The grabbers' path: frames of each segment and its turn (the sixteenth's
-// frames never used).
+// frames never used). Their steps are of 64 directions from the right
+// towards below, starting at 4 (22.5 degrees below the right): the first
+// grabber bends in four segments to the right and glides level 6 pixels
+// lower, at y 0xD2, where a player standing on the floor (y 0xC0) lies in
+// its grab box and is carried along at his own height; the second, turning
+// the other way, bends down to 45 degrees and dives away below.
 constexpr uint8_t kGrabberSegmentFrames = 8;
-constexpr int8_t kGrabberTurns[16] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, -1, -1, 0, 0};
+constexpr int8_t kGrabberTurns[16] = {0, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 void put_layer_boss_tables(std::vector<uint8_t>& image);
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/morevant/data/writer/stage_maps.h"
+
 namespace morevant::writer {
 
 // The player's walk: 2 pixels a frame (1.5 more with the fast-movement
@@ -35,9 +37,12 @@ struct ProbePoint {
 constexpr ProbePoint kPlayerProbePoints[5] = {{6, 0}, {10, -8}, {6, -28}, {0, -16}, {0, 8}};
 
 // The stage-clear walk ends at x $0FD0 in stages 0-8 ($BAB3, a word per
-// stage; stage 9's would be the held poses' first bytes).
+// stage; stage 9's would be the held poses' first bytes), but in stage 5,
+// the background-layer boss's arena at the map's start, at x $0200: past
+// the boss's walk (x 0x80-0x180) and out of the view.
 constexpr uint32_t kWalkEndStages = 9;
-constexpr uint16_t kPlayerWalkEnd = 0x0FD0;
+constexpr uint16_t kPlayerWalkEnd = 0x0FD0, kArenaWalkEnd = 0x0200;
+constexpr uint16_t player_walk_end(uint32_t stage) { return stage == kLayerBossStage ? kArenaWalkEnd : kPlayerWalkEnd; }
 // The sequences of the held pose, the drop and the fixed pose ($BAC5,
 // $BACE, $BADD): forms 0-4, then forms 5-8.
 constexpr uint8_t kPlayerHeldSequence = 0x0F, kPlayerFormHeldSequence = 3;
