@@ -3,15 +3,20 @@
 // (but the families' stage 6, which has none) finds the stage's boss (and on stages 2-4 the slide gate) in the column of
 // its x, every entry inside its column's run; the four-part boss's parts
 // start inside the body's walk and vertical limits, the sensor before the
-// body; the coil guardian's sweeps and shot gaps and the stage guardian's
-// walks, pauses and delays are never 0 (a count of 0 would run 256 frames).
+// body; stage 5 is the background-layer boss's arena (its spawner with the
+// first columns, the walk out of the stage ending past the boss's walk);
+// the coil guardian's sweeps and shot gaps and the stage guardian's walks,
+// pauses and delays are never 0 (a count of 0 would run 256 frames).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
 #include "games/morevant/data/writer/objects/enemy_placements.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/objects/machinery_tables.h"
+#include "games/morevant/data/writer/objects/player_tables.h"
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/bosses/coil/coil_guardian.h"
 #include "games/morevant/program/bosses/four_part/four_part_boss.h"
@@ -66,6 +71,32 @@ TEST_F(OurBossDataTest, EachStagesListEndsWithItsBossWhichThePlacementsIndexFind
     writer::append_enemy_placements(writer::kFamiliesStage, extra_enemies);
     EXPECT_EQ(writer::stage_objects(writer::kFamiliesStage).size(), writer::kEnemyFamilies + extra_enemies.size());
     EXPECT_EQ(writer::stage_objects(9).size(), 12u + writer::machinery_stage_objects(9).size());
+}
+
+TEST_F(OurBossDataTest, StageFiveIsTheBackgroundLayerBossArena) {
+    // The boss sets itself at x 0x100 and walks at x 0x80-0x180: its spawner
+    // comes first in the list and with the stage's first columns (the view
+    // at x 0 as the player starts at 0x80, the placement reaching 0x120
+    // ahead of it).
+    const std::vector<writer::PlacedObject> written = writer::stage_list_as_written(writer::kLayerBossStage);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front().type, 0xC1);
+    EXPECT_EQ(written.front().parameter, 16);
+    EXPECT_LE(written.front().x >> 5, 0x120u >> 5);
+    // The walk out of the stage ends past the boss's walk and its farthest
+    // part, and out of the view there; on the other stages at their maps'
+    // end.
+    int16_t reach = 0;
+    for (const auto& o : writer::kLayerBossPartOffsets) reach = std::max<int16_t>(reach, o[0]);
+    for (uint32_t s = 0; s < writer::kWalkEndStages; ++s) {
+        const uint16_t end = cells::rom_w(0, 0xBAB3 + 2 * s);
+        if (s == writer::kLayerBossStage) {
+            EXPECT_GT(end, 0x180 + reach);
+            EXPECT_LE(end, 0x180 + 0x100) << "a short walk";
+        } else {
+            EXPECT_EQ(end, 0x0FD0) << "stage " << s;
+        }
+    }
 }
 
 TEST_F(OurBossDataTest, TheFourPartBossStartsInsideItsWalkAndItsSensorBeforeIt) {

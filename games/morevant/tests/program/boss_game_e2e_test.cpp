@@ -20,7 +20,9 @@
 // stage 8 and stage 8 into the ending. Stage 0's coil guardian and stage 5's
 // background-layer boss are fought through to their defeats
 // (boss_game_coil.h, boss_game_layer.h): stage 0 ends by itself into stage
-// 1 by its token, stage 5 into stage 6 by the walk out of the stage. The
+// 1 by its token, stage 5 (the background-layer boss's arena, whose boss
+// comes with the stage's first columns, in view of the player, and falls to
+// his shots) into stage 6 by the walk out of the stage. The
 // burrowing creature's spawner, whose spot lies off our plane's ground, is
 // carried in front of the player
 // to make its segments; the rotating-layer boss's core is never made on our
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "games/morevant/data/writer/objects/boss_tables.h"
+#include "games/morevant/data/writer/objects/layer_boss_tables.h"
 #include "games/morevant/data/writer/objects/stage_end_tables.h"
 #include "games/morevant/program/objects/object_record.h"
 #include "games/morevant/program/objects/spawning.h"
@@ -285,16 +288,16 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_TRUE(m.ended) << "stage 0's end" << c.log;
         }
         if (s == 5) {
-            // The background-layer boss fought through: its parts in sorted
-            // slots, its phases, the grabbers, the spread kept through a
-            // flinch, the defeat clearing the parts and sending the player
-            // out, $1ED7 once, the walk into stage 6.
+            // The background-layer boss fought through in view: its parts
+            // in sorted slots, its phases, the grabbers and a grab, the
+            // spread on the screen and kept through a flinch, the player's
+            // shots taking its points, the defeat clearing the parts and
+            // sending the player out, $1ED7 once, the walk into stage 6.
             const boss_game::LayerFight& l = m.layer;
             EXPECT_EQ(l.parameters, (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14}));
             EXPECT_TRUE(l.boss_lowest);
-            ASSERT_GE(l.phases.size(), 3u) << l.log;
-            EXPECT_EQ(std::vector<int>(l.phases.begin(), l.phases.begin() + 3), (std::vector<int>{0, 2, 4})) << l.log;
-            EXPECT_EQ(l.phases.back(), 6) << l.log;
+            ASSERT_GE(l.phases.size(), 4u) << l.log;
+            EXPECT_EQ(std::vector<int>(l.phases.begin(), l.phases.begin() + 4), (std::vector<int>{0, 2, 4, 6})) << l.log;
             EXPECT_EQ(l.grabbers, 2);
             EXPECT_EQ(l.flashes, 1);
             ASSERT_EQ(l.spread.size(), 16u) << "sixteen shots in all, the hit in between";
@@ -307,6 +310,8 @@ TEST(MorevantBossGame, AScriptedGameMeetsEachStagesBossAndItsParts) {
             EXPECT_GT(l.carried, 16) << "carried along";
             EXPECT_EQ(l.y_after_grabbers, 0xC0) << "left standing on the floor";
             EXPECT_EQ(l.spread_seen, 16) << "every spread shot on the screen";
+            EXPECT_EQ(l.points_shot, writer::kLayerBossHitPoints[l.level]) << "all its points";
+            EXPECT_TRUE(l.shot_down) << "by the player's shots" << l.log;
             EXPECT_EQ(l.defeat, (std::vector<int>{0, 1, 2}));
             EXPECT_TRUE(l.parts_gone);
             EXPECT_TRUE(l.sent) << "the player sent to the walk out of the stage";

@@ -9,10 +9,11 @@
 // muzzle flash and sixteen shots of type 0xC3 in directions stepping by
 // one, each of them seen on the screen) and waits after it (6). A hit in
 // the middle of the spread makes it flinch and the spread goes on to
-// sixteen shots in all; emptied of hit points, the layer flickers and goes
-// (defeat stage 1, then 2), every part, grabber and shot leaves, the boss
-// counts itself once and sends the player out of the stage, and the walk
-// ends stage 5 into the next.
+// sixteen shots in all. Then the player turns to it and fires at the pad
+// until his shots have taken all its hit points: the layer flickers and
+// goes (defeat stage 1, then 2), every part, grabber and shot leaves, the
+// boss counts itself once and sends the player out of the stage, and the
+// walk ends stage 5 into the next.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -32,6 +33,7 @@ struct LayerFight {
     std::vector<int> parameters;  // the boss and its parts' parameters, in slot order
     bool boss_lowest = false;     // the boss in the lowest slot of the eight
     std::vector<int> phases;      // the boss's phase byte +0x36 at each change
+    // The first attack's (any later one, while the player fires, left out):
     int grabbers = 0;             // grabbers let out
     std::vector<int> spread;      // the spread shots' directions in the order they came
     int flashes = 0;              // muzzle flashes
@@ -43,6 +45,9 @@ struct LayerFight {
     int grabs = 0, grabbed_not_18_above = 0, held_by_two = 0, carried = 0;
     int y_after_grabbers = -1;
     int spread_seen = 0;          // spread shots seen on the screen
+    bool shot_down = false;       // its hit points taken by the player's shots
+    int points_shot = -1;         // its hit points as he began to fire
+    int level = 0;                // the game level $027C
     std::vector<int> defeat;      // the defeat stage $1EB7 at each change
     bool parts_gone = false;      // no type 0xC1, 0xC2 or 0xC3 once the boss ended
     bool sent = false;            // the player's task sent to the walk out of the stage
@@ -55,16 +60,19 @@ namespace layer {
 
 constexpr uint32_t kPlayerX = 0x045B, kPlayerY = 0x045E, kPlayerResume = 0x043E, kMode = 0x0278, kStage = 0x028D;
 constexpr uint32_t kPhase = 0x36, kGrabberId = 0x27, kGrabberHolds = 0x28;
+constexpr uint32_t kLevel = 0x027C;
 constexpr uint8_t kOnScreen = 0x40;
 constexpr uint8_t kSpreadPhase = 4, kAfterSpread = 6;
 
 struct Watch {
     uint32_t boss = 0;
     std::set<uint32_t> seen;       // the grabbers and shots already counted
-    std::set<uint32_t> on_screen;  // the spread shots already seen on the screen
+    std::set<uint32_t> spread;     // the first spread's shots in play
+    std::set<uint32_t> on_screen;  // those already seen on the screen
     uint8_t holder = 0;
     int held_from_x = -1;          // the player's x as the grab began
     bool grabbers_out = false;
+    bool first_attack_over = false;  // the wait after the first spread ended
 };
 
 // One frame; the boss's phase, the new grabbers and shots, a grab, the
@@ -75,19 +83,25 @@ inline void step(LayerFight& f, Watch& w) {
         return wram(q) == 0 || (wram(q + obj::kType) != kGrabberType && wram(q + obj::kType) != kLayerBossShotType);
     };
     std::erase_if(w.seen, gone);
+    std::erase_if(w.spread, gone);
     std::erase_if(w.on_screen, gone);
     for (uint8_t type : {kGrabberType, kLayerBossShotType})
         for (uint32_t q : live(type)) {
-            if (!w.seen.insert(q).second) continue;
+            if (!w.seen.insert(q).second || w.first_attack_over) continue;
             if (type == kGrabberType) ++f.grabbers;
             else if (wram(q + obj::kParameter) != 0) ++f.flashes;
-            else f.spread.push_back(wram(q + obj::kDirection));
+            else {
+                f.spread.push_back(wram(q + obj::kDirection));
+                w.spread.insert(q);
+            }
         }
     for (uint32_t q : live(kLayerBossShotType, 0))
-        if ((wram(q + obj::kRunFlags) & kOnScreen) != 0 && w.on_screen.insert(q).second) ++f.spread_seen;
+        if ((wram(q + obj::kRunFlags) & kOnScreen) != 0 && w.spread.count(q) != 0 && w.on_screen.insert(q).second)
+            ++f.spread_seen;
     if (wram(w.boss) != 0 && wram(w.boss + obj::kType) == kLayerBossType) {
         const int phase = wram(w.boss + kPhase);
         if (f.phases.empty() || f.phases.back() != phase) {
+            if (!f.phases.empty() && f.phases.back() == kAfterSpread) w.first_attack_over = true;
             if (phase == 2 && !f.boss_in_view) f.boss_in_view = (wram(w.boss + obj::kRunFlags) & kOnScreen) != 0;
             f.phases.push_back(phase);
             f.log += " " + std::to_string(phase);
@@ -141,19 +155,33 @@ inline void fight_the_layer_boss(LayerFight& f) {
     if (const uint32_t g = first_live(kGrabberType, 0); g != 0)
         set_word(kPlayerX, static_cast<uint16_t>(word(g + obj::kX) + 0x50));
     // Through the attack wait into the spread; half of it fired, a hit
-    // that leaves it its points but one.
+    // (the hit state, its points left as they are).
     for (int n = 0; n < 2400 && !(wram(w.boss + kPhase) == kSpreadPhase && f.spread.size() >= 8); ++n) step(f, w);
     const size_t before = f.spread.size();
-    *wram7e(w.boss + obj::kHitPoints) = 1;
     *wram7e(w.boss) = 0x8C;
     f.log += " hit";
     for (int n = 0; n < 600 && wram(w.boss + kPhase) != kAfterSpread; ++n) step(f, w);
     f.spread_after_flinch = static_cast<int>(f.spread.size() - before);
-    // Emptied: the defeat, the parts' end, the player sent out, the walk.
+    // Shot down: the player turns to the boss and fires (CIRCLE) until its
+    // hit points are gone; then the defeat, the parts' end, the player sent
+    // out, the walk. Emptied, should his shots not end it.
     for (int n = 0; n < 20; ++n) step(f, w);
-    *wram7e(w.boss + obj::kHitPoints) = 0;
-    *wram7e(w.boss) = 0x8C;
-    f.log += " defeated";
+    f.points_shot = wram(w.boss + obj::kHitPoints);
+    f.level = wram(kLevel) & 3;
+    if (word(w.boss + obj::kX) < word(kPlayerX)) {
+        console::test::pad_press(console::ctrl::kLeft, vcount() + 1, 2);
+        for (int n = 0; n < 4; ++n) step(f, w);
+    }
+    for (int n = 0; n < 1800 && f.defeat.back() == 0; ++n) {
+        if (n % 4 == 0) console::test::pad_press(console::ctrl::kCircle, vcount() + 1, 2);
+        step(f, w);
+    }
+    f.shot_down = f.defeat.back() != 0;
+    if (!f.shot_down) {
+        *wram7e(w.boss + obj::kHitPoints) = 0;
+        *wram7e(w.boss) = 0x8C;
+    }
+    f.log += f.shot_down ? " shot down" : " emptied";
     for (int n = 0; n < 900 && (!f.sent || f.y_after_grabbers < 0); ++n) step(f, w);
     step(f, w);
     f.parts_gone = live(kLayerBossType).empty() && live(kGrabberType).empty() && live(kLayerBossShotType).empty();

@@ -17,6 +17,10 @@ namespace morevant::writer {
 
 constexpr uint32_t kLayerBossHitPointsType = 0xC1;
 constexpr uint8_t kLayerBossHitPoints[4] = {40, 48, 56, 64};
+// The boss's hit box (half width, half height about its x and y 0x10C; the
+// hit sizes by type, combat_tables.h): the reach of its picture, up to the
+// height of a standing player's shot over the arena floor (y 0xA0).
+constexpr uint8_t kLayerBossBox[2] = {0x40, 0x70};
 // The parts' offsets from the boss (x, y), by parameter / 2 (entry 0 the
 // boss's, not read). The releasing part stands on top, 0x48 above the boss
 // (y 0xC4 on the boss's y 0x10C): the grabbers it lets out (8 below it and
