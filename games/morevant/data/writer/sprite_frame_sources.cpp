@@ -61,11 +61,12 @@ private:
 // guardian's fall and its segments' bursts ($7E:21EC and $21E6, until 0x70:
 // its defeat waits for them before the goal token), and the pop that ends an
 // object awarding its score ($7E:2078, until 0x70; a looping animation there
-// kept every such object in its slot for good): those entries take the
-// burst, whose held last frame lasts 0x70 frames.
+// kept every such object in its slot for good), the hopper's hurt ($7E:21F4,
+// until 0x70: a hopper hit while it walks stands until then): those entries
+// take the burst, whose held last frame lasts 0x70 frames.
 constexpr uint32_t kHeldKind = 5;
 constexpr bool held_entry(uint32_t entry) {
-    for (uint32_t table : {0x21A4u, 0x21D8u, 0x21B6u, 0x21BEu, 0x21ECu, 0x21E6u, 0x2078u})
+    for (uint32_t table : {0x21A4u, 0x21D8u, 0x21B6u, 0x21BEu, 0x21ECu, 0x21E6u, 0x2078u, 0x21F4u})
         if (entry == (table - 0x2000) / 2) return true;
     return false;
 }

@@ -9,8 +9,10 @@
 // (families_counts.h), but for the objects that have no end of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/enemies/enemy_steps.h"
@@ -107,6 +109,89 @@ TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
     // Every count and free list back at its value at the stage's start but
     // for those.
     EXPECT_EQ(family_count_faults(met().at_start, read_family_counts([](uint32_t a) { return cells::b(a); })), "");
+}
+
+// Past the families: from x 0x1100 the ground lies two block rows lower (y
+// 0x2C0), where the carry sets the player down; the view follows it down
+// and on to the map's right limit (24 blocks less a screen: 0x1700). While the view crosses x 0x1200-0x12EF
+// and 0x1540-0x16FF the hopper spawner brings hoppers in, each at y 0x208,
+// above the view (which reaches down to the lower limit), never more than
+// two alive, $1B2E counting them; they drop into the view, land on the low
+// ground, hop and walk; the spawner ends once the view is at 0x1700.
+struct Hoppers {
+    std::set<uint32_t> live;          // slots of hoppers alive last frame
+    std::vector<uint16_t> made_at;    // the view's x as each one came
+    std::vector<uint16_t> first_y;    // and its y
+    int most_alive = 0, count_faults = 0;
+    bool in_view = false, walked_on_low_ground = false;
+    uint16_t right_limit = 0, furthest_view = 0;
+    int spawners_at_the_end = -1;
+};
+Hoppers& hoppers() {
+    static Hoppers h;
+    return h;
+}
+
+constexpr uint16_t kWalkEnd = writer::kFamiliesStageColumns * 256 - 0x40;
+
+void carry_past_the_drop() {
+    Hoppers& h = hoppers();
+    cells::b(0x0444) |= 0x80;
+    const uint16_t x = cells::w(0x045B);
+    if (x < kWalkEnd) cells::set_w(0x045B, x + 2);
+    // Out of the contact tests the player stays at its height: past the
+    // drop the carry sets it down on the low ground.
+    if (x >= writer::kFamiliesLowGroundX) cells::set_w(0x045E, writer::kFamiliesLowGroundY);
+    h.right_limit = cells::w(kBorderRight);
+    h.furthest_view = std::max(h.furthest_view, cells::w(0x15DD));
+    std::set<uint32_t> live;
+    int spawners = 0;
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        if (obj::at(s, obj::kState) == 0) continue;
+        if (obj::at(s, obj::kType) == 36 && obj::at(s, obj::kParameter) == 7) ++spawners;
+        if (obj::at(s, obj::kType) != 0x94) continue;
+        live.insert(s);
+        if (h.live.count(s) == 0) {
+            h.made_at.push_back(cells::w(0x15DD));
+            h.first_y.push_back(obj::at_w(s, obj::kY));
+        }
+        if ((obj::at(s, obj::kRunFlags) & 0x40) != 0) h.in_view = true;
+        if (obj::at(s, 0x2D) == 8 && obj::at_w(s, obj::kY) == writer::kFamiliesLowGroundY) h.walked_on_low_ground = true;
+    }
+    h.live = live;
+    h.most_alive = std::max(h.most_alive, static_cast<int>(live.size()));
+    if (cells::b(0x1B2E) != live.size()) ++h.count_faults;
+    if (x >= kWalkEnd) h.spawners_at_the_end = spawners;
+}
+
+TEST_F(FamiliesStageTest, PastTheDropHoppersComeWhileTheViewCrossesTheSpawnersStretches) {
+    hoppers() = Hoppers{};
+    test_program().bodies[0] = play_families_stage;
+    test_program().frame_work = carry_past_the_drop;
+    run(3400, load_our_program_image);
+    const Hoppers& h = hoppers();
+    EXPECT_EQ(h.right_limit, 0x1700);
+    EXPECT_EQ(h.furthest_view, 0x1700);
+    ASSERT_GE(h.made_at.size(), 2u) << "hoppers on both stretches";
+    bool first_stretch = false, second_stretch = false;
+    for (size_t i = 0; i < h.made_at.size(); ++i) {
+        // The spawner looks at the view's x in the pass before its hopper
+        // starts; the view moves up to 2 pixels a frame.
+        const uint16_t v = static_cast<uint16_t>(h.made_at[i] - 2);
+        const bool first = v >= 0x1200 - 2 && v < 0x12F0, second = v >= 0x1540 - 2 && v < 0x1700;
+        EXPECT_TRUE(first || second) << std::hex << h.made_at[i];
+        first_stretch |= first;
+        second_stretch |= second;
+        EXPECT_EQ(h.first_y[i], 0x0208);
+    }
+    EXPECT_TRUE(first_stretch);
+    EXPECT_TRUE(second_stretch);
+    EXPECT_LE(h.most_alive, 2);
+    EXPECT_EQ(h.count_faults, 0);
+    EXPECT_TRUE(h.in_view);
+    EXPECT_TRUE(h.walked_on_low_ground);
+    EXPECT_EQ(h.spawners_at_the_end, 0) << "the spawner ends at 0x1700";
 }
 
 // An object that awards its score (as a shot-down edge flyer or swooper

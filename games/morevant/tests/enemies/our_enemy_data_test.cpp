@@ -14,6 +14,7 @@
 #include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 #include "games/morevant/program/enemies/flyers/swarm.h"
+#include "games/morevant/program/enemies/ground/hopper.h"
 #include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/enemies/stationary/sentry.h"
@@ -74,6 +75,45 @@ TEST_F(OurEnemyDataTest, AFlappingFlyerWaveIsTwoOrThreeAtEveryLevel) {
         }
         EXPECT_EQ(sizes, (std::set<uint8_t>{2, 3}));
     }
+}
+
+// The hopper's spawn places drop it inside the 192-pixel band from the
+// view's x + 0x20 (where its fall finds ground) when the view stands, or
+// ahead of the view's right edge (which a view moving right brings in);
+// its pauses are waits; its hop (motion preset 5) rises and its 64-frame
+// jump ends at the height it began; it walks (x velocity offset 0x57)
+// forward, toward the player.
+TEST_F(OurEnemyDataTest, TheHopperDropsInTheBandOrAheadHopsBackToItsHeightAndWalksForward) {
+    int in_band = 0, ahead = 0;
+    for (uint32_t i = 0; i < 8; ++i) {
+        const uint16_t dx = cells::rom_w(0, kHopperSpawnX + 2 * i);
+        in_band += dx >= 0x20 && dx < 0xE0;
+        ahead += dx >= 0x100;
+        EXPECT_GE(dx, 0x20) << i;
+    }
+    EXPECT_GE(in_band, 4);
+    EXPECT_GE(ahead, 1);
+    for (uint32_t r = 0; r < 16; ++r) {
+        for (uint32_t level = 0; level < 4; ++level) {
+            const uint32_t pause = cells::rom_b(0, kHopperPauses + r) + cells::rom_b(0, kHopperPauseByLevel + level);
+            EXPECT_GT(pause, 0u);
+            EXPECT_LT(pause, 256u) << "an 8-bit sum";
+        }
+    }
+    auto bytes24 = [](uint32_t low, uint32_t mid, uint32_t high, uint32_t e) {
+        const uint32_t v = cells::rom_b(0, low + e) | cells::rom_b(0, mid + e) << 8 | cells::rom_b(0, high + e) << 16;
+        return static_cast<int32_t>(v << 8) >> 8;
+    };
+    const int32_t vy = bytes24(0xB3AC, 0xB362, 0xB318, 5), accel = cells::rom_b(0, 0xB3F6 + 5);
+    EXPECT_LT(vy, 0) << "the hop rises";
+    int32_t y = 0, v = vy;
+    for (int f = 0; f < 64; ++f) {
+        v += accel;
+        y += v;
+    }
+    EXPECT_GE(y, 0) << "back at (or below) its height after the jump's 64 frames";
+    EXPECT_LT(y, 0x1000) << "within 16 pixels of it";
+    EXPECT_GT(bytes24(0xA561, 0xA562, 0xA563, 0x57), 0) << "the walk goes toward the player";
 }
 
 }  // namespace
