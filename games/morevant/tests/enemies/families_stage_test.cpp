@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -192,6 +193,70 @@ TEST_F(FamiliesStageTest, PastTheDropHoppersComeWhileTheViewCrossesTheSpawnersSt
     EXPECT_TRUE(h.in_view);
     EXPECT_TRUE(h.walked_on_low_ground);
     EXPECT_EQ(h.spawners_at_the_end, 0) << "the spawner ends at 0x1700";
+}
+
+// On our image the sentry and the patrol gunner fire as the player comes:
+// the sentry's firing animation lets its count pass 0x0C (its shot, type
+// 151, goes then) and 1 (it goes on); the gunner wakes with the player in
+// its box (96 pixels across, 32 up or down), and its aim's animation
+// reaches 0x70, so it fires its burst of 11 shots (type 0x86), each made
+// while it is in its firing phase (6).
+struct Shooters {
+    std::set<uint32_t> shots;  // the slots of the shots alive last frame
+    int sentry_shots = 0, gunner_shots = 0, shots_outside_firing = 0;
+    bool woke = false;
+    int woke_dx = 0, woke_dy = 0;
+};
+Shooters& shooters() {
+    static Shooters s;
+    return s;
+}
+
+void watch_the_shooters() {
+    Shooters& sh = shooters();
+    cells::b(0x0444) |= 0x80;
+    const uint16_t x = cells::w(0x045B);
+    if (x < 0x0FE0) cells::set_w(0x045B, x + 2);
+    uint8_t gunner_phase = 0xFF;
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        const uint8_t state = obj::at(s, obj::kState);
+        if (state == 0 || state == kObjFirstStart || obj::at(s, obj::kType) != 0x80) continue;
+        gunner_phase = obj::at(s, 0x2D);
+        if (!sh.woke && gunner_phase != 0) {
+            sh.woke = true;
+            sh.woke_dx = static_cast<int16_t>(cells::w(0x045B) - obj::at_w(s, obj::kX));
+            sh.woke_dy = static_cast<int16_t>(cells::w(0x045E) - obj::at_w(s, obj::kY));
+        }
+    }
+    std::set<uint32_t> shots;
+    for (int k = 19; k <= 49; ++k) {
+        const uint32_t s = obj::slot(k);
+        const uint8_t type = obj::at(s, obj::kType);
+        if (obj::at(s, obj::kState) == 0 || (type != 151 && type != 0x86)) continue;
+        shots.insert(s);
+        if (sh.shots.count(s) != 0) continue;
+        if (type == 151) ++sh.sentry_shots;
+        if (type == 0x86) {
+            ++sh.gunner_shots;
+            if (gunner_phase != 6) ++sh.shots_outside_firing;
+        }
+    }
+    sh.shots = shots;
+}
+
+TEST_F(FamiliesStageTest, OnOurImageTheSentryAndThePatrolGunnerFireAsThePlayerComes) {
+    shooters() = Shooters{};
+    test_program().bodies[0] = play_families_stage;
+    test_program().frame_work = watch_the_shooters;
+    run(2400, load_our_program_image);
+    const Shooters& sh = shooters();
+    EXPECT_GE(sh.sentry_shots, 2) << "it fires, and again";
+    ASSERT_TRUE(sh.woke);
+    EXPECT_LT(std::abs(sh.woke_dx), 96);
+    EXPECT_LT(std::abs(sh.woke_dy), 32);
+    EXPECT_GE(sh.gunner_shots, 11) << "a whole burst";
+    EXPECT_EQ(sh.shots_outside_firing, 0);
 }
 
 // An object that awards its score (as a shot-down edge flyer or swooper

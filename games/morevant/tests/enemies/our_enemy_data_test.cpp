@@ -10,11 +10,13 @@
 #include <set>
 
 #include "games/morevant/data/writer/objects/enemy_tables.h"
+#include "games/morevant/data/writer/stage_maps.h"
 #include "games/morevant/program/enemies/flyers/edge_flyers.h"
 #include "games/morevant/program/enemies/flyers/flapping_flyers.h"
 #include "games/morevant/program/enemies/flyers/segmented_flyer.h"
 #include "games/morevant/program/enemies/flyers/swarm.h"
 #include "games/morevant/program/enemies/ground/hopper.h"
+#include "games/morevant/program/enemies/ground/patrol_gunner.h"
 #include "games/morevant/program/enemies/stationary/block_formations.h"
 #include "games/morevant/program/enemies/stationary/popup_shooters.h"
 #include "games/morevant/program/enemies/stationary/sentry.h"
@@ -114,6 +116,31 @@ TEST_F(OurEnemyDataTest, TheHopperDropsInTheBandOrAheadHopsBackToItsHeightAndWal
     EXPECT_GE(y, 0) << "back at (or below) its height after the jump's 64 frames";
     EXPECT_LT(y, 0x1000) << "within 16 pixels of it";
     EXPECT_GT(bytes24(0xA561, 0xA562, 0xA563, 0x57), 0) << "the walk goes toward the player";
+}
+
+// The patrol gunner on our image: a walk and a rest are waits of a while
+// (a 0 would count 256 frames), the rest an 8-bit sum at every level; it
+// walks forward along its direction; its ground probe lies 16 pixels below
+// its centre, the height stage 6's list gives its family above the ground,
+// so that it walks there and the player's standing shot meets it.
+TEST_F(OurEnemyDataTest, ThePatrolGunnerWalksAndRestsAWhileForwardAtItsListedHeight) {
+    for (uint32_t r = 0; r < 16; ++r) {
+        EXPECT_GT(cells::rom_b(0, kGunnerWalks + r), 0) << r;
+        for (uint32_t level = 0; level < 4; ++level) {
+            const uint32_t rest = cells::rom_b(0, kGunnerRests + r) + cells::rom_b(0, kGunnerRestByLevel + level);
+            EXPECT_GT(rest, 0u);
+            EXPECT_LT(rest, 256u);
+        }
+    }
+    const uint32_t v = cells::rom_b(0, 0xA561 + 0x3F) | cells::rom_b(0, 0xA562 + 0x3F) << 8 | cells::rom_b(0, 0xA563 + 0x3F) << 16;
+    EXPECT_GT(v, 0u);
+    EXPECT_LT(v, 0x800000u) << "forward";
+    uint16_t listed = 0;
+    for (const writer::PlacedObject& o : writer::stage_objects(writer::kFamiliesStage))
+        if (o.type == kGunnerType) listed = o.y;
+    const uint32_t probes = (kGunnerProbeList ^ 0x8000u) & 0xFFFF;
+    EXPECT_EQ(cells::rom_w(0, probes), 0);
+    EXPECT_EQ(cells::rom_w(0, probes + 2), writer::section_start(writer::kFamiliesStage, 0).y - listed);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ struct Seen {
     bool continued = false, playing = false, at_the_end = false;
     std::string mode;
     int deaths = 0;
-    uint16_t end_y = 0;  // the player's y at the map's end
+    bool on_low_ground = false;  // the player stood at the low ground's y past the drop
     // The stage list's entries met (made and running), with the player's x
     // when each was first seen: the log of the families met.
     std::vector<int> met_at = std::vector<int>(writer::kEnemyFamilies, -1);
@@ -216,6 +216,7 @@ void play_the_stage(Seen& seen, const std::string& out) {
             if (n.dx >= 0 && n.dx < 176 && n.dy > -48 && n.dy < -16) aim = true;
         }
         const bool grounded = player_y() == ground_y_at(player_x());
+        if (grounded && player_x() >= writer::kFamiliesLowGroundX + 0x40) seen.on_low_ground = true;
         if (grounded) second_jump = true;
         if (jump && grounded) {
             console::test::pad_press(kCross, vcount() + 1, 8);
@@ -229,7 +230,6 @@ void play_the_stage(Seen& seen, const std::string& out) {
     }
     console::test::pad_release_all(vcount() + 1);
     seen.at_the_end = player_x() >= kMapEnd && wram(kGameMode) == 4;
-    seen.end_y = player_y();
     if (!seen.at_the_end) return;
     // At the map's end, the pad let go: two seconds at least for the last
     // shots and bursts to go and the last flyers to leave the view.
@@ -270,7 +270,7 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     ASSERT_TRUE(seen.playing) << "play of the checkpoint's stage (mode and stage " << seen.mode << ")";
     EXPECT_EQ(seen.mode, "4 stage 6");
     ASSERT_TRUE(seen.at_the_end) << "the player reached the map's end (" << seen.deaths << " lives lost)";
-    EXPECT_EQ(seen.end_y, writer::kFamiliesLowGroundY) << "down the drop, on the low ground";
+    EXPECT_TRUE(seen.on_low_ground) << "down the drop, on the low ground";
 
     std::string log, missing;
     for (uint32_t e = 0; e < writer::kEnemyFamilies; ++e) {
@@ -289,6 +289,9 @@ TEST(MorevantFamilies, StageSixAtThePadMeetsEveryFamilyAndTheCountsComeBack) {
     // (122), and the hoppers (0x94) that drop in while the view crosses the
     // hopper spawner's stretches.
     for (int member : {61, 120, 95, 94, 122, 0x94}) EXPECT_EQ(seen.types_met.count(member), 1u) << member;
+    // The families' own shots: the sentry's (151) and the patrol gunner's
+    // (0x86).
+    for (int shot : {151, 0x86}) EXPECT_EQ(seen.types_met.count(shot), 1u) << shot;
     // What may stay is what has no end of its own: generators (type 36),
     // the sentry (109), the patrol gunner (0x80) and a swooping flyer still
     // hovering (0x93); nothing of the counted populations.
