@@ -118,7 +118,8 @@ TEST_F(FamiliesStageTest, WalkingThroughTheStageMeetsEveryFamily) {
 // and 0x1540-0x16FF the hopper spawner brings hoppers in, each at y 0x208,
 // above the view (which reaches down to the lower limit), never more than
 // two alive, $1B2E counting them; they drop into the view, land on the low
-// ground, hop and walk; the spawner ends once the view is at 0x1700.
+// ground, hop and walk (one hit while it walks stands through its hurt
+// animation and walks on); the spawner ends once the view is at 0x1700.
 struct Hoppers {
     std::set<uint32_t> live;          // slots of hoppers alive last frame
     std::vector<uint16_t> made_at;    // the view's x as each one came
@@ -127,6 +128,11 @@ struct Hoppers {
     bool in_view = false, walked_on_low_ground = false;
     uint16_t right_limit = 0, furthest_view = 0;
     int spawners_at_the_end = -1;
+    // The first hopper walking on the low ground is hit (one hit point
+    // left): the frames it stands before it walks on.
+    uint32_t hurt = 0;
+    uint16_t x_at_hurt = 0;
+    int hurt_frames = 0, stood_for = -1;
 };
 Hoppers& hoppers() {
     static Hoppers h;
@@ -158,7 +164,20 @@ void carry_past_the_drop() {
             h.first_y.push_back(obj::at_w(s, obj::kY));
         }
         if ((obj::at(s, obj::kRunFlags) & 0x40) != 0) h.in_view = true;
-        if (obj::at(s, 0x2D) == 8 && obj::at_w(s, obj::kY) == writer::kFamiliesLowGroundY) h.walked_on_low_ground = true;
+        if (obj::at(s, 0x2D) == 8 && obj::at_w(s, obj::kY) == writer::kFamiliesLowGroundY) {
+            h.walked_on_low_ground = true;
+            if (h.hurt == 0) {
+                h.hurt = s;
+                h.x_at_hurt = obj::at_w(s, obj::kX);
+                obj::at(s, obj::kHitPoints) = 1;
+                obj::at(s, obj::kState) = 0x8C;
+            }
+        }
+    }
+    if (h.hurt != 0 && h.stood_for < 0) {
+        ++h.hurt_frames;
+        if (obj::at(h.hurt, obj::kType) != 0x94 || obj::at(h.hurt, obj::kState) == 0) h.stood_for = 1000;
+        else if (obj::at_w(h.hurt, obj::kX) != h.x_at_hurt) h.stood_for = h.hurt_frames;
     }
     h.live = live;
     h.most_alive = std::max(h.most_alive, static_cast<int>(live.size()));
@@ -193,6 +212,10 @@ TEST_F(FamiliesStageTest, PastTheDropHoppersComeWhileTheViewCrossesTheSpawnersSt
     EXPECT_TRUE(h.in_view);
     EXPECT_TRUE(h.walked_on_low_ground);
     EXPECT_EQ(h.spawners_at_the_end, 0) << "the spawner ends at 0x1700";
+    // Its hurt animation: two frames of 4, then the one held at 0x70, at
+    // which it walks on.
+    EXPECT_GE(h.stood_for, 8) << "it stands through its hurt animation";
+    EXPECT_LE(h.stood_for, 12) << "and walks on";
 }
 
 // On our image the sentry and the patrol gunner fire as the player comes:
