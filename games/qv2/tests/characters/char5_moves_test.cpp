@@ -28,13 +28,13 @@ constexpr uint8_t kJumpPunches = 36, kJumpKicks = 37;
 int8_t jump_attack(FighterRecord& f, int16_t y, int16_t vx, uint16_t raw) {
     f.set_y_px(y);
     f.vx = vx;
-    f.vy = 512;
+    f.vy = 512;  // rising, 0.25 a frame slower each frame
     f.ay = 64;
+    hot_state().current_fighter = &f;
     f.airborne = 1;
     f.buttons_prev = 0;
     f.buttons = f.buttons_new = raw;
     players_pad_relative();
-    hot_state().current_fighter = &f;
     const int8_t answer = hum5_attack_jump();
     f.buttons = f.buttons_new = 0;  // let go after the press
     players_pad_relative();
