@@ -208,6 +208,33 @@ TEST_F(HumanModules, CharacterFivesLightAttacksStretchOnTheirOwnButton) {
     });
 }
 
+// Through the pad: the input routine takes the stretch away while the
+// specials are open (the gate and the button window, which the standing
+// check opens on every frame without a press and the main routine closes
+// in five), so a light punch pressed from standing counts toward the rapid
+// moves and does not stretch; one pressed as the window is closed (straight
+// after a move) stretches on a new press at its event frame.
+TEST_F(HumanModules, CharacterFivesStretchNeedsTheButtonWindowClosed) {
+    run_on_disc([&] {
+        for (const bool window_closed : {false, true}) {
+            SCOPED_TRACE(window_closed);
+            FighterRecord& f = fighter_start(5);
+            for (int n = 0; n < 3; ++n) frame(f, 0);
+            if (window_closed) char5_work(f).window = 0;
+            frame(f, kLP);
+            ASSERT_EQ(f.action(), 5);
+            frame(f, 0);  // let go
+            int n = 0;
+            while (f.action() == 5 && (f.frame_flags() & 0xFF) == 0 && n++ < 20) frame(f, 0);
+            ASSERT_EQ(f.action(), 5);
+            ASSERT_NE(f.frame_flags() & 0xFF, 0) << "an event frame";
+            const uint32_t attacks = round_work.attack_counter;
+            frame(f, kLP);
+            EXPECT_EQ(round_work.attack_counter != attacks, window_closed);
+        }
+    });
+}
+
 // Keeps beside the human-player fixture the sound queue's banks: the
 // common banks of the standard set stand loaded.
 class Char5StretchSounds : public HumanModules {
